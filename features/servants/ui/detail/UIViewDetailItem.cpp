@@ -132,14 +132,37 @@ void UIViewDetailItem::SetUpCell(int index, engine::SceneObject& cell) {
     if (UIViewDetailItem* v = self.Get()) v->OnSelectItem(index, isOn);
     return true;
   });
+  items.SetInvenItemDoubleClickListener(cell, [self](std::int64_t itemId) {
+    if (UIViewDetailItem* v = self.Get()) v->OnTooltipEvent(kEventEquip, itemId);
+  });
+  items.SetInvenItemToggleInteractable(cell, true);
+  // Against what the servant wears of the same kind: up when this item
+  // fights better, down when worse.
+  const ServantEquipment::Item worn = ServantEquipment::GetEquippedItem(*item, _equipedItems);
+  items.SetInvenItemArrowIcon(cell, worn && worn->fp() != item->fp(), worn && item->fp() > worn->fp());
+}
+
+engine::SceneObject* UIViewDetailItem::CellOf(int index) const {
+  engine::RecyclingGridView* grid = _gridView.Get();
+  if (!grid) return nullptr;
+  for (engine::RecyclingListItem* cell : grid->shownItems()) {
+    if (cell && cell->itemIndex() == index) return cell->sceneObject();
+  }
+  return nullptr;
 }
 
 void UIViewDetailItem::OnSelectItem(int index, bool isOn) {
   if (index < 0 || index >= static_cast<int>(_viewInvenItemList.size())) return;
   TooltipsFace& tooltips = TooltipsFace::Get();
+  ItemsFace& items = ItemsFace::Get();
+  engine::SceneObject* cell = CellOf(index);
   if (!isOn) {
     tooltips.HideTwinTooltip();
     _currentSelectItemIndex = -1;
+    if (cell) {
+      items.SetInvenItemToggle(*cell, false);
+      items.ActiveInvenItemDoubleClickButton(*cell, false, std::string());
+    }
     return;
   }
   const ServantEquipment::Item& item = _viewInvenItemList[static_cast<std::size_t>(index)];
@@ -153,12 +176,22 @@ void UIViewDetailItem::OnSelectItem(int index, bool isOn) {
   request.onEvent = [self](int type, std::int64_t itemId) {
     if (UIViewDetailItem* v = self.Get()) v->OnTooltipEvent(type, itemId);
   };
-  request.onClose = [self] {
-    if (UIViewDetailItem* v = self.Get()) v->AllTogglesOff();
+  request.onClose = [self, index] {
+    UIViewDetailItem* v = self.Get();
+    if (!v) return;
+    if (engine::SceneObject* shown = v->CellOf(index)) {
+      ItemsFace::Get().ActiveInvenItemDoubleClickButton(*shown, false, std::string());
+    }
+    v->AllTogglesOff();
   };
   request.extraInsideObjects.emplace_back(sceneObject());
   tooltips.ShowServantItemTwinTooltip(request);
   _currentSelectItemIndex = index;
+  // A second tap on the chosen item equips it, once the servant is of its level.
+  if (cell) {
+    const bool wearable = _servant && _servant->Level >= item->requireLevel();
+    items.ActiveInvenItemDoubleClickButton(*cell, wearable, StringsFace::Text("smUI_equipOK"));
+  }
 }
 
 void UIViewDetailItem::OnTooltipEvent(int eventType, std::int64_t itemId) {

@@ -59,6 +59,8 @@ class UIViewDetailItem : public engine::Behaviour {
   const ServantEquipment::Items& ViewInvenItemList() const { return _viewInvenItemList; }
   int SelectTab() const { return _selectTab; }
   int CurrentSelectItemIndex() const { return _currentSelectItemIndex; }
+  // The shown cell bound to the list index, or none.
+  engine::SceneObject* CellOf(int index) const;
 
  protected:
   void OnEnable() override;
