@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingGridView.h"
+#include "engine/ui/TextBase.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/testing/ServantTestBed.h"
@@ -29,6 +31,8 @@
 #include "services/testing/RecordingTutorials.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
 
 namespace {
 
@@ -125,6 +129,26 @@ TEST_F(ServantEquipmentTest, TheTabsListUnwornGearTheServantsClassMayWearInOrder
   EXPECT_EQ(Ids(ServantEquipment::Listed(*servant, 1)), (std::vector<std::int64_t>{101}));
   EXPECT_EQ(Ids(ServantEquipment::Listed(*servant, 2)), (std::vector<std::int64_t>{103, 105}));
   EXPECT_TRUE(ServantEquipment::Listed(*servant, 3).empty());
+}
+
+TEST_F(ServantEquipmentTest, TheCategoryTabsNameTheirKindsAndAChosenTabListsItsKindWithASound) {
+  bed->strings.texts = {{"all", "All"}, {"weapon", "Weapons"}, {"armor", "Armour"}, {"accessory", "Accessories"}};
+  auto servant = Servant({106});
+  UIViewDetailItem* view = Build<UIViewDetailItem>("UIViewDetailItem");
+  view->Set(servant);
+  UICatagoryTab* tabs = view->_categoryTab.Get();
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_EQ(tabs->GetTabCount(), 4);
+  ASSERT_NE(tabs->TabItem(2)->CaptionLabel(), nullptr);
+  EXPECT_EQ(tabs->TabItem(2)->CaptionLabel()->text(), "Armour");
+  const auto clicks = [this] {
+    return std::count(platform.played.begin(), platform.played.end(), "event:/es2d/ui/UI_common_click");
+  };
+  EXPECT_EQ(clicks(), 0) << "the first tab is on without a sound";
+  tabs->SetToggleOn(2, true);
+  EXPECT_EQ(view->SelectTab(), 2);
+  EXPECT_EQ(Ids(view->ViewInvenItemList()), (std::vector<std::int64_t>{103, 105}));
+  EXPECT_EQ(clicks(), 1);
 }
 
 TEST_F(ServantEquipmentTest, EquippingReplacesTheWornPieceOrAddsAFirstOneAfterAskingForBindingGear) {
