@@ -6,6 +6,10 @@
 
 #include "services/FaceSlot.h"
 
+namespace engine {
+class Transform;
+}
+
 // Enchanting, crafting, fusion and dyeing: the windows the HUD opens.
 class CraftingFace {
  public:
@@ -55,4 +59,8 @@ class CraftingFace {
   // FusionControl.RefreshServantInventory: the fusion window's servant list
   // asks for the owned servants anew.
   virtual void RefreshServantInventory() = 0;
+  // Where FusionControl.OpenStatDetails opens the stat details of the
+  // servant the fusion window shows: its servant tab's place for them; none
+  // without the window.
+  virtual engine::Transform* FusionStatDetailsParent() = 0;
 };

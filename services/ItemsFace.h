@@ -255,6 +255,17 @@ class ItemsFace {
   virtual void SetInvenItemIconMaterial(engine::SceneObject& icon, engine::UiMaterial* material) = 0;
   // SetCountText: the count text (empty hides it).
   virtual void SetInvenItemCountText(engine::SceneObject& icon, const std::string& text) = 0;
+  // SetArrowIcon(active, up): the compare arrow shown, pointing up or down,
+  // or hidden.
+  virtual void SetInvenItemArrowIcon(engine::SceneObject& icon, bool active, bool up) = 0;
+  // AddDoubleClickListener: a press on the icon's double-tap button raises
+  // `listener` with the instance id of the item the icon shows (the button
+  // then hides).
+  virtual void SetInvenItemDoubleClickListener(engine::SceneObject& icon,
+                                               std::function<void(std::int64_t itemId)> listener) = 0;
+  // ActiveDoubleClickButton(active, text): the double-tap button shown with
+  // the text, or hidden.
+  virtual void ActiveInvenItemDoubleClickButton(engine::SceneObject& icon, bool active, const std::string& text) = 0;
   // SetInvenitemData: the icon keeps a copy of the full item, its drawing
   // unchanged; the full item it holds (none without one).
   virtual void SetInvenItemRecord(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item) = 0;

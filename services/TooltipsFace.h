@@ -143,6 +143,11 @@ class TooltipsFace {
   // otherwise (a view that opens beside its icon moves it).
   virtual engine::RectTransform* SingleTooltipViewRect() = 0;
   virtual std::function<void()> SingleTooltipEquipButtonAction() = 0;
+  // The shown single tooltip's extra inside area: touches on an object added
+  // to it keep the tooltip open; removing it ends that. Nothing while the
+  // single tooltip is not shown.
+  virtual void AddSingleTooltipExtraInsideArea(engine::SceneObject& object) = 0;
+  virtual void RemoveSingleTooltipExtraInsideArea(engine::SceneObject& object) = 0;
   // ItemDetailTwinTooltip.IsShow, and InputEquipButton: the right panel's
   // unequip button when its item can be unequipped, else its equip button
   // when it can be equipped.

@@ -89,6 +89,10 @@ void MirelCrafting::RefreshServantInventory() {
   if (FusionControl::IsCheckInstance()) FusionControl::Instance()->RefreshServantInventory();
 }
 
+engine::Transform* MirelCrafting::FusionStatDetailsParent() {
+  return FusionControl::IsCheckInstance() ? FusionControl::Instance()->ServantUIControl().StatDetailsParent() : nullptr;
+}
+
 bool MirelCrafting::IsContainEnchantItem(std::int64_t itemId) {
   return EnchantContext::IsDefault() && EnchantContext::getDefault()->IsContainEnchantItem(itemId);
 }

@@ -46,6 +46,7 @@ class MirelCrafting final : public CraftingFace {
   bool OnAttachServantItem(int actorKey) override;
   void OnDeattachServantFusionTime() override;
   void RefreshServantInventory() override;
+  engine::Transform* FusionStatDetailsParent() override;
   // False while no enchant window has made the enchant state.
   bool IsContainEnchantItem(std::int64_t itemId) override;
   // The item on the open enchant window's tab; 0 without a window.

@@ -24,6 +24,7 @@ class MirelCraftingTest : public engine::testing::EngineTest {
 TEST_F(MirelCraftingTest, TheFusionQuestionsAnswerFromTheControllerAndNothingWithoutOne) {
   EXPECT_FALSE(crafting.IsCanAddFusionItem());
   EXPECT_FALSE(crafting.IsContainRegitedItem(1));
+  EXPECT_EQ(crafting.FusionStatDetailsParent(), nullptr);
   crafting.OnAttachFusionItem(1);  // no controller: nothing is made
   EXPECT_FALSE(FusionControl::IsCheckInstance());
 

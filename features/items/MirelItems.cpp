@@ -510,6 +510,18 @@ void MirelItems::SetInvenItemIconMaterial(engine::SceneObject& icon, engine::UiM
 void MirelItems::SetInvenItemCountText(engine::SceneObject& icon, const std::string& text) {
   UIInvenItem::GetOrBuild(icon)->SetCountText(text);
 }
+void MirelItems::SetInvenItemArrowIcon(engine::SceneObject& icon, bool active, bool up) {
+  UIInvenItem::GetOrBuild(icon)->SetArrowIcon(active, up);
+}
+void MirelItems::SetInvenItemDoubleClickListener(engine::SceneObject& icon,
+                                                 std::function<void(std::int64_t itemId)> listener) {
+  UIInvenItem::GetOrBuild(icon)->AddDoubleClickListener([listener = std::move(listener)](UIInvenItem* shown, int) {
+    if (listener && shown && shown->InvenItem()) listener(shown->InvenItem()->GetID());
+  });
+}
+void MirelItems::ActiveInvenItemDoubleClickButton(engine::SceneObject& icon, bool active, const std::string& text) {
+  UIInvenItem::GetOrBuild(icon)->ActiveDoubleClickButton(active, text);
+}
 void MirelItems::SetInvenItemRecord(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item) {
   UIInvenItem::GetOrBuild(icon)->SetInvenitemData(item);
 }

@@ -121,6 +121,10 @@ class MirelItems final : public ItemsFace {
                          int attribute) override;
   void SetInvenItemIconMaterial(engine::SceneObject& icon, engine::UiMaterial* material) override;
   void SetInvenItemCountText(engine::SceneObject& icon, const std::string& text) override;
+  void SetInvenItemArrowIcon(engine::SceneObject& icon, bool active, bool up) override;
+  void SetInvenItemDoubleClickListener(engine::SceneObject& icon,
+                                       std::function<void(std::int64_t itemId)> listener) override;
+  void ActiveInvenItemDoubleClickButton(engine::SceneObject& icon, bool active, const std::string& text) override;
   void SetInvenItemRecord(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item) override;
   std::shared_ptr<KVNFCopyClass::InvenItem> InvenItemOf(engine::SceneObject& icon) override;
   void OpenInvenItemTooltip(engine::SceneObject& icon, bool open) override;

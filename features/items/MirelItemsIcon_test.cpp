@@ -6,12 +6,15 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "ui/widgets/itemicon/UIInvenItemPopupSlot.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/model/ItemRowTables.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingTooltips.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/itemicon/UIInvenItemForRecyclingListItem.h"
@@ -30,6 +33,8 @@ class ItemIconFaceTest : public engine::testing::EngineTest {
   ItemsTestFaces faces;
   RecordingTooltips tooltips;
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
   ItemRowTables rows{R"([{"Key": 200, "sort": "potion", "itemtype": "potionUse", "carryMax": 99, "icon": "potion"}])"};
   MirelItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
@@ -56,6 +61,28 @@ TEST_F(ItemIconFaceTest, TheIconIsBuiltOnFirstUseAndTheListenerDecidesOnTheToolt
   icon->SetisOn(true);
   EXPECT_TRUE(tooltips.Has("ShowItemIconSingleTooltip(5,0)"));
   EXPECT_EQ(object->GetComponents<UIInvenItem>().size(), 1u);
+}
+
+TEST_F(ItemIconFaceTest, TheCompareArrowAndTheDoubleTapButtonFollowTheirCalls) {
+  engine::SceneObject* object = Bare();
+  KVNFCopyClass::InvenItem item;
+  item.CopyEx(Record(9, 200, 1));
+  items.SetInvenItemData(*object, item, InvenItemIconPreset::QuestRewardItem, false, false);
+  UIInvenItem* icon = object->GetComponent<UIInvenItem>();
+  ASSERT_NE(icon, nullptr);
+  ASSERT_TRUE(icon->arrowIconImg && icon->doubleClickButton);
+  items.SetInvenItemArrowIcon(*object, true, true);
+  EXPECT_TRUE(icon->arrowIconImg->sceneObject()->activeSelf());
+  items.SetInvenItemArrowIcon(*object, false, false);
+  EXPECT_FALSE(icon->arrowIconImg->sceneObject()->activeSelf());
+  std::vector<std::int64_t> pressed;
+  items.SetInvenItemDoubleClickListener(*object, [&pressed](std::int64_t id) { pressed.push_back(id); });
+  items.ActiveInvenItemDoubleClickButton(*object, true, "Equip");
+  ASSERT_TRUE(icon->doubleClickButton->sceneObject()->activeSelf());
+  EXPECT_EQ(icon->doubleClickText->text(), "Equip");
+  icon->doubleClickButton->onClick.Invoke();
+  EXPECT_EQ(pressed, std::vector<std::int64_t>{9});
+  EXPECT_FALSE(icon->doubleClickButton->sceneObject()->activeSelf()) << "the button hides once pressed";
 }
 
 TEST_F(ItemIconFaceTest, ListCellsKeepOneCopyAndPopupSlotsAreMadeUnderTheParent) {

@@ -1,6 +1,8 @@
 #include "features/tooltips/MirelTooltips.h"
 
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -83,6 +85,21 @@ bool MirelTooltips::IsSingleTooltipShow() { return shortCut_.ItemSingleTooltip.I
 engine::RectTransform* MirelTooltips::SingleTooltipViewRect() {
   UIItemSingleTooltip* view = shortCut_.ItemSingleTooltip.View();
   return view && shortCut_.ItemSingleTooltip.IsShow() ? engine::RectTransform::Of(view->sceneObject()) : nullptr;
+}
+
+void MirelTooltips::AddSingleTooltipExtraInsideArea(engine::SceneObject& object) {
+  UIItemSingleTooltip* view = shortCut_.ItemSingleTooltip.View();
+  if (!view || !shortCut_.ItemSingleTooltip.IsShow()) return;
+  if (!view->extraInsideArea) view->extraInsideArea = std::make_shared<std::vector<engine::Ref<engine::SceneObject>>>();
+  view->extraInsideArea->emplace_back(&object);
+}
+
+void MirelTooltips::RemoveSingleTooltipExtraInsideArea(engine::SceneObject& object) {
+  UIItemSingleTooltip* view = shortCut_.ItemSingleTooltip.View();
+  if (!view || !view->extraInsideArea) return;
+  std::erase_if(*view->extraInsideArea, [&object](const engine::Ref<engine::SceneObject>& kept) {
+    return kept.Get() == &object;
+  });
 }
 
 std::function<void()> MirelTooltips::SingleTooltipEquipButtonAction() {

@@ -29,6 +29,8 @@ class MirelTooltips final : public TooltipsFace {
 
   bool IsSingleTooltipShow() override;
   engine::RectTransform* SingleTooltipViewRect() override;
+  void AddSingleTooltipExtraInsideArea(engine::SceneObject& object) override;
+  void RemoveSingleTooltipExtraInsideArea(engine::SceneObject& object) override;
   std::function<void()> SingleTooltipEquipButtonAction() override;
   bool IsTwinTooltipShow() override;
   void InputTwinTooltipEquipButton() override;

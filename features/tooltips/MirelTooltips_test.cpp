@@ -177,6 +177,23 @@ TEST_F(MirelTooltipsTest, ASummaryShowsTheResourceAndAnIconsSingleTooltipHidesTh
   EXPECT_FALSE(tooltips.IsTwinTooltipShow());
 }
 
+TEST_F(MirelTooltipsTest, AnObjectAddedToTheShownSingleTooltipsInsideAreaKeepsItOpenUntilRemoved) {
+  engine::SceneObject* window = engine::SceneObject::Create("MoveWindow");
+  tooltips.AddSingleTooltipExtraInsideArea(*window);  // no tooltip shown: nothing to add to
+  ItemIconTooltipRequest single;
+  single.item = Sword(8);
+  tooltips.ShowItemIconSingleTooltip(single);
+  ASSERT_TRUE(tooltips.IsSingleTooltipShow());
+  UIItemSingleTooltip* view = UIItemSingleTooltip::Get();
+  const std::size_t before = view->extraInsideArea ? view->extraInsideArea->size() : 0u;
+  tooltips.AddSingleTooltipExtraInsideArea(*window);
+  ASSERT_TRUE(view->extraInsideArea);
+  ASSERT_EQ(view->extraInsideArea->size(), before + 1);
+  EXPECT_EQ(view->extraInsideArea->back().Get(), window);
+  tooltips.RemoveSingleTooltipExtraInsideArea(*window);
+  EXPECT_EQ(view->extraInsideArea->size(), before);
+}
+
 TEST_F(MirelTooltipsTest, ATwinTooltipAtAViewsMarkerStandsThereAndKeepsItsInsideObjects) {
   tooltips.SetTooltipPosition({10, 20, 0});
   ItemIconTooltipRequest single;

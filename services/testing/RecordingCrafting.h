@@ -23,6 +23,9 @@ class RecordingCrafting : public CraftingFace, public RecordingDouble {
   bool OnAttachServantItem(int actorKey) override;
   void OnDeattachServantFusionTime() override;
   void RefreshServantInventory() override;
+  // The place answered (none unless a test sets one).
+  engine::Transform* FusionStatDetailsParent() override { return statDetailsParent; }
+  engine::Transform* statDetailsParent = nullptr;
   // The answer OnAttachServantItem gives.
   bool attachServantAccepted = true;
   std::set<std::int64_t> fusionItems;

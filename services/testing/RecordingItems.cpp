@@ -149,6 +149,20 @@ void RecordingItems::SetInvenItemClickListener(engine::SceneObject& icon, std::f
   icons[&icon].listener = std::move(listener);
 }
 
+void RecordingItems::SetInvenItemArrowIcon(engine::SceneObject& icon, bool active, bool up) {
+  icons[&icon].arrow = std::make_pair(active, up);
+}
+
+void RecordingItems::SetInvenItemDoubleClickListener(engine::SceneObject& icon,
+                                                     std::function<void(std::int64_t itemId)> listener) {
+  icons[&icon].doubleClick = std::move(listener);
+}
+
+void RecordingItems::ActiveInvenItemDoubleClickButton(engine::SceneObject& icon, bool active, const std::string& text) {
+  icons[&icon].doubleClickShown = active;
+  icons[&icon].doubleClickText = text;
+}
+
 void RecordingItems::SetInvenItemIconMaterial(engine::SceneObject& icon, engine::UiMaterial* material) {
   Note("SetInvenItemIconMaterial", material ? material->name() : std::string("none"));
   icons[&icon].material = material;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <string>
 #include <vector>
@@ -83,6 +84,12 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
     // The last SetInvenItemUIActive.
     bool uiActive = true;
     ActorKlassType klassMark = ActorKlassType::None;
+    // The compare arrow: none while never set, else (shown, up).
+    std::optional<std::pair<bool, bool>> arrow;
+    std::function<void(std::int64_t)> doubleClick;
+    // The double-tap button and its text.
+    bool doubleClickShown = false;
+    std::string doubleClickText;
   };
   void SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item, InvenItemIconPreset preset,
                         bool bNotice, bool isLock) override;
@@ -96,6 +103,10 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
                          int attribute) override;
   void SetInvenItemIconMaterial(engine::SceneObject& icon, engine::UiMaterial* material) override;
   void SetInvenItemCountText(engine::SceneObject& icon, const std::string& text) override;
+  void SetInvenItemArrowIcon(engine::SceneObject& icon, bool active, bool up) override;
+  void SetInvenItemDoubleClickListener(engine::SceneObject& icon,
+                                       std::function<void(std::int64_t itemId)> listener) override;
+  void ActiveInvenItemDoubleClickButton(engine::SceneObject& icon, bool active, const std::string& text) override;
   void SetInvenItemRecord(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item) override;
   std::shared_ptr<KVNFCopyClass::InvenItem> InvenItemOf(engine::SceneObject& icon) override;
   void OpenInvenItemTooltip(engine::SceneObject& icon, bool open) override;

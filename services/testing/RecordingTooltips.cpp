@@ -1,5 +1,7 @@
 #include "services/testing/RecordingTooltips.h"
 
+#include <vector>
+
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -27,6 +29,16 @@ void RecordingTooltips::ShowItemSummary(int itemKey) { Note("ShowItemSummary", i
 bool RecordingTooltips::IsSingleTooltipShow() { return singleTooltipShown; }
 
 std::function<void()> RecordingTooltips::SingleTooltipEquipButtonAction() { return singleTooltipEquipAction; }
+
+void RecordingTooltips::AddSingleTooltipExtraInsideArea(engine::SceneObject& object) {
+  Note("AddSingleTooltipExtraInsideArea");
+  singleTooltipInsideObjects.push_back(&object);
+}
+
+void RecordingTooltips::RemoveSingleTooltipExtraInsideArea(engine::SceneObject& object) {
+  Note("RemoveSingleTooltipExtraInsideArea");
+  std::erase(singleTooltipInsideObjects, &object);
+}
 
 bool RecordingTooltips::IsTwinTooltipShow() { return twinTooltipShown; }
 

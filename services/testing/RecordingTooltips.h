@@ -27,6 +27,11 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
   engine::RectTransform* SingleTooltipViewRect() override { return singleTooltipRect; }
   engine::RectTransform* singleTooltipRect = nullptr;
   std::function<void()> SingleTooltipEquipButtonAction() override;
+  // Keep the objects added to the single tooltip's extra inside area, in
+  // order, and take a removed one out.
+  void AddSingleTooltipExtraInsideArea(engine::SceneObject& object) override;
+  void RemoveSingleTooltipExtraInsideArea(engine::SceneObject& object) override;
+  std::vector<engine::SceneObject*> singleTooltipInsideObjects;
   bool IsTwinTooltipShow() override;
   void InputTwinTooltipEquipButton() override;
   // Notes the kind, the item's id (0 without) and the compare item's id,

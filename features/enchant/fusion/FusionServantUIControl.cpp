@@ -195,6 +195,11 @@ void FusionServantUIControl::RefreshServantInventory() {
   }
 }
 
+engine::Transform* FusionServantUIControl::StatDetailsParent() const {
+  UIServantFusionTab* body = Tab();
+  return body ? body->_stat_details_parent.Get() : nullptr;
+}
+
 void FusionServantUIControl::ShowResult(const std::vector<KVNF::InvenItem>& items, bool success, bool skip,
                                         std::function<void()> finish) {
   UIServantFusionTab* body = Tab();

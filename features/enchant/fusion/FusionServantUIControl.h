@@ -9,6 +9,9 @@
 namespace KVNF {
 class InvenItem;
 }
+namespace engine {
+class Transform;
+}
 class UIFusionPanel;
 class UIServantFusionTab;
 
@@ -30,6 +33,9 @@ class FusionServantUIControl {
   bool SetNormalFusionSlotItem(const std::optional<Servant>& servant);
   void SetEmptyServantSlotItem();
   void RefreshServantInventory();
+  // The servant tab's place for a servant's stat details; none without the
+  // window.
+  engine::Transform* StatDetailsParent() const;
   void ShowResult(const std::vector<KVNF::InvenItem>& items, bool success, bool skip, std::function<void()> finish);
 
   void ShowDetailPopup(const Servant& servant);

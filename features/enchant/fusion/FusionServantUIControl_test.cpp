@@ -264,6 +264,11 @@ TEST_F(ServantFusionTest, ASelectedServantsDetailsShowTheBagItemsItWearsInTheEqu
 
 // The list shows the servants the servants' model owns; after a success
 // it is asked for again, and the fused servant is gone from it.
+TEST_F(ServantFusionTest, AServantsStatDetailsOpenInTheServantTabsPlace) {
+  ASSERT_NE(Body()._stat_details_parent.Get(), nullptr);
+  EXPECT_EQ(Screen().StatDetailsParent(), Body()._stat_details_parent.Get());
+}
+
 TEST_F(ServantFusionTest, ASuccessEmptiesTheSlotAndTheServantListIsAskedForAgain) {
   servants.ownedServants = {{3001, 5, 12, "hero", kStone, false}, {3003, 2, 4, "normal", kStone, false}};
   UIServantInventoryControl& list = *Body().ServantInventoryControl();

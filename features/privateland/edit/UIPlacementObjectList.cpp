@@ -13,12 +13,12 @@
 #include "engine/ui/RecyclingListView.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "engine/ui/RichTextLabel.h"
-#include "engine/ui/ScrollRect.h"
 #include "features/privateland/data/DataPrivateLandOwnedObjectItem.h"
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/edit/UIPlacementObjectGroup.h"
 #include "features/privateland/edit/UIViewObjectViewMode.h"
 #include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ElementProductionEdgeClose.h"
 #include "util/ExtensionBehaviour.h"
@@ -48,13 +48,7 @@ UIPlacementObjectList* UIPlacementObjectList::Build(engine::Transform* parent) {
   list->_elementEdgeCloseRoot = slide;
   list->_tabRoot = UiParts::Rect(edge->transform(), "_elementToggleGroupViewMode", {380, 50}, {0, 230});
   engine::SceneObject* area = UiParts::Rect(edge->transform(), "_listViewPlacementObjectList", {360, 440}, {0, -15});
-  engine::SceneObject* content = UiParts::Rect(area->transform(), "Content", {360, 440}, {0, 0});
-  auto* scroll = area->AddComponent<engine::ScrollRect>();
-  scroll->SetContent(engine::RectTransform::Of(content));
-  scroll->SetViewport(engine::RectTransform::Of(area));
-  scroll->SetHorizontal(false);
-  scroll->SetVertical(true);
-  list->_listViewPlacementObjectList = area->AddComponent<engine::RecyclingListView>();
+  list->_listViewPlacementObjectList = RecyclingRows::List(*area);
   list->_emptyList = UiParts::RichLabel(edge->transform(), "_emptyList", {300, 40}, {0, 0}, PrivateLandPieces::kLargeType)->sceneObject();
   root->SetActive(true);
   return list;

@@ -19,6 +19,7 @@
 #include "features/privateland/edit/UIViewObjectViewMode.h"
 #include "features/privateland/edit/UIViewOwnedObject.h"
 #include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIPrivateLandObjectFilter.h"
 #include "services/TutorialsFace.h"
@@ -55,12 +56,8 @@ UIViewOwnedObjectList* UIViewOwnedObjectList::Build(engine::Transform* parent) {
   list->_elementEdgeCloseRoot = slide;
   list->_tabRoot = UiParts::Rect(edge->transform(), "_elementToggleGroupViewMode", {1280, 50}, {0, 90});
   engine::SceneObject* area = UiParts::Rect(edge->transform(), "_scrollRect", {1280, 160}, {0, -25});
-  engine::SceneObject* content = UiParts::Rect(area->transform(), "Content", {1280, 160}, {0, 0});
-  auto* scroll = area->AddComponent<engine::ScrollRect>();
-  scroll->SetContent(engine::RectTransform::Of(content));
-  scroll->SetViewport(engine::RectTransform::Of(area));
-  list->_scrollRect = scroll;
-  list->_uiViewOwnedObject = UIViewOwnedObject::Build(content->transform(), 0);
+  list->_scrollRect = RecyclingRows::ScrollOver(*area, RecyclingRows::Axis::Across);
+  list->_uiViewOwnedObject = UIViewOwnedObject::Build(list->_scrollRect->content(), 0);
   UICommonScrollViewCore::PlaceCellAtCorner(list->_uiViewOwnedObject->sceneObject());
   list->_emptyList = UiParts::RichLabel(edge->transform(), "_emptyList", {400, 40}, {0, -25}, PrivateLandPieces::kLargeType)->sceneObject();
   list->_buttonFilter = UiParts::CaptionButton(list->_tabRoot->transform(), "_buttonFilter", {70, 50}, {560, 0}, PrivateLandPieces::kPress, "_buttonFilterLabel", PrivateLandPieces::kLargeType);

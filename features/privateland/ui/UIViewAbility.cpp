@@ -10,6 +10,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewAbilityItem.h"
 #include "services/StringsFace.h"
@@ -22,13 +23,8 @@ namespace {
 
 constexpr int kStatDesign = 3;
 
-engine::ScrollRect* Scroll(engine::Transform* parent, const char* name, engine::Vector2 centre,
-                           engine::SceneObject** content) {
-  engine::SceneObject* area = UiParts::Rect(parent, name, {560, 480}, centre);
-  auto* scroll = area->AddComponent<engine::ScrollRect>();
-  *content = UiParts::Rect(area->transform(), "Content", {560, 480}, {0, 0});
-  scroll->SetContent(engine::RectTransform::Of(*content));
-  return scroll;
+engine::ScrollRect* Scroll(engine::Transform* parent, const char* name, engine::Vector2 centre) {
+  return RecyclingRows::ScrollOver(*UiParts::Rect(parent, name, {560, 480}, centre), RecyclingRows::Axis::Down);
 }
 
 }  // namespace
@@ -37,11 +33,10 @@ UIViewAbility* UIViewAbility::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewAbility", {1200, 600}, {0, -20});
   auto* view = root->AddComponent<UIViewAbility>();
   view->_description = UiParts::RichLabel(root->transform(), "_description", {1100, 40}, {0, 270}, PrivateLandPieces::kLargeType);
-  engine::SceneObject* content = nullptr;
-  view->_statScroll = Scroll(root->transform(), "_statScroll", {-300, -20}, &content);
-  view->_statTemplate = UIDetailStatusListItem::Build(content->transform());
-  view->_objectScroll = Scroll(root->transform(), "_objectScroll", {300, -20}, &content);
-  view->_objectTemplate = UIViewAbilityItem::Build(content->transform());
+  view->_statScroll = Scroll(root->transform(), "_statScroll", {-300, -20});
+  view->_statTemplate = UIDetailStatusListItem::Build(view->_statScroll->content());
+  view->_objectScroll = Scroll(root->transform(), "_objectScroll", {300, -20});
+  view->_objectTemplate = UIViewAbilityItem::Build(view->_objectScroll->content());
   return view;
 }
 

@@ -23,6 +23,7 @@
 #include "features/privateland/ui/ContextPopupPrivateLandHelped.h"
 #include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
 #include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIPrivateLandSkinManagement.h"
 #include "features/privateland/ui/UIViewCropItem.h"
@@ -115,10 +116,8 @@ UIViewInformation* UIViewInformation::Build(engine::Transform* parent) {
       UiParts::Panel(view->_tabMachines->sceneObject()->transform(), "_redDot", {14, 14}, {90, 16}, PrivateLandPieces::kFill)
           ->sceneObject();
   engine::SceneObject* scroll = UiParts::Rect(right, "_scrollRect", {560, 420}, {0, -40});
-  view->_scrollRect = scroll->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = UiParts::Rect(scroll->transform(), "Content", {560, 420}, {0, 0});
-  view->_scrollRect->SetContent(engine::RectTransform::Of(content));
-  engine::SceneObject* row = UIViewInformationListItem::Build(content->transform());
+  view->_scrollRect = RecyclingRows::ScrollOver(*scroll, RecyclingRows::Axis::Down);
+  engine::SceneObject* row = UIViewInformationListItem::Build(view->_scrollRect->content());
   row->SetActive(false);
   view->_rowTemplate = row;
   view->_emptyMarker = UiParts::Rect(right, "_emptyMarker", {560, 60}, {0, -40});

@@ -17,6 +17,7 @@
 #include "features/privateland/data/ReturnPrivateLandInformation.h"
 #include "features/privateland/data/ReturnPrivateLandManagement.h"
 #include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewHighConstraintsItem.h"
 #include "features/privateland/ui/UIViewPrivateLandHighItem.h"
@@ -46,10 +47,8 @@ UIViewPrivateLandHigh* UIViewPrivateLandHigh::Build(engine::Transform* parent) {
   auto* view = root->AddComponent<UIViewPrivateLandHigh>();
   engine::Transform* t = root->transform();
   engine::SceneObject* scroll = UiParts::Rect(t, "_scrollRect", {320, 520}, {-400, 0});
-  view->_scrollRect = scroll->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = UiParts::Rect(scroll->transform(), "Content", {320, 520}, {0, 0});
-  view->_scrollRect->SetContent(engine::RectTransform::Of(content));
-  engine::SceneObject* row = UIViewPrivateLandHighItem::Build(content->transform());
+  view->_scrollRect = RecyclingRows::ScrollOver(*scroll, RecyclingRows::Axis::Down);
+  engine::SceneObject* row = UIViewPrivateLandHighItem::Build(view->_scrollRect->content());
   row->SetActive(false);
   view->_rowTemplate = row;
   view->_equippedTitle = UiParts::RichLabel(t, "_equippedTitle", {200, 30}, {0, 240}, PrivateLandPieces::kSmallType);

@@ -12,6 +12,7 @@
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/ReturnPrivateLandManagement.h"
 #include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewPrivateLandObjectView.h"
 #include "features/privateland/ui/UIViewPrivateLandSkinItem.h"
@@ -45,10 +46,8 @@ UIViewPrivateLandSkin* UIViewPrivateLandSkin::Build(engine::Transform* parent) {
   auto* view = root->AddComponent<UIViewPrivateLandSkin>();
   view->_title = UiParts::RichLabel(root->transform(), "_title", {500, 40}, {300, 270}, PrivateLandPieces::kLargeType);
   engine::SceneObject* scroll = UiParts::Rect(root->transform(), "_scrollRect", {540, 460}, {300, 10});
-  view->_scrollRect = scroll->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = UiParts::Rect(scroll->transform(), "Content", {540, 460}, {0, 0});
-  view->_scrollRect->SetContent(engine::RectTransform::Of(content));
-  engine::SceneObject* row = UIViewPrivateLandSkinItem::Build(content->transform());
+  view->_scrollRect = RecyclingRows::ScrollOver(*scroll, RecyclingRows::Axis::Down);
+  engine::SceneObject* row = UIViewPrivateLandSkinItem::Build(view->_scrollRect->content());
   row->SetActive(false);
   view->_rowTemplate = row;
   engine::RichTextLabel* caption = nullptr;

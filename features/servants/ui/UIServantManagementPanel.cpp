@@ -91,8 +91,6 @@ void SetSprite(engine::Image* image, const std::string& path) {
   if (sprite) image->SetSprite(sprite);
 }
 
-std::string EquipLevel(int level) { return CompositeFormat::Format(StringsFace::Text("equip_itemlv_sm"), {level}); }
-
 UI::Common::StateDetails::StatDetailsItem DetailsItem(const DataStatView& stat) {
   UI::Common::StateDetails::StatDetailsItem item;
   item.Key = stat.Key;
@@ -105,6 +103,15 @@ UI::Common::StateDetails::StatDetailsItem DetailsItem(const DataStatView& stat) 
   item.IsViewSub = stat.IsViewSub();
   return item;
 }
+
+std::vector<UI::Common::StateDetails::StatDetailsItem> DetailsItems(const std::vector<DataStatView>& all) {
+  std::vector<UI::Common::StateDetails::StatDetailsItem> items;
+  items.reserve(all.size());
+  for (const DataStatView& s : all) items.push_back(DetailsItem(s));
+  return items;
+}
+
+std::string EquipLevel(int level) { return CompositeFormat::Format(StringsFace::Text("equip_itemlv_sm"), {level}); }
 
 }  // namespace
 
@@ -351,12 +358,14 @@ UIViewSkillIcon* UIServantManagementPanel::SelectSkillIcon() const {
 }
 
 void UIServantManagementPanel::OpenStatDetails(const DataStatView& stat, const std::vector<DataStatView>& all) {
-  auto* details = UI::Common::StateDetails::UIStatDetails::OpenAndGet(_statDetailsParent.Get(), std::string());
+  OpenStatDetailsUnder(_statDetailsParent.Get(), stat, all);
+}
+
+void UIServantManagementPanel::OpenStatDetailsUnder(engine::SceneObject* parent, const DataStatView& stat,
+                                                    const std::vector<DataStatView>& all) {
+  auto* details = UI::Common::StateDetails::UIStatDetails::OpenAndGet(parent, std::string());
   if (!details) return;
-  std::vector<UI::Common::StateDetails::StatDetailsItem> items;
-  items.reserve(all.size());
-  for (const DataStatView& s : all) items.push_back(DetailsItem(s));
-  details->Set(DetailsItem(stat), items);
+  details->Set(DetailsItem(stat), DetailsItems(all));
 }
 
 void UIServantManagementPanel::OnSkinChosen(int index) {

@@ -126,6 +126,10 @@ class UIServantManagementPanel : public Core::UI::BaseUIView<UIServantManagement
   // Raised by the detail tabs before they switch: the side panels follow.
   void OnSelectTab(int index);
   void OpenStatDetails(const Data::Servant::DataStatView& stat, const std::vector<Data::Servant::DataStatView>& all);
+  // The stat details popup of one stat among a servant's stat lines, opened
+  // under `parent` (the fusion screen opens it under its own place).
+  static void OpenStatDetailsUnder(engine::SceneObject* parent, const Data::Servant::DataStatView& stat,
+                                   const std::vector<Data::Servant::DataStatView>& all);
   // The whole number a stat reads as in its view row's number text; 0
   // without the row or when the text is no whole number.
   static int GetAbilitiesValue(const Data::IStatText& stat);

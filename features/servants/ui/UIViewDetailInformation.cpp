@@ -21,9 +21,11 @@
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/ui/ServantLook.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "features/servants/ui/UIServantManagementPanel.h"
 #include "services/ActorsFace.h"
+#include "services/CraftingFace.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
@@ -84,15 +86,11 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
   engine::SceneObject* stats = UiParts::Rect(root.transform(), "StatList");
   view->_statRoot = stats;
   if (engine::RectTransform* frame = engine::RectTransform::Of(stats)) frame->SetSizeDelta(kStatListSize);
-  view->_statScrollRect = stats->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = UiParts::Rect(stats->transform(), "Content");
-  if (engine::RectTransform* frame = engine::RectTransform::Of(content)) {
-    frame->SetAnchors({0, 1}, {0, 1});
-    frame->SetPivot({0, 1});
-    frame->SetSizeDelta(kStatListSize);
-  }
-  view->_statScrollRect->SetContent(engine::RectTransform::Of(content));
-  view->_statRowTemplate = MakeStatRow(content->transform());
+  view->_statScrollRect = RecyclingRows::ScrollOver(*stats, RecyclingRows::Axis::Down);
+  engine::RectTransform* content = view->_statScrollRect->content();
+  content->SetAnchors({0, 1}, {0, 1});
+  content->SetPivot({0, 1});
+  view->_statRowTemplate = MakeStatRow(content);
   view->_expButton = ServantLook::Captioned(UiParts::Button(root.transform(), "ExpButton", ServantLook::kButton));
   engine::SceneObject* food = UiParts::Rect(root.transform(), "FoodGroup");
   view->_foodGroup = food;
@@ -100,15 +98,11 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
   engine::SceneObject* foods = UiParts::Rect(food->transform(), "FoodList");
   view->_foodRoot = foods;
   if (engine::RectTransform* frame = engine::RectTransform::Of(foods)) frame->SetSizeDelta(kFoodListSize);
-  view->_foodScrollRect = foods->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* foodContent = UiParts::Rect(foods->transform(), "Content");
-  if (engine::RectTransform* frame = engine::RectTransform::Of(foodContent)) {
-    frame->SetAnchors({0, 1}, {0, 1});
-    frame->SetPivot({0, 1});
-    frame->SetSizeDelta(kFoodListSize);
-  }
-  view->_foodScrollRect->SetContent(engine::RectTransform::Of(foodContent));
-  engine::SceneObject* foodCell = UIViewFoodListItem::Build(foodContent->transform());
+  view->_foodScrollRect = RecyclingRows::ScrollOver(*foods, RecyclingRows::Axis::Across);
+  engine::RectTransform* foodContent = view->_foodScrollRect->content();
+  foodContent->SetAnchors({0, 1}, {0, 1});
+  foodContent->SetPivot({0, 1});
+  engine::SceneObject* foodCell = UIViewFoodListItem::Build(foodContent);
   foodCell->SetActive(false);
   view->_foodCellTemplate = foodCell;
   view->_noFoodText = ServantLook::Typed(UiParts::MarkupLabel(food->transform(), "NoFoodText"));
@@ -284,8 +278,16 @@ void UIViewDetailInformation::OnUpdateStat(int index, UIDetailStatusListItem* ro
     row->SetGroupData(line.Name);
     return;
   }
+  // Over the management window when it is open, else over the fusion
+  // screen that shows this view.
   std::function<void()> details = [stat = line, all = _allStats] {
-    if (UIServantManagementPanel::IsOpened()) UIServantManagementPanel::Get()->OpenStatDetails(stat, all);
+    if (UIServantManagementPanel::IsOpened()) {
+      UIServantManagementPanel::Get()->OpenStatDetails(stat, all);
+      return;
+    }
+    if (engine::Transform* fusion = CraftingFace::Get().FusionStatDetailsParent()) {
+      UIServantManagementPanel::OpenStatDetailsUnder(fusion->sceneObject(), stat, all);
+    }
   };
   row->SetData(line.Name, line.ValueFormat, line.Value, std::move(details), line.ValueDesignType, line.IsOwndSub());
 }

@@ -4,26 +4,34 @@
 // held; the moving-item button stays hidden until its caller shows it; the
 // lock shows while the level-up content is closed and tells its condition;
 // the stat list shows the main stats, a detail button beside those with a
-// description.
+// description, whose details open over the servant window or else in
+// the fusion screen's place.
 #include "features/servants/ui/UIViewDetailInformation.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "data/rows/GameContentsMapData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/testing/ServantTestBed.h"
 #include "net/connector/records/servant.pb.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingCrafting.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingTutorials.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/Manager.h"
+#include "ui/framework/UIStatDetails.h"
 #include "ui/widgets/controls/UICommonLongPressController.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/shared_texts.pb.h"
 
@@ -79,6 +87,8 @@ class UIViewDetailInformationViewTest : public engine::testing::EngineTest {
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingPlatform platform;
   ScopedFace<PlatformFace> platformFace{&platform};
+  RecordingCrafting crafting;
+  ScopedFace<CraftingFace> craftingFace{&crafting};
   UIViewDetailInformation* view = nullptr;
 };
 
@@ -164,8 +174,67 @@ TEST_F(UIViewDetailInformationViewTest, TheStatListShowsTheMainStatsWithADetailB
   const auto button = engine::RectTransform::Of(attack->_detailButton->sceneObject())->GetWorldCorners();
   EXPECT_LE(button[2].x, list[2].x + 0.5f) << "the detail button reaches past the list";
   EXPECT_GE(button[1].x, list[1].x);
-  // Without the servant window open the button has no window to show in.
+  // Without the servant window or the fusion screen open the button has no
+  // window to show in.
   attack->_detailButton->onClick.Invoke();
+}
+
+// Shown by the fusion screen, the stat details open in the fusion screen's
+// place for them.
+class UIViewDetailInformationFusionTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    tables.Add("GameActorData", R"([{"key": 7, "stringKey": "wolf"}])")
+        .Add("GameStateViewData", R"([{"key": 10002, "stat": "sm_atk", "groupID": 1, "isHide": 1, "viewOrder": 1,
+                                       "stateNameString": "atk", "stateDescString": "atk_desc"}])")
+        .Open();
+    AddTemplate("GUI/Templates/Common/StatDetails/UIStatDetails.template", "UIStatDetails",
+                [](engine::SceneObject& root) { UI::Common::StateDetails::UIStatDetails::BuildTemplate(root); });
+    Pack();
+    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+    bed = std::make_unique<ServantTestBed>();
+    ServantTestBed::BuildShown("UIViewDetailInformation",
+                               [&](engine::SceneObject& root) { view = UIViewDetailInformation::BuildTemplate(root); });
+  }
+  void TearDown() override {
+    UI::Common::StateDetails::UIStatDetails::CloseAll(true);
+    frames.Step();
+    bed.reset();
+    WidgetsTestBed::TearDown();
+  }
+
+  tablebuilder::FixtureTables tables;
+  std::unique_ptr<ServantTestBed> bed;
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  UIViewDetailInformation* view = nullptr;
+};
+
+TEST_F(UIViewDetailInformationFusionTest, AStatsDetailsOpenInTheFusionScreensPlace) {
+  using UI::Common::StateDetails::UIStatDetails;
+  KVNF::sc_get_summoned_monster_stats_res res;
+  KVNF::MonsterInfo* info = res.add_monsterinfos();
+  info->mutable_data()->set_actor_key(7);
+  KVNF::TextItem* stat = info->add_before_stat();
+  stat->set_id(5);
+  stat->set_string_id(10002);
+  stat->set_fvalue(2);
+  bed->Deliver(res);
+  view->Refresh();
+  ASSERT_NE(view->StatList(), nullptr);
+  UIDetailStatusListItem* attack = view->StatList()->Get(0);
+  ASSERT_NE(attack, nullptr);
+  attack->_detailButton->onClick.Invoke();
+  EXPECT_FALSE(UIStatDetails::IsOpened()) << "no fusion screen either";
+  engine::SceneObject* place = engine::SceneObject::CreateWith<engine::RectTransform>("StatDetailsParent",
+                                                                                     canvas->transform());
+  crafting.statDetailsParent = place->transform();
+  attack->_detailButton->onClick.Invoke();
+  ASSERT_TRUE(UIStatDetails::IsOpened());
+  EXPECT_EQ(UIStatDetails::Get()->transform()->parent(), place->transform());
 }
 
 }  // namespace

@@ -98,6 +98,10 @@ void UIViewDetailSkill::OnEnable() {
         if (UIViewDetailSkill* v = self.Get()) v->RefreshReddot();
       },
       true);
+  // A content unlocked while the tab shows takes its lock away.
+  _contentsToken = TutorialsFace::Get().AddContentsMapConditionListener([self] {
+    if (UIViewDetailSkill* v = self.Get()) v->UpdateContentsOpenState();
+  });
 }
 
 void UIViewDetailSkill::OnDisable() {
@@ -107,6 +111,8 @@ void UIViewDetailSkill::OnDisable() {
   _token = {};
   if (_noticeToken) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
   _noticeToken = 0;
+  if (_contentsToken) TutorialsFace::Get().RemoveContentsMapConditionListener(_contentsToken);
+  _contentsToken = 0;
 }
 
 void UIViewDetailSkill::OnDestroy() { _isDestroy = true; }

@@ -81,4 +81,5 @@ class UIViewDetailSkill : public engine::Behaviour {
   bool _isOpenContentSkillLevelUp = false;
   engine::EventToken _token{};
   int _noticeToken = 0;
+  int _contentsToken = 0;
 };

@@ -135,8 +135,12 @@ TEST_F(UIViewDetailSkillTest, TheLockShowsWhileSkillLevelUpsAreClosed) {
   Show(5, 1, kLearned);
   EXPECT_TRUE(view->_lockButton->sceneObject()->activeSelf());
   tutorials.openContents.insert(UIViewDetailSkill::kContentSkillLevelUp);
-  view->UpdateContentsOpenState();
-  EXPECT_FALSE(view->_lockButton->sceneObject()->activeSelf());
+  tutorials.ChangeContentsMapCondition();
+  EXPECT_FALSE(view->_lockButton->sceneObject()->activeSelf()) << "an unlock while the tab shows";
+  tutorials.openContents.clear();
+  view->sceneObject()->SetActive(false);
+  tutorials.ChangeContentsMapCondition();
+  EXPECT_FALSE(view->_lockButton->sceneObject()->activeSelf()) << "a hidden tab no longer listens";
 }
 
 TEST(UIViewDetailSkillCoolTime, MillisecondsShowWithOneDecimalAndTheUnit) {

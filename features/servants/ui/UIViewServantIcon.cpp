@@ -160,6 +160,20 @@ void UIViewServantIcon::SetEquip(bool on) {
   if (engine::SceneObject* mark = _equipMark.Get()) mark->SetActive(on);
 }
 
+void UIViewServantIcon::OnEnable() {
+  engine::Ref<UIViewServantIcon> self(this);
+  _noticeToken = HudFace::Get().SubscribeNoticeInfo(
+      [self] {
+        if (UIViewServantIcon* icon = self.Get()) icon->RefreshRedDot();
+      },
+      true);
+}
+
+void UIViewServantIcon::OnDisable() {
+  if (_noticeToken) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _noticeToken = 0;
+}
+
 void UIViewServantIcon::RefreshRedDot() {
   if (_checkRedDotKey.empty()) return;
   HudFace& hud = HudFace::Get();

@@ -67,6 +67,11 @@ class UIViewServantIcon : public engine::Behaviour, public ITutorialDynamicItem 
   // The actor key for an integer key; -1 for any other kind.
   TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tagId) override;
 
+ protected:
+  // While shown, the red dot follows the notice tree.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   void Fill(const std::string& rarity, const std::string& portrait, int rank, int level, bool owned, bool dead,
             const std::string& attribute, bool summoned);
@@ -75,4 +80,5 @@ class UIViewServantIcon : public engine::Behaviour, public ITutorialDynamicItem 
   int _rank = 0;
   bool _isEnableEquipIcon = true;
   std::vector<std::string> _checkRedDotKey;
+  int _noticeToken = 0;
 };

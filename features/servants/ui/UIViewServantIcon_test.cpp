@@ -1,6 +1,7 @@
 // The servant card: a servant kind from its actor row shows its portrait on
 // the ground and frame line of its rarity, the card reports its actor key to
-// the tutorials, and an empty card shows the empty marker.
+// the tutorials, an empty card shows the empty marker, and while shown its
+// red dot follows the notice tree.
 #include "features/servants/ui/UIViewServantIcon.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,22 @@ TEST_F(UIViewServantIconTest, AnEmptyCardShowsTheEmptyMarker) {
   icon->SetData(std::shared_ptr<Data::Servant::DataInformation>());
   EXPECT_TRUE(icon->_emptyMarker->activeSelf());
   EXPECT_EQ(icon->ActorKey(), 0);
+}
+
+TEST_F(UIViewServantIconTest, WhileShownTheRedDotFollowsItsNoticeKeys) {
+  icon->CheckRedDotKeyAdd("summon_notice_evolvable#7");
+  icon->CheckRedDotKeyAdd("summon_notice_skill_lvup#7#902");
+  bed->hud.noticeValues["summon_notice_skill_lvup#7#902"] = 1;
+  bed->hud.NotifyNotices();
+  EXPECT_TRUE(icon->IsRedDot()) << "the last key is on";
+  bed->hud.noticeValues["summon_notice_skill_lvup#7#902"] = 0;
+  bed->hud.NotifyNotices();
+  EXPECT_FALSE(icon->IsRedDot());
+  icon->sceneObject()->SetActive(false);
+  bed->hud.noticeValues["summon_notice_evolvable#7"] = 1;
+  bed->hud.NotifyNotices();
+  icon->sceneObject()->SetActive(true);  // shown again: the tree is read at once
+  EXPECT_TRUE(icon->IsRedDot());
 }
 
 }  // namespace

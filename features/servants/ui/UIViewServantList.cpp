@@ -26,6 +26,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
@@ -58,15 +59,11 @@ UIViewServantList* UIViewServantList::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* area = UiParts::Rect(root.transform(), "ListRoot");
   list->_listRoot = area;
   if (engine::RectTransform* frame = engine::RectTransform::Of(area)) frame->SetSizeDelta(kListSize);
-  list->_scrollRect = area->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = UiParts::Rect(area->transform(), "Content");
-  if (engine::RectTransform* frame = engine::RectTransform::Of(content)) {
-    frame->SetAnchors({0, 1}, {0, 1});
-    frame->SetPivot({0, 1});
-    frame->SetSizeDelta(kListSize);
-  }
-  list->_scrollRect->SetContent(engine::RectTransform::Of(content));
-  engine::SceneObject* cell = MakeCell(content->transform());
+  list->_scrollRect = RecyclingRows::ScrollOver(*area, RecyclingRows::Axis::Down);
+  engine::RectTransform* content = list->_scrollRect->content();
+  content->SetAnchors({0, 1}, {0, 1});
+  content->SetPivot({0, 1});
+  engine::SceneObject* cell = MakeCell(content);
   cell->SetActive(false);
   list->_cellTemplate = cell;
   list->_summonButton = ServantLook::Captioned(UiParts::Button(root.transform(), "SummonButton", ServantLook::kButton));

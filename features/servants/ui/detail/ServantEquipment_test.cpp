@@ -5,13 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "data/rows/GameItemEquipSlotData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingGridView.h"
+#include "engine/ui/TextBase.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/testing/ServantTestBed.h"
@@ -26,6 +31,8 @@
 #include "services/testing/RecordingTutorials.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
 
 namespace {
 
@@ -40,7 +47,7 @@ class ServantEquipmentTest : public engine::testing::EngineTest {
           {"Key": 8001, "sort": "weapon", "klasses": "All", "tradeType": 2, "itemtype": "bow"},
           {"Key": 8002, "sort": "weapon", "klasses": "warrior", "itemtype": "sword"},
           {"Key": 8003, "sort": "armor", "klasses": "archer", "itemtype": "helm"},
-          {"Key": 8004, "sort": "accessory", "klasses": "all", "itemtype": "ring"},
+          {"Key": 8004, "sort": "accessory", "klasses": "all", "itemtype": "ring", "requireLv": 8},
           {"Key": 8005, "sort": "skin", "klasses": "all", "itemtype": "skin"}])")
         .Add("GameItemEquipSlotData", R"([{"slot": 2, "itemtype": "helm"}, {"slot": 6, "itemtype": "ring"}])")
         .Open();
@@ -63,8 +70,14 @@ class ServantEquipmentTest : public engine::testing::EngineTest {
     EngineTest::TearDown();
   }
   // Worn gear stands in no inventory slot (slot 0).
-  void Hold(std::int64_t id, int key, int slot, bool equipped, int filter) {
+  void Hold(std::int64_t id, int key, int slot, bool equipped, int filter, int fightPower = 0) {
     auto record = std::make_shared<KVNF::InvenItem>();
+    if (fightPower > 0) {
+      KVNF::TextItem* power = record->add_property();
+      power->set_id(18);  // the item level texts, whose fight power is string id 2
+      power->set_string_id(2);
+      power->set_fvalue(fightPower);
+    }
     record->mutable_item()->set_id(id);
     record->mutable_item()->set_key(key);
     record->mutable_item()->set_count(1);
@@ -118,6 +131,26 @@ TEST_F(ServantEquipmentTest, TheTabsListUnwornGearTheServantsClassMayWearInOrder
   EXPECT_TRUE(ServantEquipment::Listed(*servant, 3).empty());
 }
 
+TEST_F(ServantEquipmentTest, TheCategoryTabsNameTheirKindsAndAChosenTabListsItsKindWithASound) {
+  bed->strings.texts = {{"all", "All"}, {"weapon", "Weapons"}, {"armor", "Armour"}, {"accessory", "Accessories"}};
+  auto servant = Servant({106});
+  UIViewDetailItem* view = Build<UIViewDetailItem>("UIViewDetailItem");
+  view->Set(servant);
+  UICatagoryTab* tabs = view->_categoryTab.Get();
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_EQ(tabs->GetTabCount(), 4);
+  ASSERT_NE(tabs->TabItem(2)->CaptionLabel(), nullptr);
+  EXPECT_EQ(tabs->TabItem(2)->CaptionLabel()->text(), "Armour");
+  const auto clicks = [this] {
+    return std::count(platform.played.begin(), platform.played.end(), "event:/es2d/ui/UI_common_click");
+  };
+  EXPECT_EQ(clicks(), 0) << "the first tab is on without a sound";
+  tabs->SetToggleOn(2, true);
+  EXPECT_EQ(view->SelectTab(), 2);
+  EXPECT_EQ(Ids(view->ViewInvenItemList()), (std::vector<std::int64_t>{103, 105}));
+  EXPECT_EQ(clicks(), 1);
+}
+
 TEST_F(ServantEquipmentTest, EquippingReplacesTheWornPieceOrAddsAFirstOneAfterAskingForBindingGear) {
   auto servant = Servant({106});
   UIViewDetailItem* view = Build<UIViewDetailItem>("UIViewDetailItem");
@@ -149,6 +182,70 @@ TEST_F(ServantEquipmentTest, EquippingReplacesTheWornPieceOrAddsAFirstOneAfterAs
 
   tooltips.lastServantItemTooltip->onEvent(0, 0);
   EXPECT_EQ(Sent().size(), 2u) << "closing sends nothing";
+}
+
+// Each listed piece shows whether it fights better or worse than what the
+// servant wears of its kind; a chosen piece offers a second tap that
+// equips it, a chosen slot one that takes its piece off.
+TEST_F(ServantEquipmentTest, ListedGearComparesWithTheWornPieceAndASecondTapEquipsOrTakesOff) {
+  bed->items.invenLists[2].clear();
+  Hold(101, 8001, 1, false, 9);
+  Hold(103, 8003, 3, false, 1, 50);
+  Hold(105, 8003, 5, false, 1, 10);
+  Hold(106, 8003, 0, true, 1, 30);
+  auto servant = Servant({106});
+  UIViewDetailItem* view = Build<UIViewDetailItem>("UIViewDetailItem");
+  engine::RectTransform::Of(view->_gridView->sceneObject())->SetSizeDelta({600, 400});  // every cell in view
+  view->Set(servant);
+  ASSERT_EQ(view->ViewInvenItemList().size(), 3u);
+  struct Case {
+    int index;
+    std::optional<std::pair<bool, bool>> arrow;  // (shown, up)
+  };
+  const Case cases[] = {{0, std::make_pair(false, false)},  // no worn weapon
+                        {1, std::make_pair(true, true)},    // 50 against the worn 30
+                        {2, std::make_pair(true, false)}};  // 10 against 30
+  for (const Case& c : cases) {
+    engine::SceneObject* cell = view->CellOf(c.index);
+    ASSERT_NE(cell, nullptr) << c.index;
+    EXPECT_EQ(bed->items.icons[cell].arrow, c.arrow) << c.index;
+  }
+  bed->strings.texts["smUI_equipOK"] = "Equip";
+  engine::SceneObject* helm = view->CellOf(1);
+  view->OnSelectItem(1, true);
+  EXPECT_TRUE(bed->items.icons[helm].doubleClickShown);
+  EXPECT_EQ(bed->items.icons[helm].doubleClickText, "Equip");
+  ASSERT_TRUE(bed->items.icons[helm].doubleClick);
+  bed->items.icons[helm].doubleClick(103);
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0]->action_type(), 2);
+  EXPECT_EQ(Sent()[0]->item_id(), 103);
+  view->OnSelectItem(1, false);
+  EXPECT_FALSE(bed->items.icons[helm].doubleClickShown);
+
+  UIViewEquipItems* slots = Build<UIViewEquipItems>("UIViewEquipItems");
+  slots->Set(servant);
+  engine::SceneObject* worn = slots->_uiViewItem[0].Get();
+  slots->OnSelectSlot(0, true);
+  EXPECT_TRUE(bed->items.icons[worn].doubleClickShown);
+  ASSERT_TRUE(bed->items.icons[worn].doubleClick);
+  bed->items.icons[worn].doubleClick(106);
+  ASSERT_EQ(Sent().size(), 2u);
+  EXPECT_EQ(Sent()[1]->action_type(), 4);
+  EXPECT_EQ(Sent()[1]->item_id(), 106);
+}
+
+TEST_F(ServantEquipmentTest, AServantBelowThePiecesLevelIsOfferedNoSecondTap) {
+  bed->items.invenLists[2].clear();
+  Hold(110, 8004, 4, false, 1);
+  auto servant = Servant({});
+  UIViewDetailItem* view = Build<UIViewDetailItem>("UIViewDetailItem");
+  engine::RectTransform::Of(view->_gridView->sceneObject())->SetSizeDelta({600, 400});
+  view->Set(servant);
+  ASSERT_EQ(view->ViewInvenItemList().size(), 1u);
+  view->OnSelectItem(0, true);
+  ASSERT_NE(view->CellOf(0), nullptr);
+  EXPECT_FALSE(bed->items.icons[view->CellOf(0)].doubleClickShown) << "a level 7 servant and a level 8 ring";
 }
 
 TEST_F(ServantEquipmentTest, GearWithoutTheBindingTradeTypeOrWithTheNotTradeableBadgeEquipsAtOnce) {

@@ -10,6 +10,8 @@
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ReturnServantItem.h"
 #include "features/servants/ui/ServantLook.h"
@@ -22,12 +24,15 @@
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
 
 namespace {
 
 constexpr float kCell = 96.0f;
 constexpr int kEventClose = 0, kEventEquip = 2;
 constexpr int kActionEquip = 1, kActionChange = 2;
+constexpr const char* kTabSound = "event:/es2d/ui/UI_common_click";
 
 // The item grid on its field, its cells made from the cell template.
 engine::RecyclingGridView* Grid(engine::SceneObject& root) {
@@ -47,23 +52,37 @@ engine::RecyclingGridView* Grid(engine::SceneObject& root) {
 UIViewDetailItem* UIViewDetailItem::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIViewDetailItem>();
   engine::SceneObject* strip = UiParts::Rect(root.transform(), "CategoryTab");
-  engine::Ref<UIViewDetailItem> self(view);
+  auto* group = strip->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < ServantEquipment::kTabs; ++i) {
-    engine::Button* tab = ServantLook::Captioned(UiParts::Button(strip->transform(), std::string("Tab_") + _inventoryTabNames[i], ServantLook::kButton));
+    engine::SceneObject* tab = UiParts::Rect(strip->transform(), std::string("Tab_") + _inventoryTabNames[i]);
     const float left = static_cast<float>(i) / ServantEquipment::kTabs;
     engine::RectLayout{{left, 0}, {left + 1.0f / ServantEquipment::kTabs, 1}, {0.5f, 0.5f}, {0, 0}, {-4, 0},
-        std::nullopt}.Place(tab);
-    engine::RectLayout::Fill().Place(UiParts::CaptionOf(tab));
-    UiParts::SetText(UiParts::CaptionOf(tab), StringsFace::Text(_inventoryTabNames[i]));
-    ServantLook::OnClick(tab, [self, i] {
-      if (UIViewDetailItem* v = self.Get()) v->OnSelectTab(i);
-    });
-    view->_tabs[static_cast<std::size_t>(i)] = tab;
+        std::nullopt}.Place(engine::RectTransform::Of(tab));
+    UICatagoryTabItem::BuildTemplate(*tab);
+    if (auto* toggle = tab->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
   }
+  view->_categoryTab = strip->AddComponent<UICatagoryTab>();
   engine::RecyclingGridView* grid = Grid(root);
   view->_gridView = grid;
   view->_tooltipPosition = engine::RectTransform::Of(UiParts::Rect(root.transform(), "TooltipPosition"));
   return view;
+}
+
+void UIViewDetailItem::Awake() {
+  UICatagoryTab* tabs = _categoryTab.Get();
+  if (!tabs) return;
+  engine::Ref<UIViewDetailItem> self(this);
+  constexpr float kGrey = 130.0f / 255.0f;
+  tabs->SetSpriteColor(engine::Color(kGrey, kGrey, kGrey, 1))
+      ->SetTabNamesKey({_inventoryTabNames.begin(), _inventoryTabNames.end()})
+      ->SetValueChangedEvent([self](int index) {
+        UIViewDetailItem* v = self.Get();
+        if (!v) return;
+        v->OnSelectTab(index);
+        PlatformFace::PlayIfPresent(kTabSound);
+      })
+      ->SetStartToggleOnWithoutNotify(true)
+      ->Apply();
 }
 
 void UIViewDetailItem::OnEnable() {
@@ -132,14 +151,37 @@ void UIViewDetailItem::SetUpCell(int index, engine::SceneObject& cell) {
     if (UIViewDetailItem* v = self.Get()) v->OnSelectItem(index, isOn);
     return true;
   });
+  items.SetInvenItemDoubleClickListener(cell, [self](std::int64_t itemId) {
+    if (UIViewDetailItem* v = self.Get()) v->OnTooltipEvent(kEventEquip, itemId);
+  });
+  items.SetInvenItemToggleInteractable(cell, true);
+  // Against what the servant wears of the same kind: up when this item
+  // fights better, down when worse.
+  const ServantEquipment::Item worn = ServantEquipment::GetEquippedItem(*item, _equipedItems);
+  items.SetInvenItemArrowIcon(cell, worn && worn->fp() != item->fp(), worn && item->fp() > worn->fp());
+}
+
+engine::SceneObject* UIViewDetailItem::CellOf(int index) const {
+  engine::RecyclingGridView* grid = _gridView.Get();
+  if (!grid) return nullptr;
+  for (engine::RecyclingListItem* cell : grid->shownItems()) {
+    if (cell && cell->itemIndex() == index) return cell->sceneObject();
+  }
+  return nullptr;
 }
 
 void UIViewDetailItem::OnSelectItem(int index, bool isOn) {
   if (index < 0 || index >= static_cast<int>(_viewInvenItemList.size())) return;
   TooltipsFace& tooltips = TooltipsFace::Get();
+  ItemsFace& items = ItemsFace::Get();
+  engine::SceneObject* cell = CellOf(index);
   if (!isOn) {
     tooltips.HideTwinTooltip();
     _currentSelectItemIndex = -1;
+    if (cell) {
+      items.SetInvenItemToggle(*cell, false);
+      items.ActiveInvenItemDoubleClickButton(*cell, false, std::string());
+    }
     return;
   }
   const ServantEquipment::Item& item = _viewInvenItemList[static_cast<std::size_t>(index)];
@@ -153,12 +195,22 @@ void UIViewDetailItem::OnSelectItem(int index, bool isOn) {
   request.onEvent = [self](int type, std::int64_t itemId) {
     if (UIViewDetailItem* v = self.Get()) v->OnTooltipEvent(type, itemId);
   };
-  request.onClose = [self] {
-    if (UIViewDetailItem* v = self.Get()) v->AllTogglesOff();
+  request.onClose = [self, index] {
+    UIViewDetailItem* v = self.Get();
+    if (!v) return;
+    if (engine::SceneObject* shown = v->CellOf(index)) {
+      ItemsFace::Get().ActiveInvenItemDoubleClickButton(*shown, false, std::string());
+    }
+    v->AllTogglesOff();
   };
   request.extraInsideObjects.emplace_back(sceneObject());
   tooltips.ShowServantItemTwinTooltip(request);
   _currentSelectItemIndex = index;
+  // A second tap on the chosen item equips it, once the servant is of its level.
+  if (cell) {
+    const bool wearable = _servant && _servant->Level >= item->requireLevel();
+    items.ActiveInvenItemDoubleClickButton(*cell, wearable, StringsFace::Text("smUI_equipOK"));
+  }
 }
 
 void UIViewDetailItem::OnTooltipEvent(int eventType, std::int64_t itemId) {

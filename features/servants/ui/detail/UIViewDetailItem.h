@@ -9,6 +9,8 @@
 #include "engine/core/Ref.h"
 #include "features/servants/ui/detail/ServantEquipment.h"
 
+class UICatagoryTab;
+
 namespace engine {
 class Button;
 class RecyclingGridView;
@@ -37,7 +39,8 @@ class UIViewDetailItem : public engine::Behaviour {
                                                                                         "accessory"};
   static UIViewDetailItem* BuildTemplate(engine::SceneObject& root);
 
-  std::array<engine::Ref<engine::Button>, ServantEquipment::kTabs> _tabs;
+  // The category tabs (all, weapons, armour, accessories).
+  engine::Ref<UICatagoryTab> _categoryTab;
   engine::Ref<engine::RecyclingGridView> _gridView;
   engine::Ref<engine::RectTransform> _tooltipPosition;
 
@@ -59,8 +62,11 @@ class UIViewDetailItem : public engine::Behaviour {
   const ServantEquipment::Items& ViewInvenItemList() const { return _viewInvenItemList; }
   int SelectTab() const { return _selectTab; }
   int CurrentSelectItemIndex() const { return _currentSelectItemIndex; }
+  // The shown cell bound to the list index, or none.
+  engine::SceneObject* CellOf(int index) const;
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 

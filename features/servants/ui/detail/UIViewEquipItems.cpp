@@ -1,6 +1,7 @@
 #include "features/servants/ui/detail/UIViewEquipItems.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -12,6 +13,7 @@
 #include "ui/framework/UiParts.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
+#include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 
 namespace {
@@ -32,9 +34,13 @@ UIViewEquipItems* UIViewEquipItems::BuildTemplate(engine::SceneObject& root) {
   view->_tooltipPosition = engine::RectTransform::Of(UiParts::Rect(root.transform(), "TooltipPosition"));
   engine::Ref<UIViewEquipItems> self(view);
   for (int i = 0; i < kSlots; ++i) {
-    ItemsFace::Get().SetInvenItemClickListener(*view->_uiViewItem[static_cast<std::size_t>(i)], [self, i](bool isOn) {
+    engine::SceneObject& slot = *view->_uiViewItem[static_cast<std::size_t>(i)];
+    ItemsFace::Get().SetInvenItemClickListener(slot, [self, i](bool isOn) {
       if (UIViewEquipItems* v = self.Get()) v->OnSelectSlot(i, isOn);
       return true;
+    });
+    ItemsFace::Get().SetInvenItemDoubleClickListener(slot, [self, i](std::int64_t) {
+      if (UIViewEquipItems* v = self.Get()) v->Unequip(i);
     });
   }
   return view;
@@ -94,9 +100,15 @@ void UIViewEquipItems::EmptySlot(int index) {
 void UIViewEquipItems::OnSelectSlot(int index, bool isOn) {
   if (index < 0 || index >= kSlots) return;
   TooltipsFace& tooltips = TooltipsFace::Get();
+  ItemsFace& items = ItemsFace::Get();
+  engine::SceneObject* slot = _uiViewItem[static_cast<std::size_t>(index)].Get();
   const ServantEquipment::Item& item = _slotItems[static_cast<std::size_t>(index)];
   if (!isOn || !item) {
     tooltips.HideTwinTooltip();
+    if (slot) {
+      items.SetInvenItemToggle(*slot, false);
+      items.ActiveInvenItemDoubleClickButton(*slot, false, std::string());
+    }
     return;
   }
   engine::Ref<UIViewEquipItems> self(this);
@@ -107,15 +119,20 @@ void UIViewEquipItems::OnSelectSlot(int index, bool isOn) {
   request.onEvent = [self, index](int, std::int64_t) {
     if (UIViewEquipItems* v = self.Get()) v->Unequip(index);
   };
-  request.onClose = [self] {
+  request.onClose = [self, index] {
     UIViewEquipItems* v = self.Get();
     if (!v) return;
-    for (const auto& slot : v->_uiViewItem) {
-      if (engine::SceneObject* object = slot.Get()) ItemsFace::Get().SetInvenItemToggle(*object, false);
+    if (engine::SceneObject* chosen = v->_uiViewItem[static_cast<std::size_t>(index)].Get()) {
+      ItemsFace::Get().ActiveInvenItemDoubleClickButton(*chosen, false, std::string());
+    }
+    for (const auto& each : v->_uiViewItem) {
+      if (engine::SceneObject* object = each.Get()) ItemsFace::Get().SetInvenItemToggle(*object, false);
     }
   };
   request.extraInsideObjects.emplace_back(sceneObject());
   tooltips.ShowServantItemTwinTooltip(request);
+  // A second tap on the chosen slot takes its item off.
+  if (slot) items.ActiveInvenItemDoubleClickButton(*slot, true, StringsFace::Text("invenUI_btn_removal"));
 }
 
 void UIViewEquipItems::Unequip(int index) {

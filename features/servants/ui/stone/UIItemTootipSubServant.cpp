@@ -1,5 +1,6 @@
 #include "features/servants/ui/stone/UIItemTootipSubServant.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,10 +24,13 @@
 #include "services/ConnectorFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
+#include "services/FaceSlot.h"
+#include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/ElementSaveSprite.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/UIPopupWindow.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 
@@ -119,7 +123,36 @@ void UIItemTootipSubServant::OnClickSummon() {
     return;
   }
   if (!_isSummonable) return;
-  if (const auto popup = MovePopup()) popup->Execute();
+  OpenMovePopup();
+}
+
+void UIItemTootipSubServant::OpenMovePopup() {
+  const auto popup = MovePopup();
+  if (!popup) return;
+  auto window = std::make_shared<engine::Ref<engine::SceneObject>>();
+  _moveWindow = window;
+  popup->SetOnClose([window] {
+    engine::SceneObject* object = window->Get();
+    if (object && FaceSlot<TooltipsFace>::IsProvided()) TooltipsFace::Get().RemoveSingleTooltipExtraInsideArea(*object);
+  });
+  _popupWindowsBefore = UI::Common::PopupWindow::UIPopupWindow::OpenUICount();
+  _awaitingMoveWindow = true;
+  popup->Execute();
+  AdoptMoveWindow();
+}
+
+void UIItemTootipSubServant::Update() { AdoptMoveWindow(); }
+
+void UIItemTootipSubServant::AdoptMoveWindow() {
+  using UI::Common::PopupWindow::UIPopupWindow;
+  if (!_awaitingMoveWindow || UIPopupWindow::OpenUICount() <= _popupWindowsBefore) return;
+  UIPopupWindow* window = nullptr;
+  if (!UIPopupWindow::TryGetLastOpened(window) || !window) return;
+  _awaitingMoveWindow = false;
+  *_moveWindow = engine::Ref<engine::SceneObject>(window->sceneObject());
+  if (!FaceSlot<TooltipsFace>::IsProvided()) return;
+  TooltipsFace& tooltips = TooltipsFace::Get();
+  if (tooltips.IsSingleTooltipShow()) tooltips.AddSingleTooltipExtraInsideArea(*window->sceneObject());
 }
 
 std::shared_ptr<Shortcut::Popup::UIPopupOpen> UIItemTootipSubServant::MovePopup() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 
@@ -72,10 +73,22 @@ class UIItemTootipSubServant : public Core::UI::BaseUIView<UIItemTootipSubServan
 
  protected:
   void Awake() override;
+  void Update() override;
 
  private:
   void SetBackground(int index);
   static void SendMove(int moveType);
+  // Asks the move question. Its window, once open, joins the item tooltip's
+  // extra inside area while the tooltip shows (its touches then keep the
+  // tooltip open) and leaves it when the question closes.
+  void OpenMovePopup();
+  void AdoptMoveWindow();
+
+  // The move question's window once adopted; shared with its close callback,
+  // which may run after this section is gone.
+  std::shared_ptr<engine::Ref<engine::SceneObject>> _moveWindow;
+  bool _awaitingMoveWindow = false;
+  int _popupWindowsBefore = 0;
 
   bool _isOpenContents = false;
   bool _isSummonable = false;

@@ -24,10 +24,16 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/Manager.h"
+#include "ui/framework/UIPopupButton.h"
+#include "ui/framework/UIPopupWindow.h"
+#include "ui/framework/testing/PopupWindowTemplates.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
 
@@ -144,6 +150,71 @@ TEST_F(UIItemTootipSubServantTest, AtTheFreeLevelTheFastMoveCostsNothingAndBothB
   actors.controlActorLevel = 31;
   auto paid = UIItemTootipSubServant::MovePopup();
   EXPECT_EQ(paid->Parameter().Buttons[1]->NeedItemCount, 1) << "above the free level the move takes an item";
+}
+
+// The move question over the tooltip: its window joins the item tooltip's
+// extra inside area while both show, and leaves it when it closes.
+class SoulStoneMoveWindowTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    tables.Add("GameSystemValueData", R"([{"id": 1, "keyString": "move_free_lv", "value": 30}])").Open();
+    ui_test::AddPopupWindowTemplates(*this);
+    Pack();
+    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+    bed = std::make_unique<ServantTestBed>();
+    row.smRequirePieceNum = 10;
+    row.smSummonItemValue = 500;
+    MirelPlayer::SetStoneMagic(500);
+  }
+  void TearDown() override {
+    MirelPlayer::SetStoneMagic(0);
+    bed.reset();
+    WidgetsTestBed::TearDown();
+  }
+  UIItemTootipSubServant* Summonable() {
+    auto* view = ServantTestBed::BuildShown("UIItemTootipSubServant", UIItemTootipSubServant::BuildTemplate)
+                     ->GetComponent<UIItemTootipSubServant>();
+    KVNFCopyClass::InvenItem pieces;
+    pieces.record().mutable_item()->set_key(7002);
+    pieces.record().mutable_item()->set_count(10);
+    view->Set(pieces, row);
+    return view;
+  }
+
+  tablebuilder::FixtureTables tables;
+  std::unique_ptr<ServantTestBed> bed;
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  GameSmStoneData row;
+};
+
+TEST_F(SoulStoneMoveWindowTest, TheMoveWindowKeepsTheShownTooltipOpenUntilItCloses) {
+  using UI::Common::PopupWindow::UIPopupWindow;
+  tooltips.singleTooltipShown = true;
+  UIItemTootipSubServant* view = Summonable();
+  view->_summonButton->onClick.Invoke();
+  frames.Step();
+  ASSERT_TRUE(UIPopupWindow::IsOpened());
+  engine::SceneObject* window = UIPopupWindow::Get()->sceneObject();
+  EXPECT_EQ(tooltips.singleTooltipInsideObjects, (std::vector<engine::SceneObject*>{window}));
+  frames.Step();
+  EXPECT_EQ(tooltips.singleTooltipInsideObjects.size(), 1u) << "added once";
+  UIPopupWindow::Get()->Buttons()[0]->_button->onClick.Invoke();
+  frames.Step();
+  EXPECT_TRUE(tooltips.singleTooltipInsideObjects.empty());
+}
+
+TEST_F(SoulStoneMoveWindowTest, WithoutAShownTooltipTheMoveWindowJoinsNothing) {
+  using UI::Common::PopupWindow::UIPopupWindow;
+  Summonable()->_summonButton->onClick.Invoke();
+  frames.Step();
+  ASSERT_TRUE(UIPopupWindow::IsOpened());
+  EXPECT_EQ(tooltips.Count("AddSingleTooltipExtraInsideArea"), 0);
 }
 
 }  // namespace

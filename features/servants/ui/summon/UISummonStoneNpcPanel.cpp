@@ -13,6 +13,7 @@
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/ui/ServantLook.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "features/servants/ui/slots/UIServantFilter.h"
 #include "features/servants/ui/summon/UISummonRewardPanel.h"
@@ -67,10 +68,9 @@ UISummonStoneNpcPanel* UISummonStoneNpcPanel::BuildTemplate(engine::SceneObject&
   panel->_emptyText = ServantLook::Typed(UiParts::MarkupLabel(body->transform(), "EmptyText"));
   engine::SceneObject* scroll =
       size(UiParts::Panel(body->transform(), "ScrollArea", ServantLook::kField)->sceneObject(), {780, 500});
-  panel->_scrollRect = scroll->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = size(UiParts::Rect(scroll->transform(), "Content"), {780, 500});
-  panel->_scrollRect->SetContent(engine::RectTransform::Of(content));
-  engine::SceneObject* row = UiParts::Rect(content->transform(), "UISummonStoneListItem");
+  panel->_scrollRect = RecyclingRows::ScrollOver(*scroll, RecyclingRows::Axis::Down);
+  engine::RectTransform* content = panel->_scrollRect->content();
+  engine::SceneObject* row = UiParts::Rect(content, "UISummonStoneListItem");
   UISummonStoneListItem::BuildTemplate(*row);
   row->SetActive(false);
   panel->_rowTemplate = row;
