@@ -10,6 +10,7 @@
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/purchase/ReturnMarketAction.h"
 #include "features/cashshop/purchase/StorePriceFormat.h"
+#include "net/connector/LocalInfo.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -141,7 +142,12 @@ void MirelIAPManager2::GetLocalizedProductInfoByKey(const GameCashShopData* row,
 void MirelIAPManager2::InternalGetLocalizedProductInfo(const std::string& product_id,
                                                        const PriceCallback& price_information) const {
   std::string text = STR_EMPTY_PRICE;
-  if (const Store::Product* product = IsInitialized() ? store_.WithID(product_id) : nullptr) {
+  if (!IsInitialized()) {
+    // Without the store the price list of the game's own tables stands in,
+    // for the device's region and without a currency symbol.
+    std::string symbol;
+    MirelCashShopManager::GetInAppProductPriceById(product_id, LocalInfo::DeviceRegion().value_or(""), text, symbol);
+  } else if (const Store::Product* product = store_.WithID(product_id)) {
     if (product->metadata) text = StorePriceFormat::Currency(product->metadata->localizedPrice, product->metadata->isoCurrencyCode);
   } else {
     engine::Log::Warning(kTag, "[IAP] No store price of {}", product_id);

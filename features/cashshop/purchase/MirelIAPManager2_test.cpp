@@ -5,6 +5,7 @@
 // pushed consumed transactions.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ class MirelIAPManager2Test : public engine::testing::EngineTest {
         .Add("GameCashShopProductKeyData", R"([
           {"key": 1, "ProductID_android": "box.a", "ProductID_ios": "box.i"},
           {"key": 2, "ProductID_android": "gem.a", "ProductID_ios": "gem.i"}])")
+        .Add("GameCashShopInAppProductData", R"([
+          {"uniqueId": "INAPP_PRODUCT_1", "ProductID": "1", "Prices": {"KR": 5500, "US": 4.99}}])")
+        .Add("GameCashShopInAppCurrencyData", R"([
+          {"uniqueId": "INAPP_CURRENCY_KR", "CountryCode": "KR", "CurrencyCode": "KRW", "CurrencySymbol": "W"}])")
         .Open();
     store.script.storeName = "AppleAppStore";
     store.script.listed["1"] = {"$4.99", "Box", "", "USD", 4.99};
@@ -107,6 +112,38 @@ TEST_F(MirelIAPManager2Test, PricesComeFromTheStoresCatalogueOnceItIsInitialised
   EXPECT_EQ(prices, (std::vector<std::string>{"$4.99", "\u20a95,500"}));
   EXPECT_EQ(StorePriceFormat::Currency(4.99, "EUR"), "4,99 \u20ac");
   EXPECT_EQ(StorePriceFormat::Currency(12, "XYZ"), "\u00a412.00");
+}
+
+TEST_F(MirelIAPManager2Test, WithoutTheStoreAPriceComesFromTheGamesPriceTableForTheDevicesRegion) {
+  store.script.initFailure = ScriptedStore::FailureReason::PurchasingUnavailable;
+  const char* before = std::getenv("LC_ALL");
+  const std::string kept = before ? before : "";
+  struct Case {
+    const char* locale;
+    bool boxProduct;
+    std::string price;
+  };
+  const Case cases[] = {
+      {"ko_KR.UTF-8", true, "5,500"},  // region with its currency row
+      {"en_US.UTF-8", true, "4.99"},   // price without a currency row: still the number
+      {"fr_FR.UTF-8", true, "N/A"},    // no price for the region
+      {"C", true, "N/A"},              // a locale without a region
+      {"ko_KR.UTF-8", false, "N/A"},   // a product the table does not list
+  };
+  for (const Case& c : cases) {
+    setenv("LC_ALL", c.locale, 1);
+    std::vector<std::string> prices;
+    manager.GetLocalizedProductInfoByKey(c.boxProduct ? box.get() : gems.get(),
+                                         [&](const std::string& p) { prices.push_back(p); });
+    Frames(1);
+    EXPECT_FALSE(iap.IsInitialized());
+    EXPECT_EQ(prices, std::vector<std::string>{c.price}) << c.locale << " " << c.boxProduct;
+  }
+  if (before) {
+    setenv("LC_ALL", kept.c_str(), 1);
+  } else {
+    unsetenv("LC_ALL");
+  }
 }
 
 TEST_F(MirelIAPManager2Test, APaidPurchaseIsReportedWithItsReceiptAndFinishedOnlyAfterTheServerGrantedIt) {

@@ -8,6 +8,7 @@
 #include "features/cashshop/ui/UICashShopSlotItem.h"
 #include "features/cashshop/ui/UIPackagingItemInfo.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 namespace {
 
@@ -41,16 +42,16 @@ void CashItemAdFreePopupItemPack::Start() {
 
 void CashItemAdFreePopupItemPack::MakeList() {
   if (_list || !rewardArea || !_uiviewUicashshopslotitem) return;
-  _list = std::make_unique<UICommonScrollView<UICashShopSlotItem>>(
-      UICommonScrollView<UICashShopSlotItem>::Direction::VERTICAL, rewardArea.Get(),
-      _uiviewUicashshopslotitem->sceneObject(),
+  _list = RecyclingList::Vertical<UICashShopSlotItem>(
+      rewardArea.Get(), _uiviewUicashshopslotitem->sceneObject(),
       [this](int index, UICashShopSlotItem* slot) {
         if (!slot || index < 0 || index >= static_cast<int>(_packageItemList.size())) return;
         slot->SetData(_packageItemList[static_cast<std::size_t>(index)], [](const KVNFCopyClass::InvenItem& item) {
           UICashShopItemDetailPopup::ShowFor(item, nullptr);
         });
       },
-      [](engine::Transform* parent) { return MakeSlot(parent)->sceneObject(); }, true, nullptr, false, 0.0f, false);
+      RecyclingList::ScrollOptions{.clone = [](engine::Transform* parent) { return MakeSlot(parent)->sceneObject(); },
+                                   .measureCorners = true});
 }
 
 void CashItemAdFreePopupItemPack::SetData(const MirelCashShopManager::CashShopItem& item, const GameCashShopData& row) {

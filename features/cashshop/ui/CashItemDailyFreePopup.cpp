@@ -17,6 +17,7 @@
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
@@ -83,16 +84,16 @@ void CashItemDailyFreePopup::Start() {
 void CashItemDailyFreePopup::MakeList() {
   if (!_scrollView && scrollArea && entryTemplate) {
     const engine::Ref<CashItemDailyFreePopup> self(this);
-    _scrollView = std::make_unique<UICommonScrollView<CashItemDailyFreePopupItem>>(
-        UICommonScrollView<CashItemDailyFreePopupItem>::Direction::VERTICAL, scrollArea.Get(),
-        entryTemplate->sceneObject(),
+    _scrollView = RecyclingList::Vertical<CashItemDailyFreePopupItem>(
+        scrollArea.Get(), entryTemplate->sceneObject(),
         [self](int index, CashItemDailyFreePopupItem* entry) {
           if (!self || !entry || index < 0 || index >= static_cast<int>(self->_cashShopItemList.size())) return;
           const MirelCashShopManager::CashShopItem& offer = self->_cashShopItemList[static_cast<std::size_t>(index)];
           entry->SetData(index, offer.dailyFree_Group2 == FREE_AD_ITEM, offer,
                          [self](int i) { if (self) self->OnClickDailyFreeItem(i); });
         },
-        [](engine::Transform* parent) { return MakeEntry(parent)->sceneObject(); }, nullptr, false, false, 10.0f);
+        RecyclingList::ScrollOptions{
+            .spacing = 10.0f, .clone = [](engine::Transform* parent) { return MakeEntry(parent)->sceneObject(); }});
   }
   if (_scrollView) _scrollView->MakeList(static_cast<int>(_cashShopItemList.size()));
 }

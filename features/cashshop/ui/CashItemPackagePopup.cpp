@@ -27,6 +27,7 @@
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 #include "util/UISoundType.h"
@@ -177,24 +178,25 @@ void CashItemPackagePopup::Init() {
 }
 
 void CashItemPackagePopup::MakeLists() {
-  using Direction = UICommonScrollViewCore::Direction;
   const engine::Ref<CashItemPackagePopup> self(this);
   if (engine::ScrollRect* comments = itemCommentScrollView.Get(); comments && packagingItemInfoTemplate) {
     comments->SetVertical(false);
     comments->SetHorizontal(false);
-    _ItemCommentCommonScrollView = std::make_unique<UICommonScrollView<UIPackagingItemInfo>>(
-        Direction::VERTICAL, comments, packagingItemInfoTemplate->sceneObject(),
+    _ItemCommentCommonScrollView = RecyclingList::Vertical<UIPackagingItemInfo>(
+        comments, packagingItemInfoTemplate->sceneObject(),
         [self](int, UIPackagingItemInfo* cell) { if (self) self->UpdateCommentCell(cell); },
-        [](engine::Transform* parent) { return UIPackagingItemInfo::Build(parent, {0, 0})->sceneObject(); }, true,
-        nullptr, false, 0.0f, false);
+        RecyclingList::ScrollOptions{
+            .clone = [](engine::Transform* parent) { return UIPackagingItemInfo::Build(parent, {0, 0})->sceneObject(); },
+            .measureCorners = true});
     _ItemCommentCommonScrollView->MakeList(0);
   }
   if (engine::ScrollRect* rewards = packagingItemsScrollView.Get(); rewards && slotItemTemplate) {
-    _RewardItemCommonScrollView = std::make_unique<UICommonScrollView<UICashShopSlotItem>>(
-        Direction::VERTICAL, rewards, slotItemTemplate->sceneObject(),
+    _RewardItemCommonScrollView = RecyclingList::Vertical<UICashShopSlotItem>(
+        rewards, slotItemTemplate->sceneObject(),
         [self](int index, UICashShopSlotItem* cell) { if (self) self->UpdateRewardCell(index, cell); },
-        [](engine::Transform* parent) { return UICashShopSlotItem::Build(parent, {0, 0})->sceneObject(); }, true,
-        nullptr, false, 0.0f, false);
+        RecyclingList::ScrollOptions{
+            .clone = [](engine::Transform* parent) { return UICashShopSlotItem::Build(parent, {0, 0})->sceneObject(); },
+            .measureCorners = true});
     _RewardItemCommonScrollView->MakeList(0);
   }
 }

@@ -15,6 +15,7 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
@@ -118,14 +119,15 @@ void UICashShopItemDetailPopup::OnReceiveItemInfo(const KVNF::sc_management_item
 
 void UICashShopItemDetailPopup::Redraw() {
   if (!_uiDropItemListScrollView && listArea && lineTemplate) {
-    _uiDropItemListScrollView = std::make_unique<UICommonScrollView<UICashShopItemDetail>>(
-        UICommonScrollView<UICashShopItemDetail>::Direction::VERTICAL, listArea.Get(), lineTemplate->sceneObject(),
+    _uiDropItemListScrollView = RecyclingList::Vertical<UICashShopItemDetail>(
+        listArea.Get(), lineTemplate->sceneObject(),
         [this](int index, UICashShopItemDetail* line) {
           if (line && index >= 0 && index < static_cast<int>(_lstDropItem.size())) {
             line->SetData(_lstDropItem[static_cast<std::size_t>(index)]);
           }
         },
-        [](engine::Transform* parent) { return UICashShopItemDetail::Build(parent)->sceneObject(); });
+        RecyclingList::ScrollOptions{
+            .clone = [](engine::Transform* parent) { return UICashShopItemDetail::Build(parent)->sceneObject(); }});
   }
   if (_uiDropItemListScrollView) _uiDropItemListScrollView->MakeList(static_cast<int>(_lstDropItem.size()));
 }

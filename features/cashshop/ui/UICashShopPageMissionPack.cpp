@@ -29,6 +29,7 @@
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
@@ -215,11 +216,11 @@ void UICashShopPageMissionPack::InitControl() {
 
 void UICashShopPageMissionPack::InitControlExtra() {
   if (!_questScrollView && questScrollArea && questTemplate) {
-    _questScrollView = std::make_unique<UICommonScrollView<UICashShopPageMissionItem>>(
-        UICommonScrollView<UICashShopPageMissionItem>::Direction::VERTICAL, questScrollArea.Get(),
-        questTemplate->sceneObject(),
+    _questScrollView = RecyclingList::Vertical<UICashShopPageMissionItem>(
+        questScrollArea.Get(), questTemplate->sceneObject(),
         [this](int index, UICashShopPageMissionItem* cell) { UpdateQuestItem(index, cell); },
-        [](engine::Transform* parent) { return MakeRow(parent)->sceneObject(); }, nullptr, false, false, 6.0f);
+        RecyclingList::ScrollOptions{
+            .spacing = 6.0f, .clone = [](engine::Transform* parent) { return MakeRow(parent)->sceneObject(); }});
   }
   if (!_totalRewardScrollView) {
     _totalRewardScrollView = UICashShopPageMissionItemReward::MakeList(

@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "features/cashshop/ui/UILeftIndexItem.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 
 UILeftIndexList* UILeftIndexList::Build(engine::Transform* parent, engine::Vector2 size, engine::Vector2 position) {
   engine::ScrollRect* scroll = UiParts::ListArea(parent, "LeftIndexList", size, position, UiParts::Flow::Down);
@@ -34,13 +35,14 @@ void UILeftIndexList::Start() {
 void UILeftIndexList::MakeScrollView() {
   if (_uiIndexScrollView || !scrollArea || !cellTemplate) return;
   const engine::Ref<UILeftIndexList> self(this);
-  _uiIndexScrollView = std::make_unique<UICommonScrollView<UILeftIndexItem>>(
-      UICommonScrollView<UILeftIndexItem>::Direction::VERTICAL, scrollArea.Get(), cellTemplate->sceneObject(),
+  _uiIndexScrollView = RecyclingList::Vertical<UILeftIndexItem>(
+      scrollArea.Get(), cellTemplate->sceneObject(),
       [self](int index, UILeftIndexItem* cell) {
         if (self && self->_onUpdateIndexItemListener) self->_onUpdateIndexItemListener(index, cell);
       },
-      [](engine::Transform* parent) { return UILeftIndexItem::Build(parent, kCellName)->sceneObject(); }, true,
-      nullptr, false, 0.0f, false);
+      RecyclingList::ScrollOptions{
+          .clone = [](engine::Transform* parent) { return UILeftIndexItem::Build(parent, kCellName)->sceneObject(); },
+          .measureCorners = true});
   if (_indexCount > 0) _uiIndexScrollView->MakeList(_indexCount);
 }
 

@@ -30,6 +30,7 @@
 #include "services/TooltipsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -172,10 +173,11 @@ void UIPostBoxPanel::BuildLists() {
   const engine::Ref<UIPostBoxPanel> self(this);
   if (!_postScrollView && postScroll && _postItemObj) {
     _postItemObj->sceneObject()->SetActive(false);
-    _postScrollView = std::make_unique<UICommonScrollView<UIPostFullItem>>(
-        UICommonScrollView<UIPostFullItem>::Direction::VERTICAL, postScroll,
-        _postItemObj->sceneObject(), [this](int index, UIPostFullItem* line) { UpdatePostListItem(index, line); },
-        [](engine::Transform* parent) { return UIPostFullItem::Build(parent); }, true, nullptr, false, 0.0f, false);
+    _postScrollView = RecyclingList::Vertical<UIPostFullItem>(
+        postScroll, _postItemObj->sceneObject(),
+        [this](int index, UIPostFullItem* line) { UpdatePostListItem(index, line); },
+        RecyclingList::ScrollOptions{.clone = [](engine::Transform* parent) { return UIPostFullItem::Build(parent); },
+                                     .measureCorners = true});
     _postScrollView->SetPullToRefresh(true);
     _postScrollView->SetUpPullToRefresh(false);
     _postScrollView->OnRefresh().Add([self] {
@@ -188,12 +190,12 @@ void UIPostBoxPanel::BuildLists() {
   }
   if (!_noticeScrollView && _noticeMailScrollRect && _noticeScrollItem) {
     _noticeScrollItem->sceneObject()->SetActive(false);
-    _noticeScrollView = std::make_unique<UICommonScrollView<UIPostBoxNoticeItem>>(
-        UICommonScrollView<UIPostBoxNoticeItem>::Direction::VERTICAL, _noticeMailScrollRect.Get(),
-        _noticeScrollItem->sceneObject(),
+    _noticeScrollView = RecyclingList::Vertical<UIPostBoxNoticeItem>(
+        _noticeMailScrollRect.Get(), _noticeScrollItem->sceneObject(),
         [this](int index, UIPostBoxNoticeItem* line) { UpdateNoticeMailListItem(index, line); },
-        [](engine::Transform* parent) { return UIPostBoxNoticeItem::Build(parent); }, true, nullptr, false, 0.0f,
-        false);
+        RecyclingList::ScrollOptions{
+            .clone = [](engine::Transform* parent) { return UIPostBoxNoticeItem::Build(parent); },
+            .measureCorners = true});
     _noticeScrollView->SetPullToRefresh(true);
     _noticeScrollView->SetUpPullToRefresh(false);
     _noticeScrollView->OnRefresh().Add([self] {

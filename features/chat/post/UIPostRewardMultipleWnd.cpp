@@ -14,6 +14,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/controls/RecyclingList.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
@@ -67,13 +68,14 @@ void UIPostRewardMultipleWnd::BuildList() {
   Init();
   if (_uiItemScrollView || !GetItemsScrollView || !_lineTemplate) return;
   _lineTemplate->sceneObject()->SetActive(false);
-  _uiItemScrollView = std::make_unique<UICommonScrollView<UIPostGetItem>>(
-      UICommonScrollView<UIPostGetItem>::Direction::VERTICAL, GetItemsScrollView.Get(), _lineTemplate->sceneObject(),
+  _uiItemScrollView = RecyclingList::Vertical<UIPostGetItem>(
+      GetItemsScrollView.Get(), _lineTemplate->sceneObject(),
       [this](int index, UIPostGetItem* line) {
         if (line && index >= 0 && index < static_cast<int>(lstGetPostItems.size()))
           line->SetData(*lstGetPostItems[static_cast<std::size_t>(index)]);
       },
-      [](engine::Transform* parent) { return UIPostGetItem::Build(parent); }, true, nullptr, false, 0.0f, false);
+      RecyclingList::ScrollOptions{.clone = [](engine::Transform* parent) { return UIPostGetItem::Build(parent); },
+                                   .measureCorners = true});
   _uiItemScrollView->MakeList(_makeCount);
   UiParts::Show(AlramMessage.Get(), false);
   _makeCount = 0;
