@@ -460,6 +460,13 @@ TEST_F(MissionPanelTest, TheGaugeRunsTheRewardChainFromItsFirstStepWithAChestAtE
   // Only ordinary missions count for the claim-all button: none is completable.
   EXPECT_FALSE(progress->_buttonAllTake->interactable());
   EXPECT_TRUE(progress->_rewardSlotList[0]->_rewardSlotNoti->activeSelf());
+  EXPECT_TRUE(progress->_rewardSlotList[0]->_dotImage->activeSelf()) << "not completed yet";
+  // The middle step's quest is not among the tab's: no effect, dot or mark; its dot image stays as it was.
+  UIMissionRewardSlot* missing = progress->_rewardSlotList[1].Get();
+  EXPECT_FALSE(missing->_effRewardActive->activeSelf());
+  EXPECT_FALSE(missing->_rewardSlotNoti->activeSelf());
+  EXPECT_FALSE(missing->_imageComplete->activeSelf());
+  EXPECT_TRUE(missing->_dotImage->activeSelf());
   // The last step's item gives the mission item icon.
   EXPECT_EQ(progress->_missionItemIconPath, "UI/Items/mission_box.png");
 }
