@@ -434,6 +434,10 @@ void MirelCombat::ShowSummonMonsterSlotIcon(int slot, bool show, int actorKey) {
 void MirelCombat::HideRewardBoxHelpMsg() {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->HideRewardBoxHelpMsg();
 }
+
+void MirelCombat::SetTrail(int dropType, const engine::Vector3& startPosition) {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetTrail(dropType, startPosition, nullptr);
+}
 void MirelCombat::SetSkillHudEnableGraphicRaycaster(bool value) {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetEnableGraphicRaycaster(value);
 }

@@ -258,6 +258,10 @@ class CombatFace {
   virtual void ShowSummonMonsterSlotIcon(int slot, bool show, int actorKey) = 0;
   // The help bubble of the tower reward panel hidden.
   virtual void HideRewardBoxHelpMsg() = 0;
+  // UISkillHUDPanel.SetTrail of the open skill HUD: a reward trail of
+  // `dropType` flies from the world position `startPosition` of the UI to
+  // the tower reward panel; nothing without a skill HUD.
+  virtual void SetTrail(int dropType, const engine::Vector3& startPosition) = 0;
 
   // ---- the skill finger (UISkillHUDPanel, UISkillDPad, the skill-control
   // states of MirelControlStateManager) ----

@@ -144,6 +144,10 @@ void RecordingCombat::ShowSummonMonsterSlotIcon(int slot, bool show, int actorKe
 
 void RecordingCombat::HideRewardBoxHelpMsg() { Note("HideRewardBoxHelpMsg"); }
 
+void RecordingCombat::SetTrail(int dropType, const engine::Vector3& startPosition) {
+  Note("SetTrail", dropType, startPosition.x, startPosition.y, startPosition.z);
+}
+
 void RecordingCombat::ChangeSkillHudPrologue(bool value) { Note("ChangeSkillHudPrologue", value); }
 
 bool RecordingCombat::IsSkillHudPanelOpen() { return skillHudPanelOpen; }

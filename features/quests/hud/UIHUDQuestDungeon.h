@@ -28,4 +28,5 @@ class UIHUDQuestDungeon : public UIHUDQuestSection {
   const char* TitleKey() const override { return "QuestHud_sdungeonsection"; }
   int PoolSize() const override { return kPoolSize; }
   bool IsDungeonMission() const override { return true; }
+  void ChangeRowLayout(int /*index*/) override {}
 };

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -118,6 +119,7 @@ void UIHUDQuestMission::BuildParts(engine::SceneObject& row, UIHUDQuestMission& 
   engine::Transform* timerParent = at;
   if (withListParts) {
     item._extraInfo = UiParts::Rect(at, "ExtraInfo", {120, 28}, {90, 30});
+    item._extraInfo->AddComponent<engine::HorizontalLayoutGroup>()->SetChildAlignment(engine::TextAnchor::MiddleRight);
     timerParent = item._extraInfo->transform();
     item._helpingLabel = UiParts::Label(helping->transform(), "HelpingLabel", {80, 24}, {});
     item._dungeonActive = UiParts::Rect(at, "active", {20, 20}, {140, 30});
@@ -400,7 +402,16 @@ void UIHUDQuestMission::ExpandWhenCollapsed() {
   if (owner && owner->IsShowMode(UIHUDQuest::ShowMode::MinShow)) owner->SetShowMode(UIHUDQuest::ShowMode::MaxShow);
 }
 
-void UIHUDQuestMission::SetLayout(bool isLeftLayout) { _isLeftLayout = isLeftLayout; }
+// On the right side of the screen the extra information runs from the
+// row's inner edge the other way.
+void UIHUDQuestMission::SetLayout(bool isLeftLayout) {
+  _isLeftLayout = isLeftLayout;
+  engine::SceneObject* extra = _extraInfo.Get();
+  auto* group = extra ? extra->GetComponent<engine::HorizontalLayoutGroup>() : nullptr;
+  if (!group) return;
+  group->SetReverseArrangement(!isLeftLayout);
+  group->SetChildAlignment(isLeftLayout ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft);
+}
 
 void UIHUDQuestMission::SetCountLabel(std::size_t line, int cur, int max) {
   engine::Text* label = line < _missionCounts.size() ? _missionCounts[line].Get() : nullptr;

@@ -73,12 +73,17 @@ void UIHUDQuestSection::MakeQuestList() {
 
 void UIHUDQuestSection::UpdateQuestMission(engine::RecyclingListItem* item, int index) {
   if (!item || index < 0 || index >= GetQuestCount()) return;
-  if (auto* row = item->sceneObject()->GetComponent<UIHUDQuestMission>())
+  if (auto* row = item->sceneObject()->GetComponent<UIHUDQuestMission>()) {
+    row->SetLayout(_rowLeftLayout);
     row->SetQuest(index, lstTotalQuest[static_cast<std::size_t>(index)], IsDungeonMission());
+  }
 }
 
 void UIHUDQuestSection::SetChangeLayout(int index) {
   _alignRight = index == 1;
+  if (engine::Text* title = _title.Get())
+    title->SetAlignment(_alignRight ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft);
+  ChangeRowLayout(index);
   Refresh();
 }
 

@@ -56,6 +56,9 @@ class UIHUDQuestSection : public engine::Behaviour {
   bool IsTowerDungeon = false;
   float _curRectHeight = 0;
   bool _alignRight = false;
+  // The side the rows are laid out for (left for layout 0); each row takes
+  // it when it is bound.
+  bool _rowLeftLayout = true;
 
  protected:
   virtual const char* TitleKey() const = 0;
@@ -63,6 +66,9 @@ class UIHUDQuestSection : public engine::Behaviour {
   virtual bool IsDungeonMission() const = 0;
   void Init();
   void ApplyHeight(float height);
+  // The row template's layout for HUD layout `index` (the story section
+  // changes it; the dungeon rows keep theirs).
+  virtual void ChangeRowLayout(int index) = 0;
   void Start() override;
   bool _isInit = false;
 };

@@ -59,6 +59,10 @@ void UIHUDQuestStory::OnUpdateQuests() {
   MakeQuestList();
 }
 
+void UIHUDQuestStory::ChangeRowLayout(int index) {
+  _rowLeftLayout = index == 0;
+}
+
 void UIHUDQuestStory::SetDungeonMode(bool isDungeon) {
   IsTowerDungeon = isDungeon;
   UiParts::Show(_titleBar.Get(), isDungeon);

@@ -24,4 +24,5 @@ class UIHUDQuestStory : public UIHUDQuestSection {
   const char* TitleKey() const override { return "QuestHud_storysection"; }
   int PoolSize() const override { return kPoolSize; }
   bool IsDungeonMission() const override { return false; }
+  void ChangeRowLayout(int index) override;
 };

@@ -37,6 +37,8 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/TextAnchor.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingWorldMap.h"
@@ -67,6 +69,36 @@ TEST_F(QuestHudTest, TheStorySectionListsQuestsInProgressInHudTabAndStatusOrder)
   EXPECT_EQ(Listed(*view->_uiHUDQuestStory), (std::vector<std::string>{"sub_top", "main_1", "sub_1"}));
   EXPECT_TRUE(view->IsShowMode(ShowMode::MaxShow));
   EXPECT_FALSE(UIHUDQuestSettle::IsOpened());
+}
+
+TEST_F(QuestHudTest, TheRightHandLayoutTurnsTheTitlesAndTheStoryRowsExtraInformationAround) {
+  Login({QuestRecords::Quest("main_1", QuestStat::ACCEPTED), QuestRecords::Quest("dungeon_1", QuestStat::ACCEPTED)});
+  UIHUDQuest* view = Open();
+  ASSERT_NE(view, nullptr);
+  view->SetQuestDungeonMode(true);
+  struct Case {
+    int layout;
+    engine::TextAnchor title;
+    bool reversed;
+    engine::TextAnchor extra;
+  };
+  for (const Case& c : {Case{1, engine::TextAnchor::MiddleRight, true, engine::TextAnchor::MiddleLeft},
+                        Case{0, engine::TextAnchor::MiddleLeft, false, engine::TextAnchor::MiddleRight}}) {
+    view->SetLayout(c.layout);
+    frames.Step();
+    EXPECT_EQ(view->_uiHUDQuestStory->_title->alignment(), c.title) << c.layout;
+    EXPECT_EQ(view->_uiHUDQuestDungeon->_title->alignment(), c.title) << c.layout;
+    UIHUDQuestMission* story = Row(*view->_uiHUDQuestStory, 0);
+    ASSERT_NE(story, nullptr);
+    auto* group = story->_extraInfo->GetComponent<engine::HorizontalLayoutGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->reverseArrangement(), c.reversed) << c.layout;
+    EXPECT_EQ(group->childAlignment(), c.extra) << c.layout;
+    // The dungeon rows keep their own layout.
+    UIHUDQuestMission* dungeon = Row(*view->_uiHUDQuestDungeon, 0);
+    ASSERT_NE(dungeon, nullptr);
+    EXPECT_FALSE(dungeon->_extraInfo->GetComponent<engine::HorizontalLayoutGroup>()->reverseArrangement()) << c.layout;
+  }
 }
 
 TEST_F(QuestHudTest, ARowShowsItsMissionCountsAndAPushMovesThem) {

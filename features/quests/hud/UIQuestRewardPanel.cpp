@@ -8,7 +8,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingGridView.h"
+#include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/quests/hud/QuestRewardWindow.h"
 #include "features/quests/hud/UIHUDQuest.h"
@@ -21,6 +24,7 @@
 #include "services/TooltipsFace.h"
 #include "services/WidgetsFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "util/MirelTimerEvent.h"
 
@@ -48,7 +52,16 @@ void UIQuestRewardPanel::BuildTemplate(engine::SceneObject& root) {
   view->_subTitleBack = UiParts::Rect(at, "SubTitleBack", {480, 34}, {0, 110});
   view->_subTitle = UiParts::MarkupLabel(view->_subTitleBack->transform(), "SubTitle", {480, 34}, {});
   view->_rewardScrollView = UiParts::Rect(at, "RewardScrollView", {480, 180}, {0, 0});
+  view->_uiRewardItemScrollView = RecyclingRows::Grid(
+      *view->_rewardScrollView, UIRewardItem::kTemplateName,
+      [](engine::Transform* parent) {
+        UIRewardItem* cell = UIRewardItem::Build(parent);
+        cell->sceneObject()->AddComponent<engine::RecyclingListItem>();
+        return cell->sceneObject();
+      },
+      {UIRewardItem::kSize, UIRewardItem::kSize}, {0, 0});
   view->_buttonOk = UiParts::Button(at, "buttonOk", {160, 50}, {0, -140});
+  view->_tooltipAnchor = UiParts::Rect(at, "TooltipAnchor", {1, 1}, {0, 20});
   UiParts::Label(view->_buttonOk->sceneObject()->transform(), "Label", {160, 50}, {})->SetText("OK");
   // Light text on a dark window; the OK button in the quest colour.
   root.GetComponent<engine::Image>()->SetColor({0.08f, 0.1f, 0.16f, 0.92f});
@@ -56,6 +69,13 @@ void UIQuestRewardPanel::BuildTemplate(engine::SceneObject& root) {
 }
 
 void UIQuestRewardPanel::Awake() { Init(); }
+
+// Item tooltips of this window open at its anchor until it hides.
+void UIQuestRewardPanel::Start() {
+  Init();
+  if (engine::SceneObject* anchor = _tooltipAnchor.Get())
+    TooltipsFace::Get().SetTooltipPosition(anchor->transform()->position());
+}
 
 void UIQuestRewardPanel::Init() {
   if (_isInit) return;
@@ -166,35 +186,47 @@ int UIQuestRewardPanel::Rows(int n, int maxColumn, int maxRow) {
   return std::clamp(rows, 1, maxRow);
 }
 
+// The grid is as wide as its entries up to MAX_COLUMN cells and as high as
+// its lines up to MAX_ROW; it scrolls only when more entries wait below.
 void UIQuestRewardPanel::SetScrollViewRect() {
   const int n = static_cast<int>(_invenItemDataList.size());
+  engine::RecyclingGridView* grid = _uiRewardItemScrollView.Get();
   engine::SceneObject* area = _rewardScrollView.Get();
-  for (std::size_t i = static_cast<std::size_t>(n); i < _cells.size(); ++i) {
-    if (_cells[i]) _cells[i]->Hide();
+  if (n == 0) {
+    if (grid && grid->isInitialized()) grid->SetItemCount(0);
+    return;
   }
-  if (n == 0 || !area) return;
+  if (!area || !grid) return;
   const float w = UIRewardItem::kSize;
   const float h = UIRewardItem::kSize;
-  const int columns = Columns(n, MAX_COLUMN);
-  const float width = w * static_cast<float>(columns) + kCellPadding;
+  const float width = w * static_cast<float>(Columns(n, MAX_COLUMN)) + kCellPadding;
   const float height = h * static_cast<float>(Rows(n, MAX_COLUMN, MAX_ROW)) + kCellPadding;
   engine::RectTransform::Of(area)->SetSizeDelta({width, height});
-  _isScrollable = n > MAX_COLUMN * MAX_ROW;
-  for (int i = 0; i < n; ++i) {
-    const std::size_t at = static_cast<std::size_t>(i);
-    if (at >= _cells.size()) _cells.emplace_back(UIRewardItem::Build(area->transform()));
-    UIRewardItem* cell = _cells[at].Get();
-    if (!cell) continue;
-    const float x = -width / 2 + kCellPadding / 2 + w * (static_cast<float>(i % columns) + 0.5f);
-    const float y = height / 2 - kCellPadding / 2 - h * (static_cast<float>(i / columns) + 0.5f);
-    engine::RectTransform::Of(cell->sceneObject())->SetAnchoredPosition({x, y});
-    cell->Show(false);
-    cell->SetItem(*_invenItemDataList[at], InvenItemIconPreset::ClearReward);
-    cell->ShowComponent();
-    if (engine::SceneObject* icon = cell->InvenItem()) {
-      ItemsFace::Get().SetInvenItemUseTooltip(*icon, true);
-      ItemsFace::Get().SetInvenItemToggle(*icon, false);
-    }
+  grid->SetItemsPerLine(MAX_COLUMN);
+  engine::Ref<UIQuestRewardPanel> self(this);
+  if (!grid->isInitialized()) {
+    RecyclingRows::Start(*grid, UIRewardItem::kTemplateName, n, [self](engine::RecyclingListItem* cell, int index) {
+      if (self) self->UpdateRewardItem(index, cell);
+    });
+  } else {
+    grid->SetItemCount(n, true);
+  }
+  if (engine::ScrollRect* scroll = grid->scrollRect()) scroll->SetVertical(IsScrollable());
+}
+
+bool UIQuestRewardPanel::IsScrollable() const {
+  return static_cast<int>(_invenItemDataList.size()) > MAX_COLUMN * MAX_ROW;
+}
+
+void UIQuestRewardPanel::UpdateRewardItem(int index, engine::RecyclingListItem* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(_invenItemDataList.size())) return;
+  UIRewardItem* reward = cell->sceneObject()->GetComponent<UIRewardItem>();
+  if (!reward) return;
+  reward->SetItem(*_invenItemDataList[static_cast<std::size_t>(index)], InvenItemIconPreset::ClearReward);
+  reward->ShowComponent();
+  if (engine::SceneObject* icon = reward->InvenItem()) {
+    ItemsFace::Get().SetInvenItemUseTooltip(*icon, true);
+    ItemsFace::Get().SetInvenItemToggle(*icon, false);
   }
 }
 

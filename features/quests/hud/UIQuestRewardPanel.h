@@ -17,6 +17,8 @@ class InvenItem;
 }
 namespace engine {
 class Button;
+class RecyclingGridView;
+class RecyclingListItem;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -46,6 +48,9 @@ class UIQuestRewardPanel : public Core::UI::BaseUIView<UIQuestRewardPanel> {
   // The grid's visible columns and rows for n entries, and whether it scrolls.
   static int Columns(int n, int maxColumn);
   static int Rows(int n, int maxColumn, int maxRow);
+  // More entries than the grid's visible cells.
+  bool IsScrollable() const;
+  void UpdateRewardItem(int index, engine::RecyclingListItem* cell);
 
   int MAX_COLUMN = 5;
   int MAX_ROW = 2;
@@ -54,13 +59,14 @@ class UIQuestRewardPanel : public Core::UI::BaseUIView<UIQuestRewardPanel> {
   engine::Ref<engine::SceneObject> _subTitleBack;
   engine::Ref<engine::Text> _subTitle;
   engine::Ref<engine::SceneObject> _rewardScrollView;
-  std::vector<engine::Ref<UIRewardItem>> _cells;
+  engine::Ref<engine::RecyclingGridView> _uiRewardItemScrollView;
+  engine::Ref<engine::SceneObject> _tooltipAnchor;
   GameQuestData::Ptr _currentQuestData;
   std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> _invenItemDataList;
-  bool _isScrollable = false;
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDisable() override;
   void OnDestroy() override;
 

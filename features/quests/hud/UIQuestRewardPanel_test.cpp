@@ -8,7 +8,9 @@
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/quests/flow/QuestAutoQuest.h"
@@ -64,10 +66,20 @@ TEST_F(RewardTest, TheRewardWindowMergesStackableRewardsAndListsTheChosenOnesAft
   bool closed = false;
   view->Show([&] { closed = true; }, true);
   frames.Step();
-  ASSERT_EQ(view->_cells.size(), 3u);
-  EXPECT_TRUE(view->_cells[2]->sceneObject()->activeSelf());
+  ASSERT_NE(view->_uiRewardItemScrollView.Get(), nullptr);
+  EXPECT_EQ(view->_uiRewardItemScrollView->itemCount(), 3);
+  engine::RecyclingListItem* third = view->_uiRewardItemScrollView->GetShownItemByItemIndex(2);
+  ASSERT_NE(third, nullptr);
+  EXPECT_TRUE(third->sceneObject()->activeSelf());
+  EXPECT_FALSE(view->IsScrollable());
+  // The window's item tooltips open at its anchor while it shows.
+  ASSERT_TRUE(tooltips.position.has_value());
+  const engine::Vector3 anchor = view->_tooltipAnchor->transform()->position();
+  EXPECT_FLOAT_EQ(tooltips.position->x, anchor.x);
+  EXPECT_FLOAT_EQ(tooltips.position->y, anchor.y);
   view->OnClickedOKButton();
   frames.StepSeconds(0.5);
+  EXPECT_FALSE(tooltips.position.has_value());
   EXPECT_TRUE(closed);
   EXPECT_FALSE(UIQuestRewardPanel::IsOpened());
   EXPECT_FALSE(widgets.playingRewardWnd);
@@ -92,6 +104,39 @@ TEST_F(RewardTest, TheGridShowsFiveColumnsAndTwoRowsAtMost) {
   }
 }
 
+TEST_F(RewardTest, MoreRewardsThanTheGridShowsScrollInTwoRowsOfFiveWithCellsOnlyForTheLinesInView) {
+  struct Case {
+    const char* quest;
+    int n;
+    float width, height;
+    bool scrolls;
+  };
+  for (const Case& c : {Case{"main_1", 3, 3 * UIRewardItem::kSize + 12, UIRewardItem::kSize + 12, false},
+                        Case{"sub_1", 10, 5 * UIRewardItem::kSize + 12, 2 * UIRewardItem::kSize + 12, false},
+                        Case{"daily_1", 23, 5 * UIRewardItem::kSize + 12, 2 * UIRewardItem::kSize + 12, true}}) {
+    std::vector<std::tuple<int, int, int>> records;
+    for (int i = 0; i < c.n; ++i) records.emplace_back(601, 1, 0);  // a stack of one: a cell each
+    Rewards(c.quest, records);
+    UIQuestRewardPanel* view = UIQuestRewardPanel::OpenAndGet(Core::UI::Layer::Contents, {});
+    ASSERT_NE(view, nullptr);
+    view->SetData(manager.FindQuestParam(c.quest), nullptr);
+    view->Show(nullptr, false);
+    frames.Step();
+    engine::RecyclingGridView* grid = view->_uiRewardItemScrollView.Get();
+    ASSERT_NE(grid, nullptr);
+    const engine::RectTransform* area = engine::RectTransform::Of(view->_rewardScrollView.Get());
+    EXPECT_FLOAT_EQ(area->sizeDelta().x, c.width) << c.n;
+    EXPECT_FLOAT_EQ(area->sizeDelta().y, c.height) << c.n;
+    EXPECT_EQ(view->IsScrollable(), c.scrolls) << c.n;
+    EXPECT_EQ(grid->scrollRect()->vertical(), c.scrolls) << c.n;
+    EXPECT_EQ(grid->itemCount(), c.n) << c.n;
+    EXPECT_LE(grid->shownItems().size(), 15u) << "no more than the lines in view and one more: " << c.n;
+    EXPECT_NE(grid->GetShownItemByItemIndex(std::min(c.n, 10) - 1), nullptr) << c.n;
+    view->OnClickedOKButton();
+    frames.StepSeconds(0.5);
+  }
+}
+
 TEST_F(RewardTest, ATowerDungeonQuestCompletedWhileListedOpensOneSimpleWindowThatClosesByItself) {
   Login({QuestRecords::Quest("dungeon_1", QuestStat::ACCEPTED)});
   UIHUDQuest* view = Open();
@@ -110,6 +155,30 @@ TEST_F(RewardTest, ATowerDungeonQuestCompletedWhileListedOpensOneSimpleWindowTha
   view->OnUpdateQuests();
   MirelEventSequanceManager::ManualUpdate(0.1f);
   EXPECT_FALSE(UISimpleQuestRewardPanel::IsOpened());
+}
+
+TEST_F(RewardTest, TheSimpleWindowSendsTheLevelUpTrailOnlyForTheTrailItemAndOnlyWithASkillHud) {
+  struct Case {
+    const char* quest;
+    int itemKey;
+    bool skillHud, trail;
+  };
+  for (const Case& c : {Case{"main_1", UISimpleQuestRewardPanel::kTrailItemKey, true, true},
+                        Case{"sub_1", UISimpleQuestRewardPanel::kTrailItemKey, false, false},
+                        Case{"daily_1", 501, true, false}}) {
+    combat.calls.clear();
+    combat.skillHud = c.skillHud;
+    Rewards(c.quest, {{c.itemKey, 1, 0}});
+    UISimpleQuestRewardPanel* view = UISimpleQuestRewardPanel::OpenAndGet();
+    ASSERT_NE(view, nullptr);
+    view->SetData(manager.FindQuestParam(c.quest), "");
+    view->Show(nullptr, false);
+    const engine::Vector3 start = view->_trailStart->transform()->position();
+    EXPECT_EQ(combat.Count("SetTrail("), c.trail ? 1 : 0) << c.quest;
+    if (c.trail) EXPECT_TRUE(combat.Has(fmt::format("SetTrail(17,{},{},{})", start.x, start.y, start.z))) << c.quest;
+    frames.StepSeconds(5.5);
+    EXPECT_FALSE(UISimpleQuestRewardPanel::IsOpened()) << c.quest;
+  }
 }
 
 TEST_F(RewardTest, ABatchSkipsAQuestWithoutCachedRewardsAndListsTheOthers) {

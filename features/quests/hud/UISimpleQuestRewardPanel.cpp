@@ -8,6 +8,7 @@
 #include "features/quests/hud/QuestRewardWindow.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/model/QuestManager.h"
+#include "services/CombatFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/WidgetsFace.h"
@@ -17,6 +18,7 @@ void UISimpleQuestRewardPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({480, 80});
   auto* view = root.AddComponent<UISimpleQuestRewardPanel>();
   view->_title = UiParts::Label(root.transform(), "Title", {480, 60}, {});
+  view->_trailStart = UiParts::Rect(root.transform(), "TrailStart", {1, 1}, {0, -20});
 }
 
 void UISimpleQuestRewardPanel::Awake() { Init(); }
@@ -50,6 +52,17 @@ void UISimpleQuestRewardPanel::Show(std::function<void()> closeEvent, bool useOp
   if (useOpeningSound) PlatformFace::PlayIfPresent(QuestRewardWindow::kOpeningSound);
   _OnCloseEvent = std::move(closeEvent);
   sceneObject()->SetActive(true);
+  PlayAnimation();
+}
+
+// The reward trail leaves the window when the quest's rewards hold the
+// trail's item; the window then runs out its time.
+void UISimpleQuestRewardPanel::PlayAnimation() {
+  CombatFace& combat = CombatFace::Get();
+  if (_useEffectTrail && combat.HasSkillHud()) {
+    engine::SceneObject* start = _trailStart.Get();
+    combat.SetTrail(kTrailDropType, start ? start->transform()->position() : sceneObject()->transform()->position());
+  }
   _elapsed = 0;
   _playing = true;
 }

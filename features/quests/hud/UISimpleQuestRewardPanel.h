@@ -21,6 +21,8 @@ class UISimpleQuestRewardPanel : public Core::UI::BaseUIView<UISimpleQuestReward
   static constexpr const char* kBuilder = "UISimpleQuestRewardPanel";
   static constexpr float kTimeLimit = 5.0f;
   static constexpr int kTrailItemKey = 113;
+  // The level-up reward trail (REWARD_LEVELUP).
+  static constexpr int kTrailDropType = 17;
   static Core::UI::OptionAttribute ViewOption() {
     return {.UIViewName = "UISimpleQuestRewardPanel", .Path = kTemplatePath, .Layer = Core::UI::Layer::Contents};
   }
@@ -33,6 +35,7 @@ class UISimpleQuestRewardPanel : public Core::UI::BaseUIView<UISimpleQuestReward
   void SetCloseEvent(std::function<void()> callback) { _OnCloseEvent = std::move(callback); }
 
   engine::Ref<engine::Text> _title;
+  engine::Ref<engine::SceneObject> _trailStart;
   GameQuestData::Ptr _currentQuestData;
   bool _useEffectTrail = false;
   bool _playing = false;
@@ -45,6 +48,7 @@ class UISimpleQuestRewardPanel : public Core::UI::BaseUIView<UISimpleQuestReward
 
  private:
   void Init();
+  void PlayAnimation();
   void OnEndAnimation();
   std::function<void()> _OnCloseEvent;
   bool _isInit = false;

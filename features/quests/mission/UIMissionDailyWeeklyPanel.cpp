@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/mission/MissionGauge.h"
@@ -45,6 +46,7 @@ UIMissionDailyWeeklyPanel* UIMissionDailyWeeklyPanel::Build(engine::Transform* p
   view->_totalCount = UiParts::MarkupLabel(at, "TotalCount", {120, 30}, {-320, 0});
   view->_remainTime = UiParts::Label(at, "RemainTime", {200, 30}, {-320, -40});
   view->_gaugeCount = UiParts::Label(at, "GaugeCount", {120, 30}, {40, -40});
+  view->_gauge = UiParts::Slider(at, "Gauge", {kLayoutWidth, 14}, {40, -20});
   view->_layout = UiParts::Rect(at, "RewardSlotLayout", {kLayoutWidth, 80}, {40, 10});
   view->_buttonAllTake = UiParts::Button(at, "ButtonAllTake", {120, 50}, {370, 0});
   view->_missionItemIcon._image = UiParts::Image(at, "MissionItemIcon", {56, 56}, {370, 45});
@@ -76,6 +78,7 @@ void UIMissionDailyWeeklyPanel::ShowMissionItemIcon(int itemKey) {
 }
 
 void UIMissionDailyWeeklyPanel::Awake() {
+  if (engine::Slider* gauge = _gauge.Get()) gauge->SetInteractable(false);
   if (engine::Image* icon = _missionItemIcon._image.Get()) icon->sceneObject()->SetActive(false);
   if (engine::Button* button = _buttonAllTake.Get()) {
     if (auto* label = button->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<engine::Text>())
@@ -144,8 +147,7 @@ void UIMissionDailyWeeklyPanel::Show(UIMissionPanel& panel) {
 }
 
 void UIMissionDailyWeeklyPanel::SetSlider(int cur, int max) {
-  MissionGauge::Set(_gaugeCount.Get(), nullptr, cur, max);
-  _gaugeValue = MissionGauge::Fill(cur, max);
+  MissionGauge::Set(_gaugeCount.Get(), _gauge.Get(), cur, max);
 }
 
 void UIMissionDailyWeeklyPanel::SetRewardSlots(UIMissionPanel& panel) {

@@ -13,6 +13,7 @@ class QuestState;
 class UIMissionPanel;
 class UIMissionRewardSlot;
 namespace engine {
+class Slider;
 class Button;
 class SceneObject;
 class Sprite;
@@ -52,7 +53,7 @@ class UIMissionDailyWeeklyPanel : public engine::Behaviour {
   engine::Ref<engine::Button> _buttonAllTake;
   std::vector<engine::Ref<UIMissionRewardSlot>> _rewardSlotList;
   std::vector<QuestState*> _rewardList;
-  float _gaugeValue = 0;
+  engine::Ref<engine::Slider> _gauge;
   long long _timeout = 0;
   // The icon of the chain's last step's item.
   MirelImage _missionItemIcon;

@@ -22,6 +22,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/ButtonCustom.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 #include "util/CountdownText.h"
@@ -56,7 +57,13 @@ engine::SceneObject* UIMissionItem::Build(engine::Transform* parent) {
   item->_gauge = gauge->AddComponent<engine::Slider>();
   item->_count = UiParts::Label(gauge->transform(), "GaugeCount", {120, 26}, {});
   item->_completeTime = UiParts::Label(at, "CompleteTime", {240, 26}, {-80, -34});
-  item->_button = UiParts::Button(at, "ButtonGet", {160, 56}, {320, 0});
+  engine::SceneObject* get = UiParts::Image(at, "ButtonGet", {160, 56}, {320, 0})->sceneObject();
+  auto* button = get->AddComponent<ButtonCustom>();
+  // The look follows the mission's state, not the button's own state.
+  button->_isAutoActiveObject = false;
+  button->_activeObject = UiParts::Rect(get->transform(), "activeObject", {160, 56});
+  button->_inactiveObject = UiParts::Rect(get->transform(), "inactiveObject", {160, 56});
+  item->_button = button;
   item->_buttonLabel = UiParts::Label(item->_button->sceneObject()->transform(), "Label", {150, 40}, {});
   item->_buttonNoti = UiParts::Rect(item->_button->sceneObject()->transform(), "ButtonGetNoti", {16, 16}, {70, 22});
   item->_lockIcon = UiParts::Rect(item->_button->sceneObject()->transform(), "LockIcon", {24, 24}, {-60, 0});
@@ -227,7 +234,10 @@ void UIMissionItem::SetButtonState() {
     case MissionState::None: break;
   }
   UiParts::SetText(_buttonLabel.Get(), StringsFace::Text(label));
-  if (engine::Button* button = _button.Get()) button->SetInteractable(interactable);
+  if (ButtonCustom* button = _button.Get()) {
+    button->SetInteractable(interactable);
+    button->SetButtonState(_curState == MissionState::Auto_Mission_Open || _curState == MissionState::Completable);
+  }
   UiParts::Show(_buttonNoti.Get(), _curState == MissionState::Completable);
   if (_curState == MissionState::Completed && _completeTime) {
     UiParts::Show(_completeTime->sceneObject(), true);

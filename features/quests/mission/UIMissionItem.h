@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
+class ButtonCustom;
 class QuestState;
 namespace KVNF {
 class sc_quest_update_push;
@@ -50,7 +51,7 @@ class UIMissionItem : public engine::Behaviour {
   engine::Ref<engine::Slider> _gauge;
   engine::Ref<engine::Text> _count;
   engine::Ref<engine::Text> _completeTime;
-  engine::Ref<engine::Button> _button;
+  engine::Ref<ButtonCustom> _button;
   engine::Ref<engine::Text> _buttonLabel;
   engine::Ref<engine::SceneObject> _buttonNoti;
   engine::Ref<engine::SceneObject> _lockIcon;

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "features/quests/mission/UIMissionDailyWeeklyPanel.h"
+#include "ui/framework/ButtonCustom.h"
 #include "features/quests/mission/UIMissionItem.h"
 #include "features/quests/mission/UIMissionListPanel.h"
 #include "features/quests/mission/UIMissionRecordPanel.h"
@@ -152,6 +153,15 @@ TEST_F(MissionPanelTest, TheWindowAsksForEveryTabAndListsTheSelectedOnesMissions
   EXPECT_EQ(second->_count->text(), "1 / 3");
   EXPECT_EQ(second->_buttonLabel->text(), "W!comn_progress");
   EXPECT_EQ(Item(*panel, 2)->_buttonLabel->text(), "W!QuestUI_repeat_end");
+  // The button's look follows the mission: active only for a claim (or a way to go), even where the button takes touches.
+  struct Look {
+    UIMissionItem* item;
+    bool active;
+  };
+  for (const Look& look : {Look{first, true}, Look{second, false}, Look{Item(*panel, 2), false}}) {
+    EXPECT_EQ(look.item->_button->_activeObject->activeSelf(), look.active) << look.item->_questId;
+    EXPECT_EQ(look.item->_button->_inactiveObject->activeSelf(), !look.active) << look.item->_questId;
+  }
 }
 
 // The window is a main content of the top bar: the bar takes its title, the blurred field shows behind it, and leaving
@@ -440,6 +450,8 @@ TEST_F(MissionPanelTest, TheGaugeRunsTheRewardChainFromItsFirstStepWithAChestAtE
   ASSERT_NE(progress, nullptr);
   EXPECT_EQ(progress->_totalCount->text(), "<color=#F6C544>1</color>/2");
   EXPECT_EQ(progress->_gaugeCount->text(), "12 / 20");
+  ASSERT_NE(progress->_gauge.Get(), nullptr);
+  EXPECT_FLOAT_EQ(progress->_gauge->value(), 0.6f);
   ASSERT_EQ(progress->_rewardSlotList.size(), 3u);
   // Chests at 5, 10 and 20 of 20 along the 600-wide layout (from its centre).
   std::vector<float> at;
@@ -448,6 +460,13 @@ TEST_F(MissionPanelTest, TheGaugeRunsTheRewardChainFromItsFirstStepWithAChestAtE
   // Only ordinary missions count for the claim-all button: none is completable.
   EXPECT_FALSE(progress->_buttonAllTake->interactable());
   EXPECT_TRUE(progress->_rewardSlotList[0]->_rewardSlotNoti->activeSelf());
+  EXPECT_TRUE(progress->_rewardSlotList[0]->_dotImage->activeSelf()) << "not completed yet";
+  // The middle step's quest is not among the tab's: no effect, dot or mark; its dot image stays as it was.
+  UIMissionRewardSlot* missing = progress->_rewardSlotList[1].Get();
+  EXPECT_FALSE(missing->_effRewardActive->activeSelf());
+  EXPECT_FALSE(missing->_rewardSlotNoti->activeSelf());
+  EXPECT_FALSE(missing->_imageComplete->activeSelf());
+  EXPECT_TRUE(missing->_dotImage->activeSelf());
   // The last step's item gives the mission item icon.
   EXPECT_EQ(progress->_missionItemIconPath, "UI/Items/mission_box.png");
 }
@@ -505,6 +524,8 @@ TEST_F(MissionPanelTest, TheRecordTabShowsItsLevelAndSwitchesBetweenMissionsInPr
   EXPECT_EQ(record->_level->text(), "W!mission_ui_level 2");
   EXPECT_EQ(record->_nextLevel->text(), "Max");
   EXPECT_EQ(record->_gaugeCount->text(), "1 / 2");
+  ASSERT_NE(record->_gauge.Get(), nullptr);
+  EXPECT_FLOAT_EQ(record->_gauge->value(), 0.5f);
   EXPECT_EQ(Listed(*panel), std::vector<std::string>{"r_2"});
   record->SetViewMode(UIMissionRecordPanel::ViewMode::Completed);
   EXPECT_EQ(Listed(*panel), std::vector<std::string>{"r_1"});

@@ -5,8 +5,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "features/quests/hud/UIHUDQuest.h"
+#include "features/quests/mission/MissionGauge.h"
 #include "features/quests/mission/UIMissionItem.h"
 #include "features/quests/mission/UIMissionPanel.h"
 #include "features/quests/mission/UIMissionRewardBubble.h"
@@ -38,6 +40,7 @@ UIMissionRecordPanel* UIMissionRecordPanel::Build(engine::Transform* parent) {
   view->_level = UiParts::Label(at, "Level", {200, 30}, {-320, 30});
   view->_nextLevel = UiParts::Label(at, "NextLevel", {120, 30}, {260, 30});
   view->_gaugeCount = UiParts::Label(at, "GaugeCount", {120, 30}, {0, -30});
+  view->_gauge = UiParts::Slider(at, "Gauge", {300, 14}, {0, -8});
   view->_buttonGetReward = UiParts::Button(at, "ButtonGetReward", {70, 70}, {-200, 0});
   view->ImageChest = UiParts::Image(view->_buttonGetReward->sceneObject()->transform(), "ImageChest", {64, 64}, {});
   view->_rewardSlotNoti =
@@ -49,6 +52,7 @@ UIMissionRecordPanel* UIMissionRecordPanel::Build(engine::Transform* parent) {
 }
 
 void UIMissionRecordPanel::Awake() {
+  if (engine::Slider* gauge = _gauge.Get()) gauge->SetInteractable(false);
   UiParts::Write(UiParts::CaptionOf(_buttonCompleteList.Get()), "mission_ui_sortcomplete");
   UiParts::Write(UiParts::CaptionOf(_buttonPrev.Get()), "mission_ui_back");
   UiParts::Write(UiParts::CaptionOf(_buttonAllTake.Get()), "mailboxUI_btn_AllTake");
@@ -88,8 +92,7 @@ void UIMissionRecordPanel::Show(UIMissionPanel& panel) {
     }
   }
   if (engine::Button* button = _buttonAllTake.Get()) button->SetInteractable(anyCompletable);
-  UiParts::SetText(_gaugeCount.Get(), _curReward ? CompositeFormat::Format("{0} / {1}", {done, _curRewardMaxCount})
-                                                 : std::string("0 / 0"));
+  MissionGauge::Set(_gaugeCount.Get(), _gauge.Get(), _curReward ? done : 0, _curReward ? _curRewardMaxCount : 0);
   if (_curReward) {
     const GameQuestData::Ptr& row = _curReward->questData();
     const int level = row ? row->quest_order : 0;

@@ -10,6 +10,7 @@
 class QuestState;
 class UIMissionPanel;
 namespace engine {
+class Slider;
 class Button;
 class Image;
 class SceneObject;
@@ -43,6 +44,7 @@ class UIMissionRecordPanel : public engine::Behaviour {
   engine::Ref<engine::Text> _level;
   engine::Ref<engine::Text> _nextLevel;
   engine::Ref<engine::Text> _gaugeCount;
+  engine::Ref<engine::Slider> _gauge;
   engine::Ref<engine::Button> _buttonGetReward;
   engine::Ref<engine::Image> ImageChest;
   engine::Ref<engine::SceneObject> _rewardSlotNoti;

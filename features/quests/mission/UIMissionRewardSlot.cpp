@@ -56,7 +56,8 @@ void UIMissionRewardSlot::Set(const MissionRewardSlotInfo& info, const QuestStat
   if (completable) UiParts::Show(_buttonReward->sceneObject(), true);
   const bool completed = quest && quest->status() == QuestStat::COMPLETED;
   UiParts::Show(_imageComplete.Get(), completed);
-  UiParts::Show(_dotImage.Get(), quest && !completed);
+  // A step whose quest the window does not hold keeps its dot as it was.
+  if (quest) UiParts::Show(_dotImage.Get(), !completed);
 }
 
 void UIMissionRewardSlot::OnEnable() { UiParts::Show(_effRewardActive.Get(), _isCompletable); }

@@ -14,6 +14,7 @@
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestViewFaces.h"
+#include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingTooltips.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -44,6 +45,8 @@ class QuestHudTest : public widgets_test::WidgetsTestBed {
   ScopedFace<ItemsFace> itemsFace{&items};
   RecordingTooltips tooltips;
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
   // Reward info of a quest: (item key, count, count change).
   void Rewards(const std::string& id, const std::vector<std::tuple<int, int, int>>& entries);
   QuestRowTables rows;
