@@ -5,6 +5,8 @@
 #include "data/strings/NPCSceneData.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Prefs.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextBase.h"
 #include "features/quests/dialog/DialogRichText.h"
@@ -13,6 +15,7 @@
 #include "features/quests/dialog/UIQuestPreviewRewardPanel.h"
 #include "features/quests/dialog/UIScenarioGameDialog.h"
 #include "features/quests/flow/QuestAutoQuest.h"
+#include "features/quests/hud/UIQuestRewardPanel.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestRowTables.h"
@@ -305,6 +308,28 @@ TEST_F(DialogPlayer, ACompletionWithARewardHidesTheTextAndClosesAfterTenSecondsW
   EXPECT_TRUE(menuShown);
   frames.StepSeconds(10.1);
   EXPECT_FALSE(menuShown);
+}
+
+TEST_F(DialogPlayer, ACompletionDialogWaitsForItsRewardPanelOnceThePanelShows) {
+  Login("q_reward", QuestStat::COMPLETABLE);
+  dialog.PlayDialogByQuestID("q_reward", kElder);
+  TypeOut();
+  ASSERT_TRUE(Shown(Window()->parts._questFinishBtn));
+  Window()->parts._questFinishBtn->onClick.Invoke();
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  KVNF::sc_quest_action_res res;
+  res.set_quest_id("q_reward");
+  res.set_action(3);
+  res.set_context(sent[0]->context());
+  manager.On_sc_quest_action_res(AGENTTYPE::FIELD, sent[0]->context(), res);
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIQuestRewardPanel");
+  UIQuestRewardPanel::BuildTemplate(*root);
+  UIQuestRewardPanel* panel = root->GetComponent<UIQuestRewardPanel>();
+  ASSERT_NE(panel, nullptr);
+  panel->Show(nullptr, false);
+  frames.StepSeconds(10.1);
+  EXPECT_TRUE(menuShown) << "the panel, not the timer, ends the dialog";
 }
 
 TEST_F(DialogPlayer, TheScenarioWindowReplacesTheNpcWindow) {

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "features/quests/dialog/MirelDialogManager.h"
 #include "features/quests/hud/QuestRewardWindow.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/hud/UIRewardItem.h"
@@ -170,6 +171,8 @@ void UIQuestRewardPanel::Show(std::function<void()> closeEvent, bool useOpeningS
   if (useOpeningSound) PlatformFace::PlayIfPresent(QuestRewardWindow::kOpeningSound);
   Init();
   _OnCloseEvent = std::move(closeEvent);
+  // The completion dialog now waits for this window instead of closing on its own.
+  if (MirelDialogManager* dialog = MirelDialogManager::GetDefault()) dialog->StopHideTimer();
   engine::Ref<engine::Button> ok = _buttonOk;
   MirelTimerEvent::PlayOneShot(this, 0.0f, static_cast<float>(GameSystemValueData::GetValueById(kOkDelayValueId)) / 1000.0f,
                                nullptr, MirelTimerEvent::FinishEvent([ok] {
