@@ -126,12 +126,20 @@ void TranslateText::OnAnswer(const engine::HttpResponse& response) {
   std::optional<std::string> text;
   if (response.Ok() && response.code < 400) text = TranslateProvider::Read(*serving_, response.body);
   if (text && engine::Utf8::Length(*text) > kMaxTranslationUnits) text = engine::Utf8::Prefix(*text, kMaxTranslationUnits);
-  if (!text) {
-    engine::Log::Warning(kTag, "translation failed: {} {}", response.code,
-                         response.error.empty() ? std::string("Unexpected response format.") : response.error);
-  }
+  if (!text) LogFailure(response);
   current_->transText = text.value_or(current_->chatText);
   Finish(text.has_value());
+}
+
+void TranslateText::LogFailure(const engine::HttpResponse& response) const {
+  const std::string error = response.error.empty() ? std::string("Unexpected response format.") : response.error;
+  if (*serving_ != TranslateProvider::Google) {
+    engine::Log::Warning(kTag, "translation failed: {} {}", response.code, error);
+    return;
+  }
+  engine::Log::Warning(kTag, "Request failed: {}", error);
+  engine::Log::Warning(kTag, "Response Code: {}", response.code);
+  engine::Log::Warning(kTag, "Response Body: {}", engine::Utf8::Prefix(response.body, kMaxLoggedBodyUnits));
 }
 
 void TranslateText::Finish(bool ok) {

@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/LogCapture.h"
 #include "features/chat/testing/ChatRowTables.h"
 #include "services/testing/RecordingSettings.h"
 #include "tools/devserver/http/DevChatTranslation.h"
@@ -162,6 +163,22 @@ TEST_F(TranslationTest, TheStaticDatasKeyTakesThePlaceOfTheConfiguredOneForTheKe
   }
   ASSERT_EQ(done.size(), 2u);
   EXPECT_EQ(keys, (std::vector<std::string>{"configured", "from data"}));
+}
+
+TEST_F(TranslationTest, AFailedGoogleAnswerLogsItsErrorStatusAndBody) {
+  site.Route("POST", "/language/translate/v2", [](const httplib::Request&, httplib::Response& r) {
+    r.status = 200;
+    r.set_content(R"({"data":{}})", "application/json");
+  });
+  settings.translateAPI = Kind::Google;
+  translate->SetConfig(Kind::Google, {site.BaseUrl(), "k"});
+  engine::testing::LogCapture log;
+  Ask("hi");
+  Settle(1);
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Request failed: Unexpected response format."), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Response Code: 200"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, R"(Response Body: {"data":{}})"), 1);
 }
 
 TEST(TranslateProviderTest, TheServicesRequestsAndAnswersHaveTheirShapes) {
