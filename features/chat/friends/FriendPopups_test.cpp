@@ -163,6 +163,18 @@ TEST_F(FriendPopupsTest, ShortResultsAreFilledUpWithEmptyRowsAndASecondSearchRep
   EXPECT_TRUE(popup->IsEmptyTextShown());
 }
 
+TEST_F(FriendPopupsTest, TheBackgroundAndTheCloseButtonHideTheFindUserPopup) {
+  UIFindUserPopup* popup = UIFindUserPopup::CreateOrGetDefault();
+  for (engine::Button* button : {popup->_backgroundButton.Get(), popup->_closeButton.Get()}) {
+    popup->Show(true);
+    frames.Step();
+    ASSERT_TRUE(popup->IsShow());
+    ASSERT_NE(button, nullptr);
+    button->onClick.Invoke();
+    EXPECT_FALSE(popup->IsShow()) << button->sceneObject()->name();
+  }
+}
+
 TEST_F(FriendPopupsTest, ARowOpensTheUserInfoByItsGuid) {
   UIFindUserPopup* popup = UIFindUserPopup::CreateOrGetDefault();
   ASSERT_TRUE(popup->FindUser("abc"));

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -21,6 +22,10 @@ void UIFindUserPopup::BuildTemplate(engine::SceneObject& root) {
   UIFindUserPopup* popup = root.AddComponent<UIFindUserPopup>();
   engine::Transform* t = root.transform();
   SocialViewParts::PanelBackdrop(&root);
+  // A clear button over the whole screen behind the popup: a touch outside closes it.
+  popup->_backgroundButton = UiParts::Button(t, "BackgroundButton", {1920, 1080});
+  popup->_backgroundButton->transform()->SetAsFirstSibling();
+  if (auto* shade = popup->_backgroundButton->sceneObject()->GetComponent<engine::Image>()) shade->SetColor({0, 0, 0, 0});
   popup->_titleText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "TitleText"));
   popup->_closeButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "CloseButton", SocialViewParts::kPartSize));
   popup->_input = UiParts::Rect(t, "NickNameInput")->AddComponent<engine::InputField>();
@@ -51,10 +56,12 @@ void UIFindUserPopup::InitControl() {
         false);
   }
   const engine::Ref<UIFindUserPopup> self(this);
-  if (engine::Button* close = _closeButton.Get())
+  for (engine::Button* close : {_closeButton.Get(), _backgroundButton.Get()}) {
+    if (!close) continue;
     EngineEventExtensions::AddListener(close->onClick, [self] {
       if (UIFindUserPopup* popup = self.Get()) popup->Hide();
     }, "event:/es2d/ui/UI_window_close");
+  }
   UiParts::Write(_titleText.Get(), "UI_chat_search");
   if (engine::InputField* input = _input.Get()) input->SetCharacterLimit(kNickNameLimit);
   UiParts::Write(_emptyText.Get(), "UI_chat_search_empty");

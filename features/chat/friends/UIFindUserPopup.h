@@ -59,7 +59,7 @@ class UIFindUserPopup : public UIPanel<UIFindUserPopup> {
 
   engine::Ref<engine::Text> _titleText, _emptyText;
   engine::Ref<engine::InputField> _input;
-  engine::Ref<engine::Button> _findButton, _closeButton;
+  engine::Ref<engine::Button> _findButton, _closeButton, _backgroundButton;
   engine::Ref<engine::SceneObject> _findButtonGroup;
   engine::Ref<engine::ScrollRect> _scrollRect;
   engine::Ref<UIFindUserListItem> _rowTemplate;

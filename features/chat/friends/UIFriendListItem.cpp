@@ -1,6 +1,8 @@
 #include "features/chat/friends/UIFriendListItem.h"
 
 #include "core/MirelHelper.h"
+#include "data/strings/GameLanguageData.h"
+#include "data/strings/GameNationInfoData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -44,6 +46,8 @@ engine::SceneObject* UIFriendListItem::Build(engine::Transform* parent) {
   item->_connectText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "ConnectText"));
   item->_floorText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "FloorText"));
   item->_requestTimeText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "RequestTimeText"));
+  // The language back image sits behind the country and language icon.
+  item->_languageBack = UiParts::Image(t, "LanguageBack", {44, 44})->sceneObject();
   item->_countryIcon = UiParts::Rect(t, "CountryIcon");
   item->_connectState0 = UiParts::Rect(t, "ConnectState0");
   item->_connectState1 = UiParts::Rect(t, "ConnectState1");
@@ -69,6 +73,7 @@ engine::SceneObject* UIFriendListItem::Build(engine::Transform* parent) {
   item->_acceptButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "AcceptButton", SocialViewParts::kPartSize));
   item->_rejectButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "RejectButton", SocialViewParts::kPartSize));
   SocialViewParts::Place(row, 0, 0, 1100, 100);
+  SocialViewParts::Place(item->_languageBack.Get(), 18, 8, 44, 44);
   SocialViewParts::Place(item->_countryIcon.Get(), 20, 10, 40, 40);
   SocialViewParts::Place(item->_nameText->sceneObject(), 70, 10, 250, 40);
   SocialViewParts::Place(item->_levelText->sceneObject(), 20, 55, 100, 35);
@@ -124,6 +129,9 @@ void UIFriendListItem::SetData(int index, FriendListTabType tab, const Slot& rec
   SocialViewParts::SetText(_nameText.Get(), MirelHelper::GetDimensionNickName(slot.create_data().dimension(), nickName_));
   SocialViewParts::SetText(_guildText.Get(), slot.data().guild_name());
   SocialViewParts::SetCulture(_countryIcon.Get(), slot.data());
+  const KVNF::Culture& culture = slot.data().culture();
+  UiParts::Show(_languageBack.Get(), GameLanguageData::GetLanguageData(NullableString(culture.language())) ||
+                                         GameNationInfoData::GetNationInfoDataForContinent(NullableString(culture.continent())));
   SetFlags();
   const bool login = HasFlag(Login);
   UiParts::Show(_connectState0.Get(), login);

@@ -82,7 +82,7 @@ class UIFriendListItem : public engine::Behaviour {
 
   engine::Ref<engine::Text> _levelText, _housingLevelText, _nameText, _guildText, _connectText, _floorText,
       _requestTimeText;
-  engine::Ref<engine::SceneObject> _countryIcon, _connectState0, _connectState1, _starIcon, _lockImage, _housingIcon0,
+  engine::Ref<engine::SceneObject> _countryIcon, _languageBack, _connectState0, _connectState1, _starIcon, _lockImage, _housingIcon0,
       _housingIcon1, _housingIcon2;
   engine::Ref<engine::Button> _infoButton, _whisperButton, _housingButton, _partyButton, _favoriteButton,
       _sendRequestButton, _cancelRequestButton, _acceptButton, _rejectButton;

@@ -26,6 +26,7 @@
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
+#include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -284,6 +285,34 @@ TEST_F(UIFriendListPanelTest, AFriendThePartyMayTakeIsInvitedFromTheRow) {
   EXPECT_EQ(panel->Row(0)->PartyIconIndex(), 0) << "a sent invitation shows the inviting icon";
   EXPECT_TRUE(panel->Row(0)->_partyIcons[0]->activeSelf());
   EXPECT_TRUE(panel->Row(0)->_partyBackImages[0]->activeSelf());
+}
+
+TEST_F(UIFriendListPanelTest, TheLanguageBackShowsWhenTheCulturesLanguageOrContinentIsKnown) {
+  tablebuilder::FixtureTables tables;
+  tables.Add("GameLanguageData", R"([{"tag": "en", "iso": "en", "app": "eng", "trans": "en", "contentlanguage": "EN",
+                                     "contentlanguage_name": "opt_lang_eng"}])")
+      .Add("GameNationInfoData", R"([{"alpha2": "KR", "desc": "", "continent": "asia", "name": "Korea",
+                                      "icon": "flag_kr", "continentIcon": "ic_continent_asia"}])")
+      .Open();
+  struct Case {
+    const char* language;
+    const char* continent;
+    bool shown;
+  };
+  const Case cases[] = {{"en", "europe", true}, {"zz", "asia", true}, {"zz", "europe", false}};
+  std::vector<KVNF::LoginPCSlot> slots;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    KVNF::LoginPCSlot slot = Slot("g" + std::to_string(i), 1, static_cast<int>(i));
+    slot.mutable_data()->mutable_culture()->set_language(cases[i].language);
+    slot.mutable_data()->mutable_culture()->set_continent(cases[i].continent);
+    slots.push_back(slot);
+  }
+  Answer(0, slots);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    UIFriendListItem* row = panel->Row(static_cast<int>(i));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->_languageBack->activeSelf(), cases[i].shown) << cases[i].language << " " << cases[i].continent;
+  }
 }
 
 TEST_F(UIFriendListPanelTest, TheRowsPartyStateFollowsTheInvitationThePartyAndEachPartyPush) {

@@ -18,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "features/chat/core/ChatTypeExtensions.h"
 #include "features/chat/core/UIChattingManager.h"
+#include "features/chat/friends/UIFindUserPopup.h"
 #include "features/chat/panel/UIChattingPanel.h"
 #include "features/chat/panel/UIChattingPanelTabItem.h"
 #include "features/chat/panel/UIChattingWhisperUserItem.h"
@@ -96,6 +97,11 @@ void UIChattingPanel::WireInputControls() {
       UIChattingPanel* panel = self.Get();
       engine::ScrollRect* list = panel ? panel->_whisperScrollView.Get() : nullptr;
       if (list) panel->SetShown(list, !list->sceneObject()->activeSelf());
+    });
+  }
+  if (engine::Button* find = _findUserBtn.Get()) {
+    find->onClick.Add([] {
+      if (UIFindUserPopup* popup = UIFindUserPopup::CreateOrGetDefault()) popup->Show(true);
     });
   }
   if (engine::Button* send = _sendBtn.Get()) {

@@ -9,7 +9,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Button.h"
 #include "features/chat/core/UIChattingManager.h"
+#include "features/chat/friends/UIFindUserPopup.h"
 #include "features/chat/view/UIMainChattingItem.h"
 #include "features/chat/view/UIMainChattingDateItem.h"
 #include "features/chat/panel/UIChattingPanelTabItem.h"
@@ -17,6 +19,7 @@
 #include "features/chat/testing/ChatRowTables.h"
 #include "services/testing/RecordingSettings.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/UIManager.h"
 #include "net/connector/AgentTypes.h"
 #include "net/connector/records/chat.pb.h"
 #include "net/connector/records/community.pb.h"
@@ -57,6 +60,8 @@ class FullChat : public widgets_test::WidgetsTestBed {
     }
     AddTemplate(std::string(UIChattingPanel::kTemplatePath) + ".template", UIChattingPanel::kBuilder,
                 UIChattingPanel::BuildTemplate);
+    AddTemplate(std::string(UIFindUserPopup::kTemplatePath) + ".template", "UIFindUserPopup",
+                UIFindUserPopup::BuildTemplate);
     Core::UI::Manager::Register<UIChattingPanel>();
     Pack();
     for (int speak = 0; speak < 10; ++speak) settings.chattingFilterStates[speak] = true;
@@ -220,6 +225,22 @@ TEST_F(FullChat, AFreeWorldLineGoesAtOnceAndAPaidOneWaitsForItsPopup) {
   EXPECT_EQ(connector.SentOf<KVNF::cs_chatting_message_req>().size(), 1u);
   panel->Hide(true);
   EXPECT_FALSE(panel->HasPopup()) << "hiding forgets the pending request";
+}
+
+TEST_F(FullChat, TheFindUserButtonOpensTheFindUserPopupWithAClearedList) {
+  panel->PrepareWhisper("Peer7002", true, false);
+  ASSERT_TRUE(panel->_findUserBtn->sceneObject()->activeSelf()) << "whispering shows the find-user button";
+  // The popup goes on the screen's contents canvas.
+  const engine::Ref<engine::SceneObject> contents = UIManager::_ContentsCanvasObject;
+  if (!contents) UIManager::_ContentsCanvasObject = canvas->sceneObject();
+  panel->_findUserBtn->onClick.Invoke();
+  frames.Step();
+  UIManager::_ContentsCanvasObject = contents;
+  UIFindUserPopup* popup = UIFindUserPopup::GetDefault();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->IsShow());
+  EXPECT_EQ(popup->RowCount(), 0);
+  EXPECT_TRUE(popup->IsEmptyTextShown());
 }
 
 TEST_F(FullChat, TheUiCommandIsNeverSentAsChat) {

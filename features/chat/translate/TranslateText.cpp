@@ -1,6 +1,7 @@
 #include "features/chat/translate/TranslateText.h"
 
 #include "core/MirelHelper.h"
+#include "data/rows/GameSystemValueData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Utf8.h"
@@ -11,6 +12,9 @@
 namespace {
 
 constexpr const char* kTag = "TranslateText";
+// The static data's key for the keyed services, taking the place of the
+// configured one when the row exists.
+constexpr int kSystemValueServiceKey = 304;
 
 }  // namespace
 
@@ -103,6 +107,11 @@ void TranslateText::ServeNext() {
   }
   TranslateProvider::Config config = configs_[*serving_];
   if (config.baseUrl.empty() && *serving_ == TranslateProvider::Relay) config.baseUrl = MirelHelper::DownloadURL;
+  if (*serving_ != TranslateProvider::Relay) {
+    if (const GameSystemValueData::Ptr row = GameSystemValueData::GetById(kSystemValueServiceKey)) {
+      config.key = row->valueString.str();
+    }
+  }
   waiting_ = true;
   engine::Ref<TranslateText> self(this);
   inFlight_ = http_->Send(TranslateProvider::Request(*serving_, config, current_->src, current_->dst, current_->chatText),
@@ -117,12 +126,20 @@ void TranslateText::OnAnswer(const engine::HttpResponse& response) {
   std::optional<std::string> text;
   if (response.Ok() && response.code < 400) text = TranslateProvider::Read(*serving_, response.body);
   if (text && engine::Utf8::Length(*text) > kMaxTranslationUnits) text = engine::Utf8::Prefix(*text, kMaxTranslationUnits);
-  if (!text) {
-    engine::Log::Warning(kTag, "translation failed: {} {}", response.code,
-                         response.error.empty() ? std::string("Unexpected response format.") : response.error);
-  }
+  if (!text) LogFailure(response);
   current_->transText = text.value_or(current_->chatText);
   Finish(text.has_value());
+}
+
+void TranslateText::LogFailure(const engine::HttpResponse& response) const {
+  const std::string error = response.error.empty() ? std::string("Unexpected response format.") : response.error;
+  if (*serving_ != TranslateProvider::Google) {
+    engine::Log::Warning(kTag, "translation failed: {} {}", response.code, error);
+    return;
+  }
+  engine::Log::Warning(kTag, "Request failed: {}", error);
+  engine::Log::Warning(kTag, "Response Code: {}", response.code);
+  engine::Log::Warning(kTag, "Response Body: {}", engine::Utf8::Prefix(response.body, kMaxLoggedBodyUnits));
 }
 
 void TranslateText::Finish(bool ok) {

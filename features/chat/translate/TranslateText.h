@@ -33,6 +33,7 @@ class TranslateText : public engine::Behaviour {
  public:
   static constexpr std::size_t kCacheSize = 256;
   static constexpr std::size_t kMaxTranslationUnits = 1024;  // code points of a translation kept
+  static constexpr std::size_t kMaxLoggedBodyUnits = 512;    // code points of a failed answer's body logged
   static constexpr int kMissingLanguage = -1, kSameLanguage = -2, kTranslationOff = -3;
 
   // The live instance; made on a new scene object "TranslateText" when
@@ -70,6 +71,9 @@ class TranslateText : public engine::Behaviour {
   int Accept(TransRequestItem item);
   void ServeNext();
   void OnAnswer(const engine::HttpResponse& response);
+  // The web translation service's own failure lines: its error text, and
+  // for the Google service also the status and the answer's body.
+  void LogFailure(const engine::HttpResponse& response) const;
   void Finish(bool ok);
   const TransChatCache* FindCached(const TransRequestItem& item);
   void Store(const TransRequestItem& item);

@@ -1,8 +1,11 @@
 #include "features/chat/translate/TranslateText.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/LogCapture.h"
+#include "features/chat/testing/ChatRowTables.h"
 #include "services/testing/RecordingSettings.h"
 #include "tools/devserver/http/DevChatTranslation.h"
 #include "tools/devserver/http/DevHttpSite.h"
@@ -141,6 +144,41 @@ TEST_F(TranslationTest, TheCacheKeepsTheMostRecentlyUsedTranslations) {
   Ask("two");
   Settle(6);
   EXPECT_EQ(relay.LastAsked().count, asked + 1) << "dropped, asked again";
+}
+
+TEST_F(TranslationTest, TheStaticDatasKeyTakesThePlaceOfTheConfiguredOneForTheKeyedServices) {
+  std::vector<std::string> keys;
+  site.Route("POST", "/language/translate/v2", [&keys](const httplib::Request& q, httplib::Response& r) {
+    keys.push_back(q.get_param_value("key"));
+    r.set_content(R"({"data":{"translations":[{"translatedText":"hi"}]}})", "application/json");
+  });
+  settings.translateAPI = Kind::Google;
+  translate->SetConfig(Kind::Google, {site.BaseUrl(), "configured"});
+  Ask("one");
+  Settle(1);
+  {
+    ChatRowTables rows{{.systemValues = R"([{"id": 304, "valueString": "from data"}])"}};
+    Ask("two");
+    Settle(2);
+  }
+  ASSERT_EQ(done.size(), 2u);
+  EXPECT_EQ(keys, (std::vector<std::string>{"configured", "from data"}));
+}
+
+TEST_F(TranslationTest, AFailedGoogleAnswerLogsItsErrorStatusAndBody) {
+  site.Route("POST", "/language/translate/v2", [](const httplib::Request&, httplib::Response& r) {
+    r.status = 200;
+    r.set_content(R"({"data":{}})", "application/json");
+  });
+  settings.translateAPI = Kind::Google;
+  translate->SetConfig(Kind::Google, {site.BaseUrl(), "k"});
+  engine::testing::LogCapture log;
+  Ask("hi");
+  Settle(1);
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Request failed: Unexpected response format."), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Response Code: 200"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, R"(Response Body: {"data":{}})"), 1);
 }
 
 TEST(TranslateProviderTest, TheServicesRequestsAndAnswersHaveTheirShapes) {
