@@ -600,6 +600,7 @@ void MirelActor::OnFinishBaseModelLoad(const MirelActorSpawn& spawn) {
       }
       displayName_ = playerData_.displayName;
       nickName_ = playerData_.nickName;
+      KeepPlateHiddenForSpawn(spawn);
       if (!IsActorType(ActorType::PC) && !IsActorType(ActorType::NPC) && !IsActorType(ActorType::DEATH_SHADOW) &&
           !IsActorType(ActorType::STONE_MONSTER) && !IsActorType(ActorType::STONE_SHADOW)) {
         LoadMonsterAnimationBlend();
@@ -620,6 +621,7 @@ void MirelActor::OnFinishBaseModelLoad(const MirelActorSpawn& spawn) {
       myPlayer_ = true;
       displayName_ = playerData_.displayName;
       nickName_ = playerData_.nickName;
+      KeepPlateHiddenForSpawn(spawn);
       OnChangeUpdatePlayerData(true);
       OnSetServerActorState(true);
       LoadAsyncModelParts(false, false);
@@ -960,6 +962,7 @@ void MirelActor::OnSetServerActorState(bool init) {
   if (s == ServerActorState::Dead && init && !stateMachine_.IsState(MirelActorStateType::Dead)) {
     DoDead(DeadStateType::Aleady_Dead, false);
   }
+  if (s == ServerActorState::Dead || s == ServerActorState::Sleep) ClientCoreFace::Get().HideAreaEffect(instanceId_);
   if (s == ServerActorState::Groggy && init && !stateMachine_.IsState(MirelActorStateType::GroggyState)) {
     DoGroggy(true);
   }
@@ -1075,6 +1078,12 @@ void MirelActor::DoPlayCutNaviMove(const std::vector<PathGuiderData>& lstRemainP
   stateMachine_.ChangeState(MirelActorStateType::CutNaviMove, 0, moveSpeed, left);
 }
 
+// The name plate, under external show control once set up, stays so only
+// while the actor arrives without a spawn state; an entrance shows it.
+void MirelActor::KeepPlateHiddenForSpawn(const MirelActorSpawn& spawn) {
+  if (spawn.pc && spawn.pc->has_spawn_state()) ActorPresentationFace::Get().SetIsExternalShowControl(instanceId_, false);
+}
+
 void MirelActor::PlayDefaultSpawn() {
   SetEnable(false, ModelEnableType::CLIENT);
   if (!model_.IsLoadedBaseModel()) {
@@ -1087,6 +1096,7 @@ void MirelActor::PlayDefaultSpawn() {
     const float remaining =
         spawnStartDelayTime_ - (MirelClock::RealtimeSinceStartup() - spawnStartupTime_);
     if (remaining < -2.0f) {
+      ActorPresentationFace::Get().SetIsExternalShowControl(instanceId_, true);
       SetEnable(true, ModelEnableType::CLIENT);
       isSpawning_ = false;
       co_return;
@@ -1097,6 +1107,7 @@ void MirelActor::PlayDefaultSpawn() {
       ActorPresentationFace::Get().PlayEffectAtCenter(instanceId_, kDefaultSpawnEffect, 1.5f);
     }
     co_await engine::RealSeconds(0.6);
+    ActorPresentationFace::Get().SetIsExternalShowControl(instanceId_, true);
     isSpawning_ = false;
   });
 }
@@ -1110,6 +1121,7 @@ void MirelActor::PlaySummonSpawn() {
   StartRoutine([this]() -> engine::Routine {
     co_await engine::RealSeconds(3.0);
     SetEnable(true, ModelEnableType::CLIENT);
+    ActorPresentationFace::Get().SetIsExternalShowControl(instanceId_, true);
     isSpawning_ = false;
   });
 }

@@ -386,6 +386,7 @@ class MirelActor : public engine::Behaviour {
   // base model loads.
   virtual void OnLocalPlayerPlaced() {}
   void ShowTendencyOnPortrait();
+  void KeepPlateHiddenForSpawn(const MirelActorSpawn& spawn);
   void FinishBaseModel(MirelActorSpawn spawn);
   std::vector<ActorPresentationFace::ModelPartRequest> WantedParts(bool bTest) const;
   static int PartsTypeOfEquipType(int equipItemType);

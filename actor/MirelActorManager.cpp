@@ -332,6 +332,7 @@ void MirelActorManager::RemoveActor(std::int64_t instanceId, float time, int typ
   s.dic.erase(it);
   Erase(s.lst, actor);
   MirelActorTargetChange::RemoveTarget(actor);
+  ClientCoreFace::Get().HideAreaEffect(instanceId);
   if (time > 0.0f) {
     actor->remove_tick = time;
     actor->remove_temp = type;
@@ -717,6 +718,12 @@ engine::Transform* MirelActorManager::GetActorPoolRootTransform() { return Root(
 void MirelActorManager::CheckActorSpawnEffectPlay(const MirelActorSpawn& loadParam) {
   MirelActor* actor = GetActor(loadParam.id);
   if (!actor) return;
+  PlaySpawnEntrance(actor, loadParam);
+  // The name plate may show exactly while the actor is shown.
+  ActorPresentationFace::Get().SetIsExternalShowControl(actor->InstanceID(), actor->IsRender(ModelRenderType::SKILL));
+}
+
+void MirelActorManager::PlaySpawnEntrance(MirelActor* actor, const MirelActorSpawn& loadParam) {
   if (!loadParam.pc || !loadParam.pc->has_spawn_state()) {
     actor->SetRender(true, ModelRenderType::SKILL);
     return;

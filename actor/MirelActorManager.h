@@ -141,4 +141,9 @@ class MirelActorManager {
 
   static engine::Transform* GetActorRootTransform();
   static engine::Transform* GetActorPoolRootTransform();
+
+ private:
+  // The entrance of a spawn state: pinned start, default or summon spawn,
+  // or a spawn effect that shows the actor.
+  static void PlaySpawnEntrance(MirelActor* actor, const MirelActorSpawn& loadParam);
 };

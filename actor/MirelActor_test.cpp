@@ -176,6 +176,65 @@ TEST_F(ActorUnitTest, ASpawnWithoutAnEntranceIsShownAndADefaultEntranceWaitsForI
   EXPECT_FALSE(a->IsSpawning());
 }
 
+// The ground ranges of server area effects go with an actor that dies,
+// falls asleep or leaves the field.
+TEST_F(ActorUnitTest, AnActorThatDiesSleepsOrLeavesTakesItsGroundRangesAlong) {
+  SpawnSelf();
+  MirelActor* a = SpawnOther(5, kMonsterKey, kMonsterType, {3, 0, 0});
+  const struct {
+    int state;
+    bool hides;
+  } cases[] = {{ServerActorState::Idle, false}, {ServerActorState::Dead, true}, {ServerActorState::Sleep, true}};
+  for (const auto& c : cases) {
+    core.calls.clear();
+    a->PlayerData().SetServerActorState(c.state);
+    a->OnSetServerActorState(false);
+    EXPECT_EQ(core.Has("HideAreaEffect(5)"), c.hides) << c.state;
+  }
+  core.calls.clear();
+  MirelActorManager::RemoveActor(5, 0.0f, TemporaryActorType::None, 0);
+  EXPECT_TRUE(core.Has("HideAreaEffect(5)"));
+}
+
+// The name plate's external show flag during an entrance: kept off for a
+// spawn state, then following whether the entrance shows the actor, and on
+// once a default or summon spawn is over.
+TEST_F(ActorUnitTest, TheNamePlateMayShowExactlyWhileTheEntranceShowsTheActor) {
+  struct Case {
+    const char* animation;  // nullptr: no spawn state
+    std::vector<std::string> atEntrance;
+    int framesToEnd;
+    bool onAtEnd;
+  };
+  const Case cases[] = {
+      {nullptr, {"SetIsExternalShowControl(5,true)"}, 0, true},
+      {"default", {"SetIsExternalShowControl(5,false)", "SetIsExternalShowControl(5,true)"}, 60, true},
+      {"summon_default", {"SetIsExternalShowControl(5,false)", "SetIsExternalShowControl(5,true)"}, 200, true},
+      {"spawn_rise", {"SetIsExternalShowControl(5,false)", "SetIsExternalShowControl(5,false)"}, 0, false},
+  };
+  SpawnSelf();
+  for (const Case& c : cases) {
+    fieldPresentation.calls.clear();
+    KVNF::PC pc = Record(5, kMonsterKey, kMonsterType);
+    if (c.animation) pc.mutable_spawn_state()->set_animation(c.animation);
+    MirelActor* a = MirelActorSpawnManager::SpawnActor(pc, {3, 0, 0}, {}, 0.0f, 0.0f, kCapsule, "", 0, -1, 0);
+    ASSERT_NE(a, nullptr);
+    Frame(3);
+    ASSERT_TRUE(a->Model().IsLoadedBaseModel()) << (c.animation ? c.animation : "none");
+    std::vector<std::string> shown;
+    for (const std::string& call : fieldPresentation.calls) {
+      if (call.starts_with("SetIsExternalShowControl")) shown.push_back(call);
+    }
+    EXPECT_EQ(shown, c.atEntrance) << (c.animation ? c.animation : "none");
+    fieldPresentation.calls.clear();
+    Frame(c.framesToEnd);
+    EXPECT_EQ(fieldPresentation.Has("SetIsExternalShowControl(5,true)"), c.onAtEnd && c.framesToEnd > 0)
+        << (c.animation ? c.animation : "none");
+    MirelActorManager::RemoveActor(5, 0.0f, TemporaryActorType::None, 0);
+    Frame();
+  }
+}
+
 TEST_F(ActorUnitTest, MonsterVariationsAndStoneSkinsChooseTheModel) {
   SpawnSelf();
   KVNF::PC plain = Record(5, kMonsterKey, kMonsterType);

@@ -134,6 +134,7 @@ bool MirelControlActor::IsMoveTargetRefused(bool isServerAction) {
 
 bool MirelControlActor::DoMoveTargetHousingObject(const MirelPickableObject& place, bool isServerAction) {
   if (IsMoveTargetRefused(isServerAction)) return false;
+  InputCameraFace::Get().ShowSelectCursor(place.targetTransform.Get());
   const bool throughServer =
       !IsPossibleClientEvent() || CombatFace::Get().IsSkillSlotClickStateReserve() || GetTarget() != nullptr;
   if (!throughServer) {

@@ -128,6 +128,8 @@ class CoreSessionServices : public ClientCoreFace {
   void PlayCapsuleBGM() override;
   void Change1stCamera() override {}
   void PlayCapsuleSE() override;
+  // Without a play scene there are no area effects to hide.
+  void HideAreaEffect(std::int64_t) override {}
 
  protected:
   // The live main scene, or none.

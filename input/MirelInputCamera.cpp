@@ -225,6 +225,9 @@ void MirelInputCamera::ShowSelectCursor(std::int64_t actorId, int selectActorTyp
     cursor->ShowSelectCursor(actorId, static_cast<MirelPlayCursor::SelectActorType>(selectActorType));
   }
 }
+void MirelInputCamera::ShowSelectCursor(engine::Transform* housingObject) {
+  if (MirelPlayCursor* cursor = PlayCursor(); cursor && housingObject) cursor->ShowSelectCursorEffect(true, housingObject);
+}
 void MirelInputCamera::HideMoveCursor() {
   if (MirelPlayCursor* cursor = PlayCursor()) cursor->HideMoveCursor();
 }

@@ -46,6 +46,7 @@ class MirelInputCamera final : public InputCameraFace {
   void HideCursorAll() override;
   void HideSelectCursor() override;
   void ShowSelectCursor(std::int64_t actorId, int selectActorType) override;
+  void ShowSelectCursor(engine::Transform* housingObject) override;
   bool HasPlay() override;
   bool IsPlayEnabled() override;
   void SetPlayEnabled(bool enabled) override;

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+class MirelCameraManager;
 class MirelPlayCursor;
 class MirelPlayInput;
 class MirelTouchInput;
@@ -13,8 +14,10 @@ class PlayToucheControl;
 }
 
 // The field scene's controller: links the touch collector on the play
-// scene's "Main Camera" to the touch dispatcher, hands out the input
-// components there and keeps a few flags of the field. One per play scene.
+// scene's "Main Camera" to the touch dispatcher, hands out the input and
+// camera components there, keeps a few flags of the field and plays the
+// emoticon hot keys (left Shift with a digit plays the bookmarked motion of
+// that slot while cheats are on). One per play scene.
 class MirelPlay : public engine::Behaviour {
  public:
   // PC hot-key mode: the move pad takes no touches while it is on.
@@ -37,6 +40,7 @@ class MirelPlay : public engine::Behaviour {
   Mirel::PlayToucheControl* PlayInput() const { return playToucheControl.Get(); }
   MirelPlayInput* GamePlayInput() const { return gamePlayInput.Get(); }
   MirelPlayCursor* PlayCursor() const { return gamePlayCursor.Get(); }
+  MirelCameraManager* CameraManager() const { return _cameraMgr.Get(); }
   bool IsUseReadyPortal() const { return bUseReadyPortal; }
   void SetIsUseReadyPortal(bool value) { bUseReadyPortal = value; }
   bool IsBattleMode() const { return bBattleMode; }
@@ -47,9 +51,15 @@ class MirelPlay : public engine::Behaviour {
 
  protected:
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
+  // Sends the bookmarked motion of an emoticon slot (0 to 9) as an
+  // emotion chat line of the local player; nothing for an unmarked slot.
+  static void PlayEmoticonHotKey(int slot);
+
+  engine::Ref<MirelCameraManager> _cameraMgr;
   engine::Ref<MirelTouchInput> gameTouchInput;
   engine::Ref<MirelPlayInput> gamePlayInput;
   engine::Ref<MirelPlayCursor> gamePlayCursor;

@@ -5,8 +5,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "input/MirelSceneObjectHideControlManager.h"
+#include "actor/presentation/BodySocketType.h"
+#include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
-#include "services/AssetsFace.h"
 
 namespace {
 
@@ -26,15 +27,21 @@ void MirelPlayCursor::Prepare(Cursor& cursor, std::string_view path, bool hideIn
   std::weak_ptr<bool> requested = cursor.requested;
   cursor.holder.Set(
       [address, hideInCutScene, requested](std::function<void(engine::Ref<engine::SceneObject>)> done) {
-        AssetsFace::Get().InstantiateAsync(0, address, [hideInCutScene, requested, done](engine::SceneObject* go) {
-          if (go) {
-            go->transform()->SetPosition(engine::Vector3());
-            if (hideInCutScene) MirelSceneObjectHideControlManager::Add(go, SceneObjectShowStatusFlag::ALL, false);
-          } else if (std::shared_ptr<bool> asked = requested.lock()) {
-            *asked = false;
-          }
+        // Outside the effect cap, at the world origin, unrotated, with no
+        // parent and no life time.
+        ActorPresentationFace::EffectRequest request;
+        request.isCheckIgnoreMaxCnt = true;
+        request.effectPath = address;
+        request.isParentScale = true;
+        request.loaded = [hideInCutScene, done](engine::SceneObject* go) {
+          if (go && hideInCutScene) MirelSceneObjectHideControlManager::Add(go, SceneObjectShowStatusFlag::ALL, false);
           done(engine::Ref<engine::SceneObject>(go));
-        });
+        };
+        request.failed = [requested, done] {
+          if (std::shared_ptr<bool> asked = requested.lock()) *asked = false;
+          done(engine::Ref<engine::SceneObject>());
+        };
+        ActorPresentationFace::Get().PlayAsync(std::move(request));
       },
       [](engine::Ref<engine::SceneObject> instance) {
         if (engine::SceneObject* go = instance.Get()) {
@@ -88,28 +95,37 @@ void MirelPlayCursor::ShowSelectCursor(std::int64_t actorId, SelectActorType typ
   if (!actors.HasControlActor()) return;
   selectCursorActorID = actorId;
   if (type == SelectActorType::None) type = actor->isAttackAble ? SelectActorType::Enemy : SelectActorType::Npc;
-  ShowSelectCursorEffect(type == SelectActorType::Npc || type == SelectActorType::Party, actorId);
+  engine::Transform* target = actors.SocketTransform(actorId, BodySocketType::FLOOR);
+  if (!target) return;
+  ShowSelectCursorEffect(type == SelectActorType::Npc || type == SelectActorType::Party, target);
 }
 
-void MirelPlayCursor::ShowSelectCursorEffect(bool isFriendshopPick, std::int64_t targetActorId) {
+void MirelPlayCursor::ShowSelectCursorEffect(bool isFriendshopPick, engine::Transform* target) {
   Cursor& shown = isFriendshopPick ? selectCursorEffect_Friend : selectCursorEffect_Enemy;
   Cursor& other = isFriendshopPick ? selectCursorEffect_Enemy : selectCursorEffect_Friend;
-  (isFriendshopPick ? selectCursorEffect_Friend_Target : selectCursorEffect_Enemy_Traget) = targetActorId;
+  engine::Ref<engine::Transform>& shownTarget =
+      isFriendshopPick ? selectCursorEffect_Friend_Target : selectCursorEffect_Enemy_Traget;
+  engine::Ref<engine::Transform>& shownOrigin =
+      isFriendshopPick ? selectCursorEffect_Friend_Origin : selectCursorEffect_Enemy_Origin;
+  shownTarget = target;
   Prepare(shown, isFriendshopPick ? kSelectFriendCursor : kSelectEnemyCursor, true);
   Holder* holder = &shown.holder;
-  shown.holder.Excute([holder, targetActorId] {
-    PlayCursor(holder->Value().Get());
-    Follow(holder->Value().Get(), targetActorId);
+  shown.holder.Excute([holder, &shownOrigin, &shownTarget] {
+    engine::SceneObject* go = holder->Value().Get();
+    if (!go) return;
+    shownOrigin = go->transform();
+    PlayCursor(go);
+    Follow(shownOrigin.Get(), shownTarget.Get());
   });
-  (isFriendshopPick ? selectCursorEffect_Enemy_Traget : selectCursorEffect_Friend_Target) = 0;
+  (isFriendshopPick ? selectCursorEffect_Enemy_Traget : selectCursorEffect_Friend_Target) = nullptr;
   engine::SceneObject* otherCursor = other.holder.Value().Get();
   if (otherCursor && otherCursor->activeSelf()) StopCursor(otherCursor);
   _isShowSelectCursorEffect = true;
 }
 
 void MirelPlayCursor::HideSelectCursor() {
-  selectCursorEffect_Friend_Target = 0;
-  selectCursorEffect_Enemy_Traget = 0;
+  selectCursorEffect_Friend_Target = nullptr;
+  selectCursorEffect_Enemy_Traget = nullptr;
   if (_isShowSelectCursorEffect) {
     StopCursor(FriendCursor());
     StopCursor(EnemyCursor());
@@ -123,7 +139,7 @@ void MirelPlayCursor::HideSelectCursor() {
 // select cursor alone.
 void MirelPlayCursor::HideAttackCursor() {
   StopCursor(attackCursorEffect.holder.Value().Get());
-  attackCursorEffect_Traget = 0;
+  attackCursorEffect_Traget = nullptr;
   if (attackCursorActorID > 0 && selectCursorActorID == attackCursorActorID) HideSelectCursor();
   attackCursorActorID = -1;
 }
@@ -134,11 +150,8 @@ void MirelPlayCursor::HideCursorAll() {
   HideAttackCursor();
 }
 
-void MirelPlayCursor::Follow(engine::SceneObject* cursor, std::int64_t targetActorId) {
-  if (!cursor || targetActorId == 0) return;
-  ActorsFace& actors = ActorsFace::Get();
-  if (!actors.GetActor(targetActorId)) return;
-  cursor->transform()->SetPosition(actors.Position(targetActorId));
+void MirelPlayCursor::Follow(engine::Transform* origin, const engine::Transform* target) {
+  if (origin && target) origin->SetPosition(target->position());
 }
 
 void MirelPlayCursor::Update() {
@@ -150,9 +163,9 @@ void MirelPlayCursor::Update() {
   };
   if (selectCursorActorID > 0 && gone(selectCursorActorID)) HideSelectCursor();
   if (attackCursorActorID > 0 && gone(attackCursorActorID)) HideAttackCursor();
-  Follow(FriendCursor(), selectCursorEffect_Friend_Target);
-  Follow(EnemyCursor(), selectCursorEffect_Enemy_Traget);
-  Follow(attackCursorEffect.holder.Value().Get(), attackCursorEffect_Traget);
+  Follow(selectCursorEffect_Friend_Origin.Get(), selectCursorEffect_Friend_Target.Get());
+  Follow(selectCursorEffect_Enemy_Origin.Get(), selectCursorEffect_Enemy_Traget.Get());
+  Follow(attackCursorEffect_Origin.Get(), attackCursorEffect_Traget.Get());
 }
 
 void MirelPlayCursor::OnDestroy() {

@@ -7,13 +7,15 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "util/MirelSafeAsyncClass.h"
 
 // The world cursors of the field: the move cursor at a tapped ground point,
-// and the friend and enemy select cursors under the selected actor, which
-// follow it and go when it is gone. Each cursor is one effect instance,
-// loaded on first show and then parked and reused. Sits on the play scene's
+// and the friend and enemy select cursors under the selected actor's floor
+// socket, which follow it and go when the actor is gone. Each cursor is one
+// effect instance (played outside the effect cap, never timed out), loaded
+// on first show and then parked and reused. Sits on the play scene's
 // "Main Camera". Main thread only.
 class MirelPlayCursor : public engine::Behaviour {
  public:
@@ -33,10 +35,11 @@ class MirelPlayCursor : public engine::Behaviour {
   // The select cursor on an actor: nothing for an actor without an NPC type
   // row, one whose row has interactionNpcType 2, or without a local player.
   // None picks Enemy when the local player may attack the actor, else Npc.
+  // The cursor follows the actor model's FLOOR socket; none: no cursor.
   void ShowSelectCursor(std::int64_t actorId, SelectActorType type);
-  // The friend (true) or enemy cursor following the actor; the other one
+  // The friend (true) or enemy cursor following `target`; the other one
   // stops.
-  void ShowSelectCursorEffect(bool isFriendshopPick, std::int64_t targetActorId);
+  void ShowSelectCursorEffect(bool isFriendshopPick, engine::Transform* target);
   void HideSelectCursor();
   // The attack cursor is never shown.
   void ShowAttackCursor(std::int64_t /*actorId*/) {}
@@ -69,15 +72,20 @@ class MirelPlayCursor : public engine::Behaviour {
   // unasked, so that the next show tries again and nothing waits for ever.
   void Prepare(Cursor& cursor, std::string_view path, bool hideInCutScene);
   static void Release(Cursor& cursor);
-  static void Follow(engine::SceneObject* cursor, std::int64_t targetActorId);
+  static void Follow(engine::Transform* origin, const engine::Transform* target);
 
   Cursor movingCursorEffect;
   Cursor selectCursorEffect_Friend;
   Cursor selectCursorEffect_Enemy;
   Cursor attackCursorEffect;
-  std::int64_t selectCursorEffect_Friend_Target = 0;
-  std::int64_t selectCursorEffect_Enemy_Traget = 0;
-  std::int64_t attackCursorEffect_Traget = 0;
+  // Each cursor instance's own transform once it is shown, and the socket
+  // it follows.
+  engine::Ref<engine::Transform> selectCursorEffect_Friend_Origin;
+  engine::Ref<engine::Transform> selectCursorEffect_Enemy_Origin;
+  engine::Ref<engine::Transform> attackCursorEffect_Origin;
+  engine::Ref<engine::Transform> selectCursorEffect_Friend_Target;
+  engine::Ref<engine::Transform> selectCursorEffect_Enemy_Traget;
+  engine::Ref<engine::Transform> attackCursorEffect_Traget;
   std::int64_t selectCursorActorID = 0;
   std::int64_t attackCursorActorID = 0;
   bool _isShowSelectCursorEffect = false;

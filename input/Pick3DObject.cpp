@@ -14,6 +14,7 @@
 #include "services/DungeonsFace.h"
 #include "services/WorldFace.h"
 #include "ui/framework/UIViewState.h"
+#include "services/ActorPresentationFace.h"
 #include "services/HudFace.h"
 #include "services/PrivateLandFace.h"
 #include "services/PvpFace.h"
@@ -188,6 +189,11 @@ bool Pick3DObject::PickActorProcess(const MirelPickData& pickAbleObject, bool is
     case TYPE_GROUP_PLAYER:
       if (!actor || !actor->isInit) return true;
       if (cursor) cursor->ShowSelectCursor(id, MirelPlayCursor::SelectActorType::None);
+      // A groggy player still waiting for help is rescued, not targeted.
+      if (ActorPresentationFace::Get().IsPossibleRescue(id)) {
+        ActorPresentationFace::Get().OnClickRescueOnBtn(id);
+        return true;
+      }
       if (pvp.PKTargetId() != id) {
         pvp.SetPKTarget(id);
         return true;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Engine.h"
@@ -27,6 +30,7 @@
 #include "input/camera/MirelCamera.h"
 #include "input/camera/MirelCameraManager.h"
 #include "input/camera/MirelMainVirtualCamera.h"
+#include "actor/presentation/BodySocketType.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
@@ -38,6 +42,7 @@
 #include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingWorld.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -60,6 +65,24 @@ class SpriteButton : public engine::Behaviour, public Mirel::ISpriteRendererTouc
   std::vector<bool> ups;
 };
 
+// The effect player of the cursors: a template it can load arrives at
+// once as a fresh object at the origin; any other fails.
+class CursorEffects : public RecordingActorPresentation {
+ public:
+  using RecordingActorPresentation::PlayAsync;
+  void PlayAsync(EffectRequest request) override {
+    RecordingActorPresentation::PlayAsync(request);
+    if (!loadable.count(request.effectPath)) {
+      if (request.failed) request.failed();
+      return;
+    }
+    engine::SceneObject* go = engine::SceneObject::Create(request.effectPath);
+    go->transform()->SetPosition(request.pos);
+    if (request.loaded) request.loaded(go);
+  }
+  std::set<std::string> loadable;
+};
+
 class PickTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -69,9 +92,9 @@ class PickTest : public ::testing::Test {
     engine::Layers::SetLayerName(10, "Character");
     engine::Layers::SetLayerName(12, "2DSprite");
     actors.SetControlActor(kSelf).position = engine::Vector3(0, 0, 0);
-    assets.instantiable = {std::string(MirelPlayCursor::kMovingCursor),
-                           std::string(MirelPlayCursor::kSelectFriendCursor),
-                           std::string(MirelPlayCursor::kSelectEnemyCursor)};
+    presentation.loadable = {std::string(MirelPlayCursor::kMovingCursor),
+                             std::string(MirelPlayCursor::kSelectFriendCursor),
+                             std::string(MirelPlayCursor::kSelectEnemyCursor)};
     engine::SceneObject* main = engine::SceneObject::Create("Main Camera");
     cursor = main->AddComponent<MirelPlayCursor>();
     touchInput = main->AddComponent<MirelTouchInput>();
@@ -100,7 +123,12 @@ class PickTest : public ::testing::Test {
     a.isInit = true;
     a.isAttackAble = attackAble;
     a.actorType = 2;  // a monster unless a test says otherwise
-    actors.AddActor(id).position = engine::Vector3(3, 0, 3);
+    RecordingActors::Actor& added = actors.AddActor(id);
+    added.position = engine::Vector3(3, 0, 3);
+    // The model's floor socket, which the select cursor follows.
+    engine::SceneObject* floor = engine::SceneObject::Create("floor");
+    floor->transform()->SetPosition(engine::Vector3(3, 0.1f, 3));
+    added.sockets[BodySocketType::FLOOR] = floor->transform();
     MirelPickData data;
     data.isActor = true;
     data.hasActor = true;
@@ -122,7 +150,7 @@ class PickTest : public ::testing::Test {
   RecordingQuests quests;
   RecordingTutorials tutorials;
   ScopedFace<ActorsFace> actorsFace{&actors};
-  RecordingActorPresentation presentation;
+  CursorEffects presentation;
   ScopedFace<ActorPresentationFace> presentationFace{&presentation};
   RecordingWorld world;
   ScopedFace<WorldFace> worldFace{&world};
@@ -134,6 +162,8 @@ class PickTest : public ::testing::Test {
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingPrivateLand privateLand;
   ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
+  RecordingSettings settings;
+  ScopedFace<SettingsFace> settingsFace{&settings};
   engine::testing::FrameDriver frames;
   MirelPlayCursor* cursor = nullptr;
   MirelTouchInput* touchInput = nullptr;
@@ -154,7 +184,8 @@ TEST_F(PickTest, AGroundTapWalksThereAndShowsTheOneMoveCursor) {
   engine::SceneObject* first = cursor->MoveCursor();
   ASSERT_TRUE(Pick3DObject::PickTerrain(Down(-6, 1), Tap(engine::TouchPhase::Ended)));
   EXPECT_EQ(cursor->MoveCursor(), first);  // one instance, loaded once
-  EXPECT_EQ(assets.Count("InstantiateAsync(0,fx/common00/common_movingcursor/movingcursor"), 1);
+  // One instance, played outside the effect cap and never timed out.
+  EXPECT_EQ(presentation.Count("PlayAsync(fx/common00/common_movingcursor/movingcursor.template,true,0)"), 1);
   EXPECT_EQ(first->transform()->position(), engine::Vector3(-6, 0, 1));
 }
 
@@ -228,6 +259,15 @@ TEST_F(PickTest, TheFirstTapOnAPlayerMarksItAndTheSecondAttacks) {
   EXPECT_TRUE(actors.Has("DoMoveTargetActor(20,0,false)"));
 }
 
+TEST_F(PickTest, ATapOnARescuablePlayerPressesItsRescueButtonInsteadOfTargetingIt) {
+  const MirelPickData groggy = Actor(21, Group::TYPE_GROUP_PLAYER);
+  presentation.rescuable.insert(21);
+  EXPECT_TRUE(Pick3DObject::PickActorProcess(groggy, false));
+  EXPECT_TRUE(presentation.Has("OnClickRescueOnBtn(21)"));
+  EXPECT_FALSE(pvp.Has("SetPKTarget(21)"));
+  EXPECT_EQ(actors.Count("DoMoveTargetActor"), 0);
+}
+
 TEST_F(PickTest, InAPvpRoomBeforeTheMatchEveryActorTapIsSwallowed) {
   pvp.isPvpRoom = true;
   const MirelPickData monster = Actor(8, 12);
@@ -258,7 +298,10 @@ TEST_F(PickTest, TheSelectCursorSwitchesKindAndLeavesADeadMonsterButNotAGroggyPl
   EXPECT_TRUE(cursor->FriendCursor()->activeSelf());
   EXPECT_FALSE(cursor->EnemyCursor()->activeSelf());
   frames.Step();
-  EXPECT_EQ(cursor->FriendCursor()->transform()->position(), engine::Vector3(3, 0, 3));  // under the actor
+  EXPECT_EQ(cursor->FriendCursor()->transform()->position(), engine::Vector3(3, 0.1f, 3));  // on its floor socket
+  actors.AddActor(41).sockets[BodySocketType::FLOOR]->SetPosition(engine::Vector3(5, 0.1f, 3));
+  frames.Step();
+  EXPECT_EQ(cursor->FriendCursor()->transform()->position(), engine::Vector3(5, 0.1f, 3));  // and follows it
 
   actors.pickActors[41].actorType = 1;  // an NPC
   actors.pickActors[41].isDeadOrGroggy = true;
@@ -291,14 +334,22 @@ TEST_F(PickTest, HidingTheUnshownAttackCursorLeavesTheSelectCursorAlone) {
 }
 
 TEST_F(PickTest, ACursorThatFailsToLoadIsAskedForAgainOnTheNextShow) {
-  assets.instantiable.clear();
+  presentation.loadable.clear();
   cursor->ShowMoveCursor({1, 0, 1});
   EXPECT_EQ(cursor->MoveCursor(), nullptr);
-  assets.instantiable.insert(std::string(MirelPlayCursor::kMovingCursor));
+  presentation.loadable.insert(std::string(MirelPlayCursor::kMovingCursor));
   cursor->ShowMoveCursor({2, 0, 2});
   ASSERT_NE(cursor->MoveCursor(), nullptr);
   EXPECT_EQ(cursor->MoveCursor()->transform()->position(), engine::Vector3(2, 0, 2));
-  EXPECT_EQ(assets.Count("InstantiateAsync"), 2);
+  EXPECT_EQ(presentation.Count("PlayAsync"), 2);
+}
+
+TEST_F(PickTest, AnActorWithoutAFloorSocketGetsNoSelectCursor) {
+  Actor(52, 12, true);
+  actors.AddActor(52).sockets.clear();
+  cursor->ShowSelectCursor(52, MirelPlayCursor::SelectActorType::Enemy);
+  EXPECT_EQ(cursor->EnemyCursor(), nullptr);
+  EXPECT_EQ(presentation.Count("PlayAsync"), 0);
 }
 
 TEST_F(PickTest, ASpriteButtonIsPressedAndReleasedOffItWithAFailedRelease) {

@@ -328,6 +328,13 @@ bool PlatformServices::Play3dShot(std::string_view path, const engine::Vector3& 
   return audio && audio->Play3dShot(path, position, minDistance, maxDistance);
 }
 
+engine::SceneObject* PlatformServices::CreateAmbienceSound(const std::string& name, std::string_view path,
+                                                          engine::Transform* parent, float minDistance,
+                                                          float maxDistance) {
+  MirelAudioManager* audio = PlatformServicesAudio();
+  return audio ? audio->CreateAmbienceSound(name, path, parent, minDistance, maxDistance) : nullptr;
+}
+
 std::shared_ptr<MirelSoundClip> PlatformServices::Create3dEvent(std::string_view path,
                                                                const engine::Vector3& position) {
   MirelAudioManager* audio = PlatformServicesAudio();

@@ -134,6 +134,13 @@ class ActorPresentationFace {
   // IsPossibleRescue: the plate's groggy countdown still runs with a rescue
   // button; false without the plate.
   virtual bool IsPossibleRescue(std::int64_t actorId) = 0;
+  // bExternalShowControl of the plate: whether the plate may show at all
+  // (a spawn entrance keeps it off until the actor appears); nothing
+  // without the plate.
+  virtual void SetIsExternalShowControl(std::int64_t actorId, bool value) = 0;
+  // OnClickRescueOnBtn: presses the plate's rescue button (a tap on a
+  // rescuable player); nothing without the plate.
+  virtual void OnClickRescueOnBtn(std::int64_t actorId) = 0;
   // MirelActorHeadInfoCalculate.ApplyActiveBillboard on the shared
   // calculator: every shown plate turns to the main camera and scales with
   // its distance, and the ordered plates take their layers. The play

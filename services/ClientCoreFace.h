@@ -209,6 +209,9 @@ class ClientCoreFace {
   virtual void ApplyFieldUpdate(const KVNF::FieldUpdate& fieldUpdate) = 0;
   virtual void PlayCapsuleBGM() = 0;
   virtual void PlayCapsuleSE() = 0;
+  // MirelPlayScene.HideAreaEffect: the ground ranges shown for that actor
+  // go (it is removed, dead or asleep); nothing without a play scene.
+  virtual void HideAreaEffect(std::int64_t instanceId) = 0;
   // MirelPlayScene.Change1stCamera: the play scene's first-person camera
   // flag turns over; nothing without a play scene.
   virtual void Change1stCamera() = 0;

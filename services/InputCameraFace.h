@@ -17,6 +17,7 @@
 
 namespace engine {
 class SceneObject;
+class Transform;
 class Texture2D;
 }
 
@@ -114,6 +115,9 @@ class InputCameraFace {
   // actor (the friend marker for an NPC or party choice, else the enemy's).
   static constexpr int SELECT_ACTOR_TYPE_ENEMY = 0, SELECT_ACTOR_TYPE_NPC = 1, SELECT_ACTOR_TYPE_PARTY = 2;
   virtual void ShowSelectCursor(std::int64_t actorId, int selectActorType) = 0;
+  // MirelPlayCursor.ShowSelectCursor of a housing object's pick: the friend
+  // marker on the object's transform.
+  virtual void ShowSelectCursor(engine::Transform* housingObject) = 0;
   // MirelTouchDpadControl.IsOnDpad: the touch d-pad is moving the player.
   virtual bool IsOnDpad() = 0;
   // MirelPlayCursor.selectCursorActorID: the actor the play cursor has

@@ -15,6 +15,7 @@
 namespace engine {
 class SceneObject;
 class Texture2D;
+class Transform;
 struct Vector3;
 }
 class MirelSoundClip;
@@ -207,6 +208,14 @@ class PlatformFace {
   // kept for its caller, who ends it with ReleaseSoundClip; none when sound
   // is off, the path is unknown or there is no listener.
   virtual std::shared_ptr<MirelSoundClip> Create3dEvent(std::string_view path, const engine::Vector3& position) = 0;
+  // MirelAudioManager.CreateAmbienceSound: a child of `parent` named `name`
+  // (keeping its local placement) with an emitter of the event that plays
+  // from its start and stops when the object goes, its attenuation between
+  // the two distances; null when the path does not resolve or the emitter
+  // does not play.
+  virtual engine::SceneObject* CreateAmbienceSound(const std::string& name, std::string_view path,
+                                                   engine::Transform* parent, float minDistance,
+                                                   float maxDistance) = 0;
   // The event's one-shot flag from its description (true when it cannot be read).
   virtual bool IsOneshotEvent(std::string_view path) = 0;
   // A kept sound let go: released to play out, or with `stop` first stopped

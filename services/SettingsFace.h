@@ -125,6 +125,10 @@ class SettingsFace {
   // popup, or opens it when cheats are on (MirelSetting.CheatUsing) and the
   // client runs with the developer option.
   virtual void ToggleQuickCheatPopup() = 0;
+  // MirelSetting.CheatUsing: false without the settings instance; the
+  // setter also stores the preference "bCheatUsing" (nothing without it).
+  virtual bool CheatUsing() = 0;
+  virtual void SetCheatUsing(bool value) = 0;
   // MirelMainPostEffectControl.SetCameraDistanceRate of the main post
   // effect, when there is one: the depth of field follows how far the
   // camera is from the player (0 near to 1 far).

@@ -117,6 +117,14 @@ std::optional<int> MirelSettingServices::GrassRendering() {
   return MirelSetting::Instance()->GrassRendering();
 }
 
+bool MirelSettingServices::CheatUsing() {
+  return MirelSetting::IsCheckInstance() && MirelSetting::Instance()->CheatUsing();
+}
+
+void MirelSettingServices::SetCheatUsing(bool value) {
+  if (MirelSetting::IsCheckInstance()) MirelSetting::Instance()->SetCheatUsing(value);
+}
+
 bool MirelSettingServices::IsShowCameraShake() {
   return !MirelSetting::IsCheckInstance() || MirelSetting::Instance()->IsShowCameraShake();
 }

@@ -25,6 +25,8 @@ class MirelSettingServices final : public SettingsFace {
   void SetDayPushAlram(bool value) override;
   void SetNightPushAlram(bool value) override;
   bool IsShowCameraShake() override;
+  bool CheatUsing() override;
+  void SetCheatUsing(bool value) override;
   bool IsShowNickName() override;
   bool IsSkipCostumePickupCutscene() override;
   bool IsSkipEnchantCutscene() override;

@@ -70,10 +70,11 @@ MirelModelAssets* MirelActorPresentation::FindModel(const MirelActor& actor) {
 
 bool MirelActorPresentation::PushLoadBaseModel(MirelActor& actor, const MirelActorSpawn& actorSpawn) {
   MirelActorHeadInfos::Bind(actor);
-  // The plate is set up after the actor's own completion of the base model.
+  // The plate is set up before the actor's own completion of the base
+  // model, which then decides whether the plate may show during a spawn.
   MirelActorSpawn spawn = actorSpawn;
   engine::Ref<MirelActor> self(&actor);
-  spawn.onFinishBaseModelLoad.push_back([self](const MirelActorSpawn&) {
+  spawn.onFinishBaseModelLoad.insert(spawn.onFinishBaseModelLoad.begin(), [self](const MirelActorSpawn&) {
     MirelActor* loaded = self.Get();
     const MirelModelAssets* model = loaded ? FindModel(*loaded) : nullptr;
     if (model) MirelActorHeadInfos::OnBaseModelLoaded(*loaded, model->GetSocketTransform(BodySocketType::HEAD, false));
@@ -253,6 +254,14 @@ void MirelActorPresentation::ApplyActiveBillboard() { MirelActorHeadInfo::HeadIn
 bool MirelActorPresentation::IsPossibleRescue(std::int64_t actorId) {
   const MirelActorHeadInfo* plate = PlateOf(actorId);
   return plate && plate->IsPossibleRescue();
+}
+
+void MirelActorPresentation::SetIsExternalShowControl(std::int64_t actorId, bool value) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->SetIsExternalShowControl(value);
+}
+
+void MirelActorPresentation::OnClickRescueOnBtn(std::int64_t actorId) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->OnClickRescueOnBtn();
 }
 
 void MirelActorPresentation::SetNicknameColorType(std::int64_t actorId, bool value, int colorType) {

@@ -55,6 +55,8 @@ class MirelActorPresentation final : public ActorPresentationFace {
   void HideHeadInfo(std::int64_t actorId) override;
   void ApplyActiveBillboard() override;
   bool IsPossibleRescue(std::int64_t actorId) override;
+  void OnClickRescueOnBtn(std::int64_t actorId) override;
+  void SetIsExternalShowControl(std::int64_t actorId, bool value) override;
   void SetActiveNickName(std::int64_t actorId, bool value) override;
   void SetNicknameColorType(std::int64_t actorId, bool value, int colorType) override;
   void SetVisibleSocket(const MirelActor& actor, bool bShow) override;

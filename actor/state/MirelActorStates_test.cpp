@@ -630,6 +630,7 @@ TEST_F(ActorStatesTest, AHousingSeatIsWalkedToItsStartPointWhereItsEmotionIsAske
   seat.targetTransform = chair->transform();
   seat.housingStartPoint = engine::Vector3(6, 0, 0);
   EXPECT_FALSE(self->DoMoveTargetHousingObject(seat, false)) << "the walk starts on the client";
+  EXPECT_TRUE(camera.Has("ShowSelectCursorOnObject(true)")) << "the friend cursor marks the object";
   ASSERT_TRUE(self->ActorStateMachine().IsState(T::MoveTarget));
   StepUntilState(self, T::Idle, 10.0f);
   EXPECT_NEAR(self->Position().x, 6.0f, 0.1f);

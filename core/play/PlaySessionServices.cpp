@@ -64,6 +64,11 @@ void PlaySessionServices::Change1stCamera() {
   if (scene && scene->Presentation()) scene->Presentation()->Change1stCamera();
 }
 
+void PlaySessionServices::HideAreaEffect(std::int64_t instanceId) {
+  MirelPlayScene* scene = MirelPlayScene::Current();
+  if (scene && scene->Presentation()) scene->Presentation()->HideAreaEffect(instanceId);
+}
+
 void PlaySessionServices::PlayCapsuleSE() {
   MirelPlayScene* scene = MirelPlayScene::Current();
   if (scene && scene->Presentation()) scene->Presentation()->PlayCapsuleSE();

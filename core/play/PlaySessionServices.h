@@ -25,6 +25,7 @@ class PlaySessionServices : public CoreSessionServices {
   void PlayCapsuleBGM() override;
   void Change1stCamera() override;
   void PlayCapsuleSE() override;
+  void HideAreaEffect(std::int64_t instanceId) override;
   engine::Sprite* GetSkillAttributeSprite(const std::string& attribute) override;
   engine::Sprite* GetAttributeSprite(const std::string& elementType) override;
 };

@@ -72,6 +72,10 @@ void RecordingActorPresentation::AddLimitCount(int limitType, float hideTime) {
 }
 
 void RecordingActorPresentation::HideHeadInfo(std::int64_t actorId) { Note("HideHeadInfo", actorId); }
+void RecordingActorPresentation::SetIsExternalShowControl(std::int64_t actorId, bool value) {
+  Note("SetIsExternalShowControl", actorId, value);
+}
+void RecordingActorPresentation::OnClickRescueOnBtn(std::int64_t actorId) { Note("OnClickRescueOnBtn", actorId); }
 
 void RecordingActorPresentation::ApplyActiveBillboard() { Note("ApplyActiveBillboard"); }
 void RecordingActorPresentation::SetActiveNickName(std::int64_t actorId, bool value) {

@@ -71,6 +71,8 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   // The actors whose plates still offer a rescue.
   std::set<std::int64_t> rescuable;
   bool IsPossibleRescue(std::int64_t actorId) override { return rescuable.count(actorId) > 0; }
+  void OnClickRescueOnBtn(std::int64_t actorId) override;
+  void SetIsExternalShowControl(std::int64_t actorId, bool value) override;
   void SetActiveNickName(std::int64_t actorId, bool value) override;
   void SetNicknameColorType(std::int64_t actorId, bool value, int colorType) override;
   void SetVisibleSocket(const MirelActor&, bool) override;

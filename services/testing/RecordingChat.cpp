@@ -18,6 +18,7 @@ void RecordingChat::SendChattingMessage(const KVNF::ChattingMessage& message, co
   Note("SendChattingMessage", message.type(), message.category(), message.emotion_key(), message.emotion_value(),
        message.target_id(), targetName);
   emotionLocks.push_back(message.emotion_lock());
+  senderIds.push_back(message.sender_id());
 }
 
 void RecordingChat::AttachSpeechBaloon(const KVNF::ChattingMessage& message, bool requestTranslate,

@@ -24,8 +24,9 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   void PushCommunityMessage(const KVNC::ChattingMessage& /*message*/) override;
   // Notes the record's type, category, emotion key and value, and the target.
   void SendChattingMessage(const KVNF::ChattingMessage& message, const std::string& targetName) override;
-  // The emotion lock text of each record sent, in order.
+  // The emotion lock text and the sender of each record sent, in order.
   std::vector<std::string> emotionLocks;
+  std::vector<std::int64_t> senderIds;
   std::int64_t LastChatSeq(int category) override;
   void PushLocalMessage(int category, const std::string& text, bool isSystem) override;
   void PushChatingItemContext(int category, const std::string& message) override;

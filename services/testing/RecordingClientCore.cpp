@@ -209,3 +209,4 @@ void RecordingClientCore::Change1stCamera() { Note("Change1stCamera"); }
 void RecordingClientCore::PlayCapsuleBGM() { Note("PlayCapsuleBGM"); }
 
 void RecordingClientCore::PlayCapsuleSE() { Note("PlayCapsuleSE"); }
+void RecordingClientCore::HideAreaEffect(std::int64_t instanceId) { Note("HideAreaEffect", instanceId); }

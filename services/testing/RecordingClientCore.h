@@ -149,4 +149,5 @@ class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
   void Change1stCamera() override;
   void PlayCapsuleBGM() override;
   void PlayCapsuleSE() override;
+  void HideAreaEffect(std::int64_t instanceId) override;
 };

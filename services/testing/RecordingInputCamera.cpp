@@ -119,6 +119,9 @@ void RecordingInputCamera::RevertMainVirtualCameraAttributeValues() { Note("Reve
 
 void RecordingInputCamera::HideCursorAll() { Note("HideCursorAll"); }
 void RecordingInputCamera::HideSelectCursor() { Note("HideSelectCursor"); }
+void RecordingInputCamera::ShowSelectCursor(engine::Transform* housingObject) {
+  Note("ShowSelectCursorOnObject", housingObject != nullptr);
+}
 void RecordingInputCamera::ShowSelectCursor(std::int64_t actorId, int selectActorType) {
   Note("ShowSelectCursor", actorId, selectActorType);
 }

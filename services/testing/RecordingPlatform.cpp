@@ -1,5 +1,8 @@
 #include "services/testing/RecordingPlatform.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+
 RecordingPlatform::RecordingPlatform() = default;
 RecordingPlatform::~RecordingPlatform() = default;
 
@@ -219,6 +222,16 @@ bool RecordingPlatform::Play3dShot(std::string_view path, const engine::Vector3&
 }
 
 void RecordingPlatform::SetPlaySound(bool play) { Note("SetPlaySound", play); }
+
+engine::SceneObject* RecordingPlatform::CreateAmbienceSound(const std::string& name, std::string_view path,
+                                                           engine::Transform* parent, float minDistance,
+                                                           float maxDistance) {
+  Note("CreateAmbienceSound", name, path, minDistance, maxDistance);
+  if (!hasAudioManager) return nullptr;
+  engine::SceneObject* object = engine::SceneObject::Create(name);
+  if (parent) object->transform()->SetParent(parent, false);
+  return object;
+}
 
 std::shared_ptr<MirelSoundClip> RecordingPlatform::Create3dEvent(std::string_view path,
                                                                  const engine::Vector3& position) {

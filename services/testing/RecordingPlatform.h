@@ -122,6 +122,10 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   // unless `loopingEvents` names it. `released` keeps each let-go handle
   // with its stop flag.
   std::shared_ptr<MirelSoundClip> Create3dEvent(std::string_view path, const engine::Vector3& position) override;
+  // A plain child named `name` under `parent` while `hasAudioManager`; the
+  // call is recorded with its path and distances.
+  engine::SceneObject* CreateAmbienceSound(const std::string& name, std::string_view path, engine::Transform* parent,
+                                           float minDistance, float maxDistance) override;
   bool IsOneshotEvent(std::string_view path) override;
   void ReleaseSoundClip(const std::shared_ptr<MirelSoundClip>& clip, bool stop) override;
   void SetSoundClipParameter(const std::shared_ptr<MirelSoundClip>& clip, std::string_view name,

@@ -14,6 +14,10 @@ void RecordingSettings::SetDayPushAlram(bool value) { isDayPushAlram = value; }
 void RecordingSettings::SetNightPushAlram(bool value) { isNightPushAlram = value; }
 
 bool RecordingSettings::IsShowCameraShake() { return isShowCameraShake; }
+void RecordingSettings::SetCheatUsing(bool value) {
+  Note("SetCheatUsing", value);
+  cheatUsing = value;
+}
 
 bool RecordingSettings::IsShowNickName() { return isShowNickName; }
 

@@ -20,6 +20,9 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   void SetDayPushAlram(bool value) override;
   void SetNightPushAlram(bool value) override;
   bool IsShowCameraShake() override;
+  bool CheatUsing() override { return cheatUsing; }
+  void SetCheatUsing(bool value) override;
+  bool cheatUsing = false;
   bool IsShowNickName() override;
   bool IsShowPrivateShopBoard() override;
   bool IsShowHelmetModel() override;

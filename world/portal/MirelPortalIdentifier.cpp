@@ -304,15 +304,13 @@ void MirelPortalIdentifier::SetIsOpen(bool value) {
 void MirelPortalIdentifier::PlayAmbienceSound(bool open, std::string_view eventPath) {
   engine::Transform* ambience = transform()->FindDeep(kAmbienceName);
   if (ambience == nullptr) {
-    // The loop is made once, with the sound manager: without one no sound
-    // plays.
-    if (PlatformFace::AudioManager() == nullptr) return;
-    ambience = engine::SceneObject::Create(std::string(kAmbienceName), transform())->transform();
-    auto* emitter = ambience->sceneObject()->AddComponent<sdk::audio::StudioEventEmitter>();
-    emitter->eventPath = std::string(eventPath);
-    emitter->overrideAttenuation = true;
-    emitter->overrideMinDistance = 0.0f;
-    emitter->overrideMaxDistance = 20.0f;
+    // The sound manager makes the loop once, playing from its start; the
+    // event path counts only then. Without the manager no sound plays.
+    PlatformFace* audio = PlatformFace::AudioManager();
+    engine::SceneObject* made =
+        audio ? audio->CreateAmbienceSound(std::string(kAmbienceName), eventPath, transform(), 0.0f, 20.0f) : nullptr;
+    if (made == nullptr) return;
+    ambience = made->transform();
   }
   auto* emitter = ambience->sceneObject()->GetComponent<sdk::audio::StudioEventEmitter>();
   if (emitter == nullptr) return;

@@ -10,7 +10,6 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/testing/RecordingSessionPlatform.h"
-#include "sdk/audio/StudioEventEmitter.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
@@ -94,22 +93,35 @@ TEST_F(MirelPortalTest, OpeningAndClosingSoundsAndTheDoorFollowTheState) {
     EXPECT_FALSE(door->GetBool("isOpen"));
   }
 
-  // A jump portal with index 1 uses the town gate loop, made when it first opens again.
+  // A jump portal with index 1 has the sound manager make the town gate
+  // loop under it, once, when it first closes or opens; later changes only
+  // start and stop that loop.
   MirelPortalIdentifier* jump = cap1->GetPortalIdent(PORTAL01_1);
   ASSERT_NE(jump, nullptr);
+  services.platform.calls.clear();
   jump->SetIsOpen(false);
   jump->SetIsOpen(true);
+  EXPECT_EQ(services.platform.Count("CreateAmbienceSound(openedAmbience,event:/se3d/effect/portal_town_gate,0,20)"),
+            1);
+  EXPECT_EQ(services.platform.Count("CreateAmbienceSound"), 1);
   engine::Transform* loop = jump->transform()->FindDeep(MirelPortalIdentifier::kAmbienceName);
   ASSERT_NE(loop, nullptr);
-  EXPECT_EQ(loop->sceneObject()->GetComponent<sdk::audio::StudioEventEmitter>()->eventPath,
-            "event:/se3d/effect/portal_town_gate");
+  EXPECT_EQ(loop->parent(), jump->transform());
   engine::SceneObject* far = cap1->AddPortal({1, 0, 1}, "cap1", 9, "cap2", 1, 1, "", 0);
   MirelPortalIdentifier* dungeon = far->GetComponent<MirelPortalIdentifier>();
   dungeon->SetIsOpen(false);
   dungeon->SetIsOpen(true);
-  EXPECT_EQ(dungeon->transform()->FindDeep(MirelPortalIdentifier::kAmbienceName)->sceneObject()
-                ->GetComponent<sdk::audio::StudioEventEmitter>()->eventPath,
-            "event:/se3d/effect/portal_dungeon_gate");
+  EXPECT_TRUE(services.platform.Has("CreateAmbienceSound(openedAmbience,event:/se3d/effect/portal_dungeon_gate,0,20)"));
+  EXPECT_NE(dungeon->transform()->FindDeep(MirelPortalIdentifier::kAmbienceName), nullptr);
+
+  // Without a sound manager no loop is made.
+  services.platform.hasAudioManager = false;
+  engine::SceneObject* quiet = cap1->AddPortal({2, 0, 2}, "cap1", 10, "cap2", 1, 1, "", 0);
+  ASSERT_NE(quiet, nullptr);
+  MirelPortalIdentifier* silent = quiet->GetComponent<MirelPortalIdentifier>();
+  silent->SetIsOpen(false);
+  silent->SetIsOpen(true);
+  EXPECT_EQ(silent->transform()->FindDeep(MirelPortalIdentifier::kAmbienceName), nullptr);
 }
 
 TEST_F(MirelPortalTest, WalkingIntoAJumpPortalAsksForTheChannelEntryOnce) {

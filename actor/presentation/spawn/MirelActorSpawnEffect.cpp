@@ -6,6 +6,7 @@
 #include "actor/ActorCodes.h"
 #include "actor/AnimationState.h"
 #include "actor/MirelActor.h"
+#include "actor/presentation/headinfo/MirelActorHeadInfo.h"
 #include "actor/state/MirelModel.h"
 #include "data/rows/GameAnimatorClipData.h"
 #include "engine/anim/Animator.h"
@@ -138,6 +139,7 @@ engine::Routine MirelActorSpawnEffect::PlayRoutine() {
     if (engine::Animator* a = animator.Get(); restoreCulling && a) {
       a->SetCullingMode(engine::Animator::CullingMode::CullCompletely);
     }
+    if (MirelActorHeadInfo* plate = MirelActorHeadInfo::Find(*actor)) plate->SetIsExternalShowControl(true);
     actor->SetSpawning(false);
   }
   End();

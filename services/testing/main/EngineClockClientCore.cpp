@@ -260,6 +260,9 @@ void EngineClockClientCore::Change1stCamera() {
 void EngineClockClientCore::PlayCapsuleSE() {
 }
 
+void EngineClockClientCore::HideAreaEffect(std::int64_t /*instanceId*/) {
+}
+
 void EngineClockClientCore::FinishLoadingScreen() {}
 
 std::uint64_t EngineClockClientCore::AddLoadingScreenFinishListener(std::function<void()> /*listener*/) { return 0; }

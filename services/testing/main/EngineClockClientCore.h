@@ -101,6 +101,7 @@ class EngineClockClientCore final : public ClientCoreFace {
   void PlayCapsuleBGM() override;
   void Change1stCamera() override;
   void PlayCapsuleSE() override;
+  void HideAreaEffect(std::int64_t instanceId) override;
 
  private:
   MirelNetworkSetting networkSetting_;
