@@ -458,7 +458,8 @@ void MirelNPCInteractionMenu::ChangeNPCCamera(bool isShow, bool isImmediately, f
                                    InputCameraFace::Get().SetContentSet(InputCameraFace::CONTENT_SET_KEY_NPC, false,
                                                                         isShow, isImmediately, _curActor.value_or(0),
                                                                         InputCameraFace::NPC_CAMERA_TYPE_NPC, nullptr);
-                                 if (callback) callback();
+                                 // The callback follows a frame after the camera's switch.
+                                 if (callback) MirelTimerEvent::PlayOneShot(0.0f, 0.0f, nullptr, Finish(callback));
                                }));
 }
 
