@@ -39,6 +39,9 @@ class MirelActorModelState {
     virtual bool IsPauseAnim() const = 0;
     // The animation state it plays now.
     virtual int GetCurAnimState() const = 0;
+    // The clip it plays now, and whether a clip of its controller loops.
+    virtual const std::string& CurAnimName() const = 0;
+    virtual bool IsLoopAnimation(const std::string& clipName) = 0;
     // The animator controller of a weapon kind, and a transition table.
     virtual void ChangeAnimatorCtrl(const std::string& filePath) = 0;
     virtual void LoadAnimationBlend(const std::string& name) = 0;

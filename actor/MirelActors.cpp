@@ -809,6 +809,16 @@ engine::SceneObject* MirelActors::ModelObject(std::int64_t id) {
   MirelActor* actor = Find(id);
   return actor ? ActorPresentationFace::Get().ModelObject(*actor) : nullptr;
 }
+bool MirelActors::IsPlayingClip(std::int64_t id, const std::string& clipName) {
+  MirelActor* actor = Find(id);
+  MirelActorModelState::AnimatedModel* model = actor ? actor->Model().Animated() : nullptr;
+  return model && model->CurAnimName() == clipName;
+}
+bool MirelActors::IsLoopAnimation(std::int64_t id, const std::string& clipName) {
+  MirelActor* actor = Find(id);
+  MirelActorModelState::AnimatedModel* model = actor ? actor->Model().Animated() : nullptr;
+  return model && model->IsLoopAnimation(clipName);
+}
 float MirelActors::ModelHeight(std::int64_t id) {
   MirelActor* actor = Find(id);
   auto* controller = actor ? actor->sceneObject()->GetComponent<engine::CharacterController>() : nullptr;

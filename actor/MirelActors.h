@@ -160,6 +160,8 @@ class MirelActors final : public ActorsFace {
   void SetCentreSocketHeight(std::int64_t id, float height) override;
   engine::SceneObject* ActorObject(std::int64_t id) override;
   engine::SceneObject* ModelObject(std::int64_t id) override;
+  bool IsPlayingClip(std::int64_t id, const std::string& clipName) override;
+  bool IsLoopAnimation(std::int64_t id, const std::string& clipName) override;
   float ModelHeight(std::int64_t id) override;
   void SetMoveEnabled(std::int64_t id, bool enabled) override;
   void DoEmotion(std::int64_t id, int emotionType, bool animationEndToIdle, const std::string& playAnimName) override;

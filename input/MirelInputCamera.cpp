@@ -535,6 +535,9 @@ static_assert(InputCameraFace::SELECT_ACTOR_TYPE_PARTY == static_cast<int>(Mirel
 static_assert(InputCameraFace::kHideWhileCutSceneOrNpcTalk == SceneObjectShowStatusFlag::ALL);
 
 bool MirelInputCamera::HasCameraManager() { return MirelCameraManager::GetDefault() != nullptr; }
+void MirelInputCamera::SetCameraUpdateEnable(bool value) {
+  if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) manager->SetIsUpdateEnable(value);
+}
 
 void MirelInputCamera::ShowCutSceneSkip(bool show) { MirelVirtualCameraSkip::getDefault()->ShowCutSceneSkip(show); }
 void MirelInputCamera::SetStopAudioActive(bool isForceInitialize) { Player().SetStopAudioActive(isForceInitialize); }

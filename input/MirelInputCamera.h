@@ -110,6 +110,7 @@ class MirelInputCamera final : public InputCameraFace {
   void PushPlayRelayStartAfter(const std::string& path) override;
   void ShowCutSceneSkip(bool show) override;
   bool HasCameraManager() override;
+  void SetCameraUpdateEnable(bool value) override;
   void AddUserInfo(std::int64_t aid, int serverActorState) override;
   void SetStopAudioActive(bool isForceInitialize) override;
   bool IsBossClearActor(std::int64_t instanceId) override;

@@ -536,6 +536,10 @@ class ActorsFace {
   // The actor's root object and its model's object (none without them).
   virtual engine::SceneObject* ActorObject(std::int64_t id) = 0;
   virtual engine::SceneObject* ModelObject(std::int64_t id) = 0;
+  // MirelModel of the actor: whether its current clip is `clipName`, and
+  // whether that clip loops (both false without the actor or its model).
+  virtual bool IsPlayingClip(std::int64_t id, const std::string& clipName) = 0;
+  virtual bool IsLoopAnimation(std::int64_t id, const std::string& clipName) = 0;
   // MirelActorTransform.ModelHeight: the height of the actor's character
   // controller (0 without one).
   virtual float ModelHeight(std::int64_t id) = 0;

@@ -320,6 +320,9 @@ class InputCameraFace {
   static constexpr int CONTENT_SET_KEY_PORTRAIT = 24;
   // The play camera manager exists.
   virtual bool HasCameraManager() = 0;
+  // MirelCameraManager.IsUpdateEnable: the manager's per-frame updates on
+  // or off; nothing without the manager.
+  virtual void SetCameraUpdateEnable(bool value) = 0;
   // MirelVirtualCameraTimeLine.AddUserInfo: a player's server actor state,
   // which the cut-scene skip of a party reads.
   virtual void AddUserInfo(std::int64_t aid, int serverActorState) = 0;

@@ -37,6 +37,8 @@ class FakeModel final : public MirelActorModelState::AnimatedModel {
   void SetCurAnimationSpeed(float s) override { speed = s; }
   bool IsPauseAnim() const override { return false; }
   int GetCurAnimState() const override { return played.empty() ? 0 : played.back(); }
+  const std::string& CurAnimName() const override { return clip_; }
+  bool IsLoopAnimation(const std::string&) override { return false; }
   void ChangeAnimatorCtrl(const std::string&) override {}
   void LoadAnimationBlend(const std::string&) override {}
 
@@ -44,6 +46,7 @@ class FakeModel final : public MirelActorModelState::AnimatedModel {
   float speed = 1.0f;
   float endLength = 0.3f;
   int replays = 0;
+  std::string clip_;
 };
 
 class AbnormalEffects : public ActorTest {

@@ -41,7 +41,7 @@ class MirelModel final : public engine::Behaviour, public MirelActorModelState::
   MirelAnimationEventReceiver* GameAnimEvent() const { return _context.AnimationEventReceiver(); }
   void SetGameAnimEvent(MirelAnimationEventReceiver* receiver) { _context.SetAnimationEventReceiver(receiver); }
   MirelModelContext& Context() { return _context; }
-  const std::string& CurAnimName() const { return _curAnimName; }
+  const std::string& CurAnimName() const override { return _curAnimName; }
   engine::Animator* Animator() const;
   MirelActor* Actor() const { return _hasActor.Get(); }
 
@@ -87,7 +87,7 @@ class MirelModel final : public engine::Behaviour, public MirelActorModelState::
   void LoadAnimationClip();
   std::shared_ptr<GameAnimatorClipData> GetAnimationClipInfo(const std::string& clipName);
   float GetAnimationLength(const std::string& clipName, float speed) override;
-  bool IsLoopAnimation(const std::string& clipName);
+  bool IsLoopAnimation(const std::string& clipName) override;
   int GetCurAnimState() const override { return _animState; }
   float GetCurAnimRemainPlayTime() const;
   float CurBlendTime() const { return _curBlendTime; }

@@ -409,11 +409,14 @@ class BuffLooks : public MirelActor::StateCommands, public MirelActorModelState:
   void SetCurAnimationSpeed(float) override {}
   bool IsPauseAnim() const override { return false; }
   int GetCurAnimState() const override { return 0; }
+  const std::string& CurAnimName() const override { return clip_; }
+  bool IsLoopAnimation(const std::string&) override { return false; }
   void ChangeAnimatorCtrl(const std::string&) override {}
   void LoadAnimationBlend(const std::string&) override {}
 
   std::vector<std::string> emotions;
   std::vector<std::string> clips;
+  std::string clip_;
 };
 
 class BuffLooksTest : public BuffManagerQueueTest {

@@ -376,6 +376,15 @@ engine::SceneObject* RecordingActors::ModelObject(std::int64_t id) {
   return model ? model->sceneObject() : nullptr;
 }
 
+bool RecordingActors::IsPlayingClip(std::int64_t id, const std::string& clipName) {
+  auto it = playingClips.find(id);
+  return it != playingClips.end() && it->second == clipName;
+}
+
+bool RecordingActors::IsLoopAnimation(std::int64_t, const std::string& clipName) {
+  return loopClips.count(clipName) > 0;
+}
+
 void RecordingActors::SetCentreSocketHeight(std::int64_t id, float height) {
   if (MirelDummyActor* a = FindDummy(id)) a->centreSocketHeight = height;
 }

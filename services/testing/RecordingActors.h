@@ -336,6 +336,11 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   // "DummyActor_{id}" with a "Model" child.
   engine::SceneObject* ActorObject(std::int64_t id) override;
   engine::SceneObject* ModelObject(std::int64_t id) override;
+  // The clip each actor plays, and the clips that loop.
+  bool IsPlayingClip(std::int64_t id, const std::string& clipName) override;
+  bool IsLoopAnimation(std::int64_t id, const std::string& clipName) override;
+  std::map<std::int64_t, std::string> playingClips;
+  std::set<std::string, std::less<>> loopClips;
   float ModelHeight(std::int64_t /*id*/) override;
   void SetMoveEnabled(std::int64_t id, bool enabled) override;
   void DoEmotion(std::int64_t id, int emotionType, bool animationEndToIdle, const std::string& playAnimName) override;

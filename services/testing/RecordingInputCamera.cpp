@@ -383,6 +383,7 @@ void RecordingInputCamera::SetGameCameraEnabled(bool enabled) { Note("SetGameCam
 void RecordingInputCamera::SetHideWorldmapCamera() { Note("SetHideWorldmapCamera"); }
 
 bool RecordingInputCamera::HasCameraManager() { return cameraManager; }
+void RecordingInputCamera::SetCameraUpdateEnable(bool value) { Note("SetCameraUpdateEnable", value); }
 
 void RecordingInputCamera::Load(const std::string& path, CutSceneMode mode) {
   playing = path;

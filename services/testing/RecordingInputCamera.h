@@ -202,6 +202,7 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   engine::Texture2D* blurBackTexture = nullptr;
 
   bool HasCameraManager() override;
+  void SetCameraUpdateEnable(bool value) override;
   bool cameraManager = false;
   // The actors a playing cut scene binds to its boss-clear streams.
   std::set<std::int64_t> bossClearActors;

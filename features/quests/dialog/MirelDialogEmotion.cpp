@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "actor/presentation/BodySocketType.h"
+#include "core/play/MirelPlayScene.h"
 #include "data/strings/GameEmotionData.h"
 #include "data/strings/NPCSceneData.h"
 #include "engine/core/SceneObject.h"
@@ -14,9 +15,8 @@
 
 namespace {
 
-// The actor state machine's keys of the idle and emotion states.
+// The actor state machine's key of the idle state.
 constexpr int kStateIdle = 1;
-constexpr int kMirelDialogEmotionStateEmotion = 15;
 
 constexpr int kSocketNone = -1;
 constexpr int kPoolCount = 2;
@@ -51,10 +51,11 @@ std::shared_ptr<GameEmotionData> MirelDialogEmotion::GetEmotionInfo(int emotionI
 }
 
 void MirelDialogEmotion::AttacheEmotion(const NPCSceneData* row) {
-  ActorsFace& actors = ActorsFace::Get();
-  if (!row || !actors.HasControlActor()) return;
+  MirelPlayScene* scene = MirelPlayScene::Current();
+  if (!row || !scene) return;
   ResetEmoticon();
-  if (!UIManager::_HUDCanvasObject.Get()) return;
+  ActorsFace& actors = ActorsFace::Get();
+  if (!scene->MainCamera() || !UIManager::_HUDCanvasObject.Get() || !actors.HasControlActor()) return;
   const std::int64_t pc = actors.ControlActorId();
   PlayEffect(std::optional<std::int64_t>(pc), row->PC_eff_socket01.str(), row->PC_eff_res01.str());
   PlayEffect(row->NPC_key01, row->NPC_eff_socket01.str(), row->NPC_eff_res01.str());
@@ -75,13 +76,12 @@ void MirelDialogEmotion::PlayEmotion(std::optional<std::int64_t> actor, const st
   if (!info || !actor || !actors.ModelObject(*actor)) return;
   const std::string tab = info->emotionTab.str();
   if (tab == "motion" || tab == "0") {
-    const bool loop = info->aniLoop > 0;
-    if (loop && std::find(_loopEmotionActor.begin(), _loopEmotionActor.end(), *actor) != _loopEmotionActor.end() &&
-        actors.CurrentStateType(*actor) == kMirelDialogEmotionStateEmotion)
-      return;  // already playing its loop: neither the motion nor the effect again
+    const std::string clip = info->animationName.str();
+    if (actors.IsPlayingClip(*actor, clip)) return;  // already on: neither the motion nor the effect again
+    const bool loop = actors.IsLoopAnimation(*actor, clip);
     if (loop && std::find(_loopEmotionActor.begin(), _loopEmotionActor.end(), *actor) == _loopEmotionActor.end())
       _loopEmotionActor.push_back(*actor);
-    actors.DoEmotion(*actor, kEmotionCustomAnimation, !loop, info->animationName.str());
+    actors.DoEmotion(*actor, kEmotionCustomAnimation, !loop, clip);
   } else if (tab == "emoticon") {
     ReturnBubble(uiEmotionPC);
     UINPCInteractionEmoticon* bubble = Pop();

@@ -105,6 +105,8 @@ std::optional<int> MirelDialogManager::QuestStatus(const std::string& questId) c
   return state ? std::optional<int>(state->status()) : std::nullopt;
 }
 
+const QuestState* MirelDialogManager::GetQuest(const std::string& questId) const { return manager_.GetQuest(questId); }
+
 bool MirelDialogManager::IsCompletedQuestList(const std::string& questId) const {
   return manager_.IsCompletedQuestList(questId);
 }

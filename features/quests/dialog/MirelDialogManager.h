@@ -16,6 +16,7 @@ class IUIGameDialogBase;
 class NPCSceneData;
 class QuestAutoQuest;
 class QuestManager;
+class QuestState;
 
 namespace engine {
 class SceneObject;
@@ -111,6 +112,8 @@ class MirelDialogManager {
   IUIGameDialogBase* DialogWindow() const;
   // The client status of a quest; none without a state.
   std::optional<int> QuestStatus(const std::string& questId) const;
+  // The quest's client state, or none.
+  const QuestState* GetQuest(const std::string& questId) const;
   // The quest is in the server's list of handed-in quests.
   bool IsCompletedQuestList(const std::string& questId) const;
   std::size_t RemainingPages() const { return _lstNPCSceneCurrentData.size(); }

@@ -330,6 +330,7 @@ void MirelNPCInteractionMenu::OnButtonPressed(const ActionMenuBtnParam& button, 
     return;
   }
   Invoke(button.ability, params);
+  InputCameraFace::Get().HideSelectCursor();
 }
 
 void MirelNPCInteractionMenu::HideUI() {
@@ -344,12 +345,18 @@ void MirelNPCInteractionMenu::Hide() {
 }
 
 void MirelNPCInteractionMenu::HideEvent() {
+  InputCameraFace& camera = InputCameraFace::Get();
+  // The play scene's camera manager is gone while the scene is torn down.
+  if (!camera.HasCameraManager()) return;
   _isQuestStart = false;
   if (_curActor && ActorsFace::Get().HasActor(*_curActor) && _actorData && _curAmDataKey != -1)
     UIInteractionPushFromActionMenu(1, _curAmDataKey, NpcGuid());
-  InputCameraFace& camera = InputCameraFace::Get();
-  if (IsCameraZoom() && camera.IsCameraState(InputCameraFace::CAMERA_MODE_NPC_INTERACTION))
-    camera.SetContentSet(InputCameraFace::CONTENT_SET_KEY_NPC, false, false, _isCameraImmediatelyHide, {}, {}, nullptr);
+  if (IsCameraZoom()) {
+    camera.SetCameraUpdateEnable(true);
+    if (camera.IsCameraState(InputCameraFace::CAMERA_MODE_NPC_INTERACTION))
+      camera.SetContentSet(InputCameraFace::CONTENT_SET_KEY_NPC, false, false, _isCameraImmediatelyHide, {}, {},
+                           nullptr);
+  }
   _isCameraImmediatelyHide = false;
   _actorData = nullptr;
   _isCameraZoom = true;
@@ -451,7 +458,8 @@ void MirelNPCInteractionMenu::ChangeNPCCamera(bool isShow, bool isImmediately, f
                                    InputCameraFace::Get().SetContentSet(InputCameraFace::CONTENT_SET_KEY_NPC, false,
                                                                         isShow, isImmediately, _curActor.value_or(0),
                                                                         InputCameraFace::NPC_CAMERA_TYPE_NPC, nullptr);
-                                 if (callback) callback();
+                                 // The callback follows a frame after the camera's switch.
+                                 if (callback) MirelTimerEvent::PlayOneShot(0.0f, 0.0f, nullptr, Finish(callback));
                                }));
 }
 

@@ -339,6 +339,46 @@ TEST_F(NpcMenu, ALockedButtonRunsNothingAndTheMoveValueIsSentAsItsFields) {
   EXPECT_TRUE(moves[0].partymove);
 }
 
+// An open button's service runs and the selection marker under the NPC
+// goes; a locked one leaves the marker.
+TEST_F(NpcMenu, AnOpenButtonsPressHidesTheSelectionMarkerALockedOneDoesNot) {
+  faces.actors.pickActors[kElder].interactionNpcType = 1;
+  npcs.ShowNPCActionMenu(kElder);
+  ASSERT_TRUE(menu.IsShow());
+  camera.calls.clear();
+  menu.MenuParam().lstActionMenuBtnParam->at(1).ExcuteClickEvent(std::nullopt, ActionMenuBtnParam::kNoSeasonType,
+                                                                 std::nullopt, std::nullopt);
+  EXPECT_EQ(camera.Count("HideSelectCursor"), 0);
+  menu.MenuParam().lstActionMenuBtnParam->at(0).ExcuteClickEvent(std::nullopt, ActionMenuBtnParam::kNoSeasonType,
+                                                                 std::nullopt, std::nullopt);
+  EXPECT_EQ(camera.Count("HideSelectCursor"), 1);
+}
+
+// Closing the menu gives the camera manager its updates back and turns the
+// camera away from the NPC; while the play scene's camera manager is gone
+// (the scene is torn down) the close neither reports nor moves the camera.
+TEST_F(NpcMenu, ClosingTheMenuHandsTheCameraBackUnlessTheSceneIsGoing) {
+  faces.actors.pickActors[kElder].interactionNpcType = 1;
+  for (const bool sceneThere : {true, false}) {
+    SCOPED_TRACE(sceneThere);
+    faces.connector.sent.clear();
+    npcs.ShowNPCActionMenu(kElder);
+    ASSERT_TRUE(menu.IsShow());
+    camera.calls.clear();
+    camera.cameraState = InputCameraFace::CAMERA_MODE_NPC_INTERACTION;
+    camera.cameraManager = sceneThere;
+    menu.Hide();
+    EXPECT_EQ(camera.Has("SetCameraUpdateEnable(true)"), sceneThere);
+    EXPECT_EQ(camera.Count("SetContentSet"), sceneThere ? 1 : 0);
+    if (sceneThere) EXPECT_FALSE(std::any_cast<bool>(camera.contentSetParam1)) << "turned away from the NPC";
+    const auto pushes = Sent<KVNF::cs_ui_interaction_push>();
+    ASSERT_EQ(pushes.size(), sceneThere ? 2u : 1u);
+    EXPECT_EQ(pushes.back()->event_type(), sceneThere ? 1 : 0);
+    camera.cameraManager = true;
+    frames.Step();
+  }
+}
+
 TEST_F(NpcMenu, AMoveValueOfFewerThanFiveFieldsAndAnUnknownAbilitySendNothing) {
   menu.call_movetry({std::any(std::string()), std::any(0), std::any(std::string("3,null,2")), std::any(std::string())});
   EXPECT_TRUE(quests_test::SentMoveRequests(faces.connector).empty());
@@ -351,10 +391,13 @@ TEST_F(NpcMenu, ALevelLockedQuestSaysSoAndAnOpenQuestEntryPlaysItsDialog) {
   dialog.hooks.showMenuUI = [this](std::optional<std::int64_t> actor, bool) { return menu.ShowUI(actor, false); };
   npcs.ShowNPCActionMenu(kElder);
   ASSERT_EQ(Labels(View()->QuestEntries()), (std::vector<std::string>{"Later", "Main"}));
+  camera.calls.clear();
   View()->QuestEntries()[0]->OnClick();
   EXPECT_EQ(faces.hud.Count("ShowLeftMessage"), 1);
+  EXPECT_EQ(camera.Count("HideSelectCursor"), 1) << "the selection marker goes";
   View()->QuestEntries()[1]->OnClick();
   EXPECT_EQ(dialog.CurrentQuestId(), "m1");
+  EXPECT_EQ(camera.Count("HideSelectCursor"), 2);
   EXPECT_FALSE(View()->_questList->activeSelf());
 }
 

@@ -80,6 +80,14 @@ void UIActionMenuContent::SetIcon(const std::string& iconPath) {
   if (_imageIcon._image.Get() && _imageIcon.LoadSprite(iconPath)) _imageIcon.SetNativeSize();
 }
 
+void UIActionMenuContent::SetIcon(engine::Sprite* sprite) {
+  engine::Image* image = _imageIcon._image.Get();
+  if (!sprite || !image) return;
+  _imageIcon.Release();
+  image->SetSprite(sprite);
+  image->SetNativeSize();
+}
+
 void UIActionMenuContent::SetButtonAlpha(float alpha) {
   engine::Image* bg = _imageBg.Get();
   if (!bg) return;

@@ -14,6 +14,7 @@ class Button;
 class Image;
 class RichTextLabel;
 class SceneObject;
+class Sprite;
 class Transform;
 }  // namespace engine
 namespace Core::UI::View::Element {
@@ -58,6 +59,9 @@ class UIActionMenuContent : public engine::Behaviour {
   void SetLockIcon(bool isActive);
   void SetButtonInteractable(bool interactable);
   void SetIcon(const std::string& iconPath);
+  // A sprite of another owner: the loaded one goes back first; the image
+  // takes the sprite's size. No sprite changes nothing.
+  void SetIcon(engine::Sprite* sprite);
   void SetButtonAlpha(float alpha);
   void SetUseItem(int itemKey, int itemCost);
   void RefreshUseItem();

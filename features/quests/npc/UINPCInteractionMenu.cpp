@@ -5,6 +5,7 @@
 #include "core/MirelPlayer.h"
 #include "core/playfx/MirelIconCache.h"
 #include "data/rows/GameActorData.h"
+#include "data/rows/GameMissionInfo.h"
 #include "data/rows/GameQuestData.h"
 #include "data/strings/GameStringData.h"
 #include "engine/core/SceneObject.h"
@@ -14,6 +15,7 @@
 #include "features/quests/dialog/MirelDialogManager.h"
 #include "features/quests/dialog/UINPCGameDialog.h"
 #include "features/quests/model/QuestManager.h"
+#include "features/quests/model/QuestState.h"
 #include "features/quests/npc/MirelNPCInteractionMenu.h"
 #include "features/quests/npc/UIActionMenuContent.h"
 #include "features/quests/text/QuestTextFormatter.h"
@@ -291,6 +293,11 @@ void UINPCInteractionMenu::UpdateQuestListItem(std::size_t index, UIActionMenuCo
   const GameQuestData::Ptr row = GameQuestData::Find(questId);
   if (!row) return;
   target.SetLabel(QuestTextFormatter::GetFormattedQuestParameters(questId, GameStringData::Find2(row->quest_title), nullptr));
+  MirelDialogManager* quests = MirelDialogManager::GetDefault();
+  if (const QuestState* state = quests ? quests->GetQuest(questId) : nullptr) {
+    const GameMissionInfo* first = state->missionInfoData.empty() ? nullptr : state->missionInfoData.front().get();
+    target.SetIcon(MirelIconCache::GetQuestStatusSprite(state->status(), first ? first->type : 0));
+  }
   const std::string tab = row->quest_tab.str();
   target.SetButtonColor(_questButtonColorArray[tab == "main" ? 0 : tab == "sub" ? 1 : 2]);
   const int level = actors.ControlActorLevel().value_or(0);
@@ -303,6 +310,7 @@ void UINPCInteractionMenu::UpdateQuestListItem(std::size_t index, UIActionMenuCo
     if (levelLocked) {
       HudFace::Get().ShowLeftMessage(CompositeFormat::Format(GameStringData::Find2("QuestUI_dont_level"), {reqLevel}), 0,
                                      0);
+      InputCameraFace::Get().HideSelectCursor();
       return;
     }
     MirelDialogManager* dialog = MirelDialogManager::GetDefault();
@@ -313,6 +321,7 @@ void UINPCInteractionMenu::UpdateQuestListItem(std::size_t index, UIActionMenuCo
     UiParts::Show(view->_npcContentPanel.Get(), false);
     UiParts::Show(view->_questList.Get(), false);
     if (dialog) dialog->PlayDialogByQuestID(questId, std::nullopt);
+    InputCameraFace::Get().HideSelectCursor();
   });
 }
 

@@ -16,6 +16,7 @@
 #include "features/quests/npc/UINPCInteractionMenu.h"
 #include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestsTestFaces.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingTooltips.h"
@@ -62,6 +63,7 @@ NpcMenuTestBed::~NpcMenuTestBed() = default;
 
 void NpcMenuTestBed::SetUp() {
   WidgetsTestBed::SetUp();
+  camera.cameraManager = true;  // the play scene's camera manager is there
   AddContentsTopbarTemplate();
   AddTemplate(std::string(UINPCInteractionMenu::kTemplatePath) + ".template", "UINPCInteractionMenu",
               UINPCInteractionMenu::BuildTemplate);
