@@ -16,6 +16,7 @@
 #include "services/InputCameraFace.h"
 #include "services/InvenType.h"
 #include "services/ItemsFace.h"
+#include "services/QuestsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "services/WidgetsFace.h"
@@ -199,7 +200,7 @@ void MirelFastEquipPopup::ManualUpdate(float deltaTime) {
 bool MirelFastEquipPopup::IsPossibleShow() const {
   if (!IsEnable || coolTimes_.IsEquipedItemCoolTime()) return false;
   if (!UIFrameworkFace::Get().HasUIManager() || ItemsFace::Get().IsInventoryPanelShown()) return false;
-  if (WidgetsFace::Get().IsAnyShowRewardPopup()) return false;
+  if (WidgetsFace::Get().IsAnyShowRewardPopup() || QuestsFace::Get().IsQuestRewardPanelOpened()) return false;
   return !InputCameraFace::Get().IsPlaying() && !TutorialsFace::Get().IsPlayingNormal();
 }
 
