@@ -17,6 +17,7 @@
 #include "services/testing/RecordingCollections.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
@@ -165,6 +166,8 @@ class FastEquip : public ui_test::UITestBed {
   ScopedFace<CollectionsFace> collectionsFace{&collections};
   RecordingQuests quests;
   ScopedFace<QuestsFace> questsFace{&quests};
+  RecordingDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
   items_test::ItemQueryModel manager;
   MirelItemCoolTimeManager coolTimes{[](std::int64_t, std::string&, std::string&) { return false; }};
   MirelItemChangeControl changeControl{manager.manager(), [](const KVNFCopyClass::InvenItem&) { return false; }};
@@ -218,7 +221,7 @@ TEST_F(FastEquip, TheQueueShowsOneOfferAtATimeWithItsCountdown) {
   EXPECT_EQ(ShownId(), 8);  // the ring closed by itself, the helmet followed
 }
 
-// A reward panel, a quest's reward panel, a cut scene or a forced tutorial
+// A reward panel, a quest's reward panel, a dungeon's result panel, a cut scene or a forced tutorial
 // on screen hold the queue back; the offer shows once it is gone.
 TEST_F(FastEquip, NothingShowsWhileARewardPanelACutSceneOrAForcedTutorialHoldsTheScreen) {
   struct Case {
@@ -226,6 +229,7 @@ TEST_F(FastEquip, NothingShowsWhileARewardPanelACutSceneOrAForcedTutorialHoldsTh
     bool* blocker;
   } cases[] = {{"the common reward panel", &widgets.rewardPopupShown},
                {"the quest reward panel", &quests.questRewardPanelOpened},
+               {"an instant dungeon's result panel", &dungeons.instantDungeonResultPanelOpened},
                {"a cut scene", &camera.loaded},
                {"a forced tutorial", &tutorials.isPlayingNormal}};
   std::int64_t id = 20;
