@@ -88,6 +88,9 @@ class DungeonsFace {
 
   // ---- the instant maze HUD and the boss clear ----
   virtual bool IsInstantMazeHudOpen() = 0;
+  // UIInstantDungeonResultPanel.IsOpened: an instant dungeon's result panel
+  // is on screen.
+  virtual bool IsInstantDungeonResultPanelOpened() = 0;
   virtual void NotifyInstantMazeActor(std::int64_t actorId) = 0;
   // The instant maze's dungeon information (Data.InstantMaze.Main.DungeonInfo):
   // the selected summon slot (-1 none), the summon-change mode, a joker

@@ -145,6 +145,8 @@ class QuestsFace {
                                        int typeInt, int showTimeMs) = 0;
   // MirelDialogManager.IsShow: an NPC dialog is on screen.
   virtual bool IsDialogShow() = 0;
+  // UIQuestRewardPanel.IsOpened: a quest's reward panel is on screen.
+  virtual bool IsQuestRewardPanelOpened() = 0;
 
   // QuestManager.GetQuestReward: the item records of the quest's cached
   // reward info, none without one.

@@ -198,6 +198,8 @@ void MirelDungeons::SetTowerOfTrialReward(const std::vector<int>& itemKeys,
 
 bool MirelDungeons::IsInstantMazeHudOpen() { return UIHUDInstantMaze::IsOpened(); }
 
+bool MirelDungeons::IsInstantDungeonResultPanelOpened() { return UIInstantDungeonResultPanel::IsOpened(); }
+
 void MirelDungeons::NotifyInstantMazeActor(std::int64_t actorId) {
   if (UIHUDInstantMaze* hud = UIHUDInstantMaze::Get()) hud->UpdateAddActor(actorId);
 }

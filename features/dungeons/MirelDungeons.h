@@ -135,6 +135,7 @@ class MirelDungeons final : public DungeonsFace {
 
   // ---- the instant maze ----
   bool IsInstantMazeHudOpen() override;
+  bool IsInstantDungeonResultPanelOpened() override;
   void NotifyInstantMazeActor(std::int64_t actorId) override;
   int SelectSummonSlotIndex() override;
   bool IsChangeSummonMode() override;

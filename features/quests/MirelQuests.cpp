@@ -209,6 +209,8 @@ void MirelQuests::ExcuteActionMenu(const GameActionMenuData* row, std::int64_t a
 
 bool MirelQuests::IsDialogShow() { return dialog_.IsShow(); }
 
+bool MirelQuests::IsQuestRewardPanelOpened() { return UIQuestRewardPanel::IsOpened(); }
+
 void MirelQuests::DoClickSpaceKey() { dialog_.DoClickSpaceKey(); }
 
 void MirelQuests::ShowNPCActionMenu(std::int64_t actorId) { npcs_.ShowNPCActionMenu(actorId); }

@@ -53,6 +53,7 @@ class MirelQuests final : public QuestsFace {
   std::optional<std::int64_t> CurrentFocusActor() override;
   void ExcuteActionMenu(const GameActionMenuData* row, std::int64_t actorId, const std::string& directAbility) override;
   bool IsDialogShow() override;
+  bool IsQuestRewardPanelOpened() override;
   void DoClickSpaceKey() override;
   void ShowNPCActionMenu(std::int64_t actorId) override;
   bool IsNPCInteractionSimpleShown() override;

@@ -66,6 +66,7 @@ bool RecordingDungeons::IsBossReadyCutScenePlayed() { return isBossReadyCutScene
 void RecordingDungeons::AddBossReadyHiddenActor(std::int64_t actorId) { Note("AddBossReadyHiddenActor", actorId); }
 
 bool RecordingDungeons::IsInstantMazeHudOpen() { return isInstantMazeHudOpen; }
+bool RecordingDungeons::IsInstantDungeonResultPanelOpened() { return instantDungeonResultPanelOpened; }
 
 void RecordingDungeons::NotifyInstantMazeActor(std::int64_t actorId) { Note("NotifyInstantMazeActor", actorId); }
 

@@ -47,6 +47,7 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   bool IsBossReadyCutScenePlayed() override;
   void AddBossReadyHiddenActor(std::int64_t actorId) override;
   bool IsInstantMazeHudOpen() override;
+  bool IsInstantDungeonResultPanelOpened() override;
   void NotifyInstantMazeActor(std::int64_t actorId) override;
   int SelectSummonSlotIndex() override;
   bool IsChangeSummonMode() override;
@@ -100,6 +101,7 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   int curPlayDungeonType = 0;
   bool isBossReadyCutScenePlayed = false;
   bool isInstantMazeHudOpen = false;
+  bool instantDungeonResultPanelOpened = false;
   bool showLoadingScreen = true;
   bool hasBossClearStep = false;
   std::vector<int> towerRewards;

@@ -69,6 +69,7 @@ void RecordingQuests::SetScenarioSimpleDialog(bool isShow, const std::string& sc
 }
 
 bool RecordingQuests::IsDialogShow() { return isDialogShow; }
+bool RecordingQuests::IsQuestRewardPanelOpened() { return questRewardPanelOpened; }
 
 void RecordingQuests::DoClickSpaceKey() { Note("DoClickSpaceKey"); }
 void RecordingQuests::ShowNPCActionMenu(std::int64_t actorId) { Note("ShowNPCActionMenu", actorId); }

@@ -44,6 +44,7 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat, int typeInt,
                                int showTimeMs) override;
   bool IsDialogShow() override;
+  bool IsQuestRewardPanelOpened() override;
   void DoClickSpaceKey() override;
   void ShowNPCActionMenu(std::int64_t actorId) override;
   void OpenQuestInfoPanel(int tabIndex) override;
@@ -62,6 +63,7 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   bool questHudActive = true;
   int questHudShowMode = kQuestHudMaxShow;
   bool isDialogShow = false;
+  bool questRewardPanelOpened = false;
   // The world map's quest markers: the quests of each map piece, the
   // marked quests in marker order; auto-play requests are noted.
   std::map<std::string, std::vector<CapsuleQuest>> capsuleQuests;

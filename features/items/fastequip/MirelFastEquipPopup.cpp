@@ -13,9 +13,11 @@
 #include "net/session/model/DEZExtensions.h"
 #include "services/ActorsFace.h"
 #include "services/CombatFace.h"
+#include "services/DungeonsFace.h"
 #include "services/InputCameraFace.h"
 #include "services/InvenType.h"
 #include "services/ItemsFace.h"
+#include "services/QuestsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "services/WidgetsFace.h"
@@ -199,7 +201,10 @@ void MirelFastEquipPopup::ManualUpdate(float deltaTime) {
 bool MirelFastEquipPopup::IsPossibleShow() const {
   if (!IsEnable || coolTimes_.IsEquipedItemCoolTime()) return false;
   if (!UIFrameworkFace::Get().HasUIManager() || ItemsFace::Get().IsInventoryPanelShown()) return false;
-  if (WidgetsFace::Get().IsAnyShowRewardPopup()) return false;
+  if (WidgetsFace::Get().IsAnyShowRewardPopup() || QuestsFace::Get().IsQuestRewardPanelOpened() ||
+      DungeonsFace::Get().IsInstantDungeonResultPanelOpened()) {
+    return false;
+  }
   return !InputCameraFace::Get().IsPlaying() && !TutorialsFace::Get().IsPlayingNormal();
 }
 

@@ -17,9 +17,11 @@
 #include "services/testing/RecordingCollections.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
@@ -162,6 +164,10 @@ class FastEquip : public ui_test::UITestBed {
   ScopedFace<CombatFace> combatFace{&combat};
   RecordingCollections collections;
   ScopedFace<CollectionsFace> collectionsFace{&collections};
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
+  RecordingDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
   items_test::ItemQueryModel manager;
   MirelItemCoolTimeManager coolTimes{[](std::int64_t, std::string&, std::string&) { return false; }};
   MirelItemChangeControl changeControl{manager.manager(), [](const KVNFCopyClass::InvenItem&) { return false; }};
@@ -213,6 +219,32 @@ TEST_F(FastEquip, TheQueueShowsOneOfferAtATimeWithItsCountdown) {
   items.inventoryPanelShown = false;
   Run(5.1f);
   EXPECT_EQ(ShownId(), 8);  // the ring closed by itself, the helmet followed
+}
+
+// A reward panel, a quest's reward panel, a dungeon's result panel, a cut scene or a forced tutorial
+// on screen hold the queue back; the offer shows once it is gone.
+TEST_F(FastEquip, NothingShowsWhileARewardPanelACutSceneOrAForcedTutorialHoldsTheScreen) {
+  struct Case {
+    const char* name;
+    bool* blocker;
+  } cases[] = {{"the common reward panel", &widgets.rewardPopupShown},
+               {"the quest reward panel", &quests.questRewardPanelOpened},
+               {"an instant dungeon's result panel", &dungeons.instantDungeonResultPanelOpened},
+               {"a cut scene", &camera.loaded},
+               {"a forced tutorial", &tutorials.isPlayingNormal}};
+  std::int64_t id = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    *c.blocker = true;
+    EXPECT_FALSE(model.IsPossibleShow());
+    Gain(Gear(++id, kRing, static_cast<int>(id)));
+    Run(1.0f);
+    EXPECT_EQ(ShownId(), 0);
+    *c.blocker = false;
+    Run(0.6f);
+    EXPECT_EQ(ShownId(), id);
+    View()->Hide();
+  }
 }
 
 TEST_F(FastEquip, ApplyingSendsTheEquipRequestAndClosesThePopup) {

@@ -13,6 +13,7 @@
 #include "features/items/equipment/MirelItemUtil.h"
 #include "ui/widgets/itemicon/UIInvenItemTemplate.h"
 #include "net/session/model/DEZExtensions.h"
+#include "services/CraftingFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
@@ -185,6 +186,11 @@ void UIEquipPreset::SetEquipSlot(const std::shared_ptr<KVNFCopyClass::InvenItem>
   if (!widget) return;
   widget->SetData(equipItem, InvenItemIconPreset::InventoryEquipped, false, false);
   widget->ActiveDisassembleLock(DEZExtensions::GetLockState(equipItem->record()));
+  if (_useType == PresetType::ENCHANT_USER || _useType == PresetType::ENCHANT_SERVANT) {
+    // The pieces chosen in the enchant window carry its check mark.
+    widget->SetViewCheck(false);
+    if (CraftingFace::Get().IsContainEnchantItem(equipItem->Id())) widget->SetViewCheck(true);
+  }
   if (_useType == PresetType::INVENTORY && widget->isOn()) {
     widget->ActiveDoubleClickButton(true, GameStringCommon::getDefault()->Common_inven_unequip());
   }

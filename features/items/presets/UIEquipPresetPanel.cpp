@@ -276,6 +276,11 @@ void UIEquipPresetPanel::SetChangeEqquipSlot(UIInvenItem* widget) {
   };
   request.onRightEvent = _onValueChanedToolTipEvent;
   SetTooltipButtons(request, *item);
+  // In the inventory and the storage the touched slot is inside the
+  // tooltip: touching it again turns the slot off instead of closing the
+  // tooltip from outside.
+  if (_useType == PresetType::INVENTORY || _useType == PresetType::STORAGE)
+    request.extraInsideObjects.emplace_back(widget->sceneObject());
   tooltips.ShowItemIconTwinTooltip(request);
 }
 

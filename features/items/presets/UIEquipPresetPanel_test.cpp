@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameItemEquipSlotData.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
@@ -222,12 +224,14 @@ TEST_F(EquipPresetPanel, ATouchedSlotsTooltipReachesTheOwnersHooksAndTheShownScr
     EXPECT_EQ(shown.buttons, c.buttons);
     EXPECT_EQ(shown.lockInvenType, 2);
     EXPECT_EQ(shown.lockEnabled, c.lockEnabled);
-    if (c.inventoryShown) {
-      ASSERT_EQ(shown.extraInsideObjects.size(), 1u) << "the skill HUD's potion bar keeps it open";
-      EXPECT_EQ(shown.extraInsideObjects[0].Get(), potionBar);
-    } else {
-      EXPECT_TRUE(shown.extraInsideObjects.empty());
-    }
+    // The skill HUD's potion bar (with the inventory shown) and, in the
+    // inventory and the storage, the touched slot keep it open.
+    std::vector<engine::SceneObject*> inside;
+    if (c.inventoryShown) inside.push_back(potionBar);
+    if (c.type == PresetType::INVENTORY || c.type == PresetType::STORAGE) inside.push_back(View(0)->Slot(1)->sceneObject());
+    std::vector<engine::SceneObject*> keptOpen;
+    for (const auto& object : shown.extraInsideObjects) keptOpen.push_back(object.Get());
+    EXPECT_EQ(keptOpen, inside);
     if (c.buttons == Buttons::Choice) {
       EXPECT_EQ(shown.choiceEnabled, c.choiceEnabled);
     }
@@ -243,6 +247,38 @@ TEST_F(EquipPresetPanel, ATouchedSlotsTooltipReachesTheOwnersHooksAndTheShownScr
     engine::SceneObject::Destroy(std::exchange(panel, nullptr)->sceneObject());
     frames.Step();
   }
+}
+
+// In the enchant screens a worn piece chosen for enchanting carries the
+// check mark; a refill after the choice changed takes it off again.
+TEST_F(EquipPresetPanel, TheEnchantScreensMarkTheWornPiecesChosenForEnchanting) {
+  // The dimmer's picture is there already, as after its first load.
+  const auto dim = std::make_unique<engine::Sprite>("dim", 8, 8);
+  const auto withDimmer = [&dim](UIEquipPresetPanel& p) {
+    for (UIInvenItem* slot : p.uiEquipPresetArray[0]->sceneObject()->GetComponentsInChildren<UIInvenItem>(true))
+      slot->checkIconBackImg->SetSprite(dim.get());
+  };
+  for (const PresetType type : {PresetType::ENCHANT_USER, PresetType::ENCHANT_SERVANT}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    crafting.enchantItems = {2};
+    Make(type, true, withDimmer);
+    const auto checked = [this](int slot) {
+      engine::Image* mark = View(0)->Slot(slot)->checkIconBackImg.Get();
+      return mark && mark->sceneObject()->activeSelf();
+    };
+    EXPECT_TRUE(checked(0)) << "the chosen helmet";
+    EXPECT_FALSE(checked(1)) << "the sword is not chosen";
+    crafting.enchantItems.clear();
+    panel->Show();
+    frames.Step();
+    EXPECT_FALSE(checked(0));
+    engine::SceneObject::Destroy(std::exchange(panel, nullptr)->sceneObject());
+    frames.Step();
+  }
+  crafting.enchantItems = {2};
+  Make(PresetType::INVENTORY, true, withDimmer);
+  engine::Image* mark = View(0)->Slot(0)->checkIconBackImg.Get();
+  EXPECT_FALSE(mark && mark->sceneObject()->activeSelf()) << "only the enchant screens mark the choice";
 }
 
 TEST_F(EquipPresetPanel, ALookSlotOpensOnlyWhenTheOwnerAcceptsTheSwitch) {
