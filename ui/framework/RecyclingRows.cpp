@@ -36,15 +36,21 @@ void ClampScroll(engine::RecyclingGridView& grid) {
 }
 }  // namespace
 
-engine::ScrollRect* RecyclingRows::ScrollOver(engine::SceneObject& area, Axis axis) {
+engine::ScrollRect* RecyclingRows::ScrollOver(engine::SceneObject& area, Axis axis, Viewport viewport) {
   engine::RectTransform* frame = engine::RectTransform::Of(&area);
-  auto* content = engine::SceneObject::CreateWith<engine::RectTransform>("Content", area.transform());
-  engine::RectTransform::Of(content)->SetSizeDelta(frame ? frame->sizeDelta() : engine::Vector2{});
+  const engine::Vector2 size = frame ? frame->sizeDelta() : engine::Vector2{};
   auto* scroll = area.AddComponent<engine::ScrollRect>();
+  engine::SceneObject* holder = &area;
+  if (viewport == Viewport::Child) {
+    holder = engine::SceneObject::CreateWith<engine::RectTransform>("Viewport", area.transform());
+    engine::RectTransform::Of(holder)->SetSizeDelta(size);
+  }
+  auto* content = engine::SceneObject::CreateWith<engine::RectTransform>("Content", holder->transform());
+  engine::RectTransform::Of(content)->SetSizeDelta(size);
+  scroll->SetViewport(engine::RectTransform::Of(holder));
   scroll->SetContent(engine::RectTransform::Of(content));
-  scroll->SetViewport(frame);
-  scroll->SetHorizontal(axis == Axis::Across);
-  scroll->SetVertical(axis == Axis::Down);
+  scroll->SetHorizontal(axis != Axis::Down);
+  scroll->SetVertical(axis != Axis::Across);
   return scroll;
 }
 

@@ -22,11 +22,16 @@ class RecyclingRows {
  public:
   using MakeRow = engine::RecyclingItemPool::Builder;
   using BindRow = std::function<void(engine::RecyclingListItem* row, int index)>;
-  enum class Axis { Down, Across };
+  // Down or across only, or both ways.
+  enum class Axis { Down, Across, Both };
+  // The area is its own viewport, or it has a "Viewport" child of its size
+  // that holds the content.
+  enum class Viewport { Area, Child };
 
-  // The scroll rectangle on `area`, its viewport: a "Content" child of the
-  // area's size, scrolling along `axis` only.
-  static engine::ScrollRect* ScrollOver(engine::SceneObject& area, Axis axis);
+  // The scroll rectangle on `area` over a "Content" of the area's size
+  // (under the viewport), scrolling along `axis`. Every scroll area is set
+  // up here.
+  static engine::ScrollRect* ScrollOver(engine::SceneObject& area, Axis axis, Viewport viewport = Viewport::Area);
 
   // The vertical engine list on `area`: its scroll rectangle, scrolling
   // down, and a list laid out top to bottom; its row template comes with

@@ -173,6 +173,43 @@ TEST_F(RecyclingRowsTest, AStripLaysItsCellsOutAcrossFromItsFirstShow) {
 
 // A grid on its area scrolls along its direction only: a horizontal one
 // fills its columns top to bottom and scrolls across.
+// One set-up makes every scroll area: its "Content" of the area's size
+// lies on the area itself or under a "Viewport" child of the same size,
+// and it scrolls along the asked-for axis.
+TEST_F(RecyclingRowsTest, AScrollAreaHasItsContentUnderItsViewportAndScrollsAlongItsAxis) {
+  struct Case {
+    RecyclingRows::Axis axis;
+    RecyclingRows::Viewport viewport;
+    bool horizontal;
+    bool vertical;
+  };
+  using Axis = RecyclingRows::Axis;
+  using Viewport = RecyclingRows::Viewport;
+  for (const Case& c : {Case{Axis::Down, Viewport::Area, false, true}, Case{Axis::Across, Viewport::Area, true, false},
+                        Case{Axis::Both, Viewport::Child, true, true}, Case{Axis::Down, Viewport::Child, false, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.axis) * 10 + static_cast<int>(c.viewport));
+    engine::SceneObject* area = UiTestScene::MakeRect("Area", canvas, {0, 0}, {200, 300})->sceneObject();
+    engine::ScrollRect* scroll = RecyclingRows::ScrollOver(*area, c.axis, c.viewport);
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->sceneObject(), area);
+    EXPECT_EQ(scroll->horizontal(), c.horizontal);
+    EXPECT_EQ(scroll->vertical(), c.vertical);
+    engine::RectTransform* viewport = scroll->viewport();
+    ASSERT_NE(viewport, nullptr);
+    if (c.viewport == Viewport::Child) {
+      EXPECT_EQ(viewport->sceneObject()->name(), "Viewport");
+      EXPECT_EQ(viewport->parent(), area->transform());
+      EXPECT_EQ(viewport->sizeDelta(), (engine::Vector2{200, 300}));
+    } else {
+      EXPECT_EQ(viewport->sceneObject(), area);
+    }
+    ASSERT_NE(scroll->content(), nullptr);
+    EXPECT_EQ(scroll->content()->sceneObject()->name(), "Content");
+    EXPECT_EQ(scroll->content()->parent(), viewport);
+    EXPECT_EQ(scroll->content()->sizeDelta(), (engine::Vector2{200, 300}));
+  }
+}
+
 TEST_F(RecyclingRowsTest, AGridOnItsAreaScrollsAlongItsDirection) {
   struct Case {
     engine::RecyclingGridView::Direction direction;

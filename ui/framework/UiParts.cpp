@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "services/StringsFace.h"
+#include "ui/framework/RecyclingRows.h"
 
 namespace {
 
@@ -223,12 +224,8 @@ engine::Dropdown* UiParts::Dropdown(engine::Transform* parent, const std::string
 }
 
 engine::ScrollRect* UiParts::MakeScrollArea(engine::SceneObject* area, engine::Vector2 size) {
-  auto* scroll = area->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* viewport = Rect(area->transform(), "Viewport", size, {0, 0});
-  engine::SceneObject* content = Rect(viewport->transform(), "Content", size, {0, 0});
-  scroll->SetViewport(engine::RectTransform::Of(viewport));
-  scroll->SetContent(engine::RectTransform::Of(content));
-  return scroll;
+  if (engine::RectTransform* rect = engine::RectTransform::Of(area)) rect->SetSizeDelta(size);
+  return RecyclingRows::ScrollOver(*area, RecyclingRows::Axis::Both, RecyclingRows::Viewport::Child);
 }
 
 engine::ScrollRect* UiParts::ScrollArea(engine::Transform* parent, const std::string& name, engine::Vector2 size) {
@@ -252,30 +249,26 @@ engine::ScrollRect* UiParts::ClampedScrollArea(engine::Transform* parent, const 
 engine::ScrollRect* UiParts::ListArea(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                       engine::Vector2 position, Flow flow, engine::Transform** content,
                                       ViewportFit fit) {
-  engine::SceneObject* area = Rect(parent, name, size, position);
-  engine::SceneObject* viewport = Rect(area->transform(), "Viewport", size, {0, 0});
-  if (fit == ViewportFit::Stretched) {
-    engine::RectTransform* rect = engine::RectTransform::Of(viewport);
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-  }
-  engine::SceneObject* inner = Rect(viewport->transform(), "Content", size, {0, 0});
   const bool right = flow == Flow::Right;
+  engine::ScrollRect* scroll =
+      RecyclingRows::ScrollOver(*Rect(parent, name, size, position),
+                                right ? RecyclingRows::Axis::Across : RecyclingRows::Axis::Down,
+                                RecyclingRows::Viewport::Child);
+  if (fit == ViewportFit::Stretched) {
+    engine::RectTransform* viewport = scroll->viewport();
+    viewport->SetAnchorMin({0, 0});
+    viewport->SetAnchorMax({1, 1});
+    viewport->SetOffsetMin({0, 0});
+    viewport->SetOffsetMax({0, 0});
+  }
   const engine::Vector2 edge = right ? engine::Vector2{0.0f, 0.5f} : engine::Vector2{0.5f, 1.0f};
-  engine::RectTransform* rect = engine::RectTransform::Of(inner);
-  rect->SetAnchorMin(edge);
-  rect->SetAnchorMax(edge);
-  rect->SetPivot(edge);
-  rect->SetAnchoredPosition({0, 0});
-  auto* scroll = area->AddComponent<engine::ScrollRect>();
-  scroll->SetViewport(engine::RectTransform::Of(viewport));
-  scroll->SetContent(rect);
+  engine::RectTransform* inner = scroll->content();
+  inner->SetAnchorMin(edge);
+  inner->SetAnchorMax(edge);
+  inner->SetPivot(edge);
+  inner->SetAnchoredPosition({0, 0});
   scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
-  scroll->SetHorizontal(right);
-  scroll->SetVertical(!right);
-  if (content) *content = inner->transform();
+  if (content) *content = inner;
   return scroll;
 }
 

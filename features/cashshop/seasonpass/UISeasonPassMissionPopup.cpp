@@ -73,7 +73,7 @@ UISeasonPassMissionPopup* UISeasonPassMissionPopup::BuildTemplate(engine::SceneO
                              "Text", CashShopLook::kLabelFont);
   engine::SceneObject* strip = UiParts::Rect(w, "Tabs", {780, 50}, {0, 225});
   for (engine::SceneObject* item : UICatagoryTabStrip::Build(*strip, UICatagoryTabStrip::Alike("Tab", static_cast<int>(kPeriods.size())),
-                                                              {.first = engine::Vector2{-260, 0}, .step = {260, 0}}))
+                                                              {.size = engine::Vector2{240, 46}, .first = engine::Vector2{-260, 0}, .step = {260, 0}}))
     if (auto* tab = item->GetComponent<UICatagoryTabItem>(); tab && tab->acTabIcon) tab->acTabIcon->SetColor({1, 1, 1, 0});
   popup->tabs = strip->AddComponent<UICatagoryTab>();
   popup->progressTitle = UiParts::RichLabel(w, "ProgressTitle", {200, 30}, {-290, 180}, 18);

@@ -52,7 +52,7 @@ void UIEmoticonPanel::BuildTemplate(engine::SceneObject& root) {
   window->SetColor({0.08f, 0.09f, 0.12f, 0.85f});
   panel->_windowRoot = window->sceneObject();
   engine::SceneObject* tabs = UiParts::Rect(window->transform(), "_emoticonCatagoryTab", {320, 48}, {-280, 72});
-  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", kTabCount), {.first = engine::Vector2{-80, 0}, .step = {160, 0}});
+  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", kTabCount), {.size = engine::Vector2{150, 44}, .first = engine::Vector2{-80, 0}, .step = {160, 0}});
   panel->_emoticonCatagoryTab = tabs->AddComponent<UICatagoryTab>();
   engine::ScrollRect* scrollRect =
       UiParts::ScrollArea(window->transform(), "_emoticonScrollView", {860, 110}, {0, -30});

@@ -441,7 +441,7 @@ void UIChattingPortraitPanel::BuildTemplate(engine::SceneObject& root) {
   panel->acClose = UiParts::Button(w, "acClose", {48, 48}, {470, 470});
   engine::SceneObject* chat = UiParts::Rect(w, "ChatPanel", {1000, 860}, {0, 10});
   engine::SceneObject* tabs = UiParts::Rect(chat->transform(), "acCategoryTabGroup", {1000, 56}, {0, 400});
-  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", kTabCount), {.first = engine::Vector2{-450, 0}, .step = {100, 0}});
+  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", kTabCount), {.size = engine::Vector2{96, 52}, .first = engine::Vector2{-450, 0}, .step = {100, 0}});
   panel->acCategoryTabGroup = tabs;
   panel->acNoticeLayer = UiParts::Rect(chat->transform(), "acNoticeLayer", {960, 50}, {0, 340});
   engine::ScrollRect* scroll = UiParts::ScrollArea(chat->transform(), "Scroll View", {960, 640}, {0, -20});

@@ -41,7 +41,7 @@ void UIGuildMemberInfoListSubPanel::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
   engine::SceneObject* tabs = UiParts::Rect(t, "Tabs", {600, 50}, {-300, 270});
   for (engine::SceneObject* item :
-       UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", 2), {.first = engine::Vector2{-130, 0}, .step = {260, 0}})) {
+       UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", 2), {.size = engine::Vector2{240, 46}, .first = engine::Vector2{-130, 0}, .step = {260, 0}})) {
     // A caption tab: no icon over its label.
     if (auto* tab = item->GetComponent<UICatagoryTabItem>(); tab && tab->acTabIcon) tab->acTabIcon->SetColor({1, 1, 1, 0});
   }

@@ -12,7 +12,7 @@
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
 
 UICatagoryTab* QuestPanelParts::TabStrip(engine::SceneObject& tabs, int count) {
-  UICatagoryTabStrip::Build(tabs, UICatagoryTabStrip::Alike("Tab", count), {.first = engine::Vector2{-450, 0}, .step = {210, 0}});
+  UICatagoryTabStrip::Build(tabs, UICatagoryTabStrip::Alike("Tab", count), {.size = engine::Vector2{200, 56}, .first = engine::Vector2{-450, 0}, .step = {210, 0}});
   return tabs.AddComponent<UICatagoryTab>();
 }
 

@@ -37,7 +37,7 @@ void UIRankingOrdealRewardPopup::BuildTemplate(engine::SceneObject& root) {
   popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {360, 270}, ContestLook::kButton,
                                                "_closeButtonLabel", ContestLook::kCaptionFont);
   engine::SceneObject* tabs = UiParts::Rect(t, "_tabs", {520, 50}, {0, 260});
-  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Numbered("_tab", 2), {.first = engine::Vector2{-130, 0}, .step = {260, 0}});
+  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Numbered("_tab", 2), {.size = engine::Vector2{240, 50}, .first = engine::Vector2{-130, 0}, .step = {260, 0}});
   popup->_tabs = tabs->AddComponent<UICatagoryTab>();
   engine::SceneObject* area = UiParts::Rect(t, "_rewardScrollRect", {740, 440}, {0, -60});
   popup->_uiRewardScrollView =

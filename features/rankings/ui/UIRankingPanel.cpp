@@ -65,7 +65,7 @@ void UIRankingPanel::BuildTemplate(engine::SceneObject& root) {
                                    ->sceneObject();
   panel->_categoryStrip = strip;
   UICatagoryTabStrip::Build(*strip, UICatagoryTabStrip::Numbered("_category", kCategorySlots),
-                            {.first = engine::Vector2{0, 280}, .step = {0, -60}});
+                            {.size = engine::Vector2{200, 54}, .first = engine::Vector2{0, 280}, .step = {0, -60}});
   // Above the tabs: a closed category's condition button covers its tab.
   for (int i = 0; i < kCategorySlots; ++i) {
     const std::string name = "_openCondition" + std::to_string(i);

@@ -60,7 +60,7 @@ UIWorldmapIconDetailHeadInfo* UIWorldmapIconDetailHeadInfo::BuildTemplate(engine
   popup->_touchAreaTransform = area;
   engine::Transform* t = root.transform();
   engine::SceneObject* tabs = UiParts::Rect(t, "_iconCatagoryTab", {kPopupSize.x, 56}, {0, 170});
-  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", kTabSlots), {.first = engine::Vector2{-180, 0}, .step = {120, 0}});
+  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", kTabSlots), {.size = engine::Vector2{100, 52}, .first = engine::Vector2{-180, 0}, .step = {120, 0}});
   popup->_iconCatagoryTab = tabs->AddComponent<UICatagoryTab>();
   engine::SceneObject* list = UiParts::Rect(t, "_iconListScrollView", {kPopupSize.x, 320}, {0, -40});
   engine::ScrollRect* scroll = RecyclingRows::ScrollOver(*list, RecyclingRows::Axis::Down);

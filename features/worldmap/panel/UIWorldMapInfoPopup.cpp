@@ -60,7 +60,7 @@ UIWorldMapInfoPopup* UIWorldMapInfoPopup::BuildTemplate(engine::SceneObject& roo
   popup->_closeButton = UiParts::ShadedButton(f, "_closeButton", {56, 56}, {370, 320});
   UiParts::MarkupLabel(popup->_closeButton->transform(), "label", {56, 56})->SetText("X");
   engine::SceneObject* tabs = UiParts::Rect(f, "_uiCategoryTab", {kPopupSize.x, 56}, {0, 250});
-  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", kTabCount), {.first = engine::Vector2{-250, 0}, .step = {250, 0}});
+  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", kTabCount), {.size = engine::Vector2{240, 52}, .first = engine::Vector2{-250, 0}, .step = {250, 0}});
   popup->_uiCategoryTab = tabs->AddComponent<UICatagoryTab>();
   engine::SceneObject* body = UiParts::Rect(f, "Body", {kPopupSize.x, 580}, {0, -60});
   popup->_uiMonsterDropInfo = UIMonsterDropInfo::Build(body->transform());

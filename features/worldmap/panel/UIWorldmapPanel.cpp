@@ -1051,7 +1051,7 @@ void UIWorldmapPanel::BuildRightMenu(UIWorldmapPanel& panel, engine::Transform* 
   engine::Transform* menu = panel._rightMenu->transform();
   engine::SceneObject* tabs = UiParts::Rect(menu, "_rightMenuCatagoryTab", {240, 56}, {0, 207});
   // Named apart, so that the template dresses each.
-  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Numbered("Tab", 2), {.first = engine::Vector2{-60, 0}, .step = {120, 0}});
+  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Numbered("Tab", 2), {.size = engine::Vector2{116, 52}, .first = engine::Vector2{-60, 0}, .step = {120, 0}});
   panel._rightMenuCatagoryTab = tabs->AddComponent<UICatagoryTab>();
   const float listHeight = kFloorRowSize.y * static_cast<float>(kFloorListVisibleRows);
   panel._floorInfoUI = UiParts::Rect(menu, "_floorInfoUI", {kFloorRowSize.x, listHeight}, {0, -30});

@@ -60,7 +60,7 @@ void UIActorStatusInfoPopup::BuildTemplate(engine::SceneObject& root) {
   popup->_closeLabel = UiParts::Rect(popup->_closeButton->transform(), "_closeLabel", {48, 48})->AddComponent<engine::Text>();
   engine::SceneObject* tabs = UiParts::Rect(t, "_tabs", {600, 60}, {0, 270});
   for (engine::SceneObject* item :
-       UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", 2), {.first = engine::Vector2{-150, 0}, .step = {300, 0}}))
+       UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", 2), {.size = engine::Vector2{280, 60}, .first = engine::Vector2{-150, 0}, .step = {300, 0}}))
     popup->_tabItems.emplace_back(item->GetComponent<UICatagoryTabItem>());
   engine::SceneObject* level = UiParts::Rect(t, "_itemLevelObj", {560, 40}, {0, 220});
   popup->_itemLevelObj = level;

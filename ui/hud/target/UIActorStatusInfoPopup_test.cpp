@@ -9,12 +9,14 @@
 #include "engine/core/ScopedLogLevel.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/InvenType.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/hud/target/UIDetailStatusListItem.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -187,6 +189,14 @@ TEST_F(UIActorStatusInfoPopupTest, APressOutsideThePopupHidesIt) {
   EXPECT_TRUE(popup->IsShow());
   input.Tap(centre + engine::Vector2(0, 500));
   EXPECT_FALSE(popup->IsShow());
+}
+
+TEST_F(UIActorStatusInfoPopupTest, ItsTwoTabsKeepTheWidthTheirRowIsLaidOutFor) {
+  popup->Show();
+  frames.Step();
+  ASSERT_EQ(popup->_tabItems.size(), 2u);
+  for (const auto& tab : popup->_tabItems)
+    EXPECT_EQ(engine::RectTransform::Of(tab->sceneObject())->sizeDelta(), (engine::Vector2{280, 60}));
 }
 
 }  // namespace

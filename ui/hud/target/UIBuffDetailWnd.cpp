@@ -54,7 +54,7 @@ void UIBuffDetailWnd::BuildTemplate(engine::SceneObject& root) {
   auto* wnd = root.AddComponent<UIBuffDetailWnd>();
   engine::Transform* t = root.transform();
   engine::SceneObject* tabs = UiParts::Rect(t, "_uiCatagoryTab", {600, 60}, {0, 280});
-  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", 3), {.first = engine::Vector2{-190, 0}, .step = {190, 0}});
+  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", 3), {.size = engine::Vector2{180, 60}, .first = engine::Vector2{-190, 0}, .step = {190, 0}});
   wnd->_uiCatagoryTab = tabs->AddComponent<UICatagoryTab>();
   engine::SceneObject* scroll = UiParts::Rect(t, "acBuffListScrollView", {560, 480}, {0, -20});
   engine::ScrollRect* scrollRect = RecyclingRows::ScrollOver(*scroll, RecyclingRows::Axis::Down);

@@ -8,6 +8,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/skill.pb.h"
 #include "services/testing/RecordingConnector.h"
@@ -19,6 +20,7 @@
 #include "ui/hud/target/UIBuffIcon.h"
 #include "ui/hud/target/UIBuffState.h"
 #include "ui/hud/target/testing/TargetTestBed.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
 
 namespace target_test {
 namespace {
@@ -208,6 +210,16 @@ TEST_F(UIBuffDetailWndTest, ABuffRowThatOpensTheWindowHandsItsOwnersBuffs) {
   ASSERT_NE(UIBuffDetailWnd::Get(), nullptr);
   EXPECT_EQ(UIBuffDetailWnd::Get()->OwnerAID(), kOwner);
   EXPECT_EQ(UIBuffDetailWnd::Get()->CurrentLines().size(), 1u);
+}
+
+
+TEST_F(UIBuffDetailWndTest, ItsThreeTabsKeepTheWidthTheirRowIsLaidOutFor) {
+  UIBuffDetailWnd* wnd = Open({Buff(2101, 1, 30.0f)});
+  ASSERT_NE(wnd, nullptr);
+  engine::Transform* row = wnd->_uiCatagoryTab->transform();
+  ASSERT_EQ(row->childCount(), 3);
+  for (int i = 0; i < row->childCount(); ++i)
+    EXPECT_EQ(engine::RectTransform::Of(row->GetChild(i)->sceneObject())->sizeDelta(), (engine::Vector2{180, 60}));
 }
 
 }  // namespace

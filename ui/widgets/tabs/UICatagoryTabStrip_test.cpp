@@ -8,8 +8,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextBase.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -77,6 +79,28 @@ TEST_F(UICatagoryTabStripTest, ASecondRowOnTheSameStripJoinsItsGroup) {
   EXPECT_EQ(strip->GetComponents<engine::ToggleGroup>().size(), 1u);
   EXPECT_EQ(more[0]->GetComponent<engine::Toggle>()->group(), strip->GetComponent<engine::ToggleGroup>());
   EXPECT_TRUE(UICatagoryTabStrip::Alike("Tab", 0).empty());
+}
+
+// The tab template sets its own size; a strip's asked-for size is the one a
+// woken strip's tabs and their stretched captions are drawn at.
+TEST_F(UICatagoryTabStripTest, TheAskedForSizeHoldsOnceTheTemplateIsBuiltAndTheStripWakes) {
+  const std::vector<engine::Vector2> sizes = {{200, 54}, {280, 60}, {96, 52}};
+  for (const engine::Vector2& size : sizes) {
+    SCOPED_TRACE(size.x);
+    engine::SceneObject* strip = NewStrip();
+    strip->SetActive(false);
+    const std::vector<engine::SceneObject*> tabs = UICatagoryTabStrip::Build(
+        *strip, UICatagoryTabStrip::Alike("Tab", 2), {.size = size, .first = engine::Vector2{0, 0}, .step = {size.x, 0}});
+    strip->AddComponent<UICatagoryTab>();
+    strip->SetActive(true);
+    frames.Step();
+    for (engine::SceneObject* tab : tabs) {
+      EXPECT_EQ(engine::RectTransform::Of(tab)->sizeDelta(), size);
+      const UICatagoryTabItem* item = tab->GetComponent<UICatagoryTabItem>();
+      ASSERT_NE(item, nullptr);
+      EXPECT_FLOAT_EQ(engine::RectTransform::Of(item->Label->sceneObject())->rect().width, size.x);
+    }
+  }
 }
 
 }  // namespace
