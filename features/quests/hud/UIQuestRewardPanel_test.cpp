@@ -175,7 +175,9 @@ TEST_F(RewardTest, TheSimpleWindowSendsTheLevelUpTrailOnlyForTheTrailItemAndOnly
     view->Show(nullptr, false);
     const engine::Vector3 start = view->_trailStart->transform()->position();
     EXPECT_EQ(combat.Count("SetTrail("), c.trail ? 1 : 0) << c.quest;
-    if (c.trail) EXPECT_TRUE(combat.Has(fmt::format("SetTrail(17,{},{},{})", start.x, start.y, start.z))) << c.quest;
+    if (c.trail) {
+      EXPECT_TRUE(combat.Has(fmt::format("SetTrail(17,{},{},{})", start.x, start.y, start.z))) << c.quest;
+    }
     frames.StepSeconds(5.5);
     EXPECT_FALSE(UISimpleQuestRewardPanel::IsOpened()) << c.quest;
   }

@@ -370,7 +370,9 @@ TEST_F(NpcMenu, ClosingTheMenuHandsTheCameraBackUnlessTheSceneIsGoing) {
     menu.Hide();
     EXPECT_EQ(camera.Has("SetCameraUpdateEnable(true)"), sceneThere);
     EXPECT_EQ(camera.Count("SetContentSet"), sceneThere ? 1 : 0);
-    if (sceneThere) EXPECT_FALSE(std::any_cast<bool>(camera.contentSetParam1)) << "turned away from the NPC";
+    if (sceneThere) {
+      EXPECT_FALSE(std::any_cast<bool>(camera.contentSetParam1)) << "turned away from the NPC";
+    }
     const auto pushes = Sent<KVNF::cs_ui_interaction_push>();
     ASSERT_EQ(pushes.size(), sceneThere ? 2u : 1u);
     EXPECT_EQ(pushes.back()->event_type(), sceneThere ? 1 : 0);

@@ -38,8 +38,8 @@ TEST_F(UICatagoryTabStripTest, EachTabIsNamedSizedAndPlacedAsTheLayoutSays) {
        {.size = engine::Vector2{180, 60}, .first = engine::Vector2{-200, 0}, .step = {200, 0}},
        {180, 60}, {{-200, 0}, {0, 0}, {200, 0}}},
       {"alike names, the template's size", UICatagoryTabStrip::Alike("Tab", 2),
-       {.first = engine::Vector2{-130, 0}, .step = {260, 0}}, {120, 60}, {{-130, 0}, {130, 0}}},
-      {"a column", UICatagoryTabStrip::Numbered("_category", 3), {.first = engine::Vector2{0, 280}, .step = {0, -60}},
+       {.size = std::nullopt, .first = engine::Vector2{-130, 0}, .step = {260, 0}}, {120, 60}, {{-130, 0}, {130, 0}}},
+      {"a column", UICatagoryTabStrip::Numbered("_category", 3), {.size = std::nullopt, .first = engine::Vector2{0, 280}, .step = {0, -60}},
        {120, 60}, {{0, 280}, {0, 220}, {0, 160}}},
       {"named tabs left for a layout group", {"SingleTab", "MultiTab"}, {}, {120, 60}, {}},
   };
@@ -54,7 +54,9 @@ TEST_F(UICatagoryTabStripTest, EachTabIsNamedSizedAndPlacedAsTheLayoutSays) {
       EXPECT_NE(tabs[i]->GetComponent<UICatagoryTabItem>(), nullptr);
       const engine::RectTransform* rect = engine::RectTransform::Of(tabs[i]);
       EXPECT_EQ(rect->sizeDelta(), c.size);
-      if (!c.positions.empty()) EXPECT_EQ(rect->anchoredPosition(), c.positions[i]);
+      if (!c.positions.empty()) {
+        EXPECT_EQ(rect->anchoredPosition(), c.positions[i]);
+      }
     }
   }
 }

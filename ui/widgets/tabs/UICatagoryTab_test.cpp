@@ -31,7 +31,7 @@ class UICatagoryTabTest : public widgets_test::WidgetsTestBed {
     // A row of six exclusive tabs, as a panel's template holds it.
     engine::SceneObject* row = engine::SceneObject::CreateWith<engine::RectTransform>("Tabs", canvas->transform());
     row->SetActive(false);
-    UICatagoryTabStrip::Build(*row, UICatagoryTabStrip::Numbered("Tab", 6), {.first = engine::Vector2{-300, 0}, .step = {120, 0}});
+    UICatagoryTabStrip::Build(*row, UICatagoryTabStrip::Numbered("Tab", 6), {.size = std::nullopt, .first = engine::Vector2{-300, 0}, .step = {120, 0}});
     tabs = row->AddComponent<UICatagoryTab>();
     row->SetActive(true);
     tabs->SetValueChangedEvent([this](int i) { changed.push_back(i); });
