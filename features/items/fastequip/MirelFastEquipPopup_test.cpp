@@ -237,7 +237,8 @@ TEST_F(FastEquip, NothingShowsWhileARewardPanelACutSceneOrAForcedTutorialHoldsTh
     SCOPED_TRACE(c.name);
     *c.blocker = true;
     EXPECT_FALSE(model.IsPossibleShow());
-    Gain(Gear(++id, kRing, static_cast<int>(id)));
+    ++id;
+    Gain(Gear(id, kRing, static_cast<int>(id)));
     Run(1.0f);
     EXPECT_EQ(ShownId(), 0);
     *c.blocker = false;
