@@ -16,6 +16,7 @@
 #include "services/ChatFace.h"
 #include "services/MiniGamesFace.h"
 #include "services/SettingsFace.h"
+#include "util/ChatType.h"
 #include "util/CompositeFormat.h"
 #include "input/MirelPlayCursor.h"
 #include "input/MirelPlayInput.h"
@@ -36,7 +37,6 @@ constexpr int kAttackPauseValueId = 102;
 // emotion chat line a hot key sends.
 constexpr const char* kEmoticonBookmark = "emoticon_bookmark_{0}_{1}_1";
 constexpr int kEmoticonMotionTab = 1;
-constexpr int kChatTypeEmotion = 4;
 constexpr int kChatCategoryCommon = 1;
 
 }  // namespace
@@ -99,7 +99,7 @@ void MirelPlay::PlayEmoticonHotKey(int slot) {
   const std::string bookmark = CompositeFormat::Format(kEmoticonBookmark, {kEmoticonMotionTab, slot});
   if (engine::Prefs::Instance().GetInt(bookmark, 0) < 1) return;
   KVNF::ChattingMessage message;
-  message.set_type(kChatTypeEmotion);
+  message.set_type(static_cast<int>(ChatType::EMOTION));
   message.set_category(kChatCategoryCommon);
   message.set_emotion_key(slot);
   message.set_emotion_value(0);

@@ -105,17 +105,14 @@ void MirelPlayCursor::ShowSelectCursorEffect(bool isFriendshopPick, engine::Tran
   Cursor& other = isFriendshopPick ? selectCursorEffect_Enemy : selectCursorEffect_Friend;
   engine::Ref<engine::Transform>& shownTarget =
       isFriendshopPick ? selectCursorEffect_Friend_Target : selectCursorEffect_Enemy_Traget;
-  engine::Ref<engine::Transform>& shownOrigin =
-      isFriendshopPick ? selectCursorEffect_Friend_Origin : selectCursorEffect_Enemy_Origin;
   shownTarget = target;
   Prepare(shown, isFriendshopPick ? kSelectFriendCursor : kSelectEnemyCursor, true);
   Holder* holder = &shown.holder;
-  shown.holder.Excute([holder, &shownOrigin, &shownTarget] {
+  shown.holder.Excute([holder, &shownTarget] {
     engine::SceneObject* go = holder->Value().Get();
     if (!go) return;
-    shownOrigin = go->transform();
     PlayCursor(go);
-    Follow(shownOrigin.Get(), shownTarget.Get());
+    Follow(go, shownTarget.Get());
   });
   (isFriendshopPick ? selectCursorEffect_Enemy_Traget : selectCursorEffect_Friend_Target) = nullptr;
   engine::SceneObject* otherCursor = other.holder.Value().Get();
@@ -150,8 +147,8 @@ void MirelPlayCursor::HideCursorAll() {
   HideAttackCursor();
 }
 
-void MirelPlayCursor::Follow(engine::Transform* origin, const engine::Transform* target) {
-  if (origin && target) origin->SetPosition(target->position());
+void MirelPlayCursor::Follow(engine::SceneObject* cursor, const engine::Transform* target) {
+  if (cursor && target) cursor->transform()->SetPosition(target->position());
 }
 
 void MirelPlayCursor::Update() {
@@ -163,9 +160,8 @@ void MirelPlayCursor::Update() {
   };
   if (selectCursorActorID > 0 && gone(selectCursorActorID)) HideSelectCursor();
   if (attackCursorActorID > 0 && gone(attackCursorActorID)) HideAttackCursor();
-  Follow(selectCursorEffect_Friend_Origin.Get(), selectCursorEffect_Friend_Target.Get());
-  Follow(selectCursorEffect_Enemy_Origin.Get(), selectCursorEffect_Enemy_Traget.Get());
-  Follow(attackCursorEffect_Origin.Get(), attackCursorEffect_Traget.Get());
+  Follow(FriendCursor(), selectCursorEffect_Friend_Target.Get());
+  Follow(EnemyCursor(), selectCursorEffect_Enemy_Traget.Get());
 }
 
 void MirelPlayCursor::OnDestroy() {

@@ -72,17 +72,13 @@ class MirelPlayCursor : public engine::Behaviour {
   // unasked, so that the next show tries again and nothing waits for ever.
   void Prepare(Cursor& cursor, std::string_view path, bool hideInCutScene);
   static void Release(Cursor& cursor);
-  static void Follow(engine::Transform* origin, const engine::Transform* target);
+  static void Follow(engine::SceneObject* cursor, const engine::Transform* target);
 
   Cursor movingCursorEffect;
   Cursor selectCursorEffect_Friend;
   Cursor selectCursorEffect_Enemy;
   Cursor attackCursorEffect;
-  // Each cursor instance's own transform once it is shown, and the socket
-  // it follows.
-  engine::Ref<engine::Transform> selectCursorEffect_Friend_Origin;
-  engine::Ref<engine::Transform> selectCursorEffect_Enemy_Origin;
-  engine::Ref<engine::Transform> attackCursorEffect_Origin;
+  // The socket each shown cursor follows.
   engine::Ref<engine::Transform> selectCursorEffect_Friend_Target;
   engine::Ref<engine::Transform> selectCursorEffect_Enemy_Traget;
   engine::Ref<engine::Transform> attackCursorEffect_Traget;

@@ -90,8 +90,11 @@ engine::RectTransform* MirelTooltips::SingleTooltipViewRect() {
 void MirelTooltips::AddSingleTooltipExtraInsideArea(engine::SceneObject& object) {
   UIItemSingleTooltip* view = shortCut_.ItemSingleTooltip.View();
   if (!view || !shortCut_.ItemSingleTooltip.IsShow()) return;
-  if (!view->extraInsideArea) view->extraInsideArea = std::make_shared<std::vector<engine::Ref<engine::SceneObject>>>();
-  view->extraInsideArea->emplace_back(&object);
+  // A list of the tooltip's own: the opener's shared list stays as it gave it.
+  auto own = view->extraInsideArea ? std::make_shared<std::vector<engine::Ref<engine::SceneObject>>>(*view->extraInsideArea)
+                                   : std::make_shared<std::vector<engine::Ref<engine::SceneObject>>>();
+  own->emplace_back(&object);
+  view->extraInsideArea = std::move(own);
 }
 
 void MirelTooltips::RemoveSingleTooltipExtraInsideArea(engine::SceneObject& object) {

@@ -3,7 +3,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -23,9 +22,8 @@ void UIFindUserPopup::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
   SocialViewParts::PanelBackdrop(&root);
   // A clear button over the whole screen behind the popup: a touch outside closes it.
-  popup->_backgroundButton = UiParts::Button(t, "BackgroundButton", {1920, 1080});
+  popup->_backgroundButton = UiParts::Button(t, "BackgroundButton", {1920, 1080}, {0, 0}, {0, 0, 0, 0});
   popup->_backgroundButton->transform()->SetAsFirstSibling();
-  if (auto* shade = popup->_backgroundButton->sceneObject()->GetComponent<engine::Image>()) shade->SetColor({0, 0, 0, 0});
   popup->_titleText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "TitleText"));
   popup->_closeButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "CloseButton", SocialViewParts::kPartSize));
   popup->_input = UiParts::Rect(t, "NickNameInput")->AddComponent<engine::InputField>();

@@ -188,8 +188,7 @@ void UIEquipPreset::SetEquipSlot(const std::shared_ptr<KVNFCopyClass::InvenItem>
   widget->ActiveDisassembleLock(DEZExtensions::GetLockState(equipItem->record()));
   if (_useType == PresetType::ENCHANT_USER || _useType == PresetType::ENCHANT_SERVANT) {
     // The pieces chosen in the enchant window carry its check mark.
-    widget->SetViewCheck(false);
-    if (CraftingFace::Get().IsContainEnchantItem(equipItem->Id())) widget->SetViewCheck(true);
+    widget->SetViewCheck(CraftingFace::Get().IsContainEnchantItem(equipItem->Id()));
   }
   if (_useType == PresetType::INVENTORY && widget->isOn()) {
     widget->ActiveDoubleClickButton(true, GameStringCommon::getDefault()->Common_inven_unequip());

@@ -148,8 +148,6 @@ bool QuestMarks::UpdateQuestPosition(const google::protobuf::RepeatedPtrField<KV
     if (!taken) lstQuestComunityLocationInfo.clear();
     taken = true;
     QuestsFace::QuestLocation info;
-    info.type = kQuestLocation;
-    info.guid = "quest_guid";
     info.floor = location.floor();
     info.cuid = location.cuid();
     info.quest_id = location.quest_id();

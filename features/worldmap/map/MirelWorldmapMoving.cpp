@@ -458,7 +458,6 @@ void MirelWorldmapMoving::SetRotationMyPosition() {
   _unionRotation = kUnionDefaultYaw;
   if (!place->inField || !_fieldmap_model_root) return;
   const float yaw = YawTowardsPlayer(place->towerCentre, place->capsulePosition);
-  _fieldmap_model_root->SetRotation(engine::Quaternion::Identity());
   _fieldmap_model_root->SetRotation(engine::Quaternion::Euler(0.0f, yaw, 0.0f));
 }
 

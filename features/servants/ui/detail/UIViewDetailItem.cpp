@@ -1,6 +1,7 @@
 #include "features/servants/ui/detail/UIViewDetailItem.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -10,8 +11,6 @@
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ReturnServantItem.h"
 #include "features/servants/ui/ServantLook.h"
@@ -25,7 +24,7 @@
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
-#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 
 namespace {
 
@@ -52,14 +51,14 @@ engine::RecyclingGridView* Grid(engine::SceneObject& root) {
 UIViewDetailItem* UIViewDetailItem::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIViewDetailItem>();
   engine::SceneObject* strip = UiParts::Rect(root.transform(), "CategoryTab");
-  auto* group = strip->AddComponent<engine::ToggleGroup>();
-  for (int i = 0; i < ServantEquipment::kTabs; ++i) {
-    engine::SceneObject* tab = UiParts::Rect(strip->transform(), std::string("Tab_") + _inventoryTabNames[i]);
+  std::vector<std::string> names;
+  for (int i = 0; i < ServantEquipment::kTabs; ++i) names.push_back(std::string("Tab_") + _inventoryTabNames[i]);
+  const std::vector<engine::SceneObject*> tabs = UICatagoryTabStrip::Build(*strip, names, {});
+  // The tabs share the strip's width equally.
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
     const float left = static_cast<float>(i) / ServantEquipment::kTabs;
     engine::RectLayout{{left, 0}, {left + 1.0f / ServantEquipment::kTabs, 1}, {0.5f, 0.5f}, {0, 0}, {-4, 0},
-        std::nullopt}.Place(engine::RectTransform::Of(tab));
-    UICatagoryTabItem::BuildTemplate(*tab);
-    if (auto* toggle = tab->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
+        std::nullopt}.Place(engine::RectTransform::Of(tabs[i]));
   }
   view->_categoryTab = strip->AddComponent<UICatagoryTab>();
   engine::RecyclingGridView* grid = Grid(root);
@@ -164,10 +163,8 @@ void UIViewDetailItem::SetUpCell(int index, engine::SceneObject& cell) {
 engine::SceneObject* UIViewDetailItem::CellOf(int index) const {
   engine::RecyclingGridView* grid = _gridView.Get();
   if (!grid) return nullptr;
-  for (engine::RecyclingListItem* cell : grid->shownItems()) {
-    if (cell && cell->itemIndex() == index) return cell->sceneObject();
-  }
-  return nullptr;
+  engine::RecyclingListItem* cell = grid->GetShownItemByItemIndex(index);
+  return cell ? cell->sceneObject() : nullptr;
 }
 
 void UIViewDetailItem::OnSelectItem(int index, bool isOn) {
