@@ -76,7 +76,7 @@
 #include "services/FaceSlot.h"
 #include "services/WorldFace.h"
 
-// The implementations of the built subsystems and the old seams they fill.
+// The implementations of the subsystems and the faces they fill.
 struct ClientContext::Parts {
   GameStringLookup strings;
   ScopedFace<StringsFace> stringsFace{&strings};
@@ -212,7 +212,7 @@ ClientContext::~ClientContext() {
 void ClientContext::LogUnprovidedFaces() {
   const std::vector<FaceState> unprovided = FaceRegistry::Unprovided();
   for (const FaceState& face : unprovided) {
-    engine::Log::Error("Services", "{} ({}) is built but the context does not provide it", face.name, face.subsystem);
+    engine::Log::Error("Services", "{} is built but the context does not provide it", face.name);
   }
   if (unprovided.empty()) engine::Log::Info("Services", "every face is filled by its subsystem");
 }

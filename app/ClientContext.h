@@ -8,7 +8,7 @@
 // each screen's scene, owns the implementation of every subsystem that is
 // built and provides it behind that subsystem's face (services/); the
 // start-up check logs a face left unprovided. Destroying the context puts
-// every face and seam back as it was.
+// every face back as it was.
 class ClientContext {
  public:
   explicit ClientContext(const ClientScenes::Settings& settings);

@@ -44,7 +44,7 @@ TEST(ClientContextTest, FillsEveryFaceAndPutsThemBack) {
   {
     ClientContext context(ClientScenes::Settings{});
     for (const FaceState& face : FaceRegistry::States()) {
-      EXPECT_TRUE(face.provided) << face.name << " (" << face.subsystem << ") is not provided";
+      EXPECT_TRUE(face.provided) << face.name << " is not provided";
     }
     EXPECT_TRUE(FaceRegistry::Unprovided().empty());
   }
@@ -80,8 +80,7 @@ bool ReportedWhenUnprovided() {
     ScopedFace<Face> none(nullptr);
     ClientContext::LogUnprovidedFaces();
   }
-  return log.Count(engine::LogLevel::Error, fmt::format("{} ({}) is built but the context does not provide it",
-                                                        Face::kFaceName, Face::kSubsystem)) == 1;
+  return log.Count(engine::LogLevel::Error, fmt::format("{} is built but the context does not provide it", Face::kFaceName)) == 1;
 }
 
 TEST(ClientContextTest, TheStartUpCheckNamesABuiltFaceLeftUnprovided) {

@@ -29,7 +29,6 @@ struct MirelActorSpawn;
 class ActorPresentationFace {
  public:
   static constexpr std::string_view kFaceName = "actor presentation";
-  static constexpr int kSubsystem = 12;
 
   virtual ~ActorPresentationFace() = default;
 

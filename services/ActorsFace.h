@@ -176,7 +176,6 @@ struct MirelPickActor {
 class ActorsFace {
  public:
   static constexpr std::string_view kFaceName = "actors";
-  static constexpr int kSubsystem = 11;
 
   virtual ~ActorsFace() = default;
 

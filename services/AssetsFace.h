@@ -19,7 +19,6 @@ class Sprite;
 class AssetsFace {
  public:
   static constexpr std::string_view kFaceName = "assets";
-  static constexpr int kSubsystem = 9;
 
   // The one extension that every template address carries.
   static inline const std::string TemplateExtension = ".template";

@@ -17,7 +17,6 @@ class sc_ad_info_res;
 class CashShopFace {
  public:
   static constexpr std::string_view kFaceName = "cash shop";
-  static constexpr int kSubsystem = 22;
 
   virtual ~CashShopFace() = default;
 

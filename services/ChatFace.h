@@ -37,7 +37,6 @@ class sc_postboxreceive_res;
 class ChatFace {
  public:
   static constexpr std::string_view kFaceName = "chat";
-  static constexpr int kSubsystem = 23;
 
   static constexpr int kCategoryGuild = 3, kCategoryChannel = 5, kCategoryDimension = 6, kCategoryAlliance = 7,
                        kCategorySystem = 8;

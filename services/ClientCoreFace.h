@@ -52,7 +52,6 @@ struct MirelVersionsRecord {
 class ClientCoreFace {
  public:
   static constexpr std::string_view kFaceName = "client core";
-  static constexpr int kSubsystem = 1;
 
   virtual ~ClientCoreFace() = default;
 

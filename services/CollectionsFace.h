@@ -18,7 +18,6 @@ class UIPopupOpen;
 class CollectionsFace {
  public:
   static constexpr std::string_view kFaceName = "collections";
-  static constexpr int kSubsystem = 26;
 
   virtual ~CollectionsFace() = default;
 

@@ -117,7 +117,6 @@ struct ShownBuff {
 class CombatFace {
  public:
   static constexpr std::string_view kFaceName = "combat";
-  static constexpr int kSubsystem = 15;
 
   virtual ~CombatFace() = default;
 

@@ -22,7 +22,6 @@ class Message;
 class ConnectorFace {
  public:
   static constexpr std::string_view kFaceName = "network connector";
-  static constexpr int kSubsystem = 4;
 
   virtual ~ConnectorFace() = default;
 

@@ -13,7 +13,6 @@
 class ContentRowsFace {
  public:
   static constexpr std::string_view kFaceName = "content rows";
-  static constexpr int kSubsystem = 8;
 
   struct NatureRow {
     std::string nature_color;   // an HTML colour text

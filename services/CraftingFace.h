@@ -14,7 +14,6 @@ class Transform;
 class CraftingFace {
  public:
   static constexpr std::string_view kFaceName = "crafting";
-  static constexpr int kSubsystem = 21;
 
   virtual ~CraftingFace() = default;
 

@@ -30,7 +30,6 @@ class ThumbnailMonster;
 class DungeonsFace {
  public:
   static constexpr std::string_view kFaceName = "dungeons";
-  static constexpr int kSubsystem = 29;
 
   virtual ~DungeonsFace() = default;
 

@@ -18,7 +18,6 @@ class InvenItem;
 class ExchangeFace {
  public:
   static constexpr std::string_view kFaceName = "exchange";
-  static constexpr int kSubsystem = 30;
 
   virtual ~ExchangeFace() = default;
 

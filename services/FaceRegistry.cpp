@@ -38,7 +38,7 @@ namespace {
 
 template <class Face>
 FaceState StateOf() {
-  return {Face::kFaceName, Face::kSubsystem, FaceSlot<Face>::IsProvided()};
+  return {Face::kFaceName, FaceSlot<Face>::IsProvided()};
 }
 
 }  // namespace

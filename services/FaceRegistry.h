@@ -7,13 +7,12 @@
 // filled by their subsystem's implementation, and which nothing provides.
 struct FaceState {
   std::string_view name;
-  int subsystem = 0;
   bool provided = false;
 };
 
 class FaceRegistry {
  public:
-  // In subsystem order.
+  // In the order the subsystems build on each other.
   static std::vector<FaceState> States();
   // The faces that nothing provides: asking one of them for its face is a
   // programming error.

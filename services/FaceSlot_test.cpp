@@ -10,7 +10,6 @@ namespace {
 class BuiltTestFace {
  public:
   static constexpr std::string_view kFaceName = "built test face";
-  static constexpr int kSubsystem = 0;
   virtual ~BuiltTestFace() = default;
   virtual int Answer() = 0;
 };

@@ -25,7 +25,6 @@ class Transform;
 class GuildsPartiesFace {
  public:
   static constexpr std::string_view kFaceName = "guilds and parties";
-  static constexpr int kSubsystem = 24;
 
   virtual ~GuildsPartiesFace() = default;
 

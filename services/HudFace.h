@@ -79,7 +79,6 @@ struct ActionCenterOption {
 class HudFace {
  public:
   static constexpr std::string_view kFaceName = "hud";
-  static constexpr int kSubsystem = 17;
 
   // MirelSleepMode.ActiveSetType: power saving may start only while all
   // four permissions are granted.

@@ -45,7 +45,6 @@ struct CutSceneOption {
 class InputCameraFace {
  public:
   static constexpr std::string_view kFaceName = "input and camera";
-  static constexpr int kSubsystem = 13;
 
   virtual ~InputCameraFace() = default;
 

@@ -163,7 +163,6 @@ struct UseItemData {
 class ItemsFace {
  public:
   static constexpr std::string_view kFaceName = "items";
-  static constexpr int kSubsystem = 19;
 
   virtual ~ItemsFace() = default;
 

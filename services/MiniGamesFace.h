@@ -42,7 +42,6 @@ struct GameCabinetInfo {
 class MiniGamesFace {
  public:
   static constexpr std::string_view kFaceName = "mini-games";
-  static constexpr int kSubsystem = 32;
 
   virtual ~MiniGamesFace() = default;
 

@@ -43,7 +43,6 @@ struct MirelDeviceInfo {
 class PlatformFace {
  public:
   static constexpr std::string_view kFaceName = "platform and sound";
-  static constexpr int kSubsystem = 36;
 
   // MirelAudioManager.PlayLayer: the sound layers a background event plays on.
   enum PlayLayer : int { MainBGM = 0, MainSE = 1, CutScene = 2 };

@@ -101,7 +101,6 @@ struct PrivateLandExperience {
 class PrivateLandFace {
  public:
   static constexpr std::string_view kFaceName = "private land";
-  static constexpr int kSubsystem = 28;
 
   using ISource = Core::DataObserver::ISource;
   template <class T>

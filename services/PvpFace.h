@@ -32,7 +32,6 @@ class RepeatedPtrField;
 class PvpFace {
  public:
   static constexpr std::string_view kFaceName = "pvp";
-  static constexpr int kSubsystem = 25;
 
   virtual ~PvpFace() = default;
 

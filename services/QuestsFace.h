@@ -78,7 +78,6 @@ struct NpcQuestState {
 class QuestsFace {
  public:
   static constexpr std::string_view kFaceName = "quests";
-  static constexpr int kSubsystem = 18;
 
   virtual ~QuestsFace() = default;
 

@@ -38,7 +38,6 @@ class RepeatedPtrField;
 class ServantsFace {
  public:
   static constexpr std::string_view kFaceName = "servants";
-  static constexpr int kSubsystem = 27;
 
   virtual ~ServantsFace() = default;
 

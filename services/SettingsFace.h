@@ -16,7 +16,6 @@ class DeviceRating;
 class SettingsFace {
  public:
   static constexpr std::string_view kFaceName = "settings";
-  static constexpr int kSubsystem = 35;
 
   virtual ~SettingsFace() = default;
 

@@ -19,7 +19,6 @@ class RowBase;
 class SkillRowsFace {
  public:
   static constexpr std::string_view kFaceName = "skill, buff and actor rows";
-  static constexpr int kSubsystem = 6;
 
   using Row = std::shared_ptr<const RowBase>;
 

@@ -12,7 +12,6 @@
 class StringsFace {
  public:
   static constexpr std::string_view kFaceName = "strings";
-  static constexpr int kSubsystem = 3;
 
   virtual ~StringsFace() = default;
 

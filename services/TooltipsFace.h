@@ -112,7 +112,6 @@ struct ServantItemTooltipRequest {
 class TooltipsFace {
  public:
   static constexpr std::string_view kFaceName = "item tooltips";
-  static constexpr int kSubsystem = 20;
 
   virtual ~TooltipsFace() = default;
 

@@ -62,7 +62,6 @@ struct DirectingData {
 class TutorialsFace {
  public:
   static constexpr std::string_view kFaceName = "tutorials";
-  static constexpr int kSubsystem = 34;
 
   static constexpr int kContentsWebEvent = 124;  // ContentsType.web_event
   // AIModeManager states.

@@ -30,7 +30,6 @@ class PCControlSmBattlePower;
 class UIFrameworkFace {
  public:
   static constexpr std::string_view kFaceName = "UI framework";
-  static constexpr int kSubsystem = 10;
 
   // MirelEventSequanceManager's sub keys of the game-entry presentations.
   static constexpr int SUB_KEY_GAME_ENTER_CHAR_LEVEL_UP = 5;

@@ -29,7 +29,6 @@ class RewardSelectInfo;
 class WidgetsFace {
  public:
   static constexpr std::string_view kFaceName = "widgets";
-  static constexpr int kSubsystem = 16;
 
   virtual ~WidgetsFace() = default;
 

@@ -171,7 +171,6 @@ struct MirelCapsuleRecord {
 class WorldFace {
  public:
   static constexpr std::string_view kFaceName = "world";
-  static constexpr int kSubsystem = 14;
 
   virtual ~WorldFace() = default;
 

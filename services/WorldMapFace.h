@@ -67,7 +67,6 @@ struct WorldmapQuestMarkers {
 class WorldMapFace {
  public:
   static constexpr std::string_view kFaceName = "world map";
-  static constexpr int kSubsystem = 31;
 
   virtual ~WorldMapFace() = default;
 

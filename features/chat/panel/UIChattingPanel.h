@@ -72,7 +72,7 @@ class UIChattingPanel : public Core::UI::BaseUIView<UIChattingPanel>, public Cha
   static constexpr std::array<float, 2> chatInputFieldWidthSize = {290.0f, 214.0f};
   static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 
-  // ---- template references (23.120) ----
+  // ---- template references ----
   engine::Ref<engine::Button> _closeBtn;
   engine::Ref<engine::Button> _tabShowBtn;
   engine::Ref<engine::SceneObject> _tabGroup;
@@ -86,7 +86,7 @@ class UIChattingPanel : public Core::UI::BaseUIView<UIChattingPanel>, public Cha
   engine::Ref<engine::RectTransform> _lineScrollFrame;
   engine::Ref<UIChatTabDetail> _chatTabDetail;
   engine::Ref<engine::SceneObject> _bottomRow;
-  // ---- template references (23.121) ----
+  // ---- template references ----
   engine::Ref<engine::Button> _speakTypeBtn;
   engine::Ref<engine::Text> _speakTypeText;
   engine::Ref<engine::Transform> _speakTypeArrow;
@@ -110,7 +110,7 @@ class UIChattingPanel : public Core::UI::BaseUIView<UIChattingPanel>, public Cha
   UIChattingPanel();
   ~UIChattingPanel() override;
 
-  // ---- the window (23.120) ----
+  // ---- the window ----
   void Show();
   void Hide(bool isForceHide);
   bool IsShow() const;
@@ -135,7 +135,7 @@ class UIChattingPanel : public Core::UI::BaseUIView<UIChattingPanel>, public Cha
   void OnSetChatTab(ChatHUDTabType chatTabType, bool isActive);
   void OnCloseButtonClicked();
 
-  // ---- the input row (23.121) ----
+  // ---- the input row ----
   void OnSetCategoryType(ChatSpeakType chatSpeakType);
   void UpdateChattingRequireItem() { OnSetCategoryType(_chatSpeakType); }
   void OnSetSpeakType(ChatHUDTabType tabType);

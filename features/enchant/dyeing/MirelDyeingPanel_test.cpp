@@ -144,7 +144,7 @@ TEST_F(Dyeing, APickedItemShowsItsPartsAndAPartListsTheDefaultTheTableColoursAnd
   EXPECT_EQ(controller->DyePartCount(), 3);
   ASSERT_EQ(controller->ItemDyeAttributes().size(), 1u);
   const ItemDyeAttribute& coat = controller->ItemDyeAttributes()[0];
-  // Part 0 stores status 0: the model's own colour; part 1 the table red.
+  // Dye part 0 stores status 0: the model's own colour; part 1 the table red.
   EXPECT_EQ(coat.setOnColorStateArray[0], 0);
   EXPECT_FLOAT_EQ(coat.setOnColorArray[0].r, 0.5f);
   EXPECT_EQ(coat.setOnColorStateArray[1], 1);

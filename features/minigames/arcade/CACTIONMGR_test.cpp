@@ -73,7 +73,7 @@ TEST(ActionFile, TextItemsStrayBytesAndGaps) {
   EXPECT_NE(mgr.GetAction(5), nullptr);
 }
 
-TEST(ActionFile, TheSpecTextItemBytes) {
+TEST(ActionFile, ATextItemReadsItsColourAndString) {
   auto bytes = ArcadeActionFileBytes().Action(0, 1).Frame(0, 0, 1).bytes();
   for (int b : {0x06, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0, 0x02, 0x48, 0x49}) bytes.push_back(static_cast<std::uint8_t>(b));
   CACTIONMGR mgr;
