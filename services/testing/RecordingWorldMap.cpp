@@ -110,7 +110,10 @@ void RecordingWorldMap::ShowWorldmap(int areaType) {
 
 void RecordingWorldMap::ShowWorldmapAt(int areaType, const std::vector<int>& param) {
   std::string at;
-  for (int value : param) at += (at.empty() ? "" : ",") + std::to_string(value);
+  for (int value : param) {
+    if (!at.empty()) at += ',';
+    at += std::to_string(value);
+  }
   Note("ShowWorldmapAt", areaType, at);
   worldmapShow = true;
 }
