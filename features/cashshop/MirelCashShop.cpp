@@ -1,6 +1,8 @@
 #include "features/cashshop/MirelCashShop.h"
 
 #include <any>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -59,7 +61,13 @@ MirelCashShop::MirelCashShop()
   store_.script.storeName = "AppleAppStore";
   const std::filesystem::path data = engine::Paths::DataDir();
   std::string error;
-  if (std::filesystem::exists(data / kStoreScriptFile) && !store_.ReadScript(data / kStoreScriptFile, &error)) {
+  std::error_code ec;
+  // The non-throwing form: a script path that cannot be looked at is logged
+  // and the shop starts with the built-in script.
+  const bool scripted = std::filesystem::exists(data / kStoreScriptFile, ec);
+  if (ec) {
+    engine::Log::Error("IAP", "{}: not used, it cannot be looked at: {}", (data / kStoreScriptFile).string(), ec.message());
+  } else if (scripted && !store_.ReadScript(data / kStoreScriptFile, &error)) {
     engine::Log::Warning("IAP", "{}", error);
   }
   store_.SetStateFile(data / kStoreStateFile);

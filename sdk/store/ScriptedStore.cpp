@@ -2,6 +2,7 @@
 
 #include <set>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -76,7 +77,18 @@ void ScriptedStore::SetStateFile(std::filesystem::path file) {
 }
 
 void ScriptedStore::LoadState() {
-  if (stateFile_.empty() || !std::filesystem::exists(stateFile_)) return;
+  if (stateFile_.empty()) return;
+  // The non-throwing form: a path that cannot be looked at (a loop of
+  // links, a folder without rights) is a reason not to use the file, never
+  // a stop of the client.
+  std::error_code ec;
+  const bool present = std::filesystem::exists(stateFile_, ec);
+  if (ec) {
+    engine::Log::Error("store", "{}: not used, it cannot be looked at: {}", stateFile_.string(), ec.message());
+    stateFile_.clear();
+    return;
+  }
+  if (!present) return;
   std::string why;
   if (!ReadState(&why)) {
     // The file stays as it is, and is not written over: what it holds is

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/io/Paths.h"
 #include "sdk/store/StoreReceipt.h"
@@ -182,6 +183,33 @@ TEST_F(ScriptedStoreTest, AStateFileOfTheWrongShapeIsRefusedAndKept) {
   engine::MainThread::RunPending();
   ASSERT_TRUE(high.InitiatePurchase("1"));
   EXPECT_EQ(high.PendingTransactions(), (std::vector<std::string>{"T2147483648"}));
+  std::filesystem::remove_all(dir);
+}
+
+// A state path that cannot be looked at (here a link that points at itself,
+// a loop the file system refuses to follow) is a logged error: the store
+// starts without it, sells, and leaves the link as it was.
+TEST_F(ScriptedStoreTest, AStateFileThatCannotBeLookedAtIsALoggedErrorNotAStop) {
+  const std::filesystem::path dir = engine::Paths::TempDir() / "store-loop";
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path file = dir / "state.json";
+  std::filesystem::create_symlink(file.filename(), file);
+  std::vector<std::string> errors;
+  engine::Log::SetSink([&](engine::LogLevel level, std::string_view tag, std::string_view text) {
+    if (level == engine::LogLevel::Error && tag == "store") errors.emplace_back(text);
+  });
+  ScriptedStore looped;
+  looped.script = store.script;
+  EXPECT_NO_THROW(looped.SetStateFile(file));
+  engine::Log::SetSink(nullptr);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("cannot be looked at"), std::string::npos) << errors[0];
+  Reports seen;
+  looped.Initialize(seen, {{"1", {}}});
+  engine::MainThread::RunPending();
+  ASSERT_TRUE(looped.InitiatePurchase("1"));
+  EXPECT_EQ(looped.PendingTransactions(), (std::vector<std::string>{"T1"}));
+  EXPECT_TRUE(std::filesystem::is_symlink(file)) << "the link is left as it was";
   std::filesystem::remove_all(dir);
 }
 

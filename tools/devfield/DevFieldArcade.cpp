@@ -1,10 +1,12 @@
 #include "tools/devfield/DevFieldArcade.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldRegistry.h"
@@ -142,6 +144,32 @@ void OnList(DevFieldCall& call) {
 void DevFieldArcade::Register(DevFieldRegistry& registry) {
   registry.Add("cs_gamecenter_ranking_set_req", OnSet);
   registry.Add("cs_gamecenter_ranking_list_req", OnList);
+  registry.AddState(kFeature, CheckState);
+}
+
+// The character's best of each game, by game id: an entry as the table
+// keeps it (texts, an int total, a time, five int scores).
+bool DevFieldArcade::CheckState(const Json& part, std::string* why) {
+  if (part.is_null()) return true;
+  const auto bad = [&](const Json& what) {
+    if (why) *why = "the arcade part is not one: " + engine::Json::Excerpt(what);
+    return false;
+  };
+  if (!part.is_object()) return bad(part);
+  const auto isInt = [](const Json& v) { return engine::Json::Integer(v, INT32_MIN, INT32_MAX).has_value(); };
+  for (const auto& [game, entry] : part.items()) {
+    if (!entry.is_object()) return bad(entry);
+    for (const char* text : {"guid", "name", "memo"}) {
+      if (!entry.contains(text) || !entry.at(text).is_string()) return bad(entry);
+    }
+    if (!entry.contains("total") || !isInt(entry.at("total"))) return bad(entry);
+    if (!entry.contains("time") || !engine::Json::Integer(entry.at("time"), INT64_MIN, INT64_MAX)) return bad(entry);
+    const Json* scores = entry.contains("scores") ? &entry.at("scores") : nullptr;
+    if (!scores || !scores->is_array() || scores->size() != 5 || !std::all_of(scores->begin(), scores->end(), isInt)) {
+      return bad(entry);
+    }
+  }
+  return true;
 }
 
 }  // namespace devfield

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace devfield {
 
 class DevFieldRegistry;
@@ -15,7 +17,8 @@ class DevFieldRegistry;
 // scores). The list answers positions start to end of the table (at most
 // 30, by score, the earlier of equal scores first), or with a user id that
 // user's own entry; each entry carries its rank from 1. The character's own
-// best of each game is also kept in its state.
+// best of each game is also kept in its state (and read back from a state
+// file, checked by CheckState).
 //
 // A score is kept only when a run of the game could make it: the scenario
 // names each game's stages with the most points each can give
@@ -30,6 +33,8 @@ class DevFieldArcade {
   static constexpr int kUnreachable = 2;
 
   static void Register(DevFieldRegistry& registry);
+  // The character's part of a state file; false with the reason when bad.
+  static bool CheckState(const nlohmann::json& part, std::string* why);
 };
 
 }  // namespace devfield

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/io/Json.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/instance_dungeon.pb.h"
@@ -119,6 +120,22 @@ void DevFieldDungeon::Register(DevFieldRegistry& registry) {
   registry.Add("cs_instance_dungeon_control_req", OnControl);
   registry.Add("cs_instance_dungeon_recommand_req", OnRecommend);
   registry.Add("cs_instance_dungeon_lockked_info_req", OnLockedInfo);
+  registry.AddState(kFeature, CheckState);
+}
+
+// The dungeons the character has cleared: {"cleared": [ids]}, or empty
+// (a request that only read the part).
+bool DevFieldDungeon::CheckState(const nlohmann::json& part, std::string* why) {
+  if (part.is_null()) return true;
+  const auto isId = [](const nlohmann::json& id) { return engine::Json::Integer(id, INT32_MIN, INT32_MAX).has_value(); };
+  bool good = part.is_object();
+  if (good) {
+    for (const auto& [key, value] : part.items()) {
+      good = good && key == "cleared" && value.is_array() && std::all_of(value.begin(), value.end(), isId);
+    }
+  }
+  if (!good && why) *why = "the dungeons part is not one: " + engine::Json::Excerpt(part);
+  return good;
 }
 
 const nlohmann::json& DevFieldDungeon::Groups(const DevFieldCall& call) {

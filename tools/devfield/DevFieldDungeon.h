@@ -60,6 +60,8 @@ class DevFieldDungeon {
   static constexpr int kPlayerNormal = 1;
 
   static void Register(DevFieldRegistry& registry);
+  // The character's part of a state file; false with the reason when bad.
+  static bool CheckState(const nlohmann::json& part, std::string* why);
 
   // The character's cleared dungeons (the scenario's until the character's
   // part holds its own).

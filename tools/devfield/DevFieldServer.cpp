@@ -169,18 +169,19 @@ bool DevFieldServer::UseStateFile(const std::filesystem::path& file, std::string
   }
   if (std::filesystem::exists(file, ec)) {
     std::lock_guard lock(mutex_);
-    state = DevFieldState::Load(
-        file,
-        [this](const std::string& feature, const nlohmann::json& part, std::string* why) {
-          return registry_.CheckState(feature, part, why);
-        },
-        error);
+    state = DevFieldState::Load(file, StateCheck(), error);
   }
   if (!state) return false;
   std::lock_guard lock(mutex_);
   world_.SetState(std::move(*state));
   stateFile_ = file;
   return true;
+}
+
+DevFieldState::FeatureCheck DevFieldServer::StateCheck() const {
+  return [this](const std::string& feature, const nlohmann::json& part, std::string* why) {
+    return registry_.CheckState(feature, part, why);
+  };
 }
 
 bool DevFieldServer::SaveState(std::string* error) {
@@ -209,7 +210,7 @@ std::string DevFieldServer::SaveFailure() const {
 bool DevFieldServer::Save(const DevFieldState& snapshot, const std::filesystem::path& file, std::string* error) {
   std::lock_guard save(saveMutex_);
   std::string why;
-  if (snapshot.Save(file, &why)) return true;
+  if (snapshot.Save(file, StateCheck(), &why)) return true;
   engine::Log::Error(kDevFieldServerTag, "saving the state failed: {}", why);
   if (saveFailure_.empty()) saveFailure_ = why;
   if (onSaveFailed_) onSaveFailed_(why);

@@ -157,6 +157,9 @@ class DevFieldServer {
   void SaveChanged(std::unique_lock<std::mutex>& lock);
   // Writes a snapshot under saveMutex_, reporting a failure.
   bool Save(const DevFieldState& snapshot, const std::filesystem::path& file, std::string* error);
+  // The features' checks of a state file's parts: what a start reads the
+  // file with, and what a save reads its text back with.
+  DevFieldState::FeatureCheck StateCheck() const;
   std::optional<DevFieldFault> TakeFault(const std::string& requestName, int session);
 
   mutable std::mutex mutex_;

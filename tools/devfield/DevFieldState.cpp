@@ -31,11 +31,12 @@ nlohmann::json DevFieldState::ToJson() const {
   return {{"version", kVersion}, {"characters", std::move(list)}};
 }
 
-bool DevFieldState::Save(const std::filesystem::path& file, std::string* error) const {
+bool DevFieldState::Save(const std::filesystem::path& file, const FeatureCheck& check, std::string* error) const {
   const std::string text = ToJson().dump(2) + "\n";
-  // What is written must read back: a state the next start refuses is lost.
+  // What is written must read back, by the same checks as the next start's
+  // (the features' parts too): a state the next start refuses is lost.
   std::string why;
-  if (!Parse(text, nullptr, &why)) {
+  if (!Parse(text, check, &why)) {
     if (error) *error = file.string() + ": not saved, it would not read back: " + why;
     return false;
   }
@@ -56,8 +57,9 @@ std::optional<DevFieldState> DevFieldState::FromJson(const nlohmann::json& json,
     for (const auto& [key, value] : json.items()) {
       if (key != "version" && key != "characters") throw std::runtime_error("unknown member \"" + key + "\"");
     }
+    // The whole number, never one cut to an int: 2^32 + 1 is not version 1.
     if (!json.contains("version") || !json.at("version").is_number_integer() ||
-        json.at("version").get<int>() != kVersion) {
+        !engine::Json::Integer(json.at("version"), kVersion, kVersion)) {
       throw std::runtime_error("not a state file of version " + std::to_string(kVersion));
     }
     if (!json.contains("characters") || !json.at("characters").is_array()) {

@@ -35,7 +35,9 @@ class DevFieldState {
   const std::map<std::int64_t, DevFieldCharacter>& All() const { return characters_; }
 
   nlohmann::json ToJson() const;
-  bool Save(const std::filesystem::path& file, std::string* error = nullptr) const;
+  // Writes the state, only once its text reads back by the check given
+  // (the one the next start reads the file with).
+  bool Save(const std::filesystem::path& file, const FeatureCheck& check, std::string* error = nullptr) const;
   static std::optional<DevFieldState> Parse(std::string_view text, const FeatureCheck& check,
                                             std::string* error = nullptr);
   static std::optional<DevFieldState> FromJson(const nlohmann::json& json, const FeatureCheck& check,

@@ -16,7 +16,9 @@
 #include "engine/io/Json.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/community.pb.h"
+#include "net/connector/records/instance_dungeon.pb.h"
 #include "net/connector/records/login.pb.h"
+#include "net/connector/records/pvp_ranking.pb.h"
 #include "net/connector/records/skill.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldRegistry.h"
@@ -392,6 +394,68 @@ TEST_F(DevFieldStateTest, TheStateFileKeepsTheCharactersAcrossRuns) {
   gw.Stop();
 }
 
+// What a run writes of a character's arcade best and dungeons (a dungeon
+// request that only reads the part writes it too) reads back at the next
+// start: the save and the start read the file by the same checks.
+TEST_F(DevFieldStateTest, ArcadeAndDungeonPartsOfASavedWorldStartAgain) {
+  {
+    devgateway::DevGateway gw;
+    ASSERT_TRUE(gw.Start());
+    DevFieldServer field(MainRoad());
+    std::string error;
+    ASSERT_TRUE(field.UseStateFile(file_, &error)) << error;
+    field.Attach(gw);
+    Player player(gw.Port());
+    ASSERT_TRUE(player.Open());
+    player.Enter("dev");
+    KVNF::cs_gamecenter_ranking_set_req score;
+    score.set_game_id("ladder");
+    score.set_total_score(1200);
+    score.set_memo("ACE");
+    score.set_score1(1);
+    player.Send(score);
+    ASSERT_EQ(player.Next<KVNF::sc_gamecenter_ranking_set_res>()->result(), 0);
+    KVNF::cs_instance_dungeon_info_req refused;
+    refused.add_dungeon_id_list(-5);
+    player.Send(refused);
+    ASSERT_TRUE(player.Next<KVNF::sc_instance_dungeon_info_res>());
+    field.Detach();
+    gw.Stop();
+    EXPECT_TRUE(field.SaveFailure().empty()) << field.SaveFailure();
+  }
+  DevFieldServer field(MainRoad());
+  std::string error;
+  ASSERT_TRUE(field.UseStateFile(file_, &error)) << error;
+  const auto kept = field.CharacterState(kDevFieldWorldTestTester);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->features["arcade"]["ladder"]["total"], 1200);
+  EXPECT_TRUE(kept->features.contains("dungeons"));
+}
+
+// A save reads its text back by the features' checks: a part its feature
+// refuses is not written, and the file keeps the last good state.
+TEST_F(DevFieldStateTest, ASaveThatItsFeaturesWouldRefuseIsNotWritten) {
+  devfield::DevFieldState state;
+  devfield::DevFieldScenario::Character pc;
+  pc.id = 1001;
+  devfield::DevFieldCharacter& c = state.Of(pc);
+  c.features["x"] = {{"ok", 1}};
+  const devfield::DevFieldState::FeatureCheck check = [](const std::string& feature, const nlohmann::json& part,
+                                                         std::string* why) {
+    if (feature == "x" && part.contains("ok")) return true;
+    *why = "refused";
+    return false;
+  };
+  std::string error;
+  ASSERT_TRUE(state.Save(file_, check, &error)) << error;
+  c.features["x"] = nlohmann::json::object();
+  EXPECT_FALSE(state.Save(file_, check, &error));
+  EXPECT_NE(error.find("feature \"x\": refused"), std::string::npos) << error;
+  const auto back = devfield::DevFieldState::Load(file_, check, &error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_TRUE(back->Find(1001)->features["x"].contains("ok")) << "the last good file stays";
+}
+
 // A bad state file is refused whole, with what is wrong, and the state the
 // server had stays.
 TEST_F(DevFieldStateTest, ABadStateFileIsRefusedWhole) {
@@ -405,6 +469,11 @@ TEST_F(DevFieldStateTest, ABadStateFileIsRefusedWhole) {
       {"{\"version\": 1, \"characters\": [", "parse"},
       {"[]", "object"},
       {R"({"version": 2, "characters": []})", "version"},
+      {R"({"version": 4294967297, "characters": []})", "version"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
+           "features": {"arcade": {"ladder": {"guid": "g", "name": "n", "memo": "m", "total": "x"}}}}]})", "arcade"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
+           "features": {"dungeons": {"cleared": [1011, "x"]}}}]})", "dungeons"},
       {R"({"version": 1, "characters": [], "extra": 1})", "extra"},
       {R"({"version": 1, "characters": [{"id": 1001, "hp": "full", "hpMax": 100, "features": {}}]})", "hp"},
       {R"({"version": 1, "characters": [{"id": 1001, "hp": 101, "hpMax": 100, "features": {}}]})", "range"},
@@ -538,12 +607,12 @@ TEST_F(DevFieldStateTest, WhatIsSavedReadsBack) {
   c.capsule = "cap1";
   c.pos[0] = 12.5f;
   std::string error;
-  ASSERT_TRUE(state.Save(file_, &error)) << error;
+  ASSERT_TRUE(state.Save(file_, nullptr, &error)) << error;
   const auto back = devfield::DevFieldState::Load(file_, nullptr, &error);
   ASSERT_TRUE(back) << error;
   EXPECT_EQ(back->ToJson(), state.ToJson());
   c.pos[0] = std::numeric_limits<float>::infinity();
-  EXPECT_FALSE(state.Save(file_, &error));
+  EXPECT_FALSE(state.Save(file_, nullptr, &error));
   EXPECT_NE(error.find("would not read back"), std::string::npos) << error;
   EXPECT_TRUE(devfield::DevFieldState::Load(file_, nullptr, &error)) << "the last good file stays";
 }

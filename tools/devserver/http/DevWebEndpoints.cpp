@@ -53,8 +53,10 @@ std::optional<nlohmann::json> ReadObject(const std::string& body,
     *why = "is not an object";
     return std::nullopt;
   }
-  for (const auto& [name, value] : post.items()) {
-    (void)value;
+  for (const auto& item : post.items()) {
+    // A named reference, not a structured binding: older compilers cannot
+    // capture a binding in a lambda.
+    const std::string& name = item.key();
     if (std::find_if(members.begin(), members.end(), [&](const char* m) { return name == m; }) == members.end()) {
       *why = engine::Json::Shortened("has an unknown member \"" + name + "\"", engine::Json::kExcerptBytes);
       return std::nullopt;
