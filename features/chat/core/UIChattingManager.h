@@ -32,11 +32,11 @@ class ChatPortraitLink;
 // Pushes are taken while a chat view is open, the full chat panel or the
 // HUD strip; without either they are dropped. Received texts, and local
 // system lines (which may embed names the server sent), are cut to
-// kMaxMessageUnits code points. Main thread only.
+// kMaxMessageUnits code points, and so are sent lines once their tagged
+// spans are stripped. Main thread only.
 class UIChattingManager : public SessionManager<UIChattingManager> {
  public:
   static constexpr std::size_t CHAT_QUEUE_SIZE = 30;
-  static constexpr const char* HTML_TAG_PATTERN = "<.*?>(.*?)</.*?>";
   static constexpr std::size_t kMaxMessageUnits = 512;
   static constexpr int kCategoryQueues = 11;  // keys 0 to 10
 
