@@ -285,9 +285,20 @@ void UIChattingManager::OnCheckConnectGuildChat() {
 void UIChattingManager::OnCheckConnectDimensionChat() {
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor()) return;
+  watchesDimension_ = true;
+  watchedDimension_ = actors.Dimension();
   if (actors.Dimension() > 0 && !IsCanDimensionChat()) {
     MirelCommunityServerConnectControl::getDefault()->Connect(AGENTTYPE::C_DIMENSION);
   }
+}
+
+void UIChattingManager::WatchDimension() {
+  if (!watchesDimension_) return;
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return;
+  const int dimension = actors.Dimension();
+  if (dimension < 1 || dimension == watchedDimension_) return;
+  OnCheckConnectDimensionChat();
 }
 
 // ---- receiving ----

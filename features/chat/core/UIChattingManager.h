@@ -77,7 +77,13 @@ class UIChattingManager : public SessionManager<UIChattingManager> {
   MirelChattingAlliance& ChattingAlliance() { return alliance_; }
   bool TryGetAllianceChatStatus(std::string& failResultStr) const;
   void OnCheckConnectGuildChat();
+  // Opens the dimension chat when the player has a dimension and it is not
+  // open; from its first run on it runs again whenever the player's
+  // dimension changes to another one (WatchDimension).
   void OnCheckConnectDimensionChat();
+  // Each frame: a change of the player's dimension (to one above 0) runs
+  // the dimension chat check again once it has run.
+  void WatchDimension();
   // The views register while they live and clear their entry (null) when
   // they go.
   void SetUIChattingPanel(ChatPanelLink* panel) { panel_ = panel; }
@@ -124,4 +130,6 @@ class UIChattingManager : public SessionManager<UIChattingManager> {
   ChatEmoticonLink* emoticons_ = nullptr;
   std::vector<KVNF::Chat_Free_Count> freeCounts_;
   MirelChattingAlliance alliance_;
+  bool watchesDimension_ = false;
+  int watchedDimension_ = 0;
 };

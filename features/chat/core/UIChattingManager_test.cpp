@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/testing/EngineTest.h"
 #include "features/chat/core/ChatEmoticonLink.h"
 #include "features/chat/core/MirelChatFilter.h"
@@ -250,6 +252,26 @@ TEST_F(ChatManager, ASentLineIsCutToTheBoundAfterItsTagsAreStripped) {
   const auto world = faces.connector.SentOf<KVNC::cs_community_message_req>(AGENTTYPE::C_CHANNEL);
   ASSERT_EQ(world.size(), 1u);
   EXPECT_EQ(world[0]->messages(0).message().context(), accented.substr(0, 1 + 2 * (UIChattingManager::kMaxMessageUnits - 1)));
+}
+
+TEST_F(ChatManager, AChangeOfThePlayersDimensionOpensTheDimensionChatAgain) {
+  const auto tunnels = [this] {
+    return std::count_if(faces.connector.calls.begin(), faces.connector.calls.end(),
+                         [](const std::string& c) { return c.starts_with("OpenTunnel(C_DIMENSION"); });
+  };
+  faces.actors.dimension = 2;
+  manager.WatchDimension();
+  EXPECT_EQ(tunnels(), 0) << "nothing is watched before the first check";
+  faces.actors.dimension = 0;
+  manager.OnCheckConnectDimensionChat();
+  EXPECT_EQ(tunnels(), 0) << "no dimension yet";
+  manager.WatchDimension();
+  EXPECT_EQ(tunnels(), 0);
+  faces.actors.dimension = 3;
+  manager.WatchDimension();
+  EXPECT_EQ(tunnels(), 1);
+  manager.WatchDimension();
+  EXPECT_EQ(tunnels(), 1) << "the same dimension is not checked again";
 }
 
 TEST_F(ChatManager, WithoutAControlActorNoLineIsMade) {
