@@ -9,6 +9,7 @@
 #include "core/UILoadingAttachScreen.h"
 #include "core/UILoadingScreen.h"
 #include "core/UIReconnect.h"
+#include "data/rows/GameCheatData.h"
 #include "net/session/MirelNetwork.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -49,6 +50,8 @@ void ClientScenes::Register(const Settings& settings) {
   if (!settings.downloadUrl.empty()) MirelHelper::DownloadURL = settings.downloadUrl;
   MirelHelper::SetInstallAssetBundlePath(settings.installPath);
   MirelHelper::AllowDeveloperOptions = settings.developerOptions;
+  // The developer options of the launch switch the cheat list's loading on.
+  GameCheatData::SetDeveloperToolsEnabled(settings.developerOptions);
   SceneLoader::SetBackend(&backend);
   UILoadingAttachScreen::RegisterTemplate();
   UIAssetBundleDownloadPopupView::Register();

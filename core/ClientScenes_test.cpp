@@ -9,6 +9,7 @@
 #include "core/SceneLoader.h"
 #include "core/UILoadingScreen.h"
 #include "core/UIReconnect.h"
+#include "data/rows/GameCheatData.h"
 #include "net/session/MirelNetwork.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -52,6 +53,7 @@ TEST_F(ClientScenesTest, RootLeadsToTheMainSceneAndTheLoginScene) {
   EXPECT_FALSE(MirelHelper::mirelMainSceneInstance.IsEmpty());
   EXPECT_TRUE(MirelHelper::mirelMainScene);
   EXPECT_EQ(MirelHelper::DownloadURL, "http://127.0.0.1:9");
+  EXPECT_FALSE(GameCheatData::DeveloperToolsEnabled()) << "no cheat list without the developer options";
   // Without a launcher the root's endpoints are the client's.
   EXPECT_EQ(MirelHelper::NetworkSetting.GatewayServerPort, 7000);
   // The main scene carries the network hub, the reconnect panel and the
@@ -79,6 +81,15 @@ TEST_F(ClientScenesTest, RootLeadsToTheMainSceneAndTheLoginScene) {
   EXPECT_TRUE(block->activeSelf());
   EXPECT_GT(block->GetComponent<engine::Canvas>()->sortingOrder(),
             fade->sceneObject()->GetComponent<engine::Canvas>()->sortingOrder());
+}
+
+TEST_F(ClientScenesTest, TheDeveloperOptionsSwitchTheCheatListsLoadingOn) {
+  ClientScenes::Settings settings;
+  settings.developerOptions = true;
+  ClientScenes::Register(settings);
+  EXPECT_TRUE(GameCheatData::DeveloperToolsEnabled());
+  ClientScenes::Register(ClientScenes::Settings{});
+  EXPECT_FALSE(GameCheatData::DeveloperToolsEnabled());
 }
 
 TEST_F(ClientScenesTest, TheMainScenesCanvasesShareOneRootThatTheFaceSwitches) {

@@ -10,7 +10,9 @@ namespace {
 
 float Axis(const Vector3& v, int i) { return i == 0 ? v.x : i == 1 ? v.y : v.z; }
 
-// Half the box's extent projected on L: the sum over its three axes.
+// Half the box's extent projected on L: the sum over its three axes. Two
+// half-diagonals alone under-measure a box turned against L, and boxes that
+// touch would be reported apart.
 float ProjectedRadius(const MirelOBB& box, const Vector3& L) {
   return 0.5f * (std::fabs(Vector3::Dot(L, box.right)) * box.size.x + std::fabs(Vector3::Dot(L, box.up)) * box.size.y +
                  std::fabs(Vector3::Dot(L, box.forward)) * box.size.z);

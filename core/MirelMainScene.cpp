@@ -446,6 +446,7 @@ void MirelMainScene::DisconnectedGame() {
   UIFrameworkFace::MessageBox popup;
   popup.text = StringsFace::Text("UI_loginDisconnect");
   popup.guid = disconnectPopupGuid_;
+  popup.replaceSameGroup = true;
   popup.onConfirm = [this] { GoToLoginAndSocialLogOut(); };
   popup.onClose = [this] { GoToLoginAndSocialLogOut(); };
   UIFrameworkFace::Get().Show(std::move(popup));

@@ -302,6 +302,7 @@ TEST_F(MainSceneLoginTest, OtherFailuresOutsideLoginModeReturnToLogin) {
   const auto& popup = OnlyPopup();
   EXPECT_EQ(popup.text, "T:UI_loginDisconnect");
   EXPECT_EQ(popup.guid, scene_->DisconnectPopup_guid());
+  EXPECT_TRUE(popup.replaceSameGroup) << "the disconnect popup goes in front of the boxes of its group";
   popup.onConfirm();
   EXPECT_TRUE(scene_->isReturningToLogin());
 }

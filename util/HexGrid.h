@@ -45,7 +45,9 @@ class HexGrid {
   static Cube EvenRToCube(const HexField& h);
   static HexField cubeToEvenR(const Cube& c);
 
-  // Columns minQ .. maxQ and rows minR .. maxR, q outer, r inner.
+  // Columns minQ .. maxQ and rows minR .. maxR, q outer, r inner. Counting
+  // minQ + maxQ + 1 columns from minQ (and the same for rows) would add
+  // cells past maxQ and maxR whenever a minimum is above 0.
   static CubeList TrapezoidalShape(int minQ, int maxQ, int minR, int maxR, const ToCube& toCube);
   static CubeList TriangularShape(int size);
   static CubeList HexagonalShape(int size);

@@ -12,20 +12,6 @@
 
 namespace assets_test {
 
-namespace {
-
-// Removes the process's temp folder when the test program ends.
-class TempDirCleanup : public ::testing::Environment {
- public:
-  void TearDown() override { engine::Paths::RemoveTempDir(); }
-};
-
-// Registered before the test program's main runs, as this file is linked
-// with the first asset test bed.
-::testing::Environment* const kTempDirCleanup = ::testing::AddGlobalTestEnvironment(new TempDirCleanup);
-
-}  // namespace
-
 AssetTestBed::AssetTestBed() = default;
 
 AssetTestBed::~AssetTestBed() = default;

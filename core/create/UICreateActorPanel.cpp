@@ -649,11 +649,11 @@ void UICreateActorPanel::OnClickCreate() {
 }
 
 void UICreateActorPanel::OnEnterAction() {
-  // Only a visible popup confirms: with the popup closed the field still
-  // holds the last name, and confirming it again would send a second create.
+  // Also with the popup closed: the name left in the field is offered for
+  // confirmation again (nothing is sent before the player confirms), an
+  // empty field says that a name is needed.
   UICharacterCreatePopup* popup = _uiCharacterCreatePopup;
-  if (!popup || !MirelHelper::lobbyMain.Get() || !sceneObject()->activeInHierarchy() || !popup->IsVisible())
-    return;
+  if (!popup || !MirelHelper::lobbyMain.Get() || !sceneObject()->activeInHierarchy()) return;
   popup->OnClickPositiveBtn();
 }
 

@@ -88,18 +88,19 @@ TEST_F(CreatePanelTest, FailingNameShowsItsMessageAndSendsNothing) {
   EXPECT_TRUE(sound_.Played("event:/es2d/ui/cant_click"));
 }
 
-TEST_F(CreatePanelTest, EnterActsOnlyWhileThePopupIsShown) {
+TEST_F(CreatePanelTest, EnterOffersTheNameLeftInTheFieldAgainAfterThePopupClosed) {
   panel_->Show(0);
   ConfirmName("Hero");
   ASSERT_EQ(port_.SentOf<KVNF::cs_login_create_pc_req>().size(), 1u);
   const std::size_t boxes = popups_.boxes.size();
   popup_->text = "Hero";  // left in the field after the popup closed
   panel_->OnEnterAction();
-  EXPECT_EQ(popups_.boxes.size(), boxes);
-  popup_->Show();
-  popup_->text = "Hero";
+  ASSERT_EQ(popups_.boxes.size(), boxes + 1) << "the confirmation opens again";
+  EXPECT_EQ(port_.SentOf<KVNF::cs_login_create_pc_req>().size(), 1u) << "nothing is sent before it is confirmed";
+  popup_->text = "";
   panel_->OnEnterAction();
-  EXPECT_EQ(popups_.boxes.size(), boxes + 1);
+  ASSERT_EQ(popups_.boxes.size(), boxes + 2);
+  EXPECT_NE(popups_.boxes.back().text.find("charCreate_UI_nickMake"), std::string::npos) << popups_.boxes.back().text;
 }
 
 TEST_F(CreatePanelTest, EveryAnswerStopsTheIndicator) {

@@ -12,7 +12,9 @@
 // file, from the one JSON document row "JSON_DATA" of
 // "animationBlendListDB2.db". File names are matched without regard to
 // letter case (both the document's names and the asked names are
-// lower-cased). A document that cannot be read leaves the table empty and is
+// lower-cased): were only the asked names lower-cased, an entry written with
+// a capital could never be found and its controller would lose its
+// cross-fade times. A document that cannot be read leaves the table empty and is
 // logged; it never stops the start-up.
 class GameAnimationBlendData {
  public:

@@ -70,7 +70,9 @@ class GameDB {
   static void Cleanup(bool Clear);
 
   // Opens the file of a row class when it is not open; false for a class
-  // that is not registered, a missing file, or a file the store cannot open.
+  // that is not registered, a missing file, or a file the store cannot open
+  // (a file that did not open is not loaded: answering true would send the
+  // caller's queries to no handle and report the failure as success).
   static bool Load(std::string_view rowClass);
   static bool IsLoaded(std::string_view rowClass);
   static bool IsLoaded(DB_FILE_TYPE DbFileType);

@@ -100,6 +100,16 @@ TEST(GameDB, PerFileModeReportsEachMissingFileAndOpensTheRest) {
   EXPECT_NE(GameDB::Handle(DB_FILE_TYPE::BAN_TEXT), GameDB::Handle(DB_FILE_TYPE::ITEM));
 }
 
+TEST(GameDB, AStoreWithOneGivenTableStartsWithoutErrors) {
+  FixtureTables tables;
+  tables.Add("GameBanTextData", kBanRows);
+  LogCapture log;
+  tables.Open();
+  EXPECT_TRUE(log.Errors().empty());
+  EXPECT_EQ(OpenSlots(), 66);
+  EXPECT_EQ(GameBanTextData::FindAll().size(), 2u);
+}
+
 TEST(GameDB, LauncherModeAnswersEveryTableFromTheOneFile) {
   FixtureTables tables;
   tables.Add("GameBanTextData", kBanRows);
@@ -179,6 +189,7 @@ TEST(GameDB, TheClientCoreGivesTheFolderAndTheMode) {
 TEST(GameDB, LoadAndCloseByRowClass) {
   FixtureTables tables;
   tables.Add("GameBanTextData", kBanRows).Build();
+  std::filesystem::remove(tables.Dir() / "emotionData2.db");
   tables.Initialize();
   GameDB::Close<GameBanTextData>();
   ASSERT_FALSE(GameDB::IsLoaded<GameBanTextData>());

@@ -38,12 +38,6 @@ namespace fs = std::filesystem;
 
 using engine::testing::Png;
 
-class TempDirCleanup : public ::testing::Environment {
- public:
-  void TearDown() override { Paths::RemoveTempDir(); }
-};
-::testing::Environment* const kTempDirCleanup = ::testing::AddGlobalTestEnvironment(new TempDirCleanup);
-
 class AssetBundleTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -100,19 +100,3 @@ TEST(PathsTempTest, TempFolderIsPrivateAndRemovable) {
 
 }  // namespace
 }  // namespace engine
-
-namespace engine {
-namespace {
-
-// The test folders of every test file live under the process temp folder;
-// this removes it when the run ends.
-class RemoveTempFolder : public ::testing::Environment {
- public:
-  void TearDown() override { Paths::RemoveTempDir(); }
-};
-
-[[maybe_unused]] ::testing::Environment* const kRemoveTempFolder =
-    ::testing::AddGlobalTestEnvironment(new RemoveTempFolder);
-
-}  // namespace
-}  // namespace engine

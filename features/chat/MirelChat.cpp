@@ -44,7 +44,9 @@ MirelChat::MirelChat() {
                                                                 .start = [this] { StartPlayScene(); },
                                                                 .update =
                                                                     [this](float) {
-                                                                      if (manager_) manager_->UpdatePendingBalloons();
+                                                                      if (!manager_) return;
+                                                                      manager_->UpdatePendingBalloons();
+                                                                      manager_->WatchDimension();
                                                                     },
                                                                 .unload = [this] {
                                                                   if (manager_) manager_->ContextClear();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "features/rankings/model/RankingManager.h"
@@ -43,8 +44,11 @@ TEST_F(RankingsRoadTest, TheWindowShowsTheSeasonRewardsAndTheAllianceTeams) {
   ASSERT_EQ(missed, nullptr) << missed;
   const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
   ASSERT_EQ(letGo, nullptr) << letGo;
+  engine::testing::LogCapture log;
   PvpFace::Get().OpenRankingPanel();
   ASSERT_TRUE(Pump([] { return Window() && !Window()->Body()->Entries().empty(); })) << "the ranking never listed";
+  // Every player's row finds the weapon type the server gave.
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "GameSkillWeaponType"), 0);
 
   // The reward button: the season's rewards by place.
   road_.Tap(*Window()->Body()->_rewardButton);

@@ -21,6 +21,7 @@ struct RankingEntry {
   std::string name;
   long long score;
   std::int64_t team;
+  int weaponType;
 };
 
 // The content type of a rank key of this server.
@@ -54,8 +55,8 @@ std::vector<RankingEntry> Ranking(DevFieldWorld& world, int rankKey) {
   const auto& characters = world.Scenario().characters;
   for (std::size_t i = 0; i < characters.size(); ++i) {
     const long long fallback = 100LL * static_cast<long long>(characters.size() - i);
-    list.push_back(
-        {characters[i].id, characters[i].name, ScoreOf(world, characters[i].id, rankKey, fallback), TeamAt(i)});
+    list.push_back({characters[i].id, characters[i].name, ScoreOf(world, characters[i].id, rankKey, fallback), TeamAt(i),
+                    characters[i].weaponType});
   }
   std::stable_sort(list.begin(), list.end(), [](const RankingEntry& a, const RankingEntry& b) { return a.score > b.score; });
   return list;
@@ -77,6 +78,7 @@ KVNF::RankingInfo InfoOf(const RankingEntry& entry, int rankKey, std::int64_t ra
     user.set_char_id(static_cast<int>(entry.id));
     user.set_level(1);
     user.set_dimension(1);
+    user.set_weapontype(entry.weaponType);
   }
   return info;
 }

@@ -80,6 +80,7 @@ class DevFieldScenario {
     int key = 10001;      // the actor's static data key
     std::int64_t hp = 100;  // hit points when full
     int level = 1;          // its level when it is made
+    int weaponType = 1;     // the weapon type (GameSkillWeaponType key) it fights with
   };
   struct Push {
     std::string record;

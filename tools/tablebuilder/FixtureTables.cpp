@@ -8,6 +8,7 @@
 #include "data/gamedatastorage/GameDataStorage.h"
 #include "data/store/GameDB.h"
 #include "engine/io/Paths.h"
+#include "tools/tablebuilder/StoreFileWriter.h"
 
 namespace tablebuilder {
 
@@ -38,7 +39,21 @@ FixtureTables& FixtureTables::Add(std::string_view className, std::string_view j
 FixtureTables& FixtureTables::Build(const BuildOptions& options) {
   std::string error;
   if (!builder_.Write(dir_, options, &error)) throw std::runtime_error(error);
+  if (!options.launcherMode) AddMissingFiles();
   return *this;
+}
+
+// A test's store holds every file the client opens, as an installed one
+// does, empty where the test gave no table and wrote none by hand: its start
+// reports as missing only a file the test removed.
+void FixtureTables::AddMissingFiles() const {
+  for (const auto& [type, file] : GameDB::DB_FILE_LINK) {
+    const std::filesystem::path path = dir_ / file;
+    if (std::filesystem::exists(path)) continue;
+    StoreFileWriter writer;
+    std::string error;
+    if (!writer.Open(path, &error) || !writer.Finish(&error)) throw std::runtime_error(error);
+  }
 }
 
 FixtureTables& FixtureTables::Open(const BuildOptions& options, bool isReadAll) {

@@ -23,7 +23,8 @@ class FixtureTables {
   // The rows of one table as a JSON array text; a bad row fails the test
   // run with an exception naming it.
   FixtureTables& Add(std::string_view className, std::string_view jsonRows);
-  // Writes the files into Dir().
+  // Writes the files into Dir(); in per-file mode also every other file the
+  // client opens that is not there yet, empty.
   FixtureTables& Build(const BuildOptions& options = {});
   // Build, then GameDB::Initialize over Dir() in the mode of `options`.
   FixtureTables& Open(const BuildOptions& options = {}, bool isReadAll = false);
@@ -33,6 +34,8 @@ class FixtureTables {
   const std::filesystem::path& Dir() const { return dir_; }
 
  private:
+  void AddMissingFiles() const;
+
   TableBuilder builder_;
   std::filesystem::path dir_;
 };

@@ -112,10 +112,10 @@ TEST_F(MessageBoxes, TheNewestBoxShowsAndClosingItBringsTheEarlierOneBack) {
   UIPopupManager::Show(first);
   UIPopupManager::Show(Box("second"));
   EXPECT_EQ(Shown(center), "second");
-  EXPECT_TRUE(UIPopupManager::IsShowing());
+  EXPECT_TRUE(UIPopupManager::IsShowing()) << "the first waits in the queue";
   Press(center->_positiveBtn);
   EXPECT_EQ(Shown(center), "first");
-  EXPECT_TRUE(UIPopupManager::IsShowing());
+  EXPECT_FALSE(UIPopupManager::IsShowing()) << "one box on screen, nothing queued";
   Press(center->_positiveBtn);
   EXPECT_FALSE(center->IsShow());
   EXPECT_FALSE(center->sceneObject()->activeSelf());
@@ -160,7 +160,7 @@ TEST_F(MessageBoxes, ADelayedRequestWaitsForScaledTime) {
   EXPECT_EQ(Shown(center), "later");
 }
 
-TEST_F(MessageBoxes, AMatchingIdShowsTheNewerRequestInsteadOfTheQueuedOne) {
+TEST_F(MessageBoxes, AMatchingIdBringsTheQueuedRequestBackAndDropsTheNewOne) {
   Init();
   Ptr old = Box("old notice");
   old->SetGuid("notice");
@@ -169,8 +169,8 @@ TEST_F(MessageBoxes, AMatchingIdShowsTheNewerRequestInsteadOfTheQueuedOne) {
   Ptr fresh = Box("new notice");
   fresh->SetGuid("notice");
   UIPopupManager::Show(fresh);
-  EXPECT_EQ(Shown(center), "new notice");
-  EXPECT_TRUE(old->IsInPool());
+  EXPECT_EQ(Shown(center), "old notice");
+  EXPECT_TRUE(fresh->IsInPool());
   EXPECT_TRUE(UIPopupManager::IsPopup("notice"));
   EXPECT_FALSE(UIPopupManager::IsPopup(""));
   UIPopupManager::Hide("notice");

@@ -85,8 +85,9 @@ void UIPopupManager::Show(PopupDataContext* popupDataContext) {
   if (popupDataContext) Show(popupDataContext->shared_from_this());
 }
 
-void UIPopupManager::Show(const Ptr& request) {
-  if (!request) return;
+void UIPopupManager::Show(const Ptr& shownRequest) {
+  if (!shownRequest) return;
+  Ptr request = shownRequest;
   State& s = state();
   if (!IsLoaded()) {
     s.preLoad.push_back(request);
@@ -100,13 +101,16 @@ void UIPopupManager::Show(const Ptr& request) {
     std::erase_if(s.queue, [&](const Ptr& q) { return q != request && q->showGroup == request->showGroup; });
   }
   if (!request->guid.empty()) {
-    // The newer request with the same identity takes the queued one's place,
-    // so that its content is what the player sees.
+    // A queued request with the same identity comes back in place of the
+    // new one, which is dropped.
     auto same = std::find_if(s.queue.begin(), s.queue.end(), [&](const Ptr& q) { return q->guid == request->guid; });
     if (same != s.queue.end()) {
-      Ptr old = *same;
+      Ptr queued = *same;
       s.queue.erase(same);
-      if (old != request) ReturnToPool(old);
+      if (queued != request) {
+        ReturnToPool(request);
+        request = queued;
+      }
     }
   }
   bool placed = false;
@@ -217,14 +221,7 @@ bool UIPopupManager::IsPopup(const std::string& guid) {
   return false;
 }
 
-bool UIPopupManager::IsShowing() {
-  if (!state().queue.empty()) return true;
-  for (int index = 0; index < static_cast<int>(UIPopupShowType::Max); ++index) {
-    UIPopupView* view = ViewAt(index);
-    if (view && view->IsShow()) return true;
-  }
-  return false;
-}
+bool UIPopupManager::IsShowing() { return !state().queue.empty(); }
 
 void UIPopupManager::HideAll() {
   if (!IsLoaded()) return;

@@ -46,7 +46,7 @@ class UIPopupManager {
   static void Update();
   static void Hide(const std::string& guid);
   static bool IsPopup(const std::string& guid);
-  // A box is on screen or a request waits for one.
+  // A request waits in the queue; the boxes on screen are not looked at.
   static bool IsShowing();
   static void HideAll();
   static void HIdeLeftViewPopupAll();

@@ -454,6 +454,10 @@ void UIPopupView::RunClose() {
 void UIPopupView::HideEvent() { RunClose(); }
 void UIPopupView::OnClickedCloseButton() { RunClose(); }
 
+// The back key closes a modal box as its cancel does, through the close
+// flow: hiding the box alone would leave its caller waiting on an answer
+// that never comes (a disconnect box would leave the player nowhere to go)
+// and the boxes queued behind it unshown.
 void UIPopupView::OnBackKey() {
   Ptr request = _popupDataContext;
   if (!request || !IsShow()) return;

@@ -26,6 +26,7 @@
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
@@ -41,6 +42,23 @@ constexpr int kShopType = 4;
 constexpr const char* kMaterialShop = "shop_material_01";
 constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
 constexpr float kRowSpacing = 4.0f;
+constexpr int kCharInven = 2;
+
+// The equipped item the good's item compares with in the twin tooltip.
+std::shared_ptr<KVNFCopyClass::InvenItem> ComparedEquipped(const KVNFCopyClass::InvenItem& item) {
+  const auto* records = ItemsFace::Get().GetInvenItemList(kCharInven);
+  if (!records) return nullptr;
+  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> bag;
+  for (const auto& record : *records) {
+    if (!record) continue;
+    auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+    copy->CopyEx(*record);
+    bag.push_back(std::move(copy));
+  }
+  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> worn;
+  KVNFCopyClass::InvenItem::FindAllEquipItem(bag, worn);
+  return KVNFCopyClass::InvenItem::FindCompared(worn, item, 0);
+}
 const engine::Color kSelectedCaption(92 / 255.0f, 97 / 255.0f, 103 / 255.0f, 1);
 const engine::Color kCaption(1, 1, 1, 1);
 
@@ -539,7 +557,9 @@ void UIInGameShopPanel::ShowTooltip(UIShopProductListItem& row) {
     const int key = GameFixRewardItem::FindSingle(row.ShopItemData()->rewardItem)->itemkey;
     if (key != 0) tooltips.ShowItemSummary(key);
   }
-  if (request.item) tooltips.ShowItemIconTwinTooltip(request);
+  if (!request.item) return;
+  request.compareItem = ComparedEquipped(*request.item);
+  tooltips.ShowItemIconTwinTooltip(request);
 }
 
 void UIInGameShopPanel::OnSuccessedItemPurchase(const KVNF::sc_shop_purchase_res& res) {

@@ -78,6 +78,35 @@ TEST_F(UIInGameShopPanelTest, SelectingARowMarksItAndOpensTheTooltipOfItsReward)
   EXPECT_TRUE(tooltips.Has("ShowItemSummary(5001)")) << ::testing::PrintToString(tooltips.calls);
 }
 
+TEST_F(UIInGameShopPanelTest, AGoodsItemDetailsShowBesideTheEquippedItemOfItsKind) {
+  auto worn = std::make_shared<KVNF::InvenItem>();
+  worn->mutable_item()->set_id(600);
+  worn->set_filter(9);
+  worn->set_equipped(true);
+  worn->mutable_item()->set_key(kFang);
+  auto other = std::make_shared<KVNF::InvenItem>(*worn);
+  other->mutable_item()->set_id(601);
+  other->set_filter(3);
+  items.invenLists[2] = {other, worn};
+  KVNF::Shop_item weapon = Good(11);
+  KVNF::InvenItem& detail = *weapon.add_item();
+  detail.mutable_item()->set_id(700);
+  detail.set_filter(9);
+  detail.mutable_item()->set_key(kPotion);
+  KVNF::Shop_item plain = Good(13);
+  KVNF::InvenItem& unworn = *plain.add_item();
+  unworn.mutable_item()->set_id(701);
+  unworn.set_filter(4);
+  unworn.mutable_item()->set_key(kPotion);
+  Open(0);
+  ASSERT_TRUE(Answer({weapon, plain}));
+  panel->Rows()[0]->toggle->SetIsOn(true);
+  EXPECT_TRUE(tooltips.Has("ShowItemIconTwinTooltip(700,600)")) << ::testing::PrintToString(tooltips.calls);
+  // An item that cannot be equipped compares with nothing.
+  panel->Rows()[1]->toggle->SetIsOn(true);
+  EXPECT_TRUE(tooltips.Has("ShowItemIconTwinTooltip(701,0)")) << ::testing::PrintToString(tooltips.calls);
+}
+
 TEST_F(UIInGameShopPanelTest, AGoodOfAFixedRewardWithoutItsRowOpensNoTooltip) {
   Open(0);
   ASSERT_TRUE(Answer({Good(14)}));

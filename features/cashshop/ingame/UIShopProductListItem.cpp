@@ -69,6 +69,10 @@ void UIShopProductListItem::BuildTemplate(engine::SceneObject& root) {
   row->lockCaption = UiParts::RichLabel(lock->transform(), "Caption", {700, 80}, {0, 0}, 18);
 }
 
+// The name coloured by rarity. The table's entries for rarities 6 to 8 are
+// the unfilled texts "[null]" and "null", which hold no place for the name:
+// put into the message they would show those words instead of the bought
+// item, so those rarities, like any above, show the plain name.
 std::string UIShopProductListItem::RankString(int rarity) {
   switch (rarity) {
     case 2: return "<color=#84c951>{0}</color>";

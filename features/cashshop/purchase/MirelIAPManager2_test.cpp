@@ -24,6 +24,7 @@
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWidgets.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/UIPopupManager.h"
@@ -94,6 +95,8 @@ class MirelIAPManager2Test : public engine::testing::EngineTest {
   ScopedFace<ItemsFace> itemsFace{&items};
   RecordingPlatform platform;
   ScopedFace<PlatformFace> platformFace{&platform};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
   bool loggedIn = true;
   ScriptedStore store;
   ReturnMarketAction queue{[this] { return loggedIn; }};
@@ -298,6 +301,25 @@ TEST_F(MirelIAPManager2Test, TheQueueWaitsForTheLoginAndARefusalDoesNotBlockTheR
   queue.AddSendConfirmProcess("T1");
   queue.AddSendConfirmProcess("T1");
   EXPECT_EQ(queue.TransactionProducts().size(), 1u);
+}
+
+TEST_F(MirelIAPManager2Test, EachReportAndConfirmationShowsTheBusyIndicatorUntilItsAnswer) {
+  Req a;
+  a.set_orderid("box.i");
+  a.set_purchasetoken("ra");
+  queue.AddSendPurchaseProcess(a);
+  Frames(7);
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_TRUE(ui.networkProgressOpen);
+  Ack(0, "box.i");
+  EXPECT_FALSE(ui.networkProgressOpen);
+  queue.AddSendConfirmProcess("T1");
+  Frames(11);
+  ASSERT_EQ(Sent().size(), 2u);
+  EXPECT_EQ(Sent()[1]->action(), ReturnMarketAction::kActionConfirm);
+  EXPECT_TRUE(ui.networkProgressOpen);
+  Ack(ReturnMarketAction::kActionConfirm, "T1");
+  EXPECT_FALSE(ui.networkProgressOpen);
 }
 
 TEST_F(MirelIAPManager2Test, PushedConsumedTransactionsAreFinishedAndConfirmedInOrder) {

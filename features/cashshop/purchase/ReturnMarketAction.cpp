@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "net/session/MirelNetwork.h"
+#include "net/session/NetworkBaseProtocol.h"
 
 namespace {
 constexpr const char* kReturnMarketActionTag = "IAP";
@@ -74,7 +75,7 @@ void ReturnMarketAction::TickPurchase(float deltaTime) {
   const KVNF::cs_market_action_req& req = _purchaseActions.front();
   engine::Log::Info(kReturnMarketActionTag, "[IAP] Sending purchase request - market_login_type : {}, orderid: {}, remaining queue size: {}",
                     req.market_login_type(), req.orderid(), _purchaseActions.size());
-  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+  Network::detail::SendRequest(AGENTTYPE::FIELD, req);
   purchaseWait_ = -1;
 }
 
@@ -90,7 +91,7 @@ void ReturnMarketAction::TickConfirm(float deltaTime) {
   req.set_orderid(_transactionProduct.front());
   req.set_market_login_type(1);
   req.set_action(kActionConfirm);
-  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+  Network::detail::SendRequest(AGENTTYPE::FIELD, req);
   confirmWait_ = kConfirmInterval;
 }
 
@@ -104,6 +105,7 @@ int ReturnMarketAction::IndexOfOrder(const std::vector<KVNF::cs_market_action_re
 
 void ReturnMarketAction::On_sc_market_action_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
                                                  const KVNF::sc_market_action_res& msg) {
+  Network::detail::CloseProgressOnAnswer();
   if (msg.action() == kActionConfirm) {
     if (msg.result() != 0) return;
     for (auto it = _transactionProduct.rbegin(); it != _transactionProduct.rend(); ++it) {

@@ -18,8 +18,9 @@
 // transactions were finished, the oldest again every second until
 // acknowledged. A purchase report the server refuses leaves the queue (the
 // store keeps the transaction pending, and reports it again on the next
-// start), so one refusal never blocks the reports behind it. Main thread
-// only; the frame's time drives the sends.
+// start), so one refusal never blocks the reports behind it. Each send
+// opens the busy indicator and each answer closes it. Main thread only; the
+// frame's time drives the sends.
 class ReturnMarketAction : public MirelNetworkLifetime {
  public:
   static constexpr float kPurchaseInterval = 0.5f;

@@ -52,6 +52,17 @@ TEST_F(UICashShopSeasonPassPanelTest, TheLevelPopupSellsFromTheNextLevelToTheLas
   engine::SceneObject::Destroy(root);
 }
 
+TEST_F(UICashShopSeasonPassPanelTest, TheLevelPopupPreviewsTheRewardsOfTheRarestFirst) {
+  rewardRarities = true;
+  panel->Show(-1);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, 0, 1);
+  UISeasonPassLevelPurchasePopup* popup = OpenLevelPopup(*panel->CurSeasonPassInfo());
+  popup->SetSelectLevel(3);
+  std::vector<int> keys;
+  for (const KVNFCopyClass::InvenItem& item : popup->RewardPreview()) keys.push_back(item.Key());
+  EXPECT_EQ(keys, (std::vector<int>{kUICashShopSeasonPassPanelTestFree * 10 + 3, kUICashShopSeasonPassPanelTestFree * 10 + 2}));
+}
+
 }  // namespace
 
 namespace {

@@ -70,8 +70,10 @@ engine::Button* Captioned(engine::Transform* parent, const char* name, engine::V
 
 UISeasonPassLevelPurchasePopup* UISeasonPassLevelPurchasePopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
-  UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f));
+  engine::Image* background =
+      UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f));
   auto* popup = root.AddComponent<UISeasonPassLevelPurchasePopup>();
+  popup->backgroundButton = background->sceneObject()->AddComponent<engine::Button>();
   engine::Transform* w =
       UiParts::Panel(root.transform(), "Window", {700, 520}, {0, 0}, CashShopLook::Panel(0.18f))->transform();
   popup->titleLabel = UiParts::RichLabel(w, "Title", {600, 44}, {0, 225}, 28);
@@ -134,7 +136,10 @@ void UISeasonPassLevelPurchasePopup::Init() {
   UiParts::SetText(maxCaption.Get(), StringsFace::Text("create_sysmsg_9"));
   const engine::Ref<UISeasonPassLevelPurchasePopup> self(this);
   EngineEventExtensions::AddListener(buyButton->onClick, [self] { if (self) self->OnClickBuy(); }, "event:/se2d/ui/ui_coin");
-  for (engine::Button* close : {cancelButton.Get(), closeButton.Get()}) {
+  if (cancelButton) {
+    EngineEventExtensions::AddListener(cancelButton->onClick, [self] { if (self) self->Hide(); }, "event:/es2d/ui/cancel");
+  }
+  for (engine::Button* close : {backgroundButton.Get(), closeButton.Get()}) {
     if (close) EngineEventExtensions::AddListener(close->onClick, [self] { if (self) self->Hide(); }, "event:/es2d/ui/UI_window_close");
   }
   for (const auto& [button, direction] : {std::pair{plusButton.Get(), 1}, std::pair{minusButton.Get(), -1}}) {
@@ -320,9 +325,7 @@ void UISeasonPassLevelPurchasePopup::SetReward(std::int32_t level) {
     }
   }
   std::stable_sort(rewards_.begin(), rewards_.end(), [](const KVNFCopyClass::InvenItem& a, const KVNFCopyClass::InvenItem& b) {
-    const auto ra = GameItemData::Find(a.Key());
-    const auto rb = GameItemData::Find(b.Key());
-    return (ra ? ra->tier : 0) > (rb ? rb->tier : 0);
+    return a.rarity() > b.rarity();
   });
   if (rewardList_) rewardList_->MakeList(static_cast<int>(rewards_.size()));
 }

@@ -77,7 +77,7 @@ class UISeasonPassLevelPurchasePopup : public KVUI::UITemplateBehaviour<UISeason
 
   engine::Ref<engine::RichTextLabel> titleLabel, levelLabel, descLabel, priceLabel, shortageLabel, minLabel, maxLabel,
       buyCaption, cancelCaption, maxCaption, smallDescLabel;
-  engine::Ref<engine::Button> buyButton, cancelButton, closeButton, plusButton, minusButton, maxButton;
+  engine::Ref<engine::Button> buyButton, cancelButton, closeButton, backgroundButton, plusButton, minusButton, maxButton;
   engine::Ref<engine::Slider> levelSlider;
   engine::Ref<engine::Image> currencyIcon;
   engine::Ref<engine::ScrollRect> rewardArea;

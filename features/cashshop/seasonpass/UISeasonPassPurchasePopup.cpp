@@ -137,10 +137,21 @@ void UISeasonPassPurchasePopup::SetData() {
   }
   StartCountdown(remaining);
   std::sort(productList_.begin(), productList_.end(), [](const ProductData& a, const ProductData& b) { return a.UID < b.UID; });
+  // An owned premium pass hides the popup; the purchase terms are checked
+  // all the same.
   if (IsPremiumOwned()) {
     Hide();
-    return;
+  } else {
+    ShowCards();
   }
+  // The refund notice of the first pass that needs one.
+  for (const ProductData& product : productList_) {
+    if (warningPopup_) break;
+    warningPopup_ = UICashItemWarningPopup::TryGetAttachedTerms(product.UID, transform());
+  }
+}
+
+void UISeasonPassPurchasePopup::ShowCards() {
   const engine::Ref<UISeasonPassPurchasePopup> self(this);
   for (std::size_t i = 0; i < cards.size(); ++i) {
     UISeasonPassPurchaseItem* card = cards[i].Get();
@@ -157,11 +168,6 @@ void UISeasonPassPurchasePopup::SetData() {
   }
   // A refill of a popup on show shows its content again.
   if (started_) UiParts::Show(root.Get(), true);
-  // The refund notice of the first pass that needs one.
-  for (const ProductData& product : productList_) {
-    if (warningPopup_) break;
-    warningPopup_ = UICashItemWarningPopup::TryGetAttachedTerms(product.UID, transform());
-  }
 }
 
 bool UISeasonPassPurchasePopup::IsPremiumOwned() const {

@@ -92,6 +92,8 @@ class UISeasonPassPurchasePopup : public KVUI::UITemplateBehaviour<UISeasonPassP
   void StartCountdown(std::int64_t remaining);
   void StopCountdown();
   bool IsPremiumOwned() const;
+  // Fills each card with its product; cards past the list stay hidden.
+  void ShowCards();
 
   bool _isInit = false;
   bool started_ = false;

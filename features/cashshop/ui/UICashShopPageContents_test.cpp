@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/cashshop/ui/BaseCashShopPage.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
+#include "features/cashshop/ui/CashShopSlotRules.h"
 #include "features/cashshop/ui/UICashShopPageItemLoader.h"
 #include "features/cashshop/ui/UICashShopPageLoaderMonthlyPack.h"
 #include "features/cashshop/ui/UICashShopPageMonthlyItem.h"
@@ -210,6 +211,10 @@ TEST_F(UICashShopPageContentsTest, TheMonthlyPageShowsEveryProductOfTheListInIts
     EXPECT_TRUE(cell && dynamic_cast<UICashShopPageMonthlyItem*>(cell->GetCashShopPageItem())) << i;
   }
   EXPECT_EQ(uids, (std::vector<int>{91, 93, 94}));
+  // The cell answers a tutorial as its product slot does.
+  UICashShopPageItemLoader* second = page->List()->Get(1);
+  EXPECT_EQ(second->GetTutorialDynamicItemValue(CashShopSlotRules::kTutorialKeyInt, ""), TutorialDynamicValue(93));
+  EXPECT_EQ(second->GetTutorialDynamicItemValue(0, ""), TutorialDynamicValue(1));
   EXPECT_EQ(tooltips.Count("SetTooltipPosition"), 1) << "the page's tooltips open at its anchor";
   engine::Object::DestroyImmediate(root);
   manager.Clear();

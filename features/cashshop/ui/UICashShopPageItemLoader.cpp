@@ -3,6 +3,7 @@
 #include "data/rows/GameCashShopData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "features/cashshop/ui/CashShopSlotRules.h"
 #include "features/cashshop/ui/UICashShopPageContents.h"
 
 namespace {
@@ -35,4 +36,8 @@ void UICashShopPageItemLoader::Bind(int index, const MirelCashShopManager::CashS
   _curItem = item;
   _index = index;
   _uiCahshopPageItem->SetData(index, item, std::move(onPurchase), nullptr);
+}
+
+TutorialDynamicValue UICashShopPageItemLoader::GetTutorialDynamicItemValue(int valueType, const std::string& /*tagId*/) {
+  return valueType == CashShopSlotRules::kTutorialKeyInt ? _uid : _index;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
+#include "services/ITutorialDynamicItem.h"
 
 namespace engine {
 class Transform;
@@ -18,7 +19,7 @@ class GameCashShopData;
 // borrowed from the page host's pool: a product of another template
 // returns the slot and borrows one of its own; a slot the pool destroyed is
 // borrowed anew. Main thread only.
-class UICashShopPageItemLoader : public engine::Behaviour {
+class UICashShopPageItemLoader : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   // Binds the cell with a slot of type T (a UICashShopPageItem or one
   // derived from it).
@@ -31,6 +32,8 @@ class UICashShopPageItemLoader : public engine::Behaviour {
   UICashShopPageItem* GetCashShopPageItem() const { return _uiCahshopPageItem.Get(); }
   int Uid() const { return _uid; }
   int Index() const { return _index; }
+  // As a tutorial target: its uid for KEY_INT, else its index.
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tagId) override;
 
   engine::Ref<engine::Transform> root;
 

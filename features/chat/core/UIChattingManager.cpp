@@ -1,6 +1,6 @@
 #include "features/chat/core/UIChattingManager.h"
 
-#include <regex>
+#include <string_view>
 
 #include "core/MirelPlayer.h"
 #include "data/rows/GameSystemValueData.h"
@@ -37,8 +37,8 @@ constexpr const char* kChattingNotice = "chatting";
 
 bool IsLoggedIn(AGENTTYPE agent) { return MirelNetwork::IsAgentStatus(agent) == NetworkAgentStatus::Logined; }
 
-// A received text, or a local line made with one, cut to the bound on a
-// code point boundary.
+// A received or sent text, or a local line made with one, cut to the bound
+// on a code point boundary.
 std::string Bounded(std::string text) {
   if (engine::Utf8::Length(text) > UIChattingManager::kMaxMessageUnits) {
     text = engine::Utf8::Prefix(text, UIChattingManager::kMaxMessageUnits);
@@ -172,7 +172,7 @@ void UIChattingManager::SendChattingMessage(const KVNF::ChattingMessage* chat_co
   KVNF::cs_chatting_message_req req;
   KVNF::ChattingMessage& record = *req.add_messages() = *chat_context;
   record.set_sender_language(MirelLanguageSetting::GetLanguageTrans().str());
-  if (record.has_message()) record.mutable_message()->set_context(ReplaceHTMLTag(record.message().context()));
+  if (record.has_message()) record.mutable_message()->set_context(Bounded(ReplaceHTMLTag(record.message().context())));
   req.set_target_name(target_name);
   ConnectorFace::Get().Send(AGENTTYPE::FIELD, req);
 }
@@ -186,13 +186,39 @@ void UIChattingManager::SendWorldChattingMessage(KVNC::ChattingMessage chatConte
   KVNC::cs_community_message_req req;
   KVNC::ChattingMessage& record = *req.add_messages() = std::move(chatContext);
   record.set_sender_language(MirelLanguageSetting::GetLanguageTrans().str());
-  if (record.has_message()) record.mutable_message()->set_context(ReplaceHTMLTag(record.message().context()));
+  if (record.has_message()) record.mutable_message()->set_context(Bounded(ReplaceHTMLTag(record.message().context())));
   ConnectorFace::Get().Send(agentType, req);
 }
 
+// Removes each tagged span "<open>text</close>" that stands on one line:
+// from a '<' to the first '>' after it, then to the first "</" and the first
+// '>' after that. This is a single forward scan: a backtracking pattern over
+// a long line without its closing tag ran out of stack.
 std::string UIChattingManager::ReplaceHTMLTag(const std::string& text) {
-  static const std::regex pattern(HTML_TAG_PATTERN);
-  return std::regex_replace(text, pattern, "");
+  const std::string_view all(text);
+  std::string out;
+  out.reserve(text.size());
+  std::size_t pos = 0;
+  while (pos < all.size()) {
+    std::size_t lineEnd = all.find_first_of("\r\n", pos);
+    if (lineEnd == std::string_view::npos) lineEnd = all.size();
+    const std::string_view line = all.substr(0, lineEnd);
+    while (pos < lineEnd) {
+      const std::size_t open = line.find('<', pos);
+      const std::size_t openEnd = open == std::string_view::npos ? open : line.find('>', open + 1);
+      const std::size_t close = openEnd == std::string_view::npos ? openEnd : line.find("</", openEnd + 1);
+      const std::size_t closeEnd = close == std::string_view::npos ? close : line.find('>', close + 2);
+      // Without a whole span from the first '<', no later '<' of the line
+      // starts one either.
+      if (closeEnd == std::string_view::npos) break;
+      out.append(line.substr(pos, open - pos));
+      pos = closeEnd + 1;
+    }
+    if (pos < lineEnd) out.append(all.substr(pos, lineEnd - pos));
+    pos = lineEnd;
+    if (pos < all.size()) out.push_back(all[pos++]);
+  }
+  return out;
 }
 
 // ---- free counts ----
@@ -259,9 +285,20 @@ void UIChattingManager::OnCheckConnectGuildChat() {
 void UIChattingManager::OnCheckConnectDimensionChat() {
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor()) return;
+  watchesDimension_ = true;
+  watchedDimension_ = actors.Dimension();
   if (actors.Dimension() > 0 && !IsCanDimensionChat()) {
     MirelCommunityServerConnectControl::getDefault()->Connect(AGENTTYPE::C_DIMENSION);
   }
+}
+
+void UIChattingManager::WatchDimension() {
+  if (!watchesDimension_) return;
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return;
+  const int dimension = actors.Dimension();
+  if (dimension < 1 || dimension == watchedDimension_) return;
+  OnCheckConnectDimensionChat();
 }
 
 // ---- receiving ----

@@ -32,11 +32,11 @@ class ChatPortraitLink;
 // Pushes are taken while a chat view is open, the full chat panel or the
 // HUD strip; without either they are dropped. Received texts, and local
 // system lines (which may embed names the server sent), are cut to
-// kMaxMessageUnits code points. Main thread only.
+// kMaxMessageUnits code points, and so are sent lines once their tagged
+// spans are stripped. Main thread only.
 class UIChattingManager : public SessionManager<UIChattingManager> {
  public:
   static constexpr std::size_t CHAT_QUEUE_SIZE = 30;
-  static constexpr const char* HTML_TAG_PATTERN = "<.*?>(.*?)</.*?>";
   static constexpr std::size_t kMaxMessageUnits = 512;
   static constexpr int kCategoryQueues = 11;  // keys 0 to 10
 
@@ -77,7 +77,13 @@ class UIChattingManager : public SessionManager<UIChattingManager> {
   MirelChattingAlliance& ChattingAlliance() { return alliance_; }
   bool TryGetAllianceChatStatus(std::string& failResultStr) const;
   void OnCheckConnectGuildChat();
+  // Opens the dimension chat when the player has a dimension and it is not
+  // open; from its first run on it runs again whenever the player's
+  // dimension changes to another one (WatchDimension).
   void OnCheckConnectDimensionChat();
+  // Each frame: a change of the player's dimension (to one above 0) runs
+  // the dimension chat check again once it has run.
+  void WatchDimension();
   // The views register while they live and clear their entry (null) when
   // they go.
   void SetUIChattingPanel(ChatPanelLink* panel) { panel_ = panel; }
@@ -124,4 +130,6 @@ class UIChattingManager : public SessionManager<UIChattingManager> {
   ChatEmoticonLink* emoticons_ = nullptr;
   std::vector<KVNF::Chat_Free_Count> freeCounts_;
   MirelChattingAlliance alliance_;
+  bool watchesDimension_ = false;
+  int watchedDimension_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/testing/EngineTest.h"
 #include "features/chat/core/ChatEmoticonLink.h"
 #include "features/chat/core/MirelChatFilter.h"
@@ -204,6 +206,72 @@ TEST_F(ChatManager, SendingStripsTaggedSpansAndStampsTheLanguageAndSender) {
   EXPECT_EQ(party[0]->messages(0).sender_id(), kMe);
   EXPECT_EQ(party[0]->messages(0).message().context(), "hi");
   EXPECT_EQ(world[0]->messages(0).sender_id(), 99);
+}
+
+TEST(ChatTagStrip, RemovesEachWholeSpanOnOneLine) {
+  const struct {
+    const char* text;
+    const char* stripped;
+  } cases[] = {
+      {"one <color=red>two</color> three", "one  three"},
+      {"<b>x</b><i>y</i>z", "z"},
+      {"a <b lone tag", "a <b lone tag"},
+      {"a <b> no close", "a <b> no close"},
+      {"a <b>x</ no end", "a <b>x</ no end"},
+      {"<a <b>x</b>", ""},                   // from the first '<' to the first '>'
+      {"<a>x</b>y</c>", "y</c>"},             // the span ends at the first closing tag
+      {"<a>\nx</b>", "<a>\nx</b>"},          // a span does not cross a line
+      {"<a>x\r</b>", "<a>x\r</b>"},
+      {"p\n<a>x</b>q\r\n<c>d</e>", "p\nq\r\n"},
+      {"<></>", ""},
+      {"</>", "</>"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(UIChattingManager::ReplaceHTMLTag(c.text), c.stripped) << c.text;
+}
+
+TEST(ChatTagStrip, ALongLineWithoutItsClosingTagIsKept) {
+  const std::string open = "<" + std::string(60000, 'x');
+  EXPECT_EQ(UIChattingManager::ReplaceHTMLTag(open), open);
+  const std::string unclosed = "<b>" + std::string(60000, 'x') + "</b";
+  EXPECT_EQ(UIChattingManager::ReplaceHTMLTag(unclosed), unclosed);
+}
+
+TEST_F(ChatManager, ASentLineIsCutToTheBoundAfterItsTagsAreStripped) {
+  const std::string body = "<b>x</b>" + std::string(2000, 'y');
+  KVNF::ChattingMessage field = FieldLine(ChatCategoryType::COMMON, body, kMe);
+  manager.SendChattingMessage(&field, "");
+  KVNC::ChattingMessage community;
+  std::string accented = "<";
+  for (int i = 0; i < 30000; ++i) accented += "\xC3\xA9";  // two bytes a code point
+  community.mutable_message()->set_context(accented);
+  manager.SendWorldChattingMessage(community, AGENTTYPE::C_CHANNEL);
+  const auto sent = faces.connector.SentOf<KVNF::cs_chatting_message_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->messages(0).message().context(), std::string(UIChattingManager::kMaxMessageUnits, 'y'));
+  const auto world = faces.connector.SentOf<KVNC::cs_community_message_req>(AGENTTYPE::C_CHANNEL);
+  ASSERT_EQ(world.size(), 1u);
+  EXPECT_EQ(world[0]->messages(0).message().context(), accented.substr(0, 1 + 2 * (UIChattingManager::kMaxMessageUnits - 1)));
+}
+
+TEST_F(ChatManager, AChangeOfThePlayersDimensionOpensTheDimensionChatAgain) {
+  const auto tunnels = [this] {
+    return std::count_if(faces.connector.calls.begin(), faces.connector.calls.end(),
+                         [](const std::string& c) { return c.starts_with("OpenTunnel(C_DIMENSION"); });
+  };
+  faces.actors.dimension = 2;
+  manager.WatchDimension();
+  EXPECT_EQ(tunnels(), 0) << "nothing is watched before the first check";
+  faces.actors.dimension = 0;
+  manager.OnCheckConnectDimensionChat();
+  EXPECT_EQ(tunnels(), 0) << "no dimension yet";
+  manager.WatchDimension();
+  EXPECT_EQ(tunnels(), 0);
+  faces.actors.dimension = 3;
+  manager.WatchDimension();
+  EXPECT_EQ(tunnels(), 1);
+  manager.WatchDimension();
+  EXPECT_EQ(tunnels(), 1) << "the same dimension is not checked again";
 }
 
 TEST_F(ChatManager, WithoutAControlActorNoLineIsMade) {

@@ -216,6 +216,16 @@ TEST_F(FriendPopupsTest, ALateAnswerForAnotherUserIsDropped) {
   EXPECT_EQ(popup->_nameText->text(), "Second");
 }
 
+TEST_F(FriendPopupsTest, AUserAskedForByNicknameTakesTheAnswerInTheServersSpelling) {
+  UIFriendSimplelInfoPopup::Show("", "pal", nullptr);
+  UIFriendSimplelInfoPopup* popup = UIFriendSimplelInfoPopup::GetDefault();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Details().back()->nickname(), "pal");
+  popup->Process_detail_pc_info_res(Detail("5@5", "Pal", 0));
+  EXPECT_EQ(popup->Guid(), "5@5");
+  EXPECT_EQ(popup->_nameText->text(), "Pal");
+}
+
 TEST_F(FriendPopupsTest, TheRelationPicksTheFriendButtonAndItsAction) {
   struct Case {
     int relation;

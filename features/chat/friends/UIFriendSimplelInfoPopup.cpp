@@ -260,9 +260,11 @@ void UIFriendSimplelInfoPopup::RequestUpdate() {
   SendDetailRequest();
 }
 
+// A reply naming another guid than the one asked for is that of a user shown
+// before (a guid is written one way only). A user asked for by nickname takes
+// any reply: the server finds the name and may spell it its own way.
 bool UIFriendSimplelInfoPopup::IsAskedFor(const KVNF::sc_detail_pc_info_res& res) const {
-  if (!_askedGuid.empty()) return res.guid() == _askedGuid;
-  return res.nickname() == _askedNickName;
+  return _askedGuid.empty() || res.guid().empty() || res.guid() == _askedGuid;
 }
 
 void UIFriendSimplelInfoPopup::ShowFailure(int result) {
@@ -304,6 +306,9 @@ void UIFriendSimplelInfoPopup::Process_detail_pc_info_res(const KVNF::sc_detail_
     SocialViewParts::SetText(_affiliationText.Get(), dimension.empty() ? slot.data().guild_name()
                                                                      : dimension + " " + slot.data().guild_name());
     SocialViewParts::SetCulture(_countryIcon.Get(), slot.data());
+    // The connection, housing, whisper and friend states of every user, not
+    // only of one who wears something: a user with nothing equipped would
+    // otherwise show as offline, without whisper and without friend buttons.
     SetConnect(slot);
     SetHousingState(slot.housing_open() == kHousingOpen);
     if (engine::Button* whisper = _whisperButton.Get()) whisper->SetInteractable(!_bOffLine);

@@ -33,7 +33,6 @@
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
-#include "ui/framework/ContextPopupItemIcon.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/ContextPopupTextField.h"
 #include "ui/framework/UIPopupOpen.h"
@@ -526,11 +525,13 @@ void UIChattingPanel::OpenPaidPopup(ChatSpeakType speakType) {
   auto node = Shortcut::Popup::UIPopupOpen::Get();
   node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSizeByKey(
       speakType == ChatSpeakType::WORLD ? "chat_ui_world_1" : "chat_ui_dimension_1");
-  node->AddContens<UI::Common::PopupWindow::ContextPopupItemIcon>()->SetKey(kCurrencyItem, held);
   node->AddButton(UIPopupButtonType::Cancel)->SetOnClick(drop);
   const bool affordable = held >= price;
+  // The costed button adds the middle area with the amount held, titled as
+  // the player's bank.
   node->AddButton(UIPopupButtonType::Confirm)
-      ->SetUseItem(kCurrencyItem, price, affordable ? engine::Color::White() : MirelUtil::ToColor(kWarningColour))
+      ->SetUseItem(kCurrencyItem, price, affordable ? engine::Color::White() : MirelUtil::ToColor(kWarningColour),
+                   true)
       ->SetOnInteractable([affordable] { return affordable; })
       ->SetOnClick([self, speakType] {
         UIChattingPanel* panel = self.Get();

@@ -364,8 +364,9 @@ void UIPostBoxPanel::OnClickedAllGetButton() {
   std::vector<std::int64_t> keys;
   for (const PostItem& post : Selected().lstReceivedPostItems) {
     const std::int64_t key = post.postInfo.postkey();
-    // A post whose time ran out while the window was open cannot be taken.
-    if (IsTaken(key) || GetIExpireTime(post.postInfo.expiretime(), post.receiveTimeStamp) < 1) continue;
+    // The time left as the list came: the server decides what has run out
+    // since.
+    if (IsTaken(key) || post.postInfo.expiretime() < 1) continue;
     keys.push_back(key);
   }
   if (keys.empty()) return;

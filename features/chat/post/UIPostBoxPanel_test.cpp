@@ -316,18 +316,19 @@ TEST_F(UIPostBoxPanelTest, ALinesButtonTakesItsPostAndTheAnswerShowsTheSingleWin
             platform.played.end());
 }
 
-TEST_F(UIPostBoxPanelTest, TakingAllSendsTheSmallestKeyOfWhatCanStillBeTaken) {
+TEST_F(UIPostBoxPanelTest, TakingAllSendsTheSmallestKeyOfThePostsListedWithTimeLeft) {
   UIPostBoxPanel* panel = Open();
   Listed(panel, 0, {Post(4, 0, kGem), Post(3, 600, kGem), Post(2, 600, kGem), Post(1, 30, kGem)});
   Received(panel, 0, 0, {Post(2, 600, kGem)});
-  // Post 1 runs out while the window is open.
+  // Post 1 runs out while the window is open: it was listed with time left,
+  // and the server decides.
   frames.StepSeconds(31.0f);
   MirelClock::SetNow(MirelClock::Now().AddSeconds(31));
   panel->OnClickedAllGetButton();
   ASSERT_EQ(Receives().size(), 1u);
   EXPECT_EQ(Receives()[0]->reqflag(), 1);
-  EXPECT_EQ(Receives()[0]->postkey(), 3);
-  Received(panel, 0, 0, {Post(3, 600, kGem)});
+  EXPECT_EQ(Receives()[0]->postkey(), 1);
+  Received(panel, 0, 0, {Post(1, 30, kGem), Post(3, 600, kGem)});
   panel->OnClickedAllGetButton();
   EXPECT_EQ(Receives().size(), 1u) << "only taken or expired posts are left";
 }

@@ -17,6 +17,29 @@ std::optional<std::string> FirstText(const nlohmann::json& answer, const char* l
 
 }  // namespace
 
+std::string TranslateProvider::FormDecode(const std::string& value) {
+  auto hex = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  std::string out;
+  out.reserve(value.size());
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if (c == '+') {
+      out += ' ';
+    } else if (c == '%' && i + 2 < value.size() && hex(value[i + 1]) >= 0 && hex(value[i + 2]) >= 0) {
+      out += static_cast<char>(hex(value[i + 1]) * 16 + hex(value[i + 2]));
+      i += 2;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 std::string TranslateProvider::PercentEncode(const std::string& value) {
   static const char* const kHex = "0123456789ABCDEF";
   std::string out;
@@ -86,7 +109,10 @@ std::optional<std::string> TranslateProvider::Read(Kind kind, const std::string&
     case Google: {
       const nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
       if (!answer.is_object() || !answer.contains("data")) return std::nullopt;
-      return FirstText(answer["data"], "translations", "translatedText");
+      // The service answers the text as a form value.
+      const std::optional<std::string> text = FirstText(answer["data"], "translations", "translatedText");
+      if (!text) return std::nullopt;
+      return FormDecode(*text);
     }
     default:
       return std::nullopt;

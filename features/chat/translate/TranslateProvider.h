@@ -27,6 +27,9 @@ class TranslateProvider {
 
   // Every byte outside the unreserved set as %XX (UTF-8).
   static std::string PercentEncode(const std::string& value);
+  // A form value decoded: "+" as a space and each %XX as its byte; a "%"
+  // not followed by two hex digits stays as it is.
+  static std::string FormDecode(const std::string& value);
   // Letters, digits and "-", 1 to 16 of them: what a language code may be.
   static bool IsLanguageCode(const std::string& code);
 };

@@ -190,8 +190,11 @@ TEST(TranslateProviderTest, TheServicesRequestsAndAnswersHaveTheirShapes) {
   EXPECT_EQ(TranslateProvider::Read(Kind::Microsoft, R"([{"translations":[]}])"), std::nullopt);
   const auto google = TranslateProvider::Request(Kind::Google, {"https://g.example", "a b"}, "ko", "en", "hi");
   EXPECT_EQ(google.url, "https://g.example/language/translate/v2?key=a%20b");
+  // The text comes as a form value: "+" a space, escapes decoded, a lone "%" kept.
   EXPECT_EQ(TranslateProvider::Read(Kind::Google, R"({"data":{"translations":[{"translatedText":"100% a+b"}]}})"),
-            "100% a+b");
+            "100% a b");
+  EXPECT_EQ(TranslateProvider::Read(Kind::Google, R"({"data":{"translations":[{"translatedText":"caf%C3%A9+%3cb%3E%2"}]}})"),
+            "caf\xC3\xA9 <b>%2");
   EXPECT_EQ(TranslateProvider::Read(Kind::Google, R"({"data":{}})"), std::nullopt);
   EXPECT_EQ(TranslateProvider::Read(Kind::Relay, "not json"), std::nullopt);
   EXPECT_EQ(TranslateProvider::PercentEncode("a&b=c#d é"), "a%26b%3Dc%23d%20%C3%A9");

@@ -24,7 +24,9 @@ class ChattingMarkup {
   // typed as text.
   static std::vector<Piece> Plain(std::string_view text);
   // Tags are read only in lines the server or the client wrote: system
-  // lines and the system and notice channels.
+  // lines and the system and notice channels. A player's own line is never
+  // read for tags: a typed user tag would be a link that names one player
+  // and opens another, and a typed item tag would hide what was written.
   static bool ReadsTags(const ChattingMsgStruct& line);
   // The pieces a line's text is shown in: cut at its tags when the line's
   // tags are read, else the text whole.

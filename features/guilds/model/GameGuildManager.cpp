@@ -266,8 +266,9 @@ void GameGuildManager::On_sc_guild_action_res(AGENTTYPE /*agent*/, std::int64_t 
     ResultCallback callback = it->second;
     callback(key, res.result());
   }
-  // Belonging to or waiting for a guild: its chat scope is opened when closed.
-  if (res.joined_guild_info_list_size() > 0) MirelCommunityServerConnectControl::getDefault()->Connect(AGENTTYPE::C_GUILD);
+  // A member of a guild (not one who only waits to join) gets its guild
+  // chat opened when it is closed.
+  if (CheckJoinedGuild()) MirelCommunityServerConnectControl::getDefault()->Connect(AGENTTYPE::C_GUILD);
   if (res.result() != 0) ShowErrorMessage(res.result());
   UIFrameworkFace::Get().StopIndicator();
   if (onReply) onReply(res);

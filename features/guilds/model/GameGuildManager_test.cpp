@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -127,6 +128,22 @@ TEST_F(GuildManager, TheJoinedListFollowsSearchJoinListAndThePlayerDataWithIt) {
   EXPECT_EQ(manager->JoinedGuildInfo(), nullptr);
   EXPECT_EQ(manager->GetJoindGuildName(), "");
   EXPECT_EQ(faces.actors.GuildID(), 0);  // a player who left is no member in the player data either
+}
+
+TEST_F(GuildManager, OnlyAMembersAnswerOpensTheGuildChat) {
+  faces.actors.SetControlActor(1);
+  const auto tunnels = [this] {
+    return std::count_if(faces.connector.calls.begin(), faces.connector.calls.end(),
+                         [](const std::string& c) { return c.starts_with("OpenTunnel("); });
+  };
+  auto waiting = Reply(Action::SearchJoinList);
+  AddJoined(waiting, 10, "Pending", 0);
+  Receive(waiting);
+  EXPECT_EQ(tunnels(), 0) << "one who only waits to join has no guild chat";
+  auto member = Reply(Action::SearchJoinList);
+  AddJoined(member, 20, "Mine", 2);
+  Receive(member);
+  EXPECT_EQ(tunnels(), 1);
 }
 
 TEST_F(GuildManager, ResultCodesShowTheirMessages) {

@@ -301,6 +301,14 @@ std::shared_ptr<InvenItem> InvenItem::FindByItemType(const std::vector<std::shar
   return nullptr;
 }
 
+std::shared_ptr<InvenItem> InvenItem::FindCompared(const std::vector<std::shared_ptr<InvenItem>>& equipped,
+                                                   const InvenItem& item, std::int32_t equipped_type) {
+  if (item.IsWeaponFilter()) return FindByFilter(equipped, item->filter(), equipped_type);
+  const auto row = item.itemData();
+  if (!row || !Contains(item->enable(), kEnableEquip)) return nullptr;
+  return FindByItemType(equipped, *row, equipped_type);
+}
+
 void InvenItem::FindAllEquipItem(const std::vector<std::shared_ptr<InvenItem>>& src,
                                  std::vector<std::shared_ptr<InvenItem>>& dest) {
   dest.clear();

@@ -116,6 +116,11 @@ class InvenItem : public RecordCopy<KVNF::InvenItem>, public IMyCopyListItem<KVN
                                                    const GameItemData& itemData, std::int32_t equipped_type);
   static bool IsSameItemType(const InvenItem& equippedItem, const GameItemData& itemData,
                              std::int32_t equipped_type);
+  // The equipped item `item` compares with: the one of the same filter for a
+  // weapon-filter item, else the one of its item type for an equippable
+  // item, else none.
+  static std::shared_ptr<InvenItem> FindCompared(const std::vector<std::shared_ptr<InvenItem>>& equipped,
+                                                 const InvenItem& item, std::int32_t equipped_type);
   // The character's own equipped records (no other actor wears them);
   // a null entry is skipped with an error line.
   static void FindAllEquipItem(const std::vector<std::shared_ptr<InvenItem>>& src,

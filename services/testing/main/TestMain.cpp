@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/io/Paths.h"
 #include "services/testing/main/EngineClockClientCore.h"
 #include "util/MirelDebug.h"
 
@@ -10,11 +11,15 @@
 // its ScopedFace puts this one back. It stays provided until the process
 // ends, so that objects released at exit still find a core. No root
 // component configures a test program's logging: file logging stays off, so
-// that no run makes a log folder, unless a test turns it on.
+// that no run makes a log folder, unless a test turns it on. The process's
+// own temp folder, which test beds make their folders in, goes when the
+// tests end, so that no run leaves it behind.
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   MirelDebug::SetWriteText(false, MirelDebug::LOG_LEVEL0);
   static auto* core = new EngineClockClientCore();
   FaceSlot<ClientCoreFace>::Provide(core);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  engine::Paths::RemoveTempDir();
+  return result;
 }

@@ -112,7 +112,9 @@ void UIHPGauge::Set(MirelActor* actor) {
   _actor = actor;
   if (!actor) return;
   const MirelPlayerData& data = actor->PlayerData();
-  // A class without a weapon-type or HP-line row shows its HP as one line.
+  // A class without a weapon-type or HP-line row (or with a line count of 0)
+  // shows its HP as one line: keeping the step of the target shown before
+  // would draw this target's HP in another target's lines.
   float step = static_cast<float>(data.MaxHP());
   if (const auto& row = actor->ActorData()) {
     if (const auto weapon = GameSkillWeaponType::FindByKlass(row->klass)) {

@@ -8,6 +8,10 @@
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
 #include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
 
+namespace {
+constexpr int kRewardRarity = 10;  // the item property that carries the rarity
+}  // namespace
+
 void UICashShopSeasonPassPanelTest::SetUp() {
   CashShopUiTestBed::SetUp();
   tables
@@ -65,6 +69,10 @@ void UICashShopSeasonPassPanelTest::List(int standard, int premium1, int premium
       r.set_status(id < level ? rewardStatus : 0);
       r.add_reward_items()->mutable_item()->set_key(uid * 10 + id);
       r.mutable_reward_items(0)->mutable_item()->set_count(1);
+      if (!rewardRarities) continue;
+      KVNF::TextItem& rarity = *r.mutable_reward_items(0)->add_property();
+      rarity.set_id(kRewardRarity);
+      rarity.set_fvalue(id);
     }
   }
   KVNF::Client_Common_Shop_SeasonPass& s = *res.add_seasonpass_info();

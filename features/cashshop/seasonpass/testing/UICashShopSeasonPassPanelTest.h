@@ -49,4 +49,7 @@ class UICashShopSeasonPassPanelTest : public CashShopUiTestBed {
 
   UICashShopSeasonPassPanel* panel = nullptr;
   engine::SceneObject* levelPopupRoot = nullptr;
+  // The lists' level rewards carry the server's rarity, that of level n
+  // being n (none by default).
+  bool rewardRarities = false;
 };
