@@ -28,6 +28,7 @@
 #include "services/ClientCoreFace.h"
 #include "services/FaceSlot.h"
 #include "services/InputCameraFace.h"
+#include "services/CombatFace.h"
 #include "services/PrivateLandFace.h"
 #include "services/WorldFace.h"
 
@@ -174,7 +175,10 @@ MirelActor* MirelActorManager::Create(int actorDataKey, int actor_type_key, cons
   MirelActor* actor = nullptr;
   if (kind == ActorType::STONE_MONSTER) {
     actor = GetTempSummonActor(owner_instanceId, actorDataKey);
-    if (actor) RemoveTempSummonActor(actor);
+    if (actor) {
+      CombatFace::Get().ClearActorBuffEffects(actor->InstanceID());
+      RemoveTempSummonActor(actor);
+    }
   }
   if (!actor) {
     actor = PopActorPool(kind);

@@ -80,6 +80,7 @@ TEST_F(ManagerTest, AParkedSummonIsReusedForTheSameOwnerAndKey) {
   stone->sceneObject()->SetName("kept");
   MirelActor* again = MirelActorManager::Create(kStoneKey, kStoneType, "", 51, 1, "");
   EXPECT_EQ(again, stone);
+  EXPECT_TRUE(fieldCombat.Has("ClearActorBuffEffects(50)"));
   EXPECT_EQ(again->sceneObject()->name(), "kept");
   EXPECT_EQ(MirelActorManager::ParkedSummonCount(), 0u);
   // Another owner gets a fresh one.
