@@ -11,6 +11,7 @@
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelCheckCondition.h"
 #include "actor/MirelControlActor.h"
+#include "actor/MirelSummonActor.h"
 #include "core/MirelClock.h"
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEvent.h"
@@ -33,13 +34,18 @@
 #include "services/ClientCoreFace.h"
 #include "services/CombatFace.h"
 #include "services/InputCameraFace.h"
+#include "services/ExchangeFace.h"
+#include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
+#include "services/PrivateLandFace.h"
 #include "services/PvpFace.h"
 #include "services/SettingsFace.h"
 #include "services/WidgetsFace.h"
 #include "services/PlatformFace.h"
 #include "services/WorldFace.h"
 #include "util/MirelUtil.h"
+#include "world/capsule/MirelCapsule.h"
+#include "world/capsule/MirelCapsuleManager.h"
 #include "world/capsule/MirelEntryCapsule.h"
 #include "world/capsule/PortalData.h"
 #include "world/portal/MirelCapsuleFlyMoveControl.h"
@@ -150,6 +156,7 @@ void MirelActor::OnDestroy() {
   }
   if (linkSpawn) engine::Object::Destroy(linkSpawn.Get());
   context_.SetInCapsule(nullptr);
+  WatchInCapsule();
   actorData_.reset();
 }
 
@@ -250,7 +257,7 @@ void MirelActor::UpdateCheckChangeLayer(const engine::Vector3& cameraPosition) {
 void MirelActor::UpdateActor(float deltaTime) {
   actorUpdateDeltaTime_ += deltaTime;
   if (context_.IsInit) model_.UpdateModel(deltaTime);
-  if (!IsRender(ModelRenderType::MODEL_CULL)) {
+  if (!IsRender(ModelRenderType::MODEL_CULL) || IsSleepModeOn()) {
     actorUpdateTick_ += deltaTime;
     if (actorUpdateTick_ < actorUpdateTerm_) return;
   }
@@ -269,6 +276,7 @@ void MirelActor::UpdateActor(float deltaTime) {
       }
     }
     if (slow) {
+      ++slowUpdateCount_;
       playerData_.UpdatePlayerData();
       eventWork_->UpdateActorEvent();
     }
@@ -276,10 +284,23 @@ void MirelActor::UpdateActor(float deltaTime) {
     stateMachine_.UpdateState(accumulated);
     if (actorTransform_) actorTransform_->UpdateActorTransform(deltaTime);
   }
+  TurnHeadToTarget(accumulated);
   ApplyHitShake(accumulated);
   UpdateVisible(deltaTime);
   actorUpdateDeltaTime_ = 0.0f;
   refreshActorInfo_.ManualUpdate(*this);
+}
+
+// Power saving slows every actor down to the culled pace.
+bool MirelActor::IsSleepModeOn() {
+  return FaceSlot<HudFace>::IsProvided() && HudFace::Get().IsSleepModeShown();
+}
+
+// The head follows the target while the actor stands up to it.
+void MirelActor::TurnHeadToTarget(float deltaTime) {
+  const MirelActor* target = context_.Target();
+  if (!target || IsDeadOrGrrogy() || isSpawning_) return;
+  ActorPresentationFace::Get().UpdateHeadView(*this, target->Position(), deltaTime);
 }
 
 // The shake moves the model object inside the actor, never the actor.
@@ -420,7 +441,11 @@ bool MirelActor::IsAdjacentByControlActor() const {
   if (!IsRender(ModelRenderType::ALL)) return false;
   MirelControlActor* self = MirelControlActor::Get();
   if (!self) return false;
-  return engine::Vector3::Distance(self->Position(), Position()) < 10.0f;
+  float limit = 10.0f;
+  if (FaceSlot<SettingsFace>::IsProvided()) {
+    limit = std::min(limit, static_cast<float>(SettingsFace::Get().ModelViewDistanceLevel()));
+  }
+  return engine::Vector3::Distance(self->Position(), Position()) < limit;
 }
 
 bool MirelActor::IsInBattleSight(const MirelActor& actor) const {
@@ -460,9 +485,15 @@ bool MirelActor::TryGetOwnerActor(MirelActor*& ownerActor) const {
 void MirelActor::SetTarget(MirelActor* setTarget) {
   if (!setTarget || setTarget->InstanceID() == instanceId_) return;
   context_.SetTarget(setTarget);
+  if (model_.IsLoadedBaseModel() && setTarget->Model().IsLoadedBaseModel()) {
+    ActorPresentationFace::Get().SetEnableHeadBone(*this, true);
+  }
 }
 
-void MirelActor::UnTarget() { context_.SetTarget(nullptr); }
+void MirelActor::UnTarget() {
+  if (model_.IsLoadedBaseModel()) ActorPresentationFace::Get().SetEnableHeadBone(*this, false);
+  context_.SetTarget(nullptr);
+}
 
 // ---- model loading ----
 
@@ -536,6 +567,8 @@ void MirelActor::OnPreBaseModelLoad(const MirelActorSpawn& spawn) {
   loadSpawnType_ = spawn.spawnType;
   if (actorData_) playerData_.SetBodyRadius(playerData_.Scale() * (static_cast<float>(actorData_->bodySize) * 0.005f));
   if (spawn.spawnType == ActorSpawnType::CONTROL_ACTOR || spawn.spawnType == ActorSpawnType::DEFAULT_ACTOR) {
+    // Commands queued for an earlier body are void for the one that loads.
+    eventWork_->ResetAllActorEvent();
     curCUID_ = spawn.cuid;
     curCIID_ = spawn.ciid;
     if (spawn.pc) {
@@ -551,6 +584,7 @@ void MirelActor::OnPreBaseModelLoad(const MirelActorSpawn& spawn) {
       if (actorData_) {
         playerData_.SetBodyRadius(playerData_.Scale() * (static_cast<float>(actorData_->bodySize) * 0.005f));
       }
+      ActorPresentationFace::Get().SetGroggy(instanceId_, spawn.pc->groggy_time(), spawn.pc->killer_aid(), true);
     }
     if (actorTransform_) {
       actorTransform_->SetNaviPosition(spawn.startPos, true);
@@ -587,6 +621,9 @@ void MirelActor::OnPreBaseModelLoad(const MirelActorSpawn& spawn) {
 }
 
 void MirelActor::OnFinishBaseModelLoad(const MirelActorSpawn& spawn) {
+  if (spawn.pc && spawn.pc->has_interaction_state() && spawn.pc->interaction_state().has_emotion_state()) {
+    DoEmotion(spawn.pc->interaction_state().emotion_state());
+  }
   switch (spawn.spawnType) {
     case ActorSpawnType::DUMMY_ACTOR:
       model_.SetLoadedBaseModel(true);
@@ -601,12 +638,10 @@ void MirelActor::OnFinishBaseModelLoad(const MirelActorSpawn& spawn) {
       displayName_ = playerData_.displayName;
       nickName_ = playerData_.nickName;
       KeepPlateHiddenForSpawn(spawn);
-      if (!IsActorType(ActorType::PC) && !IsActorType(ActorType::NPC) && !IsActorType(ActorType::DEATH_SHADOW) &&
-          !IsActorType(ActorType::STONE_MONSTER) && !IsActorType(ActorType::STONE_SHADOW)) {
-        LoadMonsterAnimationBlend();
-      }
+      OnFinishServerActorTypeLoad(spawn);
       OnChangeUpdatePlayerData(true);
       OnSetServerActorState(true);
+      HideWhilePrivateLandIsEdited();
       LoadAsyncModelParts(false, false);
       MirelActorManager::CheckActorSpawnEffectPlay(spawn);
       SetPickableObjectTransform();
@@ -636,6 +671,33 @@ void MirelActor::OnFinishBaseModelLoad(const MirelActorSpawn& spawn) {
   UpdateVisible(engine::Time::deltaTime());
   isFinishLoad_ = true;
   EventFinishBaseModelLoad.Invoke();
+}
+
+// What a server actor's kind adds once its base model is in: a summon
+// stone of the local player shows its circle as the player's own, an NPC
+// that is doing nothing stands, a monster takes its animation blend.
+void MirelActor::OnFinishServerActorTypeLoad(const MirelActorSpawn& spawn) {
+  if (IsActorType(ActorType::STONE_MONSTER) || IsActorType(ActorType::STONE_SHADOW)) {
+    MirelControlActor* self = MirelControlActor::Get();
+    auto* summon = dynamic_cast<MirelSummonActor*>(this);
+    const bool mine = spawn.pc && spawn.pc->owner_type() == 0 && self && self->InstanceID() == spawn.pc->owner_id();
+    if (summon && mine) summon->SetBottomCircle(true, false, false);
+  } else if (IsActorType(ActorType::NPC)) {
+    const bool busy = stateMachine_.IsState(MirelActorStateType::Skill) ||
+                      stateMachine_.IsState(MirelActorStateType::Skill_Casting) ||
+                      stateMachine_.IsState(MirelActorStateType::Move) || stateMachine_.IsState(MirelActorStateType::Attack);
+    if (!busy && !(spawn.pc && spawn.pc->has_spawn_state())) DoIdle(IdleStatePlayType::None, true);
+  } else if (!IsActorType(ActorType::PC) && !IsActorType(ActorType::DEATH_SHADOW)) {
+    LoadMonsterAnimationBlend();
+  }
+}
+
+// An actor that loads while the land is edited follows the edit mode's
+// rule: only the kinds the edit shows stay drawn.
+void MirelActor::HideWhilePrivateLandIsEdited() {
+  if (!FaceSlot<PrivateLandFace>::IsProvided() || !PrivateLandFace::Get().IsEditing()) return;
+  if (NpcType() && NpcType()->showPrivateLandEditMode > 0) return;
+  SetEnable(false, ModelEnableType::CLIENT);
 }
 
 // The portrait shows the local player's tendency level and follows its
@@ -857,17 +919,36 @@ void MirelActor::SetupCurrentCapsule(const std::string& cuid) {
   if (!rules) return;
   const MirelActorContext::Capsule capsule = CapsuleOf(cuid, *rules);
   context_.SetInCapsule(&capsule);
+  WatchInCapsule();
   if (actorTransform_) actorTransform_->SetCurrentCapsule(cuid, rules->worldPos);
+}
+
+// The capsule the actor stands in tells it when it goes: the actor then
+// no longer counts as placed in a valid capsule.
+void MirelActor::WatchInCapsule() {
+  if (MirelCapsule* old = watchedCapsule_.Get()) old->OnDestroyEvent.Remove(capsuleDestroyHook_);
+  watchedCapsule_ = nullptr;
+  const MirelActorContext::Capsule* in = context_.InCapsule();
+  if (!in || !MirelCapsuleManager::IsCheckInstance()) return;
+  MirelCapsule* capsule = MirelCapsuleManager::Instance()->FindLoadedCapsule(in->cuid);
+  if (!capsule) return;
+  engine::Ref<MirelActor> self(this);
+  capsuleDestroyHook_ = capsule->OnDestroyEvent.Add([self, cuid = in->cuid](MirelCapsule*) {
+    if (MirelActor* actor = self.Get()) actor->context_.OnDestroyInCapsule(cuid);
+  });
+  watchedCapsule_ = capsule;
 }
 
 void MirelActor::SetupCurrentCapsule(const engine::Vector3& actor_position) {
   const std::optional<MirelCapsuleRecord> found = WorldFace::Get().FindInCapsule(actor_position);
   if (!found) {
     context_.SetInCapsule(nullptr);
+    WatchInCapsule();
     return;
   }
   const MirelActorContext::Capsule capsule = CapsuleOf(found->cuid, *found);
   context_.SetInCapsule(&capsule);
+  WatchInCapsule();
 }
 
 // ---- commands ----
@@ -994,6 +1075,8 @@ void MirelActor::ShowServerStateSigns(int serverState) {
   } else if (playerData_.HasDisplayInfo()) {
     presentation.HidePrivateShop(instanceId_);
     presentation.SetNickName(instanceId_, {});
+    // A buyer looking at this shop sees it close with it.
+    if (FaceSlot<ExchangeFace>::IsProvided()) ExchangeFace::Get().ClosePrivateShopOf(instanceId_);
   }
   if (serverState == ServerActorState::InProduction) {
     presentation.SetQuestIcon(instanceId_, kCraftingIcon, 0);
@@ -1010,6 +1093,27 @@ void MirelActor::OnChangeUpdatePlayerData(bool init) {
     actorTransform_->SetScale(scale, !init);
     actorTransform_->SetBoundRadius(playerData_.BodyRadius());
   }
+  if (isControlActor_) {
+    if (playerData_.ServerActorStateActionValue == ServerActorStateAction::Move_Impossible) {
+      static_cast<MirelControlActor*>(this)->StopAfterServerActionStateActionReady();
+    }
+    CombatFace& combat = CombatFace::Get();
+    if (!init && combat.HasSkillHud()) combat.SetStatusPKBtn(false);
+  }
+  RefreshOwnersSummonEntry();
+}
+
+// A summon of the local player keeps its party-list row and the skill
+// HUD's potion alert up to date while a party is formed.
+void MirelActor::RefreshOwnersSummonEntry() {
+  MirelControlActor* self = MirelControlActor::Get();
+  if (!self || self == this || ownerInstanceId_ != self->InstanceID()) return;
+  if (!FaceSlot<GuildsPartiesFace>::IsProvided() || !GuildsPartiesFace::Get().HasPartyManager()) return;
+  HudFace& hud = HudFace::Get();
+  const std::vector<std::int64_t> listed = hud.GetPartySummonItemList();
+  if (std::find(listed.begin(), listed.end(), instanceId_) == listed.end()) return;
+  hud.UpdatePartySummonName(instanceId_, playerData_.nickName);
+  CombatFace::Get().UpdateAutoPotionAlert();
 }
 
 // ---- movement and presentation ----

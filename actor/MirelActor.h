@@ -38,6 +38,7 @@ class MirelActorEventWork;
 struct MirelBuffEffect;
 enum class MirelAbnormalEffectType : int;
 class MirelActorTransform;
+class MirelCapsule;
 enum class EmotionType : int;
 struct PortalData;
 
@@ -169,6 +170,9 @@ class MirelActor : public engine::Behaviour {
   // ---- the manager's calls ----
   void OnCreated();
   virtual void UpdateActor(float deltaTime);
+  // How many slow updates (player data and command queue) the actor ran;
+  // what hangs on them, the name plate, follows the count.
+  std::uint32_t SlowUpdateCount() const { return slowUpdateCount_; }
   virtual void Reset();
 
   // ---- queries ----
@@ -387,6 +391,12 @@ class MirelActor : public engine::Behaviour {
   virtual void OnLocalPlayerPlaced() {}
   void ShowTendencyOnPortrait();
   void KeepPlateHiddenForSpawn(const MirelActorSpawn& spawn);
+  void OnFinishServerActorTypeLoad(const MirelActorSpawn& spawn);
+  void HideWhilePrivateLandIsEdited();
+  void RefreshOwnersSummonEntry();
+  void WatchInCapsule();
+  static bool IsSleepModeOn();
+  void TurnHeadToTarget(float deltaTime);
   void FinishBaseModel(MirelActorSpawn spawn);
   std::vector<ActorPresentationFace::ModelPartRequest> WantedParts(bool bTest) const;
   static int PartsTypeOfEquipType(int equipItemType);
@@ -432,6 +442,7 @@ class MirelActor : public engine::Behaviour {
   float actorUpdateTick_ = 0.0f;
   float actorUpdateTerm_ = 0.7f;
   float actorUpdateTimer_ = 0.0f;
+  std::uint32_t slowUpdateCount_ = 0;
   float vibrationDuration_ = 0.0f;
   float vibrationAmount_ = 0.15f;
   float decreaseFactor_ = 2.5f;
@@ -457,4 +468,7 @@ class MirelActor : public engine::Behaviour {
   bool isAddForce_ = false;
   bool isTestActor_ = false;
   engine::EventToken tendencyHook_;
+  // The destroy event of the capsule the actor stands in.
+  engine::Ref<MirelCapsule> watchedCapsule_;
+  engine::EventToken capsuleDestroyHook_;
 };

@@ -10,6 +10,7 @@
 #include "engine/culling/CullingGroup.h"
 #include "engine/culling/CullingGroupEvent.h"
 #include "engine/math/Bounds.h"
+#include "services/ActorPresentationFace.h"
 #include "services/InputCameraFace.h"
 
 MirelActorCullingGroupManager::MirelActorCullingGroupManager()
@@ -54,6 +55,18 @@ void MirelActorCullingGroupManager::SetBands() {
   group_->SetBoundingDistances(sorted);
 }
 
+engine::Vector3 MirelActorCullingGroupManager::SphereCentre(const MirelActor& actor) {
+  if (FaceSlot<ActorPresentationFace>::IsProvided()) {
+    if (const auto centre = ActorPresentationFace::Get().GetCenterSocketPos(actor)) return *centre;
+  }
+  return actor.Position();
+}
+
+bool MirelActorCullingGroupManager::CameraDrawsNothing() const {
+  const engine::Camera* camera = camera_.Get();
+  return camera && camera->cullingMask() == 0u;
+}
+
 void MirelActorCullingGroupManager::SetDistanceBand(float newBand) {
   if (newBand <= 0.0f || !group_) return;
   bands_[0] = newBand;
@@ -64,7 +77,7 @@ bool MirelActorCullingGroupManager::Add(MirelActor* actor, bool isVisible) {
   if (!actor || count_ >= MaxCount) return false;
   const auto index = static_cast<std::size_t>(count_);
   items_[index] = {engine::Ref<MirelActor>(actor), isVisible};
-  spheres_[index] = engine::BoundingSphere{actor->Position(), kSphereRadius};
+  spheres_[index] = engine::BoundingSphere{SphereCentre(*actor), kSphereRadius};
   ++count_;
   if (group_) group_->SetBoundingSphereCount(count_);
   ForceEvaluateItem(count_ - 1);
@@ -118,7 +131,7 @@ void MirelActorCullingGroupManager::OnStateChanged(const engine::CullingGroupEve
 void MirelActorCullingGroupManager::UpdateSpheres() {
   for (int i = 0; i < count_; ++i) {
     if (MirelActor* actor = items_[static_cast<std::size_t>(i)].actor.Get()) {
-      spheres_[static_cast<std::size_t>(i)].position = actor->Position();
+      spheres_[static_cast<std::size_t>(i)].position = SphereCentre(*actor);
     }
   }
 }

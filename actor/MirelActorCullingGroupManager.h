@@ -16,7 +16,7 @@ struct CullingGroupEvent;
 class MirelActor;
 
 // The culling of the field's actors: one bounding sphere per tracked actor
-// (radius 2, on the actor's centre) in an engine culling group against the
+// (radius 2, on the centre socket of the actor's model) in an engine culling group against the
 // game camera, with two distance bands (the model view distance, then 50
 // for cut scenes). The result is each actor's camera-culling flag, which
 // the manager's culling passes read. One instance per process.
@@ -43,6 +43,9 @@ class MirelActorCullingGroupManager {
   bool ItemVisible(int index) const;
   const std::array<float, 2>& DistanceBands() const { return bands_; }
   bool HasGroup() const { return group_ != nullptr; }
+  // The game camera's culling mask is empty (a full-screen panel covers the
+  // field); false without a camera.
+  bool CameraDrawsNothing() const;
   void Dispose();
 
  private:
@@ -53,6 +56,9 @@ class MirelActorCullingGroupManager {
   MirelActorCullingGroupManager();
   void SetBands();
   static bool CutScenePlays();
+  // Where an actor's sphere sits: its model's centre socket, its position
+  // while no model is there.
+  static engine::Vector3 SphereCentre(const MirelActor& actor);
 
   std::vector<engine::BoundingSphere> spheres_;
   std::vector<Item> items_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class MirelActor;
 class MirelState;
 
@@ -10,7 +12,7 @@ class MirelActorHopping {
  public:
   static constexpr int kLayer = 2;
 
-  explicit MirelActorHopping(MirelActor& actor) : actor_(actor) {}
+  explicit MirelActorHopping(MirelActor& actor);
 
   bool IsCan() const;
   bool IsActive() const { return isActive_; }
@@ -18,8 +20,9 @@ class MirelActorHopping {
   // Starts a hop; false when refused.
   bool DoHopping();
   void Stop(bool isRevertAnimation);
-  // The hop's timer ends when the clock passes its length.
-  void Update();
+  // The hop's timer ran out: the hop is over, its layer keeps its weight
+  // while the "hopping" state finishes on its own.
+  void OnFinishTimer();
   float HoppingTime() const { return hoppingTime_; }
 
   // Entering a state other than move, move-to-target or idle cuts a hop.
@@ -32,5 +35,6 @@ class MirelActorHopping {
   MirelActor& actor_;
   float hoppingTime_ = -1.0f;
   float activeStartupTime_ = 0.0f;
+  std::string timerHash_;
   bool isActive_ = false;
 };

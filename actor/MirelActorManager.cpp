@@ -6,6 +6,7 @@
 #include <map>
 
 #include "actor/MirelActor.h"
+#include "actor/MirelActorCullingGroupManager.h"
 #include "actor/MirelActorSpawn.h"
 #include "actor/MirelActorTargetChange.h"
 #include "actor/MirelActorTransform.h"
@@ -27,6 +28,7 @@
 #include "services/ClientCoreFace.h"
 #include "services/FaceSlot.h"
 #include "services/InputCameraFace.h"
+#include "services/CombatFace.h"
 #include "services/PrivateLandFace.h"
 #include "services/WorldFace.h"
 
@@ -173,7 +175,10 @@ MirelActor* MirelActorManager::Create(int actorDataKey, int actor_type_key, cons
   MirelActor* actor = nullptr;
   if (kind == ActorType::STONE_MONSTER) {
     actor = GetTempSummonActor(owner_instanceId, actorDataKey);
-    if (actor) RemoveTempSummonActor(actor);
+    if (actor) {
+      CombatFace::Get().ClearActorBuffEffects(actor->InstanceID());
+      RemoveTempSummonActor(actor);
+    }
   }
   if (!actor) {
     actor = PopActorPool(kind);
@@ -277,13 +282,16 @@ void MirelActorManager::UpdateActorManage(float dt) {
   s.layerTick += dt;
   const bool cullDue = s.cullTick >= kCullCheckTerm;
   const bool layerDue = s.layerTick > kLayerCheckTerm;
+  // A full-screen panel over the field clears the game camera's mask: every
+  // actor is hidden until it draws again.
+  const bool cameraDrawsNothing = cullDue && MirelActorCullingGroupManager::Instance().CameraDrawsNothing();
   // The walk takes a copy: an actor's update may remove actors.
   const std::vector<MirelActor*> actors = s.lst;
   for (MirelActor* actor : actors) {
     if (!s.dic.count(actor->InstanceID()) || s.dic[actor->InstanceID()] != actor) continue;
     // An actor that is not set up yet (no capsule) waits; the others go on.
     if (!actor->Context().IsInit || !actor->Context().IsValidationCapsule) continue;
-    if (cullDue) actor->UpdateCulling(CheckCullActor(*actor));
+    if (cullDue) actor->UpdateCulling(cameraDrawsNothing ? ActorCullingType::HIDE : CheckCullActor(*actor));
     if (layerDue && actor != self) actor->UpdateCheckChangeLayer(*camera);
     actor->UpdateActor(dt);
   }
@@ -328,6 +336,9 @@ void MirelActorManager::RemoveActor(std::int64_t instanceId, float time, int typ
   MirelActor* actor = it->second;
   if (s.onRemove) s.onRemove(*actor, reason);
   s.removeListeners.Invoke(*actor, reason);
+  // Only the actors that raised the count lower it: were every removal to
+  // lower it, removing monsters would pull it below the players still
+  // present and the update interval would no longer follow them.
   SetActivePCActorCount(s.addedPC - (IsPlayerModel(*actor) ? 1 : 0));
   s.dic.erase(it);
   Erase(s.lst, actor);
@@ -371,7 +382,8 @@ bool MirelActorManager::IsRemoveActor(const MirelActor& actor, std::int64_t id, 
 
 void MirelActorManager::CheckRemoveActor(const KVNF::sc_channel_relaystart_res& res) {
   ManagerState& s = S();
-  const bool atOnce = WorldFace::Get().IsReconneted();
+  const bool atOnce = WorldFace::Get().IsReconneted() ||
+                      (FaceSlot<PrivateLandFace>::IsProvided() && PrivateLandFace::Get().IsPrivateLandEnter());
   const std::vector<MirelActor*> actors = s.lst;
   for (auto it = actors.rbegin(); it != actors.rend(); ++it) {
     MirelActor* actor = *it;

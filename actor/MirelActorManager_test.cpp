@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "actor/MirelActorCullingGroupManager.h"
 #include "actor/MirelActorTargetChange.h"
+#include "engine/camera/Camera.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingPrivateLand.h"
 #include "data/rows/GameNpcType.h"
 #include "actor/testing/ActorTestFixture.h"
 #include "engine/core/SceneObject.h"
@@ -76,6 +80,7 @@ TEST_F(ManagerTest, AParkedSummonIsReusedForTheSameOwnerAndKey) {
   stone->sceneObject()->SetName("kept");
   MirelActor* again = MirelActorManager::Create(kStoneKey, kStoneType, "", 51, 1, "");
   EXPECT_EQ(again, stone);
+  EXPECT_TRUE(fieldCombat.Has("ClearActorBuffEffects(50)"));
   EXPECT_EQ(again->sceneObject()->name(), "kept");
   EXPECT_EQ(MirelActorManager::ParkedSummonCount(), 0u);
   // Another owner gets a fresh one.
@@ -103,6 +108,41 @@ TEST_F(ManagerTest, RelayStartKeepsTheActorsItListsInAnyArea) {
   EXPECT_EQ(MirelActorManager::GetActor(6), nullptr);
   EXPECT_NE(MirelActorManager::GetActor(7), nullptr);
   EXPECT_EQ(MirelActorManager::DelayedRemovalCount(), 1u);  // 3 s, not a reconnect
+}
+
+TEST_F(ManagerTest, RelayStartInPrivateLandDropsTheUnlistedActorsAtOnce) {
+  RecordingPrivateLand land;
+  ScopedFace<PrivateLandFace> landFace{&land};
+  land.privateLandEnter = true;
+  SpawnSelf();
+  SpawnOther(6, kMonsterKey, kMonsterType);
+  KVNF::sc_channel_relaystart_res res;
+  res.set_cuid(kCapsule);
+  MirelActorManager::CheckRemoveActor(res);
+  EXPECT_EQ(MirelActorManager::GetActor(6), nullptr);
+  EXPECT_EQ(MirelActorManager::DelayedRemovalCount(), 0u);
+}
+
+TEST_F(ManagerTest, AnEmptyCameraMaskHidesEveryActorAtTheCullingPass) {
+  engine::SceneObject* cameraObject = engine::SceneObject::Create("camera");
+  auto* gameCamera = cameraObject->AddComponent<engine::Camera>();
+  MirelActorCullingGroupManager::Instance().SetCamera(gameCamera, 37.0f);
+  MirelControlActor* self = SpawnSelf();
+  MirelActor* monster = SpawnOther(6, kMonsterKey, kMonsterType, {0, 0, 5});
+  ASSERT_TRUE(self && monster);
+  monster->Context().SetCameraCulling(true);
+  Frame(2);
+  EXPECT_TRUE(monster->IsRender(ModelRenderType::MODEL_CULL));
+  gameCamera->SetCullingMask(0u);
+  Frame(2);
+  EXPECT_FALSE(monster->IsRender(ModelRenderType::MODEL_CULL));
+  EXPECT_FALSE(self->IsRender(ModelRenderType::MODEL_CULL));
+  gameCamera->SetCullingMask(engine::Camera::kEverything);
+  monster->Context().SetCameraCulling(true);
+  Frame(2);
+  EXPECT_TRUE(monster->IsRender(ModelRenderType::MODEL_CULL));
+  EXPECT_TRUE(self->IsRender(ModelRenderType::MODEL_CULL));
+  MirelActorCullingGroupManager::Instance().Dispose();
 }
 
 TEST_F(ManagerTest, AnActorWithoutACapsuleWaitsWhileTheOthersGoOn) {
@@ -199,6 +239,42 @@ TEST_F(ManagerTest, MovedCapsulesCarryTheirActorsOnceAndRebuildThePortalAreas) {
   // The same move reported again moves nobody.
   ActorsFace::Get().UpdateChangeCapsulePosition();
   EXPECT_EQ(wolf->Position(), engine::Vector3(134, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace actortest;
+
+class LockOnTest : public ActorTest {
+ protected:
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+};
+
+TEST_F(LockOnTest, ThePKTargetWinsAndTheSelectionShowsItsCursorAndPanel) {
+  SpawnSelf();
+  SpawnOther(5, kMonsterKey, kMonsterType, {0, 0, 2});
+  SpawnOther(6, kMonsterKey, kMonsterType, {0, 0, 6});
+  fieldPvp.pkTarget = 6;
+  MirelActorTargetChange::SelectNearTarget();
+  EXPECT_TRUE(camera.Has("HideMoveCursor()"));
+  EXPECT_TRUE(camera.Has("ShowSelectCursor(6,0)"));
+  EXPECT_TRUE(fieldHud.Has("ShowSelectActorInfo(6)"));
+  EXPECT_TRUE(fieldQuests.Has("CloseActionMenuPanels()"));
+  EXPECT_FALSE(camera.Has("ShowSelectCursor(5,0)"));
+}
+
+TEST_F(LockOnTest, AForcedKeyNoActorHasEndsWithTheCursorHidden) {
+  SpawnSelf();
+  SpawnOther(5, kMonsterKey, kMonsterType, {0, 0, 2});
+  MirelActorTargetChange::ForceTargetActorKey() = 424242;
+  MirelActorTargetChange::SelectNearTarget();
+  MirelActorTargetChange::ForceTargetActorKey() = -1;
+  EXPECT_TRUE(camera.Has("HideSelectCursor()"));
+  EXPECT_EQ(MirelActorTargetChange::GetSelectedAID(), -1);
+  EXPECT_FALSE(fieldHud.Has("ShowSelectActorInfo(5)"));
 }
 
 }  // namespace

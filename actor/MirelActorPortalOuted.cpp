@@ -8,12 +8,8 @@ void MirelActorPortalOuted::SetPortals(std::vector<PortalAreaData> areas) {
 }
 
 void MirelActorPortalOuted::ManualUpdate() {
-  if (isOuted_) return;
-  // A capsule without portals holds the player nowhere.
-  if (areas_.empty()) {
-    isOuted_ = true;
-    return;
-  }
+  // Without portal areas nothing is armed, and nothing lets the player go.
+  if (isOuted_ || areas_.empty()) return;
   const engine::Vector3 p = actor_.Position();
   bool outed = true;
   for (PortalAreaData& area : areas_) {

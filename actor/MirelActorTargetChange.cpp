@@ -7,7 +7,11 @@
 #include "actor/MirelControlActor.h"
 #include "data/rows/GameNpcType.h"
 #include "engine/core/Engine.h"
+#include "services/CombatFace.h"
+#include "services/HudFace.h"
+#include "services/InputCameraFace.h"
 #include "services/PvpFace.h"
+#include "services/QuestsFace.h"
 
 namespace {
 
@@ -80,16 +84,21 @@ void MirelActorTargetChange::SelectNearTarget() {
       candidate = stored;
     }
   }
-  if (t.forceKey != -1) candidate = MirelActorManager::GetActorByKey(t.forceKey);
+  PvpFace& pvp = PvpFace::Get();
+  if (t.forceKey != -1) {
+    candidate = MirelActorManager::GetActorByKey(t.forceKey);
+  } else if (const std::optional<std::int64_t> pkTarget = pvp.PKTargetId()) {
+    if (MirelActor* target = MirelActorManager::GetActor(*pkTarget)) candidate = target;
+  }
   if (!candidate) {
     float best = 9999.0f;
-    if (PvpFace::Get().IsPvpMap()) {
+    if (pvp.IsPvpMap() || pvp.IsAllianceMap()) {
       for (MirelActor* actor : MirelActorManager::GetActorValueList()) {
         float d = 0.0f;
         if (!self->IsAttackAble(*actor) || !self->IsInBattleSight(*actor, d)) continue;
         const bool candidatePc = candidate && candidate->IsActorType(ActorType::PC);
         if (d < best) {
-          if (candidatePc && !actor->IsActorType(ActorType::PC)) continue;
+          if (!IsPickable(*actor) || (candidatePc && !actor->IsActorType(ActorType::PC))) continue;
           candidate = actor;
           best = d;
         } else if (candidate && !candidatePc && actor->IsActorType(ActorType::PC)) {
@@ -100,7 +109,7 @@ void MirelActorTargetChange::SelectNearTarget() {
     } else {
       for (MirelActor* actor : t.candidates) {
         float d = 0.0f;
-        if (!self->IsAttackAble(*actor) || !self->IsInBattleSight(*actor, d)) continue;
+        if (!self->IsAttackAble(*actor) || !self->IsInBattleSight(*actor, d) || !IsPickable(*actor)) continue;
         if (d < best) {
           candidate = actor;
           best = d;
@@ -112,14 +121,27 @@ void MirelActorTargetChange::SelectNearTarget() {
 }
 
 void MirelActorTargetChange::SetTarget(MirelActor* actor) {
+  InputCameraFace& input = InputCameraFace::Get();
   if (!actor || actor->IsDeadOrGrrogy()) {
     T().selected = -1;
+    input.HideSelectCursor();
     return;
   }
   MirelControlActor* self = MirelControlActor::Get();
   if (!self) return;
   // The move-and-attack order records the selection.
-  self->DoMoveTargetActor(*actor, MirelControlActor::MoveAfterActionType::Attack, false);
+  if (!self->DoMoveTargetActor(*actor, MirelControlActor::MoveAfterActionType::Attack, false)) {
+    CombatFace::Get().StopSkillControlState();
+  }
+  input.HideMoveCursor();
+  input.ShowSelectCursor(actor->InstanceID(), InputCameraFace::SELECT_ACTOR_TYPE_ENEMY);
+  HudFace::Get().ShowSelectActorInfo(actor->InstanceID());
+  QuestsFace::Get().CloseActionMenuPanels();
+}
+
+bool MirelActorTargetChange::IsPickable(const MirelActor& actor) {
+  const MirelPickableObject& pick = actor.GetPickableObject();
+  return pick.type == MirelPickableObject::kTypeActor && pick.id != 0 && pick.id == actor.InstanceID();
 }
 
 void MirelActorTargetChange::ClearVariables() {

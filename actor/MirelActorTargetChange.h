@@ -30,4 +30,6 @@ class MirelActorTargetChange {
   // Orders candidates: none first, dead or groggy before alive, then nearer
   // to the local player first.
   static bool Compare(const MirelActor* x, const MirelActor* y);
+  // The actor's pickable object names the actor itself.
+  static bool IsPickable(const MirelActor& actor);
 };

@@ -10,6 +10,8 @@
 #include "actor/testing/ActorTestFixture.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingExchange.h"
+#include "services/testing/RecordingPrivateLand.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorSpawnManager.h"
 #include "actor/MirelControlActor.h"
@@ -20,8 +22,22 @@ namespace {
 using namespace actortest;
 
 class ActorUnitTest : public ActorTest {
+ protected:
   RecordingAssets assetsDouble_;
   ScopedFace<AssetsFace> assetsDoubleFace{&assetsDouble_};
+  // What a counting idle state heard.
+  int enters = 0;
+  float updated = 0.0f;
+
+  // No full update for 17 frames, then one with the whole delta since the
+  // last (0.7 s at 30 frames a second).
+  void ExpectOneFullUpdatePerPointSeven() {
+    updated = 0.0f;
+    Frame(17);
+    EXPECT_FLOAT_EQ(updated, 0.0f);
+    Frame(5);
+    EXPECT_NEAR(updated, 0.72f, 0.03f);
+  }
 };
 
 // A state that counts what it hears.
@@ -35,6 +51,14 @@ class CountingState final : public MirelState {
   int& enters_;
   float& updated_;
 };
+
+// Gives the actor a counting idle state as its only state and enters it.
+void InstallCountingIdle(MirelActor& a, int& enters, float& updated) {
+  std::vector<std::unique_ptr<MirelState>> states;
+  states.push_back(std::make_unique<CountingState>(MirelActorStateType::Idle, enters, updated));
+  a.ActorStateMachine().CreateState(std::move(states));
+  a.DoIdle(IdleStatePlayType::None, false);
+}
 
 TEST_F(ActorUnitTest, TheControlActorLoadsAtOnceAndIsShown) {
   int partsLoaded = 0;
@@ -104,20 +128,11 @@ TEST_F(ActorUnitTest, RenderChangesBeforeTheModelAreKeptForItsArrival) {
 TEST_F(ActorUnitTest, ACulledActorRunsItsFullUpdateEveryPointSevenSeconds) {
   SpawnSelf();
   MirelActor* a = SpawnOther(5, kMonsterKey, kMonsterType, {40, 0, 0});
-  int enters = 0;
-  float updated = 0.0f;
-  std::vector<std::unique_ptr<MirelState>> states;
-  states.push_back(std::make_unique<CountingState>(MirelActorStateType::Idle, enters, updated));
-  a->ActorStateMachine().CreateState(std::move(states));
-  a->DoIdle(IdleStatePlayType::None, false);
+  InstallCountingIdle(*a, enters, updated);
   EXPECT_EQ(enters, 1);
   Frame(2);  // the first culling pass hides it
   ASSERT_FALSE(a->IsRender(ModelRenderType::MODEL_CULL));
-  updated = 0.0f;
-  Frame(17);
-  EXPECT_FLOAT_EQ(updated, 0.0f);
-  Frame(5);
-  EXPECT_NEAR(updated, 0.72f, 0.03f);  // the whole delta since the last full update
+  ExpectOneFullUpdatePerPointSeven();
 }
 
 TEST_F(ActorUnitTest, StateQueriesAndTargets) {
@@ -271,6 +286,46 @@ TEST_F(ActorUnitTest, TheSummonCircleTakesTheLatestType) {
   EXPECT_EQ(stone->CircleType(), MirelSummonActor::TYPE_CIRCLE_MINE);
 }
 
+// The circle's first child carries the range decal: each retype switches
+// its material, and none hides it.
+TEST_F(ActorUnitTest, TheSummonCircleRetypesItsDecal) {
+  SpawnSelf();
+  auto* stone = dynamic_cast<MirelSummonActor*>(MirelActorManager::Create(kStoneKey, kStoneType, "", 50, 1, ""));
+  ASSERT_NE(stone, nullptr);
+  assetsDouble_.holdInstances = true;
+  stone->SetBottomCircle(true, false, false);
+  ASSERT_EQ(assetsDouble_.pendingInstances.size(), 1u);
+  engine::SceneObject* circle = engine::SceneObject::Create("circle");
+  engine::SceneObject* decal = engine::SceneObject::Create("decal", circle->transform());
+  assetsDouble_.pendingInstances[0].second(circle);
+  EXPECT_EQ(stone->CircleLoadStatus(), MirelSummonActor::kLoaded);
+  EXPECT_TRUE(fieldCombat.Has("SetBottomCircleDecal(true,0)"));
+  stone->SetBottomCircle(false, false, true);
+  EXPECT_TRUE(fieldCombat.Has("SetBottomCircleDecal(true,2)"));
+  stone->SetBottomCircle(false, true, false);
+  EXPECT_TRUE(fieldCombat.Has("SetBottomCircleDecal(true,1)"));
+  stone->SetBottomCircle(false, false, false);
+  EXPECT_TRUE(fieldCombat.Has("SetBottomCircleDecal(true,-1)"));
+  EXPECT_FALSE(stone->DecalActive());
+  (void)decal;
+}
+
+// A summon stone of the local player, owned by it with owner type 0, shows
+// its circle as the player's own once its base model is in.
+TEST_F(ActorUnitTest, TheLocalPlayersStoneRequestsTheOwnCircle) {
+  MirelControlActor* self = SpawnSelf();
+  assetsDouble_.holdInstances = true;
+  MirelActor* stone = SpawnOther(50, kStoneKey, kStoneType, {1, 0, 1}, self->InstanceID());
+  ASSERT_NE(stone, nullptr);
+  stone->RunPendingModelLoad();
+  Frame(2);
+  auto* summon = dynamic_cast<MirelSummonActor*>(stone);
+  ASSERT_NE(summon, nullptr);
+  ASSERT_TRUE(stone->Model().IsLoadedBaseModel());
+  EXPECT_EQ(summon->CircleType(), MirelSummonActor::TYPE_CIRCLE_MINE);
+  EXPECT_EQ(summon->CircleLoadStatus(), MirelSummonActor::kLoading);
+}
+
 TEST_F(ActorUnitTest, RowAnswersAndTheSocketsAttachmentsGo) {
   MirelControlActor* self = SpawnSelf();
   MirelActor* monster = SpawnOther(5, kMonsterKey, kMonsterType, {1, 0, 1});
@@ -306,6 +361,92 @@ TEST_F(ActorUnitTest, APositionFixDoesNotMoveTheActorWhileADialogShows) {
   wolf->DoFixMovePos(start + engine::Vector3(3, 0, 0), 0.0f);
   Frame(3);
   EXPECT_GT(wolf->Position().x, start.x);
+}
+
+// Power saving slows a shown actor to the culled pace.
+TEST_F(ActorUnitTest, InSleepModeAShownActorRunsItsFullUpdateEveryPointSevenSeconds) {
+  SpawnSelf();
+  MirelActor* a = SpawnOther(5, kMonsterKey, kUncullType, {3, 0, 0});
+  InstallCountingIdle(*a, enters, updated);
+  Frame(2);
+  ASSERT_TRUE(a->IsRender(ModelRenderType::MODEL_CULL));
+  fieldHud.sleepModeShown = true;
+  Frame(1);
+  ExpectOneFullUpdatePerPointSeven();
+  fieldHud.sleepModeShown = false;
+}
+
+TEST_F(ActorUnitTest, TheHeadFollowsTheTargetWhileItIsSet) {
+  MirelControlActor* self = SpawnSelf({0, 0, 0});
+  MirelActor* a = LoadedMonster(5);
+  ASSERT_TRUE(self->Model().IsLoadedBaseModel() && a->Model().IsLoadedBaseModel());
+  self->SetTarget(a);
+  EXPECT_TRUE(fieldPresentation.Has("SetEnableHeadBone(true)"));
+  Frame(1);
+  EXPECT_TRUE(fieldPresentation.Has("UpdateHeadView(3,0)"));
+  self->UnTarget();
+  EXPECT_TRUE(fieldPresentation.Has("SetEnableHeadBone(false)"));
+}
+
+// Adjacency reaches no farther than the drawn distance of other actors.
+TEST_F(ActorUnitTest, AdjacencyTakesTheNearerOfTenAndTheModelViewDistance) {
+  SpawnSelf({0, 0, 0});
+  MirelActor* a = LoadedMonster(5);  // 3 away
+  ASSERT_TRUE(a->IsRender(ModelRenderType::ALL));
+  EXPECT_TRUE(a->IsAdjacentByControlActor());
+  fieldSettings.modelViewDistanceLevel = 2;
+  EXPECT_FALSE(a->IsAdjacentByControlActor());
+  fieldSettings.modelViewDistanceLevel = 37;
+  EXPECT_TRUE(a->IsAdjacentByControlActor());
+}
+
+// A spawned actor lying groggy shows its countdown from the record.
+TEST_F(ActorUnitTest, ASpawnedGroggyActorStartsItsCountdownFromItsRecord) {
+  SpawnSelf();
+  KVNF::PC pc = PcRecord(5, kPlayerKey, kPlayerType);
+  pc.set_groggy_time(4000);
+  pc.set_killer_aid(9);
+  ASSERT_NE(MirelActorSpawnManager::SpawnActor(pc, {2, 0, 0}, engine::Vector3(), 0.0f, 0.0f, kCapsule, "", 0, -1, 0),
+            nullptr);
+  EXPECT_TRUE(fieldPresentation.Has("SetGroggy(5,4000,9,true)"));
+}
+
+TEST_F(ActorUnitTest, AnActorLoadedWhileTheLandIsEditedIsNotDrawn) {
+  RecordingPrivateLand land;
+  ScopedFace<PrivateLandFace> landFace{&land};
+  land.editing = true;
+  SpawnSelf();
+  MirelActor* a = LoadedMonster(5);
+  EXPECT_FALSE(a->IsEnable(ModelEnableType::CLIENT));
+  land.editing = false;
+  MirelActor* b = LoadedMonster(6);
+  EXPECT_TRUE(b->IsEnable(ModelEnableType::CLIENT));
+}
+
+// A seller's shop that closes takes the buyer's open shop screen along.
+TEST_F(ActorUnitTest, AClosingShopClosesTheBuyersShopScreen) {
+  RecordingExchange exchange;
+  ScopedFace<ExchangeFace> exchangeFace{&exchange};
+  SpawnSelf();
+  KVNF::PC pc = Record(9, kPlayerKey, kPlayerType);
+  pc.set_state(ServerActorState::PrivateShop);
+  pc.add_display_info()->set_context("shop");
+  MirelActor* seller = MirelActorSpawnManager::SpawnActor(pc, {}, {}, 0.0f, 0.0f, kCapsule, "", 0, -1, 0);
+  ASSERT_NE(seller, nullptr);
+  seller->OnSetServerActorState(false);
+  EXPECT_FALSE(exchange.Has("ClosePrivateShopOf(9)"));
+  seller->PlayerData().SetServerActorState(ServerActorState::Idle);
+  seller->OnSetServerActorState(false);
+  EXPECT_TRUE(exchange.Has("ClosePrivateShopOf(9)"));
+}
+
+// The local player's value sync: the server's no-move stops the wait for
+// Ready, and an open skill HUD refreshes its PK button.
+TEST_F(ActorUnitTest, ThePlayersValueSyncRefreshesThePkButton) {
+  MirelControlActor* self = SpawnSelf();
+  fieldCombat.skillHud = true;
+  self->OnChangeUpdatePlayerData(false);
+  EXPECT_TRUE(fieldCombat.Has("SetStatusPKBtn(false)"));
 }
 
 }  // namespace

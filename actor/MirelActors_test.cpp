@@ -212,6 +212,23 @@ TEST_F(ActorsFaceTest, CullingBandsAndSlots) {
   EXPECT_EQ(culling.ItemActor(1), third);
 }
 
+TEST_F(ActorsFaceTest, TheSpheresSitOnTheModelsCentreSocket) {
+  engine::SceneObject* cameraObject = engine::SceneObject::Create("camera");
+  MirelActorCullingGroupManager& culling = MirelActorCullingGroupManager::Instance();
+  culling.SetCamera(cameraObject->AddComponent<engine::Camera>(), 37.0f);
+  SpawnSelf();
+  MirelActor* monster = SpawnOther(5, kMonsterKey, kMonsterType, {0, 0, 36});
+  // Feet inside the band, the centre socket beyond it.
+  fieldPresentation.centreSocket = engine::Vector3(0, 0, 38);
+  ASSERT_TRUE(culling.Add(monster, true));
+  EXPECT_FALSE(monster->Context().IsCameraCulling());
+  fieldPresentation.centreSocket = engine::Vector3(0, 0, 20);
+  culling.UpdateSpheres();
+  culling.ForceEvaluateItem(0);
+  EXPECT_TRUE(monster->Context().IsCameraCulling());
+  fieldPresentation.centreSocket.reset();
+}
+
 TEST_F(ActorsFaceTest, ThePlaySceneEndDropsTheCullingGroupWithItsCamera) {
   engine::SceneObject* cameraObject = engine::SceneObject::Create("camera");
   MirelActorCullingGroupManager& culling = MirelActorCullingGroupManager::Instance();

@@ -6,6 +6,7 @@
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorTargetChange.h"
 #include "actor/MirelActorTransform.h"
+#include "actor/event/MirelActorEventWork.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameNpcType.h"
@@ -232,6 +233,8 @@ float MirelControlActor::GetMoveSpd() const {
 void MirelControlActor::SetSummonCommandMode(int commandType, bool useMessage) {
   if (commandType == summonAiMode_) return;
   summonAiMode_ = commandType;
+  CombatFace& combat = CombatFace::Get();
+  if (combat.HasSkillHud()) combat.SetSummonCommandSlot(commandType);
   if (useMessage) HudFace::Get().OpenTopMessageByKey(commandType == 2 ? "sm_command_wait" : "sm_command_follow");
 }
 
@@ -445,6 +448,8 @@ bool MirelControlActor::IsPossibleRescueEvent() const {
 }
 
 void MirelControlActor::SendRequestReserveTarget(std::int64_t targetInstanceId) {
+  // The tapped target replaces any ground move still waiting for its answer.
+  ActorEventWork().RemoveReserveMove();
   MirelNetworkFieldServer::SendChannelAction(15 /* ReserveTarget */, targetInstanceId, 0, 0, 0, std::string());
 }
 

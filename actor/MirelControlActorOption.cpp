@@ -67,6 +67,10 @@ bool MirelControlActorOption::IsInDisassembleOption(int rarity, int tier) const 
 void MirelControlActorOption::SendOptionChange(int type, const std::vector<KVNF::Param>& updateList,
                                                const std::vector<int>& deleteList, Listener optionChangeListener) {
   KVNF::cs_pc_option_change_req req;
+  // Each request carries its own context and keeps its own listener: with
+  // one shared listener and context 0, a second change sent before the
+  // first answer would hand the first answer to the second caller and
+  // leave the first unanswered. A listener hears only its own answer, once.
   const std::int64_t context = MirelHelper::GetGenerateContext();
   req.set_context(context);
   req.set_type(type);

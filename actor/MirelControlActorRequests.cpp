@@ -154,8 +154,9 @@ bool MirelControlActor::DoMoveTargetHousingObject(const MirelPickableObject& pla
 bool MirelControlActor::DoMoveTargetActor(MirelActor& target, MoveAfterActionType moveAfterActionType,
                                           bool isServerAction) {
   if (IsMoveTargetRefused(isServerAction)) return false;
-  const bool throughServer =
-      !IsPossibleClientEvent() || CombatFace::Get().IsSkillSlotClickStateReserve() || GetTarget() != nullptr;
+  // A held d-pad moves the player itself: the server leads the approach.
+  const bool throughServer = !IsPossibleClientEvent() || CombatFace::Get().IsSkillSlotClickStateReserve() ||
+                             InputCameraFace::Get().IsOnDpad() || GetTarget() != nullptr;
   switch (moveAfterActionType) {
     case MoveAfterActionType::Attack:
       MirelActorTargetChange::SetAttackedTarget(target.InstanceID());

@@ -259,4 +259,35 @@ TEST_F(ControlActorRequests, TappingAMonsterAlwaysReservesTheTarget) {
   for (const KVNF::Command* c : sent) EXPECT_EQ(c->id(), static_cast<int>(Type::ReserveTarget));
 }
 
+// A tapped monster replaces a ground move still waiting for the server.
+TEST_F(ControlActorRequests, TappingAMonsterDropsTheReservedGroundMove) {
+  Busy();
+  int aheadMoves = 0;
+  self->OnMoveAheadEvent.Add([&] { ++aheadMoves; });
+  self->DoMoveHitPoint({6, 0, 1});
+  const std::int64_t context = Actions().at(0)->context();
+  std::shared_ptr<MirelActorEvent> answer = MirelActorEvent::Pop();
+  answer->actorEventType = Type::ReserveMove;
+  answer->value = 300;
+  answer->context = context;
+  self->ActorEventWork().AddActorEvent(answer, true);
+  MirelActor* target = SpawnOther(9, kMonsterKey, kMonsterType, {3, 0, 0});
+  self->DoMoveTargetActor(*target, MirelControlActor::MoveAfterActionType::Attack, false);
+  Frame(15);
+  EXPECT_EQ(aheadMoves, 0);
+}
+
+// With the d-pad held a talk goes through the server even when the player
+// is free and has no target.
+TEST_F(ControlActorRequests, ATalkWithTheDpadHeldGoesThroughTheServer) {
+  MirelActor* npc = SpawnOther(9, kNpcKey, kNpcType, {13, 0, 1});
+  ASSERT_NE(npc, nullptr);
+  world.path = {{1, 0, 1}, {13, 0, 1}};
+  camera.onDpad = true;
+  EXPECT_TRUE(self->DoMoveTargetActor(*npc, MirelControlActor::MoveAfterActionType::NpcTalk, false));
+  ASSERT_EQ(Actions().size(), 1u);
+  EXPECT_EQ(Actions()[0]->id(), static_cast<int>(Type::ReserveMove));
+  camera.onDpad = false;
+}
+
 }  // namespace

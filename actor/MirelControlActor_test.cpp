@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "util/MirelTimerEvent.h"
+
 #include <string>
 #include <vector>
 
@@ -258,6 +260,40 @@ TEST_F(ControlActorTest, AHopNeedsAMoveOrIdleStateAndEightyPercentOfTheLastOne) 
   MirelActorHopping::CheckStop(*self, self->ActorStateMachine().CurrentState());
   EXPECT_FALSE(hop.IsActive());
   EXPECT_FLOAT_EQ(self->Model().LayerWeight(MirelActorHopping::kLayer), 0.0f);
+}
+
+TEST_F(ControlActorTest, AHopEndsWhenItsTimerRunsOutAndTheLayerKeepsItsWeight) {
+  MirelControlActor* self = SpawnSelf();
+  MirelActorHopping& hop = self->Hopping();
+  std::vector<std::unique_ptr<MirelState>> states;
+  states.push_back(std::make_unique<MirelState>(MirelActorStateType::Idle));
+  states.push_back(std::make_unique<MirelState>(MirelActorStateType::Attack));
+  self->ActorStateMachine().CreateState(std::move(states));
+  self->DoIdle(IdleStatePlayType::None, false);
+  self->Model().SetAnimationLength("hopping_run", 1.0f);
+  core.realtime = 10.0f;
+  MirelClock::SetRealtimeSinceStartup(core.realtime);
+  ASSERT_TRUE(hop.DoHopping());
+  core.realtime = 10.9f;
+  MirelTimerEvent::Update();
+  EXPECT_TRUE(hop.IsActive());
+  core.realtime = 11.1f;
+  MirelTimerEvent::Update();
+  EXPECT_FALSE(hop.IsActive());
+  // The finished hop no longer cuts the layer when an attack starts.
+  self->ChangeActorState(MirelActorStateType::Attack, {}, {});
+  MirelActorHopping::CheckStop(*self, self->ActorStateMachine().CurrentState());
+  EXPECT_FLOAT_EQ(self->Model().LayerWeight(MirelActorHopping::kLayer), 1.0f);
+}
+
+TEST_F(ControlActorTest, ACapsuleWithoutPortalAreasNeverLetsThePlayerThrough) {
+  MirelControlActor* self = SpawnSelf({0, 0, 0});
+  MirelActorPortalOuted& portals = self->PortalOuted();
+  portals.SetPortals({});
+  portals.ManualUpdate();
+  EXPECT_FALSE(portals.IsCan());
+  portals.ReCalculate();
+  EXPECT_FALSE(portals.IsCan());
 }
 
 TEST_F(ControlActorTest, TheCapsuleBringsItsPkRuleTownAndSight) {

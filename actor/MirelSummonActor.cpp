@@ -3,6 +3,8 @@
 #include "actor/MirelActorManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "services/CombatFace.h"
+#include "services/InputCameraFace.h"
 #include "util/MirelUtil.h"
 
 const char* MirelSummonActor::CircleTemplate(int circleType) {
@@ -45,13 +47,26 @@ void MirelSummonActor::OnCircleLoaded(engine::SceneObject* circle) {
   circleLoadStatus_ = kLoaded;
   circle->transform()->SetLocalPosition(engine::Vector3());
   circle->transform()->SetLocalScale(engine::Vector3::One());
+  engine::Transform* first = circle->transform()->childCount() > 0 ? circle->transform()->GetChild(0) : nullptr;
+  decal_ = first ? first->sceneObject() : nullptr;
   circle_ = circle;
   SetCircleType();
   circle->SetActive(false);
 }
 
+int MirelSummonActor::DecalOwnerState(int circleType) {
+  switch (circleType) {
+    case TYPE_CIRCLE_MINE: return kDecalMySelf;
+    case TYPE_CIRCLE_ALLY: return kDecalOtherCommon;
+    case TYPE_CIRCLE_ENEMY: return kDecalEnemy;
+    default: return -1;
+  }
+}
+
 void MirelSummonActor::SetCircleType() {
-  if (!circle_) return;
+  engine::SceneObject* decal = decal_.Get();
+  if (!decal) return;
+  if (!CombatFace::Get().SetBottomCircleDecal(decal, DecalOwnerState(circleType_))) return;
   decalActive_ = circleType_ != TYPE_CIRCLE_NONE;
 }
 
@@ -70,15 +85,16 @@ void MirelSummonActor::Reset() {
   MirelActor::Reset();
   if (circle_) engine::Object::Destroy(circle_.Get());
   circle_ = nullptr;
+  decal_ = nullptr;
   circleLoadStatus_ = kNotLoaded;
   decalActive_ = false;
 }
 
 void MirelSummonActor::UpdateActor(float deltaTime) {
   MirelActor::UpdateActor(deltaTime);
-  if (circleLoadStatus_ != kLoaded || !circle_) return;
+  if (circleLoadStatus_ != kLoaded || !circle_ || !decal_) return;
   MirelActor* owner = MirelActorManager::GetActor(Owner_instanceId());
-  if (!owner) return;
+  if (!owner || !InputCameraFace::Get().HasCameraManager()) return;
   SetCircleVisible(Model().ActiveState() == ModelVisibleState::VISIBLE_ACTIVE);
   const engine::Vector3 me = Position();
   const engine::Vector3 to = owner->Position();

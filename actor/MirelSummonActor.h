@@ -13,6 +13,8 @@ class MirelSummonActor final : public MirelActor {
  public:
   static constexpr int TYPE_CIRCLE_NONE = 0, TYPE_CIRCLE_MINE = 1, TYPE_CIRCLE_ALLY = 2, TYPE_CIRCLE_ENEMY = 3;
   static constexpr int kNotLoaded = 0, kLoading = 1, kLoaded = 2;
+  // The range decal's materials by owner: MySelf, Enemy, OtherCommon.
+  static constexpr int kDecalMySelf = 0, kDecalEnemy = 1, kDecalOtherCommon = 2;
 
   // The circle's template for a type; empty for none.
   static const char* CircleTemplate(int circleType);
@@ -33,9 +35,13 @@ class MirelSummonActor final : public MirelActor {
   void CreateBottomCircle();
   void OnCircleLoaded(engine::SceneObject* circle);
   void SetCircleType();
+  // The decal's owner state for a circle type; -1 hides it.
+  static int DecalOwnerState(int circleType);
   void SetCircleVisible(bool visible);
 
   engine::Ref<engine::SceneObject> circle_;
+  // The circle's first child, which carries its range decal.
+  engine::Ref<engine::SceneObject> decal_;
   engine::Vector3 circleRotDir_;
   int circleLoadStatus_ = kNotLoaded;
   int circleType_ = TYPE_CIRCLE_NONE;

@@ -388,6 +388,26 @@ void MirelCombat::ShowSkillHud(bool show) {
 void MirelCombat::SetSkillHudActiveUI(int flags) {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetActiveUI(flags);
 }
+void MirelCombat::ClearActorBuffEffects(std::int64_t actorId) {
+  if (GameActorBuffEffect* effects = MirelActorBuffEffects::Find(actorId)) effects->Clear();
+}
+
+bool MirelCombat::SetBottomCircleDecal(engine::SceneObject* decalObject, int ownerState) {
+  MirelRangeDecal* decal = decalObject ? decalObject->GetComponent<MirelRangeDecal>() : nullptr;
+  if (!decal) return false;
+  if (ownerState < 0) {
+    decalObject->SetActive(false);
+    return true;
+  }
+  decalObject->SetActive(true);
+  decal->ChangeBottomCircleMaterial(ownerState);
+  return true;
+}
+
+void MirelCombat::SetSummonCommandSlot(int mode) {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetSummonCommandSlot(mode);
+}
+
 void MirelCombat::SetStatusPKBtn(bool isInit) {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetStatusPKBtn(isInit);
 }

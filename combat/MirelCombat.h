@@ -103,6 +103,9 @@ class MirelCombat final : public CombatFace {
   void SetSkillHudViewForUIType(bool shown) override;
   void SetSkillHudActiveUI(int flags) override;
   void SetStatusPKBtn(bool value) override;
+  void ClearActorBuffEffects(std::int64_t actorId) override;
+  bool SetBottomCircleDecal(engine::SceneObject* decalObject, int ownerState) override;
+  void SetSummonCommandSlot(int mode) override;
   void SetViewReviveSlot(bool value) override;
   void SetViewPKSettingButton(bool value) override;
   void ShowBossAppearTimeGage(int status, std::int64_t current, std::int64_t max, float hpRatio) override;

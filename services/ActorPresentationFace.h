@@ -85,6 +85,10 @@ class ActorPresentationFace {
   // GetCenterSocketPos: the centre socket's world position once the base
   // model is in, the actor's position before; none without a model.
   virtual std::optional<engine::Vector3> GetCenterSocketPos(const MirelActor& actor) = 0;
+  // The model's head-bone tracking switched on or off, and one frame of the
+  // head turning from the actor towards `targetPos`; nothing without a model.
+  virtual void SetEnableHeadBone(const MirelActor& actor, bool value) = 0;
+  virtual void UpdateHeadView(const MirelActor& actor, const engine::Vector3& targetPos, float deltaTime) = 0;
   // SetVisibleSocket: the actor came into view (true) or left it.
   virtual void SetVisibleSocket(const MirelActor& actor, bool bShow) = 0;
   // The model's render state was written: the attached particles and the

@@ -215,6 +215,15 @@ class CombatFace {
   virtual void AddBuff(const MirelActorEvent& buff, MirelActor& actor, bool isInit) = 0;
   virtual void UpdateBuff(const MirelActorEvent& buff, MirelActor& actor) = 0;
   virtual void RemoveBuff(std::int64_t buffId, MirelActor& actor) = 0;
+  // MirelActorBuffEffects: every buff effect shown on the actor stops and
+  // its list empties (a parked summon taken back); nothing without any.
+  virtual void ClearActorBuffEffects(std::int64_t actorId) = 0;
+
+  // ---- MirelRangeDecal of a summon's bottom circle ----
+  // The range decal on `decalObject` shown with the material of an owner
+  // state (MirelRangeDecal MySelf 0, Enemy 1, OtherCommon 2), or hidden for
+  // -1; false (nothing done) when the object carries no range decal.
+  virtual bool SetBottomCircleDecal(engine::SceneObject* decalObject, int ownerState) = 0;
 
   // ---- MirelTargetSearchingProjector (of the local player) ----
   // Play: the ring grows around the player while nearby targets are
@@ -369,6 +378,9 @@ class CombatFace {
   // unlocked content opens, with their effect when asked.
   virtual void SkillSlotOpenCheck(int level, bool isEffect) = 0;
   virtual void SummonCommandContentsOpenCheck(bool useEffect) = 0;
+  // SetSummonCommandSlot on the open skill HUD: the guardian command slot
+  // shows the mode; nothing without a HUD.
+  virtual void SetSummonCommandSlot(int mode) = 0;
 
   // ---- the buff notices, the shown buffs and the PK target effect, for
   // the views outside combat ----

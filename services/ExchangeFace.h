@@ -48,6 +48,9 @@ class ExchangeFace {
   // UIPrivateShop exists; its sell status is Sell (1).
   virtual bool HasPrivateShop() = 0;
   virtual bool IsPrivateShopSellStatus() = 0;
+  // The open UIPrivateShop closes when it shows the shop of that actor
+  // (its other actor); nothing otherwise.
+  virtual void ClosePrivateShopOf(std::int64_t actorId) = 0;
   // ShowRegisterWnd(item, Sell mode 0, onClose).
   virtual void ShowPrivateShopRegisterWnd(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) = 0;
   // ExchangeManager.SendRequestCustomInvenItemInfo(key, rarity, enchant):

@@ -446,6 +446,14 @@ class HudFace {
   // Enable: while false the panel shows nothing (the capsule entry's end
   // sets it again).
   virtual void SetSelectActorInfoEnable(bool value) = 0;
+  // The panel's shield gauge at `value` (0 to 1) or hidden, and its
+  // skill-cancel gauge (the target's HP against the cast, the bar value, the
+  // seconds gone and the whole cast time) or hidden; nothing without a view.
+  virtual void ShowSelectActorShieldGauge(float value) = 0;
+  virtual void HideSelectActorShieldGauge() = 0;
+  virtual void ShowSelectActorSkillCancelGauge(std::int64_t curHP, std::int64_t maxHP, float value, float startTime,
+                                               float totalRemainTime) = 0;
+  virtual void HideSelectActorSkillCancelGauge() = 0;
   // Each d-pad position request: a shown actor that is not the control
   // actor's target and is out of its reach gives way to the target.
   virtual void CheckDPadChangeToCurrentTarget() = 0;

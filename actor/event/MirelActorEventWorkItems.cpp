@@ -83,6 +83,12 @@ std::function<void()> PKMessageOnArrival(std::int64_t actorId, std::int64_t coun
 constexpr int kPKKill = 0;
 constexpr int kPKDied = 1;
 
+// The localised short name of a dimension; empty without its row.
+std::string DimensionAbbreviation(int dimension) {
+  const std::optional<std::string> key = MirelHelper::DimensionAbbreviationKey(dimension);
+  return key ? StringsFace::Text(*key) : std::string();
+}
+
 }  // namespace
 
 const std::string& MirelActorEventWork::RarityName(int rarity) {
@@ -163,18 +169,21 @@ void MirelActorEventWork::SendUpdateItemMessage(const MirelActorEvent& e, bool& 
       m->_isShowToastMsg = !(dropAct && dropAct->dropTextType == 0);
       if (entry.tier > 2) good = true;
     }
-    if (reason == "gather" || (e.item_drop && row)) {
+    if (reason == "gather") {
       PlayDrop(*actor, e.targetInstanceId, entry, row, rarityName, m, dropAct, false, nullptr);
     } else if (Is(reason, {"give_back", "privatestore_regist", "privatestore_regist_fee", "privatestore_buy"})) {
     } else if (reason == "privatestore_sell") {
       m->Show();
+    } else if (e.item_drop && row) {
+      PlayDrop(*actor, e.targetInstanceId, entry, row, rarityName, m, dropAct, false, nullptr);
     } else if (Is(reason, {"move_inventory", "move_by_equip", "overflowitem_move", "item_enchant_sussession",
                            "dungeon_reward", "dungeon_challenge_reward", "instance_dungeon"})) {
     } else if (reason == "death_drop_steal") {
       MirelActor* victim = MirelActorManager::GetActor(e.targetInstanceId);
       if (victim && row) {
         m->_msg = CompositeFormat::Format(StringsFace::Text("dropT_comn_steal_w"),
-                                          {name + " " + std::to_string(m->_itemCount), std::string(),
+                                          {name + " " + std::to_string(m->_itemCount),
+                                           DimensionAbbreviation(victim->PlayerData().Dimension()),
                                            victim->PlayerData().displayName});
         PlayDrop(*actor, victim->InstanceID(), entry, row, rarityName, m, dropAct, true,
                  PKMessageOnArrival(actor->InstanceID(), m->_itemCount, kPKKill, row->icon.str()));
@@ -207,7 +216,8 @@ void MirelActorEventWork::SendDeleteItemMessage(const MirelActorEvent& e, bool& 
     m->_itemCount = entry.count;
     m->_tier = entry.tier;
     m->_msg = CompositeFormat::Format(StringsFace::Text("dropT_comn_steal_l"),
-                                      {ItemName(*row) + " " + std::to_string(entry.count), std::string(),
+                                      {ItemName(*row) + " " + std::to_string(entry.count),
+                                       DimensionAbbreviation(thief->PlayerData().Dimension()),
                                        thief->PlayerData().displayName});
     m->_isShowToastMsg = !(dropAct && dropAct->dropTextType == 0);
     PlayDrop(*thief, actor->InstanceID(), entry, row, RarityName(entry.rarity), m, dropAct, true,

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "actor/MirelActorSpawn.h"
 #include "actor/MirelActors.h"
 #include "actor/testing/ActorEventQueueBed.h"
 #include "actor/testing/ActorTestFixture.h"
@@ -27,6 +28,20 @@ TEST_F(ActorEventQueue, ADueCommandWithNothingOlderRunsAtOnceAndGoesBackToThePoo
   EXPECT_EQ(levelUps, std::vector<int>{3});
   EXPECT_EQ(monster->ActorEventWork().QueuedCount(), 0);
   EXPECT_EQ(MirelActorEvent::PoolCount(), idle);
+}
+
+// Commands queued for an actor's earlier body do not outlive a new base
+// model push (a respawn).
+TEST_F(ActorEventQueue, ABaseModelPushDropsTheQueuedCommands) {
+  MirelActorEventWork& queue = monster->ActorEventWork();
+  queue.AddActorEvent(LevelUp(1, 100, 500), true);
+  ASSERT_EQ(queue.QueuedCount(), 1);
+  MirelActorSpawn spawn;
+  spawn.spawnType = ActorSpawnType::DEFAULT_ACTOR;
+  spawn.cuid = kCapsule;
+  spawn.startPos = monster->Position();
+  monster->PushLoadBaseModel(spawn);
+  EXPECT_EQ(queue.QueuedCount(), 0);
 }
 
 TEST_F(ActorEventQueue, ADueCommandWaitsBehindAnOlderOneAndRunsInTimeStampOrder) {

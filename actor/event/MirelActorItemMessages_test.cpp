@@ -294,6 +294,21 @@ TEST_F(ItemMessages, EachRewardReasonHandsItsGainsToItsPanelOrHolder) {
   EXPECT_EQ(quests.Count("SetQuestCompletedRewardItems"), 1);
 }
 
+// A shop sale or a give-back never flies, even with the drop flag set: the
+// sale's line shows at once, the give-back shows nothing.
+TEST_F(ItemMessages, ShopReasonsWinOverTheDropFlag) {
+  SpawnOther(8, kMonsterKey, kMonsterType, {4, 0, 0});
+  for (const char* reason : {"privatestore_sell", "give_back"}) {
+    std::shared_ptr<MirelActorEvent> e = Change(reason, {Item(kPear, 1)});
+    e->targetInstanceId = 8;
+    e->item_drop = true;
+    self->ActorEventWork().AddActorEvent(e, true);
+  }
+  Frame(13);
+  EXPECT_TRUE(items.dropItems.empty());
+  EXPECT_EQ(Toasts().size(), 1u);
+}
+
 TEST_F(ItemMessages, AStolenItemFliesFromTheVictimAndShowsThePKLineOnArrival) {
   SpawnOther(9, kPlayerKey, kPlayerType, {4, 0, 0});
   strings.texts["dropT_comn_steal_w"] = "stole {0} from {2}";

@@ -188,6 +188,16 @@ std::optional<engine::Vector3> MirelActorPresentation::GetCenterSocketPos(const 
   return model->GetCenterSocketPos();
 }
 
+void MirelActorPresentation::SetEnableHeadBone(const MirelActor& actor, bool value) {
+  if (auto* looks = actor.sceneObject()->GetComponent<MirelModelLooks>()) looks->SetEnableHeadBone(value);
+}
+
+void MirelActorPresentation::UpdateHeadView(const MirelActor& actor, const engine::Vector3& targetPos, float deltaTime) {
+  if (auto* looks = actor.sceneObject()->GetComponent<MirelModelLooks>()) {
+    looks->UpdateHeadView(actor.Position(), targetPos, actor.Model().CurrentAnimation(), deltaTime);
+  }
+}
+
 MirelNpcCameraModel MirelActorPresentation::NpcCameraModel(const MirelActor& actor) {
   MirelNpcCameraModel out;
   const MirelModelAssets* model = FindModel(actor);

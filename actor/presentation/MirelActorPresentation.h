@@ -40,6 +40,8 @@ class MirelActorPresentation final : public ActorPresentationFace {
   engine::Transform* GetSocketTransform(const MirelActor& actor, std::string_view socketName) override;
   bool IsLoadedPartsModel(const MirelActor& actor) override;
   std::optional<engine::Vector3> GetCenterSocketPos(const MirelActor& actor) override;
+  void SetEnableHeadBone(const MirelActor& actor, bool value) override;
+  void UpdateHeadView(const MirelActor& actor, const engine::Vector3& targetPos, float deltaTime) override;
   MirelNpcCameraModel NpcCameraModel(const MirelActor& actor) override;
   void SetVisibleModelParts(const MirelActor& actor, int partsType, bool bShow) override;
   void SetFacial(const MirelActor& actor, int emotionType) override;

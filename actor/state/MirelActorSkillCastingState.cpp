@@ -14,6 +14,7 @@
 #include "data/rows/GameSkillData.h"
 #include "services/ActorPresentationFace.h"
 #include "services/CombatFace.h"
+#include "services/InputCameraFace.h"
 
 void MirelActorSkillCastingState::EnterState() {
   MirelActorState::EnterState();
@@ -31,6 +32,7 @@ void MirelActorSkillCastingState::EnterState() {
     return;
   }
   _actor->DoFixMovePos(_actorEvent->currentLocation.clientCoord, 2.0f);
+  if (_actor->IsControlActor()) InputCameraFace::Get().HideMoveCursor();
   MirelActor* target = MirelActorManager::GetActor(_actorEvent->targetInstanceId);
   MirelActorAttackState::FaceCameraToTarget(*_actor, target);
   _skillUse.type = MirelActorSkillUse::Type::Cast;

@@ -28,6 +28,8 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "services/ActorPresentationFace.h"
+#include "services/InputCameraFace.h"
 #include "services/WorldFace.h"
 #include "world/capsule/MirelCapsuleManager.h"
 #include "world/capsule/MirelEntryCapsule.h"
@@ -159,13 +161,34 @@ void MirelActorStates::DoEmotion(MirelActor& actor, const KVNF::PCEmotion& emoti
   param.pcEmotion = std::make_shared<KVNF::PCEmotion>(emotion);
   param.isAnimationEndToIdle = !emotion.loop() && row->aniLoop < 1;
   actor.ActorStateMachine().ChangeState(MirelActorStateType::Emotion, std::move(param));
-  if (emotion.emotion_lock().empty()) return;
-  // The actor named by the lock lends its place.
-  const MirelActor* place = MirelActorManager::GetActorByGuid(emotion.emotion_lock());
-  MirelActorTransform* transform = actor.ActorTransform();
-  if (!place || !place->ActorTransform() || !transform) return;
-  transform->SetRotation(place->ActorTransform()->Rotation(), true);
-  transform->SetPosition(place->Position(), transform->Status(), true);
+  if (!emotion.emotion_lock().empty()) {
+    // The actor named by the lock lends its place.
+    const MirelActor* place = MirelActorManager::GetActorByGuid(emotion.emotion_lock());
+    MirelActorTransform* transform = actor.ActorTransform();
+    if (place && place->ActorTransform() && transform) {
+      transform->SetRotation(place->ActorTransform()->Rotation(), true);
+      transform->SetPosition(place->Position(), transform->Status(), true);
+    }
+  }
+  InputCameraFace::Get().HideSelectCursor();
+  PlayEmotionSocketEffect(actor, *row);
+}
+
+// The emotion row's effect on its socket, at the socket's origin, for 5 s.
+void MirelActorStates::PlayEmotionSocketEffect(MirelActor& actor, const GameEmotionData& row) {
+  const auto named = [](const NullableString& s) { return !s.IsNullOrEmpty() && s.str() != "null"; };
+  if (!named(row.eff_socket01) || !named(row.eff_res01)) return;
+  ActorPresentationFace& presentation = ActorPresentationFace::Get();
+  engine::Transform* socket = presentation.GetSocketTransform(actor, row.eff_socket01.str());
+  if (!socket) return;
+  ActorPresentationFace::EffectRequest request;
+  request.isCheckIgnoreMaxCnt = presentation.IsCheckIgnoreMaxCnt(&actor);
+  request.effectPath = row.eff_res01.str() + ".template";
+  request.parent = socket;
+  request.isLocalPos = true;
+  request.isLocalRot = true;
+  request.destroyTime = 5.0f;
+  presentation.PlayAsync(std::move(request));
 }
 
 bool MirelActorStates::AddJumpFinishEvent(MirelActor& actor, std::function<void()> onFinish) {

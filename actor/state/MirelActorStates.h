@@ -6,6 +6,7 @@
 #include "actor/MirelActor.h"
 #include "services/SceneLifecycle.h"
 
+class GameEmotionData;
 class MirelState;
 
 // The actor states: while an instance lives, every actor made gets its
@@ -39,5 +40,7 @@ class MirelActorStates final : public MirelActor::StateCommands {
   bool AddJumpFinishEvent(MirelActor& actor, std::function<void()> onFinish) override;
 
  private:
+  static void PlayEmotionSocketEffect(MirelActor& actor, const GameEmotionData& row);
+
   SceneLifecycle::Subscription playScene_;
 };

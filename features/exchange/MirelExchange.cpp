@@ -75,6 +75,8 @@ bool MirelExchange::HasPrivateShop() { return PrivateShops::HasPrivateShop(); }
 
 bool MirelExchange::IsPrivateShopSellStatus() { return PrivateShops::IsPrivateShopSellStatus(); }
 
+void MirelExchange::ClosePrivateShopOf(std::int64_t actorId) { PrivateShops::ClosePrivateShopOf(actorId); }
+
 void MirelExchange::ShowPrivateShopRegisterWnd(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) {
   PrivateShops::ShowPrivateShopRegisterWnd(item, std::move(onClose));
 }

@@ -34,6 +34,7 @@ class MirelExchange final : public ExchangeFace {
   void ExchangeSellShowRegistPopup(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) override;
   bool HasPrivateShop() override;
   bool IsPrivateShopSellStatus() override;
+  void ClosePrivateShopOf(std::int64_t actorId) override;
   void ShowPrivateShopRegisterWnd(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) override;
   void SendRequestCustomInvenItemInfo(std::int32_t itemKey, std::int32_t rarity, std::int32_t enchantLv,
                                       std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer) override;

@@ -33,6 +33,12 @@ std::optional<engine::Vector3> RecordingActorPresentation::GetCenterSocketPos(co
   return centreSocket;
 }
 
+void RecordingActorPresentation::SetEnableHeadBone(const MirelActor&, bool value) { Note("SetEnableHeadBone", value); }
+
+void RecordingActorPresentation::UpdateHeadView(const MirelActor&, const engine::Vector3& targetPos, float) {
+  Note("UpdateHeadView", targetPos.x, targetPos.z);
+}
+
 MirelNpcCameraModel RecordingActorPresentation::NpcCameraModel(const MirelActor&) { return npcCameraModel; }
 
 void RecordingActorPresentation::SetVisibleModelParts(const MirelActor&, int partsType, bool bShow) {

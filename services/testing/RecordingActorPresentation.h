@@ -50,6 +50,8 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   engine::Transform* GetSocketTransform(const MirelActor&, std::string_view socketName) override;
   bool IsLoadedPartsModel(const MirelActor&) override;
   std::optional<engine::Vector3> GetCenterSocketPos(const MirelActor&) override;
+  void SetEnableHeadBone(const MirelActor& actor, bool value) override;
+  void UpdateHeadView(const MirelActor& actor, const engine::Vector3& targetPos, float deltaTime) override;
   MirelNpcCameraModel NpcCameraModel(const MirelActor&) override;
   MirelNpcCameraModel npcCameraModel;
   void SetVisibleModelParts(const MirelActor&, int partsType, bool bShow) override;

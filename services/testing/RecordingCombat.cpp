@@ -121,6 +121,12 @@ void RecordingCombat::SetSkillHudViewForUIType(bool shown) { Note("SetSkillHudVi
 void RecordingCombat::SetSkillHudActiveUI(int flags) { Note("SetSkillHudActiveUI", flags); }
 
 void RecordingCombat::SetStatusPKBtn(bool value) { Note("SetStatusPKBtn", value); }
+void RecordingCombat::ClearActorBuffEffects(std::int64_t actorId) { Note("ClearActorBuffEffects", actorId); }
+bool RecordingCombat::SetBottomCircleDecal(engine::SceneObject* decalObject, int ownerState) {
+  Note("SetBottomCircleDecal", decalObject != nullptr, ownerState);
+  return bottomCircleHasDecal && decalObject != nullptr;
+}
+void RecordingCombat::SetSummonCommandSlot(int mode) { Note("SetSummonCommandSlot", mode); }
 void RecordingCombat::SetViewReviveSlot(bool value) { Note("SetViewReviveSlot", value); }
 void RecordingCombat::SetViewPKSettingButton(bool value) { Note("SetViewPKSettingButton", value); }
 

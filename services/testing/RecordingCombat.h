@@ -70,6 +70,11 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   void SetSkillHudViewForUIType(bool shown) override;
   void SetSkillHudActiveUI(int flags) override;
   void SetStatusPKBtn(bool value) override;
+  void ClearActorBuffEffects(std::int64_t actorId) override;
+  bool SetBottomCircleDecal(engine::SceneObject* decalObject, int ownerState) override;
+  // Whether a bottom circle's object is taken as carrying a range decal.
+  bool bottomCircleHasDecal = true;
+  void SetSummonCommandSlot(int mode) override;
   void SetViewReviveSlot(bool value) override;
   void SetViewPKSettingButton(bool value) override;
   void ShowBossAppearTimeGage(int status, std::int64_t current, std::int64_t max, float hpRatio) override;

@@ -25,6 +25,7 @@ void RecordingExchange::ExchangeSellShowRegistPopup(const KVNFCopyClass::InvenIt
 }
 bool RecordingExchange::HasPrivateShop() { return privateShop; }
 bool RecordingExchange::IsPrivateShopSellStatus() { return privateShopSelling; }
+void RecordingExchange::ClosePrivateShopOf(std::int64_t actorId) { Note("ClosePrivateShopOf", actorId); }
 void RecordingExchange::ShowPrivateShopRegisterWnd(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) {
   Note("ShowPrivateShopRegisterWnd", item.Id());
   registerClose = std::move(onClose);

@@ -17,6 +17,7 @@ class RecordingExchange : public ExchangeFace, public RecordingDouble {
   void ExchangeSellShowRegistPopup(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) override;
   bool HasPrivateShop() override;
   bool IsPrivateShopSellStatus() override;
+  void ClosePrivateShopOf(std::int64_t actorId) override;
   void ShowPrivateShopRegisterWnd(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) override;
   bool exchangePanel = false, exchangeSellTab = false, privateShop = false, privateShopSelling = false;
   std::function<void()> registerClose;

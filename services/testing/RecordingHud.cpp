@@ -383,6 +383,13 @@ void RecordingHud::SetSelectActorInfoEnableCanvas(bool value) { Note("SetSelectA
 std::int64_t RecordingHud::SelectActorInfoActorID() { return selectActorInfoActorId; }
 
 void RecordingHud::SetSelectActorInfoEnable(bool value) { Note("SetSelectActorInfoEnable", value); }
+void RecordingHud::ShowSelectActorShieldGauge(float value) { Note("ShowSelectActorShieldGauge", value); }
+void RecordingHud::HideSelectActorShieldGauge() { Note("HideSelectActorShieldGauge"); }
+void RecordingHud::ShowSelectActorSkillCancelGauge(std::int64_t curHP, std::int64_t maxHP, float value,
+                                                   float startTime, float totalRemainTime) {
+  Note("ShowSelectActorSkillCancelGauge", curHP, maxHP, value, startTime, totalRemainTime);
+}
+void RecordingHud::HideSelectActorSkillCancelGauge() { Note("HideSelectActorSkillCancelGauge"); }
 
 void RecordingHud::CheckDPadChangeToCurrentTarget() { Note("CheckDPadChangeToCurrentTarget"); }
 

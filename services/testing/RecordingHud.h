@@ -242,6 +242,11 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void SetSelectActorInfoEnableCanvas(bool value) override;
   std::int64_t SelectActorInfoActorID() override;
   void SetSelectActorInfoEnable(bool value) override;
+  void ShowSelectActorShieldGauge(float value) override;
+  void HideSelectActorShieldGauge() override;
+  void ShowSelectActorSkillCancelGauge(std::int64_t curHP, std::int64_t maxHP, float value, float startTime,
+                                       float totalRemainTime) override;
+  void HideSelectActorSkillCancelGauge() override;
   void CheckDPadChangeToCurrentTarget() override;
 
   bool IsContentsMenuNew(const std::vector<int>& contentsButtonTypes) override;

@@ -19,7 +19,9 @@ namespace KVUI {
 // The asynchronous twin of UIObjectPool: panels are made with asynchronous
 // loads and handed to callbacks; a callback waits in a queue (first come,
 // first served) while no object is ready. Waiting callbacks are served by
-// completing loads and by objects pushed back. A load that fails is counted
+// completing loads and by objects pushed back: a callback left waiting
+// while a returned object sat idle would keep its row empty until some
+// later load, and for ever once no load is pending. A load that fails is counted
 // off and logged, so that a later Pop starts new loads instead of waiting
 // for it for ever. Main thread only; loads that complete after the pool is
 // gone are released.

@@ -348,8 +348,10 @@ void UICommonScrollViewCore::AutoScrollPosition(int arrayIndex, float seconds) {
   const float T = static_cast<float>(arrayIndex / _itemCountInLine - _visibleLineCount + 3);
   const engine::Vector2 size = GetContentSize();
   engine::Vector2 target = ContentPosition();
+  // Never past the list's start: the raw target of an element in the first
+  // lines lies before it, and tweening there would show the empty space
+  // ahead of the first row until the scroll rectangle pulls it back.
   if (_direction == Direction::HORIZONTAL) {
-    // Never past the list's start.
     target.x = std::min(-T * pitch, 0.0f);
   } else {
     const float R = size.y - _viewportSize.y;

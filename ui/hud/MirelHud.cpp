@@ -244,6 +244,25 @@ std::int64_t MirelHud::SelectActorInfoActorID() {
 
 void MirelHud::SetSelectActorInfoEnable(bool value) { MirelSelectActorInfo::getDefault()->SetEnable(value); }
 
+void MirelHud::ShowSelectActorShieldGauge(float value) {
+  if (MirelSelectActorInfo::IsDefault()) MirelSelectActorInfo::getDefault()->ShowShieldGauge(value);
+}
+
+void MirelHud::HideSelectActorShieldGauge() {
+  if (MirelSelectActorInfo::IsDefault()) MirelSelectActorInfo::getDefault()->HideShieldGauge();
+}
+
+void MirelHud::ShowSelectActorSkillCancelGauge(std::int64_t curHP, std::int64_t maxHP, float value, float startTime,
+                                               float totalRemainTime) {
+  if (MirelSelectActorInfo::IsDefault()) {
+    MirelSelectActorInfo::getDefault()->ShowSkillCancelGauge(curHP, maxHP, value, startTime, totalRemainTime);
+  }
+}
+
+void MirelHud::HideSelectActorSkillCancelGauge() {
+  if (MirelSelectActorInfo::IsDefault()) MirelSelectActorInfo::getDefault()->HideSkillCancelGauge();
+}
+
 void MirelHud::CheckDPadChangeToCurrentTarget() {
   if (MirelSelectActorInfo::IsDefault()) MirelSelectActorInfo::getDefault()->CheckDPadChangeToCurrentTarget();
 }

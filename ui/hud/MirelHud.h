@@ -79,6 +79,11 @@ class MirelHud final : public HudFace {
   void SetSelectActorInfoEnableCanvas(bool value) override;
   std::int64_t SelectActorInfoActorID() override;
   void SetSelectActorInfoEnable(bool value) override;
+  void ShowSelectActorShieldGauge(float value) override;
+  void HideSelectActorShieldGauge() override;
+  void ShowSelectActorSkillCancelGauge(std::int64_t curHP, std::int64_t maxHP, float value, float startTime,
+                                       float totalRemainTime) override;
+  void HideSelectActorSkillCancelGauge() override;
   void CheckDPadChangeToCurrentTarget() override;
   void CloseBuffDetailWindows() override;
   void RefreshBuffDetailWindow() override;

@@ -181,7 +181,9 @@ void MirelActorHeadInfo::ManualUpdate(float deltaTime) {
 }
 
 bool MirelActorHeadInfo::IsShowable(const MirelActor& self, const MirelActor& actor) const {
-  if (InputCameraFace::Get().IsPlaying() || self.IsPlayMoving()) return false;
+  InputCameraFace& camera = InputCameraFace::Get();
+  if (camera.IsPlaying() || self.IsPlayMoving()) return false;
+  if (camera.IsCameraState(InputCameraFace::CAMERA_MODE_NPC_INTERACTION)) return false;
   if (!actor.IsRender(ModelRenderType::ALL) || !actor.IsEnable(ModelEnableType::ALL)) return false;
   const MirelPlayerData& data = actor.PlayerData();
   const bool keepsPlate = data.IsActorServerState(ServerActorState::Transparent) ||

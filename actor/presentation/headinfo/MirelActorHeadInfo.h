@@ -108,6 +108,15 @@ class MirelActorHeadInfo : public engine::Behaviour {
   void StopShieldSlider();
   // The gauge piece's values; -1 without a piece.
   float SkillCancelSliderValue() const;
+  // The selected-target panel shows this plate's actor.
+  bool IsShownOnSelectActorInfo() const;
+  // True once for each new slow update of the actor (its count changed
+  // since the last call).
+  bool TakeSlowUpdate(std::uint32_t slowUpdateCount) {
+    if (slowUpdateCount == _seenSlowUpdateCount) return false;
+    _seenSlowUpdateCount = slowUpdateCount;
+    return true;
+  }
   std::int64_t SkillCancelCurHP() const;
   std::int64_t SkillCancelMaxHP() const;
   float SkillCancelRemainTime() const;
@@ -212,6 +221,7 @@ class MirelActorHeadInfo : public engine::Behaviour {
   MirelActorHeadInfoAsset _headInfoAsset;
   std::string _skillCastTimerHash;
   float _skillCancelTotalTime = 0.0f;
+  std::uint32_t _seenSlowUpdateCount = 0;
   float _energyGaugeValue = -1.0f;
   float _skillCastTotalTime = 0.0f;
   MirelPlayerData* _hpData = nullptr;

@@ -129,29 +129,44 @@ void MirelActorHeadInfo::ShowSkillCancelHPSlider(std::int64_t curHP, std::int64_
   gauge->SetCancelMaxRemainTime(maxRemainTime);
   const float a = static_cast<float>(maxHP) / 1000.0f;
   const float b = static_cast<float>(curHP) / 1000.0f;
-  gauge->SetCancelGaugeValue(1.0f - (a - b) / a);
+  const float value = 1.0f - (a - b) / a;
+  gauge->SetCancelGaugeValue(value);
+  if (IsShownOnSelectActorInfo()) {
+    HudFace::Get().ShowSelectActorSkillCancelGauge(curHP, maxHP, value, maxRemainTime - remainTime, maxRemainTime);
+  }
   _skillCancelTotalTime = a;
 }
 
+bool MirelActorHeadInfo::IsShownOnSelectActorInfo() const {
+  const MirelActor* actor = Actor();
+  return actor && FaceSlot<HudFace>::IsProvided() && HudFace::Get().SelectActorInfoActorID() == actor->InstanceID();
+}
+
 void MirelActorHeadInfo::HideSkillCancelHPSlider() {
-  UIActorHeadGauge* gauge = _headInfoAsset.HeadGauge().Get().Get();
-  if (!gauge) return;
-  gauge->SetCancelCurHPValue(-1);
-  gauge->SetCancelMaxHPValue(-1);
-  gauge->SetCancelRemainTime(0.0f);
-  gauge->SetCancelMaxRemainTime(0.0f);
-  gauge->SetCancelGaugeValue(-1.0f);
+  if (UIActorHeadGauge* gauge = _headInfoAsset.HeadGauge().Get().Get()) {
+    gauge->SetCancelCurHPValue(-1);
+    gauge->SetCancelMaxHPValue(-1);
+    gauge->SetCancelRemainTime(0.0f);
+    gauge->SetCancelMaxRemainTime(0.0f);
+    gauge->SetCancelGaugeValue(-1.0f);
+  }
+  if (IsShownOnSelectActorInfo()) HudFace::Get().HideSelectActorSkillCancelGauge();
 }
 
 void MirelActorHeadInfo::ShowShieldSlider(float curTime, float totalTime) {
-  if (!HasNpcTypeFlag(&GameNpcTypeFields::hpGaugeOn) || totalTime <= 0.0f) return;
+  if (totalTime <= 0.0f) return;
   const float value = 1.0f - (totalTime - curTime) / totalTime;
-  if (UIActorHeadGauge* gauge = Gauge()) gauge->SetSheildGaugeValue(value);
+  if (HasNpcTypeFlag(&GameNpcTypeFields::hpGaugeOn)) {
+    if (UIActorHeadGauge* gauge = Gauge()) gauge->SetSheildGaugeValue(value);
+  }
+  if (IsShownOnSelectActorInfo()) HudFace::Get().ShowSelectActorShieldGauge(value);
 }
 
 void MirelActorHeadInfo::StopShieldSlider() {
-  if (!HasNpcTypeFlag(&GameNpcTypeFields::hpGaugeOn)) return;
-  if (UIActorHeadGauge* gauge = _headInfoAsset.HeadGauge().Get().Get()) gauge->SetSheildGaugeValue(-1.0f);
+  if (HasNpcTypeFlag(&GameNpcTypeFields::hpGaugeOn)) {
+    if (UIActorHeadGauge* gauge = _headInfoAsset.HeadGauge().Get().Get()) gauge->SetSheildGaugeValue(-1.0f);
+  }
+  if (IsShownOnSelectActorInfo()) HudFace::Get().HideSelectActorShieldGauge();
 }
 
 float MirelActorHeadInfo::SkillCancelSliderValue() const {

@@ -109,6 +109,28 @@ TEST_F(MirelActorHeadInfoGaugesTest, TheCastBarFillsWithItsTimerAndTheCancelAndS
   EXPECT_EQ(plate->ShieldSliderValue(), -1.0f);
 }
 
+// The selected-target panel showing the actor follows its cancel and
+// shield bars; the panel of another actor hears nothing.
+TEST_F(MirelActorHeadInfoGaugesTest, TheSelectedTargetPanelFollowsTheCancelAndShieldBars) {
+  SpawnSelf();
+  MirelActor* monster = Monster(12);
+  monster->NpcType()->castingHPGaugeOn = true;
+  MirelActorHeadInfo* plate = PlateOf(*monster);
+  fieldHud.selectActorInfoActorId = 99;
+  plate->ShowShieldSlider(1.0f, 4.0f);
+  EXPECT_FALSE(fieldHud.Has("ShowSelectActorShieldGauge(0.25)"));
+  fieldHud.selectActorInfoActorId = 12;
+  plate->ShowSkillCancelHPSlider(300, 1000, 2.0f, 5.0f);
+  EXPECT_TRUE(fieldHud.Has("ShowSelectActorSkillCancelGauge(300,1000,0.3,3,5)"));
+  plate->HideSkillCancelHPSlider();
+  EXPECT_TRUE(fieldHud.Has("HideSelectActorSkillCancelGauge()"));
+  plate->ShowShieldSlider(1.0f, 4.0f);
+  EXPECT_TRUE(fieldHud.Has("ShowSelectActorShieldGauge(0.25)"));
+  plate->StopShieldSlider();
+  EXPECT_TRUE(fieldHud.Has("HideSelectActorShieldGauge()"));
+  fieldHud.selectActorInfoActorId = -1;
+}
+
 TEST_F(MirelActorHeadInfoGaugesTest, WithoutAGaugePieceTheReadValuesAreMinusOne) {
   SpawnSelf();
   MirelActorHeadInfo* plate = PlateOf(*Monster(13));

@@ -336,6 +336,32 @@ TEST_F(MirelActorHeadInfoTest, PlatesHideBeyondTheViewDistanceOutsideTheCameraAn
   EXPECT_FALSE(nearPlate->IsShow());
 }
 
+TEST_F(MirelActorHeadInfoTest, PlatesHideDuringTheNpcCloseUp) {
+  SpawnSelf();
+  MirelActor* near = SpawnOther(80, actortest::kMonsterKey, actortest::kMonsterType, {0.0f, 0.0f, 4.0f});
+  MirelActorHeadInfo* plate = PlateOf(*near);
+  Refresh(*plate);
+  ASSERT_TRUE(plate->IsShow());
+  camera.cameraState = InputCameraFace::CAMERA_MODE_NPC_INTERACTION;
+  Refresh(*plate);
+  EXPECT_FALSE(plate->IsShow());
+  camera.cameraState = -1;
+  Refresh(*plate);
+  EXPECT_TRUE(plate->IsShow());
+}
+
+// The plates' frame pass refreshes a plate only when its actor ran a slow
+// update since the last pass.
+TEST_F(MirelActorHeadInfoTest, APlateRefreshesOnItsActorsSlowUpdate) {
+  MirelActor* self = SpawnSelf();
+  MirelActorHeadInfo* plate = PlateOf(*self);
+  EXPECT_TRUE(plate->TakeSlowUpdate(self->SlowUpdateCount() + 1));
+  EXPECT_FALSE(plate->TakeSlowUpdate(self->SlowUpdateCount() + 1));
+  const std::uint32_t before = self->SlowUpdateCount();
+  Frame(3);
+  EXPECT_EQ(self->SlowUpdateCount(), before + 3);  // the local player's every full update
+}
+
 TEST_F(MirelActorHeadInfoTest, TheRefreshCountsThePassedTimeStepsNotTheCalls) {
   SpawnSelf();
   MirelActor* monster = SpawnOther(90, actortest::kMonsterKey, actortest::kMonsterType, {0.0f, 0.0f, 4.0f});

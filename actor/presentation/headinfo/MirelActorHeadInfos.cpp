@@ -65,6 +65,9 @@ void MirelActorHeadInfos::Reset(MirelActor& actor) {
 void MirelActorHeadInfos::Update(float deltaTime) {
   const std::vector<MirelActor*> actors = MirelActorManager::GetActorValueList();
   for (MirelActor* actor : actors) {
-    if (MirelActorHeadInfo* plate = actor ? MirelActorHeadInfo::Find(*actor) : nullptr) plate->ManualUpdate(deltaTime);
+    // A plate refreshes on its actor's slow update: every full update of
+    // the local player, at the update interval for the others.
+    MirelActorHeadInfo* plate = actor ? MirelActorHeadInfo::Find(*actor) : nullptr;
+    if (plate && plate->TakeSlowUpdate(actor->SlowUpdateCount())) plate->ManualUpdate(deltaTime);
   }
 }

@@ -26,6 +26,11 @@ void PrivateShops::OpenOtherPrivateShop(std::int64_t actorId) {
 
 bool PrivateShops::HasPrivateShop() { return UIPrivateShop::GetDefault() != nullptr; }
 
+void PrivateShops::ClosePrivateShopOf(std::int64_t actorId) {
+  UIPrivateShop* shop = UIPrivateShop::GetDefault();
+  if (shop && shop->GetOtherActor() == actorId) shop->ClosedPrivateShop();
+}
+
 bool PrivateShops::IsPrivateShopSellStatus() {
   const UIPrivateShop* shop = UIPrivateShop::GetDefault();
   return shop && shop->GetSellStatus() == UIPrivateShopSellPanel::SellStatus::Sell;

@@ -21,6 +21,8 @@ class PrivateShops {
   static void OpenOtherPrivateShop(std::int64_t actorId);
   static bool HasPrivateShop();
   static bool IsPrivateShopSellStatus();
+  // The open shop screen closes when it shows that actor's shop.
+  static void ClosePrivateShopOf(std::int64_t actorId);
   // The registration of the item into the own shop, with the action its
   // numpad's closing runs.
   static void ShowPrivateShopRegisterWnd(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose);
