@@ -232,6 +232,8 @@ float MirelControlActor::GetMoveSpd() const {
 void MirelControlActor::SetSummonCommandMode(int commandType, bool useMessage) {
   if (commandType == summonAiMode_) return;
   summonAiMode_ = commandType;
+  CombatFace& combat = CombatFace::Get();
+  if (combat.HasSkillHud()) combat.SetSummonCommandSlot(commandType);
   if (useMessage) HudFace::Get().OpenTopMessageByKey(commandType == 2 ? "sm_command_wait" : "sm_command_follow");
 }
 

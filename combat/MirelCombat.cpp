@@ -617,6 +617,10 @@ void MirelCombat::SummonCommandContentsOpenCheck(bool useEffect) {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SummonCommandContentsOpenCheck(useEffect);
 }
 
+void MirelCombat::SetSummonCommandSlot(int mode) {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetSummonCommandSlot(mode);
+}
+
 namespace {
 
 // The handles of one listener, unsubscribed when the token goes.

@@ -147,6 +147,7 @@ class MirelCombat final : public CombatFace {
   void DisplayQuickCheatButton() override;
   void SkillSlotOpenCheck(int level, bool isEffect) override;
   void SummonCommandContentsOpenCheck(bool useEffect) override;
+  void SetSummonCommandSlot(int mode) override;
   std::shared_ptr<void> SubscribeBuffIcons(BuffIconListener listener) override;
   std::vector<ShownBuff> ShownBuffs(std::int64_t actorId) override;
   void SetActivePKTargetEffect(bool value) override;

@@ -318,6 +318,7 @@ void RecordingCombat::SkillSlotOpenCheck(int level, bool isEffect) { Note("Skill
 void RecordingCombat::SummonCommandContentsOpenCheck(bool useEffect) {
   Note("SummonCommandContentsOpenCheck", useEffect);
 }
+void RecordingCombat::SetSummonCommandSlot(int mode) { Note("SetSummonCommandSlot", mode); }
 
 std::shared_ptr<void> RecordingCombat::SubscribeBuffIcons(BuffIconListener listener) {
   Note("SubscribeBuffIcons");

@@ -151,6 +151,7 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   void DisplayQuickCheatButton() override;
   void SkillSlotOpenCheck(int level, bool isEffect) override;
   void SummonCommandContentsOpenCheck(bool useEffect) override;
+  void SetSummonCommandSlot(int mode) override;
 
   // Keeps each listener while its token lives; the Notify calls reach the
   // listeners still held, as the buff manager's notices would.
