@@ -25,6 +25,7 @@
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/ExtensionSceneObject.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -45,7 +46,9 @@ void UISkillSettingPanel::BuildTemplate(engine::SceneObject& root) { UISkillSett
 void UISkillSettingPanel::Start() {
   if (acSkillLvlUpBtnText) acSkillLvlUpBtnText->SetText(StringsFace::Text("skUI_skPickUpBtnText"));
   if (levelUpTitleText) levelUpTitleText->SetText(StringsFace::Text("skUI_linkskill"));
-  if (acSkillLvlUpBtn) acSkillLvlUpBtn->onClick.Add([this] { OnClickLevelUpBtn(); });
+  if (acSkillLvlUpBtn) {
+    EngineEventExtensions::AddListener(acSkillLvlUpBtn->onClick, [this] { OnClickLevelUpBtn(); }, UISoundType::ButtonClick);
+  }
   if (UISkillSetResetLevel* reset = _uiSkillSetResetLevel.Get()) reset->SetBaseContext(&context_);
   started_ = true;
 }

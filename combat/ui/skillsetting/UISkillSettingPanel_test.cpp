@@ -117,9 +117,9 @@ TEST_F(UISkillSettingPanelTest, TappingASkillAndTheLevelUpButtonAsksForTheNextLe
   EXPECT_EQ(changes[0]->action(), UISkillSettingPanel::kActionSPLevelUp);
   EXPECT_EQ(changes[0]->key(), kGuard);
   EXPECT_EQ(changes[0]->value(), 1) << "an unowned skill asks for level 1";
-  // The icon's press clicks; the level-up plays its own sound.
-  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/UI_common_click",
-                                                       UISkillSettingPanel::kLevelUpSound}));
+  // The icon's press clicks; the level-up plays its own sound, then the button its click.
+  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/UI_common_click", UISkillSettingPanel::kLevelUpSound,
+                                                       "event:/es2d/ui/UI_common_click"}));
   // The answer: the skill joins the player's skills and its item redraws.
   KVNF::sc_skill_change_res res;
   res.set_action(UISkillSettingPanel::kActionSPLevelUp);
