@@ -476,7 +476,11 @@ void UISkillHUDPanel::SkillSlotOpenCheck(int /*level*/, bool showMessage) {
     UISkillSlotIcon* icon = GetCurrentUISkillSlotIcon(i + 1);
     if (!row || !icon) continue;
     icon->SetOpenLevel(row->conditionValue01_i);
-    if (TutorialsFace::Get().IsOpenContents(row->key) && !icon->context().IsSlotOpend) icon->OpenSlot(showMessage);
+    if (!TutorialsFace::Get().IsOpenContents(row->key) || icon->context().IsSlotOpend) continue;
+    icon->OpenSlot(showMessage);
+    // An open skill screen draws the newly opened slot at once.
+    UISkillSettingPanel* screen = UISkillSettingPanel::GetDefault();
+    if (showMessage && screen) screen->RefreshEquipedSlots();
   }
 }
 

@@ -11,6 +11,7 @@
 #include "combat/ui/hud/UITargetBtnHUD.h"
 #include "combat/ui/hud/UIWeaponSkillSlotIcon.h"
 #include "combat/ui/hud/testing/SkillHudTestBed.h"
+#include "combat/ui/skillsetting/UISkillSetEquipSlot.h"
 #include "combat/ui/skillsetting/UISkillSettingPanel.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
@@ -210,6 +211,24 @@ TEST_F(UISkillHUDPanelTest, ATapOnAnEmptyOpenSlotOpensTheSkillScreen) {
   EXPECT_TRUE(UIContentsTopbar::IsShow<UISkillSettingPanel>());
   EXPECT_TRUE(UISkillSettingPanel::GetDefault()->IsShow());
   EXPECT_EQ(connector.SentOf<KVNF::cs_skill_list_req>().size(), 1u);
+}
+
+TEST_F(UISkillHUDPanelTest, ASlotOpeningWithItsMessageRedrawsTheOpenSkillScreensSlots) {
+  ASSERT_NE(UIContentsTopbar::CreateOrGetDefault(canvas->transform()), nullptr);
+  UISkillSettingPanel* screen = UISkillSettingPanel::CreateOrGetDefault(canvas->transform());
+  UISkillSettingPanel::Open();
+  frames.Step(3);
+  // A mark on the screen's slot area that only its redraw replaces.
+  engine::RichTextLabel* weaponName = screen->EquipSlot()->weaponNameText.Get();
+  weaponName->SetText("stale");
+  tutorials.openContents = {20};
+  panel->SkillSlotOpenCheck(1, false);  // opened without its message: the screen is left alone
+  EXPECT_EQ(weaponName->text(), "stale");
+  panel->SkillSlotOpenCheck(1, true);  // nothing newly opened
+  EXPECT_EQ(weaponName->text(), "stale");
+  tutorials.openContents = {20, 21};
+  panel->SkillSlotOpenCheck(1, true);
+  EXPECT_NE(weaponName->text(), "stale");
 }
 
 TEST_F(UISkillHUDPanelTest, ALockedSlotGreysItsThumbnailUntilItOpens) {

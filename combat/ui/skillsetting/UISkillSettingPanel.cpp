@@ -21,6 +21,7 @@
 #include "services/ConnectorFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -84,9 +85,11 @@ void UISkillSettingPanel::OnShow(ShowUIContentsParam* param, const std::vector<s
   req.set_content_type(kContentCharacter);
   req.set_context(MirelNetowrkEventReceiver::Create<KVNF::sc_skill_list_res>(
       [ref = engine::Ref<UISkillSettingPanel>(this)](const KVNF::sc_skill_list_res& res) {
+        UIFrameworkFace::Get().StopIndicator();
         if (UISkillSettingPanel* panel = ref.Get()) panel->ShowInit(res);
       },
       0));
+  UIFrameworkFace::Get().StartIndicator();
   ConnectorFace::Get().Send(AGENTTYPE::FIELD, req);
 }
 
@@ -94,6 +97,7 @@ void UISkillSettingPanel::OnHide(ShowUIContentsParam*) {
   selected_ = nullptr;
   sceneObject()->SetActive(false);
   MirelNetworkFieldServer::UIInteractionPushFromSkill(1, 1);
+  HudFace::Get().RefreshHudMenuNotices();
 }
 
 void UISkillSettingPanel::On_sc_skill_list_res(AGENTTYPE, std::int64_t, const KVNF::sc_skill_list_res& res) {
@@ -203,6 +207,7 @@ void UISkillSettingPanel::OnClickLevelUpBtn() {
 }
 
 void UISkillSettingPanel::On_sc_skill_change_res(AGENTTYPE, std::int64_t, const KVNF::sc_skill_change_res& res) {
+  UIFrameworkFace::Get().StopIndicator();
   const std::vector<int> changed = UISkillSettingPanelContext::ApplySkillChange(res);
   if (UISkillSetTreeViewPanel* tree = uiSkillSetTreeViewPanel.Get()) {
     for (int key : changed) tree->ApplyDataItem(key);
