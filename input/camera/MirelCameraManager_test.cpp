@@ -216,13 +216,34 @@ TEST_F(CameraManagerTest, TheAutoCameraTurnsTowardsThePlayersTargetYaw) {
   MirelCameraState* state = manager->GetCurrentState();
   ASSERT_NE(state, nullptr);
   const float start = MirelUtil::WrapAngle(state->CameraYaw());
-  actors.currentStates[1] = 0;  // walking
+  actors.currentStates[1] = 9;  // walking to a tapped target
+  actors.moving = true;
   actors.yaw = start;
   actors.toTargetYaw = MirelUtil::LimitAngle360(start + 90.0f + 360.0f);
   frames.Step(60);
   const float turned = MirelUtil::WrapAngle(state->CameraYaw() - start + 360.0f);
   EXPECT_GT(turned, 1.0f);
   EXPECT_LT(turned, 90.0f);
+  // Standing still it rests; with this preset's option a skill turns it.
+  actors.moving = false;
+  frames.Step(30);
+  const float resting = state->CameraYaw();
+  frames.Step(30);
+  EXPECT_FLOAT_EQ(state->CameraYaw(), resting);
+  actors.skillStateNotNormalAttack = true;
+  frames.Step(30);
+  EXPECT_NE(state->CameraYaw(), resting);
+}
+
+TEST_F(CameraManagerTest, ADragTurnsTheOtherWayWithTheReverseRotationSetting) {
+  manager->SetContentSet(1, false);
+  Mirel3rdCameraState* state = Normal();
+  const float start = state->CameraYaw();
+  manager->OnTouchMove(5.0f, 0.0f, 0.03f, {}, MirelTouch::eEXT_TYPE::eNone);
+  EXPECT_FLOAT_EQ(state->CameraYaw(), start + 5.0f);
+  settings.isCameraReverseRotation = true;
+  manager->OnTouchMove(5.0f, 0.0f, 0.03f, {}, MirelTouch::eEXT_TYPE::eNone);
+  EXPECT_FLOAT_EQ(state->CameraYaw(), start);
 }
 
 TEST_F(CameraManagerTest, TheNextPresetCyclesAndIsStoredPerSet) {
