@@ -106,6 +106,11 @@ TEST_F(LevelUpAndResetTest, TheButtonShowsTheSelectionsStateAndSendsOnlyWhenItCa
   panel->Selected()->CurSelectedCPIndex = 1;
   panel->OnSelectedSkillItem(*panel->Selected());
   EXPECT_TRUE(Shown(button->contentsLockBtn));
+  // A tap on it tells what opens the CP level-up.
+  const std::size_t sent = Changes().size();
+  Tap(button->contentsLockBtn->GetComponent<engine::Button>());
+  EXPECT_TRUE(tutorials.Has("ShowOpeningCondition(23)"));
+  EXPECT_EQ(Changes().size(), sent);
 }
 
 TEST_F(LevelUpAndResetTest, TheInfoShowsTheConditionForAnUnlearnedSkillAndBothLevelsOtherwise) {
