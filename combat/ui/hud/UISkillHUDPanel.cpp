@@ -207,6 +207,8 @@ void UISkillHUDPanel::ShowCasinoMode(bool on) {
   if (on == _isCasinoMode) return;
   _isCasinoMode = on;
   UISkillHUDPanelSetShown(_skillSlotRoot.Get(), !on);
+  UISkillHUDPanelSetShown(_summonCommand._summonSkillOnOffBtn.Get(), !on);
+  if (!PvpFace::Get().IsPvpMap()) _pkButton.SetViewPKSettingButton(!on);
 }
 
 void UISkillHUDPanel::SetInstantMazeMode(bool on) {

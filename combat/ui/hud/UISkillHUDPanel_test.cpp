@@ -454,6 +454,23 @@ TEST_F(UISkillHUDPanelTest, TheChatOffsetMovesTheSkillRootAndTheInventoryHidesIt
   EXPECT_TRUE(root->sceneObject()->activeSelf());
 }
 
+TEST_F(UISkillHUDPanelTest, TheCasinoHidesTheSlotsTheSummonSwitchAndThePkButtonOffAPvpMap) {
+  engine::SceneObject* summonSwitch = panel->_summonCommand._summonSkillOnOffBtn->sceneObject();
+  engine::SceneObject* pk = panel->PKButton()._pkSettingBtn->sceneObject();
+  panel->SetViewPKSettingButton(true);
+  for (const bool pvpMap : {false, true}) {
+    pvp.isPvpMap = pvpMap;
+    panel->SetShowMode(UISkillHUDPanel::CASINO, true);
+    EXPECT_FALSE(Shown(panel->_skillSlotRoot.Get()));
+    EXPECT_FALSE(summonSwitch->activeSelf());
+    EXPECT_EQ(pk->activeSelf(), pvpMap) << "a PvP map keeps its PK button";
+    panel->SetShowMode(UISkillHUDPanel::CASINO, false);
+    EXPECT_TRUE(Shown(panel->_skillSlotRoot.Get()));
+    EXPECT_TRUE(summonSwitch->activeSelf());
+    EXPECT_TRUE(pk->activeSelf());
+  }
+}
+
 TEST_F(UISkillHUDPanelTest, ClearingTheCasinoWhileTheMazeIsOnKeepsTheControlsHidden) {
   engine::RectTransform* root = panel->_skillSlotRoot.Get();
   panel->SetShowMode(UISkillHUDPanel::INSTANT_MAZE, true);
