@@ -18,6 +18,7 @@
 #include "ui/framework/UIOnOffButton.h"
 #include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameInstantTableData.h"
+#include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -512,6 +513,17 @@ void UISkillHUDPanel::ListenContentChange() {
 
 void UISkillHUDPanel::HideWeaponSkillSlotIcon() { SetActiveUIWeaponSkillSlotIcon(false); }
 
+void UISkillHUDPanel::ShowPlayersWeapon(UIWeaponSkillSlotIcon& weapon) {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return;
+  const std::optional<MirelActorVitals> vitals = actors.ActorVitals(actors.ControlActorId());
+  if (vitals) weapon.SetAttackAttribute(vitals->attackerOpposition);
+  const std::shared_ptr<const GameItemData> row = vitals && vitals->weaponItemKey > 0
+                                                      ? GameItemData::Find(vitals->weaponItemKey)
+                                                      : nullptr;
+  weapon.SetWeaponType(actors.GetWeaponItemType(), row ? std::string(row->itemTypeIcon.str()) : std::string());
+}
+
 void UISkillHUDPanel::OnPushSkillSlot(int key, int slotIndex, int weaponType, const GameSkillSlot& slot) {
   switch (slot.slotType) {
     case SkillSlotType::WeaponSkill:
@@ -551,6 +563,7 @@ bool UISkillHUDPanel::OnUpdateSkillSlot(int key, int weaponType, const GameSkill
         SetActiveUIWeaponSkillSlotIcon(true);
         weapon->SetData(key);
         weapon->SetSkillState(slot);
+        ShowPlayersWeapon(*weapon);
       }
       return true;
     case SkillSlotType::Reivive:

@@ -38,7 +38,8 @@ class UISkillHUDPanelTest : public SkillHudTest {
  protected:
   // Dungeon 7 is a boss room, 8 an ordinary dungeon.
   void AddTables(tablebuilder::FixtureTables& t) override {
-    t.Add("GameInstantTableData", R"([{"Index": 7, "DungeonType": 3}, {"Index": 8, "DungeonType": 1}])");
+    t.Add("GameInstantTableData", R"([{"Index": 7, "DungeonType": 3}, {"Index": 8, "DungeonType": 1}])")
+        .Add("GameItemData", R"([{"Key": 7001, "itemtype": "bow", "itemTypeIcon": "it_bow"}])");
   }
   void SetUp() override {
     SkillHudTest::SetUp();
@@ -407,6 +408,23 @@ TEST_F(UISkillHUDPanelTest, TheWeaponSlotShowsItsElementsAndItsWeaponTypeOnce) {
   EXPECT_FALSE(Shown(weapon->weaponAttributeColor.Get()));
   weapon->SetData(kWeaponSkill);
   EXPECT_EQ(weapon->CurSkillOpposition(), 2) << "the water element of the row";
+}
+
+TEST_F(UISkillHUDPanelTest, AWeaponSkillRefreshShowsThePlayersElementAndEquippedWeapon) {
+  actors.SetControlActor(1);
+  actors.weaponItemType = kBow;
+  MirelActorVitals vitals;
+  vitals.attackerOpposition = 3;
+  vitals.weaponItemKey = 7001;
+  actors.vitals[1] = vitals;
+  const auto slot = AddSlot(kWeaponSkill, 1, SkillSlotType::WeaponSkill, kBow);
+  panel->OnUpdateSkillSlot(kWeaponSkill, kBow, *slot);
+  UIWeaponSkillSlotIcon* weapon = panel->GetUIWeaponSkillSlotIcon();
+  EXPECT_EQ(weapon->CurAttackOpposition(), 3);
+  EXPECT_EQ(weapon->CurWeaponType(), kBow);
+  bool requested = false;
+  for (auto& r : assets.pending) requested |= r.path == "UI/Mirel2/RuntimeLoad/it_bow.png";
+  EXPECT_TRUE(requested) << "the equipped weapon's type icon";
 }
 
 TEST_F(UISkillHUDPanelTest, TheInteractionButtonAppearsWithItsEffectAndShowsOneIcon) {
