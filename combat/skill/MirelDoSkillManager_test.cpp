@@ -204,6 +204,20 @@ TEST_F(MirelDoSkillManagerTest, AnArrivalPlaysTheEndEffectAtTheProjectileForFive
   EXPECT_NEAR(presentation.effects[0].pos.z, 4.0f, 1e-3f);
 }
 
+TEST_F(MirelDoSkillManagerTest, AProjectileLandsOnTheTargetsHitSocketNearestIt) {
+  auto row = Emitter(1500);
+  row->emitterEndEffect = std::string("hit01");
+  engine::SceneObject* hitSocket = engine::SceneObject::Create("HITMI02", wolf->transform());
+  hitSocket->transform()->SetLocalPosition(engine::Vector3(2, 1, 0));
+  presentation.hitSocket = hitSocket->transform();
+  manager.Launch(self->transform(), 0.0f, skill, row, *self, {Info(kWolf, wolf->Position(), 0.2f)});
+  ASSERT_GT(FlyOut(30), 0);
+  ASSERT_EQ(presentation.effects.size(), 1u);
+  const engine::Vector3 landed = presentation.effects[0].pos;
+  EXPECT_NEAR(engine::Vector3::Distance(landed, hitSocket->transform()->position()), 0.0f, 0.05f)
+      << landed.x << "," << landed.y << "," << landed.z;
+}
+
 TEST_F(MirelDoSkillManagerTest, AnEndEffectTurnedToTheTargetSticksInItFacingTheFlight) {
   auto row = Emitter(1500);
   row->emitterEndEffect = std::string("hit01");

@@ -216,8 +216,10 @@ void MirelProjectileItem::EmitterTargetSetting() {
   TargetInfo& leg = _lstTargetInfo[static_cast<std::size_t>(_targetArrayIndex)];
   MirelActor* target = MirelActorManager::GetActor(leg.targetId);
   if (target) {
-    // The hit point is the target's centre socket.
-    leg.targetTransform = engine::Ref<engine::Transform>(CentreOf(*target));
+    // The hit point is the target's hit socket nearest the projectile (its
+    // centre when the model has none in reach).
+    leg.targetTransform =
+        engine::Ref<engine::Transform>(ActorPresentationFace::Get().GetMinDistHitSocketTransform(*target, Position()));
     leg.targetPos = target->Position();
   }
   _curTargetPos = leg.targetPos;
