@@ -218,6 +218,33 @@ TEST_F(MirelDoSkillManagerTest, AProjectileLandsOnTheTargetsHitSocketNearestIt) 
       << landed.x << "," << landed.y << "," << landed.z;
 }
 
+TEST_F(MirelDoSkillManagerTest, TheFlightSoundTravelsWithTheProjectileAndEndsWithIt) {
+  auto row = Emitter(1500);
+  row->emitter_Fx = std::string("event:/se3d/skill/arrow_fly");
+  manager.Launch(self->transform(), 0.0f, skill, row, *self, {Info(kWolf, wolf->Position())});
+  ASSERT_GT(FlyOut(120), 0);
+  EXPECT_EQ(platform.Count("CreateAmbienceSound"), 0) << "an unknown event plays nothing";
+  platform.knownEvents["event:/se3d/skill/arrow_fly"] = true;
+  manager.Launch(self->transform(), 0.0f, skill, row, *self, {Info(kWolf, wolf->Position())});
+  MirelProjectileItem* item = Only();
+  ASSERT_NE(item, nullptr);
+  for (int i = 0; i < 2; ++i) {  // past the launch wait
+    Tick();
+    manager.UpdateDoSkill();
+  }
+  ASSERT_EQ(item->PlayingSound(), "event:/se3d/skill/arrow_fly");
+  engine::Transform* emitter = item->transform()->Find("sound");
+  ASSERT_NE(emitter, nullptr) << "the emitter rides on the projectile";
+  const engine::Ref<engine::SceneObject> held(emitter->sceneObject());
+  Tick(10);
+  manager.UpdateDoSkill();
+  EXPECT_NE(held.Get(), nullptr);
+  ASSERT_GT(FlyOut(120), 0);
+  Tick();
+  EXPECT_EQ(held.Get(), nullptr) << "the sound ends with the flight";
+  EXPECT_TRUE(item->PlayingSound().empty());
+}
+
 TEST_F(MirelDoSkillManagerTest, AnEndEffectTurnedToTheTargetSticksInItFacingTheFlight) {
   auto row = Emitter(1500);
   row->emitterEndEffect = std::string("hit01");

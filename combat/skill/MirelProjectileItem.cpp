@@ -460,11 +460,25 @@ bool MirelProjectileItem::CurveMove(const engine::Vector3& start, const engine::
 
 // ---- the rest ----
 
+// The sound plays from an emitter on the projectile, so it travels with the
+// flight and ends with it.
 void MirelProjectileItem::Play3DSound(std::string_view eventName) {
-  if (eventName.empty()) return;
-  if (PlatformFace::Get().Play3dShot(eventName, Position(), kSoundMinDistance, kSoundMaxDistance)) {
-    _playingSound = std::string(eventName);
+  if (eventName.empty() || !MirelUtil::CheckAudioEvent(eventName)) return;
+  Stop3DSound();
+  engine::SceneObject* emitter =
+      PlatformFace::Get().CreateAmbienceSound("sound", eventName, transform(), kSoundMinDistance, kSoundMaxDistance);
+  if (!emitter) return;
+  _soundEmitter = emitter;
+  _playingSound = std::string(eventName);
+}
+
+void MirelProjectileItem::Stop3DSound() {
+  if (engine::SceneObject* emitter = _soundEmitter.Get()) {
+    emitter->transform()->SetParent(nullptr, true);
+    engine::Object::Destroy(emitter);
   }
+  _soundEmitter = {};
+  _playingSound.clear();
 }
 
 void MirelProjectileItem::Reset() {
