@@ -1006,6 +1006,18 @@ bool MirelActors::IsControlActorPlayMoving() {
   MirelControlActor* self = Self();
   return self && self->IsPlayMoving();
 }
+bool MirelActors::IsControlActorMoving() {
+  MirelControlActor* self = Self();
+  return self && self->ActorTransform() && self->ActorTransform()->IsMoving();
+}
+bool MirelActors::IsControlActorAttackState() {
+  MirelControlActor* self = Self();
+  return self && self->IsAttackState();
+}
+bool MirelActors::IsControlActorSkillStateNotCheckNormalAttack() {
+  MirelControlActor* self = Self();
+  return self && self->IsSkillStateNotCheckNormalAttack();
+}
 std::optional<engine::Vector3> MirelActors::CenterSocketPosition(std::int64_t id) {
   MirelActor* actor = Find(id);
   if (!actor) return std::nullopt;

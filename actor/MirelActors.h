@@ -187,6 +187,9 @@ class MirelActors final : public ActorsFace {
   bool IsValidInCapsule() override;
   bool IsPossibleClientEvent() override;
   bool IsControlActorPlayMoving() override;
+  bool IsControlActorMoving() override;
+  bool IsControlActorAttackState() override;
+  bool IsControlActorSkillStateNotCheckNormalAttack() override;
   std::optional<engine::Vector3> CenterSocketPosition(std::int64_t id) override;
   void StopDPadMove(std::int64_t id) override;
   void HidActorHeadInfo() override;

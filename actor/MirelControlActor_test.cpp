@@ -99,6 +99,17 @@ TEST_F(ControlActorTest, TheSummonModeMessageComesOnlyOnAChange) {
   EXPECT_EQ(hud.calls, (std::vector<std::string>{"OpenTopMessageByKey(sm_command_wait)", "OpenTopMessageByKey(sm_command_follow)"}));
 }
 
+TEST_F(ControlActorTest, AConfirmedSummonModeReachesTheOpenSkillHudOnce) {
+  MirelControlActor* self = SpawnSelf();
+  fieldCombat.skillHud = false;
+  self->SetSummonCommandMode(1, false);  // no HUD yet: nothing to tell
+  EXPECT_FALSE(fieldCombat.Has("SetSummonCommandSlot(1)"));
+  fieldCombat.skillHud = true;
+  self->SetSummonCommandMode(2, false);
+  self->SetSummonCommandMode(2, true);  // unchanged: the button is not told again
+  EXPECT_EQ(fieldCombat.Count("SetSummonCommandSlot(2)"), 1);
+}
+
 TEST_F(ControlActorTest, WhoMayBeAttackedDependsOnThePkRuleAndOwnership) {
   RecordingGuildsParties parties;
   ScopedFace<GuildsPartiesFace> partiesFace{&parties};

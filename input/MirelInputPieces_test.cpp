@@ -15,8 +15,11 @@
 #include "input/MirelTouchDpadKeyboard.h"
 #include "input/MirelTouchDpadUI.h"
 #include "input/PlayTouchControlData.h"
+#include "input/PlayToucheControl.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingDungeons.h"
+#include "services/testing/RecordingInputCamera.h"
 
 namespace {
 
@@ -106,6 +109,21 @@ TEST_F(InputPieces, TheGameBlockExpiresTenSecondsAfterItWasSet) {
   block.SetBlockImage(true);
   block.SetBlockImage(false);
   EXPECT_FALSE(block.BlockImage());
+}
+
+TEST_F(InputPieces, WorldTouchesRestWhileTheBossReadyCutSceneOrTheGameBlockIsUp) {
+  RecordingInputCamera cutScene;
+  ScopedFace<InputCameraFace> cutSceneFace{&cutScene};
+  RecordingDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
+  EXPECT_TRUE(Mirel::PlayToucheControl::IsCanTouch());
+  dungeons.isBossReadyCutScenePlayed = true;
+  EXPECT_FALSE(Mirel::PlayToucheControl::IsCanTouch());
+  dungeons.isBossReadyCutScenePlayed = false;
+  MirelGameBlock::getDefault()->SetBlockImage(true);
+  EXPECT_FALSE(Mirel::PlayToucheControl::IsCanTouch());
+  MirelGameBlock::getDefault()->SetBlockImage(false);
+  EXPECT_TRUE(Mirel::PlayToucheControl::IsCanTouch());
 }
 
 TEST_F(InputPieces, MoreThanTwoTouchesEmptyTheFrameAndMarksFollowTheirFinger) {

@@ -474,6 +474,9 @@ class PickTouchTest : public PickTest {
   tablebuilder::FixtureTables tables;
   RecordingInputCamera inputCamera;
   ScopedFace<InputCameraFace> inputCameraFace{&inputCamera};
+  // Touches rest while the boss-ready cut scene plays.
+  RecordingDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
   MirelCamera* camera = nullptr;
   MirelCameraManager* manager = nullptr;
 };

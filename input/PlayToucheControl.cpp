@@ -8,6 +8,7 @@
 #include "input/Pick3DToucheProcess.h"
 #include "input/UIToucheProcess.h"
 #include "net/session/MirelEnterPacketContext.h"
+#include "services/DungeonsFace.h"
 #include "services/InputCameraFace.h"
 
 namespace Mirel {
@@ -62,6 +63,7 @@ bool PlayToucheControl::IsCanTouch() {
   if (UILoadingScreen::IsEnabled()) return false;
   if (MirelEnterPacketContext::getDefault()->IsRequesting()) return false;
   if (InputCameraFace::Get().IsPlaying()) return false;
+  if (DungeonsFace::Get().IsBossReadyCutScenePlayed()) return false;
   if (MirelGameBlock::getDefault()->BlockImage()) return false;
   return !MirelHelper::IsPickingBlocked;
 }

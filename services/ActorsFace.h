@@ -618,6 +618,13 @@ class ActorsFace {
   // MirelActor.IsPlayMoving of the control actor (a cut-scene navigation
   // move or a jump); false without one.
   virtual bool IsControlActorPlayMoving() = 0;
+  // MirelActorTransform.IsMoving of the control actor: it has way points
+  // left (walking anywhere, a tapped target included); false without one.
+  virtual bool IsControlActorMoving() = 0;
+  // MirelActor.IsAttackState and IsSkillStateNotCheckNormalAttack of the
+  // control actor; false without one.
+  virtual bool IsControlActorAttackState() = 0;
+  virtual bool IsControlActorSkillStateNotCheckNormalAttack() = 0;
   // MirelActorCache.CenterSocketPosition: the actor's centre socket (its
   // model's transform while the model carries no sockets); none without
   // such an actor.

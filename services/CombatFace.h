@@ -378,8 +378,9 @@ class CombatFace {
   // unlocked content opens, with their effect when asked.
   virtual void SkillSlotOpenCheck(int level, bool isEffect) = 0;
   virtual void SummonCommandContentsOpenCheck(bool useEffect) = 0;
-  // SetSummonCommandSlot on the open skill HUD: the guardian command slot
-  // shows the mode; nothing without a HUD.
+  // UISkillHUDPanel.SetSummonCommandSlot on the open skill HUD: the guardian
+  // command mode the server confirmed, which the command button shows and
+  // from which its next tap asks the other mode.
   virtual void SetSummonCommandSlot(int mode) = 0;
 
   // ---- the buff notices, the shown buffs and the PK target effect, for

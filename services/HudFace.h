@@ -252,6 +252,9 @@ class HudFace {
   virtual void ShowExpSystemHud(bool show) = 0;
   virtual void UpdateHudMenuSubLayer() = 0;
   virtual void RefreshHudMenuButton() = 0;
+  // UIHUDMenu.NoticeUpdate with no data on the open HUD menu: its red dots
+  // read again; nothing while no HUD menu is open.
+  virtual void RefreshHudMenuNotices() = 0;
   virtual void ChangeHudMenuPrologue(bool value) = 0;
   // UIHUDMenu.SetContentsMessage of the last opened HUD menu: the bubble
   // text of a contents button (ContentsButtonType) shown or hidden;

@@ -173,6 +173,9 @@ class TutorialsFace {
   virtual void ShowContentsUIOpenEvent(const std::string& contentsType) = 0;
   // The localised opening condition of a row; "contentsData is NULL" for none.
   virtual std::string GetOpeningConditionString(const GameContentsMapData* row) = 0;
+  // MirelContentMapChecker.ShowOpeningCondition: the opening condition of
+  // a content type's first row as a top message.
+  virtual void ShowOpeningCondition(int contentsType) = 0;
   // The localised opening condition of a condition kind and its values
   // (the unlock condition of an in-game shop good).
   virtual std::string GetOpeningConditionText(const std::string& conditionType, int value01, const std::string& text01,

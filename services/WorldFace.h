@@ -260,6 +260,8 @@ class WorldFace {
 
   // ---- MirelDayControl (IsCheckInstance: HasDayControl) ----
   virtual bool HasDayControl() = 0;
+  // The day control's day rate (1 at full day); 1 without a day control.
+  virtual float DayRate() = 0;
   virtual void StopDayControl() = 0;
   virtual void ResumeDayConrol() = 0;
   virtual void ClearDay(bool clearBlendQueue) = 0;

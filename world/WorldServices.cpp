@@ -319,6 +319,7 @@ void WorldServices::AddFlyMove(const engine::Vector3& from, const engine::Vector
 
 // ---- day, weather and environment ----
 bool WorldServices::HasDayControl() { return environment_.HasDayControl(); }
+float WorldServices::DayRate() { return environment_.DayRate(); }
 void WorldServices::StopDayControl() { environment_.StopDayControl(); }
 void WorldServices::ResumeDayConrol() { environment_.ResumeDayConrol(); }
 void WorldServices::ClearDay(bool clearBlendQueue) { environment_.ClearDay(clearBlendQueue); }

@@ -58,6 +58,7 @@ class WorldServices final : public WorldFace {
   MirelCapsuleEntryType PrevEntryType() override;
   void AddFlyMove(const engine::Vector3& from, const engine::Vector3& to, float speed) override;
   bool HasDayControl() override;
+  float DayRate() override;
   void StopDayControl() override;
   void ResumeDayConrol() override;
   void ClearDay(bool clearBlendQueue) override;

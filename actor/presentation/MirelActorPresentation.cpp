@@ -226,6 +226,9 @@ void MirelActorPresentation::SetVisibleSocket(const MirelActor& actor, bool bSho
 void MirelActorPresentation::SetModelRenderState(const MirelActor& actor, bool rendering) {
   MirelModelAssets* model = FindModel(actor);
   if (!model) return;
+  for (MirelActorAsset* part : model->ModelAssetBundle().GetActivedModelAsset()) {
+    if (engine::Renderer* renderer = part ? part->renderer() : nullptr) renderer->SetEnabled(rendering);
+  }
   if (MirelModelSocket* socket = model->ModelAssetBundle().modelSocket()) socket->SetActiveAttachedParticles(rendering);
   if (auto* glow = actor.sceneObject()->GetComponent<MirelActorWeaponEnchantEffect>()) glow->SetIsRender(rendering);
 }
@@ -348,6 +351,7 @@ void MirelActorPresentation::ResetModelObjectTransform(MirelActor& actor) {
   engine::Transform* transform = object->transform();
   transform->SetLocalPosition(engine::Vector3());
   transform->SetLocalRotation(engine::Quaternion::Identity());
+  transform->SetLocalScale(engine::Vector3::One());
 }
 
 std::optional<float> MirelActorPresentation::DissolveLifeTime(std::int64_t actorId) {

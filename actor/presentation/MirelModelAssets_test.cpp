@@ -3,6 +3,7 @@
 #include "actor/presentation/MirelActorPresentation.h"
 #include "actor/presentation/testing/PresentationTestBed.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Renderer.h"
 #include "actor/MirelControlActor.h"
 
 namespace presentation_test {
@@ -86,6 +87,46 @@ TEST_F(MirelModelAssetsTest, AnAttachedParticleObjectShowsAndHidesWithTheModelUn
   face.RemoveAttachedRealTimeParticle(*self, loop);
   face.SetModelRenderState(*self, false);
   EXPECT_TRUE(loop->activeSelf());
+}
+
+TEST_F(MirelModelAssetsTest, ThePartRenderersFollowTheRenderStateOnceThePartsAreIn) {
+  MirelModelAssets& model = LoadedSelf(engine::Vector3());
+  ASSERT_TRUE(FramesUntil([&] { return model.ModelAssetBundle().IsLoadedPartsModel(); }));
+  std::vector<engine::Renderer*> renderers;
+  for (MirelActorAsset* part : model.ModelAssetBundle().GetActivedModelAsset()) {
+    if (part->renderer()) renderers.push_back(part->renderer());
+  }
+  ASSERT_FALSE(renderers.empty());
+  ActorPresentationFace& face = ActorPresentationFace::Get();
+  face.SetModelRenderState(*self, false);
+  for (engine::Renderer* r : renderers) EXPECT_FALSE(r->enabled());
+  face.SetModelRenderState(*self, true);
+  for (engine::Renderer* r : renderers) EXPECT_TRUE(r->enabled());
+  // An actor hidden later through its own masks (a skill's invisibility) draws nothing.
+  self->SetRender(false, ModelRenderType::SKILL);
+  for (engine::Renderer* r : renderers) EXPECT_FALSE(r->enabled());
+}
+
+TEST_F(MirelModelAssetsTest, TheModelObjectIsActiveExactlyWhileEveryEnableBitIsSet) {
+  LoadedSelf(engine::Vector3());
+  engine::SceneObject* object = ActorPresentationFace::Get().ModelObject(*self);
+  ASSERT_NE(object, nullptr);
+  EXPECT_TRUE(object->activeSelf());
+  self->SetEnable(false, ModelEnableType::CUTSCENE);
+  EXPECT_FALSE(object->activeSelf());
+  self->SetEnable(true, ModelEnableType::CUTSCENE);
+  EXPECT_TRUE(object->activeSelf());
+}
+
+TEST_F(MirelModelAssetsTest, ResettingTheModelObjectsTransformAlsoResetsItsScale) {
+  LoadedSelf(engine::Vector3());
+  engine::Transform* t = ActorPresentationFace::Get().ModelObject(*self)->transform();
+  t->SetLocalPosition(engine::Vector3(1, 2, 3));
+  t->SetLocalRotation(engine::Quaternion::Euler(0, 40, 0));
+  t->SetLocalScale(engine::Vector3(2, 2, 2));
+  ActorPresentationFace::Get().ResetModelObjectTransform(*self);
+  EXPECT_EQ(t->localPosition(), engine::Vector3());
+  EXPECT_EQ(t->localScale(), engine::Vector3::One());
 }
 
 }  // namespace

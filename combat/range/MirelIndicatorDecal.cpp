@@ -63,10 +63,12 @@ void MirelIndicatorDecal::SetColor(const engine::Color& color) {
   Write();
 }
 
-void MirelIndicatorDecal::SetAlpha(float alpha) {
+void MirelIndicatorDecal::SetAlpha(float) {
+  // The decal is drawn at its material's intensity: a fading range keeps it
+  // whole until it hides.
   Prepare();
   const float intensity = _mpb.HasFloat("_Intensity") ? _mpb.GetFloat("_Intensity") : 1.0f;
-  _alpha = intensity * std::clamp(alpha, 0.0f, 1.0f);
+  _alpha = intensity;
   _mpb.SetFloat("_AlphaRemap", _alpha);
   Write();
 }

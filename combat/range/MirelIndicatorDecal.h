@@ -34,7 +34,7 @@ class MirelIndicatorDecal final : public engine::Behaviour {
   void SetAngle(float degrees);
   void SetDuration(float progress);
   void SetColor(const engine::Color& color);
-  // "_AlphaRemap" = the decal's "_Intensity" times `alpha`.
+  // "_AlphaRemap" = the decal's "_Intensity"; the given share is not used.
   void SetAlpha(float alpha = 1.0f);
   void SetSize(float value, bool isAnimation);
   void SetSizeRectangle1(float width, float height, bool isAnimation);

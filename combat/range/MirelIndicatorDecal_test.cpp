@@ -87,15 +87,15 @@ TEST_F(MirelIndicatorDecalTest, AGlideApproachesItsTargetAndTheCastFillRunsOnce)
   EXPECT_FALSE(decal->IsCastAnimation());
 }
 
-TEST_F(MirelIndicatorDecalTest, AlphaIsTheIntensityTimesTheGivenShare) {
+TEST_F(MirelIndicatorDecalTest, AlphaIsTheIntensityWhateverShareIsGiven) {
   engine::MaterialPropertyBlock block;
   block.SetFloat("_Intensity", 0.8f);
   renderer->SetPropertyBlock(block);
   auto* fresh = engine::SceneObject::Create("fresh");
   fresh->AddComponent<engine::MeshRenderer>()->SetPropertyBlock(block);
   auto* other = fresh->AddComponent<MirelIndicatorDecal>();
-  other->SetAlpha(0.5f);
-  EXPECT_FLOAT_EQ(other->Block().GetFloat("_AlphaRemap"), 0.4f);
+  other->SetAlpha(0.5f);  // a fading range's share
+  EXPECT_FLOAT_EQ(other->Block().GetFloat("_AlphaRemap"), 0.8f);
   other->SetAlpha();
   EXPECT_FLOAT_EQ(other->Alpha(), 0.8f);
 }

@@ -72,7 +72,7 @@ TEST_F(MirelSkillRangeTest, ARemainTimeHidesTheRangeAndTheFillStartsAtTheElapsed
   EXPECT_FALSE(decal->sceneObject()->activeSelf());
 }
 
-TEST_F(MirelSkillRangeTest, AFadeOutKeepsTheRangeHalfASecondLongerWhileItsAlphaFalls) {
+TEST_F(MirelSkillRangeTest, AFadeOutKeepsTheRangeWholeHalfASecondLongerThenHidesIt) {
   MirelFiredSkillRange* range = Fired();
   ASSERT_NE(range, nullptr);
   range->Show(3.0f, {1, 0, 1}, 0.0f, SkillUIRangeType::TargetCircle, SkillUIRangeColorType::Ally, 0, 0, 0, 2.0f,
@@ -80,8 +80,7 @@ TEST_F(MirelSkillRangeTest, AFadeOutKeepsTheRangeHalfASecondLongerWhileItsAlphaF
   MirelIndicatorDecal* decal = range->targetCircleRange.Get();
   Run(2.25f);
   EXPECT_TRUE(decal->sceneObject()->activeSelf());
-  EXPECT_LT(decal->Alpha(), 0.9f);
-  EXPECT_GT(decal->Alpha(), 0.1f);
+  EXPECT_FLOAT_EQ(decal->Alpha(), 1.0f) << "the decal keeps its intensity while the range fades out";
   Run(0.4f);
   EXPECT_FALSE(decal->sceneObject()->activeSelf());
 }

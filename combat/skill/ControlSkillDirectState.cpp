@@ -52,6 +52,7 @@ void ControlSkillDirectState::EnterDirectEnemy() {
   if (MirelActor* walkingTo = MoveTargetActor()) SetControlSkillTarget(walkingTo);
   if (GetControlSkillTarget()) return;
   if (MirelActor* adjacent = MirelActorManager::GetAdjacentActor()) {
+    InputCameraFace::Get().ShowSelectCursor(adjacent->InstanceID(), InputCameraFace::SELECT_ACTOR_TYPE_ENEMY);
     SetControlSkillTarget(adjacent);
     return;
   }

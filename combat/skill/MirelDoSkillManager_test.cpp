@@ -204,6 +204,47 @@ TEST_F(MirelDoSkillManagerTest, AnArrivalPlaysTheEndEffectAtTheProjectileForFive
   EXPECT_NEAR(presentation.effects[0].pos.z, 4.0f, 1e-3f);
 }
 
+TEST_F(MirelDoSkillManagerTest, AProjectileLandsOnTheTargetsHitSocketNearestIt) {
+  auto row = Emitter(1500);
+  row->emitterEndEffect = std::string("hit01");
+  engine::SceneObject* hitSocket = engine::SceneObject::Create("HITMI02", wolf->transform());
+  hitSocket->transform()->SetLocalPosition(engine::Vector3(2, 1, 0));
+  presentation.hitSocket = hitSocket->transform();
+  manager.Launch(self->transform(), 0.0f, skill, row, *self, {Info(kWolf, wolf->Position(), 0.2f)});
+  ASSERT_GT(FlyOut(30), 0);
+  ASSERT_EQ(presentation.effects.size(), 1u);
+  const engine::Vector3 landed = presentation.effects[0].pos;
+  EXPECT_NEAR(engine::Vector3::Distance(landed, hitSocket->transform()->position()), 0.0f, 0.05f)
+      << landed.x << "," << landed.y << "," << landed.z;
+}
+
+TEST_F(MirelDoSkillManagerTest, TheFlightSoundTravelsWithTheProjectileAndEndsWithIt) {
+  auto row = Emitter(1500);
+  row->emitter_Fx = std::string("event:/se3d/skill/arrow_fly");
+  manager.Launch(self->transform(), 0.0f, skill, row, *self, {Info(kWolf, wolf->Position())});
+  ASSERT_GT(FlyOut(120), 0);
+  EXPECT_EQ(platform.Count("CreateAmbienceSound"), 0) << "an unknown event plays nothing";
+  platform.knownEvents["event:/se3d/skill/arrow_fly"] = true;
+  manager.Launch(self->transform(), 0.0f, skill, row, *self, {Info(kWolf, wolf->Position())});
+  MirelProjectileItem* item = Only();
+  ASSERT_NE(item, nullptr);
+  for (int i = 0; i < 2; ++i) {  // past the launch wait
+    Tick();
+    manager.UpdateDoSkill();
+  }
+  ASSERT_EQ(item->PlayingSound(), "event:/se3d/skill/arrow_fly");
+  engine::Transform* emitter = item->transform()->Find("sound");
+  ASSERT_NE(emitter, nullptr) << "the emitter rides on the projectile";
+  const engine::Ref<engine::SceneObject> held(emitter->sceneObject());
+  Tick(10);
+  manager.UpdateDoSkill();
+  EXPECT_NE(held.Get(), nullptr);
+  ASSERT_GT(FlyOut(120), 0);
+  Tick();
+  EXPECT_EQ(held.Get(), nullptr) << "the sound ends with the flight";
+  EXPECT_TRUE(item->PlayingSound().empty());
+}
+
 TEST_F(MirelDoSkillManagerTest, AnEndEffectTurnedToTheTargetSticksInItFacingTheFlight) {
   auto row = Emitter(1500);
   row->emitterEndEffect = std::string("hit01");

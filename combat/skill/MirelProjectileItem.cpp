@@ -216,8 +216,10 @@ void MirelProjectileItem::EmitterTargetSetting() {
   TargetInfo& leg = _lstTargetInfo[static_cast<std::size_t>(_targetArrayIndex)];
   MirelActor* target = MirelActorManager::GetActor(leg.targetId);
   if (target) {
-    // The hit point is the target's centre socket.
-    leg.targetTransform = engine::Ref<engine::Transform>(CentreOf(*target));
+    // The hit point is the target's hit socket nearest the projectile (its
+    // centre when the model has none in reach).
+    leg.targetTransform =
+        engine::Ref<engine::Transform>(ActorPresentationFace::Get().GetMinDistHitSocketTransform(*target, Position()));
     leg.targetPos = target->Position();
   }
   _curTargetPos = leg.targetPos;
@@ -458,11 +460,25 @@ bool MirelProjectileItem::CurveMove(const engine::Vector3& start, const engine::
 
 // ---- the rest ----
 
+// The sound plays from an emitter on the projectile, so it travels with the
+// flight and ends with it.
 void MirelProjectileItem::Play3DSound(std::string_view eventName) {
-  if (eventName.empty()) return;
-  if (PlatformFace::Get().Play3dShot(eventName, Position(), kSoundMinDistance, kSoundMaxDistance)) {
-    _playingSound = std::string(eventName);
+  if (eventName.empty() || !MirelUtil::CheckAudioEvent(eventName)) return;
+  Stop3DSound();
+  engine::SceneObject* emitter =
+      PlatformFace::Get().CreateAmbienceSound("sound", eventName, transform(), kSoundMinDistance, kSoundMaxDistance);
+  if (!emitter) return;
+  _soundEmitter = emitter;
+  _playingSound = std::string(eventName);
+}
+
+void MirelProjectileItem::Stop3DSound() {
+  if (engine::SceneObject* emitter = _soundEmitter.Get()) {
+    emitter->transform()->SetParent(nullptr, true);
+    engine::Object::Destroy(emitter);
   }
+  _soundEmitter = {};
+  _playingSound.clear();
 }
 
 void MirelProjectileItem::Reset() {

@@ -45,7 +45,7 @@ class MirelProjectileItem final : public engine::Behaviour {
   void UpdateProjectile();
   bool IsArrive() const { return _bArriveTarget; }
   void Play3DSound(std::string_view eventName);
-  void Stop3DSound() { _playingSound.clear(); }
+  void Stop3DSound();
   void Reset();
 
   ProjectileType Type() const { return _projectileType; }
@@ -118,5 +118,6 @@ class MirelProjectileItem final : public engine::Behaviour {
   // Loads started before a Reset answer into nothing.
   unsigned _loadGeneration = 0;
   std::string _playingSound;
+  engine::Ref<engine::SceneObject> _soundEmitter;
   std::minstd_rand _random;
 };

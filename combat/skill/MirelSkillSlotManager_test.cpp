@@ -291,6 +291,18 @@ TEST_F(SkillSlotManagerTest, ARefusedLookingTargetAtTheMomentOfSendingGetsItsMes
   }
 }
 
+TEST_F(SkillSlotManagerTest, WithoutATargetAnEnemySkillAimsAtTheAdjacentEnemyAndMarksIt) {
+  MirelActor* near = SpawnOther(3, actortest::kMonsterKey, actortest::kMonsterType, {2, 0, 1});
+  ASSERT_NE(near, nullptr);
+  Step(3);
+  ASSERT_TRUE(near->Model().IsLoadedBaseModel());
+  slots.UseSkill(Place(kDirectEnemy), 1.0f, -1, {});
+  ASSERT_TRUE(states.IsSkillControlState());
+  EXPECT_EQ(states.GetEnableSkillControlStateMachine()->GetControlSkillTarget(), near);
+  EXPECT_TRUE(camera.Has("ShowSelectCursor(3,0)")) << "the enemy select cursor";
+  EXPECT_FALSE(hud.Has("OpenTopMessageByKey(System_target_nothing)"));
+}
+
 TEST_F(SkillSlotManagerTest, WithoutAnyTargetAnEnemySkillEndsWithItsMessage) {
   slots.UseSkill(Place(kDirectEnemy), 1.0f, -1, {});
   EXPECT_FALSE(states.IsSkillControlState());

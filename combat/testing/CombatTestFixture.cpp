@@ -14,6 +14,7 @@
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
 #include "util/MirelTimerEvent.h"
 
 namespace combattest {
@@ -25,6 +26,9 @@ struct CombatTest::Doubles {
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingHud hud;
   ScopedFace<HudFace> hudFace{&hud};
+  // The skill screens' requests show the busy indicator.
+  RecordingUIFramework framework;
+  ScopedFace<UIFrameworkFace> frameworkFace{&framework};
   RecordingContentRows rows;
   ScopedFace<ContentRowsFace> rowsFace{&rows};
   RecordingStrings strings;

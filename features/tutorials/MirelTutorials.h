@@ -79,6 +79,7 @@ class MirelTutorials final : public TutorialsFace {
   bool IsOpenContentsByName(const std::string& contentsType) override;
   void ShowContentsUIOpenEvent(const std::string& contentsType) override;
   std::string GetOpeningConditionString(const GameContentsMapData* row) override;
+  void ShowOpeningCondition(int contentsType) override;
   std::string GetOpeningConditionText(const std::string& conditionType, int value01, const std::string& text01,
                                       int value02, const std::string& text02) override;
   bool IsOpened(int contentsType) override;

@@ -48,6 +48,8 @@ std::string MirelTutorials::GetOpeningConditionString(const GameContentsMapData*
   return progression_.Checker().GetOpeningConditionString(row);
 }
 
+void MirelTutorials::ShowOpeningCondition(int contentsType) { progression_.Checker().ShowOpeningCondition(contentsType); }
+
 std::string MirelTutorials::GetOpeningConditionText(const std::string& conditionType, int value01,
                                                     const std::string& text01, int value02,
                                                     const std::string& text02) {

@@ -8,6 +8,7 @@
 #include "input/camera/MirelCamera.h"
 #include "input/camera/MirelMainVirtualCamera.h"
 #include "services/ActorsFace.h"
+#include "services/SettingsFace.h"
 
 void Mirel3rdCameraState::SetOption(Option& option) {
   option._cameraMode = CameraMode::NORMAL;
@@ -46,7 +47,7 @@ void Mirel3rdCameraState::OnTouchMove(float deltaX, float deltaY, float, engine:
   if (MirelCamera* camera = MirelCamera::TryGetGameCamera()) {
     MirelMainVirtualCamera* rig = camera->MainVirtualCamera();
     if (rig) rig->SetLerpTransposerValue(engine::Vector3());
-    _cameraRot.y += deltaX;
+    _cameraRot.y += SettingsFace::Get().IsCameraReverseRotation() ? -deltaX : deltaX;
     if (rig) rig->SetLerpTransposerValue(engine::Vector3());
   }
   if (_isDistanceZoomMode) {

@@ -10,15 +10,6 @@
 #include "services/ActorsFace.h"
 #include "util/MirelUtil.h"
 
-namespace {
-
-// The actor state keys the auto camera reads.
-constexpr int kStateMove = 0;
-constexpr int kStateAttack = 3;
-constexpr int kStateSkill = 5;
-
-}  // namespace
-
 void MirelAutoCameraState::SetOption(Option& option) {
   option._cameraMode = CameraMode::AUTO;
   option._isBottomCollision = true;
@@ -38,10 +29,12 @@ void MirelAutoCameraState::LateUpdateState(float fDelta) {
 bool MirelAutoCameraState::IsCanAutoRotation() const {
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor()) return false;
-  const std::optional<int> state = actors.CurrentStateType(actors.ControlActorId());
-  if (_autoCameraOption == 1 && state && (*state == kStateAttack || *state == kStateSkill)) return true;
+  if (_autoCameraOption == 1 &&
+      (actors.IsControlActorAttackState() || actors.IsControlActorSkillStateNotCheckNormalAttack())) {
+    return true;
+  }
   if (UITouchDPad* pad = UITouchDPad::Current(); pad && pad->IsBackMoving()) return false;
-  return state && *state == kStateMove;
+  return actors.IsControlActorMoving();
 }
 
 void MirelAutoCameraState::AutoRotate(float dt) {

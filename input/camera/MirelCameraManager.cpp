@@ -192,7 +192,7 @@ void MirelCameraManager::SetCasinoRouletteCamera(const std::string& tagID, bool 
 
 void MirelCameraManager::SetHousingCamera(bool isOn) {
   if (isOn) {
-    SetContentSet(CONTENT_SET_KEY_HOUSING, false);
+    if (!IsCameraState(CameraMode::HOUSING)) SetContentSet(CONTENT_SET_KEY_HOUSING, true);
   } else {
     RevertIngameContentSet();
   }

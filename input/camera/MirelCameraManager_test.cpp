@@ -22,6 +22,7 @@
 #include "input/camera/MirelCamera.h"
 #include "input/camera/MirelMainVirtualCamera.h"
 #include "services/FaceSlot.h"
+#include "services/MirelAttentionCameraTarget.h"
 #include "engine/render/ParticleSystem.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
@@ -30,6 +31,7 @@
 #include "services/testing/RecordingWorld.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingSettings.h"
+#include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
 namespace {
@@ -41,14 +43,17 @@ class CameraManagerTest : public ::testing::Test {
     engine::Log::SetLevel(engine::LogLevel::Fatal);
     engine::Prefs::Instance().Load(engine::Paths::TempDir() / "input25-camera-prefs.json");
     tables
-        .Add("GameCameraContentSet", R"([{"key": 1, "cameraKeys": [101, 102, 103]}, {"key": 7, "cameraKeys": []}])")
+        .Add("GameCameraContentSet",
+             R"([{"key": 1, "cameraKeys": [101, 102, 103]}, {"key": 7, "cameraKeys": []}, {"key": 22, "cameraKeys": [122]}])")
         .Add("GameCameraPreset", R"([
           {"key": 101, "verticalAngle": 20, "horizonPosition": 0.5, "verticalPosition": 0, "distance": 8,
            "walkingFOV": 55, "mode": "normal", "cameraTransperSpeed": 2},
           {"key": 102, "verticalAngle": 25, "horizonPosition": 0.5, "verticalPosition": 0, "distance": 10,
            "walkingFOV": 50, "mode": "watching", "cameraTransperSpeed": 2, "autoCameraOption": 1},
           {"key": 103, "verticalAngle": 10, "horizonPosition": 0.5, "verticalPosition": 0, "distance": 6,
-           "walkingFOV": 60, "mode": "Normal", "cameraTransperSpeed": 2}])")
+           "walkingFOV": 60, "mode": "Normal", "cameraTransperSpeed": 2},
+          {"key": 122, "verticalAngle": 20, "horizonPosition": 0.5, "verticalPosition": 0, "distance": 8,
+           "walkingFOV": 40, "mode": "attention", "cameraTransperSpeed": 2}])")
         .Open();
     actors.SetControlActor(1).position = engine::Vector3(10, 0, 5);
     engine::Screen::SetResolution(1280, 720);
@@ -211,13 +216,34 @@ TEST_F(CameraManagerTest, TheAutoCameraTurnsTowardsThePlayersTargetYaw) {
   MirelCameraState* state = manager->GetCurrentState();
   ASSERT_NE(state, nullptr);
   const float start = MirelUtil::WrapAngle(state->CameraYaw());
-  actors.currentStates[1] = 0;  // walking
+  actors.currentStates[1] = 9;  // walking to a tapped target
+  actors.moving = true;
   actors.yaw = start;
   actors.toTargetYaw = MirelUtil::LimitAngle360(start + 90.0f + 360.0f);
   frames.Step(60);
   const float turned = MirelUtil::WrapAngle(state->CameraYaw() - start + 360.0f);
   EXPECT_GT(turned, 1.0f);
   EXPECT_LT(turned, 90.0f);
+  // Standing still it rests; with this preset's option a skill turns it.
+  actors.moving = false;
+  frames.Step(30);
+  const float resting = state->CameraYaw();
+  frames.Step(30);
+  EXPECT_FLOAT_EQ(state->CameraYaw(), resting);
+  actors.skillStateNotNormalAttack = true;
+  frames.Step(30);
+  EXPECT_NE(state->CameraYaw(), resting);
+}
+
+TEST_F(CameraManagerTest, ADragTurnsTheOtherWayWithTheReverseRotationSetting) {
+  manager->SetContentSet(1, false);
+  Mirel3rdCameraState* state = Normal();
+  const float start = state->CameraYaw();
+  manager->OnTouchMove(5.0f, 0.0f, 0.03f, {}, MirelTouch::eEXT_TYPE::eNone);
+  EXPECT_FLOAT_EQ(state->CameraYaw(), start + 5.0f);
+  settings.isCameraReverseRotation = true;
+  manager->OnTouchMove(5.0f, 0.0f, 0.03f, {}, MirelTouch::eEXT_TYPE::eNone);
+  EXPECT_FLOAT_EQ(state->CameraYaw(), start);
 }
 
 TEST_F(CameraManagerTest, TheNextPresetCyclesAndIsStoredPerSet) {
@@ -236,6 +262,26 @@ TEST_F(CameraManagerTest, TheNextPresetCyclesAndIsStoredPerSet) {
   const int context = manager->CurrentContext();
   EXPECT_EQ(manager->SetContentSet(1, true), context + 1);
   EXPECT_FALSE(manager->IsBlending());
+}
+
+TEST_F(CameraManagerTest, TheAttentionShotEasesTheFieldOfViewToThePlayersInGameDefault) {
+  manager->SetContentSet(1, false);
+  manager->ChangeNextCamera();
+  manager->ChangeNextCamera();
+  ASSERT_EQ(manager->CurrentContextData().PresetKey(), 103);
+  ASSERT_FLOAT_EQ(manager->CurrentContextData().InGameDefaultFov, 60.0f);
+  RecordingUIFramework ui;  // the shot hides the HUD
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  auto target = std::make_shared<MirelAttentionCameraTarget>();
+  target->SetTargetPos(engine::Vector3(10, 1, 25));
+  target->SetCameraPosDir(engine::Vector3(0, 0, 1));
+  target->SetCameraMoveDist(6.0f);
+  manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_ATTENTION, false,
+                         std::shared_ptr<const MirelAttentionCameraTarget>(target), {}, {}, {}, nullptr);
+  ASSERT_TRUE(manager->IsCameraState(CameraMode::ATTENTION));
+  EXPECT_FLOAT_EQ(manager->GetCurrentState()->option()._targetFixFov, 60.0f);
+  frames.StepSeconds(0.5);
+  EXPECT_NEAR(main->fieldOfView(), 60.0f, 0.5f);  // from the shot's own 40, not to 55
 }
 
 TEST_F(CameraManagerTest, AMissingOrEmptySetFallsBackToTheInGameSet) {

@@ -53,13 +53,15 @@ MirelCameraState::MirelCameraState(int mode) : MirelState(mode) {}
 
 void MirelCameraState::EnterState() {
   MirelState::EnterState();
+  // The manager is taken before the options: a state's options may read the
+  // manager's context (the attention shot takes its in-game field of view).
+  _cameraMgr = MirelCameraManager::GetDefault();
   if (!isOptionInit) {
     SetOption(_option);
     isOptionInit = true;
   }
   MirelCamera* camera = MirelCamera::TryGetGameCamera();
   if (camera) camera->SetMode(_option._isVirtualCamera ? MirelCamera::VIRTUAL_CAMERA : MirelCamera::NORMAL_CAMERA);
-  _cameraMgr = MirelCameraManager::GetDefault();
   if (!_option._isFixFov) {
     _option._isFixFov = !_option._isVirtualCamera;
     if (!_option._isVirtualCamera && _cameraMgr) _option._targetFixFov = _cameraMgr->CurrentContextData().InGameDefaultFov;

@@ -602,7 +602,10 @@ TEST_F(ContentCameraTest, TheHousingCameraLooksDownOntoTheEditingRigOnlyWhileEdi
   manager->SetHousingCamera(true);
   ASSERT_TRUE(manager->IsCameraState(CameraMode::HOUSING));
   EXPECT_EQ(camera->Mode(), MirelCamera::NORMAL_CAMERA);
-  frames.Step();
+  const int context = manager->CurrentContext();
+  manager->SetHousingCamera(true);  // already there: not entered again
+  EXPECT_EQ(manager->CurrentContext(), context);
+  frames.StepSeconds(2.0);
   ExpectNear(camera->GetCurPosition(), engine::Vector3(5, 10, -5));
   ExpectNear(camera->GetCurRotation() * engine::Vector3::Forward(), engine::Vector3(0, -1, 1).Normalized());
   // Out of edit mode the camera keeps its pose.

@@ -751,6 +751,11 @@ bool RecordingActors::IsValidInCapsule() { return controlActorId >= 0 && validIn
 bool RecordingActors::IsPossibleClientEvent() { return controlActorId >= 0 && possibleClientEvent; }
 
 bool RecordingActors::IsControlActorPlayMoving() { return controlActorId >= 0 && playMoving; }
+bool RecordingActors::IsControlActorMoving() { return controlActorId >= 0 && moving; }
+bool RecordingActors::IsControlActorAttackState() { return controlActorId >= 0 && attackState; }
+bool RecordingActors::IsControlActorSkillStateNotCheckNormalAttack() {
+  return controlActorId >= 0 && skillStateNotNormalAttack;
+}
 
 void RecordingActors::StopDPadMove(std::int64_t id) { Note("StopDPadMove", id); }
 

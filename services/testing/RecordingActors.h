@@ -380,6 +380,12 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool IsValidInCapsule() override;
   bool IsPossibleClientEvent() override;
   bool IsControlActorPlayMoving() override;
+  bool IsControlActorMoving() override;
+  bool IsControlActorAttackState() override;
+  bool IsControlActorSkillStateNotCheckNormalAttack() override;
+  // The control actor has way points left, attacks, or runs a skill other
+  // than a normal attack.
+  bool moving = false, attackState = false, skillStateNotNormalAttack = false;
   void StopDPadMove(std::int64_t id) override;
   void SetActorCullingDistanceBand(float band) override;
   float cullingBand = 0.0f;

@@ -170,6 +170,7 @@ void RecordingHud::ShowExpSystemHud(bool show) { Note("ShowExpSystemHud", show);
 void RecordingHud::UpdateHudMenuSubLayer() { Note("UpdateHudMenuSubLayer"); }
 
 void RecordingHud::RefreshHudMenuButton() { Note("RefreshHudMenuButton"); }
+void RecordingHud::RefreshHudMenuNotices() { Note("RefreshHudMenuNotices"); }
 void RecordingHud::PlayHudMenuAnimation(bool open) { Note("PlayHudMenuAnimation", open); }
 void RecordingHud::PlayCharacterInformationEdge(bool open) { Note("PlayCharacterInformationEdge", open); }
 void RecordingHud::SetHudMenuTopButtonDisabled(int contentsButtonType, bool disabled, std::function<void()> onClick) {

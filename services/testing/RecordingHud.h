@@ -129,6 +129,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void ShowExpSystemHud(bool show) override;
   void UpdateHudMenuSubLayer() override;
   void RefreshHudMenuButton() override;
+  void RefreshHudMenuNotices() override;
   void SetHudMenuContentsMessage(int contentsButtonType, bool show, const std::string& message) override;
   void PlayHudMenuAnimation(bool open) override;
   void PlayCharacterInformationEdge(bool open) override;

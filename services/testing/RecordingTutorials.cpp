@@ -159,6 +159,8 @@ std::string RecordingTutorials::GetOpeningConditionString(const GameContentsMapD
   return it == conditionTexts.end() ? std::string() : it->second;
 }
 
+void RecordingTutorials::ShowOpeningCondition(int contentsType) { Note("ShowOpeningCondition", contentsType); }
+
 bool RecordingTutorials::IsOpened(int contentsType) { return openedContents.count(contentsType) > 0; }
 
 int RecordingTutorials::AddContentsMapConditionListener(std::function<void()> listener) {

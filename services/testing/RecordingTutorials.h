@@ -82,6 +82,7 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
   bool IsOpenContentsByName(const std::string& contentsType) override;
   void ShowContentsUIOpenEvent(const std::string& contentsType) override;
   std::string GetOpeningConditionString(const GameContentsMapData* row) override;
+  void ShowOpeningCondition(int contentsType) override;
   // "<type>:<value01>" of the condition.
   std::string GetOpeningConditionText(const std::string& conditionType, int value01, const std::string& text01,
                                       int value02, const std::string& text02) override;

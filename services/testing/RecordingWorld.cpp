@@ -148,6 +148,7 @@ void RecordingWorld::AddFlyMove(const engine::Vector3& from, const engine::Vecto
 }
 
 bool RecordingWorld::HasDayControl() { return dayControl; }
+float RecordingWorld::DayRate() { return dayRate; }
 
 void RecordingWorld::StopDayControl() { Note("StopDayControl"); }
 

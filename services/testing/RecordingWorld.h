@@ -86,6 +86,8 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   MirelCapsuleEntryType PrevEntryType() override;
   void AddFlyMove(const engine::Vector3& from, const engine::Vector3& to, float speed) override;
   bool HasDayControl() override;
+  float DayRate() override;
+  float dayRate = 1.0f;
   void StopDayControl() override;
   void ResumeDayConrol() override;
   void ClearDay(bool clearBlendQueue) override;

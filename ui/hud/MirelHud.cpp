@@ -473,6 +473,7 @@ void MirelHud::ShowExpSystemHud(bool show) { field_.ShowExpSystemHud(show); }
 void MirelHud::UpdateHudMenuSubLayer() { menu_->UpdateHudMenuSubLayer(); }
 
 void MirelHud::RefreshHudMenuButton() { menu_->RefreshHudMenuButton(); }
+void MirelHud::RefreshHudMenuNotices() { menu_->RefreshHudMenuNotices(); }
 void MirelHud::SetHudMenuContentsMessage(int contentsButtonType, bool show, const std::string& message) {
   menu_->SetContentsMessage(contentsButtonType, show, message);
 }

@@ -105,6 +105,11 @@ void WorldEnvironment::OnPlayEnd() {
 
 bool WorldEnvironment::HasDayControl() { return MirelDayControl::IsCheckInstance(); }
 
+float WorldEnvironment::DayRate() {
+  MirelDayControl* day = Day();
+  return day ? day->DayRate() : 1.0f;
+}
+
 void WorldEnvironment::StopDayControl() {
   if (MirelDayControl* day = Day()) day->StopDayControl();
 }

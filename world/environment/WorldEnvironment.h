@@ -30,6 +30,7 @@ class WorldEnvironment {
 
   // ---- MirelDayControl ----
   bool HasDayControl();
+  float DayRate();
   void StopDayControl();
   void ResumeDayConrol();
   void ClearDay(bool clearBlendQueue);

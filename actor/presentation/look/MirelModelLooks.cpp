@@ -20,6 +20,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenHandle.h"
+#include "services/WorldFace.h"
 
 MirelModelLooks::MirelModelLooks() = default;
 MirelModelLooks::~MirelModelLooks() = default;
@@ -104,8 +105,8 @@ float MirelModelLooks::DamageTwincleStartValue(float dayRate) {
 void MirelModelLooks::PlayDamageTwincle() {
   if (_twincleType != TwincleType::Damage) return;
   SetTwincleColor(engine::Color(1, 1, 1, 1));
-  // The day control's rate does not reach the presentation: full day.
-  PlayTwincle(_damageTwincleDurationTime, DamageTwincleStartValue(1.0f), 0.0f, engine::Ease::InQuint, true);
+  PlayTwincle(_damageTwincleDurationTime, DamageTwincleStartValue(WorldFace::Get().DayRate()), 0.0f,
+              engine::Ease::InQuint, true);
 }
 
 void MirelModelLooks::PlaySkillTwincle() {

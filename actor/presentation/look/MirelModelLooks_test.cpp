@@ -36,6 +36,18 @@ TEST_F(MirelModelLooksTest, TheSkillTwinkleHoldsRedAndKeepsHitFlashesOffUntilItS
   EXPECT_EQ(MirelLimitCount::getDefault()->Count(MirelLimitCount::TYPE_EASING), 1);
 }
 
+TEST_F(MirelModelLooksTest, AHitFlashesBrighterByFullDayThanAtNight) {
+  MirelModelLooks& looks = LoadedLooks();
+  world.dayRate = 0.3f;  // night
+  looks.PlayDamageTwincle();
+  Frame(1);
+  EXPECT_NEAR(looks.twincleValue(), 0.4f, 0.02f);
+  world.dayRate = 1.0f;
+  looks.PlayDamageTwincle();
+  Frame(1);
+  EXPECT_NEAR(looks.twincleValue(), 0.77f, 0.02f);
+}
+
 TEST_F(MirelModelLooksTest, ATweenedTwinkleEndingAtZeroClearsAndAFullEasingCapDropsIt) {
   MirelModelLooks& looks = LoadedLooks();
   looks.PlayTwincle(1.0f, 1.0f, 0.0f, engine::Ease::Linear, false);

@@ -18,6 +18,7 @@
 #include "ui/framework/UIOnOffButton.h"
 #include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameInstantTableData.h"
+#include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -207,6 +208,8 @@ void UISkillHUDPanel::ShowCasinoMode(bool on) {
   if (on == _isCasinoMode) return;
   _isCasinoMode = on;
   UISkillHUDPanelSetShown(_skillSlotRoot.Get(), !on);
+  UISkillHUDPanelSetShown(_summonCommand._summonSkillOnOffBtn.Get(), !on);
+  if (!PvpFace::Get().IsPvpMap()) _pkButton.SetViewPKSettingButton(!on);
 }
 
 void UISkillHUDPanel::SetInstantMazeMode(bool on) {
@@ -476,7 +479,11 @@ void UISkillHUDPanel::SkillSlotOpenCheck(int /*level*/, bool showMessage) {
     UISkillSlotIcon* icon = GetCurrentUISkillSlotIcon(i + 1);
     if (!row || !icon) continue;
     icon->SetOpenLevel(row->conditionValue01_i);
-    if (TutorialsFace::Get().IsOpenContents(row->key) && !icon->context().IsSlotOpend) icon->OpenSlot(showMessage);
+    if (!TutorialsFace::Get().IsOpenContents(row->key) || icon->context().IsSlotOpend) continue;
+    icon->OpenSlot(showMessage);
+    // An open skill screen draws the newly opened slot at once.
+    UISkillSettingPanel* screen = UISkillSettingPanel::GetDefault();
+    if (showMessage && screen) screen->RefreshEquipedSlots();
   }
 }
 
@@ -505,6 +512,17 @@ void UISkillHUDPanel::ListenContentChange() {
 // ---- the skill slot manager's side ----
 
 void UISkillHUDPanel::HideWeaponSkillSlotIcon() { SetActiveUIWeaponSkillSlotIcon(false); }
+
+void UISkillHUDPanel::ShowPlayersWeapon(UIWeaponSkillSlotIcon& weapon) {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return;
+  const std::optional<MirelActorVitals> vitals = actors.ActorVitals(actors.ControlActorId());
+  if (vitals) weapon.SetAttackAttribute(vitals->attackerOpposition);
+  const std::shared_ptr<const GameItemData> row = vitals && vitals->weaponItemKey > 0
+                                                      ? GameItemData::Find(vitals->weaponItemKey)
+                                                      : nullptr;
+  weapon.SetWeaponType(actors.GetWeaponItemType(), row ? std::string(row->itemTypeIcon.str()) : std::string());
+}
 
 void UISkillHUDPanel::OnPushSkillSlot(int key, int slotIndex, int weaponType, const GameSkillSlot& slot) {
   switch (slot.slotType) {
@@ -545,6 +563,7 @@ bool UISkillHUDPanel::OnUpdateSkillSlot(int key, int weaponType, const GameSkill
         SetActiveUIWeaponSkillSlotIcon(true);
         weapon->SetData(key);
         weapon->SetSkillState(slot);
+        ShowPlayersWeapon(*weapon);
       }
       return true;
     case SkillSlotType::Reivive:

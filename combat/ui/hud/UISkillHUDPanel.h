@@ -279,6 +279,9 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
   void OnChangeViewState();
   void ListenContentChange();
   void ShowCasinoMode(bool on);
+  // The weapon slot takes the player's attacker element, weapon type and
+  // equipped weapon's type icon.
+  void ShowPlayersWeapon(UIWeaponSkillSlotIcon& weapon);
   void SetInstantMazeMode(bool on);
   void OnRemainTimerTick(float current, float target);
   void OnRemainTimerFinish();

@@ -11,6 +11,7 @@
 #include "combat/ui/hud/UITargetBtnHUD.h"
 #include "combat/ui/hud/UIWeaponSkillSlotIcon.h"
 #include "combat/ui/hud/testing/SkillHudTestBed.h"
+#include "combat/ui/skillsetting/UISkillSetEquipSlot.h"
 #include "combat/ui/skillsetting/UISkillSettingPanel.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
@@ -37,7 +38,8 @@ class UISkillHUDPanelTest : public SkillHudTest {
  protected:
   // Dungeon 7 is a boss room, 8 an ordinary dungeon.
   void AddTables(tablebuilder::FixtureTables& t) override {
-    t.Add("GameInstantTableData", R"([{"Index": 7, "DungeonType": 3}, {"Index": 8, "DungeonType": 1}])");
+    t.Add("GameInstantTableData", R"([{"Index": 7, "DungeonType": 3}, {"Index": 8, "DungeonType": 1}])")
+        .Add("GameItemData", R"([{"Key": 7001, "itemtype": "bow", "itemTypeIcon": "it_bow"}])");
   }
   void SetUp() override {
     SkillHudTest::SetUp();
@@ -210,6 +212,24 @@ TEST_F(UISkillHUDPanelTest, ATapOnAnEmptyOpenSlotOpensTheSkillScreen) {
   EXPECT_TRUE(UIContentsTopbar::IsShow<UISkillSettingPanel>());
   EXPECT_TRUE(UISkillSettingPanel::GetDefault()->IsShow());
   EXPECT_EQ(connector.SentOf<KVNF::cs_skill_list_req>().size(), 1u);
+}
+
+TEST_F(UISkillHUDPanelTest, ASlotOpeningWithItsMessageRedrawsTheOpenSkillScreensSlots) {
+  ASSERT_NE(UIContentsTopbar::CreateOrGetDefault(canvas->transform()), nullptr);
+  UISkillSettingPanel* screen = UISkillSettingPanel::CreateOrGetDefault(canvas->transform());
+  UISkillSettingPanel::Open();
+  frames.Step(3);
+  // A mark on the screen's slot area that only its redraw replaces.
+  engine::RichTextLabel* weaponName = screen->EquipSlot()->weaponNameText.Get();
+  weaponName->SetText("stale");
+  tutorials.openContents = {20};
+  panel->SkillSlotOpenCheck(1, false);  // opened without its message: the screen is left alone
+  EXPECT_EQ(weaponName->text(), "stale");
+  panel->SkillSlotOpenCheck(1, true);  // nothing newly opened
+  EXPECT_EQ(weaponName->text(), "stale");
+  tutorials.openContents = {20, 21};
+  panel->SkillSlotOpenCheck(1, true);
+  EXPECT_NE(weaponName->text(), "stale");
 }
 
 TEST_F(UISkillHUDPanelTest, ALockedSlotGreysItsThumbnailUntilItOpens) {
@@ -390,6 +410,23 @@ TEST_F(UISkillHUDPanelTest, TheWeaponSlotShowsItsElementsAndItsWeaponTypeOnce) {
   EXPECT_EQ(weapon->CurSkillOpposition(), 2) << "the water element of the row";
 }
 
+TEST_F(UISkillHUDPanelTest, AWeaponSkillRefreshShowsThePlayersElementAndEquippedWeapon) {
+  actors.SetControlActor(1);
+  actors.weaponItemType = kBow;
+  MirelActorVitals vitals;
+  vitals.attackerOpposition = 3;
+  vitals.weaponItemKey = 7001;
+  actors.vitals[1] = vitals;
+  const auto slot = AddSlot(kWeaponSkill, 1, SkillSlotType::WeaponSkill, kBow);
+  panel->OnUpdateSkillSlot(kWeaponSkill, kBow, *slot);
+  UIWeaponSkillSlotIcon* weapon = panel->GetUIWeaponSkillSlotIcon();
+  EXPECT_EQ(weapon->CurAttackOpposition(), 3);
+  EXPECT_EQ(weapon->CurWeaponType(), kBow);
+  bool requested = false;
+  for (auto& r : assets.pending) requested |= r.path == "UI/Mirel2/RuntimeLoad/it_bow.png";
+  EXPECT_TRUE(requested) << "the equipped weapon's type icon";
+}
+
 TEST_F(UISkillHUDPanelTest, TheInteractionButtonAppearsWithItsEffectAndShowsOneIcon) {
   engine::Button* button = panel->_interactionBtn.Get();
   EXPECT_FALSE(Shown(button));
@@ -433,6 +470,23 @@ TEST_F(UISkillHUDPanelTest, TheChatOffsetMovesTheSkillRootAndTheInventoryHidesIt
   EXPECT_FALSE(root->sceneObject()->activeSelf());
   panel->ShowInventory(false);
   EXPECT_TRUE(root->sceneObject()->activeSelf());
+}
+
+TEST_F(UISkillHUDPanelTest, TheCasinoHidesTheSlotsTheSummonSwitchAndThePkButtonOffAPvpMap) {
+  engine::SceneObject* summonSwitch = panel->_summonCommand._summonSkillOnOffBtn->sceneObject();
+  engine::SceneObject* pk = panel->PKButton()._pkSettingBtn->sceneObject();
+  panel->SetViewPKSettingButton(true);
+  for (const bool pvpMap : {false, true}) {
+    pvp.isPvpMap = pvpMap;
+    panel->SetShowMode(UISkillHUDPanel::CASINO, true);
+    EXPECT_FALSE(Shown(panel->_skillSlotRoot.Get()));
+    EXPECT_FALSE(summonSwitch->activeSelf());
+    EXPECT_EQ(pk->activeSelf(), pvpMap) << "a PvP map keeps its PK button";
+    panel->SetShowMode(UISkillHUDPanel::CASINO, false);
+    EXPECT_TRUE(Shown(panel->_skillSlotRoot.Get()));
+    EXPECT_TRUE(summonSwitch->activeSelf());
+    EXPECT_TRUE(pk->activeSelf());
+  }
 }
 
 TEST_F(UISkillHUDPanelTest, ClearingTheCasinoWhileTheMazeIsOnKeepsTheControlsHidden) {

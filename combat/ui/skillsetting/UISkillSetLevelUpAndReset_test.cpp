@@ -106,6 +106,11 @@ TEST_F(LevelUpAndResetTest, TheButtonShowsTheSelectionsStateAndSendsOnlyWhenItCa
   panel->Selected()->CurSelectedCPIndex = 1;
   panel->OnSelectedSkillItem(*panel->Selected());
   EXPECT_TRUE(Shown(button->contentsLockBtn));
+  // A tap on it tells what opens the CP level-up.
+  const std::size_t sent = Changes().size();
+  Tap(button->contentsLockBtn->GetComponent<engine::Button>());
+  EXPECT_TRUE(tutorials.Has("ShowOpeningCondition(23)"));
+  EXPECT_EQ(Changes().size(), sent);
 }
 
 TEST_F(LevelUpAndResetTest, TheInfoShowsTheConditionForAnUnlearnedSkillAndBothLevelsOtherwise) {
@@ -150,7 +155,9 @@ TEST_F(LevelUpAndResetTest, TheResetNeedsItsItemsAsksWhatComesBackAndConfirmsThe
   EXPECT_TRUE(Changes().empty());
   MirelPlayer::SkillResetItemObserver.SetValue(2);
   EXPECT_EQ(reset->skillResetBtnItemNumText->text(), "2/2");
+  platform.played.clear();
   Tap(reset->skillResetButton.Get());
+  EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_common_click"});
   ASSERT_EQ(Changes().size(), 1u);
   EXPECT_EQ(Changes()[0]->action(), UISkillSettingPanel::kActionResetByWeapon);
   EXPECT_EQ(Changes()[0]->weapontype_index(), 3);
@@ -180,7 +187,9 @@ TEST_F(LevelUpAndResetTest, TheResetNeedsItsItemsAsksWhatComesBackAndConfirmsThe
   MirelPlayer::GoldObserver.SetValue(2);
   panel->On_sc_skill_change_res(AGENTTYPE::FIELD, 0, preview);
   EXPECT_FALSE(popup->RequirePoint());
-  popup->OnClickedUpButton();
+  platform.played.clear();
+  Tap(popup->acUPButton.Get());
+  EXPECT_EQ(platform.played.front(), "event:/es2d/ui/UI_common_click");
   ASSERT_EQ(Changes().size(), 2u);
   EXPECT_TRUE(Changes()[1]->bcommit());
   EXPECT_EQ(Changes()[1]->weapontype_index(), 3);

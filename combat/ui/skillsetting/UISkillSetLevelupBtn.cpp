@@ -98,6 +98,18 @@ void UISkillSetLevelupBtn::Start() {
   SetText(levelupDescText.Get(), caption);
   Core::ExtensionSceneObject::SetShown(effSkillLevelUp.Get(), false);
   if (engine::Button* b = button.Get()) b->onClick.Add([this] { OnClickLvUpBtn(); });
+  engine::SceneObject* cover = contentsLockBtn.Get();
+  if (engine::Button* b = cover ? cover->GetComponent<engine::Button>() : nullptr) {
+    b->onClick.Add([this] { OnClickContentsLockBtn(); });
+  }
+}
+
+void UISkillSetLevelupBtn::OnClickContentsLockBtn() {
+  switch (context_.LevelUpType) {
+    case SkillSetLevelUpType::SP_LEVEL_UP: TutorialsFace::Get().ShowOpeningCondition(kContentSPLevelUp); break;
+    case SkillSetLevelUpType::CP_LEVEL_UP: TutorialsFace::Get().ShowOpeningCondition(kContentCPLevelUp); break;
+    case SkillSetLevelUpType::NONE: break;
+  }
 }
 
 void UISkillSetLevelupBtn::ShowState(engine::SceneObject* state, engine::RichTextLabel* desc,

@@ -65,6 +65,8 @@ class UISkillSetLevelupBtn : public engine::Behaviour {
 
   void SetData(const UISkillSettingPanelContext& screen, UISkillSetListItemContext& item);
   void OnClickLvUpBtn();
+  // A tap on the cover: the locked level-up content's opening condition.
+  void OnClickContentsLockBtn();
   Context& context() { return context_; }
 
  protected:

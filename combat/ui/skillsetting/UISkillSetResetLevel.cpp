@@ -21,6 +21,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UITemplateBehaviourManager.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -44,7 +45,10 @@ UISkillSetResetLevel* UISkillSetResetLevel::Build(engine::Transform* parent) {
 
 void UISkillSetResetLevel::Start() {
   if (skillResetButtonText) skillResetButtonText->SetText(StringsFace::Text("skUI_skResetAllBtnText"));
-  if (skillResetButton) skillResetButton->onClick.Add([this] { OnClickAllSkillSlotReset(); });
+  if (skillResetButton) {
+    EngineEventExtensions::AddListener(skillResetButton->onClick, [this] { OnClickAllSkillSlotReset(); },
+                                       UISoundType::ButtonClick);
+  }
 }
 
 void UISkillSetResetLevel::OnEnable() {

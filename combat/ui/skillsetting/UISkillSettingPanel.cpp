@@ -21,10 +21,12 @@
 #include "services/ConnectorFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/ExtensionSceneObject.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -45,7 +47,9 @@ void UISkillSettingPanel::BuildTemplate(engine::SceneObject& root) { UISkillSett
 void UISkillSettingPanel::Start() {
   if (acSkillLvlUpBtnText) acSkillLvlUpBtnText->SetText(StringsFace::Text("skUI_skPickUpBtnText"));
   if (levelUpTitleText) levelUpTitleText->SetText(StringsFace::Text("skUI_linkskill"));
-  if (acSkillLvlUpBtn) acSkillLvlUpBtn->onClick.Add([this] { OnClickLevelUpBtn(); });
+  if (acSkillLvlUpBtn) {
+    EngineEventExtensions::AddListener(acSkillLvlUpBtn->onClick, [this] { OnClickLevelUpBtn(); }, UISoundType::ButtonClick);
+  }
   if (UISkillSetResetLevel* reset = _uiSkillSetResetLevel.Get()) reset->SetBaseContext(&context_);
   started_ = true;
 }
@@ -81,9 +85,11 @@ void UISkillSettingPanel::OnShow(ShowUIContentsParam* param, const std::vector<s
   req.set_content_type(kContentCharacter);
   req.set_context(MirelNetowrkEventReceiver::Create<KVNF::sc_skill_list_res>(
       [ref = engine::Ref<UISkillSettingPanel>(this)](const KVNF::sc_skill_list_res& res) {
+        UIFrameworkFace::Get().StopIndicator();
         if (UISkillSettingPanel* panel = ref.Get()) panel->ShowInit(res);
       },
       0));
+  UIFrameworkFace::Get().StartIndicator();
   ConnectorFace::Get().Send(AGENTTYPE::FIELD, req);
 }
 
@@ -91,6 +97,7 @@ void UISkillSettingPanel::OnHide(ShowUIContentsParam*) {
   selected_ = nullptr;
   sceneObject()->SetActive(false);
   MirelNetworkFieldServer::UIInteractionPushFromSkill(1, 1);
+  HudFace::Get().RefreshHudMenuNotices();
 }
 
 void UISkillSettingPanel::On_sc_skill_list_res(AGENTTYPE, std::int64_t, const KVNF::sc_skill_list_res& res) {
@@ -200,6 +207,7 @@ void UISkillSettingPanel::OnClickLevelUpBtn() {
 }
 
 void UISkillSettingPanel::On_sc_skill_change_res(AGENTTYPE, std::int64_t, const KVNF::sc_skill_change_res& res) {
+  UIFrameworkFace::Get().StopIndicator();
   const std::vector<int> changed = UISkillSettingPanelContext::ApplySkillChange(res);
   if (UISkillSetTreeViewPanel* tree = uiSkillSetTreeViewPanel.Get()) {
     for (int key : changed) tree->ApplyDataItem(key);

@@ -18,6 +18,7 @@
 #include "net/connector/AgentTypes.h"
 #include "services/ConnectorFace.h"
 #include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -176,5 +177,7 @@ void UISkillSettingPanelContext::SendSkillChangeReq(const SkillChange& change) {
   req.set_sub_key(change.subKey);
   req.set_weapontype_index(change.weaponTypeIndex);
   req.set_bcommit(change.commit);
+  // The screen's answer handler stops the indicator.
+  UIFrameworkFace::Get().StartIndicator();
   ConnectorFace::Get().Send(AGENTTYPE::FIELD, req);
 }

@@ -23,6 +23,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingUIFramework.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -73,6 +74,7 @@ TEST_F(UISkillSettingPanelTest, OpeningAsksForTheSkillListAndItsAnswerBuildsTheS
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0]->content_type(), UISkillSettingPanel::kContentCharacter);
   EXPECT_GT(requests[0]->context(), 0);
+  EXPECT_EQ(uiFramework.Count("StartIndicator"), 1);  // busy until the list comes
   // An answer for another request does nothing but its stat record, which
   // reaches the local player's data.
   MirelActors actors;
@@ -82,7 +84,9 @@ TEST_F(UISkillSettingPanelTest, OpeningAsksForTheSkillListAndItsAnswerBuildsTheS
   panel->On_sc_skill_list_res(AGENTTYPE::FIELD, requests[0]->context() + 7, stray);
   EXPECT_TRUE(panel->uiSkillSetTreeViewPanel->ActiveItems().empty());
   EXPECT_EQ(self->PlayerData().Dp(), 55);
+  EXPECT_EQ(uiFramework.Count("StopIndicator"), 0);
   AnswerList(panel, {{kSlash, 1}});
+  EXPECT_GT(uiFramework.Count("StopIndicator"), 0);
   // A player without a weapon starts on the Sword tab: its two skills.
   EXPECT_EQ(panel->skillCatagoryTab->GetSelectedToggleOn(), 0);
   EXPECT_EQ(panel->Context().WeaponType(), kSword);
@@ -117,9 +121,12 @@ TEST_F(UISkillSettingPanelTest, TappingASkillAndTheLevelUpButtonAsksForTheNextLe
   EXPECT_EQ(changes[0]->action(), UISkillSettingPanel::kActionSPLevelUp);
   EXPECT_EQ(changes[0]->key(), kGuard);
   EXPECT_EQ(changes[0]->value(), 1) << "an unowned skill asks for level 1";
-  // The icon's press clicks; the level-up plays its own sound.
-  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/UI_common_click",
-                                                       UISkillSettingPanel::kLevelUpSound}));
+  // The request is busy until its answer.
+  EXPECT_EQ(uiFramework.Count("StartIndicator"), 2);  // the list's and the level-up's
+  uiFramework.calls.clear();
+  // The icon's press clicks; the level-up plays its own sound, then the button its click.
+  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/UI_common_click", UISkillSettingPanel::kLevelUpSound,
+                                                       "event:/es2d/ui/UI_common_click"}));
   // The answer: the skill joins the player's skills and its item redraws.
   KVNF::sc_skill_change_res res;
   res.set_action(UISkillSettingPanel::kActionSPLevelUp);
@@ -127,6 +134,7 @@ TEST_F(UISkillSettingPanelTest, TappingASkillAndTheLevelUpButtonAsksForTheNextLe
   added->set_key(kGuard);
   added->set_level(1);
   panel->On_sc_skill_change_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_GT(uiFramework.Count("StopIndicator"), 0);
   EXPECT_EQ(Item(panel, 1)->uiSkillSetSkillIcon->descText->text(), "Lv1");
   EXPECT_EQ(Item(panel, 1)->uiSkillSetSkillIcon->ActiveState(), UISkillSetIcon::kOn);
   EXPECT_EQ(Item(panel, 1)->PlayingEffect(), 0) << "the learned skill plays its level-up effect";
@@ -186,6 +194,7 @@ TEST_F(UISkillSettingPanelTest, TheBowTabShowsTheBowSkillsAndHidingTellsTheServe
   UIContentsTopbar::PopContent<UISkillSettingPanel>();
   frames.Step(3);
   EXPECT_FALSE(panel->IsShow());
+  EXPECT_EQ(hud.Count("RefreshHudMenuNotices"), 1);  // the HUD menu's red dots read again
   const auto pushes = connector.SentOf<KVNF::cs_ui_interaction_push>();
   ASSERT_EQ(pushes.size(), 2u);
   EXPECT_EQ(pushes[1]->event_type(), 1);

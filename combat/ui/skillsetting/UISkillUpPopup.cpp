@@ -23,6 +23,7 @@
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/ExtensionSceneObject.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void UISkillUpPopup::Prepare() {
   }
   if (engine::Button* up = acUPButton.Get()) {
     up->onClick.Clear();
-    up->onClick.Add([this] { OnClickedUpButton(); });
+    EngineEventExtensions::AddListener(up->onClick, [this] { OnClickedUpButton(); }, UISoundType::ButtonClick);
   }
   if (engine::Button* close = acCloseButton.Get()) close->SetInteractable(true);
   requirePoint_ = true;

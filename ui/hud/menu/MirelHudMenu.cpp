@@ -278,6 +278,10 @@ void MirelHudMenu::RefreshHudMenuButton() {
   if (UI::HUD::Menu::UIHUDMenu* menu = UI::HUD::Menu::UIHUDMenu::Get()) menu->RefreshButton();
 }
 
+void MirelHudMenu::RefreshHudMenuNotices() {
+  if (UI::HUD::Menu::UIHUDMenu* menu = UI::HUD::Menu::UIHUDMenu::Get()) menu->NoticeUpdate(nullptr);
+}
+
 void MirelHudMenu::SetContentsMessage(int contentsButtonType, bool show, const std::string& message) {
   UI::HUD::Menu::UIHUDMenu* menu = nullptr;
   if (UI::HUD::Menu::UIHUDMenu::TryGetLastOpened(menu) && menu)

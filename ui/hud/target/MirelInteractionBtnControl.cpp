@@ -18,6 +18,7 @@
 #include "services/MiniGamesFace.h"
 #include "services/PvpFace.h"
 #include "ui/hud/target/PlayHUDInteractionBtnType.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ UISkillHUDPanel* MirelInteractionBtnControl::SkillHud() {
     engine::Button* button = hud->_interactionBtn.Get();
     if (button && _boundPanel.Get() != hud) {
       _boundPanel = hud;
-      button->onClick.Add([] { MirelInteractionBtnControl::getDefault()->OnClickBtn(); });
+      EngineEventExtensions::AddListener(
+          button->onClick, [] { MirelInteractionBtnControl::getDefault()->OnClickBtn(); }, UISoundType::ButtonClick);
     }
   }
   return _uiSkillHudPanel.Get();

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingMiniGames.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingContentRows.h"
@@ -97,8 +98,10 @@ TEST_F(MirelInteractionBtnControlTest, TheNearestCabinetInReachWinsAndATapPlaysI
   EXPECT_EQ(Control().ActorId(), 1003);
   EXPECT_EQ(Control().ShowType(), PlayHUDInteractionBtnType::GAME_PAD);
   EXPECT_TRUE(IconShown(PlayHUDInteractionBtnType::GAME_PAD));
+  platform.played.clear();
   input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(hudPanel->_interactionBtn->sceneObject())));
   EXPECT_TRUE(miniGames.Has("FocusScreenON(1003)"));
+  EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_common_click"});
   miniGames.cabinets = {{1004, {0.1f, 20.0f, 0.0f}, true}};
   Decide();
   EXPECT_EQ(Control().ActorId(), 60);

@@ -26,6 +26,7 @@
 #include "services/testing/RecordingWorld.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingUIFramework.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
@@ -46,6 +47,9 @@ struct SkillHudTest::Doubles {
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
+  // The skill screen a tap opens shows the busy indicator for its list.
+  RecordingUIFramework framework;
+  ScopedFace<UIFrameworkFace> frameworkFace{&framework};
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingPvp pvp;

@@ -20,6 +20,7 @@
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingUIFramework.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -40,6 +41,8 @@ struct SkillSettingTest::Doubles {
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingUIFramework uiFramework;
+  ScopedFace<UIFrameworkFace> uiFrameworkFace{&uiFramework};
 };
 
 SkillSettingTest::SkillSettingTest()
@@ -50,7 +53,8 @@ SkillSettingTest::SkillSettingTest()
       rows(doubles_->rows),
       assets(doubles_->assets),
       tutorials(doubles_->tutorials),
-      connector(doubles_->connector) {}
+      connector(doubles_->connector),
+      uiFramework(doubles_->uiFramework) {}
 
 SkillSettingTest::~SkillSettingTest() = default;
 

@@ -20,6 +20,7 @@ class RecordingContentRows;
 class RecordingItems;
 class RecordingStrings;
 class RecordingTutorials;
+class RecordingUIFramework;
 class SkillRows;
 class UISkillSettingPanel;
 
@@ -51,6 +52,8 @@ class SkillSettingTest : public widgets_test::WidgetsTestBed {
   RecordingAssets& assets;
   RecordingTutorials& tutorials;
   RecordingConnector& connector;
+  // The busy indicator of the screen's requests.
+  RecordingUIFramework& uiFramework;
   MirelControlActor* self = nullptr;
 };
 
