@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,8 +38,9 @@ class CraftingFace {
   // "enchant_ui" from an item tooltip; empty for the enchant tab).
   virtual void OpenEnchant(const std::string& tab) = 0;
   // MirelPlayScene.DyeingPanel.Show: the dyeing screen, pushed under the
-  // contents top bar.
-  virtual void ShowDyeingPanel() = 0;
+  // contents top bar as a child of the screen that opens it; `hideEvent`
+  // runs when it hides.
+  virtual void ShowDyeingPanel(std::function<void()> hideEvent) = 0;
   // The crafting window of a crafting tab ("equip", "material", "cook",
   // "housing"), at the recipe of `recipeKey` when it is above 0.
   virtual void OpenMaking(const std::string& tabKey, int recipeKey) = 0;

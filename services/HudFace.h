@@ -261,6 +261,10 @@ class HudFace {
   // nothing while no HUD menu is open.
   virtual void SetHudMenuContentsMessage(int contentsButtonType, bool show, const std::string& message) = 0;
   virtual void ShowQuestAndPartyHud(bool show) = 0;
+  // UIHUDQuestAndParty.ShowAnimationPlay / HideAnimationPlay: the quest and
+  // party block slides in or out over `duration` seconds with the ease
+  // `tweenType` (the tween components' numbering); nothing while it is not open.
+  virtual void PlayQuestAndPartyHudAnimation(bool show, float duration, int tweenType) = 0;
   // A UIHUDQuestAndParty view is open.
   virtual bool HasQuestAndPartyHud() = 0;
   // UIHUDQuestAndParty opened (or got) as a child of `parent` (null: on the
@@ -318,6 +322,8 @@ class HudFace {
                                 const std::string& language) = 0;
   // Shortcut.HUD.SpeechBubble.Close: the actor's speech balloon goes.
   virtual void CloseSpeechBubble(std::int64_t actorId) = 0;
+  // Every open speech balloon goes (a dialog's end).
+  virtual void CloseAllSpeechBubbles() = 0;
   // UICharacterInfoHUDPanel.OpenAndGet: the character info panel opened
   // under `parent` (a view's component), or on its own layer without one.
   virtual void OpenCharacterInfoHud(engine::Component* parent) = 0;

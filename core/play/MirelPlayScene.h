@@ -115,8 +115,12 @@ class MirelPlayScene : public MirelSceneBehaviour {
   static constexpr float kWaitQueuePassSeconds = 0.1f;
   static constexpr float kFadeInDelaySeconds = 0.5f;
   static constexpr const char* kSceneName = "MirelPlayScene";
-  // The drawing order of the field's content canvas over its HUD canvas.
-  static constexpr int kContentsSortingOrder = 40;
+  // The drawing order of the field's content canvas: over its HUD canvas
+  // and over the view manager's HUD layers (Hud, PhotoShoot), so that a
+  // content screen covers the HUD views that stay up beside it (the
+  // inventory keeps the HUD), and under the view manager's Contents layer
+  // and the popups above it.
+  static constexpr int kContentsSortingOrder = 200;
   // The casino HUD's canvas (the roulette's HUD in place of the field HUD),
   // over the HUD's and under the content canvas.
   static constexpr int kCasinoHudSortingOrder = 20;

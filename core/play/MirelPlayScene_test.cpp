@@ -17,6 +17,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/io/Prefs.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/ui/Canvas.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
@@ -33,6 +34,8 @@
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWorld.h"
+#include "ui/framework/Layer.h"
+#include "ui/framework/LayerOptionAttribute.h"
 
 namespace {
 
@@ -58,6 +61,29 @@ TEST_F(StartUpTest, HandlersAtTheFirstFrameAndInitAtTheSecond) {
   EXPECT_TRUE(session.IsPlaySceneReady());
   EXPECT_NE(scene->FxCamera(), nullptr);  // the main camera's "OverlayFXCamera"
   EXPECT_GE(camera.Index("SetInputActiveGroup(true,Ingame)"), 0);
+}
+
+// The field's content canvas covers the HUD views beside a content screen
+// (over the view manager's HUD layers) and stays under its Contents and
+// popup layers; its own HUD canvas lies lowest.
+TEST_F(StartUpTest, TheContentCanvasDrawsOverEveryHudLayerAndUnderTheViewContents) {
+  CreateScene(false);
+  ASSERT_NE(scene, nullptr);
+  const engine::Canvas* contents = nullptr;
+  const engine::Canvas* hud = nullptr;
+  for (engine::Canvas* canvas : engine::SceneManager::FindObjectsOfType<engine::Canvas>()) {
+    if (canvas->sceneObject()->name() == "Contents") contents = canvas;
+    if (canvas->sceneObject()->name() == "HUD") hud = canvas;
+  }
+  ASSERT_NE(contents, nullptr);
+  ASSERT_NE(hud, nullptr);
+  using Core::UI::Layer;
+  using Core::UI::LayerOptionAttribute;
+  EXPECT_LT(hud->sortingOrder(), contents->sortingOrder());
+  for (Layer below : {Layer::Ingame, Layer::Hud, Layer::PhotoShoot})
+    EXPECT_GT(contents->sortingOrder(), LayerOptionAttribute::Of(below).SortOrder + 1) << static_cast<int>(below);
+  for (Layer above : {Layer::Contents, Layer::Popup})
+    EXPECT_LT(contents->sortingOrder(), LayerOptionAttribute::Of(above).SortOrder + 1) << static_cast<int>(above);
 }
 
 // The session switches the play scene's effect camera (the camera of the

@@ -115,4 +115,4 @@ void MirelCrafting::OpenMaking(const std::string& tabKey, int recipeKey) {
 
 void MirelCrafting::OpenEnchant(const std::string& tab) { UIEnchantSystemPanel::Open(tab); }
 
-void MirelCrafting::ShowDyeingPanel() { _dyeingPanel->Show(); }
+void MirelCrafting::ShowDyeingPanel(std::function<void()> hideEvent) { _dyeingPanel->Show(std::move(hideEvent)); }

@@ -53,7 +53,7 @@ class MirelCrafting final : public CraftingFace {
   std::int64_t EnchantAttachItemId() override;
   void OpenEnchant(const std::string& tab) override;
   // The play scene's one dyeing controller shows its screen.
-  void ShowDyeingPanel() override;
+  void ShowDyeingPanel(std::function<void()> hideEvent) override;
   MirelDyeingPanel& DyeingPanel() { return *_dyeingPanel; }
   // The crafting window (features/enchant/crafting), made on first use.
   void OpenMaking(const std::string& tabKey, int recipeKey) override;

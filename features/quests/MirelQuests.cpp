@@ -130,8 +130,11 @@ void MirelQuests::WireRewardWindows() {
       return;
     }
     view->SetData(rows);
-    view->Show(nullptr, true);
   };
+  directing_.showAllQuestRewardPanel = [] {
+    if (UIQuestRewardPanel* view = UIQuestRewardPanel::Get()) view->Show(nullptr, true);
+  };
+  directing_.isOpenQuestDialog = [] { return UINPCInteractionMenu::IsOpenQuestDialog; };
 }
 
 void MirelQuests::RegisterTemplates() {
@@ -167,6 +170,9 @@ void MirelQuests::WireDialog() {
   hooks.getNPCTalk = [this](int actorKey) { return npcs_.GetNPCTalk(actorKey); };
   hooks.setQuestInfo = [this](std::int64_t actor, const std::string& questId) { npcs_.SetQuestInfo(actor, questId); };
   hooks.setOpenQuestDialog = [](bool open) { UINPCInteractionMenu::IsOpenQuestDialog = open; };
+  hooks.lockQuestHudTouches = [] {
+    if (UIHUDQuest* view = UIHUDQuest::Get()) view->SetShortTimeTouchDisable();
+  };
   hooks.showPostAccept = [this](const std::string& questId, const std::string& questStat) {
     SetScenarioSimpleDialog(true, questId, questStat, UIScenarioSimpleDialog::MiddleCenterBottom, 0);
   };

@@ -6,7 +6,10 @@ void RecordingCrafting::OnAttachFusionItem(std::int64_t itemId) { Note("OnAttach
 
 void RecordingCrafting::OpenEnchant(const std::string& tab) { Note("OpenEnchant", tab); }
 
-void RecordingCrafting::ShowDyeingPanel() { Note("ShowDyeingPanel"); }
+void RecordingCrafting::ShowDyeingPanel(std::function<void()> hideEvent) {
+  Note("ShowDyeingPanel");
+  dyeingHideEvent = std::move(hideEvent);
+}
 void RecordingCrafting::OpenMaking(const std::string& tabKey, int recipeKey) { Note("OpenMaking", tabKey, recipeKey); }
 void RecordingCrafting::OnDeAttachCostumeFusionItem(std::int64_t itemId) { Note("OnDeAttachCostumeFusionItem", itemId); }
 bool RecordingCrafting::OnAttachServantItem(int actorKey) {

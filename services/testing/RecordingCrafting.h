@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
 
 #include "services/CraftingFace.h"
@@ -15,7 +16,7 @@ class RecordingCrafting : public CraftingFace, public RecordingDouble {
   bool IsContainEnchantItem(std::int64_t itemId) override { return enchantItems.count(itemId) > 0; }
   std::int64_t EnchantAttachItemId() override { return enchantAttachItemId; }
   void OpenEnchant(const std::string& tab) override;
-  void ShowDyeingPanel() override;
+  void ShowDyeingPanel(std::function<void()> hideEvent) override;
   void OpenMaking(const std::string& tabKey, int recipeKey) override;
   bool IsContainRegitedItem(std::int64_t itemId) override { return fusionItems.count(itemId) > 0; }
   bool IsAllRegistedItem() override { return allFusionSlotsFilled; }
@@ -32,5 +33,7 @@ class RecordingCrafting : public CraftingFace, public RecordingDouble {
   bool allFusionSlotsFilled = false;
   bool canAddFusionItem = false;
   std::set<std::int64_t> enchantItems;
+  // The hide callback of the last dyeing screen shown.
+  std::function<void()> dyeingHideEvent;
   std::int64_t enchantAttachItemId = 0;
 };

@@ -191,6 +191,9 @@ void RecordingHud::SetHudMenuContentsMessage(int contentsButtonType, bool show, 
 void RecordingHud::ChangeHudMenuPrologue(bool value) { Note("ChangeHudMenuPrologue", value); }
 
 void RecordingHud::ShowQuestAndPartyHud(bool show) { Note("ShowQuestAndPartyHud", show); }
+void RecordingHud::PlayQuestAndPartyHudAnimation(bool show, float duration, int tweenType) {
+  Note("PlayQuestAndPartyHudAnimation", show, duration, tweenType);
+}
 
 void RecordingHud::OpenQuestAndPartyHud(engine::Component* parent, int layout) {
   Note("OpenQuestAndPartyHud", parent != nullptr, layout);
@@ -216,6 +219,7 @@ void RecordingHud::ShowLeftMessage(const std::string& text, int itemKey, int tie
 void RecordingHud::SetLeftMessageStop(bool isStop) { Note("SetLeftMessageStop", isStop); }
 
 void RecordingHud::SetNotice(const std::string& key, bool on) { Note("SetNotice", key, on); }
+void RecordingHud::CloseAllSpeechBubbles() { Note("CloseAllSpeechBubbles"); }
 void RecordingHud::CloseSpeechBubble(std::int64_t actorId) { Note("CloseSpeechBubble", actorId); }
 
 void RecordingHud::OpenCharacterInfoHud(engine::Component* parent) {

@@ -145,6 +145,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   std::function<void()> disabledTopButtonClick;
   void ChangeHudMenuPrologue(bool value) override;
   void ShowQuestAndPartyHud(bool show) override;
+  void PlayQuestAndPartyHudAnimation(bool show, float duration, int tweenType) override;
   void OpenQuestAndPartyHud(engine::Component* parent, int layout) override;
   void CloseBossAppearTimeMessages() override;
   void CloseQuestProgressMessages() override;
@@ -157,6 +158,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void SetLeftMessageStop(bool isStop) override;
   void SetNotice(const std::string& key, bool on) override;
   void CloseSpeechBubble(std::int64_t actorId) override;
+  void CloseAllSpeechBubbles() override;
   void OpenCharacterInfoHud(engine::Component* parent) override;
   void ShowSpeechBubble(std::int64_t actorId, const std::string& text, float seconds,
                         const std::string& language) override;

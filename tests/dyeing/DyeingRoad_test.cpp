@@ -81,7 +81,7 @@ TEST_F(DyeingRoadTest, TheWornVestDyedRedOnTheDyeingScreenCarriesTheRedInTheBagA
   ASSERT_EQ(WornVestPart()->GetDyeCount(), 2);
 
   // The screen lists the vest; picked, its model part shows two parts.
-  CraftingFace::Get().ShowDyeingPanel();
+  CraftingFace::Get().ShowDyeingPanel(nullptr);
   ASSERT_TRUE(Pump([] { return UIDyeingPanel::GetDefault() && UIDyeingPanel::GetDefault()->EquipSlot(0); }))
       << "no dyeing screen";
   UIDyeingPanel* screen = UIDyeingPanel::GetDefault();

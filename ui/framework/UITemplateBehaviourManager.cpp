@@ -69,6 +69,11 @@ void UITemplateBehaviourManager::RegisterType(TypeEntry entry) {
 
 bool UITemplateBehaviourManager::IsRegistered(std::string_view type) { return FindType(type) != nullptr; }
 
+void UITemplateBehaviourManager::ForgetType(std::string_view type) {
+  ForgetDefault(type);
+  std::erase_if(state().types, [type](const TypeEntry& t) { return t.name == type; });
+}
+
 const std::string& UITemplateBehaviourManager::GetTypeTemplateName(std::string_view type) {
   static const std::string empty;
   const TypeEntry* t = FindType(type);

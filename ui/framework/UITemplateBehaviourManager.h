@@ -33,6 +33,8 @@ class UITemplateBehaviourManager {
 
   static void RegisterType(TypeEntry entry);
   static bool IsRegistered(std::string_view type);
+  // Drops a type and its default slot (a test's stand-in panel).
+  static void ForgetType(std::string_view type);
   // The cached template address ("" for a type that has none).
   static const std::string& GetTypeTemplateName(std::string_view type);
   static engine::SceneObject* GetDefault(std::string_view type);

@@ -18,6 +18,8 @@
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/menu/MirelSleepMode.h"
 #include "ui/hud/menu/SpeechBubble.h"
+#include "ui/hud/menu/UIHudSettingAuto.h"
+#include "ui/hud/menu/UISpeechBubble.h"
 #include "ui/hud/notice/MirelHudNotice.h"
 #include "ui/hud/notice/UIIntegratedAlarmPanel.h"
 #include "ui/hud/target/MirelSelectActorInfo.h"
@@ -162,6 +164,8 @@ void MirelHud::CloseSpeechBubble(std::int64_t actorId) {
 }
 
 void MirelHud::OpenCharacterInfoHud(engine::Component* parent) { field_.OpenCharacterInfoHud(parent); }
+
+void MirelHud::CloseAllSpeechBubbles() { UI::HUD::UISpeechBubble::CloseAll(true); }
 
 void MirelHud::ShowSpeechBubble(std::int64_t actorId, const std::string& text, float seconds,
                                 const std::string& language) {
@@ -498,6 +502,9 @@ void MirelHud::SetShowTouchDPad(bool value) { field_.SetShowTouchDPad(value); }
 void MirelHud::RevertShowTouchDPad() { field_.RevertShowTouchDPad(); }
 
 void MirelHud::ShowQuestAndPartyHud(bool show) { menu_->ShowQuestAndPartyHud(show); }
+void MirelHud::PlayQuestAndPartyHudAnimation(bool show, float duration, int tweenType) {
+  menu_->PlayQuestAndPartyHudAnimation(show, duration, tweenType);
+}
 
 void MirelHud::OpenQuestAndPartyHud(engine::Component* parent, int layout) {
   menu_->OpenQuestAndPartyHud(parent, layout);
@@ -638,7 +645,12 @@ void MirelHud::UpdatePartySummonName(std::int64_t summonActorId, const std::stri
 void MirelHud::OpenHudSettingPk() { Core::UI::Manager::Open("UIHudSettingPk"); }
 
 void MirelHud::OpenHudSettingAuto(std::function<void()> onOptions) {
-  if (Core::UI::Manager::Open("UIHudSettingAuto") && onOptions) onOptions();
+  auto* view = dynamic_cast<UI::HUD::Setting::UIHudSettingAuto*>(Core::UI::Manager::Open("UIHudSettingAuto"));
+  if (!view) return;
+  // The opener hears the options now and again after each applied change.
+  UI::HUD::Setting::UIHudSettingAuto::OptionCallback tell;
+  if (onOptions) tell = [onOptions](const std::vector<KVNF::Param>&) { onOptions(); };
+  view->SetOnOption(std::move(tell));
 }
 
 void MirelHud::CloseHudQuickMenus() { menu_->CloseHudQuickMenus(); }

@@ -49,6 +49,7 @@ class MirelHud final : public HudFace {
   void UnsubscribeNoticeInfo(int token) override;
   void SetNotice(const std::string& key, bool on) override;
   void CloseSpeechBubble(std::int64_t actorId) override;
+  void CloseAllSpeechBubbles() override;
   void OpenCharacterInfoHud(engine::Component* parent) override;
   void ShowSpeechBubble(std::int64_t actorId, const std::string& text, float seconds,
                         const std::string& language) override;
@@ -173,6 +174,7 @@ class MirelHud final : public HudFace {
   void RevertShowTouchDPad() override;
   void ChangeHudMenuPrologue(bool value) override;
   void ShowQuestAndPartyHud(bool show) override;
+  void PlayQuestAndPartyHudAnimation(bool show, float duration, int tweenType) override;
   void OpenQuestAndPartyHud(engine::Component* parent, int layout) override;
   void CloseBossAppearTimeMessages() override;
   void CloseQuestProgressMessages() override;

@@ -15,6 +15,7 @@
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/widgets/rewards/IRewardPopupView.h"
 #include "ui/widgets/rewards/RewardGridFields.h"
 #include "ui/widgets/rewards/RewardResultList.h"
 #include "ui/widgets/rewards/SourceRewardItem.h"
@@ -47,7 +48,9 @@ class UIRewardItemCell;
 // player out and then asks to leave the dungeon itself; the OK button
 // closes the panel once the touch delay has passed. Closing runs the close
 // callback once. Each opening makes a new panel. Main thread only.
-class UIInstantDungeonResultPanel : public Core::UI::BaseUIView<UIInstantDungeonResultPanel>, public RewardGridFields {
+class UIInstantDungeonResultPanel : public Core::UI::BaseUIView<UIInstantDungeonResultPanel>,
+                                    public IRewardPopupView,
+                                    public RewardGridFields {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/InstantDungeon/UIInstantDungeonResultPanel";
   static constexpr const char* kBuilder = "UIInstantDungeonResultPanel";

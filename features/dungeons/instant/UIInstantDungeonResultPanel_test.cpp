@@ -27,6 +27,7 @@
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/rewards/RewardManager.h"
 #include "ui/widgets/rewards/UIRewardItemCell.h"
 #include "ui/widgets/testing/RewardRecords.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -261,6 +262,7 @@ TEST_F(InstantDungeonResultTest, OkClosesTheResultAndAsksToLeave) {
   manager.SetPCControl(Ended(1011, M::PROTO_INSTANCE_DUNGEON_RESULT_COMPLETE, 0));
   Panel* panel = Panel::Get();
   ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(RewardManager::IsAnyShowRewardPopup()) << "the open result is a reward window";
   EXPECT_FALSE(panel->_remainTimeText->sceneObject()->activeSelf()) << "no exit duration: no countdown";
   EXPECT_FALSE(panel->_okButton->interactable()) << "pressing OK before the touch delay does nothing";
   frames.StepSeconds(1.0);
@@ -269,6 +271,7 @@ TEST_F(InstantDungeonResultTest, OkClosesTheResultAndAsksToLeave) {
   frames.Step();
   EXPECT_EQ(Exits().size(), 1u);
   EXPECT_FALSE(Panel::IsOpened());
+  EXPECT_FALSE(RewardManager::IsAnyShowRewardPopup());
 }
 
 TEST_F(InstantDungeonResultTest, TheTrackFillsStepByStep) {

@@ -42,11 +42,11 @@ engine::Color FromHex(const std::string& hex) {
 
 }  // namespace
 
-void MirelDyeingPanel::Show() {
+void MirelDyeingPanel::Show(std::function<void()> hideEvent) {
   _lstItemDyeAttribute.clear();
   _curItemDyeAttribute = -1;
   _prepared = false;
-  UIContentsTopbar::PushContents<UIDyeingPanel>({std::any(weak_from_this())});
+  UIContentsTopbar::PushChildConents<UIDyeingPanel>(std::move(hideEvent), {std::any(weak_from_this())});
 }
 
 void MirelDyeingPanel::ReadEquippedItems() {

@@ -35,7 +35,7 @@ class MirelDyeingPanel : public std::enable_shared_from_this<MirelDyeingPanel> {
   static constexpr int kDyeAction = 17;
 
   // Drops the dye states of an earlier opening and pushes the screen.
-  void Show();
+  void Show(std::function<void()> hideEvent);
   // The screen's sub-panels are in: handlers, the model and the dye
   // table's default-colour cost (only with the control actor).
   void OnFinishPrepareEvent();

@@ -154,6 +154,11 @@ TEST_F(GuildWindow, TheMemberListShowsApplicantsToTheCaptainWhoAcceptsThem) {
 
   list->OnChangeCatagoryTab(1);
   ASSERT_NE(LastSent(GuildActionType::WattingMemberList), nullptr);
+  EXPECT_EQ(hud.Count("CloseNoticeAtLastTime(guild_waitting_member)"), 1)
+      << "the applicants' tab closes their action-center entry for good";
+  list->OnChangeCatagoryTab(0);
+  list->OnChangeCatagoryTab(1);
+  EXPECT_EQ(hud.Count("CloseNoticeAtLastTime(guild_waitting_member)"), 1) << "once in the panel's life";
   AnswerMembers(GuildActionType::WattingMemberList, {});
   EXPECT_TRUE(list->IsEmptyShown());
   AnswerMembers(GuildActionType::WattingMemberList, {Member(1002, "<b>Peer</b>", 0)});

@@ -162,7 +162,7 @@ void UIGuildMemberInfoListSubPanel::OnChangeCatagoryTab(int index) {
     });
     if (!_isCloseIntegratedAlarm) {
       _isCloseIntegratedAlarm = true;
-      HudFace::Get().SetNotice("guild_waitting_member", false);
+      HudFace::Get().CloseNoticeAtLastTime("guild_waitting_member");
     }
     return;
   }

@@ -33,6 +33,7 @@
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/tween/TweenerType.h"
 #include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 
@@ -241,7 +242,8 @@ void UIHUDPvP::ShowArenaHud(PvpState state) {
   const bool idle = state == PvpState::None;
   combat.PlayUseItemSlotAnimation(idle, kSlideSeconds,
                                   static_cast<int>(idle ? engine::Ease::OutCirc : engine::Ease::InCirc));
-  hud.ShowQuestAndPartyHud(idle);
+  hud.PlayQuestAndPartyHudAnimation(
+      idle, kSlideSeconds, static_cast<int>(idle ? TweenerType::easeOutCirc : TweenerType::easeInCirc));
   // While queued or matched the bag cannot be opened: its top button greys
   // and a tap on it says why.
   hud.SetHudMenuTopButtonDisabled(kInventoryTopButton, !idle,

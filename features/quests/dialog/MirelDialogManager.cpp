@@ -27,6 +27,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
+#include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/UIFrameworkFace.h"
@@ -577,6 +578,7 @@ void MirelDialogManager::CheckStartPostAcceptDialog() {
 }
 
 void MirelDialogManager::OnQuestComplete() {
+  if (hooks.lockQuestHudTouches) hooks.lockQuestHudTouches();
   QuestState* state = manager_.GetQuest(_currentQuestId);
   if (!state) {
     StopQuestDialog();
@@ -695,6 +697,7 @@ void MirelDialogManager::StopQuestDialog() {
 void MirelDialogManager::HideEvent() {
   if (IsAppLeaving()) return;
   WidgetsFace::Get().HideSelectRewardPanel();
+  HudFace::Get().CloseAllSpeechBubbles();
   manager_.onResQuestUpdatePush.Invoke();
   Clear(false);
   InputCameraFace& camera = InputCameraFace::Get();

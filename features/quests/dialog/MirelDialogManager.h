@@ -66,6 +66,9 @@ class MirelDialogManager {
     std::function<void(const std::string& questId, const std::string& questStat)> showPostAccept;
     // UINPCInteractionMenu.IsOpenQuestDialog.
     std::function<void(bool)> setOpenQuestDialog;
+    // UIHUDQuest.SetShortTimeTouchDisable: the quest HUD takes no touch for
+    // a moment (a hand-in must not be followed by a stray quest tap).
+    std::function<void()> lockQuestHudTouches;
   };
   Hooks hooks;
 

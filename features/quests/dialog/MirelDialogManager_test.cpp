@@ -290,11 +290,14 @@ TEST_F(DialogPlayer, AStoredToggleOfTwoReadsAsOffAndTheToggleStoresItsState) {
 
 TEST_F(DialogPlayer, ACompletionWithARewardHidesTheTextAndClosesAfterTenSecondsWithoutItsPanel) {
   Login("q_reward", QuestStat::COMPLETABLE);
+  int touchLocks = 0;
+  dialog.hooks.lockQuestHudTouches = [&touchLocks] { ++touchLocks; };
   dialog.PlayDialogByQuestID("q_reward", kElder);
   EXPECT_TRUE(dialog.IsCompletedQuest());
   TypeOut();
   ASSERT_TRUE(Shown(Window()->parts._questFinishBtn));
   Window()->parts._questFinishBtn->onClick.Invoke();
+  EXPECT_EQ(touchLocks, 1) << "the quest HUD takes no touch for a moment";
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]->action(), 3);
@@ -306,8 +309,10 @@ TEST_F(DialogPlayer, ACompletionWithARewardHidesTheTextAndClosesAfterTenSecondsW
   manager.On_sc_quest_action_res(AGENTTYPE::FIELD, sent[0]->context(), res);
   EXPECT_FALSE(Window()->parts._dialogRoot->activeSelf()) << "the text hides for the reward";
   EXPECT_TRUE(menuShown);
+  EXPECT_EQ(faces.hud.Count("CloseAllSpeechBubbles"), 0);
   frames.StepSeconds(10.1);
   EXPECT_FALSE(menuShown);
+  EXPECT_EQ(faces.hud.Count("CloseAllSpeechBubbles"), 1) << "the dialog's end closes the speech balloons";
 }
 
 TEST_F(DialogPlayer, ACompletionDialogWaitsForItsRewardPanelOnceThePanelShows) {

@@ -50,7 +50,7 @@ void QuestRewardStrip::OpenTooltip(UIInvenItem& cell, const std::shared_ptr<KVNF
     tooltips.ShowTwinTooltipAt(request, at, {});
     tooltips.HideSingleTooltip();
   } else {
-    tooltips.ShowItemIconSingleTooltip(request);
+    tooltips.ShowSingleTooltipAt(request, at);
     tooltips.HideTwinTooltip();
   }
 }

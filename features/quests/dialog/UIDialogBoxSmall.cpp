@@ -132,12 +132,12 @@ void UIDialogBoxSmall::Update() {
   if (!_pageRunning) return;
   const float dt = engine::Time::deltaTime();
   if (!_pageComplete) {
-    // One more shown character per 0.01 s, and at least one a frame.
+    // One more shown character, then a wait of 0.01 s that lasts at least a
+    // frame: never more than one character a frame.
     _pageClock += dt;
-    const int steps = std::max(1, static_cast<int>(_pageClock / kCharSeconds));
-    _pageClock -= static_cast<float>(steps) * kCharSeconds;
-    if (_pageClock < 0.0f) _pageClock = 0.0f;
-    _pageTextCurrentIndex = std::min(_pageTextLength, _pageTextCurrentIndex + steps);
+    if (_pageTextCurrentIndex > 0 && _pageClock < kCharSeconds) return;
+    _pageClock = 0.0f;
+    _pageTextCurrentIndex = std::min(_pageTextLength, _pageTextCurrentIndex + 1);
     ShowPageText(_pageTextCurrentIndex);
     if (_pageTextCurrentIndex >= _pageTextLength) {
       if (engine::RichTextLabel* text = _textDialogue.Get()) text->SetText(_pageText);

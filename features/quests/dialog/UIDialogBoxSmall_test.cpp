@@ -61,6 +61,17 @@ TEST_F(SmallDialogBox, APageTypesShowsThreeSecondsAndTurnsAndThePlayersLineKeeps
   EXPECT_EQ(ends, 1);
 }
 
+// The typewriter adds one character a frame, however long the frame.
+TEST_F(SmallDialogBox, ThePageTypesOneCharacterAFrame) {
+  box->SetAndStart(Lines("PostAccept"), [this] { ++ends; });
+  frames.Step();
+  const std::size_t first = box->Text().size();
+  ASSERT_GE(first, 1u);
+  frames.Step();
+  frames.Step();
+  EXPECT_EQ(box->Text().size(), first + 2);
+}
+
 TEST_F(SmallDialogBox, NextWhileTypingShowsTheWholePageWhichStaysUntilNextAgain) {
   box->SetAndStart(Lines("PostAccept"), [this] { ++ends; });
   box->NextPage();

@@ -112,7 +112,10 @@ TEST_F(PreviewStrip, AWeaponOpensTheTwinTooltipAtTheAnchorAPotionTheSingleOne) {
 
   tooltips.calls.clear();
   Cell(0)->Toggle()->SetIsOn(true);
-  EXPECT_EQ(tooltips.Count("ShowItemIconSingleTooltip"), 1);
+  EXPECT_EQ(tooltips.Count("ShowSingleTooltipAt"), 1);
+  ASSERT_TRUE(tooltips.lastSinglePosition.has_value());
+  EXPECT_EQ(*tooltips.lastSinglePosition, panel->tooltipTargetPosition->position())
+      << "the single tooltip opens at the strip's marker too";
   EXPECT_GT(tooltips.Count("HideTwinTooltip"), 0);
   EXPECT_EQ(tooltips.lastIconTooltip->item, panel->Rewards()[0]);
 }

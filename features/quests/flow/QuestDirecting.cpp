@@ -1,5 +1,6 @@
 #include "features/quests/flow/QuestDirecting.h"
 
+#include "data/rows/GameItemData.h"
 #include "engine/core/Log.h"
 #include "features/quests/model/QuestManager.h"
 #include "net/session/MirelEnterPacketContext.h"
@@ -11,6 +12,7 @@
 #include "services/WidgetsFace.h"
 #include "ui/framework/EventSquanceType.h"
 #include "ui/framework/MirelEventSequanceManager.h"
+#include "ui/widgets/rewards/SourceRewardItem.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -19,6 +21,7 @@ constexpr const char* kTag = "Quests";
 constexpr int kCutSceneOptions = 3;  // READ_DATA and CONTROL_UI
 constexpr const char* kMissionComplete = "event:/se2d/quest/mission_complete";
 constexpr int kBagOver = 5;
+constexpr const char* kUIInputMap = "UI";
 
 void SetRewardWindow(bool playing) { WidgetsFace::Get().SetPlayingRewardWnd(playing); }
 
@@ -138,6 +141,11 @@ void QuestDirecting::AutoUseReward(const EventSquanceParam& event, const std::st
     return;
   }
   const KVNF::InvenItem& item = items.front();
+  // The box's own opening effects wait in the reward source for the answer.
+  if (const auto row = GameItemData::Find(item.item().key())) {
+    Data::RewardItem::SourceRewardItem::Get().Set(Data::RewardItem::UpdateType::RewardFxPathData,
+                                                  row->openBox_fx.str(), row->openBox_fx_2.str());
+  }
   ItemsFace& itemsFace = ItemsFace::Get();
   KVNF::cs_management_item_change_req req;
   req.set_context(kRewardAutoUseContext);
@@ -185,7 +193,14 @@ void QuestDirecting::OnPlayAllQuestCompleted(const std::vector<std::string>& que
     SetRewardWindow(false);  // no panel will clear it
     return;
   }
+  // The panel is filled at once and shows after a moment; no UI input
+  // reaches the screen in between.
+  InputCameraFace::Get().SetInputActive(false, {kUIInputMap});
   openAllQuestRewardPanel(rows);
+  After(kAllCompleteDelaySeconds, Alive([this] {
+    if (showAllQuestRewardPanel) showAllQuestRewardPanel();
+    InputCameraFace::Get().SetInputActive(true, {kUIInputMap});
+  }));
 }
 
 // ---- completable quests and the message line ----
@@ -223,6 +238,7 @@ void QuestDirecting::OnPlayQuestCompletable(const std::vector<QuestMessage>& mes
 void QuestDirecting::DefferedAddMessage() {
   const std::vector<QuestMessage> messages = manager_.QuestMessages();
   if (messages.empty() || WidgetsFace::Get().IsPlayingRewardWnd()) return;
+  if (isOpenQuestDialog && isOpenQuestDialog()) return;
   HudFace& hud = HudFace::Get();
   for (const QuestMessage& m : messages) hud.QuestProgressMessageAddText(m.msg, static_cast<int>(m.mtype));
 }

@@ -60,7 +60,12 @@ class QuestDirecting {
       openQuestRewardPanel;
   std::function<void(const GameQuestData& row, const std::string& textKey, std::function<void()> onClose)>
       openSimpleQuestRewardPanel;
+  // Opens the reward panel of an all-complete answer and gives it the rows;
+  // the show follows a moment later (when the panel is still there).
   std::function<void(const std::vector<GameQuestData::Ptr>& rows)> openAllQuestRewardPanel;
+  std::function<void()> showAllQuestRewardPanel;
+  // The NPC menu plays a quest dialog: progress messages are dropped.
+  std::function<bool()> isOpenQuestDialog;
 
  private:
   void PlayCutScene(const std::string& path, std::function<void()> onStopped);

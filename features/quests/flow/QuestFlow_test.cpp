@@ -187,6 +187,38 @@ TEST_F(QuestFlow, MessagesAreDroppedWhileARewardWindowPlays) {
   EXPECT_EQ(faces.hud.Count("QuestProgressMessageAddText"), 1);
 }
 
+TEST_F(QuestFlow, MessagesAreDroppedWhileTheNpcMenuPlaysAQuestDialog) {
+  manager.QuestMessages().push_back({"line", EMsgType::eMsgMission});
+  bool dialogOpen = true;
+  directing.isOpenQuestDialog = [&dialogOpen] { return dialogOpen; };
+  directing.DefferedAddMessage();
+  EXPECT_EQ(faces.hud.Count("QuestProgressMessageAddText"), 0);
+  dialogOpen = false;
+  directing.DefferedAddMessage();
+  EXPECT_EQ(faces.hud.Count("QuestProgressMessageAddText"), 1);
+}
+
+// An all-complete answer fills the reward panel at once and shows it half a
+// second later; the UI input is off in between.
+TEST_F(QuestFlow, AnAllCompleteRewardShowsAfterAMomentWithTheUiInputOffMeanwhile) {
+  std::vector<std::string> opened;
+  int shown = 0;
+  directing.openAllQuestRewardPanel = [&](const std::vector<GameQuestData::Ptr>& rows) {
+    for (const auto& row : rows) opened.push_back(row->quest_id.str());
+  };
+  directing.showAllQuestRewardPanel = [&shown] { ++shown; };
+  directing.OnPlayAllQuestCompleted({"main_1", "missing", "sub_1"});
+  EXPECT_EQ(opened, (std::vector<std::string>{"main_1", "sub_1"}));
+  EXPECT_EQ(shown, 0);
+  EXPECT_TRUE(camera.Has("SetInputActive(false,UI)"));
+  directing.Tick(0.3f);
+  EXPECT_EQ(shown, 0);
+  EXPECT_FALSE(camera.Has("SetInputActive(true,UI)"));
+  directing.Tick(0.3f);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(camera.Has("SetInputActive(true,UI)"));
+}
+
 TEST_F(QuestFlow, TapsOnQuests) {
   Login({Record("main_1", QuestStat::ACTIVE), Record("main_ui", QuestStat::ACTIVE), Record("sub_1", QuestStat::COMPLETED)});
   // A window quest the simple window cannot show is accepted at once.

@@ -11,6 +11,10 @@
 class QuestRewardWindow {
  public:
   static constexpr const char* kOpeningSound = "event:/se2d/quest/quest_complete";
+  // The windows' appear: their animator comes to rest in this state, the
+  // quest reward window's a second after it shows.
+  static constexpr const char* kRestState = "None";
+  static constexpr float kAppearSeconds = 1.0f;
 
   // A window is filled; with a quest id the server hears of it.
   static void Begin(const std::string* questId);

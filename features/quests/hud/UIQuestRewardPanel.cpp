@@ -4,6 +4,7 @@
 
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameSystemValueData.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -63,6 +64,7 @@ void UIQuestRewardPanel::BuildTemplate(engine::SceneObject& root) {
       {UIRewardItem::kSize, UIRewardItem::kSize}, {0, 0});
   view->_buttonOk = UiParts::Button(at, "buttonOk", {160, 50}, {0, -140});
   view->_tooltipAnchor = UiParts::Rect(at, "TooltipAnchor", {1, 1}, {0, 20});
+  view->_animator = root.AddComponent<engine::Animator>();
   UiParts::Label(view->_buttonOk->sceneObject()->transform(), "Label", {160, 50}, {})->SetText("OK");
   // Light text on a dark window; the OK button in the quest colour.
   root.GetComponent<engine::Image>()->SetColor({0.08f, 0.1f, 0.16f, 0.92f});
@@ -137,7 +139,10 @@ void UIQuestRewardPanel::SetData(const std::vector<GameQuestData::Ptr>& questDat
   UiParts::SetText(_title.Get(), StringsFace::Text(TitleKey(questDataList.front().get())));
   for (const GameQuestData::Ptr& row : questDataList) {
     const KVNF::RewardInfo* reward = row ? CachedReward(row->quest_id.str()) : nullptr;
-    if (!reward) continue;  // a quest without cached rewards adds nothing; the others still do
+    // A quest without cached rewards adds nothing; the others still do: the
+    // server gave the player every quest's rewards, and one gap in the cache
+    // must not hide what the later quests brought.
+    if (!reward) continue;
     for (const KVNF::InvenItem& record : reward->item()) {
       auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
       copy->CopyEx(record);
@@ -180,6 +185,25 @@ void UIQuestRewardPanel::Show(std::function<void()> closeEvent, bool useOpeningS
                                }));
   sceneObject()->SetActive(true);
   SetScrollViewRect();
+  PlayAnimation();
+}
+
+void UIQuestRewardPanel::PlayAnimation() {
+  StopAnimation();
+  engine::Animator* animator = _animator.Get();
+  if (!animator) return;
+  animator->SetEnabled(true);
+  engine::Ref<engine::Animator> rest(animator);
+  _appearHash = MirelTimerEvent::PlayOneShot(this, 0.0f, QuestRewardWindow::kAppearSeconds, nullptr,
+                                             MirelTimerEvent::FinishEvent([rest] {
+                                               if (rest) rest->Play(QuestRewardWindow::kRestState, 0);
+                                             }));
+}
+
+void UIQuestRewardPanel::StopAnimation() {
+  if (_appearHash.empty()) return;
+  MirelTimerEvent::Stop(_appearHash, false);
+  _appearHash.clear();
 }
 
 int UIQuestRewardPanel::Columns(int n, int maxColumn) { return std::min(n, maxColumn); }
@@ -243,6 +267,7 @@ void UIQuestRewardPanel::Hide() {
   if (!QuestRewardWindow::End()) return;
   _hiding = true;
   _invenItemDataList.clear();
+  StopAnimation();
   TooltipsFace::Get().HideAllTooltip();
   if (engine::Button* ok = _buttonOk.Get()) ok->SetInteractable(false);
   QuestRewardWindow::RunOnce(_OnCloseEvent);

@@ -10,12 +10,14 @@
 #include "net/connector/records/quest.pb.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
+#include "ui/widgets/rewards/IRewardPopupView.h"
 
 class UIRewardItem;
 namespace KVNFCopyClass {
 class InvenItem;
 }
 namespace engine {
+class Animator;
 class Button;
 class RecyclingGridView;
 class RecyclingListItem;
@@ -27,7 +29,7 @@ class Text;
 // the quest's title under it and the rewards, merged by item, in a grid
 // that waits for the player's OK. The OK button takes touches only after
 // the delay of the static data.
-class UIQuestRewardPanel : public Core::UI::BaseUIView<UIQuestRewardPanel> {
+class UIQuestRewardPanel : public Core::UI::BaseUIView<UIQuestRewardPanel>, public IRewardPopupView {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Quest/UIQuestRewardPanel";
   static constexpr const char* kBuilder = "UIQuestRewardPanel";
@@ -61,6 +63,7 @@ class UIQuestRewardPanel : public Core::UI::BaseUIView<UIQuestRewardPanel> {
   engine::Ref<engine::SceneObject> _rewardScrollView;
   engine::Ref<engine::RecyclingGridView> _uiRewardItemScrollView;
   engine::Ref<engine::SceneObject> _tooltipAnchor;
+  engine::Ref<engine::Animator> _animator;
   GameQuestData::Ptr _currentQuestData;
   std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> _invenItemDataList;
 
@@ -72,6 +75,11 @@ class UIQuestRewardPanel : public Core::UI::BaseUIView<UIQuestRewardPanel> {
 
  private:
   void Init();
+  // The appear routine: the animator runs, and a second later it rests in
+  // its state "None".
+  void PlayAnimation();
+  void StopAnimation();
+  std::string _appearHash;
   void AddReward(const std::shared_ptr<KVNFCopyClass::InvenItem>& addItem);
   void SetScrollViewRect();
   std::function<void()> _OnCloseEvent;

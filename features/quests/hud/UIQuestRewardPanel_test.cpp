@@ -6,6 +6,8 @@
 #include <tuple>
 
 #include "core/MirelPlayer.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingGridView.h"
@@ -34,6 +36,7 @@
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/MirelEventSequanceManager.h"
+#include "ui/widgets/rewards/RewardManager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 
@@ -66,6 +69,7 @@ TEST_F(RewardTest, TheRewardWindowMergesStackableRewardsAndListsTheChosenOnesAft
   bool closed = false;
   view->Show([&] { closed = true; }, true);
   frames.Step();
+  EXPECT_TRUE(RewardManager::IsAnyShowRewardPopup()) << "the quest reward window is a reward window";
   ASSERT_NE(view->_uiRewardItemScrollView.Get(), nullptr);
   EXPECT_EQ(view->_uiRewardItemScrollView->itemCount(), 3);
   engine::RecyclingListItem* third = view->_uiRewardItemScrollView->GetShownItemByItemIndex(2);
@@ -83,6 +87,7 @@ TEST_F(RewardTest, TheRewardWindowMergesStackableRewardsAndListsTheChosenOnesAft
   EXPECT_TRUE(closed);
   EXPECT_FALSE(UIQuestRewardPanel::IsOpened());
   EXPECT_FALSE(widgets.playingRewardWnd);
+  EXPECT_FALSE(RewardManager::IsAnyShowRewardPopup());
 }
 
 TEST_F(RewardTest, AMissionGetsTheMissionTitleAndAQuestWithoutRewardsOnlyItsTitle) {
@@ -146,10 +151,12 @@ TEST_F(RewardTest, ATowerDungeonQuestCompletedWhileListedOpensOneSimpleWindowTha
   MirelEventSequanceManager::ManualUpdate(0.1f);
   frames.Step();
   ASSERT_TRUE(UISimpleQuestRewardPanel::IsOpened());
+  EXPECT_TRUE(RewardManager::IsAnyShowRewardPopup()) << "the simple window is a reward window";
   EXPECT_EQ(UISimpleQuestRewardPanel::Get()->_title->text(), "W!sysmsg_dungeonmissioncomplete");
   EXPECT_EQ(view->_uiHUDQuestDungeon->_countLabel->text(), "1/1");
   frames.StepSeconds(5.5);
   EXPECT_FALSE(UISimpleQuestRewardPanel::IsOpened());
+  EXPECT_FALSE(RewardManager::IsAnyShowRewardPopup());
   EXPECT_TRUE(MirelEventSequanceManager::Entries().empty());
   // A rebuild of the same completed quest opens nothing more.
   view->OnUpdateQuests();
@@ -181,6 +188,36 @@ TEST_F(RewardTest, TheSimpleWindowSendsTheLevelUpTrailOnlyForTheTrailItemAndOnly
     frames.StepSeconds(5.5);
     EXPECT_FALSE(UISimpleQuestRewardPanel::IsOpened()) << c.quest;
   }
+}
+
+// The windows' appear: the quest reward window's animator comes to rest a
+// second after the show; the simple window ends once its animator's state
+// has played out, before its time limit.
+TEST_F(RewardTest, TheWindowsAnimatorsAppearAndTheSimpleWindowEndsWithItsState) {
+  engine::TextAsset controller("controller", "");
+  UIQuestRewardPanel* view = UIQuestRewardPanel::OpenAndGet(Core::UI::Layer::Contents, {});
+  ASSERT_NE(view, nullptr);
+  view->_animator->SetController(&controller);
+  view->SetData(manager.FindQuestParam("main_1"), nullptr);
+  view->Show(nullptr, false);
+  EXPECT_TRUE(view->_animator->enabled());
+  frames.StepSeconds(0.9);
+  EXPECT_NE(view->_animator->lastRequest(0).state, "None");
+  frames.StepSeconds(0.2);
+  EXPECT_EQ(view->_animator->lastRequest(0).state, "None");
+  view->OnClickedOKButton();
+  frames.StepSeconds(0.5);
+
+  UISimpleQuestRewardPanel* simple = UISimpleQuestRewardPanel::OpenAndGet();
+  ASSERT_NE(simple, nullptr);
+  simple->_animator->SetController(&controller);
+  simple->_animator->SetClipSource([](std::string_view) { return engine::Animator::ClipInfo{0.5f, false}; });
+  simple->SetData(manager.FindQuestParam("main_1"), "");
+  simple->Show(nullptr, false);
+  frames.StepSeconds(0.3);
+  EXPECT_TRUE(UISimpleQuestRewardPanel::IsOpened());
+  frames.StepSeconds(0.4);
+  EXPECT_FALSE(UISimpleQuestRewardPanel::IsOpened()) << "its state played out";
 }
 
 TEST_F(RewardTest, ABatchSkipsAQuestWithoutCachedRewardsAndListsTheOthers) {

@@ -1,5 +1,6 @@
 #include "features/quests/hud/UISimpleQuestRewardPanel.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -11,6 +12,7 @@
 #include "services/CombatFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "services/WidgetsFace.h"
 #include "ui/framework/UiParts.h"
 
@@ -19,6 +21,7 @@ void UISimpleQuestRewardPanel::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UISimpleQuestRewardPanel>();
   view->_title = UiParts::Label(root.transform(), "Title", {480, 60}, {});
   view->_trailStart = UiParts::Rect(root.transform(), "TrailStart", {1, 1}, {0, -20});
+  view->_animator = root.AddComponent<engine::Animator>();
 }
 
 void UISimpleQuestRewardPanel::Awake() { Init(); }
@@ -55,24 +58,31 @@ void UISimpleQuestRewardPanel::Show(std::function<void()> closeEvent, bool useOp
   PlayAnimation();
 }
 
-// The reward trail leaves the window when the quest's rewards hold the
-// trail's item; the window then runs out its time.
+// The animator runs its rest state; the reward trail leaves the window when
+// the quest's rewards hold the trail's item.
 void UISimpleQuestRewardPanel::PlayAnimation() {
+  engine::Animator* animator = _animator.Get();
+  if (animator) animator->SetEnabled(true);
   CombatFace& combat = CombatFace::Get();
   if (_useEffectTrail && combat.HasSkillHud()) {
     engine::SceneObject* start = _trailStart.Get();
     combat.SetTrail(kTrailDropType, start ? start->transform()->position() : sceneObject()->transform()->position());
   }
+  if (animator) animator->Play(QuestRewardWindow::kRestState, 0);
   _elapsed = 0;
   _playing = true;
 }
 
-// The window has no animation of its own to wait for: it finishes when its
-// time limit has passed.
+// The window finishes when its animator's state has played out, or at the
+// latest when its time limit has passed (an animator without a controller
+// plays nothing).
 void UISimpleQuestRewardPanel::Update() {
   if (!_playing) return;
   _elapsed += engine::Time::deltaTime();
-  if (_elapsed >= kTimeLimit) OnEndAnimation();
+  const engine::Animator* animator = _animator.Get();
+  const bool played =
+      animator && animator->runtimeAnimatorController() && animator->GetCurrentAnimatorStateInfo(0).normalizedTime >= 1.0f;
+  if (played || _elapsed >= kTimeLimit) OnEndAnimation();
 }
 
 void UISimpleQuestRewardPanel::OnEndAnimation() {
@@ -85,6 +95,7 @@ void UISimpleQuestRewardPanel::Hide() {
   if (!QuestRewardWindow::End()) return;
   _playing = false;
   QuestRewardWindow::RunOnce(_OnCloseEvent);
+  TooltipsFace::Get().ClearTooltipPosition();
   Close();
 }
 

@@ -7,15 +7,17 @@
 #include "engine/core/Ref.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
+#include "ui/widgets/rewards/IRewardPopupView.h"
 
 namespace engine {
+class Animator;
 class SceneObject;
 class Text;
 }  // namespace engine
 
 // The title-only window of a finished dungeon mission: it plays and closes
 // by itself after its time.
-class UISimpleQuestRewardPanel : public Core::UI::BaseUIView<UISimpleQuestRewardPanel> {
+class UISimpleQuestRewardPanel : public Core::UI::BaseUIView<UISimpleQuestRewardPanel>, public IRewardPopupView {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Quest/UISimpleQuestRewardPanel";
   static constexpr const char* kBuilder = "UISimpleQuestRewardPanel";
@@ -36,6 +38,7 @@ class UISimpleQuestRewardPanel : public Core::UI::BaseUIView<UISimpleQuestReward
 
   engine::Ref<engine::Text> _title;
   engine::Ref<engine::SceneObject> _trailStart;
+  engine::Ref<engine::Animator> _animator;
   GameQuestData::Ptr _currentQuestData;
   bool _useEffectTrail = false;
   bool _playing = false;

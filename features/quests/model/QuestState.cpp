@@ -61,6 +61,8 @@ void QuestState::SetQuestPacket(const KVNF::Quest& quest, const std::string& que
   timeout = quest.timeout();
   count = quest.count();
   Setstatus(quest.status());
+  // A record without missions keeps the stored ones: on the wire an empty
+  // repeated field is the same as an absent one, and updates leave it out.
   if (quest.missions_size() == 0) return;
   missions.clear();
   for (const KVNF::Mission& m : quest.missions()) missions.push_back({m.progress(), m.completed(), m.starttime()});

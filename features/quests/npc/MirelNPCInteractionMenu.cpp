@@ -70,6 +70,17 @@ std::optional<int> MirelNPCInteractionMenuInteger(const std::string& text) {
   return value;
 }
 
+// An entry that is a number or the text of one; none for anything else.
+// The season type comes as a number from the row and from the server's
+// pending choice.
+std::optional<int> Integer(const MirelNPCInteractionMenu::Params& p, std::size_t i) {
+  if (i >= p.size()) return std::nullopt;
+  if (const auto* n = std::any_cast<int>(&p[i])) return *n;
+  if (const auto* n = std::any_cast<std::int32_t>(&p[i])) return *n;
+  if (const auto* n = std::any_cast<std::int64_t>(&p[i])) return static_cast<int>(*n);
+  return MirelNPCInteractionMenuInteger(Text(p, i));
+}
+
 std::vector<std::string> Split(const std::string& text, char sep) {
   std::vector<std::string> out;
   std::size_t start = 0;
@@ -483,16 +494,18 @@ void MirelNPCInteractionMenu::PushChild(const std::string& panelType, const Para
   if (!contents) return;
   const UIContentsTopbar::PanelRef panel{contents, dynamic_cast<engine::Behaviour*>(contents)};
   std::function<void()> onHide;
-  if (restoreMainUI) {
-    SetActiveMainUI(false);
-    std::weak_ptr<bool> life = _life;
-    onHide = [this, life] {
-      const std::shared_ptr<bool> alive = life.lock();
-      if (alive && *alive) SetActiveMainUI(true);
-    };
-  }
+  if (restoreMainUI) onHide = HideMainUIUntilChildHides();
   bar->AddContents(panelType, [panel] { return panel; }, true, std::move(onHide), p);
   if (p.size() > 3 && p[3].type() == typeid(std::string)) bar->SetTitle(std::any_cast<std::string>(p[3]));
+}
+
+std::function<void()> MirelNPCInteractionMenu::HideMainUIUntilChildHides() {
+  SetActiveMainUI(false);
+  std::weak_ptr<bool> life = _life;
+  return [this, life] {
+    const std::shared_ptr<bool> alive = life.lock();
+    if (alive && *alive) SetActiveMainUI(true);
+  };
 }
 
 void MirelNPCInteractionMenu::call_noEffect(const Params&) {}
@@ -504,7 +517,7 @@ void MirelNPCInteractionMenu::call_UI_stamp(const Params&) { PushMain("UIStampPa
 
 void MirelNPCInteractionMenu::call_shop(const Params& p) {
   if (!IsPanelAvailable("UIInGameShopPanel")) return;
-  const int season = MirelNPCInteractionMenuInteger(Text(p, 1)).value_or(0);
+  const int season = Integer(p, 1).value_or(0);
   const int focus = p.size() > 2 ? MirelNPCInteractionMenuInteger(Text(p, 2)).value_or(0) : 0;
   if (UINPCInteractionMenu* view = UINPCInteractionMenu::GetDefault()) view->PlayShowChildWndAnimation(true);
   PushChild("UIInGameShopPanel", {std::any(Text(p, 0)), std::any(season), std::any(_curActor.value_or(0)),
@@ -745,7 +758,7 @@ void MirelNPCInteractionMenu::call_pvp(const Params&) {
 }
 
 void MirelNPCInteractionMenu::call_dye(const Params&) {
-  CraftingFace::Get().ShowDyeingPanel();
+  CraftingFace::Get().ShowDyeingPanel(HideMainUIUntilChildHides());
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(GameStringData::Find2("dye_title"));
 }
 

@@ -141,6 +141,8 @@ class MirelNPCInteractionMenu {
   void OnButtonPressed(const ActionMenuBtnParam& button, const Params& params);
   void PushMain(const std::string& panelType, const Params& args);
   void PushChild(const std::string& panelType, const Params& p, bool restoreMainUI);
+  // Hides the menu's main part; the callback (a child's hide) shows it again.
+  std::function<void()> HideMainUIUntilChildHides();
   // Whether the content panel of the type can be pushed (its screen is
   // built); logs when not, and the ability does nothing.
   static bool IsPanelAvailable(const std::string& panelType);

@@ -35,11 +35,48 @@
 #include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingServants.h"
+#include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingMiniGames.h"
+#include "features/quests/npc/ActionMenuBtnParam.h"
+#include "ui/framework/UITemplateBehaviourManager.h"
+#include "ui/widgets/topbar/IMainLayerUIContents.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
+
+// A content panel registered under another screen's name for one test: it
+// keeps the arguments it was shown with.
+class StandInContents : public engine::Behaviour, public IMainLayerUIContents {
+ public:
+  void OnShow(ShowUIContentsParam*, const std::vector<std::any>& paramArray) override { shownWith = paramArray; }
+  void OnHide(ShowUIContentsParam*) override { hidden = true; }
+  std::vector<std::any> shownWith;
+  bool hidden = false;
+};
+
+class ScopedStandInPanel {
+ public:
+  explicit ScopedStandInPanel(std::string type) : type_(std::move(type)) {
+    KVUI::UITemplateBehaviourManager::RegisterType(
+        {.name = type_, .templatePath = "none", .resetDefault = {}, .createOrGetDefault = [this](engine::Transform*) {
+           if (!object_) {
+             object_ = engine::SceneObject::Create(type_);
+             panel = object_->AddComponent<StandInContents>();
+           }
+           return object_;
+         }});
+  }
+  ~ScopedStandInPanel() {
+    KVUI::UITemplateBehaviourManager::ForgetType(type_);
+    if (object_) engine::Object::DestroyImmediate(object_);
+  }
+  StandInContents* panel = nullptr;
+
+ private:
+  std::string type_;
+  engine::SceneObject* object_ = nullptr;
+};
 
 constexpr std::int64_t kElder = 500;
 constexpr std::int64_t kStranger = 501;
@@ -145,6 +182,27 @@ TEST_F(NpcMenu, ReachingANpcOpensItsMenuWithItsButtonsAndItsQuestsMainOnTop) {
       << "the land is asked whether the actor is one of the own machines";
 }
 
+// Tutorials find an action button by its row key or its ability; the
+// controls group waits half a second, on the first opening too.
+TEST_F(NpcMenu, TheActionButtonsAnswerTutorialsByRowKeyAndAbility) {
+  Login({QuestRecords::Quest("m1", QuestStat::ACTIVE)});
+  dialog.hooks.showMenuUI = [this](std::optional<std::int64_t> actor, bool) { return menu.ShowUI(actor, false); };
+  npcs.ShowNPCActionMenu(kElder);
+  ASSERT_NE(View(), nullptr);
+  EXPECT_FALSE(View()->_btns->activeSelf());
+  const auto buttons = View()->Buttons();
+  ASSERT_FALSE(buttons.empty());
+  UIActionMenuContent* storage = buttons[0].Get();
+  EXPECT_EQ(storage->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, ""), TutorialDynamicValue(77));
+  EXPECT_EQ(storage->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyString, ""),
+            TutorialDynamicValue(std::string("call_storage")));
+  EXPECT_EQ(storage->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, ""), TutorialDynamicValue(0));
+  EXPECT_TRUE(tutorials.Has(std::string("RegisterDynamicTarget(") + storage->_buttonMenu->sceneObject()->name() + "," +
+                            UIActionMenuContent::kTutorialTag + ")"));
+  frames.StepSeconds(0.6);
+  EXPECT_TRUE(View()->_btns->activeSelf());
+}
+
 // A service whose screen cannot be made (none is registered here) logs and
 // leaves the menu as it was (its buttons and quests still shown).
 TEST_F(NpcMenu, AServiceWithoutItsScreenLeavesTheMenuAsItWas) {
@@ -158,6 +216,56 @@ TEST_F(NpcMenu, AServiceWithoutItsScreenLeavesTheMenuAsItWas) {
     EXPECT_TRUE(View()->_questList->activeSelf()) << ability;
   }
   EXPECT_TRUE(menu.IsShow());
+}
+
+// A shop button opens the shop under the menu with the row's season type
+// (a number) and the item to focus on; the menu's buttons and quests make
+// room for it and come back when it closes.
+TEST_F(NpcMenu, AShopButtonOpensTheShopUnderTheMenuWithItsSeasonType) {
+  Login({QuestRecords::Quest("m1", QuestStat::ACTIVE)});
+  dialog.hooks.showMenuUI = [this](std::optional<std::int64_t> actor, bool) { return menu.ShowUI(actor, false); };
+  npcs.ShowNPCActionMenu(kElder);
+  ASSERT_NE(View(), nullptr);
+  ScopedStandInPanel shop("UIInGameShopPanel");
+  ActionMenuBtnParam button;
+  button.ability = "call_shop";
+  button.abilityValue = "12";
+  button.abilitySeasonType = 3;
+  button.moveAbilityValue = "57";
+  button.abilityString = "Shop";
+  button.onClickEvent = [this](const std::vector<std::any>& p) { menu.Invoke("call_shop", p); };
+  button.ExcuteClickEvent();
+  ASSERT_NE(shop.panel, nullptr);
+  const std::vector<std::any>& args = shop.panel->shownWith;
+  ASSERT_GE(args.size(), 4u);
+  EXPECT_EQ(std::any_cast<std::string>(args[0]), "12");
+  EXPECT_EQ(std::any_cast<int>(args[1]), 3) << "the season type of the row";
+  EXPECT_EQ(std::any_cast<std::int64_t>(args[2]), kElder);
+  EXPECT_EQ(std::any_cast<int>(args[3]), 57);
+  EXPECT_FALSE(View()->_npcContentPanel->activeSelf());
+  EXPECT_FALSE(View()->_questList->activeSelf());
+
+  UIContentsTopbar::GetDefault()->RemoveContents("UIInGameShopPanel");
+  frames.StepSeconds(0.5);
+  EXPECT_TRUE(shop.panel->hidden);
+  EXPECT_TRUE(View()->_npcContentPanel->activeSelf());
+  EXPECT_TRUE(View()->_questList->activeSelf());
+}
+
+// The dyeing screen opens as a child of the menu: the menu's main part
+// hides until the screen's hide hands it back.
+TEST_F(NpcMenu, TheDyeingScreenOpensUnderTheMenuAndGivesItsMainPartBack) {
+  Login({QuestRecords::Quest("m1", QuestStat::ACTIVE)});
+  dialog.hooks.showMenuUI = [this](std::optional<std::int64_t> actor, bool) { return menu.ShowUI(actor, false); };
+  npcs.ShowNPCActionMenu(kElder);
+  ASSERT_NE(View(), nullptr);
+  ASSERT_TRUE(menu.Invoke("call_dye", {}));
+  EXPECT_EQ(crafting.Count("ShowDyeingPanel"), 1);
+  EXPECT_FALSE(View()->_npcContentPanel->activeSelf());
+  ASSERT_TRUE(crafting.dyeingHideEvent);
+  crafting.dyeingHideEvent();
+  EXPECT_TRUE(View()->_npcContentPanel->activeSelf());
+  EXPECT_TRUE(View()->_questList->activeSelf());
 }
 
 // The services of other subsystems go through their faces.

@@ -38,6 +38,12 @@ UIActionMenuContent* UIActionMenuContent::Build(engine::SceneObject& root) {
   return content;
 }
 
+TutorialDynamicValue UIActionMenuContent::GetTutorialDynamicItemValue(int valueType, const std::string& /*tag_id*/) {
+  if (valueType == ITutorialDynamicItem::kKeyInt) return ActorKey;
+  if (valueType == ITutorialDynamicItem::kKeyString) return AbilityValue;
+  return 0;
+}
+
 void UIActionMenuContent::Clear() {
   _onClickListener = nullptr;
   AbilityValue.clear();

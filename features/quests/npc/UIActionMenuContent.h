@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "ui/framework/MirelImage.h"
+#include "services/ITutorialDynamicItem.h"
 
 namespace engine {
 class Button;
@@ -26,9 +27,11 @@ class ElementSaveColor;
 // press the player cannot pay for shows the not-enough message instead.
 // While a button with an item cost is enabled its count follows the
 // player's stock of that item.
-class UIActionMenuContent : public engine::Behaviour {
+class UIActionMenuContent : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   static constexpr const char* kSelectSound = "event:/se2d/quest/quest_select";
+  // The tag under which the menu's action buttons are tutorial targets.
+  static constexpr const char* kTutorialTag = "d_npc_action_menu";
   static constexpr float kButtonHeight = 90.0f;
 
   // Builds a button's parts on `root`.
@@ -50,6 +53,10 @@ class UIActionMenuContent : public engine::Behaviour {
   int ItemKey = 0;
   int ItemCost = 0;
   std::int64_t HaveItemCount = 0;
+
+  // KEY_INT: the action-menu row key; KEY_STRING: the ability; anything
+  // else: 0.
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tag_id) override;
 
   void Clear();
   void SetListener(std::function<void()> listener) { _onClickListener = std::move(listener); }

@@ -25,6 +25,7 @@
 #include "services/InputCameraFace.h"
 #include "services/PrivateLandFace.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
@@ -66,6 +67,8 @@ const MirelNetworkMethodTable<UINPCInteractionMenu>& UINPCInteractionMenu::Netwo
 void UINPCInteractionMenu::Awake() {
   MirelNetwork::AssignMethod(this);
   _dungeonTimeLimitHash = MirelUtil::GetGuidHashString();
+  // The group shows half a second after each opening, the first included.
+  UiParts::Show(_btns.Get(), false);
 }
 
 void UINPCInteractionMenu::PlayDugeonTimeLimit(float remain) {
@@ -165,7 +168,11 @@ UIActionMenuContent* UINPCInteractionMenu::TakeButton(engine::SceneObject* paren
   }
   engine::SceneObject* object =
       UiParts::Rect(parent->transform(), "MenuObject", {360, UIActionMenuContent::kButtonHeight}, {0, 0});
-  return UIActionMenuContent::Build(*object);
+  UIActionMenuContent* button = UIActionMenuContent::Build(*object);
+  // Tutorials find an action button by its row key or its ability.
+  if (engine::Button* press = button->_buttonMenu.Get())
+    TutorialsFace::Get().RegisterDynamicTarget(*press->sceneObject(), *button, *button, UIActionMenuContent::kTutorialTag);
+  return button;
 }
 
 void UINPCInteractionMenu::ClearButtons() {

@@ -132,7 +132,10 @@ TEST_F(SimpleQuestWindow, TheRewardsListTheirItemsAndOpenTheirTooltips) {
   EXPECT_FALSE(Cell(1)->Toggle()->isOn());
   tooltips.calls.clear();
   Cell(0)->Toggle()->SetIsOn(true);
-  EXPECT_EQ(tooltips.Count("ShowItemIconSingleTooltip"), 1);
+  EXPECT_EQ(tooltips.Count("ShowSingleTooltipAt"), 1);
+  ASSERT_TRUE(tooltips.lastSinglePosition.has_value());
+  EXPECT_EQ(*tooltips.lastSinglePosition, window->_tooltipPosition->position())
+      << "the single tooltip opens at the window's marker too";
   EXPECT_GT(tooltips.Count("HideTwinTooltip"), 0);
   window->Hide();
   EXPECT_EQ(window->RewardCount(), 0u);

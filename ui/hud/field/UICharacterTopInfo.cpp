@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "services/AssetsFace.h"
 #include "services/ClientCoreFace.h"
+#include "services/ExchangeFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PvpFace.h"
@@ -437,9 +438,12 @@ void UICharacterTopInfo::OnClickPrivateShopBtn() {
   MirelActor* owner = _ownerActor.Get();
   if (!local || !owner) return;
   const bool own = owner == local || owner->Owner_instanceId() == local->InstanceID();
-  // The own shop's screen belongs to the private shops; another player's
-  // shop opens when the player arrives.
-  if (own) return;
+  // The own sign opens the own shop's screen; another player's shop opens
+  // when the player arrives at it.
+  if (own) {
+    ExchangeFace::Get().OpenPrivateShop();
+    return;
+  }
   if (local->IsPossiblePrivateShopEvent())
     local->DoMoveTargetActor(*owner, MirelControlActor::MoveAfterActionType::PrivateShop, false);
 }

@@ -23,6 +23,7 @@
 #include "ui/framework/UIOnOffButton.h"
 #include "util/MirelTimerEvent.h"
 #include "actor/MirelControlActor.h"
+#include "services/testing/RecordingExchange.h"
 
 namespace {
 
@@ -190,6 +191,18 @@ TEST_F(UICharacterTopInfoTest, TheOwnPlateAsksForRescueAndTogglesTheGiveUpButton
   EXPECT_EQ(hud.Count("AddSOSItem"), 0);
   plate->ShowDeathRescueBtn(0.0f, 10.0f, RescueBtnType::ME);
   EXPECT_EQ(hud.Count("ShowGiveUpButton(false)"), 1);
+}
+
+// The player's own shop sign opens the own shop's screen; another player's
+// sign opens nothing at once.
+TEST_F(UICharacterTopInfoTest, TheOwnShopSignOpensTheOwnShopsScreen) {
+  RecordingExchange exchange;
+  ScopedFace<ExchangeFace> exchangeFace{&exchange};
+  plate->OnClickPrivateShopBtn();
+  EXPECT_EQ(exchange.Count("OpenPrivateShop"), 0);
+  plate->SetOwnerActor(self);
+  plate->OnClickPrivateShopBtn();
+  EXPECT_EQ(exchange.Count("OpenPrivateShop"), 1);
 }
 
 TEST_F(UICharacterTopInfoTest, TheGatherGaugeFillsYellowAndTurnsGreenWhenFull) {

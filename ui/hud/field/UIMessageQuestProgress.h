@@ -18,7 +18,8 @@ class SceneObject;
 // mission message 2.5 s, or 0.1 s when another waits behind it; a time
 // limit 5 s; any other 2.5 s. The view closes once nothing waits after the
 // last message's time. At most kMaxQueued messages wait: a newer one drops
-// the oldest.
+// the oldest, so that a flood (a hundred quests at 2.5 s each is minutes of
+// line) cannot keep the player reading stale progress while memory grows.
 class UIMessageQuestProgress : public Core::UI::BaseUIView<UIMessageQuestProgress> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/UIMessage/UIMessageQuestProgress";

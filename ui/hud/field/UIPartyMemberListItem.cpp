@@ -116,6 +116,9 @@ UIPartyMemberListItem* UIPartyMemberListItem::Build(engine::Transform* parent) {
   slot->_summonIcon = UiParts::Image(info, "summonIcon", {48, 48});
   engine::SceneObject* buffs = UiParts::Rect(info, "buffState", {200, 24});
   slot->_uiBuffState = UIBuffState::BuildTemplate(*buffs);
+  // A tap on a member's buff opens the buff detail window of the member.
+  slot->_uiBuffState->bClickViewBuffIconToolTip = true;
+  slot->_uiBuffState->bShowBuffDetailWnd = true;
   slot->_boardSearchLayer = UiParts::Rect(p, "boardSearchLayer", {48, 48});
   slot->_searchingLabel = UiParts::Label(slot->_boardSearchLayer->transform(), "searchingLabel", {160, 24});
   slot->_rescueLayer = UiParts::Rect(p, "rescueLayer", {48, 48});

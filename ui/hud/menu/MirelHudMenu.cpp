@@ -306,6 +306,17 @@ void MirelHudMenu::ShowQuestAndPartyHud(bool show) {
   UI::HUD::QuestAndParty::UIHUDQuestAndParty::SetActiveLastOpened(show);
 }
 
+void MirelHudMenu::PlayQuestAndPartyHudAnimation(bool show, float duration, int tweenType) {
+  using UI::HUD::QuestAndParty::UIHUDQuestAndParty;
+  UIHUDQuestAndParty* block = UIHUDQuestAndParty::Get();
+  if (!block) return;
+  if (show) {
+    block->ShowAnimationPlay(duration, static_cast<TweenerType>(tweenType));
+  } else {
+    block->HideAnimationPlay(duration, static_cast<TweenerType>(tweenType));
+  }
+}
+
 void MirelHudMenu::SetHudMenuInstantMazeMode(bool on) {
   if (UI::HUD::Menu::UIHUDMenu* menu = UI::HUD::Menu::UIHUDMenu::Get()) menu->SetInstantMazeMode(on);
 }

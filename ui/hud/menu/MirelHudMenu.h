@@ -80,6 +80,7 @@ class MirelHudMenu {
   void PressHudMenuSettingButton();
   void OpenContent(const std::string& openType);
   void ShowQuestAndPartyHud(bool show);
+  void PlayQuestAndPartyHudAnimation(bool show, float duration, int tweenType);
   // The instant maze's look of the open HUD menu, and of the open
   // quest-and-party block (hidden, or back as its tabs left it).
   void SetHudMenuInstantMazeMode(bool on);

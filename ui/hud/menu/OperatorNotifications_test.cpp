@@ -153,6 +153,20 @@ TEST_F(OperatorNotificationsTest, TheCloseSourceClosesBothKindsAndClearDropsTheP
   EXPECT_EQ((*menu.PopupNoticeMessages())[0].Id, 9);
 }
 
+// A notice the player closed plays again when it is sent anew after a clear
+// (a return to the character select or the login).
+TEST_F(OperatorNotificationsTest, AClearReopensTheClosedNoticesForTheirNextSending) {
+  Popup popup;
+  popup.Add()->set_msg_id(2);
+  DataObserver::UpdateSources({menu.SetPopupNotices(&popup)});
+  Data::Message::SourceNotificationClose::Get().Update();
+  ASSERT_TRUE(DataMessage::PupupNotification()->IsAllClose());
+  menu.ClearPopupNotifications();
+  DataObserver::UpdateSources({menu.SetPopupNotices(&popup)});
+  ASSERT_EQ(menu.PopupNoticeMessages()->size(), 1u);
+  EXPECT_FALSE((*menu.PopupNoticeMessages())[0].IsClose);
+}
+
 TEST_F(OperatorNotificationsTest, TheSourcesKeepTheNewestNoticesAndCutLongTexts) {
   Rolling many;
   for (int id = 1; id <= 250; ++id) *many.Add() = RollingNotice(id, std::string(3000, 'x'));

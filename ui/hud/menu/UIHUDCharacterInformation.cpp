@@ -55,6 +55,9 @@ void UIHUDCharacterInformation::BuildTemplate(engine::SceneObject& root) {
   view->_levelText = UiParts::Label(block->transform(), "Level", {80, 30});
   view->_hpGauge = UIHPGauge::BuildTemplate(*UiParts::Rect(block->transform(), "HPGauge", {260, 24}));
   view->_buffState = UIBuffState::BuildTemplate(*UiParts::Rect(block->transform(), "BuffState", {260, 30}));
+  // A tap on one of the player's own buffs opens the buff detail window.
+  view->_buffState->bClickViewBuffIconToolTip = true;
+  view->_buffState->bShowBuffDetailWnd = true;
   view->_buffStateHighLight =
       UIBuffState::BuildTemplate(*UiParts::Rect(block->transform(), "BuffStateHighLight", {260, 30}));
   // Without an element (the view's first state) the element icon stays hidden.

@@ -135,6 +135,22 @@ TEST_F(UIHUDQuestAndPartyTest, TheBlockSlidesOutByItsWidthAndBackAndALayoutChang
   EXPECT_FALSE(view->_tweenMove->enabled());
 }
 
+// The PvP HUD slides the open block out and back in through the HUD; it
+// stays open all the while.
+TEST_F(UIHUDQuestAndPartyTest, TheHudSlidesTheOpenBlockOutAndBackIn) {
+  UIHUDQuestAndParty* view = Open();
+  const engine::Vector2 shown = At(view);
+  menu.PlayQuestAndPartyHudAnimation(false, 0.17f, static_cast<int>(TweenerType::easeInCirc));
+  frames.StepSeconds(0.3);
+  EXPECT_EQ(view->_showState, UIHUDQuestAndParty::kHidden);
+  EXPECT_NEAR(At(view).x, view->_hidePosition.x, 1e-3f);
+  EXPECT_TRUE(view->sceneObject()->activeSelf());
+  menu.PlayQuestAndPartyHudAnimation(true, 0.17f, static_cast<int>(TweenerType::easeOutCirc));
+  frames.StepSeconds(0.3);
+  EXPECT_EQ(view->_showState, UIHUDQuestAndParty::kShown);
+  EXPECT_NEAR(At(view).x, shown.x, 1e-3f);
+}
+
 TEST_F(UIHUDQuestAndPartyTest, AHudHideRevertsToTheLastTabSelection) {
   UIHUDQuestAndParty* view = Open();
   view->SetSelectTab(1, false);

@@ -8,6 +8,7 @@
 #include "net/connector/records/shared_commands.pb.h"
 #include "services/testing/RecordingActors.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/hud/MirelHud.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/menu/UIViewSettingAutoToggleOptionItem.h"
 #include "ui/hud/menu/testing/MenuTestBed.h"
@@ -65,6 +66,23 @@ TEST_F(UIHudSettingAutoTest, TheSwitchesShowTheStoredOptionsAndSendTheirChanges)
   ASSERT_EQ(actors.optionChanges.size(), 1u);
   EXPECT_EQ(actors.optionChanges[0].updates[0].id(), 2);
   EXPECT_EQ(actors.optionChanges[0].updates[0].value(), 1);
+}
+
+// Opened through the HUD (as the skill HUD's auto button does), the view
+// tells its opener the options at once and again after each applied change.
+TEST_F(UIHudSettingAutoTest, TheOpenerHearsTheOptionsAtOnceAndAfterEachAppliedChange) {
+  actors.SetControlActor(7);
+  actors.storedOptions[UIHudSettingAuto::kAutoBattleSetting] = {Option(1, 0), Option(2, 0)};
+  MirelHud hud;
+  int refreshed = 0;
+  hud.OpenHudSettingAuto([&refreshed] { ++refreshed; });
+  UIHudSettingAuto* view = UIHudSettingAuto::Get();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(refreshed, 1);
+  view->_rows[0]->_toggle->SetToggle(false, true);
+  EXPECT_EQ(refreshed, 1) << "not before the answer";
+  ASSERT_TRUE(actors.AnswerOptionChange());
+  EXPECT_EQ(refreshed, 2);
 }
 
 TEST_F(UIHudSettingAutoTest, OnlyTheStoredOptionsGetASwitchAndWithoutAPlayerNoneDoes) {

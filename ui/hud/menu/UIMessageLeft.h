@@ -18,7 +18,8 @@ class UIMessageLeftItem;
 // row at a time once the previous row has climbed its height, faster while
 // more wait. It closes when nothing waits and every row is back; while
 // stopped no row starts. At most kMaxQueued texts wait: a newer one drops
-// the oldest.
+// the oldest, so that a flood of gains (a mass loot, a stop left on for long)
+// cannot hold the list on announcements long past while memory grows.
 class UIMessageLeft : public Core::UI::BaseUIView<UIMessageLeft> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/UIMessage/UIMessageLeft";

@@ -144,6 +144,9 @@ void MirelSelectActorInfo::ShowActorDetails(MirelActor& actor) {
     if (auto* production = dynamic_cast<UISelectedProductionActorInfo*>(view)) ShowProduction(actor, *production);
   }
   if (_hudType == ShowType::NORMAL || _hudType == ShowType::BOSS) {
+    // An actor without buffs still gets its name, level, colour and gauges:
+    // stopping here would leave the previous target's name and level on
+    // the panel.
     // The buffs' own attributes: icons the list above did not show.
     if (effects) {
       for (const GameActorBuffEffect::Buff& buff : effects->GetBuffList()) {

@@ -8,6 +8,7 @@
 #include "actor/MirelControlActor.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfo.h"
 #include "combat/buff/MirelBuffManager.h"
+#include "engine/ui/Button.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "ui/hud/target/UISelectedBossActorInfo.h"
@@ -18,6 +19,7 @@
 #include "services/testing/RecordingQuests.h"
 #include "ui/hud/MirelHud.h"
 #include "ui/hud/menu/UIWealthInfoHUD.h"
+#include "ui/hud/target/UIBuffIcon.h"
 #include "ui/hud/target/UIBuffState.h"
 #include "ui/hud/target/UIHPGauge.h"
 #include "ui/hud/target/UISelectedNPCActorInfo.h"
@@ -347,6 +349,12 @@ TEST_F(MirelSelectActorInfoTest, TheShownActorsBuffsComeAndGoWithTheBuffManager)
   MirelBuffManager::AddBuffIcon(*other, 2102, 502, 10.0f, 0, MirelPlayerOpposition::None);
   EXPECT_EQ(row->GetBuffCount(), 1);
   EXPECT_EQ(row->GetOwnerAid(), 7);
+  // A target's buff takes a tap, which shows its small tooltip.
+  int tappable = 0;
+  for (UIBuffIcon* icon : row->sceneObject()->GetComponentsInChildren<UIBuffIcon>(false))
+    if (icon->acClickViewBuffIconToolTipBtn && icon->acClickViewBuffIconToolTipBtn->interactable()) ++tappable;
+  EXPECT_EQ(tappable, 1);
+  EXPECT_FALSE(row->bShowBuffDetailWnd);
   MirelBuffManager::UpdateBuffIcon(*wolf, 4.0f, 501, 2);
   EXPECT_FLOAT_EQ(row->Buffs().at(501).time_out, 4.0f);
   MirelBuffManager::RemoveBuffIcon(*wolf, 501);

@@ -60,6 +60,8 @@ UISelectedActorInfo* UISelectedActorInfo::BuildCommon(engine::SceneObject& root,
   button->AddComponent<engine::Image>();
   view->_showActionMenuBtn = button->AddComponent<engine::Button>();
   view->_buffState = UIBuffState::BuildTemplate(*UiParts::Rect(root.transform(), "UIBuffState"));
+  // A tap on a target's buff shows its small tooltip.
+  view->_buffState->bClickViewBuffIconToolTip = true;
   engine::Image* ownership = UiParts::Image(root.transform(), "OwnershipIcon");
   ownership->sceneObject()->SetActive(false);
   view->_ownershipIcon = ownership;

@@ -289,6 +289,10 @@ void UICommonDisplay::ShowMessageBox(const KVNF::CommonDisplay& record) {
     default:
       break;
   }
+  // A box that is gone, closed or timed out, leaves the tracked list at
+  // once: kept there, it would make the client drop every later record of
+  // its id (the player would miss them) until the server happened to send
+  // a clearing order.
   box->SetCloseAction([self, guid] {
     if (self) self->Untrack(guid);
   });

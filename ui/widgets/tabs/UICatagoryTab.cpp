@@ -183,7 +183,9 @@ void UICatagoryTab::SetToggleOn(int index, bool bForceUpdate) {
   if (index < 0) return;
   UICatagoryTabItem* item = TabItem(index);
   if (!item || !item->toggle) return;
-  if (bForceUpdate && item->toggle->isOn() && _currentSelectedTab == index && _onValueChanged) {
+  // A tab selected silently is on without being reported: the forced call
+  // reports it all the same.
+  if (bForceUpdate && item->toggle->isOn() && _onValueChanged) {
     _onValueChanged(index);
     return;
   }

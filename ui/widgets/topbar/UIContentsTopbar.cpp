@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "platform/web/UIGuideButton.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/ItemsFace.h"
@@ -24,6 +25,7 @@
 #include "ui/framework/UITemplateBehaviourManager.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/ISubLayerUIContents.h"
+#include "ui/widgets/topbar/TopbarGuide.h"
 #include "ui/widgets/topbar/UIResourceBar.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
@@ -64,6 +66,8 @@ void UIContentsTopbar::BuildTemplate(engine::SceneObject& root) {
   bar->backBtn = ChildButton(*left, "backBtn", {-300.0f, 0.0f});
   bar->titleText = UiParts::RichLabel(left->transform(), "titleText");
   bar->exitBtn = ChildButton(*wnd, "exitBtn", {300.0f, 0.0f});
+  bar->guideButton = TopbarGuide::Build(wnd->transform());
+  bar->guideButton->sceneObject()->SetActive(false);
   engine::SceneObject* group = UiParts::Rect(wnd->transform(), "_sceneObjectResourceGroup");
   bar->_sceneObjectResourceGroup = group;
   UIResourceBar::LayOutRow(*group);
@@ -543,8 +547,12 @@ std::string UIContentsTopbar::GetResourceLayerName(const std::string& type, cons
 
 UIContentsTopbar::ResourceTypes UIContentsTopbar::GetResourceTypes_LayerName(const std::string& layerName) {
   ResourceTypes out;
-  if (layerName.empty()) return out;
+  if (layerName.empty()) {
+    TopbarGuide::Apply(guideButton.Get(), std::string());
+    return out;
+  }
   auto row = GameUIResourceBarData::Find(NullableString(layerName));
+  TopbarGuide::Apply(guideButton.Get(), row ? row->topbar_guide_key.str() : std::string());
   if (!row) return out;
   out.checkStorage = row->check_storage;
   if (!row->resource_key) return out;

@@ -27,6 +27,10 @@ class PoolStorage;
 
 class UIResourceBar;
 
+namespace UI::Common::Guide {
+class UIGuideButton;
+}  // namespace UI::Common::Guide
+
 // The top bar through which every full-screen content panel opens, stacks
 // and closes. It keeps a stack of entries (bottom first); the top entry
 // sets the title and the resource bar, and every entry holds one event on
@@ -64,6 +68,8 @@ class UIContentsTopbar : public KVUI::UITemplateBehaviour<UIContentsTopbar> {
   engine::Ref<engine::Button> exitBtn;
   engine::Ref<engine::TextBase> titleText;
   engine::Ref<engine::SceneObject> _left_layout;
+  // Shown with the guide key of the resource-bar row last looked up.
+  engine::Ref<UI::Common::Guide::UIGuideButton> guideButton;
   engine::Ref<engine::SceneObject> _sceneObjectResourceGroup;
   engine::Ref<UIResourceBar> _uiViewResource;
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBase.h"
+#include "platform/web/UIGuideButton.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
@@ -338,6 +339,27 @@ TEST_F(UIContentsTopbarTest, ARowsKeyTextsReadAsDigitsOnlyLikeTheTopBars) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0]->ItemKey(), 101);
   EXPECT_EQ(shown[1]->ItemKey(), 102);
+}
+
+// The bar's guide button follows the guide key of the row looked up, and
+// hides for a row without one or for no row at all.
+TEST_F(UIContentsTopbarTest, TheGuideButtonFollowsTheRowsGuideKey) {
+  tablebuilder::FixtureTables tables;
+  tables
+      .Add("GameUIResourceBarData", R"([{"key": 1, "layer_name": "bag", "resource_key": ["101"],
+          "topbar_guide_key": "guide_bag"},
+          {"key": 2, "layer_name": "shop", "resource_key": ["101"], "topbar_guide_key": "null"}])")
+      .Open();
+  ASSERT_NE(bar->guideButton.Get(), nullptr);
+  EXPECT_FALSE(bar->guideButton->sceneObject()->activeSelf());
+  bar->GetResourceTypes_LayerName("bag");
+  EXPECT_TRUE(bar->guideButton->sceneObject()->activeSelf());
+  EXPECT_EQ(bar->guideButton->_key, "guide_bag");
+  bar->GetResourceTypes_LayerName("shop");
+  EXPECT_FALSE(bar->guideButton->sceneObject()->activeSelf());
+  bar->GetResourceTypes_LayerName("bag");
+  bar->GetResourceTypes_LayerName("nothing");
+  EXPECT_FALSE(bar->guideButton->sceneObject()->activeSelf());
 }
 
 // The bars the pool builds wear the picture the template gave its model

@@ -1,5 +1,7 @@
 #include "ui/widgets/topbar/UIResourceBar.h"
 
+#include <utility>
+
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameUIResourceBar_buyBtn_LinkData.h"
 #include "engine/core/SceneObject.h"
@@ -106,8 +108,38 @@ void UIResourceBar::OnClickChangeResource() {
   }
 }
 
+namespace {
+
+// The currencies' names, as the tutorials' data spells them (lower case).
+const char* MoneyTypeName(std::int32_t key) {
+  static const std::pair<std::int32_t, const char*> kNames[] = {
+      {0, "none"}, {1, "cash"}, {3, "freecash"}, {101, "gold"}, {102, "stonemagic"}, {103, "dimensionpoint"},
+      {104, "sp"}, {105, "ap"}, {106, "invasionstone"}, {107, "rp"}, {109, "questmedal"}, {110, "towerstone"},
+      {111, "capsulecoin"}, {112, "constellationcoin"}, {115, "patorialpoint"}, {122, "guardstamppiece"},
+      {123, "fertilestamppiece"}, {124, "battlestamppiece"}, {125, "pvpcoin"}, {126, "metalpiece"},
+      {127, "woodpiece"}, {128, "ordealpiece"}, {129, "guildcoin"}, {130, "freechatcountdiemsion"},
+      {131, "freechatcountworld"}, {133, "rp1tier"}, {143, "gamemachinecoin"}, {157, "servantheromileage"},
+      {158, "servantlegendmileage"}, {159, "costumeuniquemileage"}, {160, "costumeheromileage"},
+      {6000, "instantdungeonticket_day"}, {6001, "pvpticket"}, {6002, "instantdungeonticket_1p"},
+      {6003, "instantdungeonticket_3p"}, {7000, "fastmove"}, {7001, "merchantticket_normal"},
+      {7002, "merchantticket_high"}, {8000, "stampresetdrug"}, {8001, "skillresetdrug"},
+      {8002, "constellationresetdrug"}, {8003, "collectionboardreset"}};
+  for (const auto& [value, name] : kNames)
+    if (value == key) return name;
+  return nullptr;
+}
+
+}  // namespace
+
+TutorialDynamicValue UIResourceBar::GetTutorialDynamicItemValue(int valueType, const std::string& /*tag_id*/) {
+  if (valueType == ITutorialDynamicItem::kKeyString) return _resourceTypeStr;
+  return -1;
+}
+
 UIResourceBar* UIResourceBar::SetResource(std::int32_t itemKey, bool is_combine_storage, float width) {
   _resourceType = itemKey;
+  const char* name = MoneyTypeName(itemKey);
+  _resourceTypeStr = name ? std::string(name) : std::to_string(itemKey);
   _isCombineStorage = is_combine_storage;
   std::shared_ptr<const GameItemData> row = GameItemData::Find(itemKey);
   if (!row) return this;
@@ -144,9 +176,9 @@ std::string UIResourceBar::FormatCount(std::int64_t count) {
 }
 
 UIResourceBar* UIResourceBar::RefreshResourceCount() {
-  // The items' face counts the depository in; a bar without the storage
-  // flag shows the same total until the face tells the two apart.
-  _countText = FormatCount(ItemsFace::Get().GetHaveInvenItemTotalCount(_resourceType));
+  ItemsFace& items = ItemsFace::Get();
+  _countText = FormatCount(_isCombineStorage ? items.GetHaveInvenItemTotalCount(_resourceType)
+                                             : items.GetHaveInvenItemCount(_resourceType));
   if (engine::TextBase* label = _richTextLabelCount.Get()) label->SetText(_countText);
   return this;
 }

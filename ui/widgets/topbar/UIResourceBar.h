@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Ref.h"
+#include "services/ITutorialDynamicItem.h"
 
 namespace engine {
 class Button;
@@ -20,7 +21,7 @@ class TextBase;
 // One resource item of the contents top bar: the player's count of an item
 // (with thousands separators, "0" below 1) and, where the store sells it and
 // the store is open for the player, its charge button.
-class UIResourceBar : public engine::Behaviour {
+class UIResourceBar : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   static constexpr float kWidth = 230.0f;
 
@@ -43,6 +44,11 @@ class UIResourceBar : public engine::Behaviour {
   std::int32_t ItemKey() const { return _resourceType; }
   bool IsCombineStorage() const { return _isCombineStorage; }
   const std::string& CountText() const { return _countText; }
+  // The resource's name in lower case ("gold", "sp" ...; the key's digits
+  // for an item that is no currency): tutorials find the item by it.
+  const std::string& ResourceTypeText() const { return _resourceTypeStr; }
+  // KEY_STRING: the resource's name; any other kind: -1.
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tag_id) override;
 
   // The count as the bar shows it: "0" below 1, else with thousands
   // separators.
@@ -72,6 +78,7 @@ class UIResourceBar : public engine::Behaviour {
 
  private:
   std::int32_t _resourceType = 0;
+  std::string _resourceTypeStr;
   bool _isCombineStorage = false;
   std::string _countText = "0";
   std::function<void()> _onClickGotoShop;

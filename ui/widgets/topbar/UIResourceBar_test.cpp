@@ -67,6 +67,21 @@ TEST_F(UIResourceBarTest, TheIconComesFromTheItemRowAndGoesWithTheItem) {
   EXPECT_EQ(assets.released.size(), 1u);
 }
 
+// The storage flag decides whether the depository counts; the item answers
+// tutorials by its resource's name.
+TEST_F(UIResourceBarTest, TheStorageFlagDecidesTheCountAndTheNameAnswersTutorials) {
+  items.itemCounts[101] = 1500;          // with the depository
+  items.haveInvenItemCounts[101] = 900;  // without it
+  UIResourceBar* bar = Item(101, {0, 0});
+  EXPECT_EQ(bar->CountText(), "900");
+  bar->SetResource(101, true, UIResourceBar::kWidth);
+  EXPECT_EQ(bar->CountText(), "1,500");
+  EXPECT_EQ(bar->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyString, "tag"), TutorialDynamicValue("gold"));
+  EXPECT_EQ(bar->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, "tag"), TutorialDynamicValue(-1));
+  bar->SetResource(2, false, UIResourceBar::kWidth);
+  EXPECT_EQ(bar->ResourceTypeText(), "2") << "an item that is no currency answers its key";
+}
+
 // Corners 0 (bottom left) and 2 (top right) of a part on the screen.
 std::array<engine::Vector3, 4> Corners(const engine::Component* part) {
   return engine::RectTransform::Of(part->sceneObject())->GetWorldCorners();
@@ -128,7 +143,7 @@ TEST_F(UIResourceBarTest, AViewResourceRecountsWhenItsOwnResourceChangesWhileEna
   engine::SceneObject* root = UiTestScene::MakeRect("ViewResource", canvas->transform(), {0, 0}, {230, 60})->sceneObject();
   UI::Common::TopBar::UIViewResource::BuildTemplate(*root);
   auto* item = root->GetComponent<UI::Common::TopBar::UIViewResource>();
-  item->SetResource(2, false, UIResourceBar::kWidth);
+  item->SetResource(2, true, UIResourceBar::kWidth);
   frames.Step();
   ASSERT_EQ(items.resourceItemEvents.size(), 1u);
   items.itemCounts[2] = 1234567;

@@ -3,6 +3,7 @@
 #include "data/rows/GameUIResourceBarData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -14,7 +15,9 @@
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/IAttachChild.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/topbar/TopbarGuide.h"
 #include "ui/widgets/topbar/UIViewResource.h"
 #include "util/MirelUtil.h"
 #include "util/PoolStorage.h"
@@ -25,8 +28,6 @@ namespace {
 
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
-
-bool IsGuideKey(const std::string& key) { return !key.empty() && key != "null" && key != "0"; }
 
 void CloseOpenView(const std::string& id) {
   Core::UI::BaseUIView<void>* view = nullptr;
@@ -54,11 +55,7 @@ void UITopBar::BuildTemplate(engine::SceneObject& root) {
   back->AddComponent<engine::Image>();
   bar->_buttonBack = back->AddComponent<engine::Button>();
   bar->_richTextLabelTitle = UiParts::RichLabel(main->transform(), "Title");
-  engine::SceneObject* guide = UiParts::Rect(main->transform(), "Guide");
-  guide->AddComponent<engine::Image>();
-  auto* guideButton = guide->AddComponent<UI::Common::Guide::UIGuideButton>();
-  guideButton->_buttonBackground = guide->AddComponent<engine::Button>();
-  bar->_uiViewGuide = guideButton;
+  bar->_uiViewGuide = TopbarGuide::Build(main->transform());
   engine::SceneObject* group = UiParts::Rect(main->transform(), "Resources");
   bar->_sceneObjectResourceGroup = group;
   UIResourceBar::LayOutRow(*group);
@@ -122,11 +119,7 @@ UITopBar* UITopBar::RefreshByParentId(const std::string& parent_id) {
   SetId(kIdPrefix + served);
   std::shared_ptr<GameUIResourceBarData> row = GameUIResourceBarData::Find(NullableString(served));
 
-  if (UI::Common::Guide::UIGuideButton* guide = _uiViewGuide.Get()) {
-    const std::string key = row ? row->topbar_guide_key.str() : std::string();
-    guide->sceneObject()->SetActive(IsGuideKey(key));
-    if (IsGuideKey(key)) guide->Set(key);
-  }
+  TopbarGuide::Apply(_uiViewGuide.Get(), row ? row->topbar_guide_key.str() : std::string());
 
   Core::ObjectPool::PoolStorage<UIViewResource>& pool = ResourcePool();
   pool.PushAll();
@@ -191,8 +184,12 @@ void UITopBar::OnOpen() {
 }
 
 void UITopBar::OnClose() {
-  // The HUD comes back unless the NPC interaction menu holds the screen.
-  if (!QuestsFace::Get().IsNPCInteractionMenuShown())
+  // The HUD comes back unless the NPC interaction menu holds the screen or
+  // a full-screen content panel has hidden the HUD meanwhile (a bar that
+  // closes after such a panel opened must not draw the HUD over it).
+  const engine::Canvas* hudCanvas = UIManager::_HUDCanvas.Get();
+  const bool hudHidden = hudCanvas && !hudCanvas->enabled();
+  if (!QuestsFace::Get().IsNPCInteractionMenuShown() && !hudHidden)
     Core::UI::Manager::SetEnableHud(true, Core::UI::LayerCanvasEnableType::DEFAULT);
   SetEffectCamera(true);
   if (_cameraMaskSaved) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBase.h"
 #include "platform/web/UIGuideButton.h"
 #include "services/testing/RecordingAssets.h"
@@ -21,6 +23,7 @@
 #include "ui/framework/IAttachChild.h"
 #include "ui/framework/LayerCanvas.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/UIManager.h"
 #include "ui/widgets/testing/RewardRecords.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 #include "ui/widgets/topbar/UIViewResource.h"
@@ -183,6 +186,23 @@ TEST_F(UITopBarTest, CloseClosesEveryServedViewAndGivesBackTheHudAndTheCamera) {
   EXPECT_TRUE(HudShown());
   EXPECT_EQ(camera.Count("RevertCameraLayer"), camera.Count("SetClearCameraLayer"));
   EXPECT_EQ(platform.played.back(), "event:/es2d/ui/UI_window_close");
+}
+
+// A bar that closes while a full-screen content panel has hidden the HUD
+// (the field's HUD canvas off) leaves the HUD hidden behind that panel.
+TEST_F(UITopBarTest, ClosingUnderAFullScreenPanelLeavesTheHudHidden) {
+  engine::SceneObject* hudObject = engine::SceneObject::CreateWith<engine::RectTransform>("HUD", canvas->transform());
+  engine::Canvas* hud = hudObject->AddComponent<engine::Canvas>();
+  UIManager::_HUDCanvas = hud;
+  UIServedView::OpenAndGet("blacksmith");
+  frames.Step();
+  hud->SetEnabled(false);  // a content panel took the screen meanwhile
+  Bar()->_buttonClose->onClick.Invoke();
+  frames.StepSeconds(1.0);
+  EXPECT_FALSE(UITopBar::IsOpened());
+  EXPECT_FALSE(HudShown());
+  UIManager::_HUDCanvas = nullptr;
+  engine::SceneObject::DestroyImmediate(hudObject);
 }
 
 }  // namespace view_topbar_test

@@ -20,7 +20,10 @@ struct TweenerGroupElement {
 // A named set of groups, played by a controller. The sequence is timed by
 // each group's duration; groupFinishAction_ fires after the last sequence
 // element, groupTimeoutAction_ timeoutDuration_ seconds after the start. A
-// new start, a stop and a skip end the timing of the run before.
+// new start, a stop and a skip end the timing of the run before, and a new
+// start forgets an earlier skip: otherwise a stopped set would still start
+// its later groups and fire its time-out, and every start after one skip
+// would jump to the end.
 class TweenerGroupSet {
  public:
   std::string name_;

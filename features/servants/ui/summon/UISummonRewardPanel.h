@@ -12,6 +12,7 @@
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/widgets/rewards/IRewardPopupView.h"
 #include "ui/widgets/rewards/RewardGridFields.h"
 #include "ui/widgets/rewards/RewardResultList.h"
 #include "ui/widgets/rewards/RewardStepRunner.h"
@@ -53,6 +54,7 @@ struct ItemChangeStruct;
 // is shown. All input stays blocked from its creation until 1.5 seconds
 // after the result shows, or until it hides.
 class UISummonRewardPanel : public Core::UI::BaseUIView<UISummonRewardPanel>,
+                            public IRewardPopupView,
                             public RewardStepRunner,
                             public RewardGridFields {
  public:

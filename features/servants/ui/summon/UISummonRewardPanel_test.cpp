@@ -381,6 +381,7 @@ TEST_F(UISummonRewardPanelTest, SoulStonesShowAsTheyCameOrSwitchFromTheirServant
 
 TEST_F(UISummonRewardPanelTest, TheSummonStoneShowPresentsOneServantAndCloses) {
   UISummonRewardPanel* panel = Open();
+  EXPECT_TRUE(RewardManager::IsAnyShowRewardPopup()) << "the summon result is a reward window";
   int closed = 0;
   panel->ShowSummon(612704000, UISummonRewardPanel::kSummonEffectPath, true, [&] { ++closed; });
   EXPECT_EQ(panel->DirectionType(), UISummonRewardPanel::SummonDirectionType::OnlySummon);
@@ -396,6 +397,7 @@ TEST_F(UISummonRewardPanelTest, TheSummonStoneShowPresentsOneServantAndCloses) {
   frames.Step();
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(UISummonRewardPanel::IsOpened());
+  EXPECT_FALSE(RewardManager::IsAnyShowRewardPopup());
   EXPECT_TRUE(platform.Has("WriteDefaultManualKey(14)"));
   EXPECT_EQ(LastBlock(), "SetBlockAllInput(false)");
 
