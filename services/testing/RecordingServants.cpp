@@ -42,6 +42,10 @@ void RecordingServants::CloseServantManagement() {
 
 void RecordingServants::SendServantListOwned(std::function<void()> onAnswer) {
   Note("SendServantListOwned");
+  if (holdOwnedList) {
+    heldOwnedListAnswer = std::move(onAnswer);
+    return;
+  }
   if (onAnswer) onAnswer();
 }
 

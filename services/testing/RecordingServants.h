@@ -93,8 +93,11 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   std::function<void(int index)> onSkinSelect;
   std::function<void(const SkillInfo& skill)> onSkillSelect;
   bool servantManagementOpen = false;
-  // What OwnedServants answers; SendServantListOwned runs its callback at once.
+  // What OwnedServants answers; SendServantListOwned runs its callback at
+  // once, or keeps it in `heldOwnedListAnswer` while `holdOwnedList` is set.
   std::vector<OwnedServant> ownedServants;
+  bool holdOwnedList = false;
+  std::function<void()> heldOwnedListAnswer;
   // What OpenSoulStoneTooltipSection answers (none unless set).
   engine::SceneObject* soulStoneSection = nullptr;
 };
