@@ -75,6 +75,9 @@ class ServantsFace {
   // result view: the servants a fusion made, presented step by step, or
   // their results at once when `isDirectShowResult`.
   virtual void ShowSummonFusionReward(const std::vector<KVNF::InvenItem>& items, bool isDirectShowResult) = 0;
+  // UISummonRewardPanel.CloseAll(false) when a summon reward view is open:
+  // a screen that opened it closes it when it goes.
+  virtual void CloseSummonReward() = 0;
   // Shortcut.Servant.UIServantManagementOpen, run.
   virtual void OpenServantManagement() = 0;
   // The servant management view (UIServantManagementPanel) is open, and

@@ -96,6 +96,10 @@ void MirelServants::ShowSummonFusionReward(const std::vector<KVNF::InvenItem>& i
   if (UISummonRewardPanel* window = UISummonRewardPanel::OpenAndGet()) window->SetSummonFusionRewardData(items, isDirectShowResult);
 }
 
+void MirelServants::CloseSummonReward() {
+  if (UISummonRewardPanel::IsOpened()) UISummonRewardPanel::CloseAll(false);
+}
+
 void MirelServants::OpenServantManagement() { Shortcut::Servant::UIServantManagementOpen::Run({}); }
 
 bool MirelServants::IsServantManagementOpen() { return UIServantManagementPanel::IsOpened(); }

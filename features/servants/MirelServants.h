@@ -56,6 +56,7 @@ class MirelServants final : public ServantsFace {
   // Opens once the details arrive, unless `parent` is gone by then.
   bool RemoveServant(int actorKey) override;
   void ShowSummonFusionReward(const std::vector<KVNF::InvenItem>& items, bool isDirectShowResult) override;
+  void CloseSummonReward() override;
   bool ShowFusionServantDetail(engine::Transform& parent, int actorKey, int movingType,
                                std::function<void()> onHide) override;
   void SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) override;

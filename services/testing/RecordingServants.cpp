@@ -158,3 +158,5 @@ bool RecordingServants::RemoveServant(int actorKey) {
   Note("RemoveServant", actorKey);
   return std::erase_if(ownedServants, [actorKey](const OwnedServant& s) { return s.actorKey == actorKey; }) > 0;
 }
+
+void RecordingServants::CloseSummonReward() { Note("CloseSummonReward"); }

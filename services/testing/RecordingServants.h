@@ -70,6 +70,7 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   bool RemoveServant(int actorKey) override;
   // ShowSummonFusionReward(count,isDirectShowResult).
   void ShowSummonFusionReward(const std::vector<KVNF::InvenItem>& items, bool isDirectShowResult) override;
+  void CloseSummonReward() override;
   bool ShowFusionServantDetail(engine::Transform& parent, int actorKey, int movingType,
                                std::function<void()> onHide) override;
   std::function<void()> fusionDetailOnHide;
