@@ -96,6 +96,10 @@ class ServantsFace {
   // object (for the tooltip's extra inside area), or none.
   virtual engine::SceneObject* OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
                                                            engine::Transform* parent) = 0;
+  // Every open summon section of the soul-stone tooltips closes
+  // (UIItemTootipSubServant.CloseAll): the tooltip that opened one closes
+  // it with itself.
+  virtual void CloseSoulStoneTooltipSections() = 0;
   // Data.Servant.Main.SendServantDetails of one servant: `onAnswer` (may
   // be empty) runs once its details are in the model. False, and nothing
   // sent, for actor key 0.

@@ -297,3 +297,7 @@ engine::SceneObject* MirelServants::OpenSoulStoneTooltipSection(const KVNFCopyCl
                                                                 engine::Transform* parent) {
   return UIItemTootipSubServant::OpenFor(item, parent);
 }
+
+void MirelServants::CloseSoulStoneTooltipSections() {
+  if (UIItemTootipSubServant::IsOpened()) UIItemTootipSubServant::CloseAll(false);
+}

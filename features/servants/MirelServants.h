@@ -37,6 +37,7 @@ class MirelServants final : public ServantsFace {
   std::vector<OwnedServant> OwnedServants() override;
   engine::SceneObject* OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
                                                    engine::Transform* parent) override;
+  void CloseSoulStoneTooltipSections() override;
   bool SendServantDetails(int actorKey, std::function<void()> onAnswer) override;
   std::vector<std::int64_t> ServantEquippedItemIds(int actorKey) override;
   void BuildServantFilter(engine::SceneObject& root, std::function<void()> onChange) override;

@@ -160,3 +160,5 @@ bool RecordingServants::RemoveServant(int actorKey) {
 }
 
 void RecordingServants::CloseSummonReward() { Note("CloseSummonReward"); }
+
+void RecordingServants::CloseSoulStoneTooltipSections() { Note("CloseSoulStoneTooltipSections"); }

@@ -39,6 +39,7 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   std::set<int> filteredOut;
   engine::SceneObject* OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
                                                    engine::Transform* parent) override;
+  void CloseSoulStoneTooltipSections() override;
   // The details asked for wait in `detailAnswers` for the test to run them.
   bool SendServantDetails(int actorKey, std::function<void()> onAnswer) override;
   std::vector<std::function<void()>> detailAnswers;
