@@ -170,6 +170,11 @@ class ItemsFace {
 
   // ---- MirelItemQueryManager and its subscribe controller ----
   virtual bool HasItemQueryManager() = 0;
+  // InvenItemCommon.GetCurrenyItemInfo: the item record of a currency or
+  // material key, at once when it is known, else after the server's answer
+  // (no call when none comes).
+  virtual void GetCurrencyItemInfo(std::int32_t itemKey,
+                                   std::function<void(std::shared_ptr<KVNFCopyClass::InvenItem>)> onResult) = 0;
   // Adds the item subscription list to the request.
   virtual void SendRelayStarReqSubscribe(KVNF::cs_channel_relaystart_req& req) = 0;
   virtual void CheckRelayStartRes() = 0;

@@ -74,6 +74,9 @@ class ServantsFace {
   // result view: the servants a fusion made, presented step by step, or
   // their results at once when `isDirectShowResult`.
   virtual void ShowSummonFusionReward(const std::vector<KVNF::InvenItem>& items, bool isDirectShowResult) = 0;
+  // UISummonRewardPanel.CloseAll(false) when a summon reward view is open:
+  // a screen that opened it closes it when it goes.
+  virtual void CloseSummonReward() = 0;
   // Shortcut.Servant.UIServantManagementOpen, run.
   virtual void OpenServantManagement() = 0;
   // The servant management view (UIServantManagementPanel) is open, and
@@ -92,6 +95,10 @@ class ServantsFace {
   // object (for the tooltip's extra inside area), or none.
   virtual engine::SceneObject* OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
                                                            engine::Transform* parent) = 0;
+  // Every open summon section of the soul-stone tooltips closes
+  // (UIItemTootipSubServant.CloseAll): the tooltip that opened one closes
+  // it with itself.
+  virtual void CloseSoulStoneTooltipSections() = 0;
   // Data.Servant.Main.SendServantDetails of one servant: `onAnswer` (may
   // be empty) runs once its details are in the model. False, and nothing
   // sent, for actor key 0.

@@ -208,10 +208,10 @@ class TooltipsFace {
 
   // ---- the shared monster tooltip (UIMonsterTooltipPanel) ----
   // Made when first asked for; released with ReleaseMonsterTooltip.
-  // Show(actorKey, capsule id, level text, element icon, no close callback);
-  // nothing for an actor without a row.
+  // Show(actorKey, capsule id, level text, element icon, close callback,
+  // run once when the tooltip closes); nothing for an actor without a row.
   virtual void ShowMonsterTooltip(int actorKey, const std::string& monsterSuid, const std::string& levelText,
-                                  bool isAttributeIcon) = 0;
+                                  bool isAttributeIcon, std::function<void()> onCloseEvent = nullptr) = 0;
   virtual void HideMonsterTooltip() = 0;
   // Where the tooltip's popup opens (a world position).
   virtual void SetMonsterTooltipPosition(const engine::Vector3& position) = 0;

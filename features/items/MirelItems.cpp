@@ -299,6 +299,13 @@ void MirelItems::SendUnSubScribeReq(int queryType) {
   manager_.SendUnSubScribeReq(static_cast<MirelItemQueryManager::ItemSubscribeQueryType>(queryType));
 }
 
+void MirelItems::GetCurrencyItemInfo(std::int32_t itemKey,
+                                     std::function<void(std::shared_ptr<KVNFCopyClass::InvenItem>)> onResult) {
+  manager_.CurrencyInfo().GetCurrenyItemInfo(itemKey, [onResult = std::move(onResult)](const KVNFCopyClass::InvenItem& item) {
+    if (onResult) onResult(std::make_shared<KVNFCopyClass::InvenItem>(item));
+  });
+}
+
 std::int64_t MirelItems::GetHaveInvenItemTotalCount(std::int32_t itemKey) {
   return manager_.GetHaveInvenItemCount(itemKey, true);
 }

@@ -52,6 +52,8 @@ class MirelItems final : public ItemsFace {
   MirelFastEquipPopup& FastEquip() { return fastEquip_; }
 
   bool HasItemQueryManager() override { return true; }
+  void GetCurrencyItemInfo(std::int32_t itemKey,
+                           std::function<void(std::shared_ptr<KVNFCopyClass::InvenItem>)> onResult) override;
   void SendRelayStarReqSubscribe(KVNF::cs_channel_relaystart_req& req) override;
   void CheckRelayStartRes() override;
   void SetSubscribeData(const KVNF::InvenItemQueryResult& result, bool isRelayStart) override;

@@ -96,6 +96,10 @@ void MirelServants::ShowSummonFusionReward(const std::vector<KVNF::InvenItem>& i
   if (UISummonRewardPanel* window = UISummonRewardPanel::OpenAndGet()) window->SetSummonFusionRewardData(items, isDirectShowResult);
 }
 
+void MirelServants::CloseSummonReward() {
+  if (UISummonRewardPanel::IsOpened()) UISummonRewardPanel::CloseAll(false);
+}
+
 void MirelServants::OpenServantManagement() { Shortcut::Servant::UIServantManagementOpen::Run({}); }
 
 bool MirelServants::IsServantManagementOpen() { return UIServantManagementPanel::IsOpened(); }
@@ -292,4 +296,8 @@ std::vector<ServantsFace::OwnedServant> MirelServants::OwnedServants() {
 engine::SceneObject* MirelServants::OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
                                                                 engine::Transform* parent) {
   return UIItemTootipSubServant::OpenFor(item, parent);
+}
+
+void MirelServants::CloseSoulStoneTooltipSections() {
+  if (UIItemTootipSubServant::IsOpened()) UIItemTootipSubServant::CloseAll(false);
 }

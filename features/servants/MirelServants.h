@@ -37,6 +37,7 @@ class MirelServants final : public ServantsFace {
   std::vector<OwnedServant> OwnedServants() override;
   engine::SceneObject* OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
                                                    engine::Transform* parent) override;
+  void CloseSoulStoneTooltipSections() override;
   bool SendServantDetails(int actorKey, std::function<void()> onAnswer) override;
   std::vector<std::int64_t> ServantEquippedItemIds(int actorKey) override;
   void BuildServantFilter(engine::SceneObject& root, std::function<void()> onChange) override;
@@ -56,6 +57,7 @@ class MirelServants final : public ServantsFace {
   // Opens once the details arrive, unless `parent` is gone by then.
   bool RemoveServant(int actorKey) override;
   void ShowSummonFusionReward(const std::vector<KVNF::InvenItem>& items, bool isDirectShowResult) override;
+  void CloseSummonReward() override;
   bool ShowFusionServantDetail(engine::Transform& parent, int actorKey, int movingType,
                                std::function<void()> onHide) override;
   void SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) override;

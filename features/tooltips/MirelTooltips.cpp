@@ -53,9 +53,9 @@ engine::Vector3 MirelTooltips::TooltipPosition() { return shortCut_.TooltipPosit
 void MirelTooltips::HideAllTooltip() { shortCut_.HideAllTooltip(); }
 
 void MirelTooltips::ShowMonsterTooltip(int actorKey, const std::string& monsterSuid, const std::string& levelText,
-                                       bool isAttributeIcon) {
+                                       bool isAttributeIcon, std::function<void()> onCloseEvent) {
   if (UIMonsterTooltipPanel* tooltip = UIMonsterTooltipPanel::CreateOrGetDefault()) {
-    tooltip->Show(actorKey, monsterSuid, levelText, isAttributeIcon, nullptr);
+    tooltip->Show(actorKey, monsterSuid, levelText, isAttributeIcon, std::move(onCloseEvent));
   }
 }
 

@@ -48,7 +48,7 @@ class MirelTooltips final : public TooltipsFace {
                              double comparedValue) override;
   void ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) override;
   void ShowMonsterTooltip(int actorKey, const std::string& monsterSuid, const std::string& levelText,
-                          bool isAttributeIcon) override;
+                          bool isAttributeIcon, std::function<void()> onCloseEvent) override;
   void HideMonsterTooltip() override;
   void SetMonsterTooltipPosition(const engine::Vector3& position) override;
   void ReleaseMonsterTooltip() override;

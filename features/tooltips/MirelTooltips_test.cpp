@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,11 +20,16 @@
 #include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
 #include "features/tooltips/detail/UIItemTooltipAbilityItem.h"
 #include "features/tooltips/detail/UIItemTooltipEventType.h"
+#include "features/tooltips/monster/UIMonsterTooltipPanel.h"
 #include "features/tooltips/single/UIItemSingleTooltip.h"
 #include "features/tooltips/testing/views/TooltipViewsTestBed.h"
 #include "features/tooltips/twin/UIItemDetailTwinTooltip.h"
 #include "services/InventoryControlType.h"
+#include "net/session/MirelNetowrkEventReceiver.h"
 #include "services/SceneLifecycle.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingServants.h"
+#include "services/testing/RecordingUIFramework.h"
 #include "ui/framework/UITypeInformation.h"
 #include "util/PoolStorage.h"
 
@@ -313,6 +319,47 @@ TEST(MirelTooltipsLifetimeTest, AGridServiceOutlivingTheTooltipsIsLetGo) {
   grid->HideAllTooltips();
   grid->Initialize(InventoryControlType::Inventory);
   EXPECT_EQ(grid->TooltipControl(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The monster tooltip as the pictorial book opens it through the face.
+class MirelTooltipsMonsterTest : public TooltipViewsTestBed {
+ protected:
+  void SetUp() override {
+    TooltipViewsTestBed::SetUp();
+    tables.Add("GameActorData", R"([{"key": 20001, "stringKey": "actor_wolf", "klass": "monster", "grade": 2}])");
+    OpenTables();
+    AddTemplate(std::string(UIMonsterTooltipPanel::kTemplatePath) + ".template", "UIMonsterTooltipPanel",
+                [](engine::SceneObject& root) { UIMonsterTooltipPanel::BuildTemplate(root); });
+    PackViews();
+  }
+  void TearDown() override {
+    tooltips.ReleaseMonsterTooltip();
+    MirelNetowrkEventReceiver::ClearVariables();
+    TooltipViewsTestBed::TearDown();
+  }
+
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
+  MirelTooltips tooltips;
+  ScopedFace<TooltipsFace> face{&tooltips};
+};
+
+TEST_F(MirelTooltipsMonsterTest, TheCallersCloseCallbackRunsWhenTheMonsterTooltipCloses) {
+  int closed = 0;
+  tooltips.ShowMonsterTooltip(20001, "cap1_3", "Lv. 5", true, [&closed] { ++closed; });
+  ASSERT_NE(UIMonsterTooltipPanel::GetDefault(), nullptr);
+  ASSERT_TRUE(UIMonsterTooltipPanel::GetDefault()->IsShow());
+  tooltips.HideMonsterTooltip();
+  tooltips.HideMonsterTooltip();
+  EXPECT_EQ(closed, 1);
 }
 
 }  // namespace

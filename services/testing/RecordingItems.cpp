@@ -522,3 +522,13 @@ std::vector<InventoryControlSetup::Item> RecordingItems::InventoryControlItems(e
   }
   return setup.filter ? setup.filter(std::move(items)) : items;
 }
+
+void RecordingItems::GetCurrencyItemInfo(std::int32_t itemKey,
+                                         std::function<void(std::shared_ptr<KVNFCopyClass::InvenItem>)> onResult) {
+  Note("GetCurrencyItemInfo", itemKey);
+  if (auto known = currencyInfos.find(itemKey); known != currencyInfos.end()) {
+    if (onResult) onResult(known->second);
+    return;
+  }
+  currencyInfoAsks.emplace_back(itemKey, std::move(onResult));
+}

@@ -23,6 +23,12 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   ~RecordingItems() override;
 
   bool HasItemQueryManager() override;
+  // Answers at once from `currencyInfos`, else keeps the call in
+  // `currencyInfoAsks` for the test to answer.
+  void GetCurrencyItemInfo(std::int32_t itemKey,
+                           std::function<void(std::shared_ptr<KVNFCopyClass::InvenItem>)> onResult) override;
+  std::map<std::int32_t, std::shared_ptr<KVNFCopyClass::InvenItem>> currencyInfos;
+  std::vector<std::pair<std::int32_t, std::function<void(std::shared_ptr<KVNFCopyClass::InvenItem>)>>> currencyInfoAsks;
   // The counts the owned-count lookup answers (0 for keys not set).
   std::map<std::int32_t, std::int64_t> itemCounts;
   std::int64_t GetHaveInvenItemTotalCount(std::int32_t itemKey) override;

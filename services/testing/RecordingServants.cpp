@@ -42,6 +42,10 @@ void RecordingServants::CloseServantManagement() {
 
 void RecordingServants::SendServantListOwned(std::function<void()> onAnswer) {
   Note("SendServantListOwned");
+  if (holdOwnedList) {
+    heldOwnedListAnswer = std::move(onAnswer);
+    return;
+  }
   if (onAnswer) onAnswer();
 }
 
@@ -154,3 +158,7 @@ bool RecordingServants::RemoveServant(int actorKey) {
   Note("RemoveServant", actorKey);
   return std::erase_if(ownedServants, [actorKey](const OwnedServant& s) { return s.actorKey == actorKey; }) > 0;
 }
+
+void RecordingServants::CloseSummonReward() { Note("CloseSummonReward"); }
+
+void RecordingServants::CloseSoulStoneTooltipSections() { Note("CloseSoulStoneTooltipSections"); }

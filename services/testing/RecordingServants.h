@@ -39,6 +39,7 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   std::set<int> filteredOut;
   engine::SceneObject* OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
                                                    engine::Transform* parent) override;
+  void CloseSoulStoneTooltipSections() override;
   // The details asked for wait in `detailAnswers` for the test to run them.
   bool SendServantDetails(int actorKey, std::function<void()> onAnswer) override;
   std::vector<std::function<void()>> detailAnswers;
@@ -70,6 +71,7 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   bool RemoveServant(int actorKey) override;
   // ShowSummonFusionReward(count,isDirectShowResult).
   void ShowSummonFusionReward(const std::vector<KVNF::InvenItem>& items, bool isDirectShowResult) override;
+  void CloseSummonReward() override;
   bool ShowFusionServantDetail(engine::Transform& parent, int actorKey, int movingType,
                                std::function<void()> onHide) override;
   std::function<void()> fusionDetailOnHide;
@@ -93,8 +95,11 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   std::function<void(int index)> onSkinSelect;
   std::function<void(const SkillInfo& skill)> onSkillSelect;
   bool servantManagementOpen = false;
-  // What OwnedServants answers; SendServantListOwned runs its callback at once.
+  // What OwnedServants answers; SendServantListOwned runs its callback at
+  // once, or keeps it in `heldOwnedListAnswer` while `holdOwnedList` is set.
   std::vector<OwnedServant> ownedServants;
+  bool holdOwnedList = false;
+  std::function<void()> heldOwnedListAnswer;
   // What OpenSoulStoneTooltipSection answers (none unless set).
   engine::SceneObject* soulStoneSection = nullptr;
 };

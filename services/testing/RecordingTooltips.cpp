@@ -1,5 +1,7 @@
 #include "services/testing/RecordingTooltips.h"
 
+#include <utility>
+
 #include <vector>
 
 #include "data/rows/GameItemData.h"
@@ -153,8 +155,9 @@ void RecordingTooltips::ShowServantItemTwinTooltip(const ServantItemTooltipReque
 }
 
 void RecordingTooltips::ShowMonsterTooltip(int actorKey, const std::string& monsterSuid, const std::string& levelText,
-                                           bool isAttributeIcon) {
+                                           bool isAttributeIcon, std::function<void()> onCloseEvent) {
   Note("ShowMonsterTooltip", actorKey, monsterSuid, levelText, isAttributeIcon);
+  monsterTooltipClose = std::move(onCloseEvent);
 }
 
 void RecordingTooltips::HideMonsterTooltip() {

@@ -91,9 +91,11 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
   bool singleTooltipShown = false;
   bool twinTooltipShown = false;
   std::function<void()> singleTooltipEquipAction;
-  // The monster tooltip: its calls noted, its shown state kept.
+  // The monster tooltip: its calls noted, its shown state and its close
+  // callback kept.
+  std::function<void()> monsterTooltipClose;
   void ShowMonsterTooltip(int actorKey, const std::string& monsterSuid, const std::string& levelText,
-                          bool isAttributeIcon) override;
+                          bool isAttributeIcon, std::function<void()> onCloseEvent) override;
   void HideMonsterTooltip() override;
   void SetMonsterTooltipPosition(const engine::Vector3& position) override;
   void ReleaseMonsterTooltip() override;

@@ -289,7 +289,8 @@ void DevFieldCashShop::OnPurchase(DevFieldCall& call) {
   // A daily-free product without a price is given; any other product
   // without an in-game price is the platform store's.
   const bool free = product->type == kDailyFree && product->price.key == 0;
-  if (count < 1 || count > kMaxCount || req.purchase_type() != 0 || req.ad_value() == "True" ||
+  // The advert flag comes only with a daily-free claim.
+  if (count < 1 || count > kMaxCount || req.purchase_type() != 0 || (req.ad_value() == "True" && !free) ||
       (product->price.key == 0 && !free)) {
     return refuse(kBadRequest);
   }

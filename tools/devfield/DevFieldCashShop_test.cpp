@@ -143,10 +143,9 @@ TEST_F(DevFieldCashShopTest, APurchaseTakesThePriceOfEveryUnitAndGivesTheRewards
   EXPECT_EQ(Buy(kPack, 1).result(), DevFieldCashShop::kAccountLimit);
 }
 
-TEST_F(DevFieldCashShopTest, TheDailyGiftIsGivenFreeOnceAndOnlyWithoutAnAdvertClaim) {
+TEST_F(DevFieldCashShopTest, TheDailyGiftIsGivenFreeOnceToItsClaimWithTheAdvertFlag) {
   const std::int64_t gold = Owned(kGold), fangs = Owned(1001);
-  EXPECT_EQ(Buy(kGift, 1, 1, 0, "True").result(), DevFieldCashShop::kBadRequest);
-  const auto given = Buy(kGift, 1);
+  const auto given = Buy(kGift, 1, 1, 0, "True");
   EXPECT_EQ(given.result(), 0);
   EXPECT_EQ(given.type(), DevFieldCashShop::kDailyFree);
   EXPECT_EQ(Owned(1001), fangs + 1);

@@ -122,8 +122,9 @@ void CashItemDailyFreePopup::OnClickDailyFreeItem(int index) {
     if (CashItemDailyFreePopup* popup = self.Get()) popup->OnFinished(res);
   };
   if (offer.dailyFree_Group2 == FREE_NORMAL_ITEM) {
-    // A free offer claims no advert: none was watched.
-    manager->SendBuyProduct(offer.uid, 1, false, false, onFinished);
+    // The claim of an offer free at once carries the advert flag set, as
+    // the shop's server reads it.
+    manager->SendBuyProduct(offer.uid, 1, false, true, onFinished);
   } else if (offer.dailyFree_Group2 == FREE_AD_ITEM) {
     manager->SetOnReceivedBuyProduct(onFinished);
     CashShopFace::Get().ShowAds(kPurchaseItemAd, offer.uid, [](bool) {});

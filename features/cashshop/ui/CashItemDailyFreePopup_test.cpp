@@ -116,14 +116,14 @@ TEST_F(CashItemDailyFreePopupTest, AnOfferShowsItsIconAndItsRewardsIcons) {
   EXPECT_NE(entry.iconImage->sprite(), nullptr);
 }
 
-TEST_F(CashItemDailyFreePopupTest, AFreeOfferClaimsNoAdvertAndItsSuccessOffersThePostBox) {
+TEST_F(CashItemDailyFreePopupTest, AFreeOfferClaimsWithTheAdvertFlagAndItsSuccessOffersThePostBox) {
   ShowGroup({Offer(61, 0)});
   popup->OnClickDailyFreeItem(0);
   const auto sent = connector.SentOf<KVNF::cs_common_shop_purchase_req>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]->uid(), 61);
   EXPECT_EQ(sent[0]->count(), 1);
-  EXPECT_EQ(sent[0]->ad_value(), "False");
+  EXPECT_EQ(sent[0]->ad_value(), "True");
   Answer(61, 0);
   ASSERT_EQ(UIPopupManager::PreLoad().size(), 1u);
   const auto& box = UIPopupManager::PreLoad().back();

@@ -5,12 +5,14 @@
 #include <optional>
 #include <utility>
 
+#include "assets/MirelAddressables.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameRecipeData.h"
 #include "data/rows/GameRecipeRarityRateData.h"
 #include "data/strings/GameLanguageData.h"
 #include "data/strings/GameNationInfoData.h"
 #include "core/playfx/MirelIconCache.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -40,6 +42,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICountryLangueageIcon.h"
+#include "util/ResourcePathExtensions.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 #include "util/CompositeFormat.h"
@@ -160,6 +163,8 @@ void UIMakingPanelMaking::BuildTemplate(engine::SceneObject& root) {
       Placed(dimmedCount->transform(), "countConditionText", 20, {440, 50}, {0, 0}, "create_condition_not_equal");
   UiParts::Show(dimmedCount, false);
   making->goldLabel_ = Placed(t, "goldText", 24, {200, 36}, {-110, -255});
+  making->goldIcon_ = UiParts::WithoutTouches(UiParts::Image(t, "goldIcon", {36, 36}, {-230, -255}));
+  making->goldIcon_->SetEnabled(false);
   making->makeButton_ =
       PlacedButton(t, "makeButton", kMakeButton, StringsFace::Get().Find2("itGetUI_tab_make"), {180, 56}, {120, -255});
   making->makeButton_->onClick.Add(on(&UIMakingPanelMaking::OnClickMakeButton));
@@ -241,6 +246,11 @@ void UIMakingPanelMaking::Awake() {
 }
 
 void UIMakingPanelMaking::OnDestroy() {
+  MirelAddressables::OnDestroySceneObject(GetInstanceID());
+  if (engine::Image* icon = goldIcon_.Get()) {
+    if (engine::Sprite* sprite = icon->sprite()) MirelAddressables::ReleaseAsset(sprite);
+    icon->SetSprite(nullptr);
+  }
   if (MakingManager::IsCheckInstance()) MakingManager::Instance()->EventProductionActionRes().Remove(actionListener_);
 }
 
@@ -426,7 +436,10 @@ void UIMakingPanelMaking::MakeMaterialList() {
 
 void UIMakingPanelMaking::SetMakingCount() {
   if (!_recipeData) return;
+  LoadGoldIcon(_recipeData->money_key_1);
   const std::int64_t owned = GetHaveMoney(_recipeData->money_key_1, _recipeData->make_free);
+  // A free recipe costs nothing, and says so: its cost is not shown in red
+  // against the gold a free recipe does not count.
   const std::int64_t cost =
       _recipeData->make_free ? 0 : GetTotalMakingCost(_recipeData->money_count_1, _makableCount < 1 ? 1 : _makeCount);
   goldText_ = CompositeFormat::Format("{0:N0}", {cost});
@@ -443,6 +456,30 @@ void UIMakingPanelMaking::SetMakingCount() {
     materialRows_.push_back(std::move(row));
   }
   Redraw();
+}
+
+void UIMakingPanelMaking::LoadGoldIcon(int itemKey) {
+  engine::Image* icon = goldIcon_.Get();
+  if (!icon || itemKey == goldIconKey_) return;
+  goldIconKey_ = itemKey;
+  if (engine::Sprite* old = icon->sprite()) MirelAddressables::ReleaseAsset(old);
+  icon->SetSprite(nullptr);
+  icon->SetEnabled(false);
+  const std::shared_ptr<const GameItemData> row = GameItemData::Find(itemKey);
+  if (!row) return;
+  const engine::Ref<engine::Image> target(icon);
+  MirelAddressables::LoadAssetAsync<engine::Sprite>(
+      GetInstanceID(), ResourcePathExtensions::GetItemIconPath(*row), [target](engine::Sprite* sprite) {
+        if (!sprite) return;
+        engine::Image* image = target.Get();
+        if (!image) {
+          MirelAddressables::ReleaseAsset(sprite);
+          return;
+        }
+        if (engine::Sprite* old = image->sprite()) MirelAddressables::ReleaseAsset(old);
+        image->SetSprite(sprite);
+        image->SetEnabled(true);
+      });
 }
 
 void UIMakingPanelMaking::SetSlider(int value) {

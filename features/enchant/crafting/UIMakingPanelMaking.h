@@ -120,6 +120,8 @@ class UIMakingPanelMaking : public engine::Behaviour {
   // The continent's flag ("UI/<icon>.png"); empty hides the flags.
   const std::string& DimensionFlagPath() const { return flagPath_; }
   bool DimmedFlagShown() const { return dimmedFlagShown_; }
+  // The icon of the currency the cost is in (hidden until it has loaded).
+  engine::Image* GoldIcon() const { return goldIcon_.Get(); }
   // The preview of what the recipe makes, once known.
   const std::shared_ptr<KVNF::InvenItem>& PreviewItem() const { return _invenItem; }
 
@@ -129,6 +131,8 @@ class UIMakingPanelMaking : public engine::Behaviour {
  private:
   void MakeMaterialList();
   void SetMakingCount();
+  // The currency item's icon beside the cost; the previous one is let go.
+  void LoadGoldIcon(int itemKey);
   void SetExperienceAndChances(int level, float exp);
   void SetGainableRarity(const GameRecipeRarityRateData* rate);
   void SetDimensionIcon();
@@ -160,6 +164,8 @@ class UIMakingPanelMaking : public engine::Behaviour {
   engine::Ref<engine::Image> dimmedFlag_;
   engine::Ref<engine::Text> countLabel_;
   engine::Ref<engine::Text> goldLabel_;
+  engine::Ref<engine::Image> goldIcon_;
+  int goldIconKey_ = 0;
   engine::Ref<engine::Button> makeButton_;
   std::shared_ptr<GameRecipeData> _recipeData;
   ProductInfo _productInfo;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "features/enchant/crafting/UIMakingConditions.h"
 #include "features/enchant/crafting/UIMakingConditionsItem.h"
@@ -27,7 +28,8 @@ constexpr const char* kRecipes = R"([
    "continent": "eu", "contentlanguage": "0", "material_Key_1": 900, "material_count_1": 1}])";
 
 constexpr const char* kMaterials = R"([{"Key": 900, "stringIdx": "Ore", "sort": "material"},
-  {"Key": 901, "stringIdx": "Wood", "sort": "material"}])";
+  {"Key": 901, "stringIdx": "Wood", "sort": "material"},
+  {"Key": 101, "stringIdx": "Gold", "sort": "inGameMoneyUser", "icon": "UI/Item/gold"}])";
 
 class MakingDetailTest : public CraftingScene {
  protected:
@@ -273,6 +275,22 @@ TEST_F(MakingDetailTest, ASuccessfulStartOpensTheCraftRunWithTheRecordBeforeAndS
   EXPECT_EQ(craft->Level()._preLevel, 2);
   EXPECT_EQ(craft->Level()._curLevel, 3);
   EXPECT_EQ(making->LevelText(), "Lv 3");
+}
+
+// The cost shows beside the icon of its currency, once that has loaded; a
+// recipe without a currency row shows none.
+TEST_F(MakingDetailTest, TheCostShowsTheIconOfItsCurrency) {
+  items.itemCounts = {{101, 5000}, {900, 3}, {901, 2}};
+  making->Set(1, nullptr);
+  engine::Image* icon = making->GoldIcon();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_FALSE(icon->enabled()) << "no bare image while the icon loads";
+  frames.Step(3);
+  ASSERT_NE(icon->sprite(), nullptr);
+  EXPECT_TRUE(icon->enabled());
+  making->Set(4, nullptr);  // no currency
+  EXPECT_EQ(icon->sprite(), nullptr);
+  EXPECT_FALSE(icon->enabled());
 }
 
 TEST_F(MakingDetailTest, TheSectionShowsOnceThePreviewOfWhatItMakesIsKnown) {

@@ -8,12 +8,16 @@
 #include "features/enchant/crafting/UIMakingRecipeSubGroupItem.h"
 #include "features/enchant/crafting/UIMakingTabItem.h"
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/MirelHelper.h"
 #include "data/rows/GameRecipeData.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/io/Files.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -399,6 +403,57 @@ TEST_F(MakingPanelTest, TheWindowSlidesInOverTheBlurredCameraAndClosingBringsThe
   panel->OnHide();
   EXPECT_TRUE(world.Has("EnableFocusSpotLight(true)"));
   EXPECT_TRUE(world.mainLight->enabled());
+}
+
+}  // namespace
+namespace {
+
+// The sample bundle set's description, where every picture it gives
+// stands as a quoted address.
+std::string SampleBundleSet() {
+  std::string error;
+  const std::optional<std::string> text =
+      engine::Files::ReadText(std::filesystem::path(MIREL_BUNDLEPACKER_SAMPLE_DIR) / "patchset.json", &error);
+  EXPECT_TRUE(text.has_value()) << error;
+  return text.value_or(std::string());
+}
+
+// The marks of the list's cells (the tier header's open and close marks,
+// a favourite's star and the favourites' row stars) draw their sprites,
+// and the sample bundles hold every one the cells ask for.
+TEST_F(MakingPanelTest, EveryMarkOfTheListsCellsDrawsASpriteTheBundlesHold) {
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("cells");
+  auto* header = UIMakingRecipeItem::BuildTemplate(root->transform())->GetComponent<UIMakingRecipeItem>();
+  auto* recipe = UIMakingRecipeItem::BuildTemplate(root->transform())->GetComponent<UIMakingRecipeItem>();
+  auto* favorites =
+      UIMakingRecipeSubGroupItem::BuildTemplate(root->transform())->GetComponent<UIMakingRecipeSubGroupItem>();
+  header->SetHeader(1, false, {});
+  auto row = std::make_shared<GameRecipeData>();
+  row->Key = 1;
+  auto info = std::make_shared<KVNF::ProductInfo>();
+  info->set_favorite(true);
+  recipe->SetRecipe(row, info, "", false, true, {}, {});
+  favorites->SetData("favorite", false, {});
+
+  const std::string bundles = SampleBundleSet();
+  for (engine::SceneObject* mark : {header->_openIcon.Get(), header->_closeIcon.Get(), recipe->_starIcon.Get(),
+                                    favorites->_selectedStar.Get(), favorites->_deselectedStar.Get()}) {
+    ASSERT_NE(mark, nullptr);
+    SCOPED_TRACE(mark->name());
+    engine::Image* image = mark->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_NE(image->sprite(), nullptr);
+  }
+  EXPECT_FALSE(assets.syncLoads.empty());
+  for (const std::string& path : assets.syncLoads)
+    EXPECT_NE(bundles.find('"' + path + '"'), std::string::npos) << path;
+
+  assets.calls.clear();
+  engine::Lifecycle::Destroy(*root);
+  frames.Step();
+  EXPECT_EQ(assets.released.size(), 5u) << "the open and close marks, the star and the two row stars go with their cells";
 }
 
 }  // namespace

@@ -4,13 +4,10 @@
 
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameRecipeData.h"
-#include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "services/AssetsFace.h"
-#include "services/FaceSlot.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
@@ -96,6 +93,8 @@ void UIMakingRecipeItem::SetHeader(int tier, bool expanded, std::function<void()
   _recipeKey = -1;
   _onClickHeader = std::move(onClick);
   if (engine::Text* label = _headerLabel.Get()) label->SetText(std::to_string(tier));
+  _openSprite.Draw(_openIcon.Get(), kOpenSpritePath);
+  _closeSprite.Draw(_closeIcon.Get(), kCloseSpritePath);
   UiParts::Show(_openIcon, !expanded);
   UiParts::Show(_closeIcon, expanded);
   _label = "tear_" + std::to_string(tier);
@@ -116,7 +115,7 @@ void UIMakingRecipeItem::SetRecipe(std::shared_ptr<const GameRecipeData> recipe,
   if (engine::Text* level = _levelText.Get()) level->SetText(levelText);
   if (_recipeData && _drawnIconKey != _recipeKey) DrawIcon(*_recipeData);
   UiParts::Show(_selectedPanel, selected);
-  if (info && info->favorite()) DrawStar();
+  if (info && info->favorite()) _starSprite.Draw(_starIcon.Get(), kStarSpritePath);
   UiParts::Show(_starIcon, info && info->favorite());
   UiParts::Show(_cannotMakeBg, !canMake && !selected);
   UiParts::Show(_cannotMakeSelectedBg, !canMake && selected);
@@ -137,24 +136,8 @@ void UIMakingRecipeItem::DrawIcon(const GameRecipeData& recipe) {
   icon->SetEnchantLevelAndTier(0, recipe.tier, false);
 }
 
-void UIMakingRecipeItem::DrawStar() {
-  if (_starLoaded || !FaceSlot<AssetsFace>::IsProvided()) return;
-  _starLoaded = true;
-  engine::SceneObject* star = _starIcon.Get();
-  engine::Image* image = star ? star->GetComponent<engine::Image>() : nullptr;
-  engine::Sprite* sprite = AssetsFace::Get().LoadSprite(kStarSpritePath);
-  if (!sprite) return;
-  _starSprite = sprite;
-  if (!image) return;
-  image->SetSprite(sprite);
-  image->SetColor(engine::Color::White());
-}
-
 void UIMakingRecipeItem::OnDestroy() {
-  if (engine::Sprite* sprite = _starSprite.Get(); sprite && FaceSlot<AssetsFace>::IsProvided()) {
-    AssetsFace::Get().ReleaseAsset(sprite);
-  }
-  _starSprite = nullptr;
+  for (MakingMarkSprite* mark : {&_starSprite, &_openSprite, &_closeSprite}) mark->Release();
 }
 
 TutorialDynamicValue UIMakingRecipeItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tag_id*/) {

@@ -6,13 +6,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "features/enchant/crafting/MakingMarkSprite.h"
 #include "net/connector/records/items.pb.h"
 #include "services/ITutorialDynamicItem.h"
 
 namespace engine {
 class Button;
 class SceneObject;
-class Sprite;
 class Text;
 }  // namespace engine
 class GameRecipeData;
@@ -28,6 +28,10 @@ class UIMakingRecipeItem : public engine::Behaviour, public ITutorialDynamicItem
   static constexpr const char* kRecipeSound = "event:/se2d/ui/ui_select";
   // The favourite star: the inventory's star mark.
   static constexpr const char* kStarSpritePath = "UI/Mirel2/Inventory/inventory_slot_star_icon.png";
+  // The tier header's marks: open while the tier is collapsed, close while
+  // it is expanded.
+  static constexpr const char* kOpenSpritePath = "UI/Mirel2/Making/making_tier_open_icon.png";
+  static constexpr const char* kCloseSpritePath = "UI/Mirel2/Making/making_tier_close_icon.png";
   using ProductInfo = std::shared_ptr<const KVNF::ProductInfo>;
 
   // The cell under the parent (its object).
@@ -64,12 +68,13 @@ class UIMakingRecipeItem : public engine::Behaviour, public ITutorialDynamicItem
   void Wire();
 
   void DrawIcon(const GameRecipeData& recipe);
-  // The star's sprite, loaded once the first favourite shows.
-  void DrawStar();
 
   std::shared_ptr<const GameRecipeData> _recipeData;
-  engine::Ref<engine::Sprite> _starSprite;
-  bool _starLoaded = false;
+  // The star's sprite loads once the first favourite shows, the header's
+  // once the cell first heads a tier.
+  MakingMarkSprite _starSprite;
+  MakingMarkSprite _openSprite;
+  MakingMarkSprite _closeSprite;
   std::function<void()> _onClickHeader;
   std::function<void()> _onClickRecipe;
   std::function<void()> _onClickFavorite;

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "features/enchant/crafting/UIMakingRecipeItem.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
@@ -62,10 +63,19 @@ void UIMakingRecipeSubGroupItem::SetData(const std::string& key, bool selected, 
     if (label) label->SetText(caption);
   }
   const bool favorite = key.find("favorite") != std::string::npos;
+  if (favorite) {
+    _selectedStarSprite.Draw(_selectedStar.Get(), UIMakingRecipeItem::kStarSpritePath);
+    _deselectedStarSprite.Draw(_deselectedStar.Get(), UIMakingRecipeItem::kStarSpritePath);
+  }
   UiParts::Show(_selectedStar, favorite);
   UiParts::Show(_deselectedStar, favorite);
   UiParts::Show(_selectedPanel, selected);
   UiParts::Show(_deselectedPanel, !selected);
+}
+
+void UIMakingRecipeSubGroupItem::OnDestroy() {
+  _selectedStarSprite.Release();
+  _deselectedStarSprite.Release();
 }
 
 bool UIMakingRecipeSubGroupItem::IsSelected() const {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "features/enchant/crafting/MakingMarkSprite.h"
 #include "services/ITutorialDynamicItem.h"
 
 namespace engine {
@@ -34,10 +35,16 @@ class UIMakingRecipeSubGroupItem : public engine::Behaviour, public ITutorialDyn
   bool IsSelected() const;
   TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tag_id) override;
 
+  void OnDestroy() override;
+
  private:
   // The buttons' presses, once the template's parts are in place.
   void Wire();
 
+  // The stars' sprite (the recipe cells' star), loaded once the favourites'
+  // row first shows.
+  MakingMarkSprite _selectedStarSprite;
+  MakingMarkSprite _deselectedStarSprite;
   std::function<void()> _onClick;
   std::string _label;
   bool _isInit = false;

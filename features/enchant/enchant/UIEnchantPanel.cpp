@@ -138,7 +138,7 @@ void UIEnchantPanel::BuildTemplate(engine::SceneObject& root) {
   p->eff_skillsetting_skill_enchant_buttonglow =
       UiParts::Rect(p->EnchantButton->transform(), "eff_skillsetting_skill_enchant_buttonglow");
   p->skipButton = UiParts::Button(t, "skipButton");
-  UiParts::RichLabel(p->skipButton->transform(), "skipText");
+  p->skipText = UiParts::RichLabel(p->skipButton->transform(), "skipText");
   p->WaitTouchText = UiParts::RichLabel(t, "WaitTouchText");
 }
 
@@ -178,6 +178,7 @@ void UIEnchantPanel::InitControl() {
   UiParts::Show(eff_skillsetting_skill_enchant_buttonglow, false);
   UiParts::Show(values.optionDesc, false);
   UiParts::Show(skipButton, false);
+  UiParts::SetText(skipText, StringsFace::Text("create_sysmsg_26"));
   UiParts::SetText(WaitTouchText, StringsFace::Text("create_sysmsg_16"));
   UiParts::Show(WaitTouchText, false);
   UiParts::SetText(result_success, StringsFace::Text("enchant_success_title"));

@@ -88,6 +88,7 @@ class UIEnchantPanel : public KVUI::UITemplateBehaviour<UIEnchantPanel> {
   engine::Ref<engine::RichTextLabel> result_break;
   engine::Ref<engine::Image> black_dim;
   engine::Ref<engine::Button> skipButton;
+  engine::Ref<engine::RichTextLabel> skipText;
   // The touch prompt of the cut-scene; it stays hidden.
   engine::Ref<engine::RichTextLabel> WaitTouchText;
   engine::Ref<engine::SceneObject> eff_enchant_2_startact_small_loopglow;

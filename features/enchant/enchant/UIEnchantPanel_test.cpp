@@ -340,6 +340,7 @@ TEST_F(EnchantPanel, TheCutSceneDimsTheScreenUpToItsLimitAndCanBeSkipped) {
   panel->OnClickedEnchantButton();
   Answer(UIEnchantPanel::kUpgrade, 2);
   EXPECT_TRUE(Shown(panel->skipButton->sceneObject()));
+  EXPECT_EQ(panel->skipText->text(), "W!create_sysmsg_26");
   float highest = 0.0f;
   for (int i = 0; i < 20; ++i) {
     frames.Step();

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "assets/MirelAddressables.h"
 #include "data/rows/GameSkillData.h"
 #include "data/rows/GameSkillSPControlOrb.h"
 #include "data/strings/GameStringData.h"
 #include "data/strings/TooltipSkill.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +16,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/ResourcePathExtensions.h"
 
 namespace {
 
@@ -65,10 +68,11 @@ void UIEnchantSkill::SetSkill(const KVNF::TextItem* skill, bool isSameLv, bool i
   const std::int32_t section = skillRow->skillSectionKey;
   const std::int32_t coolTime = skillRow->skillCoolTime;
   UiParts::SetText(_skillName, CompositeFormat::Format("{0} Lv{1}", {name, std::to_string(level)}));
+  LoadIcon(*skillRow);
   TooltipSkill record;
   record.key = key;
   record.level = level;
-  UiParts::SetText(_skillDesc, GameStringData::GetSkillTooltipText(&record, NullableString()));
+  UiParts::SetText(_skillDesc, GameStringData::GetSkillTooltipText(&record, skillRow->skillToolTip));
   if (isShowTitle) {
     UiParts::SetText(
         _skillTitle,
@@ -82,6 +86,29 @@ void UIEnchantSkill::SetSkill(const KVNF::TextItem* skill, bool isSameLv, bool i
   }
   if (engine::SceneObject* title = _title.Get()) title->SetActive(isShowTitle);
   sceneObject()->SetActive(true);
+}
+
+void UIEnchantSkill::LoadIcon(const GameSkillData& skillRow) {
+  engine::Ref<UIEnchantSkill> self(this);
+  MirelAddressables::LoadAssetAsync<engine::Sprite>(
+      GetInstanceID(), ResourcePathExtensions::GetSkillThumbnailPath(skillRow), [self](engine::Sprite* sprite) {
+        if (!self || !sprite) return;
+        engine::Image* icon = self->_skillIcon.Get();
+        if (!icon) {
+          MirelAddressables::ReleaseAsset(sprite);
+          return;
+        }
+        if (engine::Sprite* old = icon->sprite()) MirelAddressables::ReleaseAsset(old);
+        icon->SetSprite(sprite);
+      });
+}
+
+void UIEnchantSkill::OnDestroy() {
+  MirelAddressables::OnDestroySceneObject(GetInstanceID());
+  engine::Image* icon = _skillIcon.Get();
+  if (!icon) return;
+  if (engine::Sprite* sprite = icon->sprite()) MirelAddressables::ReleaseAsset(sprite);
+  icon->SetSprite(nullptr);
 }
 
 void UIEnchantSkill::ShowPair(engine::SceneObject* skills, const std::vector<engine::Ref<UIEnchantSkill>>& rows,

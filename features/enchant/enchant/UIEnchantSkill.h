@@ -11,6 +11,8 @@ class RichTextLabel;
 class SceneObject;
 }  // namespace engine
 
+class GameSkillData;
+
 namespace KVNF {
 class TextItem;
 }
@@ -38,4 +40,13 @@ class UIEnchantSkill : public engine::Behaviour {
   // and hides itself when both have the same level.
   static void ShowPair(engine::SceneObject* skills, const std::vector<engine::Ref<UIEnchantSkill>>& rows,
                        const KVNF::TextItem* before, const KVNF::TextItem* after);
+
+ protected:
+  // The assets loaded for the row go with it.
+  void OnDestroy() override;
+
+ private:
+  // The skill's picture, loaded in the background; it takes the place of
+  // the previous one when it arrives.
+  void LoadIcon(const GameSkillData& skillRow);
 };

@@ -90,6 +90,7 @@ void FusionServantUIControl::OnEnable() {
 }
 
 void FusionServantUIControl::OnDisable() {
+  ServantsFace::Get().CloseSummonReward();
   if (UIServantFusionTab* body = Tab()) Core::ExtensionSceneObject::SetShown(body->sceneObject(), false);
   FusionControl::FusionServantMileageHeroObserver.ClearEvent();
   FusionControl::FusionServantMileageLegendObserver.ClearEvent();

@@ -294,6 +294,18 @@ TEST_F(ServantFusionTest, ASuccessEmptiesTheSlotAndTheServantListIsAskedForAgain
   EXPECT_FALSE(hud.Has("OpenTopMessageByKey(fusionUI_fail_sysmsg)"));
 }
 
+// Leaving the servants' tab, for another tab or with the window, closes
+// the summon result view a fusion opened.
+TEST_F(ServantFusionTest, LeavingTheServantTabClosesTheSummonResultView) {
+  servants.calls.clear();
+  control->OnSetFusionTab(static_cast<int>(FusionControl::FusionTabType::CostumeEquip));
+  EXPECT_TRUE(servants.Has("CloseSummonReward()"));
+  control->OnSetFusionTab(static_cast<int>(FusionControl::FusionTabType::Servant));
+  servants.calls.clear();
+  control->OnClosed();
+  EXPECT_TRUE(servants.Has("CloseSummonReward()"));
+}
+
 // The servants a fusion made go to the summon result view, presented at
 // once when the skip toggle is on, except a legend or mythic one.
 TEST_F(ServantFusionTest, AMadeServantIsPresentedByTheSummonResultViewAndAHighGradeOneIsNeverSkipped) {

@@ -76,7 +76,7 @@ void UIEnchantInventoryControl::InitControl(engine::ToggleGroup* group) {
 
 const std::vector<InventorySubTabType>& UIEnchantInventoryControl::InventorySubTabTypes() {
   using T = InventorySubTabType;
-  static const std::vector<InventorySubTabType> kSubTabs{T::ALL, T::WEAPON, T::ARMOR, T::ACCESSORY, T::CONSUME, T::MATERIAL};
+  static const std::vector<InventorySubTabType> kSubTabs{T::ALL, T::WEAPON, T::ARMOR, T::ACCESSORY};
   return kSubTabs;
 }
 

@@ -235,6 +235,27 @@ TEST_F(MultiEnchant, AMissingMaterialIsRedAndKeepsTheButtonOff) {
   EXPECT_FALSE(panel->_enchantBtn->interactable());
 }
 
+// A touch on a material cell asks for the item's record and shows it in
+// the twin tooltip, whose closing turns the cell off.
+TEST_F(MultiEnchant, AMaterialCellShowsItsItemInTheTwinTooltip) {
+  ASSERT_TRUE(Attach(7, 0));
+  engine::SceneObject* stoneCell = panel->RequiredCurrency()->transform()->Find("need11")->sceneObject();
+  EXPECT_FALSE(items_.Press(*stoneCell, true)) << "the icon opens no tooltip of its own";
+  ASSERT_EQ(items_.currencyInfoAsks.size(), 1u);
+  EXPECT_EQ(items_.currencyInfoAsks[0].first, kStone);
+  EXPECT_FALSE(tooltips.lastIconTooltip.has_value()) << "no tooltip before the record";
+  KVNF::InvenItem stone = InvenItemRecords::Record(0, kStone);
+  auto record = std::make_shared<KVNFCopyClass::InvenItem>();
+  record->CopyEx(stone);
+  items_.currencyInfoAsks[0].second(record);
+  ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
+  ASSERT_TRUE(tooltips.lastIconTooltip->item);
+  EXPECT_EQ(tooltips.lastIconTooltip->item->GetKey(), kStone);
+  ASSERT_TRUE(tooltips.lastIconTooltip->onClose);
+  tooltips.lastIconTooltip->onClose();
+  EXPECT_FALSE(items_.icons[stoneCell].toggle);
+}
+
 TEST_F(MultiEnchant, DetachingTheLastItemClearsEverythingAndLeavingTheTabDropsTheSelection) {
   ASSERT_TRUE(Attach(7, 3));
   KVNFCopyClass::InvenItem copy;

@@ -13,7 +13,8 @@ class SceneObject;
 
 // The gold and materials of the multi-level enchant, one cell per item
 // key: its icon and an amount, white while covered and red when not. The
-// selection shows the totals, the run what is left of them.
+// selection shows the totals, the run what is left of them. A touch on a
+// cell shows the item in the twin tooltip.
 class UIMultipleEnchantRequiredCurrency : public engine::Behaviour {
  public:
   struct Cell {
@@ -29,5 +30,7 @@ class UIMultipleEnchantRequiredCurrency : public engine::Behaviour {
   std::vector<std::string> AmountTexts() const;
 
  private:
+  static void OpenItemTooltip(const engine::Ref<engine::SceneObject>& cell, std::int32_t itemKey);
+
   std::vector<engine::Ref<engine::SceneObject>> cells_;
 };

@@ -502,13 +502,13 @@ UICommonInvenItemPanel::Item UICommonInvenItemPanel::GetSelectedInvenItem() cons
 int UICommonInvenItemPanel::TutorialMoveToScrollView(int valueType, int value) {
   engine::RecyclingGridView* grid = _itemListScrollView.Get();
   const ItemList* list = _context->InvenItemList;
-  if (!grid || valueType != 0 || !list) return 0;
+  if (!grid || valueType != 0 || !list) return kNotYet;
   const auto found = std::find_if(list->begin(), list->end(), [value](const Item& item) { return item && item->Key() == value; });
-  if (found == list->end()) return 2;
+  if (found == list->end()) return kNoSuchItem;
   const int index = static_cast<int>(found - list->begin());
-  if (!grid->isInitialized() || index >= grid->itemCount()) return 0;
+  if (!grid->isInitialized() || index >= grid->itemCount()) return kNotYet;
   grid->MovePanelToItemIndex(index);
-  return 1;
+  return kMoved;
 }
 
 // ---------------------------------------------------------------- lifecycle

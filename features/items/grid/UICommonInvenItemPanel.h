@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "services/ITutorialMoveScrollview.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -43,7 +44,7 @@ class InvenItem;
 // double touches. What a touch means on the owner's screen is the click
 // control's of the show type; tooltips go through the grid's tooltip
 // service. Main thread only.
-class UICommonInvenItemPanel : public engine::Behaviour {
+class UICommonInvenItemPanel : public engine::Behaviour, public ITutorialMoveScrollview {
  public:
   using Item = std::shared_ptr<KVNFCopyClass::InvenItem>;
   using ItemList = std::vector<Item>;
@@ -115,8 +116,8 @@ class UICommonInvenItemPanel : public engine::Behaviour {
   void ToggleAllOff();
 
   // The tutorial's scroll to an item key: 0 not yet, 1 scrolled, 2 not in
-  // this list.
-  virtual int TutorialMoveToScrollView(int valueType, int value);
+  // this list; the tutorial search finds the grid through this.
+  int TutorialMoveToScrollView(int valueType, int value) override;
 
   // The equipped counterpart of an item in `list` (the context's equipped
   // items without one).

@@ -167,6 +167,9 @@ TEST_F(ItemGrid, TheTutorialScrollAnswersNotHereNotYetAndDone) {
   grid->OnEnable();
   EXPECT_EQ(grid->_itemListScrollView->itemCount(), 2);
   EXPECT_EQ(grid->TutorialMoveToScrollView(0, 2), 1);
+  // The tutorial search looks for the scroll interface on the grid's object.
+  engine::Component* part = grid;
+  EXPECT_NE(dynamic_cast<ITutorialMoveScrollview*>(part), nullptr);
 }
 
 TEST_F(ItemGrid, SelectingRemembersTheIndexTellsThePotionSlotsAndADoubleTouchClearsIt) {

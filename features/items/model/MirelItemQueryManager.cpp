@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/MirelPlayer.h"
 #include "data/rows/GameItemStorageData.h"
 #include "engine/core/Log.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
@@ -268,7 +269,9 @@ std::int64_t MirelItemQueryManager::GetHaveInvenItemCount(std::int32_t itemKey, 
   if (!row) return 0;
   const std::string& sort = row->sort.str();
   if (sort == "inGameMoney" || sort == "storeCash" || sort == "inGameMoneyUser") {
-    return GetItemAllCountByKey(InvenType::UserInven, itemKey);
+    // The player's common amount: a currency may arrive through any of the
+    // common subscriptions, not only the user's.
+    return MirelPlayer::GetHaveCommonItem(itemKey);
   }
   if (row->itemtype.str() == "stonePiece") return GetItemAllCountByKey(InvenType::RawMaterial, itemKey);
   if (sort == "housing") return GetItemAllCountByKey(InvenType::Housing, itemKey);

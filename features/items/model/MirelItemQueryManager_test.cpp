@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/MirelPlayer.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/model/ItemRowTables.h"
@@ -51,6 +52,15 @@ TEST_F(ItemQueryManager, MakesOneQueryPerInventoryInTheServersOrder) {
   EXPECT_EQ(all.back()->InvenType(), InvenType::UserInven);
   EXPECT_EQ(manager.GetItemQuery(ItemSubscribeType::Common), nullptr);
   EXPECT_EQ(manager.GetItemQuery(InvenType::ItemStorage), nullptr);
+}
+
+// A currency counts what the player holds of it, whichever subscription
+// brought it.
+TEST_F(ItemQueryManager, ACurrencyCountsThePlayersCommonAmount) {
+  MirelPlayer::UpdateHaveCommonItems(101, 730);
+  EXPECT_EQ(manager.GetHaveInvenItemCount(101, false), 730);
+  EXPECT_EQ(manager.GetHaveInvenItemCount(101, true), 730);
+  MirelPlayer::ClearCommonItems();
 }
 
 TEST_F(ItemQueryManager, CurrenciesAreKeyedByItemKeyAndTheirDeletionsFindThem) {

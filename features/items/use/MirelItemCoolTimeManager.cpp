@@ -111,6 +111,9 @@ bool MirelItemCoolTimeManager::IsCoolTime(const KVNFCopyClass::InvenItem& item) 
   if (IsEquipedItemCoolTime()) return true;
   const std::string sort = OrNull(item.sort());
   const std::string type = OrNull(item.itemType());
+  // Any matching entry that still runs holds the item: an expired entry
+  // listed first must not let a request through while another runs, and a
+  // type-only cool time (a use-item slot's) holds the items it shows on.
   for (const Entry& entry : entries_) {
     const bool matches = sort == kWeaponSort ? entry.offer.itemSort == sort
                                              : entry.offer.IsEqualItemSortOrType(sort, type);

@@ -211,6 +211,9 @@ void UIItemDetailTooltipAbilities::SetDiffItem(std::shared_ptr<const KVNFCopyCla
 
 void UIItemDetailTooltipAbilities::SetDiffMainOption(const KVNFCopyClass::InvenItem& diffItem,
                                                      const KVNFCopyClass::InvenItem& item) {
+  // A main value is compared with the worn item's main value of the same
+  // stat: a sub-option of that stat listed before it would give a
+  // difference between two different things.
   const Entries compared = MainEntries(diffItem);
   std::size_t next = 0;
   for (const KVNF::TextItem* entry : MainEntries(item)) {

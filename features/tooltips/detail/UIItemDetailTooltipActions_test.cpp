@@ -293,6 +293,24 @@ TEST_F(DetailTooltipActionsTest, ShortcutsEnableWhatTheFlagsAndTheItemAllow) {
   EXPECT_FALSE(panel->acShortCutButtonLayout->activeSelf());
 }
 
+// A collectable item's collection button tells its counts, also under a
+// flag that leaves the collection out.
+TEST_F(DetailTooltipActionsTest, TheCollectionButtonTellsTheCountsWhateverTheFlag) {
+  strings.texts["btn_action_collection_reg"] = "Collection {0} / {1}";
+  KVNF::InvenItem r = Record(5, 10);
+  KVNF::TextItem* collectible = r.add_property();
+  collectible->set_id(27);
+  collectible->set_fvalue(2);
+  collectible->set_max_fvalue(5);
+  using namespace ToolTipShortCutFlags;
+  for (FLAG_USE_BUTTON_TYPE flag : {ALL, EXCHANGE}) {
+    Open(Copy(r));
+    panel->SetShortCutButtons(flag, nullptr);
+    EXPECT_EQ(panel->acShortCutCollectionText->text(), "Collection 2 / 5");
+    EXPECT_EQ(panel->acShortCutCollection->interactable(), flag == ALL);
+  }
+}
+
 // The enchant shortcut leaves the tooltip for the enchant window on its
 // tooltip tab; under the contents top bar that carries the enchant title.
 TEST_F(DetailTooltipActionsTest, TheEnchantShortcutOpensTheEnchantWindow) {

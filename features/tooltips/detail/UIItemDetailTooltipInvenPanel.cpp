@@ -12,8 +12,6 @@
 #include "data/rows/GameSkillKlass.h"
 #include "data/rows/GameStructureData.h"
 #include "engine/assets/Sprite.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
@@ -23,6 +21,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "features/tooltips/detail/TooltipShortCutRoutes.h"
 #include "features/tooltips/detail/UIIconTextButton.h"
 #include "features/tooltips/detail/UIItemTooltipAbilityItem.h"
 #include "features/tooltips/detail/UIItemTooltipCollectionItem.h"
@@ -40,10 +39,8 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorsFace.h"
 #include "services/ClientCoreFace.h"
-#include "services/CollectionsFace.h"
 #include "services/CraftingFace.h"
 #include "services/EquipmentMode.h"
-#include "services/ExchangeFace.h"
 #include "services/HudFace.h"
 #include "services/ItemLockState.h"
 #include "services/ItemsFace.h"
@@ -52,7 +49,6 @@
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
-#include "services/WidgetsFace.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/ContextPopupToggle.h"
 #include "ui/framework/UIPopupOpen.h"
@@ -710,7 +706,6 @@ constexpr int kEnableDisassemble = 1;
 constexpr int kCostumeInven = 12;
 constexpr int kMessageLayer = 100;
 constexpr float kMessageSeconds = 3.0f;
-constexpr double kContentsCloseWaitSeconds = 0.01;
 
 }  // namespace
 
@@ -986,10 +981,13 @@ void UIItemDetailTooltipInvenPanel::SetShortCutButtons(ToolTipShortCutFlags::FLA
   SetShortCut(acShortCutPictorial.Get(), acShortCutPictorialText.Get(), acShortCutPictorialContentLock.Get(),
               "pictorial", StringsFace::Text("btn_action_pictorial_reg"), item.isAppraisable() && (flag & PICTORIAL),
               &UIItemDetailTooltipInvenPanel::ShortCutToPictorial);
-  const bool collectable = item.isCollectable() && (flag & COLLECTION);
+  // A collectable item shows its counts also where the flag leaves the
+  // collection out.
+  const bool counted = item.isCollectable();
+  const bool collectable = counted && (flag & COLLECTION);
   const std::string collection = CompositeFormat::Format(
       StringsFace::Text("btn_action_collection_reg"),
-      {collectable ? item.collectedCount() : 0, collectable ? item.collectableMaxCount() : 0});
+      {counted ? item.collectedCount() : 0, counted ? item.collectableMaxCount() : 0});
   SetShortCut(acShortCutCollection.Get(), acShortCutCollectionText.Get(), acShortCutCollectionContentLock.Get(),
               "collection", collection, collectable, &UIItemDetailTooltipInvenPanel::ShortCutToCollection);
   if (enchant)
@@ -1015,53 +1013,24 @@ void UIItemDetailTooltipInvenPanel::LeaveForShortCut(const engine::Ref<engine::S
   ShortCutCallback = nullptr;
   if (callback) callback();
   TooltipsFace::Get().HideAllTooltip();
-  WidgetsFace& widgets = WidgetsFace::Get();
-  if (!widgets.IsContentsShow()) {
-    open();
-    return;
-  }
-  // The screen under the bar is left for good: its only-hide entry goes
-  // first, so that closing the contents does not run it.
-  UIContentsTopbar::PopOnlyHideEvent();
-  widgets.HideContentsTopbar();
-  // The closed contents let go of their assets before the target opens;
-  // the wait runs on the main scene, which outlives this tooltip.
-  engine::Behaviour* host = ClientCoreFace::Get().MainSceneRoutineHost();
-  const engine::RoutineHandle waiting =
-      host ? host->StartRoutine([open]() -> engine::Routine {
-        co_await engine::RealSeconds(kContentsCloseWaitSeconds);
-        open();
-      })
-           : engine::RoutineHandle();
-  if (!waiting) open();
+  TooltipShortCutRoutes::LeaveContentsThen(std::move(open));
 }
 
 void UIItemDetailTooltipInvenPanel::ShortCutToExchange() {
   // Keep the item: leaving closes this tooltip.
   const Item shown = _curItem;
-  LeaveForShortCut(acShortCutExchangeContentLock, "exchange", [shown] {
-    if (shown) {
-      ExchangeFace::Get().OpenExchangeSearchForItem(*shown);
-    } else {
-      ExchangeFace::Get().OpenExchangePanel(0);
-    }
-  });
+  LeaveForShortCut(acShortCutExchangeContentLock, "exchange", [shown] { TooltipShortCutRoutes::OpenExchange(shown); });
 }
 
 void UIItemDetailTooltipInvenPanel::ShortCutToPictorial() {
-  LeaveForShortCut(acShortCutPictorialContentLock, "pictorial", [] { CollectionsFace::Get().OpenPictorialBookPanel(); });
+  LeaveForShortCut(acShortCutPictorialContentLock, "pictorial", [] { TooltipShortCutRoutes::OpenPictorialBook(); });
 }
 
 void UIItemDetailTooltipInvenPanel::ShortCutToCollection() {
   // Keep the item: leaving closes this tooltip.
   const Item shown = _curItem;
-  LeaveForShortCut(acShortCutCollectionContentLock, "collection", [shown] {
-    if (shown && shown->collectableSortKey() > 0) {
-      CollectionsFace::Get().OpenCollectionPanelForItem(shown->collectableSortKey(), *shown);
-    } else {
-      CollectionsFace::Get().OpenCollectionPanel();
-    }
-  });
+  LeaveForShortCut(acShortCutCollectionContentLock, "collection",
+                   [shown] { TooltipShortCutRoutes::OpenCollection(shown); });
 }
 
 void UIItemDetailTooltipInvenPanel::ShortCutToEnchant() {

@@ -6,6 +6,7 @@
 
 #include "assets/MirelAddressables.h"
 #include "core/MirelHelper.h"
+#include "core/playfx/MirelIconCache.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameSkillWeaponType.h"
 #include "engine/assets/Sprite.h"
@@ -22,6 +23,7 @@
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ServantsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
@@ -53,7 +55,7 @@ void UIMonsterTooltipPanel::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = popup->transform();
   panel->TextTitle = UiParts::MarkupLabel(t, "TextTitle", {500, 44}, {0, 290});
   panel->ButtonClose = UiParts::ShadedButton(t, "ButtonClose", {44, 44}, {280, 290});
-  panel->UIServantItem = UiParts::Image(t, "UIServantItem", {120, 120}, {-220, 190});
+  panel->UIServantItem = UiParts::Rect(t, "UIServantItem", {120, 120}, {-220, 190});
   panel->TextName = UiParts::MarkupLabel(t, "TextName", {360, 40}, {60, 230});
   panel->TextLevel = UiParts::MarkupLabel(t, "TextLevel", {180, 34}, {-30, 190});
   panel->GradeTag = UiParts::Image(t, "GradeTag", {40, 34}, {80, 190});
@@ -90,14 +92,43 @@ void UIMonsterTooltipPanel::Show(int actorKey, const std::string& monsterSuid, c
   if (!actor) return;
   _onCloseEvent = std::move(onCloseEvent);
   Show();
+  DrawPortrait(actorKey);
   SendDropItemInfo(actorKey, monsterSuid);
   SetWeaponTypeIcon(actor->klass.str());
   UiParts::SetText(DropItemText, StringsFace::Text("pictorialUI_config_13"));
   UiParts::SetText(StoryItemText, StringsFace::Text("pictorialUI_config_14"));
+  const std::string race = ServantsFace::Get().EthnicKey(actor->ethnic.str());
+  UiParts::SetText(acMonsterText, race.empty() ? std::string() : StringsFace::Text(race));
   UiParts::SetText(TextLevel, levelRangeStr);
+  SetGradeTag(actor->grade);
   UiParts::SetText(TextGrade, MirelHelper::GetMonsterGradeStr(actor->grade));
   UiParts::SetText(TextName, StringsFace::Text(actor->NameKey()));
   if (!actor->actor_desc.str().empty()) UiParts::SetText(TextDesc, StringsFace::Text(actor->actor_desc.str()));
+}
+
+void UIMonsterTooltipPanel::DrawPortrait(int actorKey) {
+  engine::SceneObject* slot = UIServantItem.Get();
+  if (!slot) return;
+  if (!portraitBuilt_) {
+    portraitBuilt_ = true;
+    ServantsFace::Get().BuildServantSlot(*slot);
+  }
+  ServantsFace::ServantSlotLook look;
+  look.actorKey = actorKey;
+  look.useAttribute = false;
+  look.useOutLine = true;
+  look.useRarityBackImage = false;
+  look.labelShown = false;
+  ServantsFace::Get().ShowServantSlotLook(*slot, look);
+}
+
+void UIMonsterTooltipPanel::SetGradeTag(int grade) {
+  engine::Image* tag = GradeTag.Get();
+  if (!tag) return;
+  engine::Sprite* sprite = MirelIconCache::GetMonsterGradeSprite(grade);
+  tag->SetSprite(sprite);
+  // No bare image for a grade without a picture.
+  tag->SetEnabled(sprite != nullptr);
 }
 
 void UIMonsterTooltipPanel::Show() {

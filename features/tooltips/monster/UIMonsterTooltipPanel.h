@@ -57,7 +57,8 @@ class UIMonsterTooltipPanel : public KVUI::UITemplateBehaviour<UIMonsterTooltipP
   engine::Ref<engine::Text> DropItemText;
   engine::Ref<engine::Text> StoryItemText;
   engine::Ref<engine::SceneObject> dropItemScrollView;
-  engine::Ref<engine::Image> UIServantItem;
+  // The portrait: a servant slot, made on the first Show.
+  engine::Ref<engine::SceneObject> UIServantItem;
   engine::Ref<engine::Text> TextName;
   engine::Ref<engine::Text> TextLevel;
   engine::Ref<engine::Text> TextGrade;
@@ -73,6 +74,11 @@ class UIMonsterTooltipPanel : public KVUI::UITemplateBehaviour<UIMonsterTooltipP
   void OnDestroy() override;
 
  private:
+  // The portrait of the actor row, without its label and element, with
+  // its outline and no rarity ground.
+  void DrawPortrait(int actorKey);
+  void SetGradeTag(int grade);
+  bool portraitBuilt_ = false;
   void SendDropItemInfo(int actorKey, const std::string& monsterSuid);
   void OnDropInfoRes(const KVNF::sc_drop_info_res& res);
   void SetWeaponTypeIcon(const std::string& klass);

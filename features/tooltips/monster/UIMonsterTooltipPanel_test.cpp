@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "net/connector/records/items.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 
@@ -26,10 +29,11 @@ class UIMonsterTooltipPanelTest : public TooltipViewsTestBed {
     TooltipViewsTestBed::SetUp();
     tables
         .Add("GameActorData", R"([{"key": 20001, "stringKey": "actor_wolf", "klass": "monster", "grade": 2,
-                                   "actor_desc": "wolf_desc"}])")
+                                   "actor_desc": "wolf_desc", "ethnic": "beast"}])")
         .Add("GameItemData", R"([{"Key": 50, "stringIdx": "fang", "sort": "material", "itemtype": "fang"}])");
     OpenTables();
-    strings.texts = {{"actor_wolf_name", "Wolf"}, {"wolf_desc", "Hunts in packs."}, {"monster_Grade_elite", "Elite"}};
+    strings.texts = {{"actor_wolf_name", "Wolf"}, {"wolf_desc", "Hunts in packs."}, {"monster_Grade_elite", "Elite"},
+                     {"ethnic_beast", "Beast"}};
     AddTemplate(std::string(UIMonsterTooltipPanel::kTemplatePath) + ".template", "UIMonsterTooltipPanel",
                 [](engine::SceneObject& root) { UIMonsterTooltipPanel::BuildTemplate(root); });
     PackViews();
@@ -57,6 +61,8 @@ class UIMonsterTooltipPanelTest : public TooltipViewsTestBed {
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingUIFramework ui;
   ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
   ToolTipShortCut holder;
   UIMonsterTooltipPanel* panel = nullptr;
   int closed = 0;
@@ -78,6 +84,27 @@ TEST_F(UIMonsterTooltipPanelTest, ShowingAsksForTheDropsAndShowsTheMonsterWithTh
   Answer(2, 3);
   EXPECT_EQ(panel->DropItems().size(), 3u);
   EXPECT_EQ(panel->DropIcons().size(), 3u);
+}
+
+// The popup shows the monster's portrait as a servant slot without its
+// label and element, and its race.
+TEST_F(UIMonsterTooltipPanelTest, TheMonstersPortraitAndRaceShow) {
+  panel->Show(20001, "cap1_3", "Lv. 10~12", false, nullptr);
+  engine::SceneObject* slot = panel->UIServantItem.Get();
+  ASSERT_NE(slot, nullptr);
+  ASSERT_EQ(servants.slotLooks.count(slot), 1u);
+  const ServantsFace::ServantSlotLook& look = servants.slotLooks[slot];
+  EXPECT_EQ(look.actorKey, 20001);
+  EXPECT_FALSE(look.useAttribute);
+  EXPECT_TRUE(look.useOutLine);
+  EXPECT_FALSE(look.useRarityBackImage);
+  EXPECT_FALSE(look.labelShown);
+  EXPECT_EQ(panel->acMonsterText->text(), "Beast");
+  panel->Hide();
+  panel->Show(20001, "cap1_3", "Lv. 10~12", false, nullptr);
+  EXPECT_EQ(std::count(servants.calls.begin(), servants.calls.end(), "BuildServantSlot(UIServantItem)"), 1)
+      << "the slot is made once";
+  EXPECT_FALSE(panel->GradeTag->enabled()) << "no grade picture, no bare image";
 }
 
 TEST_F(UIMonsterTooltipPanelTest, AnUnknownMonsterShowsNothingAndARefusedAnswerLeavesNoOldCells) {

@@ -177,7 +177,14 @@ void ItemSingleTooltip::Show() {
 void ItemSingleTooltip::OpenSoulStoneSection(UIItemSingleTooltip& view, const KVNFCopyClass::InvenItem& item) {
   if (item.GetSecondTabName() != "contentsMaterial" || item.itemType() != "stonePiece") return;
   engine::SceneObject* section = ServantsFace::Get().OpenSoulStoneTooltipSection(item, view.transform());
-  if (section && view.extraInsideArea) view.extraInsideArea->push_back(engine::Ref<engine::SceneObject>(section));
+  if (!section) return;
+  if (view.extraInsideArea) view.extraInsideArea->push_back(engine::Ref<engine::SceneObject>(section));
+  // The section is a view of its own under the pooled tooltip: it closes
+  // with the tooltip, or it would stand over the next item's.
+  view.CloseCallback = [previous = std::move(view.CloseCallback)] {
+    if (previous) previous();
+    ServantsFace::Get().CloseSoulStoneTooltipSections();
+  };
 }
 
 void ItemSingleTooltip::SummarizedView() {

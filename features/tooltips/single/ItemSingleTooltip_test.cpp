@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/testing/UiTestScene.h"
@@ -16,9 +17,12 @@
 #include "features/tooltips/detail/UIItemTooltipSymbolItem.h"
 #include "features/tooltips/single/UIItemSingleTooltip.h"
 #include "features/tooltips/testing/TooltipTestBed.h"
+#include "services/testing/RecordingCollections.h"
+#include "services/testing/RecordingExchange.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingTooltips.h"
+#include "services/testing/RecordingTutorials.h"
 #include "ui/framework/Manager.h"
 #include "util/MirelUtil.h"
 
@@ -197,6 +201,40 @@ TEST_F(ItemSingleTooltipTest, TheShortCutFlagDecidesWhichShortCutsArePressable) 
   EXPECT_FALSE(Shown(view->acShortCutExchange.Get()));
 }
 
+// The shortcuts leave the contents under the top bar, then open the
+// exchange searching for the shown item and the collection at the item's
+// collection.
+TEST_F(ItemSingleTooltipTest, TheShortCutsLeaveTheContentsAndOpenTheirTargetForTheItem) {
+  RecordingExchange exchange;
+  ScopedFace<ExchangeFace> exchangeFace{&exchange};
+  RecordingCollections collections;
+  ScopedFace<CollectionsFace> collectionsFace{&collections};
+  RecordingTooltips shared;
+  ScopedFace<TooltipsFace> sharedFace{&shared};
+  KVNF::InvenItem record = Record(11, 50);
+  for (int type : {25, 26}) record.add_property()->set_id(type);
+  KVNF::TextItem* collectible = record.add_property();
+  collectible->set_id(27);
+  collectible->set_max_fvalue(3);
+  collectible->set_lvalue(42);
+  widgetsTutorials.openContents = {UIItemSingleTooltip::kExchangeContents, UIItemSingleTooltip::kCollectionContents};
+  widgets.contentsShown = true;
+  tooltip.ClearContext(true).SetInvenItem(Copy(record)).SetShortCutButton(ToolTipShortCutFlags::ALL, nullptr).Show();
+  UIItemSingleTooltip* view = View();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->acShortCutExchange->interactable());
+  view->acShortCutExchange->onClick.Invoke();
+  EXPECT_TRUE(shared.Has("HideAllTooltip()"));
+  EXPECT_TRUE(widgets.Has("HideContentsTopbar()"));
+  EXPECT_EQ(exchange.calls, std::vector<std::string>{"OpenExchangeSearchForItem(11)"});
+  EXPECT_FALSE(widgets.Has("PushContents(UIExchangePanel)"));
+
+  tooltip.ClearContext(true).SetInvenItem(Copy(record)).SetShortCutButton(ToolTipShortCutFlags::ALL, nullptr).Show();
+  ASSERT_TRUE(view->acShortCutCollection->interactable());
+  view->acShortCutCollection->onClick.Invoke();
+  EXPECT_EQ(collections.calls, std::vector<std::string>{"OpenCollectionPanelForItem(42,11)"});
+}
+
 TEST_F(ItemSingleTooltipTest, TheSourcesButtonOpensTheSourcePanelAndClosesTheTooltip) {
   RecordingTooltips face;
   ScopedFace<TooltipsFace> tooltipsFace{&face};
@@ -238,6 +276,28 @@ TEST_F(ItemSingleTooltipTest, ASoulStonePieceFromTheInventoryOpensTheServantSumm
   ASSERT_TRUE(View()->extraInsideArea);
   ASSERT_EQ(View()->extraInsideArea->size(), 1u);
   EXPECT_EQ((*View()->extraInsideArea)[0].Get(), section);
+}
+
+// The summon section closes with the tooltip that opened it, after the
+// tooltip's own close callback.
+TEST_F(ItemSingleTooltipTest, TheServantSummonSectionClosesWithTheTooltip) {
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
+  engine::SceneObject* section = engine::SceneObject::Create("UIItemTootipSubServant");
+  servants.soulStoneSection = section;
+  int closed = 0;
+  tooltip.ClearContext(true)
+      .SetInvenItem(Copy(Record(9, 52)))
+      .SetInventoryControlType(kInventory)
+      .SetCloseCallback([&] {
+        ++closed;
+        EXPECT_FALSE(servants.Has("CloseSoulStoneTooltipSections()"));
+      })
+      .Show();
+  servants.calls.clear();
+  tooltip.Hide();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(servants.calls, (std::vector<std::string>{"CloseSoulStoneTooltipSections()"}));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "features/tooltips/ItemEnable.h"
 #include "features/tooltips/detail/ToolTipShortCutFlags.h"
+#include "features/tooltips/detail/TooltipShortCutRoutes.h"
 #include "features/tooltips/detail/UIIconTextButton.h"
 #include "features/tooltips/detail/UIItemTooltipAbilityItem.h"
 #include "features/tooltips/detail/UIItemTooltipSymbolItem.h"
@@ -30,7 +31,6 @@
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
-#include "services/WidgetsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "util/EngineEventExtensions.h"
@@ -446,22 +446,23 @@ void UIItemSingleTooltip::RunShortCut(ShortCut which) {
                                   3.0f, 100);
     return;
   }
-  const std::shared_ptr<KVNFCopyClass::InvenItem> item = curItem;
+  // Keep the item: leaving closes this tooltip.
+  const TooltipShortCutRoutes::Item item = curItem;
   if (auto callback = std::exchange(ShortCutCallback, nullptr)) callback();
   TooltipsFace::Get().HideAllTooltip();
-  WidgetsFace& topBar = WidgetsFace::Get();
-  if (topBar.IsContentsShow()) topBar.HideContentsTopbar();
-  switch (which) {
-    case ShortCut::Exchange:
-      topBar.PushContents("UIExchangePanel");
-      break;
-    case ShortCut::Pictorial:
-      topBar.PushContents("UIPictorialBookPanel");
-      break;
-    case ShortCut::Collection:
-      topBar.PushContents("UICollectionPanel");
-      break;
-  }
+  TooltipShortCutRoutes::LeaveContentsThen([which, item] {
+    switch (which) {
+      case ShortCut::Exchange:
+        TooltipShortCutRoutes::OpenExchange(item);
+        break;
+      case ShortCut::Pictorial:
+        TooltipShortCutRoutes::OpenPictorialBook();
+        break;
+      case ShortCut::Collection:
+        TooltipShortCutRoutes::OpenCollection(item);
+        break;
+    }
+  });
 }
 
 void UIItemSingleTooltip::HideShortCutButtons() { UiParts::Show(acShortCutButtonLayout, false); }

@@ -937,8 +937,7 @@ void UIInvenItem::PlayCoolTime(float curTime, float targetTime) {
   if (UIItemCoolTime* display = _uiItemCoolTime.Get()) display->Play(curTime, targetTime);
 }
 
-int UIInvenItem::GetTutorialDynamicItemValue(int valueType, const std::string& tag_id) {
-  constexpr int kIndex = 0, kKeyInt = 1;
+TutorialDynamicValue UIInvenItem::GetTutorialDynamicItemValue(int valueType, const std::string& tag_id) {
   if (valueType == kIndex && tag_id == "d_inventory_item") return Index;
   if (valueType == kKeyInt && tag_id == "d_inventory_item") return _itemKey;
   if (valueType == kKeyInt && (tag_id == "d_normal_equip_part" || tag_id == "d_look_equip_part")) return _equipSlotType;

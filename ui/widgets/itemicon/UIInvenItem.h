@@ -11,6 +11,7 @@
 #include "data/rows/ActorKlassType.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "services/ITutorialDynamicItem.h"
 #include "services/ItemCoolTimer.h"
 #include "services/ItemsFace.h"
 #include "ui/framework/MirelImage.h"
@@ -54,7 +55,7 @@ class InvenItem;
 // deferred ones write into the view model (Context) and Apply draws what
 // changed. Every template part may be absent and is then skipped. Main
 // thread only.
-class UIInvenItem : public KVUI::UITemplateBehaviour<UIInvenItem>, public ItemCoolTimer {
+class UIInvenItem : public KVUI::UITemplateBehaviour<UIInvenItem>, public ItemCoolTimer, public ITutorialDynamicItem {
  public:
   using Item = std::shared_ptr<KVNFCopyClass::InvenItem>;
   using Row = std::shared_ptr<const GameItemData>;
@@ -264,8 +265,10 @@ class UIInvenItem : public KVUI::UITemplateBehaviour<UIInvenItem>, public ItemCo
   // ---- cool time and tutorial ----
   virtual bool IsCanPlayCoolTime(const MirelItemCoolTimeData& itemCoolTimeData) override;
   virtual void PlayCoolTime(float curTime, float targetTime) override;
-  // TutorialRegister.CompareValueType: INDEX 0, KEY_INT 1.
-  virtual int GetTutorialDynamicItemValue(int valueType, const std::string& tag_id);
+  // The tutorial target search finds the icon through this: its index and
+  // item key under "d_inventory_item", its equip slot under the equip part
+  // tags.
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tag_id) override;
 
   void Awake() override;
   void OnEnable() override;

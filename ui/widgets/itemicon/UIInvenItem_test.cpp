@@ -238,9 +238,13 @@ TEST_F(ItemIcon, EquipmentWithoutAttributeShowsNoAttributeIcon) {
 TEST_F(ItemIcon, TutorialValues) {
   icon->Index = 4;
   icon->SetEmptySlotIcon("UI/slot.png", 7);
-  EXPECT_EQ(icon->GetTutorialDynamicItemValue(0, "d_inventory_item"), 4);
-  EXPECT_EQ(icon->GetTutorialDynamicItemValue(0, "d_normal_equip_part"), -1);
-  EXPECT_EQ(icon->GetTutorialDynamicItemValue(1, "d_normal_equip_part"), 7);
+  // The tutorial search looks for the target interface on the icon's parts.
+  engine::Component* part = icon;
+  auto* target = dynamic_cast<ITutorialDynamicItem*>(part);
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->GetTutorialDynamicItemValue(0, "d_inventory_item"), TutorialDynamicValue(4));
+  EXPECT_EQ(target->GetTutorialDynamicItemValue(0, "d_normal_equip_part"), TutorialDynamicValue(-1));
+  EXPECT_EQ(target->GetTutorialDynamicItemValue(1, "d_normal_equip_part"), TutorialDynamicValue(7));
 }
 
 TEST_F(ItemIcon, TheEnchantEffectPlaysOnlyAtHighGraphicsAndOncePerAnchor) {

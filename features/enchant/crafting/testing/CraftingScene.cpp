@@ -12,6 +12,8 @@
 #include "features/enchant/crafting/UIMakingPanel.h"
 #include "features/enchant/crafting/UIMakingPanelMaking.h"
 #include "features/enchant/crafting/UIMakingPanelRecipeList.h"
+#include "engine/assets/AssetKind.h"
+#include "engine/testing/PngBytes.h"
 #include "net/connector/ResultData.h"
 #include "net/session/MirelNetwork.h"
 #include "ui/framework/Manager.h"
@@ -28,6 +30,8 @@ void CraftingScene::SetUp() {
   AddTemplate(std::string(UIMakingConditionsPopup::kTemplatePath) + ".template", UIMakingConditionsPopup::kBuilder,
               UIMakingConditionsPopup::BuildTemplate);
   AddContentsTopbarTemplate();
+  // The gold's icon, for the cost.
+  AddAsset(kGoldIconPath, engine::AssetKind::Sprite, engine::testing::Png(8, 8));
   Pack();
   ASSERT_NE(Core::UI::Manager::instance(), nullptr);  // the views' manager, for the conditions popup
   manager = MakingManager::Instance();

@@ -30,6 +30,10 @@ class Message;
 // culture among them), recipe rows from JSON, a
 // crafting window made of its three parts, and the craft run's template.
 class CraftingScene : public widgets_test::WidgetsTestBed {
+ public:
+  // The picture the bundle holds for an item row whose icon is "UI/Item/gold".
+  static constexpr const char* kGoldIconPath = "UI/Item/gold.png";
+
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "features/items/inventory/screen/UIInventoryPanel.h"
+#include "services/ServantsFace.h"
 
 namespace Shortcut::Inventory {
 
@@ -29,7 +30,9 @@ engine::Routine Inventory::OnProcess() {
   if (p.IsOpenOrClose) {
     std::vector<std::any> paramArray;
     if (p.Tab) paramArray.emplace_back(*p.Tab);
-    UIInventoryPanel::Open(paramArray);
+    // The screen's servant parts read the character's own servants: it opens
+    // once they are known.
+    ServantsFace::Get().SendServantListOwned([paramArray] { UIInventoryPanel::Open(paramArray); });
   } else {
     UIInventoryPanel::Close();
   }

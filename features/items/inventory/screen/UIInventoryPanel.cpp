@@ -322,6 +322,12 @@ void UIInventoryPanel::OnValueChangedUpperCategoryTab(int index) {
   list->Context().IsActiveItemExcludeButton = index == 0;
   list->SetActiveItemExcludeBtn(index == 0);
   list->Context().categoryIndex = 0;
+  UIEquipPresetPanel* presets = _UIEquipItemPresetPanel.Get();
+  // The view a category cannot show is not offered on the preset panel.
+  const auto lockView = [presets](EquipmentMode mode) {
+    if (presets) presets->SetInteractionEquipPreset(static_cast<int>(mode), false);
+  };
+  bool startOn = false;
   switch (index) {
     case 0:
       list->InitInvenTabGroup(inventorySubTabTypes, true, InvenType::CharInven);
@@ -330,22 +336,33 @@ void UIInventoryPanel::OnValueChangedUpperCategoryTab(int index) {
       return;
     case 1:
       list->Context().IsActiveDisassembleButton = false;
-      list->InitInvenTabGroup(costumeSubTabTypes, _equipmentMode == EquipmentMode::LOOK, InvenType::CostumeInven);
+      startOn = _equipmentMode == EquipmentMode::LOOK;
+      list->InitInvenTabGroup(costumeSubTabTypes, startOn, InvenType::CostumeInven);
+      lockView(EquipmentMode::NORMAL);
       EnsureEquipmentMode(EquipmentMode::LOOK);
       break;
     case 2:
       list->Context().IsActiveDisassembleButton = false;
-      list->InitInvenTabGroup(contentsMaterialSubTabTypes, _equipmentMode == EquipmentMode::NORMAL, InvenType::CharInven);
+      startOn = _equipmentMode == EquipmentMode::NORMAL;
+      list->InitInvenTabGroup(contentsMaterialSubTabTypes, startOn, InvenType::CharInven);
+      lockView(EquipmentMode::LOOK);
       EnsureEquipmentMode(EquipmentMode::NORMAL);
       break;
     case 3:
       list->Context().IsActiveDisassembleButton = true;
-      list->InitInvenTabGroup(housingSubTabTypes, _equipmentMode == EquipmentMode::NORMAL, InvenType::CharInven);
+      startOn = _equipmentMode == EquipmentMode::NORMAL;
+      list->InitInvenTabGroup(housingSubTabTypes, startOn, InvenType::CharInven);
+      lockView(EquipmentMode::LOOK);
       EnsureEquipmentMode(EquipmentMode::NORMAL);
       break;
     default: break;
   }
   list->ManualUpdateListItem();
+  // A list the strip did not build anew starts at its top, not where the
+  // previous category left it.
+  if (!startOn) {
+    if (UICommonInvenItemPanel* grid = list->CommonInvenItemPanel()) grid->MoveScrollTo(1);
+  }
   list->RefreshButtons();
 }
 

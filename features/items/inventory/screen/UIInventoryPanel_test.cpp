@@ -24,6 +24,7 @@
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "net/session/model/Shortcut.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingHud.h"
@@ -182,6 +183,24 @@ TEST_F(InventoryScreen, MaterialsReturnToTheNormalViewAndTheLookViewLeavesThem) 
   panel->OnChangeLookToggle(EquipmentMode::LOOK, [&](bool ok) { answered = ok; });
   EXPECT_TRUE(answered);
   EXPECT_EQ(panel->TabIndex(), 0);
+}
+
+// A category offers only the views it can show on the preset panel: the
+// costumes no normal view, the materials and the furniture no look view.
+TEST_F(InventoryScreen, EachCategoryOffersOnlyTheViewsItCanShow) {
+  UIEquipPresetPanel* presets = panel->_UIEquipItemPresetPanel.Get();
+  ASSERT_NE(presets, nullptr);
+  panel->OnShow(nullptr, {});
+  struct Case {
+    int category;
+    bool normal, look;
+  };
+  for (const Case& c : {Case{1, false, true}, Case{2, true, false}, Case{3, true, false}, Case{0, true, true}}) {
+    SCOPED_TRACE(c.category);
+    panel->acBagTabGroup->SetToggleOn(c.category, true);
+    EXPECT_EQ(presets->IsInteractionEquipPreset(static_cast<int>(EquipmentMode::NORMAL)), c.normal);
+    EXPECT_EQ(presets->IsInteractionEquipPreset(static_cast<int>(EquipmentMode::LOOK)), c.look);
+  }
 }
 
 TEST_F(InventoryScreen, AChangeOfTheShownInventoryRebuildsTheList) {
@@ -451,6 +470,8 @@ class InventoryScreenUnderTopbar : public items_test::ItemScreenTestBed {
     ItemScreenTestBed::SetUp();
     AddTemplate(std::string(UIContentsTopbar::kTemplatePath) + ".template", "UIContentsTopbar",
                 UIContentsTopbar::BuildTemplate);
+    AddTemplate(std::string(UIInventoryPanel::kTemplatePath) + ".template", "UIInventoryPanel",
+                [](engine::SceneObject& root) { UIInventoryPanel::BuildTemplate(root); });
     Prepare("[]", {});
     MirelHelper::uiAnimShowTime = 0.0f;
     MirelHelper::uiAnimWaitShowTime = 0.0f;
@@ -480,6 +501,23 @@ TEST_F(InventoryScreenUnderTopbar, TheTopBarsWidgetsMakeRoomWhileTheScreenShows)
   if (bar->topBackImage) {
     EXPECT_TRUE(bar->topBackImage->activeSelf());
   }
+}
+
+// The inventory shortcut asks for the character's own servants first and
+// opens the screen once they are known.
+TEST_F(InventoryScreenUnderTopbar, TheShortcutOpensTheScreenOnceTheOwnedServantsAreKnown) {
+  servants.holdOwnedList = true;
+  Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Inventory::Inventory>();
+  auto node = Shortcut::Inventory::Inventory::Get();
+  ASSERT_NE(node, nullptr);
+  node->Open().Execute();
+  frames.Step();
+  EXPECT_TRUE(servants.Has("SendServantListOwned()"));
+  EXPECT_FALSE(Shortcut::Inventory::Inventory::IsOpen());
+  ASSERT_TRUE(servants.heldOwnedListAnswer);
+  servants.heldOwnedListAnswer();
+  frames.Step();
+  EXPECT_TRUE(Shortcut::Inventory::Inventory::IsOpen());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
@@ -32,6 +33,8 @@ struct ItemScreenTestBed::Doubles {
   ScopedFace<SettingsFace> settingsFace{&settings};
   RecordingWorld world;
   ScopedFace<WorldFace> worldFace{&world};
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
   ItemQueryModel manager;
   MirelItemChangeControl change{manager.manager(), [](const KVNFCopyClass::InvenItem&) { return false; }};
 };
@@ -47,6 +50,7 @@ ItemScreenTestBed::ItemScreenTestBed()
       tutorials(doubles_->tutorials),
       settings(doubles_->settings),
       world(doubles_->world),
+      servants(doubles_->servants),
       manager(doubles_->manager),
       change(doubles_->change) {}
 

@@ -22,6 +22,7 @@ class RecordingItems;
 class RecordingPlatform;
 class RecordingSettings;
 class RecordingTooltips;
+class RecordingServants;
 class RecordingTutorials;
 class RecordingWorld;
 struct ItemsTestFaces;
@@ -56,6 +57,7 @@ class ItemScreenTestBed : public ui_test::UITestBed {
   RecordingTutorials& tutorials;
   RecordingSettings& settings;
   RecordingWorld& world;
+  RecordingServants& servants;
   // The item model (the query manager behind its test holder).
   ItemQueryModel& manager;
   MirelItemChangeControl& change;
