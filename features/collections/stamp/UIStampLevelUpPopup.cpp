@@ -21,6 +21,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 #include "ui/widgets/controls/UICommonLongPressController.h"
 #include "util/CompositeFormat.h"
 
@@ -86,9 +87,9 @@ void UIStampLevelUpPopup::SetUp() {
   _isInit = true;
   const engine::Ref<UIStampLevelUpPopup> self(this);
   if (engine::Button* confirm = acConfirmButton.Get()) {
-    confirm->onClick.Add([self] {
+    EngineEventExtensions::AddListener(confirm->onClick, [self] {
       if (UIStampLevelUpPopup* p = self.Get()) p->OnConfirm();
-    });
+    }, UISoundType::ButtonClick);
   }
   for (engine::Button* b : {acBgButton.Get(), acCloseButton.Get(), acCancelButton.Get()}) {
     if (!b) continue;

@@ -199,6 +199,10 @@ TEST_F(StampWindowTest, TheListReplyShowsTheCarveTabWithTheEquippedStampSelected
   EXPECT_TRUE(carve->StampCell(0)->IsActiveBg());
   EXPECT_EQ(carve->StampCell(0)->TextStampLevel->text(), "Lv. 4");
   EXPECT_EQ(carve->StampCell(1)->TextStampLevel->text(), "Lv. 1") << "a stamp not carved shows level 1";
+  ITutorialDynamicItem* third = carve->StampCell(2);
+  EXPECT_EQ(std::get<int>(third->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, "")), 2)
+      << "tutorials find a stamp cell by its place";
+  EXPECT_EQ(std::get<int>(third->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, "")), -1);
   EXPECT_EQ(panel->CurSelectStampKey(), 1);
   ASSERT_NE(panel->GetSelectStampInfo(), nullptr);
   EXPECT_EQ(panel->GetSelectStampInfo()->stamplvl(), 4);
@@ -492,6 +496,42 @@ TEST_F(StampWindowTest, TheResetIsAskedThenConfirmedWithWhatItGivesBack) {
   ASSERT_NE(UIResetContentsPopup::GetDefault(), nullptr);
   EXPECT_EQ(UIResetContentsPopup::GetDefault()->_itemCountText0->text(), "0");
   EXPECT_FALSE(UIResetContentsPopup::GetDefault()->_positiveBtn->interactable()) << "nothing to give back";
+}
+
+TEST_F(StampWindowTest, ShowingSubscribesTheInventoryAndItsAnswerRefreshesTheResetCount) {
+  items_.holdSubscriptions = true;
+  UIStampPanel* panel = DevelopGuard(3, {{9101, 3}});
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(items_.subscriptions.size(), 1u);
+  EXPECT_EQ(items_.subscriptions[0].queryType, ItemsFace::kSubscribeInventory);
+  UIStampInfoPanel* info = panel->_uiStampDevelopPanel->_uiStampInfoPanel.Get();
+  EXPECT_EQ(info->StampResetItemCount->text(), "<color=#e9877a>0</color>/1");
+  auto eraser = std::make_shared<KVNF::InvenItem>();
+  eraser->mutable_item()->set_key(8003);
+  eraser->mutable_item()->set_count(1);
+  items_.invenLists[2].push_back(eraser);
+  ASSERT_TRUE(items_.subscriptions[0].onAnswer);
+  items_.subscriptions[0].onAnswer();
+  EXPECT_EQ(info->StampResetItemCount->text(), "1/1") << "the subscription's answer brings the count";
+}
+
+TEST_F(StampWindowTest, TheInformationButtonsAndTheFeedingConfirmationClick) {
+  MirelPlayer::dicHaveCommonItem[7302] = 20;
+  UIStampPanel* panel = DevelopGuard(3, {});
+  ASSERT_NE(panel, nullptr);
+  panel->SetSelectStampInfo(Stamp(1, 3, 50));
+  UIStampInfoPanel* info = panel->_uiStampDevelopPanel->_uiStampInfoPanel.Get();
+  const std::vector<std::pair<const char*, std::function<void()>>> presses = {
+      {"reset", [&] { info->ButtonReset->onClick.Invoke(); }},
+      {"level up", [&] { info->StampLevelUpButton->onClick.Invoke(); }},
+      {"feeding confirmation", [&] { info->_uiStampLevelUpPopup->acConfirmButton->onClick.Invoke(); }},
+      {"change", [&] { info->ButtonChange->onClick.Invoke(); }},
+  };
+  for (const auto& [what, press] : presses) {
+    platform.played.clear();
+    press();
+    EXPECT_TRUE(platform.Played("event:/es2d/ui/UI_common_click")) << what;
+  }
 }
 
 TEST_F(StampWindowTest, TheLevelUpPopupFeedsNoMoreThanTheLevelsLeftNeed) {
