@@ -24,6 +24,7 @@
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/model/TargetSkill.h"
 #include "features/servants/ui/ServantLook.h"
+#include "ui/framework/ExtensionRichTextLabel.h"
 #include "ui/framework/UiParts.h"
 #include "features/servants/ui/UIServantDetailPopup.h"
 #include "features/servants/ui/UIViewDetailEvolution.h"
@@ -273,7 +274,9 @@ void UIServantManagementPanel::Redraw() {
     DrawAbilities(*selected);
     HudFace::Get().SetNotice(CompositeFormat::Format("summon_notice_new#{0}", {selected->ActorKey}), false);
     if (UIViewServantDefaultInformation* summary = _uiViewSummary.Get()) summary->Refresh();
-    if (UIServantDetailPopup* detail = _uiViewDetail.Get()) detail->Refresh();
+    // The tab views follow the servant information themselves; the current
+    // tab is applied again only for another servant (below), so that a food,
+    // a rank-up or a name change keeps the skill shown and the model loaded.
   }
   if (UI::Common::TopBar::UITopBar* bar = _topBar.Get()) bar->RefreshByParentId(TopBarParentId());
   std::vector<int> keys;
@@ -459,7 +462,7 @@ void UIServantManagementPanel::DrawHeader(DataInformation& servant) {
   const std::string name =
       servant.Nickname.empty() ? servant.OriginName() : servant.Nickname + " (" + servant.OriginName() + ")";
   UiParts::SetText(UiParts::WithoutMarkup(_nameText.Get()), name);
-  UiParts::SetText(_rarityText.Get(), StringsFace::Text(servant.Rarity()));
+  UiParts::SetText(_rarityText.Get(), ExtensionRichTextLabel::RarityText(servant.Rarity()));
   if (engine::Text* dead = _deadText.Get()) dead->sceneObject()->SetActive(servant.IsDead());
   UiParts::SetText(_battlePowerText.Get(), CompositeFormat::Format("{0:N0}", {servant.BattlePower}));
 }
