@@ -27,6 +27,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
+#include "net/connector/records/items.pb.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
@@ -535,6 +536,7 @@ TEST_F(StampWindowTest, TheInformationButtonsAndTheFeedingConfirmationClick) {
 }
 
 TEST_F(StampWindowTest, TheLevelUpPopupFeedsNoMoreThanTheLevelsLeftNeed) {
+  items_.hasItemQueryManager = true;
   MirelPlayer::dicHaveCommonItem[7302] = 20;
   MirelPlayer::dicHaveCommonItem[7303] = 4;
   UIStampPanel* panel = DevelopGuard(3, {});
@@ -545,6 +547,11 @@ TEST_F(StampWindowTest, TheLevelUpPopupFeedsNoMoreThanTheLevelsLeftNeed) {
   UIStampLevelUpPopup* popup = info->_uiStampLevelUpPopup.Get();
   ASSERT_TRUE(popup->IsShow());
   ASSERT_EQ(popup->FoodList().size(), 1u) << "only stamp food is listed";
+  EXPECT_TRUE(items_.Has("SendInvenItemList(7)")) << "the raw materials are asked for";
+  ASSERT_FALSE(items_.itemLists.empty());
+  MirelPlayer::dicHaveCommonItem[7302] = 30;
+  items_.itemLists.back().onAnswer(KVNF::sc_management_item_list_res());
+  EXPECT_EQ(popup->FoodStackCount(), 1) << "the answer builds the list anew";
   // 250 experience to the top: 8 pieces of 30 and one for the last 10.
   EXPECT_EQ(popup->SliderCount->maxValue(), 9.0f);
   EXPECT_EQ(popup->FoodStackCount(), 1);
