@@ -190,7 +190,7 @@ void UIViewPrivateLandSkin::OnChanged(const KVNF::sc_housing_info_change_res& re
     if (!ids.empty()) WorldFace::Get().SendMapDataList(ids, 0);
     for (KVNF::InvenItem& skin : _skins) {
       skin.set_equipped(false);
-      skin.set_equipped_type(0);
+      skin.set_equipped_count(0);
       if (skin.item().id() == res.target_skin_item_id()) skin.set_equipped(true);
     }
     Set(nullptr);

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -385,6 +386,13 @@ void UIServantManagementPanel::OnSkinChosen(int index) {
 void UIServantManagementPanel::ApplySkinModel(DataInformation& servant) {
   UIActorModelViewPanel* view = _modelView.Get();
   if (!view || !_selectSkin) return;
+  // The view stays out of sight (and still takes touches) until the new
+  // model has loaded.
+  engine::CanvasGroup* fade = view->sceneObject()->GetComponent<engine::CanvasGroup>();
+  if (!fade) fade = view->sceneObject()->AddComponent<engine::CanvasGroup>();
+  fade->SetAlpha(0.0f);
+  fade->SetInteractable(true);
+  fade->SetBlocksRaycasts(true);
   view->UnloadActorModel();
   UIActorModelViewContext context;
   std::vector<int> keys;
@@ -395,6 +403,10 @@ void UIServantManagementPanel::ApplySkinModel(DataInformation& servant) {
   context.SetItemKeys(keys);
   context.ActorData = GameActorData::Find(servant.ActorKey);
   context.ModelTemplate = _selectSkin->Model();
+  const engine::Ref<engine::CanvasGroup> shown(fade);
+  context.OnFinishLoad = [shown] {
+    if (engine::CanvasGroup* group = shown.Get()) group->SetAlpha(1.0f);
+  };
   view->ApplyModel(context);
 }
 
