@@ -451,6 +451,10 @@ void MirelCombat::SetSkillHudShowMode(int flag, bool on) {
 void MirelCombat::ShowSummonMonsterSlotIcon(int slot, bool show, int actorKey) {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->ShowSummonMonsterSlotIcon(slot, show, actorKey);
 }
+void MirelCombat::HideBossAppearTimeGageHelpMessage() {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->HideBossAppearTimeGageHelpMessage();
+}
+
 void MirelCombat::HideRewardBoxHelpMsg() {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->HideRewardBoxHelpMsg();
 }

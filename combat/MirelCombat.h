@@ -117,6 +117,7 @@ class MirelCombat final : public CombatFace {
   void SetSkillHudShowMode(int flag, bool on) override;
   void ShowSummonMonsterSlotIcon(int slot, bool show, int actorKey) override;
   void HideRewardBoxHelpMsg() override;
+  void HideBossAppearTimeGageHelpMessage() override;
   void SetTrail(int dropType, const engine::Vector3& startPosition) override;
   void SetSkillHudEnableGraphicRaycaster(bool value) override;
   void ShowSkillHudInventory(bool value) override;

@@ -498,3 +498,9 @@ void PlatformServices::CancelPushNotification(int pushId) {
   if (LocalPushNotificationManager::CheckInstantiation())
     LocalPushNotificationManager::Instance()->CancelPushNotification(pushId);
 }
+
+void PlatformServices::MenualExcutePushNotificationsByPushId(int pushId) {
+  using Core::LocalPush::LocalPushNotificationManager;
+  if (LocalPushNotificationManager::CheckInstantiation())
+    LocalPushNotificationManager::Instance()->MenualExcutePushNotificationsByPushId(pushId);
+}

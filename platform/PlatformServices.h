@@ -156,6 +156,7 @@ class PlatformServices final : public PlatformFace {
                                int trigger) override;
   bool IsReservePushNotification(int pushId) override;
   void CancelPushNotification(int pushId) override;
+  void MenualExcutePushNotificationsByPushId(int pushId) override;
   // The sound manager (MirelAudioManager), made when the main scene starts.
   bool HasAudioManager() override;
   void Play2dShot(std::string_view path) override;

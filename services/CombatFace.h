@@ -266,6 +266,9 @@ class CombatFace {
   virtual void ShowSummonMonsterSlotIcon(int slot, bool show, int actorKey) = 0;
   // The help bubble of the tower reward panel hidden.
   virtual void HideRewardBoxHelpMsg() = 0;
+  // UISkillHUDPanel.HideBossAppearTimeGageHelpMessage: the help message of
+  // the skill HUD's boss appear gauge closed.
+  virtual void HideBossAppearTimeGageHelpMessage() = 0;
   // UISkillHUDPanel.SetTrail of the open skill HUD: a reward trail of
   // `dropType` flies from the world position `startPosition` of the UI to
   // the tower reward panel; nothing without a skill HUD.

@@ -143,6 +143,9 @@ class HudFace {
   // take since the player last looked.
   virtual bool IsInstantDungeonNotice(int dungeonId) = 0;
   virtual bool IsInstantDungeonGroupNotice(int groupIndex) = 0;
+  // MirelInDunNotice.IsDungeonNoticeGroupType: a notice of the dungeon kind
+  // (day 0, one 1, three 2).
+  virtual bool IsInstantDungeonGroupTypeNotice(int groupType) = 0;
   // MirelInDunNotice.SetClientDungeonOpenTime and SetClientDunegonRewardTime:
   // the player has seen the dungeon's opening, or its rewards.
   virtual void SetInstantDungeonOpenSeen(int dungeonId) = 0;

@@ -392,6 +392,11 @@ class ItemsFace {
   virtual std::int64_t SendInvenItemListForExchange(
       std::int64_t context, std::int32_t invenType,
       std::function<void(const KVNF::sc_management_item_list_res&)> onAnswer) = 0;
+  // MirelItemQueryManager.SendInvenItemList(type, onAnswer, sort slot 0, no
+  // tower check): one inventory's item list asked for; `onAnswer` hears its
+  // answer. The context, 0 when nothing went out (no item model).
+  virtual std::int64_t SendInvenItemList(std::int32_t invenType,
+                                         std::function<void(const KVNF::sc_management_item_list_res&)> onAnswer) = 0;
   // MirelItemChangeControl.NetSendItemEquipRequest(item, mode, onStart,
   // onFinish): equips the item (a top message while its cool time runs, a
   // confirmation first for an item that would lose tradability).

@@ -181,6 +181,9 @@ class PlatformFace {
                                        int trigger) = 0;
   virtual bool IsReservePushNotification(int pushId) = 0;
   virtual void CancelPushNotification(int pushId) = 0;
+  // MenualExcutePushNotificationsByPushId: hands the reservation of the
+  // push id, when there is one, to the device now, with its stored delay.
+  virtual void MenualExcutePushNotificationsByPushId(int pushId) = 0;
 
   // ---- MirelAudioManager ----
   // Singleton<MirelAudioManager>.IsCheckInstance: the sound manager exists.

@@ -28,6 +28,7 @@
 #include "features/dungeons/ui/tower/UITowerRewardPanel.h"
 #include "features/dungeons/ui/tower/UITowerRewardStatusTemplate.h"
 #include "net/connector/records/control.pb.h"
+#include "net/session/MirelEnterPacketContext.h"
 #include "net/connector/records/control_content.pb.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/ViewTemplates.h"
@@ -63,6 +64,11 @@ MirelDungeons::MirelDungeons() {
   };
   play.end = [this] { bossClearStep_.reset(); };
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, std::move(play));
+}
+
+void MirelDungeons::ClearInstantDungeon() {
+  maze_.SetHUDInstantMazeMode(MirelEnterPacketContext::getDefault()->loadedCapsuleGUID());
+  instant_.Clear();
 }
 
 void MirelDungeons::SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& dungeon) {

@@ -59,7 +59,9 @@ class MirelDungeons final : public DungeonsFace {
   // ---- the instant-dungeon manager ----
   bool HasInstantDungeonManager() override { return instant_.bInit(); }
   void SendDungeonExitReq() override { instant_.SendDungeonExitReq(nullptr); }
-  void ClearInstantDungeon() override { instant_.Clear(); }
+  // The relay start's reset: the maze HUD mode by the capsule entered, then
+  // the instant dungeon's state.
+  void ClearInstantDungeon() override;
   bool IsAreaInstantDungeon() override { return instant_.IsAreaInstantDungeon(); }
   void ShowExistDungeonPopup() override { instant_.ShowExistDungeonPopup(); }
   bool IsPlayDungeon() override { return instant_.IsPlayDungeon(); }

@@ -370,6 +370,11 @@ std::int64_t MirelItems::SendInvenItemListForExchange(
   return manager_.SendInvenItemListForExchange(context, static_cast<InvenType>(invenType), std::move(onAnswer));
 }
 
+std::int64_t MirelItems::SendInvenItemList(std::int32_t invenType,
+                                           std::function<void(const KVNF::sc_management_item_list_res&)> onAnswer) {
+  return manager_.SendInvenItemList(static_cast<InvenType>(invenType), std::move(onAnswer), 0, false);
+}
+
 int MirelItems::AddUpdateResourceItemsEvent(std::function<void(int, std::int64_t)> onUpdate) {
   return manager_.ItemCommon().AddUpdateResourceItemsEvent(std::move(onUpdate));
 }

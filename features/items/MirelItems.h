@@ -83,6 +83,8 @@ class MirelItems final : public ItemsFace {
   std::int64_t SendInvenItemListForExchange(
       std::int64_t context, std::int32_t invenType,
       std::function<void(const KVNF::sc_management_item_list_res&)> onAnswer) override;
+  std::int64_t SendInvenItemList(std::int32_t invenType,
+                                 std::function<void(const KVNF::sc_management_item_list_res&)> onAnswer) override;
   // Equips with the client's checks: a cool time refuses, a tradeable item
   // asks first.
   void NetSendItemEquipRequest(const KVNF::InvenItem& item, int equipmentMode, std::function<void()> onStart,

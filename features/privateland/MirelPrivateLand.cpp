@@ -71,6 +71,8 @@ MirelPrivateLand::MirelPrivateLand() {
        [](bool active) {
          if (auto* panel = UI::PrivateLand::Editing::UIPrivateLandEditing::Get()) panel->SetPlacementControllerActive(active);
        }});
+  Data::PrivateLand::Main::SetEditingForObjectTest(
+      [] { return UI::PrivateLand::Editing::UIPrivateLandEditing::IsEditingHouse(); });
   ::Interaction::InteractionObjects::Install();
   Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::PrivateLand::SelectObjectDragTargetWait>();
   Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::PrivateLand::SelectObjectMoveTile>();
@@ -157,6 +159,7 @@ void MirelPrivateLand::SetGatherObjectListLayout(int index) {
 }
 
 MirelPrivateLand::~MirelPrivateLand() {
+  Data::PrivateLand::Main::SetEditingForObjectTest(nullptr);
   UIPrivateLandDefault::CloseAll(true);
   UI::PrivateLand::UIHUDPrivateLandGatherObjectList::CloseAll(true);
   UI::PrivateLand::GameMachineIngameOwner::UIPrivateLandGameMachineIngameOwner::CloseAll(true);

@@ -150,6 +150,8 @@ void RecordingCombat::ShowSummonMonsterSlotIcon(int slot, bool show, int actorKe
 
 void RecordingCombat::HideRewardBoxHelpMsg() { Note("HideRewardBoxHelpMsg"); }
 
+void RecordingCombat::HideBossAppearTimeGageHelpMessage() { Note("HideBossAppearTimeGageHelpMessage"); }
+
 void RecordingCombat::SetTrail(int dropType, const engine::Vector3& startPosition) {
   Note("SetTrail", dropType, startPosition.x, startPosition.y, startPosition.z);
 }

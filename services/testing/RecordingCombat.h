@@ -85,6 +85,7 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   void SetSkillHudShowMode(int flag, bool on) override;
   void ShowSummonMonsterSlotIcon(int slot, bool show, int actorKey) override;
   void HideRewardBoxHelpMsg() override;
+  void HideBossAppearTimeGageHelpMessage() override;
   void SetTrail(int dropType, const engine::Vector3& startPosition) override;
   void ChangeSkillHudPrologue(bool value) override;
 

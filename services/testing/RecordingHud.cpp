@@ -519,6 +519,11 @@ bool RecordingHud::IsInstantDungeonNotice(int dungeonId) {
          instantDungeonNotices.end();
 }
 
+bool RecordingHud::IsInstantDungeonGroupTypeNotice(int groupType) {
+  return std::find(instantDungeonGroupTypeNotices.begin(), instantDungeonGroupTypeNotices.end(), groupType) !=
+         instantDungeonGroupTypeNotices.end();
+}
+
 bool RecordingHud::IsInstantDungeonGroupNotice(int groupIndex) {
   return std::find(instantDungeonGroupNotices.begin(), instantDungeonGroupNotices.end(), groupIndex) !=
          instantDungeonGroupNotices.end();

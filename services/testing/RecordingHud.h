@@ -56,9 +56,11 @@ class RecordingHud : public HudFace, public RecordingDouble {
   // The instant dungeons and groups whose notice is lit; seeing and the
   // list reply are noted (InstantDungeonOpenSeen(id),
   // InstantDungeonRewardSeen(id), InstantDungeonListNotice()).
-  std::vector<int> instantDungeonNotices, instantDungeonGroupNotices;
+  std::vector<int> instantDungeonNotices, instantDungeonGroupNotices, instantDungeonGroupTypeNotices;
   bool IsInstantDungeonNotice(int dungeonId) override;
   bool IsInstantDungeonGroupNotice(int groupIndex) override;
+  // True for the kinds in instantDungeonGroupTypeNotices.
+  bool IsInstantDungeonGroupTypeNotice(int groupType) override;
   void SetInstantDungeonOpenSeen(int dungeonId) override;
   void SetInstantDungeonRewardSeen(int dungeonId) override;
   void OnInstantDungeonListNotice(const KVNF::sc_instance_dungeon_list_res& result) override;

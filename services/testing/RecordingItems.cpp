@@ -32,6 +32,14 @@ std::int64_t RecordingItems::SendInvenItemListForExchange(
   return context > 0 ? context : static_cast<std::int64_t>(itemLists.size());
 }
 
+std::int64_t RecordingItems::SendInvenItemList(
+    std::int32_t invenType, std::function<void(const KVNF::sc_management_item_list_res&)> onAnswer) {
+  Note("SendInvenItemList", invenType);
+  if (!hasItemQueryManager) return 0;
+  itemLists.push_back({0, invenType, std::move(onAnswer)});
+  return static_cast<std::int64_t>(itemLists.size());
+}
+
 std::int64_t RecordingItems::SendItemInfo(const KVNF::cs_management_item_info_req& req,
                                           std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer,
                                           bool busyIndicator) {

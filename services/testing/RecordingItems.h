@@ -226,6 +226,9 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   std::int64_t SendInvenItemListForExchange(
       std::int64_t context, std::int32_t invenType,
       std::function<void(const KVNF::sc_management_item_list_res&)> onAnswer) override;
+  // Notes "SendInvenItemList(type)" and keeps the answer in itemLists.
+  std::int64_t SendInvenItemList(std::int32_t invenType,
+                                 std::function<void(const KVNF::sc_management_item_list_res&)> onAnswer) override;
   void NetSendItemEquipRequest(const KVNF::InvenItem&, int equipmentMode, std::function<void()> onStart,
                                std::function<void()> onFinish) override;
   bool inventoryPanelShown = false;

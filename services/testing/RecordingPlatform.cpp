@@ -186,6 +186,12 @@ bool RecordingPlatform::IsReservePushNotification(int pushId) { return pushReser
 
 void RecordingPlatform::CancelPushNotification(int pushId) { pushReservations.erase(pushId); }
 
+void RecordingPlatform::MenualExcutePushNotificationsByPushId(int pushId) {
+  const auto it = pushReservations.find(pushId);
+  Note("MenualExcutePushNotificationsByPushId", pushId,
+       it == pushReservations.end() ? std::int64_t{-1} : it->second.delaySeconds);
+}
+
 bool RecordingPlatform::HasAudioManager() { return hasAudioManager; }
 
 void RecordingPlatform::Play2dShot(std::string_view path) { played.emplace_back(path); }

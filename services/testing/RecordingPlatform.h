@@ -100,6 +100,9 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
                                int trigger) override;
   bool IsReservePushNotification(int pushId) override;
   void CancelPushNotification(int pushId) override;
+  // Notes "MenualExcutePushNotificationsByPushId(id,delay)" with the
+  // reservation's delay (-1 without a reservation).
+  void MenualExcutePushNotificationsByPushId(int pushId) override;
   bool isWebviewOpened = false;
   std::map<int, PushReservation> pushReservations;
 

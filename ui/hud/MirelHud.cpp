@@ -132,6 +132,10 @@ bool MirelHud::IsInstantDungeonGroupNotice(int groupIndex) {
   MirelInDunNotice* notice = MirelNoticeManager::GetCustum<MirelInDunNotice>();
   return notice && notice->IsDungeonNoticeIndex(groupIndex);
 }
+bool MirelHud::IsInstantDungeonGroupTypeNotice(int groupType) {
+  MirelInDunNotice* notice = MirelNoticeManager::GetCustum<MirelInDunNotice>();
+  return notice && notice->IsDungeonNoticeGroupType(static_cast<MirelInDunNotice::IndunGroupType>(groupType));
+}
 void MirelHud::SetInstantDungeonOpenSeen(int dungeonId) {
   if (MirelInDunNotice* notice = MirelNoticeManager::GetCustum<MirelInDunNotice>()) {
     notice->SetClientDungeonOpenTime(dungeonId);

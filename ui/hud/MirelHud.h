@@ -41,6 +41,7 @@ class MirelHud final : public HudFace {
   bool IsMazeDungeonNotice(int dungeonType) override;
   bool IsInstantDungeonNotice(int dungeonId) override;
   bool IsInstantDungeonGroupNotice(int groupIndex) override;
+  bool IsInstantDungeonGroupTypeNotice(int groupType) override;
   void SetInstantDungeonOpenSeen(int dungeonId) override;
   void SetInstantDungeonRewardSeen(int dungeonId) override;
   void OnInstantDungeonListNotice(const KVNF::sc_instance_dungeon_list_res& result) override;

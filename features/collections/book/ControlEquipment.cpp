@@ -24,6 +24,7 @@
 
 namespace {
 constexpr int kCharInven = 2;
+constexpr int kHousingInven = 8;
 }  // namespace
 
 void ControlEquipment::Show(const std::string& tab) {
@@ -126,7 +127,10 @@ void ControlEquipment::Refresh(int group_key) {
 
 bool ControlEquipment::HasRegistrableItem(const Data::PictorialBook::IDataPictorial& entry, int itemKey,
                                           const std::vector<int>* rarities) const {
-  const auto* owned = ItemsFace::Get().GetInvenItemList(kCharInven);
+  // A housing entry takes objects from the housing inventory, any other
+  // entry items from the character's bag.
+  const bool housing = _selectedTab == PictorialGroupTabs::kTabHousing;
+  const auto* owned = ItemsFace::Get().GetInvenItemList(housing ? kHousingInven : kCharInven);
   if (!owned || !rarities) return false;
   const auto allows = [rarities](int rarity) {
     return std::find(rarities->begin(), rarities->end(), rarity) != rarities->end();
@@ -166,20 +170,20 @@ void ControlEquipment::ClickEntry(int index) {
   const auto& entry = _groupItems[static_cast<std::size_t>(index)];
   const int itemKey = Data::PictorialBook::TargetPictorialItem::GetPictorialItemKey(entry.get());
   const int slot = entry->CollectNumber();
+  // A housing object's page opens at once: it reads the housing inventory
+  // itself.
+  if (_selectedTab == PictorialGroupTabs::kTabHousing) {
+    auto node = Shortcut::Popup::UIPopupOpen::Get();
+    node->AddContens<UI::Common::PopupWindow::ContextPopupPictorialPrivateLandObject>()->Set(itemKey, groupKey, slot);
+    node->Execute();
+    return;
+  }
   // The slot's owned candidates come with the reply, into the item target,
   // before the entry's page opens.
   KVNF::cs_collection_book_list_req req;
   req.set_context(0);
   req.set_group_key(groupKey);
   req.set_slotnum(slot);
-  // A housing object's page opens at once; the reply fills it in.
-  if (_selectedTab == PictorialGroupTabs::kTabHousing) {
-    Network::Pictorial::ReturnPictorialBookList::Send(&req, nullptr);
-    auto node = Shortcut::Popup::UIPopupOpen::Get();
-    node->AddContens<UI::Common::PopupWindow::ContextPopupPictorialPrivateLandObject>()->Set(itemKey, groupKey, slot);
-    node->Execute();
-    return;
-  }
   Network::Pictorial::ReturnPictorialBookList::Send(&req, [itemKey, groupKey, slot](const KVNF::sc_collection_book_list_res&) {
     auto node = Shortcut::Popup::UIPopupOpen::Get();
     node->AddContens<UI::Common::PopupWindow::ContextPopupPictorialItem>()->Set(itemKey, groupKey, slot);

@@ -139,6 +139,9 @@ TEST_F(ControlMonsterTest, AReplyListsTheFloorsTopDownAndSortsTheMonsters) {
   UIPictorialItem* question = book->GetUICollectionPanel()->GetTowerCollectionItem(0);
   ASSERT_NE(question, nullptr);
   EXPECT_TRUE(question->ImageQuestion->activeSelf());
+  platform.played.clear();
+  question->OnClick();
+  EXPECT_TRUE(platform.played.empty()) << "an undiscovered monster takes no tap";
   EXPECT_EQ(ControlMonster::LevelText(tab.FieldMonsters()[0]), "Lv.1~2");
 }
 

@@ -12,6 +12,7 @@
 #include "services/PlatformFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UIPopupWindow.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
 constexpr int FLAG_USE_BUTTON_TYPE_EXCHANGE = 2;  // ToolTipShortCut flag
@@ -28,7 +29,10 @@ void PictorialRegistActions::ShowTwin(const KVNFCopyClass::InvenItem& item, cons
   request.shortCutFlag = FLAG_USE_BUTTON_TYPE_EXCHANGE;
   request.shortCutEvent = [] {
     UI::Common::PopupWindow::UIPopupWindow::CloseAll(true);
-    if (UIPictorialBookPanel* book = UIPictorialBookPanel::GetDefault()) book->OnClickTopBarBackBtn();
+    // The book closes whole, so that the exchange opens in its place.
+    if (UIPictorialBookPanel::GetDefault()) {
+      if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->Hide(true, true);
+    }
   };
   request.onClose = std::move(onClose);
   const engine::Vector3 at = anchor.marker ? anchor.marker->position() : tooltips.TooltipPosition();

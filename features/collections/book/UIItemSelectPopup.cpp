@@ -45,6 +45,10 @@ UIItemSelectPopup* UIItemSelectPopup::Build(engine::Transform* parent) {
   return popup;
 }
 
+namespace {
+constexpr int kCharInven = 2;
+}  // namespace
+
 UIItemSelectPopup::UIItemSelectPopup() = default;
 UIItemSelectPopup::~UIItemSelectPopup() = default;
 
@@ -97,6 +101,8 @@ void UIItemSelectPopup::OnClickItem(int index) {
   ItemIconTooltipRequest request;
   request.item = std::make_shared<KVNFCopyClass::InvenItem>(item);
   request.parent = transform();
+  // The tooltip's lock button works on the character's bag.
+  request.lockInvenType = kCharInven;
   tooltips.ShowItemIconTwinTooltip(request);
   if (engine::Button* ok = ButtonOk.Get()) ok->SetInteractable(!CollectionSlotRule::IsLocked(item));
 }

@@ -78,6 +78,7 @@ TEST_F(UIItemSelectPopupTest, APickShowsItsTooltipAndConfirmHandsItOverUnlessItI
   popup->OnClickItem(0);
   ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
   EXPECT_EQ(tooltips.lastIconTooltip->item->Id(), 1);
+  EXPECT_EQ(tooltips.lastIconTooltip->lockInvenType, 2) << "the lock button works on the bag";
   EXPECT_TRUE(popup->ButtonOk->interactable());
   popup->OnClickOkButton();
   EXPECT_EQ(confirmed, 1);

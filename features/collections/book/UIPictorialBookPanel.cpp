@@ -1,10 +1,15 @@
 #include "features/collections/book/UIPictorialBookPanel.h"
 
+#include "core/MirelHelper.h"
 #include "data/rows/GameWorldmapInfoData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/render/Light.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/ControlEquipment.h"
@@ -18,11 +23,13 @@
 #include "features/collections/book/UIPictorialSkillListPanel.h"
 #include "features/collections/book/UIPictorialTab.h"
 #include "features/collections/ui/CollectionLook.h"
+#include "services/InputCameraFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
+#include "services/WorldFace.h"
 #include "services/WorldMapFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/NoticeInfoPictorial.h"
@@ -51,6 +58,10 @@ void UIPictorialBookPanel::BuildTemplate(engine::SceneObject& root) {
   auto* panel = root.AddComponent<UIPictorialBookPanel>();
   engine::Transform* t = root.transform();
   UiParts::Panel(t, "Background", {1280, 720}, {0, 0}, CollectionLook::Panel(0.06f));
+  panel->MainCamBackGndRawImage = UiParts::Rect(t, "MainCamBackGndRawImage", {1280, 720})->AddComponent<engine::RawImage>();
+  panel->MainCamBackGndRawImage->sceneObject()->SetActive(false);
+  panel->acMoveOriginPos = UiParts::Rect(t, "acMoveOriginPos", {1, 1}, {0, -40});
+  panel->acMoveTargetPos = UiParts::Rect(t, "acMoveTargetPos", {1, 1}, {0, -40});
   engine::SceneObject* inner = UiParts::Rect(t, "PanelRoot", {1280, 640}, {0, -40});
   panel->PanelRoot = inner;
   engine::Transform* it = inner->transform();
@@ -159,7 +170,24 @@ void UIPictorialBookPanel::OnShow(ShowUIContentsParam* param, const std::vector<
   sceneObject()->SetActive(true);
   OnEnable();
   if (first) StartRoutine(PlaceMonsterTooltip());
-  if (param) param->TitleStr = StringsFace::Text("pictorialUI_config_1");
+  engine::SceneObject* root = PanelRoot.Get();
+  engine::SceneObject* from = acMoveOriginPos.Get();
+  engine::SceneObject* to = acMoveTargetPos.Get();
+  if (root && from) root->transform()->SetPosition(from->transform()->position());
+  if (param) {
+    param->TitleStr = StringsFace::Text("pictorialUI_config_1");
+    param->SetShowDelayEvent(MirelHelper::uiAnimShowTime + MirelHelper::uiAnimWaitShowTime, [] {});
+    if (root && to) {
+      param->AddShowAnimationParam(root, root->transform()->position(), to->transform()->position(),
+                                   MirelHelper::uiAnimShowTime, MirelHelper::uiAnimWaitShowTime,
+                                   engine::Ease::OutCubic, nullptr);
+    }
+  }
+  if (engine::RawImage* background = MainCamBackGndRawImage.Get()) {
+    InputCameraFace& camera = InputCameraFace::Get();
+    if (camera.GameCameraPosition()) background->SetTexture(camera.CaptureBlurBackGroundImage());
+    background->sceneObject()->SetActive(true);
+  }
   PictorialGroupTabs::ClassifyPictorialData();
   _currentSelectedFilterKey = -1;
   if (UIPictorialSelectPanel* select = _uiPictorialSelectPanel.Get()) {
@@ -172,6 +200,11 @@ void UIPictorialBookPanel::OnShow(ShowUIContentsParam* param, const std::vector<
 
 void UIPictorialBookPanel::OnHide(ShowUIContentsParam* /*param*/) {
   PictorialManager::SendUIInteractionPushFromPictorialBook(kHide);
+  WorldFace& world = WorldFace::Get();
+  if (world.HasDayControl()) {
+    world.EnableFocusSpotLight(true);
+    if (engine::Light* light = world.MainLight()) light->sceneObject()->SetActive(true);
+  }
   if (GetDefault() == this) ReleaseDefault();
 }
 

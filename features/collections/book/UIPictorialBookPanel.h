@@ -24,6 +24,7 @@ class UIPictorialSkillListPanel;
 class UIPictorialTab;
 namespace engine {
 class Button;
+class RawImage;
 class Transform;
 class RichTextLabel;
 class SceneObject;
@@ -47,6 +48,9 @@ class UIPictorialBookPanel : public KVUI::UITemplateBehaviour<UIPictorialBookPan
   static void BuildTemplate(engine::SceneObject& root);
   static void Open();
 
+  engine::Ref<engine::RawImage> MainCamBackGndRawImage;
+  // The root's entrance slides it from the origin marker to the target one.
+  engine::Ref<engine::SceneObject> acMoveOriginPos, acMoveTargetPos;
   engine::Ref<engine::SceneObject> PanelRoot;
   engine::Ref<engine::SceneObject> LeftBg;
   engine::Ref<UIPictorialSelectPanel> _uiPictorialSelectPanel;

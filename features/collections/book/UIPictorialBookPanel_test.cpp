@@ -25,6 +25,8 @@
 #include "data/rows/GameItemData.h"
 #include "data/rows/GamePictorialFilterData.h"
 #include "net/session/model/DataObserver.h"
+#include "features/collections/book/UIPictorialItem.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingTutorials.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 
@@ -48,9 +50,14 @@ class UIPictorialBookPanelTest : public PictorialBookWindowTestBed {
           {"filter_key": 2, "group_key": 303, "tab": "weapon", "tab_string": "t_weapon", "sort_1_string": "p2",
            "sort_2_string": "c3"},
           {"filter_key": 3, "group_key": 401, "tab": "equip-craft", "tab_string": "t_make", "sort_1_string": "p4",
-           "sort_2_string": "c4"}])")
+           "sort_2_string": "c4"},
+          {"filter_key": 4, "group_key": 501, "tab": "housing", "tab_string": "t_house", "sort_1_string": "p5",
+           "sort_2_string": "c5"}])")
+        .Add("GamePictorialItemRegistRarityData", R"([{"table_key": 7001, "group_key": 501, "rank_slot_array": [1]}])")
         .Add("GameItemData", R"([{"Key": 115, "stringIdx": "pp", "sort": "etc", "itemtype": "money",
-                                  "rarity": "normal", "stackMax": 0, "icon": "icon_pictorial_point"}])");
+                                  "rarity": "normal", "stackMax": 0, "icon": "icon_pictorial_point"},
+                                 {"Key": 7001, "stringIdx": "chair", "sort": "housing", "tier": 1, "rarity": "normal",
+                                  "stackMax": 1, "icon": "UI/i_chair"}])");
     OpenWindow();
   }
   void TearDown() override {
@@ -67,12 +74,67 @@ class UIPictorialBookPanelTest : public PictorialBookWindowTestBed {
     for (const auto* req : connector.SentOf<KVNF::cs_collection_book_list_req>()) out.push_back(req->group_key());
     return out;
   }
+  // An owned copy of the item: one, of rarity 1, neither locked nor placed.
+  static std::shared_ptr<KVNF::InvenItem> Owned(int key, std::int64_t id) {
+    auto item = std::make_shared<KVNF::InvenItem>();
+    item->mutable_item()->set_key(key);
+    item->mutable_item()->set_id(id);
+    item->mutable_item()->set_count(1);
+    KVNF::TextItem* rarity = item->add_property();
+    rarity->set_id(10);
+    rarity->set_fvalue(1.0f);
+    return item;
+  }
+  // The housing tab's reply of one unregistered entry of the chair in its
+  // first slot.
+  void ReceiveHousingEntry() {
+    KVNF::sc_collection_book_list_res res;
+    res.set_group_key(501);
+    KVNF::Collection_Item_RegistState& state = *res.mutable_collections()->add_registstate_units();
+    state.set_slotnum(1);
+    state.set_state(0);
+    state.mutable_item()->mutable_item()->set_key(7001);
+    manager.On_sc_collection_book_list_res(AGENTTYPE::FIELD, 0, res);
+    frames.Step(2);
+  }
   std::vector<std::string> Rows() {
     std::vector<std::string> out;
     for (const auto& row : book->Equipment()->IndexRows()) out.push_back(row.ParentID + "/" + row.MyID);
     return out;
   }
+
+  RecordingItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
 };
+
+TEST_F(UIPictorialBookPanelTest, AHousingEntrysRedDotLooksAtTheHousingInventoryOnly) {
+  items.invenLists[2] = {Owned(7001, 1)};
+  book->ShowPanelRoot(4);
+  frames.Step(2);
+  ReceiveHousingEntry();
+  UIPictorialItem* cell = book->GetUICollectionPanel()->GetCommonCollectionItemBy(0);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_FALSE(cell->ImageRedDot->activeSelf()) << "a copy in the bag does not count for a housing entry";
+
+  items.invenLists[2].clear();
+  items.invenLists[8] = {Owned(7001, 2)};
+  ReceiveHousingEntry();
+  cell = book->GetUICollectionPanel()->GetCommonCollectionItemBy(0);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_TRUE(cell->ImageRedDot->activeSelf()) << "the housing inventory's copy can be registered";
+}
+
+TEST_F(UIPictorialBookPanelTest, AHousingEntryOpensItsPageWithoutAskingTheServer) {
+  book->ShowPanelRoot(4);
+  frames.Step(2);
+  ReceiveHousingEntry();
+  const std::size_t sent = connector.SentOf<KVNF::cs_collection_book_list_req>().size();
+  ControlEquipment* housing = book->ControllerOf("housing");
+  ASSERT_NE(housing, nullptr);
+  housing->ClickEntry(0);
+  EXPECT_EQ(housing->SelectedItemIndex(), 0);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_collection_book_list_req>().size(), sent) << "no slot request for a housing entry";
+}
 
 TEST_F(UIPictorialBookPanelTest, BackFromACategoryRefreshesTheNoticesAndTheNextCategoryShowsOnlyItsTabs) {
   EXPECT_EQ(ListContexts(), (std::vector<std::int64_t>{7}));

@@ -213,9 +213,14 @@ void UIPictorialItem::SetRedDot(bool on) { SetActive(ImageRedDot, on); }
 void UIPictorialItem::SetQuestionImage(bool on) { SetActive(ImageQuestion, on); }
 
 void UIPictorialItem::SetOnClick(Click callback, const std::string& sound_path) {
+  // No handler: the entry takes no tap, and a tap plays nothing.
+  if (!callback) {
+    _onClickListener = nullptr;
+    return;
+  }
   const std::string sound = sound_path.empty() ? std::string(kDefaultClick) : sound_path;
   _onClickListener = [callback = std::move(callback), sound] {
-    if (callback) callback();
+    callback();
     PlatformFace::PlayIfPresent(sound);
   };
 }

@@ -151,6 +151,8 @@ int UIPictorialPanel::Count(int list) const {
 }
 
 void UIPictorialPanel::SetData(int pointCur, int pointMax) {
+  // A reply that carries no points (a slot's list) leaves the group's shown.
+  if (pointCur == 0 && pointMax == 0) return;
   _pointCur = pointCur;
   _pointMax = pointMax;
   UiParts::SetText(TextPpAmount.Get(), CompositeFormat::Format("{0} / {1}", {pointCur, pointMax}));

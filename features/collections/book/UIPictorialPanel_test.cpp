@@ -53,9 +53,9 @@ TEST_F(UIPictorialPanelTest, PointsShowAsToldAndDiffsAddToThem) {
   board->SetDataDiff(2);
   EXPECT_EQ(board->TextPpAmount->text(), "5 / 10");
   board->SetData(0, 0);
-  EXPECT_EQ(board->TextPpAmount->text(), "0 / 0") << "a group without points shows none of the last";
-  board->SetDataDiff(0);
-  EXPECT_EQ(board->TextPpAmount->text(), "0 / 0");
+  EXPECT_EQ(board->TextPpAmount->text(), "5 / 10") << "a reply without points leaves the shown ones";
+  board->SetDataDiff(1);
+  EXPECT_EQ(board->TextPpAmount->text(), "6 / 10") << "a diff adds to the kept value";
 }
 
 TEST_F(UIPictorialPanelTest, AnEmptyFillEmptiesTheListAndTheModeChoosesTheLists) {

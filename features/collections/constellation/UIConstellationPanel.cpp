@@ -24,6 +24,7 @@
 #include "features/collections/ui/CollectionLook.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/MirelNetworkFieldServer.h"
+#include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
@@ -32,6 +33,7 @@
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
@@ -144,6 +146,8 @@ void UIConstellationPanel::BuildTemplate(engine::SceneObject& root) {
                                             CollectionLook::kLabelFont, &label);
   panel->_resetBtnText = label;
   panel->_resetCountText = UiParts::RichLabel(panel->_resetBtn->transform(), "ResetCount", {200, 24}, {0, 40}, 18);
+  panel->_resetIcon._image =
+      UiParts::Panel(panel->_resetBtn->transform(), "ResetItemIcon", {28, 28}, {-96, 40}, CollectionLook::Panel(1.0f));
   panel->_loadingImage = UiParts::Panel(t, "Loading", {1280, 720}, {0, 0}, CollectionLook::Panel(0.1f))->sceneObject();
   panel->_fullScreenImage =
       UiParts::Panel(t, "FullScreenImage", {1280, 720}, {0, 0}, CollectionLook::Panel(0.0f))->sceneObject();
@@ -176,15 +180,21 @@ void UIConstellationPanel::Awake() {
         [](engine::Transform* parent) { return UIConstellationSlotItem::Build(parent, 0)->sceneObject(); });
   }
   if (engine::Button* select = _selectBtn.Get()) {
-    select->onClick.Add([self] {
+    EngineEventExtensions::AddListener(select->onClick, [self] {
       if (UIConstellationPanel* p = self.Get()) p->OnClickSelect();
-    });
+    }, UISoundType::ButtonClick);
   }
   if (engine::Button* reset = _resetBtn.Get()) {
-    reset->onClick.Add([self] {
+    EngineEventExtensions::AddListener(reset->onClick, [self] {
       if (UIConstellationPanel* p = self.Get()) p->OnClickReset();
-    });
+    }, UISoundType::ButtonClick);
   }
+  _resetIcon.LoadSpriteAsync(ItemIconPath(GameSystemValueData::GetValueById(kResetItemId)), nullptr);
+}
+
+void UIConstellationPanel::OnDestroy() {
+  _resetIcon.Release();
+  KVUI::UITemplateBehaviour<UIConstellationPanel>::OnDestroy();
 }
 
 void UIConstellationPanel::OnEnable() {
@@ -462,7 +472,7 @@ void UIConstellationPanel::OnTouchSlot(int position) {
   if (locked) {
     const std::string pattern = StringsFace::Text("con_needlv");
     HudFace::Get().OpenTopMessage(Fill(pattern, {_slotDataList[position]->conditionValue02_i}), 2.0f, 0);
-  } else if (_selectedSkillKey != -1) {
+  } else if (_selectedSkillKey != -1 && ActorsFace::Get().HasControlActor()) {
     SendChange(M::PROTO_SKILLCHANGE_ID_SLOTSAVE, _selectedSkillKey, position + 1);
   }
   ClearSelection(true);
@@ -559,7 +569,7 @@ bool UIConstellationPanel::HasSlotSkill(int skillKey) const {
 
 void UIConstellationPanel::SetLayout(ModeType mode) {
   const bool chosenMode = mode == ModeType::SelectedContellation;
-  if (engine::Button* b = _resetBtn.Get()) b->sceneObject()->SetActive(_isSelectedConstellation && chosenMode);
+  if (engine::Button* b = _resetBtn.Get()) b->sceneObject()->SetActive(_isSelectedConstellation);
   UiParts::Show(_nextPageBg.Get(), chosenMode);
   UiParts::Show(_prevPageBg.Get(), !chosenMode);
   UiParts::Show(_talentSlotArea.Get(), chosenMode);

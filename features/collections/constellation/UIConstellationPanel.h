@@ -14,6 +14,7 @@
 #include "net/connector/records/collection_book.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/skill.pb.h"
+#include "ui/framework/MirelImage.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
@@ -69,6 +70,8 @@ class UIConstellationPanel : public KVUI::UITemplateBehaviour<UIConstellationPan
   engine::Ref<engine::RectTransform> _SkillRectNext, _SkillRectPrev, _LeftSideGlowBgRectNext, _LeftSideGlowBgRectPrev;
   engine::Ref<engine::RichTextLabel> _nameText, _selectBtnText, _resetBtnText, _resetCountText;
   engine::Ref<engine::Button> _selectBtn, _resetBtn;
+  // The reset item's icon on the reset button.
+  MirelImage _resetIcon;
   std::vector<engine::Ref<engine::SceneObject>> _backgrounds;
   // The preview list: a recycling list over its scroll area, cells made
   // from the "UIConstellationSlotItem" template in the area's content.
@@ -117,6 +120,7 @@ class UIConstellationPanel : public KVUI::UITemplateBehaviour<UIConstellationPan
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void MakePreviewList();

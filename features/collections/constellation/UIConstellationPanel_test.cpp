@@ -65,7 +65,7 @@ class ConstellationWindowTest : public widgets_test::WidgetsTestBed {
           {"id": 167, "keyString": "constellationResetItemNum", "value": 2},
           {"id": 168, "keyString": "constellationCoinItem", "value": 901}])")
         .Add("GameItemData", R"([
-          {"Key": 900, "stringIdx": "reset_stone", "sort": "etc", "itemtype": "etc", "rarity": "normal", "stackMax": 99},
+          {"Key": 900, "icon": "Item/reset_stone", "stringIdx": "reset_stone", "sort": "etc", "itemtype": "etc", "rarity": "normal", "stackMax": 99},
           {"Key": 112, "icon": "Item/star_dust", "stringIdx": "star_dust", "sort": "etc", "itemtype": "etc", "rarity": "normal", "stackMax": 99}])")
         .Open();
     GameConstellationData::ReadAll();
@@ -74,6 +74,8 @@ class ConstellationWindowTest : public widgets_test::WidgetsTestBed {
                      {"con_growthBtnText", "Grow"}};
     MirelPlayer::constellationCoin = 50;
     MirelPlayer::dicHaveCommonItem[900] = 2;
+    actors.controlActorId = 1;
+    actors.spawned[1] = {};
   }
   void TearDown() override {
     UIResetContentsPopup::Hide();
@@ -253,6 +255,42 @@ TEST_F(ConstellationWindowTest, PickingATalentAndTouchingSlotsSendsSlotSavesOrTe
   EXPECT_EQ(Changes()[2]->value(), 2);
 }
 
+TEST_F(ConstellationWindowTest, TutorialsFindThePreviewCellsAndTalentEntriesByTheirPlace) {
+  UIConstellationPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  AnswerInfo(0);
+  ASSERT_NE(panel->PreviewCell(1), nullptr);
+  ASSERT_EQ(panel->_uiActivatedTalentScrollItemList.size(), 2u);
+  ITutorialDynamicItem* cell = panel->PreviewCell(1);
+  ITutorialDynamicItem* entry = Entry(panel, 1);
+  EXPECT_EQ(std::get<int>(cell->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, "")), 1);
+  EXPECT_EQ(std::get<int>(entry->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, "")), 1)
+      << "the second entry, counted from 0";
+  EXPECT_EQ(std::get<int>(cell->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, "")), -1);
+  EXPECT_EQ(std::get<int>(entry->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyString, "")), -1);
+}
+
+TEST_F(ConstellationWindowTest, WithoutThePlayersActorATouchedSlotOnlyDropsThePick) {
+  UIConstellationPanel* panel = OpenChosenWolf();
+  ASSERT_NE(panel, nullptr);
+  actors.spawned.clear();
+  Entry(panel, 1)->acToggleButton->onClick.Invoke();
+  ASSERT_EQ(panel->SelectedSkillKey(), 1002);
+  Slot(panel, 0)->acSelectBtn->onClick.Invoke();
+  EXPECT_TRUE(Changes().empty()) << "nothing is saved without the player's actor";
+  EXPECT_EQ(panel->SelectedSkillKey(), -1);
+  EXPECT_TRUE(Slot(panel, 0)->IsShowRemoveButton());
+}
+
+TEST_F(ConstellationWindowTest, TheResetButtonStaysWithAChosenConstellationAndShowsTheResetItemsIcon) {
+  UIConstellationPanel* panel = OpenChosenWolf();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(ShownPart(panel->_resetBtn));
+  panel->ChangeMode(UIConstellationPanel::ModeType::PreviewList);
+  EXPECT_TRUE(ShownPart(panel->_resetBtn)) << "the preview list keeps the reset of the chosen one";
+  EXPECT_EQ(panel->_resetIcon.ImagePath(), "Item/reset_stone.png");
+}
+
 TEST_F(ConstellationWindowTest, AChangeReplyPlaysTheEquipEffectOnTheNewSlotAndTheLevelUpOnTheRaisedTalent) {
   UIConstellationPanel* panel = OpenChosenWolf();
   ASSERT_NE(panel, nullptr);
@@ -316,6 +354,8 @@ TEST_F(ConstellationWindowTest, TheEffectsAndPicksPlayTheirSounds) {
       {"a talent's select frame hidden", [&] { Entry(panel, 1)->OnSelectFrame(false); }, {}},
       {"a touch on a constellation not picked", [&] { panel->PreviewCell(1)->OnClickNonSelected(); },
        {"event:/es2d/ui/select_tab"}},
+      {"the select button", [&] { panel->_selectBtn->onClick.Invoke(); }, {"event:/es2d/ui/UI_common_click"}},
+      {"the reset button", [&] { panel->_resetBtn->onClick.Invoke(); }, {"event:/es2d/ui/UI_common_click"}},
   };
   for (const Case& c : cases) {
     platform.played.clear();
@@ -494,12 +534,16 @@ TEST_F(ConstellationWindowTest, TheResetPopupShowsOnlyWhatItIsGiven) {
   EXPECT_FALSE(popup->_itemCountText1->sceneObject()->activeSelf()) << "a second item without an icon is hidden";
   popup->SetContentsData("d", "t", "3", "UI/a.png", "", "UI/b.png");
   EXPECT_FALSE(popup->_itemCountText1->sceneObject()->activeSelf());
+  platform.played.clear();
   popup->_positiveBtn->onClick.Invoke();
   EXPECT_EQ(runs, 10) << "a refill replaces the action: one touch, one reset";
+  EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_common_click"});
   popup->DeActivePositiveBtn();
   EXPECT_FALSE(popup->_positiveBtn->interactable());
+  platform.played.clear();
   popup->_closeBtn->onClick.Invoke();
   EXPECT_EQ(UIResetContentsPopup::GetDefault(), nullptr);
+  EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_window_close"});
 }
 
 }  // namespace

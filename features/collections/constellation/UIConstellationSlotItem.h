@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "services/ITutorialDynamicItem.h"
 #include "ui/framework/MirelImage.h"
 
 class GameConstellationData;
@@ -19,7 +21,7 @@ class Transform;
 // big icon and name in a selected or an unselected look, and a mark when
 // it is the chosen one. A touch on the unselected look reports the cell's
 // position to the window and selects the cell.
-class UIConstellationSlotItem : public engine::Behaviour {
+class UIConstellationSlotItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   static constexpr const char* kSelectSound = "event:/es2d/ui/select_tab";
   static UIConstellationSlotItem* Build(engine::Transform* parent, float y);
@@ -37,8 +39,10 @@ class UIConstellationSlotItem : public engine::Behaviour {
   void OnClickNonSelected();
   int Index() const { return _index; }
   int ConstellationKey() const { return _constellationSkillKey; }
-  // The tutorial's dynamic item question: the position for the index compare type, else -1.
-  int GetTutorialIndex(bool indexType) const { return indexType ? _index : -1; }
+  // The tutorial's dynamic item question: the position for INDEX, else -1.
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& /*tag_id*/) override {
+    return valueType == kIndex ? _index : -1;
+  }
 
  private:
   int _index = -1;

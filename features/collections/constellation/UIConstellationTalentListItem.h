@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "features/collections/constellation/UIConstellationModeType.h"
+#include "services/ITutorialDynamicItem.h"
 #include "ui/framework/MirelImage.h"
 
 class GameSkillSPControlData;
@@ -23,7 +24,7 @@ class Transform;
 // the select toggle and the mark of a talent that sits in a slot. The
 // entries are copies of one template kept in the window's pool; Hide
 // forgets the callbacks before an entry goes back.
-class UIConstellationTalentListItem : public engine::Behaviour {
+class UIConstellationTalentListItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   static constexpr const char* kEmptySkillKey = "skUI_emptySkill";
   static constexpr const char* kLevelUpText = "skUILvUp_SPpopupBtn";
@@ -70,7 +71,11 @@ class UIConstellationTalentListItem : public engine::Behaviour {
   bool IsToggleOn() const { return _toggleOn; }
   int SkillKey() const { return _skillKey; }
   bool IsLevelUp() const { return _isLevelUp; }
-  int GetTutorialIndex(bool indexType) const { return indexType ? _index - 1 : -1; }
+  // The tutorial's dynamic item question: for INDEX the entry's place
+  // counted from 0, else -1.
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& /*tag_id*/) override {
+    return valueType == kIndex ? _index - 1 : -1;
+  }
 
  protected:
   void Awake() override;

@@ -7,6 +7,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/ui/CollectionLook.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 void UIResetContentsPopup::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
@@ -40,12 +41,14 @@ void UIResetContentsPopup::BuildTemplate(engine::SceneObject& root) {
 }
 
 void UIResetContentsPopup::Awake() {
-  if (engine::Button* close = _closeBtn.Get()) close->onClick.Add([] { Hide(); });
+  if (engine::Button* close = _closeBtn.Get()) {
+    EngineEventExtensions::AddListener(close->onClick, [] { Hide(); }, UISoundType::PopupClose);
+  }
   const engine::Ref<UIResetContentsPopup> self(this);
   if (engine::Button* positive = _positiveBtn.Get()) {
-    positive->onClick.Add([self] {
+    EngineEventExtensions::AddListener(positive->onClick, [self] {
       if (UIResetContentsPopup* popup = self.Get()) popup->OnClickPositive();
-    });
+    }, UISoundType::ButtonClick);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
@@ -51,19 +52,19 @@ UIStampInfoPanel* UIStampInfoPanel::Build(engine::Transform* parent) {
 void UIStampInfoPanel::Awake() {
   const engine::Ref<UIStampInfoPanel> self(this);
   if (engine::Button* b = ButtonChange.Get()) {
-    b->onClick.Add([self] {
+    EngineEventExtensions::AddListener(b->onClick, [self] {
       if (UIStampInfoPanel* p = self.Get()) p->OnClickChange();
-    });
+    }, UISoundType::ButtonClick);
   }
   if (engine::Button* b = ButtonReset.Get()) {
-    b->onClick.Add([self] {
+    EngineEventExtensions::AddListener(b->onClick, [self] {
       if (UIStampInfoPanel* p = self.Get()) p->OnClickReset();
-    });
+    }, UISoundType::ButtonClick);
   }
   if (engine::Button* b = StampLevelUpButton.Get()) {
-    b->onClick.Add([self] {
+    EngineEventExtensions::AddListener(b->onClick, [self] {
       if (UIStampInfoPanel* p = self.Get()) p->OnClickLevelUp();
-    });
+    }, UISoundType::ButtonClick);
   }
   UiParts::Write(acResetButtonText.Get(), "stamp_reset_button_text1");
   UiParts::Write(acPrevBtnText.Get(), "comn_back_ui");

@@ -18,9 +18,11 @@
 #include "features/collections/stamp/UIStampFoodItem.h"
 #include "features/collections/stamp/UIStampPanel.h"
 #include "features/collections/ui/CollectionLook.h"
+#include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 #include "ui/widgets/controls/UICommonLongPressController.h"
 #include "util/CompositeFormat.h"
 
@@ -86,9 +88,9 @@ void UIStampLevelUpPopup::SetUp() {
   _isInit = true;
   const engine::Ref<UIStampLevelUpPopup> self(this);
   if (engine::Button* confirm = acConfirmButton.Get()) {
-    confirm->onClick.Add([self] {
+    EngineEventExtensions::AddListener(confirm->onClick, [self] {
       if (UIStampLevelUpPopup* p = self.Get()) p->OnConfirm();
-    });
+    }, UISoundType::ButtonClick);
   }
   for (engine::Button* b : {acBgButton.Get(), acCloseButton.Get(), acCancelButton.Get()}) {
     if (!b) continue;
@@ -140,11 +142,19 @@ void UIStampLevelUpPopup::Show(const KVNF::StampInfo* stamp) {
   const auto type = GameStampTypeData::Find(_stampKey);
   const std::string name = type ? StringsFace::Text(type->Name.str()) : std::string();
   UiParts::SetText(acLevelUpDesc.Get(), CompositeFormat::Format(StringsFace::Text("stamp_levelup_info"), {name}));
-  // The food list comes from the owned common items, which the item
-  // subscriptions keep current.
+  // The food list comes from the owned common items; the raw material
+  // inventory is asked for again, and its answer builds the list anew.
   BuildFoodList();
   SetSlider();
   RefreshInfo();
+  const engine::Ref<UIStampLevelUpPopup> self(this);
+  ItemsFace::Get().SendInvenItemList(kRawMaterialInven, [self](const KVNF::sc_management_item_list_res&) {
+    UIStampLevelUpPopup* popup = self.Get();
+    if (!popup || !popup->IsShow()) return;
+    popup->BuildFoodList();
+    popup->SetSlider();
+    popup->RefreshInfo();
+  });
 }
 
 void UIStampLevelUpPopup::BuildFoodList() {

@@ -15,6 +15,7 @@
 #include "features/collections/stamp/UIStampDevelopPanel.h"
 #include "features/collections/ui/CollectionLook.h"
 #include "net/session/MirelNetworkFieldServer.h"
+#include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/WorldFace.h"
@@ -124,7 +125,15 @@ void UIStampPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::any
   Show(_panelDevelopBackGround, false);
   _curTab = Tab::Carve;
   if (M* manager = M::Get()) manager->SendStampListReq(M::TYPE_STAMP_LIST_TYPE_CARVED_LIST);
-  if (UIStampDevelopPanel* develop = _uiStampDevelopPanel.Get()) develop->WatchResetItems(true);
+  if (UIStampDevelopPanel* develop = _uiStampDevelopPanel.Get()) {
+    develop->WatchResetItems(true);
+    // The inventory's lists follow the server while the window shows; their
+    // answer brings the reset item's count.
+    const engine::Ref<UIStampDevelopPanel> tab(develop);
+    ItemsFace::Get().SendSubscribeReq(ItemsFace::kSubscribeInventory, [tab] {
+      if (UIStampDevelopPanel* d = tab.Get()) d->UpdateResetItem();
+    });
+  }
 }
 
 void UIStampPanel::OnHide(ShowUIContentsParam* /*param*/) {

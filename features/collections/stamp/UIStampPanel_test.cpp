@@ -27,6 +27,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
+#include "net/connector/records/items.pb.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
@@ -199,6 +200,10 @@ TEST_F(StampWindowTest, TheListReplyShowsTheCarveTabWithTheEquippedStampSelected
   EXPECT_TRUE(carve->StampCell(0)->IsActiveBg());
   EXPECT_EQ(carve->StampCell(0)->TextStampLevel->text(), "Lv. 4");
   EXPECT_EQ(carve->StampCell(1)->TextStampLevel->text(), "Lv. 1") << "a stamp not carved shows level 1";
+  ITutorialDynamicItem* third = carve->StampCell(2);
+  EXPECT_EQ(std::get<int>(third->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, "")), 2)
+      << "tutorials find a stamp cell by its place";
+  EXPECT_EQ(std::get<int>(third->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, "")), -1);
   EXPECT_EQ(panel->CurSelectStampKey(), 1);
   ASSERT_NE(panel->GetSelectStampInfo(), nullptr);
   EXPECT_EQ(panel->GetSelectStampInfo()->stamplvl(), 4);
@@ -494,7 +499,44 @@ TEST_F(StampWindowTest, TheResetIsAskedThenConfirmedWithWhatItGivesBack) {
   EXPECT_FALSE(UIResetContentsPopup::GetDefault()->_positiveBtn->interactable()) << "nothing to give back";
 }
 
+TEST_F(StampWindowTest, ShowingSubscribesTheInventoryAndItsAnswerRefreshesTheResetCount) {
+  items_.holdSubscriptions = true;
+  UIStampPanel* panel = DevelopGuard(3, {{9101, 3}});
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(items_.subscriptions.size(), 1u);
+  EXPECT_EQ(items_.subscriptions[0].queryType, ItemsFace::kSubscribeInventory);
+  UIStampInfoPanel* info = panel->_uiStampDevelopPanel->_uiStampInfoPanel.Get();
+  EXPECT_EQ(info->StampResetItemCount->text(), "<color=#e9877a>0</color>/1");
+  auto eraser = std::make_shared<KVNF::InvenItem>();
+  eraser->mutable_item()->set_key(8003);
+  eraser->mutable_item()->set_count(1);
+  items_.invenLists[2].push_back(eraser);
+  ASSERT_TRUE(items_.subscriptions[0].onAnswer);
+  items_.subscriptions[0].onAnswer();
+  EXPECT_EQ(info->StampResetItemCount->text(), "1/1") << "the subscription's answer brings the count";
+}
+
+TEST_F(StampWindowTest, TheInformationButtonsAndTheFeedingConfirmationClick) {
+  MirelPlayer::dicHaveCommonItem[7302] = 20;
+  UIStampPanel* panel = DevelopGuard(3, {});
+  ASSERT_NE(panel, nullptr);
+  panel->SetSelectStampInfo(Stamp(1, 3, 50));
+  UIStampInfoPanel* info = panel->_uiStampDevelopPanel->_uiStampInfoPanel.Get();
+  const std::vector<std::pair<const char*, std::function<void()>>> presses = {
+      {"reset", [&] { info->ButtonReset->onClick.Invoke(); }},
+      {"level up", [&] { info->StampLevelUpButton->onClick.Invoke(); }},
+      {"feeding confirmation", [&] { info->_uiStampLevelUpPopup->acConfirmButton->onClick.Invoke(); }},
+      {"change", [&] { info->ButtonChange->onClick.Invoke(); }},
+  };
+  for (const auto& [what, press] : presses) {
+    platform.played.clear();
+    press();
+    EXPECT_TRUE(platform.Played("event:/es2d/ui/UI_common_click")) << what;
+  }
+}
+
 TEST_F(StampWindowTest, TheLevelUpPopupFeedsNoMoreThanTheLevelsLeftNeed) {
+  items_.hasItemQueryManager = true;
   MirelPlayer::dicHaveCommonItem[7302] = 20;
   MirelPlayer::dicHaveCommonItem[7303] = 4;
   UIStampPanel* panel = DevelopGuard(3, {});
@@ -505,6 +547,11 @@ TEST_F(StampWindowTest, TheLevelUpPopupFeedsNoMoreThanTheLevelsLeftNeed) {
   UIStampLevelUpPopup* popup = info->_uiStampLevelUpPopup.Get();
   ASSERT_TRUE(popup->IsShow());
   ASSERT_EQ(popup->FoodList().size(), 1u) << "only stamp food is listed";
+  EXPECT_TRUE(items_.Has("SendInvenItemList(7)")) << "the raw materials are asked for";
+  ASSERT_FALSE(items_.itemLists.empty());
+  MirelPlayer::dicHaveCommonItem[7302] = 30;
+  items_.itemLists.back().onAnswer(KVNF::sc_management_item_list_res());
+  EXPECT_EQ(popup->FoodStackCount(), 1) << "the answer builds the list anew";
   // 250 experience to the top: 8 pieces of 30 and one for the last 10.
   EXPECT_EQ(popup->SliderCount->maxValue(), 9.0f);
   EXPECT_EQ(popup->FoodStackCount(), 1);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "services/ITutorialDynamicItem.h"
 #include "ui/framework/MirelImage.h"
 
 class GameStampTypeData;
@@ -20,10 +21,9 @@ class Transform;
 // name and level (level 1 while it is not carved), the equipped mark, the
 // selected background and the red dot. Its toggle reports (position, on)
 // to the carve tab.
-class UIStampScrollItem : public engine::Behaviour {
+class UIStampScrollItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   using onValueChangedListener = std::function<void(int index, bool on)>;
-  static constexpr int kCompareIndex = 1;
 
   static UIStampScrollItem* Build(engine::Transform* parent, engine::ToggleGroup* group, float y);
 
@@ -41,8 +41,10 @@ class UIStampScrollItem : public engine::Behaviour {
   void SetIsOn(bool on);
   void AddToggleListener(onValueChangedListener listener) { _valueChangedListener = std::move(listener); }
   void SetColorText() {}
-  // The tutorial's dynamic item question: the position for the index compare type, else -1.
-  int GetTutorialDynamicItemValue(int compareType) const { return compareType == kCompareIndex ? _index : -1; }
+  // The tutorial's dynamic item question: the position for INDEX, else -1.
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& /*tag_id*/) override {
+    return valueType == kIndex ? _index : -1;
+  }
   int Index() const { return _index; }
   int StampKey() const { return stampKey; }
   bool IsEquipped() const;

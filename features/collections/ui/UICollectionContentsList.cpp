@@ -8,6 +8,7 @@
 #include "features/collections/ui/UICollectionTitleMessage.h"
 #include "services/ServantsFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
@@ -144,6 +145,7 @@ void UICollectionContentsList::Hide() {
     if (UICollectionRegistPopup* popup = UICollectionRegistPopup::Get()) popup->Hide(false);
   }
   UICollectionStatFilterPopup::Hide();
+  TooltipsFace::Get().ClearTooltipPosition();
   sceneObject()->SetActive(false);
 }
 

@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "features/collections/ui/CollectionLook.h"
 #include "features/collections/ui/UICollectionStatFilterPopup.h"
 #include "services/PlatformFace.h"
@@ -25,13 +27,22 @@ constexpr const char* kConditionKeys[] = {"comn_all", "comn_not_complete", "comn
 void UICollectionInfoBoard::Build(engine::SceneObject& root, UICollectionInfoBoard*& board) {
   board = root.AddComponent<UICollectionInfoBoard>();
   engine::Transform* t = root.transform();
+  engine::SceneObject* conditions = UiParts::Rect(t, "ConditionToggleGroup", {420, 44}, {-240, 250});
+  auto* group = conditions->AddComponent<engine::ToggleGroup>();
+  group->SetAllowSwitchOff(false);
+  board->_toggleGroupCondition = group;
   for (int i = 0; i < 3; ++i) {
-    engine::RichTextLabel* label = nullptr;
     const std::string name = "ConditionToggle" + std::to_string(i);
-    board->_toggleCondition.emplace_back(UiParts::CaptionButton(t, name.c_str(), {130, 44}, {-380.0f + 140.0f * i, 250},
-                                                                CollectionLook::Panel(CollectionLook::kButtonShade),
-                                                                "Text", CollectionLook::kLabelFont, &label));
-    board->_textCondition.emplace_back(label);
+    engine::Image* back = UiParts::Panel(conditions->transform(), name, {130, 44}, {-140.0f + 140.0f * i, 0},
+                                         CollectionLook::Panel(CollectionLook::kButtonShade));
+    engine::Image* on = UiParts::Panel(back->transform(), "On", {130, 44}, {0, 0}, CollectionLook::Panel(0.6f));
+    auto* toggle = back->sceneObject()->AddComponent<engine::Toggle>();
+    toggle->SetGraphic(on);
+    toggle->SetIsOnWithoutNotify(i == 0);
+    toggle->SetGroup(group);
+    board->_toggleCondition.emplace_back(toggle);
+    board->_textCondition.emplace_back(
+        UiParts::RichLabel(back->transform(), "Text", {120, 40}, {0, 0}, CollectionLook::kLabelFont));
   }
   engine::RichTextLabel* label = nullptr;
   board->_buttonStatFilter = UiParts::CaptionButton(t, "StatFilterButton", {180, 44}, {60, 250},
@@ -71,7 +82,11 @@ void UICollectionInfoBoard::InitControl() {
   for (std::size_t i = 0; i < _toggleCondition.size(); ++i) {
     UiParts::Write(_textCondition[i].Get(), kConditionKeys[i]);
     const int index = static_cast<int>(i);
-    if (engine::Button* toggle = _toggleCondition[i].Get()) toggle->onClick.Add([self, index] {
+    engine::Toggle* toggle = _toggleCondition[i].Get();
+    if (!toggle) continue;
+    if (i == 0) toggle->SetIsOnWithoutNotify(true);
+    toggle->onValueChanged.Add([self, index](bool on) {
+      if (!on) return;
       PlatformFace::PlayIfPresent(kUICollectionInfoBoardClick);
       if (UICollectionInfoBoard* b = self.Get()) b->OnChangeFilterCondition(index);
     });

@@ -18,6 +18,8 @@ class Button;
 class InputField;
 class RichTextLabel;
 class ScrollRect;
+class Toggle;
+class ToggleGroup;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -35,7 +37,9 @@ class UICollectionInfoBoard : public engine::Behaviour {
 
   static void Build(engine::SceneObject& root, UICollectionInfoBoard*& board);
 
-  std::vector<engine::Ref<engine::Button>> _toggleCondition;
+  // The completion filter: one of three toggles always on.
+  engine::Ref<engine::ToggleGroup> _toggleGroupCondition;
+  std::vector<engine::Ref<engine::Toggle>> _toggleCondition;
   std::vector<engine::Ref<engine::RichTextLabel>> _textCondition;
   engine::Ref<engine::Button> _buttonStatFilter, _buttonSearch, _buttonSearchReset;
   engine::Ref<engine::RichTextLabel> _textStatFilter, _textSearchPlaceholder;

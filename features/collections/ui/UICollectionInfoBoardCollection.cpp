@@ -11,6 +11,8 @@
 #include "features/collections/ui/CollectionLook.h"
 #include "features/collections/ui/UICollectionInfoBoard.h"
 #include "services/PlatformFace.h"
+#include "services/TooltipsFace.h"
+#include "ui/framework/Manager.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "util/CountdownText.h"
@@ -41,6 +43,7 @@ engine::SceneObject* UICollectionInfoBoardCollection::Build(engine::Transform* p
   card->_textComplete = UiParts::RichLabel(card->_completeGroup->transform(), "CompleteText", {160, 40}, {0, 0},
                                            CollectionLook::kLabelFont);
   card->_timerGroup = UiParts::Rect(t, "TimerGroup", {220, 32}, {150, 15});
+  card->_tooltipAnchor = UiParts::Rect(t, "TooltipAnchor", {1, 1}, {0, 0});
   card->_textTimer = UiParts::RichLabel(card->_timerGroup->transform(), "TimerText", {220, 32}, {0, 0}, 18);
   engine::Transform* content = nullptr;
   card->_scrollRect = UiParts::ListArea(t, "SlotList", {840, 110}, {0, -30}, UiParts::Flow::Right, &content,
@@ -175,8 +178,15 @@ void UICollectionInfoBoardCollection::StopEventTimer() {
   if (!TIMER_HASH.empty()) MirelTimerEvent::Stop(TIMER_HASH, false);
 }
 
+void UICollectionInfoBoardCollection::OnEnable() {
+  if (engine::SceneObject* anchor = _tooltipAnchor.Get()) {
+    TooltipsFace::Get().SetTooltipPosition(anchor->transform()->position());
+  }
+}
+
 void UICollectionInfoBoardCollection::OnDisable() {
   _info = nullptr;
   EventOnClickFavorite = nullptr;
   StopEventTimer();
+  if (Core::UI::Manager::Exists()) TooltipsFace::Get().ClearTooltipPosition();
 }

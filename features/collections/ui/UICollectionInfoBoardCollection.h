@@ -41,6 +41,8 @@ class UICollectionInfoBoardCollection : public engine::Behaviour {
   engine::Ref<engine::RichTextLabel> _textTitle, _textFavorite, _textComplete, _textTimer, _textStatTitle,
       _textStatValue;
   engine::Ref<engine::SceneObject> _completeGroup, _timerGroup;
+  // Where the item tooltips of the card's slots open.
+  engine::Ref<engine::SceneObject> _tooltipAnchor;
   engine::Ref<engine::ScrollRect> _scrollRect;
   engine::Ref<UICollectionInfoBoardCollectionItem> _cellTemplate;
 
@@ -56,6 +58,7 @@ class UICollectionInfoBoardCollection : public engine::Behaviour {
   const UICollectionInfoBoardCollectionItem::Candidates* CandidatesOf(int order) const;
 
  protected:
+  void OnEnable() override;
   void OnDisable() override;
 
  private:

@@ -9,6 +9,7 @@
 #include "features/collections/ui/UICollectionSelect.h"
 #include "features/collections/ui/UICollectionStatFilterPopup.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -159,6 +160,7 @@ void UICollectionPanel::OnHide(ShowUIContentsParam* /*param*/) {
   if (UICollectionContentsList* contents = _uiviewUicollectioncontentslist.Get()) {
     if (contents->sceneObject()->activeSelf()) contents->Hide();
   }
+  TooltipsFace::Get().ClearTooltipPosition();
   _param = nullptr;
   if (GetDefault() == this) ReleaseDefault();
 }

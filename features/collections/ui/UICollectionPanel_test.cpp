@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Toggle.h"
 #include "features/collections/model/CollectionManager.h"
 #include "features/collections/ui/UICollectionContentsList.h"
 #include "features/collections/ui/UICollectionInfoBoard.h"
@@ -23,6 +24,7 @@
 #include "features/collections/ui/UICollectionStatFilterPopup.h"
 #include "features/collections/ui/UICollectionTitleMessage.h"
 #include "services/testing/RecordingCollections.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
@@ -56,7 +58,8 @@ class CollectionWindowTest : public widgets_test::WidgetsTestBed {
     GameCollectionListData::SingleDataRead = false;
     tables
         .Add("GameCollectionCategoryData", R"([
-          {"key": 1, "category": "equip", "order": 1, "category_title": "cat_equip"},
+          {"key": 1, "category": "equip", "order": 1, "category_title": "cat_equip",
+           "category_template": "GUI/Templates/Collection/bg_equip"},
           {"key": 4, "category": "sm", "order": 2, "category_title": "cat_sm"}])")
         .Add("GameCollectionSortData", R"([
           {"key": 1, "category_key": 1, "category": "equip", "order": 1, "sort": "equip_weapon", "sort_title": "t_weapon"},
@@ -167,6 +170,8 @@ class CollectionWindowTest : public widgets_test::WidgetsTestBed {
   ScopedFace<ServantsFace> servantsFace{&servants};
   RecordingTooltips tooltips;
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
   M manager;
 };
 
@@ -188,6 +193,20 @@ TEST_F(CollectionWindowTest, TheWindowOpensOnTheCategoriesWithTheirCountsOnceThe
   const auto sent = connector.SentOf<KVNF::cs_clt_list_req>();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[1]->sort(), "equip_weapon");
+}
+
+TEST_F(CollectionWindowTest, ACategoryCardShowsItsRowsBackgroundTemplate) {
+  assets.instantiable = {"GUI/Templates/Collection/bg_equip.template"};
+  UICollectionPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  UICollectionSelectItem* equip = panel->_uiviewUicollectionselect->Card(0);
+  ASSERT_NE(equip, nullptr);
+  ASSERT_NE(equip->_background.Get(), nullptr) << "the row's template is made";
+  EXPECT_EQ(equip->_background->transform()->parent(), equip->_backgroundParent->transform());
+  const engine::SceneObject* shown = equip->_background.Get();
+  panel->_uiviewUicollectionselect->Card(0)->SetData(0, false, equip->Data(), {}, nullptr);
+  EXPECT_EQ(equip->_background.Get(), shown) << "the same template is not made again";
+  EXPECT_EQ(panel->_uiviewUicollectionselect->Card(1)->_background.Get(), nullptr) << "a row without one shows none";
 }
 
 TEST_F(CollectionWindowTest, AToolTipOpensTheContentsOfItsSortOnItsTab) {
@@ -218,6 +237,38 @@ TEST_F(CollectionWindowTest, ATabWaitsForItsListAndHidingForgetsALostOne) {
   const auto sent = connector.SentOf<KVNF::cs_clt_list_req>();
   ASSERT_EQ(sent.size(), 4u);
   EXPECT_EQ(sent[3]->sort(), "equip_weapon") << "the same sort is asked for again";
+}
+
+TEST_F(CollectionWindowTest, AShownCardPlacesTheSlotTooltipsAndAHiddenOneClearsThePlace) {
+  UICollectionPanel* panel = Open();
+  panel->_uiviewUicollectionselect->Card(0)->OnClick();
+  tooltips.calls.clear();
+  AnswerWeapons();
+  UICollectionInfoBoardCollection* card = Board(panel)->Card(0);
+  ASSERT_NE(card, nullptr);
+  ASSERT_NE(card->_tooltipAnchor.Get(), nullptr);
+  EXPECT_GE(tooltips.Count("SetTooltipPosition("), 1) << "the card's anchor is the tooltips' place";
+  tooltips.calls.clear();
+  card->sceneObject()->SetActive(false);
+  EXPECT_TRUE(tooltips.Has("ClearTooltipPosition()"));
+  card->sceneObject()->SetActive(true);
+  EXPECT_EQ(tooltips.Count("SetTooltipPosition("), 1) << "shown again, placed again";
+}
+
+TEST_F(CollectionWindowTest, TheCompletionTogglesKeepOneOnAndFilterByIt) {
+  UICollectionPanel* panel = Open();
+  panel->_uiviewUicollectionselect->Card(0)->OnClick();
+  AnswerWeapons();
+  UICollectionInfoBoard* board = Board(panel);
+  ASSERT_EQ(board->_toggleCondition.size(), 3u);
+  EXPECT_TRUE(board->_toggleCondition[0]->isOn()) << "all collections at first";
+  platform.played.clear();
+  board->_toggleCondition[2]->SetIsOn(true);
+  EXPECT_FALSE(board->_toggleCondition[0]->isOn());
+  ASSERT_EQ(board->ResultList()->size(), 1u) << "the complete ones";
+  EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_common_click"});
+  board->_toggleCondition[2]->SetIsOn(false);
+  EXPECT_TRUE(board->_toggleCondition[2]->isOn()) << "the shown filter cannot be switched off";
 }
 
 TEST_F(CollectionWindowTest, TheBoardFiltersByCompletionStatAndName) {

@@ -1,10 +1,12 @@
 #include "features/collections/ui/UICollectionSelectItem.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/ui/CollectionLook.h"
+#include "services/AssetsFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 
@@ -16,6 +18,7 @@ engine::SceneObject* UICollectionSelectItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "CategoryCard", {300, 420}, {0, 0});
   auto* card = root->AddComponent<UICollectionSelectItem>();
   engine::Transform* t = root->transform();
+  card->_backgroundParent = UiParts::Rect(t, "BackgroundParent", {300, 420}, {0, 0});
   card->_buttonSelect =
       UiParts::CaptionButton(t, "SelectButton", {300, 420}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
                              "Text", CollectionLook::kLabelFont);
@@ -41,7 +44,27 @@ void UICollectionSelectItem::SetData(int index, bool isOnRedDot, Row data,
   if (engine::SceneObject* dot = _redDot.Get()) dot->SetActive(isOnRedDot);
   UiParts::Write(_textTitle.Get(), _data ? _data->category_title.str() : std::string());
   UiParts::SetText(_textPoint.Get(), std::to_string(progressInfo.Current) + "/" + std::to_string(progressInfo.Max));
+  SetBackground(_data ? _data->category_template.str() : std::string());
 }
+
+void UICollectionSelectItem::SetBackground(const std::string& path) {
+  if (path.empty() || path == _backgroundPath) return;
+  _backgroundPath = path;
+  const engine::Ref<UICollectionSelectItem> self(this);
+  AssetsFace::Get().InstantiateAsync(GetInstanceID(), path + ".template", [self, path](engine::SceneObject* made) {
+    UICollectionSelectItem* card = self.Get();
+    if (!card || card->_backgroundPath != path) {
+      // The card is gone, or a later category asked for another background.
+      if (made) engine::Object::Destroy(made);
+      return;
+    }
+    if (!made) return;
+    if (engine::SceneObject* previous = card->_background.Get()) engine::Object::Destroy(previous);
+    if (engine::SceneObject* parent = card->_backgroundParent.Get()) made->transform()->SetParent(parent->transform(), false);
+    card->_background = made;
+  });
+}
+
 
 void UICollectionSelectItem::OnClick() {
   if (_OnClickEvent && _data) _OnClickEvent(_data);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "data/rows/GameCollectionCategoryData.h"
 #include "engine/core/Behaviour.h"
@@ -27,6 +28,9 @@ class UICollectionSelectItem : public engine::Behaviour {
   engine::Ref<engine::RichTextLabel> _textTitle, _textPoint;
   engine::Ref<engine::SceneObject> _redDot;
   engine::Ref<engine::Button> _buttonSelect;
+  // The category's own background, made from its row's template under this
+  // parent.
+  engine::Ref<engine::SceneObject> _backgroundParent, _background;
 
   void SetData(int index, bool isOnRedDot, Row data, const CollectionManager::CategoryProgressInfo& progressInfo,
                Click onClickEvent);
@@ -34,6 +38,9 @@ class UICollectionSelectItem : public engine::Behaviour {
   const Row& Data() const { return _data; }
 
  private:
+  void SetBackground(const std::string& path);
+
+  std::string _backgroundPath;
   int _index = -1;
   Click _OnClickEvent;
   Row _data;

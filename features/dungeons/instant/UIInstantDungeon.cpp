@@ -180,6 +180,25 @@ UIInstantDungeon::~UIInstantDungeon() = default;
 
 void UIInstantDungeon::Awake() { InitControl(); }
 
+void UIInstantDungeon::OnEnable() {
+  if (_noticeToken != 0) return;
+  engine::Ref<UIInstantDungeon> self(this);
+  _noticeToken = HudFace::Get().SubscribeNoticeInfo(
+      [self] {
+        if (UIInstantDungeon* window = self.Get()) window->NoticeUpdate();
+      },
+      false);
+}
+
+void UIInstantDungeon::OnDisable() {
+  if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _noticeToken = 0;
+}
+
+void UIInstantDungeon::NoticeUpdate() {
+  if (!_dungeonSelectItemList.empty()) MakeSelectList();
+}
+
 void UIInstantDungeon::OnDestroy() {
   MirelNetwork::RemoveMethod(this);
   ReleasePanorama();

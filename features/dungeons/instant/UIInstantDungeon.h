@@ -175,12 +175,18 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   // The name of a difficulty level (1 to 3); empty for any other level.
   static std::string LevelTabName(int level);
   static void UIInteractionPushFromDungeon(int event_type, int value);
+  // The notices changed: a select list with rows is drawn again, so that
+  // its notice icons follow.
+  void NoticeUpdate();
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
+  int _noticeToken = 0;
   void InitControl();
   void MakeSelectList();
   void UpdateDundeonSelectList();

@@ -1,8 +1,11 @@
 #include "core/MirelClock.h"
 #include "features/dungeons/instant/UIInstantDungeon.h"
+#include "features/dungeons/instant/UIInstantDungeonSelectItem.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -187,6 +190,20 @@ TEST_F(InstantDungeonWindowTest, AGroupListsItsLevelsAndShowsTheHighestOpenOne) 
   // Collapsing the group removes its levels.
   window->OnClickDungeonSelectParentItem(101, 0, true);
   EXPECT_EQ(window->SelectItems().size(), 1u);
+}
+
+TEST_F(InstantDungeonWindowTest, ANoticeChangeRedrawsTheSelectListsNoticeIcons) {
+  OpenOnGroup(1);
+  frames.Step();
+  UIInstantDungeonSelectItem* group = window->SelectCell(0);
+  ASSERT_NE(group, nullptr);
+  EXPECT_FALSE(group->_noticeIcon->activeSelf());
+  hud.instantDungeonGroupNotices = {window->SelectItems()[0].GroupIndex};
+  ASSERT_FALSE(hud.noticeListeners.empty()) << "the open window follows the notices";
+  for (const auto& [token, listener] : std::map<int, std::function<void()>>(hud.noticeListeners)) listener();
+  group = window->SelectCell(0);
+  ASSERT_NE(group, nullptr);
+  EXPECT_TRUE(group->_noticeIcon->activeSelf()) << "the group's notice shows without reopening";
 }
 
 TEST_F(InstantDungeonWindowTest, EnteringChecksItsConditionsAndIgnoresAQuickSecondPress) {

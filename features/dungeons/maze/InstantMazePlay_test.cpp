@@ -36,6 +36,8 @@
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingWidgets.h"
+#include "services/testing/RecordingWorld.h"
+#include "features/dungeons/maze/UIHUDInstantMazeRemainTime.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -143,6 +145,8 @@ class InstantMazePlayTest : public widgets_test::WidgetsTestBed {
   ScopedFace<InputCameraFace> cameraFace{&camera};
   RecordingAssets assets;
   ScopedFace<AssetsFace> assetsFace{&assets};
+  RecordingWorld world;
+  ScopedFace<WorldFace> worldFace{&world};
   M manager;
   Play play;
 };
@@ -156,6 +160,33 @@ TEST_F(InstantMazePlayTest, AMazePushOpensTheHudAndAPushOfNoRunClosesIt) {
   frames.Step();
   EXPECT_FALSE(UIHUDInstantMaze::IsOpened());
   EXPECT_FALSE(Data::InstantMaze::Main::DungeonInfo()->IsDungeonArea());
+}
+
+// At a relay start the capsule entered decides the mode: a maze's capsule
+// enters it, a field's leaves it, one the table lacks changes nothing.
+TEST_F(InstantMazePlayTest, TheCapsuleEnteredAtRelayStartSetsOrLeavesTheMazeMode) {
+  world.capsuleTable = {"maze-1", "field-1"};
+  world.capsuleRecords["maze-1"].capsuleExType = 14;
+  play.SetHUDInstantMazeMode("maze-1");
+  EXPECT_TRUE(play.IsMazeHudMode());
+  EXPECT_TRUE(UIHUDInstantMaze::IsOpened());
+  play.SetHUDInstantMazeMode("nowhere");
+  EXPECT_TRUE(play.IsMazeHudMode()) << "a capsule without record changes nothing";
+  play.SetHUDInstantMazeMode("field-1");
+  frames.Step();
+  EXPECT_FALSE(play.IsMazeHudMode());
+  EXPECT_FALSE(UIHUDInstantMaze::IsOpened()) << "leaving the maze for a field closes its HUD";
+}
+
+TEST_F(InstantMazePlayTest, EveryMazeStateRestartsTheHudsClock) {
+  KVNF::PCControlInstanceDungeon waiting = Maze(Play::kStatusLoadingWait);
+  waiting.set_remain_sec(90);
+  Push(waiting);
+  UIHUDInstantMaze* hud = UIHUDInstantMaze::Get();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_NE(hud->_uiviewRemainTimer.Get(), nullptr);
+  frames.Step();
+  EXPECT_EQ(hud->_uiviewRemainTimer->_timeText->text(), "01:30") << "the loading wait plays its time too";
 }
 
 // Entering the maze puts the field's HUD aside (the UI input map, the

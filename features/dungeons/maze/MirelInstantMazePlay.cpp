@@ -1,5 +1,6 @@
 #include "features/dungeons/maze/MirelInstantMazePlay.h"
 
+#include "engine/core/Log.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/maze/SourceDungeonInfo.h"
 #include "features/dungeons/maze/UIHUDInstantMaze.h"
@@ -12,6 +13,7 @@
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/WidgetsFace.h"
+#include "services/WorldFace.h"
 
 using Data::InstantMaze::DungeonInfo::SourceDungeonInfo;
 
@@ -21,11 +23,26 @@ void MirelInstantMazePlay::OnControlPush(const KVNF::PCControlInstanceDungeon& s
   if (!maze) return;
   SourceDungeonInfo::Get().SetDungeonInfo(&state).Update();
   if (UIHUDInstantMaze* hud = UIHUDInstantMaze::Get()) {
-    if (state.status() == kStatusStart) hud->PlayRemainTime(static_cast<float>(state.remain_sec()));
+    hud->PlayRemainTime(static_cast<float>(state.remain_sec()));
     hud->UpdateDungeonControl(&state);
   }
   ShowCountdown(state);
   ShowResult(state);
+}
+
+void MirelInstantMazePlay::SetHUDInstantMazeMode(const std::string& loadedCapsuleId) {
+  SourceDungeonInfo::Get().SetDungeonInfo(nullptr).Update();
+  const std::optional<MirelCapsuleRecord> capsule = WorldFace::Get().FindCapsuleRecord(loadedCapsuleId);
+  if (!capsule) {
+    engine::Log::Error("InstantMaze", "not found capsulde data - cuid : {}", loadedCapsuleId);
+    return;
+  }
+  if (capsule->capsuleExType == static_cast<int>(CapsuleExType::INFINITE_MAZE)) {
+    if (!_mazeHudMode) SetMazeHudMode(true);
+    if (UIHUDInstantMaze* hud = UIHUDInstantMaze::Get()) hud->Clear();
+  } else if (_mazeHudMode) {
+    SetMazeHudMode(false);
+  }
 }
 
 void MirelInstantMazePlay::SetMazeHudMode(bool on) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace KVNF {
 class PCControlInstanceDungeon;
 }
@@ -10,7 +12,9 @@ class PCControlInstanceDungeon;
 // dispatched into the run state and gives the HUD its clock; a waiting
 // room shows the battle start countdown; a result block shows the maze
 // result; a push of no maze run leaves the mode (the HUD, the countdown
-// and the result close). Main thread only.
+// and the result close). At each relay start the capsule loaded on field
+// entry decides the mode afresh: an instant maze's capsule enters it (and
+// clears the HUD), any other leaves it. Main thread only.
 class MirelInstantMazePlay {
  public:
   static constexpr int kMazeType = 4;
@@ -21,6 +25,9 @@ class MirelInstantMazePlay {
   static constexpr int kSummonSlotIcons = 3;
 
   void OnControlPush(const KVNF::PCControlInstanceDungeon& state);
+  // The mode by the capsule table's record of the capsule loaded on field
+  // entry; a capsule the table does not hold changes nothing.
+  void SetHUDInstantMazeMode(const std::string& loadedCapsuleId);
   bool IsMazeHudMode() const { return _mazeHudMode; }
 
  private:

@@ -18,6 +18,7 @@
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UIThrobber.h"
 #include "ui/framework/UiParts.h"
 
 using Data::InstantMaze::DungeonInfo::SourceDungeonInfo;
@@ -214,6 +215,7 @@ void UIHUDInstantMazeSummonInfo::SendChangeJoker() {
 }
 
 void UIHUDInstantMazeSummonInfo::OnResult(const KVNF::sc_instance_dungeon_control_res& reply) {
+  UIThrobber::StopIndicator();
   if (reply.result() != 0 ||
       reply.control_type() != MirelInstantDungeonManager::PROTO_INSTANCE_DUNGEON_CONTROL_TYPE_SELECT_STONES) {
     return;

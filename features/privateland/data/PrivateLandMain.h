@@ -45,7 +45,9 @@ class Main {
   static bool IsBookmark();
   // The player edits the inside of a house: the housing view's editing
   // object is not the land. False while the housing view is not there.
-  static bool IsEditingForObject() { return false; }
+  static bool IsEditingForObject() { return _editingForObject && _editingForObject(); }
+  // The housing scene tells how to ask it (none: never inside a house).
+  static void SetEditingForObjectTest(std::function<bool()> test) { _editingForObject = std::move(test); }
 
   static std::shared_ptr<StructureCapsule> GetCapsule(const std::string& capsuleId);
   static std::shared_ptr<StructureCapsule> CurrentCapsule();
@@ -127,6 +129,7 @@ class Main {
  private:
   static ObjectPtr selectPlacement_;
   static OnAbilityChange onAbilityChange_;
+  static inline std::function<bool()> _editingForObject;
 };
 
 }  // namespace Data::PrivateLand

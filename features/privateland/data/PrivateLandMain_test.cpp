@@ -173,6 +173,13 @@ TEST_F(PrivateLandMainTest, PlacedObjectListsPutObjectsOfTheEditingPlaceFirst) {
   ids.clear();
   for (const auto& o : Main::GetPlacementObjectByType({"chair"})) ids.push_back(o->ObjectId);
   EXPECT_EQ(ids, (std::vector<std::int32_t>{6, 7, 8}));
+
+  // Editing a house's inside: the objects meant for it come first.
+  Main::SetEditingForObjectTest([] { return true; });
+  ids.clear();
+  for (const auto& o : Main::GetPlacementObjectByType({})) ids.push_back(o->ObjectId);
+  Main::SetEditingForObjectTest(nullptr);
+  EXPECT_EQ(ids, (std::vector<std::int32_t>{6, 7, 8, 5, 9}));
 }
 
 }  // namespace

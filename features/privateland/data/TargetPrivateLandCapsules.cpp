@@ -76,6 +76,14 @@ void TargetPrivateLandCapsules::OnUpdate(PCControl::SourcePrivateLandState& sour
   }
 }
 
+void TargetPrivateLandCapsules::OnUpdate(Data::PC::SourceGameMachine& source) {
+  for (const auto& [actor, game] : source.List()) {
+    const auto capsule = GetCapsuleById(actor.CapsuleId);
+    const auto object = capsule ? capsule->GetObjectByObjectId(actor.ObjectId) : nullptr;
+    if (object) object->Set(PrivateLandActorRef{actor.ActorGuid, actor.ActorId}, &game);
+  }
+}
+
 void TargetPrivateLandCapsules::OnUpdate(SourcePrivateLandObjectSelect& source) { Main::SetSelectPlacement(source.ObjectId); }
 
 void TargetPrivateLandCapsules::OnUpdate(SourcePrivateLandObjectRemoveAll& /*source*/) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "features/privateland/data/DataPlacementCost.h"
+#include "features/privateland/data/SourceGameMachine.h"
 #include "features/privateland/data/SourcePlacementObjecChange.h"
 #include "features/privateland/data/SourcePrivateLandCapsule.h"
 #include "features/privateland/data/SourcePrivateLandObjectBookmark.h"
@@ -27,7 +28,7 @@ class TargetPrivateLandCapsules
       public Core::DataObserver::ITarget<SourcePrivateLandCapsule, PCControl::SourcePrivateLandState,
                                          SourcePrivateLandObjectSelect, SourcePlacementObjecChange,
                                          SourcePrivateLandObjectRemoveAll, SourcePrivateLandObjectCreate,
-                                         SourcePrivateLandObjectBookmark> {
+                                         SourcePrivateLandObjectBookmark, Data::PC::SourceGameMachine> {
  public:
   void OnUpdate(SourcePrivateLandCapsule& source) override;
   void OnUpdate(PCControl::SourcePrivateLandState& source) override;
@@ -36,6 +37,8 @@ class TargetPrivateLandCapsules
   void OnUpdate(SourcePrivateLandObjectRemoveAll& source) override;
   void OnUpdate(SourcePrivateLandObjectCreate& source) override;
   void OnUpdate(SourcePrivateLandObjectBookmark& source) override { (void)source; }
+  // A game machine's state and chips go onto its placed object's record.
+  void OnUpdate(Data::PC::SourceGameMachine& source) override;
 
   // Null for an empty id or a capsule without record.
   std::shared_ptr<StructureCapsule> GetCapsuleById(const std::string& capsuleId) const;

@@ -125,6 +125,7 @@ TEST_F(PrivateLandGatherListTest, TheRipeCropIsClickableAndThePushWaitsForTheLis
   ASSERT_TRUE(bed->platform.IsReservePushNotification(1001));
   EXPECT_EQ(bed->platform.pushReservations.at(1001).delaySeconds, 150);
   EXPECT_EQ(bed->platform.pushReservations.at(1001).message, "Ripe");
+  EXPECT_TRUE(bed->platform.Has("MenualExcutePushNotificationsByPushId(1001,150)")) << "handed to the device at hiding";
 }
 
 TEST_F(PrivateLandGatherListTest, TheListTakesTheHudLayoutOnShowingAndEmptiesWithTheCapsule) {

@@ -34,6 +34,7 @@ namespace {
 using UI::PrivateLand::UIPrivateLandInformation;
 using UI::PrivateLand::UIViewAbility;
 using UI::PrivateLand::UIViewAbilityItem;
+using UI::PrivateLand::UIViewCropItem;
 using UI::PrivateLand::UIViewInformation;
 using UI::PrivateLand::UIViewInformationListItem;
 using UI::Common::PopupWindow::UIViewPrivateLandNeighbor;
@@ -168,8 +169,8 @@ TEST_F(PrivateLandInformationTest, CropsRunOnNamedTimersAndTheLastOneReservesThe
   UIViewInformation* info = window->_viewInformation.Get();
   ASSERT_EQ(info->Crops().size(), 2u);
   EXPECT_EQ(info->Crops()[0].item_id(), 32) << "the shortest wait first";
-  EXPECT_TRUE(MirelTimerEvent::IsPlaying("UIViewInformation.Crop.31"));
-  EXPECT_FALSE(MirelTimerEvent::IsPlaying("UIViewInformation.Crop.32"));
+  EXPECT_TRUE(MirelTimerEvent::IsPlaying(UIViewCropItem::TimerKey(info->Crops()[1], 1)));
+  EXPECT_FALSE(MirelTimerEvent::IsPlaying(UIViewCropItem::TimerKey(info->Crops()[0], 0)));
   EXPECT_TRUE(info->_cropRedDot->activeSelf());
   EXPECT_TRUE(info->_myLandRedDot->activeSelf());
   ASSERT_EQ(bed->platform.pushReservations.count(1001), 1u);
@@ -177,6 +178,37 @@ TEST_F(PrivateLandInformationTest, CropsRunOnNamedTimersAndTheLastOneReservesThe
   auto* first = info->ListRow(0);
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->_crop->IsReady());
+  EXPECT_EQ(bed->platform.Count("MenualExcutePushNotificationsByPushId"), 0) << "not while the window shows";
+  UIPrivateLandInformation::ReleaseDefault();
+  frames.Step(2);
+  EXPECT_EQ(bed->platform.Count("MenualExcutePushNotificationsByPushId(1001"), 1) << "handed on when the window goes";
+}
+
+// Two crops grown from one seed stack name the same item: each keeps its
+// own timer, so the shorter one is ready while the longer one still runs.
+TEST_F(PrivateLandInformationTest, TwoCropsOfOneSeedStackKeepTheirOwnTimers) {
+  UIPrivateLandInformation* window = Open();
+  ASSERT_NE(window, nullptr);
+  KVNF::sc_housing_info_res res = InformationAnswer(1);
+  for (const std::int64_t ms : {60000, 2000}) {
+    auto* crop = res.add_crops_tab();
+    crop->set_item_id(31);
+    crop->set_remain_time(ms);
+  }
+  bed->Deliver(res);
+  frames.Step();
+  UIViewInformation* info = window->_viewInformation.Get();
+  ASSERT_EQ(info->Crops().size(), 2u);
+  EXPECT_NE(UIViewCropItem::TimerKey(info->Crops()[0], 0), UIViewCropItem::TimerKey(info->Crops()[1], 1));
+  frames.SetFrameDelta(0.25);
+  frames.StepSeconds(3.0);
+  UIViewInformationListItem* shorter = info->ListRow(0);
+  UIViewInformationListItem* longer = info->ListRow(1);
+  ASSERT_NE(shorter, nullptr);
+  ASSERT_NE(longer, nullptr);
+  EXPECT_TRUE(shorter->_crop->IsReady()) << "the two-second crop has grown";
+  EXPECT_FALSE(longer->_crop->IsReady()) << "the minute-long crop still grows";
+  EXPECT_TRUE(MirelTimerEvent::IsPlaying(UIViewCropItem::TimerKey(info->Crops()[1], 1)));
 }
 
 // A row draws the owned housing item of its record with the item icon (no

@@ -133,10 +133,24 @@ TEST_F(PrivateLandManagementTest, TheSkinTabPreviewsTheSkinInUseFirstThenTheSele
   EXPECT_EQ(skin->_preview->ItemData()->Key, 9000);
   frames.Step();
   ASSERT_NE(skin->Row(0), nullptr);
+  ITutorialDynamicItem* row = skin->Row(0);
+  EXPECT_EQ(std::get<int>(row->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, "")), 1000)
+      << "tutorials find a skin row by its item key";
+  EXPECT_EQ(std::get<int>(row->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, "")), -1);
   skin->Row(0)->_button->onClick.Invoke();
   EXPECT_EQ(skin->_preview->ItemData()->Key, 1000);
   skin->Set(nullptr);
   EXPECT_EQ(skin->_preview->ItemData()->Key, 1000) << "a redraw keeps the preview";
+  skin->_preview->Zoom(-100.0f);
+  skin->_preview->Zoom(3.0f);
+  const float distance = skin->_preview->Distance();
+  bed->platform.played.clear();
+  skin->_buttonZoomIn->onClick.Invoke();
+  EXPECT_NEAR(skin->_preview->Distance(), distance - 0.25f, 1e-4) << "zoom in comes a quarter closer";
+  skin->_buttonZoomOut->onClick.Invoke();
+  skin->_buttonZoomOut->onClick.Invoke();
+  EXPECT_NEAR(skin->_preview->Distance(), distance + 0.25f, 1e-4);
+  EXPECT_TRUE(bed->platform.played.empty()) << "the zoom buttons make no sound";
 }
 
 TEST_F(PrivateLandManagementTest, AHeightNeedsItsItemsAndItsLandLevel) {

@@ -10,6 +10,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RawImage.h"
 #include "features/privateland/testing/PrivateLandTestBed.h"
 #include "features/privateland/ui/UIViewPrivateLandObjectView.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -64,6 +69,29 @@ TEST_F(PrivateLandObjectPreviewTest, TheModelIsFramedFromItsBoundsAndTurnedAndZo
   view->OnDrag(0, {-30, -500});
   EXPECT_NEAR(view->_cameraTransform->localEulerAngles().x, 85.0f, 0.05f) << "the shown pitch stops at 85";
   view->OnEndDrag(0, {-30, -500});
+
+  // The screen shows the camera's picture and passes the event system's
+  // drags and wheel to the view.
+  ASSERT_NE(view->_screen.Get(), nullptr);
+  EXPECT_EQ(view->_screen->texture(), view->RenderTarget());
+  engine::SceneObject* screen = view->_screen->sceneObject();
+  engine::PointerEventData drag;
+  drag.pointerId = 3;
+  drag.position = {0, 0};
+  ASSERT_NE((engine::ExecuteEvents::ExecuteHierarchy<engine::IBeginDragHandler>(
+                screen, [&](engine::IBeginDragHandler& h) { h.OnBeginDrag(drag); })),
+            nullptr);
+  const float turned = view->Axis().x;
+  drag.position = {-20, 0};
+  engine::ExecuteEvents::ExecuteHierarchy<engine::IDragHandler>(screen, [&](engine::IDragHandler& h) { h.OnDrag(drag); });
+  EXPECT_NEAR(view->Axis().x, std::fmod(turned + 20.0f, 360.0f), 1e-3) << "a drag on the screen turns the model";
+  engine::ExecuteEvents::ExecuteHierarchy<engine::IEndDragHandler>(screen,
+                                                                    [&](engine::IEndDragHandler& h) { h.OnEndDrag(drag); });
+  const float before = view->Distance();
+  engine::PointerEventData wheel;
+  wheel.scrollDelta = {0, -1};
+  engine::ExecuteEvents::ExecuteHierarchy<engine::IScrollHandler>(screen, [&](engine::IScrollHandler& h) { h.OnScroll(wheel); });
+  EXPECT_NEAR(view->Distance(), before - 1.0f, 1e-3) << "the wheel zooms";
 
   view->SetByItemKey(4242);
   EXPECT_EQ(view->Model(), nullptr) << "an item without a row clears the preview";

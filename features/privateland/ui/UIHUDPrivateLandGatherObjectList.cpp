@@ -109,7 +109,11 @@ void UIHUDPrivateLandGatherObjectList::OnClose() {
   if (_token) TargetPrivateLandCapsules::Unsubscribe(_token);
   _token = {};
   if (_pushDelay) {
-    PlatformFace::Get().ReservePushNotification(kPushId, *_pushDelay, StringsFace::Text(kPushText), 0);
+    PlatformFace& platform = PlatformFace::Get();
+    platform.ReservePushNotification(kPushId, *_pushDelay, StringsFace::Text(kPushText), 0);
+    // A reservation without a trigger waits for this call: the alert counts
+    // its delay from the list's hiding.
+    platform.MenualExcutePushNotificationsByPushId(kPushId);
   }
 }
 

@@ -20,15 +20,14 @@ UIViewCropItem* UIViewCropItem::Build(engine::Transform* parent) {
   return widget;
 }
 
-std::string UIViewCropItem::TimerKey(const KVNF::Housing_info_seeds& crop) {
-  // The crop's item id tells one live crop from another.
-  return "UIViewInformation.Crop." + std::to_string(crop.item_id());
+std::string UIViewCropItem::TimerKey(const KVNF::Housing_info_seeds& crop, int place) {
+  return "UIViewInformation.Crop." + std::to_string(crop.item_id()) + "." + std::to_string(place);
 }
 
-void UIViewCropItem::Set(const KVNF::Housing_info_seeds& crop) {
+void UIViewCropItem::Set(const KVNF::Housing_info_seeds& crop, int place) {
   Unsubscribe();
   if (engine::RectTransform* rect = engine::RectTransform::Of(sceneObject())) rect->SetAnchoredPosition({-8, 0});
-  _timerKey = TimerKey(crop);
+  _timerKey = TimerKey(crop, place);
   engine::Ref<UIViewCropItem> self(this);
   _onTick = TimerDelegate<float, float>::MakeHandle([self](float elapsed, float target) {
     UIViewCropItem* widget = self.Get();

@@ -24,9 +24,11 @@ namespace UI::PrivateLand {
 class UIViewCropItem : public engine::Behaviour {
  public:
   static UIViewCropItem* Build(engine::Transform* parent);
-  // The crop timer's key of a crop record.
-  static std::string TimerKey(const KVNF::Housing_info_seeds& crop);
-  void Set(const KVNF::Housing_info_seeds& crop);
+  // The crop timer's key of the crop at `place` in the information tab's
+  // sorted crop list. One seed stack can grow several crops at once, so the
+  // seed's item id alone would give them one timer.
+  static std::string TimerKey(const KVNF::Housing_info_seeds& crop, int place);
+  void Set(const KVNF::Housing_info_seeds& crop, int place);
   bool IsReady() const;
 
   engine::Ref<engine::RichTextLabel> _remainTime;

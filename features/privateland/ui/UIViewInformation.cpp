@@ -176,6 +176,11 @@ void UIViewInformation::BindControls() {
 void UIViewInformation::OnDestroy() {
   _destroyed = true;
   _list.reset();
+  // The gather alert reserved by the crop list goes to the device when the
+  // window goes away.
+  PlatformFace& platform = PlatformFace::Get();
+  platform.CancelPushNotification(kGatherPushId);
+  platform.MenualExcutePushNotificationsByPushId(kGatherPushId);
 }
 
 void UIViewInformation::SetCrops(const KVNF::sc_housing_info_res& info) {
@@ -183,12 +188,14 @@ void UIViewInformation::SetCrops(const KVNF::sc_housing_info_res& info) {
   std::sort(_crops.begin(), _crops.end(),
             [](const auto& a, const auto& b) { return a.remain_time() < b.remain_time(); });
   bool ready = false;
-  for (const KVNF::Housing_info_seeds& crop : _crops) {
+  for (std::size_t place = 0; place < _crops.size(); ++place) {
+    const KVNF::Housing_info_seeds& crop = _crops[place];
     if (crop.remain_time() <= 0) {
       ready = true;
       continue;
     }
-    MirelTimerEvent::Register(UIViewCropItem::TimerKey(crop), static_cast<float>(crop.remain_time() * 0.001), 0);
+    MirelTimerEvent::Register(UIViewCropItem::TimerKey(crop, static_cast<int>(place)),
+                              static_cast<float>(crop.remain_time() * 0.001), 0);
   }
   if (!_crops.empty()) {
     const auto seconds = static_cast<std::int64_t>(std::floor(_crops.back().remain_time() * 0.001));
@@ -317,7 +324,7 @@ void UIViewInformation::UpdateRow(int index, UIViewInformationListItem* row) {
   if (_selectListTab == kTabMachines && index < static_cast<int>(_machines.size())) {
     row->Set(&_machines[static_cast<std::size_t>(index)]);
   } else if (_selectListTab == kTabCrops && index < static_cast<int>(_crops.size())) {
-    row->Set(&_crops[static_cast<std::size_t>(index)]);
+    row->Set(&_crops[static_cast<std::size_t>(index)], index);
   }
 }
 

@@ -43,13 +43,13 @@ void UIViewInformationListItem::ShowItem(std::int64_t itemId) {
   items.SetInvenItemData(*icon, copy, InvenItemIconPreset::None, false, false);
 }
 
-void UIViewInformationListItem::Set(const KVNF::Housing_info_seeds* crop) {
+void UIViewInformationListItem::Set(const KVNF::Housing_info_seeds* crop, int place) {
   if (!crop) return;
   ShowItem(crop->item_id());
   if (_machine) _machine->sceneObject()->SetActive(false);
   if (!_crop) return;
   _crop->sceneObject()->SetActive(true);
-  _crop->Set(*crop);
+  _crop->Set(*crop, place);
 }
 
 void UIViewInformationListItem::Set(const KVNF::Housing_info_games* game_machine) {

@@ -28,7 +28,8 @@ class UIViewInformationListItem : public engine::Behaviour {
  public:
   static constexpr std::int32_t kInventoryHousing = 8;
   static engine::SceneObject* Build(engine::Transform* parent);
-  void Set(const KVNF::Housing_info_seeds* crop);
+  // The crop at `place` in the information tab's crop list.
+  void Set(const KVNF::Housing_info_seeds* crop, int place);
   void Set(const KVNF::Housing_info_games* game_machine);
 
   // The item icon's object (the icon is made there on first use).

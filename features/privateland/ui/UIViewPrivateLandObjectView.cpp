@@ -16,6 +16,10 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/RectTransform.h"
 #include "services/WorldFace.h"
 
 namespace UI::PrivateLand {
@@ -59,6 +63,12 @@ void UIViewPrivateLandObjectView::TouchData::Set(bool began, const engine::Vecto
 
 UIViewPrivateLandObjectView* UIViewPrivateLandObjectView::Build(engine::Transform* parent) {
   engine::SceneObject* root = engine::SceneObject::Create("UIViewPrivateLandObjectView", parent);
+  root->ReplaceTransform<engine::RectTransform>();
+  const engine::RectLayout fill{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}, std::nullopt};
+  fill.Place(root);
+  engine::SceneObject* screen = engine::SceneObject::Create("Screen", root->transform());
+  screen->ReplaceTransform<engine::RectTransform>();
+  fill.Place(screen);
   engine::SceneObject* lookAt = engine::SceneObject::Create("CameraLookAt", root->transform());
   engine::SceneObject* cameraObject = engine::SceneObject::Create("PreviewCamera", root->transform());
   auto* view = root->AddComponent<UIViewPrivateLandObjectView>();
@@ -68,6 +78,8 @@ UIViewPrivateLandObjectView* UIViewPrivateLandObjectView::Build(engine::Transfor
   view->_cameraFov = view->_camera->fieldOfView();
   view->_renderTarget = std::make_unique<engine::RenderTexture>(512, 512, 16);
   view->_camera->SetTargetTexture(view->_renderTarget.get());
+  view->_screen = screen->AddComponent<engine::RawImage>();
+  view->_screen->SetTexture(view->_renderTarget.get());
   return view;
 }
 
@@ -234,6 +246,20 @@ void UIViewPrivateLandObjectView::OnEndDrag(int pointerId, const engine::Vector2
 }
 
 void UIViewPrivateLandObjectView::OnScroll(float wheelY) { Zoom(wheelY); }
+
+void UIViewPrivateLandObjectView::OnBeginDrag(engine::PointerEventData& eventData) {
+  OnBeginDrag(eventData.pointerId, eventData.position);
+}
+
+void UIViewPrivateLandObjectView::OnDrag(engine::PointerEventData& eventData) {
+  OnDrag(eventData.pointerId, eventData.position);
+}
+
+void UIViewPrivateLandObjectView::OnEndDrag(engine::PointerEventData& eventData) {
+  OnEndDrag(eventData.pointerId, eventData.position);
+}
+
+void UIViewPrivateLandObjectView::OnScroll(engine::PointerEventData& eventData) { OnScroll(eventData.scrollDelta.y); }
 
 void UIViewPrivateLandObjectView::OnEnable() { SwitchMainLight(false); }
 

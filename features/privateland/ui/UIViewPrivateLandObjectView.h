@@ -12,12 +12,14 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/EventInterfaces.h"
 
 class GameItemData;
 
 namespace engine {
 class Camera;
 class MeshRenderer;
+class RawImage;
 class RenderTexture;
 class SceneObject;
 class Transform;
@@ -30,7 +32,13 @@ namespace UI::PrivateLand {
 // bounds, turned by a one-finger drag (the pitch kept between 5 and 85
 // degrees), zoomed by the wheel, a pinch or Zoom. Taller models are looked
 // at from a flatter angle. The day's main light is off while it shows.
-class UIViewPrivateLandObjectView : public engine::Behaviour {
+// Its screen, a raw image filling the view, shows what the camera renders
+// and takes the drags and the wheel.
+class UIViewPrivateLandObjectView : public engine::Behaviour,
+                                    public engine::IBeginDragHandler,
+                                    public engine::IDragHandler,
+                                    public engine::IEndDragHandler,
+                                    public engine::IScrollHandler {
  public:
   // One pointer of a drag, in screen pixels.
   struct TouchData {
@@ -59,6 +67,11 @@ class UIViewPrivateLandObjectView : public engine::Behaviour {
   void OnDrag(int pointerId, const engine::Vector2& position);
   void OnEndDrag(int pointerId, const engine::Vector2& position);
   void OnScroll(float wheelY);
+  // The UI event system's drags and wheel on the screen.
+  void OnBeginDrag(engine::PointerEventData& eventData) override;
+  void OnDrag(engine::PointerEventData& eventData) override;
+  void OnEndDrag(engine::PointerEventData& eventData) override;
+  void OnScroll(engine::PointerEventData& eventData) override;
 
   // 1 for a flat model, falling to 0.2 for one 5 units tall or more.
   float HeightFactor() const;
@@ -72,6 +85,7 @@ class UIViewPrivateLandObjectView : public engine::Behaviour {
 
   engine::Ref<engine::Transform> _cameraTransform, _cameraLookAt;
   engine::Ref<engine::Camera> _camera;
+  engine::Ref<engine::RawImage> _screen;
   // What the preview camera renders into (the view's raw image shows it).
   engine::RenderTexture* RenderTarget() const { return _renderTarget.get(); }
 

@@ -55,6 +55,8 @@ UIViewPrivateLandSkin* UIViewPrivateLandSkin::Build(engine::Transform* parent) {
   view->_applyLabel = caption;
   engine::SceneObject* preview = UiParts::Rect(root->transform(), "_preview", {540, 540}, {-300, 0});
   view->_preview = UIViewPrivateLandObjectView::Build(preview->transform());
+  view->_buttonZoomIn = UiParts::Button(root->transform(), "_buttonZoomIn", {56, 56}, {-110, -240}, PrivateLandPieces::kPress);
+  view->_buttonZoomOut = UiParts::Button(root->transform(), "_buttonZoomOut", {56, 56}, {-40, -240}, PrivateLandPieces::kPress);
   return view;
 }
 
@@ -66,6 +68,13 @@ void UIViewPrivateLandSkin::Awake() {
   PrivateLandPieces::OnClick(_buttonApply.Get(), "event:/es2d/ui/UI_common_click", [self] {
     if (UIViewPrivateLandSkin* view = self.Get()) view->OnClickApply();
   });
+  for (const auto& [button, step] : {std::pair{_buttonZoomIn.Get(), -kZoomStep}, std::pair{_buttonZoomOut.Get(), kZoomStep}}) {
+    if (!button) continue;
+    button->onClick.Add([self, step = step] {
+      UIViewPrivateLandSkin* view = self.Get();
+      if (UIViewPrivateLandObjectView* preview = view ? view->_preview.Get() : nullptr) preview->Zoom(step);
+    });
+  }
 }
 
 void UIViewPrivateLandSkin::OnDestroy() {
@@ -181,7 +190,7 @@ void UIViewPrivateLandSkin::OnChanged(const KVNF::sc_housing_info_change_res& re
     if (!ids.empty()) WorldFace::Get().SendMapDataList(ids, 0);
     for (KVNF::InvenItem& skin : _skins) {
       skin.set_equipped(false);
-      skin.set_equipped_type(0);
+      skin.set_equipped_count(0);
       if (skin.item().id() == res.target_skin_item_id()) skin.set_equipped(true);
     }
     Set(nullptr);

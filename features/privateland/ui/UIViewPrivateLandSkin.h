@@ -45,6 +45,9 @@ class UIViewPrivateLandSkin : public engine::Behaviour {
 
   engine::Ref<engine::RichTextLabel> _title, _applyLabel;
   engine::Ref<engine::Button> _buttonApply;
+  // Closer to and farther from the preview's model, 0.25 a press.
+  engine::Ref<engine::Button> _buttonZoomIn, _buttonZoomOut;
+  static constexpr float kZoomStep = 0.25f;
   engine::Ref<engine::ScrollRect> _scrollRect;
   engine::Ref<engine::SceneObject> _rowTemplate;
   // The selected skin's turnable preview.

@@ -75,8 +75,9 @@ void UIViewPrivateLandSkinItem::SetEquip(bool equipped) { UiParts::Show(_equippe
 
 void UIViewPrivateLandSkinItem::SetSelect(bool selected) { UiParts::Show(_selected.Get(), selected); }
 
-int UIViewPrivateLandSkinItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tag_id*/) const {
-  return valueType == kValueKeyInt ? _itemKey : -1;
+TutorialDynamicValue UIViewPrivateLandSkinItem::GetTutorialDynamicItemValue(int valueType,
+                                                                           const std::string& /*tag_id*/) {
+  return valueType == kKeyInt ? _itemKey : -1;
 }
 
 }  // namespace UI::PrivateLand

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "services/ITutorialDynamicItem.h"
 
 namespace engine {
 class Button;
@@ -21,16 +22,15 @@ namespace UI::PrivateLand {
 // One owned land skin in the skin tab: its icon, name and tile size, the
 // land level and tower floor it needs, whether it is in use and whether
 // it is the selected one.
-class UIViewPrivateLandSkinItem : public engine::Behaviour {
+class UIViewPrivateLandSkinItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
-  static constexpr int kValueKeyInt = 1;
   static engine::SceneObject* Build(engine::Transform* parent);
 
   void Set(const KVNF::InvenItem& inven_item, std::function<void()> on_select);
   void SetEquip(bool equipped);
   void SetSelect(bool selected);
   // For tutorials: the row's item key for KEY_INT, else -1.
-  int GetTutorialDynamicItemValue(int valueType, const std::string& tag_id) const;
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tag_id) override;
 
   engine::Ref<engine::Button> _button;
   engine::Ref<engine::Image> _icon;

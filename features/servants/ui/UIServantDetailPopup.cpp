@@ -211,6 +211,10 @@ void UIServantDetailPopup::RefreshContentsMap() {
 }
 
 void UIServantDetailPopup::SetFusionMode() {
+  if (UIViewServantDefaultInformation* summary = _uiViewDefalutInformation.Get()) {
+    summary->SetShowType(ServantDetailUIShowType::FUSION);
+  }
+  if (UIViewServantEvolution* rank = _uiViewServantRank.Get()) rank->_showType = ServantDetailUIShowType::FUSION;
   if (UIViewDetailInformation* view = _uiViewDetailInformation.Get()) {
     view->SetIsHideButtonUsingExperienceItem(true);
     view->SetIsHideButtonUsingMovingItem(false);

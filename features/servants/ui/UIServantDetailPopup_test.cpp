@@ -27,6 +27,7 @@
 #include "data/rows/GameContentsMapData.h"
 #include "engine/input/Input.h"
 #include "engine/input/ManualInputSource.h"
+#include "features/servants/ui/UIViewServantDefaultInformation.h"
 #include "features/servants/ui/detail/UIViewServantEvolution.h"
 #include "features/servants/ui/detail/UIViewServantServantExperience.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -263,7 +264,13 @@ TEST_F(UIServantDetailPopupTest, TheFusionScreensAreaIsMadeOnceAndOpensForEachCh
   EXPECT_TRUE(first->_uiViewDetailInformation->_movingItemButton->sceneObject()->activeInHierarchy());
   EXPECT_NE(first->_uiViewEvolution.Get(), nullptr);
   EXPECT_NE(first->_uiViewDetailSkill.Get(), nullptr);
-  EXPECT_NE(first->_uiViewDefalutInformation.Get(), nullptr);
+  ASSERT_NE(first->_uiViewDefalutInformation.Get(), nullptr);
+  ASSERT_FALSE(first->_uiViewDefalutInformation->_elementButtonRename.empty());
+  EXPECT_FALSE(first->_uiViewDefalutInformation->_elementButtonRename.front()->sceneObject()->activeSelf())
+      << "no renaming from the fusion screen";
+  ASSERT_NE(first->_uiViewServantRank.Get(), nullptr);
+  EXPECT_EQ(first->_uiViewServantRank->_showType, ServantDetailUIShowType::FUSION)
+      << "the rank gauge counts the stones as a material";
   first->Hide();
   EXPECT_EQ(hidden, 1);
   UIServantDetailPopup* again = UIServantDetailPopup::OpenForFusion(*screen, UIServantDetailPopup::kMoveOut, [&] { hidden += 10; });

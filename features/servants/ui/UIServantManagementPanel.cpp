@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,7 @@
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/model/TargetSkill.h"
 #include "features/servants/ui/ServantLook.h"
+#include "ui/framework/ExtensionRichTextLabel.h"
 #include "ui/framework/UiParts.h"
 #include "features/servants/ui/UIServantDetailPopup.h"
 #include "features/servants/ui/UIViewDetailEvolution.h"
@@ -273,7 +275,9 @@ void UIServantManagementPanel::Redraw() {
     DrawAbilities(*selected);
     HudFace::Get().SetNotice(CompositeFormat::Format("summon_notice_new#{0}", {selected->ActorKey}), false);
     if (UIViewServantDefaultInformation* summary = _uiViewSummary.Get()) summary->Refresh();
-    if (UIServantDetailPopup* detail = _uiViewDetail.Get()) detail->Refresh();
+    // The tab views follow the servant information themselves; the current
+    // tab is applied again only for another servant (below), so that a food,
+    // a rank-up or a name change keeps the skill shown and the model loaded.
   }
   if (UI::Common::TopBar::UITopBar* bar = _topBar.Get()) bar->RefreshByParentId(TopBarParentId());
   std::vector<int> keys;
@@ -382,6 +386,13 @@ void UIServantManagementPanel::OnSkinChosen(int index) {
 void UIServantManagementPanel::ApplySkinModel(DataInformation& servant) {
   UIActorModelViewPanel* view = _modelView.Get();
   if (!view || !_selectSkin) return;
+  // The view stays out of sight (and still takes touches) until the new
+  // model has loaded.
+  engine::CanvasGroup* fade = view->sceneObject()->GetComponent<engine::CanvasGroup>();
+  if (!fade) fade = view->sceneObject()->AddComponent<engine::CanvasGroup>();
+  fade->SetAlpha(0.0f);
+  fade->SetInteractable(true);
+  fade->SetBlocksRaycasts(true);
   view->UnloadActorModel();
   UIActorModelViewContext context;
   std::vector<int> keys;
@@ -392,6 +403,10 @@ void UIServantManagementPanel::ApplySkinModel(DataInformation& servant) {
   context.SetItemKeys(keys);
   context.ActorData = GameActorData::Find(servant.ActorKey);
   context.ModelTemplate = _selectSkin->Model();
+  const engine::Ref<engine::CanvasGroup> shown(fade);
+  context.OnFinishLoad = [shown] {
+    if (engine::CanvasGroup* group = shown.Get()) group->SetAlpha(1.0f);
+  };
   view->ApplyModel(context);
 }
 
@@ -459,7 +474,7 @@ void UIServantManagementPanel::DrawHeader(DataInformation& servant) {
   const std::string name =
       servant.Nickname.empty() ? servant.OriginName() : servant.Nickname + " (" + servant.OriginName() + ")";
   UiParts::SetText(UiParts::WithoutMarkup(_nameText.Get()), name);
-  UiParts::SetText(_rarityText.Get(), StringsFace::Text(servant.Rarity()));
+  UiParts::SetText(_rarityText.Get(), ExtensionRichTextLabel::RarityText(servant.Rarity()));
   if (engine::Text* dead = _deadText.Get()) dead->sceneObject()->SetActive(servant.IsDead());
   UiParts::SetText(_battlePowerText.Get(), CompositeFormat::Format("{0:N0}", {servant.BattlePower}));
 }

@@ -351,8 +351,7 @@ void UIViewDetailInformation::SetFoodItemSelect(int index) {
 std::int64_t UIViewDetailInformation::FoodCap(std::int64_t needExp, std::int64_t currentExp, std::int64_t foodExp,
                                               std::int64_t owned) {
   if (foodExp <= 0) return 0;
-  const std::int64_t gap = needExp - currentExp;
-  const std::int64_t foods = gap <= 0 ? 0 : (gap + foodExp - 1) / foodExp;
+  const std::int64_t foods = (needExp - currentExp) / foodExp + 1;
   return std::max<std::int64_t>(0, std::min(owned, foods));
 }
 
@@ -397,7 +396,6 @@ void UIViewDetailInformation::OnClickConfirm() {
   engine::Slider* slider = _countSlider.Get();
   if (!servant || !slider || _selectFoodItemIndex >= static_cast<int>(_itemFoods.size())) return;
   const int count = static_cast<int>(std::lround(slider->value()));
-  if (count < 1) return;
   KVNF::cs_summoned_monster_item_use_req request;
   request.set_actor_key(servant->ActorKey);
   request.set_item_key(_itemFoods[static_cast<std::size_t>(_selectFoodItemIndex)]->Key);

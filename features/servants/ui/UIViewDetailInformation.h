@@ -81,9 +81,10 @@ class UIViewDetailInformation : public engine::Behaviour {
   const std::vector<Data::Servant::DataStatView>& MainStats() const { return _mainStats; }
   UICommonScrollView<UIDetailStatusListItem>* StatList() const { return _statList.get(); }
   UICommonScrollView<UIViewFoodListItem>* FoodList() const { return _foodList.get(); }
-  // The most food of `foodExp` experience that brings a servant from
-  // `currentExp` to `needExp`: a partial last food counts, none when
-  // nothing is needed.
+  // The most food of `foodExp` experience the slider offers for a servant
+  // from `currentExp` to `needExp`: the whole foods the gap holds and one
+  // more, no more than owned, never below 0; none for a food without
+  // experience.
   static std::int64_t FoodCap(std::int64_t needExp, std::int64_t currentExp, std::int64_t foodExp,
                               std::int64_t owned);
 

@@ -44,9 +44,10 @@ TEST(UIViewDetailInformationTest, TheFoodCapStopsAtWhatReachesThePlayersLevel) {
   const Case cases[] = {
       {1000, 250, 300, 3, 3},  // 750 needs three foods
       {1000, 250, 300, 2, 2},  // only two held
-      {1000, 100, 300, 9, 3},  // 900 is exactly three: no fourth food
-      {1000, 1000, 300, 9, 0},  // nothing needed
+      {1000, 100, 300, 9, 4},  // 900 holds three whole foods, and one more
+      {1000, 1000, 300, 9, 1},  // at the need: one food
       {500, 900, 300, 9, 0},   // past the need: none, never a negative count
+      {500, 1400, 300, 9, 0},  // far past it: still none
       {1000, 0, 0, 9, 0},      // a food without experience
   };
   for (const Case& c : cases) {

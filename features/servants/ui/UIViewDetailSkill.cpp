@@ -5,10 +5,12 @@
 #include "data/rows/GamePMSControlData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/DataSkill.h"
+#include "features/servants/model/DataSkillMain.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/model/TargetSkill.h"
@@ -17,7 +19,9 @@
 #include "features/servants/ui/UIServantManagementPanel.h"
 #include "features/servants/ui/UIViewDetailEvolution.h"
 #include "features/servants/ui/UIViewSkillIcon.h"
+#include "net/session/model/ExtensionItemValue.h"
 #include "services/AssetsFace.h"
+#include "services/ClientCoreFace.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -44,6 +48,8 @@ UIViewDetailSkill* UIViewDetailSkill::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIViewDetailSkill>();
   view->_nameText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "NameText"));
   view->_elementText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "ElementText"));
+  view->_elementIcon = UiParts::Rect(root.transform(), "ElementIcon", {32, 32})->AddComponent<engine::Image>();
+  view->_skillIcon = UIViewSkillIcon::BuildTemplate(*UiParts::Panel(root.transform(), "SkillIcon", ServantLook::kCard)->sceneObject());
   view->_useTypeText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "UseTypeText"));
   view->_levelText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "LevelText"));
   for (int i = 0; i < kCoolTimeLabels; ++i) {
@@ -60,6 +66,9 @@ UIViewDetailSkill* UIViewDetailSkill::BuildTemplate(engine::SceneObject& root) {
   view->_soulStoneNeedText = ServantLook::Typed(UiParts::MarkupLabel(costs->transform(), "SoulStoneNeedText"));
   view->_attributeStoneNeedText = ServantLook::Typed(UiParts::MarkupLabel(costs->transform(), "AttributeStoneNeedText"));
   view->_requireLevelText = ServantLook::Typed(UiParts::MarkupLabel(costs->transform(), "RequireLevelText"));
+  view->_portrait = UiParts::Rect(costs->transform(), "Portrait", {64, 64})->AddComponent<engine::Image>();
+  view->_soulStoneIcon = UiParts::Rect(costs->transform(), "SoulStoneIcon", {40, 40})->AddComponent<engine::Image>();
+  view->_attributeStoneIcon = UiParts::Rect(costs->transform(), "AttributeStoneIcon", {40, 40})->AddComponent<engine::Image>();
   engine::SceneObject* rank = UiParts::Rect(root.transform(), "RankNeedGroup");
   view->_rankNeedGroup = rank;
   view->_rankNeedText = ServantLook::Typed(UiParts::MarkupLabel(rank->transform(), "RankNeedText"));
@@ -117,6 +126,18 @@ void UIViewDetailSkill::OnDisable() {
 
 void UIViewDetailSkill::OnDestroy() { _isDestroy = true; }
 
+namespace {
+
+// The sprite at the path, the image hidden without one.
+void ShowSprite(engine::Image* image, const std::string& path) {
+  if (!image) return;
+  engine::Sprite* sprite = path.empty() ? nullptr : AssetsFace::Get().LoadSprite(path);
+  image->sceneObject()->SetActive(sprite != nullptr);
+  if (sprite) image->SetSprite(sprite);
+}
+
+}  // namespace
+
 void UIViewDetailSkill::Refresh(TargetSkill& target) {
   const std::shared_ptr<DataSkill> skill = target.ViewSkill;
   const Data::Servant::TargetInformation* servants = Data::Servant::Main::Information();
@@ -125,8 +146,17 @@ void UIViewDetailSkill::Refresh(TargetSkill& target) {
   if (!skill || !servant) return;
   _skill = skill;
   _actorKey = skill->ActorKey;
+  if (UIViewSkillIcon* icon = _skillIcon.Get()) {
+    icon->SetIsLearned(skill->IsLearned());
+    icon->Set(skill->ActorKey, Data::Skill::DataSkillMain::GetSkillBasic(skill->SkillKey()));
+  }
   UiParts::SetText(_nameText.Get(), skill->Name());
   UiParts::SetText(_elementText.Get(), skill->Attribute());
+  if (engine::Image* element = _elementIcon.Get()) {
+    engine::Sprite* sprite = ClientCoreFace::Get().GetAttributeSprite(skill->Attribute());
+    element->sceneObject()->SetActive(sprite != nullptr);
+    if (sprite) element->SetSprite(sprite);
+  }
   UiParts::SetText(_useTypeText.Get(), skill->UseType);
   UiParts::SetText(_levelText.Get(), CompositeFormat::Format("<color=#FFDA00>Lv{0}/</color><size=30>Lv{1}</size>",
                                                              {skill->Level, skill->MaxLevel()}));
@@ -161,7 +191,12 @@ void UIViewDetailSkill::DrawLevels(const DataSkill& skill) {
   }
 }
 
-void UIViewDetailSkill::DrawCosts(const DataSkill& skill, const DataInformation& servant) {
+void UIViewDetailSkill::DrawCosts(const DataSkill& skill, DataInformation& servant) {
+  if (skill.IsLearned() && !skill.IsMaxLevel()) {
+    ShowSprite(_portrait.Get(), servant.Portrait());
+    ShowSprite(_soulStoneIcon.Get(), Data::ExtensionItemValue::GetTypeIconPath(&skill.NeedSoulStone));
+    ShowSprite(_attributeStoneIcon.Get(), skill.AttributeStoneItemIconPath);
+  }
   UiParts::SetText(_requireLevelText.Get(),
                    UIViewDetailEvolution::NeedText(skill.RequireActorLevel, servant.Level < skill.RequireActorLevel));
   const std::int64_t soul = skill.NeedSoulStone.Value();

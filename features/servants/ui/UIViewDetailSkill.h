@@ -10,6 +10,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -33,6 +34,8 @@ class TargetSkill;
 // servant's level), in red where the player is short. Its button levels
 // the skill up; while servant skill level-ups are not open to the player a
 // lock button over it tells how they open.
+class UIViewSkillIcon;
+
 class UIViewDetailSkill : public engine::Behaviour {
  public:
   static constexpr int kCoolTimeLabels = 2;
@@ -52,6 +55,11 @@ class UIViewDetailSkill : public engine::Behaviour {
   std::array<engine::Ref<engine::Text>, kCoolTimeLabels> _coolTimeTexts;
   engine::Ref<engine::SceneObject> _nextGroup, _levelUpGroup, _rankNeedGroup, _reddot;
   engine::Ref<engine::Button> _levelUpButton, _lockButton;
+  // The skill's element, and the level-up costs' pictures: the servant's
+  // portrait, the soul stone and the element stone.
+  engine::Ref<engine::Image> _elementIcon, _portrait, _soulStoneIcon, _attributeStoneIcon;
+  // The big icon of the skill shown.
+  engine::Ref<UIViewSkillIcon> _skillIcon;
 
   void Refresh(Data::Skill::TargetSkill& target);
   void RefreshReddot();
@@ -67,7 +75,7 @@ class UIViewDetailSkill : public engine::Behaviour {
 
  private:
   void DrawLevels(const Data::Skill::DataSkill& skill);
-  void DrawCosts(const Data::Skill::DataSkill& skill, const Data::Servant::DataInformation& servant);
+  void DrawCosts(const Data::Skill::DataSkill& skill, Data::Servant::DataInformation& servant);
   void OnLevelUpAnswer(const KVNF::sc_skill_lvup_summoned_monster_res& reply);
   // Each effect, once made, is placed over its anchor and then kept under
   // the window, which it outlives no longer than its particles.

@@ -12,8 +12,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "features/servants/ui/UIViewSkillIcon.h"
 #include "features/servants/model/DataSkill.h"
 #include "features/servants/model/SourceServantSkillSelect.h"
 #include "features/servants/model/TargetSkill.h"
@@ -36,7 +38,8 @@ class UIViewDetailSkillTest : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     tables
-        .Add("GameActorData", R"([{"key": 7, "stringKey": "wolf", "skillEquipSlot1": 901, "skillEquipSlot2": 902}])")
+        .Add("GameActorData", R"([{"key": 7, "stringKey": "wolf", "skillEquipSlot1": 901, "skillEquipSlot2": 902,
+                                   "portraitIcon": "UI/Portrait/wolf"}])")
         .Add("GameSmRankData", R"([{"rank": 1, "maxLv": 10}])")
         .Add("GameSkillData", R"([
           {"key": 901, "skillNum": 2, "skillSectionKey": 1, "skillIcon": "s901"},
@@ -101,6 +104,12 @@ TEST_F(UIViewDetailSkillTest, AGrowingSkillShowsItsNextLevelAndWhatIsShort) {
   EXPECT_TRUE(view->_levelUpGroup->activeSelf());
   EXPECT_EQ(view->_soulStoneNeedText->text(), "<color=#bc1212>4</color>");
   EXPECT_EQ(view->_requireLevelText->text(), "5");
+  ASSERT_NE(view->_skillIcon.Get(), nullptr);
+  EXPECT_EQ(view->_skillIcon->SkillKey(), kLearned) << "the big icon shows the skill";
+  EXPECT_FALSE(view->_skillIcon->IsLocked());
+  ASSERT_NE(view->_portrait.Get(), nullptr);
+  EXPECT_TRUE(view->_portrait->sceneObject()->activeSelf()) << "the costs show the servant's portrait";
+  EXPECT_NE(view->_portrait->sprite(), nullptr);
   EXPECT_FALSE(view->_levelUpButton->interactable()) << "one soul stone short";
   EXPECT_EQ(bed->hud.Count("SetNotice(summon_notice_skill_lvup#7|901,false)"), 1) << "its red dot goes out";
 

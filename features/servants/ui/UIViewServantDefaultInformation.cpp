@@ -65,6 +65,14 @@ UIViewServantDefaultInformation* UIViewServantDefaultInformation::BuildTemplate(
   return view;
 }
 
+void UIViewServantDefaultInformation::SetShowType(ServantDetailUIShowType type) {
+  _showType = type;
+  if (_elementButtonRename.empty()) return;
+  if (engine::Button* first = _elementButtonRename.front().Get()) {
+    first->sceneObject()->SetActive(type != ServantDetailUIShowType::FUSION);
+  }
+}
+
 void UIViewServantDefaultInformation::Refresh() {
   const std::shared_ptr<DataInformation> servant = Main::SelectServant();
   if (!servant) return;

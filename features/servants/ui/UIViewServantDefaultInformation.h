@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "features/servants/ui/detail/UIViewServantEvolution.h"
 
 namespace engine {
 class Button;
@@ -45,6 +46,9 @@ class UIViewServantDefaultInformation : public engine::Behaviour {
   static constexpr int kRenameCostItemId = 259, kRenameCostCountId = 260;
 
   void Refresh();
+  // In the fusion screen the first rename button is hidden.
+  void SetShowType(ServantDetailUIShowType type);
+  ServantDetailUIShowType ShowType() const { return _showType; }
   // The naming popup of the servant shown, not yet opened (none without a
   // servant); its field starts at the servant's name.
   std::shared_ptr<Shortcut::Popup::UIPopupOpen> NamingPopup();
@@ -61,6 +65,7 @@ class UIViewServantDefaultInformation : public engine::Behaviour {
   void SendDefault();
 
  private:
+  ServantDetailUIShowType _showType = ServantDetailUIShowType::DEAFULT;
   void ResultNicknameChange(const KVNF::sc_summoned_monster_set_nickname_res& reply);
   void ShowNameOnFieldPlate(std::int32_t actorKey);
 

@@ -12,6 +12,7 @@
 #include "features/dungeons/ui/select/UIInstantDungeonDailyModeGuidPopup.h"
 #include "features/dungeons/ui/select/UIInstantDungeonSelectTogleItem.h"
 #include "net/connector/records/instance_dungeon.pb.h"
+#include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -95,9 +96,12 @@ void UIInstantDungeonSelect::SetData(const KVNF::sc_instance_dungeon_list_res& r
         if (select && select->_dailyModeGuidPopup) select->_dailyModeGuidPopup->SetActive(true);
       });
     }
-    // The instant-dungeon notices are not kept by this client: no marks.
+    // The daily, solo and party entries carry the notices of their kinds.
+    HudFace& hud = HudFace::Get();
     for (std::size_t i = 0; i < static_cast<std::size_t>(kKeyedEntries); ++i) {
-      if (UIInstantDungeonSelectTogleItem* entry = _dungeonToggleItem[i].Get()) entry->SetNoti(false);
+      if (UIInstantDungeonSelectTogleItem* entry = _dungeonToggleItem[i].Get()) {
+        entry->SetNoti(hud.IsInstantDungeonGroupTypeNotice(static_cast<int>(i)));
+      }
     }
     Show();
   }

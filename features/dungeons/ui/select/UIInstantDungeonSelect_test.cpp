@@ -15,6 +15,7 @@
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "services/testing/RecordingStrings.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "services/testing/RecordingHud.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -112,6 +113,14 @@ TEST_F(InstantDungeonSelectTest, OnlyThePartyGroupOpen) {
   select->SetData(Reply(1, {}));
   EXPECT_FALSE(Covered(Type::Party));
   EXPECT_TRUE(select->IsOpendPartyDungeon());
+}
+
+TEST_F(InstantDungeonSelectTest, TheKindsNoticesMarkTheirEntries) {
+  hud.instantDungeonGroupTypeNotices = {0, 2};
+  select->SetData(Reply(0, {1, 2, 3}));
+  EXPECT_TRUE(Entry(Type::Attribute)._notiIconImg->activeSelf()) << "the daily kind's notice";
+  EXPECT_FALSE(Entry(Type::Alone)._notiIconImg->activeSelf());
+  EXPECT_TRUE(Entry(Type::Party)._notiIconImg->activeSelf()) << "the party kind's notice";
 }
 
 TEST_F(InstantDungeonSelectTest, TheDailyInfoButtonOpensTheModeExplanation) {

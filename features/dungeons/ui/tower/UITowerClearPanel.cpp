@@ -6,6 +6,7 @@
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelIconCache.h"
 #include "data/rows/GameSystemValueData.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -91,6 +92,16 @@ void UITowerClearPanel::BuildTemplate(engine::SceneObject& root) {
   panel->tooltipPosition = UiParts::Rect(t, "tooltipPosition", {1, 1}, {300, 0});
   engine::SceneObject* box = UiParts::Rect(t, "dungeonRewardBoxPanel", {240, 240}, {0, 0});
   panel->dungeonRewardBoxPanel = box;
+  engine::SceneObject* controller = UiParts::Rect(box->transform(), "dungeonRewardBoxPanelAnimatorController");
+  controller->SetActive(false);
+  auto* animator = box->AddComponent<engine::Animator>();
+  animator->SetClipSource([](std::string_view state) -> std::optional<engine::Animator::ClipInfo> {
+    if (state != kBoxState) return std::nullopt;
+    return engine::Animator::ClipInfo{kBoxDisappearSeconds, false};
+  });
+  animator->SetController(controller);
+  animator->SetEnabled(false);
+  panel->dungeonRewardBoxPanelAnimator = animator;
   panel->dungeonRewardBoxIconImage =
       UiParts::Panel(box->transform(), "dungeonRewardBoxIconImage", {200, 200}, {0, 0}, DungeonLook::kPanel);
   panel->dungeonRewardBoxIconImage->SetColor(engine::Color(1, 1, 1, 1));
@@ -316,6 +327,7 @@ void UITowerClearPanel::PlayAnimation() {
         return;
       }
       SetShown(dungeonRewardBoxPanel.Get(), true);
+      if (engine::Animator* animator = dungeonRewardBoxPanelAnimator.Get()) animator->SetEnabled(false);
       MirelTimerEvent::PlayOneShot(
           this, 0.0f, kFadeInSeconds, MirelTimerEvent::UpdateEvent([self](float current, float target) {
             if (UITowerClearPanel* panel = self.Get()) panel->SetBackGroundAlpha(0.95f + 0.05f * std::min(current / target, 1.0f));
@@ -337,12 +349,21 @@ void UITowerClearPanel::Update() {
   _boxTime += engine::Time::deltaTime();
   if (_boxPhase == BoxPhase::Waiting) {
     if (_boxTime < _duration) return;
+    if (engine::Animator* animator = dungeonRewardBoxPanelAnimator.Get()) {
+      animator->SetEnabled(true);
+      animator->Play(kBoxState, 0, 0.0f);
+    }
     PlatformFace::PlayIfPresent("event:/se2d/ui/ui_box_disappear");
     _boxPhase = BoxPhase::Disappearing;
     _boxTime = 0.0f;
     return;
   }
-  if (_boxTime >= kBoxDisappearSeconds) OpenBox();
+  // The box has played away: its animation's end opens it (a panel without
+  // its animator takes the animation's length).
+  const engine::Animator* animator = dungeonRewardBoxPanelAnimator.Get();
+  const bool over = animator ? animator->GetCurrentAnimatorStateInfo(0).normalizedTime >= 1.0f
+                             : _boxTime >= kBoxDisappearSeconds;
+  if (over) OpenBox();
 }
 
 void UITowerClearPanel::OpenBox() {

@@ -13,6 +13,7 @@
 #include "ui/framework/UITemplateBehaviour.h"
 
 namespace engine {
+class Animator;
 class Button;
 class Image;
 class RichTextLabel;
@@ -38,6 +39,8 @@ class UITowerClearPanel : public KVUI::UITemplateBehaviour<UITowerClearPanel> {
   static constexpr int kJackpotSlots = 5;
   static constexpr float kBoxSeconds = 2.0f;
   // The box's disappearing animation.
+  // The box animator's state that plays the box away, and its length.
+  static constexpr const char* kBoxState = "idle";
   static constexpr float kBoxDisappearSeconds = 1.0f;
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
@@ -49,6 +52,7 @@ class UITowerClearPanel : public KVUI::UITemplateBehaviour<UITowerClearPanel> {
   engine::Ref<engine::Image> backImage0, dungeonRewardBoxIconImage;
   engine::Ref<engine::SceneObject> rootPanel, subTitlePanel, rewardPanel, rewardGroupItems, jackpotObj;
   engine::Ref<engine::SceneObject> jackpotRewardGroupItems, touchMsgRoot, tooltipPosition, dungeonRewardBoxPanel;
+  engine::Ref<engine::Animator> dungeonRewardBoxPanelAnimator;
   engine::Ref<engine::SceneObject> rewardPanelItem, jackpotRewardPanelItem;
   engine::Ref<engine::Button> backTouchBtn;
   engine::Ref<engine::RichTextLabel> titleText, subTitleText, jackpotTitleText, touchMsgText;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
@@ -146,7 +147,14 @@ TEST_F(TowerClearPanelTest, TheBoxOpensThroughThePresentationAndAConfirmWaitsFor
   panel->SetUpgradeRewardGrade(2);
   EXPECT_TRUE(panel->dungeonRewardBoxPanel->activeSelf());
   EXPECT_FALSE(panel->rootPanel->activeSelf());
-  frames.StepSeconds(3.0);
+  ASSERT_NE(panel->dungeonRewardBoxPanelAnimator.Get(), nullptr);
+  EXPECT_FALSE(panel->dungeonRewardBoxPanelAnimator->enabled()) << "the box waits still";
+  frames.StepSeconds(2.5);
+  EXPECT_TRUE(panel->dungeonRewardBoxPanelAnimator->enabled());
+  EXPECT_TRUE(panel->dungeonRewardBoxPanelAnimator->GetCurrentAnimatorStateInfo(0).IsName(Panel::kBoxState))
+      << "the box plays away";
+  EXPECT_TRUE(widgetsTutorials.directings.empty()) << "not before its animation ends";
+  frames.StepSeconds(0.6);
   ASSERT_EQ(widgetsTutorials.directings.size(), 1u);
   const DirectingData& directing = widgetsTutorials.directings.begin()->second;
   EXPECT_TRUE(directing.useSkip);
@@ -187,7 +195,7 @@ TEST_F(TowerClearPanelTest, OpenedAtOnceTheItemsAppearAfterASecondWithoutThePres
 TEST_F(TowerClearPanelTest, APresentationThatCannotOpenStillShowsTheItems) {
   widgetsTutorials.nextHandle = 0;
   Panel* panel = ShowAfterTouchDelay(Type::BossClear, 2);
-  frames.StepSeconds(3.0);
+  frames.StepSeconds(3.1);
   EXPECT_EQ(Revealed(*panel), 2);
   EXPECT_FALSE(camera.blockAllInput);
 }

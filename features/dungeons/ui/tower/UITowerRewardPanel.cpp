@@ -12,6 +12,7 @@
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/ui/parts/DungeonLook.h"
 #include "features/dungeons/ui/tower/UITowerRewardSummaryItem.h"
+#include "services/CombatFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
@@ -276,6 +277,7 @@ void UITowerRewardPanel::HideRewardBoxHelpMsg() {
 }
 
 void UITowerRewardPanel::OnClickNotice() {
+  CombatFace::Get().HideBossAppearTimeGageHelpMessage();
   const bool wasOpen = MirelTimerEvent::IsPlaying(_msgAniHash);
   MirelTimerEvent::Stop(_msgAniHash, true);
   if (wasOpen) return;

@@ -183,8 +183,11 @@ TEST_F(TowerRewardPanelTest, TheSummaryShowsWhatFitsAndThePartsForTheTowerOnly) 
 }
 
 TEST_F(TowerRewardPanelTest, TheNoticeButtonOpensTheBubbleAndASecondPressClosesIt) {
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
   panel->NoticeBtn->onClick.Invoke();
   EXPECT_TRUE(panel->MsgBubble->activeSelf());
+  EXPECT_TRUE(combat.Has("HideBossAppearTimeGageHelpMessage()")) << "the boss gauge's help closes first";
   frames.StepSeconds(1.0);
   panel->NoticeBtn->onClick.Invoke();
   EXPECT_FALSE(panel->MsgBubble->activeSelf());

@@ -8,7 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "features/privateland/scene/interaction/DataPrivateLandActor.h"
+#include "features/privateland/data/DataPrivateLandActor.h"
 
 namespace engine {
 class Transform;

@@ -9,11 +9,15 @@
 
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/FrameDriver.h"
+#include "features/privateland/data/TargetPlacementControl.h"
+#include "features/privateland/data/TargetPrivateLandCapsules.h"
 #include "features/privateland/scene/interaction/CropClasses.h"
 #include "features/privateland/scene/interaction/PrivateLandActorGuid.h"
 #include "features/privateland/scene/interaction/SourcePC.h"
 #include "features/privateland/scene/interaction/TargetCrop.h"
 #include "features/privateland/scene/interaction/TargetPrivateLandActor.h"
+#include "features/privateland/data/TargetPrivateLandCapsules.h"
+#include "features/privateland/data/TargetPlacementControl.h"
 #include "features/privateland/data/DataPlacementObject.h"
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/StructureCapsule.h"
@@ -124,7 +128,17 @@ TEST_F(PrivateLandCropsTest, APlacedObjectLearnsItsActorAndItsGameMachine) {
   game->set_value(40);
   google::protobuf::RepeatedPtrField<KVNF::PC> list;
   *list.Add() = pc;
+  int capsuleViews = 0;
+  int controller = 0;
+  const auto capsuleToken =
+      Data::PrivateLand::TargetPrivateLandCapsules::Subscribe([&](auto&) { ++capsuleViews; }, false);
+  const auto controllerToken =
+      Data::PrivateLand::TargetPlacementControl::Subscribe([&](auto&) { ++controller; }, false);
   SourcePC::Get().Set(list).Update();
+  Data::PrivateLand::TargetPrivateLandCapsules::Unsubscribe(capsuleToken);
+  Data::PrivateLand::TargetPlacementControl::Unsubscribe(controllerToken);
+  EXPECT_EQ(capsuleViews, 1) << "the capsules' views hear of the machine";
+  EXPECT_EQ(controller, 1) << "so does the placement controller";
   const auto machine = Data::PrivateLand::Main::GetCurrentCapsuleObject(8);
   ASSERT_TRUE(machine);
   EXPECT_EQ(machine->ActorId, 808);

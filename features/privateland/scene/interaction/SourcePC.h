@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/privateland/scene/interaction/SourceCrop.h"
-#include "features/privateland/scene/interaction/SourceGameMachine.h"
+#include "features/privateland/data/SourceGameMachine.h"
 #include "features/privateland/scene/interaction/SourceGaugeTime.h"
 #include "features/privateland/scene/interaction/SourcePrivateLandActor.h"
 #include "features/privateland/scene/interaction/SourceRemainTime.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/privateland/scene/interaction/ActorListSource.h"
-#include "features/privateland/scene/interaction/DataPrivateLandActor.h"
+#include "features/privateland/data/ActorListSource.h"
+#include "features/privateland/data/DataPrivateLandActor.h"
 
 namespace Data::PC {
 

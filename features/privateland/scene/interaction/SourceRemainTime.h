@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "features/privateland/scene/interaction/ActorListSource.h"
-#include "features/privateland/scene/interaction/DataPrivateLandActor.h"
+#include "features/privateland/data/ActorListSource.h"
+#include "features/privateland/data/DataPrivateLandActor.h"
 #include "net/connector/records/shared_character.pb.h"
 
 namespace Data::PC {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "features/privateland/scene/interaction/DataPrivateLandActor.h"
+#include "features/privateland/data/DataPrivateLandActor.h"
 #include "features/privateland/scene/interaction/SourcePrivateLandActor.h"
 #include "net/session/model/BaseTarget.h"
 #include "net/session/model/ITarget.h"

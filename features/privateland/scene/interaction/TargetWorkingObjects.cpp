@@ -9,21 +9,17 @@ namespace Data::PC {
 
 namespace {
 
-void Apply(const DataPrivateLandActor& actor, const KVNF::PCInteractionAction_HousingGame* game) {
+void Apply(const DataPrivateLandActor& actor) {
   Data::PrivateLand::TargetPrivateLandCapsules* capsules = Data::PrivateLand::Main::Capsules();
   const auto capsule = capsules ? capsules->GetCapsuleById(actor.CapsuleId) : nullptr;
   const auto object = capsule ? capsule->GetObjectByObjectId(actor.ObjectId) : nullptr;
-  if (object) object->Set(Data::PrivateLand::PrivateLandActorRef{actor.ActorGuid, actor.ActorId}, game);
+  if (object) object->Set(Data::PrivateLand::PrivateLandActorRef{actor.ActorGuid, actor.ActorId}, nullptr);
 }
 
 }  // namespace
 
 void TargetWorkingObjects::OnUpdate(SourcePrivateLandActor& source) {
-  for (const DataPrivateLandActor& actor : source.List()) Apply(actor, nullptr);
-}
-
-void TargetWorkingObjects::OnUpdate(SourceGameMachine& source) {
-  for (const auto& [actor, game] : source.List()) Apply(actor, &game);
+  for (const DataPrivateLandActor& actor : source.List()) Apply(actor);
 }
 
 }  // namespace Data::PC

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "features/privateland/scene/interaction/SourceGameMachine.h"
 #include "features/privateland/scene/interaction/SourcePrivateLandActor.h"
 #include "net/session/model/BaseTarget.h"
 #include "net/session/model/ITarget.h"
@@ -9,12 +8,12 @@ namespace Data::PC {
 
 // The placed objects learn their working-object actors: each actor's
 // instance id and guid go onto the placed object it stands for in its
-// capsule's record, and a game machine's state and chips with them.
+// capsule's record (a game machine's state and chips come to the capsules'
+// target with its own source).
 class TargetWorkingObjects : public Core::DataObserver::BaseTarget<TargetWorkingObjects>,
-                             public Core::DataObserver::ITarget<SourcePrivateLandActor, SourceGameMachine> {
+                             public Core::DataObserver::ITarget<SourcePrivateLandActor> {
  public:
   void OnUpdate(SourcePrivateLandActor& source) override;
-  void OnUpdate(SourceGameMachine& source) override;
 };
 
 }  // namespace Data::PC

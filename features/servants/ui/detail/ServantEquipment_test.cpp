@@ -149,6 +149,10 @@ TEST_F(ServantEquipmentTest, TheCategoryTabsNameTheirKindsAndAChosenTabListsItsK
   EXPECT_EQ(view->SelectTab(), 2);
   EXPECT_EQ(Ids(view->ViewInvenItemList()), (std::vector<std::int64_t>{103, 105}));
   EXPECT_EQ(clicks(), 1);
+  // Tutorials reach the grid through their scroll interface.
+  ITutorialMoveScrollview* scroll = view;
+  EXPECT_EQ(scroll->TutorialMoveToScrollView(0, -5), ITutorialMoveScrollview::kNoSuchItem);
+  EXPECT_EQ(scroll->TutorialMoveToScrollView(1, view->ViewInvenItemList()[0]->Key()), ITutorialMoveScrollview::kNotYet);
 }
 
 TEST_F(ServantEquipmentTest, EquippingReplacesTheWornPieceOrAddsAFirstOneAfterAskingForBindingGear) {

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/servants/ui/detail/ServantEquipment.h"
+#include "services/ITutorialMoveScrollview.h"
 
 class UICatagoryTab;
 
@@ -32,7 +33,7 @@ class DataInformation;
 // selected item opens the twin tooltip beside the servant's item of the
 // same kind; its equip button puts it on (after a question for gear that
 // equipping binds). The grid follows the inventory while the tab shows.
-class UIViewDetailItem : public engine::Behaviour {
+class UIViewDetailItem : public engine::Behaviour, public ITutorialMoveScrollview {
  public:
   static constexpr const char* kCellTemplate = "UIInvenItem";
   static constexpr std::array<const char*, ServantEquipment::kTabs> _inventoryTabNames{"all", "weapon", "armor",
@@ -57,7 +58,7 @@ class UIViewDetailItem : public engine::Behaviour {
   std::shared_ptr<Shortcut::Popup::UIPopupOpen> EquipQuestion(std::int64_t itemId);
   // Moves the grid to the listed item of that key: 1 moved, 2 not listed,
   // 0 nothing to move (only value type 0, an item key, is known).
-  int TutorialMoveToScrollView(int valueType, int value);
+  int TutorialMoveToScrollView(int valueType, int value) override;
 
   const ServantEquipment::Items& ViewInvenItemList() const { return _viewInvenItemList; }
   int SelectTab() const { return _selectTab; }

@@ -83,6 +83,7 @@ void UIServantSkillSlotIcon::SetSummonThumbnail(std::int32_t actorKey) {
         if (!icon || !sprite || !image) return;
         if (engine::SceneObject* group = icon->_servantInformation.Get()) group->SetActive(true);
         image->sceneObject()->SetActive(true);
+        if (engine::Sprite* old = image->sprite(); old && old != sprite) MirelAddressables::ReleaseAsset(old);
         image->SetSprite(sprite);
       });
   engine::Sprite* frame = MirelIconCache::GetAttributePartySlotSprite(&row->Attribute.str());

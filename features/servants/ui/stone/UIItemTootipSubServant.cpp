@@ -19,9 +19,9 @@
 #include "ui/framework/UiParts.h"
 #include "net/connector/AgentTypes.h"
 #include "net/connector/records/movement.pb.h"
+#include "net/session/NetworkCommonReturnMoveToActor.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorsFace.h"
-#include "services/ConnectorFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "services/FaceSlot.h"
@@ -181,5 +181,5 @@ void UIItemTootipSubServant::SendMove(int moveType) {
   request.set_move_type(moveType);
   if (const auto row = GameSystemValueData::GetById(kTargetSuidRow)) request.set_target_suid(row->valueString.str());
   request.set_target_actor_key(GameSystemValueData::GetValueById(kTargetActorRow));
-  ConnectorFace::Get().Send(AGENTTYPE::FIELD, request);
+  Network::Common::ReturnMoveToActor::Send(&request, nullptr);
 }
