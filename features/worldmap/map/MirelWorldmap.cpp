@@ -829,9 +829,9 @@ void MirelWorldmap::UpdatePortals(bool /*bPacketUpdate*/) {
     if (std::find(std::begin(kShown), std::end(kShown), portal.portalType) == std::end(kShown)) continue;
     const auto capsule = std::find_if(map->worldMapCapsules.begin(), map->worldMapCapsules.end(),
                                       [&](const TTowerWorldMapCapsules& c) { return c.cuid == portal.from_cuid; });
-    // A portal of a capsule the layout does not hold is left out; the
-    // portals after it are still placed.
-    if (capsule == map->worldMapCapsules.end()) continue;
+    // A portal of a capsule the layout does not hold ends the placing: the
+    // markers left stay hidden.
+    if (capsule == map->worldMapCapsules.end()) break;
     if (next >= portals.size()) break;
     engine::SceneObject* marker = portals[next++].Get();
     if (!marker) continue;
