@@ -366,6 +366,9 @@ engine::Routine MirelLauncher2::OnProcessPrePatchPass() {
     co_await OnDownloadGameDBPass();
     co_return;
   }
+  // Queued files are fetched even when their sizes sum to nothing: a
+  // manifest that gives no size for a changed file must not leave the old
+  // file in place as if patched. Only the question is skipped then.
   if (total >= 1) {
     const std::string size = total < 1048576 ? fmt::format("{0} KB", total / 1024) : fmt::format("{0} MB", total / 1048576);
     std::string message = S("msg_need_download");
