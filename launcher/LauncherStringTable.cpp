@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "launcher/LauncherStringTables.h"
+#include "services/FaceSlot.h"
+#include "services/PlatformFace.h"
 
 namespace {
 
@@ -43,6 +45,12 @@ LauncherStringTable::Language LauncherStringTable::ChooseLanguage() {
 const char* LauncherStringTable::CodeOf(Language language) {
   const int index = static_cast<int>(language);
   return kCodes[index >= 0 && index < 6 ? index : 0];
+}
+
+void LauncherStringTable::TakeSystemLanguage() {
+  if (!FaceSlot<PlatformFace>::IsProvided()) return;
+  std::string language = PlatformFace::Get().DeviceInfo().system_language;
+  if (!language.empty()) SystemLanguage = std::move(language);
 }
 
 void LauncherStringTable::LoadCurrentLang() {

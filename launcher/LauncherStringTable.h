@@ -35,6 +35,9 @@ class LauncherStringTable {
   // The device's system language ("English", "Korean", "Chinese",
   // "ChineseSimplified", "ChineseTraditional", "Portuguese", ...).
   static inline std::string SystemLanguage = "English";
+  // SystemLanguage from the platform's device information (kept when the
+  // platform names none).
+  static void TakeSystemLanguage();
 
   static void Reset();
   // "\\n" pairs become line breaks.

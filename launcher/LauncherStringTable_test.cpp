@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "services/testing/RecordingPlatform.h"
+
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
 #include "launcher/LauncherStringAsset.h"
@@ -53,6 +55,18 @@ TEST_F(LauncherStringTableTest, TheLanguageComesFromThePreferenceThenTheSystem) 
     LauncherStringTable::LoadCurrentLang();
     EXPECT_EQ(LauncherStringTable::currentLang(), c.language);
   }
+}
+
+TEST_F(LauncherStringTableTest, TheSystemLanguageIsThePlatformsWhenItNamesOne) {
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  platform.deviceInfo.system_language = "Korean";
+  LauncherStringTable::TakeSystemLanguage();
+  LauncherStringTable::LoadCurrentLang();
+  EXPECT_EQ(LauncherStringTable::currentLang(), LauncherStringTable::Language::KOR);
+  platform.deviceInfo.system_language.clear();
+  LauncherStringTable::TakeSystemLanguage();
+  EXPECT_EQ(LauncherStringTable::SystemLanguage, "Korean") << "kept when the platform names none";
 }
 
 TEST_F(LauncherStringTableTest, LookupsFallBackToEnglishAndMarkWhatIsMissing) {

@@ -21,6 +21,7 @@
 #include "core/RemoteVersions.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Template.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/DemangledName.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Prefs.h"
@@ -220,11 +221,14 @@ void MirelLauncher::SetGage(float fill) {
 void MirelLauncher::Awake() {
   g_mirelLauncherCurrent = this;
   MirelHelper::SetIsLauncherMode(true);
+  LauncherStringTable::TakeSystemLanguage();
   LoadCurrentLang();
   const bool korean = LauncherStringTable::currentLang() == LauncherStringTable::Language::KOR;
   SetActive(Title_Kor, korean);
   SetActive(Title_Eng, !korean);
   MirelHelper::isCompletedLoadLoginScene = false;
+  // Downloads may run long: the screen stays on.
+  engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
   SetUpDevice();
   engine::SceneObject* rotation = engine::SceneObject::Create("DeviceRotation");
   engine::Object::DontDestroyOnLoad(rotation);

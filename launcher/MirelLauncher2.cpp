@@ -13,6 +13,7 @@
 #include "core/MirelMainScene.h"
 #include "services/PlatformFace.h"
 #include "core/RemoteVersions.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -119,6 +120,8 @@ void MirelLauncher2::Awake() {
   engine::Log::Info(kMirelLauncher2Tag, "SupportsComputeShaders: false");
   engine::Log::Info(kMirelLauncher2Tag, "==================================================");
   MirelHelper::SetIsRestartApp(false);
+  // Downloads may run long: the screen stays on.
+  engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
   MirelHelper::SetIsLauncherMode(true);
   if (engine::Text* comment = _Comment.Get()) comment->sceneObject()->SetActive(false);
   for (int i = 0; i < kLanes; ++i) EnableSubProgressBar(i, false);
@@ -126,6 +129,7 @@ void MirelLauncher2::Awake() {
   engine::Files::MakeDirs(files_->folder());
   sdk::audio::AudioStudio::SetBankFolder(files_->folder());
   if (engine::SceneObject* rotation = _DeviceRotation.Get()) engine::Object::DontDestroyOnLoad(rotation);
+  LauncherStringTable::TakeSystemLanguage();
   MirelLauncherStrings::Load();
   if (UIAlramPanel* box = _AlramPanel.Get()) {
     box->sceneObject()->SetActive(true);  // its set-up runs and hides it
@@ -362,6 +366,9 @@ engine::Routine MirelLauncher2::OnProcessPrePatchPass() {
     co_await OnDownloadGameDBPass();
     co_return;
   }
+  // Queued files are fetched even when their sizes sum to nothing: a
+  // manifest that gives no size for a changed file must not leave the old
+  // file in place as if patched. Only the question is skipped then.
   if (total >= 1) {
     const std::string size = total < 1048576 ? fmt::format("{0} KB", total / 1024) : fmt::format("{0} MB", total / 1048576);
     std::string message = S("msg_need_download");

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "assets/MirelBundleDB.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Image.h"
@@ -117,8 +118,10 @@ TEST_F(MirelLauncher2Test, ARevisionThatLeavesTheFolderIsRefused) {
 // one button hides the box and quits.
 TEST_F(MirelLauncher2Test, TheErrorBoxNamesTheFailureAndItsButtonQuits) {
   BuildPatchSet("..");
+  engine::Screen::SetSleepTimeout(engine::Screen::kSystemSetting);
   Launch();
   ASSERT_TRUE(ErrorShown());
+  EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::kNeverSleep) << "the screen stays on in the launcher";
   EXPECT_EQ(Box()->message(), "<color=#ff0000>NETWORK ERROR</color>\nFOUND NOT DOWNLOAD VERSION JSON FILE");
   EXPECT_EQ(Box()->centerText(), "OK");
   const int quits = platform_.quitCount;

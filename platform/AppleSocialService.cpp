@@ -69,8 +69,9 @@ void AppleSocialService::SetUserID(const std::string& userId) {
 }
 
 void AppleSocialService::Logout() {
-  // A logout signs out: without the refresh token the next start shows the
-  // buttons instead of signing in again.
+  // A logout signs out: the refresh token goes with it, so the next Apple
+  // sign-in on this device asks through the sheet rather than reusing the
+  // signed-out account's credential.
   engine::Log::Info(kAppleSocialServiceTag, "{}Logout: the stored sign-in is forgotten.", kPrefix);
   Store(kUserIdKey, {});
   Store(kRefreshTokenKey, {});

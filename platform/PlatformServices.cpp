@@ -58,6 +58,8 @@ std::string LanguageFromLocale() {
   const std::string_view code = lang ? std::string_view(lang) : std::string_view();
   if (code.starts_with("ko")) return "Korean";
   if (code.starts_with("ja")) return "Japanese";
+  // Taiwan and Hong Kong write traditional characters.
+  if (code.starts_with("zh_TW") || code.starts_with("zh_HK")) return "ChineseTraditional";
   if (code.starts_with("zh")) return "Chinese";
   if (code.starts_with("pt")) return "Portuguese";
   return "English";

@@ -92,6 +92,10 @@ class GuildsPartiesFace {
   // EventPartyPush: heard at every party push; the handle removes it.
   virtual int AddPartyPushListener(std::function<void()> listener) = 0;
   virtual void RemovePartyPushListener(int handle) = 0;
+  // MirelPartyManager.AddChangePartyStateEvent: heard at every change of
+  // the party state; the handle removes it (RemoveChangePartyStateEvent).
+  virtual int AddChangePartyStateListener(std::function<void()> listener) = 0;
+  virtual void RemoveChangePartyStateListener(int handle) = 0;
 
   // ---- GameGuildManager ----
   virtual bool HasJoinedGuild() = 0;

@@ -138,6 +138,12 @@ class HudFace {
   // MirelMazeNotice.IsDungeonNoticeDungeonType: a season of the maze
   // dungeon type opened since the player last looked.
   virtual bool IsMazeDungeonNotice(int dungeonType) = 0;
+  // MirelMazeNotice.SetClientDungeonOpenTime: the player has looked at the
+  // maze dungeon type's season.
+  virtual void SetMazeDungeonOpenSeen(int dungeonType) = 0;
+  // MirelMazeNotice.OnResponseInstanceDuingeonNotice: the dungeon list
+  // reply's season opening times of the maze.
+  virtual void OnMazeDungeonListNotice(const KVNF::sc_instance_dungeon_list_res& result) = 0;
   // MirelInDunNotice.IsDungonNoticeID and IsDungeonNoticeIndex: an instant
   // dungeon, or a dungeon group by its index, opened or with a reward to
   // take since the player last looked.

@@ -47,9 +47,6 @@ void MirelExchange::OpenExchangeSearchForItem(const KVNFCopyClass::InvenItem& it
 
 void MirelExchange::PushPanel(std::vector<std::any> paramArray) {
   UIContentsTopbar::PushContents<UIExchangePanel>(std::move(paramArray));
-  UIExchangePanel* panel = UIExchangePanel::GetDefault();
-  if (auto* search = panel ? dynamic_cast<UI::Exchange::UIExchangeSearch*>(panel->Content(0)) : nullptr)
-    search->SetPurchaseConfirm(UIExchangePurchasePopup::Confirm);
 }
 
 bool MirelExchange::HasExchangePanel() { return UIExchangePanel::GetDefault() != nullptr; }

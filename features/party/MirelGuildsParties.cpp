@@ -93,6 +93,18 @@ void MirelGuildsParties::RemovePartyPushListener(int handle) {
   partyPushListeners_.erase(it);
 }
 
+int MirelGuildsParties::AddChangePartyStateListener(std::function<void()> listener) {
+  partyStateListeners_[++lastPartyStateListener_] = party_.AddChangePartyStateEvent(std::move(listener));
+  return lastPartyStateListener_;
+}
+
+void MirelGuildsParties::RemoveChangePartyStateListener(int handle) {
+  const auto it = partyStateListeners_.find(handle);
+  if (it == partyStateListeners_.end()) return;
+  party_.RemoveChangePartyStateEvent(it->second);
+  partyStateListeners_.erase(it);
+}
+
 void MirelGuildsParties::SetPartyMatchingViewForUIType(bool shown) { UIPartyMatchingPanel::SetViewForUIType(shown); }
 
 std::uint64_t MirelGuildsParties::SubscribePartyMatching(PartyMatchingListener listener) {

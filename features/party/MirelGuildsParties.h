@@ -60,6 +60,8 @@ class MirelGuildsParties final : public GuildsPartiesFace {
   void SetPartyRequestButtonStatus(engine::SceneObject& root, int state, float currentTime, float targetTime) override;
   int AddPartyPushListener(std::function<void()> listener) override;
   void RemovePartyPushListener(int handle) override;
+  int AddChangePartyStateListener(std::function<void()> listener) override;
+  void RemoveChangePartyStateListener(int handle) override;
   // The invitation window exists and is shown.
   bool IsPartyInvitationPanelShown() override;
   void SendPartyMatching(const std::string& id, int type, int action) override {
@@ -91,6 +93,8 @@ class MirelGuildsParties final : public GuildsPartiesFace {
   MirelGuilds guilds_;
   std::map<int, engine::EventToken> partyPushListeners_;
   int lastPartyPushListener_ = 0;
+  std::map<int, engine::EventToken> partyStateListeners_;
+  int lastPartyStateListener_ = 0;
   SceneLifecycle::Subscription mainScene_;
   SceneLifecycle::Subscription playScene_;
 };

@@ -14,7 +14,7 @@
 
 MirelTutorials::MirelTutorials()
     : manager_(MirelTutorialManager::getDefaultShared()),
-      overlay_(manager_->Overlay(), [this](UITutorial& uiTutorial) { manager_->SetUITutorial(uiTutorial); }) {
+      overlay_(manager_->Overlay(), manager_->TargetControl(), [this](UITutorial& uiTutorial) { manager_->SetUITutorial(uiTutorial); }) {
   // Power saving waits while a forced tutorial runs.
   using ActiveSetType = HudFace::ActiveSetType;
   startEvent_ = manager_->AddTutorialStartEvent(

@@ -85,6 +85,8 @@ void UIEventWebview::Start() { StartRoutine(FirstStart()); }
 engine::Routine UIEventWebview::FirstStart() {
   co_await engine::EndOfFrame();
   SetUpControls();
+  // The tabs' red dots follow the notice tree while the panel is up.
+  if (_noticeToken == 0) _noticeToken = HudFace::Get().SubscribeNoticeInfo([this] { NoticeUpdate(); }, true);
 }
 
 void UIEventWebview::OnDisable() {
@@ -94,6 +96,10 @@ void UIEventWebview::OnDisable() {
   if (UI::Webview::UIWebview* web = _uiViewWebView.Get()) {
     web->RemoveOnLoadProgressChanged(progressToken_);
     web->RemoveOnClose(closeToken_);
+  }
+  if (_noticeToken != 0) {
+    HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+    _noticeToken = 0;
   }
   SetLockChangeURL(false);
 }

@@ -89,4 +89,5 @@ class UIEventWebview : public Core::UI::BaseUIView<UIEventWebview> {
   std::string HASH_MESSAGE;
   engine::EventToken progressToken_;
   engine::EventToken closeToken_;
+  int _noticeToken = 0;
 };

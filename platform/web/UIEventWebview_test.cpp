@@ -194,8 +194,12 @@ TEST_F(EventPanelTest, RedDotsFollowTheNoticeValues) {
   EXPECT_TRUE(panel->Cell(1)->HasRedDot());
   EXPECT_FALSE(panel->Cell(2)->HasRedDot());  // a value other than 1
   hud_.noticeValues["WebEvent_b"] = 1;
-  panel->NoticeUpdate();
+  ASSERT_EQ(hud_.noticeListeners.size(), 1u) << "the panel follows the notice tree";
+  hud_.NotifyNotices();
   EXPECT_TRUE(panel->Cell(0)->HasRedDot());
+  panel->Hide();
+  frames.Step(3);
+  EXPECT_TRUE(hud_.noticeListeners.empty()) << "and stops when it goes";
 }
 
 TEST_F(EventPanelTest, ThePageCanCloseTheWholePanel) {

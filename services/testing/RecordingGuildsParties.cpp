@@ -93,6 +93,16 @@ void RecordingGuildsParties::RaisePartyPush() {
   for (const auto& [handle, listener] : listeners) listener();
 }
 
+int RecordingGuildsParties::AddChangePartyStateListener(std::function<void()> listener) {
+  partyStateListeners[++lastPartyPushHandle] = std::move(listener);
+  return lastPartyPushHandle;
+}
+
+void RecordingGuildsParties::RaisePartyStateChange() {
+  const auto listeners = partyStateListeners;
+  for (const auto& [handle, listener] : listeners) listener();
+}
+
 bool RecordingGuildsParties::HasJoinedGuild() { return hasJoinedGuild; }
 
 std::string RecordingGuildsParties::JoinedGuildName() { return joinedGuildName; }

@@ -56,6 +56,11 @@ class RecordingGuildsParties : public GuildsPartiesFace, public RecordingDouble 
   std::map<int, std::function<void()>> partyPushListeners;
   int lastPartyPushHandle = 0;
   void RaisePartyPush();
+  // The party-state listeners (RaisePartyStateChange calls them).
+  int AddChangePartyStateListener(std::function<void()> listener) override;
+  void RemoveChangePartyStateListener(int handle) override { partyStateListeners.erase(handle); }
+  std::map<int, std::function<void()>> partyStateListeners;
+  void RaisePartyStateChange();
   bool HasJoinedGuild() override;
   std::string JoinedGuildName() override;
   void DisconnectGuildAgent() override;

@@ -514,6 +514,12 @@ bool RecordingHud::IsMazeDungeonNotice(int dungeonType) {
   return std::find(mazeNotices.begin(), mazeNotices.end(), dungeonType) != mazeNotices.end();
 }
 
+void RecordingHud::SetMazeDungeonOpenSeen(int dungeonType) { Note("MazeDungeonOpenSeen", dungeonType); }
+
+void RecordingHud::OnMazeDungeonListNotice(const KVNF::sc_instance_dungeon_list_res& /*result*/) {
+  Note("MazeDungeonListNotice");
+}
+
 bool RecordingHud::IsInstantDungeonNotice(int dungeonId) {
   return std::find(instantDungeonNotices.begin(), instantDungeonNotices.end(), dungeonId) !=
          instantDungeonNotices.end();

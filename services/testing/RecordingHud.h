@@ -53,6 +53,9 @@ class RecordingHud : public HudFace, public RecordingDouble {
   // The maze dungeon types whose notice IsMazeDungeonNotice finds lit.
   std::vector<int> mazeNotices;
   bool IsMazeDungeonNotice(int dungeonType) override;
+  // Noted: MazeDungeonOpenSeen(type), MazeDungeonListNotice().
+  void SetMazeDungeonOpenSeen(int dungeonType) override;
+  void OnMazeDungeonListNotice(const KVNF::sc_instance_dungeon_list_res& result) override;
   // The instant dungeons and groups whose notice is lit; seeing and the
   // list reply are noted (InstantDungeonOpenSeen(id),
   // InstantDungeonRewardSeen(id), InstantDungeonListNotice()).

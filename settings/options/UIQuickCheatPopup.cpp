@@ -144,6 +144,9 @@ void UIQuickCheatPopup::ToggleByButton() {
     open->Close();
     return;
   }
+  // The cheat switch is on by default and the button follows a stored
+  // preference a player can set: outside a developer client the press opens
+  // no cheat list.
   const bool cheats = MirelSetting::IsCheckInstance() && MirelSetting::Instance()->CheatUsing();
   if (cheats && MirelHelper::AllowDeveloperOptions) OpenAndGet();
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/MirelHelper.h"
+#include "core/MirelSceneBehaviour.h"
+#include "engine/core/SceneObject.h"
 #include "engine/io/Prefs.h"
 #include "engine/render/Light.h"
 #include "engine/render/QualitySettings.h"
@@ -19,6 +21,7 @@
 #include "services/testing/RecordingWorld.h"
 #include "settings/debug/UIDebugString.h"
 #include "settings/options/UIGameOptionSettingPanel.h"
+#include "settings/store/FPSCounter.h"
 #include "settings/testing/OptionWindowTestBed.h"
 #include "ui/framework/UIManager.h"
 #include "services/testing/RecordingCombat.h"
@@ -118,6 +121,27 @@ TEST_F(UISettingPopupTest, SwitchesAreStoredAndTheStoredOnesShowWhenThePopupOpen
   Tap(popup->acPCHotkey.Get());
   EXPECT_TRUE(camera.pcHotkeyMode);
   EXPECT_EQ(Store().GetInt("bPCHotkeyOnOff", 0), 1);
+}
+
+TEST_F(UISettingPopupTest, TheFpsSwitchFindsThePlaySceneCounterShowsOrHidesItAndStoresTheSwitch) {
+  engine::SceneObject* scene = engine::SceneObject::Create("PlayScene");
+  MirelHelper::mirelPlayScene = engine::Ref<MirelSceneBehaviour>(scene->AddComponent<MirelSceneBehaviour>());
+  FPSCounter* counter = FPSCounter::Create();
+  frames.Step();
+  EXPECT_EQ(counter->transform()->parent(), scene->transform());
+  UISettingPopup* popup = OpenDeveloperTab();
+  ASSERT_NE(popup, nullptr);
+  for (const int on : {1, 0, 1}) {
+    Tap(popup->acFPSCounter.Get());
+    EXPECT_EQ(counter->sceneObject()->activeSelf(), on == 1);
+    EXPECT_EQ(Store().GetInt("bViewFPSCounter", -5), on);
+  }
+  MirelHelper::mirelPlayScene = nullptr;
+  engine::Object::DestroyImmediate(scene);
+  // Outside play there is no counter to switch: nothing is stored.
+  Store().DeleteKey("bViewFPSCounter");
+  Tap(popup->acFPSCounter.Get());
+  EXPECT_EQ(Store().GetInt("bViewFPSCounter", -5), -5);
 }
 
 TEST_F(UISettingPopupTest, MusicOffStopsEveryLayerAndOnReplaysTheMapsMusicInPlay) {

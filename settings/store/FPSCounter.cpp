@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/MirelHelper.h"
+#include "core/MirelSceneBehaviour.h"
 #include "engine/core/ResettingState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -21,7 +23,11 @@ CounterState& State() { return engine::ResettingState<CounterState>(); }
 }  // namespace
 
 FPSCounter* FPSCounter::Create() {
-  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>(kObjectName);
+  // Under the play scene's own object, where the developer popup looks for
+  // it (a scene root otherwise).
+  MirelSceneBehaviour* play = MirelHelper::mirelPlayScene.Get();
+  engine::Transform* parent = play ? play->sceneObject()->transform() : nullptr;
+  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>(kObjectName, parent);
   object->SetActive(false);
   auto* canvas = object->AddComponent<engine::Canvas>();
   engine::SceneObject* label = engine::SceneObject::CreateWith<engine::RectTransform>("Text", object->transform());

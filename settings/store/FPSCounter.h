@@ -17,7 +17,8 @@ class FPSCounter : public engine::Behaviour {
  public:
   static constexpr const char* kObjectName = "FPS Counter";
 
-  // The label with its own canvas, as a root object of the active scene.
+  // The label with its own canvas, a child of the play scene's object (a
+  // root object of the active scene outside play).
   static FPSCounter* Create();
   // The play scene's counter, none outside play.
   static FPSCounter* Current();

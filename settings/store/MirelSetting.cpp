@@ -10,7 +10,10 @@
 #include "engine/core/ResettingState.h"
 #include "engine/io/Prefs.h"
 #include "sdk/devicerating/DeviceRating.h"
+#include "net/connector/records/shared_commands.pb.h"
+#include "services/ActorsFace.h"
 #include "services/ChatFace.h"
+#include "services/FaceSlot.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/WorldFace.h"
@@ -105,7 +108,30 @@ void MirelSetting::Init() {
   _potionLackCountAlert =
       Has("_potionLackCountAlert") ? Int("_potionLackCountAlert") : GameSystemValueData::GetValueById(289);
   if (Has("_isShowPotionEmptyAlert")) _isShowPotionEmptyAlert = Int("_isShowPotionEmptyAlert") == 1;
+  RequestRepeatHuntingOptions();
   Apply();
+}
+
+void MirelSetting::RequestRepeatHuntingOptions() {
+  if (!FaceSlot<ActorsFace>::IsProvided()) return;
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return;
+  actors.SendOptionChange(kRepeatHuntingOption, {}, {}, [](bool) {
+    if (MirelSetting::IsCheckInstance()) MirelSetting::Instance()->TakeRepeatHuntingOptions();
+  });
+}
+
+// Record 1 is the player's potion rate in percent, 12 the servant's (an HP
+// fraction like the player's, as the battle options keep it), 13 the
+// servant's standard.
+void MirelSetting::TakeRepeatHuntingOptions() {
+  ActorsFace& actors = ActorsFace::Get();
+  if (const KVNF::Param* user = actors.GetOption(kRepeatHuntingOption, 1))
+    SetAutoPotionUseHpRateUser(static_cast<float>(user->value()) * 0.01f);
+  if (const KVNF::Param* servant = actors.GetOption(kRepeatHuntingOption, 12))
+    AutoPotionUseHpRateServant = static_cast<float>(servant->value()) * 0.01f;
+  if (const KVNF::Param* standard = actors.GetOption(kRepeatHuntingOption, 13))
+    AutoPotionUseHpRateServantStandard = static_cast<int>(standard->value());
 }
 
 void MirelSetting::ReadChatChannels() {

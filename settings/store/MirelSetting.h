@@ -56,6 +56,12 @@ class MirelSetting : public Singleton<MirelSetting> {
   // ---- lifecycle ----
   void Init();
   void Apply();
+  // The server keeps the repeat-hunting options: asked for at start-up
+  // when the player's actor exists, their potion rates are taken from the
+  // answer.
+  static constexpr int kRepeatHuntingOption = 1;
+  void RequestRepeatHuntingOptions();
+  void TakeRepeatHuntingOptions();
   void Save();
   void SetDefaultGraphic(bool bdetectScore);
   static void ClearVariables();

@@ -11,6 +11,8 @@
 #include "services/testing/RecordingWorld.h"
 #include "settings/store/MirelQualityLevels.h"
 #include "settings/testing/SettingsTestBed.h"
+#include "net/connector/records/shared_commands.pb.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
@@ -27,6 +29,30 @@ class MirelSettingTest : public SettingsTestBed {
   RecordingConnector connectorDouble_;
   ScopedFace<ConnectorFace> connectorDoubleFace{&connectorDouble_};
 };
+
+TEST_F(MirelSettingTest, StartingInPlayAsksForTheRepeatHuntingOptionsAndTakesTheirPotionRates) {
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  Setting().Init();
+  EXPECT_TRUE(actors.optionChanges.empty()) << "nothing to ask without the player's actor";
+  actors.controlActorId = 1;
+  actors.spawned[1];
+  Setting().Init();
+  ASSERT_EQ(actors.optionChanges.size(), 1u);
+  EXPECT_EQ(actors.optionChanges[0].type, MirelSetting::kRepeatHuntingOption);
+  EXPECT_FLOAT_EQ(Setting().AutoPotionUseHpRateUser(), 0.8f) << "the default until the answer";
+  auto record = [](int id, std::int64_t value) {
+    KVNF::Param p;
+    p.set_id(id);
+    p.set_value(value);
+    return p;
+  };
+  actors.storedOptions[MirelSetting::kRepeatHuntingOption] = {record(1, 45), record(12, 60), record(13, 2)};
+  ASSERT_TRUE(actors.AnswerOptionChange());
+  EXPECT_FLOAT_EQ(Setting().AutoPotionUseHpRateUser(), 0.45f);
+  EXPECT_FLOAT_EQ(Setting().AutoPotionUseHpRateServant, 0.6f);
+  EXPECT_EQ(Setting().AutoPotionUseHpRateServantStandard, 2);
+}
 
 TEST_F(MirelSettingTest, TheFirstRunDetectsTheLevelsAndStoresTheDefaults) {
   // A phone of 8 GB on a listed high-end model.

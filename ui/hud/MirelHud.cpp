@@ -124,6 +124,12 @@ bool MirelHud::IsMazeDungeonNotice(int dungeonType) {
   MirelMazeNotice* maze = MirelNoticeManager::GetCustum<MirelMazeNotice>();
   return maze && maze->IsDungeonNoticeDungeonType(dungeonType);
 }
+void MirelHud::SetMazeDungeonOpenSeen(int dungeonType) {
+  if (MirelMazeNotice* maze = MirelNoticeManager::GetCustum<MirelMazeNotice>()) maze->SetClientDungeonOpenTime(dungeonType);
+}
+void MirelHud::OnMazeDungeonListNotice(const KVNF::sc_instance_dungeon_list_res& result) {
+  if (MirelMazeNotice* maze = MirelNoticeManager::GetCustum<MirelMazeNotice>()) maze->OnResponseInstanceDuingeonNotice(result);
+}
 bool MirelHud::IsInstantDungeonNotice(int dungeonId) {
   MirelInDunNotice* notice = MirelNoticeManager::GetCustum<MirelInDunNotice>();
   return notice && notice->IsDungonNoticeID(dungeonId);

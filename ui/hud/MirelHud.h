@@ -39,6 +39,8 @@ class MirelHud final : public HudFace {
   std::string GetQuestNoticeKey(const std::string& questTab) override;
   bool NoticeContainsDetail(const std::string& key, int value) override;
   bool IsMazeDungeonNotice(int dungeonType) override;
+  void SetMazeDungeonOpenSeen(int dungeonType) override;
+  void OnMazeDungeonListNotice(const KVNF::sc_instance_dungeon_list_res& result) override;
   bool IsInstantDungeonNotice(int dungeonId) override;
   bool IsInstantDungeonGroupNotice(int groupIndex) override;
   bool IsInstantDungeonGroupTypeNotice(int groupType) override;

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/dungeons/maze/UIHUDInstantMazeFocusTarget.h"
 #include "features/dungeons/maze/testing/MazeTargetTestBed.h"
+#include "net/connector/records/control_content.pb.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingAssets.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -61,6 +62,25 @@ TEST_F(InstantMazeFocusTargetTest, AFallenTargetThatCanBeRescuedKeepsItsGaugeAnd
   EXPECT_FALSE(widget->CurTarget().has_value());
   EXPECT_TRUE(widget->_deathMark->activeSelf());
   EXPECT_TRUE(presentation.Has("HideHeadInfo(9)")) << "the dropped target's plate gives up the focus look";
+}
+
+TEST_F(InstantMazeFocusTargetTest, AReadyEntryThatDropsTheTargetAndNamesNoActorHidesTheFrame) {
+  ASSERT_NE(SpawnOther(9, kFoxKey, kMonsterType), nullptr);
+  widget->SetFocusTarget(9);
+  ASSERT_TRUE(widget->_targetFrame->activeSelf());
+  KVNF::PCControlInstanceDungeon_Control entry;
+  entry.set_type(UIHUDInstantMazeFocusTarget::kFocusControlType);
+  entry.set_status(0);  // ready
+  for (const std::int64_t named : {std::int64_t{0}, std::int64_t{55}}) {
+    entry.set_value(named);
+    widget->SetStatus(entry);
+    EXPECT_FALSE(widget->CurTarget().has_value()) << named;
+    EXPECT_FALSE(widget->_targetFrame->activeSelf()) << "no actor " << named << " to show";
+  }
+  entry.set_value(9);
+  widget->SetStatus(entry);
+  EXPECT_EQ(widget->CurTarget(), std::optional<std::int64_t>(9));
+  EXPECT_TRUE(widget->_targetFrame->activeSelf());
 }
 
 }  // namespace

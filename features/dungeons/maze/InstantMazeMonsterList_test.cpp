@@ -106,6 +106,8 @@ TEST_F(InstantMazeMonsterListTest, AHitMovesTheGaugeAndAFallenMonsterLeavesTheLi
   ASSERT_NE(list->ShownRow(2), nullptr);
   EXPECT_EQ(list->ShownRow(2)->InstanceId, 103) << "the next monster takes its place";
   EXPECT_EQ(list->ShownRow(2)->orderText->text(), "3");
+  EXPECT_TRUE(fieldPresentation.Has("HideHeadInfo(102)")) << "the fallen monster's plate goes with its row";
+  EXPECT_FALSE(fieldPresentation.Has("HideHeadInfo(103)"));
 }
 
 }  // namespace

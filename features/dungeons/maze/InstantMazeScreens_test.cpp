@@ -14,9 +14,12 @@
 #include "features/dungeons/maze/UIInstantMazeInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoSummonSlot.h"
 #include "features/dungeons/maze/UIInstantMazeInfoDungeonLevelItem.h"
+#include "features/dungeons/maze/UIInstantMazePanel.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTooltips.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -249,6 +252,24 @@ TEST_F(InstantMazeScreensTest, ACardAndItsCellAnswerTheTutorialByGroupTypeOrInde
     EXPECT_EQ(cell->GetTutorialDynamicItemValue(type, "tag"), expected) << type;
     EXPECT_EQ(cell->Card()->GetTutorialDynamicItemValue(type, "tag"), expected) << type;
   }
+}
+
+TEST_F(InstantMazeScreensTest, ThePanelHoldsTheTooltipPositionWhileShownAndAPickedCardsSeasonCountsAsSeen) {
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIInstantMazePanel");
+  UIInstantMazePanel::BuildTemplate(*root);
+  root->SetActive(true);
+  UIInstantMazePanel* panel = root->GetComponent<UIInstantMazePanel>();
+  ASSERT_NE(panel, nullptr);
+  panel->_tooltipAnchor->transform()->SetPosition({120, 40, 0});
+  panel->OnShow(nullptr, {});
+  EXPECT_EQ(tooltips.TooltipPosition(), engine::Vector3(120, 40, 0));
+  panel->OnClickDungeonSelect(Row("bg"));
+  EXPECT_TRUE(hud.Has("MazeDungeonOpenSeen(4)"));
+  panel->OnHide(nullptr);
+  EXPECT_EQ(tooltips.TooltipPosition(), engine::Vector3(0, 0, 0));
+  engine::Object::DestroyImmediate(root);
 }
 
 }  // namespace

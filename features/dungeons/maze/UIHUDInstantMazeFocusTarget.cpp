@@ -93,9 +93,12 @@ void UIHUDInstantMazeFocusTarget::SetStatus(const KVNF::PCControlInstanceDungeon
   RefreshTargetActor();
 }
 
+// With no shown target, the entry's actor is shown; an entry that names no
+// actor hides the frame.
 void UIHUDInstantMazeFocusTarget::RefreshTargetActor() {
-  if (_curTargetActor || _instanceID == 0 || !MirelActorManager::GetActor(_instanceID)) return;
-  SetFocusTarget(_instanceID);
+  if (_curTargetActor) return;
+  const bool present = _instanceID != 0 && MirelActorManager::GetActor(_instanceID);
+  SetFocusTarget(present ? std::optional<std::int64_t>(_instanceID) : std::nullopt);
 }
 
 void UIHUDInstantMazeFocusTarget::SetFocusTarget(std::optional<std::int64_t> targetActor) {

@@ -53,7 +53,7 @@ class UIHUDInstantMazeFocusTarget : public engine::Behaviour {
   void OnClickFocusTarget();
 
   // A target's plate gives up the focus look: a named type shows its plain
-  // name again, any other plate hides.
+  // name again, any other plate hides. The monster list's rows do the same.
   static void ReleasePlate(MirelActor& actor);
 
   std::optional<std::int64_t> CurTarget() const { return _curTargetActor; }

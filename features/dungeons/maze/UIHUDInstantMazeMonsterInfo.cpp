@@ -11,6 +11,7 @@
 #include "engine/ui/RecyclingListView.h"
 #include "features/dungeons/maze/InstantMazeMain.h"
 #include "features/dungeons/maze/UIHUDInstantMaze.h"
+#include "features/dungeons/maze/UIHUDInstantMazeFocusTarget.h"
 #include "input/MirelPlay.h"
 #include "input/MirelPlayCursor.h"
 #include "services/HudFace.h"
@@ -191,10 +192,14 @@ void UIHUDInstantMazeMonsterInfo::OnChangeHp(std::int64_t instanceId, std::int64
   Refresh();
 }
 
-// Only this list's own listener leaves the actor.
+// Only this list's own listener leaves the actor; its plate gives up the
+// target look.
 void UIHUDInstantMazeMonsterInfo::ResetTarget(std::int64_t actorId) {
   const auto token = _hpTokens.find(actorId);
   if (token == _hpTokens.end()) return;
-  if (MirelActor* actor = MirelActorManager::GetActor(actorId)) actor->PlayerData().EventChangeHp2.Remove(token->second);
+  if (MirelActor* actor = MirelActorManager::GetActor(actorId)) {
+    actor->PlayerData().EventChangeHp2.Remove(token->second);
+    UIHUDInstantMazeFocusTarget::ReleasePlate(*actor);
+  }
   _hpTokens.erase(token);
 }

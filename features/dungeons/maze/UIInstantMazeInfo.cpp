@@ -166,7 +166,10 @@ void UIInstantMazeInfo::OnDisable() {
   _subscription.reset();
 }
 
+// Going with its panel, the screen gives the tooltip position back as a
+// hide does.
 void UIInstantMazeInfo::OnDestroy() {
+  if (FaceSlot<TooltipsFace>::IsProvided()) TooltipsFace::Get().ClearTooltipPosition();
   if (_instance.Get() == this) _instance = nullptr;
 }
 

@@ -1,11 +1,11 @@
 #include "features/dungeons/maze/UIInstantMazeInfoDungeonConditionInfo.h"
 
+#include "actor/MirelControlActor.h"
 #include "data/rows/GameInstantTableData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/instant/UIInstantDungeon.h"
 #include "features/dungeons/maze/UIInstantMazeInfo.h"
 #include "features/dungeons/ui/parts/DungeonLook.h"
@@ -46,8 +46,9 @@ void UIInstantMazeInfoDungeonConditionInfo::SetData(const KVNF::InstanceDungeonI
   if (row && _difficultyLabel) _difficultyLabel->SetText(StringsFace::Text(row->DungeonLevel_desc.str()));
   if (_playTimeLabel) _playTimeLabel->SetText(CountdownText::Format(record.play_time(), CountdownText::kRemaining));
   if (!row || !ActorsFace::Get().HasControlActor() || row->Index == 0) return;
-  const MirelInstantDungeonManager* manager = MirelInstantDungeonManager::Get();
-  const int power = manager && manager->GetDungeonInfo() ? manager->GetDungeonInfo()->fp() : 0;
+  // The player's own combat power against the floor's recommendation.
+  const MirelControlActor* me = MirelControlActor::Get();
+  const int power = me ? me->PlayerData().Fp() : 0;
   if (_recommendPowerLabel) {
     _recommendPowerLabel->SetText(
         UiParts::Format(StringsFace::Text("instant_dungeon_condition_warpoint"),

@@ -5,7 +5,10 @@
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/maze/UIInstantMazeInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
+#include "services/FaceSlot.h"
+#include "services/HudFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -23,6 +26,7 @@ void UIInstantMazePanel::BuildTemplate(engine::SceneObject& root) {
   panel->_uiDungeonSelect->sceneObject()->SetActive(false);
   panel->_uiInstantMazeInfo->sceneObject()->SetActive(false);
   panel->_subContentObject = UiParts::Rect(root.transform(), "subContent", {1280, 720}, {0, 0});
+  panel->_tooltipAnchor = UiParts::Rect(panel->_rootObject->transform(), "tooltipAnchor", {10, 10}, {100, 0});
   root.SetActive(wasActive);
 }
 
@@ -37,13 +41,17 @@ void UIInstantMazePanel::OnShow(ShowUIContentsParam* param, const std::vector<st
       });
     }
   }
+  if (_tooltipAnchor && FaceSlot<TooltipsFace>::IsProvided()) {
+    TooltipsFace::Get().SetTooltipPosition(_tooltipAnchor->transform()->position());
+  }
   if (param) param->TitleStr = StringsFace::Text("quickm_infinite");
   CurShowType = ShowType::None;
   MirelInstantDungeonManager* manager = MirelInstantDungeonManager::Get();
   if (!manager) return;
   engine::Ref<UIInstantMazePanel> self(this);
   manager->SendDungeonListReq(
-      [self](const KVNF::sc_instance_dungeon_list_res&) {
+      [self](const KVNF::sc_instance_dungeon_list_res& result) {
+        HudFace::Get().OnMazeDungeonListNotice(result);
         if (UIInstantMazePanel* panel = self.Get()) panel->SetDungeonShowType(ShowType::Select);
       },
       kMazeGroupPage, true);
@@ -79,6 +87,8 @@ void UIInstantMazePanel::SetDungeonShowType(ShowType type) {
 
 void UIInstantMazePanel::OnClickDungeonSelect(const UIDungeonSelect::DungeonGroupPageInfo& dungeonInfo) {
   CurSelectedDungeonInfo = dungeonInfo;
+  // The card's season counts as seen: its red dot goes out.
+  if (dungeonInfo.row) HudFace::Get().SetMazeDungeonOpenSeen(dungeonInfo.row->dungeonType);
   SetDungeonShowType(ShowType::Info);
 }
 
@@ -101,6 +111,7 @@ void UIInstantMazePanel::SetRootActive(bool value) {
 }
 
 void UIInstantMazePanel::OnHide(ShowUIContentsParam* /*param*/) {
+  if (FaceSlot<TooltipsFace>::IsProvided()) TooltipsFace::Get().ClearTooltipPosition();
   if (GetDefault() == this) ReleaseDefault();
 }
 

@@ -37,6 +37,8 @@ class UIInstantMazePanel : public KVUI::UITemplateBehaviour<UIInstantMazePanel>,
   engine::Ref<UIDungeonSelect> _uiDungeonSelect;
   engine::Ref<UIInstantMazeInfo> _uiInstantMazeInfo;
   engine::Ref<engine::SceneObject> _subContentObject;
+  // Where item tooltips of the maze screens open.
+  engine::Ref<engine::SceneObject> _tooltipAnchor;
 
   void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
   void OnHide(ShowUIContentsParam* param) override;

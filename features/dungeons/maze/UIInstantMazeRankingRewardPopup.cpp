@@ -104,6 +104,8 @@ void UIInstantMazeRankingRewardPopup::SetRankingRewardInfo() {
   if (const std::vector<KVNF::RewardByRank>* bands = PvpFace::Get().GetRankingRewardByRank(kRewardType)) {
     _rewardList = *bands;
   }
+  // Grade first, then rank: a key of rank + grade x 100 would put a band of
+  // rank 100 or more among the next grade's bands.
   std::stable_sort(_rewardList.begin(), _rewardList.end(), [](const KVNF::RewardByRank& a, const KVNF::RewardByRank& b) {
     if (a.content_grade() != b.content_grade()) return a.content_grade() < b.content_grade();
     return a.rank() < b.rank();

@@ -79,6 +79,7 @@ void UIPrivateShopNumpad::SetUp() {
   _commissionRate = ShopCommission::Rate();
   UiParts::SetText(_commissionText.Get(),
                    CompositeFormat::Format(StringsFace::Text("privateStore_ui_charge"), {_commissionRate * 100.0}));
+  if (engine::SceneObject* icon = _icon.Get()) ItemsFace::Get().SetInvenItemToggleInteractable(*icon, false);
   Select(kCountField);
   sceneObject()->transform()->SetAsLastSibling();
 }
@@ -153,8 +154,18 @@ void UIPrivateShopNumpad::Key(bool changed) {
   if (changed) Redraw();
 }
 
+// Buying, digits stop only at the pad's ceiling, even on the count field: a
+// count above the listed one shows in red and apply refuses it. Selling has
+// no such check before the server, so there digits stop at the held count.
 void UIPrivateShopNumpad::OnClickDigit(int digit) {
-  if (_selectIndex >= 0) Key(_fields[_selectIndex].Digit(digit));
+  if (_selectIndex < 0) return;
+  NumberPadValue& field = _fields[_selectIndex];
+  if (_numpadMode != NumpadMode::Purchase) return Key(field.Digit(digit));
+  const std::int64_t own = field.MaxValue();
+  field.SetMax(0);
+  const bool changed = field.Digit(digit);
+  field.SetMax(own);
+  Key(changed);
 }
 
 void UIPrivateShopNumpad::OnClickAdd(int index) {

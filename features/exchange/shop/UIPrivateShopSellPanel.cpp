@@ -195,6 +195,9 @@ void UIPrivateShopSellPanel::OnClickSlotExpend() {
   if (!_openSlotData || !_nextOpenSlotData) return;
   PopupDataContext::Ptr popup = PopupDataContext::Pop();
   const engine::Ref<UIPrivateShopSellPanel> self(this);
+  // The confirm button shows the price with the item that pays it.
+  const std::shared_ptr<const GameItemData> coin = GameItemData::Find(_nextOpenSlotData->coinType);
+  const std::optional<std::string> coinIcon = coin ? std::optional<std::string>(coin->icon.str()) : std::nullopt;
   popup->SetContents(CompositeFormat::Format(StringsFace::Text("chStorage_slotBuy"),
                                              {_openSlotData->slotCount, _nextOpenSlotData->slotCount}))
       ->SetNegativeAction([] {})
@@ -204,7 +207,7 @@ void UIPrivateShopSellPanel::OnClickSlotExpend() {
             if (panel && panel->_uiPrivateShop)
               panel->_uiPrivateShop->SendItemSlotActionReq(kUIPrivateShopSellPanelIncreaseCapacity, nullptr, nullptr, kShopInven, kShopInven);
           },
-          StringsFace::Text("chStorage_btn_add"), std::nullopt, true, PopupDataContext::BUTTON_COLOR::BLUE,
+          StringsFace::Text("chStorage_btn_add"), coinIcon, true, PopupDataContext::BUTTON_COLOR::BLUE,
           CompositeFormat::Format("{0:#,0}", {_nextOpenSlotData->coinAmount}))
       ->SetModal(true);
   UIPopupManager::Show(popup);

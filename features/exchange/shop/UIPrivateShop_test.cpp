@@ -424,6 +424,28 @@ TEST_F(PrivateShopTest, AFullShopOrAZeroPriceKeepsTheNumpadOpenAndSendsNothing) 
   EXPECT_TRUE(items_.itemChanges.empty());
 }
 
+TEST_F(PrivateShopTest, BuyingACountAboveTheListedOneShowsItButCannotBeApplied) {
+  UIPrivateShop* shop = Open({std::any(kSeller)});
+  KVNF::sc_privateshop_item_list_res list;
+  *list.add_items() = Record(31, 500, 4, 10, 1);
+  shop->On_sc_privateshop_item_list_res(AGENTTYPE::FIELD, 0, list);
+  frames.Step();
+  UIPrivateShopSellPanel* sell = shop->_sellPanel.Get();
+  ASSERT_NE(sell->Row(0), nullptr);
+  sell->Row(0)->OnClickActionBtn();
+  shop->On_sc_privateshop_item_action_res(AGENTTYPE::FIELD, 0, Reply(UIPrivateShop::kItemInfo, 0, 10));
+  UIPrivateShopNumpad* pad = shop->Numpad();
+  ASSERT_NE(pad, nullptr);
+  EXPECT_FALSE(items_.icons[pad->_icon.Get()].toggleInteractable) << "the item icon takes no presses";
+  pad->OnClickDigit(9);
+  EXPECT_EQ(pad->FieldValue(UIPrivateShopNumpad::kCountField), 9) << "digits stop only at the pad's ceiling";
+  EXPECT_FALSE(pad->IsPurchasePossible()) << "four are listed";
+  EXPECT_FALSE(pad->_keypad.applyButton->interactable());
+  pad->OnClickMaxBtn();
+  EXPECT_EQ(pad->FieldValue(UIPrivateShopNumpad::kCountField), 4);
+  EXPECT_TRUE(pad->IsPurchasePossible());
+}
+
 TEST_F(PrivateShopTest, AnotherShopIsBoughtFromAtItsPriceWhenTheGoldCoversTheTotal) {
   UIPrivateShop* shop = Open({std::any(kSeller)});
   ASSERT_EQ(shop->GetShopMode(), UIPrivateShop::ShopMode::Other);

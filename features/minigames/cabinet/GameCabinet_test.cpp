@@ -365,6 +365,20 @@ TEST_F(MonitorRemoteRaycastTest, APointerOnTheMonitorIsATouchInGamePixelsFromThe
   relay->OnPointerUp(engine::Vector2(1, 1));
   ASSERT_EQ(touches.size(), 1u);
   EXPECT_EQ(touches[0], "128 96 down");
+  // A finger that slid off the monitor and lifts over another collider
+  // releases the key at the screen's nearest edge; a press there is none.
+  engine::SceneObject* wall = engine::SceneObject::Create("wall");
+  wall->transform()->SetPosition(engine::Vector3(3, 0, 5));
+  wall->AddComponent<engine::BoxCollider>()->size = engine::Vector3(2, 2, 0.1f);
+  const engine::Vector3 beside = camera->WorldToScreenPoint(engine::Vector3(3, 0, 4.9f));
+  touches.clear();
+  relay->OnPointerDown(engine::Vector2(beside.x, beside.y));
+  EXPECT_TRUE(touches.empty());
+  relay->OnPointerUp(engine::Vector2(beside.x, beside.y));
+  ASSERT_EQ(touches.size(), 1u);
+  EXPECT_EQ(touches[0], "256 96 up");
+  engine::Object::DestroyImmediate(wall);
+  touches.clear();
   game->SetTargetTexture(nullptr);
 
   PixelCameraLite* pixel = eye->AddComponent<PixelCameraLite>();

@@ -1,5 +1,7 @@
 #include "features/minigames/cabinet/MonitorRemoteRaycast.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/assets/Sprite.h"
@@ -34,18 +36,23 @@ void MonitorRemoteRaycast::OnPointerDown(engine::Vector2 screenPosition) {
   if (gameCanvas) CastRayToCanvas(gameCanvas.Get(), engine::Vector2(static_cast<float>(x), static_cast<float>(y)));
 }
 
+// A press counts on the monitor only; its release counts over any collider,
+// so a finger that slid off the monitor does not leave the key held.
 void MonitorRemoteRaycast::OnPointerUp(engine::Vector2 screenPosition) { Report(screenPosition, false); }
 
-bool MonitorRemoteRaycast::GamePoint(engine::Vector2 screenPosition, int& x, int& y) const {
+bool MonitorRemoteRaycast::GamePoint(engine::Vector2 screenPosition, int& x, int& y, bool anyCollider) const {
   engine::Camera* camera = mainCamera.Get();
   if (!camera) return false;
   engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(camera->ScreenPointToRay(screenPosition), hit)) return false;
-  // Only the monitor's own surface has a place on the game screen.
-  if (!hit.collider || hit.collider->sceneObject() != sceneObject()) return false;
+  if (!engine::Physics::Raycast(camera->ScreenPointToRay(screenPosition), hit) || !hit.collider) return false;
+  const bool onMonitor = hit.collider->sceneObject() == sceneObject();
+  if (!onMonitor && !anyCollider) return false;
   const engine::Vector3 local = transform()->InverseTransformPoint(hit.point);
-  const float u = local.x + 0.5f, v = local.z + 0.5f;
-  if (!(u >= 0.0f && u <= 1.0f && v >= 0.0f && v <= 1.0f)) return false;
+  float u = local.x + 0.5f, v = local.z + 0.5f;
+  const bool inside = u >= 0.0f && u <= 1.0f && v >= 0.0f && v <= 1.0f;
+  if (!inside && !anyCollider) return false;
+  u = std::clamp(u, 0.0f, 1.0f);
+  v = std::clamp(v, 0.0f, 1.0f);
   int width = 0, height = 0;
   if (!PortalSize(width, height)) return false;
   x = static_cast<int>(u * static_cast<float>(width));
@@ -72,7 +79,7 @@ bool MonitorRemoteRaycast::PortalSize(int& width, int& height) const {
 
 bool MonitorRemoteRaycast::Report(engine::Vector2 screenPosition, bool pressed) {
   int x = 0, y = 0;
-  if (!GamePoint(screenPosition, x, y)) return false;
+  if (!GamePoint(screenPosition, x, y, !pressed)) return false;
   if (_touchClickFunc) _touchClickFunc(QvHostKey::Mouse0, pressed, x, y);
   return true;
 }

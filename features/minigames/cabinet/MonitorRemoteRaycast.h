@@ -51,7 +51,9 @@ class MonitorRemoteRaycast : public engine::Behaviour {
   void FollowTouch();
   void FollowMouse();
   // The game-screen point under a screen point, when the monitor is hit.
-  bool GamePoint(engine::Vector2 screenPosition, int& x, int& y) const;
+  // With `anyCollider` a hit beside the monitor counts too, at the nearest
+  // point of the game screen.
+  bool GamePoint(engine::Vector2 screenPosition, int& x, int& y, bool anyCollider = false) const;
   bool Report(engine::Vector2 screenPosition, bool pressed);
   bool OverUI(int pointerId) const;
   // The game screen's pixel size: the game camera's target picture, else

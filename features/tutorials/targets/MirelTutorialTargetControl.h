@@ -49,8 +49,9 @@ class MirelTutorialTargetControl {
   engine::RectTransform* CurrentRectFrame() const;
 
   // The overlay's 3D focus: told to follow a socket (manual scale -1), it
-  // answers the rectangle that frames the projected object; none without
-  // an overlay.
+  // answers the rectangle that frames the projected object (a null socket
+  // leaves the frame where it is); none without an overlay. Set by the
+  // overlay's binding.
   std::function<engine::RectTransform*(engine::SceneObject* socket, float manualScale)> set3dObjectFocusRectFrame;
 
   // Whether a registration still stands for its action's selectors.

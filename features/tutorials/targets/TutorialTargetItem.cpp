@@ -32,9 +32,11 @@ TutorialTargetItem& TutorialTargetItem::Initialize(std::shared_ptr<Data::Tutoria
     engine::SceneObject* socket =
         MirelUtil::FindChildSceneObjectByContainName(Target()->transform(), "tutorial_socket_center");
     _socket_center_obj = socket;
+    // The overlay's 3D frame stands for the target; without a socket it
+    // stays where it was.
     MirelTutorialTargetControl* control = MirelTutorialTargetControl::Installed();
-    if (socket && control && control->set3dObjectFocusRectFrame) {
-      _targetRectFrame = control->set3dObjectFocusRectFrame(socket, -1.0f);
+    if (control && control->set3dObjectFocusRectFrame) {
+      if (engine::RectTransform* frame = control->set3dObjectFocusRectFrame(socket, -1.0f)) _targetRectFrame = frame;
     }
   }
   return *this;

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/tutorials/overlay/UITutorial.h"
 #include "features/tutorials/play/TutorialOverlayHooks.h"
+#include "features/tutorials/targets/MirelTutorialTargetControl.h"
 #include "features/tutorials/targets/TutorialTargetItem.h"
 #include "features/tutorials/views/DescriptionBubbleClose.h"
 #include "features/tutorials/views/DescriptionBubbleOpen.h"
@@ -19,8 +20,9 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/ViewTemplates.h"
 
-TutorialOverlayBinding::TutorialOverlayBinding(TutorialOverlayHooks& hooks, std::function<void(UITutorial&)> onCreated)
-    : hooks_(hooks), onCreated_(std::move(onCreated)) {
+TutorialOverlayBinding::TutorialOverlayBinding(TutorialOverlayHooks& hooks, MirelTutorialTargetControl& targets,
+                                               std::function<void(UITutorial&)> onCreated)
+    : hooks_(hooks), targets_(targets), onCreated_(std::move(onCreated)) {
   Core::UI::ViewTemplates::Register<UITutorial>();
   Core::UI::ViewTemplates::RegisterView<UI::Tutorial::UIDescriptionBubble>();
   Core::UI::ViewTemplates::RegisterView<UI::Tutorial::UIHighlight>();
@@ -38,7 +40,10 @@ TutorialOverlayBinding::TutorialOverlayBinding(TutorialOverlayHooks& hooks, std:
   Bind();
 }
 
-TutorialOverlayBinding::~TutorialOverlayBinding() { hooks_ = TutorialOverlayHooks(); }
+TutorialOverlayBinding::~TutorialOverlayBinding() {
+  hooks_ = TutorialOverlayHooks();
+  targets_.set3dObjectFocusRectFrame = nullptr;
+}
 
 UITutorial* TutorialOverlayBinding::Overlay() {
   if (UITutorial* overlay = UITutorial::Instance()) return overlay;
@@ -106,6 +111,11 @@ void TutorialOverlayBinding::Bind() {
     if (UITutorial* o = Overlay()) o->ClearWebview();
   };
   hooks_.startClickScreenWait = [this](std::function<void()> onEnd) { clickScreenWait_.Start(std::move(onEnd)); };
+  // A 3D target is framed where the game camera shows its socket.
+  targets_.set3dObjectFocusRectFrame = [this](engine::SceneObject* socket, float manualScale) -> engine::RectTransform* {
+    UITutorial* o = Overlay();
+    return o ? o->Set3dObjectFocusRectFrame(socket, manualScale) : nullptr;
+  };
   BindGuideViews();
 }
 

@@ -6,6 +6,7 @@
 #include "features/tutorials/views/GuideTargetViews.h"
 #include "services/SceneLifecycle.h"
 
+class MirelTutorialTargetControl;
 class TutorialOverlayHooks;
 class UITutorial;
 
@@ -13,12 +14,15 @@ class UITutorial;
 // it, with the description bubbles, the guide's highlights and the
 // tap-anywhere wait, into the tutorial manager's view hooks: the step
 // machines then frame their targets, block the screen, explain the step
-// beside its target and forward the target's tap. Main thread only.
+// beside its target and forward the target's tap. 3D targets the registry
+// finds are framed by the overlay's 3D focus. Main thread only.
 class TutorialOverlayBinding {
  public:
-  // `hooks` and `onCreated` (handed each overlay made, to wire its touch
-  // area) belong to the tutorial manager, which outlives this binding.
-  TutorialOverlayBinding(TutorialOverlayHooks& hooks, std::function<void(UITutorial&)> onCreated);
+  // `hooks`, `targets` and `onCreated` (handed each overlay made, to wire
+  // its touch area) belong to the tutorial manager, which outlives this
+  // binding.
+  TutorialOverlayBinding(TutorialOverlayHooks& hooks, MirelTutorialTargetControl& targets,
+                         std::function<void(UITutorial&)> onCreated);
   ~TutorialOverlayBinding();
   TutorialOverlayBinding(const TutorialOverlayBinding&) = delete;
   TutorialOverlayBinding& operator=(const TutorialOverlayBinding&) = delete;
@@ -30,6 +34,7 @@ class TutorialOverlayBinding {
   void Bind();
 
   TutorialOverlayHooks& hooks_;
+  MirelTutorialTargetControl& targets_;
   std::function<void(UITutorial&)> onCreated_;
   void BindGuideViews();
 

@@ -12,17 +12,25 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/tutorials/data/ActionTypeEnumInt.h"
 #include "features/tutorials/data/DataAction.h"
+#include "features/tutorials/overlay/UITutorial.h"
+#include "features/tutorials/play/TutorialOverlayHooks.h"
+#include "features/tutorials/targets/MirelTutorialTargetControl.h"
 #include "features/tutorials/overlay/Target.h"
 #include "features/tutorials/targets/TutorialRegister.h"
 #include "features/tutorials/targets/TutorialTargetItem.h"
 #include "features/tutorials/views/DescriptionBubbleClose.h"
 #include "features/tutorials/views/DescriptionBubbleOpen.h"
 #include "features/tutorials/views/GuideTargetViews.h"
+#include "features/tutorials/views/TutorialOverlayBinding.h"
 #include "features/tutorials/views/UIDescriptionBubble.h"
 #include "features/tutorials/views/UIHighlight.h"
 #include "net/session/model/Shortcut.h"
+#include "services/testing/RecordingActorPresentation.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingUIFramework.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/testing/StringFixture.h"
 #include "ui/framework/testing/UITestBed.h"
@@ -200,6 +208,64 @@ TEST_F(TutorialViewsTest, TheGuideKeepsOneHighlightAndBubblePerTargetAndClosesTh
   frames.Step(2);
   EXPECT_EQ(GuideTargetViews::OpenHighlightCount(), 0);
   EXPECT_EQ(UIDescriptionBubble::OpenUICount(), 0);
+}
+
+// A 3D object the registry finds is framed by the overlay's 3D focus: the
+// forced step's focus waits for its tap and the guide's highlight on it
+// stays open.
+TEST_F(TutorialViewsTest, A3dTargetTakesTheOverlaysFocusFrameSoItsStepWaitsForTheTapAndItsHighlightStays) {
+  RecordingUIFramework framework;
+  ScopedFace<UIFrameworkFace> frameworkFace{&framework};
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  RecordingInputCamera camera;
+  ScopedFace<InputCameraFace> cameraFace{&camera};
+  engine::Canvas* canvas = UiTestScene::MakeCanvas("Tutorial", 10);
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UITutorial", canvas->transform());
+  UITutorial::BuildTemplate(*root);
+  engine::RectTransform::Of(root)->SetStretch();
+  frames.Step();
+  MirelTutorialTargetControl targets;
+  TutorialOverlayHooks hooks;
+  {
+    TutorialOverlayBinding binding(hooks, targets, [](UITutorial&) {});
+    ASSERT_TRUE(targets.set3dObjectFocusRectFrame);
+    auto action = std::make_shared<Data::Tutorial::DataAction>();
+    action->TargetTagid = "chair";
+    action->ActionTypeInt = Data::Tutorial::ActionTypeEnumInt::CLICK_3D_OBJECT;
+    for (const bool withSocket : {true, false}) {
+      engine::SceneObject* chair = engine::SceneObject::Create("chair");
+      if (withSocket) engine::SceneObject::Create("chair_tutorial_socket_center", chair->transform());
+      TutorialRegister* reg = TutorialRegister::Register(chair, "chair");
+      auto item = std::make_shared<TutorialTargetItem>(action, reg);
+      UITutorial* overlay = UITutorial::Instance();
+      ASSERT_NE(overlay, nullptr);
+      ASSERT_NE(overlay->Object3dRectFrame(), nullptr);
+      EXPECT_EQ(item->TargetRectFrame(), overlay->Object3dRectFrame()) << withSocket;
+      EXPECT_EQ(item->SocketCenter() != nullptr, withSocket);
+
+      int tapped = 0;
+      TutorialOverlayHooks::FocusRequest request;
+      request.eventType = UITutorial::kEvent3D;
+      request.target = item;
+      request.on3dTap = [&] { ++tapped; };
+      EXPECT_TRUE(hooks.setFocusArea(request).tookTap) << "the step waits for the object's tap";
+      overlay->PlayTargetUIClickEvent();
+      EXPECT_EQ(tapped, 1);
+      hooks.reset(0);
+
+      UIHighlight* highlight = UIHighlight::OpenAndGet(std::string());
+      ASSERT_NE(highlight, nullptr);
+      highlight->UpdateTarget(item);
+      frames.Step(3);
+      EXPECT_EQ(UIHighlight::OpenUICount(), 1) << "the highlight on a 3D object stays";
+      Core::UI::Manager::CloseAll(true);
+      frames.Step(2);
+      engine::Object::DestroyImmediate(chair);
+    }
+  }
+  EXPECT_FALSE(targets.set3dObjectFocusRectFrame) << "no overlay to ask once the binding has gone";
+  engine::Object::DestroyImmediate(canvas->sceneObject());
 }
 
 }  // namespace

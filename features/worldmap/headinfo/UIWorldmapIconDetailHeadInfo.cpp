@@ -6,6 +6,7 @@
 #include "engine/camera/Screen.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/worldmap/headinfo/UIWorldmapIconDetailHeadInfoItem.h"
@@ -110,8 +111,13 @@ void UIWorldmapIconDetailHeadInfo::Show(const std::string& target_cuid, Worldmap
   const int index = selected == _lstCatagoryTabType.end() ? 0 : static_cast<int>(selected - _lstCatagoryTabType.begin());
   if (UICatagoryTab* tabs = _iconCatagoryTab.Get()) {
     engine::Ref<UIWorldmapIconDetailHeadInfo> self(this);
-    tabs->SetTabNames(std::vector<std::string>(_lstCatagoryTabType.size()))
-        ->SetIsShowTabNames(std::vector<bool>(_lstCatagoryTabType.size(), false))
+    // "ALL" is written out; the category tabs show their icons only.
+    std::vector<std::string> names(_lstCatagoryTabType.size());
+    names[0] = "ALL";
+    std::vector<bool> shown(_lstCatagoryTabType.size(), false);
+    shown[0] = true;
+    tabs->SetTabNames(names)
+        ->SetIsShowTabNames(shown)
         ->SetTabIconPath(iconPaths)
         ->SetValueChangedEvent([self](int tab) {
           if (UIWorldmapIconDetailHeadInfo* live = self.Get()) live->OnChangeCatagoryTab(tab);
@@ -120,6 +126,21 @@ void UIWorldmapIconDetailHeadInfo::Show(const std::string& target_cuid, Worldmap
         ->Apply();
   }
   OnChangeCatagoryTab(index);
+  PopTouchArea();
+}
+
+// The touch area pops open from a fifth of its size; with no tween to
+// spare it opens at once.
+void UIWorldmapIconDetailHeadInfo::PopTouchArea() {
+  engine::RectTransform* area = _touchAreaTransform.Get();
+  if (!area) return;
+  engine::Tween::Cancel(area);
+  if (engine::Tween::IsAtCapacity()) {
+    area->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
+    return;
+  }
+  area->SetLocalScale(engine::Vector3(kTouchAreaStartScale, kTouchAreaStartScale, kTouchAreaStartScale));
+  engine::Tween::Scale(area, engine::Vector3(1.0f, 1.0f, 1.0f), kTouchAreaPopSeconds);
 }
 
 // Keeps the popup inside the screen, 10 pixels from an edge it crossed.

@@ -32,6 +32,8 @@ class UIWorldmapIconDetailHeadInfo : public UIPanel<UIWorldmapIconDetailHeadInfo
   static constexpr const char* kBuilder = "UIWorldmapIconDetailHeadInfo";
   static constexpr int kTabSlots = 4;
   static constexpr float kScreenMargin = 10.0f;
+  static constexpr float kTouchAreaStartScale = 0.2f;
+  static constexpr float kTouchAreaPopSeconds = 0.07f;
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
   }
@@ -51,6 +53,7 @@ class UIWorldmapIconDetailHeadInfo : public UIPanel<UIWorldmapIconDetailHeadInfo
   void Show(const std::string& target_cuid, WorldmapIconFlag catagoryTabFlag, UIWorldmapIconHeadInfo* uiHeadInfo,
             WorldmapIconFlag selectTabFlag);
   void SetPosition(const engine::Vector3& pos);
+  void PopTouchArea();
   static std::string GetIconPath(WorldmapIconType type);
   void OnChangeCatagoryTab(int index);
   void SetQuest();

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/TextBase.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+
 #include <string>
 #include <vector>
 
@@ -106,6 +110,17 @@ TEST_F(DetailHeadInfoTest, TabsFollowTheMarkersFlagsAndEachListsItsOwnRows) {
   EXPECT_EQ(popup->TabTypes(), (std::vector<Flag>{Flag::ALL, Flag::FRIEND, Flag::QUEST_ACTIVE}));
   EXPECT_EQ(popup->SelectedTab(), 2);
   EXPECT_EQ(RowTexts(), std::vector<std::string>{"Find the key"});
+  const UICatagoryTab* tabs = popup->_iconCatagoryTab.Get();
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_NE(tabs->TabItem(0), nullptr);
+  const engine::TextBase* all = tabs->TabItem(0)->CaptionLabel();
+  ASSERT_NE(all, nullptr);
+  EXPECT_EQ(all->text(), "ALL");
+  EXPECT_TRUE(all->sceneObject()->activeInHierarchy()) << "the first tab is named";
+  // The touch area pops open from a fifth of its size.
+  EXPECT_FLOAT_EQ(popup->_touchAreaTransform->localScale().x, UIWorldmapIconDetailHeadInfo::kTouchAreaStartScale);
+  frames.Step(10);
+  EXPECT_FLOAT_EQ(popup->_touchAreaTransform->localScale().x, 1.0f);
   popup->OnChangeCatagoryTab(1);
   EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Cy"}));
   // The selected tab again changes nothing.

@@ -28,6 +28,8 @@
 #include "net/connector/records/worldmap.pb.h"
 #include "services/AssetsFace.h"
 #include "services/DungeonsFace.h"
+#include "services/FaceSlot.h"
+#include "services/GuildsPartiesFace.h"
 #include "services/PvpFace.h"
 #include "util/MirelUtil.h"
 #include "services/ActorsFace.h"
@@ -87,6 +89,8 @@ MirelWorldmap::MirelWorldmap(WorldmapManager& manager)
 
 MirelWorldmap::~MirelWorldmap() {
   if (!root_) return;
+  if (_partyStateListener != 0 && FaceSlot<GuildsPartiesFace>::IsProvided())
+    GuildsPartiesFace::Get().RemoveChangePartyStateListener(_partyStateListener);
   // The object goes at the end of the frame; its calls must not reach this
   // map meanwhile.
   if (auto* frame = root_->GetComponent<MirelWorldmapFrame>()) {
@@ -155,6 +159,8 @@ void MirelWorldmap::EnsureScene() {
   });
   UpdateCameraAttribute();
   root->SetActive(false);
+  if (FaceSlot<GuildsPartiesFace>::IsProvided())
+    _partyStateListener = GuildsPartiesFace::Get().AddChangePartyStateListener([this] { OnChangePartyState(); });
 }
 
 void MirelWorldmap::BuildTower(engine::SceneObject& fieldRoot) {
@@ -248,7 +254,9 @@ bool MirelWorldmap::CheckShowConditions(bool useMessage) const {
     return false;
   }
   InputCameraFace& camera = InputCameraFace::Get();
-  if (IsShow() || !(camera.IsCameraState(kCameraModeNormal) || camera.IsCameraState(kCameraModeAuto))) return false;
+  if (IsShow() || camera.IsCameraBlending() ||
+      !(camera.IsCameraState(kCameraModeNormal) || camera.IsCameraState(kCameraModeAuto)))
+    return false;
   const std::optional<MirelStageInfo> stage = WorldFace::Get().CurrentStage();
   if (stage && stage->stageType == kStageUnion) return true;
   const int floor = PlayerFloor();
@@ -445,7 +453,9 @@ void MirelWorldmap::OnUpdateTowerMapInfo(const KVNF::sc_ttowermap_info_res&) {
   if (!_bShowWithFloorReward) return;
   _bShowWithFloorReward = false;
   CurrentAreaParamData& area = CurrentAreaParam();
-  if (_worldmapMoving) _worldmapMoving->GoToFloor(area.floor, true);
+  // Opened for a tower, the map goes to its last floor with a reward waiting.
+  area.floor = SearchLastWorldMapFloorReward(area.towerKey);
+  GotoFloor(area.floor, true);
   if (panel_.showWorldmapInfo) panel_.showWorldmapInfo(area.towerKey, area.floor);
 }
 
@@ -480,7 +490,7 @@ void MirelWorldmap::GotoMyLocation() {
   ChangeArea(area, tower, floor);
 }
 
-void MirelWorldmap::OnChangeAreaValue(int towerKey) { ChangeArea(GetAreaType(), towerKey, 1); }
+void MirelWorldmap::OnChangeAreaValue(int towerKey) { ChangeArea(GetAreaType(), towerKey, GetTowerDefaultFloor(towerKey)); }
 
 // ---- data preparation ----
 
@@ -819,9 +829,9 @@ void MirelWorldmap::UpdatePortals(bool /*bPacketUpdate*/) {
     if (std::find(std::begin(kShown), std::end(kShown), portal.portalType) == std::end(kShown)) continue;
     const auto capsule = std::find_if(map->worldMapCapsules.begin(), map->worldMapCapsules.end(),
                                       [&](const TTowerWorldMapCapsules& c) { return c.cuid == portal.from_cuid; });
-    // A portal of a capsule the layout does not hold is left out; the
-    // portals after it are still placed.
-    if (capsule == map->worldMapCapsules.end()) continue;
+    // A portal of a capsule the layout does not hold ends the placing: the
+    // markers left stay hidden.
+    if (capsule == map->worldMapCapsules.end()) break;
     if (next >= portals.size()) break;
     engine::SceneObject* marker = portals[next++].Get();
     if (!marker) continue;

@@ -332,4 +332,6 @@ class MirelWorldmap {
   float _insideCameraPitch = kInsideCameraPitch;
   engine::Vector3 _insideCameraAddPosition;
   double _lastClickTime = -1.0;
+  // The party-state listener, from the map's making to its end.
+  int _partyStateListener = 0;
 };

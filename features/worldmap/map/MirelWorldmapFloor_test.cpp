@@ -212,8 +212,8 @@ TEST_F(MirelWorldmapFloorTest, APlayerInNoCapsuleUpdatesThePanelButAsksForNoTrea
 }
 
 TEST_F(MirelWorldmapFloorTest, PortalMarkersShowTheGatesOfClearedFloorsOnly) {
-  // A jump (1) is not drawn; a gate of a capsule the layout lacks is left
-  // out while the gates after it are still drawn.
+  // A jump (1) is not drawn; a gate of a capsule the layout lacks ends the
+  // drawing, the gates after it stay hidden.
   CacheField({{2, "cap1"}, {1, "cap1"}, {4, "nowhere"}, {5, "cap2"}, {18, "cap2"}});
   Open(0);
   ASSERT_EQ(map.Portals().size(), static_cast<std::size_t>(MirelWorldmap::kPortalPoolSize));
@@ -221,7 +221,7 @@ TEST_F(MirelWorldmapFloorTest, PortalMarkersShowTheGatesOfClearedFloorsOnly) {
   EXPECT_EQ(ActivePortals(), 0) << "floor 1 is above the cleared floor";
   area().clearFloor = 1;
   map.UpdatePortals();
-  EXPECT_EQ(ActivePortals(), 3);
+  EXPECT_EQ(ActivePortals(), 1);
   // The first marker stands at capsule + portal, scaled onto the field map.
   const engine::Vector3 at = map.Portals()[0]->transform()->localPosition();
   EXPECT_NEAR(at.x, 10.0f * MirelWorldmap::POS_SCALE, 1e-4f);

@@ -18,6 +18,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingUIFramework.h"
@@ -211,6 +212,29 @@ TEST_F(MirelWorldmapTest, AreaParametersKeepThePreviousAreaAndTheSuidRules) {
   EXPECT_EQ(a.floor, -1);
   EXPECT_EQ(a.CurAreaType(), MirelAreaType::None);
   EXPECT_TRUE(a.Suid.empty());
+}
+
+TEST_F(MirelWorldmapTest, TheMapHearsPartyChangesFromItsMakingToItsEndAndPassesThemToTheShownPanel) {
+  RecordingGuildsParties guilds;
+  ScopedFace<GuildsPartiesFace> guildsFace{&guilds};
+  std::vector<MirelAreaType> heard;
+  bool shown = false;
+  {
+    MirelWorldmap own(manager);
+    MirelWorldmap::PanelHooks hooks;
+    hooks.isShow = [&shown] { return shown; };
+    hooks.onChangePartyState = [&heard](MirelAreaType area) { heard.push_back(area); };
+    own.SetPanelHooks(hooks);
+    own.Show(MirelAreaType::Field);
+    ASSERT_EQ(guilds.partyStateListeners.size(), 1u);
+    guilds.RaisePartyStateChange();
+    EXPECT_TRUE(heard.empty()) << "a hidden map only moves its icons";
+    shown = true;
+    area().SetCurAreaType(MirelAreaType::Tower);
+    guilds.RaisePartyStateChange();
+    EXPECT_EQ(heard, std::vector<MirelAreaType>{MirelAreaType::Tower});
+  }
+  EXPECT_TRUE(guilds.partyStateListeners.empty());
 }
 
 TEST_F(MirelWorldmapTest, TheMapOpensOnceAndNotInAForcedCameraView) {

@@ -222,8 +222,14 @@ void UIWorldmapPanel::AddClicks() {
 
 bool UIWorldmapPanel::IsShow() const { return sceneObject()->activeSelf(); }
 
-void UIWorldmapPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& /*paramArray*/) {
+void UIWorldmapPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::any>& /*paramArray*/) {
   sceneObject()->SetActive(true);
+  // The map is drawn full-screen: the bar keeps its title but not its back
+  // image.
+  if (param) {
+    param->TitleStr = StringsFace::Text("map_title");
+    param->IsActiveTopbarBackImage = false;
+  }
   // The potion slots of the skill HUD stay hidden under the map.
   if (CombatFace& combat = CombatFace::Get(); combat.HasSkillHud()) combat.SetActiveUseItemSlot(false);
   SetWorldmapTowerContent();
@@ -327,14 +333,19 @@ void UIWorldmapPanel::UIInteractionPushFromWorldMap(int event_type) {
 // ---- what the map shows ----
 
 void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
-  for (engine::SceneObject* object : {_worldmapUI.Get(), _villagemapUI.Get(), _towermapUI.Get(), _footMenu.Get()})
+  for (engine::SceneObject* object : {_worldmapUI.Get(), _villagemapUI.Get(), _towermapUI.Get()})
     if (object) object->SetActive(false);
   UiParts::Show(_gotoFieldBtn.Get(), false);
   UiParts::Show(_gotoTowerBtn.Get(), false);
   UiParts::Show(_worldMapInfoBtn.Get(), false);
   if (_uiRecommendStaff) _uiRecommendStaff->Hide();
   if (uiWorldmapSeasonStatus) uiWorldmapSeasonStatus->Hide();
-  if (_worldMapBtn) _worldMapBtn->SetInteractable(false);
+  // The world view hides the button; every other view shows it again, greyed
+  // until its branch makes it usable.
+  if (engine::Button* worldMapBtn = _worldMapBtn.Get()) {
+    worldMapBtn->sceneObject()->SetActive(true);
+    worldMapBtn->SetInteractable(false);
+  }
   UiParts::Show(_rightMenu, true);
   UICatagoryTab* tabs = _rightMenuCatagoryTab.Get();
   if (tabs) tabs->SetAllToggleInteractable(true);
@@ -513,19 +524,22 @@ void UIWorldmapPanel::SetEnableButton(bool active, engine::Button* button, engin
   float alpha = active ? 1.0f : kDisabledAlpha;
   engine::Transform* t = button->sceneObject()->transform();
   bool first = true;
+  // Images and caption all take the caption's own tint; only the alpha tells
+  // an enabled button from a greyed one.
+  // (Without a caption each image keeps its own tint.)
   for (int i = 0; i < t->childCount(); ++i) {
     auto* image = t->GetChild(i)->sceneObject()->GetComponent<engine::Image>();
     if (!image) continue;
     alpha = active ? (first ? kFirstImageAlpha : 1.0f) : kDisabledAlpha;
     first = false;
-    engine::Color color = image->color();
-    color.a = alpha;
-    image->SetColor(color);
+    engine::Color tint = label ? label->color() : image->color();
+    tint.a = alpha;
+    image->SetColor(tint);
   }
   if (!label) return;
-  engine::Color color = label->color();
-  color.a = alpha;
-  label->SetColor(color);
+  engine::Color tint = label->color();
+  tint.a = alpha;
+  label->SetColor(tint);
 }
 
 void UIWorldmapPanel::SetEnableMyLocationMapBtn(bool value) {

@@ -52,6 +52,7 @@
 #include "services/testing/RecordingTooltips.h"
 #include "engine/assets/Texture2D.h"
 #include "features/worldmap/panel/UIWorldmapSeasonAlaram.h"
+#include "ui/widgets/topbar/ShowUIContentsParam.h"
 
 namespace {
 
@@ -454,6 +455,38 @@ TEST_F(UIWorldmapPanelTest, TheFootButtonsQuestMarkerAsksForTheShownFloorOfTheMa
   EXPECT_FALSE(panel->_gotoTowerBtnUIQuestIcon->sceneObject()->activeSelf());
 }
 
+TEST_F(UIWorldmapPanelTest, TheWorldMapButtonComesBackAfterTheWorldViewGreyedUntilTheViewAllowsIt) {
+  OpenOnField(40);
+  engine::Button* button = panel->_worldMapBtn.Get();
+  ASSERT_NE(button, nullptr);
+  panel->SetAreaType(MirelAreaType::World);
+  EXPECT_FALSE(button->sceneObject()->activeSelf()) << "the world view has no way to itself";
+  for (const MirelAreaType area : {MirelAreaType::Union, MirelAreaType::Field, MirelAreaType::Tower}) {
+    panel->SetAreaType(MirelAreaType::World);
+    panel->SetAreaType(area);
+    EXPECT_TRUE(button->sceneObject()->activeSelf()) << static_cast<int>(area);
+    EXPECT_TRUE(button->interactable()) << static_cast<int>(area);
+  }
+  // Without the player's actor the view stops after the shared first step:
+  // the button stands, but greyed.
+  panel->SetAreaType(MirelAreaType::World);
+  actors.controlActorId = 0;
+  panel->SetAreaType(MirelAreaType::Field);
+  EXPECT_TRUE(button->sceneObject()->activeSelf());
+  EXPECT_FALSE(button->interactable());
+  EXPECT_TRUE(panel->_footMenu->activeSelf()) << "the foot menu stays as it was";
+}
+
+TEST_F(UIWorldmapPanelTest, TheTopBarTakesTheMapTitleWithoutItsBackImage) {
+  strings.texts["map_title"] = "Map";
+  ShowUIContentsParam* param = ShowUIContentsParam::Pop("");
+  panel->OnShow(param, {});
+  EXPECT_EQ(param->TitleStr, "Map");
+  EXPECT_FALSE(param->IsActiveTopbarBackImage);
+  ShowUIContentsParam::Push(param);
+  panel->OnShow(nullptr, {});
+}
+
 TEST_F(UIWorldmapPanelTest, TheWeatherForecastShowsForEveryAreaButTheWorldView) {
   OpenOnField(40);
   UIWeatherForecastPanel* forecast = panel->_uiWeatherForecastPanel.Get();
@@ -649,6 +682,16 @@ TEST_F(UIWorldmapPanelTest, ADisabledButtonIsGreyedAndAnEnabledOneShownInFull) {
         << "a caption takes the alpha of the last image, here the button's only one";
   }
   UIWorldmapPanel::SetEnableButton(false, nullptr, nullptr);
+  // Every image and the caption take the caption's own colour.
+  panel->_worldMapInfoBtnText->SetColor(engine::Color{0.2f, 0.4f, 0.6f, 1.0f});
+  images.front()->SetColor(engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
+  UIWorldmapPanel::SetEnableButton(false, button, panel->_worldMapInfoBtnText.Get());
+  for (engine::Image* image : images) {
+    EXPECT_FLOAT_EQ(image->color().r, 0.2f);
+    EXPECT_FLOAT_EQ(image->color().g, 0.4f);
+    EXPECT_FLOAT_EQ(image->color().b, 0.6f);
+  }
+  EXPECT_FLOAT_EQ(panel->_worldMapInfoBtnText->color().b, 0.6f);
 }
 
 TEST_F(UIWorldmapPanelTest, TheSeasonAlarmShowsOnTheOrdealTowersFieldAndTowerOnly) {

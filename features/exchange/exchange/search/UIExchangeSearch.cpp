@@ -26,7 +26,9 @@
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "ui/framework/PopupDataContext.h"
+#include "ui/framework/ScrollViewDragDetector.h"
 #include "ui/framework/UIIcon.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIThrobber.h"
@@ -154,13 +156,23 @@ void UIExchangeSearch::InitControl() {
     FAVORITE_COUNT_MAX = favorites;
   if (const int delay = GameSystemValueData::GetValueById(kRefreshDelayValue); delay > 0)
     REFRESH_DELAY_TIME = static_cast<float>(delay);
-  STR_FORMAT_FAVORITE_COUNT = StringsFace::TextByCache("exchange_favorites_count");
+  // "Favourites(n/max)": the maximum is written in once, the count at each
+  // refresh.
+  STR_FORMAT_FAVORITE_COUNT = std::string(StringsFace::TextByCache("comn_favorites")) + "({0}/" +
+                              CompositeFormat::Format("{0})", {FAVORITE_COUNT_MAX});
+  UiParts::SetText(_textFavoriteCount.Get(), std::string(CompositeFormat::Format(STR_FORMAT_FAVORITE_COUNT, {0})));
   if (!purchaseConfirm_) purchaseConfirm_ = ConfirmInMessageBox;
   UiParts::Show(_emptyPanel.Get(), false);
   UiParts::SetText(_textMoneyTitle.Get(), std::string(StringsFace::TextByCache("exchange_paid_crystal_count")));
   UiParts::SetText(_textMoneyDesc.Get(), std::string(StringsFace::TextByCache("exchange_only_paid_crystal_desc")));
   UiParts::SetText(_textPrevDepth.Get(), std::string(StringsFace::TextByCache("comn_previous_step")));
   UiParts::SetText(_textMoney.Get(), std::string("0"));
+  if (engine::InputField* input = _inputKeyword.Get()) {
+    input->SetTextWithoutNotify(std::string());
+    if (auto* placeholder = dynamic_cast<engine::RichTextLabel*>(input->placeholder())) {
+      placeholder->SetText(std::string(StringsFace::TextByCache("collection_search_default_desc")));
+    }
+  }
   const engine::Ref<UIExchangeSearch> self(this);
   auto on = [self](engine::Button* button, std::function<void(UIExchangeSearch&)> action) {
     if (!button) return;
@@ -184,6 +196,7 @@ void UIExchangeSearch::InitControl() {
     }
   }
   BuildLists();
+  AttachDragDetector();
   InitCategoryData();
   InitFilterMainData();
 }
@@ -218,10 +231,30 @@ void UIExchangeSearch::BuildLists() {
   }
 }
 
+// Paging waits while the player drags the list.
+void UIExchangeSearch::AttachDragDetector() {
+  if (!_searchScrollRect) return;
+  auto* detector = _searchScrollRect->sceneObject()->AddComponent<UI::Common::ScrollViewDragDetector>();
+  const engine::Ref<UIExchangeSearch> self(this);
+  detector->_OnBeginDrag = [self](engine::PointerEventData&) {
+    if (self) self->SetDragging(true);
+  };
+  detector->_OnEndDrag = [self](engine::PointerEventData&) {
+    if (self) self->SetDragging(false);
+  };
+}
+
 void UIExchangeSearch::OnShow(const std::vector<std::any>& param) {
   sceneObject()->SetActive(true);
   InitControl();
   UpdateHaveMoney(ItemsFace::Get().GetHaveInvenItemCount(USE_ITEM_KEY));
+  // The money follows every change of the owned amount while shown.
+  if (!_moneyToken && USE_ITEM_KEY != 0) {
+    const engine::Ref<UIExchangeSearch> self(this);
+    _moneyToken = MirelPlayer::SubscribeItem(USE_ITEM_KEY, [self](const std::int64_t& count) {
+      if (self) self->UpdateHaveMoney(count);
+    });
+  }
   SendFavoriteUpdate();
   RefreshCategoryData();
   const KVNFCopyClass::InvenItem* const* item =
@@ -231,8 +264,14 @@ void UIExchangeSearch::OnShow(const std::vector<std::any>& param) {
     OnKeywordSearch((*item)->name());
     return;
   }
-  if (_curDepth == ExchangeDepth::None) ChangeSearchDepth(ExchangeDepth::Depth1);
+  ChangeSearchDepth(ExchangeDepth::Depth1);
   SetSearchItemData(true, false);
+}
+
+void UIExchangeSearch::OnDisable() {
+  if (!_moneyToken) return;
+  MirelPlayer::UnsubscribeItem(USE_ITEM_KEY, *_moneyToken);
+  _moneyToken.reset();
 }
 
 void UIExchangeSearch::OnHide() {
@@ -538,9 +577,9 @@ void UIExchangeSearch::OnUpdateUIExchangeSearchItem(int index, UIExchangeSearchI
   });
 }
 
+// Past the server's last page the next page is made from static data.
 void UIExchangeSearch::OnScrollBottom() {
   if (_refreshBlock || static_cast<int>(CurExchangeItemList().size()) < PAGE_COUNT) return;
-  if (!ExistReqSearchItem(_curDepth)) return;
   if (_searchScrollRect) _searchScrollRect->StopMovement();
   SetSearchItemData(false, false);
 }
@@ -609,6 +648,8 @@ void UIExchangeSearch::OnClickBuyExchangeItem(const ExchangeItemInfo& itemInfo,
   const PurchaseConfirm confirm = purchaseConfirm_ ? purchaseConfirm_ : PurchaseConfirm(ConfirmInMessageBox);
   confirm(*_purchaseItemData, invenItem, [self](bool confirmed) {
     if (!self) return;
+    // Tooltips open beside the panel again.
+    if (self->_toolTipTarget) TooltipsFace::Get().SetTooltipPosition(self->_toolTipTarget->transform()->position());
     ExchangeManager* exchange = ExchangeManager::Get();
     if (!confirmed || !exchange || !self->_purchaseItemData) {
       self->_purchaseItemData.reset();

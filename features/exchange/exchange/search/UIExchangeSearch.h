@@ -5,9 +5,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
@@ -156,7 +158,11 @@ class UIExchangeSearch : public UIExchangeContentBase {
   // The exchange currency's icon, beside the holdings and every row's prices.
   engine::Sprite* MoneyIcon() const { return _spriteMoneyIcon.Get(); }
 
+ protected:
+  void OnDisable() override;
+
  private:
+  void AttachDragDetector();
   void SendFavoriteChange(const std::vector<KVNF::Param>& updates, const std::vector<int>& deletes);
   void InitControl();
   void BuildLists();
@@ -205,6 +211,8 @@ class UIExchangeSearch : public UIExchangeContentBase {
   std::vector<int> tempFavoriteRemove;
   engine::RoutineHandle _indicatorStop;
   bool _refreshBlock = false;
+  // The owned-amount listener of the money, while the screen is shown.
+  std::optional<engine::EventToken> _moneyToken;
   int FAVORITE_COUNT_MAX = 50;
   float REFRESH_DELAY_TIME = 3.0f;
   std::string STR_FORMAT_FAVORITE_COUNT;

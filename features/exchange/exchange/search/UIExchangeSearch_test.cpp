@@ -26,6 +26,10 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTooltips.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/PointerEventData.h"
+#include "ui/framework/ScrollViewDragDetector.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "features/exchange/exchange/testing/ExchangeRecords.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -109,6 +113,8 @@ class UIExchangeSearchTest : public widgets_test::WidgetsTestBed {
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingUIFramework ui;
   ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   ExchangeManager manager;
   UIExchangeSearch* search = nullptr;
   bool confirm = true;
@@ -260,6 +266,66 @@ TEST_F(UIExchangeSearchTest, OwnListingsAndShortKeywordsSendNothing) {
   const auto& byName = LastSearch();
   EXPECT_EQ(std::vector<int>(byName.query().item_key().begin(), byName.query().item_key().end()),
             (std::vector<int>{11, 13}));
+}
+
+TEST_F(UIExchangeSearchTest, TheKeywordHintAndTheFavouriteCountAreWrittenAtSetUp) {
+  strings.texts = {{"collection_search_default_desc", "Item name"}, {"comn_favorites", "Favourites"}};
+  search->OnShow({});
+  auto* hint = dynamic_cast<engine::RichTextLabel*>(search->_inputKeyword->placeholder());
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->text(), "Item name");
+  EXPECT_EQ(search->_textFavoriteCount->text(), "Favourites(0/50)");
+}
+
+TEST_F(UIExchangeSearchTest, ShowingTheTabAgainStartsAtTheFirstDepth) {
+  search->OnShow({});
+  Answer({});
+  search->OnClickNextDepth(search->CurExchangeItemList()[0]);
+  ASSERT_EQ(search->CurDepth(), ExchangeDepth::Depth2);
+  search->OnHide();
+  search->OnShow({});
+  EXPECT_EQ(search->CurDepth(), ExchangeDepth::Depth1);
+  EXPECT_EQ(LastSearch().step(), 1);
+  EXPECT_EQ(LastSearch().start_idx(), 0);
+}
+
+TEST_F(UIExchangeSearchTest, ADragHoldsPagingBackAndThePurchaseGivesTheTooltipPositionBack) {
+  search->OnShow({});
+  std::vector<KVNF::InvenItemExchangeQueryResult> page;
+  for (int i = 1; i <= UIExchangeSearch::PAGE_COUNT; ++i) page.push_back(Result(i, 100 + i, i));
+  Answer(page);
+  const std::size_t sent = connector.SentOf<KVNF::cs_exchange_item_list_req>().size();
+  auto* detector = search->_searchScrollRect->sceneObject()->GetComponent<UI::Common::ScrollViewDragDetector>();
+  ASSERT_NE(detector, nullptr);
+  engine::PointerEventData drag;
+  detector->OnBeginDrag(drag);
+  search->OnScrollBottom();
+  EXPECT_EQ(connector.SentOf<KVNF::cs_exchange_item_list_req>().size(), sent) << "no paging while dragged";
+  detector->OnEndDrag(drag);
+  search->OnScrollBottom();
+  ASSERT_EQ(connector.SentOf<KVNF::cs_exchange_item_list_req>().size(), sent + 1);
+  EXPECT_EQ(LastSearch().start_idx(), 30);
+
+  search->_toolTipTarget = engine::SceneObject::Create("ToolTipTarget", canvas->transform());
+  search->_toolTipTarget->transform()->SetPosition({-300, 20, 0});
+  ExchangeItemInfo listing(1, 11, 0, 0, 10, 1, 0, {});
+  listing._detailInfo = std::make_unique<ExchangeItemDetailInfo>();
+  listing._detailInfo->_ownerAid = 500;
+  for (const bool confirmed : {false, true}) {
+    confirm = confirmed;
+    tooltips.ClearTooltipPosition();
+    search->OnClickBuyExchangeItem(listing, nullptr);
+    EXPECT_EQ(tooltips.TooltipPosition(), engine::Vector3(-300, 20, 0)) << confirmed;
+  }
+}
+
+TEST_F(UIExchangeSearchTest, TheHoldingsFollowTheOwnedAmountWhileTheScreenIsShown) {
+  search->OnShow({});
+  MirelPlayer::SetObserverItemCount(5, 1234);
+  EXPECT_EQ(search->_textMoney->text(), "1,234");
+  search->OnHide();
+  MirelPlayer::SetObserverItemCount(5, 9);
+  EXPECT_EQ(search->_textMoney->text(), "1,234") << "a hidden screen no longer listens";
 }
 
 TEST_F(UIExchangeSearchTest, TheNextPageOfAKeywordSearchKeepsTheFirst) {
