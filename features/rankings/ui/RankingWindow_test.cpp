@@ -10,6 +10,8 @@
 #include "core/MirelClock.h"
 #include "data/rows/GameBuffData.h"
 #include "data/rows/GameDimensionData.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
 #include "data/rows/GameRankingCategoryData.h"
 #include "data/strings/GameStringData.h"
 #include "engine/core/SceneObject.h"
@@ -981,6 +983,10 @@ TEST_F(RankingCategoryViewsTest, AViewPagesOnlyWhenAReleasedFullListReachesItsEn
   ASSERT_EQ(Requests(), 2u);
   // The manager continues from the 29 entries it holds.
   EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->startrank(), 28);
+  // The list waits for its next page held at its end, still.
+  engine::ScrollRect* scroll = view->_uiRankingScrollView->ListView()->scrollRect();
+  EXPECT_EQ(scroll->normalizedPosition(), (engine::Vector2{0.0f, 0.0f}));
+  EXPECT_EQ(scroll->velocity(), (engine::Vector2{0.0f, 0.0f}));
 }
 
 TEST_F(RankingCategoryViewsTest, AViewReachesEveryEntryByScrolling) {

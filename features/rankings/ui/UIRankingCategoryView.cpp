@@ -101,6 +101,7 @@ void UIRankingCategoryView::ScrollTo(int firstEntry) {
 void UIRankingCategoryView::OnValueChangedRankingScrollRect(bool atEnd) {
   if (_list.size() < static_cast<std::size_t>(PAGE_COUNT) || !atEnd || _refreshBlock) return;
   if (UIRankingList* window = UIRankingList::GetRankingListPanel()) {
+    UIRankingList::HoldAtItsEnd(_uiRankingScrollView.Get());
     window->SendRankListReq(_selectedRankKey, window->GetSeason(), 0);
   }
 }

@@ -82,6 +82,8 @@ class UIRankingList : public engine::Behaviour {
   static void ShowGuildDetailInfo(std::int64_t guildID);
   // An entry's detail action opens its guild part's details.
   static void SetGuildDetail(const KVNF::RankingInfo& info, UIRankingItem& target);
+  // A list about to take its next page is held at its end, its motion stopped.
+  static void HoldAtItsEnd(UICommonLoopListView* list);
   // The reward button: the ordeal rewards for the ordeal rankings
   // (content types 4 to 6), the maze's ranking rewards for the maze
   // ranking (8), the season's rewards by place for the others.
