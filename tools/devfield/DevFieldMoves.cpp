@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -194,9 +195,19 @@ void DevFieldMoves::OnMoveAction(DevFieldCall& call) {
   if (!session.inField) return;
   const KVNF::Position* start = used.has_current_pos() ? &used.current_pos() : nullptr;
   if (!Sound(call, {start, used.has_target_pos() ? &used.target_pos() : nullptr})) return;
+  // A move to a point starts where the server has the character: the
+  // client names the place it last stood still (which lags behind a walk
+  // or a capsule change), so its start is replaced, never taken.
+  std::optional<KVNF::Position> from;
   if (used.has_target_pos() || start) {
     const KVNF::Position& end = used.has_target_pos() ? used.target_pos() : *start;
-    if (!Reachable(call, used.has_target_pos() ? start : nullptr, end)) return;
+    if (!Reachable(call, nullptr, end)) return;
+    if (const DevFieldCharacter* state = call.State(); state && used.has_current_pos()) {
+      from = used.current_pos();
+      from->set_x(state->pos[0]);
+      from->set_y(state->pos[1]);
+      from->set_z(state->pos[2]);
+    }
     Place(call, end);
   }
   KVNF::sc_channel_command_push push;
@@ -204,6 +215,7 @@ void DevFieldMoves::OnMoveAction(DevFieldCall& call) {
   KVNF::PCCommand& moved = *push.add_pc();
   moved.set_id(session.characterId);
   KVNF::Command& command = *moved.mutable_command() = used;
+  if (from) *command.mutable_current_pos() = *from;
   command.set_seq(call.World().NextSeq());
   command.clear_context();
   call.World().SendToOthers(session, push);

@@ -21,7 +21,9 @@ class DevFieldRegistry;
 // honest client walks along between two sends), or one that goes further
 // than the character's top speed allows is refused whole: nothing kept,
 // nothing pushed to the others, and the mover is told where the server has
-// it (a position push of its own id, at its place). What a move may cover
+// it (a position push of its own id, at its place). A move action names as
+// its start the place the client last stood still, which lags behind: its
+// start is the server's place instead, and only its length is checked. What a move may cover
 // is a budget on the world's clock: it fills at the top speed (the fastest
 // of the sample world's move speeds) up to kLeadMs of it, as the client
 // sends its target ahead of where it stands, and each move spends its

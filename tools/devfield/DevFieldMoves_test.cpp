@@ -193,8 +193,13 @@ TEST_F(DevFieldWhereTest, AMoveFromElsewhereOrFasterThanItsSpeedIsRefused) {
             8.0f * devfield::DevFieldMoves::kLeadMs / 1000.0f + devfield::DevFieldMoves::kSlack);
 }
 
-// A move action is held to the same rules as a move-pad update.
-TEST_F(DevFieldWhereTest, AMoveActionFasterThanItsSpeedIsRefused) {
+// A move action is held to the same speed as a move-pad update; the start
+// it names (the client's last still place) is replaced by the server's.
+TEST_F(DevFieldWhereTest, AMoveActionFasterThanItsSpeedIsRefusedAndStartsWhereTheServerHasIt) {
+  const auto peerSees = [&](int ms) {
+    return peer->NextWhere<KVNF::sc_channel_command_push>(
+        [](const KVNF::sc_channel_command_push& p) { return p.pc_size() > 0 && p.pc(0).id() == kTester; }, ms);
+  };
   nowMs += 1;
   KVNF::cs_channel_action_req walk;
   walk.mutable_command()->set_id(devfield::DevFieldMoves::kMove);
@@ -203,9 +208,17 @@ TEST_F(DevFieldWhereTest, AMoveActionFasterThanItsSpeedIsRefused) {
   walk.mutable_command()->mutable_target_pos()->set_x(90005);
   walk.mutable_command()->mutable_target_pos()->set_z(5);
   tester->Send(walk);
-  EXPECT_FALSE(peer->NextWhere<KVNF::sc_channel_command_push>(
-      [](const KVNF::sc_channel_command_push& p) { return p.pc_size() > 0 && p.pc(0).id() == kTester; }, 300));
+  EXPECT_FALSE(peerSees(300));
   EXPECT_EQ(field->CharacterState(kTester)->pos[0], 5);
+
+  walk.mutable_command()->mutable_current_pos()->set_x(-70);  // where it stood before, elsewhere
+  walk.mutable_command()->mutable_target_pos()->set_x(8);
+  tester->Send(walk);
+  const auto walked = peerSees(1000);
+  ASSERT_TRUE(walked);
+  EXPECT_EQ(walked->pc(0).command().current_pos().x(), 5) << "from where the server has it";
+  EXPECT_EQ(walked->pc(0).command().target_pos().x(), 8);
+  EXPECT_EQ(field->CharacterState(kTester)->pos[0], 8);
 }
 
 // A skill reaches as far as its range: from far off nothing is cast and
