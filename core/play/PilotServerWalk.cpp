@@ -7,8 +7,9 @@ bool PilotServerWalk::To(const std::string& cuid) {
   if (asked_ != cuid || !answered_) {
     asked_ = cuid;
     answered_ = std::make_shared<bool>(false);
-    engine::Log::Info("AutoPilot", "the server walks the player to the portal towards {}", cuid);
-    WorldMapFace::Get().SendAutoMove(cuid, std::string(), [answered = answered_] { *answered = true; });
+    engine::Log::Info("AutoPilot", "the server takes the player to the portal towards {}", cuid);
+    // A jump rather than a walk: a walk leaves its guide line leading on.
+    WorldMapFace::Get().SendImmediatelyMove(cuid, std::string(), [answered = answered_] { *answered = true; });
   }
   return *answered_;
 }
