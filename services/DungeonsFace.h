@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -66,6 +67,11 @@ class DungeonsFace {
   // a dungeon group; `onAnswer` runs once the answer is stored (a later
   // request for the same group takes the callback over).
   virtual void SendDungeonInfoReq(int groupKey, std::function<void()> onAnswer) = 0;
+  // SendDungeonLockInfoReq: which dungeons of a show type (2: the party
+  // dungeons) are closed to the player; the answer, once, as (dungeon id,
+  // closed) in the reply's order.
+  using DungeonLocks = std::vector<std::pair<int, bool>>;
+  virtual void SendDungeonLockInfoReq(int showType, std::function<void(const DungeonLocks&)> onAnswer) = 0;
   // The dungeons of the last dungeon info answer that are cleared (0
   // before the first answer).
   virtual int ClearedDungeonCount() = 0;

@@ -1,6 +1,7 @@
 #include "features/dungeons/MirelDungeons.h"
 
 #include "engine/core/SceneObject.h"
+#include "net/connector/records/instance_dungeon.pb.h"
 #include "features/dungeons/boss/MirelBossClearTrail.h"
 #include "features/dungeons/boss/UIBossBattleActorPanel.h"
 #include "features/dungeons/boss/UIAssembleOrdealTowerAlram.h"
@@ -69,6 +70,17 @@ MirelDungeons::MirelDungeons() {
 void MirelDungeons::ClearInstantDungeon() {
   maze_.SetHUDInstantMazeMode(MirelEnterPacketContext::getDefault()->loadedCapsuleGUID());
   instant_.Clear();
+}
+
+void MirelDungeons::SendDungeonLockInfoReq(int showType, std::function<void(const DungeonLocks&)> onAnswer) {
+  instant_.SendDungeonLockInfoReq(static_cast<DungeonShowType>(showType),
+                                  [onAnswer = std::move(onAnswer)](const KVNF::sc_instance_dungeon_lockked_info_res& res) {
+                                    DungeonLocks locks;
+                                    for (const KVNF::InstanceDungeonLockedInfo& info : res.info()) {
+                                      locks.emplace_back(info.dungeon_id(), info.is_closed() != 0);
+                                    }
+                                    if (onAnswer) onAnswer(locks);
+                                  });
 }
 
 void MirelDungeons::SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& dungeon) {

@@ -78,6 +78,7 @@ class MirelDungeons final : public DungeonsFace {
   void SendDungeonInfoReq(int groupKey, std::function<void()> onAnswer) override {
     instant_.SendDungeonInfoReq(groupKey, std::move(onAnswer));
   }
+  void SendDungeonLockInfoReq(int showType, std::function<void(const DungeonLocks&)> onAnswer) override;
   int ClearedDungeonCount() override { return instant_.ClearedDungeonCount(); }
 
   // ---- the instant dungeon window ----

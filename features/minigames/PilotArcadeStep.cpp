@@ -127,6 +127,9 @@ PilotStep::Progress PilotArcadeStep::FindCabinet() {
     engine::Log::Info(kPilotArcadeStepTag, "no game cabinet, and no portal on out of \"{}\"", here);
     return Progress::Passed;
   }
+  // The server walks the player to the portal first: it takes a portal only
+  // from where it has the player.
+  if (!walk_.To(door->destCapsuleUid)) return Progress::Going;
   ActorsFace& actors = ActorsFace::Get();
   const std::int64_t player = actors.ControlActorId();
   // A portal fires only once the player has left every portal area: a few
@@ -143,6 +146,7 @@ PilotStep::Progress PilotArcadeStep::FindCabinet() {
   actors.SetNaviPosition(player, door->Position, true);
   // Standing in it, the player enters it as its trigger would have it.
   enterPortal_(here, doorIndex);
+  walk_.Reset();
   steppedOff_ = false;
   walkingFrom_ = here;
   ++hops_;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/play/PilotServerWalk.h"
 #include "services/PilotStep.h"
 
 class GameCabinet;
@@ -56,6 +57,7 @@ class PilotArcadeStep : public PilotStep {
   float heldSeconds_ = 0.0f;
   bool holding_ = false;
   bool steppedOff_ = false;
+  PilotServerWalk walk_;
   bool hidUi_ = false;
   std::vector<Hold> script_;
   std::chrono::steady_clock::time_point deadline_;

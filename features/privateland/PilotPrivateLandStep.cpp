@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/play/PilotField.h"
+#include "core/play/PilotServerWalk.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "features/privateland/data/DataPlacementObject.h"
@@ -161,6 +162,14 @@ PilotStep::Progress PilotPrivateLandStep::WalkIn() {
   }
   if (from.empty() || !door || door->destCapsuleUid.empty() || door->destCapsuleUid == from) {
     engine::Log::Info(kTag, "no portal out of capsule \"{}\"", from);
+    return Progress::GaveUp;
+  }
+  if (!walk_.To(door->destCapsuleUid)) {
+    if (deadline_ == std::chrono::steady_clock::time_point()) {
+      deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    }
+    if (std::chrono::steady_clock::now() < deadline_) return Progress::Going;
+    engine::Log::Info(kTag, "the server never walked the player to the portal towards {}", door->destCapsuleUid);
     return Progress::GaveUp;
   }
   ActorsFace& actors = ActorsFace::Get();

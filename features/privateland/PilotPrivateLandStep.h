@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "core/play/PilotServerWalk.h"
 #include "services/PilotStep.h"
 
 namespace PrivateLand {
@@ -18,7 +19,8 @@ class ObjectView;
 // (moved to the first free tiles when that spot is taken). It is done with
 // the new object selected, so that its capture shows the edit mode from its
 // camera; on leaving it applies the object and saves and leaves edit mode.
-// Gives up when the capsule has no other portal, when the capsule reached is
+// The server walks the player to that portal first (a portal is taken only
+// from where the server has the player). Gives up when the capsule has no other portal, when the capsule reached is
 // no private land, when there is nothing to place, or after thirty seconds
 // of wall-clock time.
 class PilotPrivateLandStep : public PilotStep {
@@ -41,4 +43,5 @@ class PilotPrivateLandStep : public PilotStep {
   Phase phase_ = Phase::Walking;
   std::string from_;
   std::chrono::steady_clock::time_point deadline_;
+  PilotServerWalk walk_;
 };

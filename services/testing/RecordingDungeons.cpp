@@ -31,6 +31,11 @@ void RecordingDungeons::SendDungeonInfoReq(int groupKey, std::function<void()> o
   infoAnswers.push_back(std::move(onAnswer));
 }
 
+void RecordingDungeons::SendDungeonLockInfoReq(int showType, std::function<void(const DungeonLocks&)> onAnswer) {
+  Note("SendDungeonLockInfoReq", showType);
+  lockAnswers.push_back(std::move(onAnswer));
+}
+
 int RecordingDungeons::ClearedDungeonCount() { return clearedDungeonCount; }
 
 bool RecordingDungeons::IsAreaThreeInstantDungeon() { return isAreaInstantDungeon && curPlayDungeonType == 2; }

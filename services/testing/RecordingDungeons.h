@@ -32,6 +32,9 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   // `clearedDungeonCount`.
   void SendDungeonInfoReq(int groupKey, std::function<void()> onAnswer) override;
   std::vector<std::function<void()>> infoAnswers;
+  // The lock questions wait in `lockAnswers`.
+  void SendDungeonLockInfoReq(int showType, std::function<void(const DungeonLocks&)> onAnswer) override;
+  std::vector<std::function<void(const DungeonLocks&)>> lockAnswers;
   int ClearedDungeonCount() override;
   int clearedDungeonCount = 0;
   bool IsAreaThreeInstantDungeon() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/play/PilotServerWalk.h"
 #include "tests/mainroad/ClientMainRoadTest.h"
 #include "actor/MirelActor.h"
 #include "actor/MirelActorCullingGroupManager.h"
@@ -331,7 +332,11 @@ TEST_F(ClientMainRoadTest, TheLocalPlayerWalksIntoAPortalAndTheEntryTakesItToThe
     const std::optional<MirelActorInfo> info = actors.GetActor(player);
     return info && info->inCapsule == "cap1";
   }));
-  // Into the jump portal of cap1 at (18, 0, 10), which leads to cap2's portal 1.
+  // Into the jump portal of cap1 at (18, 0, 10), which leads to cap2's portal
+  // 1. The server walks the player there first (it takes a portal only from
+  // where it has the player).
+  PilotServerWalk walk;
+  ASSERT_TRUE(Pump([&] { return walk.To("cap2"); }));
   actors.SetNaviPosition(player, {18, 0, 10}, true);
   ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_channel_enter_req") == 2; }, 600))
       << ::testing::PrintToString(Requests());

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/play/PilotServerWalk.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -60,6 +61,10 @@ bool LandRoadTest::TapWhenFree(const engine::Component& element, int maxFrames) 
 }
 
 bool LandRoadTest::WalkTo(const engine::Vector3& portal, const std::string& capsule) {
+  // The server walks the player to the portal first: it takes a portal only
+  // from where it has the player.
+  PilotServerWalk walk;
+  if (!Pump([&] { return walk.To(capsule); })) return false;
   ActorsFace& actors = ActorsFace::Get();
   const std::int64_t player = actors.ControlActorId();
   actors.SetNaviPosition(player, portal, true);

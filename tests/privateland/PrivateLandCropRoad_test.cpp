@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "core/play/PilotServerWalk.h"
 #include "features/privateland/scene/interaction/TargetCrop.h"
 #include "features/privateland/ui/UIHUDPrivateLandGatherObjectList.h"
 #include "features/privateland/ui/UIViewGatherObjectItem.h"
@@ -49,6 +50,8 @@ TEST_F(PrivateLandCropRoadTest, APlantedCropRipensOnTheServersClockAndATouchGath
   ASSERT_EQ(missed, nullptr) << missed;
   ActorsFace& actors = ActorsFace::Get();
   const std::int64_t player = actors.ControlActorId();
+  PilotServerWalk walk;  // to cap1's portal to the land, as the server has the player
+  ASSERT_TRUE(Pump([&] { return walk.To("cap2"); }));
   actors.SetNaviPosition(player, {18, 0, 10}, true);
   ASSERT_TRUE(Pump([] { return PrivateLandFace::Get().IsPrivateLandEnter(); })) << "the land was not entered";
 

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/play/PilotServerWalk.h"
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/TargetInformation.h"
 #include "features/privateland/ui/UIPrivateLandDefault.h"
@@ -78,7 +79,11 @@ TEST_F(PrivateLandRoadTest, TheLandShowsTheServersObjectsAndKeepsAnEditedTile) {
 
   ActorsFace& actors = ActorsFace::Get();
   const std::int64_t player = actors.ControlActorId();
-  // Into the jump portal of cap1 at (18, 0, 10), which leads to cap2: the land.
+  // Into the jump portal of cap1 at (18, 0, 10), which leads to cap2: the
+  // land. The server walks the player there first (it takes a portal only
+  // from where it has the player).
+  PilotServerWalk walk;
+  ASSERT_TRUE(Pump([&] { return walk.To("cap2"); }));
   actors.SetNaviPosition(player, {18, 0, 10}, true);
   ASSERT_TRUE(Pump([&] {
     const std::optional<MirelActorInfo> info = actors.GetActor(player);
@@ -125,6 +130,8 @@ TEST_F(PrivateLandRoadTest, TheLandShowsItsHudAndItsWindowWithTheServersValues) 
   using namespace UI::PrivateLand;
   EXPECT_FALSE(UIPrivateLandDefault::IsOpened());
   ActorsFace& actors = ActorsFace::Get();
+  PilotServerWalk walk;  // to cap1's portal to the land, as the server has the player
+  ASSERT_TRUE(Pump([&] { return walk.To("cap2"); }));
   actors.SetNaviPosition(actors.ControlActorId(), {18, 0, 10}, true);
   ASSERT_TRUE(Pump([] { return UIPrivateLandDefault::IsOpened(); })) << "no land HUD";
   UIPrivateLandDefault* hud = UIPrivateLandDefault::Get();

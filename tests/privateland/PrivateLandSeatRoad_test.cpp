@@ -11,6 +11,7 @@
 #include <string>
 
 #include "actor/ActorCodes.h"
+#include "core/play/PilotServerWalk.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -122,6 +123,8 @@ TEST_F(PrivateLandCropMarkerRoadTest, ACropShowsItsGrowthOverItsActorAndTheHarve
   missed = road_.LetTheFirstTutorialAndTheEventPageGo();
   ASSERT_EQ(missed, nullptr) << missed;
   ActorsFace& actors = ActorsFace::Get();
+  PilotServerWalk walk;  // to cap1's portal to the land, as the server has the player
+  ASSERT_TRUE(Pump([&] { return walk.To("cap2"); }));
   actors.SetNaviPosition(actors.ControlActorId(), {18, 0, 10}, true);
   ASSERT_TRUE(Pump([] { return PrivateLandFace::Get().IsPrivateLandEnter(); })) << "the land was not entered";
 

@@ -74,10 +74,17 @@ void DevFieldChat::Deliver(DevFieldCall& call, KVNF::ChattingMessage line) {
   const std::int64_t self = call.Session().characterId;
   KVNF::sc_chatting_message_push push;
   *push.add_messages() = std::move(line);
-  // An emotion's category is its kind (an emoticon, a motion, an effect), no channel.
-  const bool emotion = push.messages(0).type() == kTypeEmotion;
-  const std::optional<std::vector<std::int64_t>> members =
-      emotion ? std::nullopt : DevFieldChatCircles::Members(world, category, self);
+  // An emotion's category is its kind (an emoticon, a motion, an effect),
+  // which shares its numbers with the circles: whatever it names, an
+  // emotion is seen by those who see the sender's actor (its capsule) and
+  // carries no text, so that no line reaches beyond its circle as one.
+  if (push.messages(0).type() == kTypeEmotion) {
+    push.mutable_messages(0)->clear_message();
+    DevFieldEmotions::Play(call, push.messages(0));
+    if (!call.Session().capsule.empty()) world.SendToCapsule(call.Session().Place(), push);
+    return;
+  }
+  const std::optional<std::vector<std::int64_t>> members = DevFieldChatCircles::Members(world, category, self);
   if (members && members->empty()) {
     return Refuse(call, category, DevFieldChatCircles::RefusalText(world, category, self));
   }

@@ -23,7 +23,9 @@ struct DevFieldSession;
 // a party, guild, channel, dimension or alliance line to the sender's own
 // circle of it (DevFieldChatCircles), a whisper (a target name given) to
 // the addressee and back to the sender with the addressee's id and name,
-// other channels to every player. A
+// other channels to every player. An emotion line (type kTypeEmotion,
+// whose category is the emotion's kind) goes to the sender's capsule alone,
+// whatever its category, without text. A
 // whisper to a name no character has comes back to the sender alone with
 // target status 1, to a character whose player is away with status 2.
 // Each world or dimension line spends one of the character's free lines of

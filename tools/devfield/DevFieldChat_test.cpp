@@ -49,6 +49,15 @@ class DevFieldChatTest : public devfield::testing::DevFieldRoadTest {
       if (pc.value("id", std::int64_t{0}) == kTester) pc["dimension"] = 1;
     }
     players.push_back({{"id", kPeer}, {"name", "Peer"}, {"key", 10001}, {"scale", 1}, {"dimension", 1}});
+    // A third player, for the lines that must not reach beyond a capsule.
+    scenario.developAccounts.push_back("third");
+    devfield::DevFieldScenario::Character third;
+    third.id = 1003;
+    third.guid = "pc-1003";
+    third.name = "Third";
+    third.account = "third";
+    third.slot = 1;
+    scenario.characters.push_back(third);
   }
   void SetUp() override {
     DevFieldRoadTest::SetUp();
@@ -159,6 +168,7 @@ class DevFieldChatOfThreeTest : public DevFieldChatTest {
     third.name = "Third";
     third.account = "third";
     third.slot = 1;
+    third.slot = 1;
     scenario.characters.push_back(third);
   }
   void SetUp() override {
@@ -202,6 +212,27 @@ TEST_F(DevFieldChatTest, AnEmotionLineTowardsASeatPlaysOnTheSendersActorForTheCa
   peer->Send(req);
   EXPECT_TRUE(peer->Next<KVNF::sc_chatting_message_push>());
   EXPECT_FALSE(PlayedEmotion(*peer, 300));
+}
+
+// An emotion line's category is its kind, not a circle: whatever it names
+// (here the party's), it goes to the sender's capsule alone and carries no
+// text, so no party or guild line slips past its circle as one.
+TEST_F(DevFieldChatTest, AnEmotionLineReachesTheSendersCapsuleAloneAndWithoutText) {
+  Player& away = Connect("third");  // selected, not in the field
+  for (const int category : {DevFieldChat::kCategoryParty, DevFieldChat::kCategoryGuild}) {
+    SCOPED_TRACE(category);
+    KVNF::cs_chatting_message_req req = Say(category, "secret");
+    req.mutable_messages(0)->set_type(DevFieldChat::kTypeEmotion);
+    req.mutable_messages(0)->set_emotion_key(11);
+    peer->Send(req);
+    for (Player* p : {tester, peer}) {
+      const auto seen = p->Next<KVNF::sc_chatting_message_push>();
+      ASSERT_TRUE(seen);
+      EXPECT_EQ(seen->messages(0).emotion_key(), 11);
+      EXPECT_FALSE(seen->messages(0).has_message()) << "no text rides on an emotion";
+    }
+    EXPECT_FALSE(away.Next<KVNF::sc_chatting_message_push>(300)) << "no further than the capsule";
+  }
 }
 
 TEST_F(DevFieldChatTest, AWhisperGoesToItsAddresseeAndBackAndOneToNoOneComesBackAlone) {

@@ -1,13 +1,16 @@
 #include "tools/devfield/DevFieldEntry.h"
 
 #include <algorithm>
+#include <array>
 
 #include <google/protobuf/util/json_util.h>
 
+#include "engine/core/Log.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/login.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldCharacter.h"
+#include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldSession.h"
 #include "tools/devfield/DevFieldWorld.h"
@@ -80,6 +83,28 @@ const std::string& StandsIn(const DevFieldSession& session, const DevFieldCharac
                             const KVNF::sc_channel_enter_res& first) {
   if (!session.capsule.empty()) return session.capsule;
   return state.Placed() ? state.capsule : first.field().guid();
+}
+
+// Whether the character stands in the area of the portal it asks to take:
+// within the portal's trigger of its place, as the server has where the
+// character stands (a character not yet in the field stands at none).
+bool AtPortal(const DevFieldCall& call, const KVNF::cs_channel_enter_req& req) {
+  const DevFieldCharacter* state = call.State();
+  if (!state || !state->Placed()) return false;
+  KVNF::sc_mapdata_list_res map;
+  call.Fill(map);
+  for (const KVNF::Client_MapData& capsule : map.data()) {
+    for (const KVNF::Client_MapData_Portal& portal : capsule.portal()) {
+      if (portal.from_cuid() != req.current_cuid() || portal.from_idx() != req.portalidx()) continue;
+      const std::array<float, 3> at{portal.localpos().x(), portal.localpos().y(), portal.localpos().z()};
+      const float away = DevFieldMoves::DistanceFrom(call, at);
+      if (away <= DevFieldEntry::kPortalRadius + DevFieldMoves::kSlack) return true;
+      engine::Log::Info("devfield", "{} asks for portal {} of {} from {} away; refused", state->id, req.portalidx(),
+                        req.current_cuid(), away);
+      return false;
+    }
+  }
+  return false;
 }
 
 void Refuse(DevFieldCall& call, const KVNF::cs_channel_enter_req& req) {
@@ -195,6 +220,7 @@ void DevFieldEntry::OnChannelEnter(DevFieldCall& call) {
   // A portal is taken from the capsule the character stands in, whatever
   // capsule the client names.
   if (throughPortal && req.current_cuid() != StandsIn(session, state, res)) return Refuse(call, req);
+  if (throughPortal && !AtPortal(call, req)) return Refuse(call, req);
   res.set_context(req.context());
   res.set_result(0);
   res.set_seq(++session.seq);

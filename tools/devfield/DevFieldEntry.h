@@ -17,9 +17,13 @@ class DevFieldRegistry;
 // slot made for a character it does not list. A login entry puts the
 // character where it last stood; the relay start answer lists it first,
 // then the scenario's neighbours (in the scenario's own capsule) and the
-// other players standing in its capsule, who in turn are told of it.
+// other players standing in its capsule, who in turn are told of it. A
+// portal is taken only by a character standing in the field within its
+// trigger (kPortalRadius, the portals' trigger sphere) of it, as the
+// server has where the character stands.
 class DevFieldEntry {
  public:
+  static constexpr float kPortalRadius = 1.0f;  // world units
   static void Register(DevFieldRegistry& registry);
 
  private:

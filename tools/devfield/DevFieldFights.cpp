@@ -1,13 +1,18 @@
 #include "tools/devfield/DevFieldFights.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
 #include "net/connector/records/channel.pb.h"
 #include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldCharacter.h"
+#include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldWorld.h"
+#include "tools/devfield/DevFieldWorldMap.h"
 
 namespace devfield {
 
@@ -81,11 +86,40 @@ bool DevFieldFights::IsDownTarget(DevFieldCall& call, std::int64_t target) {
   return hp && *hp <= 0;
 }
 
-// A skill aimed at a target already down: nothing is cast, nothing cools
-// down, and the skill stands ready again, which frees the caster's slot.
-void DevFieldFights::RefuseDownTarget(DevFieldCall& call, const DevFieldScenario::Skill& skill, std::int64_t target) {
-  engine::Log::Info(kDevFieldFightsTag, "skill {} of {} aimed at {}, which is down; refused", skill.key,
-                    call.Session().characterId, target);
+// Where the target stands as the server has it: a monster a feature
+// placed, a player in the caster's place, or an actor of the sample world.
+std::optional<std::array<float, 3>> DevFieldFights::TargetPlace(DevFieldCall& call, std::int64_t target) {
+  DevFieldWorld& world = call.World();
+  if (std::optional<std::array<float, 3>> placed = world.MonsterPlace(target)) return placed;
+  if (DevFieldSession* other = world.SessionOfCharacter(target)) {
+    const DevFieldCharacter* state = world.StateOf(*other);
+    if (other->inField && other->Place() == call.Session().Place() && state) {
+      return std::array<float, 3>{state->pos[0], state->pos[1], state->pos[2]};
+    }
+    return std::nullopt;
+  }
+  for (const nlohmann::json& pc : DevFieldWorldMap::SampleActors(call)) {
+    if (pc.value("id", std::int64_t{0}) != target || !pc.contains("pos")) continue;
+    const nlohmann::json at = pc.at("pos").value("current_pos", nlohmann::json::object());
+    return std::array<float, 3>{at.value("x", 0.0f), at.value("y", 0.0f), at.value("z", 0.0f)};
+  }
+  return std::nullopt;
+}
+
+// Whether the target stands within the skill's range of the caster (its
+// row's range, in hundredths of a world unit), as the server has both.
+bool DevFieldFights::InRange(DevFieldCall& call, const DevFieldScenario::Skill& skill, std::int64_t target) {
+  const std::optional<std::array<float, 3>> at = TargetPlace(call, target);
+  return at && DevFieldMoves::DistanceFrom(call, *at) <= static_cast<float>(skill.range) / 100.0f + DevFieldMoves::kSlack;
+}
+
+// A skill aimed at a target already down, or out of its range: nothing is
+// cast, nothing cools down, and the skill stands ready again, which frees
+// the caster's slot.
+void DevFieldFights::RefuseTarget(DevFieldCall& call, const DevFieldScenario::Skill& skill, std::int64_t target,
+                                  const char* why) {
+  engine::Log::Info(kDevFieldFightsTag, "skill {} of {} aimed at {}, which is {}; refused", skill.key,
+                    call.Session().characterId, target, why);
   KVNF::sc_channel_update_push ready;
   ready.set_timestamp(DevFieldWorld::NowMs());
   KVNF::Skill& state = *ready.add_controlupdate()->add_update_skill();
@@ -114,7 +148,10 @@ void DevFieldFights::OnSkill(DevFieldCall& call) {
   for (const DevFieldScenario::Skill& skill : call.Scenario().skills) {
     if (skill.key == used.value()) {
       if (const std::int64_t left = CoolingLeft(call, skill.key); left > 0) return RefuseEarly(call, skill, left);
-      if (IsDownTarget(call, used.target_id())) return RefuseDownTarget(call, skill, used.target_id());
+      if (IsDownTarget(call, used.target_id())) return RefuseTarget(call, skill, used.target_id(), "down");
+      if (used.target_id() > 0 && !InRange(call, skill, used.target_id())) {
+        return RefuseTarget(call, skill, used.target_id(), "out of range");
+      }
       StartCooling(call, skill);
       Cast(call, used, skill);
       if (used.target_id() > 0) Hit(call, used.target_id(), skill);

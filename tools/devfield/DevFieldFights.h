@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -28,7 +30,10 @@ class DevFieldRegistry;
 // The server keeps when each of a character's cool-downs ends (its
 // "fights" part, {"cooling": {"1101": <end in ms>}}), whatever the
 // client's clock says: a use before then is refused, casts nothing and
-// pushes the caster the skill's cool-down as it stands.
+// pushes the caster the skill's cool-down as it stands. A use aimed at a
+// target further from the caster than the skill's range (its row's, as
+// the scenario gives it), as the server has where both stand, or at one
+// whose place it does not know, is refused as one at a fallen target is.
 class DevFieldFights {
  public:
   static constexpr const char* kFeature = "fights";
@@ -51,7 +56,10 @@ class DevFieldFights {
   static void StartCooling(DevFieldCall& call, const DevFieldScenario::Skill& skill);
   static void RefuseEarly(DevFieldCall& call, const DevFieldScenario::Skill& skill, std::int64_t leftMs);
   static bool IsDownTarget(DevFieldCall& call, std::int64_t target);
-  static void RefuseDownTarget(DevFieldCall& call, const DevFieldScenario::Skill& skill, std::int64_t target);
+  static std::optional<std::array<float, 3>> TargetPlace(DevFieldCall& call, std::int64_t target);
+  static bool InRange(DevFieldCall& call, const DevFieldScenario::Skill& skill, std::int64_t target);
+  static void RefuseTarget(DevFieldCall& call, const DevFieldScenario::Skill& skill, std::int64_t target,
+                           const char* why);
   // The caster's push of the skill cooling down, `leftMs` of it left.
   static KVNF::sc_channel_update_push CoolingState(const DevFieldScenario::Skill& skill, std::int64_t leftMs);
   static void Cast(DevFieldCall& call, const KVNF::Command& used, const DevFieldScenario::Skill& skill);

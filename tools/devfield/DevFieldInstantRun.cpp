@@ -225,6 +225,7 @@ void DevFieldInstantRun::SpawnWave(DevFieldCall& call) {
   for (const Json& monster : waves[index]) {
     const KVNF::PC pc = MonsterRecord(monster, IdShift(call));
     call.World().AddMonster(pc.id(), pc.hp());
+    call.World().PlaceMonster(pc);
     *add.add_pc() = pc;
     alive.push_back(pc.id());
   }
@@ -247,6 +248,7 @@ void DevFieldInstantRun::SpawnBoss(DevFieldCall& call) {
   const Json& boss = Setup(call).value("boss", Json::object());
   const KVNF::PC pc = MonsterRecord(boss, IdShift(call));
   call.World().AddMonster(pc.id(), pc.hp());
+  call.World().PlaceMonster(pc);
   Run(call)["alive"] = Json::array({pc.id()});
   KVNF::sc_channel_add_push add;
   add.set_timestamp(DevFieldWorld::NowMs());

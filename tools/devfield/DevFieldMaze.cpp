@@ -139,6 +139,7 @@ void DevFieldMaze::Start(DevFieldCall& call, const KVNF::cs_instance_dungeon_con
     if (!google::protobuf::util::JsonStringToMessage(monster.dump(), &pc).ok()) continue;
     call.World().MonsterHp(pc.id()) = pc.hp_max() > 0 ? pc.hp_max() : pc.hp();
     pc.set_hp(call.World().MonsterHp(pc.id()));
+    call.World().PlaceMonster(pc);
     *add.add_pc() = pc;
     left.push_back(pc.id());
   }

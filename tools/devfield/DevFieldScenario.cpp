@@ -80,7 +80,7 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
     for (const nlohmann::json& k : root.value("skills", nlohmann::json::array())) {
       s.skills.push_back(Skill{Required<int>(k, "key"), Whole(k, "damage", std::int64_t{0}), Whole(k, "hitMs", 0),
                                Whole(k, "coolTimeMs", 0), Whole(k, "buffKey", 0), Whole(k, "buffMs", 0),
-                               Whole(k, "maxLevel", 1)});
+                               Whole(k, "maxLevel", 1), Whole(k, "range", 0)});
     }
     for (const nlohmann::json& t : root.value("targets", nlohmann::json::array())) {
       s.targets.push_back(Target{Required<std::int64_t>(t, "id"), Whole(t, "hp", std::int64_t{0})});

@@ -32,7 +32,7 @@ namespace devfield {
 //                                              pushed after a play start in the
 //                                              relay start's own capsule
 //     "skills": [{"key": 1101, "damage": 50, "hitMs": 300, "coolTimeMs": 2000,
-//                 "buffKey": 2101, "buffMs": 1500, "maxLevel": 3}],
+//                 "buffKey": 2101, "buffMs": 1500, "maxLevel": 3, "range": 1000}],
 //                                              what a skill use does, and how
 //                                              far the skill may be levelled
 //     "targets": [{"id": 3001, "hp": 80}],             hit points of the targets
@@ -88,8 +88,9 @@ class DevFieldScenario {
   };
   // A skill the player may use: the damage it does to its target, when the
   // hit lands after the use, its cool-down and the buff it puts on the
-  // target (key 0 for none) with the buff's length, and the highest level
-  // the character may learn it to.
+  // target (key 0 for none) with the buff's length, the highest level
+  // the character may learn it to, and how far from the caster its target
+  // may stand (as the skill's row gives it, in hundredths of a world unit).
   struct Skill {
     int key = 0;
     std::int64_t damage = 0;
@@ -98,6 +99,7 @@ class DevFieldScenario {
     int buffKey = 0;
     int buffMs = 0;
     int maxLevel = 1;
+    int range = 0;
   };
   struct Target {
     std::int64_t id = 0;

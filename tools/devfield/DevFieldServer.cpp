@@ -154,6 +154,11 @@ void DevFieldServer::SetScenario(DevFieldScenario scenario) {
   world_.SetScenario(std::move(scenario));
 }
 
+void DevFieldServer::SetClock(std::function<std::int64_t()> clock) {
+  std::lock_guard lock(mutex_);
+  world_.SetClock(std::move(clock));
+}
+
 void DevFieldServer::AddFeature(const Feature& feature) {
   std::lock_guard lock(mutex_);
   feature(registry_);

@@ -83,6 +83,9 @@ class DevFieldServer {
   // Loads a scenario file in place of the current scenario.
   bool LoadScenario(const std::filesystem::path& file, std::string* error = nullptr);
   void SetScenario(DevFieldScenario scenario);
+  // The clock the world's rules run on, in milliseconds (tests set their
+  // own, to step time without waiting).
+  void SetClock(std::function<std::int64_t()> clock);
   // Adds a feature's handlers beside the built-in ones.
   void AddFeature(const Feature& feature);
 

@@ -3,6 +3,7 @@
 // roads, map data, dimensions and web events.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -135,8 +136,42 @@ TEST_F(DevFieldTest, TheEntryRoadChecksTheSequenceNumber) {
                                                             "cs_channel_relaystart_req", "cs_channel_playstart_req"}));
 }
 
-TEST_F(DevFieldTest, MapDataListsTheAskedCapsulesAndAPortalLeadsToItsDestination) {
-  LoginAndSelect();
+// The character in the field and walked to cap1's portal 1 (at 18, 10), a
+// step a second of the server's clock (a portal is taken from its trigger).
+class DevFieldPortalTest : public DevFieldTest {
+ protected:
+  void SetUp() override {
+    DevFieldTest::SetUp();
+    field.SetClock([this] { return nowMs.load(); });
+  }
+  void StandAtThePortal() {
+    LoginAndSelect();
+    DEZConnector::Send(AGENTTYPE::FIELD, KVNF::cs_channel_enter_req{});
+    const auto entered = Next<KVNF::sc_channel_enter_res>();
+    ASSERT_TRUE(entered);
+    KVNF::cs_channel_relaystart_req relay;
+    relay.set_seq(entered->seq());
+    DEZConnector::Send(AGENTTYPE::FIELD, relay);
+    ASSERT_EQ(Next<KVNF::sc_channel_relaystart_res>()->result(), 0);
+    const float steps[][4] = {{5, 5, 11, 8}, {11, 8, 17.5f, 10}};
+    for (const auto& step : steps) {
+      nowMs += 1000;
+      KVNF::cs_channel_update_position_req move;
+      move.mutable_current_pos()->set_x(step[0]);
+      move.mutable_current_pos()->set_z(step[1]);
+      move.mutable_target_pos()->set_x(step[2]);
+      move.mutable_target_pos()->set_z(step[3]);
+      DEZConnector::Send(AGENTTYPE::FIELD, move);
+      DEZConnector::Send(AGENTTYPE::FIELD, KVNF::cs_dimension_info_req{});  // answered once the move is taken
+      ASSERT_TRUE(Next<KVNF::sc_dimension_info_res>());
+    }
+    ASSERT_EQ(field.CharacterState(1001)->pos[0], 17.5f);
+  }
+  std::atomic<std::int64_t> nowMs{1'000'000};
+};
+
+TEST_F(DevFieldPortalTest, MapDataListsTheAskedCapsulesAndAPortalLeadsToItsDestination) {
+  StandAtThePortal();
   KVNF::cs_mapdata_list_req ask;
   ask.add_cuid_list("cap2");
   DEZConnector::Send(AGENTTYPE::FIELD, ask);
@@ -160,8 +195,8 @@ TEST_F(DevFieldTest, MapDataListsTheAskedCapsulesAndAPortalLeadsToItsDestination
   EXPECT_EQ(entered->portal_index(), 1);
 }
 
-TEST_F(DevFieldTest, APortalIsTakenOnlyFromTheCapsuleTheCharacterStandsIn) {
-  LoginAndSelect();
+TEST_F(DevFieldPortalTest, APortalIsTakenOnlyFromTheCapsuleTheCharacterStandsIn) {
+  StandAtThePortal();
   const auto enterThrough = [&](const std::string& claimed, std::int64_t context) {
     KVNF::cs_channel_enter_req enter;
     enter.set_context(context);

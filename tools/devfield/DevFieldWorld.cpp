@@ -41,6 +41,7 @@ void DevFieldWorld::SetScenario(DevFieldScenario scenario) {
   scenario_ = std::move(scenario);
   monsterHp_.clear();
   addedMonsters_.clear();
+  monsterPlaces_.clear();
   KeepScriptedPlayers();
 }
 
@@ -257,6 +258,17 @@ void DevFieldWorld::AddMonster(std::int64_t id, std::int64_t hp) {
 
 void DevFieldWorld::RemoveMonster(std::int64_t id) {
   if (addedMonsters_.erase(id) > 0) monsterHp_.erase(id);
+  monsterPlaces_.erase(id);
+}
+
+void DevFieldWorld::PlaceMonster(const KVNF::PC& monster) {
+  const KVNF::Position& at = monster.pos().current_pos();
+  monsterPlaces_[monster.id()] = {at.x(), at.y(), at.z()};
+}
+
+std::optional<std::array<float, 3>> DevFieldWorld::MonsterPlace(std::int64_t id) const {
+  const auto it = monsterPlaces_.find(id);
+  return it == monsterPlaces_.end() ? std::nullopt : std::optional<std::array<float, 3>>(it->second);
 }
 
 void DevFieldWorld::StartTimer(const DevFieldSession& session, const std::string& name, int delayMs, TimerFn fn) {

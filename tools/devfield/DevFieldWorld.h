@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -49,6 +50,10 @@ class DevFieldWorld {
   static std::unique_ptr<google::protobuf::Message> NewServerRecord(const std::string& ns, std::string_view name);
   // The wall clock in milliseconds, as the pushes' time stamps carry it.
   static std::int64_t NowMs();
+  // The clock the world's own rules run on (how far a character may have
+  // moved since its last move): NowMs unless a test sets its own.
+  std::int64_t ClockMs() const { return clock_ ? clock_() : NowMs(); }
+  void SetClock(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
 
   void SetScenario(DevFieldScenario scenario);
   const DevFieldScenario& Scenario() const { return scenario_; }
@@ -126,6 +131,10 @@ class DevFieldWorld {
   // hit points, and its removal; the scenario's monsters stay.
   void AddMonster(std::int64_t id, std::int64_t hp);
   void RemoveMonster(std::int64_t id);
+  // Where a monster a feature put into the world stands (its record's
+  // current position, in its capsule's frame); none for one not placed.
+  void PlaceMonster(const KVNF::PC& monster);
+  std::optional<std::array<float, 3>> MonsterPlace(std::int64_t id) const;
 
   // A feature's timer for a character: runs once after the delay, with a
   // call of the session that started it, unless cancelled first. Starting
@@ -161,6 +170,8 @@ class DevFieldWorld {
   std::map<int, DevFieldSession> sessions_;
   std::map<std::int64_t, std::int64_t> monsterHp_;
   std::set<std::int64_t> addedMonsters_;
+  std::map<std::int64_t, std::array<float, 3>> monsterPlaces_;
+  std::function<std::int64_t()> clock_;
   struct Timer {
     Clock::time_point due;
     int session = 0;

@@ -105,7 +105,10 @@ TEST_F(DevFieldWorldTest, TwoPlayersSeeEachOtherComeMoveActAndGo) {
   EXPECT_EQ(added->key(), 10001);
 
   KVNF::cs_channel_update_position_req step;
-  step.mutable_current_pos()->set_x(5);
+  const auto stands = field.CharacterState(kPeer);  // a move starts where the server has the character
+  ASSERT_TRUE(stands);
+  step.mutable_current_pos()->set_x(stands->pos[0]);
+  step.mutable_current_pos()->set_z(stands->pos[2]);
   step.mutable_target_pos()->set_x(7);
   step.mutable_target_pos()->set_z(8);
   step.set_duration(200);

@@ -372,6 +372,39 @@ TEST_F(GuildViews, ARecycledSkillRowKeepsNothingOfItsLastLevel) {
   EXPECT_STREQ(UIGuildSkillListSlotItem::GetActiveColorGuildSkill(0), "#57a7f6");
 }
 
+// The chosen slot's marks (background, line, symbol, light) follow the
+// choice in force; a fallen guild level shows every deactivation object;
+// the info button opens the skills' detail, one entry per slot, and its
+// exit button closes it.
+TEST_F(GuildViews, ASkillRowMarksItsChoiceAndOpensItsSkillsDetail) {
+  UIGuildSkillListItem* row = UIGuildSkillListItem::Build(canvas->transform());
+  Step();
+  KVNF::GuildBenefit chosen;
+  chosen.set_grow_level(1);
+  chosen.set_select_value(2);
+  chosen.set_active(true);
+  chosen.set_guild_level(1);
+  row->SetData(0, &chosen, nullptr);
+  for (const auto* marks : {&row->selectedBackgrounds, &row->selectedLines, &row->selectedSymbols, &row->selectedLights}) {
+    ASSERT_EQ(marks->size(), static_cast<std::size_t>(UIGuildSkillListItem::kSlots));
+    for (std::size_t i = 0; i < marks->size(); ++i) EXPECT_EQ((*marks)[i]->activeSelf(), i == 1) << i;
+  }
+  for (const auto& object : row->deactivationObjects) EXPECT_FALSE(object->activeSelf());
+  chosen.set_guild_level(0);  // the guild fell below the row's level
+  row->SetData(0, &chosen, nullptr);
+  for (const auto& object : row->deactivationObjects) EXPECT_TRUE(object->activeSelf());
+  for (const auto& line : row->selectedLines) EXPECT_FALSE(line->activeSelf());
+
+  EXPECT_EQ(row->SkillLevelRows().size(), static_cast<std::size_t>(UIGuildSkillListItem::kSlots));
+  EXPECT_FALSE(row->detailPopup->activeSelf());
+  Click(row->infoButton.Get());
+  EXPECT_TRUE(row->detailPopup->activeSelf());
+  Click(row->detailExitButton.Get());
+  EXPECT_FALSE(row->detailPopup->activeSelf());
+  row->sceneObject()->SetActive(false);
+  EXPECT_TRUE(row->SkillLevelRows().empty()) << "a disabled row lets its skill rows go";
+}
+
 TEST_F(GuildViews, TheGrowthPopupShowsBothCostsAndSendsTheNextLevel) {
   UIGuildCommonPopup* popup = UIGuildCommonPopup::CreateOrGetDefault(canvas->transform());
   ASSERT_NE(popup, nullptr);

@@ -10,6 +10,7 @@
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/assets/Sprite.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -136,6 +137,10 @@ UIGuildCommonPopup* UIGuildCommonPopup::Open(GuildPopupType type, engine::Transf
 // ------------------------------------------------------------ showing
 
 void UIGuildCommonPopup::InitControl() {
+  // The dim covers the screen as it is now.
+  if (engine::RectTransform* dim = _blackBg ? engine::RectTransform::Of(_blackBg.Get()) : nullptr) {
+    dim->SetSizeDelta({static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
+  }
   engine::Ref<UIGuildCommonPopup> self(this);
   auto close = [self] {
     if (self) self->OnClickedCloseButton();

@@ -30,6 +30,7 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -39,6 +40,7 @@ using Tab = UIGuildInfoDetailSubPanel::UIGuildDeatailTabType;
 constexpr const char* kTitleKeys[] = {"guild_config_71", "guild_config_72", "guild_config_78", "guild_config_79",
                                       "guild_config_100", "guild_weekly_check_user"};
 constexpr int kInfoTexts = 5;
+constexpr const char* kRankingPanelType = "UIRankingPanel";
 
 GameGuildManager* Manager() { return GameGuildManager::Instance(); }
 
@@ -132,7 +134,9 @@ void UIGuildInfoDetailSubPanel::Set(std::int64_t guildID) {
     GuildUiParts::Interactable(acAtdButton.Get(), false);
     UiParts::Show(acAtdNoticeImage.Get(), false);
     UiParts::Show(acGuildInviteButton.Get(), captain);
-    if (acAlianceInfoItem) acAlianceInfoItem->SetAllianceInfo(true);
+    // Opened over the ranking window, the own guild is shown as another's:
+    // no rally from there.
+    if (acAlianceInfoItem) acAlianceInfoItem->SetAllianceInfo(!UIContentsTopbar::IsShowType(kRankingPanelType));
   } else {
     _myGrade = GuildGradeType::None;
     UiParts::Show(acSettingButton.Get(), false);

@@ -11,6 +11,7 @@
 #include "features/guilds/ui/UIGuildBuffInfoSubPanel.h"
 #include "features/guilds/ui/UIGuildCommonPopup.h"
 #include "features/guilds/ui/UIGuildInfoDetailSubPanel.h"
+#include "features/guilds/ui/UIGuildInfoDetailSubPanelAllianceInfoItem.h"
 #include "features/guilds/ui/UIGuildMemberInfoListSubPanel.h"
 #include "features/guilds/ui/UIGuildRecommendListSubPanel.h"
 #include "features/guilds/ui/UIGuildSettingPopup.h"
@@ -19,6 +20,7 @@
 #include "services/InputCameraFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "services/WorldMapFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
@@ -106,6 +108,8 @@ void UIGuildManagementPanel::InitOnce() {
       kBackSound);
   _lstSubMenuPanelTypeData.clear();
   _dicSubPanel.clear();
+  // The ordeal tower's waypoints, for the move button of the ordeal box.
+  WorldMapFace::Get().SendWayPointListReq(UIGuildInfoDetailSubPanelAllianceInfoItem::kOrdealTower, nullptr);
 }
 
 // ------------------------------------------------------------ top bar

@@ -62,6 +62,9 @@ TEST_F(GuildWindow, TheInformationOfTheOwnGuildOffersTheCaptainsEditors) {
   pages->Click();
   ASSERT_NE(UIGuildMessagePopup::GetDefault(), nullptr);
   EXPECT_EQ(UIGuildMessagePopup::GetDefault()->acMessageInputField->text(), "intro");
+  // The window's set-up asked for the ordeal tower's waypoints (its box's
+  // move button reads them).
+  EXPECT_TRUE(worldMap.Has("SendWayPointListReq(3)"));
 }
 
 TEST_F(GuildWindow, TheDaysRewardsAnswerOnlyTheirOwnRequest) {

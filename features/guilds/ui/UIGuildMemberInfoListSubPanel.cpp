@@ -18,6 +18,7 @@
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/ExtensionDropdown.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
@@ -64,6 +65,7 @@ void UIGuildMemberInfoListSubPanel::BuildTemplate(engine::SceneObject& root) {
 void UIGuildMemberInfoListSubPanel::Awake() {
   engine::Ref<UIGuildMemberInfoListSubPanel> self(this);
   if (engine::Dropdown* sort = acSortFilterDropDown.Get()) {
+    Core::UI::ExtensionDropdown::SetDropDownSound(sort);
     sort->ClearOptions();
     sort->AddOptions({StringsFace::Text("guild_config_80"), StringsFace::Text("guild_config_48")});
     sort->onValueChanged.Add([self](int index) {

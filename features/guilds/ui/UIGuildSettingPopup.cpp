@@ -15,6 +15,7 @@
 #include "features/guilds/ui/GuildUiParts.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/ExtensionDropdown.h"
 #include "ui/framework/UiParts.h"
 
 namespace {
@@ -131,6 +132,7 @@ void UIGuildSettingPopup::SetLanguageOption(const std::string& languageType) {
   }
   engine::Dropdown* dropdown = languageDropdown.Get();
   if (!dropdown) return;
+  Core::UI::ExtensionDropdown::SetDropDownSound(dropdown);
   dropdown->onValueChanged.Clear();
   dropdown->ClearOptions();
   dropdown->AddOptions(_languageNames);

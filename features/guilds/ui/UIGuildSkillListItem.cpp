@@ -1,9 +1,11 @@
 #include "features/guilds/ui/UIGuildSkillListItem.h"
 
+#include "assets/MirelAddressables.h"
 #include "data/rows/GameGuildAbilityGroup.h"
 #include "data/rows/GameSkillData.h"
 #include "data/rows/GameSkillGuildSpControlLevelData.h"
 #include "data/strings/GameStringData.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,6 +20,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/ResourcePathExtensions.h"
 
 namespace {
 
@@ -41,17 +44,44 @@ UIGuildSkillListItem* UIGuildSkillListItem::Build(engine::Transform* parent) {
   row->nameText = UiParts::Label(t, "Name", {110, 40}, {0, 230});
   for (int i = 0; i < kSlots; ++i) {
     const float y = 150.0f - 80 * static_cast<float>(i);
-    row->selectedBackgrounds.emplace_back(UiParts::Rect(t, "SelectedBg" + std::to_string(i), {100, 80}, {0, y}));
-    row->deactivationSymbols.emplace_back(UiParts::Rect(t, "Deactivation" + std::to_string(i), {100, 80}, {0, y}));
+    const std::string n = std::to_string(i);
+    row->selectedBackgrounds.emplace_back(UiParts::Rect(t, "SelectedBg" + n, {100, 80}, {0, y}));
+    row->selectedLines.emplace_back(UiParts::Rect(t, "SelectedLine" + n, {100, 4}, {0, y - 38}));
+    row->selectedSymbols.emplace_back(UiParts::Rect(t, "SelectedSymbol" + n, {24, 24}, {40, y + 28}));
+    row->selectedLights.emplace_back(UiParts::Rect(t, "SelectedLight" + n, {100, 80}, {0, y}));
+    row->deactivationSymbols.emplace_back(UiParts::Rect(t, "Deactivation" + n, {100, 80}, {0, y}));
+    row->deactivationObjects.emplace_back(UiParts::Rect(t, "DeactivationObject" + n, {100, 80}, {0, y}));
     UIGuildSkillListSlotItem* slot = UIGuildSkillListSlotItem::Build(t);
     slot->sceneObject()->transform()->SetLocalPosition({0, y, 0});
     row->slots.emplace_back(slot);
   }
   row->growButton = UiParts::TextButton(t, "Grow", {100, 50}, {0, -230});
+  row->infoButton = UiParts::TextButton(t, "Info", {40, 40}, {40, 230});
+  engine::SceneObject* detail = UiParts::Rect(t, "Detail", {300, 420}, {0, 0});
+  detail->AddComponent<engine::Image>();
+  row->detailPopup = detail;
+  row->detailExitButton = UiParts::TextButton(detail->transform(), "Exit", {40, 40}, {130, 190});
+  for (int i = 0; i < kSlots; ++i) {
+    const float y = 140.0f - 70 * static_cast<float>(i);
+    const std::string n = std::to_string(i);
+    row->detailImages.emplace_back(UiParts::Rect(detail->transform(), "SkillImage" + n, {56, 56}, {-110, y})
+                                       ->AddComponent<engine::Image>());
+    row->detailTexts.emplace_back(UiParts::Label(detail->transform(), "SkillText" + n, {200, 56}, {30, y}));
+  }
+  detail->SetActive(false);
   engine::Ref<UIGuildSkillListItem> self(row);
   GuildUiParts::OnClick(row->growButton.Get(), [self] {
     if (self) self->OnClickGrowLevelUp();
   });
+  GuildUiParts::OnClick(row->infoButton.Get(), [self] {
+    if (self) self->ShowDetail(true);
+  });
+  GuildUiParts::OnClick(
+      row->detailExitButton.Get(),
+      [self] {
+        if (self) self->ShowDetail(false);
+      },
+      GuildUiParts::kCloseSound);
   root->SetActive(true);
   return row;
 }
@@ -92,6 +122,7 @@ void UIGuildSkillListItem::SetData(int index, const KVNF::GuildBenefit* info, co
   } else {
     UiParts::SetText(nameText.Get(), "Lv. " + std::to_string(g) + " " + groupName);
   }
+  FillDetail(level, std::max(g, 1));
   engine::Ref<UIGuildSkillListItem> self(this);
   for (std::size_t i = 0; i < slots.size(); ++i) {
     UIGuildSkillListSlotItem* slot = slots[i].Get();
@@ -110,15 +141,51 @@ void UIGuildSkillListItem::SetData(int index, const KVNF::GuildBenefit* info, co
   _guildLevel = level;
 }
 
+// The chosen slot's marks while its skill is in force; its deactivation
+// symbol and every deactivation object while the guild's level has fallen
+// below the row's. Every binding sets them all, so that a recycled row
+// keeps none of its last level's.
 void UIGuildSkillListItem::ShowDecorations(bool levelDown) {
-  for (std::size_t i = 0; i < selectedBackgrounds.size(); ++i) {
-    const bool at = static_cast<int>(i) == _selectedSlotIndex;
-    UiParts::Show(selectedBackgrounds[i].Get(), at && _active && !levelDown);
+  const bool chosen = _selectedSlotIndex >= 0;
+  for (const auto* marks : {&selectedBackgrounds, &selectedLines, &selectedSymbols, &selectedLights}) {
+    for (std::size_t i = 0; i < marks->size(); ++i) {
+      const bool at = static_cast<int>(i) == _selectedSlotIndex;
+      UiParts::Show((*marks)[i].Get(), at && _active && !levelDown);
+    }
   }
   for (std::size_t i = 0; i < deactivationSymbols.size(); ++i) {
     UiParts::Show(deactivationSymbols[i].Get(), levelDown && static_cast<int>(i) == _selectedSlotIndex);
   }
+  for (const auto& object : deactivationObjects) UiParts::Show(object.Get(), chosen && levelDown);
 }
+
+void UIGuildSkillListItem::FillDetail(int level, int growth) {
+  _skillLevelRows.clear();
+  _selectedSkillKey = -1;
+  if (detailImages.size() != detailTexts.size()) return;
+  for (std::size_t i = 0; i < detailImages.size(); ++i) {
+    const int key = GameGuildAbilityGroup::GetSkillKey(level, static_cast<int>(i), 1);
+    const GameSkillGuildSpControlLevelData::Ptr value = GameSkillGuildSpControlLevelData::Find(key, growth);
+    const GameSkillData::Ptr skill = GameSkillData::Find_Single(key);
+    _skillLevelRows.push_back(value);
+    _selectedSkillKey = key;
+    if (engine::Image* image = detailImages[i].Get()) {
+      const std::string path = skill ? ResourcePathExtensions::GetGuildSkillThumbnailPath(*skill) : std::string();
+      image->SetSprite(path.empty() ? nullptr : MirelAddressables::LoadAsset<engine::Sprite>(path));
+      UiParts::Show(image->sceneObject(), true);
+    }
+    std::string text;
+    if (skill) {
+      text = StringsFace::Text(skill->spLevelString01.str()) + "  " +
+             (value ? GameStringData::GetSkillControlTooltip(skill->spLevelStringValue01, value->spValue01) : std::string());
+    }
+    UiParts::SetText(detailTexts[i].Get(), text);
+  }
+}
+
+void UIGuildSkillListItem::ShowDetail(bool shown) { UiParts::Show(detailPopup.Get(), shown); }
+
+void UIGuildSkillListItem::OnDisable() { _skillLevelRows.clear(); }
 
 void UIGuildSkillListItem::OnClickGrowLevelUp() {
   const int count = GameGuildAbilityGroup::GetCount(_guildLevel);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/rows/GameSkillGuildSpControlLevelData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "net/connector/records/guild.pb.h"
@@ -10,6 +11,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class SceneObject;
 class Text;
 class Transform;
@@ -39,11 +41,33 @@ class UIGuildSkillListItem : public engine::Behaviour {
   std::vector<engine::Ref<UIGuildSkillListSlotItem>> slots;
   engine::Ref<engine::Text> nameText;
   engine::Ref<engine::Button> growButton;
+  engine::Ref<engine::Button> infoButton;
+  // The skills' detail: each skill of the group's first growth level with
+  // its value at the shown growth level.
+  engine::Ref<engine::SceneObject> detailPopup;
+  engine::Ref<engine::Button> detailExitButton;
+  std::vector<engine::Ref<engine::Image>> detailImages;
+  std::vector<engine::Ref<engine::Text>> detailTexts;
+  // One object per slot each.
   std::vector<engine::Ref<engine::SceneObject>> selectedBackgrounds;
+  std::vector<engine::Ref<engine::SceneObject>> selectedLines;
+  std::vector<engine::Ref<engine::SceneObject>> selectedSymbols;
+  std::vector<engine::Ref<engine::SceneObject>> selectedLights;
   std::vector<engine::Ref<engine::SceneObject>> deactivationSymbols;
+  std::vector<engine::Ref<engine::SceneObject>> deactivationObjects;
+
+  void ShowDetail(bool shown);
+  // The skill level rows of the detail, in slot order; emptied while the
+  // row is disabled.
+  const std::vector<GameSkillGuildSpControlLevelData::Ptr>& SkillLevelRows() const { return _skillLevelRows; }
+  int SelectedSkillKey() const { return _selectedSkillKey; }
+
+ protected:
+  void OnDisable() override;
 
  private:
   void ShowDecorations(bool levelDown);
+  void FillDetail(int level, int growth);
 
   int _index = -1;
   std::optional<KVNF::GuildBenefit> _serverInfo;
@@ -52,5 +76,7 @@ class UIGuildSkillListItem : public engine::Behaviour {
   bool _active = false;
   bool _levelDownDeactivated = false;
   int _selectedSlotIndex = -1;
+  int _selectedSkillKey = -1;
   bool _isGuildMaster = false;
+  std::vector<GameSkillGuildSpControlLevelData::Ptr> _skillLevelRows;
 };

@@ -81,16 +81,15 @@ void MirelPartyManager::ResetParty() {
 }
 
 void MirelPartyManager::PartyInit(const KVNF::Party* party) {
-  // A map change hands the same party over again: a board wait that was
-  // already announced is restored without its message.
-  const bool announced = party && party->id() > 0 && party->id() == _partyInstanceID && IsBoardWaiting();
+  // Every relay start hands the party over afresh: a board wait it names is
+  // announced again.
   ResetParty();
   if (!party) return;
   if (party->id() > 0) {
     _partyInstanceID = party->id();
     _partyInfo = std::make_unique<KVNF::PartyInfo>(party->info());
     MirelCommunityServerConnectControl::getDefault()->Connect(AGENTTYPE::C_PARTY);
-    AddPartyStatus(party->info().party_status(), !announced);
+    AddPartyStatus(party->info().party_status());
   }
   for (const KVNF::PartyInvited& invited : party->invited()) {
     if (!_partyInvitedDic.count(invited.id())) AddInvitation(invited, true);
@@ -339,14 +338,10 @@ void MirelPartyManager::RemoveAllDummyMembers() {
 }
 
 void MirelPartyManager::AddPartyStatus(const google::protobuf::RepeatedField<std::int32_t>& list) {
-  AddPartyStatus(list, true);
-}
-
-void MirelPartyManager::AddPartyStatus(const google::protobuf::RepeatedField<std::int32_t>& list, bool announce) {
   for (std::int32_t value : list) {
     if (std::find(_party_status.begin(), _party_status.end(), value) != _party_status.end()) continue;
     _party_status.push_back(value);
-    if (announce && IsBoardWaiting()) HudFace::Get().OpenTopMessageByKey("System_party_match_5");
+    if (IsBoardWaiting()) HudFace::Get().OpenTopMessageByKey("System_party_match_5");
   }
 }
 

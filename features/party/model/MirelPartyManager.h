@@ -185,9 +185,6 @@ class MirelPartyManager : public SessionManager<MirelPartyManager> {
   std::function<void()> onBoardJoined;
 
  private:
-  // Adds the status values; with announce, entering the board wait shows
-  // its top message.
-  void AddPartyStatus(const google::protobuf::RepeatedField<std::int32_t>& list, bool announce);
   struct MoveData {
     float remainMoveTime = 0;
     float originMoveTime = 0;

@@ -154,7 +154,9 @@ TEST_F(MirelPartyManagerTest, TheWaitingMessageRepeatsAfterEachNewStatusOnceWait
   EXPECT_EQ(manager.PartyStatus(), std::vector<int>{1});
 }
 
-TEST_F(MirelPartyManagerTest, MapChangesRestoreAnAnnouncedBoardWaitSilently) {
+// Each relay start hands the party over afresh: its board wait is announced
+// again, as is another party's, and a wait after no party.
+TEST_F(MirelPartyManagerTest, EachRelayStartAnnouncesTheBoardWaitItNames) {
   auto waiting = [](std::int64_t id) {
     KVNF::Party party = Party(id, kMe, {Member(kMe, "Me")});
     party.mutable_info()->add_party_status(MirelPartyManager::kStatusBoardWaiting);
@@ -165,15 +167,15 @@ TEST_F(MirelPartyManagerTest, MapChangesRestoreAnAnnouncedBoardWaitSilently) {
   manager.PartyInit(&first);
   EXPECT_EQ(messages(), 1) << "the first entry announces the wait";
   for (int entry = 0; entry < 3; ++entry) manager.PartyInit(&first);
-  EXPECT_EQ(messages(), 1) << "later map changes of the same waiting party";
+  EXPECT_EQ(messages(), 4) << "each later entry of the waiting party too";
   EXPECT_TRUE(manager.IsBoardWaiting());
 
   const KVNF::Party other = waiting(78);
   manager.PartyInit(&other);
-  EXPECT_EQ(messages(), 2) << "another party's wait is new";
+  EXPECT_EQ(messages(), 5) << "another party's wait";
   manager.PartyInit(nullptr);
   manager.PartyInit(&other);
-  EXPECT_EQ(messages(), 3) << "a wait after no party is new";
+  EXPECT_EQ(messages(), 6) << "a wait after no party";
 }
 
 TEST_F(MirelPartyManagerTest, RemovingAStatusOutsideTheIntRangeRemovesNothing) {

@@ -1,5 +1,6 @@
 #include "features/party/ui/PartyContentsSelector.h"
 
+#include "core/playfx/MirelIconCache.h"
 #include "data/rows/GameInstantTableData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/party/ui/PartyLook.h"
 #include "features/party/ui/UIPartyNumberPad.h"
+#include "services/DungeonsFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
@@ -112,6 +114,13 @@ void PartyContentsSelector::SetDungeonLocks(const std::vector<std::pair<int, boo
   }
 }
 
+void PartyContentsSelector::RequestDungeonLocks() {
+  std::weak_ptr<PartyContentsSelector*> self = _self;
+  DungeonsFace::Get().SendDungeonLockInfoReq(kPartyDungeons, [self](const DungeonsFace::DungeonLocks& locks) {
+    if (std::shared_ptr<PartyContentsSelector*> alive = self.lock()) (*alive)->SetDungeonLocks(locks);
+  });
+}
+
 bool PartyContentsSelector::CheckDungeonLockConditionByGroupIndex(int groupIndex) const {
   if (_locks.empty()) return true;
   for (const Lock& l : _locks) {
@@ -176,7 +185,7 @@ void PartyContentsSelector::RefreshSubContentsMenu() {
 }
 
 void PartyContentsSelector::RefreshTargetMenu() {
-  std::vector<std::string> options;
+  std::vector<engine::Dropdown::OptionData> options;
   _difficultyRows.clear();
   if (IsDungeonList()) {
     _dungeonRow = _dungeonRows[InRange(*_sub, _dungeonRows.size()) ? *_sub : 0];
@@ -184,10 +193,13 @@ void PartyContentsSelector::RefreshTargetMenu() {
       if (group->Index != _dungeonRow->dungeon_key) continue;
       _difficultyRows.push_back(group);
       const auto table = GameInstantTableData::FindSingle(group->DungeonID);
-      options.push_back(table ? StringsFace::Text(table->Dungeon_SIdeInfo.str()) : std::string());
+      // A difficulty shows its name and the icon its name selects.
+      const std::string side = table ? table->Dungeon_SIdeInfo.str() : std::string();
+      options.push_back({table ? StringsFace::Text(side) : std::string(),
+                         engine::Ref<engine::Sprite>(MirelIconCache::GetDungeonDifficultyIcon(&side))});
     }
   } else if (_boardRow && _boardRow->type_3_array) {
-    for (const NullableString& goal : *_boardRow->type_3_array) options.push_back(StringsFace::Text(goal.str()));
+    for (const NullableString& goal : *_boardRow->type_3_array) options.push_back({StringsFace::Text(goal.str()), {}});
   }
   if (engine::Dropdown* goal = _parts.goal.Get()) {
     goal->ClearOptions();

@@ -80,6 +80,11 @@ class PartyContentsSelector {
   bool IsDungeonList() const { return !_dungeonRows.empty(); }
   const std::vector<Lock>& Locks() const { return _locks; }
   void SetDungeonLocks(const std::vector<std::pair<int, bool>>& closedByDungeonId);
+  // Asks the dungeons for the lock state of the party dungeons; the answer
+  // replaces the lock entries, unless the selector is gone by then. The
+  // current choice stays: the locks only weigh on later choices.
+  void RequestDungeonLocks();
+  static constexpr int kPartyDungeons = 2;  // the dungeons' show type of party dungeons
 
   void SetSelectMainContent(int index);
   void RefreshSubContentsMenu();

@@ -130,8 +130,7 @@ bool UIPartyCreatePopup::IsShow() const { return sceneObject()->activeInHierarch
 // ---- locks ----
 
 void UIPartyCreatePopup::SendDungeonLockInfo() {
-  // The dungeons keep the lock state of their party dungeons; until they
-  // answer, every dungeon and difficulty counts as locked.
+  if (_selector) _selector->RequestDungeonLocks();
 }
 
 // ---- stored choices ----

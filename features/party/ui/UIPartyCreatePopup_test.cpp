@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
@@ -109,6 +111,8 @@ class PartyCreatePopupTest : public engine::testing::EngineTest {
   ScopedFace<StringsFace> stringsFace{&strings};
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingAssets assets;  // the difficulty icons
+  ScopedFace<AssetsFace> assetsFace{&assets};
   engine::Ref<UIPartyCreatePopup> popup;
 };
 
@@ -174,6 +178,53 @@ TEST_F(PartyCreatePopupTest, DungeonsCountAsLockedUntilTheirStateIsKnown) {
   PartyCreateData beyond = popup->Data();
   beyond.TargetIndex = 5;
   EXPECT_FALSE(popup->CreateRequest(beyond));
+}
+
+// Both popups ask the dungeons for the party dungeons' locks when shown;
+// the answer opens what it names, and one that comes after the popup is
+// gone reaches nothing.
+TEST_F(PartyCreatePopupTest, TheShownPopupsAskForThePartyDungeonLocksAndTakeTheAnswer) {
+  RecordingDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
+  Open();
+  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIPartyQuickJoinParty");
+  UIPartyQuickJoinParty::BuildTemplate(*object);
+  engine::Ref<UIPartyQuickJoinParty> join(object->GetComponent<UIPartyQuickJoinParty>());
+  ASSERT_TRUE(join);
+  struct Case {
+    const char* popup;
+    std::function<void()> show;
+    std::function<PartyContentsSelector*()> selector;
+  };
+  const Case cases[] = {
+      {"creation", [&] { popup->Show(); }, [&] { return popup->Selector(); }},
+      {"quick join", [&] { join->Show(); }, [&] { return join->Selector(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.popup);
+    dungeons.calls.clear();
+    dungeons.lockAnswers.clear();
+    c.show();
+    EXPECT_TRUE(dungeons.Has("SendDungeonLockInfoReq(2)"));
+    ASSERT_EQ(dungeons.lockAnswers.size(), 1u);
+    PartyContentsSelector& selector = *c.selector();
+    selector.SetSelectMainContent(1);
+    EXPECT_TRUE(selector.CheckDungeonLockConditionByGroupIndex(40)) << "locked until the answer";
+    dungeons.lockAnswers[0]({{4001, true}, {4002, false}, {4101, false}});
+    EXPECT_FALSE(selector.CheckDungeonLockConditionByGroupIndex(40));
+    EXPECT_FALSE(selector.CheckDungeonLockConditionByGroupID(4002));
+    EXPECT_TRUE(selector.CheckDungeonLockConditionByGroupID(4001));
+    hud.calls.clear();
+    selector.OnChangeDungeon(0);
+    EXPECT_EQ(hud.Count("OpenTopMessage"), 0) << "an open dungeon is taken";
+  }
+  popup->Show();
+  ASSERT_EQ(dungeons.lockAnswers.size(), 2u);
+  engine::Object::DestroyImmediate(popup->sceneObject());
+  frames.Step();
+  dungeons.lockAnswers[1]({{4001, false}});  // the popup is gone: nothing to reach
+  engine::Object::DestroyImmediate(join->sceneObject());
+  frames.Step();
 }
 
 // The lock icons of the options a dropdown shows: contents not open,

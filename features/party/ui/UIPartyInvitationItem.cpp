@@ -103,7 +103,7 @@ void UIPartyInvitationItem::SetData(MirelActor* actor) {
   guid = actor->Guid();
   nickname = player.nickName;
   instanceID = actor->InstanceID();
-  if (_languageIcon) _languageIcon->SetData(false, "", "");
+  if (_languageIcon) _languageIcon->SetData(player.HasCulture(), player.CultureContinent(), player.CultureLanguage());
   SetWeaponIcon(weaponType);
   SetNickname(player.Level(), MirelHelper::GetDimensionName(player.Dimension()), ShownNickname(nickname));
   SetPartyJoinState(guid);

@@ -207,12 +207,14 @@ void UIPartyMatchingPanel::OnClickFoldingButton() {
 // ---- cancelling ----
 
 // "PVP#<stadium>" waits for a ranked match, "PVPNORANK#<stadium>" for a
-// friendly one; any other id names no PvP search.
+// friendly one (parts after the stadium are not read); any other id names
+// no PvP search.
 void UIPartyMatchingPanel::CancelPvpMatchSearch(const std::string& waittingId) {
   const std::size_t hash = waittingId.find('#');
   if (hash == std::string::npos) return;
   const std::string kind = waittingId.substr(0, hash);
-  const std::string_view key = std::string_view(waittingId).substr(hash + 1);
+  std::string_view key = std::string_view(waittingId).substr(hash + 1);
+  key = key.substr(0, key.find('#'));
   int stadium = 0;
   const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), stadium);
   if (error != std::errc() || end != key.data() + key.size() || key.empty()) return;

@@ -135,6 +135,7 @@ TEST_F(PartyMatchingPanelTest, APvpWaitIsCancelledByTheStageControlOfItsStadiumA
   };
   const Case cases[] = {{"PVP#12", "SendPvpStageControl(12,4,1)"},
                         {"PVPNORANK#12", "SendPvpStageControl(12,4,2)"},
+                        {"PVP#12#x", "SendPvpStageControl(12,4,1)"},
                         {"PVP", nullptr},
                         {"PVP#", nullptr},
                         {"PVP#x1", nullptr},

@@ -112,8 +112,7 @@ void UIPartyQuickJoinParty::OnDestroy() {
 void UIPartyQuickJoinParty::Show() { SendDungeonLockInfo(); }
 
 void UIPartyQuickJoinParty::SendDungeonLockInfo() {
-  // The dungeons keep the lock state of their party dungeons; until they
-  // answer, every dungeon and difficulty counts as locked.
+  if (_selector) _selector->RequestDungeonLocks();
 }
 
 void UIPartyQuickJoinParty::Hide() {

@@ -2,6 +2,7 @@
 // open; the rewards of each outcome as item icons; the tooltips' anchor)
 // and its result (the rewards' cells, every player's figures by points).
 #include "features/pvp/alliance/UIAllianceBattlePanel.h"
+#include "ui/widgets/topbar/UITopBar.h"
 #include "features/pvp/alliance/UIAllianceBattleResult.h"
 #include "features/pvp/alliance/UIAllianceBattleResultUserItem.h"
 
@@ -87,6 +88,22 @@ class AllianceBattlePanelTest : public AllianceBattleViewsTest {
   }
   UIAllianceBattlePanel* panel = nullptr;
 };
+
+// The top bar handed over serves the window: its id as the parent, the
+// war's title.
+TEST_F(AllianceBattlePanelTest, TheTopBarHandedOverServesTheWindowUnderItsTitle) {
+  ASSERT_NE(panel, nullptr);
+  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UITopBar");
+  UI::Common::TopBar::UITopBar::BuildTemplate(*object);
+  auto* bar = object->GetComponent<UI::Common::TopBar::UITopBar>();
+  ASSERT_NE(bar, nullptr);
+  panel->OnAttached(bar);
+  EXPECT_EQ(panel->TopBar(), bar);
+  EXPECT_EQ(bar->ParentIds(), std::vector<std::string>{panel->Id()});
+  ASSERT_TRUE(bar->_richTextLabelTitle);
+  EXPECT_EQ(bar->_richTextLabelTitle->text(), "W!alliance_war");
+  engine::Object::DestroyImmediate(object);
+}
 
 TEST_F(AllianceBattlePanelTest, OnlyTheFirstWarMapIsOpenAndALockedOneSaysSo) {
   ASSERT_NE(panel, nullptr);

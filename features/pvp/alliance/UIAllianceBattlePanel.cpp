@@ -155,3 +155,11 @@ void UIAllianceBattlePanel::SetPlayBtnTitleText(const std::string& text) {
 }
 
 void UIAllianceBattlePanel::SetTimeStatusText(const std::string& text) { UiParts::SetText(playStatusText.Get(), text); }
+
+void UIAllianceBattlePanel::OnAttached(UI::Common::TopBar::UITopBar* child) {
+  _topBar = child;
+  if (!child) return;
+  child->PushParentId(Id());
+  child->RefreshByParentId("");
+  child->SetTitleByKey(kTitleKey);
+}

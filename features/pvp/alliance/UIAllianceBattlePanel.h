@@ -2,13 +2,16 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "features/pvp/alliance/UIAllianceBattlePanelContext.h"
 #include "ui/framework/BaseUIView.h"
+#include "ui/framework/IAttachChild.h"
 #include "ui/framework/OptionAttribute.h"
+#include "ui/widgets/topbar/UITopBar.h"
 
 namespace engine {
 class Button;
@@ -34,8 +37,11 @@ class InvenItem;
 // maps (only the first open), the rewards of a win, a draw and a defeat,
 // and the join button that joins or leaves the queue and follows the
 // matching state. Opened from the battle alarm. Main thread only.
-class UIAllianceBattlePanel : public Core::UI::BaseUIView<UIAllianceBattlePanel> {
+class UIAllianceBattlePanel : public Core::UI::BaseUIView<UIAllianceBattlePanel>,
+                              public Core::UI::IAttachChild<UI::Common::TopBar::UITopBar> {
  public:
+  using AttachTypes = std::tuple<UI::Common::TopBar::UITopBar>;
+  static constexpr const char* kTitleKey = "alliance_war";
   static constexpr const char* kTemplatePath = "GUI/Templates/AllianceBattle/UIAllianceBattlePanel";
   static constexpr const char* kBuilder = "UIAllianceBattlePanel";
   static Core::UI::OptionAttribute ViewOption() {
@@ -56,6 +62,10 @@ class UIAllianceBattlePanel : public Core::UI::BaseUIView<UIAllianceBattlePanel>
   // The map entry shown for a map; null while out of view.
   UIAllianceBattleMapItem* MapItem(int index) const;
   UICommonLoopListView* MapListView() const { return _mapListView.Get(); }
+  // The top bar the framework hands over: it keeps the window's id as its
+  // parent and shows the window's title.
+  void OnAttached(UI::Common::TopBar::UITopBar* child) override;
+  UI::Common::TopBar::UITopBar* TopBar() const { return _topBar.Get(); }
 
   engine::Ref<engine::SceneObject> root;
   engine::Ref<engine::RichTextLabel> playStatusText;
@@ -80,4 +90,5 @@ class UIAllianceBattlePanel : public Core::UI::BaseUIView<UIAllianceBattlePanel>
   engine::Routine PlaceTooltips();
 
   std::unique_ptr<UIAllianceBattlePanelContext> _context = std::make_unique<UIAllianceBattlePanelContext>(*this);
+  engine::Ref<UI::Common::TopBar::UITopBar> _topBar;
 };

@@ -526,6 +526,24 @@ TEST_F(PvpScreensTest, AnEmptyRankingShowsTheSeasonsNoticeAndPagingWaitsForADrag
   EXPECT_EQ(RankRequests().size(), before + 1);
 }
 
+// A refresh of the top bar's contents loads the arena's type again; the
+// all-ranking popup closes by its dim as by its close button.
+TEST_F(PvpScreensTest, ARefreshLoadsTheArenaAgainAndTheRankingPopupsDimClosesIt) {
+  UIPvPRankingPopup* popup = OpenRankingPopup();
+  ASSERT_NE(popup, nullptr);
+  const std::size_t asked = connector.SentOf<KVNF::cs_pvp_stage_info_req>().size();
+  Core::UI::IRefreshLayerUIContents* refresh = UIPvPPanel::GetDefault();
+  refresh->OnRefresh();
+  const auto sent = connector.SentOf<KVNF::cs_pvp_stage_info_req>();
+  ASSERT_EQ(sent.size(), asked + 1);
+  EXPECT_EQ(sent.back()->pvp_type(), 1) << "the arena's type row";
+  platform.played.clear();
+  ASSERT_TRUE(popup->_dimButton);
+  popup->_dimButton->onClick.Invoke();
+  EXPECT_EQ(UIPvPRankingPopup::GetDefault(), nullptr);
+  EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_window_close"});
+}
+
 TEST_F(PvpScreensTest, TheGradeStyleAsksForGradeZeroAsAllGrades) {
   UIPvPRankingPopup* popup = OpenRankingPopup();
   ASSERT_NE(popup, nullptr);

@@ -133,6 +133,8 @@ UIPvPPanel* UIPvPPanel::Open(const std::string& pvpType) {
   return panel;
 }
 
+void UIPvPPanel::OnRefresh() { Set(GamePvpTypeData::Get(NullableString(kArenaType))); }
+
 void UIPvPPanel::Awake() { InitControl(); }
 
 void UIPvPPanel::OnDestroy() { MirelNetwork::RemoveMethod(this); }

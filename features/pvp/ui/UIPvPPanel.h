@@ -10,6 +10,7 @@
 #include "engine/ui/RecyclingItemPool.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "net/session/MirelNetworkMethod.h"
+#include "ui/framework/IRefreshLayerUIContents.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
 
@@ -40,7 +41,9 @@ class UIPvPRanking;
 // button stays untouchable when the window opens on a PvP map. Every value
 // comes from the server's replies; a reply for a window that has gone is
 // dropped. Main thread only.
-class UIPvPPanel : public KVUI::UITemplateBehaviour<UIPvPPanel>, public IMainLayerUIContents {
+class UIPvPPanel : public KVUI::UITemplateBehaviour<UIPvPPanel>,
+                   public IMainLayerUIContents,
+                   public Core::UI::IRefreshLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/PVP/UIPvPPanel";
   static constexpr const char* kBuilder = "UIPvPPanel";
@@ -87,6 +90,9 @@ class UIPvPPanel : public KVUI::UITemplateBehaviour<UIPvPPanel>, public IMainLay
   // ---- IMainLayerUIContents ----
   void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
   void OnHide(ShowUIContentsParam* param) override;
+  // ---- IRefreshLayerUIContents: the arena's type loaded again ----
+  void OnRefresh() override;
+  static constexpr const char* kArenaType = "pvp_raid_ai";
 
   // ---- template elements ----
   engine::Ref<engine::RichTextLabel> _nameLabel, _levelLabel, _dimensionLabel, _gradeLabel, _ratingLabel;

@@ -42,6 +42,7 @@ void UIPvPRankingPopup::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1240, 640});
   auto* popup = root.AddComponent<UIPvPRankingPopup>();
+  popup->_dimButton = UiParts::Button(root.transform(), "_dimButton", {1920, 1080}, {0, 0}, {0, 0, 0, 0.6f});
   engine::Transform* t = UiParts::Panel(root.transform(), "_body", {1240, 640}, {0, 0}, ContestLook::Panel(0.97f))
                              ->sceneObject()
                              ->transform();
@@ -121,10 +122,13 @@ void UIPvPRankingPopup::Awake() {
       if (UIPvPRankingPopup* popup = self.Get()) popup->OnChannelChange(index);
     });
   }
-  if (engine::Button* close = _closeButton.Get()) close->onClick.Add([] {
-      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_close");
-      Hide();
-    });
+  // The close button and the dim around the popup close it alike.
+  for (engine::Button* closing : {_closeButton.Get(), _dimButton.Get()}) {
+    if (closing) closing->onClick.Add([] {
+        PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_close");
+        Hide();
+      });
+  }
 }
 
 void UIPvPRankingPopup::Fill() {

@@ -45,7 +45,7 @@ class UIPvPRankingPopup : public KVUI::UITemplateBehaviour<UIPvPRankingPopup> {
 
   engine::Ref<UIPvPRanking> _dimensionView, _gradeView;
   engine::Ref<engine::Dropdown> _dimensionPicker, _gradePicker, _channelPicker;
-  engine::Ref<engine::Button> _closeButton;
+  engine::Ref<engine::Button> _closeButton, _dimButton;
   engine::Ref<engine::RichTextLabel> _title;
 
  protected:

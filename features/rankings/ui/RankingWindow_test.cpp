@@ -10,6 +10,8 @@
 #include "core/MirelClock.h"
 #include "data/rows/GameBuffData.h"
 #include "data/rows/GameDimensionData.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
 #include "data/rows/GameRankingCategoryData.h"
 #include "data/strings/GameStringData.h"
 #include "engine/core/SceneObject.h"
@@ -838,6 +840,18 @@ class RankingCategoryViewsTest : public RankingWindowTest {
     manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, res);
   }
 
+  // The maze view showing a past season (1 of 2) of the one entry.
+  void ShowPastMazeSeason(UIRankingCategoryView& view, const KVNF::RankingInfo& entry) {
+    KVNF::sc_rank_list_res past;
+    past.set_rankkey(6001);
+    past.set_season(1);
+    past.set_last_season(2);
+    past.set_status(2);
+    *past.mutable_range_result()->add_range_info() = entry;
+    manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, past);
+    view.SetRankingInfo(6001, manager.GetRankingDataList(6001));
+  }
+
   UIRankingList* body = nullptr;
 };
 
@@ -889,6 +903,45 @@ TEST_F(RankingCategoryViewsTest, EquipmentLevelsShowGuildsAndADashForMazeRecords
   EXPECT_EQ(view->Row(1)->Text(), "#2 | Oak | Dawn | -");
 }
 
+// A guild's entry of the equipment levels opens the guild's details.
+TEST_F(RankingCategoryViewsTest, AGuildsEquipmentLevelEntryOpensTheGuildsDetails) {
+  RecordingGuildsParties guilds;
+  ScopedFace<GuildsPartiesFace> guildsFace{&guilds};
+  body->OnClickTabItem(2, true);
+  KVNF::RankingInfo guild;
+  guild.set_rank(0);
+  guild.set_name("Oak");
+  guild.mutable_guild_info()->set_key(7001);
+  ASSERT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->rankkey(), RankingManager::Equip_Item_Level_Guild);
+  Answer({guild});
+  UIRankingCategoryView* view = body->CategoryView(Panel::EquipLevel);
+  view->Row(0)->OnClickDetailButton();
+  EXPECT_EQ(guilds.Count("ShowGuildDetailInfo(7001)"), 1);
+}
+
+// A player's summary is the one saved with the entry when it has one; a
+// past season of the maze shows the saved one, and the running one the
+// live lookup.
+TEST_F(RankingCategoryViewsTest, ASavedCharacterIsShownFromTheEntryItself) {
+  KVNF::RankingInfo saved = Person(0, "up");
+  saved.mutable_user_save()->mutable_slotinfo();
+  Answer({saved});
+  body->CategoryView(Panel::CharacterLevel)->Row(0)->OnClickDetailButton();
+  EXPECT_TRUE(chat.Has("ShowSavedUserInfoPopup(up,77)"));
+  EXPECT_EQ(chat.Count("ShowUserInfoPopup"), 0);
+
+  body->OnClickTabItem(3, true);
+  saved.mutable_infinity_info()->set_floor(3);
+  Answer({saved});
+  UIRankingCategoryView* maze = body->CategoryView(Panel::InstantMaze);
+  maze->Row(0)->OnClickDetailButton();
+  EXPECT_EQ(chat.Count("ShowUserInfoPopup(5@77,up)"), 1) << "the running season looks it up";
+  ShowPastMazeSeason(*maze, saved);
+  const int before = chat.Count("ShowSavedUserInfoPopup(up,77)");
+  maze->Row(0)->OnClickDetailButton();
+  EXPECT_EQ(chat.Count("ShowSavedUserInfoPopup(up,77)"), before + 1) << "a past season shows the saved one";
+}
+
 TEST_F(RankingCategoryViewsTest, InstantMazeFloorsAndTimesAndTheSummaryOnlyInTheRunningLastSeason) {
   body->OnClickTabItem(3, true);
   EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->content_grade(),
@@ -907,14 +960,7 @@ TEST_F(RankingCategoryViewsTest, InstantMazeFloorsAndTimesAndTheSummaryOnlyInThe
   EXPECT_EQ(chat.Count("ShowUserInfoPopup"), 1);
 
   // A past season has no live summary.
-  KVNF::sc_rank_list_res past;
-  past.set_rankkey(6001);
-  past.set_season(1);
-  past.set_last_season(2);
-  past.set_status(2);
-  *past.mutable_range_result()->add_range_info() = cleared;
-  manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, past);
-  view->SetRankingInfo(6001, manager.GetRankingDataList(6001));
+  ShowPastMazeSeason(*view, cleared);
   view->Row(0)->OnClickDetailButton();
   EXPECT_EQ(chat.Count("ShowUserInfoPopup"), 1);
 }
@@ -937,6 +983,10 @@ TEST_F(RankingCategoryViewsTest, AViewPagesOnlyWhenAReleasedFullListReachesItsEn
   ASSERT_EQ(Requests(), 2u);
   // The manager continues from the 29 entries it holds.
   EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->startrank(), 28);
+  // The list waits for its next page held at its end, still.
+  engine::ScrollRect* scroll = view->_uiRankingScrollView->ListView()->scrollRect();
+  EXPECT_EQ(scroll->normalizedPosition(), (engine::Vector2{0.0f, 0.0f}));
+  EXPECT_EQ(scroll->velocity(), (engine::Vector2{0.0f, 0.0f}));
 }
 
 TEST_F(RankingCategoryViewsTest, AViewReachesEveryEntryByScrolling) {

@@ -101,11 +101,21 @@ void UIRankingCategoryView::ScrollTo(int firstEntry) {
 void UIRankingCategoryView::OnValueChangedRankingScrollRect(bool atEnd) {
   if (_list.size() < static_cast<std::size_t>(PAGE_COUNT) || !atEnd || _refreshBlock) return;
   if (UIRankingList* window = UIRankingList::GetRankingListPanel()) {
+    UIRankingList::HoldAtItsEnd(_uiRankingScrollView.Get());
     window->SendRankListReq(_selectedRankKey, window->GetSeason(), 0);
   }
 }
 
 void UIRankingCategoryView::ShowUserSummary(const KVNF::RankingInfo& info) {
+  if (info.has_user_save()) return ShowSavedUserSummary(info);
+  ShowLiveUserSummary(info);
+}
+
+void UIRankingCategoryView::ShowLiveUserSummary(const KVNF::RankingInfo& info) {
   const std::string guid = std::to_string(info.user_info().char_id()) + "@" + std::to_string(info.user_info().aid());
   ChatFace::Get().ShowUserInfoPopup(guid, info.name());
+}
+
+void UIRankingCategoryView::ShowSavedUserSummary(const KVNF::RankingInfo& info) {
+  ChatFace::Get().ShowSavedUserInfoPopup(info.user_save().slotinfo(), info.name(), info.user_info().aid());
 }

@@ -73,7 +73,11 @@ class UIRankingCategoryView : public engine::Behaviour {
     return view;
   }
   // The player's summary: the live lookup of the user.
+  // The player's summary: the character saved with the record when it
+  // carries one, else the live lookup.
   static void ShowUserSummary(const KVNF::RankingInfo& info);
+  static void ShowLiveUserSummary(const KVNF::RankingInfo& info);
+  static void ShowSavedUserSummary(const KVNF::RankingInfo& info);
 
  protected:
   void Awake() override;

@@ -2,6 +2,7 @@
 
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/UIRankingEquipLevelItem.h"
+#include "features/rankings/ui/UIRankingList.h"
 #include "ui/framework/UiParts.h"
 
 UIRankingEquipLevel* UIRankingEquipLevel::Build(engine::Transform* parent) {
@@ -14,7 +15,10 @@ void UIRankingEquipLevel::SetRankingItem(const KVNF::RankingInfo* info, UIRankin
   if (!info) return;
   if (SelectedRankKey() == RankingManager::Equip_Item_Level_Guild) {
     UiParts::Write(_nameCaption.Get(), "unionRanking_ui_04");
-    if (info->has_guild_info()) target.SetGuild(*info);
+    if (info->has_guild_info()) {
+      target.SetGuild(*info);
+      UIRankingList::SetGuildDetail(*info, target);
+    }
   } else if (SelectedRankKey() == RankingManager::Equip_Item_Level_Individual) {
     UiParts::Write(_nameCaption.Get(), "unionRanking_ui_07");
     if (info->has_user_info()) {

@@ -24,8 +24,12 @@ void UIRankingInstantMaze::SetRankingItem(const KVNF::RankingInfo* info, UIRanki
   const int lastSeason = head ? head->last_season : 0;
   const int shownSeason = head && head->season != 0 ? head->season : lastSeason;
   target.SetPerson(*info);
+  // The running season's entries are looked up live; a past season's show
+  // the character as it was saved, when the record keeps it.
+  const KVNF::RankingInfo entry = *info;
   if (status == RankingManager::TYPE_RANKSYSTEM_STATUS_ONGOINNG && shownSeason == lastSeason) {
-    const KVNF::RankingInfo entry = *info;
-    target.SetOnClickDetailButtonListener([entry] { ShowUserSummary(entry); });
+    target.SetOnClickDetailButtonListener([entry] { ShowLiveUserSummary(entry); });
+  } else if (info->has_user_save()) {
+    target.SetOnClickDetailButtonListener([entry] { ShowSavedUserSummary(entry); });
   }
 }

@@ -684,7 +684,16 @@ void UIRankingList::OnScrollChanged(float verticalPosition) { OnScrolled(vertica
 
 void UIRankingList::OnScrolled(bool atEnd) {
   if (_rankingInfoList.size() < static_cast<std::size_t>(PAGE_COUNT) || !atEnd || _refreshBlock) return;
+  for (UICommonLoopListView* list : {_uiRankingScrollView.Get(), _uiClearRankingScrollView.Get()}) HoldAtItsEnd(list);
   SendRankListReq(_selectedRankKey, GetSeason(), 0);
+}
+
+void UIRankingList::HoldAtItsEnd(UICommonLoopListView* list) {
+  engine::RecyclingListView* view = list ? list->ListView() : nullptr;
+  engine::ScrollRect* scroll = view ? view->scrollRect() : nullptr;
+  if (!scroll) return;
+  scroll->SetNormalizedPosition({0.0f, 0.0f});
+  scroll->SetVelocity({0.0f, 0.0f});
 }
 
 void UIRankingList::Update() {

@@ -80,6 +80,10 @@ class UIRankingList : public engine::Behaviour {
   static const char* GuildNameRefusal(const std::string& name);
   // The guild's details through the guild screens.
   static void ShowGuildDetailInfo(std::int64_t guildID);
+  // An entry's detail action opens its guild part's details.
+  static void SetGuildDetail(const KVNF::RankingInfo& info, UIRankingItem& target);
+  // A list about to take its next page is held at its end, its motion stopped.
+  static void HoldAtItsEnd(UICommonLoopListView* list);
   // The reward button: the ordeal rewards for the ordeal rankings
   // (content types 4 to 6), the maze's ranking rewards for the maze
   // ranking (8), the season's rewards by place for the others.
@@ -144,7 +148,6 @@ class UIRankingList : public engine::Behaviour {
   void ShowListRows(RankPanelType type, bool isShow);
   bool IsRunningLastSeason() const;
   void SetDimensionDetail(const KVNF::RankingInfo& info, UIRankingItem& target);
-  void SetGuildDetail(const KVNF::RankingInfo& info, UIRankingItem& target);
   void FillRows();
   void OnGuildSearchResult(const std::vector<KVNF::RankingInfo>* list);
   int ContentType() const;
