@@ -209,7 +209,7 @@ void MirelDebug::Clear() {
   writeDataPath_ = folder.string();
 }
 
-void MirelDebug::UpdateStreamWriter() { UpdateStreamWriter(engine::Time::unscaledDeltaTime()); }
+void MirelDebug::UpdateStreamWriter() { UpdateStreamWriter(engine::Time::deltaTime()); }
 
 void MirelDebug::UpdateStreamWriter(float deltaTime) {
   for (std::size_t i = lstStreamWriter_.size(); i-- > 0;) {

@@ -82,8 +82,9 @@ class MirelDebug {
   // Sets up this run's folder while file logging is on; with it off it
   // does nothing. Until a folder is set, file lines are dropped.
   static void Clear();
-  // Per frame: counts each buffer down by the frame's real time step and
-  // flushes the ones at or below zero.
+  // Per frame: counts each buffer down by the frame's (scaled) time step, so
+  // the count-down pauses while game time stands still, and flushes the ones
+  // at or below zero.
   static void UpdateStreamWriter();
   static void UpdateStreamWriter(float deltaTime);
   static void ClearAll();

@@ -255,7 +255,7 @@ void MirelPlayScene::On_sc_channel_playstart_res(AGENTTYPE, std::int64_t, const 
   if (PlatformFace::Get().IsMobile() && MainScene() && MirelHelper::IsPlayingAds) {
     engine::Log::Info(kMirelPlaySceneTag, "[AD] RESTORE AD_MOB - _GetRewrad:{}", MirelHelper::_IsGetReward ? "True" : "False");
     if (MirelHelper::_IsGetReward) {
-      UIFrameworkFace::Get().StartIndicator();
+      UIFrameworkFace::Get().StartIndicator(true, true);
       CashShopFace::Get().SendAdCompleted();
     } else {
       CashShopFace::Get().SendAdCancelled();

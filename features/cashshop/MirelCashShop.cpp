@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/ClientBuildVersion.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
@@ -55,8 +56,7 @@ using Core::UI::ViewTemplates;
 
 MirelCashShop::MirelCashShop()
     : marketActions_([] { return PlatformFace::Get().IsLogined(); }),
-      purchases_(store_, marketActions_, manager_, MirelIAPManager2::TargetStoreType::AppleAppStore,
-                 MirelIAPManager2::Platform::IOS),
+      purchases_(store_, marketActions_, manager_, TargetStoreType::None, MirelIAPManager2::Platform::Other),
       pushPurchase_([this](const std::string& tid) { purchases_.ConfirmPendingPurchase(tid); }) {
   store_.script.storeName = "AppleAppStore";
   const std::filesystem::path data = engine::Paths::DataDir();
@@ -127,6 +127,27 @@ MirelCashShop::MirelCashShop()
                                               marketActions_.Tick(engine::Time::unscaledDeltaTime());
                                             });
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.end = [this] { manager_.Release(); }});
+}
+
+MirelIAPManager2::Platform MirelCashShop::PurchasePlatform(RuntimePlatform platform, TargetStoreType store) {
+  using Platform = MirelIAPManager2::Platform;
+  switch (platform) {
+    case RuntimePlatform::Android: return Platform::Android;
+    case RuntimePlatform::IPhone: return Platform::IOS;
+    case RuntimePlatform::WindowsPlayer:
+    case RuntimePlatform::OSXPlayer: return Platform::Desktop;
+    case RuntimePlatform::LinuxPlayer:
+      if (store == TargetStoreType::AppleAppStore) return Platform::IOS;
+      if (store == TargetStoreType::GooglePlay) return Platform::Android;
+      return Platform::Desktop;
+    case RuntimePlatform::Other: break;
+  }
+  return Platform::Other;
+}
+
+void MirelCashShop::RefreshPurchaseRoute() {
+  const TargetStoreType store = ClientBuildVersion::GetStoreType();
+  purchases_.SetRoute(store, PurchasePlatform(PlatformFace::Get().Platform(), store));
 }
 
 MirelCashShop::~MirelCashShop() {

@@ -13,6 +13,7 @@
 #include "sdk/ads/ScriptedRewardedAds.h"
 #include "sdk/store/ScriptedStore.h"
 #include "services/CashShopFace.h"
+#include "services/PlatformFace.h"
 #include "services/SceneLifecycle.h"
 
 namespace Core::DataObserver {
@@ -36,7 +37,8 @@ class DataObserverRegistry;
 // screen, with its missions and purchase popups, opens from the HUD menu.
 // The in-game shop (the NPC shop panel with its rows and numpad, and the
 // resource bars' exchange popup) registers its templates here too.
-// Store purchases go through the device store's stand-in (the App Store's
+// Purchases take the route of the build's store type: a build that names a
+// device store buys through that store's stand-in (the App Store's
 // behaviour: transactions finished by id once the server granted them),
 // scripted by the data folder's kStoreScriptFile and keeping its pending
 // transactions in kStoreStateFile across runs.
@@ -59,6 +61,7 @@ class MirelCashShop final : public CashShopFace {
   MirelIAPManager2& Purchases() { return purchases_; }
 
   void EnsureCashShopManager() override {
+    RefreshPurchaseRoute();
     manager_.Init();
     marketActions_.Init();
     pushPurchase_.Init();
@@ -71,6 +74,7 @@ class MirelCashShop final : public CashShopFace {
   void ClearPurchasing() override { manager_.SetPurchasing(false); }
   void SetUserUuid(const std::string& uuid) override {
     userUuid_ = uuid;
+    RefreshPurchaseRoute();
     purchases_.SetUserUuid(uuid);
   }
 
@@ -98,7 +102,16 @@ class MirelCashShop final : public CashShopFace {
   // The data-observer classes of the shop: the product text lines.
   static void AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry);
 
+  // The platform purchases run as on `platform` for a build of `store`:
+  // this client's own desktop platform plays the device of the device store
+  // its build names.
+  static MirelIAPManager2::Platform PurchasePlatform(RuntimePlatform platform, TargetStoreType store);
+
  private:
+  // The build version is read after the face is made: the route is taken
+  // from it as the shop comes into use.
+  void RefreshPurchaseRoute();
+
   MirelCashShopManager manager_;
   sdk::ads::ScriptedRewardedAds adNetwork_;
   GoogleRewardAdsService ads_{adNetwork_};

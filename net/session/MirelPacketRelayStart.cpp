@@ -49,6 +49,9 @@ void MirelPacketRelayStart::SendCheckRelayStartReq(bool isSendRelayStartReq, boo
       host->StartRoutine(CheckSendRelayStartReq(seq, isSendRelayStartReq, isSendPlayStartReq, capsuleID));
 }
 
+// The readiness routine ends with the play scene too: left running, it
+// would send the torn-down scene's relay start (seq 0 is never stale) into
+// the next play scene.
 void MirelPacketRelayStart::OnPlaySceneDestroy() {
   _isSendPlayStartReqFadeIn = false;
   if (_sendRelayStartReqRoutine.IsRunning()) {
@@ -89,6 +92,9 @@ void MirelPacketRelayStart::SendRelayStartReq(std::int64_t seq) {
 void MirelPacketRelayStart::OnFadeInPlayScene() {
   if (!_isSendPlayStartReqFadeIn) return;
   _isSendPlayStartReqFadeIn = false;
+  // An entry that a newer channel-enter answer replaced sends no play start:
+  // the newer entry sends its own after its relay start, so the server never
+  // gets a play start ahead of the relay start it belongs to, nor two.
   if (!MirelEnterPacketContext::getDefault()->IsCheckSequance(_playStartReqFadeInSeq)) return;
   if (!InputCameraFace::Get().IsSyncAfter()) MirelNetworkFieldServer::SendChannelPlayStart();
 }

@@ -34,7 +34,8 @@ bool LocalFieldServers::Start(std::string* error) {
   fs::create_directories(base_ / "root");
   fs::create_directories(base_ / "data");
   if (!BuildPatchSet(error)) return false;
-  std::ofstream(base_ / "version") << R"({"baseVersion": 1, "mainVersion": "0.1.0"})";
+  // A build of the App Store: purchases go through the store's stand-in.
+  std::ofstream(base_ / "version") << R"({"baseVersion": 1, "mainVersion": "0.1.0", "storeType": "AppleAppStore"})";
   if (!field_->LoadScenario(DEVFIELD_SCENARIOS "/main_road.json", error)) return false;
   if (!gw_->Start(error)) return false;
   field_->Attach(*gw_);

@@ -244,6 +244,9 @@ void MirelIAPManager2::OnInitialized() {
   _isInitializing = false;
   initialized_ = true;
   RefreshUserId();
+  // Each start of the connection asks the store for the transactions it
+  // holds (iOS); each reaches the server once.
+  RequestRestoreTransactionsForiOS();
   std::vector<std::function<void(bool)>> waiting = std::exchange(_onInitialized, {});
   for (auto& callback : waiting) callback(true);
 }

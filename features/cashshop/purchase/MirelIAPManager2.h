@@ -60,6 +60,12 @@ class MirelIAPManager2 final : public SessionManager<MirelIAPManager2>, public s
   bool IsInitialized() const { return initialized_; }
   bool IsPurchasing() const;
   TargetStoreType StoreType() const { return storeType_; }
+  // The build's store type and the platform the purchases run as, once the
+  // build version is known.
+  void SetRoute(TargetStoreType storeType, Platform platform) {
+    storeType_ = storeType;
+    platform_ = platform;
+  }
 
   // ---- the store's reports ----
   void OnInitialized() override;

@@ -12,6 +12,7 @@
 #include "data/rows/GameCashShopData.h"
 #include "engine/core/MainThread.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/LogCapture.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/purchase/MirelIAPManager2.h"
 #include "features/cashshop/purchase/PushShopPurchase.h"
@@ -115,6 +116,14 @@ TEST_F(MirelIAPManager2Test, PricesComeFromTheStoresCatalogueOnceItIsInitialised
   EXPECT_EQ(prices, (std::vector<std::string>{"$4.99", "\u20a95,500"}));
   EXPECT_EQ(StorePriceFormat::Currency(4.99, "EUR"), "4,99 \u20ac");
   EXPECT_EQ(StorePriceFormat::Currency(12, "XYZ"), "\u00a412.00");
+}
+
+TEST_F(MirelIAPManager2Test, EachStartOfTheStoreAsksItForTheTransactionsItHolds) {
+  engine::testing::LogCapture log;
+  manager.GetLocalizedProductInfoByKey(box.get(), [](const std::string&) {});
+  EXPECT_EQ(log.Count(engine::LogLevel::Info, "Restore of the store's transactions asked for"), 0);
+  Frames(1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Info, "Restore of the store's transactions asked for"), 1);
 }
 
 TEST_F(MirelIAPManager2Test, WithoutTheStoreAPriceComesFromTheGamesPriceTableForTheDevicesRegion) {

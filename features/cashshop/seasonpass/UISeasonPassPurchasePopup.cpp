@@ -137,13 +137,14 @@ void UISeasonPassPurchasePopup::SetData() {
   }
   StartCountdown(remaining);
   std::sort(productList_.begin(), productList_.end(), [](const ProductData& a, const ProductData& b) { return a.UID < b.UID; });
-  // An owned premium pass hides the popup; the purchase terms are checked
-  // all the same.
+  // An owned premium pass hides the popup, and no refund notice opens: it
+  // would be attached to the popup just released and go with it, leaving
+  // the notice's single instance behind a destroyed parent.
   if (IsPremiumOwned()) {
     Hide();
-  } else {
-    ShowCards();
+    return;
   }
+  ShowCards();
   // The refund notice of the first pass that needs one.
   for (const ProductData& product : productList_) {
     if (warningPopup_) break;

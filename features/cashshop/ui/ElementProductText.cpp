@@ -39,6 +39,12 @@ void ElementProductText::OnDisable() {
 }
 
 void ElementProductText::UpdateText() {
+  // A label not yet given its product (uid 0, no product has it) shows
+  // nothing: there is no line to look for.
+  if (_productUid == 0) {
+    if (engine::RichTextLabel* text = label.Get()) text->SetText("");
+    return;
+  }
   const Data::Text::TargetText* target = Data::Text::TargetText::Get();
   const Data::StatText* line =
       target ? target->GetText(Data::Text::SourceText::ProductKey(_productUid), kShopExtraInfo, _textId) : nullptr;

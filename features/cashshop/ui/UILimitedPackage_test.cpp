@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Paths.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -169,9 +170,12 @@ TEST_F(UILimitedPackageTest, ARowIsPricedInItsCurrencyOrFreeAndCanBeBoughtOnlyWh
 TEST_F(UILimitedPackageTest, AProductTextLabelShowsItsLineAndFollowsNewOnes) {
   engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("Label");
   auto* label = object->AddComponent<engine::RichTextLabel>();
+  engine::testing::LogCapture log;
   auto* text = object->AddComponent<UI::Common::Element::ElementProductText>();
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << "a label given no product yet looks for no line";
   text->Set(901, 1);
   EXPECT_EQ(label->text(), "") << "no line yet";
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "product_text#901"), 1);
   const auto answer = [&](const std::vector<std::string>& args, const char* key) {
     KVNF::sc_common_shop_product_list_res res;
     res.set_shop_page(9);
