@@ -114,6 +114,15 @@ struct ModelPartsType {
   static constexpr int BOOK = 10;
   static constexpr int PARTS_MAX = 11;
   static constexpr int BASE0 = 12;
+  static constexpr int BASE1 = 13;
+  static constexpr int BASE2 = 14;
+  static constexpr int BASE3 = 15;
+  static constexpr int BASE4 = 16;
+  static constexpr int BASE5 = 17;
+  static constexpr int BASE6 = 18;
+  static constexpr int BASE7 = 19;
+  static constexpr int BASE8 = 20;
+  static constexpr int BASE9 = 21;
   static constexpr int BASE10 = 22;
   static constexpr int COMBINE = 23;
   static constexpr int MAX = 24;

@@ -284,8 +284,8 @@ void MirelActor::UpdateActor(float deltaTime) {
       ++slowUpdateCount_;
       playerData_.UpdatePlayerData();
       eventWork_->UpdateActorEvent();
+      model_.UpdatePauseAttackAnim(accumulated);
     }
-    model_.UpdatePauseAttackAnim(accumulated);
     stateMachine_.UpdateState(accumulated);
     if (actorTransform_) actorTransform_->UpdateActorTransform(deltaTime);
   }
@@ -1226,7 +1226,10 @@ void MirelActor::PlaySummonSpawn() {
   isSpawning_ = true;
   SetEnable(false, ModelEnableType::CLIENT);
   const int opposition = actorData_ ? MirelHelper::GetOpposition(&actorData_->Attribute.str()) : 0;
-  ActorPresentationFace::Get().PlayAsync(SummonSpawnEffect(opposition), Position(), 5.0f);
+  constexpr int kFloorSocket = 3;  // BodySocketType FLOOR
+  ActorPresentationFace& presentation = ActorPresentationFace::Get();
+  const engine::Transform* floor = presentation.GetSocketTransform(*this, kFloorSocket, false);
+  presentation.PlayAsync(SummonSpawnEffect(opposition), floor ? floor->position() : Position(), 5.0f);
   StartRoutine([this]() -> engine::Routine {
     co_await engine::RealSeconds(3.0);
     SetEnable(true, ModelEnableType::CLIENT);

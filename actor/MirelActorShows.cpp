@@ -49,7 +49,6 @@ void ShowArrived(const MirelActor::DropItemEffect& drop) {
 }  // namespace
 
 void MirelActor::OnCharacterLevelUp(int curLevel, int preLevel, int fp) {
-  if (!actorData_) return;
   if (!isControlActor_ || InputCameraFace::Get().IsPlaying()) {
     ActorPresentationFace::Get().PlayEffectAtCenter(instanceId_, kLevelUpEffect, kLevelUpEffectSeconds);
   } else {

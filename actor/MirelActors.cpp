@@ -6,6 +6,7 @@
 
 #include "actor/MirelActor.h"
 #include "actor/MirelActorCullingGroupManager.h"
+#include "actor/MirelActorEventNames.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorSpawnContext.h"
 #include "actor/MirelActorSpawnManager.h"
@@ -65,7 +66,9 @@ std::vector<PathGuiderData> WayPointsOf(const std::vector<engine::Vector3>& poin
 }  // namespace
 
 MirelActors::MirelActors() {
-  main_ = SceneLifecycle::Listen(LifecycleScene::Main, {.update = [](float dt) { MirelActorManager::UpdateActorManage(dt); }});
+  // The main scene's wake fills the event-name table the first time.
+  main_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [] { MirelActorEventNames::Create(); },
+                                                        .update = [](float dt) { MirelActorManager::UpdateActorManage(dt); }});
   // The field's camera and actors go with the play scene.
   play_ = SceneLifecycle::Listen(LifecycleScene::Play, {.end = [] { MirelActorCullingGroupManager::Instance().Dispose(); }});
 }

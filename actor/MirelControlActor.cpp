@@ -143,6 +143,7 @@ void MirelControlActor::Reset() {
   towerRewardInfo_.reset();
   waittingEntries_->clear();
   battlePower_.Reset();
+  OnMoveAheadEvent.Clear();
 }
 
 // ---- control data ----
