@@ -1010,6 +1010,12 @@ bool MirelActors::IsControlActorMoving() {
   MirelControlActor* self = Self();
   return self && self->ActorTransform() && self->ActorTransform()->IsMoving();
 }
+void MirelActors::RunControlActorMoveAhead() {
+  if (MirelControlActor* self = Self()) self->OnMoveAheadEvent.Invoke();
+}
+void MirelActors::RemoveControlActorReserveMove() {
+  if (MirelControlActor* self = Self()) self->ActorEventWork().RemoveReserveMove();
+}
 bool MirelActors::IsControlActorAttackState() {
   MirelControlActor* self = Self();
   return self && self->IsAttackState();

@@ -188,6 +188,8 @@ class MirelActors final : public ActorsFace {
   bool IsPossibleClientEvent() override;
   bool IsControlActorPlayMoving() override;
   bool IsControlActorMoving() override;
+  void RunControlActorMoveAhead() override;
+  void RemoveControlActorReserveMove() override;
   bool IsControlActorAttackState() override;
   bool IsControlActorSkillStateNotCheckNormalAttack() override;
   std::optional<engine::Vector3> CenterSocketPosition(std::int64_t id) override;

@@ -245,6 +245,12 @@ class ActorsFace {
   // start moving by hand (a tap on the ground or the pad) until the returned
   // token is dropped; none without a local player.
   virtual std::shared_ptr<void> SubscribeControlActorMoveAhead(std::function<void()> onMoveAhead) = 0;
+  // Runs the local player's move-ahead callbacks (a pad step sent); nothing
+  // without a local player.
+  virtual void RunControlActorMoveAhead() = 0;
+  // MirelActorEventWork.RemoveReserveMove of the local player: its queued
+  // reserved moves go; nothing without a local player.
+  virtual void RemoveControlActorReserveMove() = 0;
   // The local player's tower floor; none without a control actor.
   virtual std::optional<MirelTowerFloor> ControlActorTowerFloor() = 0;
   virtual bool IsEnemySkillRange(std::int64_t actorId) = 0;

@@ -381,6 +381,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool IsPossibleClientEvent() override;
   bool IsControlActorPlayMoving() override;
   bool IsControlActorMoving() override;
+  void RunControlActorMoveAhead() override;
+  void RemoveControlActorReserveMove() override;
   bool IsControlActorAttackState() override;
   bool IsControlActorSkillStateNotCheckNormalAttack() override;
   // The control actor has way points left, attacks, or runs a skill other

@@ -100,7 +100,7 @@ void RecordingPrivateLand::SetCameraViewingTargetForEditing(const engine::Vector
 
 bool RecordingPrivateLand::HousingDpad(const engine::Vector2& direction, float /*deltaTime*/) {
   Note("HousingDpad", direction.x, direction.y);
-  return editing;
+  return editing && placementControllerUp;
 }
 
 void RecordingPrivateLand::SetCameraTargetDistance(float distance) {

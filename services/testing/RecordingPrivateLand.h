@@ -82,7 +82,8 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
                                  std::function<void()> onEnd) override;
   void PlayTutorialMoveHouseItem(int seconds, const engine::Vector3Int& target, std::function<void()> onEnd) override;
   std::function<void()> tutorialFailed, tutorialEnd;
-  // Notes the call; true while `editing`.
+  // Notes the call; true while `editing` with the placement controller up.
+  bool placementControllerUp = true;
   bool HousingDpad(const engine::Vector2& direction, float deltaTime) override;
   // Notes the call; true for the ids in housingCapsules.
   bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) override;
