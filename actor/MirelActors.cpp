@@ -1010,6 +1010,9 @@ bool MirelActors::IsControlActorMoving() {
   MirelControlActor* self = Self();
   return self && self->ActorTransform() && self->ActorTransform()->IsMoving();
 }
+void MirelActors::SetupCurrentCapsuleFromPosition(std::int64_t id) {
+  if (MirelActor* actor = Find(id)) actor->SetupCurrentCapsule(actor->Position());
+}
 void MirelActors::RunControlActorMoveAhead() {
   if (MirelControlActor* self = Self()) self->OnMoveAheadEvent.Invoke();
 }

@@ -189,6 +189,7 @@ class MirelActors final : public ActorsFace {
   bool IsControlActorPlayMoving() override;
   bool IsControlActorMoving() override;
   void RunControlActorMoveAhead() override;
+  void SetupCurrentCapsuleFromPosition(std::int64_t id) override;
   void RemoveControlActorReserveMove() override;
   bool IsControlActorAttackState() override;
   bool IsControlActorSkillStateNotCheckNormalAttack() override;

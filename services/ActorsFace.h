@@ -442,6 +442,9 @@ class ActorsFace {
   // GetTarget: the id of the actor's target, when it has one.
   virtual std::optional<std::int64_t> TargetId(std::int64_t id) = 0;
   virtual void SetCurrentCapsuleId(std::int64_t id, const std::string& cuid) = 0;
+  // MirelActor.SetupCurrentCapsule(position): the actor's current capsule
+  // found again from where it stands; nothing without such an actor.
+  virtual void SetupCurrentCapsuleFromPosition(std::int64_t id) = 0;
   // The actor's context reports a valid capsule.
   virtual bool IsValidCapsule(std::int64_t id) = 0;
   virtual void SetAdjustCapsule(std::int64_t id, bool adjust) = 0;

@@ -752,6 +752,7 @@ bool RecordingActors::IsPossibleClientEvent() { return controlActorId >= 0 && po
 
 bool RecordingActors::IsControlActorPlayMoving() { return controlActorId >= 0 && playMoving; }
 bool RecordingActors::IsControlActorMoving() { return controlActorId >= 0 && moving; }
+void RecordingActors::SetupCurrentCapsuleFromPosition(std::int64_t id) { Note("SetupCurrentCapsuleFromPosition", id); }
 void RecordingActors::RunControlActorMoveAhead() { Note("RunControlActorMoveAhead"); }
 void RecordingActors::RemoveControlActorReserveMove() { Note("RemoveControlActorReserveMove"); }
 bool RecordingActors::IsControlActorAttackState() { return controlActorId >= 0 && attackState; }

@@ -382,6 +382,7 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool IsControlActorPlayMoving() override;
   bool IsControlActorMoving() override;
   void RunControlActorMoveAhead() override;
+  void SetupCurrentCapsuleFromPosition(std::int64_t id) override;
   void RemoveControlActorReserveMove() override;
   bool IsControlActorAttackState() override;
   bool IsControlActorSkillStateNotCheckNormalAttack() override;
