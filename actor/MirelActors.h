@@ -191,6 +191,7 @@ class MirelActors final : public ActorsFace {
   void RunControlActorMoveAhead() override;
   void SetupCurrentCapsuleFromPosition(std::int64_t id) override;
   void RemoveControlActorReserveMove() override;
+  void RemoveControlActorAbnormalEffects() override;
   bool IsControlActorAttackState() override;
   bool IsControlActorSkillStateNotCheckNormalAttack() override;
   std::optional<engine::Vector3> CenterSocketPosition(std::int64_t id) override;

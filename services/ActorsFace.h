@@ -251,6 +251,9 @@ class ActorsFace {
   // MirelActorEventWork.RemoveReserveMove of the local player: its queued
   // reserved moves go; nothing without a local player.
   virtual void RemoveControlActorReserveMove() = 0;
+  // MirelActorAbnormalState.RemoveAllEffect of the local player while its
+  // current state is the abnormal one; nothing otherwise.
+  virtual void RemoveControlActorAbnormalEffects() = 0;
   // The local player's tower floor; none without a control actor.
   virtual std::optional<MirelTowerFloor> ControlActorTowerFloor() = 0;
   virtual bool IsEnemySkillRange(std::int64_t actorId) = 0;

@@ -755,6 +755,7 @@ bool RecordingActors::IsControlActorMoving() { return controlActorId >= 0 && mov
 void RecordingActors::SetupCurrentCapsuleFromPosition(std::int64_t id) { Note("SetupCurrentCapsuleFromPosition", id); }
 void RecordingActors::RunControlActorMoveAhead() { Note("RunControlActorMoveAhead"); }
 void RecordingActors::RemoveControlActorReserveMove() { Note("RemoveControlActorReserveMove"); }
+void RecordingActors::RemoveControlActorAbnormalEffects() { Note("RemoveControlActorAbnormalEffects"); }
 bool RecordingActors::IsControlActorAttackState() { return controlActorId >= 0 && attackState; }
 bool RecordingActors::IsControlActorSkillStateNotCheckNormalAttack() {
   return controlActorId >= 0 && skillStateNotNormalAttack;
