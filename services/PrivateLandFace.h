@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -148,6 +149,9 @@ class PrivateLandFace {
   // in private land) and IsEditing (its edit mode is on).
   virtual bool IsPrivateLandEnter() = 0;
   virtual bool IsEditing() = 0;
+  // The private land view's camera-obstacle colliders (their transforms);
+  // none without the view.
+  virtual std::vector<const engine::Transform*> CameraObstacles() = 0;
   // Data.PrivateLand.Main.Capsules: IsMine (the current land is the local
   // player's; false without the target) and OwnerNickname of the land.
   virtual bool IsMineLand() = 0;

@@ -89,6 +89,7 @@ std::optional<PrivateLandCrop> RecordingPrivateLand::GetCropByActorId(std::int64
 }
 
 bool RecordingPrivateLand::IsEditing() { return editing; }
+std::vector<const engine::Transform*> RecordingPrivateLand::CameraObstacles() { return cameraObstacles; }
 
 std::optional<MirelHousingCameraView> RecordingPrivateLand::HousingCameraView() { return housingView; }
 

@@ -36,6 +36,8 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
   bool IsPrivateLandEnter() override;
   std::optional<PrivateLandCrop> GetCropByActorId(std::int64_t actorId) override;
   bool IsEditing() override;
+  std::vector<const engine::Transform*> CameraObstacles() override;
+  std::vector<const engine::Transform*> cameraObstacles;
   bool IsMineLand() override { return mineLand; }
   std::string LandOwnerNickname() override { return landOwnerNickname; }
   std::optional<PrivateLandExperience> LandExperience() override { return landExperience; }
