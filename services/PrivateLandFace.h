@@ -24,6 +24,7 @@ struct Ray;
 }  // namespace engine
 
 namespace KVNF {
+class Client_Housing;
 class Field;
 class FieldUpdate;
 class PC;
@@ -144,6 +145,8 @@ class PrivateLandFace {
   virtual ISource* SetPrivateLandCapsule(const KVNF::Field& field, bool withObjects) = 0;
   virtual ISource* SetPrivateLandCapsuleUpdate(const KVNF::FieldUpdate* update, bool withObjects) = 0;
   virtual ISource* SetPrivateLandCapsuleUpdate(const List<KVNF::FieldUpdate>* updates, bool withObjects) = 0;
+  // The same source given the private lands of a map data answer.
+  virtual ISource* SetPrivateLandCapsules(const List<KVNF::Client_Housing>* housings, bool withObjects) = 0;
 
   // Data.PrivateLand.Main.Information: IsPrivateLandEnter (the player is
   // in private land) and IsEditing (its edit mode is on).

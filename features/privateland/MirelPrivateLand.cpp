@@ -232,6 +232,11 @@ PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandCapsule(const KVNF::Fi
   return &SourcePrivateLandCapsule::Get().Set(&field, withObjects);
 }
 
+PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandCapsules(const List<KVNF::Client_Housing>* housings,
+                                                                   bool withObjects) {
+  return &SourcePrivateLandCapsule::Get().Set(housings, withObjects);
+}
+
 PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandCapsuleUpdate(const KVNF::FieldUpdate* update,
                                                                         bool withObjects) {
   return &SourcePrivateLandCapsule::Get().Set(update, withObjects);

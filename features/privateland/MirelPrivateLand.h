@@ -57,6 +57,7 @@ class MirelPrivateLand final : public PrivateLandFace {
   ISource* SetPrivateLandCapsule(const KVNF::Field& field, bool withObjects) override;
   ISource* SetPrivateLandCapsuleUpdate(const KVNF::FieldUpdate* update, bool withObjects) override;
   ISource* SetPrivateLandCapsuleUpdate(const List<KVNF::FieldUpdate>* updates, bool withObjects) override;
+  ISource* SetPrivateLandCapsules(const List<KVNF::Client_Housing>* housings, bool withObjects) override;
 
   bool IsPrivateLandEnter() override;
   bool IsMineLand() override;

@@ -75,6 +75,12 @@ RecordingPrivateLand::ISource* RecordingPrivateLand::SetPrivateLandCapsuleUpdate
   return nullptr;
 }
 
+RecordingPrivateLand::ISource* RecordingPrivateLand::SetPrivateLandCapsules(const List<KVNF::Client_Housing>* housings,
+                                                                            bool withObjects) {
+  Note("SetPrivateLandCapsules", housings ? housings->size() : 0, withObjects);
+  return nullptr;
+}
+
 bool RecordingPrivateLand::IsPrivateLandEnter() { return privateLandEnter; }
 
 std::optional<int> RecordingPrivateLand::GameMachineSettingKey(std::int64_t actorId) {

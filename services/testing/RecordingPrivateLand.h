@@ -32,6 +32,7 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
   ISource* SetPrivateLandCapsule(const KVNF::Field& /*field*/, bool withObjects) override;
   ISource* SetPrivateLandCapsuleUpdate(const KVNF::FieldUpdate* update, bool withObjects) override;
   ISource* SetPrivateLandCapsuleUpdate(const List<KVNF::FieldUpdate>* updates, bool withObjects) override;
+  ISource* SetPrivateLandCapsules(const List<KVNF::Client_Housing>* housings, bool withObjects) override;
 
   bool IsPrivateLandEnter() override;
   std::optional<PrivateLandCrop> GetCropByActorId(std::int64_t actorId) override;
