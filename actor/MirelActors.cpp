@@ -16,6 +16,7 @@
 #include "actor/MirelControlActor.h"
 #include "actor/event/MirelAbnormalEffectType.h"
 #include "actor/event/MirelActorEventWork.h"
+#include "actor/state/MirelActorAbnormalState.h"
 #include "actor/state/MirelActorState.h"
 #include "core/MirelClock.h"
 #include "core/playfx/MirelActorEvent.h"
@@ -1012,6 +1013,23 @@ bool MirelActors::IsControlActorPlayMoving() {
 bool MirelActors::IsControlActorMoving() {
   MirelControlActor* self = Self();
   return self && self->ActorTransform() && self->ActorTransform()->IsMoving();
+}
+void MirelActors::SetupCurrentCapsuleFromPosition(std::int64_t id) {
+  if (MirelActor* actor = Find(id)) actor->SetupCurrentCapsule(actor->Position());
+}
+void MirelActors::RemoveControlActorAbnormalEffects() {
+  MirelControlActor* self = Self();
+  if (!self || !self->ActorStateMachine().IsState(MirelActorStateType::Abnormal)) return;
+  if (auto* abnormal =
+          dynamic_cast<MirelActorAbnormalState*>(self->ActorStateMachine().GetState(MirelActorStateType::Abnormal))) {
+    abnormal->RemoveAllEffect();
+  }
+}
+void MirelActors::RunControlActorMoveAhead() {
+  if (MirelControlActor* self = Self()) self->OnMoveAheadEvent.Invoke();
+}
+void MirelActors::RemoveControlActorReserveMove() {
+  if (MirelControlActor* self = Self()) self->ActorEventWork().RemoveReserveMove();
 }
 bool MirelActors::IsControlActorAttackState() {
   MirelControlActor* self = Self();

@@ -188,6 +188,10 @@ class MirelActors final : public ActorsFace {
   bool IsPossibleClientEvent() override;
   bool IsControlActorPlayMoving() override;
   bool IsControlActorMoving() override;
+  void RunControlActorMoveAhead() override;
+  void SetupCurrentCapsuleFromPosition(std::int64_t id) override;
+  void RemoveControlActorReserveMove() override;
+  void RemoveControlActorAbnormalEffects() override;
   bool IsControlActorAttackState() override;
   bool IsControlActorSkillStateNotCheckNormalAttack() override;
   std::optional<engine::Vector3> CenterSocketPosition(std::int64_t id) override;

@@ -12,7 +12,7 @@
 #include "input/MirelPlay.h"
 #include "input/MirelPlayCursor.h"
 #include "input/MirelPlayInput.h"
-#include "input/ISpriteRendererTouchEvent.h"
+#include "services/ISpriteRendererTouchEvent.h"
 #include "input/Pick3DObject.h"
 #include "services/ActorsFace.h"
 #include "input/MirelTouchDpadControl.h"

@@ -20,6 +20,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingQuests.h"
 
 namespace {
 
@@ -42,6 +43,9 @@ class InputPieces : public ::testing::Test {
 
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  // The stick going live closes the action menus.
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
   engine::testing::FrameDriver frames;
   engine::SceneObject* root = nullptr;
   engine::SceneObject* knob = nullptr;
@@ -63,6 +67,17 @@ TEST_F(InputPieces, TheStickGoesLiveBeyondItsDeadZoneWithTheDisplacedRatio) {
     stick.EndDrag(MirelTouch{});
   }
   EXPECT_EQ(releases, 3);  // the live ones stop the player at their release
+}
+
+TEST_F(InputPieces, TheStickGoingLiveClosesTheActionMenusOnce) {
+  const engine::Rect area(0, 0, 600, 400);
+  stick.BeginDrag({200, 200, 0}, area);
+  stick.MoveDrag({200, 205, 0});
+  EXPECT_EQ(quests.Count("CloseActionMenuPanels"), 0) << "still in the dead zone";
+  stick.MoveDrag({200, 240, 0});
+  stick.MoveDrag({200, 260, 0});
+  EXPECT_EQ(quests.Count("CloseActionMenuPanels"), 1);
+  stick.EndDrag(MirelTouch{});
 }
 
 TEST_F(InputPieces, AFingerFarAwayDragsThePadAlong) {

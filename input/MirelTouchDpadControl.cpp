@@ -158,6 +158,7 @@ void MirelTouchDpadControl::SendPositionReq(const engine::Vector3& destination, 
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor() || !actors.IsControlActorValidationCapsule()) return;
   HudFace::Get().CheckDPadChangeToCurrentTarget();
+  actors.RunControlActorMoveAhead();
   const MirelLocation current = MirelLocation::Get(ControlPosition(), MirelLocation::CoordType::Client, "");
   const MirelLocation target = MirelLocation::Get(destination, MirelLocation::CoordType::Client, "");
   MirelNetworkFieldServer::SendUpdatePositionReq(current, target, context, event_type, SEND_TERM);
@@ -250,9 +251,10 @@ void MirelTouchDpadControl::ManualLateUpdate() {
   MirelTouchDpadContext* context = ActiveContext();
   lstDpadWayPoint.clear();
   // In the land's edit mode the d-pad nudges the selected object instead.
-  if (PrivateLandFace::Get().IsEditing() &&
-      PrivateLandFace::Get().HousingDpad(context ? context->MoveDir : engine::Vector2::Zero(),
-                                         static_cast<float>(engine::Time::deltaTime()))) {
+  // Nothing else happens in edit mode, even while no placement controller is up.
+  if (PrivateLandFace::Get().IsEditing()) {
+    PrivateLandFace::Get().HousingDpad(context ? context->MoveDir : engine::Vector2::Zero(),
+                                       static_cast<float>(engine::Time::deltaTime()));
     return;
   }
   if (!context) {
@@ -281,6 +283,7 @@ void MirelTouchDpadControl::PlanMove(MirelTouchDpadContext& context) {
   _total_move_dir = UnitOrZero(engine::Vector3::RotateTowards(Facing(), target, 99999.0f, 99999.0f));
 
   ActorsFace& actors = ActorsFace::Get();
+  actors.RemoveControlActorReserveMove();  // a reserved tap-move gives way to the pad
   const float ratio = std::max(context.MoveDir.Magnitude(), MirelPlay::min_speed_ratio);
   _move_speed = ratio * actors.GetMoveSpd();
   const engine::Vector3 position = ControlPosition();

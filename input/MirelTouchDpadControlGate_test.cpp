@@ -4,6 +4,8 @@
 
 #include "core/play/testing/MirelPlaySceneTestFixture.h"
 #include "input/MirelTouchDpadControl.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingTutorials.h"
 
 namespace {
@@ -28,6 +30,25 @@ TEST_F(TouchDpadGateTest, ANormalTutorialOrNoPlaySceneEndsThePad) {
     services.tutorials.isPlayingNormal = c.tutorial;
     EXPECT_EQ(pad.IsForceEndTouch(), c.goesOn) << c.tutorial;
   }
+}
+
+// A frame of the keyboard stick: the pad takes over from a reserved tap-move,
+// and in the land's edit mode it does nothing but nudge the selection.
+TEST_F(TouchDpadGateTest, TheStickDropsReservedMovesAndInEditModeOnlyNudgesTheSelection) {
+  CreateScene();
+  actors.SetControlActor(1);
+  actors.validationCapsule = true;
+  MirelTouchDpadControl& pad = *MirelTouchDpadControl::getDefault();
+  pad.KeyboardDpad().UpdateKeyBoardDown(engine::Vector2(0, 1));
+  pad.ManualLateUpdate();
+  EXPECT_EQ(actors.Count("RemoveControlActorReserveMove"), 1);
+  EXPECT_EQ(actors.Count("RunControlActorMoveAhead"), 1) << "the step sent is heard as walking ahead";
+  actors.calls.clear();
+  services.privateLand.editing = true;
+  services.privateLand.placementControllerUp = false;
+  pad.ManualLateUpdate();
+  EXPECT_EQ(services.privateLand.Count("HousingDpad"), 1);
+  EXPECT_EQ(actors.Count("RemoveControlActorReserveMove"), 0) << "the player does not walk in edit mode";
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include "core/MirelClock.h"
 #include "core/MirelHelper.h"
+#include "input/MirelPlay.h"
+#include "input/MirelPlayCursor.h"
 #include "services/ActorsFace.h"
+#include "services/QuestsFace.h"
 
 namespace {
 
@@ -59,6 +62,15 @@ bool MirelTouchDpadUI::MoveDrag(const engine::Vector3& position) {
   if (!_context.IsMovedTouch) {
     if (offset.Magnitude() <= kDeadZone) return false;
     SetRoot(begin_touch_pos);
+    // Walking by the pad leaves the tapped ground, the selection and the
+    // action menus behind.
+    if (MirelPlay* play = MirelPlay::IsInatance() ? MirelPlay::Instance() : nullptr) {
+      if (MirelPlayCursor* cursor = play->PlayCursor()) {
+        cursor->HideMoveCursor();
+        cursor->HideSelectCursor();
+      }
+    }
+    QuestsFace::Get().CloseActionMenuPanels();
   }
   engine::Vector3 knob = move_touch_pos;
   if (offset.Magnitude() > kStickRadius) knob = begin_touch_pos + offset.Normalized() * kStickRadius;

@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/core/Time.h"
-#include "input/ISpriteRendererTouchEvent.h"
+#include "services/ISpriteRendererTouchEvent.h"
 #include "input/MirelPlay.h"
 #include "input/MirelPlayCursor.h"
 #include "input/camera/MirelCameraManager.h"

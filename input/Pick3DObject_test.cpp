@@ -20,7 +20,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/FrameDriver.h"
 #include "engine/ui/Canvas.h"
-#include "input/ISpriteRendererTouchEvent.h"
+#include "services/ISpriteRendererTouchEvent.h"
 #include "input/MirelInputCamera.h"
 #include "input/MirelPlay.h"
 #include "input/MirelPlayCursor.h"

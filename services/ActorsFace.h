@@ -244,6 +244,15 @@ class ActorsFace {
   // start moving by hand (a tap on the ground or the pad) until the returned
   // token is dropped; none without a local player.
   virtual std::shared_ptr<void> SubscribeControlActorMoveAhead(std::function<void()> onMoveAhead) = 0;
+  // Runs the local player's move-ahead callbacks (a pad step sent); nothing
+  // without a local player.
+  virtual void RunControlActorMoveAhead() = 0;
+  // MirelActorEventWork.RemoveReserveMove of the local player: its queued
+  // reserved moves go; nothing without a local player.
+  virtual void RemoveControlActorReserveMove() = 0;
+  // MirelActorAbnormalState.RemoveAllEffect of the local player while its
+  // current state is the abnormal one; nothing otherwise.
+  virtual void RemoveControlActorAbnormalEffects() = 0;
   // The local player's tower floor; none without a control actor.
   virtual std::optional<MirelTowerFloor> ControlActorTowerFloor() = 0;
   virtual bool IsEnemySkillRange(std::int64_t actorId) = 0;
@@ -435,6 +444,9 @@ class ActorsFace {
   // GetTarget: the id of the actor's target, when it has one.
   virtual std::optional<std::int64_t> TargetId(std::int64_t id) = 0;
   virtual void SetCurrentCapsuleId(std::int64_t id, const std::string& cuid) = 0;
+  // MirelActor.SetupCurrentCapsule(position): the actor's current capsule
+  // found again from where it stands; nothing without such an actor.
+  virtual void SetupCurrentCapsuleFromPosition(std::int64_t id) = 0;
   // The actor's context reports a valid capsule.
   virtual bool IsValidCapsule(std::int64_t id) = 0;
   virtual void SetAdjustCapsule(std::int64_t id, bool adjust) = 0;

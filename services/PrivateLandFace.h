@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -23,6 +24,7 @@ struct Ray;
 }  // namespace engine
 
 namespace KVNF {
+class Client_Housing;
 class Field;
 class FieldUpdate;
 class PC;
@@ -142,11 +144,16 @@ class PrivateLandFace {
   virtual ISource* SetPrivateLandCapsule(const KVNF::Field& field, bool withObjects) = 0;
   virtual ISource* SetPrivateLandCapsuleUpdate(const KVNF::FieldUpdate* update, bool withObjects) = 0;
   virtual ISource* SetPrivateLandCapsuleUpdate(const List<KVNF::FieldUpdate>* updates, bool withObjects) = 0;
+  // The same source given the private lands of a map data answer.
+  virtual ISource* SetPrivateLandCapsules(const List<KVNF::Client_Housing>* housings, bool withObjects) = 0;
 
   // Data.PrivateLand.Main.Information: IsPrivateLandEnter (the player is
   // in private land) and IsEditing (its edit mode is on).
   virtual bool IsPrivateLandEnter() = 0;
   virtual bool IsEditing() = 0;
+  // The private land view's camera-obstacle colliders (their transforms);
+  // none without the view.
+  virtual std::vector<const engine::Transform*> CameraObstacles() = 0;
   // Data.PrivateLand.Main.Capsules: IsMine (the current land is the local
   // player's; false without the target) and OwnerNickname of the land.
   virtual bool IsMineLand() = 0;

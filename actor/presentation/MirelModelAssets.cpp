@@ -2,9 +2,13 @@
 
 #include "actor/MirelActor.h"
 #include "actor/presentation/MirelActorAssetLoadController.h"
+#include "actor/presentation/MirelModelSocket.h"
+#include "data/rows/GameActorData.h"
+#include "data/rows/GameNpcType.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
 MirelModelAssets::MirelModelAssets() : _loadController(std::make_unique<MirelActorAssetLoadController>(*this)) {}
@@ -99,21 +103,40 @@ void MirelModelAssets::RemovePartEffect(int partsType) {
   list.clear();
 }
 
+namespace {
+
+// Body colours reach only models whose NPC type asks for them.
+bool AppliesBodyColor(const MirelActor& actor) {
+  const std::shared_ptr<GameNpcType>& type = actor.NpcType();
+  return type && type->applybodyColor >= 1;
+}
+
+}  // namespace
+
 void MirelModelAssets::ApplySkinColor() {
-  const MirelActor* actor = hasActor();
-  if (!actor) return;
+  MirelActor* actor = hasActor();
+  if (!actor || !AppliesBodyColor(*actor)) return;
+  // A housing mannequin keeps the skin its model was made with.
+  if (actor->ActorData() && actor->ActorData()->IsHousingMannequin()) {
+    const MirelModelSocket* socket = _actorAssetBundle.modelSocket();
+    const engine::SkinnedMeshRenderer* first =
+        socket && !socket->skinnedMeshRenderer.empty() ? socket->skinnedMeshRenderer.front().Get() : nullptr;
+    if (const std::shared_ptr<engine::Material> material = first ? first->sharedMaterial() : nullptr) {
+      actor->Model().skinColor = material->GetColor("_SkinColor");
+    }
+  }
   for (MirelActorAsset* asset : _actorAssetBundle.GetActivedModelAsset()) asset->SetSkinColorFactor(actor->Model().skinColor);
 }
 
 void MirelModelAssets::ApplyHairColor() {
   const MirelActor* actor = hasActor();
-  if (!actor) return;
+  if (!actor || !AppliesBodyColor(*actor)) return;
   for (MirelActorAsset* asset : _actorAssetBundle.GetActivedModelAsset()) asset->SetHairColorFactor(actor->Model().hairColor);
 }
 
 void MirelModelAssets::ApplyEyeColor() {
   const MirelActor* actor = hasActor();
-  if (!actor) return;
+  if (!actor || !AppliesBodyColor(*actor)) return;
   for (MirelActorAsset* asset : _actorAssetBundle.GetActivedModelAsset()) asset->SetEyeColorFactor(actor->Model().eyeColor);
 }
 

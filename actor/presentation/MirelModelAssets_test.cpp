@@ -118,6 +118,28 @@ TEST_F(MirelModelAssetsTest, TheModelObjectIsActiveExactlyWhileEveryEnableBitIsS
   EXPECT_TRUE(object->activeSelf());
 }
 
+TEST_F(MirelModelAssetsTest, BodyColoursReachOnlyModelsWhoseNpcTypeAsksForThem) {
+  MirelModelAssets& model = LoadedSelf(engine::Vector3());
+  ASSERT_TRUE(FramesUntil([&] { return model.ModelAssetBundle().IsLoadedPartsModel(); }));
+  const engine::Color red(1, 0, 0, 1);
+  self->Model().skinColor = red;
+  self->Model().hairColor = red;
+  model.ApplySkinColor();
+  model.ApplyHairColor();
+  for (MirelActorAsset* part : model.ModelAssetBundle().GetActivedModelAsset()) {
+    EXPECT_EQ(part->GetSkinColorFactor(), red) << "the player's type applies body colours";
+  }
+  MirelActor* monster = SpawnOther(7, actortest::kMonsterKey, actortest::kMonsterType, {3, 0, 0});
+  ASSERT_TRUE(FramesUntil([&] { return monster->Model().IsLoadedBaseModel(); }));
+  MirelModelAssets& other = *MirelActorPresentation::FindModel(*monster);
+  ASSERT_FALSE(other.ModelAssetBundle().GetActivedModelAsset().empty());
+  monster->Model().skinColor = red;
+  other.ApplySkinColor();
+  for (MirelActorAsset* part : other.ModelAssetBundle().GetActivedModelAsset()) {
+    EXPECT_NE(part->GetSkinColorFactor(), red) << "a monster's type does not";
+  }
+}
+
 TEST_F(MirelModelAssetsTest, ResettingTheModelObjectsTransformAlsoResetsItsScale) {
   LoadedSelf(engine::Vector3());
   engine::Transform* t = ActorPresentationFace::Get().ModelObject(*self)->transform();

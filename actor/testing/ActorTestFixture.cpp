@@ -46,7 +46,7 @@ void ActorTest::SetUp() {
         {"key": 50001, "klass": "npc", "model": "Npc/smith", "bodySize": 100},
         {"key": 60001, "klass": "monster", "model": "null", "bodySize": 100}])")
       .Add("GameNpcType", R"([
-        {"key": 0, "stringKey": "player", "npcTypeGroup": 16, "selectOn": true, "hitOn": true,
+        {"key": 0, "stringKey": "player", "npcTypeGroup": 16, "selectOn": true, "hitOn": true, "applybodyColor": 1,
          "cullEnable": true, "isLoadModelPC": true},
         {"key": 1, "stringKey": "monster", "npcTypeGroup": 12, "selectOn": true, "hitOn": true,
          "cullEnable": true, "defaultEnemyTarget": true},

@@ -29,6 +29,7 @@
 #include "features/privateland/scene/view/ObjectView.h"
 #include "features/privateland/scene/view/ObjectViewPlacement.h"
 #include "features/privateland/scene/view/View.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/core/SceneObject.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
@@ -234,6 +235,11 @@ PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandCapsule(const KVNF::Fi
   return &SourcePrivateLandCapsule::Get().Set(&field, withObjects);
 }
 
+PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandCapsules(const List<KVNF::Client_Housing>* housings,
+                                                                   bool withObjects) {
+  return &SourcePrivateLandCapsule::Get().Set(housings, withObjects);
+}
+
 PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandCapsuleUpdate(const KVNF::FieldUpdate* update,
                                                                         bool withObjects) {
   return &SourcePrivateLandCapsule::Get().Set(update, withObjects);
@@ -273,6 +279,16 @@ std::optional<int> MirelPrivateLand::GameMachineSettingKey(std::int64_t actorId)
 bool MirelPrivateLand::IsEditing() {
   TargetInformation* information = Main::Information();
   return information && information->IsEditing;
+}
+
+std::vector<const engine::Transform*> MirelPrivateLand::CameraObstacles() {
+  std::vector<const engine::Transform*> out;
+  const PrivateLand::View* view = PrivateLand::View::Existing();
+  if (view == nullptr) return out;
+  for (const engine::Ref<engine::BoxCollider>& collider : view->CameraObstacleColliders()) {
+    if (const engine::BoxCollider* box = collider.Get()) out.push_back(box->transform());
+  }
+  return out;
 }
 
 std::optional<MirelHousingCameraView> MirelPrivateLand::HousingCameraView() {

@@ -57,6 +57,7 @@ class MirelPrivateLand final : public PrivateLandFace {
   ISource* SetPrivateLandCapsule(const KVNF::Field& field, bool withObjects) override;
   ISource* SetPrivateLandCapsuleUpdate(const KVNF::FieldUpdate* update, bool withObjects) override;
   ISource* SetPrivateLandCapsuleUpdate(const List<KVNF::FieldUpdate>* updates, bool withObjects) override;
+  ISource* SetPrivateLandCapsules(const List<KVNF::Client_Housing>* housings, bool withObjects) override;
 
   bool IsPrivateLandEnter() override;
   bool IsMineLand() override;
@@ -64,6 +65,7 @@ class MirelPrivateLand final : public PrivateLandFace {
   std::string LandOwnerNickname() override;
   std::optional<int> GameMachineSettingKey(std::int64_t actorId) override;
   bool IsEditing() override;
+  std::vector<const engine::Transform*> CameraObstacles() override;
   std::optional<PrivateLandCrop> GetCropByActorId(std::int64_t actorId) override;
 
   std::optional<MirelHousingCameraView> HousingCameraView() override;

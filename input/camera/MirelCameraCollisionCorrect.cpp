@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/ActorsFace.h"
+#include "services/PrivateLandFace.h"
 #include "services/WorldFace.h"
 #include "util/MirelUtil.h"
 
@@ -56,8 +57,15 @@ void MirelCameraCollisionCorrect::UpdateObstacleFixPosition(const engine::Vector
   if (dir.Magnitude() < 0.01f) return;
   // The nearest obstacle on the line of sight decides, and the camera stops
   // in front of it, on the character's side.
+  // On private land the view's obstacles stand in for the capsule's, and
+  // none count while the land is being edited.
+  PrivateLandFace& land = PrivateLandFace::Get();
+  const bool onLand = land.IsPrivateLandEnter();
+  if (onLand && land.IsEditing()) return;
+  const std::vector<const engine::Transform*> obstacles =
+      onLand ? land.CameraObstacles() : WorldFace::Get().CameraObstacles();
   float nearest = std::numeric_limits<float>::max();
-  for (const engine::Transform* obstacle : WorldFace::Get().CameraObstacles()) {
+  for (const engine::Transform* obstacle : obstacles) {
     if (!obstacle) continue;
     if ((obstacle->position() - s).SqrMagnitude() > kObstacleRangeSqr) continue;
     const auto* box = obstacle->sceneObject()->GetComponent<engine::BoxCollider>();

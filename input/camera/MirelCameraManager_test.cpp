@@ -16,6 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/testing/FrameDriver.h"
 #include "input/camera/CameraMode.h"
 #include "input/camera/Mirel3rdCameraState.h"
@@ -30,6 +31,7 @@
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingWorld.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -282,6 +284,33 @@ TEST_F(CameraManagerTest, TheAttentionShotEasesTheFieldOfViewToThePlayersInGameD
   EXPECT_FLOAT_EQ(manager->GetCurrentState()->option()._targetFixFov, 60.0f);
   frames.StepSeconds(0.5);
   EXPECT_NEAR(main->fieldOfView(), 60.0f, 0.5f);  // from the shot's own 40, not to 55
+}
+
+TEST_F(CameraManagerTest, OnPrivateLandTheLandsObstaclesPullTheCameraInAndNoneCountWhileEditing) {
+  RecordingPrivateLand land;
+  ScopedFace<PrivateLandFace> landFace{&land};
+  actors.validationCapsule = true;
+  manager->SetContentSet(1, false);
+  frames.Step(2);
+  const engine::Vector3 centre = *actors.CenterSocketPosition(1);
+  const auto reach = [&] { return (camera->GetCurPosition() - centre).Magnitude(); };
+  const float free = reach();
+  engine::SceneObject* wall = engine::SceneObject::Create("wall");
+  wall->transform()->SetPosition(centre + (camera->GetCurPosition() - centre) * 0.5f);
+  wall->AddComponent<engine::BoxCollider>()->size = engine::Vector3(2, 2, 2);
+  world.cameraObstacles = {wall->transform()};
+  frames.Step(30);
+  const float behindCapsuleWall = reach();
+  EXPECT_LT(behindCapsuleWall, free - 1.0f) << "the capsule's wall pulls the camera in";
+  land.privateLandEnter = true;  // on the land the capsule's list does not count
+  frames.Step(30);
+  EXPECT_NEAR(reach(), free, 0.05f);
+  land.cameraObstacles = {wall->transform()};
+  frames.Step(30);
+  EXPECT_NEAR(reach(), behindCapsuleWall, 0.05f) << "the land view's wall does";
+  land.editing = true;
+  frames.Step(30);
+  EXPECT_NEAR(reach(), free, 0.05f) << "none while the land is edited";
 }
 
 TEST_F(CameraManagerTest, AMissingOrEmptySetFallsBackToTheInGameSet) {

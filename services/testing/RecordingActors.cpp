@@ -752,6 +752,10 @@ bool RecordingActors::IsPossibleClientEvent() { return controlActorId >= 0 && po
 
 bool RecordingActors::IsControlActorPlayMoving() { return controlActorId >= 0 && playMoving; }
 bool RecordingActors::IsControlActorMoving() { return controlActorId >= 0 && moving; }
+void RecordingActors::SetupCurrentCapsuleFromPosition(std::int64_t id) { Note("SetupCurrentCapsuleFromPosition", id); }
+void RecordingActors::RunControlActorMoveAhead() { Note("RunControlActorMoveAhead"); }
+void RecordingActors::RemoveControlActorReserveMove() { Note("RemoveControlActorReserveMove"); }
+void RecordingActors::RemoveControlActorAbnormalEffects() { Note("RemoveControlActorAbnormalEffects"); }
 bool RecordingActors::IsControlActorAttackState() { return controlActorId >= 0 && attackState; }
 bool RecordingActors::IsControlActorSkillStateNotCheckNormalAttack() {
   return controlActorId >= 0 && skillStateNotNormalAttack;

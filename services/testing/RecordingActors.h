@@ -381,6 +381,10 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool IsPossibleClientEvent() override;
   bool IsControlActorPlayMoving() override;
   bool IsControlActorMoving() override;
+  void RunControlActorMoveAhead() override;
+  void SetupCurrentCapsuleFromPosition(std::int64_t id) override;
+  void RemoveControlActorReserveMove() override;
+  void RemoveControlActorAbnormalEffects() override;
   bool IsControlActorAttackState() override;
   bool IsControlActorSkillStateNotCheckNormalAttack() override;
   // The control actor has way points left, attacks, or runs a skill other

@@ -75,6 +75,12 @@ RecordingPrivateLand::ISource* RecordingPrivateLand::SetPrivateLandCapsuleUpdate
   return nullptr;
 }
 
+RecordingPrivateLand::ISource* RecordingPrivateLand::SetPrivateLandCapsules(const List<KVNF::Client_Housing>* housings,
+                                                                            bool withObjects) {
+  Note("SetPrivateLandCapsules", housings ? housings->size() : 0, withObjects);
+  return nullptr;
+}
+
 bool RecordingPrivateLand::IsPrivateLandEnter() { return privateLandEnter; }
 
 std::optional<int> RecordingPrivateLand::GameMachineSettingKey(std::int64_t actorId) {
@@ -89,6 +95,7 @@ std::optional<PrivateLandCrop> RecordingPrivateLand::GetCropByActorId(std::int64
 }
 
 bool RecordingPrivateLand::IsEditing() { return editing; }
+std::vector<const engine::Transform*> RecordingPrivateLand::CameraObstacles() { return cameraObstacles; }
 
 std::optional<MirelHousingCameraView> RecordingPrivateLand::HousingCameraView() { return housingView; }
 
@@ -100,7 +107,7 @@ void RecordingPrivateLand::SetCameraViewingTargetForEditing(const engine::Vector
 
 bool RecordingPrivateLand::HousingDpad(const engine::Vector2& direction, float /*deltaTime*/) {
   Note("HousingDpad", direction.x, direction.y);
-  return editing;
+  return editing && placementControllerUp;
 }
 
 void RecordingPrivateLand::SetCameraTargetDistance(float distance) {

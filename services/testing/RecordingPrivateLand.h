@@ -32,10 +32,13 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
   ISource* SetPrivateLandCapsule(const KVNF::Field& /*field*/, bool withObjects) override;
   ISource* SetPrivateLandCapsuleUpdate(const KVNF::FieldUpdate* update, bool withObjects) override;
   ISource* SetPrivateLandCapsuleUpdate(const List<KVNF::FieldUpdate>* updates, bool withObjects) override;
+  ISource* SetPrivateLandCapsules(const List<KVNF::Client_Housing>* housings, bool withObjects) override;
 
   bool IsPrivateLandEnter() override;
   std::optional<PrivateLandCrop> GetCropByActorId(std::int64_t actorId) override;
   bool IsEditing() override;
+  std::vector<const engine::Transform*> CameraObstacles() override;
+  std::vector<const engine::Transform*> cameraObstacles;
   bool IsMineLand() override { return mineLand; }
   std::string LandOwnerNickname() override { return landOwnerNickname; }
   std::optional<PrivateLandExperience> LandExperience() override { return landExperience; }
@@ -82,7 +85,8 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
                                  std::function<void()> onEnd) override;
   void PlayTutorialMoveHouseItem(int seconds, const engine::Vector3Int& target, std::function<void()> onEnd) override;
   std::function<void()> tutorialFailed, tutorialEnd;
-  // Notes the call; true while `editing`.
+  // Notes the call; true while `editing` with the placement controller up.
+  bool placementControllerUp = true;
   bool HousingDpad(const engine::Vector2& direction, float deltaTime) override;
   // Notes the call; true for the ids in housingCapsules.
   bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) override;

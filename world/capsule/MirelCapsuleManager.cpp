@@ -19,6 +19,7 @@
 #include "net/connector/records/movement.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetwork.h"
+#include "net/session/model/DataObserver.h"
 #include "services/ActorsFace.h"
 #include "services/FaceSlot.h"
 #include "services/PrivateLandFace.h"
@@ -206,6 +207,7 @@ void MirelCapsuleManager::On_sc_mapdata_list_res(AGENTTYPE, std::int64_t, const 
     if (!known) lstStageTable.push_back(StageOf(s));
   }
   for (const KVNF::Client_MapData& map : msg.data()) AddCapsuleRecord(map, msg.context());
+  Core::DataObserver::DataObserver::UpdateSources({PrivateLandFace::Get().SetPrivateLandCapsules(&msg.housing(), true)});
   SetupCurrentCapsuleAndStage(MirelEnterPacketContext::getDefault()->currentLoadCapsuleGUID());
   // A context of 2 moved the capsules, their portals and the actors in them.
   if (msg.context() == 2) ActorsFace::Get().UpdateChangeCapsulePosition();

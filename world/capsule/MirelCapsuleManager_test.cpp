@@ -18,6 +18,7 @@
 #include "engine/render/Shader.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingSettings.h"
 #include "world/testing/WorldTestBed.h"
 
@@ -47,6 +48,7 @@ TEST_F(MirelCapsuleManagerTest, TheMapDataFillsTheTablesWithWorldPositionsPortal
   cut->set_triggertype("OnNextFloor");
   cut->set_eventname("floor_cut");
   res.mutable_data(0)->mutable_portal(0)->add_portalflag(1);
+  res.add_housing()->set_cuid("land1");
   Deliver(res);
 
   EXPECT_EQ(TableIds(), (std::vector<std::string>{"cap1", "cap2", "deco", "far"}));
@@ -58,6 +60,8 @@ TEST_F(MirelCapsuleManagerTest, TheMapDataFillsTheTablesWithWorldPositionsPortal
   ASSERT_EQ(cap1.portals.size(), 1u);
   EXPECT_EQ(cap1.portals[0].dest_cuid, "cap2");
   EXPECT_TRUE(cap1.portals[0].bBossRoomDir);
+  // The answer's private lands reach the private-land data with their objects.
+  EXPECT_TRUE(services.privateLand.Has("SetPrivateLandCapsules(1,true)"));
   EXPECT_EQ(Manager().FindCapsuleDataByCUID("far").worldPos, engine::Vector3(1001, 2, -497));
   EXPECT_EQ(Manager().FindStageData("stage2").position, engine::Vector2(1000, -500));
   EXPECT_FALSE(Manager().FindStageData("nostage").IS_VALID());

@@ -42,6 +42,13 @@ void MirelEntryCapsule::StopTimers() {
 }
 
 bool MirelEntryCapsule::Excute(MirelEntryCapsuleParam param) {
+  // The player enters the capsule free of its abnormal effects, and its
+  // capsule counts as not yet validated.
+  ActorsFace& actors = ActorsFace::Get();
+  if (actors.HasControlActor()) {
+    actors.RemoveControlActorAbnormalEffects();
+    actors.ClearControlActorValidationCapsule();
+  }
   StopTimers();
   UILoadingScreen* screen = param.isFadeOut ? UILoadingScreen::Find() : nullptr;
   if (screen == nullptr) {

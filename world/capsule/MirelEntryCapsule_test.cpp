@@ -86,6 +86,18 @@ TEST_F(MirelEntryCapsuleTest, ATeleportWaitsForThePlaySceneThenAsksForTheCapsule
   EXPECT_EQ(MirelEntryCapsule::Instance()->CapsulePKType(), PKType::Peace);
 }
 
+TEST_F(MirelEntryCapsuleTest, AnEntryFreesThePlayerOfItsAbnormalEffectsAndUnsettlesItsCapsule) {
+  RecordingActors actors;
+  ScopedFace<ActorsFace> provided(&actors);
+  actors.controlActorId = 1001;
+  actors.spawned[1001].info.curCUID = "cap1";
+  actors.validationCapsule = true;
+  world.SetMustHasCapsules({"cap1", "cap2"});
+  world.Excute(Teleport("cap2"));
+  EXPECT_EQ(actors.Count("RemoveControlActorAbnormalEffects"), 1);
+  EXPECT_FALSE(actors.validationCapsule);
+}
+
 TEST_F(MirelEntryCapsuleTest, ATeleportPlaysThePlayersDepartureEffectPastTheEffectCap) {
   RecordingActors actors;
   ScopedFace<ActorsFace> provided(&actors);

@@ -253,6 +253,16 @@ void MirelPortalIdentifier::WalkInSameCapsule() {
   input.HideMoveCursor();
 }
 
+namespace {
+
+// After a local move the player's capsule is found again from where it stands.
+void SetupPlayersCapsuleFromPosition() {
+  ActorsFace& actors = ActorsFace::Get();
+  if (actors.HasControlActor()) actors.SetupCurrentCapsuleFromPosition(actors.ControlActorId());
+}
+
+}  // namespace
+
 void MirelPortalIdentifier::JumpToCapsule() {
   MirelEntryCapsule* entry = MirelEntryCapsule::Instance();
   if (destCapsuleUid.empty() || entry == nullptr) return;
@@ -263,7 +273,10 @@ void MirelPortalIdentifier::JumpToCapsule() {
   MirelEntryCapsuleParam param;
   param.capsuleID = destCapsuleUid;
   param.type = MirelCapsuleEntryType::PortalToPortal;
-  param.onFinish = [](bool) { ClientCoreFace::Get().FinishLoadingScreen(); };
+  param.onFinish = [](bool) {
+    SetupPlayersCapsuleFromPosition();
+    ClientCoreFace::Get().FinishLoadingScreen();
+  };
   entry->Excute(std::move(param));
 }
 
@@ -279,7 +292,7 @@ void MirelPortalIdentifier::WalkThroughGate() {
   ActorsFace& actors = ActorsFace::Get();
   if (actors.HasControlActor()) {
     actors.DoJumpPortal(actors.ControlActorId(), engine::Ref<engine::Component>(destPortal), engine::Vector3(),
-                        [](bool, const std::string&) {});
+                        [](bool, const std::string&) { SetupPlayersCapsuleFromPosition(); });
   }
 }
 

@@ -176,8 +176,12 @@ TEST_F(MirelPortalTest, AGateWalkNeedsTheLoadedDestinationPortal) {
   ident->destCapsuleUid = "cap2";
   ident->destPortalIndex = PORTAL01_1;
   ident->DoPortal();
-  EXPECT_EQ(services.actors.jumpCompletions.size(), 1u);
+  ASSERT_EQ(services.actors.jumpCompletions.size(), 1u);
   EXPECT_EQ(Enters().size(), 1u);
+  // Its arrival finds the player's capsule again from where it stands.
+  EXPECT_FALSE(services.actors.Has("SetupCurrentCapsuleFromPosition(1001)"));
+  services.actors.jumpCompletions[0](true, "");
+  EXPECT_TRUE(services.actors.Has("SetupCurrentCapsuleFromPosition(1001)"));
 }
 
 // A same-capsule portal walks the player to its other portal as a tap on

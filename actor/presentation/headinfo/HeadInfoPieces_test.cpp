@@ -10,6 +10,8 @@
 #include "actor/presentation/headinfo/UIActorHeadInfoIcon.h"
 #include "actor/presentation/headinfo/UIActorHeadNickname.h"
 #include "actor/presentation/headinfo/UIActorHeadPrivateShop.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider.h"
 #include "actor/presentation/headinfo/testing/HeadInfoTestBed.h"
 #include "core/MirelClock.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -193,6 +195,11 @@ TEST_F(HeadInfoPoolTest, TheDisplayOptionsHideNicknameAndShopSignAlsoOnPiecesMad
 
 class HeadPiecesTest : public HeadInfoTestBed {
  protected:
+  // The project's sprite layer, as the client defines it at start.
+  void SetUp() override {
+    HeadInfoTestBed::SetUp();
+    engine::Layers::SetLayerName(12, "2DSprite");
+  }
   // Moves the client clock on and runs the timers.
   void Tick(double seconds) {
     core.realtime += static_cast<float>(seconds);
@@ -242,6 +249,32 @@ TEST_F(HeadPiecesTest, PressesCloserThanTheTermCountOnceAndANoRescueButtonOnlySa
   groggy->Clear();
   EXPECT_EQ(groggy->TargetActor(), nullptr);
   EXPECT_FALSE(MirelTimerEvent::IsPlaying(groggy->TimerKey()));
+}
+
+// The rescue button and the shop sign are sprites a tap's sprite pick finds
+// on the layer "2DSprite"; a tutorial finds the button by the actor's key.
+TEST_F(HeadPiecesTest, TheRescueButtonAndTheShopSignAnswerTheSpritePickAndATutorialFindsTheButton) {
+  MirelActor* monster = SpawnOther(7, actortest::kMonsterKey, actortest::kMonsterType);
+  UIActorHeadGroggy* groggy = Pool::Pop<UIActorHeadGroggy>();
+  UIActorHeadPrivateShop* sign = Pool::Pop<UIActorHeadPrivateShop>();
+  ASSERT_TRUE(groggy && sign && monster);
+  groggy->sceneObject()->SetActive(true);  // as the plate shows them
+  sign->sceneObject()->SetActive(true);
+  std::vector<engine::SceneObject*> touchable{groggy->RescueSprite()->sceneObject()};
+  for (const auto& sprite : sign->SpriteRenders()) touchable.push_back(sprite.Get()->sceneObject());
+  for (engine::SceneObject* object : touchable) {
+    EXPECT_EQ(object->layer(), 12) << object->name();
+    EXPECT_NE(object->GetComponent<engine::BoxCollider>(), nullptr) << object->name();
+  }
+  EXPECT_EQ(touchable[0]->GetComponentInParent<Mirel::ISpriteRendererTouchEvent>(true),
+            static_cast<Mirel::ISpriteRendererTouchEvent*>(groggy));
+  EXPECT_EQ(touchable[1]->GetComponentInParent<Mirel::ISpriteRendererTouchEvent>(true),
+            static_cast<Mirel::ISpriteRendererTouchEvent*>(sign));
+  EXPECT_EQ(groggy->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, ""), TutorialDynamicValue(-1));
+  groggy->PlayDeathGauge(monster, 0.0f, 10.0f, RescueBtnType::RESCUE);
+  EXPECT_EQ(groggy->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, ""),
+            TutorialDynamicValue(actortest::kMonsterKey));
+  EXPECT_EQ(groggy->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, ""), TutorialDynamicValue(-1));
 }
 
 TEST_F(HeadPiecesTest, TheShopSignOrdersItsSpritesUnderItsEscapedText) {

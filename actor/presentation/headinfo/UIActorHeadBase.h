@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 
 namespace engine {
+class SceneObject;
 class Transform;
 }
 
@@ -12,4 +13,10 @@ class UIActorHeadBase : public engine::Behaviour {
  public:
   // None detaches the piece.
   void SetParent(engine::Transform* parent);
+
+ protected:
+  // Puts the object on the layer "2DSprite" with a box over it, so that a
+  // tap's sprite pick finds the piece that owns it. Copies of a piece do not
+  // keep their layer, so each piece does this whenever it is shown.
+  static void MakeTouchable(engine::SceneObject& sprite);
 };

@@ -3,6 +3,7 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelControlActor.h"
 #include "actor/presentation/headinfo/RescueBtnType.h"
+#include "data/rows/GameActorData.h"
 #include "core/MirelClock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -94,12 +95,21 @@ void UIActorHeadGroggy::OnTouchUp(bool isSuccess) {
   _touchStartupTime = now;
 }
 
+TutorialDynamicValue UIActorHeadGroggy::GetTutorialDynamicItemValue(int valueType, const std::string& /*tagId*/) {
+  if (valueType != ITutorialDynamicItem::kKeyInt) return -1;
+  const MirelActor* target = _targetActor.Get();
+  return target && target->ActorData() ? target->ActorData()->key : -1;
+}
+
 void UIActorHeadGroggy::Clear() {
   if (engine::MeshRenderer* ring = _deathGauge.Get()) ring->SetPropertyBlock(engine::MaterialPropertyBlock());
   MirelTimerEvent::Stop(_deathBtnTimerHash, false);
   _targetActor = nullptr;
 }
 
-void UIActorHeadGroggy::OnEnable() { SetButtonAlpha(1.0f); }
+void UIActorHeadGroggy::OnEnable() {
+  if (engine::SpriteRenderer* button = _resueSprite.Get()) MakeTouchable(*button->sceneObject());
+  SetButtonAlpha(1.0f);
+}
 
 void UIActorHeadGroggy::OnDestroy() { MirelTimerEvent::Stop(_deathBtnTimerHash, false); }

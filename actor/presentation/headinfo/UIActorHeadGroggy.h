@@ -4,6 +4,8 @@
 
 #include "actor/presentation/headinfo/UIActorHeadBase.h"
 #include "engine/core/Ref.h"
+#include "services/ISpriteRendererTouchEvent.h"
+#include "services/ITutorialDynamicItem.h"
 
 class MirelActor;
 namespace engine {
@@ -17,7 +19,9 @@ class SpriteRenderer;
 // button, its caption and the time-out sprite. The countdown runs on the
 // frame timer service under the piece's own key; a touch on the button
 // rescues the groggy actor, or says that no rescue is possible.
-class UIActorHeadGroggy : public UIActorHeadBase {
+class UIActorHeadGroggy : public UIActorHeadBase,
+                          public Mirel::ISpriteRendererTouchEvent,
+                          public ITutorialDynamicItem {
  public:
   static constexpr const char* kFracProperty = "_Frac";
   static constexpr const char* kMyRescueText = "UI_Roguelike_rescue_request";
@@ -36,8 +40,10 @@ class UIActorHeadGroggy : public UIActorHeadBase {
   void SetDeathGauge(float value);
   void SetButtonTitle(const std::string& value);
   void SetLayerOrder(int order);
-  void OnTouchDown();
-  void OnTouchUp(bool isSuccess);
+  void OnTouchDown() override;
+  void OnTouchUp(bool isSuccess) override;
+  // A tutorial finds the rescue button by the groggy actor's row key.
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tagId) override;
   void Clear();
 
   MirelActor* TargetActor() const { return _targetActor.Get(); }

@@ -24,6 +24,12 @@ void UIActorHeadPrivateShop::BuildTemplate(engine::SceneObject& root) {
   sign->_descTextRenderer = text->AddComponent<engine::MeshRenderer>();
 }
 
+void UIActorHeadPrivateShop::OnEnable() {
+  for (const engine::Ref<engine::SpriteRenderer>& sprite : _spriteRenders) {
+    if (engine::SpriteRenderer* renderer = sprite.Get()) MakeTouchable(*renderer->sceneObject());
+  }
+}
+
 void UIActorHeadPrivateShop::SetHasActor(MirelActor* actor) { _actor = actor; }
 
 MirelActor* UIActorHeadPrivateShop::HasActor() const { return _actor.Get(); }

@@ -5,6 +5,7 @@
 
 #include "actor/presentation/headinfo/UIActorHeadBase.h"
 #include "engine/core/Ref.h"
+#include "services/ISpriteRendererTouchEvent.h"
 
 class MirelActor;
 namespace engine {
@@ -16,7 +17,7 @@ class SpriteRenderer;
 
 // The sign over a player's private shop: its sprites and its text. A
 // touch on another player's sign walks the local player to the shop.
-class UIActorHeadPrivateShop : public UIActorHeadBase {
+class UIActorHeadPrivateShop : public UIActorHeadBase, public Mirel::ISpriteRendererTouchEvent {
  public:
   static constexpr int kSpriteCount = 2;
 
@@ -29,11 +30,14 @@ class UIActorHeadPrivateShop : public UIActorHeadBase {
   const std::string& DescritionText() const;
   // The sprites draw at `order`, the text over them at `order + 1`.
   void SetLayerOrder(int order);
-  void OnTouchDown() {}
-  void OnTouchUp(bool isSuccess);
+  void OnTouchDown() override {}
+  void OnTouchUp(bool isSuccess) override;
 
   const std::vector<engine::Ref<engine::SpriteRenderer>>& SpriteRenders() const { return _spriteRenders; }
   engine::MeshRenderer* TextRenderer() const { return _descTextRenderer.Get(); }
+
+ protected:
+  void OnEnable() override;
 
  private:
   engine::Ref<engine::RichTextLabel> _descRichText;

@@ -129,7 +129,7 @@ class MirelModelLooks final : public engine::Behaviour {
   engine::Ref<MirelModelAssets> _model;
   std::unique_ptr<MirelActorLookEffect> _lookEffect;
   MirelModelRagdoll _ragdoll;
-  engine::Color _curTwincleColor{0.0f, 0.0f, 0.0f, 0.0f};
+  engine::Color _curTwincleColor{1.0f, 1.0f, 1.0f, 1.0f};
   float _twincleValue = 0.0f;
   int _twincleType = TwincleType::Damage;
   bool _isOnEndClearTwincle = false;

@@ -105,7 +105,14 @@ void UISkillSetIcon::SetActiveIcon(int activeState) {
 
 void UISkillSetIcon::SetIcon(const std::string& loadPath) {
   engine::Image* image = iconImage.Get();
-  if (!image || loadPath == iconPath_) return;
+  if (!image) return;
+  if (!iconPath_.empty() && loadPath == iconPath_) {
+    image->SetEnabled(true);
+    return;
+  }
+  // A pooled icon shows nothing of its former skill while the new one loads.
+  image->SetEnabled(false);
+  if (loadPath.empty()) return;
   iconPath_ = loadPath;
   engine::Ref<UISkillSetIcon> self(this);
   AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), loadPath, [self, loadPath](engine::Sprite* sprite) {
@@ -114,6 +121,7 @@ void UISkillSetIcon::SetIcon(const std::string& loadPath) {
     icon->ReleaseSprite();
     icon->sprite_ = sprite;
     icon->iconImage->SetSprite(sprite);
+    icon->iconImage->SetEnabled(true);
   });
 }
 

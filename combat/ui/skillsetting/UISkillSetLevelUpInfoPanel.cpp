@@ -10,6 +10,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/MirelUtil.h"
 #include "util/ResourcePathExtensions.h"
 
 UISkillSetLevelUpInfoPanel* UISkillSetLevelUpInfoPanel::Build(engine::Transform* parent) {
@@ -70,7 +71,9 @@ void UISkillSetLevelUpInfoPanel::Show(UISkillSetListItemContext& item, const std
   UiParts::Show(_root.Get(), curLevel != nextLevel || cpSelected);
   const bool marked = item.IsSkillLevelUped ||
                       (cpSelected && item.CPItemDatas[static_cast<std::size_t>(item.CurSelectedCPIndex - 1)].IsLevelUped);
-  if (marked) UiParts::Show(_effectLvUp.Get(), true);
+  if (engine::SceneObject* effect = marked ? _effectLvUp.Get() : nullptr) {
+    MirelUtil::ShowParticlePlay(effect->transform(), 0.0f, false);
+  }
 }
 
 void UISkillSetLevelUpInfoPanel::Hide() { UiParts::Show(sceneObject(), false); }

@@ -286,6 +286,24 @@ TEST_F(UISkillSetTreeTest, AnIconsStateSetsItsMarksAlphaAndLookAndATurnOffHidesI
   EXPECT_FALSE(icon->red_dot->activeSelf()) << "turning the icon off hides its red dot";
 }
 
+TEST_F(UISkillSetTreeTest, AReusedIconShowsNothingOfItsFormerSkillUntilTheNewSpriteArrives) {
+  engine::SceneObject* root = engine::SceneObject::Create("icons");
+  UISkillSetIcon* icon = UISkillSetIcon::Build(root->transform(), "Icon");
+  icon->SetIcon("Skill/slash.png");
+  assets.CompleteAll();
+  EXPECT_TRUE(icon->iconImage->enabled());
+  icon->SetIcon("Skill/guard.png");
+  EXPECT_FALSE(icon->iconImage->enabled()) << "the old sprite is not shown for the new skill";
+  assets.CompleteAll();
+  EXPECT_TRUE(icon->iconImage->enabled());
+  icon->SetIcon("Skill/guard.png");  // the same path shows at once
+  EXPECT_TRUE(icon->iconImage->enabled());
+  EXPECT_TRUE(assets.pending.empty());
+  icon->SetIcon("");  // no icon: nothing shows and nothing loads
+  EXPECT_FALSE(icon->iconImage->enabled());
+  EXPECT_TRUE(assets.pending.empty());
+}
+
 TEST_F(UISkillSetTreeTest, AnIconAnswersATutorialItsSkillKey) {
   engine::SceneObject* root = engine::SceneObject::Create("icons");
   UISkillSetIcon* icon = UISkillSetIcon::Build(root->transform(), "Icon");
