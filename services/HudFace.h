@@ -253,6 +253,9 @@ class HudFace {
   virtual void ShowExpSystemHud(bool show) = 0;
   virtual void UpdateHudMenuSubLayer() = 0;
   virtual void RefreshHudMenuButton() = 0;
+  // UIHUDMenu.NoticeUpdate(null): the open HUD menu redraws its red dots
+  // (the skill setting panel's hide, after skill notices were seen).
+  virtual void RefreshHudMenuNotice() = 0;
   virtual void ChangeHudMenuPrologue(bool value) = 0;
   // UIHUDMenu.SetContentsMessage of the last opened HUD menu: the bubble
   // text of a contents button (ContentsButtonType) shown or hidden;
@@ -450,6 +453,14 @@ class HudFace {
   virtual void SetSelectActorInfoEnableCanvas(bool value) = 0;
   // ActorID: the instance id of the actor or party member shown, -1 for none.
   virtual std::int64_t SelectActorInfoActorID() = 0;
+  // ShowShieldGauge / HideShieldGauge and ShowSkillCancelGauge /
+  // HideSkillCancelGauge, only while the panel shows the actor `actorId`:
+  // the head-info plate forwards its gauges' changes.
+  virtual void ShowSelectActorShieldGauge(std::int64_t actorId, float value) = 0;
+  virtual void HideSelectActorShieldGauge(std::int64_t actorId) = 0;
+  virtual void ShowSelectActorSkillCancelGauge(std::int64_t actorId, std::int64_t cur, std::int64_t max, float value,
+                                               float startTime, float totalRemainTime) = 0;
+  virtual void HideSelectActorSkillCancelGauge(std::int64_t actorId) = 0;
   // Enable: while false the panel shows nothing (the capsule entry's end
   // sets it again).
   virtual void SetSelectActorInfoEnable(bool value) = 0;

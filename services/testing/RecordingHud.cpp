@@ -169,6 +169,18 @@ void RecordingHud::ShowExpSystemHud(bool show) { Note("ShowExpSystemHud", show);
 
 void RecordingHud::UpdateHudMenuSubLayer() { Note("UpdateHudMenuSubLayer"); }
 
+void RecordingHud::ShowSelectActorShieldGauge(std::int64_t actorId, float value) {
+  Note("ShowSelectActorShieldGauge", actorId, value);
+}
+void RecordingHud::HideSelectActorShieldGauge(std::int64_t actorId) { Note("HideSelectActorShieldGauge", actorId); }
+void RecordingHud::ShowSelectActorSkillCancelGauge(std::int64_t actorId, std::int64_t cur, std::int64_t max, float value,
+                                                   float startTime, float totalRemainTime) {
+  Note("ShowSelectActorSkillCancelGauge", actorId, cur, max, value, startTime, totalRemainTime);
+}
+void RecordingHud::HideSelectActorSkillCancelGauge(std::int64_t actorId) {
+  Note("HideSelectActorSkillCancelGauge", actorId);
+}
+void RecordingHud::RefreshHudMenuNotice() { Note("RefreshHudMenuNotice"); }
 void RecordingHud::RefreshHudMenuButton() { Note("RefreshHudMenuButton"); }
 void RecordingHud::PlayHudMenuAnimation(bool open) { Note("PlayHudMenuAnimation", open); }
 void RecordingHud::PlayCharacterInformationEdge(bool open) { Note("PlayCharacterInformationEdge", open); }

@@ -129,6 +129,12 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void ShowExpSystemHud(bool show) override;
   void UpdateHudMenuSubLayer() override;
   void RefreshHudMenuButton() override;
+  void RefreshHudMenuNotice() override;
+  void ShowSelectActorShieldGauge(std::int64_t actorId, float value) override;
+  void HideSelectActorShieldGauge(std::int64_t actorId) override;
+  void ShowSelectActorSkillCancelGauge(std::int64_t actorId, std::int64_t cur, std::int64_t max, float value,
+                                       float startTime, float totalRemainTime) override;
+  void HideSelectActorSkillCancelGauge(std::int64_t actorId) override;
   void SetHudMenuContentsMessage(int contentsButtonType, bool show, const std::string& message) override;
   void PlayHudMenuAnimation(bool open) override;
   void PlayCharacterInformationEdge(bool open) override;

@@ -246,6 +246,35 @@ std::int64_t MirelHud::SelectActorInfoActorID() {
   return MirelSelectActorInfo::IsDefault() ? MirelSelectActorInfo::getDefault()->ActorID() : -1;
 }
 
+namespace {
+
+// The target panel while it shows the actor; none otherwise.
+MirelSelectActorInfo* ShowingActor(std::int64_t actorId) {
+  if (!MirelSelectActorInfo::IsDefault()) return nullptr;
+  MirelSelectActorInfo* info = MirelSelectActorInfo::getDefault();
+  return info->IsShow() && info->ActorID() == actorId ? info : nullptr;
+}
+
+}  // namespace
+
+void MirelHud::ShowSelectActorShieldGauge(std::int64_t actorId, float value) {
+  if (MirelSelectActorInfo* info = ShowingActor(actorId)) info->ShowShieldGauge(value);
+}
+
+void MirelHud::HideSelectActorShieldGauge(std::int64_t actorId) {
+  if (MirelSelectActorInfo* info = ShowingActor(actorId)) info->HideShieldGauge();
+}
+
+void MirelHud::ShowSelectActorSkillCancelGauge(std::int64_t actorId, std::int64_t cur, std::int64_t max, float value,
+                                               float startTime, float totalRemainTime) {
+  if (MirelSelectActorInfo* info = ShowingActor(actorId))
+    info->ShowSkillCancelGauge(cur, max, value, startTime, totalRemainTime);
+}
+
+void MirelHud::HideSelectActorSkillCancelGauge(std::int64_t actorId) {
+  if (MirelSelectActorInfo* info = ShowingActor(actorId)) info->HideSkillCancelGauge();
+}
+
 void MirelHud::SetSelectActorInfoEnable(bool value) { MirelSelectActorInfo::getDefault()->SetEnable(value); }
 
 void MirelHud::CheckDPadChangeToCurrentTarget() {
@@ -458,6 +487,7 @@ void MirelHud::ShowExpSystemHud(bool show) { field_.ShowExpSystemHud(show); }
 void MirelHud::UpdateHudMenuSubLayer() { menu_->UpdateHudMenuSubLayer(); }
 
 void MirelHud::RefreshHudMenuButton() { menu_->RefreshHudMenuButton(); }
+void MirelHud::RefreshHudMenuNotice() { menu_->RefreshHudMenuNotice(); }
 void MirelHud::SetHudMenuContentsMessage(int contentsButtonType, bool show, const std::string& message) {
   menu_->SetContentsMessage(contentsButtonType, show, message);
 }

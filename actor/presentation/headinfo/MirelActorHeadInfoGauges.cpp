@@ -131,6 +131,10 @@ void MirelActorHeadInfo::ShowSkillCancelHPSlider(std::int64_t curHP, std::int64_
   const float b = static_cast<float>(curHP) / 1000.0f;
   gauge->SetCancelGaugeValue(1.0f - (a - b) / a);
   _skillCancelTotalTime = a;
+  // The target panel follows the gauge of the actor it shows.
+  if (MirelActor* actor = Actor())
+    HudFace::Get().ShowSelectActorSkillCancelGauge(actor->InstanceID(), curHP, maxHP, gauge->CancelGaugeValue(),
+                                                   maxRemainTime - remainTime, maxRemainTime);
 }
 
 void MirelActorHeadInfo::HideSkillCancelHPSlider() {
@@ -141,17 +145,20 @@ void MirelActorHeadInfo::HideSkillCancelHPSlider() {
   gauge->SetCancelRemainTime(0.0f);
   gauge->SetCancelMaxRemainTime(0.0f);
   gauge->SetCancelGaugeValue(-1.0f);
+  if (MirelActor* actor = Actor()) HudFace::Get().HideSelectActorSkillCancelGauge(actor->InstanceID());
 }
 
 void MirelActorHeadInfo::ShowShieldSlider(float curTime, float totalTime) {
   if (!HasNpcTypeFlag(&GameNpcTypeFields::hpGaugeOn) || totalTime <= 0.0f) return;
   const float value = 1.0f - (totalTime - curTime) / totalTime;
   if (UIActorHeadGauge* gauge = Gauge()) gauge->SetSheildGaugeValue(value);
+  if (MirelActor* actor = Actor()) HudFace::Get().ShowSelectActorShieldGauge(actor->InstanceID(), value);
 }
 
 void MirelActorHeadInfo::StopShieldSlider() {
   if (!HasNpcTypeFlag(&GameNpcTypeFields::hpGaugeOn)) return;
   if (UIActorHeadGauge* gauge = _headInfoAsset.HeadGauge().Get().Get()) gauge->SetSheildGaugeValue(-1.0f);
+  if (MirelActor* actor = Actor()) HudFace::Get().HideSelectActorShieldGauge(actor->InstanceID());
 }
 
 float MirelActorHeadInfo::SkillCancelSliderValue() const {

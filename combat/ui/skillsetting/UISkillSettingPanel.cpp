@@ -91,6 +91,8 @@ void UISkillSettingPanel::OnHide(ShowUIContentsParam*) {
   selected_ = nullptr;
   sceneObject()->SetActive(false);
   MirelNetworkFieldServer::UIInteractionPushFromSkill(1, 1);
+  // The skill notices seen here change the HUD menu's red dots.
+  HudFace::Get().RefreshHudMenuNotice();
 }
 
 void UISkillSettingPanel::On_sc_skill_list_res(AGENTTYPE, std::int64_t, const KVNF::sc_skill_list_res& res) {

@@ -183,9 +183,11 @@ TEST_F(UISkillSettingPanelTest, TheBowTabShowsTheBowSkillsAndHidingTellsTheServe
   EXPECT_EQ(panel->Context().WeaponType(), kBow);
   ASSERT_EQ(panel->uiSkillSetTreeViewPanel->ActiveItems().size(), 1u);
   EXPECT_EQ(panel->Selected()->SkillKey, kShot);
+  EXPECT_EQ(hud.Count("RefreshHudMenuNotice"), 0);
   UIContentsTopbar::PopContent<UISkillSettingPanel>();
   frames.Step(3);
   EXPECT_FALSE(panel->IsShow());
+  EXPECT_EQ(hud.Count("RefreshHudMenuNotice"), 1) << "the HUD menu redraws its red dots";
   const auto pushes = connector.SentOf<KVNF::cs_ui_interaction_push>();
   ASSERT_EQ(pushes.size(), 2u);
   EXPECT_EQ(pushes[1]->event_type(), 1);

@@ -274,6 +274,10 @@ void MirelHudMenu::UpdateHudMenuSubLayer() {
   if (UI::HUD::Menu::UIHUDMenu* menu = UI::HUD::Menu::UIHUDMenu::Get()) menu->UpdateSubLayer();
 }
 
+void MirelHudMenu::RefreshHudMenuNotice() {
+  if (UI::HUD::Menu::UIHUDMenu* menu = UI::HUD::Menu::UIHUDMenu::Get()) menu->NoticeUpdate(nullptr);
+}
+
 void MirelHudMenu::RefreshHudMenuButton() {
   if (UI::HUD::Menu::UIHUDMenu* menu = UI::HUD::Menu::UIHUDMenu::Get()) menu->RefreshButton();
 }

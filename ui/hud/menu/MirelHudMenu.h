@@ -70,6 +70,7 @@ class MirelHudMenu {
   void SetHudQuickMenuActive(bool active);
   void UpdateHudMenuSubLayer();
   void RefreshHudMenuButton();
+  void RefreshHudMenuNotice();
   void SetContentsMessage(int contentsButtonType, bool show, const std::string& message);
   void PlayHudMenuAnimation(bool open);
   void PlayCharacterInformationEdge(bool open);

@@ -205,6 +205,23 @@ TEST_F(MirelSelectActorInfoTest, TheShieldGaugeShowsOnlyForAValueAndHidesWithThe
   EXPECT_FALSE(view->sceneObject()->activeSelf());
 }
 
+// The head-info plate's gauge changes reach the panel through the HUD, for
+// the actor it shows only.
+TEST_F(MirelSelectActorInfoTest, TheShownActorsLaterShieldAndCancelGaugesReachThePanel) {
+  Info().Show(wolf);
+  ASSERT_FALSE(View()->_shieldEffect->activeSelf());
+  hud.ShowSelectActorShieldGauge(other->InstanceID(), 0.5f);
+  EXPECT_FALSE(View()->_shieldEffect->activeSelf()) << "another actor's shield";
+  hud.ShowSelectActorShieldGauge(wolf->InstanceID(), 0.5f);
+  EXPECT_TRUE(View()->_shieldEffect->activeSelf());
+  hud.HideSelectActorShieldGauge(wolf->InstanceID());
+  EXPECT_FALSE(View()->_shieldEffect->activeSelf());
+  hud.ShowSelectActorSkillCancelGauge(wolf->InstanceID(), 50, 100, 0.5f, 0.0f, 5.0f);
+  EXPECT_TRUE(View()->_skillCancelGauge->sceneObject()->activeSelf());
+  hud.HideSelectActorSkillCancelGauge(wolf->InstanceID());
+  EXPECT_FALSE(View()->_skillCancelGauge->sceneObject()->activeSelf());
+}
+
 struct Refusal {
   const char* name;
   int npcType;
