@@ -53,6 +53,9 @@ void MirelControlActor::OnLocalPlayerPlaced() {
   ShowTendencyOnPortrait();
   ChatFace::Get().UpdateControlActorInfo();
   HudFace::Get().InitMinimapNavigation();
+  // Entered another server map unit: entries closed for a while come back.
+  if (MirelEnterPacketContext* entry = MirelEnterPacketContext::getDefault(); entry && entry->IsChangedSUID())
+    HudFace::Get().CheckIntegratedAlarmReOpen();
 }
 
 // A teleport into the clear-report tower writes its clear key; a field

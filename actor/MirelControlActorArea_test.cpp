@@ -80,6 +80,7 @@ TEST_F(ControlActorAreaTest, TheSpawnTakesTowerFloorStageAndCameraOfTheCapsule) 
   // The HUD pieces that show the player hear of it; the world map, once its model is in.
   EXPECT_TRUE(chat.Has("UpdateControlActorInfo()"));
   EXPECT_TRUE(hud.Has("InitMinimapNavigation()"));
+  EXPECT_EQ(hud.Count("CheckIntegratedAlarmReOpen"), 1) << "a new server map unit sweeps the action center";
   EXPECT_TRUE(hud.Has("SetCharacterTendencyState(0)"));
   Frame(2);
   EXPECT_TRUE(worldMap.Has("SetControlActorTowerStageData(101,5)"));

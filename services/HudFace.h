@@ -552,6 +552,9 @@ class HudFace {
   // open minimap's compass marks the portals of the local player's capsule
   // anew and names the current stage (nothing while it is closed).
   virtual void InitMinimapNavigation() = 0;
+  // MirelIntegratedAlarm.CheckReOpen: after an entry into another server map
+  // unit, the action-center entries closed for a while come back.
+  virtual void CheckIntegratedAlarmReOpen() = 0;
 
   // ---- the local player's capsule ----
   // UIHUDQuestAndParty.SetEnterBossRoom of the open block: in a boss room

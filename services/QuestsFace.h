@@ -305,6 +305,10 @@ class QuestsFace {
   // StopListenQuestRefresh with the answer.
   virtual std::uint64_t ListenQuestRefresh(std::function<void()> listener) = 0;
   virtual void StopListenQuestRefresh(std::uint64_t listenId) = 0;
+  // QuestManager.onUpdateQuests: `listener` runs each time the quest store
+  // reports updated quests, until StopListenUpdateQuests with the answer.
+  virtual std::uint64_t ListenUpdateQuests(std::function<void()> listener) = 0;
+  virtual void StopListenUpdateQuests(std::uint64_t listenId) = 0;
   // QuestManager.SendQuestTabListReq(context, questIds, callback, no
   // expansions): asks the field server for the records of the named quests
   // (with the busy indicator); the answer of that context goes to

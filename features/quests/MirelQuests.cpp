@@ -477,6 +477,19 @@ std::uint64_t MirelQuests::ListenQuestRefresh(std::function<void()> listener) {
   return nextRefreshListen_;
 }
 
+std::uint64_t MirelQuests::ListenUpdateQuests(std::function<void()> listener) {
+  if (!listener) return 0;
+  updateListens_[++nextRefreshListen_] = manager_.onUpdateQuests.Add(std::move(listener));
+  return nextRefreshListen_;
+}
+
+void MirelQuests::StopListenUpdateQuests(std::uint64_t listenId) {
+  const auto it = updateListens_.find(listenId);
+  if (it == updateListens_.end()) return;
+  manager_.onUpdateQuests.Remove(it->second);
+  updateListens_.erase(it);
+}
+
 void MirelQuests::StopListenQuestRefresh(std::uint64_t listenId) {
   const auto it = refreshListens_.find(listenId);
   if (it == refreshListens_.end()) return;

@@ -126,6 +126,8 @@ class MirelQuests final : public QuestsFace {
   void SetQuestInfoRow(engine::SceneObject& cell, const std::string& questId, int subTabStatus) override;
   std::uint64_t ListenQuestRefresh(std::function<void()> listener) override;
   void StopListenQuestRefresh(std::uint64_t listenId) override;
+  std::uint64_t ListenUpdateQuests(std::function<void()> listener) override;
+  void StopListenUpdateQuests(std::uint64_t listenId) override;
 
  private:
   void WireHooks();
@@ -139,6 +141,7 @@ class MirelQuests final : public QuestsFace {
   // The refresh listeners: their reward-answer and update-push subscriptions.
   std::map<std::uint64_t, std::pair<engine::EventToken, engine::EventToken>> refreshListens_;
   std::uint64_t nextRefreshListen_ = 0;
+  std::map<std::uint64_t, engine::EventToken> updateListens_;
   QuestMarks marks_{manager_};
   QuestAutoQuest autoQuest_{manager_};
   QuestDirecting directing_{manager_};

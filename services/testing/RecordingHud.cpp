@@ -466,6 +466,7 @@ void RecordingHud::OpenFloorInformationField(int floor) { Note("OpenFloorInforma
 void RecordingHud::OpenFloorInformationDungeon() { Note("OpenFloorInformationDungeon"); }
 
 void RecordingHud::InitMinimapNavigation() { Note("InitMinimapNavigation"); }
+void RecordingHud::CheckIntegratedAlarmReOpen() { Note("CheckIntegratedAlarmReOpen"); }
 
 void RecordingHud::SetEnterBossRoom(bool isEnter) { Note("SetEnterBossRoom", isEnter); }
 

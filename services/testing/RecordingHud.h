@@ -298,6 +298,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void OpenFloorInformationField(int floor) override;
   void OpenFloorInformationDungeon() override;
   void InitMinimapNavigation() override;
+  void CheckIntegratedAlarmReOpen() override;
 
   void SetEnterBossRoom(bool isEnter) override;
   void ShowMinimapNpcTarget(bool show) override;

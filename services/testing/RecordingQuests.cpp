@@ -190,6 +190,20 @@ std::uint64_t RecordingQuests::ListenQuestRefresh(std::function<void()> listener
 
 void RecordingQuests::StopListenQuestRefresh(std::uint64_t listenId) { refreshListeners.erase(listenId); }
 
+std::uint64_t RecordingQuests::ListenUpdateQuests(std::function<void()> listener) {
+  if (!listener) return 0;
+  static std::uint64_t next = 0;
+  updateListeners[++next] = std::move(listener);
+  return next;
+}
+
+void RecordingQuests::StopListenUpdateQuests(std::uint64_t listenId) { updateListeners.erase(listenId); }
+
+void RecordingQuests::RaiseUpdateQuests() {
+  const auto listeners = updateListeners;
+  for (const auto& [listenId, listener] : listeners) listener();
+}
+
 void RecordingQuests::RefreshQuests() {
   const auto listeners = refreshListeners;
   for (const auto& [listenId, listener] : listeners) listener();

@@ -103,6 +103,11 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   void SetQuestInfoRow(engine::SceneObject& cell, const std::string& questId, int subTabStatus) override;
   std::uint64_t ListenQuestRefresh(std::function<void()> listener) override;
   void StopListenQuestRefresh(std::uint64_t listenId) override;
+  // The update listeners, which RaiseUpdateQuests runs.
+  std::uint64_t ListenUpdateQuests(std::function<void()> listener) override;
+  void StopListenUpdateQuests(std::uint64_t listenId) override;
+  void RaiseUpdateQuests();
+  std::map<std::uint64_t, std::function<void()>> updateListeners;
   void RefreshQuests();
   std::map<const engine::SceneObject*, int> rewardCells;
 

@@ -676,6 +676,7 @@ void MirelHud::OpenFloorInformationField(int floor) { menu_->OpenFloorInformatio
 void MirelHud::OpenFloorInformationDungeon() { menu_->OpenFloorInformationDungeon(); }
 
 void MirelHud::InitMinimapNavigation() { field_.InitMinimapNavigation(); }
+void MirelHud::CheckIntegratedAlarmReOpen() { notice_->CheckIntegratedAlarmReOpen(); }
 
 void MirelHud::SetEnterBossRoom(bool isEnter) { menu_->SetEnterBossRoom(isEnter); }
 

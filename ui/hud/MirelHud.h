@@ -246,6 +246,7 @@ class MirelHud final : public HudFace {
   void OpenFloorInformationField(int floor) override;
   void OpenFloorInformationDungeon() override;
   void InitMinimapNavigation() override;
+  void CheckIntegratedAlarmReOpen() override;
 
   // ---- the local player's capsule ----
   void SetEnterBossRoom(bool isEnter) override;

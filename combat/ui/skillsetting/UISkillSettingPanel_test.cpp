@@ -191,6 +191,7 @@ TEST_F(UISkillSettingPanelTest, TheBowTabShowsTheBowSkillsAndHidingTellsTheServe
   EXPECT_EQ(panel->Context().WeaponType(), kBow);
   ASSERT_EQ(panel->uiSkillSetTreeViewPanel->ActiveItems().size(), 1u);
   EXPECT_EQ(panel->Selected()->SkillKey, kShot);
+  EXPECT_EQ(hud.Count("RefreshHudMenuNotices"), 0);
   UIContentsTopbar::PopContent<UISkillSettingPanel>();
   frames.Step(3);
   EXPECT_FALSE(panel->IsShow());

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RectTransform.h"
@@ -54,6 +55,7 @@ void UIQuestRewardPanel::BuildTemplate(engine::SceneObject& root) {
   view->_subTitleBack = UiParts::Rect(at, "SubTitleBack", {480, 34}, {0, 110});
   view->_subTitle = UiParts::MarkupLabel(view->_subTitleBack->transform(), "SubTitle", {480, 34}, {});
   view->_rewardScrollView = UiParts::Rect(at, "RewardScrollView", {480, 180}, {0, 0});
+  view->_rewardScrollView->AddComponent<engine::LayoutElement>();
   view->_uiRewardItemScrollView = RecyclingRows::Grid(
       *view->_rewardScrollView, UIRewardItem::kTemplateName,
       [](engine::Transform* parent) {
@@ -229,6 +231,10 @@ void UIQuestRewardPanel::SetScrollViewRect() {
   const float width = w * static_cast<float>(Columns(n, MAX_COLUMN)) + kCellPadding;
   const float height = h * static_cast<float>(Rows(n, MAX_COLUMN, MAX_ROW)) + kCellPadding;
   engine::RectTransform::Of(area)->SetSizeDelta({width, height});
+  if (engine::LayoutElement* layout = area->GetComponent<engine::LayoutElement>()) {
+    layout->SetMinWidth(width);
+    layout->SetMinHeight(height);
+  }
   grid->SetItemsPerLine(MAX_COLUMN);
   engine::Ref<UIQuestRewardPanel> self(this);
   if (!grid->isInitialized()) {

@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/RecyclingListView.h"
@@ -132,6 +133,10 @@ TEST_F(RewardTest, MoreRewardsThanTheGridShowsScrollInTwoRowsOfFiveWithCellsOnly
     const engine::RectTransform* area = engine::RectTransform::Of(view->_rewardScrollView.Get());
     EXPECT_FLOAT_EQ(area->sizeDelta().x, c.width) << c.n;
     EXPECT_FLOAT_EQ(area->sizeDelta().y, c.height) << c.n;
+    const auto* layout = view->_rewardScrollView->GetComponent<engine::LayoutElement>();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_FLOAT_EQ(layout->minWidth(), c.width) << "the layout keeps the grid's size: " << c.n;
+    EXPECT_FLOAT_EQ(layout->minHeight(), c.height) << c.n;
     EXPECT_EQ(view->IsScrollable(), c.scrolls) << c.n;
     EXPECT_EQ(grid->scrollRect()->vertical(), c.scrolls) << c.n;
     EXPECT_EQ(grid->itemCount(), c.n) << c.n;

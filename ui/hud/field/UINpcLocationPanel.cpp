@@ -83,6 +83,17 @@ void UINpcLocationPanel::OnEnable() {
   const CapsuleData capsule = MirelCapsuleManager::Instance()->FindCapsuleDataByCUID(
       MirelEnterPacketContext::getDefault()->currentLoadCapsuleGUID());
   SetShowFastMoveToUnion(capsule.capsuleExType != CapsuleExType::UNION);
+  // Updated quests change the list's order and its leading quests.
+  const engine::Ref<UINpcLocationPanel> self(this);
+  _questUpdateListen = QuestsFace::Get().ListenUpdateQuests([self] {
+    if (UINpcLocationPanel* panel = self.Get()) panel->UpdateNpcList();
+  });
+}
+
+void UINpcLocationPanel::OnDisable() {
+  if (_questUpdateListen == 0) return;
+  QuestsFace::Get().StopListenUpdateQuests(_questUpdateListen);
+  _questUpdateListen = 0;
 }
 
 void UINpcLocationPanel::OnDestroy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,7 @@ class UINpcLocationPanel : public engine::Behaviour {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
@@ -82,4 +84,6 @@ class UINpcLocationPanel : public engine::Behaviour {
   QuestHUDShowType _showType = QuestHUDShowType::InGame;
   std::vector<NpcData> lstNpcDatas;
   std::string _selectedNpcInstanceGuid;
+  // The quest store's update listener while the panel is enabled (0: none).
+  std::uint64_t _questUpdateListen = 0;
 };

@@ -96,6 +96,22 @@ TEST_F(UINpcLocationPanelTest, TheLeadingQuestIsTheOneThatCountsMost) {
   EXPECT_EQ(elder.sort_key, 1 + 230000);
 }
 
+// While shown, the list follows the quest store's updates; hidden, it no
+// longer listens.
+TEST_F(UINpcLocationPanelTest, AnOpenListRebuildsOnQuestUpdatesAndAClosedOneStopsListening) {
+  Npc(300, kElderKey, "Elder");
+  ShowInGame();
+  npcs->Show(ShowType::InGame);
+  ASSERT_TRUE(npcs->sceneObject()->activeInHierarchy());
+  ASSERT_EQ(npcs->NpcDatas().size(), 1u);
+  EXPECT_TRUE(npcs->NpcDatas().front().quest_id.empty());
+  quests.npcQuests[kElderKey] = {{"q_main", "main", MirelFastBtnQuest::COMPLETABLE}};
+  quests.RaiseUpdateQuests();
+  EXPECT_EQ(npcs->NpcDatas().front().quest_id, "q_main");
+  npcs->sceneObject()->SetActive(false);
+  EXPECT_TRUE(quests.updateListeners.empty());
+}
+
 TEST_F(UINpcLocationPanelTest, ATapOnACompletableQuestRunsItAndOtherTapsWalkThereAndASecondTapStops) {
   Npc(300, kElderKey, "Elder");
   Npc(301, kTowerKey, "Keeper");

@@ -154,3 +154,4 @@ void MirelHudNotice::CloseNoticeAtLastTime(const std::string& notiKey) {
 }
 
 void MirelHudNotice::ShowIntegratedAlarm() { MirelIntegratedAlarm::getDefault()->Show(); }
+void MirelHudNotice::CheckIntegratedAlarmReOpen() { MirelIntegratedAlarm::getDefault()->CheckReOpen(); }

@@ -49,6 +49,7 @@ class MirelHudNotice {
   void DoActiveNotice(const std::string& notiKey, std::int64_t occurTime, const std::string& param);
   void CloseNoticeAtLastTime(const std::string& notiKey);
   void ShowIntegratedAlarm();
+  void CheckIntegratedAlarmReOpen();
   void OnHideUI(const std::string& panelType);
   std::vector<ActionCenterOption> ActionCenterOptions();
   bool IsActionCenterOptionOn(const std::string& noticeKey);

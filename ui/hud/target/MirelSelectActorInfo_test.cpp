@@ -205,6 +205,21 @@ TEST_F(MirelSelectActorInfoTest, TheShieldGaugeShowsOnlyForAValueAndHidesWithThe
   EXPECT_FALSE(view->sceneObject()->activeSelf());
 }
 
+// The head-info plate's gauge changes reach the shown panel through the HUD
+// (the plate asks only for the actor the panel shows).
+TEST_F(MirelSelectActorInfoTest, TheShownActorsLaterShieldAndCancelGaugesReachThePanel) {
+  Info().Show(wolf);
+  ASSERT_FALSE(View()->_shieldEffect->activeSelf());
+  hud.ShowSelectActorShieldGauge(0.5f);
+  EXPECT_TRUE(View()->_shieldEffect->activeSelf());
+  hud.HideSelectActorShieldGauge();
+  EXPECT_FALSE(View()->_shieldEffect->activeSelf());
+  hud.ShowSelectActorSkillCancelGauge(50, 100, 0.5f, 0.0f, 5.0f);
+  EXPECT_TRUE(View()->_skillCancelGauge->sceneObject()->activeSelf());
+  hud.HideSelectActorSkillCancelGauge();
+  EXPECT_FALSE(View()->_skillCancelGauge->sceneObject()->activeSelf());
+}
+
 struct Refusal {
   const char* name;
   int npcType;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "assets/MirelSpriteCache.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -182,8 +183,19 @@ void UICatagoryTabItem::SetCheckImage(const std::string& spriteFullPath, bool is
                                         self->SetCheckImage(std::string(), false);
                                         return;
                                       }
+                                      self->ReleaseCheckSprites(sprite);
                                       self->SetItemIconSprite(sprite, isCheckIconNativeSize);
                                     });
+}
+
+void UICatagoryTabItem::ReleaseCheckSprites(engine::Sprite* keep) {
+  engine::Sprite* released = nullptr;
+  for (engine::Image* image : {acCheckImage.Get(), acUnCheckImage.Get()}) {
+    engine::Sprite* previous = image ? image->sprite() : nullptr;
+    if (!previous || previous == keep || previous == released) continue;
+    AssetsFace::Get().ReleaseAsset(previous);
+    released = previous;
+  }
 }
 
 void UICatagoryTabItem::SetItemIconSprite(engine::Sprite* sprite, bool isCheckIconNativeSize) {

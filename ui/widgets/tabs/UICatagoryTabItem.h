@@ -67,6 +67,9 @@ class UICatagoryTabItem : public engine::Behaviour {
   void Awake() override { Init(-1); }
 
  private:
+  // The check images' previous sprites (each once) go back to the assets,
+  // all but `keep`.
+  void ReleaseCheckSprites(engine::Sprite* keep);
   int _index = -1;
   bool _isInit = false;
   bool _isShowNotice = false;

@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBase.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
@@ -151,6 +154,27 @@ TEST_F(UICatagoryTabTest, CaptionsAndIconsFillTheirTabAndPicturelessIconsHide) {
     EXPECT_FLOAT_EQ(icon.height, tab.height) << i;
     EXPECT_FALSE(item->acTabIcon->sceneObject()->activeSelf()) << "an icon without a picture is no blank box";
   }
+}
+
+// A check image's later load releases the sprite the earlier one gave.
+TEST_F(UICatagoryTabTest, ALaterCheckImageReleasesTheEarlierOnesSprite) {
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  UICatagoryTabItem* item = tabs->TabItem(0);
+  engine::SceneObject* check = engine::SceneObject::CreateWith<engine::RectTransform>("Check", item->transform());
+  item->acCheckImage = check->AddComponent<engine::Image>();
+  const auto first = std::make_unique<engine::Sprite>("first", 8, 8);
+  const auto second = std::make_unique<engine::Sprite>("second", 8, 8);
+  item->SetCheckImage("UI/first.png", false);
+  ASSERT_EQ(assets.pending.size(), 1u);
+  assets.pending[0].onSprite(first.get());
+  EXPECT_EQ(item->acCheckImage->sprite(), first.get());
+  EXPECT_TRUE(assets.released.empty());
+  item->SetCheckImage("UI/second.png", false);
+  ASSERT_EQ(assets.pending.size(), 2u);
+  assets.pending[1].onSprite(second.get());
+  EXPECT_EQ(item->acCheckImage->sprite(), second.get());
+  EXPECT_EQ(assets.released, std::vector<std::string>{"first"});
 }
 
 TEST_F(UICatagoryTabTest, DisabledTabsTakeTheDisabledColours) {
