@@ -298,6 +298,11 @@ class ItemsFace {
   // item of the item's kind giving way to the item (appended last); without
   // the item row, the worn keys alone.
   virtual std::vector<int> GetPictorialModelItemKeys(int itemKey) = 0;
+  // MirelInventoryGameModel.GetNormalShowModeltems / GetLookShowModeltems:
+  // the worn items of a view (normal, or look when `look`) followed by a new
+  // record of each default part no worn item of its kind covers.
+  virtual std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> GetShowModelItems(
+      const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& worn, bool look) = 0;
   // A UIInvenItem icon slot made under the parent; none without the
   // inventory's icon template.
   virtual IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) = 0;

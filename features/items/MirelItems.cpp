@@ -429,6 +429,11 @@ std::vector<int> MirelItems::GetDefaultItemKeysExcludingTypesOf(const std::vecto
   return gameModel_.GetDefaultItemKeysExcludingTypeOf(excludedItemKeys);
 }
 
+std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> MirelItems::GetShowModelItems(
+    const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& worn, bool look) {
+  return look ? gameModel_.GetLookShowModeltems(worn) : gameModel_.GetNormalShowModeltems(worn);
+}
+
 std::vector<int> MirelItems::GetPictorialModelItemKeys(int itemKey) {
   const auto row = GameItemData::Find(itemKey);
   std::vector<int> keys;

@@ -157,6 +157,8 @@ class MirelItems final : public ItemsFace {
   std::vector<int> GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) override;
   std::vector<int> GetDefaultItemKeysExcludingTypesOf(const std::vector<int>& excludedItemKeys) override;
   std::vector<int> GetPictorialModelItemKeys(int itemKey) override;
+  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> GetShowModelItems(
+      const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& worn, bool look) override;
   // The quick slots' use items, for the run.
   void ClearUseItems() override;
   void ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) override;

@@ -7,7 +7,9 @@
 
 namespace {
 constexpr const char* kPilotInventoryStepTag = "AutoPilot";
-constexpr int kWaitFrames = 30;
+// The screen opens once the character's own servants are back from the
+// server.
+constexpr int kWaitFrames = 300;
 constexpr int kAnimWaitFrames = 90;
 }  // namespace
 

@@ -540,3 +540,17 @@ void RecordingItems::GetCurrencyItemInfo(std::int32_t itemKey,
   }
   currencyInfoAsks.emplace_back(itemKey, std::move(onResult));
 }
+
+std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> RecordingItems::GetShowModelItems(
+    const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& worn, bool look) {
+  Note("GetShowModelItems", look);
+  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> items = worn;
+  for (int key : look ? defaultLookPartKeys : defaultPartKeys) {
+    KVNF::InvenItem record;
+    record.mutable_item()->set_key(key);
+    auto part = std::make_shared<KVNFCopyClass::InvenItem>();
+    part->CopyEx(record);
+    items.push_back(std::move(part));
+  }
+  return items;
+}

@@ -135,6 +135,12 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   // appended).
   std::vector<int> pictorialModelItemKeys;
   std::vector<int> GetPictorialModelItemKeys(int itemKey) override;
+  // The worn items followed by a record of each key of `defaultPartKeys`
+  // (the look view's when `look`).
+  std::vector<int> defaultPartKeys;
+  std::vector<int> defaultLookPartKeys;
+  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> GetShowModelItems(
+      const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& worn, bool look) override;
   std::shared_ptr<KVNF::InvenItem> GetItem(std::int32_t invenType, std::int64_t instanceId) override;
   IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;
   // A plain rectangle named `name` under the parent; the calls are noted.

@@ -35,6 +35,7 @@
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/widgets/rewards/SourceRewardItem.h"
 #include "util/CompositeFormat.h"
+#include "util/ExtensionSceneObject.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -247,6 +248,7 @@ void MirelCashShopManager::Clear() {
   hasSeasonPassInfo_ = false;
   _isActiveAdPass = false;
   _OnReceivedDailyReward = nullptr;
+  _OnReceivedBuyProduct.Clear();
   for (const auto& [tag, sprite] : _tagIconDic) {
     if (sprite) AssetsFace::Get().ReleaseAsset(sprite);
   }
@@ -367,9 +369,9 @@ void MirelCashShopManager::On_sc_common_shop_product_list_res(AGENTTYPE /*agent*
   const std::int64_t now = MirelUtil::UnixTimeNow();
   std::vector<int> noticed, quiet;
   for (const KVNF::Client_Common_Shop_Product& product : msg.products()) {
-    PushProductTexts(product);
     const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(product.uid());
     if (!row) continue;
+    PushProductTexts(product);
     CashShopItem item = MakeItem(product, now);
     bool notice = std::any_of(item.conditionRewards.begin(), item.conditionRewards.end(),
                               [](const ConditionReward& r) { return r.IsEnableReward(); });
@@ -825,6 +827,7 @@ bool MirelCashShopManager::LoadCashItemProductIcon(const std::string& path, engi
     const auto* icon = dynamic_cast<const engine::Template*>(AssetsFace::Get().LoadAsset(path));
     engine::SceneObject* object = icon ? icon->Instantiate(parent ? parent : target->transform()) : nullptr;
     if (!object) return false;
+    Core::ExtensionSceneObject::SetLocalRectFrameStretchDefault(object);
     if (created) *created = object;
     // The image's own drawing gives way to the icon it holds.
     target->SetEnabled(false);

@@ -104,6 +104,14 @@ class MirelCashShopPurchaseTest : public engine::testing::EngineTest {
   std::vector<std::string> confirmed;
 };
 
+// Clearing the shop forgets a purchase's waiting answer callback too.
+TEST_F(MirelCashShopPurchaseTest, ClearingTheShopForgetsTheWaitingPurchase) {
+  manager.SetOnReceivedBuyProduct([](const KVNF::sc_common_shop_purchase_res&) {});
+  ASSERT_TRUE(manager.IsWaitingPurchase());
+  manager.Clear();
+  EXPECT_FALSE(manager.IsWaitingPurchase());
+}
+
 TEST_F(MirelCashShopPurchaseTest, APurchaseSendsItsPaymentAndTheNewCallbackReplacesTheOld) {
   int first = 0, second = 0;
   manager.SendBuyProduct(21, 3, true, false, [&](const Res&) { ++first; });

@@ -6,6 +6,7 @@
 #include "data/rows/GameRecipeData.h"
 #include "data/rows/GameRecipeRarityRateData.h"
 #include "engine/anim/Animator.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -21,6 +22,7 @@
 #include "features/enchant/crafting/UIMakingResultItem.h"
 #include "core/MirelHelper.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/FaceSlot.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -364,14 +366,14 @@ void UIMakingCraftPanel::CraftProcess(CraftProcessState state) {
       progressText_ = CompositeFormat::Format("<color=#33aae5>{0}</color><size=35>/{1}</size>",
                                               {_curCraftCount, _madeMaxCount});
       PlayAnimation(CraftResultState::Ready, nullptr);
-      PlaySound("event:/se2d/item/enchant7_progress_01");
+      PlayCraftSound("event:/se2d/item/enchant7_progress_01");
       break;
     case CraftProcessState::Result: {
       craftEnabled_ = false;
       const CraftResult result = _craftItemList[_curCraftIndex].craftResult;
-      PlaySound(result == CraftResult::Fail      ? "event:/se2d/item/produce_fail"
-                : result == CraftResult::Success ? "event:/se2d/item/produce_success"
-                                                 : "event:/se2d/item/produce_huge_success");
+      PlayCraftSound(result == CraftResult::Fail      ? "event:/se2d/item/produce_fail"
+                     : result == CraftResult::Success ? "event:/se2d/item/produce_success"
+                                                      : "event:/se2d/item/produce_huge_success");
       // The craft button opens again when the outcome's animation ends.
       const engine::Ref<UIMakingCraftPanel> self(this);
       PlayAnimation(static_cast<CraftResultState>(result), [self] {
@@ -380,6 +382,7 @@ void UIMakingCraftPanel::CraftProcess(CraftProcessState state) {
       break;
     }
     case CraftProcessState::End:
+      StopCraftSound();
       PlayAnimation(CraftResultState::None, nullptr);
       _curState = CraftProcessState::None;
       _curCraftCount = _curCraftIndex = 0;
@@ -392,6 +395,7 @@ void UIMakingCraftPanel::CraftProcess(CraftProcessState state) {
 
 void UIMakingCraftPanel::OnClickCraft() {
   if (!craftEnabled_) return;
+  StopCraftSound();
   if (_curState == CraftProcessState::Ready) {
     CraftProcess(CraftProcessState::Result);
   } else if (_curState == CraftProcessState::Result) {
@@ -502,6 +506,7 @@ void UIMakingCraftPanel::Update() {
 void UIMakingCraftPanel::Hide() {
   if (hiding_) return;
   hiding_ = true;
+  StopCraftSound();
   if (_recipeData) {
     if (MakingManager* manager = MakingManager::Instance()) {
       manager->SendProductionActionReq(Action::SKIP, _recipeData->Key, 0, false);
@@ -520,4 +525,20 @@ void UIMakingCraftPanel::Hide() {
 
 void UIMakingCraftPanel::OnDisable() { Hide(); }
 
-void UIMakingCraftPanel::OnDestroy() {}
+void UIMakingCraftPanel::OnDestroy() { StopCraftSound(); }
+
+void UIMakingCraftPanel::PlayCraftSound(const char* path) {
+  StopCraftSound();
+  PlatformFace* audio = PlatformFace::AudioManager();
+  if (!audio) return;
+  // At the listener, the main camera.
+  engine::Vector3 at{0.0f, 0.0f, 0.0f};
+  if (engine::Camera* camera = engine::Camera::main()) at = camera->transform()->position();
+  _soundClip = audio->Create3dEvent(path, at);
+}
+
+void UIMakingCraftPanel::StopCraftSound() {
+  if (!_soundClip) return;
+  if (FaceSlot<PlatformFace>::IsProvided()) PlatformFace::Get().ReleaseSoundClip(_soundClip, true);
+  _soundClip = nullptr;
+}

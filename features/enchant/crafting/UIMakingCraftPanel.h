@@ -24,6 +24,7 @@ class Text;
 class Transform;
 }  // namespace engine
 class GameRecipeData;
+class MirelSoundClip;
 class UIMakingResultItem;
 
 // The craft run: after the server accepted a crafting start, each made unit
@@ -124,6 +125,11 @@ class UIMakingCraftPanel : public KVUI::UITemplateBehaviour<UIMakingCraftPanel> 
   void StartLevelUp();
   void UpdateLevelUp(float dt);
   void PlaySound(const std::string& path) const;
+  // The craft sound is kept so that a touch, the end or closing stops it: a
+  // new one stops the running one first.
+  void PlayCraftSound(const char* path);
+  void StopCraftSound();
+  std::shared_ptr<MirelSoundClip> _soundClip;
   // The contents top bar is hidden while the run shows.
   static void ShowTopbar(bool shown);
   // The two parts as the run stands; the result rows once per result.

@@ -210,6 +210,31 @@ TEST_F(CraftRunTest, ClosingSendsOneSkipActionAndReleasesTheScreen) {
   EXPECT_EQ(connector.SentOf<KVNF::cs_production_action_req>().size(), 1u);
 }
 
+// The craft sound is kept: a touch stops it before the outcome's sound
+// starts, and the end and closing stop the one running.
+TEST_F(CraftRunTest, TheCraftSoundStopsAtATouchAtTheEndAndOnClosing) {
+  platform.hasAudioManager = true;
+  for (const char* event : {"event:/se2d/item/enchant7_progress_01", "event:/se2d/item/produce_success"})
+    platform.knownEvents[event] = true;
+  KVNF::sc_production_action_res res = Reply(2, 0);
+  Unit(res, 2, {{10, 1}});
+  Unit(res, 2, {{10, 1}});
+  craft->Show(nullptr, res);
+  ASSERT_EQ(platform.kept.size(), 1u);
+  EXPECT_EQ(platform.kept[0].first, "event:/se2d/item/enchant7_progress_01");
+  craft->OnClickCraft();
+  ASSERT_EQ(platform.kept.size(), 2u);
+  EXPECT_EQ(platform.kept[1].first, "event:/se2d/item/produce_success");
+  ASSERT_EQ(platform.released.size(), 1u);
+  EXPECT_EQ(platform.released[0].first, platform.kept[0].second);
+  EXPECT_TRUE(platform.released[0].second) << "stopped, not left to play out";
+  craft->OnClickSkip();
+  ASSERT_EQ(platform.released.size(), 2u);
+  EXPECT_EQ(platform.released[1].first, platform.kept[1].second);
+  craft->Hide();
+  EXPECT_EQ(platform.released.size(), 2u) << "nothing left to stop";
+}
+
 // The results' confirm button closes the screen with the quest-complete
 // sound; the run part carries its description.
 TEST_F(CraftRunTest, TheResultsConfirmCloseSoundsTheQuestComplete) {

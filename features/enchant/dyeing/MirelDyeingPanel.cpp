@@ -84,7 +84,7 @@ void MirelDyeingPanel::OnFinishPrepareEvent() {
   _equipmentMode = kModeNormal;
   ReadEquippedItems();
   ShowEquipItems();
-  ShowModel(_lstNormalEquippedItem, nullptr);
+  ShowModel(kModeNormal, nullptr);
   DyeData::Cached();
   if (_removeColorItemKey == -1) ReadDefaultColorCost();
   if (UIDyeingSelectPartsPanel* parts = screen->DyeingSelectPartsPanel()) {
@@ -117,13 +117,18 @@ void MirelDyeingPanel::ReadDefaultColorCost() {
   }
 }
 
-void MirelDyeingPanel::ShowModel(const std::vector<Item>& items, std::function<void()> onFinishLoad) {
+void MirelDyeingPanel::ShowModel(int mode, std::function<void()> onFinishLoad) {
   UIDyeingPanel* screen = UIDyeingPanel::GetDefault();
   UIActorModelViewPanel* view = screen ? screen->ModelViewPanel() : nullptr;
   if (!view) return;
   UIActorModelViewPanel::Context context;
   if (!context.SetActor(ActorsFace::Get().ControlActorId())) return;
-  context.SetItemKeys(items);
+  // The worn items with the default parts (face, hair, body, arms, legs)
+  // no worn item covers.
+  static const std::vector<Item> kNone;
+  const std::vector<Item>& worn =
+      mode == kModeLook ? _lstLookEquippedItem : mode == kModeNormal ? _lstNormalEquippedItem : kNone;
+  context.SetItemKeys(ItemsFace::Get().GetShowModelItems(worn, mode == kModeLook));
   context.OnFinishLoad = std::move(onFinishLoad);
   view->ApplyModel(context);
 }
@@ -445,11 +450,8 @@ void MirelDyeingPanel::ContinueLoadParts(int mode, const std::function<void(bool
   _isLoadingModel = true;
   if (ActorsFace::Get().HasControlActor()) {
     _equipmentMode = mode;
-    static const std::vector<Item> kNone;
-    const std::vector<Item>& items =
-        mode == kModeLook ? _lstLookEquippedItem : mode == kModeNormal ? _lstNormalEquippedItem : kNone;
     std::weak_ptr<MirelDyeingPanel> self = weak_from_this();
-    ShowModel(items, [self] {
+    ShowModel(mode, [self] {
       if (auto me = self.lock()) me->_isLoadingModel = false;
     });
     ShowEquipItems();

@@ -65,7 +65,8 @@ class MirelDyeingPanel : public std::enable_shared_from_this<MirelDyeingPanel> {
  private:
   void ReadEquippedItems();
   void ShowEquipItems();
-  void ShowModel(const std::vector<Item>& items, std::function<void()> onFinishLoad);
+  // The model in a view (kModeNormal, kModeLook; another shows no items).
+  void ShowModel(int mode, std::function<void()> onFinishLoad);
   const std::vector<Item>& ModeItems() const;
   void PickItem();
   void StartSetClickEquipItem();

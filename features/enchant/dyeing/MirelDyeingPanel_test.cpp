@@ -303,6 +303,15 @@ TEST_F(Dyeing, SwitchingTheViewWithPendingChangesAsksFirst) {
   EXPECT_FALSE(screen->EquipSlot(0)->sceneObject()->activeSelf());
 }
 
+// The model wears the view's worn items with the default parts no worn
+// item covers, in the normal view and then in the look view.
+TEST_F(Dyeing, TheModelWearsTheDefaultPartsNoWornItemCovers) {
+  EXPECT_TRUE(items.Has("GetShowModelItems(false)"));
+  items.calls.clear();
+  screen->ModeToggle(MirelDyeingPanel::kModeLook)->SetIsOn(true);
+  EXPECT_TRUE(items.Has("GetShowModelItems(true)"));
+}
+
 TEST_F(Dyeing, ThePartsOfTheNextItemStartUnpicked) {
   PickSlot(0);
   Parts().partToggles[2]->SetIsOn(true);

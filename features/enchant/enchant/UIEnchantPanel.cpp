@@ -666,7 +666,10 @@ engine::Routine UIEnchantPanel::PrevEnchantEffect() {
     loop->transform()->SetLocalPosition({0, 0, 0});
     loop->SetActive(true);
   }
-  UiParts::Show(eff_enchant_2_startact_small_glow_collision, true);
+  if (engine::SceneObject* burst = eff_enchant_2_startact_small_glow_collision.Get()) {
+    if (engine::SceneObject* frame = enchantItemSlot_Pos.Get()) burst->transform()->SetPosition(frame->transform()->position());
+    burst->SetActive(true);
+  }
   co_await engine::Seconds(1.0);
   for (auto& effect : eff_enchant_1_material_changes) {
     if (engine::SceneObject* e = effect.Get()) {

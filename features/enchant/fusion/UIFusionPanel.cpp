@@ -33,10 +33,6 @@ void UIFusionPanel::BuildTemplate(engine::SceneObject& root) {
   auto* panel = root.AddComponent<UIFusionPanel>();
   panel->_canvasGroup = root.AddComponent<engine::CanvasGroup>();
   UiParts::Image(root.transform(), "Background");
-  panel->_titleText = UiParts::MarkupLabel(root.transform(), "TitleText");
-  engine::SceneObject* close = UiParts::Rect(root.transform(), "CloseButton");
-  close->AddComponent<engine::Image>();
-  panel->_closeBtn = close->AddComponent<engine::Button>();
   engine::SceneObject* tabs = UiParts::Rect(root.transform(), "FusionTabGroup");
   UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Numbered("Tab", kTabCount), {});
   panel->_fusionTabGroup = tabs->AddComponent<UICatagoryTab>();
@@ -54,10 +50,21 @@ void UIFusionPanel::BuildTemplate(engine::SceneObject& root) {
 
 const std::string& UIFusionPanel::Id() { return _id; }
 
+void UIFusionPanel::OnAttached(UI::Common::TopBar::UITopBar* child) {
+  _topBar = child;
+  if (!child) return;
+  child->PushParentId(kId);
+  child->SetTitleByKey("cosfusionUI_title");
+}
+
+void UIFusionPanel::SetTopBarParentId(const std::string& id) {
+  _topBarParentId = id;
+  if (UI::Common::TopBar::UITopBar* bar = _topBar.Get()) bar->RefreshByParentId(id);
+}
+
 void UIFusionPanel::Awake() { SetActiveFusionTab(false); }
 
 void UIFusionPanel::Start() {
-  if (engine::Text* title = _titleText.Get()) title->SetText(StringsFace::Text("cosfusionUI_title"));
   if (engine::Text* caption = _skipToggleTitleText.Get()) caption->SetText(StringsFace::Text("comn_cutsceneSkipCheck"));
   engine::Ref<UIFusionPanel> self(this);
   ItemsFace& items = ItemsFace::Get();
@@ -71,11 +78,6 @@ void UIFusionPanel::Start() {
     toggle->onValueChanged.Add([self](bool isOn) {
       UIFusionPanel* panel = self.Get();
       if (panel && panel->OnSkipToggleChanged) panel->OnSkipToggleChanged(isOn);
-    });
-  }
-  if (engine::Button* close = _closeBtn.Get()) {
-    close->onClick.Add([self] {
-      if (UIFusionPanel* panel = self.Get()) panel->Close();
     });
   }
   if (UICatagoryTab* tabs = _fusionTabGroup.Get()) {

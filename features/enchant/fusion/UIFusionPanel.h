@@ -6,7 +6,9 @@
 
 #include "engine/core/Ref.h"
 #include "ui/framework/BaseUIView.h"
+#include "ui/framework/IAttachChild.h"
 #include "ui/framework/OptionAttribute.h"
+#include "ui/widgets/topbar/UITopBar.h"
 
 namespace engine {
 class Button;
@@ -22,13 +24,14 @@ class UIFusionInventoryControl;
 class UIFusionMileage;
 class UIServantFusionTab;
 
-// The fusion window: a title with a close button, the tab strip (servant,
+// The fusion window: the top bar with its title, the tab strip (servant,
 // costume, legend costume), the item list of the costume tabs, the two tab
 // bodies, the toggle that skips the result directing and the mileage
 // widget the tabs share. It holds no fusion state: tab and toggle changes
 // go to the fusion controller, the item list follows its inventory, and the
 // controller turns the window's input off while a request is on its way.
-class UIFusionPanel : public Core::UI::BaseUIView<UIFusionPanel> {
+class UIFusionPanel : public Core::UI::BaseUIView<UIFusionPanel>,
+                      public Core::UI::IAttachChild<UI::Common::TopBar::UITopBar> {
  public:
   static constexpr const char* kBuilder = "UIFusionPanel";
   static constexpr const char* kTemplatePath = "GUI/Templates/Fusion/UIFusionPanel";
@@ -42,8 +45,6 @@ class UIFusionPanel : public Core::UI::BaseUIView<UIFusionPanel> {
   }
   static void BuildTemplate(engine::SceneObject& root);
 
-  engine::Ref<engine::Text> _titleText;
-  engine::Ref<engine::Button> _closeBtn;
   engine::Ref<engine::Transform> _singleTooltipTransform;
   engine::Ref<UIFusionInventoryControl> _uiInventoryControl;
   engine::Ref<UICatagoryTab> _fusionTabGroup;
@@ -54,6 +55,7 @@ class UIFusionPanel : public Core::UI::BaseUIView<UIFusionPanel> {
   engine::Ref<engine::Toggle> _skipToggle;
   engine::Ref<engine::Text> _skipToggleTitleText;
   engine::Ref<engine::CanvasGroup> _canvasGroup;
+  engine::Ref<UI::Common::TopBar::UITopBar> _topBar;
 
   std::function<void(int)> OnChangedFusionTab;
   std::function<void(bool)> OnSkipToggleChanged;
@@ -66,8 +68,13 @@ class UIFusionPanel : public Core::UI::BaseUIView<UIFusionPanel> {
   void SetFusionTabIndex(int index);
   void SetCanvasGroupInteraction(bool value);
   bool IsInteractable() const;
-  // The parent id the top of the window serves ("fusion_sm" or "fusion_cos").
-  void SetTopBarParentId(const std::string& id) { _topBarParentId = id; }
+  // The parent id the top bar serves ("fusion_sm" or "fusion_cos"); the bar
+  // is drawn again for it.
+  void SetTopBarParentId(const std::string& id);
+  // The top bar opened with the window: it serves the window's id and
+  // carries the window's title.
+  void OnAttached(UI::Common::TopBar::UITopBar* child) override;
+  UI::Common::TopBar::UITopBar* TopBar() const { return _topBar.Get(); }
   const std::string& TopBarParentId() const { return _topBarParentId; }
   // Redraws the item list when it shows that inventory.
   void CheckNeedUpdate(int invenType);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -90,6 +92,24 @@ TEST_F(FusionWindowTest, TheWindowOpensOnTheServantTabOnceItsInformationArrives)
   panel->Close();
   frames.Step();
   EXPECT_FALSE(control->ServantContext().HasInfo());
+}
+
+// The top bar opened with the window serves the window and carries its
+// title; a tab change draws it again for the tab's parent id.
+TEST_F(FusionWindowTest, TheTopBarServesTheWindowAndFollowsTheTab) {
+  UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
+  ASSERT_NE(panel, nullptr);
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UITopBar");
+  UI::Common::TopBar::UITopBar::BuildTemplate(*root);
+  auto* bar = root->GetComponent<UI::Common::TopBar::UITopBar>();
+  ASSERT_NE(bar, nullptr);
+  panel->OnAttached(bar);
+  EXPECT_EQ(panel->TopBar(), bar);
+  ASSERT_FALSE(bar->ParentIds().empty());
+  EXPECT_EQ(bar->ParentIds().back(), "fusion_sm");
+  EXPECT_EQ(bar->_richTextLabelTitle->text(), "W!cosfusionUI_title");
+  panel->SetTopBarParentId("fusion_cos");
+  EXPECT_EQ(bar->Id(), "Topbar#fusion_cos");
 }
 
 TEST_F(FusionWindowTest, AMagicHatNarrowsTheListAndThreeRunOnlyWhenTheGoldSuffices) {

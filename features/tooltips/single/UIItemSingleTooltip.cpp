@@ -257,6 +257,7 @@ void UIItemSingleTooltip::SetItemLockBtn(const KVNFCopyClass::InvenItem* item) {
     MirelAddressables::LoadAssetAsync<engine::Sprite>(sceneObject()->GetInstanceID(), kLockQuestIcon,
                                                       [self, target](engine::Sprite* sprite) {
                                                         if (!self || !sprite) return;
+                                                        self->ReleaseLockSprite();
                                                         self->itemLockSprite = engine::Ref<engine::Sprite>(sprite);
                                                         if (engine::Image* lockImage = target.Get()) lockImage->SetSprite(sprite);
                                                       });
@@ -470,8 +471,12 @@ void UIItemSingleTooltip::HideShortCutButtons() { UiParts::Show(acShortCutButton
 // ---- sources, position, closing ----
 
 void UIItemSingleTooltip::OnClickDropItemButton() {
-  if (!_shownData) return;
-  TooltipsFace::Get().ShowItemDropInfomationPanel(*_shownData, curItem ? curItem->rarity() : 0);
+  if (!_shownData) {
+    // An item without master data has no sources: the panel says so.
+    TooltipsFace::Get().ShowItemDropInfomationPanel(GameItemData(), 0);
+  } else {
+    TooltipsFace::Get().ShowItemDropInfomationPanel(*_shownData, curItem ? curItem->rarity() : 0);
+  }
   Hide();
 }
 
@@ -503,8 +508,17 @@ void UIItemSingleTooltip::Update() {
 
 void UIItemSingleTooltip::OnDisable() { curItem.reset(); }
 
+void UIItemSingleTooltip::ReleaseLockSprite() {
+  engine::Sprite* sprite = itemLockSprite.Get();
+  if (!sprite) return;
+  if (engine::Image* image = acLockImg.Get(); image && image->sprite() == sprite) image->SetSprite(nullptr);
+  MirelAddressables::ReleaseAsset(sprite);
+  itemLockSprite = nullptr;
+}
+
 void UIItemSingleTooltip::OnDestroy() {
   MirelAddressables::OnDestroySceneObject(sceneObject());
+  ReleaseLockSprite();
   if (auto callback = std::exchange(CloseCallback, nullptr)) callback();
   BaseUIView<UIItemSingleTooltip>::OnDestroy();
 }

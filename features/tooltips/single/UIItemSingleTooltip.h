@@ -107,6 +107,8 @@ class UIItemSingleTooltip : public Core::UI::BaseUIView<UIItemSingleTooltip> {
   std::vector<engine::Ref<UIItemTooltipAbilityItem>> _itemLevels;
   std::shared_ptr<KVNFCopyClass::InvenItem> curItem;
   engine::Ref<engine::Sprite> itemLockSprite;
+  // The loaded lock icon goes back to the asset loader.
+  void ReleaseLockSprite();
   std::vector<engine::Ref<engine::Sprite>> gradeBgs;
   std::function<void()> CloseCallback;
   int itemRequireLevel = 0;

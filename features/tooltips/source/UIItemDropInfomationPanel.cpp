@@ -342,8 +342,8 @@ void UIItemDropInfomationPanel::GatherMake(const std::string& key, bool shop) {
   if (copy.dropContentValue01 == 1 && !inTower) return;
   _dropInfoDataList.push_back(copy);
   if (!shop && copy.dropContentValue01 == 3) {
-    Place({T(copy.titleString), F(T(copy.dropText), {ActorName(copy.dropContentValue02)}), 0, copy.link_Type.str(),
-           nullptr, true});
+    Place({TowerTitle(copy, copy.currentFloor, copy.dropContentValue02 != 0),
+           F(T(copy.dropText), {ActorName(copy.dropContentValue02)}), 0, copy.link_Type.str(), nullptr, true});
     return;
   }
   const int tower = copy.dropContentValue01 == 1 ? MirelPlayer::currentTowerKey : 0;
@@ -463,7 +463,8 @@ void UIItemDropInfomationPanel::OnDungeonInfo(std::int64_t number) {
                                   : (gatherDesc ? F(T(d.dropText), {ActorName(d.dropContentValue02)}) : std::string());
     const int group = d.linkValue01, table = d.linkValue02;
     engine::Ref<UIItemDropInfomationPanel> self(this);
-    ViewData row{DungeonTitle(d, dungeonTab), std::move(desc), 0, d.link_Type.str(),
+    ViewData row{dungeonTab ? DungeonTitle(d, true) : GatherTitleWithoutLocation(d), std::move(desc), 0,
+                 d.link_Type.str(),
                  [self, group, table] {
                    if (self) self->ShowDungeonUI(group, table);
                  },
@@ -498,6 +499,13 @@ void UIItemDropInfomationPanel::On_sc_actor_tower_location_res(AGENTTYPE, std::i
 std::string UIItemDropInfomationPanel::LocationTitle(const GameItemDropInfoData& d, const Location& l) const {
   if (!IsTowerOrFieldTitle(d.titleString)) return T(d.titleString);
   return FloorTitle(d.titleString, d.dropContentValue01, l.floor(), l.indoor() != 0);
+}
+
+std::string UIItemDropInfomationPanel::GatherTitleWithoutLocation(const GameItemDropInfoData& d) const {
+  // A tower or field title names a place, which a dungeon source has not.
+  if (IsTowerOrFieldTitle(d.titleString)) return {};
+  if (d.titleString == "itGetUI_titleString_instant") return DungeonTitle(d, false);
+  return T(d.titleString);
 }
 
 std::string UIItemDropInfomationPanel::TowerTitle(const GameItemDropInfoData& d, int floor, bool towerWord) const {

@@ -140,6 +140,8 @@ class UIItemDropInfomationPanel : public KVUI::UITemplateBehaviour<UIItemDropInf
   int FindNearViewDataIndex() const;
   void OpenMovePopup(const std::string& text, bool free, std::function<void()> walk, std::function<void()> teleport);
 
+  // The gather tab's title of a dungeon source, which has no location.
+  std::string GatherTitleWithoutLocation(const GameItemDropInfoData& d) const;
   std::string TowerTitle(const GameItemDropInfoData& d, int floor, bool towerWord) const;
   std::string LocationTitle(const GameItemDropInfoData& d, const Location& l) const;
 

@@ -43,7 +43,13 @@ class ItemSourcePanelTest : public TooltipTestBed {
           {"Key": 11, "drop_tower": ["far"]},
           {"Key": 12, "drop_instant": ["dg"]},
           {"Key": 13, "drop_tower": ["x"], "drop_monster": ["x"], "drop_instant": ["x"], "drop_make": ["x"],
-           "drop_gather": ["x"], "drop_shop": ["x"], "drop_store": ["x"]}])")
+           "drop_gather": ["x"], "drop_shop": ["x"], "drop_store": ["x"]},
+          {"Key": 14, "drop_make": ["th"], "drop_gather": ["gi", "gf"]}])")
+        .Add("GameDropGatherData", R"([
+          {"primaryKey": "gi_all", "titleString": "itGetUI_titleString_instant", "dropContentType": "instant",
+           "dropContentValue01": 2, "link_Type": "dungeon"},
+          {"primaryKey": "gf_all", "titleString": "itGetUI_titleString_field", "dropContentType": "instant",
+           "dropContentValue01": 2, "link_Type": "dungeon"}])")
         .Add("GameDropInstantData", R"([
           {"primaryKey": "dg_all", "titleString": "dg_title", "dropContentValue01": 2, "dropContentValue03": 2,
            "dropText": "itGetUI_dropText_instantClear", "link_Type": "dungeon", "linkValue01": 2, "linkValue02": 9}])")
@@ -59,7 +65,9 @@ class ItemSourcePanelTest : public TooltipTestBed {
            "dropContentValue02": 700, "dropText": "itGetUI_dropText_monLv", "link_Type": "move"}])")
         .Add("GameDropMakeData", R"([
           {"primaryKey": "mk_all", "titleString": "make_title", "dropContentValue01": 3, "dropContentValue02": 700,
-           "dropText": "make_desc", "link_Type": "null"}])")
+           "dropText": "make_desc", "link_Type": "null"},
+          {"primaryKey": "th_all", "titleString": "itGetUI_titleString_thealin", "dropContentValue01": 3,
+           "dropContentValue02": 700, "dropText": "make_desc", "link_Type": "null"}])")
         .Add("GameTowerStageData", R"([
           {"primaryKey": 13, "key": 1, "floor": 3, "TTowerName": "tw_name"}, {"primaryKey": 14, "key": 1, "floor": 4, "TTowerName": "tw_name"},
           {"primaryKey": 15, "key": 1, "floor": 5, "TTowerName": "tw_name"}])")
@@ -72,7 +80,9 @@ class ItemSourcePanelTest : public TooltipTestBed {
                      {"make_desc", "Made by {0}"}, {"far_title", "Far away"}, {"dg_title", "{0}"}, {"dn", "Cave"},
                      {"instant_dungeon_middlelv", "Middle"}, {"itGetUI_dropText_instantClear", "Clear it"},
                      {"map_move_popup_desc_free_lv", "{0} {1}F {2} free to {3}"},
-                     {"map_move_popup_desc", "{0} {1}F {2}"}, {"map_move_tower_name", "tower"}};
+                     {"map_move_popup_desc", "{0} {1}F {2}"}, {"map_move_tower_name", "tower"},
+                     {"itGetUI_titleString_thealin", "{0} workshop"}, {"mirelUnion", "Union"},
+                     {"itGetUI_titleString_instant", "In {0}"}};
     worldMap.enabledFloors = {{1, 3, 3}, {1, 5, 3}};
     AddTemplate(std::string(Panel::kTemplatePath) + ".template", "UIItemDropInfomationPanel", Panel::BuildTemplate);
     ui_test::AddPopupWindowTemplates(*this);
@@ -255,6 +265,28 @@ TEST_F(ItemSourcePanelTest, AMakerOfKindThreeIsListedWithoutAQuestionOrMoveButto
   ASSERT_EQ(panel->ViewDataList().size(), 1u);
   EXPECT_EQ(panel->ViewDataList()[0].desc, "Made by " + Wolf());
   EXPECT_FALSE(panel->Rows()[0]->_moveButton->sceneObject()->activeSelf());
+}
+
+// A maker of kind three is titled by the make title's rule: the union's
+// workshop names the union.
+TEST_F(ItemSourcePanelTest, AMakerOfKindThreeTakesTheMakeTitle) {
+  ShowItem(14);
+  panel->SelectTab(Panel::TabType::Make);
+  ASSERT_EQ(panel->ViewDataList().size(), 1u);
+  EXPECT_EQ(panel->ViewDataList()[0].title, "Union workshop");
+}
+
+// A dungeon the gather tab lists is titled by the gather title without a
+// place: the dungeon's form for a dungeon title, none for a floor title.
+TEST_F(ItemSourcePanelTest, AGatheredDungeonTakesTheGatherTitleWithoutAPlace) {
+  dungeons.hasInstantDungeonManager = true;
+  ShowItem(14);
+  panel->SelectTab(Panel::TabType::Gather);
+  ASSERT_EQ(dungeons.dropItemInfoAnswers.size(), 2u);
+  for (auto& answer : dungeons.dropItemInfoAnswers) answer();
+  ASSERT_EQ(panel->ViewDataList().size(), 2u);
+  EXPECT_EQ(panel->ViewDataList()[0].title, "In Cave");
+  EXPECT_EQ(panel->ViewDataList()[1].title, "");
 }
 
 TEST_F(ItemSourcePanelTest, TheMoveButtonOffersAFreeWalkAtTheFreeLevelAndWalksThere) {
