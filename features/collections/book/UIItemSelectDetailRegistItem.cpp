@@ -4,11 +4,11 @@
 
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "features/collections/book/PictorialBookParts.h"
 #include "features/collections/ui/CollectionLook.h"
 #include "ui/framework/UiParts.h"
-#include "util/ResourcePathExtensions.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace {}  // namespace
 
@@ -16,6 +16,11 @@ UIItemSelectDetailRegistItem* UIItemSelectDetailRegistItem::Build(engine::Transf
   engine::SceneObject* root = UiParts::Rect(parent, "UIItemSelectDetailRegistItem", {96, 96}, {0, 0});
   auto* item = root->AddComponent<UIItemSelectDetailRegistItem>();
   item->_icon = UiParts::Panel(root->transform(), "Icon", {88, 88}, {0, 0}, CollectionLook::Panel(0.3f));
+  engine::SceneObject* drawn = UiParts::Rect(item->_icon->transform(), "UIInvenItem", {80, 80}, {0, 0});
+  drawn->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+  UIInvenItem* icon = UIInvenItem::GetOrBuild(*drawn);
+  icon->SetOnlyViewIcon(true);
+  item->_itemIcon = icon;
   item->_selectImage =
       UiParts::Panel(root->transform(), "SelectImage", {96, 96}, {0, 0}, CollectionLook::Panel(0.8f))->sceneObject();
   item->_stateImage =
@@ -23,10 +28,14 @@ UIItemSelectDetailRegistItem* UIItemSelectDetailRegistItem::Build(engine::Transf
   return item;
 }
 
-void UIItemSelectDetailRegistItem::Set(int itemKey, int /*tier*/, int /*rarity*/, ItemRegistState state) {
-  const auto row = GameItemData::Find(itemKey);
-  PictorialBookParts::LoadSpriteInto(GetInstanceID(), row ? ResourcePathExtensions::GetItemIconPath(*row) : std::string(),
-                                     _icon);
+void UIItemSelectDetailRegistItem::Set(int itemKey, int tier, int rarity, ItemRegistState state) {
+  if (UIInvenItem* icon = _itemIcon.Get()) {
+    if (GameItemData::Find(itemKey)) {
+      icon->SetItemData(itemKey, tier, rarity);
+    } else {
+      icon->InitSlot(true);
+    }
+  }
   if (engine::SceneObject* select = _selectImage.Get()) select->SetActive(false);
   SetRegistState(state);
 }

@@ -14,6 +14,8 @@ class Transform;
 // An item of the book's registration screens: the item's icon, a selection
 // image and a state image telling whether a rarity is registered, may be
 // registered, or neither.
+class UIInvenItem;
+
 class UIItemSelectDetailRegistItem : public engine::Behaviour {
  public:
   enum class ItemRegistState { None = 0, Available = 1, Registed = 2 };
@@ -21,6 +23,8 @@ class UIItemSelectDetailRegistItem : public engine::Behaviour {
   static UIItemSelectDetailRegistItem* Build(engine::Transform* parent);
 
   engine::Ref<engine::Image> _icon;
+  // The item drawn from its key, tier and rarity over the icon's ground.
+  engine::Ref<UIInvenItem> _itemIcon;
   engine::Ref<engine::SceneObject> _selectImage;
   engine::Ref<engine::SceneObject> _stateImage;
 

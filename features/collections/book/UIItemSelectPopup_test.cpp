@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -15,6 +16,8 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -98,6 +101,20 @@ TEST_F(UIItemSelectPopupTest, APressInsideKeepsThePopupAndOneOutsideClosesItWith
   PressAt({centre.x + 5000, centre.y + 5000});
   EXPECT_FALSE(popup->IsShow());
   EXPECT_GT(tooltips.Count("HideTwinTooltip"), 0) << "the tooltip goes with it";
+}
+
+TEST_F(UIItemSelectPopupTest, ARegistCellDrawsTheItemAtItsRarity) {
+  tablebuilder::FixtureTables tables;
+  tables.Add("GameItemData", R"([{"Key": 2101, "stringIdx": "blade", "tier": 1, "rarity": "normal", "stackMax": 1,
+                                  "icon": "UI/i_sword"}])").Open();
+  GameItemData::CachedData.clear();
+  UIItemSelectDetailRegistItem* cell = UIItemSelectDetailRegistItem::Build(canvas->transform());
+  cell->Set(2101, 1, 3, UIItemSelectDetailRegistItem::ItemRegistState::None);
+  ASSERT_NE(cell->_itemIcon.Get(), nullptr);
+  ASSERT_NE(cell->_itemIcon->gameItemData(), nullptr);
+  EXPECT_EQ(cell->_itemIcon->gameItemData()->Key, 2101);
+  EXPECT_TRUE(cell->_itemIcon->rarityGradeImg->sceneObject()->activeSelf()) << "the rarity asked for shows";
+  GameItemData::CachedData.clear();
 }
 
 TEST(UIItemSelectDetailRegistItemRule, RegisteredReachingTheTargetThenTheSelectedRarity) {

@@ -270,6 +270,18 @@ TEST_F(ConstellationWindowTest, TutorialsFindThePreviewCellsAndTalentEntriesByTh
   EXPECT_EQ(std::get<int>(entry->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyString, "")), -1);
 }
 
+TEST_F(ConstellationWindowTest, AShownSlotPutsItsThumbnailFrameBackAtItsSize) {
+  UIConstellationPanel* panel = OpenChosenWolf();
+  ASSERT_NE(panel, nullptr);
+  UIConstellationTalentSlot* slot = Slot(panel, 0);
+  ASSERT_NE(slot, nullptr);
+  engine::Transform* mask = slot->ThumbMaskImage->transform();
+  mask->SetLocalScale({0.4f, 0.4f, 1.0f});
+  slot->sceneObject()->SetActive(false);
+  slot->sceneObject()->SetActive(true);
+  EXPECT_EQ(mask->localScale(), engine::Vector3(1.0f, 1.0f, 1.0f));
+}
+
 TEST_F(ConstellationWindowTest, WithoutThePlayersActorATouchedSlotOnlyDropsThePick) {
   UIConstellationPanel* panel = OpenChosenWolf();
   ASSERT_NE(panel, nullptr);

@@ -1,6 +1,7 @@
 #include "features/collections/constellation/UIConstellationTalentSlot.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "features/collections/constellation/ConstellationEffect.h"
@@ -96,3 +97,7 @@ void UIConstellationTalentSlot::SetEquipEffect() {
   PlatformFace::PlayIfPresent(kEquipSound);
 }
 bool UIConstellationTalentSlot::IsEquipEffectShown() const { return Shown(effTalentSlotEquip); }
+
+void UIConstellationTalentSlot::OnEnable() {
+  if (engine::SceneObject* mask = ThumbMaskImage.Get()) mask->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+}

@@ -39,6 +39,10 @@ class UIConstellationTalentSlot : public engine::Behaviour {
   void SetEquipEffect();
   bool IsEquipEffectShown() const;
 
+ protected:
+  // Each showing puts the thumbnail's frame back at its own size.
+  void OnEnable() override;
+
  private:
   std::string _thumbPath;
 };

@@ -113,7 +113,10 @@ void UICollectionPanel::SetShowType(ShowType type) {
   if (type == ShowType::Select) {
     if (contents && contents->sceneObject()->activeSelf()) contents->Hide();
     if (select) select->Show();
-    if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("collection_title"));
+    if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) {
+      bar->SetTitle(StringsFace::Text("collection_title"));
+      bar->ShowResourceBar_new(kBuilder, std::string());
+    }
     return;
   }
   if (type != ShowType::Info || !contents) return;

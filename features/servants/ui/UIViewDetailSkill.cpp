@@ -1,6 +1,9 @@
 #include "features/servants/ui/UIViewDetailSkill.h"
 
+#include <iterator>
+
 #include "assets/MirelAddressables.h"
+#include "core/MirelHelper.h"
 #include "data/rows/GameContentsMapData.h"
 #include "data/rows/GamePMSControlData.h"
 #include "engine/core/SceneObject.h"
@@ -27,6 +30,7 @@
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/DestroyOnParticlesComplete.h"
+#include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/ParticleAsync.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
@@ -42,6 +46,9 @@ constexpr const char* kSkillUpSound = "event:/se2d/ui/ui_popup_pet_skillup";
 constexpr const char* kContentName = "skillLvup_summon";
 constexpr float kConditionSeconds = 3.0f;
 constexpr int kConditionLayer = 100;
+// The element colours by number: none, fire, water, wind, light, dark.
+const engine::Color kElementColors[] = {{0.6f, 0.6f, 0.6f, 1}, {0.9f, 0.3f, 0.2f, 1},  {0.25f, 0.5f, 0.95f, 1},
+                                        {0.3f, 0.85f, 0.4f, 1}, {0.95f, 0.9f, 0.5f, 1}, {0.55f, 0.3f, 0.75f, 1}};
 }  // namespace
 
 UIViewDetailSkill* UIViewDetailSkill::BuildTemplate(engine::SceneObject& root) {
@@ -49,6 +56,9 @@ UIViewDetailSkill* UIViewDetailSkill::BuildTemplate(engine::SceneObject& root) {
   view->_nameText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "NameText"));
   view->_elementText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "ElementText"));
   view->_elementIcon = UiParts::Rect(root.transform(), "ElementIcon", {32, 32})->AddComponent<engine::Image>();
+  engine::Image* elementGround = UiParts::Panel(root.transform(), "ElementColor", ServantLook::kFrame);
+  view->_elementColor = elementGround->sceneObject()->AddComponent<Core::UI::View::Element::ElementSaveColor>();
+  view->_elementColor->colors.assign(std::begin(kElementColors), std::end(kElementColors));
   view->_skillIcon = UIViewSkillIcon::BuildTemplate(*UiParts::Panel(root.transform(), "SkillIcon", ServantLook::kCard)->sceneObject());
   view->_useTypeText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "UseTypeText"));
   view->_levelText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "LevelText"));
@@ -152,6 +162,8 @@ void UIViewDetailSkill::Refresh(TargetSkill& target) {
   }
   UiParts::SetText(_nameText.Get(), skill->Name());
   UiParts::SetText(_elementText.Get(), skill->Attribute());
+  const std::string attribute = skill->Attribute();
+  if (auto* colour = _elementColor.Get()) colour->Set(MirelHelper::GetAttributeIndex(&attribute));
   if (engine::Image* element = _elementIcon.Get()) {
     engine::Sprite* sprite = ClientCoreFace::Get().GetAttributeSprite(skill->Attribute());
     element->sceneObject()->SetActive(sprite != nullptr);

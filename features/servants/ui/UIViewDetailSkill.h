@@ -35,6 +35,9 @@ class TargetSkill;
 // the skill up; while servant skill level-ups are not open to the player a
 // lock button over it tells how they open.
 class UIViewSkillIcon;
+namespace Core::UI::View::Element {
+class ElementSaveColor;
+}
 
 class UIViewDetailSkill : public engine::Behaviour {
  public:
@@ -60,6 +63,8 @@ class UIViewDetailSkill : public engine::Behaviour {
   engine::Ref<engine::Image> _elementIcon, _portrait, _soulStoneIcon, _attributeStoneIcon;
   // The big icon of the skill shown.
   engine::Ref<UIViewSkillIcon> _skillIcon;
+  // The skill's colours by its element's number.
+  engine::Ref<Core::UI::View::Element::ElementSaveColor> _elementColor;
 
   void Refresh(Data::Skill::TargetSkill& target);
   void RefreshReddot();

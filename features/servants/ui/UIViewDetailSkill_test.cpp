@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "core/MirelHelper.h"
 #include "data/rows/GameSmRankData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
@@ -24,6 +25,7 @@
 #include "net/connector/records/servant.pb.h"
 #include "net/connector/records/skill.pb.h"
 #include "services/FaceSlot.h"
+#include "ui/framework/ElementSaveColor.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingTutorials.h"
@@ -104,6 +106,13 @@ TEST_F(UIViewDetailSkillTest, AGrowingSkillShowsItsNextLevelAndWhatIsShort) {
   EXPECT_TRUE(view->_levelUpGroup->activeSelf());
   EXPECT_EQ(view->_soulStoneNeedText->text(), "<color=#bc1212>4</color>");
   EXPECT_EQ(view->_requireLevelText->text(), "5");
+  ASSERT_NE(view->_elementColor.Get(), nullptr);
+  const std::string attribute = view->Skill()->Attribute();
+  const auto* ground = view->_elementColor->sceneObject()->GetComponent<engine::Image>();
+  ASSERT_NE(ground, nullptr);
+  EXPECT_EQ(ground->color(), view->_elementColor->colors.at(
+                                 static_cast<std::size_t>(MirelHelper::GetAttributeIndex(&attribute))))
+      << "the element's colour number colours the skill";
   ASSERT_NE(view->_skillIcon.Get(), nullptr);
   EXPECT_EQ(view->_skillIcon->SkillKey(), kLearned) << "the big icon shows the skill";
   EXPECT_FALSE(view->_skillIcon->IsLocked());

@@ -186,6 +186,12 @@ void ObjectView::LogMissingRows() const {
     engine::Log::Error(kTag, "[PrivateLand] 아이템 데이타에 모델 컬럼이 비어있습니다 => ObjectTableKey : {}",
                        record_->ObjectTableKey());
   }
+  ActorsFace& actors = ActorsFace::Get();
+  if (!record_->ObjectTable && actors.HasControlActor()) {
+    const engine::SceneObject* player = actors.ActorObject(actors.ControlActorId());
+    engine::Log::Error(kTag, "[PrivateLand] 오브젝트 데이타가 없습니다 => ObjectId : {}, 아이디 : {}", record_->ObjectId,
+                       player ? player->name() : std::string());
+  }
 }
 
 void ObjectView::StartModelLoad() {
