@@ -551,6 +551,8 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
   switch (area.areaType) {
     case MirelAreaType::Union:
       area.towerKey = 0;
+      // The union's own models, on opening it.
+      if (isInitialize && outside_model_root) LoadMapModel(outside_model_root->transform(), 0.0f, false);
       break;
     case MirelAreaType::World:
       _worldmapMoving->SetOneFloorTowerPosition();
