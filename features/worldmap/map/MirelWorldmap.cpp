@@ -31,6 +31,7 @@
 #include "services/FaceSlot.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/PvpFace.h"
+#include "services/QuestsFace.h"
 #include "util/MirelUtil.h"
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
@@ -580,6 +581,8 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
   if (panel_.setAreaType) panel_.setAreaType(area.areaType);
   if (auto info = MirelWorldmapData::Get(area.floor, area.towerKey, 0); info && panel_.updateCurrentFloorStatus)
     panel_.updateCurrentFloorStatus(*info);
+  // The quest markers of the new view.
+  if (FaceSlot<QuestsFace>::IsProvided()) QuestsFace::Get().RefreshQuestIconManager();
   _worldmapPositionIcon->UpdateControlActorIcon();
 }
 

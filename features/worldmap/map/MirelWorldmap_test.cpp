@@ -21,6 +21,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -285,13 +286,16 @@ TEST_F(MirelWorldmapTest, TheMapCameraSeesTheFieldFromAboveAndTheTowerFromADista
 
 namespace {
 
-TEST_F(MirelWorldmapTest, OpeningTheUnionLoadsItsOwnModels) {
+TEST_F(MirelWorldmapTest, OpeningTheUnionLoadsItsOwnModelsAndItsQuestMarkers) {
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
   map.Show(MirelAreaType::Field);
   map.ChangeArea(MirelAreaType::Union, 0, 1);
   map.OnUpdateTowerMapInfo(KVNF::sc_ttowermap_info_res());
   ASSERT_TRUE(map.IsStatus(Status::REFRESH));
   ASSERT_NE(map.ModelLoader(), nullptr);
   EXPECT_TRUE(map.ModelLoader()->IsLoad(0, 0)) << "the union's floor 0";
+  EXPECT_GE(quests.Count("RefreshQuestIconManager"), 1) << "every drawn view refreshes the quest markers";
 }
 
 TEST_F(MirelWorldmapTest, DrawingTheUnionOrATowerViewAsksForItsWeather) {
