@@ -31,6 +31,7 @@
 #include "sdk/audio/EventInstance.h"
 #include "sdk/audio/AudioStudio.h"
 #include "sdk/audio/EventDescription.h"
+#include "sdk/webview/ExternalBrowser.h"
 #include "platform/PlayGamesSocialService.h"
 #include "platform/SteamSocialService.h"
 #include "platform/notice/LocalPushNotificationManager.h"
@@ -450,8 +451,15 @@ MirelDeviceInfo PlatformServices::DeviceInfo() {
   return info;
 }
 
+// The device's browser opens web and store addresses only.
 void PlatformServices::OpenURL(const std::string& url) {
+  if (!MirelHelper::IsOpenableURL(url)) {
+    engine::Log::Warning("PlatformServices", "not an openable address, not opened: {}",
+                         url.substr(0, url.find_first_of(":")));
+    return;
+  }
   engine::Log::Info("PlatformServices", "open link {}", url.substr(0, url.find_first_of("?#")));
+  sdk::webview::ExternalBrowser::OpenURL(url);
 }
 
 void PlatformServices::Quit() { engine::Engine::RequestQuit(); }

@@ -7,6 +7,7 @@
 #include "platform/AppleSocialService.h"
 #include "platform/SignInTest.h"
 #include "platform/notice/LocalPushNotificationManager.h"
+#include "sdk/webview/ExternalBrowser.h"
 #include "services/testing/RecordingUIFramework.h"
 
 namespace {
@@ -30,6 +31,16 @@ TEST_F(PlatformServicesTest, EachSignInServiceIsMadeOnceOverItsStandInHoweverOft
   }
   frames.Step(2);
   EXPECT_EQ(platform.Facebook().Activations(), 1);
+}
+
+TEST_F(PlatformServicesTest, WebAndStoreAddressesOpenInTheDevicesBrowserAndNothingElseDoes) {
+  PlatformServices platform(dir_);
+  sdk::webview::ExternalBrowser::Forget();
+  platform.OpenURL("https://example.test/notice?id=1");
+  EXPECT_EQ(sdk::webview::ExternalBrowser::LastOpened(), "https://example.test/notice?id=1");
+  platform.OpenURL("file:///etc/passwd");
+  EXPECT_EQ(sdk::webview::ExternalBrowser::LastOpened(), "https://example.test/notice?id=1") << "not opened";
+  sdk::webview::ExternalBrowser::Forget();
 }
 
 TEST_F(PlatformServicesTest, TheMainScenePumpsTheAppleLibraryEachFrame) {

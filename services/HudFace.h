@@ -134,6 +134,8 @@ class HudFace {
   // the notice of a key lists the value among its details (false without
   // the notice).
   virtual bool NoticeContainsDetail(const std::string& key, int value) = 0;
+  // The notice's detail list (empty without the notice or a list).
+  virtual std::vector<int> NoticeDetails(const std::string& key) = 0;
   virtual std::string GetPostBoxNoticeKey(int postIndex) = 0;
   // MirelMazeNotice.IsDungeonNoticeDungeonType: a season of the maze
   // dungeon type opened since the player last looked.

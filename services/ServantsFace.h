@@ -88,6 +88,15 @@ class ServantsFace {
   virtual void SendServantListOwned(std::function<void()> onAnswer) = 0;
   // The character's own servants the model knows, in the order first seen.
   virtual std::vector<OwnedServant> OwnedServants() = 0;
+  // Data.Servant.SourceServantOwned.Set: the owned-servant source, filled
+  // and ready for the update pass; none without the servants.
+  virtual Core::DataObserver::ISource* SetServantOwned(
+      const google::protobuf::RepeatedPtrField<KVNF::ThumbnailMonster>& list) = 0;
+  // Following Data.Servant.TargetInformation: `onUpdate` runs at once and
+  // at every change of the servant model until unfollowed by its handle
+  // (0: nothing followed).
+  virtual int FollowServantInformation(std::function<void()> onUpdate) = 0;
+  virtual void UnfollowServantInformation(int handle) = 0;
   // UIItemTootipSubServant: the single tooltip of a soul-stone piece opened
   // from the inventory asks for the summon section under `parent`. It opens
   // and is filled when the piece has a summon-stone row and its servant is

@@ -14,6 +14,7 @@
 #include "features/servants/model/ServantClasses.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/SourceServantList.h"
+#include "features/servants/model/SourceServantOwned.h"
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/ui/UIServantManagementOpen.h"
 #include "features/servants/ui/UIPopupRankUpEffect.h"
@@ -292,6 +293,27 @@ std::vector<ServantsFace::OwnedServant> MirelServants::OwnedServants() {
   return owned;
 }
 
+
+Core::DataObserver::ISource* MirelServants::SetServantOwned(
+    const google::protobuf::RepeatedPtrField<KVNF::ThumbnailMonster>& list) {
+  return &SourceServantOwned::Get().Set(&list);
+}
+
+int MirelServants::FollowServantInformation(std::function<void()> onUpdate) {
+  if (!onUpdate) return 0;
+  const engine::EventToken token =
+      TargetInformation::Subscribe([onUpdate = std::move(onUpdate)](TargetInformation&) { onUpdate(); }, true);
+  if (!token) return 0;
+  informationFollows_[++lastInformationFollow_] = token;
+  return lastInformationFollow_;
+}
+
+void MirelServants::UnfollowServantInformation(int handle) {
+  const auto it = informationFollows_.find(handle);
+  if (it == informationFollows_.end()) return;
+  TargetInformation::Unsubscribe(it->second);
+  informationFollows_.erase(it);
+}
 
 engine::SceneObject* MirelServants::OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
                                                                 engine::Transform* parent) {

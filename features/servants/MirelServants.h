@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
+
 #include "services/SceneLifecycle.h"
+#include "engine/core/Event.h"
 #include "services/ServantsFace.h"
 
 namespace Core::DataObserver {
@@ -35,6 +38,10 @@ class MirelServants final : public ServantsFace {
   void CloseServantManagement() override;
   void SendServantListOwned(std::function<void()> onAnswer) override;
   std::vector<OwnedServant> OwnedServants() override;
+  Core::DataObserver::ISource* SetServantOwned(
+      const google::protobuf::RepeatedPtrField<KVNF::ThumbnailMonster>& list) override;
+  int FollowServantInformation(std::function<void()> onUpdate) override;
+  void UnfollowServantInformation(int handle) override;
   engine::SceneObject* OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
                                                    engine::Transform* parent) override;
   void CloseSoulStoneTooltipSections() override;
@@ -69,4 +76,6 @@ class MirelServants final : public ServantsFace {
 
  private:
   SceneLifecycle::Subscription mainScene_;
+  std::map<int, engine::EventToken> informationFollows_;
+  int lastInformationFollow_ = 0;
 };

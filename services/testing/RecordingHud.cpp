@@ -544,6 +544,11 @@ void RecordingHud::OnInstantDungeonListNotice(const KVNF::sc_instance_dungeon_li
   Note("InstantDungeonListNotice");
 }
 
+std::vector<int> RecordingHud::NoticeDetails(const std::string& key) {
+  const auto it = noticeDetails.find(key);
+  return it == noticeDetails.end() ? std::vector<int>() : it->second;
+}
+
 bool RecordingHud::NoticeContainsDetail(const std::string& key, int value) {
   auto it = noticeDetails.find(key);
   return it != noticeDetails.end() && std::find(it->second.begin(), it->second.end(), value) != it->second.end();

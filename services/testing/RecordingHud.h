@@ -50,6 +50,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   // The details of each notice key NoticeContainsDetail answers from.
   std::map<std::string, std::vector<int>> noticeDetails;
   bool NoticeContainsDetail(const std::string& key, int value) override;
+  std::vector<int> NoticeDetails(const std::string& key) override;
   // The maze dungeon types whose notice IsMazeDungeonNotice finds lit.
   std::vector<int> mazeNotices;
   bool IsMazeDungeonNotice(int dungeonType) override;

@@ -17,6 +17,24 @@ Core::DataObserver::ISource* RecordingServants::SetServantList(
   return nullptr;
 }
 
+Core::DataObserver::ISource* RecordingServants::SetServantOwned(
+    const google::protobuf::RepeatedPtrField<KVNF::ThumbnailMonster>& list) {
+  Note("SetServantOwned", list.size());
+  return nullptr;
+}
+
+int RecordingServants::FollowServantInformation(std::function<void()> onUpdate) {
+  if (!onUpdate) return 0;
+  informationFollowers[++lastInformationFollower] = onUpdate;
+  onUpdate();
+  return lastInformationFollower;
+}
+
+void RecordingServants::RaiseServantInformation() {
+  const auto followers = informationFollowers;
+  for (const auto& [handle, follower] : followers) follower();
+}
+
 void RecordingServants::SendSummonUnequip(int slotIndex) { Note("SendSummonUnequip", slotIndex); }
 void RecordingServants::SendServantCure(int action,
                                         std::function<void(const KVNF::sc_summoned_monster_cure_res&)> answer) {

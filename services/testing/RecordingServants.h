@@ -28,6 +28,16 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   void CloseServantManagement() override;
   void SendServantListOwned(std::function<void()> onAnswer) override;
   std::vector<OwnedServant> OwnedServants() override { return ownedServants; }
+  // Noted as SetServantOwned(count); there is no source.
+  Core::DataObserver::ISource* SetServantOwned(
+      const google::protobuf::RepeatedPtrField<KVNF::ThumbnailMonster>& list) override;
+  // The followers by handle, called at once; RaiseServantInformation calls
+  // them all again.
+  int FollowServantInformation(std::function<void()> onUpdate) override;
+  void UnfollowServantInformation(int handle) override { informationFollowers.erase(handle); }
+  void RaiseServantInformation();
+  std::map<int, std::function<void()>> informationFollowers;
+  int lastInformationFollower = 0;
   std::vector<std::int64_t> ServantEquippedItemIds(int actorKey) override { return equippedItemIds[actorKey]; }
   // What ServantEquippedItemIds answers, by actor key.
   std::map<int, std::vector<std::int64_t>> equippedItemIds;

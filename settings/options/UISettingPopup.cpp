@@ -223,11 +223,9 @@ void UISettingPopup::ConnectToggles() {
     toggle->onValueChanged.Add([self, onChange = t.onChange](bool value) {
       if (self) (self.Get()->*onChange)(value);
     });
-    // The character-info switch shows its stored state before the others
-    // are connected.
-    if (t.field == &UISettingPopup::acCharacterInfo) {
-      toggle->SetIsOnWithoutNotify(Store().GetInt("showDebugCharInfo", 0) == 1);
-    }
+    // The character-info switch takes its stored state through its own
+    // handler, which applies it to the UI manager.
+    if (t.field == &UISettingPopup::acCharacterInfo) toggle->SetIsOn(Store().GetInt("showDebugCharInfo", 0) == 1);
   }
 }
 

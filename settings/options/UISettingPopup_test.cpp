@@ -144,6 +144,15 @@ TEST_F(UISettingPopupTest, TheFpsSwitchFindsThePlaySceneCounterShowsOrHidesItAnd
   EXPECT_EQ(Store().GetInt("bViewFPSCounter", -5), -5);
 }
 
+TEST_F(UISettingPopupTest, TheStoredCharacterInfoSwitchIsAppliedWhenThePopupOpens) {
+  Store().SetInt("showDebugCharInfo", 1);
+  UIManager::showDebugCharInfo = false;
+  UISettingPopup* popup = OpenDeveloperTab();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->acCharacterInfo->isOn());
+  EXPECT_TRUE(UIManager::showDebugCharInfo);
+}
+
 TEST_F(UISettingPopupTest, MusicOffStopsEveryLayerAndOnReplaysTheMapsMusicInPlay) {
   UISettingPopup* popup = OpenDeveloperTab();
   ASSERT_NE(popup, nullptr);

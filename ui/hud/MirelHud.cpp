@@ -160,6 +160,7 @@ void MirelHud::OnInstantDungeonListNotice(const KVNF::sc_instance_dungeon_list_r
 bool MirelHud::NoticeContainsDetail(const std::string& key, int value) {
   return notice_->NoticeContainsDetail(key, value);
 }
+std::vector<int> MirelHud::NoticeDetails(const std::string& key) { return notice_->NoticeDetails(key); }
 std::string MirelHud::GetPostBoxNoticeKey(int postIndex) { return notice_->GetPostBoxNoticeKey(postIndex); }
 int MirelHud::SubscribeNoticeInfo(std::function<void()> onUpdate, bool isNotifyImmediate) {
   return notice_->SubscribeNoticeInfo(std::move(onUpdate), isNotifyImmediate);

@@ -38,6 +38,7 @@ class MirelHud final : public HudFace {
   void SetMultiQuestTabNoticeState(const std::vector<std::string>& questTabs, const std::vector<bool>& lit) override;
   std::string GetQuestNoticeKey(const std::string& questTab) override;
   bool NoticeContainsDetail(const std::string& key, int value) override;
+  std::vector<int> NoticeDetails(const std::string& key) override;
   bool IsMazeDungeonNotice(int dungeonType) override;
   void SetMazeDungeonOpenSeen(int dungeonType) override;
   void OnMazeDungeonListNotice(const KVNF::sc_instance_dungeon_list_res& result) override;

@@ -15,6 +15,7 @@
 #include "features/tutorials/offline/UIOfflineRewardInformationList.h"
 #include "features/tutorials/offline/UIViewOfflineReward.h"
 #include "features/tutorials/offline/UIViewOfflineRewardInformation.h"
+#include "features/tutorials/offline/ReturnOfflineRewardInformation.h"
 #include "features/tutorials/offline/UIViewOwnedServantList.h"
 #include "net/connector/records/shop.pb.h"
 #include "net/session/model/DataObserver.h"
@@ -139,6 +140,10 @@ TEST_F(OfflineRewardInformationTest, TheScreenShowsTheCurrentLevelAndTheBestGuar
   frames.Step();
   Answer(2, {Unit(1, 10, 100, 1, {}), Unit(2, 20, 200, 2, {2001, 2002}), Unit(3, 30, 300, 3, {})},
          {Servant(5, 10, 1), Servant(6, 30, 1), Servant(7, 20, 1)});
+  // The guardians are the player's own servants as the servant model keeps
+  // them.
+  servants.ownedServants = {{5, 1, 10}, {6, 1, 30}, {7, 1, 20}};
+  servants.RaiseServantInformation();
   UIViewOfflineRewardInformation* current = view->_currentReward.Get();
   ASSERT_NE(current, nullptr);
   EXPECT_EQ(current->_richTextLabelExp->text(), "20 exp a minute");
@@ -160,6 +165,22 @@ TEST_F(OfflineRewardInformationTest, TheScreenShowsTheCurrentLevelAndTheBestGuar
   // A table without the current level keeps the current record.
   Answer(9, {Unit(1, 10, 100, 1, {})});
   EXPECT_EQ(current->_richTextLabelExp->text(), "20 exp a minute");
+  // A servant's level-up reaches the open view.
+  servants.ownedServants[1].level = 31;
+  servants.RaiseServantInformation();
+  EXPECT_EQ(guardians->_richTextLabelValue->text(), "51");
+}
+
+TEST_F(OfflineRewardInformationTest, TheTablesAnswerGivesItsGuardiansToTheServantModelWithTheLevels) {
+  Network::OfflineReward::ReturnOfflineRewardInformation answer;
+  KVNF::sc_offline_reward_list_res res;
+  res.set_current_reward_level(1);
+  *res.add_rewards() = Unit(1, 10, 100, 1, {});
+  for (const auto& guardian : {Servant(5, 10, 1), Servant(6, 30, 1)}) *res.add_monsterinfos()->mutable_data() = guardian;
+  answer.On_sc_offline_reward_list_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_TRUE(servants.Has("SetServantOwned(2)"));
+  ASSERT_NE(TargetOfflineReward::Get(), nullptr);
+  EXPECT_EQ(TargetOfflineReward::Get()->OfflineRewardInformation().size(), 1u);
 }
 
 TEST_F(OfflineRewardInformationTest, TheLevelListMarksAndScrollsToTheCurrentLevel) {

@@ -1,10 +1,12 @@
 #include "features/tutorials/offline/ReturnOfflineRewardInformation.h"
 
 #include <utility>
+#include <vector>
 
 #include "features/tutorials/offline/SourceOfflineRewardInformation.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/model/DataObserver.h"
+#include "services/ServantsFace.h"
 #include "ui/framework/UIThrobber.h"
 
 namespace Network::OfflineReward {
@@ -29,8 +31,13 @@ const MirelNetworkMethodTable<ReturnOfflineRewardInformation>& ReturnOfflineRewa
 void ReturnOfflineRewardInformation::On_sc_offline_reward_list_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
                                                const KVNF::sc_offline_reward_list_res& receive_message) {
   UIThrobber::StopIndicator();
-  Core::DataObserver::DataObserver::UpdateSources(
-      {&Data::OfflineReward::SourceOfflineRewardInformation::Get().Set(&receive_message)});
+  guardians_.Clear();
+  for (const KVNF::MonsterInfo& info : receive_message.monsterinfos()) *guardians_.Add() = info.data();
+  // Both sources in one pass: each target updates once.
+  std::vector<Core::DataObserver::ISource*> sources;
+  if (Core::DataObserver::ISource* owned = ServantsFace::Get().SetServantOwned(guardians_)) sources.push_back(owned);
+  sources.push_back(&Data::OfflineReward::SourceOfflineRewardInformation::Get().Set(&receive_message));
+  Core::DataObserver::DataObserver::UpdateSources(sources);
   onReceive_.Answer();
 }
 

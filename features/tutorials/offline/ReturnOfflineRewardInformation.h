@@ -12,8 +12,8 @@
 namespace Network::OfflineReward {
 
 // The level table of the offline rewards: the request (with the busy
-// indicator) and its answer, which fills the level records and the
-// guardians through the data observer and then runs the request's one-shot
+// indicator) and its answer, which fills the level records and the servant
+// model's owned guardians through the data observer in one pass and then runs the request's one-shot
 // callback. The one live object (the progression aids hold it and start it
 // on each main scene start) keeps that callback. Main thread only.
 class ReturnOfflineRewardInformation : public SessionManager<ReturnOfflineRewardInformation> {
@@ -33,6 +33,8 @@ class ReturnOfflineRewardInformation : public SessionManager<ReturnOfflineReward
 
  private:
   ReplySlot<> onReceive_;
+  // The answer's guardians, as the owned-servant source reads them.
+  google::protobuf::RepeatedPtrField<KVNF::ThumbnailMonster> guardians_;
 };
 
 }  // namespace Network::OfflineReward

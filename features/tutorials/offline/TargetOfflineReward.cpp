@@ -16,8 +16,6 @@ void TargetOfflineReward::OnUpdate(SourceOfflineRewardInformation& source) {
     levels_.push_back(std::move(level));
     if (unit.level() == table->current_reward_level()) current_->Set(&unit);
   }
-  guardians_.clear();
-  for (const KVNF::MonsterInfo& info : table->monsterinfos()) guardians_.push_back(info.data());
 }
 
 }  // namespace Data::OfflineReward

@@ -13,8 +13,8 @@ namespace Data::OfflineReward {
 
 // The offline rewards of every level in the server's order, the current
 // level's (one record for the whole run, filled in place; it keeps what it
-// held when the table has no unit of the current level), and the servants
-// the table counts as guardians.
+// held when the table has no unit of the current level). The table's
+// guardians go to the servant model.
 class TargetOfflineReward : public Core::DataObserver::BaseTarget<TargetOfflineReward>,
                             public Core::DataObserver::ITarget<SourceOfflineRewardInformation> {
  public:
@@ -24,12 +24,10 @@ class TargetOfflineReward : public Core::DataObserver::BaseTarget<TargetOfflineR
 
   const std::vector<std::shared_ptr<DataOfflineReward>>& OfflineRewardInformation() const { return levels_; }
   const std::shared_ptr<DataOfflineReward>& CurrentOfflineRewardInformation() const { return current_; }
-  const std::vector<KVNF::ThumbnailMonster>& Guardians() const { return guardians_; }
 
  private:
   std::vector<std::shared_ptr<DataOfflineReward>> levels_;
   std::shared_ptr<DataOfflineReward> current_;
-  std::vector<KVNF::ThumbnailMonster> guardians_;
 };
 
 }  // namespace Data::OfflineReward

@@ -11,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/tutorials/offline/OfflineRewardParts.h"
-#include "features/tutorials/offline/TargetOfflineReward.h"
 #include "services/ServantsFace.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
 #include "ui/framework/UiParts.h"
@@ -54,15 +53,24 @@ void UIViewOwnedServantList::Awake() {
 }
 
 void UIViewOwnedServantList::OnEnable() {
-  follow_.Follow([this](Data::OfflineReward::TargetOfflineReward& target) { Refresh(target); });
+  if (_followHandle == 0) _followHandle = ServantsFace::Get().FollowServantInformation([this] { Refresh(); });
 }
 
 void UIViewOwnedServantList::OnDisable() {
-  follow_.Stop();
+  if (_followHandle == 0) return;
+  ServantsFace::Get().UnfollowServantInformation(_followHandle);
+  _followHandle = 0;
 }
 
-void UIViewOwnedServantList::Refresh(Data::OfflineReward::TargetOfflineReward& target) {
-  _viewServantList = Best(target.Guardians(), _maxServantCount);
+void UIViewOwnedServantList::Refresh() {
+  std::vector<KVNF::ThumbnailMonster> owned;
+  for (const ServantsFace::OwnedServant& servant : ServantsFace::Get().OwnedServants()) {
+    KVNF::ThumbnailMonster& record = owned.emplace_back();
+    record.set_actor_key(servant.actorKey);
+    record.set_level(servant.level);
+    record.set_rank(servant.rank);
+  }
+  _viewServantList = Best(std::move(owned), _maxServantCount);
   int sum = 0;
   for (const KVNF::ThumbnailMonster& servant : _viewServantList) sum += servant.level();
   if (engine::RichTextLabel* value = _richTextLabelValue.Get()) value->SetText(std::to_string(sum));

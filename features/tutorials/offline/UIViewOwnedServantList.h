@@ -4,7 +4,6 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "features/tutorials/offline/OfflineRewardFollow.h"
 #include "net/connector/records/shared_items.pb.h"
 
 namespace engine {
@@ -13,16 +12,12 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
-namespace Data::OfflineReward {
-class TargetOfflineReward;
-}
-
 namespace UI::OfflineReward {
 
-// The guardians in the information view: the best of the servants the
-// level table counts (by level, then rarity, then rank, all descending,
-// then actor key), at most the configured number, with the sum of their
-// levels. Follows the level table while enabled.
+// The guardians in the information view: the best of the player's own
+// servants (by level, then rarity, then rank, all descending, then actor
+// key), at most the configured number, with the sum of their levels.
+// Follows the servant model while enabled.
 class UIViewOwnedServantList : public engine::Behaviour {
  public:
   engine::Ref<engine::RichTextLabel> _richTextLabelTitle;
@@ -41,11 +36,11 @@ class UIViewOwnedServantList : public engine::Behaviour {
   void OnDisable() override;
 
  private:
-  void Refresh(Data::OfflineReward::TargetOfflineReward& target);
+  void Refresh();
 
   std::vector<KVNF::ThumbnailMonster> _viewServantList;
   int _maxServantCount = 0;
-  OfflineRewardFollow follow_;
+  int _followHandle = 0;
 };
 
 }  // namespace UI::OfflineReward

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "assets/MirelAddressables.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Files.h"
@@ -30,6 +31,8 @@ void TutorialVideoPlayer::Start() {
 }
 
 void TutorialVideoPlayer::OnDestroy() {
+  // Clips still loading for this player are dropped with it.
+  MirelAddressables::OnDestroySceneObject(sceneObject());
   StopRoutine(_routine);
   if (engine::VideoPlayer* player = _videoPlayer.Get()) player->targetTexture = nullptr;
   if (engine::RawImage* image = _rawImageViewer.Get()) image->SetTexture(nullptr);

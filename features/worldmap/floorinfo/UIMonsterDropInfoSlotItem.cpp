@@ -83,10 +83,30 @@ void UIMonsterDropInfoSlotItem::SetData(bool isActive, int index, const TTowerAp
     UiParts::SetText(_nameText, _actorData->Name());
   }
   UiParts::SetText(_monsterGradeLabelText, MirelHelper::GetMonsterGradeStr(_actorData->grade));
+  ShowPortrait();
   UiParts::Show(_uiServantAttributeIcon.Get(), _actorData->grade < kAttributeIconGrade);
   SetWeaponTypeIcon(_actorData->klass.str());
   const std::string ethnicKey = ServantsFace::Get().EthnicKey(_actorData->ethnic.str());
   UiParts::SetText(acMonsterText, ethnicKey.empty() ? std::string() : StringsFace::Text(ethnicKey));
+}
+
+// The monster's portrait in the servants' own slot: element and outline,
+// no rarity ground, no label. The slot is made the first time it shows.
+void UIMonsterDropInfoSlotItem::ShowPortrait() {
+  engine::Image* portrait = _uiServantItem.Get();
+  if (!portrait || !_actorData) return;
+  ServantsFace& servants = ServantsFace::Get();
+  if (!_portraitBuilt) {
+    servants.BuildServantSlot(*portrait->sceneObject());
+    _portraitBuilt = true;
+  }
+  ServantsFace::ServantSlotLook look;
+  look.actorKey = _monsterData.monster_key;
+  look.useAttribute = true;
+  look.useOutLine = true;
+  look.useRarityBackImage = false;
+  look.labelShown = false;
+  servants.ShowServantSlotLook(*portrait->sceneObject(), look);
 }
 
 void UIMonsterDropInfoSlotItem::SetEmptySlot(bool isEmpty) {

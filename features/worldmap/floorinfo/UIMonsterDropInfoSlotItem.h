@@ -56,6 +56,7 @@ class UIMonsterDropInfoSlotItem : public engine::Behaviour {
   void InitControl();
   void OnClickSelect();
   void SetWeaponTypeIcon(const std::string& klass);
+  void ShowPortrait();
 
   GameActorData::Ptr _actorData;
   TTowerAppearMonsterData _monsterData;
@@ -64,4 +65,5 @@ class UIMonsterDropInfoSlotItem : public engine::Behaviour {
   bool _isInit = false;
   bool _isActive = false;
   bool _isSelected = false;
+  bool _portraitBuilt = false;
 };

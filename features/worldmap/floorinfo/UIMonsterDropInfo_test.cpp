@@ -98,6 +98,15 @@ TEST_F(UIMonsterDropInfoTest, TheMonsterListIsFilledUpToSixSlotsAndAsksForTheFir
   EXPECT_TRUE(Slot(0)._nameText->sceneObject()->activeSelf());
   EXPECT_TRUE(Slot(0).IsSelected());
   EXPECT_FALSE(Slot(1).IsSelected());
+  // Each monster's portrait in a servant slot: element and outline, no
+  // rarity ground and no label.
+  const auto drawn = servants.slotLooks.find(Slot(1)._uiServantItem->sceneObject());
+  ASSERT_NE(drawn, servants.slotLooks.end());
+  EXPECT_EQ(drawn->second.actorKey, 20002);
+  EXPECT_TRUE(drawn->second.useAttribute);
+  EXPECT_TRUE(drawn->second.useOutLine);
+  EXPECT_FALSE(drawn->second.useRarityBackImage);
+  EXPECT_FALSE(drawn->second.labelShown);
   for (int i = 2; i < 6; ++i) {
     EXPECT_FALSE(Slot(i)._nameText->sceneObject()->activeSelf()) << "slot " << i;
     EXPECT_FALSE(Slot(i)._selectButton->interactable());

@@ -31,6 +31,7 @@
 #include "services/FaceSlot.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/PvpFace.h"
+#include "services/QuestsFace.h"
 #include "util/MirelUtil.h"
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
@@ -551,6 +552,8 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
   switch (area.areaType) {
     case MirelAreaType::Union:
       area.towerKey = 0;
+      // The union's own models, on opening it.
+      if (isInitialize && outside_model_root) LoadMapModel(outside_model_root->transform(), 0.0f, false);
       break;
     case MirelAreaType::World:
       _worldmapMoving->SetOneFloorTowerPosition();
@@ -578,6 +581,8 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
   if (panel_.setAreaType) panel_.setAreaType(area.areaType);
   if (auto info = MirelWorldmapData::Get(area.floor, area.towerKey, 0); info && panel_.updateCurrentFloorStatus)
     panel_.updateCurrentFloorStatus(*info);
+  // The quest markers of the new view.
+  if (FaceSlot<QuestsFace>::IsProvided()) QuestsFace::Get().RefreshQuestIconManager();
   _worldmapPositionIcon->UpdateControlActorIcon();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/ScopedLogLevel.h"
 #include "engine/testing/EngineTest.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
+#include "features/worldmap/map/MirelWorldmapModelLoader.h"
 #include "features/worldmap/net/WorldmapManager.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "net/connector/records/worldmap.pb.h"
@@ -20,6 +21,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -283,6 +285,18 @@ TEST_F(MirelWorldmapTest, TheMapCameraSeesTheFieldFromAboveAndTheTowerFromADista
 }  // namespace
 
 namespace {
+
+TEST_F(MirelWorldmapTest, OpeningTheUnionLoadsItsOwnModelsAndItsQuestMarkers) {
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
+  map.Show(MirelAreaType::Field);
+  map.ChangeArea(MirelAreaType::Union, 0, 1);
+  map.OnUpdateTowerMapInfo(KVNF::sc_ttowermap_info_res());
+  ASSERT_TRUE(map.IsStatus(Status::REFRESH));
+  ASSERT_NE(map.ModelLoader(), nullptr);
+  EXPECT_TRUE(map.ModelLoader()->IsLoad(0, 0)) << "the union's floor 0";
+  EXPECT_GE(quests.Count("RefreshQuestIconManager"), 1) << "every drawn view refreshes the quest markers";
+}
 
 TEST_F(MirelWorldmapTest, DrawingTheUnionOrATowerViewAsksForItsWeather) {
   map.Show(MirelAreaType::Field);

@@ -487,9 +487,10 @@ void UIWorldmapPanel::NoticeUpdate() {
   const int value = hud.GetNoticeValue(MirelNoticeManager::GetWorldMapNoticeKey(towerKey, _cur_floor));
   SetNotice(NoticeIconType::Reward, value == 1);
   SetWorldMapInfoBtnState(value);
-  bool otherTower = false;
-  for (int key : _towerKeyArray) otherTower = otherTower || (key != towerKey && hud.NoticeContainsDetail(kTowerNoticeKey, key));
-  SetNotice(NoticeIconType::Worldmap, otherTower);
+  // Lit while a tower other than the shown one waits with a reward.
+  const std::vector<int> towers = hud.NoticeDetails(kTowerNoticeKey);
+  SetNotice(NoticeIconType::Worldmap,
+            std::any_of(towers.begin(), towers.end(), [towerKey](int key) { return key != towerKey; }));
 }
 
 void UIWorldmapPanel::SetNotice(NoticeIconType type, bool value) {

@@ -639,7 +639,7 @@ TEST_F(UIWorldmapPanelTest, TheWorldMapButtonsDotMarksATowerRewardWaitingInAnoth
   const struct {
     std::vector<int> towers;
     bool dot;
-  } cases[] = {{{}, false}, {{101}, false}, {{102}, true}, {{101, 102}, true}};
+  } cases[] = {{{}, false}, {{101}, false}, {{102}, true}, {{101, 102}, true}, {{103}, true}};
   for (const auto& c : cases) {
     hud.noticeDetails[UIWorldmapPanel::kTowerNoticeKey] = c.towers;
     panel->NoticeUpdate();

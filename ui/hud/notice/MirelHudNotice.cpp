@@ -66,6 +66,12 @@ bool MirelHudNotice::NoticeContainsDetail(const std::string& key, int value) {
   return notice && notice->ContainsDetailInfoList(value);
 }
 
+std::vector<int> MirelHudNotice::NoticeDetails(const std::string& key) {
+  MirelNoticeManager* notices = MirelNoticeManager::getDefault();
+  MirelNoticeManager::NoticeInfo* notice = notices ? notices->GetNoticeInfo(key) : nullptr;
+  return notice && notice->DetailInfoList ? *notice->DetailInfoList : std::vector<int>();
+}
+
 std::string MirelHudNotice::GetPostBoxNoticeKey(int postIndex) { return MirelNoticeManager::GetPostBoxNoticeKey(postIndex); }
 
 int MirelHudNotice::SubscribeNoticeInfo(std::function<void()> onUpdate, bool isNotifyImmediate) {

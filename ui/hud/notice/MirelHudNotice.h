@@ -29,6 +29,7 @@ class MirelHudNotice {
   void SetMultiPostNoticeState(const google::protobuf::RepeatedPtrField<KVNF::Notice>& notices);
   bool GetNoticeState(const std::string& key);
   bool NoticeContainsDetail(const std::string& key, int value);
+  std::vector<int> NoticeDetails(const std::string& key);
   std::string GetPostBoxNoticeKey(int postIndex);
   // A listener of the notice tree by a token of its own (kept here).
   int SubscribeNoticeInfo(std::function<void()> onUpdate, bool isNotifyImmediate);

@@ -297,13 +297,14 @@ void UIExchangeSearch::ChangeSearchDepth(ExchangeDepth depth) {
   _sortPriceOrder = 0;
   UiParts::Show(_markSortEach.Get(), listings);
   UiParts::Show(_markSortTotal.Get(), false);
-  UiParts::SetText(_textRemainTimeTitle.Get(), std::string(StringsFace::TextByCache("comn_remaining_time")));
+  UiParts::SetText(_textRemainTimeTitle.Get(), std::string(StringsFace::TextByCache("privateStore_ui_08")));
   UiParts::SetText(_textTotalTitle.Get(),
                    std::string(StringsFace::TextByCache(listings ? "exchange_sale_price" : "exchange_cheapest_price")));
   UiParts::SetText(_textEachTitle.Get(),
                    std::string(StringsFace::TextByCache(listings ? "exchange_sale_ea_price" : "exchange_sale_info")));
-  if (_buttonSortTotal) _buttonSortTotal->SetInteractable(listings);
-  if (_buttonSortEach) _buttonSortEach->SetInteractable(listings);
+  // The sort buttons belong to the listings alone.
+  Show(_buttonSortTotal.Get(), listings);
+  Show(_buttonSortEach.Get(), listings);
 }
 
 const ExchangeItemInfo* UIExchangeSearch::CurSelectedExchangeItemInfo() const {

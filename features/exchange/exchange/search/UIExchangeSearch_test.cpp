@@ -282,6 +282,7 @@ TEST_F(UIExchangeSearchTest, ShowingTheTabAgainStartsAtTheFirstDepth) {
   Answer({});
   search->OnClickNextDepth(search->CurExchangeItemList()[0]);
   ASSERT_EQ(search->CurDepth(), ExchangeDepth::Depth2);
+  EXPECT_FALSE(search->_buttonSortEach->sceneObject()->activeSelf()) << "sorting is for the listings alone";
   search->OnHide();
   search->OnShow({});
   EXPECT_EQ(search->CurDepth(), ExchangeDepth::Depth1);
