@@ -16,7 +16,8 @@
 #include "actor/MirelControlActor.h"
 #include "actor/event/MirelAbnormalEffectType.h"
 #include "actor/event/MirelActorEventWork.h"
-#include "actor/state/MirelActorAbnormalState.h"
+#include "actor/event/MirelAbnormalEffect.h"
+#include "actor/event/MirelAbnormalEffectHolder.h"
 #include "actor/state/MirelActorState.h"
 #include "core/MirelClock.h"
 #include "core/playfx/MirelActorEvent.h"
@@ -1021,8 +1022,8 @@ void MirelActors::RemoveControlActorAbnormalEffects() {
   MirelControlActor* self = Self();
   if (!self || !self->ActorStateMachine().IsState(MirelActorStateType::Abnormal)) return;
   if (auto* abnormal =
-          dynamic_cast<MirelActorAbnormalState*>(self->ActorStateMachine().GetState(MirelActorStateType::Abnormal))) {
-    abnormal->RemoveAllEffect();
+          dynamic_cast<MirelAbnormalEffectHolder*>(self->ActorStateMachine().GetState(MirelActorStateType::Abnormal))) {
+    abnormal->AbnormalEffect().RemoveAllEffect();
   }
 }
 void MirelActors::RunControlActorMoveAhead() {
