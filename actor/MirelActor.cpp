@@ -37,7 +37,6 @@
 #include "services/ExchangeFace.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
-#include "services/PrivateLandFace.h"
 #include "services/PvpFace.h"
 #include "services/SettingsFace.h"
 #include "services/WidgetsFace.h"
@@ -697,11 +696,11 @@ void MirelActor::OnFinishServerActorTypeLoad(const MirelActorSpawn& spawn) {
   }
 }
 
-// An actor that loads while the land is edited follows the edit mode's
-// rule: only the kinds the edit shows stay drawn.
+// An actor that loads in the land while its edit mode is on follows the
+// mode's rule: only the kinds the edit shows stay drawn. The mode's end
+// (SetPrivateLandEditMode) draws it again.
 void MirelActor::HideWhilePrivateLandIsEdited() {
-  if (!FaceSlot<PrivateLandFace>::IsProvided() || !PrivateLandFace::Get().IsEditing()) return;
-  if (NpcType() && NpcType()->showPrivateLandEditMode > 0) return;
+  if (!MirelActorManager::IsInEditedPrivateLand(*this) || MirelActorManager::ShowsInPrivateLandEdit(*this)) return;
   SetEnable(false, ModelEnableType::CLIENT);
 }
 

@@ -37,6 +37,8 @@ namespace {
 enum PoolKind { kFieldPool, kDummyPool, kSummonPool, kBossPool, kCropPool, kPoolCount };
 
 struct ManagerState {
+  // The capsule of the private land being edited; empty outside the edit.
+  std::string editedLandCuid;
   std::map<std::int64_t, MirelActor*> dic;
   std::vector<MirelActor*> lst;
   std::map<std::int64_t, MirelActor*> dummyDic;
@@ -410,6 +412,7 @@ void MirelActorManager::Clear(bool) {
   s.parked.clear();
   for (std::size_t i = s.afterRemove.size(); i-- > 0;) PushActorPool(s.afterRemove[i]);
   s.afterRemove.clear();
+  s.editedLandCuid.clear();
   MirelControlActor::ClearStaticValues();
 }
 
@@ -574,12 +577,22 @@ void MirelActorManager::ShowPcsInCapsule(bool show, const std::string& cuid) {
 }
 
 void MirelActorManager::SetPrivateLandEditMode(bool active, const std::string& cuid) {
+  S().editedLandCuid = active ? cuid : std::string();
   for (MirelActor* actor : S().lst) {
     const MirelActorContext::Capsule* c = actor->Context().InCapsule();
     if (!c || c->cuid != cuid) continue;
-    const bool shows = !active || (actor->NpcType() && actor->NpcType()->showPrivateLandEditMode > 0);
-    actor->SetEnable(shows, ModelEnableType::CLIENT);
+    actor->SetEnable(!active || ShowsInPrivateLandEdit(*actor), ModelEnableType::CLIENT);
   }
+}
+
+bool MirelActorManager::ShowsInPrivateLandEdit(const MirelActor& actor) {
+  return actor.NpcType() && actor.NpcType()->showPrivateLandEditMode > 0;
+}
+
+bool MirelActorManager::IsInEditedPrivateLand(const MirelActor& actor) {
+  const std::string& edited = S().editedLandCuid;
+  const MirelActorContext::Capsule* c = actor.Context().InCapsule();
+  return !edited.empty() && c && c->cuid == edited;
 }
 
 // ---- lookups ----

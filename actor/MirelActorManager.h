@@ -86,6 +86,10 @@ class MirelActorManager {
   static void ShowNpcsInCapsule(bool show, const std::string& cuid);
   static void ShowPcsInCapsule(bool show, const std::string& cuid);
   static void SetPrivateLandEditMode(bool active, const std::string& cuid);
+  // The kinds the land's edit mode keeps drawn, and whether the actor
+  // stands in the land being edited now.
+  static bool ShowsInPrivateLandEdit(const MirelActor& actor);
+  static bool IsInEditedPrivateLand(const MirelActor& actor);
 
   // ---- spawning ----
   static void CheckActorSpawnEffectPlay(const MirelActorSpawn& loadParam);

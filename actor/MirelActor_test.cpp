@@ -11,7 +11,6 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingExchange.h"
-#include "services/testing/RecordingPrivateLand.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorSpawnManager.h"
 #include "actor/MirelControlActor.h"
@@ -411,14 +410,15 @@ TEST_F(ActorUnitTest, ASpawnedGroggyActorStartsItsCountdownFromItsRecord) {
   EXPECT_TRUE(fieldPresentation.Has("SetGroggy(5,4000,9,true)"));
 }
 
-TEST_F(ActorUnitTest, AnActorLoadedWhileTheLandIsEditedIsNotDrawn) {
-  RecordingPrivateLand land;
-  ScopedFace<PrivateLandFace> landFace{&land};
-  land.editing = true;
+// An actor that loads in the land while it is edited stays undrawn until
+// the edit ends; outside the edit it is drawn at once.
+TEST_F(ActorUnitTest, AnActorLoadedWhileTheLandIsEditedIsNotDrawnUntilTheEditEnds) {
   SpawnSelf();
+  MirelActorManager::SetPrivateLandEditMode(true, kCapsule);
   MirelActor* a = LoadedMonster(5);
   EXPECT_FALSE(a->IsEnable(ModelEnableType::CLIENT));
-  land.editing = false;
+  MirelActorManager::SetPrivateLandEditMode(false, kCapsule);
+  EXPECT_TRUE(a->IsEnable(ModelEnableType::CLIENT));
   MirelActor* b = LoadedMonster(6);
   EXPECT_TRUE(b->IsEnable(ModelEnableType::CLIENT));
 }

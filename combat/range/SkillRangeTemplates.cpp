@@ -6,6 +6,7 @@
 #include "combat/range/MirelControlSkillRange.h"
 #include "combat/range/MirelFiredSkillRange.h"
 #include "combat/range/MirelIndicatorDecal.h"
+#include "combat/range/MirelRangeDecal.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -35,6 +36,13 @@ void Build(engine::SceneObject& root, const engine::TemplateParams&) {
   range->CollectDecals();
 }
 
+// A summon's bottom circle: its first child carries the range decal.
+void BuildBottomCircle(engine::SceneObject& root, const engine::TemplateParams&) {
+  engine::SceneObject* decal = engine::SceneObject::Create("decal", root.transform());
+  decal->AddComponent<engine::MeshRenderer>();
+  decal->AddComponent<MirelRangeDecal>();
+}
+
 void BuildRing(engine::SceneObject& root, const engine::TemplateParams&) {
   root.AddComponent<engine::MeshRenderer>();
   root.AddComponent<DrawRingProjector>();
@@ -46,4 +54,5 @@ void SkillRangeTemplates::Register() {
   engine::TemplateRegistry::Register(std::string(kRingBuilder), &BuildRing);
   engine::TemplateRegistry::Register(std::string(kControlBuilder), &Build<MirelControlSkillRange>);
   engine::TemplateRegistry::Register(std::string(kFiredBuilder), &Build<MirelFiredSkillRange>);
+  engine::TemplateRegistry::Register(std::string(kBottomCircleBuilder), &BuildBottomCircle);
 }

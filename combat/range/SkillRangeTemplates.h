@@ -13,5 +13,7 @@ class SkillRangeTemplates {
   static constexpr std::string_view kControlBuilder = "ControlSkillRange";
   static constexpr std::string_view kFiredBuilder = "FiredSkillRange";
   static constexpr std::string_view kRingBuilder = "DrawRingProjector";
+  // A summoned monster's bottom circle, its range decal on the first child.
+  static constexpr std::string_view kBottomCircleBuilder = "SummonBottomCircle";
   static void Register();
 };
