@@ -187,11 +187,6 @@ void MirelActor::UpdateVisible(float) {
     if (actorTransform_) actorTransform_->enable = wantedActive == ModelVisibleState::VISIBLE_ACTIVE;
     becameActive = wantedActive == ModelVisibleState::VISIBLE_ACTIVE;
   }
-  // The model object is active exactly while every enable bit is set; a
-  // model that arrives after the change takes it at the next update.
-  const bool active = wantedActive == ModelVisibleState::VISIBLE_ACTIVE;
-  engine::SceneObject* modelObject = ActorPresentationFace::Get().ModelObject(*this);
-  if (modelObject && modelObject->activeSelf() != active) modelObject->SetActive(active);
   bool startedRendering = false;
   if (model_.IsLoadedBaseModel()) {
     const int wantedRender = IsRender(ModelRenderType::ALL) ? ModelVisibleState::VISIBLE_ACTIVE

@@ -107,17 +107,6 @@ TEST_F(MirelModelAssetsTest, ThePartRenderersFollowTheRenderStateOnceThePartsAre
   for (engine::Renderer* r : renderers) EXPECT_FALSE(r->enabled());
 }
 
-TEST_F(MirelModelAssetsTest, TheModelObjectIsActiveExactlyWhileEveryEnableBitIsSet) {
-  LoadedSelf(engine::Vector3());
-  engine::SceneObject* object = ActorPresentationFace::Get().ModelObject(*self);
-  ASSERT_NE(object, nullptr);
-  EXPECT_TRUE(object->activeSelf());
-  self->SetEnable(false, ModelEnableType::CUTSCENE);
-  EXPECT_FALSE(object->activeSelf());
-  self->SetEnable(true, ModelEnableType::CUTSCENE);
-  EXPECT_TRUE(object->activeSelf());
-}
-
 TEST_F(MirelModelAssetsTest, BodyColoursReachOnlyModelsWhoseNpcTypeAsksForThem) {
   MirelModelAssets& model = LoadedSelf(engine::Vector3());
   ASSERT_TRUE(FramesUntil([&] { return model.ModelAssetBundle().IsLoadedPartsModel(); }));

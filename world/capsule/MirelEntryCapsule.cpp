@@ -42,13 +42,9 @@ void MirelEntryCapsule::StopTimers() {
 }
 
 bool MirelEntryCapsule::Excute(MirelEntryCapsuleParam param) {
-  // The player enters the capsule free of its abnormal effects, and its
-  // capsule counts as not yet validated.
+  // The player enters the capsule free of its abnormal effects.
   ActorsFace& actors = ActorsFace::Get();
-  if (actors.HasControlActor()) {
-    actors.RemoveControlActorAbnormalEffects();
-    actors.ClearControlActorValidationCapsule();
-  }
+  if (actors.HasControlActor()) actors.RemoveControlActorAbnormalEffects();
   StopTimers();
   UILoadingScreen* screen = param.isFadeOut ? UILoadingScreen::Find() : nullptr;
   if (screen == nullptr) {

@@ -86,7 +86,7 @@ TEST_F(MirelEntryCapsuleTest, ATeleportWaitsForThePlaySceneThenAsksForTheCapsule
   EXPECT_EQ(MirelEntryCapsule::Instance()->CapsulePKType(), PKType::Peace);
 }
 
-TEST_F(MirelEntryCapsuleTest, AnEntryFreesThePlayerOfItsAbnormalEffectsAndUnsettlesItsCapsule) {
+TEST_F(MirelEntryCapsuleTest, AnEntryFreesThePlayerOfItsAbnormalEffects) {
   RecordingActors actors;
   ScopedFace<ActorsFace> provided(&actors);
   actors.controlActorId = 1001;
@@ -95,7 +95,6 @@ TEST_F(MirelEntryCapsuleTest, AnEntryFreesThePlayerOfItsAbnormalEffectsAndUnsett
   world.SetMustHasCapsules({"cap1", "cap2"});
   world.Excute(Teleport("cap2"));
   EXPECT_EQ(actors.Count("RemoveControlActorAbnormalEffects"), 1);
-  EXPECT_FALSE(actors.validationCapsule);
 }
 
 TEST_F(MirelEntryCapsuleTest, ATeleportPlaysThePlayersDepartureEffectPastTheEffectCap) {
