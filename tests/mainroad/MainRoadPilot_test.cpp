@@ -43,7 +43,9 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
   // The channel enter also refreshes the web events' badge (their list
   // first) and the joined guilds; the skill HUD, made with the play scene,
   // reads the stored auto-battle settings. The login list's quests ask for
-  // their rewards, and the play scene's load for the completed quests. The
+  // their rewards, and the play scene's load for the completed quests; the
+  // settings ask for the repeat-hunting options once the player's actor
+  // exists. The
   // HUD chat strip, bound to the player as its model loads, asks for the
   // registered creator and, without a level ranking yet, for the ranking.
   // (What the field sends after play start, in the same frame, is not the
@@ -56,8 +58,9 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
                                                   "cs_guild_action_req",
                                                   "cs_quest_completed_list_req", "cs_mapdata_list_req",
                                                   "cs_pc_option_change_req", "cs_quest_worldmap_info_req",
-                                                  "cs_channel_relaystart_req", "cs_pc_option_change_req",
-                                                  "cs_rank_list_req", "cs_channel_playstart_req"}));
+                                                  "cs_pc_option_change_req", "cs_channel_relaystart_req",
+                                                  "cs_pc_option_change_req", "cs_rank_list_req",
+                                                  "cs_channel_playstart_req"}));
   const std::vector<devfield::DevFieldRequest> sent = field_.Requests();
   EXPECT_NE(sent[0].text.find("login_id: \"dev\""), std::string::npos) << sent[0].text;
   // In the field the pilot walks a few steps with the move pad and stops.

@@ -93,9 +93,10 @@ TEST_F(ClientMainRoadTest, ACreatorSupportCodeRegistersWithTheFieldServer) {
   EXPECT_EQ(detail->_textNickname->text(), "Mira");
   detail->OnClickSupport();
   ASSERT_TRUE(Pump([detail] { return detail->IsSupported(); })) << ::testing::PrintToString(Requests());
-  // The auto-battle settings' and the chat strip's creator reads at play
-  // start, then the panel's read, register and read.
-  EXPECT_EQ(servers_.FieldCount("cs_pc_option_change_req"), 5u);
+  // The auto-battle settings', the repeat-hunting options' and the chat
+  // strip's creator reads at play start, then the panel's read, register
+  // and read.
+  EXPECT_EQ(servers_.FieldCount("cs_pc_option_change_req"), 6u);
   EXPECT_EQ(panel->SponCode(), "MIRA");
   EXPECT_FALSE(detail->_buttonConfirm->interactable());
   panel->Hide();

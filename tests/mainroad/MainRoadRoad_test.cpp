@@ -80,7 +80,8 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
   // first) and the joined guilds; the skill HUD, made with the play scene,
   // reads the stored auto-battle settings. The login list's quests ask for
   // their rewards, and the play scene's load for the completed quests and,
-  // with its HUD, where the quests lead on the world map. The HUD chat
+  // with its HUD, where the quests lead on the world map; the settings ask
+  // for the repeat-hunting options once the player's actor exists. The HUD chat
   // strip, bound to the player as its model loads, asks for the registered
   // creator and, without a level ranking yet, for the ranking.
   EXPECT_EQ(RequestsWithOneWebEventList(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
@@ -88,8 +89,9 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
                                                   "cs_guild_action_req",
                                                   "cs_quest_completed_list_req", "cs_mapdata_list_req",
                                                   "cs_pc_option_change_req", "cs_quest_worldmap_info_req",
-                                                  "cs_channel_relaystart_req", "cs_pc_option_change_req",
-                                                  "cs_rank_list_req", "cs_channel_playstart_req"}));
+                                                  "cs_pc_option_change_req", "cs_channel_relaystart_req",
+                                                  "cs_pc_option_change_req", "cs_rank_list_req",
+                                                  "cs_channel_playstart_req"}));
   const std::vector<devfield::DevFieldRequest> sent = field_.Requests();
   EXPECT_NE(sent[2].text.find("slot_index: 1"), std::string::npos) << sent[2].text;
 

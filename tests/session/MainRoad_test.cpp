@@ -219,8 +219,9 @@ TEST_F(MainRoadTest, TheFieldEntryRoadSendsEachRequestOnceInOrder) {
 
 TEST_F(MainRoadTest, ASecondEntryGoesOnceForItsOwnSequenceNumber) {
   ASSERT_TRUE(Pump([&] { return Played(); }));
-  // A portal jump in play.
-  MirelPacketChannelEnter::SendChannelEnter(1, 3, "", 0, std::string("cap1"));
+  // A second entry in play, into the capsule the player stands in (the
+  // field takes a portal only from a character standing at it).
+  MirelPacketChannelEnter::SendChannelEnter(1, 0, "", 0, std::string("cap1"));
   ASSERT_TRUE(Pump([&] { return scene->playStarts >= 2; }));
   Settle(60);
   std::vector<std::int64_t> relaySeqs, playSeqs;
