@@ -10,6 +10,7 @@
 #include "features/enchant/window/UIEnchantMainPanel.h"
 #include "features/enchant/list/UIEnchantInventoryControl.h"
 #include "services/SettingsFace.h"
+#include "services/ServantsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
@@ -80,9 +81,16 @@ void UIEnchantSystemPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vec
   }
   tab_ = TabOf(tab);
   if (engine::SceneObject* backdrop = background_panel.Get()) backdrop->SetActive(tab == "enchant_ui");
-  sceneObject()->SetActive(true);
   if (UIEnchantMainPanel* host = MainPanel()) host->LoadPanel(static_cast<int>(tab_));
-  if (UIEnchantInventoryControl* list = InventoryControl()) list->Show();
+  sceneObject()->SetActive(true);
+  // The item list, with its servants' tab, waits for the character's own
+  // servants; the window is already up when an answer comes back at once.
+  engine::Ref<UIEnchantSystemPanel> self(this);
+  ServantsFace::Get().SendServantListOwned([self] {
+    UIEnchantSystemPanel* panel = self.Get();
+    if (!panel || !panel->sceneObject()->activeInHierarchy()) return;
+    if (UIEnchantInventoryControl* list = panel->InventoryControl()) list->Show();
+  });
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("enchant_title"));
 }
 

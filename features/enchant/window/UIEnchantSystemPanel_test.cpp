@@ -159,6 +159,32 @@ TEST_F(EnchantWindow, TheListShowsTheEquipmentAndItsTooltipAttachesOrTakesOff) {
   EXPECT_FALSE(EnchantContext::getDefault()->IsContainEnchantItem(kSwordId));
 }
 
+// The item list waits for the character's own servants: it shows once
+// they are known, and not when the window went in the meantime.
+TEST_F(EnchantWindow, TheListShowsOnceTheOwnedServantsAreKnown) {
+  servants.holdOwnedList = true;
+  window->OnShow(nullptr, {});
+  EXPECT_TRUE(servants.Has("SendServantListOwned()"));
+  EXPECT_FALSE(items.Has("ShowEquipPresetPanel()")) << "the list is not shown yet";
+  ASSERT_TRUE(servants.heldOwnedListAnswer);
+  servants.heldOwnedListAnswer();
+  EXPECT_TRUE(items.Has("ShowEquipPresetPanel()"));
+  EXPECT_EQ(ListedIds(), (std::vector<std::int64_t>{kSwordId, kVestId}));
+
+  window->OnHide(nullptr);
+  items.calls.clear();
+  window->OnShow(nullptr, {});
+  const std::function<void()> late = servants.heldOwnedListAnswer;
+  window->sceneObject()->SetActive(false);
+  late();
+  EXPECT_FALSE(items.Has("ShowEquipPresetPanel()")) << "the window went before the answer";
+}
+
+// The list is the items' inventory list set up for the enchant: in the
+// window's toggle group, without its buttons, the bag's equipment sub-tabs with
+// none chosen at start; the window's filter, icon test and tooltip frame
+// reach it, the tabs show and hide it, and a lock change lists it again
+// before the listener hears of it.
 TEST_F(EnchantWindow, TheListIsTheItemsListSetUpForTheEnchant) {
   List()._inventoryTooltipPosition->SetPosition({10, 0, 0});
   List()._servantTooltipPosition->SetPosition({20, 0, 0});

@@ -183,9 +183,7 @@ void UICatagoryTab::SetToggleOn(int index, bool bForceUpdate) {
   if (index < 0) return;
   UICatagoryTabItem* item = TabItem(index);
   if (!item || !item->toggle) return;
-  // A tab selected silently is on without being reported: the forced call
-  // reports it all the same.
-  if (bForceUpdate && item->toggle->isOn() && _onValueChanged) {
+  if (bForceUpdate && item->toggle->isOn() && _currentSelectedTab == index && _onValueChanged) {
     _onValueChanged(index);
     return;
   }

@@ -100,15 +100,6 @@ TEST_F(UICatagoryTabTest, AForcedToggleOnReportsTheSelectedTabAgainWithoutClicks
   EXPECT_EQ(changed, (std::vector<int>{1, 1}));
 }
 
-TEST_F(UICatagoryTabTest, AForcedToggleOnAfterASilentStartReportsTheStartTab) {
-  tabs->SetTabNames({"a", "b", "c"})->SetToggleOnIndex(2)->SetStartToggleOnWithoutNotify(true)->Apply();
-  ASSERT_TRUE(changed.empty());
-  clicks.clear();
-  tabs->SetToggleOn(2, true);
-  EXPECT_EQ(changed, (std::vector<int>{2}));
-  EXPECT_TRUE(clicks.empty());
-}
-
 TEST_F(UICatagoryTabTest, ALockedTabKeepsItsNoticeMark) {
   tabs->SetTabNames({"a", "b"})->Apply();
   tabs->SetNoticeIcon(0, true);
