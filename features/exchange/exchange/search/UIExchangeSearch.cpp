@@ -234,7 +234,10 @@ void UIExchangeSearch::BuildLists() {
 // Paging waits while the player drags the list.
 void UIExchangeSearch::AttachDragDetector() {
   if (!_searchScrollRect) return;
-  auto* detector = _searchScrollRect->sceneObject()->AddComponent<UI::Common::ScrollViewDragDetector>();
+  // Every show sets the controls up again: one detector serves them all.
+  engine::SceneObject* list = _searchScrollRect->sceneObject();
+  auto* detector = list->GetComponent<UI::Common::ScrollViewDragDetector>();
+  if (!detector) detector = list->AddComponent<UI::Common::ScrollViewDragDetector>();
   const engine::Ref<UIExchangeSearch> self(this);
   detector->_OnBeginDrag = [self](engine::PointerEventData&) {
     if (self) self->SetDragging(true);
