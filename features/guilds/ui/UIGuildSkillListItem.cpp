@@ -161,14 +161,12 @@ void UIGuildSkillListItem::ShowDecorations(bool levelDown) {
 
 void UIGuildSkillListItem::FillDetail(int level, int growth) {
   _skillLevelRows.clear();
-  _selectedSkillKey = -1;
   if (detailImages.size() != detailTexts.size()) return;
   for (std::size_t i = 0; i < detailImages.size(); ++i) {
     const int key = GameGuildAbilityGroup::GetSkillKey(level, static_cast<int>(i), 1);
     const GameSkillGuildSpControlLevelData::Ptr value = GameSkillGuildSpControlLevelData::Find(key, growth);
     const GameSkillData::Ptr skill = GameSkillData::Find_Single(key);
     _skillLevelRows.push_back(value);
-    _selectedSkillKey = key;
     if (engine::Image* image = detailImages[i].Get()) {
       const std::string path = skill ? ResourcePathExtensions::GetGuildSkillThumbnailPath(*skill) : std::string();
       image->SetSprite(path.empty() ? nullptr : MirelAddressables::LoadAsset<engine::Sprite>(path));

@@ -60,7 +60,6 @@ class UIGuildSkillListItem : public engine::Behaviour {
   // The skill level rows of the detail, in slot order; emptied while the
   // row is disabled.
   const std::vector<GameSkillGuildSpControlLevelData::Ptr>& SkillLevelRows() const { return _skillLevelRows; }
-  int SelectedSkillKey() const { return _selectedSkillKey; }
 
  protected:
   void OnDisable() override;
@@ -76,7 +75,6 @@ class UIGuildSkillListItem : public engine::Behaviour {
   bool _active = false;
   bool _levelDownDeactivated = false;
   int _selectedSlotIndex = -1;
-  int _selectedSkillKey = -1;
   bool _isGuildMaster = false;
   std::vector<GameSkillGuildSpControlLevelData::Ptr> _skillLevelRows;
 };
