@@ -33,6 +33,7 @@ DevFieldScenario::Character ParseCharacter(const nlohmann::json& c) {
   pc.slot = Whole(c, "slot", pc.slot);
   pc.account = c.value("account", pc.account);
   pc.key = Whole(c, "key", pc.key);
+  pc.weaponType = Whole(c, "weaponType", pc.weaponType);
   pc.hp = Whole(c, "hp", pc.hp);
   if (pc.hp <= 0) throw std::runtime_error("character " + std::to_string(pc.id) + " has no hit points");
   pc.level = Whole(c, "level", pc.level);
