@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "ui/framework/UiParts.h"
+#include "ui/hud/field/UIHUDLayoutGroup.h"
 #include "ui/widgets/controls/UICommonEnterProcess.h"
 #include "ui/widgets/display/ContestLook.h"
 #include "util/CountdownText.h"
@@ -63,7 +64,10 @@ void UIAllianceBattleAlram::BuildTemplate(engine::SceneObject& root) {
 }
 
 UIAllianceBattleAlram* UIAllianceBattleAlram::OpenUnderHud(int remainSec) {
-  UIAllianceBattleAlram* alarm = OpenAndGet();
+  // The alarm stands with the HUD's other alarms, in the layout group's alarm area, so it hides with the group.
+  UIHUDLayoutGroup* layout = UIHUDLayoutGroup::OpenAndGet();
+  engine::RectTransform* area = layout ? layout->GetParentAlramLayoutGroup() : nullptr;
+  UIAllianceBattleAlram* alarm = area ? OpenAndGet(area, "") : OpenAndGet();
   if (!alarm) return nullptr;
   alarm->Control().PlayRemainTimeText(static_cast<float>(remainSec));
   alarm->transform()->SetAsLastSibling();
