@@ -134,6 +134,9 @@ class ActorPresentationFace {
   // ---- MirelActorHeadInfo of an actor, when it exists ----
   // Hide: the plate hides when it is shown.
   virtual void HideHeadInfo(std::int64_t actorId) = 0;
+  // The colour the plate gives the actor's name where it is listed as a target (a PK tendency shows in the PK
+  // colour, otherwise the plate's own name colour); none without a plate.
+  virtual std::optional<engine::Color> TargetNickNameColor(std::int64_t actorId) = 0;
   // IsPossibleRescue: the plate's groggy countdown still runs with a rescue
   // button; false without the plate.
   virtual bool IsPossibleRescue(std::int64_t actorId) = 0;

@@ -262,6 +262,12 @@ void MirelActorPresentation::HideHeadInfo(std::int64_t actorId) {
   if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->Hide();
 }
 
+std::optional<engine::Color> MirelActorPresentation::TargetNickNameColor(std::int64_t actorId) {
+  const MirelActorHeadInfo* plate = PlateOf(actorId);
+  if (!plate) return std::nullopt;
+  return plate->TargetNickNameColor();
+}
+
 void MirelActorPresentation::ApplyActiveBillboard() { MirelActorHeadInfo::HeadInfoCalculate().ApplyActiveBillboard(); }
 
 bool MirelActorPresentation::IsPossibleRescue(std::int64_t actorId) {

@@ -55,6 +55,7 @@ class MirelActorPresentation final : public ActorPresentationFace {
   bool IsCanLimit(int limitType) override;
   void AddLimitCount(int limitType, float hideTime) override;
   void HideHeadInfo(std::int64_t actorId) override;
+  std::optional<engine::Color> TargetNickNameColor(std::int64_t actorId) override;
   void ApplyActiveBillboard() override;
   bool IsPossibleRescue(std::int64_t actorId) override;
   void OnClickRescueOnBtn(std::int64_t actorId) override;

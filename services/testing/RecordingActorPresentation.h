@@ -73,6 +73,11 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   // The actors whose plates still offer a rescue.
   std::set<std::int64_t> rescuable;
   bool IsPossibleRescue(std::int64_t actorId) override { return rescuable.count(actorId) > 0; }
+  std::optional<engine::Color> TargetNickNameColor(std::int64_t actorId) override {
+    const auto it = targetNameColors.find(actorId);
+    return it == targetNameColors.end() ? std::nullopt : std::optional<engine::Color>(it->second);
+  }
+  std::map<std::int64_t, engine::Color> targetNameColors;
   void OnClickRescueOnBtn(std::int64_t actorId) override;
   void SetIsExternalShowControl(std::int64_t actorId, bool value) override;
   void SetActiveNickName(std::int64_t actorId, bool value) override;

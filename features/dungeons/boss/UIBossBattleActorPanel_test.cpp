@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/control_content.pb.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingStrings.h"
@@ -84,6 +85,8 @@ class BossBattleActorPanelTest : public widgets_test::WidgetsTestBed {
   ScopedFace<AssetsFace> assetsFace{&assets};
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
   engine::Ref<engine::SceneObject> object;
   UIBossBattleActorPanel* panel = nullptr;
 };
@@ -156,6 +159,20 @@ TEST_F(BossBattleActorPanelTest, APlayersNameIsShownAsTextNotMarkup) {
   Player(kAnna, "<color=red>Anna", 20);
   Fight({kAnna});
   EXPECT_EQ(Name(0).find("<color"), std::string::npos) << Name(0);
+}
+
+TEST_F(BossBattleActorPanelTest, ANameTakesItsHeadPlatesTargetColourAndKeepsItsOwnWithoutAPlate) {
+  Player(kAnna, "Anna", 20);
+  Player(kBen, "Ben", 21);
+  const engine::Color pk{1.0f, 0.2f, 0.2f, 1.0f};
+  presentation.targetNameColors[kAnna] = pk;
+  Fight({kAnna, kBen});
+  EXPECT_EQ(panel->Row(0)->nameText->color(), pk);
+  const engine::Color own = panel->Row(1)->nameText->color();
+  EXPECT_NE(own, pk) << "no plate: the label keeps its own colour";
+  presentation.targetNameColors.clear();
+  Fight({kAnna});
+  EXPECT_EQ(panel->Row(0)->nameText->color(), own) << "a reused row does not keep the last actor's colour";
 }
 
 }  // namespace

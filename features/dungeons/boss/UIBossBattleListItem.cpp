@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/ui/parts/DungeonLook.h"
+#include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIRichText.h"
@@ -75,6 +76,11 @@ void UIBossBattleListItem::SetData(int index, std::int64_t actorId) {
   } else {
     const std::string key = row->NameKey();
     SetName("", vitals->level, StringsFace::Text(key));
+  }
+  // The name takes the colour the actor's head plate gives a target (friend, party, foe).
+  if (engine::RichTextLabel* label = nameText.Get()) {
+    if (!_ownNameColor) _ownNameColor = label->color();
+    label->SetColor(ActorPresentationFace::Get().TargetNickNameColor(actorId).value_or(*_ownNameColor));
   }
   if (player) {
     Shown(bossImage.Get(), false);

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 class Button;
@@ -52,4 +54,6 @@ class UIBossBattleListItem : public engine::Behaviour {
   std::int64_t _instanceId = 0;
   int _Index = 0;
   std::string _weaponIcon;
+  // The name label's own colour, for an actor without a head plate (a reused row must not keep another's).
+  std::optional<engine::Color> _ownNameColor;
 };
