@@ -206,13 +206,27 @@ void MirelTooltips::ShowItemDetailPanel(engine::SceneObject& panel, const ItemDe
   view->Show(request.item, request.diffItem);
 }
 
+namespace {
+
+// The crafting window's detail panel: the panel's own packed template placed in the window's area, so its
+// pictures (the capability symbols) come with it; built in place only where no template is packed.
+UIItemDetailTooltipInvenPanel* MakingDetailPanel(engine::SceneObject& area) {
+  if (auto* view = area.GetComponentInChildren<UIItemDetailTooltipInvenPanel>(true)) return view;
+  if (UIItemDetailTooltipInvenPanel* view = UIItemDetailTooltipInvenPanel::Instantiate()) {
+    view->transform()->SetParent(area.transform(), false);
+    if (engine::RectTransform* rect = engine::RectTransform::Of(view->sceneObject())) rect->SetStretch();
+    view->sceneObject()->SetActive(true);
+    return view;
+  }
+  UIItemDetailTooltipInvenPanel::BuildTemplate(area);
+  return area.GetComponent<UIItemDetailTooltipInvenPanel>();
+}
+
+}  // namespace
+
 void MirelTooltips::ShowItemDetailPanelForMaking(engine::SceneObject& panel,
                                                  std::shared_ptr<KVNFCopyClass::InvenItem> item) {
-  auto* view = panel.GetComponent<UIItemDetailTooltipInvenPanel>();
-  if (!view) {
-    UIItemDetailTooltipInvenPanel::BuildTemplate(panel);
-    view = panel.GetComponent<UIItemDetailTooltipInvenPanel>();
-  }
+  UIItemDetailTooltipInvenPanel* view = MakingDetailPanel(panel);
   if (!view || !item) return;
   view->Clear();
   view->isAutoClose = false;

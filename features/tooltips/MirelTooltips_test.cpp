@@ -300,6 +300,20 @@ TEST_F(MirelTooltipsTest, AComparisonRowShowsTheValueAndItsDifference) {
   }
 }
 
+// The crafting window's detail area takes the detail panel's packed template (with its pictures), placed
+// once in the area and reused for the next item.
+TEST_F(MirelTooltipsTest, TheCraftingDetailAreaTakesThePackedPanelOnce) {
+  engine::SceneObject* area = engine::SceneObject::CreateWith<engine::RectTransform>("Detail", canvas->transform());
+  tooltips.ShowItemDetailPanelForMaking(*area, Sword(1));
+  tooltips.ShowItemDetailPanelForMaking(*area, Sword(2));
+  EXPECT_EQ(area->GetComponent<UIItemDetailTooltipInvenPanel>(), nullptr) << "not built in place";
+  ASSERT_EQ(area->transform()->childCount(), 1);
+  auto* view = area->GetComponentInChildren<UIItemDetailTooltipInvenPanel>(true);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->transform()->parent(), area->transform());
+  EXPECT_TRUE(view->sceneObject()->activeInHierarchy());
+}
+
 TEST_F(MirelTooltipsTest, ThePublishedPositionIsKeptUntilCleared) {
   tooltips.SetTooltipPosition({300, 200, 0});
   EXPECT_FLOAT_EQ(tooltips.ShortCut().TooltipPosition.x, 300);
