@@ -4,6 +4,7 @@
 #include "core/play/MirelPlayScene.h"
 
 #include "core/MirelCommon.h"
+#include "engine/camera/Camera.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
 #include "services/PlatformFace.h"
@@ -124,6 +125,11 @@ void MirelPlayScene::RegisterSceneBuilder() {
 }
 
 engine::SceneObject* MirelPlayScene::MainCamera() const { return _mainCamera.Get(); }
+const engine::Camera* MirelPlayScene::CurrentMainCamera() {
+  MirelPlayScene* scene = Current();
+  engine::SceneObject* camera = scene ? scene->MainCamera() : nullptr;
+  return camera ? camera->GetComponent<engine::Camera>() : nullptr;
+}
 engine::SceneObject* MirelPlayScene::FxCamera() const { return _fxCamera.Get(); }
 void MirelPlayScene::SetMainCamera(engine::SceneObject* camera) { _mainCamera = camera; }
 

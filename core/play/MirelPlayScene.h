@@ -14,6 +14,7 @@
 #include "util/MirelLocation.h"
 
 namespace engine {
+class Camera;
 class SceneObject;
 }
 
@@ -151,6 +152,8 @@ class MirelPlayScene : public MirelSceneBehaviour {
   PlayScenePresentation* Presentation() const { return presentation_.get(); }
   PlaySceneActorEvents* ActorEvents() const { return actorEvents_.get(); }
   engine::SceneObject* MainCamera() const;
+  // The camera component of the live play scene's main camera, or none: what screen positions over actors use.
+  static const engine::Camera* CurrentMainCamera();
   engine::SceneObject* FxCamera() const;
   void SetMainCamera(engine::SceneObject* camera);
 

@@ -240,6 +240,9 @@ void DevFieldWorld::SendToAll(const std::vector<DevFieldSession*>& to, const goo
 }
 
 bool DevFieldWorld::FillFromScenario(google::protobuf::Message& record) const {
+  // A record the scenario says nothing of keeps what it holds: parsing an empty body would refuse a record
+  // with required fields and clear it.
+  if (!scenario_.answers.contains(record.GetDescriptor()->name())) return true;
   const std::string body = scenario_.AnswerBody(record.GetDescriptor()->name());
   const auto status = google::protobuf::util::JsonStringToMessage(body, &record);
   if (!status.ok()) {

@@ -34,11 +34,6 @@ namespace {
 constexpr const char* kHeadSocketName = "socket_head";
 constexpr const char* kNone = "null";
 
-const engine::Camera* PlayCamera() {
-  MirelPlayScene* scene = MirelPlayScene::Current();
-  engine::SceneObject* camera = scene ? scene->MainCamera() : nullptr;
-  return camera ? camera->GetComponent<engine::Camera>() : nullptr;
-}
 
 }  // namespace
 
@@ -173,7 +168,7 @@ void UIEmoticonItem::LateUpdate() {
   if (_context.targetCharID == 0) return;
   MirelActor* actor = MirelActorManager::GetActor(_context.targetCharID);
   engine::Transform* head = actor ? actor->GetSocketTransform(kHeadSocketName) : nullptr;
-  const engine::Camera* camera = PlayCamera();
+  const engine::Camera* camera = MirelPlayScene::CurrentMainCamera();
   if (!head || !camera) return;
   engine::Vector3 screen = camera->WorldToScreenPoint(head->position());
   screen.y += kHeadRise;

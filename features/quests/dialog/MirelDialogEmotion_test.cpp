@@ -6,8 +6,10 @@
 #include "core/MirelHelper.h"
 #include "core/play/MirelPlayScene.h"
 #include "data/strings/NPCSceneData.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "features/quests/dialog/UINPCInteractionEmoticon.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
@@ -135,6 +137,37 @@ TEST_F(DialogEmotion, OneBubbleAtATimeTheLaterReplacesTheEarlierAndTheNextRowTak
   emotion->AttacheEmotion(Row("nod"));
   EXPECT_EQ(Bubbles(), 0);
   EXPECT_EQ(emotion->uiEmotionPC.Get(), nullptr);
+}
+
+// The bubble stands over its actor's centre, raised by the model's height from floor to centre
+// (300 screen pixels a world unit), and follows the actor as it moves.
+TEST_F(DialogEmotion, TheBubbleFollowsItsActorRaisedByTheModelsHeight) {
+  engine::SceneObject* eye = scene->MainCamera();
+  auto* camera = eye->AddComponent<engine::Camera>();
+  eye->transform()->SetPosition({0, 1, -10});
+  engine::SceneObject* contents = engine::SceneObject::CreateWith<engine::RectTransform>("Contents");
+  UIManager::_ContentsCanvasObject = contents;
+  engine::SceneObject* centre = engine::SceneObject::Create("centre");
+  engine::SceneObject* floor = engine::SceneObject::Create("floor");
+  faces.actors.Find(kEmotionElder)->sockets[BodySocketType::CENTER] = centre->transform();
+  faces.actors.Find(kEmotionElder)->sockets[BodySocketType::FLOOR] = floor->transform();
+  emotion->AttacheEmotion(Row("two"));
+  UINPCInteractionEmoticon* bubble = emotion->uiEmotionPC.Get();
+  ASSERT_NE(bubble, nullptr);
+  for (const engine::Vector3 at : {engine::Vector3{0, 1, 0}, engine::Vector3{2, 1, 3}}) {
+    centre->transform()->SetPosition(at);
+    floor->transform()->SetPosition({at.x, at.y - 0.5f, at.z});
+    bubble->LateUpdate();
+    const engine::Vector3 screen = camera->WorldToScreenPoint(at);
+    EXPECT_NEAR(bubble->transform()->position().x, screen.x, 0.01f);
+    EXPECT_NEAR(bubble->transform()->position().y, screen.y + 150.0f, 0.01f);
+  }
+  faces.actors.Find(kEmotionElder)->sockets.erase(BodySocketType::CENTER);
+  const engine::Vector3 kept = bubble->transform()->position();
+  bubble->LateUpdate();
+  EXPECT_EQ(bubble->transform()->position(), kept) << "without its centre the bubble stays where it was";
+  UIManager::_ContentsCanvasObject = canvas;
+  engine::Object::DestroyImmediate(contents);
 }
 
 TEST_F(DialogEmotion, SceneEffectsNeedASocketAndAResource) {

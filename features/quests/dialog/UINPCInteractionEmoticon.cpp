@@ -1,6 +1,12 @@
 #include "features/quests/dialog/UINPCInteractionEmoticon.h"
 
+#include "actor/presentation/BodySocketType.h"
 #include "assets/MirelAddressables.h"
+#include "core/play/MirelPlayScene.h"
+#include "engine/camera/Camera.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "services/ActorsFace.h"
+#include "ui/framework/UIManager.h"
 #include "data/strings/GameEmotionData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -9,6 +15,8 @@
 #include "util/CompositeFormat.h"
 
 namespace {
+
+constexpr float kRisePixelsPerUnit = 300.0f;
 
 engine::SceneObject* Frame(engine::Transform* parent, const char* name, engine::Vector2 size) {
   return UiParts::Rect(parent, name, size, {0, 0});
@@ -55,6 +63,28 @@ void UINPCInteractionEmoticon::SetMessageBoxDirection(MessageBoxEdgeType edgeTyp
   engine::SceneObject* centre = _messageBoxCenterTransform.Get();
   engine::Image* icon = _emoticonImage._image.Get();
   if (centre && icon) icon->sceneObject()->transform()->SetPosition(centre->transform()->position());
+}
+
+// The bubble stands over the actor's centre, raised by the height between the model's floor and centre
+// (300 screen pixels a world unit), on the plane of the Contents layer at its parent's depth. Without the
+// actor, its centre or a play camera it stays where it was last placed.
+void UINPCInteractionEmoticon::LateUpdate() {
+  if (_targetActorID == 0) return;
+  const engine::Camera* camera = MirelPlayScene::CurrentMainCamera();
+  if (!camera) return;
+  ActorsFace& actors = ActorsFace::Get();
+  engine::Transform* centre = actors.SocketTransform(_targetActorID, BodySocketType::CENTER);
+  if (!centre) return;
+  engine::Vector3 screen = camera->WorldToScreenPoint(centre->position());
+  if (engine::Transform* floor = actors.SocketTransform(_targetActorID, BodySocketType::FLOOR))
+    screen.y += engine::Vector3::Distance(floor->position(), centre->position()) * kRisePixelsPerUnit;
+  const engine::RectTransform* plane = engine::RectTransform::Of(UIManager::_ContentsCanvasObject.Get());
+  engine::Vector3 world;
+  if (!plane || !engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(plane, {screen.x, screen.y}, nullptr,
+                                                                                   world))
+    return;
+  if (engine::Transform* parent = transform()->parent()) world.z = parent->position().z;
+  transform()->SetPosition(world);
 }
 
 void UINPCInteractionEmoticon::OnDestroy() {

@@ -41,6 +41,8 @@ class UINPCInteractionEmoticon : public KVUI::UITemplateBehaviour<UINPCInteracti
   std::int64_t TargetActorID() const { return _targetActorID; }
 
   void OnDestroy() override;
+  // Follows the target actor on screen, after the frame's updates.
+  void LateUpdate() override;
 
  private:
   std::int64_t _targetActorID = 0;

@@ -36,11 +36,6 @@ std::string NoBreakSpaces(const std::string& text) {
   return out;
 }
 
-const engine::Camera* PlayCamera() {
-  MirelPlayScene* scene = MirelPlayScene::Current();
-  engine::SceneObject* camera = scene ? scene->MainCamera() : nullptr;
-  return camera ? camera->GetComponent<engine::Camera>() : nullptr;
-}
 
 }  // namespace
 
@@ -108,7 +103,7 @@ void UISpeechBubble::LateUpdate() {
   if (_delay > 0.0f) return;
   const MirelActor* actor = _targetActor.Get();
   engine::Transform* head = Head();
-  const engine::Camera* camera = PlayCamera();
+  const engine::Camera* camera = MirelPlayScene::CurrentMainCamera();
   bool visible = actor && actor->IsEnable(ModelEnableType::CLIENT) && MirelPlayScene::Current() && head;
   if (visible && camera) {
     if (const MirelControlActor* self = MirelControlActor::Get())
