@@ -23,7 +23,7 @@
 #include "util/ChatType.h"
 #include "util/ChattingColorToneType.h"
 #include "util/CurveDir.h"
-#include "util/MirelPlayerOpposition.h"
+#include "services/MirelPlayerOpposition.h"
 #include "util/DateTime.h"
 #include "util/EmotionType.h"
 #include "util/MirelAreaType.h"
