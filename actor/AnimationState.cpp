@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "util/StringHelpers.h"
+
 namespace {
 
 constexpr std::array<std::string_view, 35> kDeclared = {
@@ -25,8 +27,7 @@ void AnimationState::Create() {
   if (!names.empty()) return;
   names.reserve(kDeclared.size());
   for (std::string_view declared : kDeclared) {
-    std::string lower(declared);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string lower = StringHelpers::Lower(declared);
     names.push_back(std::move(lower));
   }
 }

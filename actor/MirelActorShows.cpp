@@ -21,6 +21,7 @@
 #include "services/PlatformFace.h"
 #include "services/UIFrameworkFace.h"
 #include "services/WidgetsFace.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ constexpr float kDropWaitSeconds = 0.4f;
 // A drop act row whose drop template is empty or "null" (in any case)
 // shows its item without a flight.
 bool HasNoDropTemplate(const GameItemDropActData& row) {
-  std::string name = row.dropTemplate.str();
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string name = StringHelpers::Lower(row.dropTemplate.str());
   return name.empty() || name == "null";
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "util/StringHelpers.h"
+
 int MirelAnimationEventType::FromClipEventName(std::string_view functionName) {
   static constexpr std::pair<std::string_view, int> kNames[] = {
       {"onendanim", END}, {"onbegineffect", BEGIN_EFFECT}, {"onendeffect", END_EFFECT},
@@ -21,8 +23,7 @@ int MirelAnimationEventType::FromClipEventName(std::string_view functionName) {
       {"onbeginpullinglinereturn", BEGIN_PULLING_LINE_RETURN}, {"onendpullingline", END_PULLING_LINE},
       {"onstopsound", SOUND_STOP}, {"ontwincleplaystop", TWINCLE_PLAY_STOP},
       {"onbegineffect_skill", BEGIN_EFFECT_SKILL}, {"onbeginemotion_effect_lazer", BEGIN_EMOTION_EFFECT_LAZER}};
-  std::string lower(functionName);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string lower = StringHelpers::Lower(functionName);
   for (const auto& [name, code] : kNames) {
     if (lower == name) return code;
   }

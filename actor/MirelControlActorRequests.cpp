@@ -27,6 +27,7 @@
 #include "services/StringsFace.h"
 #include "services/WorldFace.h"
 #include "util/CompositeFormat.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -247,8 +248,7 @@ void MirelControlActor::DoRescue(MirelActor& targetActor) {
 }
 
 bool MirelControlActor::IsRescueState(bool, std::int64_t actorID) const {
-  std::string klass = PlayerData().ServerActorStateGatherKlass();
-  std::transform(klass.begin(), klass.end(), klass.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string klass = StringHelpers::Lower(PlayerData().ServerActorStateGatherKlass());
   return klass.find("groggyrevive") != std::string::npos && PlayerData().ServerActorStateTargetId == actorID;
 }
 

@@ -16,6 +16,7 @@
 #include "net/session/model/DEZExtensions.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -55,8 +56,7 @@ void MirelPlayerData::SetDimension(int dimension) {
 
 void MirelPlayerData::SetServerActorStateGatherKlass(const std::string& klass) {
   serverActorStateGatherKlass_ = klass;
-  std::string lower = klass;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string lower = StringHelpers::Lower(klass);
   HudFace::Get().SetInteractionBtnInteraction(lower.find("gather") == std::string::npos);
 }
 

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "util/StringHelpers.h"
 
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
+namespace {
 
 int FlagFirst(bool x, bool y) { return x == y ? 0 : (x ? -1 : 1); }
 
@@ -41,8 +38,8 @@ int MirelDimensionSort::CompareDimension(const DimensionData& x, const Dimension
 }
 
 void MirelDimensionSort::SetOrder(std::vector<DimensionData>& list) {
-  const std::string continent = Lower(recommandDimensionData.continent);
-  const std::string language = Lower(recommandDimensionData.language);
+  const std::string continent = StringHelpers::Lower(recommandDimensionData.continent);
+  const std::string language = StringHelpers::Lower(recommandDimensionData.language);
   for (DimensionData& d : list) {
     auto& r = d.recommandData;
     r.isRecommnaded = false;
@@ -51,8 +48,8 @@ void MirelDimensionSort::SetOrder(std::vector<DimensionData>& list) {
     r.isContinent = r.isLanguage = false;
     if (IsFull(d)) continue;
     for (const auto& culture : d.lstCultureData) {
-      if (!continent.empty() && Lower(culture.culture.continent) == continent) r.isContinent = true;
-      if (!language.empty() && Lower(culture.culture.language) == language) r.isLanguage = true;
+      if (!continent.empty() && StringHelpers::Lower(culture.culture.continent) == continent) r.isContinent = true;
+      if (!language.empty() && StringHelpers::Lower(culture.culture.language) == language) r.isLanguage = true;
     }
   }
   std::sort(list.begin(), list.end(), [](const auto& x, const auto& y) { return CompareRecommand(x, y) < 0; });

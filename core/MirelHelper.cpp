@@ -20,6 +20,7 @@
 #include "engine/io/Hash.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/TripleDes.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -30,14 +31,6 @@ std::string_view SchemeOf(std::string_view url) {
   const std::size_t colon = url.find(':');
   if (colon == std::string_view::npos || colon == 0) return {};
   return url.substr(0, colon);
-}
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
 }
 
 std::array<std::uint8_t, engine::TripleDes::kKeySize> CipherKey(std::string_view encryptKey) {
@@ -140,7 +133,7 @@ std::string MirelHelper::GetAppStoreURL(const std::string& sourceUrl) {
 }
 
 bool MirelHelper::IsOpenableURL(std::string_view url) {
-  const std::string scheme = Lower(SchemeOf(url));
+  const std::string scheme = StringHelpers::Lower(SchemeOf(url));
   if (scheme == "http" || scheme == "https") return url.size() > scheme.size() + 3 && url.substr(scheme.size(), 3) == "://";
   // The store links this class builds itself.
   if (url.starts_with("market://details?id=")) return true;

@@ -200,21 +200,8 @@ std::string MirelHelper::ColorToHex(engine::Color32 c, bool addHash) {
 }
 
 engine::Color32 MirelHelper::HexToColor(std::string_view hex) {
-  if (!hex.empty() && hex[0] == '#') hex.remove_prefix(1);
-  if (hex.size() != 6 && hex.size() != 8) return {0, 0, 0, 0};
-  std::uint8_t bytes[4] = {0, 0, 0, 255};
-  for (std::size_t i = 0; i < hex.size() / 2; ++i) {
-    int value = 0;
-    for (int k = 0; k < 2; ++k) {
-      const char ch = hex[i * 2 + k];
-      const int d = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
-                                                      : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
-      if (d < 0) return {0, 0, 0, 0};
-      value = value * 16 + d;
-    }
-    bytes[i] = static_cast<std::uint8_t>(value);
-  }
-  return {bytes[0], bytes[1], bytes[2], bytes[3]};
+  engine::Color c;
+  return engine::Color::TryParseHtml(hex, c) ? engine::Color32(c) : engine::Color32(0, 0, 0, 0);
 }
 
 engine::Routine MirelHelper::WaitForSeconds(float seconds) {

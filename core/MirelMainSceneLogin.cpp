@@ -24,6 +24,7 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "util/MirelTimerEvent.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -52,11 +53,6 @@ bool OffersWithdrawalCancel(int loginType) {
     default:
       return false;
   }
-}
-
-std::string ToLowerAscii(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
 }
 
 }  // namespace
@@ -242,8 +238,8 @@ void MirelMainScene::CheckSplitDownload(const KVNF::LoginResult& loginResult) {
 
 void MirelMainScene::SetRecommandDimensionData(const KVNF::sc_login_res& res) {
   const KVNF::User& user = res.login_result().userinfo();
-  MirelDimensionSort::recommandDimensionData.country = ToLowerAscii(user.culture_country());
-  MirelDimensionSort::recommandDimensionData.language = ToLowerAscii(user.culture_language());
+  MirelDimensionSort::recommandDimensionData.country = StringHelpers::Lower(user.culture_country());
+  MirelDimensionSort::recommandDimensionData.language = StringHelpers::Lower(user.culture_language());
 }
 
 void MirelMainScene::StopLoginProcess() {

@@ -7,14 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace {
+#include "util/StringHelpers.h"
 
-std::string_view Trim(std::string_view s) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
+namespace {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -60,13 +55,13 @@ void Field<int>(const nlohmann::json& j, const char* key, int& out) {
 }  // namespace
 
 bool versions::IsInRegionList(std::string_view regions, std::string_view countryCode) {
-  const std::string_view code = Trim(countryCode);
-  if (Trim(regions).empty() || code.empty()) return false;
+  const std::string_view code = StringHelpers::Trim(countryCode);
+  if (StringHelpers::Trim(regions).empty() || code.empty()) return false;
   std::size_t start = 0;
   while (start <= regions.size()) {
     std::size_t comma = regions.find(',', start);
     if (comma == std::string_view::npos) comma = regions.size();
-    if (EqualsIgnoreCase(Trim(regions.substr(start, comma - start)), code)) return true;
+    if (EqualsIgnoreCase(StringHelpers::Trim(regions.substr(start, comma - start)), code)) return true;
     start = comma + 1;
   }
   return false;

@@ -23,7 +23,7 @@
 #include "launcher/UIMovieFrame.h"
 #include "services/SettingsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/tween/TweenerScale.h"
+#include "ui/framework/tween/TweenerScale.h"
 
 using engine::SceneObject;
 using engine::Transform;

@@ -9,7 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/video/VideoPlayer.h"
 #include "launcher/LauncherDevice.h"
-#include "ui/widgets/tween/TweenerScale.h"
+#include "ui/framework/tween/TweenerScale.h"
 
 namespace {
 constexpr const char* kTag = "MirelLauncher";

@@ -17,7 +17,7 @@
 #include "engine/testing/EngineTest.h"
 #include "launcher/LauncherDevice.h"
 #include "launcher/LauncherSceneTemplate.h"
-#include "ui/widgets/tween/TweenerScale.h"
+#include "ui/framework/tween/TweenerScale.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -66,10 +67,7 @@ void UICreatorSupportRegistPopup::Show() {
 void UICreatorSupportRegistPopup::Hide() { sceneObject()->SetActive(false); }
 
 std::string UICreatorSupportRegistPopup::TrimCode(std::string_view text) {
-  const std::size_t first = text.find_first_not_of('#');
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of('#');
-  return std::string(text.substr(first, last - first + 1));
+  return std::string(StringHelpers::Trim(text, "#"));
 }
 
 void UICreatorSupportRegistPopup::OnClickConfirm() {

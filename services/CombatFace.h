@@ -10,7 +10,7 @@
 
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
-#include "util/MirelPlayerOpposition.h"
+#include "services/MirelPlayerOpposition.h"
 
 namespace engine {
 class Transform;

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Uuid.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -35,11 +36,6 @@ bool ParseInt32(std::string_view text, int& out) {
   if (text.empty()) return false;
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && ptr == text.data() + text.size();
-}
-
-std::string ToLowerAscii(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 }  // namespace
@@ -241,7 +237,7 @@ std::string MirelUtil::GetFolderNameByFileName(const std::vector<std::filesystem
       if (!found.empty()) return found;
     }
     for (const fs::path& file : files)
-      if (ToLowerAscii(file.filename().string()) == findName) return dir.filename().string();
+      if (StringHelpers::Lower(file.filename().string()) == findName) return dir.filename().string();
   }
   return {};
 }

@@ -23,7 +23,7 @@
 #include "util/ChatType.h"
 #include "util/ChattingColorToneType.h"
 #include "util/CurveDir.h"
-#include "util/MirelPlayerOpposition.h"
+#include "services/MirelPlayerOpposition.h"
 #include "util/DateTime.h"
 #include "util/EmotionType.h"
 #include "util/MirelAreaType.h"
@@ -190,7 +190,9 @@ class MirelUtil {
   static engine::Color ToColor(std::uint32_t hexVal);
   static std::uint32_t ToHex(const engine::Color& color);
   static std::string HexConverter(const engine::Color& c);
-  static engine::Color ToColor(std::string_view hex);
+  // The colour of an HTML colour text (engine::Color::TryParseHtml), `otherwise` (transparent black) when the
+  // text does not parse.
+  static engine::Color ToColor(std::string_view hex, const engine::Color& otherwise = engine::Color::Clear());
   static engine::Color GetPositiveCountColor();
   static engine::Color GetNegativeCountColor();
   static engine::Color GetGradeColor(int rarity);

@@ -7,6 +7,7 @@
 #include "services/StringsFace.h"
 #include "util/MirelUtil.h"
 #include "services/ContentRowsFace.h"
+#include "util/StringHelpers.h"
 
 using engine::Color;
 
@@ -33,9 +34,7 @@ std::uint32_t Channel(float v) {
 
 Color CountColor(Color& slot, const char* key, Color fallback) {
   if (IsEmptyColor(slot)) {
-    Color parsed;
-    std::string text = "#" + ContentRowsFace::Get().GetValueStringByKeystring(key);
-    slot = Color::TryParseHtml(text, parsed) ? parsed : fallback;
+    slot = MirelUtil::ToColor("#" + ContentRowsFace::Get().GetValueStringByKeystring(key), fallback);
   }
   return slot;
 }
@@ -53,21 +52,9 @@ const ChatRow kChat[] = {
     {"#C8C8C8", "#828282", "chat_ui_cat_system"},    {"#FF5F5D", "#E23A0E", "chat_ui_cat_noti"},
 };
 
-std::vector<std::string> SplitUnderscore(std::string_view s) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t at = s.find('_', start);
-    parts.emplace_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) break;
-    start = at + 1;
-  }
-  return parts;
-}
-
 int TowerNumber(MirelUtil::OptText str, std::size_t field) {
   if (!str || str->empty() || str->find("ttower_") == std::string_view::npos) return 0;
-  auto parts = SplitUnderscore(*str);
+  auto parts = StringHelpers::Split(*str, '_');
   if (parts.size() <= 3) return 0;
   const std::string& text = parts[field];
   std::size_t used = 0;
@@ -100,9 +87,9 @@ std::string MirelUtil::HexConverter(const Color& c) {
   return sb;
 }
 
-Color MirelUtil::ToColor(std::string_view hex) {
-  Color c;
-  return Color::TryParseHtml(hex, c) ? c : Color(0, 0, 0, 0);
+Color MirelUtil::ToColor(std::string_view hex, const Color& otherwise) {
+  Color c = otherwise;
+  return Color::TryParseHtml(hex, c) ? c : otherwise;
 }
 
 Color MirelUtil::GetPositiveCountColor() { return CountColor(Cached().positive, "count_color_positive", Color(0, 1, 0, 1)); }
@@ -187,7 +174,7 @@ int MirelUtil::GetFloorFromTTowerStr(OptText str) { return TowerNumber(str, 3); 
 
 std::string MirelUtil::GetCUIDToCapsuleType(OptText str) {
   if (!str || str->find("ttower_") == std::string_view::npos) return {};
-  auto parts = SplitUnderscore(*str);
+  auto parts = StringHelpers::Split(*str, '_');
   return parts.size() < 2 ? std::string() : parts[1];
 }
 

@@ -47,6 +47,26 @@ TEST_F(Colours, PackingAndHexTexts) {
   EXPECT_EQ(bad, Color(0, 0, 0, 0));
 }
 
+// The HTML colour texts the client's callers rely on, read through the one parser.
+TEST_F(Colours, HtmlTextsAndTheColourOtherwise) {
+  struct Case {
+    std::string_view text;
+    Color otherwise;
+    Color read;
+  } const cases[] = {
+      {"#FF0000", Color::Clear(), Color(1, 0, 0, 1)},             // no alpha: opaque
+      {"00ff0080", Color::Clear(), Color(0, 1, 0, 128 / 255.0f)},  // without '#', lower case, alpha
+      {"#DCDCDC", Color::White(), Color(220 / 255.0f, 220 / 255.0f, 220 / 255.0f, 1)},
+      {"", Color::White(), Color::White()},
+      {"#FFF", Color::Clear(), Color::Clear()},     // three digits are no colour here
+      {"##FF0000", Color::Clear(), Color::Clear()},  // one '#' only
+      {"#GG0000", Color::White(), Color::White()},
+      {"red", Color::Clear(), Color::Clear()},        // names are the rich text's
+      {"#FF0000FF0", Color::Clear(), Color::Clear()},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MirelUtil::ToColor(c.text, c.otherwise), c.read) << c.text;
+}
+
 TEST_F(Colours, CountColoursComeFromTheirOwnValues) {
   EXPECT_EQ(MirelUtil::GetPositiveCountColor(), Color(0, 1, 0, 1));
   EXPECT_EQ(MirelUtil::GetNegativeCountColor(), Color(1, 0, 0, 1));  // does not parse: the default red

@@ -18,21 +18,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
 std::string ParamOf(const engine::TemplateParams& params, std::string_view key) {
   const auto it = params.find(key);
   return it == params.end() ? std::string() : it->second;
-}
-
-std::vector<std::string> Split(const std::string& text, char by) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string piece; std::getline(in, piece, by);) {
-    if (!piece.empty()) out.push_back(piece);
-  }
-  return out;
 }
 
 engine::Vector3 VectorOf(const std::string& text) {
@@ -46,8 +38,8 @@ engine::Vector3 VectorOf(const std::string& text) {
 // when the parent is empty or unknown).
 std::vector<engine::Transform*> BuildTree(engine::SceneObject& root, const std::string& text) {
   std::vector<engine::Transform*> made;
-  for (const std::string& entry : Split(text, ';')) {
-    const std::vector<std::string> f = Split(entry + ": ", ':');
+  for (const std::string& entry : StringHelpers::Split(text, ';', StringHelpers::Empty::Skip)) {
+    const std::vector<std::string> f = StringHelpers::Split(entry + ": ", ':', StringHelpers::Empty::Skip);
     if (f.empty()) continue;
     const std::string parentName = entry.find("::") != std::string::npos || f.size() < 2 ? std::string() : f[1];
     engine::Transform* parent = root.transform();
@@ -72,12 +64,12 @@ void BuildModel(engine::SceneObject& root, const engine::TemplateParams& params)
     const int type = BodySocketType::Find(s->sceneObject()->name());
     if (type > 0) socket->SetSocketTransform(type, s);
   }
-  for (const std::string& name : Split(ParamOf(params, "skinned"), ',')) {
+  for (const std::string& name : StringHelpers::Split(ParamOf(params, "skinned"), ',', StringHelpers::Empty::Skip)) {
     auto* r = engine::SceneObject::Create(name, root.transform())->AddComponent<engine::SkinnedMeshRenderer>();
     r->SetBones(bones);
     socket->skinnedMeshRenderer.emplace_back(r);
   }
-  for (const std::string& name : Split(ParamOf(params, "mesh"), ',')) {
+  for (const std::string& name : StringHelpers::Split(ParamOf(params, "mesh"), ',', StringHelpers::Empty::Skip)) {
     auto* r = engine::SceneObject::Create(name, root.transform())->AddComponent<engine::MeshRenderer>();
     socket->meshRenderer.emplace_back(r);
   }
@@ -112,7 +104,7 @@ void BuildModel(engine::SceneObject& root, const engine::TemplateParams& params)
 // each starting at its colour (channel 0 is "_Dye_B", 1 "_Dye_G", 2 "_Dye_R").
 void GiveDyeChannels(engine::Renderer& renderer, const std::string& text) {
   static constexpr const char* kChannels[] = {"_Dye_B", "_Dye_G", "_Dye_R"};
-  const std::vector<std::string> colours = Split(text, ';');
+  const std::vector<std::string> colours = StringHelpers::Split(text, ';', StringHelpers::Empty::Skip);
   if (colours.empty()) return;
   auto material = std::make_shared<engine::Material>(engine::Shader::Find("Shader/Toon/MirelCharDye"),
                                                      renderer.sceneObject()->name());
@@ -128,7 +120,7 @@ void GiveDyeChannels(engine::Renderer& renderer, const std::string& text) {
 }
 
 void BuildPart(engine::SceneObject& root, const engine::TemplateParams& params) {
-  const std::vector<std::string> boneNames = Split(ParamOf(params, "partBones"), ',');
+  const std::vector<std::string> boneNames = StringHelpers::Split(ParamOf(params, "partBones"), ',', StringHelpers::Empty::Skip);
   engine::Renderer* renderer = nullptr;
   if (!boneNames.empty()) {
     std::vector<engine::Transform*> bones;
@@ -140,7 +132,7 @@ void BuildPart(engine::SceneObject& root, const engine::TemplateParams& params) 
     renderer = root.AddComponent<engine::MeshRenderer>();
   }
   GiveDyeChannels(*renderer, ParamOf(params, "dyes"));
-  const std::vector<std::string> effects = Split(ParamOf(params, "effects"), ';');
+  const std::vector<std::string> effects = StringHelpers::Split(ParamOf(params, "effects"), ';', StringHelpers::Empty::Skip);
   if (effects.empty()) return;
   for (const std::string& name : effects) engine::SceneObject::Create(name, root.transform());
   root.AddComponent<MirelEffectSocket>()->ApplySocket();

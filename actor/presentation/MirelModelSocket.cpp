@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "util/StringHelpers.h"
 
 void MirelModelSocket::SetCachedBones(std::vector<std::string> names, std::vector<engine::Transform*> bones) {
   cachedBoneNames_ = std::move(names);
@@ -66,11 +67,6 @@ void MirelModelSocket::RemoveAttachedRealTimeParticle(engine::SceneObject* parti
 
 namespace {
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
-
 // The entries of a folder by name: its sub-folders and its files.
 void ListFolder(const std::filesystem::path& folder, std::vector<std::string>& folders,
                 std::vector<std::string>& files) {
@@ -96,8 +92,8 @@ bool SearchFolder(const std::filesystem::path& folder, const std::string& pathSo
     if (SearchFolder(folder / sub, pathSoFar + "/" + sub, wanted, found)) return true;
   }
   for (const std::string& file : files) {
-    if (Lower(file) == wanted) {
-      found = pathSoFar + "/" + Lower(file);
+    if (StringHelpers::Lower(file) == wanted) {
+      found = pathSoFar + "/" + StringHelpers::Lower(file);
       return true;
     }
   }
@@ -113,7 +109,7 @@ bool MirelModelSocket::FindCharacterTemplate(const std::string& projectRoot, con
   std::vector<std::string> folders;
   std::vector<std::string> files;  // files right in the folder are not searched
   ListFolder(characters, folders, files);
-  const std::string wanted = Lower(findFileName);
+  const std::string wanted = StringHelpers::Lower(findFileName);
   for (const std::string& sub : folders) {
     if (SearchFolder(characters / sub, std::string(kCharactersFolder) + "/" + sub, wanted, findFullPath)) return true;
   }

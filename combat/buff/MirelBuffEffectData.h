@@ -9,7 +9,7 @@
 #include "combat/buff/MirelBuffDamageText.h"
 #include "engine/core/Ref.h"
 #include "services/MirelBuffEffect.h"
-#include "util/MirelPlayerOpposition.h"
+#include "services/MirelPlayerOpposition.h"
 
 class GameAffectorModulesData;
 class GameBuffData;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "util/MirelPlayerOpposition.h"
+#include "services/MirelPlayerOpposition.h"
 
 class MirelActor;
 class MirelActorEvent;

@@ -8,16 +8,11 @@
 #include "data/rows/GameSkillActData.h"
 #include "data/rows/GameSkillData.h"
 #include "util/MirelUtil.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
 constexpr float kHundredth = 0.01f;
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
 
 void SetSizes(MirelSkill& skill, const GameSkillData& row) {
   switch (skill.skillDistanceType) {
@@ -95,7 +90,7 @@ SkillDistanceType GameSkillManage::GetDistanceType(std::string_view text) {
       {"targetcone", SkillDistanceType::TargetCone},       {"selfrectangle", SkillDistanceType::SelfRectangle},
       {"targettransfer", SkillDistanceType::TargetTransfer}, {"solo", SkillDistanceType::Solo},
   };
-  const std::string lower = Lower(text);
+  const std::string lower = StringHelpers::Lower(text);
   for (const auto& [name, type] : kTable) {
     if (name == lower) return type;
   }

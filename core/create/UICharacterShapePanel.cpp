@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/TextBase.h"
 #include "services/StringsFace.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
@@ -20,12 +21,6 @@ void UICharacterShapePanelSetLabel(engine::TextBase* label, const char* key) {
 
 void SetShown(UIActorCustomItemList* view, bool shown) {
   if (view) view->sceneObject()->SetActive(shown);
-}
-
-engine::Color Parse(const std::string& text) {
-  engine::Color c(1, 1, 1, 1);
-  engine::Color::TryParseHtml(text, c);
-  return c;
 }
 
 }  // namespace
@@ -178,7 +173,7 @@ void UICharacterShapePanel::OnColorChosen(ColorList& list, int position) {
   if (position < 0 || position > last) return;
   if (position != list.selected) Unmark(*list.view, list.selected);
   if (position != last) {
-    list.picked = Parse((*list.table)[position]);
+    list.picked = MirelUtil::ToColor((*list.table)[position], engine::Color::White());
     if (list.onChanged) list.onChanged(position, list.picked);
   } else if (list.pickWindow && !list.pickWindow->sceneObject()->activeSelf()) {
     UIColorPickWindow* window = list.pickWindow;
@@ -196,7 +191,7 @@ engine::Color UICharacterShapePanel::ColorByIndex(const ColorList& list, int ind
   const int size = static_cast<int>(list.table->size());
   if (index < 0 || index >= size) return engine::Color(1, 1, 1, 1);
   if (index == size - 1) return list.pickWindow ? list.pickWindow->CurrentColor() : engine::Color(1, 1, 1, 1);
-  return Parse((*list.table)[index]);
+  return MirelUtil::ToColor((*list.table)[index], engine::Color::White());
 }
 
 void UICharacterShapePanel::Unmark(UIActorCustomItemList* view, int position) {

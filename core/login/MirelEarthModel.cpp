@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "util/StringHelpers.h"
 
 engine::Quaternion MirelEarthModel::AreaRotation(int index) {
   static const engine::Quaternion rotations[kAreaCount] = {
@@ -32,8 +33,7 @@ void MirelEarthModel::Init() {
 void MirelEarthModel::SetArea(const std::string& text) {
   Init();
   if (text.empty()) return;
-  std::string code = text;
-  for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string code = StringHelpers::Lower(text);
   if (code == "unknown") code = "oc";
   for (int i = 0; i < kAreaCount; ++i) {
     if (_areaStrArray[static_cast<std::size_t>(i)] == code) SetArea(i);

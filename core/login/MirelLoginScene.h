@@ -12,7 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "net/session/MirelNetworkMethod.h"
-#include "ui/widgets/tween/TweenerAlphaUI.h"
+#include "ui/framework/tween/TweenerAlphaUI.h"
 
 namespace engine {
 class AsyncOperation;

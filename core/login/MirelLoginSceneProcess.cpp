@@ -25,6 +25,7 @@
 #include "services/UIFrameworkFace.h"
 #include "services/StringsFace.h"
 #include "services/PlatformFace.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -33,14 +34,6 @@ constexpr int kMirelLoginSceneProcessTunnelOpened = 6;  // AGENTSTATUS.TUNNEL_OP
 constexpr const char* kCutSceneSelectGuild = "story_00/select_guild";
 
 MirelMainScene* MainScene() { return dynamic_cast<MirelMainScene*>(MirelHelper::mirelMainScene.Get()); }
-
-std::string Trim(const std::string& text) {
-  const char* spaces = " \t\r\n\v\f";
-  const std::size_t first = text.find_first_not_of(spaces);
-  if (first == std::string::npos) return {};
-  const std::size_t last = text.find_last_not_of(spaces);
-  return text.substr(first, last - first + 1);
-}
 
 }  // namespace
 
@@ -295,7 +288,7 @@ engine::Routine MirelLoginScene::SocialSignIn(ISocialService* service, SOCIAL_LO
     if (_TimeOutCheckRoutine) StopRoutine(_TimeOutCheckRoutine);
     _TimeOutCheckRoutine = StartRoutine([this]() { return LoginTimeOutChecker(); });
     if (loginType == SOCIAL_LOGIN_TYPE::NONE) {
-      std::string userId = Trim(IDInputField ? IDInputField->text() : std::string());
+      std::string userId(StringHelpers::Trim(IDInputField ? IDInputField->text() : std::string()));
       if (!userId.empty()) {
         userId = RemoveEmoji(userId);
         if (IDInputField) IDInputField->SetText(userId);

@@ -5,7 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/tween/TweenerScale.h"
+#include "ui/framework/tween/TweenerScale.h"
 
 UIConnectMessage* UIConnectMessage::Create(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIConnectMessage", {640, 120});

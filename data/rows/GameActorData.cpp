@@ -1,7 +1,6 @@
 #include "data/rows/GameActorData.h"
 
 #include "data/rows/RowKeys.h"
-#include "data/rows/RowText.h"
 #include "data/store/GameDB.h"
 #include "data/strings/GameStringData.h"
 #include "engine/core/Log.h"
@@ -9,6 +8,7 @@
 
 #if __has_include("data/tables/GameFixRewardItem.h")
 #include "data/tables/GameFixRewardItem.h"
+#include "util/StringHelpers.h"
 #define MIREL_HAS_FIX_REWARD_ITEM 1
 #endif
 
@@ -61,7 +61,7 @@ std::string GameActorData::NameKey() const { return stringKey.str() + "_name"; }
 std::string GameActorData::Name() const { return GameStringData::Find2(NameKey()); }
 
 std::string GameActorData::JobName() const {
-  if (jobStringKey.IsNull() || RowText::ToLower(jobStringKey.str()) == "null") return std::string();
+  if (jobStringKey.IsNull() || StringHelpers::Lower(jobStringKey.str()) == "null") return std::string();
   return GameStringData::Find2(jobStringKey.str() + "_name");
 }
 

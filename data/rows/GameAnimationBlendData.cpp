@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/rows/RowText.h"
 #include "data/store/GameDB.h"
 #include "data/tables/GameAnimationBlendListDB.h"
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ bool GameAnimationBlendData::ParsingTable(std::string_view text) {
     return false;
   }
   for (GameAnimationBlend& blend : blends) {
-    std::string name = RowText::ToLower(blend.fileName);
+    std::string name = StringHelpers::Lower(blend.fileName);
     if (dicAnimTransList.contains(name)) {
       engine::Log::Warning(kTag, "\"{}\" is in the blend document twice; the first entry is kept", blend.fileName);
       continue;
@@ -113,6 +113,6 @@ bool GameAnimationBlendData::ParsingTable(std::string_view text) {
 }
 
 std::shared_ptr<const GameAnimationBlend> GameAnimationBlendData::GetAnimTrans(std::string_view fileName) {
-  const auto it = dicAnimTransList.find(RowText::ToLower(fileName));
+  const auto it = dicAnimTransList.find(StringHelpers::Lower(fileName));
   return it == dicAnimTransList.end() ? nullptr : it->second;
 }

@@ -1,8 +1,8 @@
 #include "data/rows/GameCashShopData.h"
 
 #include "data/rows/RowLookup.h"
-#include "data/rows/RowText.h"
 #include "data/store/GameDB.h"
+#include "util/StringHelpers.h"
 
 std::shared_ptr<GameCashShopData> GameCashShopData::SingleData = std::make_shared<GameCashShopData>();
 
@@ -39,7 +39,7 @@ bool GameCashShopData::IsInAppPurchaseCashItem(std::int32_t uid) {
 }
 
 std::string GameCashShopData::GetCashItemIconConvertToIconTemplatePath() const {
-  if (icon.IsNullOrEmpty() || RowText::ToLower(icon.str()) == "null") return {};
+  if (icon.IsNullOrEmpty() || StringHelpers::Lower(icon.str()) == "null") return {};
   const std::string& text = icon.str();
   if (text.find(".template") == std::string::npos) return text;
   return text.substr(0, text.find('.')) + "_icon.template";

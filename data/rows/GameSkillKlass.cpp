@@ -4,6 +4,7 @@
 
 #include "data/rows/RowText.h"
 #include "data/store/GameDB.h"
+#include "util/StringHelpers.h"
 
 GameSkillKlass::Ptr GameSkillKlass::Find(std::int32_t skillKey) {
   auto row = std::make_shared<GameSkillKlass>();
@@ -11,7 +12,7 @@ GameSkillKlass::Ptr GameSkillKlass::Find(std::int32_t skillKey) {
 }
 
 WeaponItemType GameSkillKlass::GetSkillItemType(std::string_view itemType) {
-  const std::string name = RowText::ToLower(itemType);
+  const std::string name = StringHelpers::Lower(itemType);
   if (RowText::Contains(name, "sword")) return WeaponItemType::Sword;
   if (RowText::Contains(name, "fist")) return WeaponItemType::Fist;
   if (RowText::Contains(name, "wand")) return WeaponItemType::Wand;
@@ -32,7 +33,7 @@ WeaponItemType GameSkillKlass::GetSkillItemType(std::int32_t equipItemType) {
 }
 
 ActorKlassType GameSkillKlass::GetActorKlass(std::string_view klass) {
-  const std::string name = RowText::ToLower(klass);
+  const std::string name = StringHelpers::Lower(klass);
   if (name == "klass_all") return ActorKlassType::All;
   if (RowText::Contains(name, "humanm")) return ActorKlassType::humanM;
   if (RowText::Contains(name, "humanw")) return ActorKlassType::humanW;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "data/rows/RowText.h"
+#include "util/StringHelpers.h"
 
 std::vector<std::pair<std::string, std::string>> GameWriteAnimatorDataFromFile::_animationClipOverrides = [] {
   std::vector<std::pair<std::string, std::string>> pairs;
@@ -48,7 +49,7 @@ void GameWriteAnimatorDataFromFile::RecursiveAnimEventInfo(const std::vector<std
     if (!subDirs.empty()) RecursiveAnimEventInfo(subDirs, rootName + "/" + dirName, gameAnimInfo, animatorDatas);
     for (const std::filesystem::path& file : ListEntries(dir, false)) {
       const std::string name = file.filename().string();
-      const std::string lower = RowText::ToLower(name);
+      const std::string lower = StringHelpers::Lower(name);
       if (!RowText::Contains(lower, ".overridecontroller") || RowText::Contains(lower, ".overridecontroller.meta")) {
         continue;
       }

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "data/rows/RowText.h"
 #include "data/store/LegacyStringHash.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::int32_t RowKeys::RarityNumberExact(std::string_view rarity) {
   return 0;
 }
 
-std::int32_t RowKeys::RarityNumber(std::string_view rarity) { return RarityNumberExact(RowText::ToLower(rarity)); }
+std::int32_t RowKeys::RarityNumber(std::string_view rarity) { return RarityNumberExact(StringHelpers::Lower(rarity)); }
 
 std::int32_t RowKeys::SoulStoneRarityNumber(std::string_view rarity) {
   const std::int32_t number = RarityNumber(rarity);

@@ -11,7 +11,6 @@ class RowText {
  public:
   RowText() = delete;
 
-  static std::string ToLower(std::string_view text);
   static bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
   }

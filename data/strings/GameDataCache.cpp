@@ -6,6 +6,7 @@
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 #include "services/SkillRowsFace.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -20,13 +21,6 @@ std::int32_t KeyOf(const RowBase& row) {
 std::string LastPart(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string Lower(std::string s) {
-  for (char& ch : s) {
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  }
-  return s;
 }
 
 std::string Format(const char* format, std::initializer_list<CompositeFormat::Arg> args) {
@@ -112,7 +106,7 @@ bool GameDataCache::TryGetAnimationCtrl(const CachedActor* actor, const Nullable
   if (pcModel || actor->NpcTypeGroup() == TYPE_GROUP_SHADOW) {
     std::string klass;
     row->TryGetMemberText("klass", klass);
-    name = Lower(klass);
+    name = StringHelpers::Lower(klass);
   }
   AnimationCtrlStr paths;
   if (pcModel) {

@@ -15,16 +15,9 @@
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 #include "services/SkillRowsFace.h"
+#include "util/StringHelpers.h"
 
 namespace {
-
-std::string Lower(const NullableString& s) {
-  std::string out = s.str();
-  for (char& ch : out) {
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  }
-  return out;
-}
 
 // A member's text read as a number; a text that is not one is the data's
 // error and reaches the caller.
@@ -124,7 +117,7 @@ float GameStringData::GetSkillBaseValue(std::int32_t tableKey, const std::string
 
 std::string GameStringData::GetSkillTooltipParamString(int slot, const SlotContext& c, const RowBase& tooltip) {
   const auto s = static_cast<const GameStringTooltipData&>(tooltip).GetSlot(slot);
-  const std::string type = Lower(s.tableType);
+  const std::string type = StringHelpers::Lower(s.tableType.str());
   float number = 0;
   if (type == "buffbase") number = GetBuffBaseValue(s.tableKey, s.tableValue.str());
   if (type == "skillbase") number = GetSkillBaseValue(s.tableKey, s.tableValue.str());
@@ -138,7 +131,7 @@ std::string GameStringData::GetSkillTooltipParamString(int slot, const SlotConte
 
 std::string GameStringData::GetCPTooltipParamString(int slot, const SlotContext& c, const RowBase& tooltip) {
   const auto s = static_cast<const GameStringTooltipData&>(tooltip).GetSlot(slot);
-  const std::string type = Lower(s.tableType);
+  const std::string type = StringHelpers::Lower(s.tableType.str());
   float number = 0;
   if (type == "buffbase") number = GetBuffBaseValue(s.tableKey, s.tableValue.str());
   if (type == "skillbase") number = GetSkillBaseValue(s.tableKey, s.tableValue.str());
@@ -149,7 +142,7 @@ std::string GameStringData::GetCPTooltipParamString(int slot, const SlotContext&
 std::string GameStringData::GetBuffTooltipParamString(int slot, const SlotContext& c, const RowBase& tooltip,
                                                       std::int32_t tableKey) {
   const auto s = static_cast<const GameStringTooltipData&>(tooltip).GetSlot(slot);
-  const std::string type = Lower(s.tableType);
+  const std::string type = StringHelpers::Lower(s.tableType.str());
   const std::string& name = s.tableValue.str();
   float number = 0;
   const BuffInfoVariable& server = c.useStaging ? _buffInfoVariableArray[static_cast<std::size_t>(slot)] : nullptr;

@@ -12,7 +12,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "ui/widgets/itemicon/UIInvenItemPopupSlot.h"
 #include "features/items/testing/ItemsTestFaces.h"
-#include "net/session/model/ItemRowTables.h"
+#include "net/session/testing/ItemRowTables.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingTooltips.h"

@@ -10,7 +10,7 @@
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkTarget.h"
-#include "net/session/model/ItemRowTables.h"
+#include "net/session/testing/ItemRowTables.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/itemicon/InventoryItemEffect.h"

@@ -29,6 +29,7 @@
 #include "input/cutscene/UICutsceneDialogue.h"
 #include "input/cutscene/VirtualCameraUICanvas.h"
 #include "ui/framework/UiParts.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -81,17 +82,6 @@ engine::TimelineTrack Track(std::string name, engine::TimelineClip clip) {
   return engine::TimelineTrack{std::move(name), "PlayableTrack", false, {std::move(clip)}};
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find(separator, start), text.size());
-    if (end > start) parts.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return parts;
-}
-
 std::optional<double> Seconds(const std::string& text) {
   try {
     std::size_t used = 0;
@@ -107,8 +97,8 @@ std::optional<double> Seconds(const std::string& text) {
 // whose times do not read is left out.
 void AddPoints(engine::TimelineAsset& asset, const std::string& text) {
   engine::TimelineTrack track{"Points", "PlayableTrack", false, {}};
-  for (const std::string& point : Split(text, ',')) {
-    const std::vector<std::string> fields = Split(point, ':');
+  for (const std::string& point : StringHelpers::Split(text, ',', StringHelpers::Empty::Skip)) {
+    const std::vector<std::string> fields = StringHelpers::Split(point, ':', StringHelpers::Empty::Skip);
     if (fields.size() != 3) continue;
     const std::optional<double> start = Seconds(fields[1]);
     const std::optional<double> length = Seconds(fields[2]);
@@ -120,7 +110,7 @@ void AddPoints(engine::TimelineAsset& asset, const std::string& text) {
 
 // Numbers separated by ';'; none when one does not read.
 std::optional<std::vector<float>> Numbers(const std::string& text, std::size_t count) {
-  const std::vector<std::string> fields = Split(text, ';');
+  const std::vector<std::string> fields = StringHelpers::Split(text, ';', StringHelpers::Empty::Skip);
   if (fields.size() != count) return std::nullopt;
   std::vector<float> values;
   for (const std::string& field : fields) {
@@ -166,7 +156,7 @@ void AddFieldClips(engine::TimelineAsset& asset, const engine::TemplateParams& p
 
 // "name,...": tracks without clips, bound by name by the play item.
 void AddEmptyTracks(engine::TimelineAsset& asset, const std::string& text) {
-  for (const std::string& name : Split(text, ',')) {
+  for (const std::string& name : StringHelpers::Split(text, ',', StringHelpers::Empty::Skip)) {
     asset.tracks.push_back({name, std::string(MirelAnimationTrack::kTrackType), false, {}});
   }
 }
@@ -193,7 +183,7 @@ void AddSound(engine::TimelineAsset& asset, const engine::TemplateParams& params
 // "asyncObjects" ("name,..."): placeholders whose templates load after the
 // cut scene's own.
 void AddAsyncLoad(engine::SceneObject& root, const std::string& text) {
-  const std::vector<std::string> names = Split(text, ',');
+  const std::vector<std::string> names = StringHelpers::Split(text, ',', StringHelpers::Empty::Skip);
   if (names.empty()) return;
   engine::SceneObject* holder = engine::SceneObject::Create("AsyncObjects", root.transform());
   auto* load = holder->AddComponent<MirelCutSceneAsyncLoad>();

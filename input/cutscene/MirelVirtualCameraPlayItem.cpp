@@ -23,6 +23,7 @@
 #include "services/DungeonsFace.h"
 #include "services/WorldFace.h"
 #include "ui/framework/UIFadeInOut.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ bool MirelVirtualCameraPlayItem::InitPlayableDirector(engine::SceneObject* objec
 std::string MirelVirtualCameraPlayItem::StreamPrefix(int actorKlassType, int number) {
   std::string klass = ToString(static_cast<ActorKlassType>(actorKlassType));
   if (klass.empty() || actorKlassType == static_cast<int>(ActorKlassType::All)) return {};
-  std::transform(klass.begin(), klass.end(), klass.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  klass = StringHelpers::Lower(klass);
   return "pc_" + klass + (number > 0 ? std::to_string(number) : std::string());
 }
 

@@ -30,7 +30,7 @@
 #include "services/testing/RecordingQuests.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/UICanvasControl.h"
-#include "ui/widgets/tween/TweenerMoveUI.h"
+#include "ui/framework/tween/TweenerMoveUI.h"
 #include "util/MirelTimerEvent.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWorld.h"

@@ -38,16 +38,12 @@
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/MirelEventSequanceManager.h"
 #include "util/MirelTimerEvent.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
 constexpr const char* kMirelVirtualCameraTimeLineTag = "MirelVirtualCameraTimeLine";
 constexpr const char* kPlayTimerKey = "MirelVirtualCameraTimeLine.play";
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 bool IsDialog(const GameCutSceneEventData* row) { return row && row->type.str() == "dialog"; }
 
@@ -125,7 +121,7 @@ MirelVirtualCameraTimeLine& MirelVirtualCameraTimeLine::Play(const std::string& 
 MirelVirtualCameraTimeLine& MirelVirtualCameraTimeLine::Play(const std::string& rawPath, const std::string& targetCuid,
                                                              StartCallback onStarted, StopCallback onStopped,
                                                              int options, CutSceneMode mode, bool) {
-  const std::string path = Lower(rawPath);
+  const std::string path = StringHelpers::Lower(rawPath);
   engine::CameraBrain* brain = Brain();
   activedVirtualCamera = brain ? brain->ActiveVirtualCamera() : nullptr;
   optionType = options;
@@ -356,7 +352,7 @@ void MirelVirtualCameraTimeLine::OnStoped(const GameCutSceneEventData* row) {
 }
 
 void MirelVirtualCameraTimeLine::SwitchAudioForStart(const GameCutSceneEventData* row) {
-  if (row && Lower(row->type.str()) == "dialog") return;
+  if (row && StringHelpers::Lower(row->type.str()) == "dialog") return;
   using Type = AudioActiveControlPlayableBehaviour::AudioActiveControlType;
   AudioActiveControlPlayableBehaviour::ApplyMask(Type::CutScene, false);
 }
@@ -469,7 +465,7 @@ void MirelVirtualCameraTimeLine::PushPlayRelayStartAfter(const std::string& name
 // queue; their cut scene plays when it comes and ends it when it stops.
 void MirelVirtualCameraTimeLine::PlayRelayStartAfter() {
   if (relayStartResCutScenePath.empty()) return;
-  const std::string name = Lower(relayStartResCutScenePath);
+  const std::string name = StringHelpers::Lower(relayStartResCutScenePath);
   int seqKey = 0;
   if (name == "nextfloor/nextcamp") seqKey = EventSquanceType::SEQ_KEY_NEXT_CAMP;
   if (name == "dead2camp/dead2camp") seqKey = EventSquanceType::SEQ_KEY_PLAYER_DEAD;
@@ -484,7 +480,7 @@ void MirelVirtualCameraTimeLine::PlayRelayStartAfter() {
         // The player of the run, not one that went meanwhile.
         if (!IsDefault()) return;
         MirelVirtualCameraTimeLine& player = *getDefault();
-        const std::string stored = Lower(player.relayStartResCutScenePath);
+        const std::string stored = StringHelpers::Lower(player.relayStartResCutScenePath);
         player.relayStartResCutScenePath.clear();
         if (stored.empty()) return;
         player.PlayRelayStart(stored,

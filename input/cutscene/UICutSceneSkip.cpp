@@ -15,7 +15,7 @@
 #include "services/ActorsFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/tween/TweenerMoveUI.h"
+#include "ui/framework/tween/TweenerMoveUI.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 

@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include "util/DateTime.h"
+
 namespace {
 
 std::string_view UiLocale() {
@@ -56,13 +58,7 @@ std::string LocalInfo::LanguageName() { return LanguageTagOf(UiLocale()); }
 std::optional<std::string> LocalInfo::DeviceRegion() { return RegionOf(UiLocale()); }
 
 std::string LocalInfo::LogTime() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t t = std::chrono::system_clock::to_time_t(now);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}.{:03}", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                     tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
+  return DateTime::Now().Format("yyyy-MM-dd HH:mm:ss.fff");
 }
 
 std::string LocalInfo::GetLocalAddress() {

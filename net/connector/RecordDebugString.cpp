@@ -9,6 +9,7 @@
 #include <google/protobuf/message.h>
 
 #include "net/connector/SecretFieldPolicy.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -19,11 +20,6 @@ using google::protobuf::Reflection;
 constexpr std::size_t kBytesShown = 16;
 
 std::string Indent(int depth) { return std::string(static_cast<std::size_t>(depth), '\t'); }
-
-std::string_view TrimLeft(std::string_view s) {
-  const std::size_t i = s.find_first_not_of(" \t\r\n\f\v");
-  return i == std::string_view::npos ? std::string_view{} : s.substr(i);
-}
 
 std::string Join(const std::vector<std::string>& parts, std::string_view sep) {
   std::string out;
@@ -65,7 +61,7 @@ class Renderer {
       const FieldDescriptor* f = desc->field(i);
       const std::string value = Field(msg, f, depth + 1);
       if (value.empty()) continue;
-      lines.push_back(fmt::format("{}\"{}\": {}", Indent(depth), f->name(), TrimLeft(value)));
+      lines.push_back(fmt::format("{}\"{}\": {}", Indent(depth), f->name(), StringHelpers::TrimStart(value)));
     }
     sb += Indent(depth) + "{\n" + Join(lines, ",\n") + "\n" + Indent(depth) + "}";
   }

@@ -9,14 +9,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "util/StringHelpers.h"
 
 namespace {
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 // The host of an http(s) URL, without port or brackets.
 std::string HostOf(std::string_view url) {
@@ -27,9 +22,9 @@ std::string HostOf(std::string_view url) {
   if (const std::size_t at = rest.rfind('@'); at != std::string_view::npos) rest = rest.substr(at + 1);
   if (!rest.empty() && rest.front() == '[') {
     const std::size_t close = rest.find(']');
-    return close == std::string_view::npos ? std::string{} : Lower(rest.substr(1, close - 1));
+    return close == std::string_view::npos ? std::string{} : StringHelpers::Lower(rest.substr(1, close - 1));
   }
-  return Lower(rest.substr(0, rest.find(':')));
+  return StringHelpers::Lower(rest.substr(0, rest.find(':')));
 }
 
 std::string Escape(std::string_view s) {
@@ -61,7 +56,7 @@ int Progress(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }  // namespace
 
 bool WebLogUploader::UrlAllowed(std::string_view url) {
-  const std::string lower = Lower(url.substr(0, 8));
+  const std::string lower = StringHelpers::Lower(url.substr(0, 8));
   if (lower.rfind("https://", 0) == 0) return !HostOf(url).empty();
   if (lower.rfind("http://", 0) != 0) return false;
   const std::string host = HostOf(url);

@@ -3,13 +3,9 @@
 #include <cctype>
 #include <charconv>
 
-namespace {
+#include "util/StringHelpers.h"
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
+namespace {
 
 bool Unreserved(unsigned char c) {
   return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
@@ -58,7 +54,7 @@ std::optional<WebAddress::Origin> WebAddress::OriginOf(std::string_view address)
   const std::size_t colon = address.find("://");
   if (colon == std::string_view::npos) return std::nullopt;
   Origin origin;
-  origin.scheme = Lower(address.substr(0, colon));
+  origin.scheme = StringHelpers::Lower(address.substr(0, colon));
   if (origin.scheme != "http" && origin.scheme != "https") return std::nullopt;
   std::string_view rest = address.substr(colon + 3);
   rest = rest.substr(0, rest.find_first_of("/?#"));
@@ -84,7 +80,7 @@ std::optional<WebAddress::Origin> WebAddress::OriginOf(std::string_view address)
     origin.port = port;
   }
   if (host.empty()) return std::nullopt;
-  origin.host = Lower(host);
+  origin.host = StringHelpers::Lower(host);
   return origin;
 }
 

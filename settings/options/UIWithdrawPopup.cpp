@@ -21,6 +21,7 @@
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -35,14 +36,6 @@ struct PopupState {
 };
 
 PopupState& State() { return engine::ResettingState<PopupState>(); }
-
-std::string Trimmed(const std::string& text) {
-  constexpr const char* kSpace = " \t\r\n\v\f";
-  const std::size_t first = text.find_first_not_of(kSpace);
-  if (first == std::string::npos) return std::string();
-  const std::size_t last = text.find_last_not_of(kSpace);
-  return text.substr(first, last - first + 1);
-}
 
 // A button with its caption label.
 engine::Button* CaptionedButton(engine::SceneObject& parent, const char* name, engine::Vector2 centre) {
@@ -120,7 +113,7 @@ void UIWithdrawPopup::Report(int result) {
 }
 
 void UIWithdrawPopup::OnClickedOKButton() {
-  const std::string typed = CommentInputField ? Trimmed(CommentInputField->text()) : std::string();
+  const std::string typed = CommentInputField ? std::string(StringHelpers::Trim(CommentInputField->text())) : std::string();
   Report(typed == _inputWithdrawText ? kMatch : kMismatch);
 }
 

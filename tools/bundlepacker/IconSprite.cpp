@@ -106,19 +106,9 @@ std::optional<IconSprite::Shape> IconSprite::ParseShape(std::string_view text) {
 }
 
 std::optional<Color> IconSprite::ParseColor(std::string_view text) {
-  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-  float parts[4] = {0, 0, 0, 1};
-  for (std::size_t i = 1, k = 0; i < text.size(); i += 2, ++k) {
-    int value = 0;
-    for (std::size_t j = i; j < i + 2; ++j) {
-      const char c = text[j];
-      const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-      if (digit < 0) return std::nullopt;
-      value = value * 16 + digit;
-    }
-    parts[k] = static_cast<float>(value) / 255.0f;
-  }
-  return Color(parts[0], parts[1], parts[2], parts[3]);
+  Color parsed;
+  if (text.empty() || text.front() != '#' || !Color::TryParseHtml(text, parsed)) return std::nullopt;
+  return parsed;
 }
 
 RgbaImage IconSprite::Draw(const Look& look, engine::GlyphFont& font) {

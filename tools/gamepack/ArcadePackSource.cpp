@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Json.h"
+#include "engine/math/Color.h"
+#include "engine/math/Color32.h"
 #include "engine/render/soft/GlyphFont.h"
 
 namespace gamepack {
@@ -35,12 +37,10 @@ int Int(const json& object, const char* name, int fallback) {
 std::optional<engine::RgbaImage::Pixel> ColourOf(const json& v) {
   if (!v.is_string()) return std::nullopt;
   const std::string s = v.get<std::string>();
-  if (s.size() != 7 || s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
-    return std::nullopt;
-  }
-  const unsigned long rgb = std::stoul(s.substr(1), nullptr, 16);
-  return engine::RgbaImage::Pixel{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>((rgb >> 8) & 0xFF),
-                                  static_cast<std::uint8_t>(rgb & 0xFF), 255};
+  engine::Color colour;
+  if (s.size() != 7 || s[0] != '#' || !engine::Color::TryParseHtml(s, colour)) return std::nullopt;
+  const engine::Color32 bytes(colour);
+  return engine::RgbaImage::Pixel{bytes.r, bytes.g, bytes.b, 255};
 }
 
 bool AddItem(ArcadeActionFileBytes& file, int layer, const json& item, std::string* why) {

@@ -8,6 +8,7 @@
 #include "data/rows/GameStateViewData.h"
 #include "ui/framework/UIRichText.h"
 #include "util/MirelUtil.h"
+#include "util/StringHelpers.h"
 
 std::string ExtensionRichTextLabel::Localised(const std::string& key) {
   return GameStringData::Find2(NullableString(key));
@@ -26,8 +27,7 @@ std::string ExtensionRichTextLabel::StatText(const StatTextValue* stat) {
 }
 
 std::string ExtensionRichTextLabel::RarityText(const std::string& rarity) {
-  std::string lower = rarity;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string lower = StringHelpers::Lower(rarity);
   if (rarity.empty() || lower == "null") return "-";
   return Localised("rarity_" + rarity);
 }

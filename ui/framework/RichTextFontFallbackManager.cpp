@@ -5,15 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "ui/framework/MirelBuiltInFonts.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
 constexpr const char* kTag = "FontFallback";
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-  return s;
-}
 
 }  // namespace
 
@@ -58,7 +54,7 @@ bool RichTextFontFallbackManager::SetFallbackPriority(engine::FontAsset* fontAss
 }
 
 bool RichTextFontFallbackManager::IsLanguageMatch(const std::string& fontName, const std::string& languageCode) {
-  const std::string name = Lower(fontName);
-  const std::string code = Lower(languageCode);
+  const std::string name = StringHelpers::Lower(fontName);
+  const std::string code = StringHelpers::Lower(languageCode);
   return name.rfind(code + "0_", 0) == 0 || name.rfind(code + "00_", 0) == 0;
 }

@@ -3,19 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "util/StringHelpers.h"
+
 namespace {
 
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 // Bytes of multi-byte characters count as letters, as the names' own
 // letters do.
 bool IsLetter(unsigned char c) { return std::isalpha(c) || c >= 0x80; }
-
-std::string Trim(std::string s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const auto last = s.find_last_not_of(' ');
-  return s.substr(first, last - first + 1);
-}
 
 // Case-insensitive first; among names equal but for case, lower case first.
 bool CultureLess(const std::string& a, const std::string& b) {
@@ -48,7 +43,7 @@ std::string UIAssign::NormalizedName(std::string_view name, bool array) {
     result.push_back(IsLetter(c) ? ch : ' ');
   }
   if (!array) result += digits;
-  return Trim(std::move(result));
+  return std::string(StringHelpers::Trim(result, " "));
 }
 
 std::vector<engine::Transform*> UIAssign::SortedChildren(engine::SceneObject* context) {

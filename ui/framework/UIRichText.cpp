@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/math/Color.h"
 
 std::string UIRichText::Escape(std::string_view text) {
   std::string out;
@@ -15,10 +16,8 @@ std::string UIRichText::Escape(std::string_view text) {
 }
 
 bool UIRichText::IsHexColor(std::string_view colour) {
-  if (colour.size() != 6 && colour.size() != 8) return false;
-  for (char c : colour)
-    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-  return true;
+  engine::Color parsed;
+  return !colour.empty() && colour.front() != '#' && engine::Color::TryParseHtml(colour, parsed);
 }
 
 std::string UIRichText::Colored(std::string_view colour, std::string_view text) {

@@ -15,6 +15,7 @@
 #include "engine/nav/NavGeometry.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "util/StringHelpers.h"
 #include "world/capsule/MirelCapsule.h"
 #include "world/capsule/MirelCapsuleIdentifier.h"
 #include "world/capsule/MirelCapsuleLOD.h"
@@ -38,12 +39,6 @@ constexpr const char* kCapsuleTemplatesTag = "CapsuleTemplates";
 std::string ParamOf(const engine::TemplateParams& params, std::string_view key) {
   const auto it = params.find(key);
   return it == params.end() ? std::string() : it->second;
-}
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 std::optional<Sphere> SphereOf(const std::string& text) {
@@ -151,7 +146,7 @@ void AddChangeAbleShaderMaterials(MirelCapsuleIdentifier& ident, const std::stri
   std::string one;
   while (std::getline(list, one, ';')) {
     const std::size_t comma = one.find(',');
-    const std::string address = Trimmed(one.substr(0, comma));
+    const std::string address(StringHelpers::Trim(one.substr(0, comma), " \t\r\n"));
     if (address.empty()) continue;
     const auto* asset = MirelAddressables::LoadAsset<engine::MaterialAsset>(address);
     if (comma == std::string::npos || !asset || !asset->material()) {
@@ -160,7 +155,7 @@ void AddChangeAbleShaderMaterials(MirelCapsuleIdentifier& ident, const std::stri
       continue;
     }
     ident.capsuleChangeAbleShaderMaterials.push_back(asset->material());
-    ident.capsuleChangeAbleShaderHashKey.push_back(LegacyStringHash::Get(Trimmed(one.substr(comma + 1))));
+    ident.capsuleChangeAbleShaderHashKey.push_back(LegacyStringHash::Get(StringHelpers::Trim(one.substr(comma + 1), " \t\r\n")));
   }
 }
 

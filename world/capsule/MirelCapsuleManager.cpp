@@ -1,5 +1,6 @@
 #include "world/capsule/MirelCapsuleManager.h"
 
+#include "util/StringHelpers.h"
 #include "world/render/TemplateLightmapData.h"
 
 #include <algorithm>
@@ -41,11 +42,6 @@ using LoadState = CapsuleData::CapsuleLoadState;
 engine::Vector3 Vec3(const KVNF::Client_MapData_Pos& p) { return {p.x(), p.y(), p.z()}; }
 
 bool IsDecoration(CapsuleType type) { return type == CapsuleType::NORMALDECO || type == CapsuleType::STATICDECO; }
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 PortalData PortalOf(const KVNF::Client_MapData_Portal& p) {
   PortalData d;
@@ -269,7 +265,7 @@ void MirelCapsuleManager::AddCapsuleRecord(const KVNF::Client_MapData& map, std:
   d.changeChannelPrivateShop = c.changechannelprivatestore();
   d.changeDimensionChannel = c.changedimensionchannel();
   for (const KVNF::Client_MapData_CutScene& cut : c.cutscene()) {
-    if (Lower(cut.triggertype()) == "onnextfloor") d.arriveFloorCutsceneName = cut.eventname();
+    if (StringHelpers::Lower(cut.triggertype()) == "onnextfloor") d.arriveFloorCutsceneName = cut.eventname();
   }
   d.capsuleNameWithDegree = d.name + "@" + std::to_string(d.degree);
   d.worldPos = WorldOf(d.pos, stage);

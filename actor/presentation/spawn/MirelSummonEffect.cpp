@@ -14,7 +14,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "services/ActorPresentationFace.h"
-#include "util/MirelPlayerOpposition.h"
+#include "services/MirelPlayerOpposition.h"
 #include "util/MirelTweenUtil.h"
 #include "util/MirelUtil.h"
 

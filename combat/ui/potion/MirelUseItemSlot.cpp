@@ -24,7 +24,7 @@
 #include "services/ItemsFace.h"
 #include "services/SettingsFace.h"
 #include "services/UIFrameworkFace.h"
-#include "ui/widgets/tween/TweenerMoveUI.h"
+#include "ui/framework/tween/TweenerMoveUI.h"
 
 namespace {
 

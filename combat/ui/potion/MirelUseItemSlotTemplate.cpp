@@ -16,7 +16,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UIScrollSnapPager.h"
-#include "ui/widgets/tween/TweenerMoveUI.h"
+#include "ui/framework/tween/TweenerMoveUI.h"
 
 namespace {
 

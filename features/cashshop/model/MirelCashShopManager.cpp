@@ -37,6 +37,7 @@
 #include "util/CompositeFormat.h"
 #include "util/ExtensionSceneObject.h"
 #include "util/MirelUtil.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -49,8 +50,7 @@ constexpr float kIndicatorSeconds = 30.0f;
 bool IsNoKey(const std::string& key) {
   if (key.empty()) return true;
   if (key.size() != 4) return false;
-  std::string lower = key;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string lower = StringHelpers::Lower(key);
   return lower == "null";
 }
 
@@ -820,8 +820,7 @@ void MirelCashShopManager::On_sc_ad_info_res(AGENTTYPE /*agent*/, std::int64_t /
 bool MirelCashShopManager::LoadCashItemProductIcon(const std::string& path, engine::Image* target,
                                                    engine::SceneObject** created, engine::Transform* parent) {
   if (created) *created = nullptr;
-  std::string lower = path;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string lower = StringHelpers::Lower(path);
   if (path.empty() || lower == "null" || !target) return false;
   if (path.find(AssetsFace::TemplateExtension) != std::string::npos) {
     const auto* icon = dynamic_cast<const engine::Template*>(AssetsFace::Get().LoadAsset(path));

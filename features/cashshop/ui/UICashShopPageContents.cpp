@@ -12,6 +12,7 @@
 #include "features/cashshop/ui/BaseCashShopPage.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
 #include "services/AssetsFace.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ engine::Ref<UICashShopPageContents> sUICashShopPageContentsInstance;
 
 bool IsNoPath(const std::string& path) {
   if (path.empty()) return true;
-  std::string lower = path;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string lower = StringHelpers::Lower(path);
   return lower == "null";
 }
 

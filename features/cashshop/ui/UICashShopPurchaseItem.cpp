@@ -19,12 +19,12 @@
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
 bool IsNoText(const std::string& text) {
-  std::string lower = text;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string lower = StringHelpers::Lower(text);
   return text.empty() || lower.find("null") != std::string::npos;
 }
 }  // namespace

@@ -25,6 +25,7 @@
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
+#include "util/StringHelpers.h"
 
 namespace UI::Purchaser::LimitedPackage {
 
@@ -32,8 +33,7 @@ namespace {
 constexpr const char* kTag = "LimitedPackage";
 
 bool IsNoPath(const std::string& path) {
-  std::string lower = path;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string lower = StringHelpers::Lower(path);
   return path.empty() || lower == "null";
 }
 

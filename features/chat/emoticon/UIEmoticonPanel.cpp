@@ -24,17 +24,12 @@
 #include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
 constexpr int kTypeCount = static_cast<int>(UIEmoticonItemType::Max);
 constexpr int kTabCount = 2;
-
-engine::Color ColorOr(std::string_view html) {
-  engine::Color color = engine::Color::White();
-  if (!engine::Color::TryParseHtml(html, color)) color = engine::Color::White();
-  return color;
-}
 
 }  // namespace
 
@@ -127,8 +122,8 @@ engine::Routine UIEmoticonPanel::BuildAfterFirstFrame() {
         ->SetValueChangedEvent([self](int tab) {
           if (UIEmoticonPanel* panel = self.Get()) panel->OnValueChangedSettingTab(tab);
         })
-        ->SetUnCheckTextColor(ColorOr("#FFFFFF"))
-        ->SetCheckTextColor(ColorOr("#6E7580"));
+        ->SetUnCheckTextColor(MirelUtil::ToColor("#FFFFFF", engine::Color::White()))
+        ->SetCheckTextColor(MirelUtil::ToColor("#6E7580", engine::Color::White()));
     tabs->Apply();
   }
 }

@@ -15,6 +15,7 @@
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ void MirelFriendListManager::SendFriendListReq(int action, const std::string& ni
 void MirelFriendListManager::OnRequestFindUser(int action, const std::string& nickName, ListCallback callback) {
   UIFrameworkFace::Get().StartIndicator(true, true, true, kIndicatorSeconds);
   onFriendListReqCallback[action] = std::move(callback);
-  MirelNetworkFieldServer::SendInCapsuleUserReq(action, MirelFriendListManager::Trim(nickName));
+  MirelNetworkFieldServer::SendInCapsuleUserReq(action, std::string(StringHelpers::Trim(nickName)));
 }
 
 void MirelFriendListManager::OnRequestInCapsuleUser(int action, ListCallback callback) {
@@ -308,13 +309,6 @@ std::string MirelFriendListManager::FailureMessageKey(int result) {
     case 18: return "Friend_recommend_request_err_02";
     default: return "";
   }
-}
-
-std::string MirelFriendListManager::Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n\f\v");
-  if (first == std::string::npos) return std::string();
-  const auto last = text.find_last_not_of(" \t\r\n\f\v");
-  return text.substr(first, last - first + 1);
 }
 
 void MirelFriendListManager::ShowMessage(const std::string& key) {

@@ -114,8 +114,6 @@ class MirelFriendListManager : public SessionManager<MirelFriendListManager> {
   static int ListActionOf(FriendListTabType tab);
   // The message key of a failed friend action's result ("" for none).
   static std::string FailureMessageKey(int result);
-  // The text without white space around it.
-  static std::string Trim(const std::string& text);
   int PoolCount() const { return lstSlotPool ? lstSlotPool->Count() : 0; }
 
  private:

@@ -15,6 +15,7 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
+#include "util/StringHelpers.h"
 
 void UIFindUserPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({640, 600});
@@ -109,7 +110,7 @@ void UIFindUserPopup::Message(const char* key) {
 }
 
 bool UIFindUserPopup::FindUser(const std::string& nickName) {
-  const std::string trimmed = MirelFriendListManager::Trim(nickName);
+  const std::string trimmed(StringHelpers::Trim(nickName));
   // Counted in characters, not bytes.
   int length = 0;
   for (unsigned char c : trimmed) length += (c & 0xC0) != 0x80;

@@ -30,6 +30,7 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "util/EngineEventExtensions.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
@@ -37,15 +38,9 @@ constexpr const char* kChattingNotice = "chatting";
 constexpr const char* kUIInputMap = "UI";
 constexpr float kPoolStepSeconds = 0.1f;
 
-engine::Color ParsedOrWhite(std::string_view html) {
-  engine::Color color = engine::Color::White();
-  if (!engine::Color::TryParseHtml(html, color)) color = engine::Color::White();
-  return color;
-}
-
 }  // namespace
 
-UIChattingPanel::UIChattingPanel() : _disableColor(ParsedOrWhite("#DCDCDC")) {}
+UIChattingPanel::UIChattingPanel() : _disableColor(MirelUtil::ToColor("#DCDCDC", engine::Color::White())) {}
 UIChattingPanel::~UIChattingPanel() = default;
 
 bool UIChattingPanel::OffersChatTab(ChatHUDTabType tabType) {

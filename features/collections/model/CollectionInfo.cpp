@@ -6,13 +6,9 @@
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameItemData.h"
 #include "features/collections/model/CollectionSlotRule.h"
+#include "util/StringHelpers.h"
 
 namespace {
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
 
 }  // namespace
 
@@ -37,13 +33,13 @@ void CollectionInfo::AddRegistOrder(std::int32_t order) {
 bool CollectionInfo::ContainsInItemName(const std::string& text) {
   if (itemNames_.empty()) {
     for (const KVNFCopyClass::InvenItem& item : InvenItems) {
-      if (const auto row = GameItemData::Find(item.Key())) itemNames_.push_back(Lower(row->GetItemName()));
+      if (const auto row = GameItemData::Find(item.Key())) itemNames_.push_back(StringHelpers::Lower(row->GetItemName()));
     }
     for (const CollectionSummonInfo& summon : SummonInfos) {
-      if (const auto row = GameActorData::Find(summon.ActorKey)) itemNames_.push_back(Lower(row->Name()));
+      if (const auto row = GameActorData::Find(summon.ActorKey)) itemNames_.push_back(StringHelpers::Lower(row->Name()));
     }
   }
-  const std::string wanted = Lower(text);
+  const std::string wanted = StringHelpers::Lower(text);
   return std::any_of(itemNames_.begin(), itemNames_.end(),
                      [&](const std::string& name) { return name.find(wanted) != std::string::npos; });
 }

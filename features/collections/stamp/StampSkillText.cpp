@@ -6,14 +6,9 @@
 #include "data/rows/GamebuffActData.h"
 #include "data/strings/GameStringData.h"
 #include "services/StringsFace.h"
+#include "util/StringHelpers.h"
 
 namespace {
-std::string Trim(std::string text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return std::string();
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
 }  // namespace
 
 std::string StampSkillText::Description(int skillKey) {
@@ -24,7 +19,7 @@ std::string StampSkillText::Description(int skillKey) {
 std::string StampSkillText::Value(int skillKey, float value) {
   const auto skill = GameSkillData::Find(skillKey);
   if (!skill) return std::string();
-  return Trim(GameStringData::GetSkillControlTooltip(skill->spLevelStringValue01, value));
+  return std::string(StringHelpers::Trim(GameStringData::GetSkillControlTooltip(skill->spLevelStringValue01, value), " "));
 }
 
 std::string StampSkillText::BuffIconName(const GameSkillStampControlLevelData* level) {

@@ -42,6 +42,7 @@
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
@@ -638,8 +639,8 @@ void UIInstantDungeon::On_sc_waitting_action_res(AGENTTYPE /*agent*/, std::int64
 // ---- the detail panel ----
 
 std::string UIInstantDungeon::LimitTimeText(int playTime) {
-  const int rest = playTime % 3600;
-  return CompositeFormat::Format("{0:00}:{1:00}", {rest / 60, rest % 60});
+  // "mm:ss" within the hour.
+  return CountdownText::Format(playTime, CountdownText::Style{.fewest = 2, .most = 2, .wrap = true});
 }
 
 std::string UIInstantDungeon::PowerMark(int playerPower, int recommended) {

@@ -23,6 +23,7 @@
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
+#include "util/StringHelpers.h"
 
 namespace {
 constexpr engine::Vector2 kSize{280, 460};
@@ -163,8 +164,7 @@ void UIDungeonSelectItem::ShowTicketIcon(engine::Image* image, int ticketItemKey
   }
   const std::shared_ptr<const GameItemData> item = GameItemData::Find(ticketItemKey);
   const std::string icon = item ? item->icon.str() : std::string();
-  std::string lower = icon;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string lower = StringHelpers::Lower(icon);
   if (!image || !item || icon.empty() || lower == "null" || icon == iconPath) return;
   iconPath = icon;
   engine::Sprite* sprite = AssetsFace::Get().LoadSprite(icon + ".png");

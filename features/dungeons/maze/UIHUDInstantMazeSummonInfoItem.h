@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/CombatFace.h"
-#include "util/MirelPlayerOpposition.h"
+#include "services/MirelPlayerOpposition.h"
 
 namespace engine {
 class Button;

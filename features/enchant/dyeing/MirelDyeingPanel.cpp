@@ -22,6 +22,7 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
@@ -34,11 +35,6 @@ bool SameRgb(engine::Color a, engine::Color b) {
 }
 
 engine::Color WithStatus(engine::Color c, int status) { return {c.r, c.g, c.b, static_cast<float>(status) / 255.0f}; }
-
-engine::Color FromHex(const std::string& hex) {
-  const engine::Color32 c = MirelHelper::HexToColor(hex);
-  return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-}
 
 }  // namespace
 
@@ -278,7 +274,7 @@ void MirelDyeingPanel::SetColorList(int partsIndex) {
       entry.isPaletteIcon = true;
       entry.isSetOnColor = status == static_cast<int>(ColorStatus::PALLETE);
     } else {
-      entry.targetColor = FromHex(row.hexColorCode);
+      entry.targetColor = MirelUtil::ToColor(row.hexColorCode);
       entry.isSetOnColor = status == static_cast<int>(ColorStatus::COLOR_PICK) && SameRgb(storedColor, entry.targetColor);
     }
     _lstColorPickParam.push_back(std::move(entry));

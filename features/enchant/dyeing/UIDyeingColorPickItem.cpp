@@ -1,23 +1,22 @@
 #include "features/enchant/dyeing/UIDyeingColorPickItem.h"
 
-#include "core/MirelHelper.h"
 #include "engine/core/SceneObject.h"
-#include "engine/math/Color32.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
 // An HTML colour as shown on the entry's icon: white when it does not parse.
 engine::Color IconColor(const std::string& code) {
-  const engine::Color32 c = MirelHelper::HexToColor(code);
-  const bool parsed = !(c.r == 0 && c.g == 0 && c.b == 0 && c.a == 0);
-  if (!parsed) return engine::Color::White();
-  return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f};
+  engine::Color c = MirelUtil::ToColor(code);
+  if (c == engine::Color::Clear()) return engine::Color::White();
+  c.a = 1.0f;
+  return c;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/tween/TweenerMoveUI.h"
+#include "ui/framework/tween/TweenerMoveUI.h"
 
 namespace {
 

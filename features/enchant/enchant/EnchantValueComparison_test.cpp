@@ -16,7 +16,7 @@
 #include "services/testing/RecordingStrings.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
-#include "ui/widgets/tween/TweenerMoveUI.h"
+#include "ui/framework/tween/TweenerMoveUI.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "features/items/equipment/EquipItemType.h"
 #include "features/items/equipment/MirelItemUtil.h"
-#include "net/session/model/ItemRowTables.h"
+#include "net/session/testing/ItemRowTables.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "features/items/testing/ItemQueryModel.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
-#include "net/session/model/ItemRowTables.h"
+#include "net/session/testing/ItemRowTables.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingHud.h"
 #include "ui/widgets/testing/InvenItemRecords.h"

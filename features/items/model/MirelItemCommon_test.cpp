@@ -9,7 +9,7 @@
 #include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
-#include "net/session/model/ItemRowTables.h"
+#include "net/session/testing/ItemRowTables.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {

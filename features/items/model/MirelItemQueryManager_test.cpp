@@ -5,7 +5,7 @@
 #include "core/MirelPlayer.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
-#include "net/session/model/ItemRowTables.h"
+#include "net/session/testing/ItemRowTables.h"
 #include "net/session/model/ItemTypeRules.h"
 #include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingWidgets.h"

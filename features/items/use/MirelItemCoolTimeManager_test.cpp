@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "net/session/model/ItemRowTables.h"
+#include "net/session/testing/ItemRowTables.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingClientCore.h"
 #include "ui/widgets/testing/InvenItemRecords.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "features/items/use/UseItemCoolTimer.h"
-#include "net/session/model/ItemRowTables.h"
+#include "net/session/testing/ItemRowTables.h"
 #include "services/testing/RecordingClientCore.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
 #include "util/MirelTimerEvent.h"

@@ -7,7 +7,7 @@
 #include "features/items/use/MirelItemCoolTimeManager.h"
 #include "net/connector/records/control.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
-#include "net/session/model/ItemRowTables.h"
+#include "net/session/testing/ItemRowTables.h"
 #include "services/testing/RecordingCombat.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
 

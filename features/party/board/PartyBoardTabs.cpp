@@ -11,6 +11,7 @@
 #include "net/connector/records/party.pb.h"
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ const char* DifficultyKey(int level) {
 }
 
 bool IsNullName(std::string name) {
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  name = StringHelpers::Lower(name);
   return name == "null";
 }
 

@@ -23,17 +23,11 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
 constexpr int kOnline = 1;
-
-std::string Trimmed(const std::string& text) {
-  constexpr const char* kSpace = " \t\r\n\f\v";
-  const std::size_t first = text.find_first_not_of(kSpace);
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
 
 }  // namespace
 
@@ -205,7 +199,7 @@ void UIPartyInvitationPanel::OnUpdateUserList(int index, UIPartyInvitationItem* 
 }
 
 std::string UIPartyInvitationPanel::GetUserNickname() const {
-  return _nicknameInput ? Trimmed(_nicknameInput->text()) : std::string();
+  return _nicknameInput ? std::string(StringHelpers::Trim(_nicknameInput->text())) : std::string();
 }
 
 void UIPartyInvitationPanel::OnClickSearchButton() {

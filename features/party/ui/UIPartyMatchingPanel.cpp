@@ -21,6 +21,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {
@@ -167,8 +168,7 @@ std::string UIPartyMatchingPanel::TimeText() const {
     return CompositeFormat::Format(StringsFace::Text("comn_RemainingTime_Second_limit"),
                                    {static_cast<std::int64_t>(std::fabs(d))});
   }
-  const auto seconds = static_cast<std::int64_t>(d);
-  return CompositeFormat::Format("{0:00}:{1:00}", {seconds / 60, seconds % 60});
+  return CountdownText::Format(d, CountdownText::kMinutes);
 }
 
 void UIPartyMatchingPanel::Update() {

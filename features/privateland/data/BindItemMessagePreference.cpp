@@ -36,9 +36,7 @@ bool ParseInt(const std::string& text, int& out) {
 }  // namespace
 
 std::string BindItemMessagePreference::DateText(const DateTime& date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.Year(), date.Month(), date.Day());
-  return text;
+  return date.Format("yyyy-MM-dd");
 }
 
 bool BindItemMessagePreference::Read(engine::Prefs& prefs, const DateTime& utcNow) {

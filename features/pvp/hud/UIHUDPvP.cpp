@@ -33,7 +33,7 @@
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/ContestLook.h"
-#include "ui/widgets/tween/TweenerType.h"
+#include "ui/framework/tween/TweenerType.h"
 #include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 

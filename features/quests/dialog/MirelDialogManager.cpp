@@ -35,6 +35,7 @@
 #include "util/CompositeFormat.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -50,11 +51,6 @@ constexpr int kCanvasHud = 8;
 constexpr int kSlotCount = 3;
 
 bool IsNoSound(const std::string& s) { return s.empty() || s == "null" || s == "0"; }
-
-std::string ToLower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
 
 MirelTimerEvent::FinishEvent Finish(std::function<void()> fn) {
   return MirelTimerEvent::FinishEvent(MirelTimerEvent::FinishEvent::Function(std::move(fn)));
@@ -639,7 +635,7 @@ void MirelDialogManager::CheckNextQuest(const std::string& quest_id) {
     npc = MirelDialogEmotion::GetActorByKey(next->finish_nid);
     if (!npc) return;
   } else if (state->status() == QuestStat::ACTIVE) {
-    const std::string type = ToLower(next->occur_type.str());
+    const std::string type = StringHelpers::Lower(next->occur_type.str());
     if (type == "ui") {
       StopQuestDialog();
       ShowNPCInteractionSimple(nextId);

@@ -20,16 +20,12 @@
 #include "ui/framework/Manager.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
 constexpr std::int64_t kGiveUpContext = 1;
 constexpr int kJournalBoardTab = 2;
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
 
 }  // namespace
 
@@ -55,7 +51,7 @@ bool QuestAutoQuest::CheckQuestCallUI(QuestState& qstate) {
 }
 
 bool QuestAutoQuest::ByWindowKind(const std::string& questID, const std::string& kind, int action) {
-  if (Lower(kind) == "ui") {
+  if (StringHelpers::Lower(kind) == "ui") {
     if (showSimpleWindow && showSimpleWindow(questID)) {
       SendAutoQuest("", nullptr);
       HudFace::Get().RefreshQuestAndPartyQuest();

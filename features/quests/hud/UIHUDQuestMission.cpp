@@ -37,15 +37,11 @@
 #include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
+#include "util/StringHelpers.h"
 
 using Core::UI::View::Element::ElementToggle;
 
 namespace {
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
 
 // The NPC's name in the highlight colour, for the start and hand-in texts.
 std::string NpcNameText(int actorKey) {
@@ -315,7 +311,7 @@ void UIHUDQuestMission::ActiveLines() {
     ShowLine(1, false);
     return;
   }
-  const std::string occur = Lower(row->occur_type.str());
+  const std::string occur = StringHelpers::Lower(row->occur_type.str());
   if (occur == "npc" || occur == "scenario") {
     if (!GameActorData::Find(row->occur_nid)) return;
     std::string text = CompositeFormat::Format(StringsFace::Text("Quest_missionStart_NPC"), {NpcNameText(row->occur_nid)});
@@ -332,7 +328,7 @@ void UIHUDQuestMission::ActiveLines() {
 
 void UIHUDQuestMission::CompletableLines() {
   const GameQuestData::Ptr row = _quest->questData();
-  const std::string finish = Lower(row->finish_type.str());
+  const std::string finish = StringHelpers::Lower(row->finish_type.str());
   if (finish == "ui") {
     ShowLine(0, true);
     WriteLine(0, ById(questId, StringsFace::Text("Quest_missionEnd_UI"), row.get()));

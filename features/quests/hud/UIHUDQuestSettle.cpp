@@ -15,6 +15,7 @@
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
+#include "util/StringHelpers.h"
 
 using Core::UI::View::Element::ElementToggle;
 
@@ -86,7 +87,6 @@ void UIHUDQuestSettle::OnClickAction() {
   const GameQuestData::Ptr row = manager->FindQuestParam(_questId);
   if (!row) return;
   std::string desc = row->quest_desc.str();
-  std::string lower = desc;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string lower = StringHelpers::Lower(desc);
   if (!desc.empty() && lower != "null") HudFace::Get().OpenTopMessageByKey(desc);
 }

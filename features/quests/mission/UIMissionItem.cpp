@@ -26,6 +26,7 @@
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 #include "util/CountdownText.h"
+#include "util/DateTime.h"
 
 namespace {
 constexpr int kWriteTypeQuestButton = 9;
@@ -34,12 +35,7 @@ constexpr int kTopLayer = 100;
 
 // Unix seconds (UTC) as local "yyyy-MM-dd HH:mm".
 std::string LocalTime(std::int64_t seconds) {
-  const std::time_t t = static_cast<std::time_t>(seconds);
-  std::tm local{};
-  localtime_r(&t, &local);
-  char text[32] = {};
-  std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M", &local);
-  return text;
+  return DateTime::UnixEpoch().AddTicks(seconds * TimeSpan::TicksPerSecond).ToLocalTime().Format("yyyy-MM-dd HH:mm");
 }
 }  // namespace
 

@@ -47,6 +47,7 @@
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelTimerEvent.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -79,17 +80,6 @@ std::optional<int> Integer(const MirelNPCInteractionMenu::Params& p, std::size_t
   if (const auto* n = std::any_cast<std::int32_t>(&p[i])) return *n;
   if (const auto* n = std::any_cast<std::int64_t>(&p[i])) return static_cast<int>(*n);
   return MirelNPCInteractionMenuInteger(Text(p, i));
-}
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = text.find(sep, start);
-    out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) return out;
-    start = at + 1;
-  }
 }
 
 template <class T>
@@ -530,7 +520,7 @@ void MirelNPCInteractionMenu::call_colosseum_list(const Params&) {
 }
 
 void MirelNPCInteractionMenu::call_movetry(const Params& p) {
-  const std::vector<std::string> fields = Split(Text(p, 2), ',');
+  const std::vector<std::string> fields = StringHelpers::Split(Text(p, 2), ',');
   if (fields.size() < 5) return;
   auto field = [&](std::size_t i) { return fields[i] == "null" ? std::string() : fields[i]; };
   KVNF::cs_channel_action_move_req req;

@@ -29,6 +29,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -79,11 +80,9 @@ void UINPCInteractionMenu::PlayDugeonTimeLimit(float remain) {
                         MirelTimerEvent::UpdateEvent([self](float current, float target) {
                           UINPCInteractionMenu* view = self.Get();
                           if (!view) return;
-                          const int left = static_cast<int>(target - current);
                           UiParts::SetText(view->_dungeonTimeLimitText.Get(),
-                                           CompositeFormat::Format("{0} {1:00}:{2:00}:{3:00}",
-                                                                   {StringsFace::Text("comn_entrance_limit"),
-                                                                    left / 3600, left / 60 % 60, left % 60}));
+                                           StringsFace::Text("comn_entrance_limit") + " " +
+                                               CountdownText::Format(target - current, CountdownText::kHours));
                         }),
                         MirelTimerEvent::FinishEvent([self] {
                           UINPCInteractionMenu* view = self.Get();

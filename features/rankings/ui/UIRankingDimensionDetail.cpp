@@ -20,6 +20,7 @@
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/display/ContestLook.h"
 #include "util/CompositeFormat.h"
+#include "util/DateTime.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -182,12 +183,10 @@ std::optional<std::string> UIRankingDimensionDetail::ErrorText(int pvpResult, in
 }
 
 std::string UIRankingDimensionDetail::DateText(std::int64_t unixSeconds) {
-  const std::time_t time = static_cast<std::time_t>(unixSeconds);
-  std::tm utc{};
-  if (!gmtime_r(&time, &utc)) return "-";
-  char text[16] = {};
-  std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
-  return text;
+  // Years 1 to 9999; a stamp outside them is no date the table can show.
+  constexpr std::int64_t kFirst = -62'135'596'800, kLast = 253'402'300'799;
+  if (unixSeconds < kFirst || unixSeconds > kLast) return "-";
+  return DateTime::UnixEpoch().AddTicks(unixSeconds * TimeSpan::TicksPerSecond).Format("yyyy-MM-dd");
 }
 
 void UIRankingDimensionDetail::OnCompletedRefreshDimension(const KVNF::sc_dimension_info_res& res) {

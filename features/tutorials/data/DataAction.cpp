@@ -8,17 +8,11 @@
 #include "data/rows/GameTutorialData.h"
 #include "features/tutorials/data/ActionTypeEnumInt.h"
 #include "net/connector/records/movement.pb.h"
+#include "util/StringHelpers.h"
 
 namespace Data::Tutorial {
 
 namespace {
-
-std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
 
 std::optional<int> ParseInt(std::string_view text) {
   int value = 0;
@@ -45,12 +39,12 @@ std::vector<int> DataAction::ParseCheckStep(std::string_view text, bool allowRev
   std::vector<int> checks;
   while (!text.empty()) {
     const auto comma = text.find(',');
-    std::string_view piece = Trim(text.substr(0, comma));
+    std::string_view piece = StringHelpers::Trim(text.substr(0, comma), " \t\r\n");
     text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
     if (!piece.empty() && piece.front() == '!') {
       if (!allowReversed) continue;
       const std::string bare = WithoutBangs(piece);
-      if (auto value = ParseInt(Trim(bare))) checks.push_back(-*value);
+      if (auto value = ParseInt(StringHelpers::Trim(bare, " \t\r\n"))) checks.push_back(-*value);
     } else if (auto value = ParseInt(piece)) {
       checks.push_back(*value);
     }

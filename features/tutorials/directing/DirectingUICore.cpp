@@ -19,6 +19,7 @@
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/PlaybleDirectorController.h"
+#include "util/StringHelpers.h"
 
 DirectingUICore::DirectingUICore() : viewLife_(std::make_shared<const char>(0)) {}
 
@@ -98,8 +99,7 @@ void DirectingUICore::KeepLoadCompleted(std::function<void()> onLoadCompleted) {
 // ------------------------------------------------------------- the model
 
 bool DirectingUICore::IsCutScenePath(const std::string& path) {
-  std::string lower = path;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string lower = StringHelpers::Lower(path);
   std::stringstream parts(lower);
   std::string part;
   while (std::getline(parts, part, '/')) {

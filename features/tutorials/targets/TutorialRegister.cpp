@@ -1,15 +1,9 @@
 #include "features/tutorials/targets/TutorialRegister.h"
 
 #include "features/tutorials/targets/MirelTutorialTargetControl.h"
+#include "util/StringHelpers.h"
 
 namespace {
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
 
 }  // namespace
 
@@ -25,7 +19,7 @@ engine::Ref<engine::Component> TutorialRegister::FindOnTarget() {
 }
 
 TutorialRegister& TutorialRegister::Register(const std::string& tagID) {
-  const std::string tag = Trimmed(tagID);
+  const std::string tag(StringHelpers::Trim(tagID, " \t\r\n"));
   if (_registerType == RegisterType::MOVE_SCROLL_VIEW) MoveScrollview();
   if (tag.empty()) return *this;
   _tutorial_tagID = tag;

@@ -41,6 +41,7 @@
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "services/WorldFace.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -78,8 +79,7 @@ WorldmapModelDissolveAnimation* AddDissolve(engine::SceneObject& object) {
 }
 
 bool ReadsNull(const std::string& name) {
-  std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string lower = StringHelpers::Lower(name);
   return lower.empty() || lower == "null";
 }
 

@@ -76,6 +76,7 @@
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -711,14 +712,12 @@ const engine::Template* DropDownItemTemplate() {
 }
 
 bool IsNullContentType(const NullableString& type) {
-  std::string lower = type.str();
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string lower = StringHelpers::Lower(type.str());
   return type.IsNullOrEmpty() || lower == "null";
 }
 
 bool IsUnionStage(const std::string& stageKey) {
-  std::string lower = stageKey;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string lower = StringHelpers::Lower(stageKey);
   return lower.find("mirelunion") != std::string::npos;
 }
 

@@ -18,7 +18,7 @@
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
-#include "net/session/model/ItemRowTables.h"
+#include "net/session/testing/ItemRowTables.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ClientCoreFace.h"
 #include "services/testing/RecordingClientCore.h"

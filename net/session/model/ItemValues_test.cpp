@@ -8,7 +8,7 @@
 #include "net/connector/records/shared_texts.pb.h"
 #include "net/session/model/DataItemValue.h"
 #include "net/session/model/ExtensionItemValue.h"
-#include "net/session/model/ItemRowTables.h"
+#include "net/session/testing/ItemRowTables.h"
 #include "net/session/model/StatText.h"
 #include "services/testing/RecordingItems.h"
 

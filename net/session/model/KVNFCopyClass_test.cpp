@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "net/session/model/ItemRowTables.h"
+#include "net/session/testing/ItemRowTables.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "net/session/model/KVNFCopyClassItemChange.h"
 #include "net/session/model/KVNFCopyClassItemIdAmountParam.h"

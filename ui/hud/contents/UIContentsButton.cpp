@@ -20,6 +20,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/hud/contents/UIContentsMenuPanel.h"
 #include "ui/hud/menu/UIHUDQuickMenu.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
@@ -87,8 +88,7 @@ std::string UIContentsButton::TitleKey(ContentsButtonType type) {
 std::string UIContentsButton::LowerName(ContentsButtonType type) {
   const int value = static_cast<int>(type);
   if (value < 0 || value >= static_cast<int>(kNames.size())) return {};
-  std::string name(kNames[static_cast<std::size_t>(value)]);
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::string name = StringHelpers::Lower(kNames[static_cast<std::size_t>(value)]);
   return name;
 }
 

@@ -38,7 +38,7 @@
 #include "ui/hud/target/UIBuffState.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
-#include "util/MirelPlayerOpposition.h"
+#include "services/MirelPlayerOpposition.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 #include "util/ResourcePathExtensions.h"

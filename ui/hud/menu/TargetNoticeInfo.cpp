@@ -4,21 +4,11 @@
 #include <string_view>
 
 #include "ui/hud/menu/NoticeKeys.h"
+#include "util/StringHelpers.h"
 
 namespace Data::Notice {
 
 namespace {
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) return parts;
-    start = at + 1;
-  }
-}
 
 // The notice kinds whose records switch on an action-center entry.
 bool IsActionCenterKind(NoticeKey key) {
@@ -98,14 +88,14 @@ void TargetNoticeInfo::OnUpdate(SourceNoticeInfo& dataSource) {
 }
 
 void TargetNoticeInfo::ApplyKeyed(const std::shared_ptr<NoticeInfo>& record) {
-  const std::vector<std::string> parts = Split(record->Key, '#');
+  const std::vector<std::string> parts = StringHelpers::Split(record->Key, '#');
   const std::string& root = parts.front();
   if (parts.size() == 1) {
     // A plain key is never removed by an update, only switched off.
     Store(record->Key, record);
   } else {
     for (std::size_t i = 1; i < parts.size(); ++i) {
-      const std::vector<std::string> segment = Split(parts[i], '|');
+      const std::vector<std::string> segment = StringHelpers::Split(parts[i], '|');
       const std::string master = root + "#" + segment.front();
       if (segment.size() > 1) {
         for (std::size_t c = 1; c < segment.size(); ++c) {

@@ -11,7 +11,7 @@
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/ElementProductionEdgeClose.h"
 #include "ui/framework/OptionAttribute.h"
-#include "util/MirelPlayerOpposition.h"
+#include "services/MirelPlayerOpposition.h"
 
 namespace engine {
 class Button;

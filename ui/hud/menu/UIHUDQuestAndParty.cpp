@@ -10,7 +10,7 @@
 #include "ui/framework/ElementCopyLayout.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/tween/TweenerMoveUI.h"
+#include "ui/framework/tween/TweenerMoveUI.h"
 
 namespace UI::HUD::QuestAndParty {
 

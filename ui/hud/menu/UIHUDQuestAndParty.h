@@ -6,7 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
-#include "ui/widgets/tween/TweenerType.h"
+#include "ui/framework/tween/TweenerType.h"
 
 class TweenerMoveUI;
 

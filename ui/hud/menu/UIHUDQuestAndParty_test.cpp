@@ -5,7 +5,7 @@
 #include "engine/testing/UiTestScene.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingSettings.h"
-#include "ui/widgets/tween/TweenerMoveUI.h"
+#include "ui/framework/tween/TweenerMoveUI.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "services/testing/RecordingQuests.h"

@@ -21,7 +21,7 @@
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIMessageTweens.h"
-#include "ui/widgets/tween/TweenerScale.h"
+#include "ui/framework/tween/TweenerScale.h"
 #include "util/CompositeFormat.h"
 #include "world/portal/MirelPortalIdentifier.h"
 

@@ -4,7 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIMessageTweens.h"
-#include "ui/widgets/tween/TweenerScale.h"
+#include "ui/framework/tween/TweenerScale.h"
 
 namespace UI::Message {
 

@@ -10,7 +10,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/MessageFade.h"
 #include "ui/hud/menu/UIMessageTweens.h"
-#include "ui/widgets/tween/TweenerScale.h"
+#include "ui/framework/tween/TweenerScale.h"
 
 namespace UI::Message {
 

@@ -15,7 +15,7 @@
 #include "ui/hud/menu/DataMessage.h"
 #include "ui/hud/menu/SourceNotificationClose.h"
 #include "ui/hud/menu/UIMessageTweens.h"
-#include "ui/widgets/tween/TweenerScale.h"
+#include "ui/framework/tween/TweenerScale.h"
 #include "util/MirelUtil.h"
 
 namespace UI::Message {

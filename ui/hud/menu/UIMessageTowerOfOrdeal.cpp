@@ -5,7 +5,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UINameLabels.h"
 #include "ui/hud/menu/UIMessageTweens.h"
-#include "ui/widgets/tween/TweenerScale.h"
+#include "ui/framework/tween/TweenerScale.h"
 
 namespace UI::Message {
 

@@ -1,7 +1,7 @@
 #include "ui/hud/menu/UIMessageTweens.h"
 
 #include "engine/core/SceneObject.h"
-#include "ui/widgets/tween/TweenerScale.h"
+#include "ui/framework/tween/TweenerScale.h"
 
 namespace UI::Message {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "util/Default.h"
-#include "util/MirelPlayerOpposition.h"
+#include "services/MirelPlayerOpposition.h"
 
 namespace KVNF {
 class Buff;

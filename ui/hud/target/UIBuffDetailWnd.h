@@ -14,7 +14,7 @@
 #include "ui/framework/OptionAttribute.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/hud/target/BuffIconAttribute.h"
-#include "util/MirelPlayerOpposition.h"
+#include "services/MirelPlayerOpposition.h"
 
 namespace engine {
 class Button;

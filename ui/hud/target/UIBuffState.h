@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "ui/hud/target/BuffIconAttribute.h"
 #include "util/MirelObjectPool.h"
-#include "util/MirelPlayerOpposition.h"
+#include "services/MirelPlayerOpposition.h"
 
 namespace engine {
 class Canvas;

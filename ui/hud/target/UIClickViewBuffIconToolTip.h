@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
-#include "util/MirelPlayerOpposition.h"
+#include "services/MirelPlayerOpposition.h"
 
 namespace engine {
 class SceneObject;

@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIGradient.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
@@ -407,7 +408,5 @@ engine::Color UIHPGauge::GetDamageColor(engine::Color color) {
 bool UIHPGauge::IsNearlyZero(float value) { return std::fabs(value) < 0.000001f; }
 
 engine::Color UIHPGauge::StringToColor(std::string_view text) {
-  engine::Color color;
-  if (!engine::Color::TryParseHtml("#" + std::string(text), color)) return engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
-  return color;
+  return MirelUtil::ToColor("#" + std::string(text));
 }

@@ -7,7 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-#include "util/MirelPlayerOpposition.h"
+#include "services/MirelPlayerOpposition.h"
 
 namespace engine {
 class Button;

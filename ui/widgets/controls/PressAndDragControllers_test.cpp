@@ -23,7 +23,7 @@
 #include "ui/framework/UICommonSingleDragController.h"
 #include "ui/widgets/controls/UICommonSkipButton.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
-#include "ui/widgets/tween/TweenerMoveUI.h"
+#include "ui/framework/tween/TweenerMoveUI.h"
 
 namespace {
 

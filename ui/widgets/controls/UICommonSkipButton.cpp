@@ -9,7 +9,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/tween/TweenerMoveUI.h"
+#include "ui/framework/tween/TweenerMoveUI.h"
 #include "util/MirelUtil.h"
 
 void UICommonSkipButton::BuildTemplate(engine::SceneObject& root) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/rows/GameItemData.h"
-#include "net/session/model/ItemRowTables.h"
+#include "net/session/testing/ItemRowTables.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
 

@@ -6,8 +6,8 @@
 #include "features/dungeons/ui/parts/DungeonLook.h"
 #include "engine/math/Quaternion.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/tween/TweenerScale.h"
-#include "ui/widgets/tween/TweenerType.h"
+#include "ui/framework/tween/TweenerScale.h"
+#include "ui/framework/tween/TweenerType.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/widgets/tween/TweenerBase.h"
+#include "ui/framework/tween/TweenerBase.h"
 
 namespace {
 

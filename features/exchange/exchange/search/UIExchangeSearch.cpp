@@ -35,6 +35,7 @@
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+#include "util/StringHelpers.h"
 #include "util/UISoundType.h"
 
 namespace UI::Exchange {
@@ -396,10 +397,7 @@ void UIExchangeSearch::SendExchangeItemInfoByItemKeyList(bool useResetData, cons
 }
 
 std::string UIExchangeSearch::TrimmedKeyword() const {
-  const std::size_t first = _curSearchKeyword.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const std::size_t last = _curSearchKeyword.find_last_not_of(" \t\r\n");
-  return _curSearchKeyword.substr(first, last - first + 1);
+  return std::string(StringHelpers::Trim(_curSearchKeyword, " \t\r\n"));
 }
 
 std::vector<std::string> UIExchangeSearch::CategoryItemTypes() const {

@@ -12,17 +12,13 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/TutorialsFace.h"
+#include "util/StringHelpers.h"
 
 namespace {
 
 constexpr std::int32_t kEquipEnable = 6;
 constexpr std::int32_t kNotTradeableBadge = 6;
 constexpr std::int32_t kTradeBinds = 2;
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 ServantEquipment::Item Copy(const KVNF::InvenItem& record) {
   auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
@@ -41,7 +37,7 @@ bool ServantEquipment::FitsTab(const std::string& sort, int tab) {
 }
 
 bool ServantEquipment::FitsClass(const std::string& klasses, const std::string& servantClass) {
-  if (Lower(klasses) == "all") return true;
+  if (StringHelpers::Lower(klasses) == "all") return true;
   return !servantClass.empty() && klasses.find(servantClass) != std::string::npos;
 }
 
