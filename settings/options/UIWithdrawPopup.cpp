@@ -21,13 +21,13 @@
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+#include "util/SingleInstance.h"
 
 namespace {
 
 using Parts = OptionTemplateParts;
 
 struct PopupState {
-  engine::Ref<UIWithdrawPopup> _withdrawPopup;
   bool loading = false;
   bool releaseOnArrival = false;
   UIWithdrawPopup::Callback waitingCallback;
@@ -58,11 +58,11 @@ void SetButtonCaption(engine::Button* button, std::string_view key) {
 
 }  // namespace
 
-UIWithdrawPopup* UIWithdrawPopup::Current() { return State()._withdrawPopup.Get(); }
+UIWithdrawPopup* UIWithdrawPopup::Current() { return SingleInstance<UIWithdrawPopup>::Get(); }
 
 void UIWithdrawPopup::ShowWithdrawPopup(Callback onOKButtonCallback, engine::Transform* parent) {
   PopupState& s = State();
-  if (UIWithdrawPopup* popup = s._withdrawPopup.Get()) {
+  if (UIWithdrawPopup* popup = SingleInstance<UIWithdrawPopup>::Get()) {
     popup->Show(std::move(onOKButtonCallback));
     return;
   }
@@ -85,7 +85,7 @@ void UIWithdrawPopup::OnLoaded(engine::SceneObject* object) {
     MirelAddressables::ReleaseInstance(object);
     return;
   }
-  s._withdrawPopup = engine::Ref<UIWithdrawPopup>(popup);
+  SingleInstance<UIWithdrawPopup>::Set(popup);
   if (engine::Transform* parent = s.waitingParent.Get()) {
     object->transform()->SetParent(parent, false);
     object->transform()->SetAsLastSibling();
@@ -100,9 +100,9 @@ void UIWithdrawPopup::HideWithdrawPopup() {
     s.releaseOnArrival = true;
     s.waitingCallback = nullptr;
   }
-  UIWithdrawPopup* popup = s._withdrawPopup.Get();
+  UIWithdrawPopup* popup = SingleInstance<UIWithdrawPopup>::Get();
   if (!popup) return;
-  s._withdrawPopup = nullptr;
+  SingleInstance<UIWithdrawPopup>::Forget();
   MirelAddressables::ReleaseInstance(popup->sceneObject());
 }
 
@@ -170,8 +170,7 @@ void UIWithdrawPopup::Awake() {
 
 void UIWithdrawPopup::OnDestroy() {
   MirelAddressables::OnDestroySceneObject(sceneObject());
-  PopupState& s = State();
-  if (s._withdrawPopup.Get() == this) s._withdrawPopup = nullptr;
+  SingleInstance<UIWithdrawPopup>::Release(this);
 }
 
 void UIWithdrawPopup::BuildTemplate(engine::SceneObject& root) {
