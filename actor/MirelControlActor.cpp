@@ -24,13 +24,13 @@
 #include "services/MiniGamesFace.h"
 #include "services/WorldFace.h"
 #include "services/WorldMapFace.h"
+#include "util/SingleInstance.h"
 #include "world/portal/MirelCapsuleFlyMoveControl.h"
 #include "util/MirelUtil.h"
 
 namespace {
 
 struct Slot {
-  engine::Ref<MirelControlActor> actor;
   engine::Event<const KVNF::PCTtowerGauge*, bool> towerReward;
   engine::Event<const KVNF::PCControlWaittingEntry&> entryAdd;
   engine::Event<const KVNF::PCControlWaittingEntry&> entryUpdate;
@@ -40,8 +40,6 @@ struct Slot {
 
 Slot& S() {
   static Slot slot;
-  static const int reset = engine::Engine::AddResetHandler([] { slot.actor = nullptr; });
-  (void)reset;
   return slot;
 }
 
@@ -57,7 +55,7 @@ bool MirelControlActor::TryGet(MirelActor*& actor) {
 MirelControlActor::MirelControlActor() : waittingEntries_(std::make_unique<WaittingEntries>()) {}
 MirelControlActor::~MirelControlActor() = default;
 
-MirelControlActor* MirelControlActor::Get() { return S().actor.Get(); }
+MirelControlActor* MirelControlActor::Get() { return SingleInstance<MirelControlActor>::Get(); }
 
 std::int64_t MirelControlActor::ControlActorId() {
   MirelControlActor* self = Get();
@@ -69,9 +67,11 @@ bool MirelControlActor::IsValidInCapsule() {
   return self && self->Context().IsValidationCapsule;
 }
 
-void MirelControlActor::SetControlActor(MirelControlActor* controlActor) { S().actor = controlActor; }
+void MirelControlActor::SetControlActor(MirelControlActor* controlActor) {
+  SingleInstance<MirelControlActor>::Set(controlActor);
+}
 
-void MirelControlActor::ClearStaticValues() { S().actor = nullptr; }
+void MirelControlActor::ClearStaticValues() { SingleInstance<MirelControlActor>::Forget(); }
 
 std::string MirelControlActor::GetNickName() {
   MirelControlActor* self = Get();

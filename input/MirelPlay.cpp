@@ -22,13 +22,9 @@
 #include "input/MirelPlayInput.h"
 #include "input/MirelTouchInput.h"
 #include "input/PlayToucheControl.h"
+#include "util/SingleInstance.h"
 
 namespace {
-
-engine::Ref<MirelPlay>& Slot() {
-  static engine::Ref<MirelPlay> instance;
-  return instance;
-}
 
 // The hit pause of an attack, in milliseconds.
 constexpr int kAttackPauseValueId = 102;
@@ -42,20 +38,23 @@ constexpr int kChatCategoryCommon = 1;
 }  // namespace
 
 MirelPlay* MirelPlay::Instance() {
-  if (MirelPlay* held = Slot().Get()) return held;
-  if (MirelPlay* found = engine::SceneManager::FindObjectOfType<MirelPlay>()) return Slot() = found, found;
+  if (MirelPlay* held = SingleInstance<MirelPlay>::Get()) return held;
+  if (MirelPlay* found = engine::SceneManager::FindObjectOfType<MirelPlay>()) {
+    SingleInstance<MirelPlay>::Set(found);
+    return found;
+  }
   MirelPlayScene* scene = MirelPlayScene::Current();
   if (!scene) return nullptr;
   engine::SceneObject* object = engine::SceneObject::Create("MirelPlay", scene->transform());
   MirelPlay* play = object->AddComponent<MirelPlay>();
-  Slot() = play;
+  SingleInstance<MirelPlay>::Set(play);
   return play;
 }
 
-bool MirelPlay::IsInatance() { return Slot().Get() != nullptr; }
+bool MirelPlay::IsInatance() { return SingleInstance<MirelPlay>::Has(); }
 
 void MirelPlay::ClearVariables() {
-  Slot() = nullptr;
+  SingleInstance<MirelPlay>::Forget();
   min_speed_ratio = 0.1f;
   runblend_start_speed_ratio = 0.3f;
   walkblend_start_anim_speed_ratio = 0.7f;
@@ -67,7 +66,7 @@ void MirelPlay::Init() {
 }
 
 void MirelPlay::Awake() {
-  Slot() = this;
+  SingleInstance<MirelPlay>::Set(this);
   MirelPlayScene* scene = MirelPlayScene::Current();
   engine::SceneObject* camera = scene ? scene->MainCamera() : engine::SceneObject::Find("Main Camera");
   if (camera) {
@@ -116,6 +115,4 @@ void MirelPlay::RestorePlayTouchHandler() {
   };
 }
 
-void MirelPlay::OnDestroy() {
-  if (Slot().Get() == this) Slot() = nullptr;
-}
+void MirelPlay::OnDestroy() { SingleInstance<MirelPlay>::Release(this); }

@@ -54,6 +54,7 @@
 #include "sdk/devicerating/DeviceRating.h"
 #include "services/PlatformFace.h"
 #include "services/SettingsFace.h"
+#include "util/SingleInstance.h"
 
 namespace fs = std::filesystem;
 
@@ -71,7 +72,6 @@ struct SplitTotals {
 namespace {
 
 constexpr const char* kMirelLauncherTag = "MirelLauncher";
-MirelLauncher* g_mirelLauncherCurrent = nullptr;
 
 std::string SizeText(std::int64_t bytes) {
   return bytes < 1048576 ? fmt::format("{0} KB", bytes / 1024) : fmt::format("{0} MB", bytes / 1048576);
@@ -165,7 +165,7 @@ void MirelLauncher::RegisterSceneBuilder(const char* rootScene) {
   });
 }
 
-MirelLauncher* MirelLauncher::Current() { return g_mirelLauncherCurrent; }
+MirelLauncher* MirelLauncher::Current() { return SingleInstance<MirelLauncher>::Get(); }
 
 int MirelLauncher::downloadsStarted() const { return downloader_ ? downloader_->started() : 0; }
 int MirelLauncher::activeDownloads() const { return downloader_ ? downloader_->active() : 0; }
@@ -219,7 +219,7 @@ void MirelLauncher::SetGage(float fill) {
 // ---- creation ----
 
 void MirelLauncher::Awake() {
-  g_mirelLauncherCurrent = this;
+  SingleInstance<MirelLauncher>::Set(this);
   MirelHelper::SetIsLauncherMode(true);
   LauncherStringTable::TakeSystemLanguage();
   LoadCurrentLang();
@@ -357,7 +357,7 @@ void MirelLauncher::OnDestroy() {
   StopAllRoutines();
   downloader_.reset();
   unpacks_.clear();  // joins unpacks still running
-  if (g_mirelLauncherCurrent == this) g_mirelLauncherCurrent = nullptr;
+  SingleInstance<MirelLauncher>::Release(this);
 }
 
 // ---- every frame, focus ----

@@ -4,10 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "util/SingleInstance.h"
 #include "util/TypeName.h"
 
 // A plain object (no component) of which one instance per type exists,
-// created on first use and dropped on request. T derives from Default<T>
+// created on first use and dropped on request (held in SingleInstance<T>). T derives from Default<T>
 // and has a public parameterless constructor:
 //
 //   class GameDataCache : public Default<GameDataCache> { ... };
@@ -23,33 +24,33 @@ class Default {
   // The instance is stored before OnStart runs, so OnStart may call
   // getDefault itself and gets the instance under construction.
   static T* getDefault() {
-    if (!instance_) {
-      instance_ = std::make_shared<T>();
-      static_cast<Default<T>*>(instance_.get())->OnStart();
+    if (!SingleInstance<T>::Has()) {
+      SingleInstance<T>::Set(std::make_shared<T>());
+      static_cast<Default<T>*>(SingleInstance<T>::Get())->OnStart();
     }
-    return instance_.get();
+    return SingleInstance<T>::Get();
   }
 
   static std::shared_ptr<T> getDefaultShared() {
     getDefault();
-    return instance_;
+    return SingleInstance<T>::Held();
   }
 
-  static bool IsDefault() { return instance_ != nullptr; }
+  static bool IsDefault() { return SingleInstance<T>::Has(); }
 
   // Runs OnDestroy on the instance and forgets it; nothing without one.
   // A later getDefault creates a fresh instance.
   static void ReleaseDefault() {
-    if (!instance_) return;
-    std::shared_ptr<T> released = instance_;
+    if (!SingleInstance<T>::Has()) return;
+    std::shared_ptr<T> released = SingleInstance<T>::Held();
     static_cast<Default<T>*>(released.get())->OnDestroy();
-    instance_.reset();
+    SingleInstance<T>::Forget();
   }
 
   // Constructing another T while the single instance exists is refused; a
   // T built directly while none exists is a plain object and not registered.
   Default() {
-    if (instance_) {
+    if (SingleInstance<T>::Has()) {
       throw std::logic_error("Default : Cannot create more than one instance of " + TypeName<T>::Short());
     }
   }
@@ -61,7 +62,4 @@ class Default {
  protected:
   virtual void OnStart() {}
   virtual void OnDestroy() {}
-
- private:
-  static inline std::shared_ptr<T> instance_;
 };

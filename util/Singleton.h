@@ -1,20 +1,16 @@
 #pragma once
 
-#include <mutex>
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Ref.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "services/ClientCoreFace.h"
-#include "util/TypeName.h"
+#include "util/SingleInstance.h"
 
 // A scene component unique per type T, found in the loaded scenes or created
-// on first use and kept across scene loads:
+// on first use and kept across scene loads (held in SingleInstance<T>):
 //
 //   class LoginManager : public Singleton<LoginManager> { ... };
 //   if (auto* m = LoginManager::Instance()) m->...;
@@ -37,64 +33,37 @@ class Singleton : public engine::Behaviour {
 
   // Finds or creates the instance.
   static T* MakeInstance() {
-    std::lock_guard<std::recursive_mutex> lock(Lock());
-    ForgetOnEngineReset();
-    if (!instance_) {
-      instance_ = engine::SceneManager::FindObjectOfType<T>();
-      // Two or more already in the scenes: the first found stays in use.
-      if (engine::SceneManager::FindObjectsOfType<T>().size() < 2 && !instance_) {
-        engine::SceneObject* object = engine::SceneObject::Create("(singleton) " + TypeName<T>::Full());
-        instance_ = object->AddComponent<T>();
-        engine::Object::DontDestroyOnLoad(object);
-        engine::Log::Info("Singleton", "MakeInstance_{}_{}", object->name(), "");
-      }
-    }
-    return instance_.Get();
+    bool created = false;
+    T* live = SingleInstance<T>::FindOrCreate(&created);
+    if (created) engine::Log::Info("Singleton", "MakeInstance_{}_{}", live->sceneObject()->name(), "");
+    return live;
   }
 
   // Whether a live instance exists; never finds or creates one.
   static bool IsCheckInstance() {
     if (IsQuitting()) return false;
-    return static_cast<bool>(instance_);
+    return SingleInstance<T>::Has();
   }
 
   static bool IsQuitting() {
-    return applicationIsQuitting_ || ClientCoreFace::Get().isRestartApp() || ClientCoreFace::Get().isClosingApp();
+    return SingleInstance<T>::WasDestroyed() || ClientCoreFace::Get().isRestartApp() ||
+           ClientCoreFace::Get().isClosingApp();
   }
 
   // Forgets and destroys a live instance with its whole object, then clears
   // the destroyed flag in every case.
   static void ClearVariablesSingleton() {
-    if (T* live = instance_.Get()) {
-      instance_ = nullptr;
+    if (T* live = SingleInstance<T>::Get()) {
+      SingleInstance<T>::Release(live);
       engine::Object::Destroy(live->sceneObject());
     }
-    applicationIsQuitting_ = false;
+    SingleInstance<T>::Forget();
   }
 
  protected:
   void OnDestroy() override {
-    ForgetOnEngineReset();
-    if (!ClientCoreFace::Get().isRestartApp() && !ClientCoreFace::Get().isClosingApp()) applicationIsQuitting_ = true;
+    if (!ClientCoreFace::Get().isRestartApp() && !ClientCoreFace::Get().isClosingApp()) {
+      SingleInstance<T>::MarkDestroyed();
+    }
   }
-
- private:
-  static std::recursive_mutex& Lock() {
-    static std::recursive_mutex lock;
-    return lock;
-  }
-
-  static void ForgetOnEngineReset() {
-    static const bool registered = [] {
-      engine::Engine::AddResetHandler([] {
-        instance_ = nullptr;
-        applicationIsQuitting_ = false;
-      });
-      return true;
-    }();
-    (void)registered;
-  }
-
-  static inline engine::Ref<T> instance_;
-  static inline bool applicationIsQuitting_ = false;
 };

@@ -12,6 +12,7 @@
 #include "util/MirelLocation.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
+#include "util/SingleInstance.h"
 
 namespace {
 
@@ -50,11 +51,6 @@ bool PlayerMayUseSkill() {
   return !(target && target->IsDeadOrGrrogy());
 }
 
-MirelSkillSlotManager*& Current() {
-  static MirelSkillSlotManager* current = nullptr;
-  return current;
-}
-
 // Seconds the slot particles of a click status stay.
 constexpr float kStatusParticleSeconds = 3.0f;
 
@@ -62,15 +58,17 @@ constexpr float kStatusParticleSeconds = 3.0f;
 
 MirelSkillSlotManager::MirelSkillSlotManager(MirelControlStateManager& controlStates)
     : controlStates_(controlStates), possibleCheckTimerHash_(MirelUtil::GetGuidHashString()) {
-  Current() = this;
+  SingleInstance<MirelSkillSlotManager>::Set(this);
 }
 
 MirelSkillSlotManager::~MirelSkillSlotManager() {
   MirelTimerEvent::Stop(possibleCheckTimerHash_, false);
-  if (Current() == this) Current() = nullptr;
+  SingleInstance<MirelSkillSlotManager>::Release(this);
 }
 
-MirelSkillSlotManager* MirelSkillSlotManager::PlaySceneManager() { return Current(); }
+MirelSkillSlotManager* MirelSkillSlotManager::PlaySceneManager() {
+  return SingleInstance<MirelSkillSlotManager>::Get();
+}
 
 void MirelSkillSlotManager::Init() {
   MirelControlActorSkillSlot::ClearVariables();

@@ -18,15 +18,7 @@
 #include "ui/framework/tween/TweenerMoveUI.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
-
-namespace {
-
-engine::Ref<UICutSceneSkip>& Slot() {
-  static engine::Ref<UICutSceneSkip> current;
-  return current;
-}
-
-}  // namespace
+#include "util/SingleInstance.h"
 
 // ---- one ring ----
 
@@ -59,7 +51,7 @@ void UICutSceneSkip::UserSkipIcon::SetProgressValue(float value) {
 
 // ---- the button ----
 
-UICutSceneSkip* UICutSceneSkip::Current() { return Slot().Get(); }
+UICutSceneSkip* UICutSceneSkip::Current() { return SingleInstance<UICutSceneSkip>::Get(); }
 
 UICutSceneSkip* UICutSceneSkip::Create(engine::Transform* parent, int memberIcons) {
   engine::SceneObject* object = UiParts::Rect(parent, "UICutSceneSkip");
@@ -84,7 +76,7 @@ UICutSceneSkip* UICutSceneSkip::Create(engine::Transform* parent, int memberIcon
 
 void UICutSceneSkip::Awake() {
   UICanvasChecker::Awake();
-  Slot() = this;
+  SingleInstance<UICutSceneSkip>::Set(this);
   showHash = MirelUtil::GetGuidHashString();
   engine::Transform* rootTransform = transform()->Find("root");
   if (!rootTransform) return;
@@ -258,6 +250,6 @@ void UICutSceneSkip::SetUserStatus(std::int64_t aid, bool isSkipReady) {
 
 void UICutSceneSkip::OnDestroy() {
   MirelTimerEvent::Stop(showHash, false);
-  if (Slot().Get() == this) Slot() = nullptr;
+  SingleInstance<UICutSceneSkip>::Release(this);
   UICanvasChecker::OnDestroy();
 }

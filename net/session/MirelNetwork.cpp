@@ -16,10 +16,9 @@
 #include "net/session/MirelNetworkCommunityServer.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/NetworkMain.h"
+#include "util/SingleInstance.h"
 
 namespace {
-
-MirelNetwork* g_current = nullptr;
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   std::string out;
@@ -53,11 +52,9 @@ MirelNetwork::Registry& MirelNetwork::RegistryOf(AGENTTYPE agent) {
 
 MirelNetwork::MirelNetwork() = default;
 
-MirelNetwork::~MirelNetwork() {
-  if (g_current == this) g_current = nullptr;
-}
+MirelNetwork::~MirelNetwork() { SingleInstance<MirelNetwork>::Release(this); }
 
-MirelNetwork* MirelNetwork::Current() { return g_current; }
+MirelNetwork* MirelNetwork::Current() { return SingleInstance<MirelNetwork>::Get(); }
 
 // ------------------------------------------------------------- creation
 
@@ -66,7 +63,7 @@ void MirelNetwork::CreateServer() {
   fieldServer_ = std::make_unique<MirelNetworkFieldServer>();
   communityServer_ = std::make_unique<MirelNetworkCommunityServer>();
   communityServer_->Init();
-  g_current = this;
+  SingleInstance<MirelNetwork>::Set(this);
 
   ClientCoreFace& core = ClientCoreFace::Get();
   const MirelNetworkSetting setting = core.NetworkSetting();
@@ -258,7 +255,7 @@ void MirelNetwork::SetIsHibernating(bool value) {
 // ------------------------------------------------------------ per frame
 
 void MirelNetwork::UpdateNetwork() {
-  if (g_current) g_current->Update();
+  if (MirelNetwork* live = SingleInstance<MirelNetwork>::Get()) live->Update();
 }
 
 void MirelNetwork::Update() {
@@ -272,11 +269,11 @@ void MirelNetwork::OnDestroy() {
   ClearMethod();
   communityServer_.reset();
   fieldServer_.reset();
-  if (g_current == this) g_current = nullptr;
+  SingleInstance<MirelNetwork>::Release(this);
 }
 
 void MirelNetwork::ClearVariables() {
-  g_current = nullptr;
+  SingleInstance<MirelNetwork>::Forget();
   ClearMethod();
   queuedMessage_.clear();
   isHibernating_ = false;

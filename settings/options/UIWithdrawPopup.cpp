@@ -22,13 +22,13 @@
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/StringHelpers.h"
+#include "util/SingleInstance.h"
 
 namespace {
 
 using Parts = OptionTemplateParts;
 
 struct PopupState {
-  engine::Ref<UIWithdrawPopup> _withdrawPopup;
   bool loading = false;
   bool releaseOnArrival = false;
   UIWithdrawPopup::Callback waitingCallback;
@@ -51,11 +51,11 @@ void SetButtonCaption(engine::Button* button, std::string_view key) {
 
 }  // namespace
 
-UIWithdrawPopup* UIWithdrawPopup::Current() { return State()._withdrawPopup.Get(); }
+UIWithdrawPopup* UIWithdrawPopup::Current() { return SingleInstance<UIWithdrawPopup>::Get(); }
 
 void UIWithdrawPopup::ShowWithdrawPopup(Callback onOKButtonCallback, engine::Transform* parent) {
   PopupState& s = State();
-  if (UIWithdrawPopup* popup = s._withdrawPopup.Get()) {
+  if (UIWithdrawPopup* popup = SingleInstance<UIWithdrawPopup>::Get()) {
     popup->Show(std::move(onOKButtonCallback));
     return;
   }
@@ -78,7 +78,7 @@ void UIWithdrawPopup::OnLoaded(engine::SceneObject* object) {
     MirelAddressables::ReleaseInstance(object);
     return;
   }
-  s._withdrawPopup = engine::Ref<UIWithdrawPopup>(popup);
+  SingleInstance<UIWithdrawPopup>::Set(popup);
   if (engine::Transform* parent = s.waitingParent.Get()) {
     object->transform()->SetParent(parent, false);
     object->transform()->SetAsLastSibling();
@@ -93,9 +93,9 @@ void UIWithdrawPopup::HideWithdrawPopup() {
     s.releaseOnArrival = true;
     s.waitingCallback = nullptr;
   }
-  UIWithdrawPopup* popup = s._withdrawPopup.Get();
+  UIWithdrawPopup* popup = SingleInstance<UIWithdrawPopup>::Get();
   if (!popup) return;
-  s._withdrawPopup = nullptr;
+  SingleInstance<UIWithdrawPopup>::Forget();
   MirelAddressables::ReleaseInstance(popup->sceneObject());
 }
 
@@ -163,8 +163,7 @@ void UIWithdrawPopup::Awake() {
 
 void UIWithdrawPopup::OnDestroy() {
   MirelAddressables::OnDestroySceneObject(sceneObject());
-  PopupState& s = State();
-  if (s._withdrawPopup.Get() == this) s._withdrawPopup = nullptr;
+  SingleInstance<UIWithdrawPopup>::Release(this);
 }
 
 void UIWithdrawPopup::BuildTemplate(engine::SceneObject& root) {

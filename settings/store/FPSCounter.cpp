@@ -4,23 +4,13 @@
 
 #include "core/MirelHelper.h"
 #include "core/MirelSceneBehaviour.h"
-#include "engine/core/ResettingState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-
-namespace {
-
-struct CounterState {
-  engine::Ref<FPSCounter> current;
-};
-
-CounterState& State() { return engine::ResettingState<CounterState>(); }
-
-}  // namespace
+#include "util/SingleInstance.h"
 
 FPSCounter* FPSCounter::Create() {
   // Under the play scene's own object, where the developer popup looks for
@@ -35,12 +25,12 @@ FPSCounter* FPSCounter::Create() {
   counter->_ParentCanvas = engine::Ref<engine::Canvas>(canvas);
   counter->text = engine::Ref<engine::RichTextLabel>(label->AddComponent<engine::RichTextLabel>());
   counter->text->SetRaycastTarget(false);
-  State().current = engine::Ref<FPSCounter>(counter);
+  SingleInstance<FPSCounter>::Set(counter);
   object->SetActive(true);
   return counter;
 }
 
-FPSCounter* FPSCounter::Current() { return State().current.Get(); }
+FPSCounter* FPSCounter::Current() { return SingleInstance<FPSCounter>::Get(); }
 
 void FPSCounter::SetVisible(bool visible) {
   if (engine::Canvas* canvas = _ParentCanvas.Get()) canvas->SetEnabled(visible);
@@ -65,6 +55,4 @@ void FPSCounter::LateUpdate() {
   }
 }
 
-void FPSCounter::OnDestroy() {
-  if (State().current.Get() == this) State().current = nullptr;
-}
+void FPSCounter::OnDestroy() { SingleInstance<FPSCounter>::Release(this); }

@@ -8,6 +8,7 @@
 #include "engine/render/PostProcessEffects.h"
 #include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/Volume.h"
+#include "util/SingleInstance.h"
 
 namespace {
 
@@ -37,12 +38,12 @@ MirelMainPostEffectControl* MirelMainPostEffectControl::Create() {
 }
 
 void MirelMainPostEffectControl::Awake() {
-  instance_ = engine::Ref<MirelMainPostEffectControl>(this);
+  SingleInstance<MirelMainPostEffectControl>::Set(this);
   InitControl();
 }
 
 void MirelMainPostEffectControl::OnDestroy() {
-  if (instance_.Get() == this) instance_ = nullptr;
+  SingleInstance<MirelMainPostEffectControl>::Release(this);
   volume = nullptr;
   _Dof = nullptr;
   _Vignette = nullptr;

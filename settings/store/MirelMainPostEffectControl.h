@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "util/SingleInstance.h"
 
 namespace engine {
 class RenderPipelineAsset;
@@ -36,7 +37,7 @@ class MirelMainPostEffectControl : public engine::Behaviour {
 
   static constexpr const char* kObjectName = "MainPostEffect";
 
-  static MirelMainPostEffectControl* instance() { return instance_.Get(); }
+  static MirelMainPostEffectControl* instance() { return SingleInstance<MirelMainPostEffectControl>::Get(); }
   // The scene's post-processing volume with its profile (depth of field,
   // vignette, bloom, colour lookup, tone mapping) and its control, as a
   // root object of the active scene; the live control when one exists.
@@ -74,8 +75,6 @@ class MirelMainPostEffectControl : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  static inline engine::Ref<MirelMainPostEffectControl> instance_;
-
   engine::Ref<engine::Volume> volume;
   engine::DepthOfField* _Dof = nullptr;
   engine::Vignette* _Vignette = nullptr;

@@ -11,13 +11,12 @@
 #include "ui/framework/UIViewContext.h"
 #include "ui/framework/UIViewState.h"
 #include "services/ClientCoreFace.h"
+#include "util/SingleInstance.h"
 
 namespace Core::UI {
 namespace {
 
 struct Statics {
-  engine::Ref<Manager> instance;
-  bool destroyed = false;
   bool quit = false;
 };
 
@@ -30,37 +29,36 @@ Statics& statics() {
 
 Manager* Live() {
   if (Manager::IsShuttingDown()) return nullptr;
-  return statics().instance.Get();
+  return SingleInstance<Manager>::Get();
 }
 
 }  // namespace
 
 bool Manager::IsShuttingDown() {
   const Statics& s = statics();
-  return s.destroyed || s.quit || engine::Engine::IsQuitting() || ClientCoreFace::Get().isRestartApp() ||
-         ClientCoreFace::Get().isClosingApp();
+  return SingleInstance<Manager>::WasDestroyed() || s.quit || engine::Engine::IsQuitting() ||
+         ClientCoreFace::Get().isRestartApp() || ClientCoreFace::Get().isClosingApp();
 }
 
 Manager* Manager::instance() {
   if (IsShuttingDown()) return nullptr;
-  Statics& s = statics();
-  if (!s.instance) {
+  if (!SingleInstance<Manager>::Has()) {
     engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("[Singleton] UI");
     engine::Object::DontDestroyOnLoad(object);
-    s.instance = object->AddComponent<Manager>();
+    SingleInstance<Manager>::Set(object->AddComponent<Manager>());
   }
-  return s.instance.Get();
+  return SingleInstance<Manager>::Get();
 }
 
 bool Manager::Exists() { return Live() != nullptr; }
 
 void Manager::Awake() {
-  statics().instance = this;
+  SingleInstance<Manager>::Set(this);
   Build();
 }
 
 void Manager::OnDestroy() {
-  statics().destroyed = true;
+  SingleInstance<Manager>::MarkDestroyed();
   for (UITypeInformation* entry : UITypeInformation::All()) entry->ForgetRuntimeState();
 }
 

@@ -17,6 +17,7 @@
 #include "engine/render/Shader.h"
 #include "services/ActorsFace.h"
 #include "services/WorldFace.h"
+#include "util/SingleInstance.h"
 #include "world/environment/MirelEnvironmentObject.h"
 #include "world/environment/MirelFogSetting.h"
 #include "world/environment/MirelLightSetting.h"
@@ -74,7 +75,7 @@ MirelDayControl::DayPtr MirelDayControl::MakeDay(const MirelDaySetting& s, bool 
   return day;
 }
 
-void MirelDayControl::Awake() { instance_ = engine::Ref<MirelDayControl>(this); }
+void MirelDayControl::Awake() { SingleInstance<MirelDayControl>::Set(this); }
 
 void MirelDayControl::Start() {
   RenderSettings::SetAmbientMode(engine::AmbientMode::Trilight);
@@ -91,7 +92,7 @@ void MirelDayControl::OnDestroy() {
   ReleaseFarObject(_current);
   ReleaseFarObject(_next);
   ForgetDays();
-  if (instance_.Get() == this) instance_ = nullptr;
+  SingleInstance<MirelDayControl>::Release(this);
 }
 
 // ---- sky material ----

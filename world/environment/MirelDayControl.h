@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
+#include "util/SingleInstance.h"
 
 namespace engine {
 class Light;
@@ -72,8 +73,8 @@ class MirelDayControl : public engine::Behaviour {
   };
   using DayPtr = std::shared_ptr<DayInfo>;
 
-  static MirelDayControl* Instance() { return instance_.Get(); }
-  static bool IsCheckInstance() { return static_cast<bool>(instance_); }
+  static MirelDayControl* Instance() { return SingleInstance<MirelDayControl>::Get(); }
+  static bool IsCheckInstance() { return SingleInstance<MirelDayControl>::Has(); }
   static void ClearVariables();
   // A day from a day setting; with `clamp` the light intensity is held to
   // 0.6..2.
@@ -150,8 +151,6 @@ class MirelDayControl : public engine::Behaviour {
   void ForgetDays();
   void StopQueueRoutine();
   bool IsLive(const DayPtr& day) const { return day && (day == _current || day == _next); }
-
-  static inline engine::Ref<MirelDayControl> instance_;
 
   DayPtr _current;
   DayPtr _next;

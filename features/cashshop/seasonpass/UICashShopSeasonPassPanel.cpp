@@ -33,6 +33,7 @@
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
+#include "util/SingleInstance.h"
 
 namespace {
 using Info = SeasonPassInfo;
@@ -109,12 +110,12 @@ UICashShopSeasonPassPanel* UICashShopSeasonPassPanel::Open(int targetPage) {
 }
 
 UICashShopSeasonPassPanel* UICashShopSeasonPassPanel::Instance() {
-  UICashShopSeasonPassPanel* panel = instance_.Get();
+  UICashShopSeasonPassPanel* panel = SingleInstance<UICashShopSeasonPassPanel>::Get();
   return panel && panel->sceneObject()->activeSelf() ? panel : nullptr;
 }
 
 void UICashShopSeasonPassPanel::Awake() {
-  instance_ = this;
+  SingleInstance<UICashShopSeasonPassPanel>::Set(this);
   Init();
 }
 
@@ -560,7 +561,7 @@ void UICashShopSeasonPassPanel::OnClose() {
 
 void UICashShopSeasonPassPanel::OnDestroy() {
   BaseUIView<UICashShopSeasonPassPanel>::OnDestroy();
-  if (instance_.Get() == this) instance_ = nullptr;
+  SingleInstance<UICashShopSeasonPassPanel>::Release(this);
   // The popups read this screen's records.
   ClosePopups();
   UnsubscribeProductList();

@@ -178,7 +178,6 @@ class UICashShopSeasonPassPanel : public Core::UI::BaseUIView<UICashShopSeasonPa
   std::int64_t shownRemain_ = -1;
   engine::EventToken productToken_{}, rewardToken_{};
   bool subscribed_ = false;
-  static inline engine::Ref<UICashShopSeasonPassPanel> instance_;
   engine::Ref<UI::Common::TopBar::UITopBar> topBar_;
   std::unique_ptr<MirelObjectPool<engine::SceneObject*>> effectPool_;
   std::vector<engine::Ref<engine::SceneObject>> effects_;

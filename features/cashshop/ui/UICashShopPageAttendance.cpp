@@ -26,6 +26,7 @@
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
+#include "util/SingleInstance.h"
 #include "util/UISoundType.h"
 
 namespace {
@@ -33,7 +34,6 @@ namespace {
 using M = MirelCashShopManager;
 constexpr const char* kUICashShopPageAttendanceTag = "cashshop";
 constexpr int kAttendance = static_cast<int>(M::CashItemType::DAILY_ATTENDANCE);
-engine::Ref<UICashShopPageAttendance> sLive;
 
 UICashShopPageAttendanceItem* MakeDay(engine::Transform* parent) {
   UICashShopPageAttendanceItem* day = UICashShopPageAttendanceItem::Build(parent);
@@ -51,7 +51,7 @@ void ShowBoardDefault() {
 
 }  // namespace
 
-UICashShopPageAttendance* UICashShopPageAttendance::Get() { return sLive.Get(); }
+UICashShopPageAttendance* UICashShopPageAttendance::Get() { return SingleInstance<UICashShopPageAttendance>::Get(); }
 
 UICashShopPageAttendance* UICashShopPageAttendance::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
@@ -110,7 +110,7 @@ void UICashShopPageAttendance::Start() {
 void UICashShopPageAttendance::InitControl() {
   if (_isInit) return;
   _isInit = true;
-  if (!sLive) sLive = engine::Ref<UICashShopPageAttendance>(this);
+  if (!SingleInstance<UICashShopPageAttendance>::Has()) SingleInstance<UICashShopPageAttendance>::Set(this);
   TIMER_DURATION_HASH = MirelUtil::GetGuidHashString();
   if (dayTemplate) dayTemplate->sceneObject()->SetActive(false);
   UiParts::SetText(noticeLabel.Get(), StringsFace::Text("attendance_06_desc"));
@@ -165,7 +165,7 @@ void UICashShopPageAttendance::OnDisable() { Listen(false); }
 void UICashShopPageAttendance::OnDestroy() {
   Listen(false);
   MirelTimerEvent::Stop(TIMER_DURATION_HASH, false);
-  if (sLive.Get() == this) sLive = engine::Ref<UICashShopPageAttendance>();
+  SingleInstance<UICashShopPageAttendance>::Release(this);
 }
 
 void UICashShopPageAttendance::Show(int targetPage) {
@@ -384,5 +384,5 @@ void UICashShopPageAttendance::RefreshPageInfo() { SendAttendanceInfo(-1); }
 void UICashShopPageAttendance::Hide() {
   StopAllRoutines();
   MirelTimerEvent::Stop(TIMER_DURATION_HASH, false);
-  if (sLive.Get() == this) sLive = engine::Ref<UICashShopPageAttendance>();
+  SingleInstance<UICashShopPageAttendance>::Release(this);
 }

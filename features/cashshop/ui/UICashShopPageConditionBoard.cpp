@@ -10,15 +10,17 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
+#include "util/SingleInstance.h"
 #include "util/UISoundType.h"
 
 namespace {
-engine::Ref<UICashShopPageConditionBoard> sInstance;
 constexpr int kAttendance = static_cast<int>(MirelCashShopManager::CashItemType::DAILY_ATTENDANCE);
 constexpr int kBuyUnavailable = 10;
 }  // namespace
 
-UICashShopPageConditionBoard* UICashShopPageConditionBoard::Get() { return sInstance.Get(); }
+UICashShopPageConditionBoard* UICashShopPageConditionBoard::Get() {
+  return SingleInstance<UICashShopPageConditionBoard>::Get();
+}
 
 UICashShopPageConditionBoard* UICashShopPageConditionBoard::Build(engine::Transform* parent) {
   engine::SceneObject* holder = UiParts::Rect(parent, "ConditionBoard", {1240, 560}, {0, -40});
@@ -41,7 +43,7 @@ void UICashShopPageConditionBoard::Awake() { InitControl(); }
 void UICashShopPageConditionBoard::InitControl() {
   if (_isInit || !okButton) return;
   _isInit = true;
-  sInstance = engine::Ref<UICashShopPageConditionBoard>(this);
+  SingleInstance<UICashShopPageConditionBoard>::Set(this);
   if (!sceneObject()->activeSelf()) sceneObject()->SetActive(true);
   UiParts::SetText(okLabel.Get(), StringsFace::Text("popUp_btn_confirm"));
   EngineEventExtensions::AddListener(
@@ -54,12 +56,10 @@ void UICashShopPageConditionBoard::InitControl() {
 }
 
 void UICashShopPageConditionBoard::OnEnable() {
-  if (_isInit) sInstance = engine::Ref<UICashShopPageConditionBoard>(this);
+  if (_isInit) SingleInstance<UICashShopPageConditionBoard>::Set(this);
 }
 
-void UICashShopPageConditionBoard::OnDisable() {
-  if (sInstance.Get() == this) sInstance = engine::Ref<UICashShopPageConditionBoard>();
-}
+void UICashShopPageConditionBoard::OnDisable() { SingleInstance<UICashShopPageConditionBoard>::Release(this); }
 
 void UICashShopPageConditionBoard::OnDestroy() { OnDisable(); }
 

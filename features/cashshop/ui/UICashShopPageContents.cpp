@@ -13,11 +13,11 @@
 #include "features/cashshop/ui/UICashShopPageItem.h"
 #include "services/AssetsFace.h"
 #include "util/StringHelpers.h"
+#include "util/SingleInstance.h"
 
 namespace {
 
 constexpr const char* kUICashShopPageContentsTag = "cashshop";
-engine::Ref<UICashShopPageContents> sUICashShopPageContentsInstance;
 
 bool IsNoPath(const std::string& path) {
   if (path.empty()) return true;
@@ -36,7 +36,7 @@ void StretchOverParent(engine::SceneObject* object) {
 
 }  // namespace
 
-UICashShopPageContents* UICashShopPageContents::Get() { return sUICashShopPageContentsInstance.Get(); }
+UICashShopPageContents* UICashShopPageContents::Get() { return SingleInstance<UICashShopPageContents>::Get(); }
 
 std::string UICashShopPageContents::TemplatePathOf(int pageType, const std::string& background) {
   switch (static_cast<CategoryPageType>(pageType)) {
@@ -59,11 +59,11 @@ void UICashShopPageContents::Awake() {
 
 void UICashShopPageContents::OnDestroy() {
   UnLoadTemplate();
-  if (sUICashShopPageContentsInstance.Get() == this) sUICashShopPageContentsInstance = engine::Ref<UICashShopPageContents>();
+  SingleInstance<UICashShopPageContents>::Release(this);
 }
 
 void UICashShopPageContents::Show(int pageType, int page) {
-  sUICashShopPageContentsInstance = engine::Ref<UICashShopPageContents>(this);
+  SingleInstance<UICashShopPageContents>::Set(this);
   const int prevPageType = _curPageType;
   _curPage = page;
   _curPageType = pageType;

@@ -32,6 +32,7 @@
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
 #include "util/EngineEventExtensions.h"
+#include "util/SingleInstance.h"
 #include "util/UISoundType.h"
 
 namespace {
@@ -42,7 +43,6 @@ constexpr int kGrowthPackage = static_cast<int>(M::CashItemType::GROWTH_PACKAGER
 constexpr float kRewardMessageSeconds = 3.0f;
 constexpr int kRewardMessageLayer = 100;
 const engine::Vector2 kBoardPosition{-370, 20};
-engine::Ref<UICashShopPageMissionPack> sLive;
 
 void ShowBoardDefault() {
   if (UICashShopPageConditionBoard* board = UICashShopPageConditionBoard::Get()) board->SetData(-1);
@@ -146,7 +146,7 @@ std::vector<KVNFCopyClass::InvenItem> UICashShopPageMissionPack::MakeTotalReward
 
 // ---- the view ----
 
-UICashShopPageMissionPack* UICashShopPageMissionPack::Get() { return sLive.Get(); }
+UICashShopPageMissionPack* UICashShopPageMissionPack::Get() { return SingleInstance<UICashShopPageMissionPack>::Get(); }
 
 UICashShopPageMissionPack* UICashShopPageMissionPack::BuildTemplate(engine::SceneObject& root) {
   auto* page = root.AddComponent<UICashShopPageMissionPack>();
@@ -199,7 +199,7 @@ void UICashShopPageMissionPack::Start() {
 void UICashShopPageMissionPack::InitControl() {
   if (_isInit) return;
   _isInit = true;
-  if (!sLive) sLive = engine::Ref<UICashShopPageMissionPack>(this);
+  if (!SingleInstance<UICashShopPageMissionPack>::Has()) SingleInstance<UICashShopPageMissionPack>::Set(this);
   if (questTemplate) questTemplate->sceneObject()->SetActive(false);
   if (rewardTemplate) rewardTemplate->sceneObject()->SetActive(false);
   UiParts::SetText(discountLabel.Get(), StringsFace::Text("comn_special"));
@@ -269,7 +269,7 @@ void UICashShopPageMissionPack::StopNotices() {
 void UICashShopPageMissionPack::OnDestroy() {
   Listen(false);
   StopNotices();
-  if (sLive.Get() == this) sLive = engine::Ref<UICashShopPageMissionPack>();
+  SingleInstance<UICashShopPageMissionPack>::Release(this);
 }
 
 void UICashShopPageMissionPack::Show(int targetPage) {

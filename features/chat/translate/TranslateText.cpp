@@ -8,6 +8,7 @@
 #include "engine/io/HttpClient.h"
 #include "engine/io/HttpResponse.h"
 #include "services/SettingsFace.h"
+#include "util/SingleInstance.h"
 
 namespace {
 
@@ -19,20 +20,20 @@ constexpr int kSystemValueServiceKey = 304;
 }  // namespace
 
 TranslateText* TranslateText::Instance() {
-  if (TranslateText* live = instance_.Get()) return live;
+  if (TranslateText* live = SingleInstance<TranslateText>::Get()) return live;
   engine::SceneObject* object = engine::SceneObject::Create("TranslateText");
-  instance_ = object->AddComponent<TranslateText>();
-  return instance_.Get();
+  SingleInstance<TranslateText>::Set(object->AddComponent<TranslateText>());
+  return SingleInstance<TranslateText>::Get();
 }
 
 void TranslateText::Awake() {
   http_ = std::make_unique<engine::HttpClient>(engine::HttpClient::Options{.maxTransfers = 1});
-  if (!instance_.Get()) instance_ = this;
+  if (!SingleInstance<TranslateText>::Get()) SingleInstance<TranslateText>::Set(this);
 }
 
 void TranslateText::OnDestroy() {
   http_.reset();  // cancels the request in flight without a callback
-  if (instance_.Get() == this) instance_ = nullptr;
+  SingleInstance<TranslateText>::Release(this);
 }
 
 void TranslateText::SetConfig(TranslateProvider::Kind kind, TranslateProvider::Config config) {

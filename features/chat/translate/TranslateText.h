@@ -79,8 +79,6 @@ class TranslateText : public engine::Behaviour {
   void Store(const TransRequestItem& item);
   static std::string CacheKey(const std::string& src, const std::string& dst, const std::string& text);
 
-  static inline engine::Ref<TranslateText> instance_;
-
   int _translateId = 0;
   std::deque<TransRequestItem> _queRequest;
   // The provider serving the queue, set while a routine runs.

@@ -36,6 +36,7 @@
 #include "ui/framework/UICommonScrollViewCore.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/SingleInstance.h"
 
 using M = MirelInstantDungeonManager;
 using Data::InstantMaze::EntryInfo::TargetEntryInfo;
@@ -48,8 +49,6 @@ constexpr int kRankingMainTab = 2;
 constexpr int kMazeSeasonRankKey = 6001;
 constexpr int kMazeContentType = 76;
 }  // namespace
-
-engine::Ref<UIInstantMazeInfo> UIInstantMazeInfo::_instance;
 
 UIInstantMazeInfo* UIInstantMazeInfo::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "instantMazeInfo", {1280, 620}, {0, -40});
@@ -170,7 +169,7 @@ void UIInstantMazeInfo::OnDisable() {
 // hide does.
 void UIInstantMazeInfo::OnDestroy() {
   if (FaceSlot<TooltipsFace>::IsProvided()) TooltipsFace::Get().ClearTooltipPosition();
-  if (_instance.Get() == this) _instance = nullptr;
+  SingleInstance<UIInstantMazeInfo>::Release(this);
 }
 
 int UIInstantMazeInfo::ArgInt(const std::vector<std::any>& paramArray, std::size_t index) {
@@ -191,7 +190,7 @@ int UIInstantMazeInfo::ArgInt(const std::vector<std::any>& paramArray, std::size
 
 void UIInstantMazeInfo::OnShow(const std::vector<std::any>& paramArray) {
   Init();
-  _instance = this;
+  SingleInstance<UIInstantMazeInfo>::Set(this);
   sceneObject()->SetActive(true);
   _backgroundObject->SetActive(true);
   _rootObject->SetActive(false);

@@ -16,6 +16,7 @@
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
+#include "util/SingleInstance.h"
 
 namespace engine {
 class Button;
@@ -63,7 +64,7 @@ class UIInstantMazeInfo : public KVUI::UITemplateBehaviour<UIInstantMazeInfo>, p
   }
   static void BuildTemplate(engine::SceneObject& root);
   static UIInstantMazeInfo* Build(engine::Transform* parent);
-  static UIInstantMazeInfo* Get() { return _instance.Get(); }
+  static UIInstantMazeInfo* Get() { return SingleInstance<UIInstantMazeInfo>::Get(); }
   // The index of the floor to select, and the first-select ids as the
   // selection leaves them (an id used goes back to 0).
   static std::size_t SelectFloorIndex(const std::vector<DungeonLevelData>& floors, int& firstSelectDungeonID,
@@ -138,7 +139,6 @@ class UIInstantMazeInfo : public KVUI::UITemplateBehaviour<UIInstantMazeInfo>, p
   void RefreshEnterState();
   static int ArgInt(const std::vector<std::any>& paramArray, std::size_t index);
 
-  static engine::Ref<UIInstantMazeInfo> _instance;
   bool _isInit = false;
   std::unique_ptr<UICommonScrollView<UIInstantMazeInfoDungeonLevelItem>> _uiFloorScrollView;
   int _firstMoveIndex = -1;

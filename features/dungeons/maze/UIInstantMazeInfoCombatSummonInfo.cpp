@@ -22,11 +22,10 @@
 #include "ui/framework/UIQuickMessagePopup.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/SingleInstance.h"
 
 using Data::InstantMaze::EntryInfo::SourceEntryInfo;
 using Data::InstantMaze::EntryInfo::TargetEntryInfo;
-
-engine::Ref<UIInstantMazeInfoCombatSummonInfo> UIInstantMazeInfoCombatSummonInfo::_instance;
 
 UIInstantMazeInfoCombatSummonInfo* UIInstantMazeInfoCombatSummonInfo::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "combatSummonInfo", {460, 420}, {330, 95});
@@ -64,7 +63,7 @@ void UIInstantMazeInfoCombatSummonInfo::Awake() { Init(); }
 void UIInstantMazeInfoCombatSummonInfo::Init() {
   if (_isInit) return;
   _isInit = true;
-  _instance = this;
+  SingleInstance<UIInstantMazeInfoCombatSummonInfo>::Set(this);
   UiParts::Write(_conditionTitle.Get(), "infiniteUI_sumcondition");
   UiParts::Write(_summonInfoTitle.Get(), "infiniteUI_battleSummon");
   UiParts::Write(_combatSummonTitle.Get(), "infiniteUI_battle");
@@ -93,13 +92,13 @@ void UIInstantMazeInfoCombatSummonInfo::Init() {
 }
 
 void UIInstantMazeInfoCombatSummonInfo::OnDestroy() {
-  if (_instance.Get() == this) _instance = nullptr;
+  SingleInstance<UIInstantMazeInfoCombatSummonInfo>::Release(this);
   if (TargetEntryInfo* entry = Data::InstantMaze::Main::EntryInfo()) entry->Clear();
 }
 
 void UIInstantMazeInfoCombatSummonInfo::SetData(int dungeonID) {
   Init();
-  _instance = this;
+  SingleInstance<UIInstantMazeInfoCombatSummonInfo>::Set(this);
   if (TargetEntryInfo* entry = Data::InstantMaze::Main::EntryInfo()) entry->Clear();
   _curConditionDataList.clear();
   _curTableData = GameInstantTableData::FindSingle(dungeonID);

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "util/SingleInstance.h"
 
 namespace engine {
 class Button;
@@ -32,7 +33,7 @@ class UIInstantMazeInfoCombatSummonInfo : public engine::Behaviour {
   static constexpr int kSlotCount = 4;
 
   static UIInstantMazeInfoCombatSummonInfo* Build(engine::Transform* parent);
-  static UIInstantMazeInfoCombatSummonInfo* Get() { return _instance.Get(); }
+  static UIInstantMazeInfoCombatSummonInfo* Get() { return SingleInstance<UIInstantMazeInfoCombatSummonInfo>::Get(); }
 
   engine::Ref<engine::SceneObject> _combatConditions;
   engine::Ref<engine::RichTextLabel> _conditionTitle, _summonInfoTitle, _changeSummonTitle, _combatSummonTitle;
@@ -68,7 +69,6 @@ class UIInstantMazeInfoCombatSummonInfo : public engine::Behaviour {
   void Init();
   void OnUpdateConditionItem(int index, UIInstantMazeInfoCombatSummonInfoConditionItem* item);
 
-  static engine::Ref<UIInstantMazeInfoCombatSummonInfo> _instance;
   bool _isInit = false;
   enum class ServantPanel { None, Opening, Open };
   ServantPanel _servantPanel = ServantPanel::None;

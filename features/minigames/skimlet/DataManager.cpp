@@ -2,17 +2,16 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "util/SingleInstance.h"
 
-engine::Ref<DataManager> DataManager::_instance;
-
-DataManager* DataManager::Instance() { return _instance.Get(); }
+DataManager* DataManager::Instance() { return SingleInstance<DataManager>::Get(); }
 
 void DataManager::Awake() {
-  if (_instance && _instance.Get() != this) {
+  if (SingleInstance<DataManager>::Has() && SingleInstance<DataManager>::Get() != this) {
     engine::Object::Destroy(sceneObject());
     return;
   }
-  _instance = this;
+  SingleInstance<DataManager>::Set(this);
   // Kept across scene changes when it stands at the top of its scene; in a
   // pack it lives and dies with the pack.
   if (!transform()->parent()) engine::Object::DontDestroyOnLoad(sceneObject());

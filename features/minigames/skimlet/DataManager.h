@@ -19,6 +19,4 @@ class DataManager : public engine::Behaviour {
 
  private:
   void Awake() override;
-
-  static engine::Ref<DataManager> _instance;
 };

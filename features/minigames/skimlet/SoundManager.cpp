@@ -2,17 +2,16 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "util/SingleInstance.h"
 
-engine::Ref<SoundManager> SoundManager::instance;
-
-SoundManager* SoundManager::Instance() { return instance.Get(); }
+SoundManager* SoundManager::Instance() { return SingleInstance<SoundManager>::Get(); }
 
 void SoundManager::Awake() {
-  if (instance && instance.Get() != this) {
+  if (SingleInstance<SoundManager>::Has() && SingleInstance<SoundManager>::Get() != this) {
     engine::Object::Destroy(sceneObject());
     return;
   }
-  instance = this;
+  SingleInstance<SoundManager>::Set(this);
   if (!transform()->parent()) engine::Object::DontDestroyOnLoad(sceneObject());
   for (auto* s : sceneObject()->GetComponentsInChildren<engine::AudioSource>(true)) sources.emplace_back(s);
 }

@@ -29,6 +29,4 @@ class SoundManager : public engine::Behaviour {
 
  private:
   void Awake() override;
-
-  static engine::Ref<SoundManager> instance;
 };

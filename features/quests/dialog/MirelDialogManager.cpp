@@ -36,14 +36,13 @@
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 #include "util/StringHelpers.h"
+#include "util/SingleInstance.h"
 
 namespace {
 
 // The actor state machine's keys of the idle and emotion states.
 constexpr int kMirelDialogManagerStateIdle = 1;
 constexpr int kMirelDialogManagerStateEmotion = 15;
-
-MirelDialogManager* g_default = nullptr;
 
 constexpr int kWriteTypeNpcSceneData = 3;
 constexpr int kCutSceneOptions = 3;
@@ -74,7 +73,7 @@ MirelDialogManager::MirelDialogManager(QuestManager& manager, QuestAutoQuest& au
       autoQuest_(autoQuest),
       _autoControlQuestTimerHash(MirelUtil::GetGuidHashString()),
       _hideTimerHash(MirelUtil::GetGuidHashString()) {
-  g_default = this;
+  SingleInstance<MirelDialogManager>::Set(this);
 }
 
 MirelDialogManager::~MirelDialogManager() {
@@ -82,10 +81,10 @@ MirelDialogManager::~MirelDialogManager() {
   _sound.Stop();
   MirelTimerEvent::Stop(_hideTimerHash, false);
   MirelTimerEvent::Stop(_autoControlQuestTimerHash, false);
-  if (g_default == this) g_default = nullptr;
+  SingleInstance<MirelDialogManager>::Release(this);
 }
 
-MirelDialogManager* MirelDialogManager::GetDefault() { return g_default; }
+MirelDialogManager* MirelDialogManager::GetDefault() { return SingleInstance<MirelDialogManager>::Get(); }
 
 bool MirelDialogManager::IsAppLeaving() {
   return MirelHelper::isApplicationQuit || MirelHelper::isRestartApp() || MirelHelper::isClosingApp();

@@ -48,10 +48,9 @@
 #include "util/CompositeFormat.h"
 #include "util/MirelTimerEvent.h"
 #include "util/StringHelpers.h"
+#include "util/SingleInstance.h"
 
 namespace {
-
-MirelNPCInteractionMenu* g_mirelNPCInteractionMenuDefault = nullptr;
 
 constexpr int kCanvasHud = 8;
 constexpr float kTopMessageSeconds = 3.0f;
@@ -100,16 +99,18 @@ int TabWeight(const std::string& tab) {
 }  // namespace
 
 MirelNPCInteractionMenu::MirelNPCInteractionMenu(QuestManager& manager) : manager_(manager) {
-  g_mirelNPCInteractionMenuDefault = this;
+  SingleInstance<MirelNPCInteractionMenu>::Set(this);
   _npcInteractionMenuParam.Clear();
 }
 
 MirelNPCInteractionMenu::~MirelNPCInteractionMenu() {
   *_life = false;
-  if (g_mirelNPCInteractionMenuDefault == this) g_mirelNPCInteractionMenuDefault = nullptr;
+  SingleInstance<MirelNPCInteractionMenu>::Release(this);
 }
 
-MirelNPCInteractionMenu* MirelNPCInteractionMenu::GetDefault() { return g_mirelNPCInteractionMenuDefault; }
+MirelNPCInteractionMenu* MirelNPCInteractionMenu::GetDefault() {
+  return SingleInstance<MirelNPCInteractionMenu>::Get();
+}
 
 const std::map<std::string, MirelNPCInteractionMenu::Handler>& MirelNPCInteractionMenu::Handlers() {
   using M = MirelNPCInteractionMenu;

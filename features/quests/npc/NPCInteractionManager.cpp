@@ -18,10 +18,9 @@
 #include "services/UIFrameworkFace.h"
 #include "services/WorldMapFace.h"
 #include "util/CompositeFormat.h"
+#include "util/SingleInstance.h"
 
 namespace {
-
-NPCInteractionManager* g_npcInteractionManagerDefault = nullptr;
 
 constexpr int kWaypoint = 19;
 constexpr int kInstantDungeonIndoorNpc = 21;
@@ -38,13 +37,13 @@ std::optional<int> NPCInteractionManagerInteger(const std::string& text) {
 
 }  // namespace
 
-NPCInteractionManager::NPCInteractionManager(QuestManager& manager) : manager_(manager) { g_npcInteractionManagerDefault = this; }
-
-NPCInteractionManager::~NPCInteractionManager() {
-  if (g_npcInteractionManagerDefault == this) g_npcInteractionManagerDefault = nullptr;
+NPCInteractionManager::NPCInteractionManager(QuestManager& manager) : manager_(manager) {
+  SingleInstance<NPCInteractionManager>::Set(this);
 }
 
-NPCInteractionManager* NPCInteractionManager::GetDefault() { return g_npcInteractionManagerDefault; }
+NPCInteractionManager::~NPCInteractionManager() { SingleInstance<NPCInteractionManager>::Release(this); }
+
+NPCInteractionManager* NPCInteractionManager::GetDefault() { return SingleInstance<NPCInteractionManager>::Get(); }
 
 bool NPCInteractionManager::CheckNPCNotiCondition(std::int64_t actor) const {
   ActorsFace& actors = ActorsFace::Get();
@@ -110,7 +109,7 @@ std::string NPCInteractionManager::GetNPCTalk(int actorKey) {
 }
 
 engine::Sprite* NPCInteractionManager::GetPortraitIconByActorKey(int actorKey) {
-  NPCInteractionManager* self = g_npcInteractionManagerDefault;
+  NPCInteractionManager* self = SingleInstance<NPCInteractionManager>::Get();
   if (self)
     if (const auto it = self->_portraitIcons.find(actorKey); it != self->_portraitIcons.end()) return it->second.Get();
   const auto row = GameActorData::Find(actorKey);

@@ -42,10 +42,9 @@
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/display/ContestLook.h"
 #include "util/CountdownText.h"
+#include "util/SingleInstance.h"
 
 namespace {
-
-UIRankingList* gInstance = nullptr;
 
 bool IsSeasonless(int contentType) { return contentType == 9 || contentType == 10 || contentType == 11; }
 
@@ -118,7 +117,7 @@ UIRankingList* UIRankingList::Build(engine::Transform* parent) {
   return list;
 }
 
-UIRankingList* UIRankingList::GetRankingListPanel() { return gInstance; }
+UIRankingList* UIRankingList::GetRankingListPanel() { return SingleInstance<UIRankingList>::Get(); }
 
 void UIRankingList::Awake() {
   engine::Ref<UIRankingList> self(this);
@@ -190,9 +189,7 @@ void UIRankingList::OpenMazeRankingReward() {
   DungeonsFace::Get().OpenInstantMazeRankingReward(season, rank, grade);
 }
 
-void UIRankingList::OnDestroy() {
-  if (gInstance == this) gInstance = nullptr;
-}
+void UIRankingList::OnDestroy() { SingleInstance<UIRankingList>::Release(this); }
 
 // ---- showing ----
 
@@ -208,7 +205,7 @@ void UIRankingList::WriteHeadings() {
 }
 
 void UIRankingList::Show(std::shared_ptr<const GameRankingCategoryData> category, int initRankKey) {
-  gInstance = this;
+  SingleInstance<UIRankingList>::Set(this);
   _category = std::move(category);
   _initRankKeyType = initRankKey;
   if (sceneObject()) sceneObject()->SetActive(true);
@@ -233,7 +230,7 @@ void UIRankingList::Refresh() { Show(_category, _initRankKeyType); }
 void UIRankingList::Hide() {
   if (sceneObject()) sceneObject()->SetActive(false);
   SetEmptyPage(false, {});
-  if (gInstance == this) gInstance = nullptr;
+  SingleInstance<UIRankingList>::Release(this);
 }
 
 void UIRankingList::BuildTabs() {
@@ -345,7 +342,7 @@ void UIRankingList::OnClickTabItem(int index, bool useRefresh) {
 
 void UIRankingList::SwitchRankingPanel() {
   RankingManager* manager = RankingManager::Get();
-  if (!manager || gInstance != this) return;
+  if (!manager || SingleInstance<UIRankingList>::Get() != this) return;
   SetEmptyPage(false, {});
   const bool seasonal = IsHaveSeason();
   UiParts::Show(_seasonDropdown.Get() ? _seasonDropdown->sceneObject() : nullptr, seasonal);
@@ -740,7 +737,7 @@ bool UIRankingList::SearchGuildName(const std::string& name) {
 }
 
 void UIRankingList::OnGuildSearchResult(const std::vector<KVNF::RankingInfo>* list) {
-  if (gInstance != this) return;
+  if (SingleInstance<UIRankingList>::Get() != this) return;
   if (!list || list->empty()) {
     SetEmptyPage(true, StringsFace::Text("systemMsg_chasearch_no"));
     return;

@@ -1,10 +1,6 @@
 #include "features/tooltips/controls/ToolTipShortCut.h"
 
-namespace {
-
-ToolTipShortCut* g_instance = nullptr;
-
-}  // namespace
+#include "util/SingleInstance.h"
 
 ToolTipShortCut::ToolTipShortCut() {
   ItemSingleTooltip.SetHideOther([this] {
@@ -13,14 +9,12 @@ ToolTipShortCut::ToolTipShortCut() {
   ItemDetailTwinTooltip.SetHideOther([this] {
     if (ItemSingleTooltip.IsShow()) ItemSingleTooltip.HideOnly();
   });
-  if (!g_instance) g_instance = this;
+  if (!SingleInstance<ToolTipShortCut>::Has()) SingleInstance<ToolTipShortCut>::Set(this);
 }
 
-ToolTipShortCut::~ToolTipShortCut() {
-  if (g_instance == this) g_instance = nullptr;
-}
+ToolTipShortCut::~ToolTipShortCut() { SingleInstance<ToolTipShortCut>::Release(this); }
 
-ToolTipShortCut* ToolTipShortCut::Instance() { return g_instance; }
+ToolTipShortCut* ToolTipShortCut::Instance() { return SingleInstance<ToolTipShortCut>::Get(); }
 
 void ToolTipShortCut::HideAllTooltip() {
   ItemSingleTooltip.Hide();

@@ -29,6 +29,7 @@
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonLongPressController.h"
+#include "util/SingleInstance.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ void UITutorial::BuildTemplate(engine::SceneObject& root) {
 
 // ------------------------------------------------------------ lifecycle
 
-void UITutorial::Awake() { instance_ = this; }
+void UITutorial::Awake() { SingleInstance<UITutorial>::Set(this); }
 
 // The children are set once the template is built, so the wiring waits
 // for the start.
@@ -127,9 +128,7 @@ void UITutorial::Start() {
   Hide();
 }
 
-void UITutorial::OnDestroy() {
-  if (instance_.Get() == this) instance_ = nullptr;
-}
+void UITutorial::OnDestroy() { SingleInstance<UITutorial>::Release(this); }
 
 void UITutorial::Update() {
   if (effectDelay_ >= 0.0f) {

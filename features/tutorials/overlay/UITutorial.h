@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "util/SingleInstance.h"
 
 namespace engine {
 class Button;
@@ -70,7 +71,7 @@ class UITutorial : public engine::Behaviour {
   // The object tree with its named children.
   static void BuildTemplate(engine::SceneObject& root);
   // The overlay alive now, none before the play scene made it.
-  static UITutorial* Instance() { return instance_.Get(); }
+  static UITutorial* Instance() { return SingleInstance<UITutorial>::Get(); }
 
   void Show();
   void Hide();
@@ -147,8 +148,6 @@ class UITutorial : public engine::Behaviour {
   void WatchBubbleTarget(engine::RectTransform& target);
   void Place3dFocus();
   engine::Vector2 OverlayPointOf(const engine::Vector3& world) const;
-
-  static inline engine::Ref<UITutorial> instance_;
 
   engine::Ref<engine::EventTrigger> _eventTrigger;
   engine::Ref<engine::RectTransform> _targetTransform;

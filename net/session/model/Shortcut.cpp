@@ -11,6 +11,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "net/session/model/BaseNode.h"
+#include "util/SingleInstance.h"
 
 namespace Core::Shortcut {
 
@@ -61,28 +62,26 @@ std::unordered_map<std::string, Shortcut::NodeType>& Shortcut::RegisteredTypes()
 
 void Shortcut::AddNodeType(const std::string& key, NodeType type) {
   RegisteredTypes()[key] = type;
-  if (Shortcut* runner = _instance.Get()) runner->_nodesType[key] = type;
+  if (Shortcut* runner = SingleInstance<Shortcut>::Get()) runner->_nodesType[key] = type;
 }
 
 Shortcut* Shortcut::instance() {
-  if (Shortcut* runner = _instance.Get()) return runner;
+  if (Shortcut* runner = SingleInstance<Shortcut>::Get()) return runner;
   if (IsQuitting()) return nullptr;
   engine::SceneObject* object = engine::SceneObject::Create("[Singleton]Shortcut");
   Shortcut* runner = object->AddComponent<Shortcut>();
   engine::Object::DontDestroyOnLoad(object);
-  _instance = runner;
+  SingleInstance<Shortcut>::Set(runner);
   return runner;
 }
 
 void Shortcut::Awake() {
-  _instance = this;
+  SingleInstance<Shortcut>::Set(this);
   _nodesType = RegisteredTypes();
   LoadTables();
 }
 
-void Shortcut::OnDestroy() {
-  if (_instance.Get() == this) _instance = nullptr;
-}
+void Shortcut::OnDestroy() { SingleInstance<Shortcut>::Release(this); }
 
 void Shortcut::SetRootPath(std::optional<std::filesystem::path> root) { Root() = std::move(root); }
 
@@ -159,7 +158,7 @@ std::shared_ptr<INode> Shortcut::Take(std::string_view key) {
 }
 
 void Shortcut::PushNode(INode& node) {
-  Shortcut* runner = _instance.Get();
+  Shortcut* runner = SingleInstance<Shortcut>::Get();
   auto* typed = dynamic_cast<BaseNode<>*>(&node);
   if (runner && typed) runner->GiveBack(*typed);
 }
@@ -176,7 +175,7 @@ void Shortcut::GiveBack(BaseNode<>& node) {
 }
 
 void Shortcut::MarkActive(BaseNode<>& node) {
-  Shortcut* runner = _instance.Get();
+  Shortcut* runner = SingleInstance<Shortcut>::Get();
   if (!runner) return;
   auto pool = runner->_nodePool.find(node._registryKey);
   if (pool == runner->_nodePool.end()) return;
@@ -218,7 +217,7 @@ engine::RoutineHandle Shortcut::RoutineStart(engine::Routine routine) {
 }
 
 void Shortcut::RoutineStop(const engine::RoutineHandle& handle) {
-  if (Shortcut* runner = _instance.Get()) runner->StopRoutine(handle);
+  if (Shortcut* runner = SingleInstance<Shortcut>::Get()) runner->StopRoutine(handle);
 }
 
 int Shortcut::IdleCount(std::string_view key) const {

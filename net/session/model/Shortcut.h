@@ -142,8 +142,6 @@ class Shortcut : public engine::Behaviour {
   std::vector<DataNode> LoadNodes(const std::filesystem::path& path) const;
   std::vector<DataGroup> LoadGroups(const std::filesystem::path& path) const;
 
-  static inline engine::Ref<Shortcut> _instance;
-
   std::vector<DataGroup> _dataGroups;
   std::vector<DataNode> _dataNodes;
   std::unordered_map<std::string, std::vector<NodePtr>> _nodePool;    // a stack per key

@@ -28,16 +28,12 @@
 #include "ui/hud/field/UINpcListItem.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "util/EngineEventExtensions.h"
+#include "util/SingleInstance.h"
 #include "world/capsule/MirelCapsuleManager.h"
 
 namespace {
 
 constexpr int kAreaTypeUnion = 1;  // MirelAreaType.Union
-
-engine::Ref<UINpcLocationPanel>& LastPanel() {
-  static engine::Ref<UINpcLocationPanel> panel;
-  return panel;
-}
 
 // The fixed ranks of the shop and portal NPCs by their class names.
 int ClassRank(const std::string& klass, int base) {
@@ -64,10 +60,10 @@ UINpcLocationPanel* UINpcLocationPanel::Build(engine::SceneObject& root) {
   return panel;
 }
 
-UINpcLocationPanel* UINpcLocationPanel::uiNpcLocationPanel() { return LastPanel().Get(); }
+UINpcLocationPanel* UINpcLocationPanel::uiNpcLocationPanel() { return SingleInstance<UINpcLocationPanel>::Get(); }
 
 void UINpcLocationPanel::Awake() {
-  LastPanel() = this;
+  SingleInstance<UINpcLocationPanel>::Set(this);
   const engine::Ref<UINpcLocationPanel> self(this);
   if (engine::Button* button = _fastMoveUnionBtn.Get())
     EngineEventExtensions::AddListener(
@@ -96,9 +92,7 @@ void UINpcLocationPanel::OnDisable() {
   _questUpdateListen = 0;
 }
 
-void UINpcLocationPanel::OnDestroy() {
-  if (LastPanel().Get() == this) LastPanel() = nullptr;
-}
+void UINpcLocationPanel::OnDestroy() { SingleInstance<UINpcLocationPanel>::Release(this); }
 
 void UINpcLocationPanel::Show(QuestHUDShowType showType) {
   _showType = showType;

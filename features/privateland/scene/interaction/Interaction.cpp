@@ -5,26 +5,26 @@
 #include "engine/core/SceneObject.h"
 #include "features/privateland/scene/interaction/InteractionObject.h"
 #include "features/privateland/scene/interaction/InteractionSocket.h"
+#include "util/SingleInstance.h"
 
 namespace Interaction {
 
 namespace {
 
-engine::Ref<Interaction> instance_;
-
 }  // namespace
 
 Interaction* Interaction::instance() {
-  if (instance_.Get() != nullptr) return instance_.Get();
+  if (SingleInstance<Interaction>::Get() != nullptr) return SingleInstance<Interaction>::Get();
   engine::SceneObject* object = engine::SceneObject::Create("[Singleton]Interaction");
-  instance_ = object->AddComponent<Interaction>();
+  SingleInstance<Interaction>::Set(object->AddComponent<Interaction>());
   engine::Object::DontDestroyOnLoad(object);
-  return instance_.Get();
+  return SingleInstance<Interaction>::Get();
 }
 
 void Interaction::ResetForTests() {
-  if (Interaction* registry = instance_.Get()) engine::Object::DestroyImmediate(registry->sceneObject());
-  instance_ = nullptr;
+  if (Interaction* registry = SingleInstance<Interaction>::Get())
+    engine::Object::DestroyImmediate(registry->sceneObject());
+  SingleInstance<Interaction>::Forget();
 }
 
 void Interaction::Add(InteractionObject& interactionObject) {
@@ -36,7 +36,7 @@ void Interaction::Add(InteractionObject& interactionObject) {
 
 std::vector<InteractionObject*> Interaction::Objects() {
   std::vector<InteractionObject*> objects;
-  if (Interaction* registry = instance_.Get()) {
+  if (Interaction* registry = SingleInstance<Interaction>::Get()) {
     for (const auto& [id, object] : registry->_interactionObjects) {
       if (object.Get() != nullptr) objects.push_back(object.Get());
     }
@@ -48,7 +48,7 @@ InteractionSocket* Interaction::GetTargetSocket(const std::string& targetId, Int
   if (object != nullptr) *object = nullptr;
   const std::size_t split = targetId.find('&');
   if (split == std::string::npos) return nullptr;
-  Interaction* registry = instance_.Get();
+  Interaction* registry = SingleInstance<Interaction>::Get();
   if (registry == nullptr) return nullptr;
   auto found = registry->_interactionObjects.find(targetId.substr(0, split));
   if (found == registry->_interactionObjects.end() || found->second.Get() == nullptr) return nullptr;

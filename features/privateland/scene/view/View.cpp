@@ -23,6 +23,7 @@
 #include "util/PoolStorage.h"
 #include "services/HudFace.h"
 #include "services/WorldFace.h"
+#include "util/SingleInstance.h"
 
 namespace PrivateLand {
 
@@ -34,7 +35,6 @@ constexpr const char* kObstacleTag = "CameraObstacle";
 constexpr float kRest = 0.1f;
 constexpr float kGlideRate = 4.0f;
 
-engine::Ref<View> instance_;
 engine::Ref<ObjectView> editingObject_;
 bool applicationQuit_ = false;
 
@@ -85,14 +85,14 @@ View::Pool<ObjectViewUsingSpace>& View::ObjectViewUsingSpacePool() {
 }
 
 View* View::instance() {
-  if (applicationQuit_ || instance_.Get() != nullptr) return instance_.Get();
+  if (applicationQuit_ || SingleInstance<View>::Get() != nullptr) return SingleInstance<View>::Get();
   engine::SceneObject* object = engine::SceneObject::Create(kObjectName);
-  instance_ = object->AddComponent<View>();
+  SingleInstance<View>::Set(object->AddComponent<View>());
   engine::Object::DontDestroyOnLoad(object);
-  return instance_.Get();
+  return SingleInstance<View>::Get();
 }
 
-View* View::Existing() { return instance_.Get(); }
+View* View::Existing() { return SingleInstance<View>::Get(); }
 
 ObjectView* View::EditingObject() { return editingObject_.Get(); }
 void View::SetEditingObject(ObjectView* view) { editingObject_ = view; }
@@ -102,13 +102,11 @@ void View::MarkApplicationQuit() { applicationQuit_ = true; }
 void View::ResetForTests() {
   applicationQuit_ = false;
   editingObject_ = nullptr;
-  if (View* view = instance_.Get()) engine::Object::DestroyImmediate(view->sceneObject());
-  instance_ = nullptr;
+  if (View* view = SingleInstance<View>::Get()) engine::Object::DestroyImmediate(view->sceneObject());
+  SingleInstance<View>::Forget();
 }
 
-void View::OnDestroy() {
-  if (instance_.Get() == this) instance_ = nullptr;
-}
+void View::OnDestroy() { SingleInstance<View>::Release(this); }
 
 CapsuleView* View::CurrentCapsule() {
   const Data::PrivateLand::TargetInformation* info = Data::PrivateLand::Main::Information();
