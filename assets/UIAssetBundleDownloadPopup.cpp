@@ -6,6 +6,7 @@
 #include "assets/AssetBundleDownloadManager.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
+#include "util/EngineEventExtensions.h"
 
 namespace ASSETBUNDLE::DOWNLOAD {
 
@@ -50,7 +51,7 @@ void UIAssetBundleDownloadPopup::InitControl() {
   handlers.onClose = [this] { OnClickClose(); };
   handlers.closeSound = "event:/es2d/ui/UI_window_close";
   handlers.onOk = [this] { OnClickOk(); };
-  handlers.okSound = "event:/es2d/ui/UI_common_click";
+  handlers.okSound = EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick);
   handlers.onCancel = [this] { OnClickCancel(); };
   handlers.cancelSound = "event:/es2d/ui/cancel";
   view_.SetClickHandlers(std::move(handlers));

@@ -16,6 +16,7 @@
 #include "services/PlatformFace.h"
 #include "ui/framework/ButtonCustom.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -68,13 +69,13 @@ void UICreatorSupportDetailInfoPopup::Init() {
   SetText(_textConfirm, std::string());
   if (engine::Button* confirm = _buttonConfirm.Get()) {
     confirm->onClick.Add([this] {
-      PlatformFace::PlayIfPresent(UICreatorSupportPanel::kClickSound);
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       OnClickSupport();
     });
   }
   if (engine::Button* link = _buttonCreatorLink.Get()) {
     link->onClick.Add([this] {
-      PlatformFace::PlayIfPresent(UICreatorSupportPanel::kClickSound);
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       OnClickLink();
     });
   }

@@ -10,6 +10,7 @@
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
+#include "util/EngineEventExtensions.h"
 
 void UICreatorSupportPanel::BuildTemplate(engine::SceneObject& root) {
   auto* panel = root.AddComponent<UICreatorSupportPanel>();
@@ -25,7 +26,7 @@ void UICreatorSupportPanel::Init() {
   _isInit = true;
   if (engine::Button* background = _buttonBackground.Get()) {
     background->onClick.Add([this] {
-      PlatformFace::PlayIfPresent(kClickSound);
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       Hide();
     });
   }

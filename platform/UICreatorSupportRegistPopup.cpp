@@ -12,6 +12,7 @@
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/StringHelpers.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void UICreatorSupportRegistPopup::Init() {
   if (_textConfirm) _textConfirm->SetText(GameStringData::Find2("influeUI_reg_btn"));
   if (engine::Button* confirm = _buttonConfirm.Get()) {
     confirm->onClick.Add([this] {
-      PlatformFace::PlayIfPresent(UICreatorSupportPanel::kClickSound);
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       OnClickConfirm();
     });
   }

@@ -35,7 +35,7 @@ const char* EngineEventExtensions::TypedSoundPath(UISoundType flag) {
   }
 }
 
-void EngineEventExtensions::PlayPlain(UISoundType type) {
+void EngineEventExtensions::Play(UISoundType type) {
   for (UISoundType flag : kFlags)
     if (HasFlag(type, flag)) PlatformFace::PlayIfPresent(PlainSoundPath(flag));
 }
@@ -52,7 +52,7 @@ engine::EventToken EngineEventExtensions::AddListener(engine::Event<>& event, st
   if (!call || ClientCoreFace::Get().isClosingApp()) return {};
   return event.Add([call = std::move(call), type] {
     call();
-    PlayPlain(type);
+    Play(type);
   });
 }
 
@@ -63,4 +63,28 @@ engine::EventToken EngineEventExtensions::AddListener(engine::Event<>& event, st
     call();
     if (!path.empty()) PlatformFace::PlayIfPresent(path);
   });
+}
+
+engine::EventToken EngineEventExtensions::AddListener(engine::Button* button, std::function<void()> call,
+                                                      UISoundType type) {
+  return button ? AddListener(button->onClick, std::move(call), type) : engine::EventToken{};
+}
+
+engine::EventToken EngineEventExtensions::AddListener(engine::Button* button, std::function<void()> call,
+                                                      std::string_view soundPath) {
+  return button ? AddListener(button->onClick, std::move(call), soundPath) : engine::EventToken{};
+}
+
+engine::EventToken EngineEventExtensions::ReplaceListener(engine::Button* button, std::function<void()> call,
+                                                          UISoundType type) {
+  if (!button) return {};
+  button->onClick.Clear();
+  return AddListener(button->onClick, std::move(call), type);
+}
+
+engine::EventToken EngineEventExtensions::ReplaceListener(engine::Button* button, std::function<void()> call,
+                                                          std::string_view soundPath) {
+  if (!button) return {};
+  button->onClick.Clear();
+  return AddListener(button->onClick, std::move(call), soundPath);
 }

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "engine/core/Event.h"
+#include "engine/ui/Button.h"
 #include "services/PlatformFace.h"
 #include "util/UISoundType.h"
 
@@ -21,6 +22,14 @@ class EngineEventExtensions {
   static engine::EventToken AddListener(engine::Event<>& event, std::function<void()> call, UISoundType type);
   // The same with one explicit sound path ("" adds the listener alone).
   static engine::EventToken AddListener(engine::Event<>& event, std::function<void()> call, std::string_view soundPath);
+  // The same on a button's click event; nothing is added for a null button.
+  static engine::EventToken AddListener(engine::Button* button, std::function<void()> call, UISoundType type);
+  static engine::EventToken AddListener(engine::Button* button, std::function<void()> call, std::string_view soundPath);
+  // The button's click listeners removed first, then the same: for rows
+  // wired again on every refresh.
+  static engine::EventToken ReplaceListener(engine::Button* button, std::function<void()> call, UISoundType type);
+  static engine::EventToken ReplaceListener(engine::Button* button, std::function<void()> call,
+                                            std::string_view soundPath);
 
   // Events with one argument. For bool events the sounds play only for a
   // true value (flags 1 to 32; SelectTab has no sound here); for other
@@ -40,11 +49,14 @@ class EngineEventExtensions {
     }
   }
 
+  // Plays the sounds of the plain family for each flag now, for sounds
+  // that go with no listener (the one source of the UI sound paths).
+  static void Play(UISoundType type);
+
   // The sound paths, by flag, of the two families (0 when none).
   static const char* PlainSoundPath(UISoundType flag);
   static const char* TypedSoundPath(UISoundType flag);
 
  private:
-  static void PlayPlain(UISoundType type);
   static void PlayTyped(UISoundType type);
 };

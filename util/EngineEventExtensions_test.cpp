@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingClientCore.h"
 
@@ -87,6 +90,49 @@ TEST_F(Listeners, ToggleSoundsOnlyWhenSwitchedOn) {
   EXPECT_EQ(log.size(), 2u);
   core.closingApp = true;  // the typed form always adds
   EXPECT_TRUE(EngineEventExtensions::AddListener<bool>(changed, nullptr, UISoundType::ButtonClick));
+}
+
+// A button's click wiring: a null button is left alone, a replaced
+// listener removes what the button had, and a played kind sounds at once.
+class ButtonListeners : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    audio.log = &log;
+    FaceSlot<PlatformFace>::Provide(&audio);
+    button = engine::SceneObject::Create("button")->AddComponent<engine::Button>();
+  }
+  void TearDown() override { FaceSlot<PlatformFace>::Provide(nullptr); }
+  Audio audio;
+  RecordingClientCore core;
+  ScopedFace<ClientCoreFace> coreFace{&core};
+  std::vector<std::string> log;
+  engine::Button* button = nullptr;
+};
+
+TEST_F(ButtonListeners, ANullButtonGetsNothingAndAButtonItsClickWithTheSound) {
+  EXPECT_FALSE(EngineEventExtensions::AddListener(nullptr, [&] { log.push_back("f"); }, UISoundType::ButtonClick));
+  EXPECT_FALSE(EngineEventExtensions::ReplaceListener(nullptr, [&] { log.push_back("f"); }, "event:/x"));
+  EXPECT_TRUE(EngineEventExtensions::AddListener(button, [&] { log.push_back("f"); }, UISoundType::ButtonClick));
+  EXPECT_TRUE(EngineEventExtensions::AddListener(button, [&] { log.push_back("g"); }, "event:/x"));
+  button->onClick.Invoke();
+  EXPECT_EQ(log, (std::vector<std::string>{"f", "event:/es2d/ui/UI_common_click", "g", "event:/x"}));
+}
+
+TEST_F(ButtonListeners, ReplacingRemovesTheButtonsEarlierListeners) {
+  button->onClick.Add([&] { log.push_back("old"); });
+  EngineEventExtensions::ReplaceListener(button, [&] { log.push_back("first"); }, UISoundType::ButtonClick);
+  EngineEventExtensions::ReplaceListener(button, [&] { log.push_back("second"); }, "event:/es2d/ui/close_popup");
+  button->onClick.Invoke();
+  EXPECT_EQ(log, (std::vector<std::string>{"second", "event:/es2d/ui/close_popup"}));
+  EXPECT_EQ(button->onClick.Count(), 1u);
+}
+
+TEST_F(ButtonListeners, PlayingAKindSoundsItsPlainPathsNowAndOnlyWithAnAudioManager) {
+  EngineEventExtensions::Play(UISoundType::ButtonClick | UISoundType::PopupOpen);
+  EXPECT_EQ(log, (std::vector<std::string>{"event:/es2d/ui/UI_common_click", "event:/se2d/ui/ui_popup_open"}));
+  audio.hasAudioManager = false;
+  EngineEventExtensions::Play(UISoundType::ButtonClick);
+  EXPECT_EQ(log.size(), 2u);
 }
 
 }  // namespace

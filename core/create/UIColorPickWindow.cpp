@@ -13,6 +13,7 @@
 #include "engine/ui/TextBase.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void UIColorPickWindow::OnRelease(engine::Vector2 screenPoint) {
     engine::Vector2 local;
     // No main camera in this engine; the overlay canvas needs none.
     engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(board, screenPoint, nullptr, local);
-    if (Inside(board->rect(), local)) PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+    if (Inside(board->rect(), local)) EngineEventExtensions::Play(UISoundType::ButtonClick);
   }
   Hide();
 }

@@ -41,7 +41,6 @@
 namespace {
 
 constexpr const char* kUICreateActorPanelTag = "UICreateActorPanel";
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kCantClick = "event:/es2d/ui/cant_click";
 
 void TopMessage(const std::string& text) {
@@ -463,7 +462,7 @@ CreateCustumActorSlot* UICreateActorPanel::Selected() {
 
 void UICreateActorPanel::OnRaceToggle(int race, bool isOn) {
   if (!inited || race < 0 || race > 1) return;
-  PlaySound(kClick);
+  PlaySound(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
   if (UIRaceItem* item = uiRaceItems[race]) item->SetSelectFrame(isOn);
   if (isOn && race != _selectRaceIndex) {
     _selectRaceIndex = race;
@@ -663,12 +662,12 @@ void UICreateActorPanel::OnCancelAction() {
 }
 
 void UICreateActorPanel::OnNicknameConfirm(const std::string& nickname) {
-  PlaySound(kClick);
+  PlaySound(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
   UIFrameworkFace::MessageBox box;
   box.text = StringsFace::Text("charCreate_UI_game_in");
   const std::string marker = "{0}";
   if (auto at = box.text.find(marker); at != std::string::npos) box.text.replace(at, marker.size(), nickname);
-  box.onCancel = [] { PlaySound(kClick); };
+  box.onCancel = [] { PlaySound(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick)); };
   engine::Ref<UICreateActorPanel> self(this);
   box.onConfirm = [self, nickname] {
     if (!self) return;
@@ -693,7 +692,7 @@ void UICreateActorPanel::CompleteCreate(const std::string& nickname) {
     return;
   }
   if (!GameFaceType::FindSingle(slot->_faceDataKey) || !GameFaceType::FindSingle(slot->_hairDataKey)) return;
-  PlaySound(kClick);
+  PlaySound(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
   UIFrameworkFace::Get().StartIndicator(false, true, true, 30.0f);
   int dimension = 0;
   if (MirelDimensionManager* m = MirelDimensionManager::Instance()) dimension = m->GetSelectedDimensionKey();

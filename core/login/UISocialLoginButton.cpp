@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/PlatformFace.h"
+#include "util/EngineEventExtensions.h"
 
 void UISocialLoginButton::Awake() {
   if (!button) button = sceneObject()->GetComponent<engine::Button>();
@@ -11,7 +12,7 @@ void UISocialLoginButton::Awake() {
 }
 
 void UISocialLoginButton::OnClick() {
-  PlatformFace::PlayIfPresent(kClickSound);
+  EngineEventExtensions::Play(UISoundType::ButtonClick);
   if (OnClickButtonEvent) OnClickButtonEvent();
 }
 

@@ -16,7 +16,6 @@ class Text;
 // sound and runs OnClickButtonEvent; a mark shows the service used last.
 class UISocialLoginButton : public engine::Behaviour {
  public:
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 
   std::function<void()> OnClickButtonEvent;
 

@@ -22,10 +22,10 @@
 #include "services/StringsFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 
 void SetText(engine::Text* text, const std::string& value) {
   if (text) text->SetText(value);
@@ -104,7 +104,7 @@ void UITeamSelectWnd::InitControl() {
     toggle->onValueChanged.Add([this, back](bool on) {
       if (back) back->SetActive(!on);
       if (!on) return;
-      PlatformFace::PlayIfPresent(kClickSound);
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       RefreshTeamInfo();
     });
   }
@@ -212,7 +212,7 @@ void UITeamSelectWnd::SendTeamSelect() {
     }
     InputCameraFace::Get().Stop();
   });
-  PlatformFace::PlayIfPresent(kClickSound);
+  EngineEventExtensions::Play(UISoundType::ButtonClick);
 }
 
 void UITeamSelectWnd::OnClickNextButton() {

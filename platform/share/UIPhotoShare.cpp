@@ -15,13 +15,13 @@
 #include "sdk/webview/ExternalBrowser.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/Manager.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::PhotoShare {
 
 namespace {
 
 constexpr const char* kUIPhotoShareTag = "UIPhotoShare";
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kClose = "event:/es2d/ui/UI_window_close";
 
 template <class T>
@@ -50,11 +50,11 @@ void UIPhotoShare::BuildTemplate(engine::SceneObject& root) {
 void UIPhotoShare::Awake() {
   engine::Ref<UIPhotoShare> self(this);
   Core::UI::ExtensionButton::AddOnClick(_buttonClose.Get(), [self] { if (self) self->Close(); }, {kClose});
-  Core::UI::ExtensionButton::AddOnClick(_buttonImageShareCommon.Get(), [] {}, {kClick});
-  Core::UI::ExtensionButton::AddOnClick(_buttonImageShareFacebook.Get(), [self] { if (self) self->OnClickShare(); },
-                                        {kClick});
-  Core::UI::ExtensionButton::AddOnClick(_buttonOpenFolder.Get(), [self] { if (self) self->OnClickOpenFolder(); },
-                                        {kClick});
+  EngineEventExtensions::AddListener(_buttonImageShareCommon.Get(), [] {}, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_buttonImageShareFacebook.Get(), [self] { if (self) self->OnClickShare(); },
+                                        UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_buttonOpenFolder.Get(), [self] { if (self) self->OnClickOpenFolder(); },
+                                        UISoundType::ButtonClick);
   const PhotoFile::Platform platform = GetDevice().platform;
   if (auto* b = _buttonImageShareCommon.Get()) b->sceneObject()->SetActive(false);
   if (auto* b = _buttonImageShareFacebook.Get()) b->sceneObject()->SetActive(platform == PhotoFile::Platform::Phone);

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/PlatformFace.h"
+#include "util/EngineEventExtensions.h"
 
 engine::SceneObject* UIEventWebviewItem::Build(engine::Transform* parent) {
   auto rect = [](const char* name, engine::Transform* p, engine::Vector2 size) {
@@ -29,7 +30,7 @@ engine::SceneObject* UIEventWebviewItem::Build(engine::Transform* parent) {
 void UIEventWebviewItem::Awake() {
   if (engine::Button* button = _buttonItem.Get()) {
     button->onClick.Add([this] {
-      PlatformFace::PlayIfPresent(kClickSound);
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (_OnClickItemEvent) _OnClickItemEvent(_index);
     });
   }

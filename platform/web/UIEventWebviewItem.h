@@ -17,7 +17,6 @@ class Transform;
 class UIEventWebviewItem : public engine::Behaviour {
  public:
   static constexpr float kTitleSpeed = 1.5f;
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 
   // A tab cell with its named parts under `parent`.
   static engine::SceneObject* Build(engine::Transform* parent);

@@ -20,6 +20,7 @@
 #include "services/PlatformFace.h"
 #include "ui/framework/UIRectFrameSafeArea.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::Webview {
 namespace {
@@ -110,7 +111,7 @@ void UIWebview::Awake() {
     engine::Button* button = _buttonClose[i].Get();
     if (!button) continue;
     button->onClick.Add([this] {
-      PlatformFace::PlayIfPresent(kClickSound);
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       CloseSelf();
     });
     if (!button->targetGraphic()) {

@@ -38,7 +38,6 @@ namespace UI::Webview {
 class UIWebview : public Core::UI::BaseUIView<UIWebview> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/UIWebview/UIWebview";
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 
   static Core::UI::OptionAttribute ViewOption() {
     return {.Path = kTemplatePath, .Layer = Core::UI::Layer::Webview, .isPool = true};

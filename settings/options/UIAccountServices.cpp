@@ -28,6 +28,7 @@
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ void UIAccountServices::OnClickedCopyButton() {
                            ->SetTargetCanvas(canvas)
                            ->EnableBackground(true)
                            ->SetPositiveAction([] {}, std::nullopt, std::nullopt, true, Color::BLUE));
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+  EngineEventExtensions::Play(UISoundType::ButtonClick);
 }
 
 void UIAccountServices::OpenInBrowser(const std::string& url) {

@@ -18,6 +18,7 @@
 #include "settings/store/MirelSetting.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ void UIPushAlramOptions::Confirm(const char* messageKey) {
 
 void UIPushAlramOptions::HideMessageBox() {
   if (PushMessageBox) PushMessageBox->SetActive(false);
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+  EngineEventExtensions::Play(UISoundType::ButtonClick);
 }
 
 void UIPushAlramOptions::SendIfChanged() {

@@ -39,6 +39,7 @@
 #include "features/tooltips/detail/UIIconTextButton.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "tools/devfield/DevFieldServer.h"
+#include "util/EngineEventExtensions.h"
 
 ClientMainRoadTest::ClientMainRoadTest() = default;
 ClientMainRoadTest::~ClientMainRoadTest() = default;
@@ -159,7 +160,7 @@ void ClientMainRoadTest::SignInToTheLobby() {
   const MirelSoundClip* music = audio->CurrentClip(MirelAudioManager::MainBGM);
   ASSERT_NE(music, nullptr);
   EXPECT_EQ(music->_eventName, "event:/bgm/title 2");
-  EXPECT_TRUE(audio->EventExists("event:/es2d/ui/UI_common_click"));
+  EXPECT_TRUE(audio->EventExists(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick)));
 
   Login()->OnClickedLoginDevelopButton("dev");
   ASSERT_TRUE(Pump([] { return Login() && Login()->IsStartReady(); })) << ::testing::PrintToString(Requests());

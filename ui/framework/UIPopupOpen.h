@@ -14,6 +14,7 @@
 #include "ui/framework/IUIContext.h"
 #include "ui/framework/Layer.h"
 #include "ui/framework/UIPopupButtonType.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::Common::PopupWindow {
 class ContextPopupText;
@@ -51,7 +52,7 @@ class UIPopupOpen : public std::enable_shared_from_this<UIPopupOpen> {
     std::function<void()> OnCloseButton;
     std::string SoundOpen = "event:/se2d/ui/ui_popup_open";
     std::string SoundClose = "event:/es2d/ui/UI_window_close";
-    std::string SoundCloseButton = "event:/es2d/ui/UI_common_click";
+    std::string SoundCloseButton = EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick);
     std::optional<bool> IsNew;
   };
 

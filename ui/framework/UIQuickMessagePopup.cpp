@@ -11,6 +11,7 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 void UIQuickMessagePopup::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
@@ -69,7 +70,7 @@ void UIQuickMessagePopup::SetOnScreenPosition(engine::Vector2 targetPos) {
 
 void UIQuickMessagePopup::Hide() {
   if (engine::RectTransform* root = _transformRoot.Get()) engine::Tween::Cancel(root);
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+  EngineEventExtensions::Play(UISoundType::ButtonClick);
   if (EventClose) EventClose();
   Close();
 }

@@ -9,6 +9,7 @@
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::Common::PopupWindow {
 namespace {
@@ -17,7 +18,6 @@ const engine::Color kButtonColour(0.24f, 0.27f, 0.33f, 1);
 
 constexpr const char* kUIViewSliderUp = "event:/se2d/ui/ui_vol_up";
 constexpr const char* kUIViewSliderDown = "event:/se2d/ui/ui_vol_down";
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 
 }  // namespace
 
@@ -29,8 +29,8 @@ void UIViewSlider::Awake() {
     };
   };
   Core::UI::ExtensionButton::AddOnClick(_plus10Button.Get(), step([](UIViewSlider& v) { return v._value + 10; }),
-                                        {kUIViewSliderUp, kClick});
-  Core::UI::ExtensionButton::AddOnClick(_maxButton.Get(), step([](UIViewSlider& v) { return v._max; }), {kUIViewSliderUp, kClick});
+                                        {kUIViewSliderUp, EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick)});
+  Core::UI::ExtensionButton::AddOnClick(_maxButton.Get(), step([](UIViewSlider& v) { return v._max; }), {kUIViewSliderUp, EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick)});
   Core::UI::ExtensionButton::AddOnClick(_minusButton.Get(), step([](UIViewSlider& v) { return v._value - 1; }),
                                         {kUIViewSliderDown, kUIViewSliderDown});
   Core::UI::ExtensionButton::AddOnClick(_plusButton.Get(), step([](UIViewSlider& v) { return v._value + 1; }), {kUIViewSliderUp, kUIViewSliderUp});

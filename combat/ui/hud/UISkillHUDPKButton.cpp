@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
+#include "util/EngineEventExtensions.h"
 #include "world/capsule/CapsuleEnums.h"
 #include "world/capsule/MirelEntryCapsule.h"
 #include "util/ExtensionSceneObject.h"
@@ -14,7 +15,7 @@
 void UISkillHUDPKButton::Init() {
   if (engine::Button* button = _pkSettingBtn.Get()) {
     button->onClick.Add([] {
-      PlatformFace::Get().Play2dShot(kClickSound);
+      PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
       HudFace::Get().OpenHudSettingPk();
     });
   }

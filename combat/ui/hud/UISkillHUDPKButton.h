@@ -16,7 +16,6 @@ class Sprite;
 // setting view. Owned by the panel; main thread only.
 class UISkillHUDPKButton {
  public:
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 
   engine::Ref<engine::Button> _pkSettingBtn;
   engine::Ref<engine::Image> _pkButtonImage;

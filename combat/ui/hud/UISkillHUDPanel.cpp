@@ -49,6 +49,7 @@
 #include "services/PvpFace.h"
 #include "services/SettingsFace.h"
 #include "engine/io/Prefs.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ void UISkillHUDPanel::InitButtons() {
   _summonCommand.Init();
   if (engine::Button* cheat = _quickCheatBtn.Get()) {
     cheat->onClick.Add([] {
-      PlatformFace::Get().Play2dShot(UISkillHUDPKButton::kClickSound);
+      PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
       SettingsFace::Get().ToggleQuickCheatPopup();
     });
   }

@@ -8,6 +8,7 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/UIOnOffButton.h"
 #include "ui/framework/UIViewState.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -25,7 +26,7 @@ void UISkillHUDSummonCommand::Init() {
   }
   if (engine::Button* button = _summonCommandBtn.Get()) {
     button->onClick.Add([this] {
-      PlatformFace::Get().Play2dShot(kClickSound);
+      PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
       OnClickSummonCommandBtn();
     });
   }

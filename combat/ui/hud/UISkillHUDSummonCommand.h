@@ -17,7 +17,6 @@ class UIOnOffButton;
 // panel; main thread only.
 class UISkillHUDSummonCommand {
  public:
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static constexpr const char* kServantContent = "guardian";
 
   engine::Ref<engine::Button> _summonCommandBtn;

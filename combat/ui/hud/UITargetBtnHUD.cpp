@@ -14,6 +14,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
+#include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
@@ -32,7 +33,7 @@ void UITargetBtnHUD::Start() {
 void UITargetBtnHUD::OnDestroy() { MirelAddressables::OnDestroySceneObject(GetInstanceID()); }
 
 void UITargetBtnHUD::OnClickCancel() {
-  PlatformFace::Get().Play2dShot(kClickSound);
+  PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
   MirelNetworkFieldServer::SendChannelAction(kActionReserveTarget, 0, 0, 0, 0, std::string());
 }
 

@@ -22,7 +22,6 @@ class UITargetBtnHUD : public engine::Behaviour {
   static constexpr int kActionReserveTarget = 15;  // MirelActorEventType.ReserveTarget
   static constexpr float kDisabledAlpha = 0.2f;
   static constexpr const char* kFocusSound = "event:/se2d/ui/ui_focus";
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 
   engine::Ref<engine::Button> _button;
   engine::Ref<engine::SceneObject> _effUIPKTarget;

@@ -113,7 +113,7 @@ TEST_F(UITargetBtnHUDTest, TheCancelButtonSendsAReserveTargetForNoTarget) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]->command().id(), UITargetBtnHUD::kActionReserveTarget);
   EXPECT_EQ(sent[0]->command().target_id(), 0);
-  EXPECT_TRUE(Played(UITargetBtnHUD::kClickSound));
+  EXPECT_TRUE(Played("event:/es2d/ui/UI_common_click"));
 }
 
 TEST_F(UITargetBtnHUDTest, TheSameActorKeyKeepsTheLoadedPortrait) {

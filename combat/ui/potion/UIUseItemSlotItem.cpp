@@ -24,6 +24,7 @@
 #include "services/TutorialsFace.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 #include "util/ResourcePathExtensions.h"
@@ -220,7 +221,7 @@ void UIUseItemSlotItem::RefreshEffectCanvas() {
 }
 
 void UIUseItemSlotItem::OnClickDeleteBtn() {
-  PlatformFace::Get().Play2dShot(kClickSound);
+  PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
   if (!_data) return;
   MirelUseItemSlot::SendItemChange(kActionTakeOff, _data->id, _data->slotIndex, 1, true, nullptr);
 }

@@ -44,7 +44,6 @@ class UIUseItemSlotItem : public engine::Behaviour,
   static constexpr float kFadedAlpha = 0.4f;
   static constexpr const char* kPotionUseSound = "event:/se2d/ui/ui_potion_use";
   static constexpr const char* kPotionReadySound = "event:/se2d/ui/ui_potion_ready";
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 
   // ---- template references ----
   engine::Ref<engine::SceneObject> _filledFace;

@@ -10,10 +10,10 @@
 #include "services/AssetsFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void UICPSlotListItem::Start() {
   _uiSkillSettingPanel = UISkillSettingPanel::GetDefault();
   if (engine::Button* button = _selectButton.Get()) {
     button->onClick.Add([this] {
-      PlatformFace::Get().Play2dShot(kClickSound);
+      PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
       OnClickSelect();
     });
   }

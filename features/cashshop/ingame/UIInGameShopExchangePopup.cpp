@@ -13,19 +13,18 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
 #include "features/cashshop/ingame/InGameShopPurchase.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "net/connector/records/shop.pb.h"
 #include "services/ActorsFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
 constexpr const char* kUIInGameShopExchangePopupTag = "ingameshop";
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
 constexpr const char* kUIInGameShopExchangePopupUpSound = "event:/se2d/ui/ui_vol_up";
 constexpr const char* kUIInGameShopExchangePopupDownSound = "event:/se2d/ui/ui_vol_down";
@@ -36,13 +35,13 @@ void UIInGameShopExchangePopup::BuildTemplate(engine::SceneObject& rootObject) {
   auto* popup = rootObject.AddComponent<UIInGameShopExchangePopup>();
   engine::SceneObject* r = UiParts::Rect(rootObject.transform(), "Root", {1280, 720}, {0, 0});
   popup->root = r;
-  UiParts::Panel(r->transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f));
+  UiParts::Panel(r->transform(), "Background", {1280, 720}, {0, 0}, UITheme::SlatePanel(0.02f));
   engine::Transform* w =
-      UiParts::Panel(r->transform(), "Window", {600, 440}, {0, 0}, CashShopLook::Panel(0.18f))->transform();
+      UiParts::Panel(r->transform(), "Window", {600, 440}, {0, 0}, UITheme::SlatePanel(0.18f))->transform();
   popup->title = UiParts::RichLabel(w, "Title", {500, 40}, {0, 190}, 26);
   popup->closeButton =
-      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {270, 190}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont);
+      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {270, 190}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall);
   popup->description = UiParts::RichLabel(w, "Description", {540, 60}, {0, 130}, 18);
   popup->sourceIcon = UiParts::Rect(w, "SourceItem", {80, 80}, {-150, 50});
   popup->sourceName = UiParts::RichLabel(w, "SourceName", {200, 30}, {-150, -5}, 16);
@@ -50,28 +49,28 @@ void UIInGameShopExchangePopup::BuildTemplate(engine::SceneObject& rootObject) {
   popup->targetName = UiParts::RichLabel(w, "TargetName", {200, 30}, {150, -5}, 16);
   popup->countCaption = UiParts::RichLabel(w, "CountCaption", {200, 30}, {-150, -45}, 16);
   popup->countLabel = UiParts::RichLabel(w, "Count", {200, 30}, {150, -45}, 18);
-  engine::SceneObject* bar = UiParts::Panel(w, "Slider", {300, 24}, {0, -90}, CashShopLook::Panel(0.3f))->sceneObject();
+  engine::SceneObject* bar = UiParts::Panel(w, "Slider", {300, 24}, {0, -90}, UITheme::SlatePanel(0.3f))->sceneObject();
   popup->slider = bar->AddComponent<engine::Slider>();
   popup->minusButton =
-      UiParts::CaptionButton(w, "MinusButton", {50, 40}, {-200, -90}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont);
+      UiParts::CaptionButton(w, "MinusButton", {50, 40}, {-200, -90}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall);
   popup->plusButton =
-      UiParts::CaptionButton(w, "PlusButton", {50, 40}, {200, -90}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont);
+      UiParts::CaptionButton(w, "PlusButton", {50, 40}, {200, -90}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall);
   popup->plusTenButton =
-      UiParts::CaptionButton(w, "PlusTenButton", {60, 40}, {260, -90}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont);
+      UiParts::CaptionButton(w, "PlusTenButton", {60, 40}, {260, -90}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall);
   popup->maxButton =
-      UiParts::CaptionButton(w, "MaxButton", {60, 40}, {260, -140}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont);
+      UiParts::CaptionButton(w, "MaxButton", {60, 40}, {260, -140}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall);
   engine::RichTextLabel* caption = nullptr;
   popup->cancelButton = UiParts::CaptionButton(w, "CancelButton", {200, 50}, {-120, -180},
-                                               CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
-                                               CashShopLook::kLabelFont, &caption);
+                                               UITheme::SlatePanel(UITheme::kButtonShade), "Text",
+                                               UITheme::kFontSmall, &caption);
   popup->cancelCaption = caption;
   popup->confirmButton = UiParts::CaptionButton(w, "ConfirmButton", {200, 50}, {120, -180},
-                                                CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
-                                                CashShopLook::kLabelFont, &caption);
+                                                UITheme::SlatePanel(UITheme::kButtonShade), "Text",
+                                                UITheme::kFontSmall, &caption);
   popup->confirmCaption = caption;
 }
 
@@ -90,7 +89,7 @@ void UIInGameShopExchangePopup::Init() {
     if (!button) return;
     EngineEventExtensions::AddListener(button->onClick, [self, call] { if (self) (self.Get()->*call)(); }, sound);
   };
-  on(confirmButton.Get(), &UIInGameShopExchangePopup::OnConfirm, kClickSound);
+  on(confirmButton.Get(), &UIInGameShopExchangePopup::OnConfirm, EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
   on(closeButton.Get(), &UIInGameShopExchangePopup::Hide, kCloseSound);
   on(cancelButton.Get(), &UIInGameShopExchangePopup::Hide, kCloseSound);
   if (slider) {

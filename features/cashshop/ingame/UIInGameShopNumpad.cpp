@@ -13,11 +13,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ingame/InGameShopGoodDisplay.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "services/AssetsFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
@@ -43,29 +43,29 @@ std::int64_t PowerOfTen(int exponent) {
 void UIInGameShopNumpad::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* pad = root.AddComponent<UIInGameShopNumpad>();
-  engine::Image* dim = UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f));
+  engine::Image* dim = UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, UITheme::SlatePanel(0.02f));
   pad->backgroundButton = dim->sceneObject()->AddComponent<engine::Button>();
   engine::Transform* w =
-      UiParts::Panel(root.transform(), "Window", {640, 520}, {0, 0}, CashShopLook::Panel(0.18f))->transform();
+      UiParts::Panel(root.transform(), "Window", {640, 520}, {0, 0}, UITheme::SlatePanel(0.18f))->transform();
   pad->closeButton =
-      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {295, 235}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont);
+      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {295, 235}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall);
   pad->targetIcon = UiParts::Rect(w, "TargetItem", {80, 80}, {-250, 180});
   pad->itemName = UiParts::RichLabel(w, "ItemName", {420, 40}, {40, 200}, 24);
   pad->ownedCount = UiParts::RichLabel(w, "OwnedCount", {420, 30}, {40, 165}, 18);
   engine::SceneObject* amount = UiParts::Rect(w, "Amount", {560, 50}, {0, 110});
   pad->amountCaption =
-      UiParts::RichLabel(amount->transform(), "Caption", {160, 44}, {-200, 0}, CashShopLook::kLabelFont);
+      UiParts::RichLabel(amount->transform(), "Caption", {160, 44}, {-200, 0}, UITheme::kFontSmall);
   pad->amountLabel = UiParts::RichLabel(amount->transform(), "Value", {200, 44}, {0, 0}, 26);
   pad->minusButton =
       UiParts::CaptionButton(amount->transform(), "MinusBtn", {50, 44}, {-130, 0},
-                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont);
+                             UITheme::SlatePanel(UITheme::kButtonShade), "Text", UITheme::kFontSmall);
   pad->plusButton =
       UiParts::CaptionButton(amount->transform(), "PlusBtn", {50, 44}, {130, 0},
-                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont);
-  pad->priceCaption = UiParts::RichLabel(w, "PriceCaption", {160, 30}, {-200, 60}, CashShopLook::kLabelFont);
-  pad->priceLabel = UiParts::RichLabel(w, "Price", {200, 30}, {0, 60}, CashShopLook::kLabelFont);
-  pad->totalCaption = UiParts::RichLabel(w, "TotalCaption", {160, 30}, {-200, 25}, CashShopLook::kLabelFont);
+                             UITheme::SlatePanel(UITheme::kButtonShade), "Text", UITheme::kFontSmall);
+  pad->priceCaption = UiParts::RichLabel(w, "PriceCaption", {160, 30}, {-200, 60}, UITheme::kFontSmall);
+  pad->priceLabel = UiParts::RichLabel(w, "Price", {200, 30}, {0, 60}, UITheme::kFontSmall);
+  pad->totalCaption = UiParts::RichLabel(w, "TotalCaption", {160, 30}, {-200, 25}, UITheme::kFontSmall);
   pad->totalLabel = UiParts::RichLabel(w, "Total", {200, 30}, {0, 25}, 22);
   pad->totalLabel->sceneObject()->AddComponent<engine::Outline>();
   for (const auto& [name, y] : {std::pair{"PriceCurrency", 60.0f}, std::pair{"TotalCurrency", 25.0f}}) {
@@ -77,8 +77,8 @@ void UIInGameShopNumpad::BuildTemplate(engine::SceneObject& root) {
     const float y = -40.0f - static_cast<float>(i / 5) * 60.0f;
     engine::RichTextLabel* caption = nullptr;
     pad->digitButtons.emplace_back(UiParts::CaptionButton(w, name.c_str(), {70, 50}, {x, y},
-                                                          CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
-                                                          CashShopLook::kLabelFont, &caption));
+                                                          UITheme::SlatePanel(UITheme::kButtonShade), "Text",
+                                                          UITheme::kFontSmall, &caption));
     UiParts::SetText(caption, std::to_string(i));
   }
   for (int i = 0; i < kAddCount; ++i) {
@@ -86,29 +86,29 @@ void UIInGameShopNumpad::BuildTemplate(engine::SceneObject& root) {
     engine::RichTextLabel* caption = nullptr;
     pad->addButtons.emplace_back(UiParts::CaptionButton(
         w, name.c_str(), {80, 50}, {-240.0f + static_cast<float>(i) * 90.0f, -160},
-        CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont, &caption));
+        UITheme::SlatePanel(UITheme::kButtonShade), "Text", UITheme::kFontSmall, &caption));
     UiParts::SetText(caption, "+" + std::to_string(PowerOfTen(i + 1)));
   }
   engine::RichTextLabel* caption = nullptr;
   pad->clearButton =
-      UiParts::CaptionButton(w, "ClearButton", {80, 50}, {30, -160}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont, &caption);
+      UiParts::CaptionButton(w, "ClearButton", {80, 50}, {30, -160}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall, &caption);
   UiParts::SetText(caption, "C");
   pad->backButton =
-      UiParts::CaptionButton(w, "BackButton", {80, 50}, {120, -160}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont, &caption);
+      UiParts::CaptionButton(w, "BackButton", {80, 50}, {120, -160}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall, &caption);
   UiParts::SetText(caption, "<");
   pad->maxButton =
-      UiParts::CaptionButton(w, "MaxButton", {80, 50}, {210, -160}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont, &caption);
+      UiParts::CaptionButton(w, "MaxButton", {80, 50}, {210, -160}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall, &caption);
   UiParts::SetText(caption, "MAX");
   pad->cancelButton = UiParts::CaptionButton(w, "CancelButton", {200, 50}, {-120, -225},
-                                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
-                                             CashShopLook::kLabelFont, &caption);
+                                             UITheme::SlatePanel(UITheme::kButtonShade), "Text",
+                                             UITheme::kFontSmall, &caption);
   pad->cancelCaption = caption;
   pad->buyButton =
-      UiParts::CaptionButton(w, "BuyButton", {200, 50}, {120, -225}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont, &caption);
+      UiParts::CaptionButton(w, "BuyButton", {200, 50}, {120, -225}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall, &caption);
   pad->buyCaption = caption;
 }
 

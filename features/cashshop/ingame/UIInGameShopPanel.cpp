@@ -20,7 +20,6 @@
 #include "engine/ui/UiTween.h"
 #include "features/cashshop/ingame/UIInGameShopNumpad.h"
 #include "features/cashshop/ingame/UIShopProductListItem.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/MirelNetwork.h"
@@ -33,6 +32,7 @@
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "util/CompositeFormat.h"
 
@@ -93,7 +93,7 @@ void UIInGameShopPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIInGameShopPanel>();
   engine::Image* window =
-      UiParts::Panel(root.transform(), "ViewWindow", {820, 640}, {200, -30}, CashShopLook::Panel(0.1f));
+      UiParts::Panel(root.transform(), "ViewWindow", {820, 640}, {200, -30}, UITheme::SlatePanel(0.1f));
   panel->viewWindow = window->sceneObject();
   panel->slideStartAnchor = UiParts::Rect(root.transform(), "SlideStart", {10, 10}, {1060, -30});
   panel->slideTargetAnchor = UiParts::Rect(root.transform(), "SlideTarget", {10, 10}, {200, -30});
@@ -107,15 +107,15 @@ void UIInGameShopPanel::BuildTemplate(engine::SceneObject& root) {
     const std::string name = "Tab" + std::to_string(i);
     engine::SceneObject* slot =
         UiParts::Panel(tabs->transform(), name.c_str(), {126, 46}, {-325.0f + static_cast<float>(i) * 130.0f, 0},
-                       CashShopLook::Panel(0.25f))
+                       UITheme::SlatePanel(0.25f))
             ->sceneObject();
     TabSlot& tab = panel->categoryTabs[static_cast<std::size_t>(i)];
     tab.object = slot;
     tab.toggle = slot->AddComponent<engine::Toggle>();
     tab.uncheckImage =
-        UiParts::Panel(slot->transform(), "Uncheck", {126, 46}, {0, 0}, CashShopLook::Panel(0.25f))->sceneObject();
+        UiParts::Panel(slot->transform(), "Uncheck", {126, 46}, {0, 0}, UITheme::SlatePanel(0.25f))->sceneObject();
     tab.checkImage =
-        UiParts::Panel(slot->transform(), "Check", {126, 46}, {0, 0}, CashShopLook::Panel(0.6f))->sceneObject();
+        UiParts::Panel(slot->transform(), "Check", {126, 46}, {0, 0}, UITheme::SlatePanel(0.6f))->sceneObject();
     tab.caption = UiParts::RichLabel(slot->transform(), "Caption", {120, 40}, {0, 0}, 18);
   }
   panel->listArea = UiParts::ListArea(w, "ProductList", {780, 520}, {0, -40}, UiParts::Flow::Down);

@@ -18,11 +18,11 @@
 #include "features/cashshop/ingame/InGameShopGoodDisplay.h"
 #include "features/cashshop/ingame/InGameShopPurchase.h"
 #include "features/cashshop/ingame/UIInGameShopNumpad.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
@@ -41,8 +41,8 @@ void UIShopProductListItem::BuildTemplate(engine::SceneObject& root) {
   auto* row = root.AddComponent<UIShopProductListItem>();
   row->toggle = root.AddComponent<engine::Toggle>();
   engine::Transform* t = root.transform();
-  row->background = UiParts::Panel(t, "Background", {760, 96}, {0, 0}, CashShopLook::Panel(0.2f))->sceneObject();
-  row->checkMark = UiParts::Panel(t, "CheckMark", {760, 96}, {0, 0}, CashShopLook::Panel(0.35f))->sceneObject();
+  row->background = UiParts::Panel(t, "Background", {760, 96}, {0, 0}, UITheme::SlatePanel(0.2f))->sceneObject();
+  row->checkMark = UiParts::Panel(t, "CheckMark", {760, 96}, {0, 0}, UITheme::SlatePanel(0.35f))->sceneObject();
   row->rewardIcon = UiParts::Rect(t, "RewardIcon", {80, 80}, {-330, 0});
   row->nameLabel = UiParts::RichLabel(t, "Name", {360, 36}, {-90, 22}, 22);
   row->descLabel = UiParts::RichLabel(t, "Desc", {360, 30}, {-90, -18}, 16);
@@ -50,21 +50,21 @@ void UIShopProductListItem::BuildTemplate(engine::SceneObject& root) {
   row->limitTimeLabel = UiParts::RichLabel(t, "LimitTime", {100, 30}, {140, -18}, 16);
   engine::RichTextLabel* caption = nullptr;
   row->buyButton =
-      UiParts::CaptionButton(t, "BuyButton", {130, 70}, {230, 0}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont, &caption);
+      UiParts::CaptionButton(t, "BuyButton", {130, 70}, {230, 0}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall, &caption);
   row->priceLabel = caption;
   UiParts::Rect(row->buyButton->transform(), "BuyIcon", {24, 24}, {-50, 0});
-  engine::Image* disabled = UiParts::Panel(t, "DisabledBuy", {130, 70}, {230, 0}, CashShopLook::Panel(0.12f));
+  engine::Image* disabled = UiParts::Panel(t, "DisabledBuy", {130, 70}, {230, 0}, UITheme::SlatePanel(0.12f));
   row->disabledBuy = disabled->sceneObject();
   row->disabledPriceLabel =
-      UiParts::RichLabel(disabled->transform(), "Price", {130, 70}, {0, 0}, CashShopLook::kLabelFont);
+      UiParts::RichLabel(disabled->transform(), "Price", {130, 70}, {0, 0}, UITheme::kFontSmall);
   UiParts::Rect(disabled->transform(), "BuyIcon", {24, 24}, {-50, 0});
   row->multiBuyButton =
-      UiParts::CaptionButton(t, "MultiBuyButton", {50, 70}, {335, 0}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont, &caption);
+      UiParts::CaptionButton(t, "MultiBuyButton", {50, 70}, {335, 0}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall, &caption);
   UiParts::SetText(caption, "+");
-  row->dimmed = UiParts::Panel(t, "Dimmed", {760, 96}, {0, 0}, CashShopLook::Panel(0.05f))->sceneObject();
-  engine::Image* lock = UiParts::Panel(t, "Lock", {760, 96}, {0, 0}, CashShopLook::Panel(0.08f));
+  row->dimmed = UiParts::Panel(t, "Dimmed", {760, 96}, {0, 0}, UITheme::SlatePanel(0.05f))->sceneObject();
+  engine::Image* lock = UiParts::Panel(t, "Lock", {760, 96}, {0, 0}, UITheme::SlatePanel(0.08f));
   row->lockObject = lock->sceneObject();
   row->lockCaption = UiParts::RichLabel(lock->transform(), "Caption", {700, 80}, {0, 0}, 18);
 }

@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
@@ -26,13 +26,13 @@ UICashShopSeasonPassConditionBoard* UICashShopSeasonPassConditionBoard::Build(en
   engine::SceneObject* holder = UiParts::Rect(parent, "UICashShopSeasonPassConditionBoard", {1280, 560}, {0, -75});
   auto* board = holder->AddComponent<UICashShopSeasonPassConditionBoard>();
   engine::SceneObject* root =
-      UiParts::Panel(holder->transform(), "Root", {1280, 560}, {0, 0}, CashShopLook::Panel(0.1f))->sceneObject();
+      UiParts::Panel(holder->transform(), "Root", {1280, 560}, {0, 0}, UITheme::SlatePanel(0.1f))->sceneObject();
   board->root = root;
   board->conditionLabel = UiParts::RichLabel(root->transform(), "Condition", {900, 120}, {0, 60}, 24);
   engine::RichTextLabel* ok = nullptr;
   board->okButton =
       UiParts::CaptionButton(root->transform(), "Ok", {200, 52}, {0, -120},
-                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont, &ok);
+                             UITheme::SlatePanel(UITheme::kButtonShade), "Text", UITheme::kFontSmall, &ok);
   board->okLabel = ok;
   root->SetActive(false);
   return board;
@@ -45,7 +45,7 @@ void UICashShopSeasonPassConditionBoard::Awake() {
   UiParts::SetText(okLabel.Get(), StringsFace::Text("popUp_btn_confirm"));
   const engine::Ref<UICashShopSeasonPassConditionBoard> self(this);
   if (okButton) {
-    EngineEventExtensions::AddListener(okButton->onClick, [self] { if (self) self->OnClickOk(); }, kClickSound);
+    EngineEventExtensions::AddListener(okButton->onClick, [self] { if (self) self->OnClickOk(); }, UISoundType::ButtonClick);
   }
   ShowConditionBaord(false);
 }

@@ -21,7 +21,6 @@ class Transform;
 // only.
 class UICashShopSeasonPassConditionBoard : public engine::Behaviour {
  public:
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   // The board under `parent`, its root hidden.
   static UICashShopSeasonPassConditionBoard* Build(engine::Transform* parent);
 

@@ -20,7 +20,6 @@
 #include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
 #include "features/cashshop/seasonpass/UISeasonPassMissionPopup.h"
 #include "features/cashshop/seasonpass/UISeasonPassPurchasePopup.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -28,6 +27,7 @@
 #include "services/WidgetsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
 #include "ui/widgets/topbar/UITopBar.h"
 #include "util/CountdownText.h"
@@ -49,8 +49,8 @@ engine::Button* ActionButton(engine::Transform* parent, const char* name, engine
                              engine::Ref<engine::RichTextLabel>& caption) {
   engine::RichTextLabel* label = nullptr;
   engine::Button* button =
-      UiParts::CaptionButton(parent, name, {200, 52}, position, CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
-                             CashShopLook::kLabelFont, &label);
+      UiParts::CaptionButton(parent, name, {200, 52}, position, UITheme::SlatePanel(UITheme::kButtonShade), "Text",
+                             UITheme::kFontSmall, &label);
   caption = label;
   return button;
 }
@@ -60,14 +60,14 @@ UICashShopSeasonPassPanel* UICashShopSeasonPassPanel::BuildTemplate(engine::Scen
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
-  UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.07f));
+  UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, UITheme::SlatePanel(0.07f));
   auto* panel = root.AddComponent<UICashShopSeasonPassPanel>();
   engine::Transform* t = root.transform();
   // The top bar takes the screen's top 64 points.
   panel->tabStrip = UIScrollViewTab::Build(t, {1240, 56}, {0, 265});
   panel->closeButton =
-      UiParts::CaptionButton(t, "CloseButton", {44, 44}, {610, 265}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont);
+      UiParts::CaptionButton(t, "CloseButton", {44, 44}, {610, 265}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall);
   engine::SceneObject* board = UiParts::Rect(t, "StatusBoard", {1240, 160}, {0, 145});
   panel->statusBoard = board;
   engine::Transform* b = board->transform();
@@ -81,7 +81,7 @@ UICashShopSeasonPassPanel* UICashShopSeasonPassPanel::BuildTemplate(engine::Scen
   panel->missionButton = ActionButton(b, "Mission", {250, -55}, panel->missionCaption);
   panel->receiveAllButton = ActionButton(b, "ReceiveAll", {480, -55}, panel->receiveAllCaption);
   panel->receiveAllDot = UiParts::Panel(panel->receiveAllButton->transform(), "RedDot", {14, 14}, {94, 20},
-                                        CashShopLook::Panel(0.8f))
+                                        UITheme::SlatePanel(0.8f))
                              ->sceneObject();
   panel->receiveAllDot->SetActive(false);
   panel->freeTitle = UiParts::RichLabel(t, "FreeTitle", {200, 30}, {-560, 35}, 18);
@@ -95,7 +95,7 @@ UICashShopSeasonPassPanel* UICashShopSeasonPassPanel::BuildTemplate(engine::Scen
   panel->conditionBoard = UICashShopSeasonPassConditionBoard::Build(t);
   panel->effectPoolRoot = UiParts::Rect(t, "EffectPool", {10, 10}, {0, 0});
   panel->effectTemplate =
-      UiParts::Panel(panel->effectPoolRoot->transform(), "CollectEffect", {110, 90}, {0, 0}, CashShopLook::Panel(0.9f))
+      UiParts::Panel(panel->effectPoolRoot->transform(), "CollectEffect", {110, 90}, {0, 0}, UITheme::SlatePanel(0.9f))
           ->sceneObject();
   root.SetActive(wasActive);
   return panel;
@@ -137,7 +137,7 @@ void UICashShopSeasonPassPanel::Init() {
   UiParts::Show(timeOverMark.Get(), false);
   const engine::Ref<UICashShopSeasonPassPanel> self(this);
   const auto bind = [&self](engine::Button* button, void (UICashShopSeasonPassPanel::*method)()) {
-    if (button) EngineEventExtensions::AddListener(button->onClick, [self, method] { if (self) (self.Get()->*method)(); }, kClickSound);
+    if (button) EngineEventExtensions::AddListener(button->onClick, [self, method] { if (self) (self.Get()->*method)(); }, UISoundType::ButtonClick);
   };
   bind(missionButton.Get(), &UICashShopSeasonPassPanel::OnClickMission);
   bind(receiveAllButton.Get(), &UICashShopSeasonPassPanel::OnClickReceiveAll);
@@ -154,7 +154,7 @@ void UICashShopSeasonPassPanel::Init() {
 engine::SceneObject* UICashShopSeasonPassPanel::MakeEffect() {
   engine::SceneObject* root = effectPoolRoot.Get();
   engine::SceneObject* effect =
-      UiParts::Panel(root->transform(), "CollectEffect", {110, 90}, {0, 0}, CashShopLook::Panel(0.9f))->sceneObject();
+      UiParts::Panel(root->transform(), "CollectEffect", {110, 90}, {0, 0}, UITheme::SlatePanel(0.9f))->sceneObject();
   effect->SetActive(false);
   effect->transform()->SetLocalPosition({0, 0, 0});
   effects_.emplace_back(effect);

@@ -54,7 +54,6 @@ class UICashShopSeasonPassPanel : public Core::UI::BaseUIView<UICashShopSeasonPa
   static constexpr const char* kBuilder = "UICashShopSeasonPassPanel";
   static constexpr const char* kId = "battle_pass";
   static constexpr const char* kTitleKey = "seasonpass_UI_name";
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   // The level track's cell template.
   static constexpr const char* kLevelCellName = "UICashShopSeasonPassItem";
   static Core::UI::OptionAttribute ViewOption() {

@@ -19,7 +19,6 @@
 #include "features/cashshop/seasonpass/SeasonPassInfo.h"
 #include "features/cashshop/seasonpass/SeasonPassPurchase.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "services/AssetsFace.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
@@ -27,6 +26,7 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
@@ -46,12 +46,12 @@ std::string Thousands(std::int64_t value) {
 
 // A whole-number slider with its fill and handle.
 engine::Slider* LevelSlider(engine::Transform* parent, engine::Vector2 size, engine::Vector2 position) {
-  engine::Image* bar = UiParts::Panel(parent, "LevelSlider", size, position, CashShopLook::Panel(0.3f));
+  engine::Image* bar = UiParts::Panel(parent, "LevelSlider", size, position, UITheme::SlatePanel(0.3f));
   auto* slider = bar->sceneObject()->AddComponent<engine::Slider>();
-  engine::Image* fill = UiParts::Panel(bar->transform(), "Fill", size, {0, 0}, CashShopLook::Panel(0.6f));
+  engine::Image* fill = UiParts::Panel(bar->transform(), "Fill", size, {0, 0}, UITheme::SlatePanel(0.6f));
   slider->SetFillRect(engine::RectTransform::Of(fill->sceneObject()));
   engine::Image* handle =
-      UiParts::Panel(bar->transform(), "Handle", {24, size.y + 12}, {0, 0}, CashShopLook::Panel(0.9f));
+      UiParts::Panel(bar->transform(), "Handle", {24, size.y + 12}, {0, 0}, UITheme::SlatePanel(0.9f));
   slider->SetHandleRect(engine::RectTransform::Of(handle->sceneObject()));
   slider->SetWholeNumbers(true);
   return slider;
@@ -61,8 +61,8 @@ engine::Button* Captioned(engine::Transform* parent, const char* name, engine::V
                           engine::Ref<engine::RichTextLabel>& caption) {
   engine::RichTextLabel* label = nullptr;
   engine::Button* button =
-      UiParts::CaptionButton(parent, name, size, position, CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
-                             CashShopLook::kLabelFont, &label);
+      UiParts::CaptionButton(parent, name, size, position, UITheme::SlatePanel(UITheme::kButtonShade), "Text",
+                             UITheme::kFontSmall, &label);
   caption = label;
   return button;
 }
@@ -71,15 +71,15 @@ engine::Button* Captioned(engine::Transform* parent, const char* name, engine::V
 UISeasonPassLevelPurchasePopup* UISeasonPassLevelPurchasePopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   engine::Image* background =
-      UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f));
+      UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, UITheme::SlatePanel(0.02f));
   auto* popup = root.AddComponent<UISeasonPassLevelPurchasePopup>();
   popup->backgroundButton = background->sceneObject()->AddComponent<engine::Button>();
   engine::Transform* w =
-      UiParts::Panel(root.transform(), "Window", {700, 520}, {0, 0}, CashShopLook::Panel(0.18f))->transform();
+      UiParts::Panel(root.transform(), "Window", {700, 520}, {0, 0}, UITheme::SlatePanel(0.18f))->transform();
   popup->titleLabel = UiParts::RichLabel(w, "Title", {600, 44}, {0, 225}, 28);
   popup->closeButton =
-      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {320, 230}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont);
+      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {320, 230}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall);
   popup->levelLabel = UiParts::RichLabel(w, "Level", {400, 40}, {0, 170}, 26);
   popup->descLabel = UiParts::RichLabel(w, "Desc", {600, 30}, {0, 135}, 18);
   popup->rewardArea = UiParts::ListArea(w, "RewardList", {600, 64}, {0, 85}, UiParts::Flow::Right);
@@ -95,7 +95,7 @@ UISeasonPassLevelPurchasePopup* UISeasonPassLevelPurchasePopup::BuildTemplate(en
   popup->plusButton = Captioned(w, "Plus", {60, 44}, {110, -60}, unused);
   UiParts::SetText(unused.Get(), "+");
   popup->maxButton = Captioned(w, "MaxButton", {90, 44}, {290, -60}, popup->maxCaption);
-  popup->currencyIcon = UiParts::Panel(w, "CurrencyIcon", {30, 30}, {-110, -120}, CashShopLook::Panel(1.0f));
+  popup->currencyIcon = UiParts::Panel(w, "CurrencyIcon", {30, 30}, {-110, -120}, UITheme::SlatePanel(1.0f));
   popup->priceLabel = UiParts::RichLabel(w, "Price", {300, 30}, {0, -120}, 22);
   popup->shortageLabel = UiParts::RichLabel(w, "Shortage", {600, 30}, {0, -155}, 16);
   popup->cancelButton = Captioned(w, "Cancel", {200, 56}, {-120, -210}, popup->cancelCaption);
@@ -163,7 +163,7 @@ void UISeasonPassLevelPurchasePopup::Init() {
   if (maxButton) {
     EngineEventExtensions::AddListener(maxButton->onClick, [self] {
       if (self) self->SelectAndPreview(self->max_);
-    }, "event:/es2d/ui/UI_common_click");
+    }, UISoundType::ButtonClick);
   }
 }
 

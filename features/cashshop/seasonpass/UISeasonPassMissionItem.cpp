@@ -4,13 +4,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 constexpr const char* kSelectSound = "event:/se2d/ui/ui_select";
@@ -18,7 +18,7 @@ constexpr const char* kSelectSound = "event:/se2d/ui/ui_select";
 
 UISeasonPassMissionItem* UISeasonPassMissionItem::Build(engine::Transform* parent) {
   engine::SceneObject* root =
-      UiParts::Panel(parent, "UISeasonPassMissionItem", {760, 90}, {0, 0}, CashShopLook::Panel(0.16f))->sceneObject();
+      UiParts::Panel(parent, "UISeasonPassMissionItem", {760, 90}, {0, 0}, UITheme::SlatePanel(0.16f))->sceneObject();
   if (engine::RectTransform* rect = engine::RectTransform::Of(root)) {
     rect->SetAnchors({0.5f, 1}, {0.5f, 1});
     rect->SetPivot({0.5f, 1});
@@ -30,7 +30,7 @@ UISeasonPassMissionItem* UISeasonPassMissionItem::Build(engine::Transform* paren
   line->descLabel = UiParts::RichLabel(t, "Desc", {420, 30}, {-60, -18}, 15);
   line->progressTitle = UiParts::RichLabel(t, "ProgressTitle", {120, 26}, {250, 20}, 15);
   line->progressLabel = UiParts::RichLabel(t, "Progress", {120, 26}, {250, -15}, 18);
-  line->completedObject = UiParts::Panel(t, "Completed", {160, 80}, {280, 0}, CashShopLook::Panel(0.5f))->sceneObject();
+  line->completedObject = UiParts::Panel(t, "Completed", {160, 80}, {280, 0}, UITheme::SlatePanel(0.5f))->sceneObject();
   line->completedLabel = UiParts::RichLabel(line->completedObject->transform(), "Caption", {160, 30}, {0, 0}, 18);
   line->completedObject->SetActive(false);
   return line;

@@ -14,11 +14,11 @@
 #include "engine/ui/ScrollRect.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
 #include "features/cashshop/seasonpass/UISeasonPassMissionItem.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
@@ -62,15 +62,15 @@ UISeasonPassMissionPopup* UISeasonPassMissionPopup::BuildTemplate(engine::SceneO
   root.SetActive(false);
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   engine::Image* background =
-      UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f));
+      UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, UITheme::SlatePanel(0.02f));
   auto* popup = root.AddComponent<UISeasonPassMissionPopup>();
   popup->backgroundButton = background->sceneObject()->AddComponent<engine::Button>();
   engine::Transform* w =
-      UiParts::Panel(root.transform(), "Window", {820, 620}, {0, 0}, CashShopLook::Panel(0.12f))->transform();
+      UiParts::Panel(root.transform(), "Window", {820, 620}, {0, 0}, UITheme::SlatePanel(0.12f))->transform();
   popup->titleLabel = UiParts::RichLabel(w, "Title", {600, 40}, {0, 280}, 26);
   popup->closeButton =
-      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {380, 280}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont);
+      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {380, 280}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall);
   engine::SceneObject* strip = UiParts::Rect(w, "Tabs", {780, 50}, {0, 225});
   for (engine::SceneObject* item : UICatagoryTabStrip::Build(*strip, UICatagoryTabStrip::Alike("Tab", static_cast<int>(kPeriods.size())),
                                                               {.size = engine::Vector2{240, 46}, .first = engine::Vector2{-260, 0}, .step = {260, 0}}))

@@ -4,10 +4,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashShopPurchaseItem.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 using Status = UICashShopPurchaseProductData::ProductStatus;
@@ -19,7 +19,7 @@ UISeasonPassPurchaseItem* UISeasonPassPurchaseItem::Build(engine::Transform* par
   auto* card = row->sceneObject()->AddComponent<UISeasonPassPurchaseItem>();
   card->row = row;
   card->dimming =
-      UiParts::Panel(row->transform(), "Dimming", {760, 230}, {0, 0}, CashShopLook::Panel(0.0f))->sceneObject();
+      UiParts::Panel(row->transform(), "Dimming", {760, 230}, {0, 0}, UITheme::SlatePanel(0.0f))->sceneObject();
   card->dimming->SetActive(false);
   return card;
 }

@@ -17,13 +17,13 @@
 #include "features/cashshop/seasonpass/SeasonPassPurchase.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
 #include "features/cashshop/seasonpass/UISeasonPassPurchaseItem.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashItemWarningPopup.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
@@ -42,16 +42,16 @@ UISeasonPassPurchasePopup* UISeasonPassPurchasePopup::BuildTemplate(engine::Scen
   rootObject.SetActive(false);
   if (engine::RectTransform* rect = engine::RectTransform::Of(&rootObject)) rect->SetSizeDelta({1280, 720});
   engine::Image* background =
-      UiParts::Panel(rootObject.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f));
+      UiParts::Panel(rootObject.transform(), "Background", {1280, 720}, {0, 0}, UITheme::SlatePanel(0.02f));
   auto* popup = rootObject.AddComponent<UISeasonPassPurchasePopup>();
   popup->backgroundButton = background->sceneObject()->AddComponent<engine::Button>();
-  engine::Image* frame = UiParts::Panel(rootObject.transform(), "Root", {800, 720}, {0, 0}, CashShopLook::Panel(0.1f));
+  engine::Image* frame = UiParts::Panel(rootObject.transform(), "Root", {800, 720}, {0, 0}, UITheme::SlatePanel(0.1f));
   popup->root = frame->sceneObject();
   engine::Transform* t = frame->transform();
   popup->titleLabel = UiParts::RichLabel(t, "Title", {500, 36}, {-100, 338}, 24);
   popup->closeButton =
-      UiParts::CaptionButton(t, "Close", {44, 36}, {370, 338}, CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
-                             CashShopLook::kLabelFont);
+      UiParts::CaptionButton(t, "Close", {44, 36}, {370, 338}, UITheme::SlatePanel(UITheme::kButtonShade), "Text",
+                             UITheme::kFontSmall);
   popup->timerObject = UiParts::Rect(t, "Timer", {260, 30}, {230, 338});
   popup->remainTimeLabel = UiParts::RichLabel(popup->timerObject->transform(), "RemainTime", {260, 30}, {0, 0}, 15);
   for (int i = 0; i < kCards; ++i) {

@@ -5,16 +5,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {}  // namespace
 
 CashItemAdFreePopupItemSummon* CashItemAdFreePopupItemSummon::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "ItemSummon", {600, 350}, {0, 10});
   auto* summon = root->AddComponent<CashItemAdFreePopupItemSummon>();
-  summon->_imageIcon = UiParts::Panel(root->transform(), "Icon", {200, 200}, {0, 60}, CashShopLook::Panel(0.25f));
+  summon->_imageIcon = UiParts::Panel(root->transform(), "Icon", {200, 200}, {0, 60}, UITheme::SlatePanel(0.25f));
   summon->descLabel = UiParts::RichLabel(root->transform(), "Desc", {560, 100}, {0, -110}, 20);
   return summon;
 }

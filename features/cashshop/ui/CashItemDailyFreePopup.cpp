@@ -9,7 +9,6 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/cashshop/ui/CashItemDailyFreePopupItem.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "services/CashShopFace.h"
 #include "services/ChatFace.h"
 #include "services/StringsFace.h"
@@ -18,6 +17,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
@@ -41,14 +41,14 @@ CashItemDailyFreePopupItem* MakeEntry(engine::Transform* parent) {
 void CashItemDailyFreePopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* popup = root.AddComponent<CashItemDailyFreePopup>();
-  engine::Image* dim = UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f));
+  engine::Image* dim = UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, UITheme::SlatePanel(0.02f));
   popup->backgroundButton = dim->sceneObject()->AddComponent<engine::Button>();
   engine::Transform* w =
-      UiParts::Panel(root.transform(), "Window", {620, 460}, {0, 0}, CashShopLook::Panel(0.18f))->transform();
+      UiParts::Panel(root.transform(), "Window", {620, 460}, {0, 0}, UITheme::SlatePanel(0.18f))->transform();
   popup->titleLabel = UiParts::RichLabel(w, "Title", {560, 44}, {0, 200}, 28);
   popup->closeButton =
-      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {280, 205}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont);
+      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {280, 205}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall);
   popup->scrollArea = UiParts::ScrollArea(w, "ScrollArea", {560, 300}, {0, -10});
   popup->scrollArea->SetHorizontal(false);
   popup->entryTemplate = MakeEntry(popup->scrollArea->content());

@@ -7,12 +7,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "net/connector/records/shop.pb.h"
 #include "services/AssetsFace.h"
 #include "services/CashShopFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
@@ -22,7 +22,7 @@ constexpr int kCashItemDailyFreePopupItemPurchaseItemAd = static_cast<int>(Mirel
 
 CashItemDailyFreePopupItem* CashItemDailyFreePopupItem::Build(engine::Transform* parent) {
   engine::SceneObject* root =
-      UiParts::Panel(parent, "CashItemDailyFreePopupItem", {540, 90}, {0, 0}, CashShopLook::Panel(0.24f))
+      UiParts::Panel(parent, "CashItemDailyFreePopupItem", {540, 90}, {0, 0}, UITheme::SlatePanel(0.24f))
           ->sceneObject();
   auto* item = root->AddComponent<CashItemDailyFreePopupItem>();
   item->iconImage = UiParts::Image(root->transform(), "Icon", {70, 70}, {-225, 0});
@@ -32,11 +32,11 @@ CashItemDailyFreePopupItem* CashItemDailyFreePopupItem::Build(engine::Transform*
   item->rewardTemplate = UICashShopPageMissionItemReward::Build(item->rewardScrollArea->content()->transform());
   item->rewardTemplate->sceneObject()->SetActive(false);
   item->adMark =
-      UiParts::Panel(root->transform(), "AdMark", {24, 24}, {-255, 30}, CashShopLook::Panel(0.8f))->sceneObject();
+      UiParts::Panel(root->transform(), "AdMark", {24, 24}, {-255, 30}, UITheme::SlatePanel(0.8f))->sceneObject();
   engine::RichTextLabel* caption = nullptr;
   item->actionButton = UiParts::CaptionButton(root->transform(), "ActionButton", {160, 56}, {170, 0},
-                                              CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
-                                              CashShopLook::kLabelFont, &caption);
+                                              UITheme::SlatePanel(UITheme::kButtonShade), "Text",
+                                              UITheme::kFontSmall, &caption);
   item->actionCaption = caption;
   return item;
 }

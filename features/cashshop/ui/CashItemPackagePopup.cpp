@@ -12,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashItemWarningPopup.h"
 #include "features/cashshop/ui/UICashShopItemDetailPopup.h"
 #include "features/cashshop/ui/UICashShopPageMonthlyItemReward.h"
@@ -28,6 +27,7 @@
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 #include "util/UISoundType.h"
@@ -67,17 +67,17 @@ void CashItemPackagePopup::BuildTemplate(engine::SceneObject& rootObject) {
   engine::Transform* t = rootObject.transform();
   if (engine::RectTransform* rect = engine::RectTransform::Of(&rootObject)) rect->SetSizeDelta({1280, 720});
   auto* popup = rootObject.AddComponent<CashItemPackagePopup>();
-  engine::Image* dim = UiParts::Panel(t, "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f));
+  engine::Image* dim = UiParts::Panel(t, "Background", {1280, 720}, {0, 0}, UITheme::SlatePanel(0.02f));
   popup->background = dim->sceneObject();
   popup->backgroundButton = dim->sceneObject()->AddComponent<engine::Button>();
   popup->lockObject = UiParts::Rect(t, "Lock", {1280, 720}, {0, 0});
-  engine::Image* window = UiParts::Panel(t, "Root", {620, 520}, {0, 0}, CashShopLook::Panel(0.18f));
+  engine::Image* window = UiParts::Panel(t, "Root", {620, 520}, {0, 0}, UITheme::SlatePanel(0.18f));
   popup->root = window->sceneObject();
   engine::Transform* w = window->transform();
   popup->titleLabel = UiParts::RichLabel(w, "Title", {560, 44}, {0, 225}, 28);
   popup->closeButton =
-      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {280, 230}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont);
+      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {280, 230}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall);
   popup->itemPackObj = UiParts::Rect(w, "ItemPackObj", {560, 200}, {0, 90});
   engine::Transform* pack = popup->itemPackObj->transform();
   popup->itemCommentScrollView = UiParts::ListArea(pack, "ItemCommentScrollView", {270, 200}, {-140, 0},
@@ -98,46 +98,46 @@ void CashItemPackagePopup::BuildTemplate(engine::SceneObject& rootObject) {
   popup->monthlyItemPackObj->SetActive(false);
   popup->summonPackObj = UiParts::Rect(w, "SummonPackObj", {560, 200}, {0, 90});
   popup->summonPackIcon = UiParts::Panel(popup->summonPackObj->transform(), "SummonPackIcon", {120, 120}, {0, 40},
-                                         CashShopLook::Panel(0.25f));
+                                         UITheme::SlatePanel(0.25f));
   popup->summonDescLabel = UiParts::RichLabel(popup->summonPackObj->transform(), "SummonDesc", {560, 70}, {0, -60}, 20);
   popup->summonPackObj->SetActive(false);
   popup->tooltipAnchor = UiParts::Rect(w, "TooltipAnchor", {10, 10}, {-420, 0});
   popup->buyCountControls = UiParts::Rect(w, "BuyCountControls", {560, 50}, {0, -40});
   engine::Transform* q = popup->buyCountControls->transform();
   popup->minButton =
-      UiParts::CaptionButton(q, "MinButton", {70, 44}, {-230, 0}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont);
+      UiParts::CaptionButton(q, "MinButton", {70, 44}, {-230, 0}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall);
   popup->minusButton =
-      UiParts::CaptionButton(q, "MinusButton", {70, 44}, {-150, 0}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont);
+      UiParts::CaptionButton(q, "MinusButton", {70, 44}, {-150, 0}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall);
   popup->quantityLabel = UiParts::RichLabel(q, "Quantity", {120, 44}, {0, 0}, 24);
   popup->plusButton =
-      UiParts::CaptionButton(q, "PlusButton", {70, 44}, {150, 0}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont);
+      UiParts::CaptionButton(q, "PlusButton", {70, 44}, {150, 0}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall);
   popup->tenPlusButton =
-      UiParts::CaptionButton(q, "TenPlusButton", {70, 44}, {230, 0}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont);
+      UiParts::CaptionButton(q, "TenPlusButton", {70, 44}, {230, 0}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall);
   popup->maxButton =
-      UiParts::CaptionButton(q, "MaxButton", {70, 44}, {230, 50}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont);
+      UiParts::CaptionButton(q, "MaxButton", {70, 44}, {230, 50}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall);
   popup->priceGroup = UiParts::Rect(w, "PriceGroup", {560, 80}, {0, -110});
   engine::Transform* p = popup->priceGroup->transform();
   popup->needCostGroup = UiParts::Rect(p, "NeedCost", {270, 80}, {-140, 0});
   popup->needCostTitle = UiParts::RichLabel(popup->needCostGroup->transform(), "Title", {270, 30}, {0, 20}, 18);
   popup->needCostIcon =
-      UiParts::Panel(popup->needCostGroup->transform(), "Icon", {28, 28}, {-100, -15}, CashShopLook::Panel(0.9f));
+      UiParts::Panel(popup->needCostGroup->transform(), "Icon", {28, 28}, {-100, -15}, UITheme::SlatePanel(0.9f));
   popup->needCostAmount = UiParts::RichLabel(popup->needCostGroup->transform(), "Amount", {200, 30}, {20, -15}, 22);
   engine::SceneObject* own = UiParts::Rect(p, "OwnCost", {270, 80}, {140, 0});
   popup->ownCostTitle = UiParts::RichLabel(own->transform(), "Title", {270, 30}, {0, 20}, 18);
-  popup->ownCostIcon = UiParts::Panel(own->transform(), "Icon", {28, 28}, {-100, -15}, CashShopLook::Panel(0.9f));
+  popup->ownCostIcon = UiParts::Panel(own->transform(), "Icon", {28, 28}, {-100, -15}, UITheme::SlatePanel(0.9f));
   popup->ownCostAmount = UiParts::RichLabel(own->transform(), "Amount", {200, 30}, {20, -15}, 22);
   popup->warningLabel = UiParts::RichLabel(w, "Warning", {560, 30}, {0, -165}, 16);
   popup->cancelButton =
       UiParts::CaptionButton(w, "CancelButton", {200, 56}, {-120, -215},
-                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont);
+                             UITheme::SlatePanel(UITheme::kButtonShade), "Text", UITheme::kFontSmall);
   popup->buyButton =
-      UiParts::CaptionButton(w, "BuyButton", {200, 56}, {120, -215}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont);
+      UiParts::CaptionButton(w, "BuyButton", {200, 56}, {120, -215}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall);
 }
 
 CashItemPackagePopup::~CashItemPackagePopup() = default;

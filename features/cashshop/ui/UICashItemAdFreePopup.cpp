@@ -10,7 +10,6 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ui/CashItemAdFreePopupItemPack.h"
 #include "features/cashshop/ui/CashItemAdFreePopupItemSummon.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "services/ChatFace.h"
 #include "services/StringsFace.h"
@@ -18,6 +17,7 @@
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
@@ -32,24 +32,24 @@ constexpr int kAdFreePostBoxTab = 1;
 void UICashItemAdFreePopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* popup = root.AddComponent<UICashItemAdFreePopup>();
-  engine::Image* dim = UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f));
+  engine::Image* dim = UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, UITheme::SlatePanel(0.02f));
   popup->_buttonBack = dim->sceneObject()->AddComponent<engine::Button>();
   engine::Transform* w =
-      UiParts::Panel(root.transform(), "Window", {640, 540}, {0, 0}, CashShopLook::Panel(0.18f))->transform();
+      UiParts::Panel(root.transform(), "Window", {640, 540}, {0, 0}, UITheme::SlatePanel(0.18f))->transform();
   popup->titleLabel = UiParts::RichLabel(w, "Title", {560, 44}, {0, 235}, 28);
   popup->_buttonClose =
-      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {290, 240}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont);
+      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {290, 240}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall);
   popup->_uiviewItempack = CashItemAdFreePopupItemPack::Build(w);
   popup->_uiviewItemsummon = CashItemAdFreePopupItemSummon::Build(w);
   engine::RichTextLabel* caption = nullptr;
   popup->_buttonCancel = UiParts::CaptionButton(w, "CancelButton", {200, 56}, {-120, -220},
-                                                CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
-                                                CashShopLook::kLabelFont, &caption);
+                                                UITheme::SlatePanel(UITheme::kButtonShade), "Text",
+                                                UITheme::kFontSmall, &caption);
   popup->cancelCaption = caption;
   popup->_buttonAd =
-      UiParts::CaptionButton(w, "AdButton", {200, 56}, {120, -220}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont, &caption);
+      UiParts::CaptionButton(w, "AdButton", {200, 56}, {120, -220}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall, &caption);
   popup->adCaption = caption;
   popup->tooltipAnchor = UiParts::Rect(root.transform(), "TooltipAnchor", {10, 10}, {-420, 0});
 }

@@ -8,10 +8,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
@@ -22,13 +22,13 @@ UICashItemWarningPopup* UICashItemWarningPopup::BuildTemplate(engine::SceneObjec
   root.SetActive(false);
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({600, 110});
   engine::Transform* t =
-      UiParts::Panel(root.transform(), "Frame", {600, 110}, {0, -300}, CashShopLook::Panel(0.2f))->transform();
+      UiParts::Panel(root.transform(), "Frame", {600, 110}, {0, -300}, UITheme::SlatePanel(0.2f))->transform();
   auto* popup = root.AddComponent<UICashItemWarningPopup>();
   popup->descLabel = UiParts::RichLabel(t, "Desc", {420, 90}, {-80, 0}, 15);
   engine::RichTextLabel* caption = nullptr;
   popup->detailButton =
-      UiParts::CaptionButton(t, "Detail", {140, 44}, {215, 0}, CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
-                             CashShopLook::kLabelFont, &caption);
+      UiParts::CaptionButton(t, "Detail", {140, 44}, {215, 0}, UITheme::SlatePanel(UITheme::kButtonShade), "Text",
+                             UITheme::kFontSmall, &caption);
   popup->detailCaption = caption;
   root.SetActive(wasActive);
   return popup;

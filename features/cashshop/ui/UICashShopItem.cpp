@@ -9,12 +9,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/CashShopSlotRules.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
@@ -41,7 +41,7 @@ void ShowSprite(engine::Image& image, engine::Sprite* sprite) {
 
 UICashShopItem* UICashShopItem::Build(engine::Transform* parent) {
   engine::SceneObject* root =
-      UiParts::Panel(parent, "UICashShopItem", {380, 420}, {0, 0}, CashShopLook::Panel(0.16f))->sceneObject();
+      UiParts::Panel(parent, "UICashShopItem", {380, 420}, {0, 0}, UITheme::SlatePanel(0.16f))->sceneObject();
   const bool wasActive = root->activeSelf();
   root->SetActive(false);
   if (engine::RectTransform* rect = engine::RectTransform::Of(root)) {
@@ -53,11 +53,11 @@ UICashShopItem* UICashShopItem::Build(engine::Transform* parent) {
   engine::Transform* t = root->transform();
   slot->titleText = UiParts::RichLabel(t, "TitleText", {340, 36}, {0, 180}, 22);
   slot->subTitleText = UiParts::RichLabel(t, "SubTitleText", {340, 26}, {0, 150}, 15);
-  slot->cashItemIcon = UiParts::Panel(t, "CashItemIcon", {160, 160}, {0, 50}, CashShopLook::Panel(0.3f));
-  slot->tagImage = UiParts::Panel(t, "Tag", {60, 30}, {-150, 180}, CashShopLook::Panel(1.0f));
+  slot->cashItemIcon = UiParts::Panel(t, "CashItemIcon", {160, 160}, {0, 50}, UITheme::SlatePanel(0.3f));
+  slot->tagImage = UiParts::Panel(t, "Tag", {60, 30}, {-150, 180}, UITheme::SlatePanel(1.0f));
   slot->tag = slot->tagImage->sceneObject();
   slot->byNumTitleImage =
-      UiParts::Panel(t, "ByNumTitleImage", {340, 28}, {0, -45}, CashShopLook::Panel(0.4f))->sceneObject();
+      UiParts::Panel(t, "ByNumTitleImage", {340, 28}, {0, -45}, UITheme::SlatePanel(0.4f))->sceneObject();
   slot->byNumTitleText =
       UiParts::RichLabel(slot->byNumTitleImage->transform(), "ByNumTitleText", {340, 28}, {0, 0}, 15);
   slot->dayOrderText = UiParts::RichLabel(t, "DayOrderText", {340, 26}, {0, -75}, 15);
@@ -69,23 +69,23 @@ UICashShopItem* UICashShopItem::Build(engine::Transform* parent) {
   slot->midBg2Text = UiParts::RichLabel(slot->midBg2->transform(), "Text", {150, 50}, {0, 0}, 14);
   for (int i = 0; i < kDiscountKinds; ++i) {
     engine::SceneObject* kind =
-        UiParts::Panel(t, "SaleType", {90, 30}, {140, 180 - 34.0f * i}, CashShopLook::Panel(0.6f))->sceneObject();
+        UiParts::Panel(t, "SaleType", {90, 30}, {140, 180 - 34.0f * i}, UITheme::SlatePanel(0.6f))->sceneObject();
     slot->saleTypeArray.emplace_back(kind);
     slot->saleValueTextArray.emplace_back(UiParts::RichLabel(kind->transform(), "SaleValueText", {90, 30}, {0, 0}, 14));
   }
   slot->leftDay = UiParts::Rect(t, "LeftDay", {340, 26}, {0, 120});
   slot->leftDayText = UiParts::RichLabel(slot->leftDay->transform(), "LeftDayText", {340, 26}, {0, 0}, 14);
   slot->buyButton =
-      UiParts::CaptionButton(t, "BuyButton", {220, 56}, {0, -170}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont);
+      UiParts::CaptionButton(t, "BuyButton", {220, 56}, {0, -170}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall);
   slot->moneyIcon =
-      UiParts::Panel(slot->buyButton->transform(), "MoneyIcon", {30, 30}, {-70, 0}, CashShopLook::Panel(0.9f));
+      UiParts::Panel(slot->buyButton->transform(), "MoneyIcon", {30, 30}, {-70, 0}, UITheme::SlatePanel(0.9f));
   slot->moneyValueText = UiParts::RichLabel(slot->buyButton->transform(), "MoneyValueText", {150, 40}, {20, 0}, 20);
   slot->infoButton =
-      UiParts::CaptionButton(t, "InfoButton", {36, 36}, {160, -170}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont);
-  slot->notice = UiParts::Panel(t, "Notice", {20, 20}, {175, 200}, CashShopLook::Panel(0.9f))->sceneObject();
-  slot->soldOut = UiParts::Panel(t, "SoldOut", {380, 420}, {0, 0}, CashShopLook::Panel(0.05f))->sceneObject();
+      UiParts::CaptionButton(t, "InfoButton", {36, 36}, {160, -170}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall);
+  slot->notice = UiParts::Panel(t, "Notice", {20, 20}, {175, 200}, UITheme::SlatePanel(0.9f))->sceneObject();
+  slot->soldOut = UiParts::Panel(t, "SoldOut", {380, 420}, {0, 0}, UITheme::SlatePanel(0.05f))->sceneObject();
   slot->soldOutText = UiParts::RichLabel(slot->soldOut->transform(), "SoldOutText", {300, 40}, {0, 0}, 26);
   slot->timer = UiParts::Rect(t, "Timer", {200, 30}, {0, 150});
   slot->timerText = UiParts::RichLabel(slot->timer->transform(), "TimerText", {200, 30}, {0, 0}, 18);
@@ -104,11 +104,11 @@ void UICashShopItem::Awake() {
     const engine::Ref<UICashShopItem> self(this);
     if (buyButton) {
       EngineEventExtensions::AddListener(buyButton->onClick, [self] { if (self) self->OnClickedBuyButton(); },
-                                         kClickSound);
+                                         UISoundType::ButtonClick);
     }
     if (infoButton) {
       EngineEventExtensions::AddListener(infoButton->onClick, [self] { if (self) self->OnClickedInfoButton(); },
-                                         kClickSound);
+                                         UISoundType::ButtonClick);
     }
   }
   ClearLayoutParts();

@@ -28,7 +28,6 @@ class GameCashShopData;
 // missing one skips its step. Main thread only.
 class UICashShopItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static UICashShopItem* Build(engine::Transform* parent);
 
   void SetData(int index, const MirelCashShopManager::CashShopItem& item);

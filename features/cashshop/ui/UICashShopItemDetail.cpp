@@ -4,16 +4,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "services/ItemsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {}  // namespace
 
 UICashShopItemDetail* UICashShopItemDetail::Build(engine::Transform* parent) {
   engine::SceneObject* root =
-      UiParts::Panel(parent, "UICashShopItemDetail", {560, 80}, {0, 0}, CashShopLook::Panel(0.16f))->sceneObject();
+      UiParts::Panel(parent, "UICashShopItemDetail", {560, 80}, {0, 0}, UITheme::SlatePanel(0.16f))->sceneObject();
   if (engine::RectTransform* rect = engine::RectTransform::Of(root)) {
     rect->SetAnchors({0.5f, 1}, {0.5f, 1});
     rect->SetPivot({0.5f, 1});

@@ -9,13 +9,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashShopItemDetail.h"
 #include "net/connector/records/items.pb.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
@@ -30,15 +30,15 @@ UICashShopItemDetailPopup* UICashShopItemDetailPopup::BuildTemplate(engine::Scen
   root.SetActive(false);
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   engine::Image* background =
-      UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f));
+      UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, UITheme::SlatePanel(0.02f));
   auto* popup = root.AddComponent<UICashShopItemDetailPopup>();
   popup->backgroundButton = background->sceneObject()->AddComponent<engine::Button>();
   engine::Transform* w =
-      UiParts::Panel(root.transform(), "Window", {620, 560}, {0, 0}, CashShopLook::Panel(0.14f))->transform();
+      UiParts::Panel(root.transform(), "Window", {620, 560}, {0, 0}, UITheme::SlatePanel(0.14f))->transform();
   popup->titleLabel = UiParts::RichLabel(w, "Title", {500, 40}, {0, 250}, 24);
   popup->closeButton =
-      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {280, 250}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont);
+      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {280, 250}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall);
   popup->subTitleLabel = UiParts::RichLabel(w, "SubTitle", {560, 40}, {0, 205}, 16);
   popup->listArea = UiParts::ListArea(w, "ContentList", {580, 440}, {0, -50}, UiParts::Flow::Down);
   popup->lineTemplate = UICashShopItemDetail::Build(popup->listArea->content()->transform());
@@ -63,7 +63,7 @@ void UICashShopItemDetailPopup::Init() {
   UiParts::SetText(titleLabel.Get(), StringsFace::Text("itemUI_boxIteminfo_title"));
   const engine::Ref<UICashShopItemDetailPopup> self(this);
   for (engine::Button* button : {closeButton.Get(), backgroundButton.Get()}) {
-    if (button) EngineEventExtensions::AddListener(button->onClick, [self] { if (self) self->Close(); }, kClickSound);
+    if (button) EngineEventExtensions::AddListener(button->onClick, [self] { if (self) self->Close(); }, UISoundType::ButtonClick);
   }
 }
 

@@ -30,7 +30,6 @@ class UICashShopItemDetailPopup : public KVUI::UITemplateBehaviour<UICashShopIte
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Purchaser/UICashShopItemDetailPopup";
   static constexpr const char* kBuilder = "UICashShopItemDetailPopup";
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
   }

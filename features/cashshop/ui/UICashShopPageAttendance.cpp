@@ -9,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/CashShopSlotRules.h"
 #include "features/cashshop/ui/UICashShopPageAttendanceItem.h"
 #include "features/cashshop/ui/UICashShopPageConditionBoard.h"
@@ -22,6 +21,7 @@
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
@@ -69,16 +69,16 @@ UICashShopPageAttendance* UICashShopPageAttendance::BuildTemplate(engine::SceneO
   engine::RichTextLabel* label = nullptr;
   page->purchaseButton =
       UiParts::CaptionButton(t, "PurchaseButton", {240, 60}, {330, -120},
-                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont, &label);
+                             UITheme::SlatePanel(UITheme::kButtonShade), "Text", UITheme::kFontSmall, &label);
   page->purchaseLabel = label;
-  page->discountGroup = UiParts::Panel(t, "Discount", {100, 36}, {470, -90}, CashShopLook::Panel(0.5f))->sceneObject();
+  page->discountGroup = UiParts::Panel(t, "Discount", {100, 36}, {470, -90}, UITheme::SlatePanel(0.5f))->sceneObject();
   page->discountLabel = UiParts::RichLabel(page->discountGroup->transform(), "Label", {100, 36}, {0, 0}, 16);
   page->receiveAllButton =
       UiParts::CaptionButton(t, "ReceiveAllButton", {240, 60}, {330, -200},
-                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont, &label);
+                             UITheme::SlatePanel(UITheme::kButtonShade), "Text", UITheme::kFontSmall, &label);
   page->receiveAllLabel = label;
   page->receiveAllNotice =
-      UiParts::Panel(page->receiveAllButton->transform(), "Notice", {16, 16}, {110, 22}, CashShopLook::Panel(0.8f))
+      UiParts::Panel(page->receiveAllButton->transform(), "Notice", {16, 16}, {110, 22}, UITheme::SlatePanel(0.8f))
           ->sceneObject();
   page->tooltipAnchor = UiParts::Rect(t, "TooltipAnchor", {10, 10}, {0, 0})->transform();
   return page;

@@ -5,11 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
@@ -24,14 +24,14 @@ UICashShopPageAttendanceItem* UICashShopPageAttendanceItem::Build(engine::Transf
   const char* names[] = {"Plain", "Milestone", "Collectable"};
   for (int i = 0; i < 3; ++i) {
     item->dayBackgrounds[static_cast<std::size_t>(i)] =
-        UiParts::Panel(root->transform(), names[i], {560, 64}, {0, 0}, CashShopLook::Panel(shades[i]))->sceneObject();
+        UiParts::Panel(root->transform(), names[i], {560, 64}, {0, 0}, UITheme::SlatePanel(shades[i]))->sceneObject();
   }
   item->dayLabel = UiParts::RichLabel(root->transform(), "Day", {140, 40}, {-200, 0}, 22);
   item->rewardIcon = UiParts::Rect(root->transform(), "RewardIcon", {56, 56}, {20, 0});
   item->claimedMark =
-      UiParts::Panel(root->transform(), "Claimed", {40, 40}, {240, 0}, CashShopLook::Panel(0.7f))->sceneObject();
+      UiParts::Panel(root->transform(), "Claimed", {40, 40}, {240, 0}, UITheme::SlatePanel(0.7f))->sceneObject();
   item->lockMark =
-      UiParts::Panel(root->transform(), "Lock", {40, 40}, {240, 0}, CashShopLook::Panel(0.05f))->sceneObject();
+      UiParts::Panel(root->transform(), "Lock", {40, 40}, {240, 0}, UITheme::SlatePanel(0.05f))->sceneObject();
   item->claimButton = root->AddComponent<engine::Button>();
   return item;
 }

@@ -5,10 +5,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 #include "util/SingleInstance.h"
 #include "util/UISoundType.h"
@@ -26,13 +26,13 @@ UICashShopPageConditionBoard* UICashShopPageConditionBoard::Build(engine::Transf
   engine::SceneObject* holder = UiParts::Rect(parent, "ConditionBoard", {1240, 560}, {0, -40});
   auto* board = holder->AddComponent<UICashShopPageConditionBoard>();
   engine::Transform* r =
-      UiParts::Panel(holder->transform(), "Root", {700, 300}, {0, 0}, CashShopLook::Panel(0.14f))->transform();
+      UiParts::Panel(holder->transform(), "Root", {700, 300}, {0, 0}, UITheme::SlatePanel(0.14f))->transform();
   board->root = r->sceneObject();
   board->conditionLabel = UiParts::RichLabel(r, "Condition", {640, 160}, {0, 40}, 24);
   engine::RichTextLabel* ok = nullptr;
   board->okButton =
-      UiParts::CaptionButton(r, "OkButton", {200, 56}, {0, -100}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont, &ok);
+      UiParts::CaptionButton(r, "OkButton", {200, 56}, {0, -100}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall, &ok);
   board->okLabel = ok;
   board->InitControl();
   return board;

@@ -8,12 +8,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/CashShopSlotRules.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
@@ -44,7 +44,7 @@ UICashShopPageItem* UICashShopPageItem::Build(engine::Transform* parent) {
 }
 
 UICashShopPageItem* UICashShopPageItem::BuildTemplate(engine::SceneObject& root) {
-  UiParts::Panel(root.transform(), "Background", {250, 380}, {0, 0}, CashShopLook::Panel(0.16f));
+  UiParts::Panel(root.transform(), "Background", {250, 380}, {0, 0}, UITheme::SlatePanel(0.16f));
   auto* item = root.AddComponent<UICashShopPageItem>();
   BuildParts(root, item);
   return item;
@@ -54,15 +54,15 @@ void UICashShopPageItem::BuildParts(engine::SceneObject& root, UICashShopPageIte
   engine::Transform* card = root.transform();
   item->titleGroup = LabelGroup(card, "TitleGroup", {0, 160}, item->nameLabel, 22);
   item->iconGroup = UiParts::Rect(card, "IconGroup", {120, 120}, {0, 70});
-  item->notice = UiParts::Panel(card, "Notice", {16, 16}, {110, 175}, CashShopLook::Panel(0.8f))->sceneObject();
+  item->notice = UiParts::Panel(card, "Notice", {16, 16}, {110, 175}, UITheme::SlatePanel(0.8f))->sceneObject();
   item->buyLimitGroup = LabelGroup(card, "BuyLimitGroup", {0, 0}, item->buyLimitLabel, 16);
   item->tagGroup = UiParts::Rect(card, "TagGroup", {60, 30}, {-85, 125});
-  item->tagImage = UiParts::Panel(item->tagGroup->transform(), "TagImage", {60, 30}, {0, 0}, CashShopLook::Panel(1.0f));
+  item->tagImage = UiParts::Panel(item->tagGroup->transform(), "TagImage", {60, 30}, {0, 0}, UITheme::SlatePanel(1.0f));
   item->discountGroup = UiParts::Rect(card, "DiscountGroup", {80, 40}, {85, 120});
   for (int i = 0; i < kDiscountKinds; ++i) {
     const std::string typeName = "scene_object:dc_type[" + std::to_string(i) + "]";
     engine::SceneObject* kind =
-        UiParts::Panel(item->discountGroup->transform(), typeName.c_str(), {80, 40}, {0, 0}, CashShopLook::Panel(0.5f))
+        UiParts::Panel(item->discountGroup->transform(), typeName.c_str(), {80, 40}, {0, 0}, UITheme::SlatePanel(0.5f))
             ->sceneObject();
     const std::string valueName = "rich_text_label:dc_value[" + std::to_string(i) + "]";
     UiParts::RichLabel(kind->transform(), valueName.c_str(), {80, 40}, {0, 0}, 16);
@@ -73,22 +73,22 @@ void UICashShopPageItem::BuildParts(engine::SceneObject& root, UICashShopPageIte
   item->detailGroup = UiParts::Rect(card, "DetailGroup", {60, 40}, {-90, -125});
   item->detailButton =
       UiParts::CaptionButton(item->detailGroup->transform(), "DetailButton", {60, 40}, {0, 0},
-                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont);
+                             UITheme::SlatePanel(UITheme::kButtonShade), "Text", UITheme::kFontSmall);
   item->purchaseGroup = UiParts::Rect(card, "PurchaseGroup", {200, 56}, {0, -155});
   item->purchaseButton =
       UiParts::CaptionButton(item->purchaseGroup->transform(), "PurchaseButton", {200, 56}, {0, 0},
-                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont);
+                             UITheme::SlatePanel(UITheme::kButtonShade), "Text", UITheme::kFontSmall);
   item->priceGroup = UiParts::Rect(item->purchaseButton->transform(), "PriceGroup", {200, 56}, {0, 0});
   item->activePrice = UiParts::Rect(item->priceGroup->transform(), "ActivePrice", {200, 56}, {0, 0});
   item->inactivePrice =
-      UiParts::Panel(item->priceGroup->transform(), "InactivePrice", {200, 56}, {0, 0}, CashShopLook::Panel(0.1f))
+      UiParts::Panel(item->priceGroup->transform(), "InactivePrice", {200, 56}, {0, 0}, UITheme::SlatePanel(0.1f))
           ->sceneObject();
   item->priceIcon =
-      UiParts::Panel(item->priceGroup->transform(), "PriceIcon", {32, 32}, {-70, 0}, CashShopLook::Panel(0.9f));
+      UiParts::Panel(item->priceGroup->transform(), "PriceIcon", {32, 32}, {-70, 0}, UITheme::SlatePanel(0.9f));
   item->priceLabel = UiParts::RichLabel(item->priceGroup->transform(), "PriceLabel", {140, 40}, {20, 0}, 22);
-  item->soldOut = UiParts::Panel(card, "SoldOut", {200, 40}, {0, 70}, CashShopLook::Panel(0.6f))->sceneObject();
+  item->soldOut = UiParts::Panel(card, "SoldOut", {200, 40}, {0, 70}, UITheme::SlatePanel(0.6f))->sceneObject();
   item->purchasedEffect =
-      UiParts::Panel(card, "PurchasedEffect", {40, 40}, {-100, 165}, CashShopLook::Panel(0.7f))->sceneObject();
+      UiParts::Panel(card, "PurchasedEffect", {40, 40}, {-100, 165}, UITheme::SlatePanel(0.7f))->sceneObject();
 }
 
 void UICashShopPageItem::Awake() {

@@ -7,32 +7,32 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashShopPageMissionItemReward.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIRichText.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {}  // namespace
 
 UICashShopPageMissionItem* UICashShopPageMissionItem::Build(engine::Transform* parent) {
-  engine::Image* back = UiParts::Panel(parent, "MissionItem", {680, 88}, {0, 0}, CashShopLook::Panel(0.3f));
+  engine::Image* back = UiParts::Panel(parent, "MissionItem", {680, 88}, {0, 0}, UITheme::SlatePanel(0.3f));
   engine::Transform* t = back->transform();
   auto* row = back->sceneObject()->AddComponent<UICashShopPageMissionItem>();
   row->titleLabel = UiParts::RichLabel(t, "Title", {320, 30}, {-170, 24}, 16);
-  UiParts::Panel(t, "Gauge", {320, 12}, {-170, -14}, CashShopLook::Panel(0.6f));
-  row->gaugeFill = UiParts::Panel(t, "GaugeFill", {320, 12}, {-170, -14}, CashShopLook::Panel(0.9f));
+  UiParts::Panel(t, "Gauge", {320, 12}, {-170, -14}, UITheme::SlatePanel(0.6f));
+  row->gaugeFill = UiParts::Panel(t, "GaugeFill", {320, 12}, {-170, -14}, UITheme::SlatePanel(0.9f));
   row->countLabel = UiParts::RichLabel(t, "Count", {80, 24}, {40, -14}, 14);
   row->rewardScrollArea = UiParts::ListArea(t, "Rewards", {170, 60}, {175, 0}, UiParts::Flow::Right);
   engine::RichTextLabel* label = nullptr;
   row->claimButton =
-      UiParts::CaptionButton(t, "ClaimButton", {100, 56}, {285, 0}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont, &label);
+      UiParts::CaptionButton(t, "ClaimButton", {100, 56}, {285, 0}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall, &label);
   row->claimLabel = label;
-  row->redDot = UiParts::Panel(row->claimButton->transform(), "RedDot", {14, 14}, {44, 22}, CashShopLook::Panel(0.8f))
+  row->redDot = UiParts::Panel(row->claimButton->transform(), "RedDot", {14, 14}, {44, 22}, UITheme::SlatePanel(0.8f))
                     ->sceneObject();
-  row->lockObject = UiParts::Panel(t, "Lock", {100, 56}, {285, 0}, CashShopLook::Panel(0.7f))->sceneObject();
+  row->lockObject = UiParts::Panel(t, "Lock", {100, 56}, {285, 0}, UITheme::SlatePanel(0.7f))->sceneObject();
   row->rewardTemplate = UICashShopPageMissionItemReward::Build(row->rewardScrollArea->content()->transform());
   row->rewardTemplate->sceneObject()->SetActive(false);
   return row;
@@ -45,7 +45,7 @@ void UICashShopPageMissionItem::InitControl() {
   UiParts::SetText(claimLabel.Get(), StringsFace::Text("QuestUI_repeat_itemGet"));
   if (claimButton) {
     const engine::Ref<UICashShopPageMissionItem> self(this);
-    EngineEventExtensions::AddListener(claimButton->onClick, [self] { if (self) self->OnClickCliam(); }, kClickSound);
+    EngineEventExtensions::AddListener(claimButton->onClick, [self] { if (self) self->OnClickCliam(); }, UISoundType::ButtonClick);
   }
 }
 

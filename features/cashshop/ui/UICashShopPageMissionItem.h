@@ -25,7 +25,6 @@ class UICashShopPageMissionItemReward;
 class UICashShopPageMissionItem : public engine::Behaviour {
  public:
   using ClickReward = std::function<void(int uid, int rewardID)>;
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static UICashShopPageMissionItem* Build(engine::Transform* parent);
 
   void SetData(const UICashShopPageMissionPack::QuestData& questInfo, ClickReward onClickReward);

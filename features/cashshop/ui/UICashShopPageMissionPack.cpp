@@ -15,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashShopPageConditionBoard.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
 #include "features/cashshop/ui/UICashShopPageMissionItem.h"
@@ -30,6 +29,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
 #include "util/EngineEventExtensions.h"
 #include "util/SingleInstance.h"
@@ -161,7 +161,7 @@ UICashShopPageMissionPack* UICashShopPageMissionPack::BuildTemplate(engine::Scen
 void UICashShopPageMissionPack::BuildParts(engine::SceneObject& root, UICashShopPageMissionPack* page) {
   engine::Transform* t = root.transform();
   page->productTab = UIScrollViewTab::Build(t, {960, 44}, {0, 245});
-  page->discountGroup = UiParts::Panel(t, "Discount", {90, 30}, {-290, 195}, CashShopLook::Panel(0.5f))->sceneObject();
+  page->discountGroup = UiParts::Panel(t, "Discount", {90, 30}, {-290, 195}, UITheme::SlatePanel(0.5f))->sceneObject();
   page->discountLabel = UiParts::RichLabel(page->discountGroup->transform(), "Label", {90, 30}, {0, 0}, 14);
   page->descLabel = UiParts::RichLabel(t, "Desc", {250, 60}, {-370, -205}, 14);
   page->questScrollArea = UiParts::ListArea(t, "Missions", {700, 400}, {130, -10}, UiParts::Flow::Down);
@@ -176,7 +176,7 @@ void UICashShopPageMissionPack::BuildParts(engine::SceneObject& root, UICashShop
   engine::RichTextLabel* label = nullptr;
   page->receiveAllButton =
       UiParts::CaptionButton(t, "ReceiveAllButton", {180, 50}, {380, -235},
-                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont, &label);
+                             UITheme::SlatePanel(UITheme::kButtonShade), "Text", UITheme::kFontSmall, &label);
   page->receiveAllLabel = label;
   page->tooltipAnchor = UiParts::Rect(t, "TooltipAnchor", {10, 10}, {0, 0})->transform();
 }

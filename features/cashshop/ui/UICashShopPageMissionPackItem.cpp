@@ -5,11 +5,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashShopPageMissionItemReward.h"
 #include "features/cashshop/ui/UICashShopPageMissionPack.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {}  // namespace
 
@@ -19,12 +19,12 @@ UICashShopPageMissionPackItem* UICashShopPageMissionPackItem::Build(engine::Tran
 }
 
 UICashShopPageMissionPackItem* UICashShopPageMissionPackItem::BuildTemplate(engine::SceneObject& root) {
-  UiParts::Panel(root.transform(), "Background", {250, 460}, {0, 0}, CashShopLook::Panel(0.16f));
+  UiParts::Panel(root.transform(), "Background", {250, 460}, {0, 0}, UITheme::SlatePanel(0.16f));
   auto* item = root.AddComponent<UICashShopPageMissionPackItem>();
   BuildParts(root, item);
   engine::Transform* t = root.transform();
   item->missionDiscountGroup =
-      UiParts::Panel(t, "MissionDiscount", {90, 30}, {-70, 200}, CashShopLook::Panel(0.5f))->sceneObject();
+      UiParts::Panel(t, "MissionDiscount", {90, 30}, {-70, 200}, UITheme::SlatePanel(0.5f))->sceneObject();
   item->missionDiscountLabel =
       UiParts::RichLabel(item->missionDiscountGroup->transform(), "Label", {90, 30}, {0, 0}, 14);
   item->totalRewardGroup = UiParts::Rect(t, "TotalReward", {240, 80}, {0, -190});

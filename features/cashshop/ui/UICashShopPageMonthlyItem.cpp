@@ -4,11 +4,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashShopPageMonthlyItemReward.h"
 #include "features/cashshop/ui/UIMonthlyRewardInfoPopup.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {}  // namespace
 
@@ -23,7 +23,7 @@ UICashShopPageMonthlyItem* UICashShopPageMonthlyItem::Build(engine::Transform* p
 }
 
 UICashShopPageMonthlyItem* UICashShopPageMonthlyItem::BuildTemplate(engine::SceneObject& root) {
-  UiParts::Panel(root.transform(), "Background", {250, 380}, {0, 0}, CashShopLook::Panel(0.16f));
+  UiParts::Panel(root.transform(), "Background", {250, 380}, {0, 0}, UITheme::SlatePanel(0.16f));
   auto* item = root.AddComponent<UICashShopPageMonthlyItem>();
   BuildParts(root, item);
   engine::Transform* card = root.transform();

@@ -14,7 +14,6 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ui/CashItemDailyFreePopup.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashItemAdFreePopup.h"
 #include "features/cashshop/ui/UICashShopItemDetailPopup.h"
 #include "features/cashshop/ui/UICashShopPageConditionBoard.h"
@@ -30,6 +29,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 
@@ -51,7 +51,7 @@ UICashShopPanel* UICashShopPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* blur = UiParts::Rect(root.transform(), "BlurBackground", {1280, 720}, {0, 0});
   auto* raw = blur->AddComponent<engine::RawImage>();
   engine::Image* black =
-      UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.07f));
+      UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, UITheme::SlatePanel(0.07f));
   auto* panel = root.AddComponent<UICashShopPanel>();
   panel->root = &root;
   panel->background = raw;
@@ -74,7 +74,7 @@ UICashShopPanel* UICashShopPanel::BuildTemplate(engine::SceneObject& root) {
   panel->probLabel = UiParts::RichLabel(root.transform(), "ProbInfo", {400, 30}, {380, -335}, 16);
   engine::Button* guide =
       UiParts::CaptionButton(root.transform(), "ProbGuide", {36, 30}, {600, -335},
-                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont);
+                             UITheme::SlatePanel(UITheme::kButtonShade), "Text", UITheme::kFontSmall);
   auto* guideButton = guide->sceneObject()->AddComponent<UI::Common::Guide::UIGuideButton>();
   guideButton->_buttonBackground = guide;
   panel->probGuideButton = guideButton;

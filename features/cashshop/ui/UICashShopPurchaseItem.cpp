@@ -12,10 +12,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
@@ -32,7 +32,7 @@ bool IsNoText(const std::string& text) {
 UICashShopPurchaseItem* UICashShopPurchaseItem::Build(engine::Transform* parent,
                                                       UICashShopPurchaseItemReward::Direction rewardDirection) {
   engine::Image* face =
-      UiParts::Panel(parent, "UICashShopPurchaseItem", {760, 230}, {0, 0}, CashShopLook::Panel(0.16f));
+      UiParts::Panel(parent, "UICashShopPurchaseItem", {760, 230}, {0, 0}, UITheme::SlatePanel(0.16f));
   engine::SceneObject* root = face->sceneObject();
   if (engine::RectTransform* rect = engine::RectTransform::Of(root)) {
     rect->SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -40,21 +40,21 @@ UICashShopPurchaseItem* UICashShopPurchaseItem::Build(engine::Transform* parent,
   }
   auto* row = root->AddComponent<UICashShopPurchaseItem>();
   engine::Transform* t = root->transform();
-  row->iconImage = UiParts::Panel(t, "Icon", {120, 120}, {-300, 30}, CashShopLook::Panel(0.3f));
+  row->iconImage = UiParts::Panel(t, "Icon", {120, 120}, {-300, 30}, UITheme::SlatePanel(0.3f));
   row->titleLabel = UiParts::RichLabel(t, "Title", {360, 30}, {-60, 90}, 20);
   row->descLabel = UiParts::RichLabel(t, "Desc", {360, 40}, {-60, 55}, 15);
   row->rewardView = UICashShopPurchaseItemReward::Build(t, "Rewards", {-60, -10}, rewardDirection);
   row->extraRewardView = UICashShopPurchaseItemReward::Build(t, "ExtraRewards", {-60, -80}, rewardDirection);
-  row->discountGroup = UiParts::Panel(t, "Discount", {90, 30}, {-330, 95}, CashShopLook::Panel(0.6f))->sceneObject();
+  row->discountGroup = UiParts::Panel(t, "Discount", {90, 30}, {-330, 95}, UITheme::SlatePanel(0.6f))->sceneObject();
   row->discountLabel = UiParts::RichLabel(row->discountGroup->transform(), "DiscountLabel", {90, 30}, {0, 0}, 15);
   row->purchaseButton =
-      UiParts::CaptionButton(t, "Purchase", {200, 60}, {260, -60}, CashShopLook::Panel(CashShopLook::kButtonShade),
-                             "Text", CashShopLook::kLabelFont);
+      UiParts::CaptionButton(t, "Purchase", {200, 60}, {260, -60}, UITheme::SlatePanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontSmall);
   row->priceObject = UiParts::Rect(row->purchaseButton->transform(), "Price", {200, 60}, {0, 0});
   row->priceIcon =
-      UiParts::Panel(row->priceObject->transform(), "PriceIcon", {32, 32}, {-70, 0}, CashShopLook::Panel(0.9f));
+      UiParts::Panel(row->priceObject->transform(), "PriceIcon", {32, 32}, {-70, 0}, UITheme::SlatePanel(0.9f));
   row->priceLabel = UiParts::RichLabel(row->priceObject->transform(), "PriceLabel", {140, 40}, {20, 0}, 20);
-  row->soldOut = UiParts::Panel(t, "SoldOut", {760, 230}, {0, 0}, CashShopLook::Panel(0.05f))->sceneObject();
+  row->soldOut = UiParts::Panel(t, "SoldOut", {760, 230}, {0, 0}, UITheme::SlatePanel(0.05f))->sceneObject();
   row->soldOutCaption = UiParts::RichLabel(row->soldOut->transform(), "Caption", {300, 40}, {0, 0}, 24);
   row->soldOut->SetActive(false);
   return row;
@@ -72,7 +72,7 @@ void UICashShopPurchaseItem::InitControl() {
         [self] {
           if (self) self->OnClickPurchase();
         },
-        kClickSound);
+        UISoundType::ButtonClick);
   }
   UiParts::Show(iconImage ? iconImage->sceneObject() : nullptr, false);
 }

@@ -24,7 +24,6 @@ class GameCashShopData;
 // Main thread only.
 class UICashShopPurchaseItem : public engine::Behaviour {
  public:
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   // A row whose reward lists run `rewardDirection` (rows of icons scrolling
   // down unless told).
   static UICashShopPurchaseItem* Build(engine::Transform* parent,

@@ -13,7 +13,6 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UICashItemWarningPopup.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "features/cashshop/ui/UICashShopPurchaseItem.h"
@@ -25,6 +24,7 @@
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/EngineEventExtensions.h"
 
@@ -53,16 +53,16 @@ void UICashShopPurchasePopup::BuildTemplate(engine::SceneObject& rootObject) {
   rootObject.SetActive(false);
   auto* popup = rootObject.AddComponent<UICashShopPurchasePopup>();
   popup->backgroundButton =
-      UiParts::Panel(rootObject.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f))
+      UiParts::Panel(rootObject.transform(), "Background", {1280, 720}, {0, 0}, UITheme::SlatePanel(0.02f))
           ->sceneObject()
           ->AddComponent<engine::Button>();
-  engine::Image* frame = UiParts::Panel(rootObject.transform(), "Root", {820, 620}, {0, 0}, CashShopLook::Panel(0.1f));
+  engine::Image* frame = UiParts::Panel(rootObject.transform(), "Root", {820, 620}, {0, 0}, UITheme::SlatePanel(0.1f));
   popup->root = frame->sceneObject();
   engine::Transform* t = frame->transform();
   popup->titleLabel = UiParts::RichLabel(t, "Title", {600, 40}, {0, 280}, 26);
   popup->closeButton =
-      UiParts::CaptionButton(t, "Close", {48, 40}, {380, 280}, CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
-                             CashShopLook::kLabelFont);
+      UiParts::CaptionButton(t, "Close", {48, 40}, {380, 280}, UITheme::SlatePanel(UITheme::kButtonShade), "Text",
+                             UITheme::kFontSmall);
   popup->timerObject = UiParts::Rect(t, "Timer", {400, 30}, {0, 245});
   popup->remainTimeLabel = UiParts::RichLabel(popup->timerObject->transform(), "RemainTime", {400, 30}, {0, 0}, 16);
   popup->listArea = UiParts::ListArea(t, "ListArea", {780, 480}, {0, -25}, UiParts::Flow::Down);

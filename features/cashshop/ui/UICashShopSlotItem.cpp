@@ -5,10 +5,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {}  // namespace
@@ -22,7 +22,7 @@ UICashShopSlotItem* UICashShopSlotItem::Build(engine::Transform* parent, engine:
   slot->dueDateLabel = UiParts::RichLabel(root->transform(), "DueDate", {100, 26}, {0, -48}, 14);
   slot->detailButton =
       UiParts::CaptionButton(root->transform(), "Detail", {28, 28}, {36, 50},
-                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont);
+                             UITheme::SlatePanel(UITheme::kButtonShade), "Text", UITheme::kFontSmall);
   root->SetActive(wasActive);
   return slot;
 }
@@ -38,7 +38,7 @@ void UICashShopSlotItem::Awake() {
       [self] {
         if (self) self->OnClickDetail();
       },
-      kClickSound);
+      UISoundType::ButtonClick);
 }
 
 void UICashShopSlotItem::OnDisable() { gameItemData.reset(); }

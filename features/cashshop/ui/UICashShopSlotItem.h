@@ -23,7 +23,6 @@ class GameItemData;
 class UICashShopSlotItem : public engine::Behaviour {
  public:
   using DetailInfoEvent = std::function<void(const KVNFCopyClass::InvenItem&)>;
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static UICashShopSlotItem* Build(engine::Transform* parent, engine::Vector2 position);
 
   void SetData(const KVNFCopyClass::InvenItem& invenItem, DetailInfoEvent onClickDetailInfoEvent);

@@ -8,14 +8,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 }  // namespace
 
 void DailyFreeRewardInfoGroup::SetData(const std::string& dayStr, const std::string& rewardStr) {
@@ -28,15 +27,15 @@ void UIDailyFreeRewardInfoPopup::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   auto* popup = root.AddComponent<UIDailyFreeRewardInfoPopup>();
   popup->backgroundButton =
-      UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, CashShopLook::Panel(0.02f))
+      UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, UITheme::SlatePanel(0.02f))
           ->sceneObject()
           ->AddComponent<engine::Button>();
-  engine::Image* frame = UiParts::Panel(root.transform(), "Frame", {760, 440}, {0, 0}, CashShopLook::Panel(0.12f));
+  engine::Image* frame = UiParts::Panel(root.transform(), "Frame", {760, 440}, {0, 0}, UITheme::SlatePanel(0.12f));
   engine::Transform* t = frame->transform();
   popup->titleLabel = UiParts::RichLabel(t, "Title", {700, 40}, {0, 190}, 26);
   popup->closeButton =
-      UiParts::CaptionButton(t, "Close", {48, 40}, {350, 190}, CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
-                             CashShopLook::kLabelFont);
+      UiParts::CaptionButton(t, "Close", {48, 40}, {350, 190}, UITheme::SlatePanel(UITheme::kButtonShade), "Text",
+                             UITheme::kFontSmall);
   for (int i = 0; i < kDays; ++i) {
     engine::SceneObject* day = UiParts::Rect(t, "Day", {100, 120}, {-315.0f + 105.0f * static_cast<float>(i), 60});
     auto* group = day->AddComponent<DailyFreeRewardInfoGroup>();
@@ -64,8 +63,8 @@ void UIDailyFreeRewardInfoPopup::Awake() {
   const auto close = [self] {
     if (self) self->Hide();
   };
-  if (backgroundButton) EngineEventExtensions::AddListener(backgroundButton->onClick, close, kClickSound);
-  if (closeButton) EngineEventExtensions::AddListener(closeButton->onClick, close, kClickSound);
+  if (backgroundButton) EngineEventExtensions::AddListener(backgroundButton->onClick, close, UISoundType::ButtonClick);
+  if (closeButton) EngineEventExtensions::AddListener(closeButton->onClick, close, UISoundType::ButtonClick);
   UiParts::SetText(titleLabel.Get(), StringsFace::Text("dailyfree_item_name"));
 }
 

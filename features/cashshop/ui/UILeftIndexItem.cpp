@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 constexpr engine::Vector2 kSize{220, 64};
@@ -23,16 +23,16 @@ UILeftIndexItem* UILeftIndexItem::Build(engine::Transform* parent, const char* n
   engine::RichTextLabel* text = nullptr;
   engine::Button* face =
       UiParts::CaptionButton(root->transform(), "Button", kSize, {0, 0},
-                             CashShopLook::Panel(CashShopLook::kButtonShade), "Text", CashShopLook::kLabelFont, &text);
+                             UITheme::SlatePanel(UITheme::kButtonShade), "Text", UITheme::kFontSmall, &text);
   auto* cell = root->AddComponent<UILeftIndexItem>();
   cell->button = face;
   cell->defaultImage =
-      UiParts::Panel(face->transform(), "Default", kSize, {0, 0}, CashShopLook::Panel(0.2f))->sceneObject();
+      UiParts::Panel(face->transform(), "Default", kSize, {0, 0}, UITheme::SlatePanel(0.2f))->sceneObject();
   cell->selectedImage =
-      UiParts::Panel(face->transform(), "Selected", kSize, {0, 0}, CashShopLook::Panel(0.45f))->sceneObject();
+      UiParts::Panel(face->transform(), "Selected", kSize, {0, 0}, UITheme::SlatePanel(0.45f))->sceneObject();
   cell->label = UiParts::RichLabel(face->transform(), "Label", kSize, {0, 0}, 22);
   cell->redDot =
-      UiParts::Panel(face->transform(), "RedDot", {14, 14}, {96, 22}, CashShopLook::Panel(0.8f))->sceneObject();
+      UiParts::Panel(face->transform(), "RedDot", {14, 14}, {96, 22}, UITheme::SlatePanel(0.8f))->sceneObject();
   // The name lies above the images.
   if (text) text->sceneObject()->SetActive(false);
   cell->selectedImage->SetActive(false);

@@ -13,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/UILimitedPackageList.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
@@ -21,6 +20,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/NoticeMain.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
@@ -53,7 +53,7 @@ void UILimitedPackage::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   auto* view = root.AddComponent<UILimitedPackage>();
-  engine::Image* frame = UiParts::Panel(root.transform(), "Frame", {1000, 640}, {0, 0}, CashShopLook::Panel(0.1f));
+  engine::Image* frame = UiParts::Panel(root.transform(), "Frame", {1000, 640}, {0, 0}, UITheme::SlatePanel(0.1f));
   engine::Transform* t = frame->transform();
   view->customObjectHolder = engine::RectTransform::Of(UiParts::Rect(t, "CustomObject", {1000, 200}, {0, 220}));
   view->titleLabel = UiParts::RichLabel(t, "Title", {700, 44}, {0, 280}, 28);
@@ -64,14 +64,14 @@ void UILimitedPackage::BuildTemplate(engine::SceneObject& root) {
   view->_uiViewPackageList = UILimitedPackageList::Build(t);
   view->withdrawalLabel = UiParts::RichLabel(t, "Withdrawal", {900, 30}, {0, -295}, 14);
   view->_buttonLeftPackage =
-      UiParts::CaptionButton(t, "Left", {48, 80}, {-470, 0}, CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
-                             CashShopLook::kLabelFont);
+      UiParts::CaptionButton(t, "Left", {48, 80}, {-470, 0}, UITheme::SlatePanel(UITheme::kButtonShade), "Text",
+                             UITheme::kFontSmall);
   view->_buttonRightPackage =
-      UiParts::CaptionButton(t, "Right", {48, 80}, {470, 0}, CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
-                             CashShopLook::kLabelFont);
+      UiParts::CaptionButton(t, "Right", {48, 80}, {470, 0}, UITheme::SlatePanel(UITheme::kButtonShade), "Text",
+                             UITheme::kFontSmall);
   view->closeButtons.emplace_back(UiParts::CaptionButton(t, "Close", {48, 40}, {470, 290},
-                                                         CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
-                                                         CashShopLook::kLabelFont));
+                                                         UITheme::SlatePanel(UITheme::kButtonShade), "Text",
+                                                         UITheme::kFontSmall));
   root.SetActive(wasActive);
 }
 
@@ -84,15 +84,15 @@ void UILimitedPackage::Awake() {
   for (const engine::Ref<engine::Button>& button : closeButtons) {
     if (!button) continue;
     EngineEventExtensions::AddListener(
-        button->onClick, [self] { if (self) self->OnClickClose(); }, kClickSound);
+        button->onClick, [self] { if (self) self->OnClickClose(); }, UISoundType::ButtonClick);
   }
   if (engine::Button* left = _buttonLeftPackage.Get()) {
     left->SetInteractable(false);
-    EngineEventExtensions::AddListener(left->onClick, [self] { if (self) self->OnClickLeft(); }, kClickSound);
+    EngineEventExtensions::AddListener(left->onClick, [self] { if (self) self->OnClickLeft(); }, UISoundType::ButtonClick);
   }
   if (engine::Button* right = _buttonRightPackage.Get()) {
     right->SetInteractable(false);
-    EngineEventExtensions::AddListener(right->onClick, [self] { if (self) self->OnClickRight(); }, kClickSound);
+    EngineEventExtensions::AddListener(right->onClick, [self] { if (self) self->OnClickRight(); }, UISoundType::ButtonClick);
   }
 }
 

@@ -31,7 +31,6 @@ class UILimitedPackage : public Core::UI::BaseUIView<UILimitedPackage> {
   static constexpr const char* kTemplatePath = "GUI/Templates/Purchaser/UILimitedPackage";
   static constexpr const char* kBuilder = "UILimitedPackage";
   static constexpr const char* kNoticeKey = "timeshop_notice";
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static constexpr int kGameEnterSubKey = 4;
   static Core::UI::OptionAttribute ViewOption() {
     return {.UIViewName = "UILimitedPackage", .Path = kTemplatePath, .Layer = Core::UI::Layer::Contents};

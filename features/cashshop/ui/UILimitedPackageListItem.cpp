@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/ElementProductText.h"
 #include "features/cashshop/ui/UILimitedPackage.h"
 #include "services/AssetsFace.h"
@@ -19,6 +18,7 @@
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
@@ -35,7 +35,7 @@ constexpr int kLimitTextId = 1;
 
 UILimitedPackageListItem* UILimitedPackageListItem::Build(engine::Transform* parent) {
   engine::Image* face =
-      UiParts::Panel(parent, "UILimitedPackageListItem", {880, 110}, {0, 0}, CashShopLook::Panel(0.16f));
+      UiParts::Panel(parent, "UILimitedPackageListItem", {880, 110}, {0, 0}, UITheme::SlatePanel(0.16f));
   engine::SceneObject* root = face->sceneObject();
   if (engine::RectTransform* rect = engine::RectTransform::Of(root)) {
     rect->SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -48,13 +48,13 @@ UILimitedPackageListItem* UILimitedPackageListItem::Build(engine::Transform* par
   row->limitLabel = UiParts::RichLabel(t, "Limit", {260, 28}, {170, 30}, 16);
   auto* text = row->limitLabel->sceneObject()->AddComponent<UI::Common::Element::ElementProductText>();
   text->label = row->limitLabel;
-  row->discountTag = UiParts::Panel(t, "DiscountTag", {90, 30}, {-400, 40}, CashShopLook::Panel(0.6f))->sceneObject();
+  row->discountTag = UiParts::Panel(t, "DiscountTag", {90, 30}, {-400, 40}, UITheme::SlatePanel(0.6f))->sceneObject();
   row->discountLabel = UiParts::RichLabel(row->discountTag->transform(), "DiscountLabel", {90, 30}, {0, 0}, 15);
   row->_buttonBuy =
-      UiParts::CaptionButton(t, "Buy", {200, 60}, {320, -15}, CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
-                             CashShopLook::kLabelFont);
+      UiParts::CaptionButton(t, "Buy", {200, 60}, {320, -15}, UITheme::SlatePanel(UITheme::kButtonShade), "Text",
+                             UITheme::kFontSmall);
   row->currencyIcon =
-      UiParts::Panel(row->_buttonBuy->transform(), "CurrencyIcon", {32, 32}, {-70, 0}, CashShopLook::Panel(0.9f));
+      UiParts::Panel(row->_buttonBuy->transform(), "CurrencyIcon", {32, 32}, {-70, 0}, UITheme::SlatePanel(0.9f));
   row->priceLabel = UiParts::RichLabel(row->_buttonBuy->transform(), "Price", {140, 40}, {20, 0}, 20);
   return row;
 }
@@ -64,7 +64,7 @@ void UILimitedPackageListItem::InitControl() {
   _isInit = true;
   const engine::Ref<UILimitedPackageListItem> self(this);
   EngineEventExtensions::AddListener(
-      _buttonBuy->onClick, [self] { if (self) self->OnClickBuy(); }, kClickSound);
+      _buttonBuy->onClick, [self] { if (self) self->OnClickBuy(); }, UISoundType::ButtonClick);
 }
 
 void UILimitedPackageListItem::Set(const MirelCashShopManager::CashShopItem& item) {

@@ -26,7 +26,6 @@ namespace UI::Purchaser::LimitedPackage {
 // outcome and refreshes the package view. Main thread only.
 class UILimitedPackageListItem : public engine::Behaviour {
  public:
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static constexpr int kStoreMessageLayer = 6001;
   static UILimitedPackageListItem* Build(engine::Transform* parent);
 

@@ -4,11 +4,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/ElementOutsideClick.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {}  // namespace
@@ -17,12 +17,12 @@ void UIMonthlyRewardInfoPopup::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   auto* popup = root.AddComponent<UIMonthlyRewardInfoPopup>();
-  engine::Image* frame = UiParts::Panel(root.transform(), "Frame", {240, 300}, {0, 0}, CashShopLook::Panel(0.08f));
+  engine::Image* frame = UiParts::Panel(root.transform(), "Frame", {240, 300}, {0, 0}, UITheme::SlatePanel(0.08f));
   engine::Transform* t = frame->transform();
   popup->titleLabel = UiParts::RichLabel(t, "Title", {200, 30}, {0, 125}, 18);
   popup->closeButton =
-      UiParts::CaptionButton(t, "Close", {36, 30}, {100, 125}, CashShopLook::Panel(CashShopLook::kButtonShade), "Text",
-                             CashShopLook::kLabelFont);
+      UiParts::CaptionButton(t, "Close", {36, 30}, {100, 125}, UITheme::SlatePanel(UITheme::kButtonShade), "Text",
+                             UITheme::kFontSmall);
   popup->descLabel = UiParts::RichLabel(t, "Desc", {220, 230}, {0, -20}, 14);
   auto* outside = frame->sceneObject()->AddComponent<Core::UI::View::Element::ElementOutsideClick>();
   const engine::Ref<UIMonthlyRewardInfoPopup> self(popup);

@@ -5,11 +5,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/cashshop/ui/CashShopLook.h"
 #include "features/cashshop/ui/CashShopSlotRules.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 // The purchase-popup types whose limit is an account and period limit.
@@ -20,13 +20,13 @@ UIPackagingItemInfo* UIPackagingItemInfo::Build(engine::Transform* parent, engin
   engine::SceneObject* root = UiParts::Rect(parent, "UIPackagingItemInfo", {520, 150}, position);
   auto* row = root->AddComponent<UIPackagingItemInfo>();
   engine::Transform* t = root->transform();
-  row->iconImage = UiParts::Panel(t, "Icon", {120, 120}, {-190, 0}, CashShopLook::Panel(0.25f));
+  row->iconImage = UiParts::Panel(t, "Icon", {120, 120}, {-190, 0}, UITheme::SlatePanel(0.25f));
   row->outlineLabel = UiParts::RichLabel(t, "Outline", {360, 30}, {70, 50}, 20);
   row->commentLabel = UiParts::RichLabel(t, "Comment", {360, 60}, {70, 5}, 16);
   row->limitObject = UiParts::Rect(t, "Limit", {360, 28}, {70, -45});
   row->limitLabel = UiParts::RichLabel(row->limitObject->transform(), "LimitLabel", {360, 28}, {0, 0}, 16);
   row->efficiencyObject =
-      UiParts::Panel(t, "Efficiency", {90, 30}, {-220, 55}, CashShopLook::Panel(0.6f))->sceneObject();
+      UiParts::Panel(t, "Efficiency", {90, 30}, {-220, 55}, UITheme::SlatePanel(0.6f))->sceneObject();
   row->efficiencyLabel =
       UiParts::RichLabel(row->efficiencyObject->transform(), "EfficiencyLabel", {90, 30}, {0, 0}, 16);
   return row;

@@ -78,10 +78,6 @@ void SocialViewParts::SetText(engine::Text* label, const std::string& text) {
   if (label && label->text() != text) label->SetText(text);
 }
 
-void SocialViewParts::OnClick(engine::Button* button, std::function<void()> onClick) {
-  if (button) EngineEventExtensions::AddListener(button->onClick, std::move(onClick), UISoundType::ButtonClick);
-}
-
 bool SocialViewParts::PrepareWhisper(const std::string& nickname) {
   ChatFace& chat = ChatFace::Get();
   if (!chat.HasChattingPanel()) return false;

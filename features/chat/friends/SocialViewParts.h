@@ -41,8 +41,6 @@ class SocialViewParts {
   // Places an object from its parent's top left corner: x right, y down.
   static void Place(engine::SceneObject* object, float x, float y, float width, float height);
   static void SetText(engine::Text* label, const std::string& text);
-  // The press runs `onClick` with the button-click sound.
-  static void OnClick(engine::Button* button, std::function<void()> onClick);
   // The open full chat panel (when one was opened) shows and gets ready to
   // whisper to the nickname; false when there is none.
   static bool PrepareWhisper(const std::string& nickname);

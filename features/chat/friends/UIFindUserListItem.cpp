@@ -7,6 +7,7 @@
 #include "features/chat/friends/SocialViewParts.h"
 #include "features/chat/friends/UIFriendSimplelInfoPopup.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 engine::SceneObject* UIFindUserListItem::Build(engine::Transform* parent) {
   engine::SceneObject* row = UiParts::Rect(parent, "UIFindUserListItem");
@@ -39,9 +40,9 @@ engine::SceneObject* UIFindUserListItem::Build(engine::Transform* parent) {
 
 void UIFindUserListItem::Awake() {
   const engine::Ref<UIFindUserListItem> self(this);
-  SocialViewParts::OnClick(_infoButton.Get(), [self] {
+  EngineEventExtensions::AddListener(_infoButton.Get(), [self] {
     if (UIFindUserListItem* row = self.Get()) row->OnClickInfo();
-  });
+  }, UISoundType::ButtonClick);
 }
 
 void UIFindUserListItem::SetData(const std::string& nickname, int level, const std::string& guildName,

@@ -22,6 +22,7 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -98,9 +99,9 @@ void UIFriendListItem::Awake() {
   timerKey_ = MirelUtil::GetGuidHashString();
   const engine::Ref<UIFriendListItem> self(this);
   auto bind = [self](engine::Button* button, void (UIFriendListItem::*press)()) {
-    SocialViewParts::OnClick(button, [self, press] {
+    EngineEventExtensions::AddListener(button, [self, press] {
       if (UIFriendListItem* row = self.Get()) (row->*press)();
-    });
+    }, UISoundType::ButtonClick);
   };
   bind(_infoButton.Get(), &UIFriendListItem::OnClickInfo);
   bind(_favoriteButton.Get(), &UIFriendListItem::OnClickFavorite);

@@ -33,6 +33,7 @@
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CountdownText.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -100,12 +101,12 @@ void UIFriendListPanel::InitControl() {
         ->SetUnCheckTextColor(engine::Color(1, 1, 1, 1))
         ->Apply();
   }
-  SocialViewParts::OnClick(_findButton.Get(), [self] {
+  EngineEventExtensions::AddListener(_findButton.Get(), [self] {
     if (UIFriendListPanel* panel = self.Get()) panel->OnClickFind();
-  });
-  SocialViewParts::OnClick(_refreshButton.Get(), [self] {
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_refreshButton.Get(), [self] {
     if (UIFriendListPanel* panel = self.Get()) panel->OnClickRefresh();
-  });
+  }, UISoundType::ButtonClick);
   if (engine::Text* caption = UiParts::CaptionOf(_findButton.Get()))
     caption->SetText(StringsFace::Text("UI_chat_search_find"));
   if (engine::Text* caption =

@@ -33,6 +33,7 @@
 #include "ui/widgets/modelview/UIActorModelViewContext.h"
 #include "ui/widgets/modelview/UIModelView.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -128,9 +129,9 @@ void UIFriendSimplelInfoPopup::InitControl() {
   auto bind = [self](engine::Button* button, const char* caption, std::function<void(UIFriendSimplelInfoPopup&)> run) {
     if (!button) return;
     UiParts::Write(UiParts::CaptionOf(button), caption);
-    SocialViewParts::OnClick(button, [self, run = std::move(run)] {
+    EngineEventExtensions::AddListener(button, [self, run = std::move(run)] {
       if (UIFriendSimplelInfoPopup* popup = self.Get()) run(*popup);
-    });
+    }, UISoundType::ButtonClick);
   };
   bind(_closeButton.Get(), "", [](UIFriendSimplelInfoPopup& p) { p.Hide(false); });
   bind(_backgroundButton.Get(), "", [](UIFriendSimplelInfoPopup& p) { p.Hide(false); });

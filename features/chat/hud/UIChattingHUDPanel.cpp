@@ -115,7 +115,7 @@ void UIChattingHUDPanel::Awake() {
         [self] {
           if (UIChattingHUDPanel* panel = self.Get()) panel->ToggleChattingPanel();
         },
-        kClickSound);
+        UISoundType::ButtonClick);
   }
   if (engine::Button* emoticon = emoticonBtn.Get()) {
     // The emoticon picker shows itself when its view opens.
@@ -153,7 +153,7 @@ void UIChattingHUDPanel::WireSideButtons() {
         [self] {
           if (UIChattingHUDPanel* panel = self.Get()) panel->OnClickCameraMode();
         },
-        kClickSound);
+        UISoundType::ButtonClick);
   }
   if (ButtonCustom* support = creatorSupportBtn.Get()) {
     support->_isAutoActiveObject = false;
@@ -165,7 +165,7 @@ void UIChattingHUDPanel::WireSideButtons() {
             if (UIChattingHUDPanel* panel = self.Get()) panel->RefreshCreatorSupportInfo();
           });
         },
-        kClickSound);
+        UISoundType::ButtonClick);
     support->sceneObject()->SetActive(false);
   }
 }

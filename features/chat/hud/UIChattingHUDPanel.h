@@ -47,7 +47,6 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
   static constexpr int kCreatorSupportOption = 10;  // CreatorSupportInfo
   static constexpr int kCreatorSupportOptionId = 1;
   static constexpr const char* kCameraIconFormat = "UI/Mirel/Ingame/{0}.png";
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static Core::UI::OptionAttribute ViewOption() {
     return {.UIViewName = "UIChattingHUDPanel", .Path = kTemplatePath, .Layer = Core::UI::Layer::Hud};
   }

@@ -70,7 +70,6 @@ class UIChattingPanel : public Core::UI::BaseUIView<UIChattingPanel>, public Cha
   static constexpr float kLineScrollHeight = 748.0f, kWhisperLineScrollHeight = 660.0f;
   static constexpr std::array<int, 7> SpeakItemTypeIndexOrderArray = {2, 1, 3, 4, 7, 5, 6};
   static constexpr std::array<float, 2> chatInputFieldWidthSize = {290.0f, 214.0f};
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 
   // ---- template references ----
   engine::Ref<engine::Button> _closeBtn;

@@ -81,7 +81,7 @@ void UIChattingPanel::WireInputControls() {
           engine::ScrollRect* list = panel ? panel->_speakScrollView.Get() : nullptr;
           if (list) panel->ShowSelectSpeakList(!list->sceneObject()->activeSelf());
         },
-        kClickSound);
+        UISoundType::ButtonClick);
   }
   if (engine::Button* channel = _channelBtn.Get()) {
     EngineEventExtensions::AddListener(
@@ -89,7 +89,7 @@ void UIChattingPanel::WireInputControls() {
         [self] {
           if (UIChattingPanel* panel = self.Get()) panel->OpenChannelPopup();
         },
-        kClickSound);
+        UISoundType::ButtonClick);
   }
   if (engine::Button* targets = _chatUserFindBtn.Get()) {
     targets->onClick.Add([self] {
@@ -109,7 +109,7 @@ void UIChattingPanel::WireInputControls() {
         [self] {
           if (UIChattingPanel* panel = self.Get()) panel->OnEnterButtonClicked();
         },
-        kClickSound);
+        UISoundType::ButtonClick);
   }
   if (engine::InputField* field = _inputField.Get()) {
     field->onSubmit.Add([self](const std::string&) {

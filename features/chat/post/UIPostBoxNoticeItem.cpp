@@ -11,6 +11,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CountdownText.h"
+#include "util/EngineEventExtensions.h"
 
 engine::SceneObject* UIPostBoxNoticeItem::Build(engine::Transform* parent) {
   engine::SceneObject* line = UiParts::Rect(parent, "UIPostBoxNoticeItem");
@@ -38,10 +39,10 @@ engine::SceneObject* UIPostBoxNoticeItem::Build(engine::Transform* parent) {
 
 void UIPostBoxNoticeItem::Awake() {
   const engine::Ref<UIPostBoxNoticeItem> self(this);
-  SocialViewParts::OnClick(_selectButton.Get(), [self] {
+  EngineEventExtensions::AddListener(_selectButton.Get(), [self] {
     UIPostBoxNoticeItem* line = self.Get();
     if (line && line->_onClickListener) line->_onClickListener(line->_index, line->_postItemInfo);
-  });
+  }, UISoundType::ButtonClick);
 }
 
 std::string UIPostBoxNoticeItem::DurationText(std::int64_t seconds, bool* expired) {

@@ -34,6 +34,7 @@
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -147,9 +148,9 @@ void UIPostBoxPanel::InitControl() {
   UiParts::Write(acMessage02Text.Get(), "mailboxUI_DayOverMsg");
   UiParts::Write(NoExistPostText.Get(), "mailboxUI_empty");
   UiParts::Write(UiParts::CaptionOf(acAllRecvButton.Get()), "mailboxUI_btn_AllTake");
-  SocialViewParts::OnClick(acAllRecvButton.Get(), [self] {
+  EngineEventExtensions::AddListener(acAllRecvButton.Get(), [self] {
     if (UIPostBoxPanel* panel = self.Get()) panel->OnClickedAllGetButton();
-  });
+  }, UISoundType::ButtonClick);
   HideResultWindows();
   UiParts::Write(_noticeBottomMessageText.Get(), "mailboxUI_notice_tip_text");
   UiParts::Show(_postMailPanel.Get(), true);

@@ -10,6 +10,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CountdownText.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -44,10 +45,10 @@ void UIPostFullItem::Awake() {
   UiParts::Write(RemainText.Get(), "QuestUI_week_time");
   UiParts::Write(RecvButtonText.Get(), "mailboxUI_take");
   const engine::Ref<UIPostFullItem> self(this);
-  SocialViewParts::OnClick(RecvButton.Get(), [self] {
+  EngineEventExtensions::AddListener(RecvButton.Get(), [self] {
     UIPostFullItem* line = self.Get();
     if (line && line->onClickedRecvItemButton) line->onClickedRecvItemButton(line);
-  });
+  }, UISoundType::ButtonClick);
 }
 
 void UIPostFullItem::OnDisable() {

@@ -11,6 +11,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -44,9 +45,9 @@ void UIPostRewardSingleWnd::Init() {
   UiParts::Write(ConfirmButtonText.Get(), "popUp_btn_confirm");
   const engine::Ref<UIPostRewardSingleWnd> self(this);
   for (engine::Button* button : {ConfirmButton.Get(), acCloseButton.Get()})
-    SocialViewParts::OnClick(button, [self] {
+    EngineEventExtensions::AddListener(button, [self] {
       if (UIPostRewardSingleWnd* wnd = self.Get()) wnd->Hide();
-    });
+    }, UISoundType::ButtonClick);
 }
 
 void UIPostRewardSingleWnd::SetItem(const KVNFCopyClass::InvenItem* invenItem, std::int64_t Count) {

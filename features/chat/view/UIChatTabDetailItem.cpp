@@ -31,7 +31,7 @@ void UIChatTabDetailItem::Awake() {
       [self] {
         if (UIChatTabDetailItem* item = self.Get()) item->OnClickBtn();
       },
-      "event:/es2d/ui/UI_common_click");
+      UISoundType::ButtonClick);
 }
 
 void UIChatTabDetailItem::SetData(bool isActive, OnClick onClick) {

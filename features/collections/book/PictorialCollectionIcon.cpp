@@ -9,9 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/PictorialBookParts.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/AssetsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace {
@@ -23,12 +23,12 @@ PictorialCollectionIcon* PictorialCollectionIcon::Build(engine::Transform* paren
   engine::SceneObject* root = UiParts::Rect(parent, name.c_str(), {88, 88}, {kSpacing * static_cast<float>(index), 0});
   auto* icon = root->AddComponent<PictorialCollectionIcon>();
   engine::Transform* t = root->transform();
-  icon->_icon = UiParts::Panel(t, "Icon", {80, 80}, {0, 0}, CollectionLook::Panel(0.3f));
+  icon->_icon = UiParts::Panel(t, "Icon", {80, 80}, {0, 0}, UITheme::BlueGreyPanel(0.3f));
   icon->_label = UiParts::RichLabel(t, "Label", {80, 28}, {0, -30}, 18);
   icon->_button =
-      UiParts::CaptionButton(t, "Button", {88, 88}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                             CollectionLook::kLabelFont);
-  icon->_check = UiParts::Panel(t, "Check", {28, 28}, {28, 28}, CollectionLook::Panel(0.8f))->sceneObject();
+      UiParts::CaptionButton(t, "Button", {88, 88}, {0, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                             UITheme::kFontBody);
+  icon->_check = UiParts::Panel(t, "Check", {28, 28}, {28, 28}, UITheme::BlueGreyPanel(0.8f))->sceneObject();
   icon->_check->SetActive(false);
   icon->_redDot = PictorialBookParts::RedDot(t, "RedDot", {20, 20}, {32, 32});
   engine::Ref<PictorialCollectionIcon> self(icon);

@@ -8,10 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/ActorsFace.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/modelview/UIActorModelViewContext.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 
@@ -69,8 +69,8 @@ Core::UI::View::Element::ElementToggle* PictorialPlayerModel::BuildToggle(engine
                                                                           engine::Vector2 position) {
   engine::SceneObject* root = UiParts::Rect(parent, name, {48, 48}, position);
   auto* toggle = root->AddComponent<Core::UI::View::Element::ElementToggle>();
-  toggle->on = UiParts::Panel(root->transform(), "On", {48, 48}, {0, 0}, CollectionLook::Panel(0.8f))->sceneObject();
-  toggle->off = UiParts::Panel(root->transform(), "Off", {48, 48}, {0, 0}, CollectionLook::Panel(0.3f))->sceneObject();
+  toggle->on = UiParts::Panel(root->transform(), "On", {48, 48}, {0, 0}, UITheme::BlueGreyPanel(0.8f))->sceneObject();
+  toggle->off = UiParts::Panel(root->transform(), "Off", {48, 48}, {0, 0}, UITheme::BlueGreyPanel(0.3f))->sceneObject();
   toggle->RefreshOnOff();
   return toggle;
 }

@@ -3,11 +3,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/ItemsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {}  // namespace
 
@@ -16,10 +16,10 @@ UIItemSelectDetailItem* UIItemSelectDetailItem::Build(engine::Transform* parent)
   auto* item = root->AddComponent<UIItemSelectDetailItem>();
   item->_button =
       UiParts::CaptionButton(root->transform(), "Button", {96, 96}, {0, 0},
-                             CollectionLook::Panel(CollectionLook::kButtonShade), "Text", CollectionLook::kLabelFont);
+                             UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text", UITheme::kFontBody);
   item->_icon = UiParts::Rect(root->transform(), "UIInvenItem", {88, 88}, {0, 0});
   item->_selectImage =
-      UiParts::Panel(root->transform(), "SelectImage", {96, 96}, {0, 0}, CollectionLook::Panel(0.8f))->sceneObject();
+      UiParts::Panel(root->transform(), "SelectImage", {96, 96}, {0, 0}, UITheme::BlueGreyPanel(0.8f))->sceneObject();
   item->_selectImage->SetActive(false);
   return item;
 }

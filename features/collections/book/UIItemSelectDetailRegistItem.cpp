@@ -6,8 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace {}  // namespace
@@ -15,16 +15,16 @@ namespace {}  // namespace
 UIItemSelectDetailRegistItem* UIItemSelectDetailRegistItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIItemSelectDetailRegistItem", {96, 96}, {0, 0});
   auto* item = root->AddComponent<UIItemSelectDetailRegistItem>();
-  item->_icon = UiParts::Panel(root->transform(), "Icon", {88, 88}, {0, 0}, CollectionLook::Panel(0.3f));
+  item->_icon = UiParts::Panel(root->transform(), "Icon", {88, 88}, {0, 0}, UITheme::BlueGreyPanel(0.3f));
   engine::SceneObject* drawn = UiParts::Rect(item->_icon->transform(), "UIInvenItem", {80, 80}, {0, 0});
   drawn->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
   UIInvenItem* icon = UIInvenItem::GetOrBuild(*drawn);
   icon->SetOnlyViewIcon(true);
   item->_itemIcon = icon;
   item->_selectImage =
-      UiParts::Panel(root->transform(), "SelectImage", {96, 96}, {0, 0}, CollectionLook::Panel(0.8f))->sceneObject();
+      UiParts::Panel(root->transform(), "SelectImage", {96, 96}, {0, 0}, UITheme::BlueGreyPanel(0.8f))->sceneObject();
   item->_stateImage =
-      UiParts::Panel(root->transform(), "StateImage", {32, 32}, {30, 30}, CollectionLook::Panel(0.6f))->sceneObject();
+      UiParts::Panel(root->transform(), "StateImage", {32, 32}, {30, 30}, UITheme::BlueGreyPanel(0.6f))->sceneObject();
   return item;
 }
 

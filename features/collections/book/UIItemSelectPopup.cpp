@@ -10,11 +10,11 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/collections/model/CollectionSlotRule.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/HudFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {}  // namespace
 
@@ -23,11 +23,11 @@ UIItemSelectPopup* UIItemSelectPopup::Build(engine::Transform* parent) {
   root->SetActive(false);
   auto* popup = root->AddComponent<UIItemSelectPopup>();
   engine::Transform* t = root->transform();
-  UiParts::Panel(t, "Background", {560, 420}, {0, 0}, CollectionLook::Panel(0.14f));
+  UiParts::Panel(t, "Background", {560, 420}, {0, 0}, UITheme::BlueGreyPanel(0.14f));
   popup->TextTitle = UiParts::RichLabel(t, "TextTitle", {480, 44}, {0, 175}, 26);
   popup->ButtonClose =
       UiParts::CaptionButton(t, "ButtonClose", {48, 48}, {250, 175},
-                             CollectionLook::Panel(CollectionLook::kButtonShade), "Text", CollectionLook::kLabelFont);
+                             UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text", UITheme::kFontBody);
   engine::Transform* content = nullptr;
   popup->ScrollRectItemList = UiParts::ListArea(t, "ScrollRectItemList", {520, 230}, {0, 20}, UiParts::Flow::Down,
                                                 &content, UiParts::ViewportFit::Stretched);
@@ -35,12 +35,12 @@ UIItemSelectPopup* UIItemSelectPopup::Build(engine::Transform* parent) {
   popup->_itemTemplate->sceneObject()->SetName("PanelItem");
   engine::RichTextLabel* label = nullptr;
   popup->ButtonCancel = UiParts::CaptionButton(t, "ButtonCancel", {200, 60}, {-120, -160},
-                                               CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                               CollectionLook::kLabelFont, &label);
+                                               UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                               UITheme::kFontBody, &label);
   popup->TextCancel = label;
   popup->ButtonOk =
-      UiParts::CaptionButton(t, "ButtonOk", {200, 60}, {120, -160}, CollectionLook::Panel(CollectionLook::kButtonShade),
-                             "Text", CollectionLook::kLabelFont, &label);
+      UiParts::CaptionButton(t, "ButtonOk", {200, 60}, {120, -160}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontBody, &label);
   popup->TextOk = label;
   return popup;
 }

@@ -22,7 +22,6 @@
 #include "features/collections/book/UIPictorialSelectPanel.h"
 #include "features/collections/book/UIPictorialSkillListPanel.h"
 #include "features/collections/book/UIPictorialTab.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/InputCameraFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
@@ -35,13 +34,14 @@
 #include "ui/hud/menu/NoticeInfoPictorial.h"
 #include "ui/hud/menu/NoticeMain.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 using Data::Notice::NoticeGroupType;
 using Data::Notice::NoticeInfoPictorial;
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 constexpr int kOpenCategory = 0;
 constexpr int kHide = 1;
 
@@ -57,7 +57,7 @@ void UIPictorialBookPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIPictorialBookPanel>();
   engine::Transform* t = root.transform();
-  UiParts::Panel(t, "Background", {1280, 720}, {0, 0}, CollectionLook::Panel(0.06f));
+  UiParts::Panel(t, "Background", {1280, 720}, {0, 0}, UITheme::BlueGreyPanel(0.06f));
   panel->MainCamBackGndRawImage = UiParts::Rect(t, "MainCamBackGndRawImage", {1280, 720})->AddComponent<engine::RawImage>();
   panel->MainCamBackGndRawImage->sceneObject()->SetActive(false);
   panel->acMoveOriginPos = UiParts::Rect(t, "acMoveOriginPos", {1, 1}, {0, -40});
@@ -65,7 +65,7 @@ void UIPictorialBookPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* inner = UiParts::Rect(t, "PanelRoot", {1280, 640}, {0, -40});
   panel->PanelRoot = inner;
   engine::Transform* it = inner->transform();
-  panel->LeftBg = UiParts::Panel(it, "LeftBg", {300, 560}, {-480, -20}, CollectionLook::Panel(0.12f))->sceneObject();
+  panel->LeftBg = UiParts::Panel(it, "LeftBg", {300, 560}, {-480, -20}, UITheme::BlueGreyPanel(0.12f))->sceneObject();
   panel->ScrollRectTabList = UIPictorialTab::Build(it);
   panel->ScrollRectIndexList = UIPictorialIndexList::Build(it, "ScrollRectIndexList");
   panel->ScrollRectMonsterIndexList = UIPictorialIndexList::Build(it, "ScrollRectMonsterIndexList");
@@ -74,12 +74,12 @@ void UIPictorialBookPanel::BuildTemplate(engine::SceneObject& root) {
   panel->PanelSkill = panel->_skillListPanel->sceneObject();
   engine::RichTextLabel* label = nullptr;
   panel->_acRegistAllButton = UiParts::CaptionButton(it, "RegistAllButton", {220, 56}, {500, -290},
-                                                     CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                                     CollectionLook::kLabelFont, &label);
+                                                     UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                                     UITheme::kFontBody, &label);
   panel->_acRegistAllText = label;
   panel->_tooltipRect = UiParts::Rect(it, "_tooltipRect", {10, 10}, {200, 0});
   panel->eff_CollectionBoard_IconPortraitglow =
-      UiParts::Panel(t, "eff_CollectionBoard_IconPortraitglow", {120, 120}, {0, 0}, CollectionLook::Panel(0.9f))
+      UiParts::Panel(t, "eff_CollectionBoard_IconPortraitglow", {120, 120}, {0, 0}, UITheme::BlueGreyPanel(0.9f))
           ->sceneObject();
   panel->eff_CollectionBoard_IconPortraitglow->SetActive(false);
   panel->_uiPictorialSelectPanel = UIPictorialSelectPanel::Build(it);
@@ -105,7 +105,7 @@ void UIPictorialBookPanel::InitControl() {
   }
   if (engine::Button* button = _acRegistAllButton.Get()) {
     button->onClick.Add([self] {
-      PlatformFace::PlayIfPresent(kClick);
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIPictorialBookPanel* panel = self.Get()) panel->OnClickRegistAll();
     });
   }
@@ -385,7 +385,7 @@ engine::SceneObject* UIPictorialBookPanel::PlayIconPortraitEffect(engine::Transf
   engine::SceneObject* glow = nullptr;
   if (eff_CollectionBoard_IconPortraitglow.Get()) {
     glow = UiParts::Panel(transform(), "eff_CollectionBoard_IconPortraitglow(Clone)", {120, 120}, {0, 0},
-                          CollectionLook::Panel(0.9f))
+                          UITheme::BlueGreyPanel(0.9f))
                ->sceneObject();
     if (reference) glow->transform()->SetPosition(reference->position());
     glow->SetActive(true);

@@ -15,17 +15,17 @@
 #include "features/collections/book/PictorialBookParts.h"
 #include "features/collections/book/TargetPictorialBook.h"
 #include "features/collections/book/UIPictorialPanel.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/AssetsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace UI::PictorialBook {
 
 namespace {
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 }  // namespace
 
 UIPictorialCategoryItem* UIPictorialCategoryItem::Build(engine::Transform* parent, const char* name, float x) {
@@ -34,12 +34,12 @@ UIPictorialCategoryItem* UIPictorialCategoryItem::Build(engine::Transform* paren
   root->SetActive(false);
   auto* item = root->AddComponent<UIPictorialCategoryItem>();
   engine::Transform* t = root->transform();
-  UiParts::Panel(t, "Card", {260, 120}, {0, 0}, CollectionLook::Panel(0.18f));
+  UiParts::Panel(t, "Card", {260, 120}, {0, 0}, UITheme::BlueGreyPanel(0.18f));
   item->_button =
-      UiParts::CaptionButton(t, "Button", {260, 120}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
-                             "Text", CollectionLook::kLabelFont);
+      UiParts::CaptionButton(t, "Button", {260, 120}, {0, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontBody);
   item->_richTextLabelName = UiParts::RichLabel(t, "Name", {240, 40}, {0, 30}, 24);
-  item->_imagePictorialPointIcon = UiParts::Panel(t, "PointIcon", {32, 32}, {-100, -30}, CollectionLook::Panel(0.5f));
+  item->_imagePictorialPointIcon = UiParts::Panel(t, "PointIcon", {32, 32}, {-100, -30}, UITheme::BlueGreyPanel(0.5f));
   item->_richTextLabelPictorialPointTitle = UiParts::RichLabel(t, "PointTitle", {100, 36}, {-30, -30}, 18);
   item->_richTextLabelPictorialPointValue = UiParts::RichLabel(t, "PointValue", {100, 36}, {70, -30}, 18);
   item->_sceneObjectReddot = PictorialBookParts::RedDot(t, "Reddot", {20, 20}, {115, 45});
@@ -52,7 +52,7 @@ void UIPictorialCategoryItem::Awake() {
   if (engine::Button* button = _button.Get()) {
     engine::Ref<UIPictorialCategoryItem> self(this);
     button->onClick.Add([self] {
-      PlatformFace::PlayIfPresent(kClick);
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIPictorialCategoryItem* item = self.Get(); item && item->OnClick) item->OnClick();
     });
   }

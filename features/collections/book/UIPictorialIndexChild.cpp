@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/PictorialBookParts.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
@@ -17,10 +17,10 @@ UIPictorialIndexChild* UIPictorialIndexChild::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "PanelChild", {280, 56}, {0, 0});
   auto* view = root->AddComponent<UIPictorialIndexChild>();
   engine::Transform* t = root->transform();
-  view->ImageSelectedChild = UiParts::Panel(t, "ImageSelectedChild", {260, 52}, {10, 0}, CollectionLook::Panel(0.3f));
+  view->ImageSelectedChild = UiParts::Panel(t, "ImageSelectedChild", {260, 52}, {10, 0}, UITheme::BlueGreyPanel(0.3f));
   view->ButtonChild =
-      UiParts::CaptionButton(t, "ButtonChild", {260, 52}, {10, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
-                             "Text", CollectionLook::kLabelFont);
+      UiParts::CaptionButton(t, "ButtonChild", {260, 52}, {10, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontBody);
   view->TextChildLabel = UiParts::RichLabel(t, "TextChildLabel", {220, 48}, {20, 0}, 20);
   view->_childSubNoti = PictorialBookParts::RedDot(t, "ChildSubNoti", {16, 16}, {130, 18});
   engine::Ref<UIPictorialIndexChild> self(view);

@@ -5,10 +5,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/PictorialBookParts.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/AssetsFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 constexpr const char* kUIPictorialIndexParentTabSound = "event:/es2d/ui/select_tab";
@@ -23,14 +23,14 @@ UIPictorialIndexParent* UIPictorialIndexParent::Build(engine::Transform* parent)
   engine::SceneObject* root = UiParts::Rect(parent, "PanelParent", {280, 56}, {0, 0});
   auto* view = root->AddComponent<UIPictorialIndexParent>();
   engine::Transform* t = root->transform();
-  view->ImageSelectedParent = UiParts::Panel(t, "ImageSelectedParent", {280, 56}, {0, 0}, CollectionLook::Panel(0.35f));
+  view->ImageSelectedParent = UiParts::Panel(t, "ImageSelectedParent", {280, 56}, {0, 0}, UITheme::BlueGreyPanel(0.35f));
   view->ButtonParent =
-      UiParts::CaptionButton(t, "ButtonParent", {280, 56}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
-                             "Text", CollectionLook::kLabelFont);
-  view->ImageParentIcon = UiParts::Panel(t, "ImageParentIcon", {40, 40}, {-110, 0}, CollectionLook::Panel(0.5f));
+      UiParts::CaptionButton(t, "ButtonParent", {280, 56}, {0, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontBody);
+  view->ImageParentIcon = UiParts::Panel(t, "ImageParentIcon", {40, 40}, {-110, 0}, UITheme::BlueGreyPanel(0.5f));
   view->TextParentLabel = UiParts::RichLabel(t, "TextParentLabel", {190, 50}, {0, 0}, 22);
-  view->ImageOpen = UiParts::Panel(t, "ImageOpen", {20, 20}, {120, 0}, CollectionLook::Panel(0.8f));
-  view->ImageFold = UiParts::Panel(t, "ImageFold", {20, 20}, {120, 0}, CollectionLook::Panel(0.5f));
+  view->ImageOpen = UiParts::Panel(t, "ImageOpen", {20, 20}, {120, 0}, UITheme::BlueGreyPanel(0.8f));
+  view->ImageFold = UiParts::Panel(t, "ImageFold", {20, 20}, {120, 0}, UITheme::BlueGreyPanel(0.5f));
   engine::SceneObject* visit = UiParts::Rect(t, "acVisitBg", {280, 56}, {0, 0});
   view->acVisitBg = visit;
   view->TextNotVisitLabel = UiParts::RichLabel(visit->transform(), "TextNotVisitLabel", {200, 40}, {0, 0}, 18);

@@ -9,47 +9,47 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiMaterial.h"
 #include "features/collections/book/PictorialBookParts.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/AssetsFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/ServantsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
-constexpr const char* kDefaultClick = "event:/es2d/ui/UI_common_click";
 }  // namespace
 
 engine::SceneObject* UIPictorialItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "PanelCollectionItem", {160, 200}, {0, 0});
   auto* cell = root->AddComponent<UIPictorialItem>();
   engine::Transform* t = root->transform();
-  UiParts::Panel(t, "Back", {160, 200}, {0, 0}, CollectionLook::Panel(0.15f));
+  UiParts::Panel(t, "Back", {160, 200}, {0, 0}, UITheme::BlueGreyPanel(0.15f));
   cell->Button =
-      UiParts::CaptionButton(t, "Button", {160, 200}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
-                             "Text", CollectionLook::kLabelFont);
+      UiParts::CaptionButton(t, "Button", {160, 200}, {0, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontBody);
   cell->_uiViewItemIcon = UiParts::Rect(t, "ItemIcon", {110, 110}, {0, 20});
   engine::SceneObject* rarities = UiParts::Rect(t, "RarityRoot", {150, 24}, {0, -70});
   cell->_sceneObjectRarityRoot = rarities;
   for (int i = 0; i < kRarityCount; ++i) {
     const float x = -60.0f + 30.0f * static_cast<float>(i);
     engine::Image* mark =
-        UiParts::Panel(rarities->transform(), "Rarity", {24, 24}, {x, 0}, CollectionLook::Panel(0.6f));
+        UiParts::Panel(rarities->transform(), "Rarity", {24, 24}, {x, 0}, UITheme::BlueGreyPanel(0.6f));
     mark->SetColor(MirelUtil::GetGradeColor(i + 1));
     cell->_sceneObjectRarity.emplace_back(mark->sceneObject());
     cell->_imageRarity.emplace_back(mark);
     engine::Image* cover = UiParts::Panel(mark->sceneObject()->transform(), "RarityDisable", {24, 24}, {0, 0},
-                                          CollectionLook::Panel(0.1f));
+                                          UITheme::BlueGreyPanel(0.1f));
     cell->_sceneObjectRarityDisable.emplace_back(cover->sceneObject());
   }
   engine::SceneObject* servant = UiParts::Rect(t, "UIServantItem", {120, 120}, {0, 30});
   cell->_servantView = servant;
   servant->SetActive(false);
   cell->ImageQuestion =
-      UiParts::Panel(t, "ImageQuestion", {60, 60}, {0, 30}, CollectionLook::Panel(0.4f))->sceneObject();
+      UiParts::Panel(t, "ImageQuestion", {60, 60}, {0, 30}, UITheme::BlueGreyPanel(0.4f))->sceneObject();
   cell->ImageQuestion->SetActive(false);
   engine::SceneObject* rank = UiParts::Rect(t, "RankObject", {150, 30}, {0, -55});
   cell->RankObject = rank;
@@ -218,7 +218,7 @@ void UIPictorialItem::SetOnClick(Click callback, const std::string& sound_path) 
     _onClickListener = nullptr;
     return;
   }
-  const std::string sound = sound_path.empty() ? std::string(kDefaultClick) : sound_path;
+  const std::string sound = sound_path.empty() ? std::string(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick)) : sound_path;
   _onClickListener = [callback = std::move(callback), sound] {
     callback();
     PlatformFace::PlayIfPresent(sound);

@@ -9,15 +9,15 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/PictorialBookParts.h"
 #include "features/collections/book/PictorialGroupTabs.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/AssetsFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 constexpr int kMonsterNotice = PictorialGroupTabs::kMonsterNotice;
 constexpr int kGroupNotice = PictorialGroupTabs::kGroupNotice;
 constexpr int kSkillNotice = PictorialGroupTabs::kSkillNotice;
@@ -29,14 +29,14 @@ UIPictorialItemSlot* UIPictorialItemSlot::Build(engine::Transform* parent, const
   root->SetActive(false);
   auto* slot = root->AddComponent<UIPictorialItemSlot>();
   engine::Transform* t = root->transform();
-  UiParts::Panel(t, "Card", {280, 420}, {0, 0}, CollectionLook::Panel(0.18f));
+  UiParts::Panel(t, "Card", {280, 420}, {0, 0}, UITheme::BlueGreyPanel(0.18f));
   slot->_selectButton =
-      UiParts::CaptionButton(t, "SelectButton", {280, 420}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
-                             "Text", CollectionLook::kLabelFont);
+      UiParts::CaptionButton(t, "SelectButton", {280, 420}, {0, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontBody);
   slot->_titleText = UiParts::RichLabel(t, "TitleText", {260, 50}, {0, 150}, 30);
   engine::SceneObject* pp = UiParts::Rect(t, "PpPanel", {260, 60}, {0, -150});
   slot->_ppPanel = pp;
-  slot->_ppIconImage = UiParts::Panel(pp->transform(), "PpIcon", {36, 36}, {-100, 0}, CollectionLook::Panel(0.5f));
+  slot->_ppIconImage = UiParts::Panel(pp->transform(), "PpIcon", {36, 36}, {-100, 0}, UITheme::BlueGreyPanel(0.5f));
   slot->_ppTitleText = UiParts::RichLabel(pp->transform(), "PpTitle", {120, 40}, {-20, 0}, 20);
   slot->_ppAmountText = UiParts::RichLabel(pp->transform(), "PpAmount", {100, 40}, {80, 0}, 20);
   slot->_imageRedDot = PictorialBookParts::RedDot(t, "RedDot", {24, 24}, {120, 190});
@@ -75,7 +75,7 @@ void UIPictorialItemSlot::SetData(int filterKey, const std::string& filterTabNam
     button->onClick.Clear();
     engine::Ref<UIPictorialItemSlot> self(this);
     button->onClick.Add([self] {
-      PlatformFace::PlayIfPresent(kClick);
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIPictorialItemSlot* slot = self.Get()) slot->OnClick();
     });
   }

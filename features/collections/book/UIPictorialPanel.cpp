@@ -8,9 +8,9 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/collections/book/PictorialBookParts.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
@@ -50,11 +50,11 @@ UIPictorialPanel* UIPictorialPanel::Build(engine::Transform* parent) {
   engine::SceneObject* points = UiParts::Rect(t, "PanelPpPoint", {400, 44}, {240, 255});
   board->_PanelPpPoint = points;
   board->ImagePpIcon =
-      UiParts::Panel(points->transform(), "ImagePpIcon", {36, 36}, {-170, 0}, CollectionLook::Panel(0.5f));
+      UiParts::Panel(points->transform(), "ImagePpIcon", {36, 36}, {-170, 0}, UITheme::BlueGreyPanel(0.5f));
   board->TextPpTitle = UiParts::RichLabel(points->transform(), "TextPpTitle", {180, 40}, {-50, 0}, 20);
   board->TextPpAmount = UiParts::RichLabel(points->transform(), "TextPpAmount", {150, 40}, {120, 0}, 20);
   engine::Image* effect = UiParts::Panel(points->transform(), "eff_collectionboard_pointup", {400, 44}, {0, 0},
-                                         CollectionLook::Panel(0.9f));
+                                         UITheme::BlueGreyPanel(0.9f));
   board->eff_collectionboard_pointup = effect->sceneObject();
   root->SetActive(true);
   return board;
@@ -163,7 +163,7 @@ engine::SceneObject* UIPictorialPanel::PlayEffect(float lifeTime) {
   if (!effect) return nullptr;
   engine::Transform* parent = effect->transform()->parent();
   engine::SceneObject* copy =
-      UiParts::Panel(parent, "eff_collectionboard_pointup(Clone)", {400, 44}, {0, 0}, CollectionLook::Panel(0.9f))
+      UiParts::Panel(parent, "eff_collectionboard_pointup(Clone)", {400, 44}, {0, 0}, UITheme::BlueGreyPanel(0.9f))
           ->sceneObject();
   copy->SetActive(true);
   engine::Object::Destroy(copy, lifeTime);

@@ -12,12 +12,12 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/PictorialBookParts.h"
 #include "features/collections/book/PictorialSkillRows.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/ActorsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
@@ -56,8 +56,8 @@ UIPictorialSkillDetailPanel* UIPictorialSkillDetailPanel::Build(engine::Transfor
   root->SetActive(false);
   auto* d = root->AddComponent<UIPictorialSkillDetailPanel>();
   engine::Transform* t = root->transform();
-  UiParts::Panel(t, "Background", {640, 520}, {0, 0}, CollectionLook::Panel(0.12f));
-  d->_thumbnail = UiParts::Panel(t, "Thumbnail", {90, 90}, {-250, 190}, CollectionLook::Panel(0.5f));
+  UiParts::Panel(t, "Background", {640, 520}, {0, 0}, UITheme::BlueGreyPanel(0.12f));
+  d->_thumbnail = UiParts::Panel(t, "Thumbnail", {90, 90}, {-250, 190}, UITheme::BlueGreyPanel(0.5f));
   d->_nameText = UiParts::RichLabel(t, "Name", {440, 40}, {40, 210}, 26);
   d->_descText = UiParts::RichLabel(t, "Desc", {600, 70}, {0, 120}, 18);
   d->_curLevelText = UiParts::RichLabel(t, "CurLevel", {120, 30}, {-240, 50}, 20);
@@ -68,23 +68,23 @@ UIPictorialSkillDetailPanel* UIPictorialSkillDetailPanel::Build(engine::Transfor
   d->_nextLevelText = UiParts::RichLabel(n, "NextLevel", {120, 30}, {-240, 0}, 20);
   d->_nextEffectName = UiParts::RichLabel(n, "NextEffectName", {220, 30}, {-40, 0}, 18);
   d->_nextEffect = UiParts::RichLabel(n, "NextEffect", {220, 30}, {180, 0}, 18);
-  d->_deco = UiParts::Panel(t, "Deco", {600, 4}, {0, 25}, CollectionLook::Panel(0.4f))->sceneObject();
-  d->_pointIcon = UiParts::Panel(t, "PointIcon", {36, 36}, {-200, -80}, CollectionLook::Panel(0.5f));
+  d->_deco = UiParts::Panel(t, "Deco", {600, 4}, {0, 25}, UITheme::BlueGreyPanel(0.4f))->sceneObject();
+  d->_pointIcon = UiParts::Panel(t, "PointIcon", {36, 36}, {-200, -80}, UITheme::BlueGreyPanel(0.5f));
   d->_pointAmount = UiParts::RichLabel(t, "PointAmount", {140, 30}, {-110, -80}, 20);
-  d->_secondBg = UiParts::Panel(t, "SecondBg", {240, 44}, {120, -80}, CollectionLook::Panel(0.2f))->sceneObject();
-  d->_secondIcon = UiParts::Panel(t, "SecondIcon", {36, 36}, {60, -80}, CollectionLook::Panel(0.5f));
+  d->_secondBg = UiParts::Panel(t, "SecondBg", {240, 44}, {120, -80}, UITheme::BlueGreyPanel(0.2f))->sceneObject();
+  d->_secondIcon = UiParts::Panel(t, "SecondIcon", {36, 36}, {60, -80}, UITheme::BlueGreyPanel(0.5f));
   d->_secondAmount = UiParts::RichLabel(t, "SecondAmount", {140, 30}, {150, -80}, 20);
   d->_needLevelText = UiParts::RichLabel(t, "NeedLevel", {600, 30}, {0, -140}, 18);
   engine::RichTextLabel* label = nullptr;
   d->_upgradeButton = UiParts::CaptionButton(t, "UpgradeButton", {260, 60}, {0, -210},
-                                             CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                             CollectionLook::kLabelFont, &label);
+                                             UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                             UITheme::kFontBody, &label);
   d->_upgradeText = label;
   engine::Transform* b = d->_upgradeButton->transform();
-  d->_activeImage = UiParts::Panel(b, "Active", {260, 60}, {0, 0}, CollectionLook::Panel(0.45f))->sceneObject();
-  d->_disabledImage = UiParts::Panel(b, "Disabled", {260, 60}, {0, 0}, CollectionLook::Panel(0.2f))->sceneObject();
+  d->_activeImage = UiParts::Panel(b, "Active", {260, 60}, {0, 0}, UITheme::BlueGreyPanel(0.45f))->sceneObject();
+  d->_disabledImage = UiParts::Panel(b, "Disabled", {260, 60}, {0, 0}, UITheme::BlueGreyPanel(0.2f))->sceneObject();
   d->_disabledOverlay =
-      UiParts::Panel(t, "DisabledOverlay", {640, 520}, {0, 0}, CollectionLook::Panel(0.02f))->sceneObject();
+      UiParts::Panel(t, "DisabledOverlay", {640, 520}, {0, 0}, UITheme::BlueGreyPanel(0.02f))->sceneObject();
   d->_disabledOverlay->SetActive(false);
   d->_redDot = PictorialBookParts::RedDot(b, "RedDot", {18, 18}, {120, 24});
   root->SetActive(true);

@@ -10,9 +10,9 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/PictorialBookParts.h"
 #include "features/collections/book/PictorialSkillRows.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
@@ -22,17 +22,17 @@ engine::SceneObject* UIPictorialSkillItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "PanelSkillItem", {420, 90}, {0, 0});
   auto* item = root->AddComponent<UIPictorialSkillItem>();
   engine::Transform* t = root->transform();
-  UiParts::Panel(t, "Background", {420, 90}, {0, 0}, CollectionLook::Panel(0.16f));
-  item->_selected = UiParts::Panel(t, "Selected", {420, 90}, {0, 0}, CollectionLook::Panel(0.3f))->sceneObject();
+  UiParts::Panel(t, "Background", {420, 90}, {0, 0}, UITheme::BlueGreyPanel(0.16f));
+  item->_selected = UiParts::Panel(t, "Selected", {420, 90}, {0, 0}, UITheme::BlueGreyPanel(0.3f))->sceneObject();
   item->_selected->SetActive(false);
-  item->_thumbnail = UiParts::Panel(t, "Thumbnail", {70, 70}, {-165, 0}, CollectionLook::Panel(0.5f));
+  item->_thumbnail = UiParts::Panel(t, "Thumbnail", {70, 70}, {-165, 0}, UITheme::BlueGreyPanel(0.5f));
   item->_nameText = UiParts::RichLabel(t, "Name", {240, 30}, {0, 20}, 20);
   item->_effectText = UiParts::RichLabel(t, "Effect", {240, 30}, {0, -18}, 16);
   item->_levelText = UiParts::RichLabel(t, "Level", {80, 30}, {165, 0}, 18);
   item->_button =
-      UiParts::CaptionButton(t, "Button", {420, 90}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
-                             "Text", CollectionLook::kLabelFont);
-  item->_lockCover = UiParts::Panel(t, "Lock", {420, 90}, {0, 0}, CollectionLook::Panel(0.05f))->sceneObject();
+      UiParts::CaptionButton(t, "Button", {420, 90}, {0, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontBody);
+  item->_lockCover = UiParts::Panel(t, "Lock", {420, 90}, {0, 0}, UITheme::BlueGreyPanel(0.05f))->sceneObject();
   item->_lockText = UiParts::RichLabel(item->_lockCover->transform(), "LockText", {400, 40}, {0, 0}, 18);
   item->_lockCover->SetActive(false);
   item->_redDot = PictorialBookParts::RedDot(t, "RedDot", {18, 18}, {195, 32});

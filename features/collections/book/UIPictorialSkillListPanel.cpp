@@ -23,7 +23,6 @@
 #include "features/collections/book/UIPictorialTab.h"
 #include "features/collections/constellation/UIResetContentsPopup.h"
 #include "features/collections/growth/CharacterDevelopmentManager.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/ActorsFace.h"
 #include "services/AssetsFace.h"
 #include "services/HudFace.h"
@@ -32,12 +31,13 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
 using M = CharacterDevelopmentManager;
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kFreeText = "itemName_5_name";
 constexpr int kCharInven = 2;
 
@@ -77,10 +77,10 @@ UIPictorialSkillListPanel* UIPictorialSkillListPanel::Build(engine::Transform* p
   panel->PanelSkillDetail = UIPictorialSkillDetailPanel::Build(t);
   engine::RichTextLabel* label = nullptr;
   panel->ButtonReset = UiParts::CaptionButton(t, "ButtonReset", {220, 56}, {-470, -255},
-                                              CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                              CollectionLook::kLabelFont, &label);
+                                              UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                              UITheme::kFontBody, &label);
   panel->TextReset = label;
-  panel->SkillResetIcon = UiParts::Panel(t, "SkillResetIcon", {32, 32}, {-320, -255}, CollectionLook::Panel(0.5f));
+  panel->SkillResetIcon = UiParts::Panel(t, "SkillResetIcon", {32, 32}, {-320, -255}, UITheme::BlueGreyPanel(0.5f));
   panel->SkillResetCount = UiParts::RichLabel(t, "SkillResetCount", {120, 30}, {-240, -255}, 18);
   return panel;
 }
@@ -89,7 +89,7 @@ void UIPictorialSkillListPanel::Awake() {
   if (engine::Button* reset = ButtonReset.Get()) {
     engine::Ref<UIPictorialSkillListPanel> self(this);
     reset->onClick.Add([self] {
-      PlatformFace::PlayIfPresent(kClick);
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIPictorialSkillListPanel* panel = self.Get()) panel->OnClickReset();
     });
   }

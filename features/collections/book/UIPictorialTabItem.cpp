@@ -8,9 +8,9 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/PictorialBookParts.h"
 #include "features/collections/book/PictorialGroupTabs.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
@@ -24,13 +24,13 @@ engine::SceneObject* UIPictorialTabItem::Build(engine::Transform* parent) {
   auto* tab = root->AddComponent<UIPictorialTabItem>();
   engine::Transform* t = root->transform();
   tab->Button =
-      UiParts::CaptionButton(t, "Button", {200, 60}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
-                             "Text", CollectionLook::kLabelFont);
-  engine::Image* active = UiParts::Panel(t, "PanelActive", {200, 60}, {0, 0}, CollectionLook::Panel(0.45f));
+      UiParts::CaptionButton(t, "Button", {200, 60}, {0, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontBody);
+  engine::Image* active = UiParts::Panel(t, "PanelActive", {200, 60}, {0, 0}, UITheme::BlueGreyPanel(0.45f));
   tab->PanelActive = active->sceneObject();
   tab->TextLabelActive =
       UiParts::RichLabel(active->sceneObject()->transform(), "TextLabelActive", {190, 50}, {0, 0}, 22);
-  engine::Image* inactive = UiParts::Panel(t, "PanelInactive", {200, 60}, {0, 0}, CollectionLook::Panel(0.2f));
+  engine::Image* inactive = UiParts::Panel(t, "PanelInactive", {200, 60}, {0, 0}, UITheme::BlueGreyPanel(0.2f));
   tab->PanelInactive = inactive->sceneObject();
   tab->TextLabelInactive =
       UiParts::RichLabel(inactive->sceneObject()->transform(), "TextLabelInactive", {190, 50}, {0, 0}, 22);

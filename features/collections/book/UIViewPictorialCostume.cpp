@@ -10,7 +10,6 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/PictorialPlayerModel.h"
 #include "features/collections/book/UIViewPictorialCostumeSlot.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
 #include "services/ItemsFace.h"
@@ -19,6 +18,7 @@
 #include "ui/framework/ExtensionsElementToggle.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 
 namespace UI::Common::PopupWindow {
@@ -48,7 +48,7 @@ void UIViewPictorialCostume::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   auto* view = root.AddComponent<UIViewPictorialCostume>();
   engine::Transform* t = root.transform();
-  UiParts::Panel(t, "Background", {900, 560}, {0, 0}, CollectionLook::Panel(0.1f));
+  UiParts::Panel(t, "Background", {900, 560}, {0, 0}, UITheme::BlueGreyPanel(0.1f));
   view->_titleText = UiParts::RichLabel(t, "TitleText", {860, 44}, {0, 245}, 28);
   view->_uiViewModel = PictorialPlayerModel::BuildView(t, {320, 440}, {-260, -10});
   view->_elementToggleChangePose = PictorialPlayerModel::BuildToggle(t, "ToggleChangePose", {-260, -245});

@@ -7,13 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "net/connector/records/items.pb.h"
 #include "services/ExchangeFace.h"
 #include "services/HudFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace UI::Common::PopupWindow {
@@ -30,9 +30,9 @@ UIViewPictorialCostumeSlot* UIViewPictorialCostumeSlot::Build(engine::Transform*
   auto* slot = root->AddComponent<UIViewPictorialCostumeSlot>();
   auto* toggle = root->AddComponent<ElementToggle>();
   toggle->on =
-      UiParts::Panel(root->transform(), "Selected", {96, 96}, {0, 0}, CollectionLook::Panel(0.8f))->sceneObject();
+      UiParts::Panel(root->transform(), "Selected", {96, 96}, {0, 0}, UITheme::BlueGreyPanel(0.8f))->sceneObject();
   toggle->off =
-      UiParts::Panel(root->transform(), "Frame", {96, 96}, {0, 0}, CollectionLook::Panel(0.25f))->sceneObject();
+      UiParts::Panel(root->transform(), "Frame", {96, 96}, {0, 0}, UITheme::BlueGreyPanel(0.25f))->sceneObject();
   slot->_elementToggleSelect = toggle;
   // The slot's toggle takes the touches; the icon only draws and holds the
   // piece, and lets touches through to the slot.

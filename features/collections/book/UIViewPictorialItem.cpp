@@ -18,7 +18,6 @@
 #include "features/collections/book/PictorialPlayerModel.h"
 #include "features/collections/book/PictorialRegistActions.h"
 #include "features/collections/book/TargetPictorialItem.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/ActorsFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
@@ -30,7 +29,9 @@
 #include "ui/framework/ExtensionsElementToggle.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::Common::PopupWindow {
 
@@ -38,7 +39,6 @@ namespace {
 using Data::PictorialBook::TargetPictorialItem;
 constexpr int kCharInven = 2;
 constexpr int kEmptyListCells = 5;
-constexpr const char* kUIViewPictorialItemClick = "event:/es2d/ui/UI_common_click";
 }  // namespace
 
 void UIViewPictorialItem::BuildTemplate(engine::SceneObject& root) {
@@ -46,7 +46,7 @@ void UIViewPictorialItem::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   auto* view = root.AddComponent<UIViewPictorialItem>();
   engine::Transform* t = root.transform();
-  UiParts::Panel(t, "Background", {820, 520}, {0, 0}, CollectionLook::Panel(0.1f));
+  UiParts::Panel(t, "Background", {820, 520}, {0, 0}, UITheme::BlueGreyPanel(0.1f));
   view->_nameText = UiParts::RichLabel(t, "NameText", {760, 40}, {0, 230}, 28);
   view->_equipableText = UiParts::RichLabel(t, "SceneObjectEquipable", {760, 30}, {0, 195}, 20);
   view->_sceneObjectEquipable = view->_equipableText->sceneObject();
@@ -66,13 +66,13 @@ void UIViewPictorialItem::BuildTemplate(engine::SceneObject& root) {
   view->_ownedTemplate = UICollectionRegistItem::Build(content)->GetComponent<UICollectionRegistItem>();
   engine::RichTextLabel* label = nullptr;
   view->_registButton = UiParts::CaptionButton(t, "RegistButton", {240, 60}, {0, -200},
-                                               CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                               CollectionLook::kLabelFont, &label);
+                                               UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                               UITheme::kFontBody, &label);
   view->_registText = label;
-  view->_effect = UiParts::Panel(t, "Effect", {96, 96}, {0, 0}, CollectionLook::Panel(0.9f))->sceneObject();
+  view->_effect = UiParts::Panel(t, "Effect", {96, 96}, {0, 0}, UITheme::BlueGreyPanel(0.9f))->sceneObject();
   view->_effect->SetActive(false);
   view->_tooltipPosition = UiParts::Rect(t, "TooltipPosition", {10, 10}, {430, 0})->transform();
-  UiParts::Panel(t, "ModelBackground", {300, 520}, {-570, 0}, CollectionLook::Panel(0.12f));
+  UiParts::Panel(t, "ModelBackground", {300, 520}, {-570, 0}, UITheme::BlueGreyPanel(0.12f));
   view->_uiViewModel = PictorialPlayerModel::BuildView(t, {280, 420}, {-570, 30});
   view->_elementToggleOriginalItem = PictorialPlayerModel::BuildToggle(t, "ToggleOriginalItem", {-640, -220});
   view->_elementToggleBattle = PictorialPlayerModel::BuildToggle(t, "ToggleBattle", {-500, -220});
@@ -89,7 +89,7 @@ void UIViewPictorialItem::Awake() {
   UiParts::Write(_pointTitle.Get(), "pictorialUI_info_01");
   engine::Ref<UIViewPictorialItem> self(this);
   Core::UI::ExtensionButton::AddOnClick(_registButton.Get(), [self] {
-    PlatformFace::PlayIfPresent(kUIViewPictorialItemClick);
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UIViewPictorialItem* view = self.Get()) view->OnClickRegist();
   });
   Core::UI::ExtensionsElementToggle::AddOnChange(
@@ -97,13 +97,13 @@ void UIViewPictorialItem::Awake() {
       [self](bool) {
         if (UIViewPictorialItem* view = self.Get()) view->SetModel();
       },
-      {kUIViewPictorialItemClick});
+      {EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick)});
   Core::UI::ExtensionsElementToggle::AddOnChange(
       _elementToggleBattle.Get(),
       [self](bool) {
         if (UIViewPictorialItem* view = self.Get()) view->SetPose();
       },
-      {kUIViewPictorialItemClick});
+      {EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick)});
   for (std::size_t i = 0; i < _pointCells.size(); ++i) {
     if (PictorialCollectionIcon* cell = _pointCells[i].Get()) {
       cell->SetOnClick([self, i] {

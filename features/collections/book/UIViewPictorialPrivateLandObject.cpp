@@ -18,19 +18,19 @@
 #include "features/collections/book/PictorialOwnedItemRule.h"
 #include "features/collections/book/PictorialRegistActions.h"
 #include "features/collections/book/TargetPictorialItem.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/PrivateLandFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::Common::PopupWindow {
 
 namespace {
 using Data::PictorialBook::TargetPictorialItem;
-constexpr const char* kUIViewPictorialPrivateLandObjectClick = "event:/es2d/ui/UI_common_click";
 }  // namespace
 
 void UIViewPictorialPrivateLandObject::BuildTemplate(engine::SceneObject& root) {
@@ -38,7 +38,7 @@ void UIViewPictorialPrivateLandObject::BuildTemplate(engine::SceneObject& root) 
   root.SetActive(false);
   auto* view = root.AddComponent<UIViewPictorialPrivateLandObject>();
   engine::Transform* t = root.transform();
-  UiParts::Panel(t, "Background", {1120, 520}, {0, 0}, CollectionLook::Panel(0.1f));
+  UiParts::Panel(t, "Background", {1120, 520}, {0, 0}, UITheme::BlueGreyPanel(0.1f));
   view->_previewRoot = UiParts::Rect(t, "ObjectView", {300, 440}, {-400, 0});
   view->_previewScreen = view->_previewRoot->AddComponent<engine::RawImage>();
   view->_nameText = UiParts::RichLabel(t, "NameText", {760, 40}, {150, 230}, 28);
@@ -54,10 +54,10 @@ void UIViewPictorialPrivateLandObject::BuildTemplate(engine::SceneObject& root) 
   view->_ownedTemplate = UICollectionRegistItem::Build(content)->GetComponent<UICollectionRegistItem>();
   engine::RichTextLabel* label = nullptr;
   view->_registButton = UiParts::CaptionButton(t, "RegistButton", {240, 60}, {150, -200},
-                                               CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                               CollectionLook::kLabelFont, &label);
+                                               UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                               UITheme::kFontBody, &label);
   view->_registText = label;
-  view->_effect = UiParts::Panel(t, "Effect", {96, 96}, {0, 0}, CollectionLook::Panel(0.9f))->sceneObject();
+  view->_effect = UiParts::Panel(t, "Effect", {96, 96}, {0, 0}, UITheme::BlueGreyPanel(0.9f))->sceneObject();
   view->_effect->SetActive(false);
   view->_tooltipPosition = UiParts::Rect(t, "TooltipPosition", {10, 10}, {430, 0})->transform();
   root.SetActive(wasActive);
@@ -75,7 +75,7 @@ void UIViewPictorialPrivateLandObject::Awake() {
   UiParts::Write(_pointTitle.Get(), "pictorialUI_info_01");
   engine::Ref<UIViewPictorialPrivateLandObject> self(this);
   Core::UI::ExtensionButton::AddOnClick(_registButton.Get(), [self] {
-    PlatformFace::PlayIfPresent(kUIViewPictorialPrivateLandObjectClick);
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UIViewPictorialPrivateLandObject* view = self.Get()) view->OnClickRegist();
   });
   if (PictorialCollectionIcon* cell = _pointCell.Get()) {

@@ -24,7 +24,6 @@
 #include "features/collections/book/TargetPictorialServant.h"
 #include "features/collections/book/UIViewServantCollectionEvolution.h"
 #include "features/collections/book/UIViewServantCollectionSkin.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "net/connector/records/collection_book.pb.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -32,10 +31,12 @@
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/ExtensionsElementToggle.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/modelview/UIActorModelViewContext.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::Common::PopupWindow {
 
@@ -45,7 +46,6 @@ constexpr int kClaimed = 1;
 constexpr int kReady = 2;
 constexpr const char* kClaimSound = "event:/se2d/ui/ui_popup_pet_skillup";
 constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
-constexpr const char* kUIViewPictorialServantClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kWeaponIconFolder = "UI/Mirel2/RuntimeLoad/";
 constexpr const char* kPassive = "P";
 constexpr int kSkillTab = 0;
@@ -66,19 +66,19 @@ void UIViewPictorialServant::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   auto* view = root.AddComponent<UIViewPictorialServant>();
   engine::Transform* t = root.transform();
-  UiParts::Panel(t, "Background", {820, 560}, {0, 0}, CollectionLook::Panel(0.1f));
-  view->_elementIcon = UiParts::Panel(t, "ElementIcon", {40, 40}, {-370, 240}, CollectionLook::Panel(0.5f));
+  UiParts::Panel(t, "Background", {820, 560}, {0, 0}, UITheme::BlueGreyPanel(0.1f));
+  view->_elementIcon = UiParts::Panel(t, "ElementIcon", {40, 40}, {-370, 240}, UITheme::BlueGreyPanel(0.5f));
   view->_nameText = UiParts::RichLabel(t, "NameText", {500, 44}, {-80, 240}, 28);
   view->_collectionTitle = UiParts::RichLabel(t, "CollectionTitle", {760, 36}, {0, 60}, 24);
   view->_evolutionTitle = UiParts::RichLabel(t, "EvolutionTitle", {760, 30}, {0, 20}, 20);
   view->_evolution = AddStrip<UIViewServantCollectionEvolution>(t, "UIViewServantCollectionEvolution", -40);
   view->_skinTitle = UiParts::RichLabel(t, "SkinTitle", {760, 30}, {0, -110}, 20);
   view->_skin = AddStrip<UIViewServantCollectionSkin>(t, "UIViewServantCollectionSkin", -170);
-  view->_effect = UiParts::Panel(t, "Effect", {96, 96}, {0, 0}, CollectionLook::Panel(0.9f))->sceneObject();
+  view->_effect = UiParts::Panel(t, "Effect", {96, 96}, {0, 0}, UITheme::BlueGreyPanel(0.9f))->sceneObject();
   view->_effect->SetActive(false);
-  view->_weaponIcon = UiParts::Panel(t, "WeaponIcon", {40, 40}, {220, 240}, CollectionLook::Panel(0.5f));
+  view->_weaponIcon = UiParts::Panel(t, "WeaponIcon", {40, 40}, {220, 240}, UITheme::BlueGreyPanel(0.5f));
   view->_servantTypeText = UiParts::RichLabel(t, "ServantTypeText", {150, 36}, {320, 240}, 20);
-  view->_ratingBackground = UiParts::Panel(t, "RatingBackground", {200, 36}, {-270, 190}, CollectionLook::Panel(0.5f));
+  view->_ratingBackground = UiParts::Panel(t, "RatingBackground", {200, 36}, {-270, 190}, UITheme::BlueGreyPanel(0.5f));
   view->_ratingText = UiParts::RichLabel(view->_ratingBackground->transform(), "RatingText", {200, 36}, {0, 0}, 20);
   BuildModelSide(*view, t);
   BuildSkillSide(*view, t);
@@ -86,14 +86,14 @@ void UIViewPictorialServant::BuildTemplate(engine::SceneObject& root) {
 }
 
 void UIViewPictorialServant::BuildModelSide(UIViewPictorialServant& view, engine::Transform* t) {
-  UiParts::Panel(t, "ModelBackground", {300, 560}, {-570, 0}, CollectionLook::Panel(0.12f));
+  UiParts::Panel(t, "ModelBackground", {300, 560}, {-570, 0}, UITheme::BlueGreyPanel(0.12f));
   view._uiViewModel = PictorialPlayerModel::BuildView(t, {280, 400}, {-570, 60});
   view._skinListRoot = UiParts::Rect(t, "SkinList", {280, 110}, {-570, -215})->transform();
 }
 
 void UIViewPictorialServant::BuildSkillSide(UIViewPictorialServant& view, engine::Transform* t) {
   engine::Transform* side =
-      UiParts::Panel(t, "SkillSide", {400, 560}, {620, 0}, CollectionLook::Panel(0.12f))->transform();
+      UiParts::Panel(t, "SkillSide", {400, 560}, {620, 0}, UITheme::BlueGreyPanel(0.12f))->transform();
   for (int i = 0; i < 2; ++i) {
     auto* toggle = PictorialPlayerModel::BuildToggle(side, i == kSkillTab ? "TabSkill" : "TabDescription",
                                                      {-150.0f + 200.0f * static_cast<float>(i), 240});
@@ -105,21 +105,21 @@ void UIViewPictorialServant::BuildSkillSide(UIViewPictorialServant& view, engine
   view._skillPage = page;
   engine::Transform* p = page->transform();
   view._skillListRoot = UiParts::Rect(p, "SkillList", {380, 70}, {0, 190})->transform();
-  view._skillElementIcon = UiParts::Panel(p, "SkillElementIcon", {36, 36}, {-160, 120}, CollectionLook::Panel(0.5f));
+  view._skillElementIcon = UiParts::Panel(p, "SkillElementIcon", {36, 36}, {-160, 120}, UITheme::BlueGreyPanel(0.5f));
   view._skillNameText = UiParts::RichLabel(p, "SkillNameText", {300, 36}, {20, 120}, 22);
   engine::RichTextLabel* unused = nullptr;
   view._minusButton = UiParts::CaptionButton(p, "MinusButton", {48, 48}, {-150, 70},
-                                             CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                             CollectionLook::kLabelFont, &unused);
+                                             UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                             UITheme::kFontBody, &unused);
   view._skillLevelText = UiParts::RichLabel(p, "SkillLevelText", {220, 36}, {0, 70}, 20);
   view._plusButton =
-      UiParts::CaptionButton(p, "PlusButton", {48, 48}, {150, 70}, CollectionLook::Panel(CollectionLook::kButtonShade),
-                             "Text", CollectionLook::kLabelFont, &unused);
+      UiParts::CaptionButton(p, "PlusButton", {48, 48}, {150, 70}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontBody, &unused);
   view._coolTimeIcon =
-      UiParts::Panel(p, "CoolTimeIcon", {30, 30}, {-160, 25}, CollectionLook::Panel(0.5f))->sceneObject();
+      UiParts::Panel(p, "CoolTimeIcon", {30, 30}, {-160, 25}, UITheme::BlueGreyPanel(0.5f))->sceneObject();
   view._coolTimeText = UiParts::RichLabel(p, "CoolTimeText", {120, 30}, {-70, 25}, 20);
   view._skillTypeText = UiParts::RichLabel(p, "SkillTypeText", {120, 30}, {110, 25}, 20);
-  view._starIcon = UiParts::Panel(p, "StarIcon", {30, 30}, {-160, -15}, CollectionLook::Panel(0.8f))->sceneObject();
+  view._starIcon = UiParts::Panel(p, "StarIcon", {30, 30}, {-160, -15}, UITheme::BlueGreyPanel(0.8f))->sceneObject();
   view._acquireText = UiParts::RichLabel(p, "AcquireText", {300, 30}, {20, -15}, 20);
   view._skillDescriptionText = UiParts::RichLabel(p, "SkillDescriptionText", {360, 180}, {0, -130}, 18);
   view._descriptionPage = UiParts::Rect(side, "DescriptionPage", {380, 460}, {0, -30});
@@ -148,11 +148,11 @@ void UIViewPictorialServant::Awake() {
         {kTabSound});
   }
   Core::UI::ExtensionButton::AddOnClick(_plusButton.Get(), [self] {
-    PlatformFace::PlayIfPresent(kUIViewPictorialServantClick);
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UIViewPictorialServant* view = self.Get()) view->StepLevel(1);
   });
   Core::UI::ExtensionButton::AddOnClick(_minusButton.Get(), [self] {
-    PlatformFace::PlayIfPresent(kUIViewPictorialServantClick);
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UIViewPictorialServant* view = self.Get()) view->StepLevel(-1);
   });
 }

@@ -21,7 +21,6 @@
 #include "features/collections/constellation/UIConstellationTalentSlot.h"
 #include "features/collections/constellation/UIResetContentsPopup.h"
 #include "features/collections/growth/CharacterDevelopmentManager.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
@@ -30,6 +29,7 @@
 #include "services/TutorialsFace.h"
 #include "services/WorldFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
@@ -96,7 +96,7 @@ void UIConstellationPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIConstellationPanel>();
   engine::Transform* t = root.transform();
-  UiParts::Panel(t, "Background", {1280, 720}, {0, 0}, CollectionLook::Panel(0.05f));
+  UiParts::Panel(t, "Background", {1280, 720}, {0, 0}, UITheme::BlueGreyPanel(0.05f));
   engine::SceneObject* inner = UiParts::Rect(t, "Root", {1280, 640}, {0, -40});
   panel->_root = inner;
   panel->_moveOriginPos = UiParts::Rect(t, "MoveOrigin", {1, 1}, {0, -40});
@@ -104,15 +104,15 @@ void UIConstellationPanel::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* in = inner->transform();
   for (std::size_t i = 0; i < GameConstellationData::kCacheCapacity; ++i) {
     engine::Image* bg = UiParts::Panel(in, "ConstellationBg", {600, 600}, {-300, 0},
-                                       CollectionLook::Panel(0.08f + 0.02f * static_cast<float>(i)));
+                                       UITheme::BlueGreyPanel(0.08f + 0.02f * static_cast<float>(i)));
     bg->sceneObject()->SetActive(false);
     panel->_backgrounds.emplace_back(bg->sceneObject());
   }
   panel->_nameText = UiParts::RichLabel(in, "NameText", {500, 50}, {-300, 270}, 30);
   panel->_prevPageBg =
-      UiParts::Panel(in, "PrevPageBg", {600, 600}, {300, 0}, CollectionLook::Panel(0.12f))->sceneObject();
+      UiParts::Panel(in, "PrevPageBg", {600, 600}, {300, 0}, UITheme::BlueGreyPanel(0.12f))->sceneObject();
   panel->_nextPageBg =
-      UiParts::Panel(in, "NextPageBg", {600, 600}, {300, 0}, CollectionLook::Panel(0.14f))->sceneObject();
+      UiParts::Panel(in, "NextPageBg", {600, 600}, {300, 0}, UITheme::BlueGreyPanel(0.14f))->sceneObject();
   engine::Transform* preview = nullptr;
   panel->_previewScroll = UiParts::ListArea(in, "PreviewScroll", {320, 520}, {-450, -20}, UiParts::Flow::Down,
                                             &preview, UiParts::ViewportFit::Stretched);
@@ -124,7 +124,7 @@ void UIConstellationPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_LeftSideGlowBgRectNext = engine::RectTransform::Of(UiParts::Rect(in, "LeftSideGlowBgRectNext", {40, 600}, {10, 0}));
   panel->_LeftSideGlowBgRectPrev = engine::RectTransform::Of(UiParts::Rect(in, "LeftSideGlowBgRectPrev", {40, 600}, {-280, 0}));
   panel->_LeftSideGlowBg = engine::RectTransform::Of(
-      UiParts::Panel(in, "LeftSideGlowBg", {40, 600}, {10, 0}, CollectionLook::Panel(0.3f))->sceneObject());
+      UiParts::Panel(in, "LeftSideGlowBg", {40, 600}, {10, 0}, UITheme::BlueGreyPanel(0.3f))->sceneObject());
   engine::Transform* talents = nullptr;
   engine::ScrollRect* talentArea = UiParts::ListArea(in, "TalentScroll", {580, 460}, {300, 20}, UiParts::Flow::Down,
                                                      &talents, UiParts::ViewportFit::Stretched);
@@ -138,19 +138,19 @@ void UIConstellationPanel::BuildTemplate(engine::SceneObject& root) {
   }
   engine::RichTextLabel* label = nullptr;
   panel->_selectBtn = UiParts::CaptionButton(in, "SelectBtn", {240, 60}, {300, -270},
-                                             CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                             CollectionLook::kLabelFont, &label);
+                                             UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                             UITheme::kFontBody, &label);
   panel->_selectBtnText = label;
   panel->_resetBtn = UiParts::CaptionButton(talentArea->transform(), "ResetBtn", {240, 60}, {kResetButtonX, -290},
-                                            CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                            CollectionLook::kLabelFont, &label);
+                                            UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                            UITheme::kFontBody, &label);
   panel->_resetBtnText = label;
   panel->_resetCountText = UiParts::RichLabel(panel->_resetBtn->transform(), "ResetCount", {200, 24}, {0, 40}, 18);
   panel->_resetIcon._image =
-      UiParts::Panel(panel->_resetBtn->transform(), "ResetItemIcon", {28, 28}, {-96, 40}, CollectionLook::Panel(1.0f));
-  panel->_loadingImage = UiParts::Panel(t, "Loading", {1280, 720}, {0, 0}, CollectionLook::Panel(0.1f))->sceneObject();
+      UiParts::Panel(panel->_resetBtn->transform(), "ResetItemIcon", {28, 28}, {-96, 40}, UITheme::BlueGreyPanel(1.0f));
+  panel->_loadingImage = UiParts::Panel(t, "Loading", {1280, 720}, {0, 0}, UITheme::BlueGreyPanel(0.1f))->sceneObject();
   panel->_fullScreenImage =
-      UiParts::Panel(t, "FullScreenImage", {1280, 720}, {0, 0}, CollectionLook::Panel(0.0f))->sceneObject();
+      UiParts::Panel(t, "FullScreenImage", {1280, 720}, {0, 0}, UITheme::BlueGreyPanel(0.0f))->sceneObject();
   root.SetActive(wasActive);
 }
 

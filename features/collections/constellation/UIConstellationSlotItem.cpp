@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {}  // namespace
 
@@ -16,19 +16,19 @@ UIConstellationSlotItem* UIConstellationSlotItem::Build(engine::Transform* paren
   auto* cell = root->AddComponent<UIConstellationSlotItem>();
   engine::RichTextLabel* label = nullptr;
   cell->_nonSelectedButton = UiParts::CaptionButton(root->transform(), "NonSelected", {300, 90}, {0, 0},
-                                                    CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                                    CollectionLook::kLabelFont, &label);
+                                                    UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                                    UITheme::kFontBody, &label);
   cell->_TextConstellationArray.emplace_back(label);
   cell->_selectedButton = UiParts::CaptionButton(root->transform(), "Selected", {300, 90}, {0, 0},
-                                                 CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                                 CollectionLook::kLabelFont, &label);
+                                                 UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                                 UITheme::kFontBody, &label);
   cell->_TextConstellationArray.emplace_back(label);
   for (engine::Button* look : {cell->_nonSelectedButton.Get(), cell->_selectedButton.Get()}) {
     MirelImage icon;
-    icon._image = UiParts::Panel(look->transform(), "Icon", {70, 70}, {-110, 0}, CollectionLook::Panel(0.5f));
+    icon._image = UiParts::Panel(look->transform(), "Icon", {70, 70}, {-110, 0}, UITheme::BlueGreyPanel(0.5f));
     cell->_IconConstellationArray.push_back(icon);
   }
-  engine::Image* mark = UiParts::Panel(root->transform(), "Equiped", {24, 24}, {130, 30}, CollectionLook::Panel(0.8f));
+  engine::Image* mark = UiParts::Panel(root->transform(), "Equiped", {24, 24}, {130, 30}, UITheme::BlueGreyPanel(0.8f));
   mark->SetColor(engine::Color(0.95f, 0.8f, 0.3f, 1.0f));
   cell->_EquipedIconImageArray.emplace_back(mark->sceneObject());
   cell->_selectedButton->sceneObject()->SetActive(false);

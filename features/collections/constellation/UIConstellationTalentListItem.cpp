@@ -12,10 +12,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/constellation/ConstellationEffect.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
@@ -33,44 +33,44 @@ UIConstellationTalentListItem* UIConstellationTalentListItem::Build(engine::Tran
   auto* e = root->AddComponent<UIConstellationTalentListItem>();
   engine::Transform* t = root->transform();
   e->acToggleButton =
-      UiParts::CaptionButton(t, "Toggle", {560, 120}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
-                             "Text", CollectionLook::kLabelFont);
-  e->acSelectFrame = UiParts::Panel(t, "SelectFrame", {564, 124}, {0, 0}, CollectionLook::Panel(0.45f))->sceneObject();
-  e->ThumbnailImage._image = UiParts::Panel(t, "Thumbnail", {90, 90}, {-225, 0}, CollectionLook::Panel(0.5f));
-  e->acNameText = UiParts::RichLabel(t, "Name", {300, 32}, {-20, 35}, CollectionLook::kLabelFont);
+      UiParts::CaptionButton(t, "Toggle", {560, 120}, {0, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontBody);
+  e->acSelectFrame = UiParts::Panel(t, "SelectFrame", {564, 124}, {0, 0}, UITheme::BlueGreyPanel(0.45f))->sceneObject();
+  e->ThumbnailImage._image = UiParts::Panel(t, "Thumbnail", {90, 90}, {-225, 0}, UITheme::BlueGreyPanel(0.5f));
+  e->acNameText = UiParts::RichLabel(t, "Name", {300, 32}, {-20, 35}, UITheme::kFontBody);
   e->acPrevDescText = UiParts::RichLabel(t, "PrevDesc", {300, 60}, {-20, -15}, 16);
   e->acNextDescText = UiParts::RichLabel(t, "NextDesc", {300, 60}, {-20, -15}, 16);
-  e->acRightLevelText = UiParts::RichLabel(t, "Level", {140, 30}, {200, 35}, CollectionLook::kLabelFont);
+  e->acRightLevelText = UiParts::RichLabel(t, "Level", {140, 30}, {200, 35}, UITheme::kFontBody);
   e->acResource = UiParts::Rect(t, "Resource", {140, 30}, {200, 0});
   e->acSkillUpSrcIcon._image =
-      UiParts::Panel(e->acResource->transform(), "Icon", {26, 26}, {-50, 0}, CollectionLook::Panel(0.5f));
+      UiParts::Panel(e->acResource->transform(), "Icon", {26, 26}, {-50, 0}, UITheme::BlueGreyPanel(0.5f));
   e->acResourceText =
-      UiParts::RichLabel(e->acResource->transform(), "Count", {90, 30}, {15, 0}, CollectionLook::kLabelFont);
+      UiParts::RichLabel(e->acResource->transform(), "Count", {90, 30}, {15, 0}, UITheme::kFontBody);
   e->acRegistButton = UiParts::Rect(t, "Regist", {140, 44}, {200, -35});
   engine::Transform* regist = e->acRegistButton->transform();
   engine::RichTextLabel* label = nullptr;
   e->acEnableBtn = UiParts::CaptionButton(regist, "EnableBtn", {140, 44}, {0, 0},
-                                          CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                          CollectionLook::kLabelFont, &label);
+                                          UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                          UITheme::kFontBody, &label);
   e->acEnableBtnText = label;
   e->acBtnNotice =
-      UiParts::Panel(e->acEnableBtn->transform(), "Notice", {14, 14}, {62, 16}, CollectionLook::Panel(0.9f))
+      UiParts::Panel(e->acEnableBtn->transform(), "Notice", {14, 14}, {62, 16}, UITheme::BlueGreyPanel(0.9f))
           ->sceneObject();
   e->acDisableBtn = UiParts::CaptionButton(regist, "DisableBtn", {140, 44}, {0, 0},
-                                           CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                           CollectionLook::kLabelFont, &label);
+                                           UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                           UITheme::kFontBody, &label);
   e->acDisableBtnText = label;
   e->acDisableResource = UiParts::Rect(e->acDisableBtn->transform(), "Resource", {140, 20}, {0, -14});
   e->acDisableSkillUpSrcIcon._image =
-      UiParts::Panel(e->acDisableResource->transform(), "Icon", {18, 18}, {-40, 0}, CollectionLook::Panel(0.5f));
+      UiParts::Panel(e->acDisableResource->transform(), "Icon", {18, 18}, {-40, 0}, UITheme::BlueGreyPanel(0.5f));
   e->acDisableResourceText = UiParts::RichLabel(e->acDisableResource->transform(), "Count", {80, 20}, {15, 0}, 14);
   e->acDisableMaxLevelText =
-      UiParts::RichLabel(e->acDisableBtn->transform(), "MaxLevel", {140, 44}, {0, 0}, CollectionLook::kLabelFont);
+      UiParts::RichLabel(e->acDisableBtn->transform(), "MaxLevel", {140, 44}, {0, 0}, UITheme::kFontBody);
   UiParts::SetText(e->acDisableMaxLevelText.Get(), "MAX");
   e->effSkillLevelUp =
-      UiParts::Panel(t, "LevelUpEffect", {560, 120}, {0, 0}, CollectionLook::Panel(0.9f))->sceneObject();
+      UiParts::Panel(t, "LevelUpEffect", {560, 120}, {0, 0}, UITheme::BlueGreyPanel(0.9f))->sceneObject();
   e->acRegistSkillIconObj =
-      UiParts::Panel(t, "RegistMark", {22, 22}, {-260, 40}, CollectionLook::Panel(0.9f))->sceneObject();
+      UiParts::Panel(t, "RegistMark", {22, 22}, {-260, 40}, UITheme::BlueGreyPanel(0.9f))->sceneObject();
   for (engine::SceneObject* o : {e->acSelectFrame.Get(), e->effSkillLevelUp.Get(), e->acRegistSkillIconObj.Get()}) {
     o->SetActive(false);
   }

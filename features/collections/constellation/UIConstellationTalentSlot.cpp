@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "features/collections/constellation/ConstellationEffect.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 
@@ -24,21 +24,21 @@ UIConstellationTalentSlot* UIConstellationTalentSlot::Build(engine::Transform* p
   auto* slot = root->AddComponent<UIConstellationTalentSlot>();
   engine::Transform* t = root->transform();
   slot->acSelectBtn =
-      UiParts::CaptionButton(t, "SelectBtn", {110, 110}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
-                             "Text", CollectionLook::kLabelFont);
-  slot->ThumbMaskImage = UiParts::Panel(t, "ThumbMask", {96, 96}, {0, 0}, CollectionLook::Panel(0.35f))->sceneObject();
+      UiParts::CaptionButton(t, "SelectBtn", {110, 110}, {0, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontBody);
+  slot->ThumbMaskImage = UiParts::Panel(t, "ThumbMask", {96, 96}, {0, 0}, UITheme::BlueGreyPanel(0.35f))->sceneObject();
   slot->ThumbnailImage._image =
-      UiParts::Panel(slot->ThumbMaskImage->transform(), "Thumbnail", {88, 88}, {0, 0}, CollectionLook::Panel(0.6f));
-  slot->LockIconImage = UiParts::Panel(t, "Lock", {40, 40}, {0, 0}, CollectionLook::Panel(0.9f))->sceneObject();
+      UiParts::Panel(slot->ThumbMaskImage->transform(), "Thumbnail", {88, 88}, {0, 0}, UITheme::BlueGreyPanel(0.6f));
+  slot->LockIconImage = UiParts::Panel(t, "Lock", {40, 40}, {0, 0}, UITheme::BlueGreyPanel(0.9f))->sceneObject();
   slot->acRemoveBtn =
-      UiParts::CaptionButton(t, "RemoveBtn", {32, 32}, {45, 45}, CollectionLook::Panel(CollectionLook::kButtonShade),
-                             "Text", CollectionLook::kLabelFont);
+      UiParts::CaptionButton(t, "RemoveBtn", {32, 32}, {45, 45}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontBody);
   slot->effTalentSlotReady =
-      UiParts::Panel(t, "ReadyEffect", {120, 120}, {0, 0}, CollectionLook::Panel(0.95f))->sceneObject();
+      UiParts::Panel(t, "ReadyEffect", {120, 120}, {0, 0}, UITheme::BlueGreyPanel(0.95f))->sceneObject();
   slot->SlotEquiptableObj =
-      UiParts::Panel(t, "Equiptable", {20, 20}, {0, -50}, CollectionLook::Panel(0.95f))->sceneObject();
+      UiParts::Panel(t, "Equiptable", {20, 20}, {0, -50}, UITheme::BlueGreyPanel(0.95f))->sceneObject();
   slot->effTalentSlotEquip =
-      UiParts::Panel(t, "EquipEffect", {120, 120}, {0, 0}, CollectionLook::Panel(0.9f))->sceneObject();
+      UiParts::Panel(t, "EquipEffect", {120, 120}, {0, 0}, UITheme::BlueGreyPanel(0.9f))->sceneObject();
   for (auto* o : {slot->ThumbMaskImage.Get(), slot->LockIconImage.Get(), slot->effTalentSlotReady.Get(),
                   slot->SlotEquiptableObj.Get(), slot->effTalentSlotEquip.Get(), slot->acRemoveBtn->sceneObject()}) {
     o->SetActive(false);

@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 
 void UIResetContentsPopup::BuildTemplate(engine::SceneObject& root) {
@@ -15,27 +15,27 @@ void UIResetContentsPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* popup = root.AddComponent<UIResetContentsPopup>();
   engine::Transform* t =
-      UiParts::Panel(root.transform(), "Window", {640, 400}, {0, 0}, CollectionLook::Panel(0.15f))->transform();
-  popup->_descText = UiParts::RichLabel(t, "DescText", {580, 80}, {0, 130}, CollectionLook::kLabelFont);
-  popup->_pointTitleText = UiParts::RichLabel(t, "PointTitleText", {580, 40}, {0, 60}, CollectionLook::kLabelFont);
-  popup->_itemIconImg0._image = UiParts::Panel(t, "ItemIcon0", {64, 64}, {-80, -20}, CollectionLook::Panel(0.5f));
-  popup->_itemCountText0 = UiParts::RichLabel(t, "ItemCount0", {120, 40}, {-80, -70}, CollectionLook::kLabelFont);
-  popup->_itemIconImg1._image = UiParts::Panel(t, "ItemIcon1", {64, 64}, {80, -20}, CollectionLook::Panel(0.5f));
-  popup->_itemCountText1 = UiParts::RichLabel(t, "ItemCount1", {120, 40}, {80, -70}, CollectionLook::kLabelFont);
+      UiParts::Panel(root.transform(), "Window", {640, 400}, {0, 0}, UITheme::BlueGreyPanel(0.15f))->transform();
+  popup->_descText = UiParts::RichLabel(t, "DescText", {580, 80}, {0, 130}, UITheme::kFontBody);
+  popup->_pointTitleText = UiParts::RichLabel(t, "PointTitleText", {580, 40}, {0, 60}, UITheme::kFontBody);
+  popup->_itemIconImg0._image = UiParts::Panel(t, "ItemIcon0", {64, 64}, {-80, -20}, UITheme::BlueGreyPanel(0.5f));
+  popup->_itemCountText0 = UiParts::RichLabel(t, "ItemCount0", {120, 40}, {-80, -70}, UITheme::kFontBody);
+  popup->_itemIconImg1._image = UiParts::Panel(t, "ItemIcon1", {64, 64}, {80, -20}, UITheme::BlueGreyPanel(0.5f));
+  popup->_itemCountText1 = UiParts::RichLabel(t, "ItemCount1", {120, 40}, {80, -70}, UITheme::kFontBody);
   engine::RichTextLabel* label = nullptr;
   popup->_positiveBtn = UiParts::CaptionButton(t, "PositiveBtn", {240, 60}, {120, -150},
-                                               CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                               CollectionLook::kLabelFont, &label);
+                                               UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                               UITheme::kFontBody, &label);
   popup->_positiveBtnText = label;
   engine::SceneObject* price = UiParts::Rect(popup->_positiveBtn->transform(), "ItemCount", {200, 30}, {0, 40});
   popup->positiveBtnItemCount = price;
   popup->_positiveBtnItemCountIconImg._image =
-      UiParts::Panel(price->transform(), "Icon", {28, 28}, {-60, 0}, CollectionLook::Panel(0.5f));
+      UiParts::Panel(price->transform(), "Icon", {28, 28}, {-60, 0}, UITheme::BlueGreyPanel(0.5f));
   popup->_positiveBtnItemCountText =
-      UiParts::RichLabel(price->transform(), "Count", {120, 30}, {20, 0}, CollectionLook::kLabelFont);
+      UiParts::RichLabel(price->transform(), "Count", {120, 30}, {20, 0}, UITheme::kFontBody);
   popup->_closeBtn = UiParts::CaptionButton(t, "CloseBtn", {240, 60}, {-120, -150},
-                                            CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                            CollectionLook::kLabelFont, &label);
+                                            UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                            UITheme::kFontBody, &label);
   UiParts::Write(label, "popUp_btn_cancel");
   root.SetActive(wasActive);
 }

@@ -13,18 +13,18 @@
 #include "features/collections/stamp/UIStampPanel.h"
 #include "features/collections/stamp/UIStampScrollItem.h"
 #include "features/collections/stamp/UIStampSkillItem.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 using M = CharacterDevelopmentManager;
 
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kNameLvFormat = "<color=#f6c544>Lv.{0}.</color> <size=36>{1}</size>";
 
 void ShowObject(const engine::Ref<engine::SceneObject>& object, bool on) {
@@ -32,7 +32,7 @@ void ShowObject(const engine::Ref<engine::SceneObject>& object, bool on) {
 }
 
 engine::SceneObject* Effect(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 at) {
-  engine::Image* glow = UiParts::Panel(parent, name, size, at, CollectionLook::Panel(0.6f));
+  engine::Image* glow = UiParts::Panel(parent, name, size, at, UITheme::BlueGreyPanel(0.6f));
   glow->SetColor(engine::Color(1.0f, 0.85f, 0.4f, 0.35f));
   return glow->sceneObject();
 }
@@ -56,29 +56,29 @@ UIStampCarvePanel* UIStampCarvePanel::Build(engine::Transform* parent) {
   symbols->sceneObject()->SetActive(false);
   for (const char* name : kSymbolNames) {
     MirelImage picture;
-    picture._image = UiParts::Panel(symbols, name, {1, 1}, {0, 0}, CollectionLook::Panel());
+    picture._image = UiParts::Panel(symbols, name, {1, 1}, {0, 0}, UITheme::BlueGreyPanel());
     tab->StampIconArray.push_back(picture);
   }
   tab->eff_DevelopPanel_StampIconImage_Guard_Backglow = Effect(t, "Guard_Backglow", {300, 300}, {-330, 90});
   tab->eff_DevelopPanel_StampIconImage_Fertility_Backglow = Effect(t, "Fertility_Backglow", {300, 300}, {-330, 90});
   tab->eff_DevelopPanel_StampIconImage_Battle_Backglow = Effect(t, "Battle_Backglow", {300, 300}, {-330, 90});
-  tab->StampIconImage._image = UiParts::Panel(t, "StampIconImage", {240, 240}, {-330, 90}, CollectionLook::Panel(0.6f));
+  tab->StampIconImage._image = UiParts::Panel(t, "StampIconImage", {240, 240}, {-330, 90}, UITheme::BlueGreyPanel(0.6f));
   tab->eff_DevelopPanel_StampIconImage_NoStamp = Effect(t, "NoStamp", {240, 240}, {-330, 90});
   tab->eff_DevelopPanel_StampIconImage_Guard = Effect(t, "Guard", {260, 260}, {-330, 90});
   tab->eff_DevelopPanel_StampIconImage_Fertility = Effect(t, "Fertility", {260, 260}, {-330, 90});
   tab->eff_DevelopPanel_StampIconImage_Battle = Effect(t, "Battle", {260, 260}, {-330, 90});
   engine::RichTextLabel* label = nullptr;
   tab->EquipButton = UiParts::CaptionButton(t, "EquipButton", {220, 56}, {-450, -70},
-                                            CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                            CollectionLook::kLabelFont, &label);
+                                            UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                            UITheme::kFontBody, &label);
   tab->TextCarve = label;
   tab->eff_DevelopPanel_StampIconImage_ButtonGlow = Effect(tab->EquipButton->transform(), "ButtonGlow", {240, 70}, {0, 0});
   tab->StampLevelUpBtn = UiParts::CaptionButton(t, "StampLevelUpBtn", {220, 56}, {-210, -70},
-                                                CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                                CollectionLook::kLabelFont, &label);
+                                                UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                                UITheme::kFontBody, &label);
   tab->StampLevelUpBtnText = label;
   engine::Image* dot = UiParts::Panel(tab->StampLevelUpBtn->transform(), "stampLevelupNoti", {16, 16}, {100, 22},
-                                      CollectionLook::Panel(0.8f));
+                                      UITheme::BlueGreyPanel(0.8f));
   dot->SetColor(engine::Color(0.9f, 0.15f, 0.15f, 1.0f));
   tab->stampLevelupNoti = dot->sceneObject();
   tab->TextSpec = UiParts::RichLabel(t, "TextSpec", {520, 30}, {-330, -120}, 22);
@@ -111,13 +111,13 @@ void UIStampCarvePanel::Awake() {
   const engine::Ref<UIStampCarvePanel> self(this);
   if (engine::Button* b = EquipButton.Get()) {
     b->onClick.Add([self] {
-      PlatformFace::PlayIfPresent(kClick);
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIStampCarvePanel* tab = self.Get()) tab->OnClickCarveButton();
     });
   }
   if (engine::Button* b = StampLevelUpBtn.Get()) {
     b->onClick.Add([self] {
-      PlatformFace::PlayIfPresent(kClick);
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIStampCarvePanel* tab = self.Get()) tab->OnClickLevelUpButton();
     });
   }

@@ -8,18 +8,18 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/stamp/StampSkillText.h"
 #include "features/collections/stamp/UIStampPanel.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/ActorsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 UIStampDevelopSkillListItem* UIStampDevelopSkillListItem::Build(engine::Transform* parent, float y) {
   engine::Image* back =
-      UiParts::Panel(parent, "developPanelSpecItem", {300, 90}, {0, y}, CollectionLook::Panel(0.14f));
+      UiParts::Panel(parent, "developPanelSpecItem", {300, 90}, {0, y}, UITheme::BlueGreyPanel(0.14f));
   auto* item = back->sceneObject()->AddComponent<UIStampDevelopSkillListItem>();
   engine::Transform* t = back->sceneObject()->transform();
   item->TextSpecDesc = UiParts::RichLabel(t, "TextSpecDesc", {280, 40}, {0, 18}, 18);
   item->TextSpecValue = UiParts::RichLabel(t, "TextSpecValue", {280, 34}, {0, -22}, 20);
-  engine::Image* dot = UiParts::Panel(t, "specItemNoti", {16, 16}, {135, 35}, CollectionLook::Panel(0.8f));
+  engine::Image* dot = UiParts::Panel(t, "specItemNoti", {16, 16}, {135, 35}, UITheme::BlueGreyPanel(0.8f));
   dot->SetColor(engine::Color(0.9f, 0.15f, 0.15f, 1.0f));
   dot->sceneObject()->SetActive(false);
   item->specItemNoti = dot->sceneObject();

@@ -8,9 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "features/collections/stamp/UIStampPanel.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 
@@ -27,31 +27,31 @@ UIStampDevelopStepListItem* UIStampDevelopStepListItem::Build(engine::Transform*
   engine::SceneObject* root = UiParts::Rect(cellRoot->transform(), "PanelRoot", kCell, {0, 0});
   cell->PanelRoot = root;
   engine::Transform* t = root->transform();
-  cell->ImageBgIcon = UiParts::Panel(t, "ImageBgIcon", {100, 80}, {0, 0}, CollectionLook::Panel(0.18f));
-  cell->ImageGaugeBg = UiParts::Panel(t, "ImageGaugeBg", {90, 10}, {0, -30}, CollectionLook::Panel(0.1f));
-  engine::Image* gauge = UiParts::Panel(t, "ImageGauge", {90, 10}, {0, -30}, CollectionLook::Panel(0.7f));
+  cell->ImageBgIcon = UiParts::Panel(t, "ImageBgIcon", {100, 80}, {0, 0}, UITheme::BlueGreyPanel(0.18f));
+  cell->ImageGaugeBg = UiParts::Panel(t, "ImageGaugeBg", {90, 10}, {0, -30}, UITheme::BlueGreyPanel(0.1f));
+  engine::Image* gauge = UiParts::Panel(t, "ImageGauge", {90, 10}, {0, -30}, UITheme::BlueGreyPanel(0.7f));
   gauge->SetColor(engine::Color(0.95f, 0.77f, 0.27f, 1.0f));
   if (engine::RectTransform* rect = engine::RectTransform::Of(gauge->sceneObject())) rect->SetPivot({0, 0.5f});
   cell->ImageGauge = gauge;
-  cell->ImageActive = UiParts::Panel(t, "ImageActive", {20, 20}, {-35, 25}, CollectionLook::Panel(0.8f))->sceneObject();
-  cell->ImageLock = UiParts::Panel(t, "ImageLock", {20, 20}, {-35, 25}, CollectionLook::Panel(0.4f))->sceneObject();
-  cell->ImageLine = UiParts::Panel(t, "ImageLine", {16, 6}, {52, 0}, CollectionLook::Panel(0.8f))->sceneObject();
+  cell->ImageActive = UiParts::Panel(t, "ImageActive", {20, 20}, {-35, 25}, UITheme::BlueGreyPanel(0.8f))->sceneObject();
+  cell->ImageLock = UiParts::Panel(t, "ImageLock", {20, 20}, {-35, 25}, UITheme::BlueGreyPanel(0.4f))->sceneObject();
+  cell->ImageLine = UiParts::Panel(t, "ImageLine", {16, 6}, {52, 0}, UITheme::BlueGreyPanel(0.8f))->sceneObject();
   cell->ImageLineDisable =
-      UiParts::Panel(t, "ImageLineDisable", {16, 6}, {52, 0}, CollectionLook::Panel(0.3f))->sceneObject();
+      UiParts::Panel(t, "ImageLineDisable", {16, 6}, {52, 0}, UITheme::BlueGreyPanel(0.3f))->sceneObject();
   cell->ButtonOpen =
-      UiParts::CaptionButton(t, "ButtonOpen", {100, 80}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
-                             "Text", CollectionLook::kLabelFont);
+      UiParts::CaptionButton(t, "ButtonOpen", {100, 80}, {0, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontBody);
   engine::SceneObject* upgrade = UiParts::Rect(t, "PanelUpgrade", {40, 30}, {28, 20});
   cell->PanelUpgrade = upgrade;
   cell->ButtonUpgrade =
       UiParts::CaptionButton(upgrade->transform(), "ButtonUpgrade", {40, 30}, {0, 0},
-                             CollectionLook::Panel(CollectionLook::kButtonShade), "Text", CollectionLook::kLabelFont);
+                             UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text", UITheme::kFontBody);
   engine::SceneObject* effects = UiParts::Rect(t, "StampEffListObj", kCell, {0, 0});
   cell->StampEffListObj = effects;
   for (int i = 1; i <= _stampStepNum; ++i) {
     const std::string name = "effStampLevelStep" + std::to_string(i);
     engine::Image* e = UiParts::Panel(effects->transform(), name.c_str(), {18, 12}, {-36.0f + 18.0f * (i - 1), -30},
-                                      CollectionLook::Panel(0.9f));
+                                      UITheme::BlueGreyPanel(0.9f));
     e->sceneObject()->SetActive(false);
     cell->_effects.emplace_back(e->sceneObject());
   }

@@ -10,11 +10,11 @@
 #include "features/collections/growth/CharacterDevelopmentManager.h"
 #include "features/collections/stamp/StampSkillText.h"
 #include "features/collections/stamp/UIStampPanel.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
@@ -37,26 +37,26 @@ UIStampDevelopUpgradePopup* UIStampDevelopUpgradePopup::Build(engine::Transform*
   auto* popup = root->AddComponent<UIStampDevelopUpgradePopup>();
   engine::Transform* t = root->transform();
   popup->ButtonBg =
-      UiParts::CaptionButton(t, "ButtonBg", {1280, 720}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
-                             "Text", CollectionLook::kLabelFont);
+      UiParts::CaptionButton(t, "ButtonBg", {1280, 720}, {0, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontBody);
   engine::Transform* box =
-      UiParts::Panel(t, "Box", {520, 380}, {0, 0}, CollectionLook::Panel(0.2f))->sceneObject()->transform();
+      UiParts::Panel(t, "Box", {520, 380}, {0, 0}, UITheme::BlueGreyPanel(0.2f))->sceneObject()->transform();
   popup->TextTitle = UiParts::RichLabel(box, "TextTitle", {480, 44}, {0, 150}, 26);
   popup->TextPrevSpec = UiParts::RichLabel(box, "TextPrevSpec", {480, 40}, {0, 80}, 22);
   engine::SceneObject* next = UiParts::Rect(box, "TextSpec", {480, 40}, {0, 30});
   popup->TextSpec = next;
   popup->TextNextSpec = UiParts::RichLabel(next->transform(), "TextNextSpec", {480, 40}, {0, 0}, 22);
   popup->LevelUpSrcIcon._image =
-      UiParts::Panel(box, "LevelUpSrcIcon", {36, 36}, {-60, -40}, CollectionLook::Panel(0.5f));
+      UiParts::Panel(box, "LevelUpSrcIcon", {36, 36}, {-60, -40}, UITheme::BlueGreyPanel(0.5f));
   popup->TextRpAmount = UiParts::RichLabel(box, "TextRpAmount", {200, 36}, {40, -40}, 22);
   engine::RichTextLabel* label = nullptr;
   popup->ButtonOk =
-      UiParts::CaptionButton(box, "ButtonOk", {220, 56}, {0, -130}, CollectionLook::Panel(CollectionLook::kButtonShade),
-                             "Text", CollectionLook::kLabelFont, &label);
+      UiParts::CaptionButton(box, "ButtonOk", {220, 56}, {0, -130}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontBody, &label);
   popup->TextOk = label;
   popup->ButtonClose =
       UiParts::CaptionButton(box, "ButtonClose", {40, 40}, {235, 165},
-                             CollectionLook::Panel(CollectionLook::kButtonShade), "Text", CollectionLook::kLabelFont);
+                             UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text", UITheme::kFontBody);
   root->SetActive(false);
   return popup;
 }

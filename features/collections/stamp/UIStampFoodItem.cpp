@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {}  // namespace
@@ -16,14 +16,14 @@ namespace {}  // namespace
 UIStampFoodItem* UIStampFoodItem::Build(engine::Transform* parent, float x) {
   engine::RichTextLabel* label = nullptr;
   engine::Button* button =
-      UiParts::CaptionButton(parent, "PanelItem", {90, 90}, {x, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
-                             "Text", CollectionLook::kLabelFont, &label);
+      UiParts::CaptionButton(parent, "PanelItem", {90, 90}, {x, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontBody, &label);
   auto* cell = button->sceneObject()->AddComponent<UIStampFoodItem>();
   engine::Transform* t = button->sceneObject()->transform();
   cell->Button = button;
-  cell->uiInvenItem._image = UiParts::Panel(t, "Icon", {70, 70}, {0, 5}, CollectionLook::Panel(0.5f));
+  cell->uiInvenItem._image = UiParts::Panel(t, "Icon", {70, 70}, {0, 5}, UITheme::BlueGreyPanel(0.5f));
   cell->countText = UiParts::RichLabel(t, "Count", {86, 24}, {0, -32}, 16);
-  engine::Image* check = UiParts::Panel(t, "Check", {24, 24}, {30, 30}, CollectionLook::Panel(0.8f));
+  engine::Image* check = UiParts::Panel(t, "Check", {24, 24}, {30, 30}, UITheme::BlueGreyPanel(0.8f));
   check->SetColor(engine::Color(0.4f, 0.9f, 0.4f, 1));
   check->sceneObject()->SetActive(false);
   cell->checkIcon = check->sceneObject();

@@ -10,11 +10,11 @@
 #include "features/collections/growth/CharacterDevelopmentManager.h"
 #include "features/collections/stamp/UIStampLevelUpPopup.h"
 #include "features/collections/stamp/UIStampPanel.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
@@ -27,24 +27,24 @@ constexpr const char* kNameFormat = "<color=#f6c544>Lv.{0}.</color> <size=50>{1}
 }  // namespace
 
 UIStampInfoPanel* UIStampInfoPanel::Build(engine::Transform* parent) {
-  engine::Image* back = UiParts::Panel(parent, "UIStampInfoPanel", {1240, 90}, {0, 265}, CollectionLook::Panel(0.12f));
+  engine::Image* back = UiParts::Panel(parent, "UIStampInfoPanel", {1240, 90}, {0, 265}, UITheme::BlueGreyPanel(0.12f));
   auto* panel = back->sceneObject()->AddComponent<UIStampInfoPanel>();
   engine::Transform* t = back->sceneObject()->transform();
   panel->TextStampName = UiParts::RichLabel(t, "TextStampName", {420, 70}, {-380, 0}, 30);
   engine::RichTextLabel* label = nullptr;
   panel->ButtonChange = UiParts::CaptionButton(t, "ButtonChange", {150, 56}, {-80, 0},
-                                               CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                               CollectionLook::kLabelFont, &label);
+                                               UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                               UITheme::kFontBody, &label);
   panel->acPrevBtnText = label;
   panel->ButtonReset =
-      UiParts::CaptionButton(t, "ButtonReset", {180, 56}, {140, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
-                             "Text", CollectionLook::kLabelFont, &label);
+      UiParts::CaptionButton(t, "ButtonReset", {180, 56}, {140, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontBody, &label);
   panel->acResetButtonText = label;
-  panel->StampResetIcon._image = UiParts::Panel(t, "StampResetIcon", {30, 30}, {260, 0}, CollectionLook::Panel(0.5f));
+  panel->StampResetIcon._image = UiParts::Panel(t, "StampResetIcon", {30, 30}, {260, 0}, UITheme::BlueGreyPanel(0.5f));
   panel->StampResetItemCount = UiParts::RichLabel(t, "StampResetItemCount", {100, 30}, {320, 0}, 18);
   panel->StampLevelUpButton = UiParts::CaptionButton(t, "StampLevelUpButton", {180, 56}, {500, 0},
-                                                     CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                                     CollectionLook::kLabelFont, &label);
+                                                     UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                                     UITheme::kFontBody, &label);
   panel->LevelupBtnText = label;
   return panel;
 }

@@ -17,13 +17,13 @@
 #include "features/collections/growth/CharacterDevelopmentManager.h"
 #include "features/collections/stamp/UIStampFoodItem.h"
 #include "features/collections/stamp/UIStampPanel.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "ui/widgets/controls/UICommonLongPressController.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -32,7 +32,7 @@ using M = CharacterDevelopmentManager;
 constexpr float kFoodCellWidth = 96.0f;
 
 engine::Slider* MakeSlider(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 at) {
-  engine::SceneObject* object = UiParts::Panel(parent, name, size, at, CollectionLook::Panel(0.1f))->sceneObject();
+  engine::SceneObject* object = UiParts::Panel(parent, name, size, at, UITheme::BlueGreyPanel(0.1f))->sceneObject();
   return object->AddComponent<engine::Slider>();
 }
 }  // namespace
@@ -42,10 +42,10 @@ UIStampLevelUpPopup* UIStampLevelUpPopup::Build(engine::Transform* parent) {
   auto* popup = root->AddComponent<UIStampLevelUpPopup>();
   engine::Transform* t = root->transform();
   popup->acBgButton =
-      UiParts::CaptionButton(t, "acBgButton", {1280, 720}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
-                             "Text", CollectionLook::kLabelFont);
+      UiParts::CaptionButton(t, "acBgButton", {1280, 720}, {0, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontBody);
   engine::Transform* box =
-      UiParts::Panel(t, "Box", {640, 520}, {0, 0}, CollectionLook::Panel(0.2f))->sceneObject()->transform();
+      UiParts::Panel(t, "Box", {640, 520}, {0, 0}, UITheme::BlueGreyPanel(0.2f))->sceneObject()->transform();
   popup->acTitleText = UiParts::RichLabel(box, "acTitleText", {600, 44}, {0, 225}, 26);
   popup->acLevelUpDesc = UiParts::RichLabel(box, "acLevelUpDesc", {600, 40}, {0, 180}, 20);
   popup->acLeftLevelText = UiParts::RichLabel(box, "acLeftLevelText", {150, 40}, {-150, 130}, 26);
@@ -59,24 +59,24 @@ UIStampLevelUpPopup* UIStampLevelUpPopup::Build(engine::Transform* parent) {
   popup->TextNoFood = UiParts::RichLabel(box, "TextNoFood", {600, 40}, {0, -5}, 20);
   popup->acMinusButton =
       UiParts::CaptionButton(box, "acMinusButton", {50, 50}, {-200, -90},
-                             CollectionLook::Panel(CollectionLook::kButtonShade), "Text", CollectionLook::kLabelFont);
+                             UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text", UITheme::kFontBody);
   popup->acPlusButton =
       UiParts::CaptionButton(box, "acPlusButton", {50, 50}, {200, -90},
-                             CollectionLook::Panel(CollectionLook::kButtonShade), "Text", CollectionLook::kLabelFont);
+                             UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text", UITheme::kFontBody);
   popup->SliderCount = MakeSlider(box, "SliderCount", {300, 24}, {0, -90});
   popup->TextEatableCount = UiParts::RichLabel(box, "TextEatableCount", {120, 30}, {0, -125}, 20);
   engine::RichTextLabel* label = nullptr;
   popup->acCancelButton = UiParts::CaptionButton(box, "acCancelButton", {200, 56}, {-120, -205},
-                                                 CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                                 CollectionLook::kLabelFont, &label);
+                                                 UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                                 UITheme::kFontBody, &label);
   popup->acCancelButtonText = label;
   popup->acConfirmButton = UiParts::CaptionButton(box, "acConfirmButton", {200, 56}, {120, -205},
-                                                  CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                                  CollectionLook::kLabelFont, &label);
+                                                  UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                                  UITheme::kFontBody, &label);
   popup->acConfirmButtonText = label;
   popup->acCloseButton =
       UiParts::CaptionButton(box, "acCloseButton", {40, 40}, {295, 235},
-                             CollectionLook::Panel(CollectionLook::kButtonShade), "Text", CollectionLook::kLabelFont);
+                             UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text", UITheme::kFontBody);
   root->SetActive(false);
   return popup;
 }

@@ -13,7 +13,6 @@
 #include "features/collections/growth/CharacterDevelopmentManager.h"
 #include "features/collections/stamp/UIStampCarvePanel.h"
 #include "features/collections/stamp/UIStampDevelopPanel.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
@@ -21,6 +20,7 @@
 #include "services/WorldFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -48,20 +48,20 @@ void UIStampPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIStampPanel>();
   engine::Transform* t = root.transform();
-  UiParts::Panel(t, "Background", {1280, 720}, {0, 0}, CollectionLook::Panel(0.05f));
+  UiParts::Panel(t, "Background", {1280, 720}, {0, 0}, UITheme::BlueGreyPanel(0.05f));
   panel->acMoveOriginPos = UiParts::Rect(t, "MoveOrigin", {1, 1}, {0, -40});
   panel->acMoveTargetPos = UiParts::Rect(t, "MoveTarget", {1, 1}, {0, -40});
   engine::SceneObject* content = UiParts::Rect(t, "Root", {1280, 640}, {0, -40});
   panel->acCharacterDevelopmentPanelRoot = content;
   engine::Transform* in = content->transform();
   panel->_panelSelectBackGround =
-      UiParts::Panel(in, "SelectBackGround", {1280, 640}, {0, 0}, CollectionLook::Panel(0.08f))->sceneObject();
+      UiParts::Panel(in, "SelectBackGround", {1280, 640}, {0, 0}, UITheme::BlueGreyPanel(0.08f))->sceneObject();
   panel->_panelDevelopBackGround =
-      UiParts::Panel(in, "DevelopBackGround", {1280, 640}, {0, 0}, CollectionLook::Panel(0.1f))->sceneObject();
+      UiParts::Panel(in, "DevelopBackGround", {1280, 640}, {0, 0}, UITheme::BlueGreyPanel(0.1f))->sceneObject();
   panel->_uiStampCarvePanel = UIStampCarvePanel::Build(in);
   panel->_uiStampDevelopPanel = UIStampDevelopPanel::Build(in);
   panel->FullScreenImage =
-      UiParts::Panel(t, "FullScreenImage", {1280, 720}, {0, 0}, CollectionLook::Panel(0.0f))->sceneObject();
+      UiParts::Panel(t, "FullScreenImage", {1280, 720}, {0, 0}, UITheme::BlueGreyPanel(0.0f))->sceneObject();
   root.SetActive(wasActive);
 }
 

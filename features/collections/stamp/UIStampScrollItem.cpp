@@ -6,8 +6,8 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "features/collections/stamp/UIStampPanel.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -30,17 +30,17 @@ std::string SmallIconPath(std::string path) {
 }  // namespace
 
 UIStampScrollItem* UIStampScrollItem::Build(engine::Transform* parent, engine::ToggleGroup* group, float y) {
-  engine::Image* back = UiParts::Panel(parent, "StampItem", {400, 110}, {0, y}, CollectionLook::Panel(0.15f));
+  engine::Image* back = UiParts::Panel(parent, "StampItem", {400, 110}, {0, y}, UITheme::BlueGreyPanel(0.15f));
   auto* cell = back->sceneObject()->AddComponent<UIStampScrollItem>();
   engine::Transform* t = back->sceneObject()->transform();
-  cell->selectImage = UiParts::Panel(t, "SelectImage", {400, 110}, {0, 0}, CollectionLook::Panel(0.35f))->sceneObject();
-  cell->ImageStampIcon._image = UiParts::Panel(t, "ImageStampIcon", {80, 80}, {-140, 0}, CollectionLook::Panel(0.5f));
+  cell->selectImage = UiParts::Panel(t, "SelectImage", {400, 110}, {0, 0}, UITheme::BlueGreyPanel(0.35f))->sceneObject();
+  cell->ImageStampIcon._image = UiParts::Panel(t, "ImageStampIcon", {80, 80}, {-140, 0}, UITheme::BlueGreyPanel(0.5f));
   cell->TextStampTitle = UiParts::RichLabel(t, "TextStampTitle", {240, 40}, {40, 20}, 26);
   cell->TextStampLevel = UiParts::RichLabel(t, "TextStampLevel", {240, 30}, {40, -25}, 20);
-  engine::Image* equipped = UiParts::Panel(t, "acStampEquipped", {26, 26}, {170, 35}, CollectionLook::Panel(0.8f));
+  engine::Image* equipped = UiParts::Panel(t, "acStampEquipped", {26, 26}, {170, 35}, UITheme::BlueGreyPanel(0.8f));
   equipped->SetColor(engine::Color(0.95f, 0.8f, 0.3f, 1.0f));
   cell->acStampEquipped = equipped->sceneObject();
-  engine::Image* dot = UiParts::Panel(t, "ImageRedDot", {16, 16}, {185, 45}, CollectionLook::Panel(0.8f));
+  engine::Image* dot = UiParts::Panel(t, "ImageRedDot", {16, 16}, {185, 45}, UITheme::BlueGreyPanel(0.8f));
   dot->SetColor(engine::Color(0.9f, 0.15f, 0.15f, 1.0f));
   cell->ImageRedDot = dot->sceneObject();
   for (auto* o : {cell->selectImage.Get(), cell->acStampEquipped.Get(), cell->ImageRedDot.Get()}) o->SetActive(false);

@@ -7,16 +7,16 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/stamp/StampSkillText.h"
 #include "features/collections/stamp/UIStampPanel.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {}  // namespace
 
 UIStampSkillItem* UIStampSkillItem::Build(engine::Transform* parent, float y) {
-  engine::Image* back = UiParts::Panel(parent, "PanelSpecItem", {520, 60}, {0, y}, CollectionLook::Panel(0.12f));
+  engine::Image* back = UiParts::Panel(parent, "PanelSpecItem", {520, 60}, {0, y}, UITheme::BlueGreyPanel(0.12f));
   auto* item = back->sceneObject()->AddComponent<UIStampSkillItem>();
   engine::Transform* t = back->sceneObject()->transform();
-  item->ImageSpecIcon = UiParts::Panel(t, "ImageSpecIcon", {44, 44}, {-225, 0}, CollectionLook::Panel(0.5f));
+  item->ImageSpecIcon = UiParts::Panel(t, "ImageSpecIcon", {44, 44}, {-225, 0}, UITheme::BlueGreyPanel(0.5f));
   item->TextSpecDesc = UiParts::RichLabel(t, "TextSpecDesc", {300, 50}, {-40, 0}, 20);
   item->TextSpecNum = UiParts::RichLabel(t, "TextSpecNum", {120, 50}, {190, 0}, 22);
   return item;

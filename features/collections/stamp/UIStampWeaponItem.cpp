@@ -5,16 +5,16 @@
 #include "data/rows/GameSkillWeaponType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/ActorsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 UIStampWeaponItem* UIStampWeaponItem::Build(engine::Transform* parent) {
-  engine::Image* back = UiParts::Panel(parent, "UIStampWeaponItem", {64, 64}, {0, 0}, CollectionLook::Panel(0.12f));
+  engine::Image* back = UiParts::Panel(parent, "UIStampWeaponItem", {64, 64}, {0, 0}, UITheme::BlueGreyPanel(0.12f));
   auto* item = back->sceneObject()->AddComponent<UIStampWeaponItem>();
   item->ImageBg = back;
   item->ImageIcon._image = UiParts::Panel(back->sceneObject()->transform(), "ImageIcon", {48, 48}, {0, 0},
-                                          CollectionLook::Panel(0.5f));
+                                          UITheme::BlueGreyPanel(0.5f));
   return item;
 }
 

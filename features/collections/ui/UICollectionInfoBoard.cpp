@@ -11,14 +11,14 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "features/collections/ui/UICollectionStatFilterPopup.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
-constexpr const char* kUICollectionInfoBoardClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kRegistSound = "event:/se2d/ui/ui_collect_register";
 constexpr double kEffectSeconds = 1.0;
 constexpr const char* kConditionKeys[] = {"comn_all", "comn_not_complete", "comn_complete"};
@@ -34,38 +34,38 @@ void UICollectionInfoBoard::Build(engine::SceneObject& root, UICollectionInfoBoa
   for (int i = 0; i < 3; ++i) {
     const std::string name = "ConditionToggle" + std::to_string(i);
     engine::Image* back = UiParts::Panel(conditions->transform(), name, {130, 44}, {-140.0f + 140.0f * i, 0},
-                                         CollectionLook::Panel(CollectionLook::kButtonShade));
-    engine::Image* on = UiParts::Panel(back->transform(), "On", {130, 44}, {0, 0}, CollectionLook::Panel(0.6f));
+                                         UITheme::BlueGreyPanel(UITheme::kButtonShade));
+    engine::Image* on = UiParts::Panel(back->transform(), "On", {130, 44}, {0, 0}, UITheme::BlueGreyPanel(0.6f));
     auto* toggle = back->sceneObject()->AddComponent<engine::Toggle>();
     toggle->SetGraphic(on);
     toggle->SetIsOnWithoutNotify(i == 0);
     toggle->SetGroup(group);
     board->_toggleCondition.emplace_back(toggle);
     board->_textCondition.emplace_back(
-        UiParts::RichLabel(back->transform(), "Text", {120, 40}, {0, 0}, CollectionLook::kLabelFont));
+        UiParts::RichLabel(back->transform(), "Text", {120, 40}, {0, 0}, UITheme::kFontBody));
   }
   engine::RichTextLabel* label = nullptr;
   board->_buttonStatFilter = UiParts::CaptionButton(t, "StatFilterButton", {180, 44}, {60, 250},
-                                                    CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                                    CollectionLook::kLabelFont, &label);
+                                                    UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                                    UITheme::kFontBody, &label);
   board->_textStatFilter = label;
   engine::SceneObject* field =
-      UiParts::Panel(t, "SearchInput", {200, 44}, {260, 250}, CollectionLook::Panel(0.1f))->sceneObject();
+      UiParts::Panel(t, "SearchInput", {200, 44}, {260, 250}, UITheme::BlueGreyPanel(0.1f))->sceneObject();
   board->_inputSearch = field->AddComponent<engine::InputField>();
   board->_textSearchPlaceholder = UiParts::RichLabel(field->transform(), "Placeholder", {200, 44}, {0, 0}, 18);
   board->_buttonSearch = UiParts::CaptionButton(t, "SearchButton", {60, 44}, {395, 250},
-                                                CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                                CollectionLook::kLabelFont, &label);
+                                                UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                                UITheme::kFontBody, &label);
   UiParts::SetText(label, "?");
   board->_buttonSearchReset = UiParts::CaptionButton(t, "SearchResetButton", {40, 44}, {450, 250},
-                                                     CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                                     CollectionLook::kLabelFont, &label);
+                                                     UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                                     UITheme::kFontBody, &label);
   UiParts::SetText(label, "x");
   engine::Transform* content = nullptr;
   board->_scrollRect = UiParts::ListArea(t, "CollectionList", {900, 470}, {0, -20}, UiParts::Flow::Down, &content,
                                          UiParts::ViewportFit::Stretched);
   board->_cardTemplate = UICollectionInfoBoardCollection::Build(content)->GetComponent<UICollectionInfoBoardCollection>();
-  engine::Image* glow = UiParts::Panel(t, "RegistEffect", {104, 104}, {0, 0}, CollectionLook::Panel(0.9f));
+  engine::Image* glow = UiParts::Panel(t, "RegistEffect", {104, 104}, {0, 0}, UITheme::BlueGreyPanel(0.9f));
   glow->SetColor(engine::Color(1.0f, 0.9f, 0.4f, 0.5f));
   board->_effectTemplate = glow->sceneObject();
 }
@@ -87,7 +87,7 @@ void UICollectionInfoBoard::InitControl() {
     if (i == 0) toggle->SetIsOnWithoutNotify(true);
     toggle->onValueChanged.Add([self, index](bool on) {
       if (!on) return;
-      PlatformFace::PlayIfPresent(kUICollectionInfoBoardClick);
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UICollectionInfoBoard* b = self.Get()) b->OnChangeFilterCondition(index);
     });
   }
@@ -97,7 +97,7 @@ void UICollectionInfoBoard::InitControl() {
   UiParts::Write(_textSearchPlaceholder.Get(), "collection_search_default_desc");
   const auto wire = [self](engine::Button* button, void (UICollectionInfoBoard::*handler)()) {
     if (button) button->onClick.Add([self, handler] {
-      PlatformFace::PlayIfPresent(kUICollectionInfoBoardClick);
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UICollectionInfoBoard* b = self.Get()) (b->*handler)();
     });
   };
@@ -226,7 +226,7 @@ void UICollectionInfoBoard::PlayEffectRegistItem(std::int32_t key, std::int32_t 
     UICollectionInfoBoardCollectionItem* cell = card ? card->GetInvenItemTransformByOrder(order) : nullptr;
     if (!cell) return;
     engine::Image* glow = UiParts::Panel(cell->sceneObject()->transform(), "RegistEffect", {104, 104}, {0, 0},
-                                         CollectionLook::Panel(0.9f));
+                                         UITheme::BlueGreyPanel(0.9f));
     glow->SetColor(engine::Color(1.0f, 0.9f, 0.4f, 0.5f));
     PlatformFace::PlayIfPresent(kRegistSound);
     engine::Object::Destroy(glow->sceneObject(), kEffectSeconds);

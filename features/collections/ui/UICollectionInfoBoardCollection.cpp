@@ -8,19 +8,19 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/collections/model/CollectionInfo.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "features/collections/ui/UICollectionInfoBoard.h"
 #include "services/PlatformFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CountdownText.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
 namespace {
-constexpr const char* kUICollectionInfoBoardCollectionClick = "event:/es2d/ui/UI_common_click";
 const engine::Color kCompleteColor[2] = {engine::Color(242 / 255.0f, 241 / 255.0f, 235 / 255.0f, 0.25f),
                                          engine::Color(189 / 255.0f, 215 / 255.0f, 238 / 255.0f, 0.45f)};
 
@@ -30,18 +30,18 @@ engine::SceneObject* UICollectionInfoBoardCollection::Build(engine::Transform* p
   engine::SceneObject* root = UiParts::Rect(parent, "Collection", {880, 170}, {0, 0});
   auto* card = root->AddComponent<UICollectionInfoBoardCollection>();
   engine::Transform* t = root->transform();
-  card->_imageBackground = UiParts::Panel(t, "Background", {880, 160}, {0, 0}, CollectionLook::Panel(0.25f));
+  card->_imageBackground = UiParts::Panel(t, "Background", {880, 160}, {0, 0}, UITheme::BlueGreyPanel(0.25f));
   card->_textTitle = UiParts::RichLabel(t, "TitleText", {420, 40}, {-210, 55}, 24);
-  card->_textStatTitle = UiParts::RichLabel(t, "StatTitleText", {200, 32}, {-310, 15}, CollectionLook::kLabelFont);
-  card->_textStatValue = UiParts::RichLabel(t, "StatValueText", {160, 32}, {-130, 15}, CollectionLook::kLabelFont);
+  card->_textStatTitle = UiParts::RichLabel(t, "StatTitleText", {200, 32}, {-310, 15}, UITheme::kFontBody);
+  card->_textStatValue = UiParts::RichLabel(t, "StatValueText", {160, 32}, {-130, 15}, UITheme::kFontBody);
   engine::RichTextLabel* fav = nullptr;
   card->_toggleFavorite = UiParts::CaptionButton(t, "FavoriteToggle", {50, 50}, {400, 50},
-                                                 CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                                 CollectionLook::kLabelFont, &fav);
+                                                 UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                                 UITheme::kFontBody, &fav);
   card->_textFavorite = fav;
   card->_completeGroup = UiParts::Rect(t, "CompleteGroup", {160, 40}, {300, 50});
   card->_textComplete = UiParts::RichLabel(card->_completeGroup->transform(), "CompleteText", {160, 40}, {0, 0},
-                                           CollectionLook::kLabelFont);
+                                           UITheme::kFontBody);
   card->_timerGroup = UiParts::Rect(t, "TimerGroup", {220, 32}, {150, 15});
   card->_tooltipAnchor = UiParts::Rect(t, "TooltipAnchor", {1, 1}, {0, 0});
   card->_textTimer = UiParts::RichLabel(card->_timerGroup->transform(), "TimerText", {220, 32}, {0, 0}, 18);
@@ -57,7 +57,7 @@ engine::SceneObject* UICollectionInfoBoardCollection::Build(engine::Transform* p
       [card](int index, UICollectionInfoBoardCollectionItem* cell) { card->BindSlot(index, cell); }, 8.0f);
   engine::Ref<UICollectionInfoBoardCollection> self(card);
   card->_toggleFavorite->onClick.Add([self] {
-    PlatformFace::PlayIfPresent(kUICollectionInfoBoardCollectionClick);
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UICollectionInfoBoardCollection* c = self.Get()) c->OnClickFavorite();
   });
   return root;

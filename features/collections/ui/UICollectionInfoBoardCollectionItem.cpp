@@ -7,7 +7,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/model/CollectionManager.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "features/collections/ui/UICollectionContentsList.h"
 #include "features/collections/ui/UICollectionRegistPopup.h"
 #include "services/CollectionsFace.h"
@@ -17,10 +16,11 @@
 #include "services/TooltipsFace.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
-constexpr const char* kUICollectionInfoBoardCollectionItemClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kUICollectionInfoBoardCollectionItemSelect = "event:/se2d/ui/ui_select";
 
 // Define.Inventory.InvenType of the place's item, from its sort.
@@ -38,20 +38,20 @@ engine::SceneObject* UICollectionInfoBoardCollectionItem::Build(engine::Transfor
   auto* cell = root->AddComponent<UICollectionInfoBoardCollectionItem>();
   engine::Transform* t = root->transform();
   cell->_button =
-      UiParts::CaptionButton(t, "ActionButton", {104, 104}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
-                             "Text", CollectionLook::kLabelFont);
+      UiParts::CaptionButton(t, "ActionButton", {104, 104}, {0, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontBody);
   cell->_itemIcon = UiParts::Rect(t, "ItemIcon", {96, 96}, {0, 0});
   cell->_servantIcon = UiParts::Rect(t, "ServantIcon", {96, 96}, {0, 0});
-  cell->_disabled = UiParts::Panel(t, "Disabled", {104, 104}, {0, 0}, CollectionLook::Panel(0.02f))->sceneObject();
+  cell->_disabled = UiParts::Panel(t, "Disabled", {104, 104}, {0, 0}, UITheme::BlueGreyPanel(0.02f))->sceneObject();
   cell->_collected = UiParts::RichLabel(t, "Collected", {40, 30}, {30, -34}, 20)->sceneObject();
   if (auto* mark = cell->_collected->GetComponent<engine::RichTextLabel>()) mark->SetText("v");
-  cell->_redDot = UiParts::Panel(t, "RedDot", {18, 18}, {40, 40}, CollectionLook::Panel(0.7f))->sceneObject();
+  cell->_redDot = UiParts::Panel(t, "RedDot", {18, 18}, {40, 40}, UITheme::BlueGreyPanel(0.7f))->sceneObject();
   if (auto* dot = cell->_redDot->GetComponent<engine::Image>()) dot->SetColor(engine::Color(0.85f, 0.1f, 0.1f, 1.0f));
   cell->_servantIcon->SetActive(false);
   cell->_itemIcon->SetActive(false);
   engine::Ref<UICollectionInfoBoardCollectionItem> self(cell);
   cell->_button->onClick.Add([self] {
-    PlatformFace::PlayIfPresent(kUICollectionInfoBoardCollectionItemClick);
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UICollectionInfoBoardCollectionItem* c = self.Get()) c->OnClick();
   });
   return root;

@@ -3,7 +3,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/collections/model/CollectionManager.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "features/collections/ui/UICollectionContentsList.h"
 #include "features/collections/ui/UICollectionRegistPopup.h"
 #include "features/collections/ui/UICollectionSelect.h"
@@ -11,6 +10,7 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -22,7 +22,7 @@ void UICollectionPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UICollectionPanel>();
   engine::Transform* t = root.transform();
-  UiParts::Panel(t, "Background", {1280, 720}, {0, 0}, CollectionLook::Panel(0.06f));
+  UiParts::Panel(t, "Background", {1280, 720}, {0, 0}, UITheme::BlueGreyPanel(0.06f));
   engine::SceneObject* inner = UiParts::Rect(t, "Root", {1280, 640}, {0, -40});
   panel->_root = inner;
   UICollectionSelect* select = nullptr;

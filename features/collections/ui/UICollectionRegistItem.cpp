@@ -7,19 +7,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/ItemsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 engine::SceneObject* UICollectionRegistItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "RegistItem", {110, 110}, {0, 0});
   auto* cell = root->AddComponent<UICollectionRegistItem>();
   cell->_button =
       UiParts::CaptionButton(root->transform(), "Button", {110, 110}, {0, 0},
-                             CollectionLook::Panel(CollectionLook::kButtonShade), "Text", CollectionLook::kLabelFont);
+                             UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text", UITheme::kFontBody);
   cell->_icon = UiParts::Rect(root->transform(), "Icon", {100, 100}, {0, 0});
   engine::Image* mark =
-      UiParts::Panel(root->transform(), "SelectedMark", {110, 8}, {0, -58}, CollectionLook::Panel(0.8f));
+      UiParts::Panel(root->transform(), "SelectedMark", {110, 8}, {0, -58}, UITheme::BlueGreyPanel(0.8f));
   cell->_selectedMark = mark->sceneObject();
   engine::Ref<UICollectionRegistItem> self(cell);
   cell->_button->onClick.Add([self] {

@@ -15,7 +15,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "features/collections/model/CollectionManager.h"
 #include "features/collections/model/CollectionSlotRule.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "features/collections/ui/UICollectionPanel.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
@@ -25,10 +24,11 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
-constexpr const char* kUICollectionRegistPopupClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kClose = "event:/es2d/ui/UI_window_close";
 constexpr const char* kUICollectionRegistPopupSelect = "event:/se2d/ui/ui_select";
 constexpr int kExchangeShortCut = 2;  // the tooltip's exchange short-cut button
@@ -43,23 +43,23 @@ void UICollectionRegistPopup::BuildTemplate(engine::SceneObject& root) {
   auto* popup = root.AddComponent<UICollectionRegistPopup>();
   engine::Transform* t = root.transform();
   popup->_buttonBackground =
-      UiParts::CaptionButton(t, "Background", {1280, 720}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
-                             "Text", CollectionLook::kLabelFont);
-  UiParts::Panel(t, "Window", {760, 420}, {0, 0}, CollectionLook::Panel(0.16f));
+      UiParts::CaptionButton(t, "Background", {1280, 720}, {0, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontBody);
+  UiParts::Panel(t, "Window", {760, 420}, {0, 0}, UITheme::BlueGreyPanel(0.16f));
   popup->_textTitle = UiParts::RichLabel(t, "TitleText", {700, 50}, {0, 170}, 30);
-  popup->_textDesc = UiParts::RichLabel(t, "DescText", {700, 60}, {0, 110}, CollectionLook::kLabelFont);
+  popup->_textDesc = UiParts::RichLabel(t, "DescText", {700, 60}, {0, 110}, UITheme::kFontBody);
   engine::Transform* content = nullptr;
   popup->_scrollRect = UiParts::ListArea(t, "CandidateList", {700, 130}, {0, 0}, UiParts::Flow::Right, &content,
                                          UiParts::ViewportFit::Stretched);
   popup->_cellTemplate = UICollectionRegistItem::Build(content)->GetComponent<UICollectionRegistItem>();
   engine::RichTextLabel* label = nullptr;
   popup->_buttonCancel = UiParts::CaptionButton(t, "CancelButton", {220, 60}, {-130, -160},
-                                                CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                                CollectionLook::kLabelFont, &label);
+                                                UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                                UITheme::kFontBody, &label);
   popup->_textCancel = label;
   popup->_buttonConfirm = UiParts::CaptionButton(t, "ConfirmButton", {220, 60}, {130, -160},
-                                                 CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                                 CollectionLook::kLabelFont, &label);
+                                                 UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                                 UITheme::kFontBody, &label);
   popup->_textConfirm = label;
   popup->_tooltipTarget = UiParts::Rect(t, "TooltipTarget", {10, 10}, {300, 0});
   root.SetActive(wasActive);
@@ -76,7 +76,7 @@ void UICollectionRegistPopup::Awake() {
   UiParts::Write(_textCancel.Get(), "popUp_btn_cancel");
   engine::Ref<UICollectionRegistPopup> self(this);
   if (engine::Button* confirm = _buttonConfirm.Get()) confirm->onClick.Add([self] {
-    PlatformFace::PlayIfPresent(kUICollectionRegistPopupClick);
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UICollectionRegistPopup* p = self.Get()) p->SendCollectionRegistItem();
   });
   for (engine::Button* cancel : {_buttonCancel.Get(), _buttonBackground.Get()}) {

@@ -5,13 +5,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/AssetsFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
-constexpr const char* kUICollectionSelectItemClick = "event:/es2d/ui/UI_common_click";
 }  // namespace
 
 engine::SceneObject* UICollectionSelectItem::Build(engine::Transform* parent) {
@@ -20,16 +20,16 @@ engine::SceneObject* UICollectionSelectItem::Build(engine::Transform* parent) {
   engine::Transform* t = root->transform();
   card->_backgroundParent = UiParts::Rect(t, "BackgroundParent", {300, 420}, {0, 0});
   card->_buttonSelect =
-      UiParts::CaptionButton(t, "SelectButton", {300, 420}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
-                             "Text", CollectionLook::kLabelFont);
+      UiParts::CaptionButton(t, "SelectButton", {300, 420}, {0, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontBody);
   card->_textTitle = UiParts::RichLabel(t, "TitleText", {280, 50}, {0, 150}, 30);
   card->_textPoint = UiParts::RichLabel(t, "PointText", {280, 44}, {0, -160}, 26);
-  engine::Image* dot = UiParts::Panel(t, "RedDot", {24, 24}, {130, 190}, CollectionLook::Panel(0.7f));
+  engine::Image* dot = UiParts::Panel(t, "RedDot", {24, 24}, {130, 190}, UITheme::BlueGreyPanel(0.7f));
   dot->SetColor(engine::Color(0.85f, 0.1f, 0.1f, 1.0f));
   card->_redDot = dot->sceneObject();
   engine::Ref<UICollectionSelectItem> self(card);
   card->_buttonSelect->onClick.Add([self] {
-    PlatformFace::PlayIfPresent(kUICollectionSelectItemClick);
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UICollectionSelectItem* c = self.Get()) c->OnClick();
   });
   return root;

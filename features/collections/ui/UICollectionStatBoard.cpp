@@ -5,12 +5,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
-constexpr const char* kUICollectionStatBoardClick = "event:/es2d/ui/UI_common_click";
 constexpr float kTopTotal = -90.0f;
 constexpr float kTopOwn = -25.0f;
 }  // namespace
@@ -24,8 +24,8 @@ void UICollectionStatBoard::Build(engine::SceneObject& root, UICollectionStatBoa
     engine::RichTextLabel* label = nullptr;
     const std::string name = "StatTab" + std::to_string(i);
     board->_toggleStatTab[i] = UiParts::CaptionButton(t, name.c_str(), {145, 44}, {-75.0f + 150.0f * i, 130},
-                                                      CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                                      CollectionLook::kLabelFont, &label);
+                                                      UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                                      UITheme::kFontBody, &label);
     board->_textStatTab[i] = label;
   }
   board->_descriptionBlock = UiParts::Rect(t, "DescriptionBlock", {300, 60}, {0, 80});
@@ -50,7 +50,7 @@ void UICollectionStatBoard::InitControl() {
   const engine::Ref<UICollectionStatBoard> self(this);
   for (int i = 0; i < 2; ++i) {
     if (engine::Button* tab = _toggleStatTab[i].Get()) tab->onClick.Add([self, i] {
-      PlatformFace::PlayIfPresent(kUICollectionStatBoardClick);
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UICollectionStatBoard* b = self.Get()) b->OnChangeShowStatType(i, false);
     });
   }

@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {}  // namespace
 
@@ -18,11 +18,11 @@ UICollectionStatBoardProcessState* UICollectionStatBoardProcessState::Build(engi
   engine::SceneObject* root = UiParts::Rect(parent, name, {300, 110}, {0, y});
   auto* view = root->AddComponent<UICollectionStatBoardProcessState>();
   engine::Transform* t = root->transform();
-  view->_textTitle = UiParts::RichLabel(t, "TitleText", {300, 36}, {0, 36}, CollectionLook::kLabelFont);
+  view->_textTitle = UiParts::RichLabel(t, "TitleText", {300, 36}, {0, 36}, UITheme::kFontBody);
   view->_textPercent = UiParts::RichLabel(t, "PercentText", {140, 36}, {-80, 0}, 26);
-  view->_textCount = UiParts::RichLabel(t, "CountText", {140, 36}, {80, 0}, CollectionLook::kLabelFont);
+  view->_textCount = UiParts::RichLabel(t, "CountText", {140, 36}, {80, 0}, UITheme::kFontBody);
   engine::SceneObject* bar =
-      UiParts::Panel(t, "ProcessSlider", {280, 16}, {0, -36}, CollectionLook::Panel(0.4f))->sceneObject();
+      UiParts::Panel(t, "ProcessSlider", {280, 16}, {0, -36}, UITheme::BlueGreyPanel(0.4f))->sceneObject();
   view->_sliderSliderProcess = bar->AddComponent<engine::Slider>();
   return view;
 }

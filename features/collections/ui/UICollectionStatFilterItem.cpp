@@ -4,9 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {}  // namespace
 
@@ -15,10 +15,10 @@ engine::SceneObject* UICollectionStatFilterItem::Build(engine::Transform* parent
   auto* item = root->AddComponent<UICollectionStatFilterItem>();
   engine::RichTextLabel* label = nullptr;
   item->_button = UiParts::CaptionButton(root->transform(), "Toggle", {420, 50}, {0, 0},
-                                         CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                         CollectionLook::kLabelFont, &label);
+                                         UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                         UITheme::kFontBody, &label);
   item->_textTitle = label;
-  engine::Image* mark = UiParts::Panel(root->transform(), "Mark", {24, 24}, {-185, 0}, CollectionLook::Panel(0.8f));
+  engine::Image* mark = UiParts::Panel(root->transform(), "Mark", {24, 24}, {-185, 0}, UITheme::BlueGreyPanel(0.8f));
   mark->SetColor(engine::Color(0.4f, 0.8f, 0.4f, 1.0f));
   item->_mark = mark->sceneObject();
   item->_mark->SetActive(false);

@@ -5,13 +5,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/model/CollectionManager.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
-constexpr const char* kUICollectionStatFilterPopupClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kClose = "event:/es2d/ui/UI_window_close";
 constexpr const char* kSelect = "event:/se2d/ui/ui_select";
 constexpr float kEntryStep = 56.0f;
@@ -24,19 +24,19 @@ void UICollectionStatFilterPopup::BuildTemplate(engine::SceneObject& root) {
   auto* popup = root.AddComponent<UICollectionStatFilterPopup>();
   engine::Transform* t = root.transform();
   popup->_buttonBackground =
-      UiParts::CaptionButton(t, "Background", {1280, 720}, {0, 0}, CollectionLook::Panel(CollectionLook::kButtonShade),
-                             "Text", CollectionLook::kLabelFont);
-  UiParts::Panel(t, "Window", {500, 560}, {0, 0}, CollectionLook::Panel(0.16f));
+      UiParts::CaptionButton(t, "Background", {1280, 720}, {0, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+                             "Text", UITheme::kFontBody);
+  UiParts::Panel(t, "Window", {500, 560}, {0, 0}, UITheme::BlueGreyPanel(0.16f));
   popup->_textTitle = UiParts::RichLabel(t, "TitleText", {460, 50}, {0, 240}, 28);
   popup->_entryRoot = UiParts::Rect(t, "Entries", {440, 380}, {0, 30});
   engine::RichTextLabel* label = nullptr;
   popup->_buttonCancel = UiParts::CaptionButton(t, "CancelButton", {200, 56}, {-110, -230},
-                                                CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                                CollectionLook::kLabelFont, &label);
+                                                UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                                UITheme::kFontBody, &label);
   popup->_textCancel = label;
   popup->_buttonConfirm = UiParts::CaptionButton(t, "ConfirmButton", {200, 56}, {110, -230},
-                                                 CollectionLook::Panel(CollectionLook::kButtonShade), "Text",
-                                                 CollectionLook::kLabelFont, &label);
+                                                 UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
+                                                 UITheme::kFontBody, &label);
   popup->_textConfirm = label;
   root.SetActive(wasActive);
 }
@@ -49,7 +49,7 @@ void UICollectionStatFilterPopup::Awake() {
   UiParts::Write(_textCancel.Get(), "popUp_btn_cancel");
   const engine::Ref<UICollectionStatFilterPopup> self(this);
   if (engine::Button* confirm = _buttonConfirm.Get()) confirm->onClick.Add([self] {
-    PlatformFace::PlayIfPresent(kUICollectionStatFilterPopupClick);
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UICollectionStatFilterPopup* p = self.Get()) p->OnClickConfirmButton();
   });
   for (engine::Button* cancel : {_buttonCancel.Get(), _buttonBackground.Get()}) {

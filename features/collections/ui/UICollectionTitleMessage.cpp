@@ -5,11 +5,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/model/CollectionInfo.h"
-#include "features/collections/ui/CollectionLook.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/MirelEventSequanceManager.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {}  // namespace
 
@@ -19,10 +19,10 @@ void UICollectionTitleMessage::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({700, 170});
   auto* message = root.AddComponent<UICollectionTitleMessage>();
   engine::Transform* t = root.transform();
-  UiParts::Panel(t, "Back", {700, 170}, {0, 0}, CollectionLook::Panel(0.12f));
+  UiParts::Panel(t, "Back", {700, 170}, {0, 0}, UITheme::BlueGreyPanel(0.12f));
   message->_textHeading = UiParts::RichLabel(t, "HeadingText", {660, 44}, {0, 50}, 30);
   message->_textTitle = UiParts::RichLabel(t, "TitleText", {660, 40}, {0, 0}, 26);
-  message->_textStat = UiParts::RichLabel(t, "StatText", {660, 36}, {0, -48}, CollectionLook::kLabelFont);
+  message->_textStat = UiParts::RichLabel(t, "StatText", {660, 36}, {0, -48}, UITheme::kFontBody);
   root.SetActive(wasActive);
 }
 

@@ -4,24 +4,25 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/WorldMapFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/field/UIHUDLayoutGroup.h"
+#include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 void UIAssembleOrdealTowerAlram::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({420, 90});
   auto* alarm = root.AddComponent<UIAssembleOrdealTowerAlram>();
-  UiParts::Panel(root.transform(), "_background", {420, 90}, {0, 0}, DungeonLook::kPanel);
+  UiParts::Panel(root.transform(), "_background", {420, 90}, {0, 0}, UITheme::kNavyPanel);
   alarm->_richTextLabelTitle = UiParts::RichLabel(root.transform(), "_richTextLabelTitle", {260, 40}, {-60, 20}, 24);
-  alarm->_buttonAction = UiParts::Button(root.transform(), "_buttonAction", {120, 40}, {130, -20}, DungeonLook::kPanel);
+  alarm->_buttonAction = UiParts::Button(root.transform(), "_buttonAction", {120, 40}, {130, -20}, UITheme::kNavyPanel);
   alarm->_richTextLabelOpen =
       UiParts::RichLabel(alarm->_buttonAction->transform(), "_richTextLabelOpen", {120, 40}, {0, 0}, 24);
-  alarm->_buttonClose = UiParts::Button(root.transform(), "_buttonClose", {30, 30}, {190, 30}, DungeonLook::kPanel);
+  alarm->_buttonClose = UiParts::Button(root.transform(), "_buttonClose", {30, 30}, {190, 30}, UITheme::kNavyPanel);
   root.SetActive(wasActive);
 }
 
@@ -40,7 +41,7 @@ void UIAssembleOrdealTowerAlram::Awake() {
   UiParts::Write(_richTextLabelOpen.Get(), "comn_open");
   engine::Ref<UIAssembleOrdealTowerAlram> self(this);
   if (_buttonAction) _buttonAction->onClick.Add([self] {
-    PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UIAssembleOrdealTowerAlram* alarm = self.Get()) alarm->OnClickAction();
   });
   if (_buttonClose) _buttonClose->onClick.Add([] {

@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "services/CombatFace.h"
@@ -16,13 +15,14 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIBossAppearTimeMessage.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CountdownText.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
 namespace {
 
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kCloseSound = "event:/es2d/ui/cancel";
 constexpr float kHelpSeconds = 3.2f;
 constexpr const char* kMessageId = "ORDEAL_TIMER";
@@ -50,22 +50,22 @@ UIBossAppearTimeGage::UIBossAppearTimeGage()
 
 void UIBossAppearTimeGage::Build() {
   engine::Transform* top = transform();
-  _bossIcon = UiParts::Panel(top, "_bossIcon", {36, 36}, {-130, 0}, DungeonLook::kPanel);
-  _bossDeathIcon = UiParts::Panel(top, "_bossDeathIcon", {36, 36}, {-130, 0}, DungeonLook::kPanel);
+  _bossIcon = UiParts::Panel(top, "_bossIcon", {36, 36}, {-130, 0}, UITheme::kNavyPanel);
+  _bossDeathIcon = UiParts::Panel(top, "_bossDeathIcon", {36, 36}, {-130, 0}, UITheme::kNavyPanel);
   _bossDeathIcon->SetColor(engine::Color(0.4f, 0.4f, 0.4f, 1.0f));
-  _bossGauge = UiParts::Panel(top, "_bossGauge", {200, 14}, {10, -10}, DungeonLook::kPanel);
+  _bossGauge = UiParts::Panel(top, "_bossGauge", {200, 14}, {10, -10}, UITheme::kNavyPanel);
   _bossGauge->SetType(engine::Image::Type::Filled);
   _bossGauge->SetFillAmount(0.0f);
   _titleText = UiParts::RichLabel(top, "_titleText", {160, 24}, {-20, 10}, 18);
   _timerText = UiParts::RichLabel(top, "_timerText", {90, 24}, {90, 10}, 18);
-  _inactiveObj = UiParts::Panel(top, "_inactiveObj", {300, 40}, {0, 0}, DungeonLook::kPanel)->sceneObject();
+  _inactiveObj = UiParts::Panel(top, "_inactiveObj", {300, 40}, {0, 0}, UITheme::kNavyPanel)->sceneObject();
   _inactiveObj->SetActive(false);
-  _buttonMessage = UiParts::Button(top, "_buttonMessage", {200, 40}, {10, 0}, DungeonLook::kPanel);
-  _helpMessageBtn = UiParts::Button(top, "_helpMessageBtn", {30, 30}, {135, 0}, DungeonLook::kPanel);
+  _buttonMessage = UiParts::Button(top, "_buttonMessage", {200, 40}, {10, 0}, UITheme::kNavyPanel);
+  _helpMessageBtn = UiParts::Button(top, "_helpMessageBtn", {30, 30}, {135, 0}, UITheme::kNavyPanel);
   engine::SceneObject* help =
-      UiParts::Panel(top, "_helpMessage", {320, 120}, {0, -90}, DungeonLook::kPanel)->sceneObject();
+      UiParts::Panel(top, "_helpMessage", {320, 120}, {0, -90}, UITheme::kNavyPanel)->sceneObject();
   _helpMessgaeCloseBtn =
-      UiParts::Button(help->transform(), "_helpMessgaeCloseBtn", {30, 30}, {140, 45}, DungeonLook::kPanel);
+      UiParts::Button(help->transform(), "_helpMessgaeCloseBtn", {30, 30}, {140, 45}, UITheme::kNavyPanel);
   _helpMessageText = UiParts::RichLabel(help->transform(), "_helpMessageText", {300, 30}, {0, 30}, 16);
   _messagePosition = UiParts::Rect(top, "_messagePosition", {300, 40}, {0, 40})->transform();
   InitControl();
@@ -78,7 +78,7 @@ void UIBossAppearTimeGage::InitControl() {
   if (_timerText) _timerText->SetText("");
   engine::Ref<UIBossAppearTimeGage> self(this);
   if (_helpMessageBtn) _helpMessageBtn->onClick.Add([self] {
-    PlatformFace::PlayIfPresent(kClickSound);
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UIBossAppearTimeGage* gauge = self.Get()) gauge->OnClickHelpMessage();
   });
   UiParts::Write(_helpMessageText.Get(), "tower_bossWaitMsg");
@@ -93,7 +93,7 @@ void UIBossAppearTimeGage::InitControl() {
     _messagePool.push_back(_helpMessageText);
   }
   if (_buttonMessage) _buttonMessage->onClick.Add([self] {
-    PlatformFace::PlayIfPresent(kClickSound);
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UIBossAppearTimeGage* gauge = self.Get()) gauge->OnClickMessage();
   });
 }

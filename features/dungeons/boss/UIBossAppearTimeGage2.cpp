@@ -6,16 +6,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/boss/UIBossAppearTimeGage.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/CombatFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
 namespace {
 
-constexpr const char* kGage2ClickSound = "event:/es2d/ui/UI_common_click";
 constexpr float kGage2HelpSeconds = 3.2f;
 
 std::string Gage2TwoDigits(int value) {
@@ -40,16 +40,16 @@ void UIBossAppearTimeGage2::Build() {
   _titleText = UiParts::RichLabel(top, "_titleText", {160, 24}, {-40, 10}, 18);
   _minuteTimeText = UiParts::RichLabel(top, "_minuteTimeText", {40, 24}, {70, 10}, 18);
   _secondTimeText = UiParts::RichLabel(top, "_secondTimeText", {40, 24}, {110, 10}, 18);
-  _helpMessageBtn = UiParts::Button(top, "_helpMessageBtn", {30, 30}, {150, 0}, DungeonLook::kPanel);
+  _helpMessageBtn = UiParts::Button(top, "_helpMessageBtn", {30, 30}, {150, 0}, UITheme::kNavyPanel);
   engine::SceneObject* help =
-      UiParts::Panel(top, "_helpMessage", {320, 80}, {0, -70}, DungeonLook::kPanel)->sceneObject();
+      UiParts::Panel(top, "_helpMessage", {320, 80}, {0, -70}, UITheme::kNavyPanel)->sceneObject();
   _helpMessageText = UiParts::RichLabel(help->transform(), "_helpMessageText", {300, 60}, {0, 0}, 16);
 }
 
 void UIBossAppearTimeGage2::Start() {
   engine::Ref<UIBossAppearTimeGage2> self(this);
   if (_helpMessageBtn) _helpMessageBtn->onClick.Add([self] {
-    PlatformFace::PlayIfPresent(kGage2ClickSound);
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UIBossAppearTimeGage2* gauge = self.Get()) gauge->OnClickHelpMessage();
   });
   if (_helpMessageText) _helpMessageText->SetText(kHelpText);

@@ -11,12 +11,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIRichText.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 
@@ -30,19 +30,19 @@ UIBossBattleListItem* UIBossBattleListItem::Build(engine::Transform* parent, con
   engine::SceneObject* object = UiParts::Rect(parent, name, {300, 40}, {0, 0});
   auto* row = object->AddComponent<UIBossBattleListItem>();
   engine::Transform* t = object->transform();
-  row->button = UiParts::Button(t, "button", {300, 40}, {0, 0}, DungeonLook::kPanel);
+  row->button = UiParts::Button(t, "button", {300, 40}, {0, 0}, UITheme::kNavyPanel);
   row->selectedFrame = UiParts::Rect(t, "selectedFrame", {300, 40}, {0, 0});
   row->orderText = UiParts::RichLabel(t, "orderText", {30, 30}, {-132, 0}, 16);
-  row->bossImage = UiParts::Panel(t, "bossImage", {24, 24}, {-132, 0}, DungeonLook::kPanel);
+  row->bossImage = UiParts::Panel(t, "bossImage", {24, 24}, {-132, 0}, UITheme::kNavyPanel);
   row->nameText = UiParts::RichLabel(t, "nameText", {180, 20}, {-10, 9}, 14);
   engine::SceneObject* hp = UiParts::Rect(t, "hpPanel", {180, 8}, {-10, -10});
   row->hpPanel = hp;
-  row->hpBgImage = UiParts::Panel(hp->transform(), "hpBgImage", {180, 8}, {0, 0}, DungeonLook::kPanel);
-  row->hpFillImage = UiParts::Panel(hp->transform(), "hpFillImage", {180, 8}, {0, 0}, DungeonLook::kPanel);
+  row->hpBgImage = UiParts::Panel(hp->transform(), "hpBgImage", {180, 8}, {0, 0}, UITheme::kNavyPanel);
+  row->hpFillImage = UiParts::Panel(hp->transform(), "hpFillImage", {180, 8}, {0, 0}, UITheme::kNavyPanel);
   row->hpFillImage->SetType(engine::Image::Type::Filled);
   row->hpFillImage->SetFillMethod(engine::Image::FillMethod::Horizontal);
-  row->attributeImage = UiParts::Panel(t, "attributeImage", {24, 24}, {104, 0}, DungeonLook::kPanel);
-  row->weaponImage = UiParts::Panel(t, "weaponImage", {24, 24}, {132, 0}, DungeonLook::kPanel);
+  row->attributeImage = UiParts::Panel(t, "attributeImage", {24, 24}, {104, 0}, UITheme::kNavyPanel);
+  row->weaponImage = UiParts::Panel(t, "weaponImage", {24, 24}, {132, 0}, UITheme::kNavyPanel);
   return row;
 }
 

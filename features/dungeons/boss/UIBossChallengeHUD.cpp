@@ -15,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/control_content.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
@@ -30,17 +29,18 @@
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "ui/framework/tween/TweenerTextColorUI.h"
 #include "ui/framework/tween/TweenerType.h"
 #include "util/ChatSpeakType.h"
 #include "util/CountdownText.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
 namespace {
 
-constexpr const char* kUIBossChallengeHUDClickSound = "event:/es2d/ui/UI_common_click";
 const engine::Color kDimmed{1.0f, 1.0f, 1.0f, 0.6f};
 // The colour the clock's tweens run towards in its last minute, and back.
 const engine::Color kClockWarning{1.0f, 0.35f, 0.35f, 1.0f};
@@ -95,23 +95,23 @@ void UIBossChallengeHUD::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* hud = root.AddComponent<UIBossChallengeHUD>();
   engine::Transform* top = root.transform();
-  hud->backGroundImg = UiParts::Panel(top, "backGroundImg", {1280, 720}, {0, 0}, DungeonLook::kPanel);
+  hud->backGroundImg = UiParts::Panel(top, "backGroundImg", {1280, 720}, {0, 0}, UITheme::kNavyPanel);
   hud->backGroundImg->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
-  hud->exitBtn = UiParts::Button(hud->backGroundImg->transform(), "exitBtn", {200, 60}, {0, -200}, DungeonLook::kPanel);
+  hud->exitBtn = UiParts::Button(hud->backGroundImg->transform(), "exitBtn", {200, 60}, {0, -200}, UITheme::kNavyPanel);
   UiParts::Write(UiParts::RichLabel(hud->exitBtn->transform(), "exitText", {200, 60}, {0, 0}, 24), "comn_exit");
   engine::SceneObject* ready =
-      UiParts::Panel(top, "centerReadyMessage", {700, 70}, {0, 150}, DungeonLook::kPanel)->sceneObject();
+      UiParts::Panel(top, "centerReadyMessage", {700, 70}, {0, 150}, UITheme::kNavyPanel)->sceneObject();
   hud->centerReadyMessage = ready;
   hud->centerReayMessageText = UiParts::RichLabel(ready->transform(), "centerReayMessageText", {700, 70}, {0, 0}, 28);
   engine::SceneObject* clear =
-      UiParts::Panel(top, "clearMessage", {720, 300}, {0, -40}, DungeonLook::kPanel)->sceneObject();
+      UiParts::Panel(top, "clearMessage", {720, 300}, {0, -40}, UITheme::kNavyPanel)->sceneObject();
   hud->clearMessage = clear;
   hud->clearResultMessageText =
       UiParts::RichLabel(clear->transform(), "clearResultMessageText", {700, 60}, {0, 110}, 28);
   hud->remainUserCountText = UiParts::RichLabel(clear->transform(), "remainUserCountText", {700, 40}, {0, 60}, 24);
   hud->remainResultTimeText = UiParts::RichLabel(clear->transform(), "remainResultTimeText", {700, 40}, {0, 20}, 24);
-  hud->selectNotAllowBtn = UiParts::Button(top, "selectNotAllowBtn", {260, 90}, {-160, -110}, DungeonLook::kPanel);
-  hud->selectAllowBtn = UiParts::Button(top, "selectAllowBtn", {260, 90}, {160, -110}, DungeonLook::kPanel);
+  hud->selectNotAllowBtn = UiParts::Button(top, "selectNotAllowBtn", {260, 90}, {-160, -110}, UITheme::kNavyPanel);
+  hud->selectAllowBtn = UiParts::Button(top, "selectAllowBtn", {260, 90}, {160, -110}, UITheme::kNavyPanel);
   hud->selectNotAllowBtnImg = hud->selectNotAllowBtn->sceneObject()->GetComponent<engine::Image>();
   hud->selectAllowBtnImg = hud->selectAllowBtn->sceneObject()->GetComponent<engine::Image>();
   hud->selectNotAllowText =
@@ -121,13 +121,13 @@ void UIBossChallengeHUD::BuildTemplate(engine::SceneObject& root) {
   hud->allowBtnEffect = UiParts::Rect(hud->selectAllowBtn->transform(), "allowBtnEffect", {270, 100}, {0, 0});
   engine::SceneObject* clock = UiParts::Rect(top, "clearTimeLimit", {420, 60}, {400, 300});
   hud->clearTimeLimit = clock;
-  hud->clearTimeBG = UiParts::Panel(clock->transform(), "clearTimeBG", {420, 60}, {0, 0}, DungeonLook::kPanel);
-  hud->bossTypeIcon = UiParts::Panel(clock->transform(), "bossTypeIcon", {48, 48}, {-180, 0}, DungeonLook::kPanel);
+  hud->clearTimeBG = UiParts::Panel(clock->transform(), "clearTimeBG", {420, 60}, {0, 0}, UITheme::kNavyPanel);
+  hud->bossTypeIcon = UiParts::Panel(clock->transform(), "bossTypeIcon", {48, 48}, {-180, 0}, UITheme::kNavyPanel);
   hud->clearTimeLimitText = ClockLabel(clock->transform(), "clearTimeLimitText", {220, 50}, {-50, 0}, 24);
   hud->clearTimeLimitTimeText = ClockLabel(clock->transform(), "clearTimeLimitTimeText", {120, 50}, {120, 0}, 28);
   hud->clearTimeLimitTextTweenColor = ClockTween(*hud->clearTimeLimitText);
   hud->clearTimeLimitTimeTextTweenColor = ClockTween(*hud->clearTimeLimitTimeText);
-  hud->clearTimeBtn = UiParts::Button(clock->transform(), "clearTimeBtn", {40, 50}, {190, 0}, DungeonLook::kPanel);
+  hud->clearTimeBtn = UiParts::Button(clock->transform(), "clearTimeBtn", {40, 50}, {190, 0}, UITheme::kNavyPanel);
   hud->openArrow = UiParts::Rect(hud->clearTimeBtn->transform(), "openArrow", {30, 30}, {0, 0});
   hud->closeArrow = UiParts::Rect(hud->clearTimeBtn->transform(), "closeArrow", {30, 30}, {0, 0});
   root.SetActive(wasActive);
@@ -154,7 +154,7 @@ void UIBossChallengeHUD::InitControl() {
   auto bind = [self](engine::Button* button, void (UIBossChallengeHUD::*click)()) {
     if (!button) return;
     button->onClick.Add([self, click] {
-      PlatformFace::PlayIfPresent(kUIBossChallengeHUDClickSound);
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIBossChallengeHUD* hud = self.Get()) (hud->*click)();
     });
   };

@@ -10,13 +10,14 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/boss/UIBossClearMemberSlot.h"
 #include "features/dungeons/boss/UIBossClearMembers.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "util/CountdownText.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void BuildSlot(UIBossClearMembers& group, int index, int count) {
   slot->_uiActorModelViewPanel = view->GetComponent<UIActorModelViewPanel>();
   slot->_nameText = UiParts::RichLabel(object->transform(), "_nameText", {190, 30}, {0, -100}, 20);
   slot->_levelText = UiParts::RichLabel(object->transform(), "_levelText", {120, 26}, {30, -130}, 18);
-  slot->_weaponImage = UiParts::Panel(object->transform(), "_weaponImage", {45, 45}, {-60, -130}, DungeonLook::kPanel);
+  slot->_weaponImage = UiParts::Panel(object->transform(), "_weaponImage", {45, 45}, {-60, -130}, UITheme::kNavyPanel);
   slot->_weaponImage->SetColor(engine::Color::White());
   group._memberSlots.emplace_back(slot);
 }
@@ -45,7 +46,7 @@ void UIBossClearTimeRecordPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1000, 640});
   auto* panel = root.AddComponent<UIBossClearTimeRecordPanel>();
   engine::Transform* top = root.transform();
-  UiParts::Panel(top, "_background", {1000, 640}, {0, 0}, DungeonLook::kPanel);
+  UiParts::Panel(top, "_background", {1000, 640}, {0, 0}, UITheme::kNavyPanel);
   panel->_titleText = UiParts::RichLabel(top, "_titleText", {600, 50}, {0, 280}, 32);
   panel->_clearFloorText = UiParts::RichLabel(top, "_clearFloorText", {600, 40}, {0, 230}, 26);
   panel->_rankTitleText = UiParts::RichLabel(top, "_rankTitleText", {300, 36}, {-160, 185}, 24);
@@ -59,9 +60,9 @@ void UIBossClearTimeRecordPanel::BuildTemplate(engine::SceneObject& root) {
     object->SetActive(false);
     panel->_bossClearMembers.emplace_back(group);
   }
-  panel->_okButton = UiParts::Button(top, "_okButton", {220, 60}, {0, -270}, DungeonLook::kPanel);
+  panel->_okButton = UiParts::Button(top, "_okButton", {220, 60}, {0, -270}, UITheme::kNavyPanel);
   panel->_okButtonText = UiParts::RichLabel(panel->_okButton->transform(), "_okButtonText", {220, 60}, {0, 0}, 24);
-  panel->_closeButton = UiParts::Button(top, "_closeButton", {50, 50}, {470, 290}, DungeonLook::kPanel);
+  panel->_closeButton = UiParts::Button(top, "_closeButton", {50, 50}, {470, 290}, UITheme::kNavyPanel);
   root.SetActive(wasActive);
 }
 
@@ -77,7 +78,7 @@ void UIBossClearTimeRecordPanel::Awake() {
     if (UIBossClearTimeRecordPanel* panel = self.Get()) panel->Hide();
   });
   if (_okButton) _okButton->onClick.Add([self] {
-    PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UIBossClearTimeRecordPanel* panel = self.Get()) panel->Hide();
   });
 }

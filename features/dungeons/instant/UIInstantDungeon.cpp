@@ -22,7 +22,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "features/dungeons/ui/popups/UIDungeonStoryPopup.h"
 #include "features/dungeons/ui/popups/UIInstantDungeonRewardInfoPopup.h"
 #include "net/connector/records/player_reports.pb.h"
@@ -40,6 +39,7 @@
 #include "ui/framework/UIThrobber.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
@@ -114,7 +114,7 @@ void UIInstantDungeon::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* window = root.AddComponent<UIInstantDungeon>();
   engine::Transform* t = root.transform();
-  UiParts::Panel(t, "_background", {1280, 720}, {0, 0}, DungeonLook::kPanel)
+  UiParts::Panel(t, "_background", {1280, 720}, {0, 0}, UITheme::kNavyPanel)
       ->SetColor(engine::Color(0.06f, 0.08f, 0.12f, 0.96f));
   engine::Transform* content = nullptr;
   window->dungeonSelectListScrollView =
@@ -126,11 +126,11 @@ void UIInstantDungeon::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* tab = UiParts::Rect(t, "dungeonInfoTab", {880, 620}, {170, -20});
   window->dungeonInfoTab = tab;
   engine::Transform* d = tab->transform();
-  window->dungeonPanorama = UiParts::Panel(d, "dungeonPanorama", {880, 620}, {0, 0}, DungeonLook::kPanel);
+  window->dungeonPanorama = UiParts::Panel(d, "dungeonPanorama", {880, 620}, {0, 0}, UITheme::kNavyPanel);
   // Seen once its picture arrives.
   window->dungeonPanorama->SetColor(engine::Color(1, 1, 1, 0.0f));
   window->bossModel = InstantDungeonBossModel::Build(*UiParts::Rect(d, "InstantDungeonBossModel", {512, 512}, {200, 0}));
-  window->difficultyIcon = UiParts::Panel(d, "difficultyIcon", {63, 45}, {-405, 270}, DungeonLook::kPanel);
+  window->difficultyIcon = UiParts::Panel(d, "difficultyIcon", {63, 45}, {-405, 270}, UITheme::kNavyPanel);
   window->difficultyText = UiParts::RichLabel(d, "difficultyText", {600, 50}, {-60, 270}, 30);
   window->summonsCountText = UiParts::RichLabel(d, "summonsCountText", {240, 40}, {300, 270}, 18);
   BuildDetailLists(*window, d);
@@ -143,28 +143,28 @@ void UIInstantDungeon::BuildTemplate(engine::SceneObject& root) {
     engine::SceneObject* line = UiParts::Rect(d, row.c_str(), {700, 36}, {-50, 70.0f - 40.0f * i});
     window->_missionTextArray[i] = UiParts::RichLabel(line->transform(), "conditionText", {620, 36}, {20, 0}, 20);
     window->_completeArray[i] =
-        UiParts::Panel(line->transform(), "completeMark", {24, 24}, {-330, 0}, DungeonLook::kPanel)->sceneObject();
+        UiParts::Panel(line->transform(), "completeMark", {24, 24}, {-330, 0}, UITheme::kNavyPanel)->sceneObject();
   }
   engine::SceneObject* mission = UiParts::Rect(d, "missionPanel", {800, 120}, {0, -150});
   window->missionPanel = mission;
   window->misstionTitle = UiParts::RichLabel(mission->transform(), "misstionTitle", {300, 40}, {-250, 40}, 24);
   engine::SceneObject* slider =
-      UiParts::Panel(mission->transform(), "rewardProgressSlider", {600, 20}, {-50, -10}, DungeonLook::kPanel)
+      UiParts::Panel(mission->transform(), "rewardProgressSlider", {600, 20}, {-50, -10}, UITheme::kNavyPanel)
           ->sceneObject();
   window->rewardProgressSlider = slider->AddComponent<engine::Slider>();
   window->progressHead =
-      UiParts::Panel(mission->transform(), "progressHead", {20, 20}, {260, -10}, DungeonLook::kPanel)->sceneObject();
+      UiParts::Panel(mission->transform(), "progressHead", {20, 20}, {260, -10}, UITheme::kNavyPanel)->sceneObject();
   window->missionProgressText =
       UiParts::RichLabel(mission->transform(), "missionProgressText", {80, 40}, {300, -10}, 24);
   window->missionProgressTotalText =
       UiParts::RichLabel(mission->transform(), "missionProgressTotalText", {100, 40}, {370, -10}, 24);
   window->rewardInfoBtn =
-      UiParts::Button(mission->transform(), "rewardInfoBtn", {36, 36}, {-120, 40}, DungeonLook::kPanel);
+      UiParts::Button(mission->transform(), "rewardInfoBtn", {36, 36}, {-120, 40}, UITheme::kNavyPanel);
   BuildRewardTrack(*window, mission->transform(), slider);
   window->noMissionPanel = UiParts::Rect(d, "noMissionPanel", {800, 120}, {0, -150});
-  window->detailInfoBtn = UiParts::Button(d, "detailInfoBtn", {40, 40}, {400, 270}, DungeonLook::kPanel);
+  window->detailInfoBtn = UiParts::Button(d, "detailInfoBtn", {40, 40}, {400, 270}, UITheme::kNavyPanel);
   engine::SceneObject* enter =
-      UiParts::Panel(d, "playDungeonBtn", {240, 70}, {300, -270}, DungeonLook::kPanel)->sceneObject();
+      UiParts::Panel(d, "playDungeonBtn", {240, 70}, {300, -270}, UITheme::kNavyPanel)->sceneObject();
   auto* button = enter->AddComponent<ButtonCustom>();
   engine::SceneObject* active = UiParts::Rect(enter->transform(), "activeObject", {240, 70}, {0, 0});
   engine::SceneObject* inactive = UiParts::Rect(enter->transform(), "inactiveObject", {240, 70}, {0, 0});

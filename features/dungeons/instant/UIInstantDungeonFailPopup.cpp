@@ -7,10 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -20,10 +20,10 @@ void UIInstantDungeonFailPopup::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({640, 240});
   auto* popup = root.AddComponent<UIInstantDungeonFailPopup>();
-  UiParts::Panel(root.transform(), "_background", {640, 240}, {0, 0}, DungeonLook::kPanel)
+  UiParts::Panel(root.transform(), "_background", {640, 240}, {0, 0}, UITheme::kNavyPanel)
       ->SetColor(engine::Color(0.2f, 0.05f, 0.05f, 0.9f));
   engine::SceneObject* title =
-      UiParts::Panel(root.transform(), "_titleGroup", {600, 70}, {0, 60}, DungeonLook::kPanel)->sceneObject();
+      UiParts::Panel(root.transform(), "_titleGroup", {600, 70}, {0, 60}, UITheme::kNavyPanel)->sceneObject();
   popup->_titleGroup = title;
   popup->_titleText = UiParts::RichLabel(title->transform(), "_titleText", {600, 70}, {0, 0}, 36);
   popup->_descImage = UiParts::Rect(root.transform(), "_descImage", {600, 60}, {0, -50});

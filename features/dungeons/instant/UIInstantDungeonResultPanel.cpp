@@ -22,7 +22,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "core/playfx/MirelIconCache.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
@@ -33,11 +32,13 @@
 #include "services/TutorialsFace.h"
 #include "services/WidgetsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/rewards/RewardGridLayout.h"
 #include "ui/widgets/rewards/RewardGridTemplate.h"
 #include "ui/widgets/rewards/TargetRewardItem.h"
 #include "ui/widgets/rewards/UIRewardItemCell.h"
 #include "util/CountdownText.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -100,10 +101,10 @@ void UIInstantDungeonResultPanel::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIInstantDungeonResultPanel>();
-  UiParts::Panel(root.transform(), "_dim", {2560, 1440}, {0, 0}, DungeonLook::kPanel)
+  UiParts::Panel(root.transform(), "_dim", {2560, 1440}, {0, 0}, UITheme::kNavyPanel)
       ->SetColor(engine::Color(0, 0, 0, 0.7f));
   engine::SceneObject* body =
-      UiParts::Panel(root.transform(), "_panelRoot", {900, 620}, {0, 0}, DungeonLook::kPanel)->sceneObject();
+      UiParts::Panel(root.transform(), "_panelRoot", {900, 620}, {0, 0}, UITheme::kNavyPanel)->sceneObject();
   body->GetComponent<engine::Image>()->SetColor(engine::Color(0.08f, 0.1f, 0.16f, 0.96f));
   panel->_panelRoot = body;
   // The appear animation runs for its second, then rests in "None".
@@ -147,9 +148,9 @@ void UIInstantDungeonResultPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_progressTitle = UiParts::RichLabel(s, "_progressTitle", {240, 30}, {300, 120}, 24);
   panel->_progressValue = UiParts::RichLabel(s, "_progressValue", {240, 30}, {300, 80}, 24);
   engine::SceneObject* fill =
-      UiParts::Panel(s, "_progressFill", {600, 16}, {-140, -110}, DungeonLook::kPanel)->sceneObject();
+      UiParts::Panel(s, "_progressFill", {600, 16}, {-140, -110}, UITheme::kNavyPanel)->sceneObject();
   panel->_progressFill = fill->AddComponent<engine::Slider>();
-  engine::Image* bar = UiParts::Panel(fill->transform(), "_fill", {600, 16}, {0, 0}, DungeonLook::kPanel);
+  engine::Image* bar = UiParts::Panel(fill->transform(), "_fill", {600, 16}, {0, 0}, UITheme::kNavyPanel);
   bar->SetColor(engine::Color(0.95f, 0.75f, 0.2f, 1.0f));
   // The slider's anchors size the fill.
   engine::RectTransform* barRect = engine::RectTransform::Of(bar->sceneObject());
@@ -158,13 +159,13 @@ void UIInstantDungeonResultPanel::BuildTemplate(engine::SceneObject& root) {
   for (int i = 0; i < kBoxImages; ++i) {
     const std::string name = "_rewardBoxImage" + std::to_string(i);
     panel->_rewardBoxImages.emplace_back(
-        UiParts::Panel(s, name.c_str(), {40, 40}, {220, -110}, DungeonLook::kPanel)->sceneObject());
+        UiParts::Panel(s, name.c_str(), {40, 40}, {220, -110}, UITheme::kNavyPanel)->sceneObject());
   }
   panel->_rewardBoxEffect = UiParts::Rect(s, "_rewardBoxEffect", {60, 60}, {220, -110});
   engine::SceneObject* okTitle = UiParts::Rect(b, "_okTitleGroup", {800, 40}, {0, -250});
   panel->_okTitleGroup = okTitle;
   panel->_remainTimeText = UiParts::RichLabel(okTitle->transform(), "_remainTimeText", {500, 40}, {-150, 0}, 24);
-  panel->_okButton = UiParts::Button(b, "_okButton", {220, 60}, {300, -270}, DungeonLook::kPanel);
+  panel->_okButton = UiParts::Button(b, "_okButton", {220, 60}, {300, -270}, UITheme::kNavyPanel);
   panel->_tooltipAnchor = UiParts::Rect(b, "_tooltipAnchor", {10, 10}, {300, 100})->transform();
   panel->_okText = UiParts::RichLabel(panel->_okButton->sceneObject()->transform(), "_okText", {220, 60}, {0, 0}, 24);
   root.SetActive(wasActive);
@@ -196,7 +197,7 @@ void UIInstantDungeonResultPanel::InitControl() {
   engine::Ref<UIInstantDungeonResultPanel> self(this);
   if (engine::Button* ok = _okButton.Get()) {
     ok->onClick.Add([self] {
-      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIInstantDungeonResultPanel* panel = self.Get()) panel->OnClickedOKButton();
     });
     ok->SetInteractable(false);

@@ -5,13 +5,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 
 engine::SceneObject* Look(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 position) {
-  return UiParts::Panel(parent, name, size, position, DungeonLook::kPanel)->sceneObject();
+  return UiParts::Panel(parent, name, size, position, UITheme::kNavyPanel)->sceneObject();
 }
 
 }  // namespace
@@ -22,7 +22,7 @@ engine::SceneObject* UIInstantDungeonSelectItem::Build(engine::Transform* parent
   cell->SetActive(false);
   auto* item = cell->AddComponent<UIInstantDungeonSelectItem>();
   engine::Transform* t = cell->transform();
-  item->_button = UiParts::Button(t, "_button", {320, 64}, {0, 0}, DungeonLook::kPanel);
+  item->_button = UiParts::Button(t, "_button", {320, 64}, {0, 0}, UITheme::kNavyPanel);
   item->_parentTab = UiParts::Rect(t, "_parentTab", {320, 64}, {0, 0});
   engine::Transform* p = item->_parentTab->transform();
   item->_parentNormal = UiParts::Rect(p, "_parentNormal", {320, 64}, {0, 0});
@@ -31,12 +31,12 @@ engine::SceneObject* UIInstantDungeonSelectItem::Build(engine::Transform* parent
   item->_arrowObj = UiParts::Rect(p, "_arrowObj", {30, 30}, {140, 0});
   item->_openArrow = Look(item->_arrowObj->transform(), "_openArrow", {20, 20}, {0, 0});
   item->_closeArrow = Look(item->_arrowObj->transform(), "_closeArrow", {20, 20}, {0, 0});
-  item->_dailyIcon = UiParts::Panel(p, "_dailyIcon", {44, 32}, {-130, 0}, DungeonLook::kPanel);
+  item->_dailyIcon = UiParts::Panel(p, "_dailyIcon", {44, 32}, {-130, 0}, UITheme::kNavyPanel);
   item->_childTab = UiParts::Rect(t, "_childTab", {320, 64}, {0, 0});
   engine::Transform* c = item->_childTab->transform();
   item->_childSelect = Look(c, "_childSelect", {320, 4}, {0, -30});
   item->_childNameText = UiParts::RichLabel(c, "_childNameText", {220, 60}, {30, 0}, 20);
-  item->_difficultyIcon = UiParts::Panel(c, "_difficultyIcon", {44, 32}, {-130, 0}, DungeonLook::kPanel);
+  item->_difficultyIcon = UiParts::Panel(c, "_difficultyIcon", {44, 32}, {-130, 0}, UITheme::kNavyPanel);
   item->_lockIcon = Look(t, "_lockIcon", {24, 24}, {120, 0});
   item->_noticeIcon = Look(t, "_noticeIcon", {14, 14}, {150, 24});
   cell->SetActive(true);

@@ -14,13 +14,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/maze/MazeRemainTimeLabel.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/AssetsFace.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 #include "util/StringHelpers.h"
@@ -32,7 +32,7 @@ const engine::Color kTemplateColour(0.18f, 0.24f, 0.40f, 1.0f);
 }  // namespace
 
 UIDungeonSelectItem* UIDungeonSelectItem::Build(engine::Transform* parent, const char* name, engine::Vector2 position) {
-  engine::SceneObject* root = UiParts::Panel(parent, name, kSize, position, DungeonLook::kPanel)->sceneObject();
+  engine::SceneObject* root = UiParts::Panel(parent, name, kSize, position, UITheme::kNavyPanel)->sceneObject();
   root->SetActive(false);
   UIDungeonSelectItem* card = Layout(*root);
   root->SetActive(true);
@@ -53,7 +53,7 @@ UIDungeonSelectItem* UIDungeonSelectItem::Layout(engine::SceneObject& root) {
   card->_activeObject = UiParts::Rect(top, "active", kSize, {0, 0});
   card->_inactiveObject = UiParts::Rect(top, "inactive", kSize, {0, 0});
   card->_titleLabel = UiParts::RichLabel(top, "titleLabel", {260, 50}, {0, 180}, 26);
-  card->_ticketImage = UiParts::Panel(top, "ticketImage", {64, 64}, {0, 110}, DungeonLook::kPanel);
+  card->_ticketImage = UiParts::Panel(top, "ticketImage", {64, 64}, {0, 110}, UITheme::kNavyPanel);
   card->_statusObject = UiParts::Rect(top, "statusObject", {260, 30}, {0, 50});
   card->_statusLabel = UiParts::RichLabel(card->_statusObject->transform(), "statusLabel", {260, 30}, {0, 0}, 18);
   card->_remainTimeObject = UiParts::Rect(top, "remainTimeObject", {260, 30}, {0, 15});
@@ -63,10 +63,10 @@ UIDungeonSelectItem* UIDungeonSelectItem::Layout(engine::SceneObject& root) {
   card->_myRankLabel = UiParts::RichLabel(card->_rankingObject->transform(), "myRankLabel", {260, 30}, {0, 0}, 18);
   card->_lockStatusLabel =
       UiParts::RichLabel(card->_inactiveObject->transform(), "lockStatus", {260, 60}, {0, -80}, 18);
-  card->_entranceButton = UiParts::Button(top, "entranceButton", {200, 60}, {0, -180}, DungeonLook::kPanel);
+  card->_entranceButton = UiParts::Button(top, "entranceButton", {200, 60}, {0, -180}, UITheme::kNavyPanel);
   card->_entranceLabel =
       UiParts::RichLabel(card->_entranceButton->sceneObject()->transform(), "label", {200, 60}, {0, 0}, 24);
-  card->_noticeObject = UiParts::Panel(top, "noticeIcon", {24, 24}, {125, 215}, DungeonLook::kPanel)->sceneObject();
+  card->_noticeObject = UiParts::Panel(top, "noticeIcon", {24, 24}, {125, 215}, UITheme::kNavyPanel)->sceneObject();
   return card;
 }
 

@@ -11,11 +11,12 @@
 #include "features/dungeons/maze/UIHUDInstantMazeMonsterInfo.h"
 #include "features/dungeons/maze/UIHUDInstantMazeRemainTime.h"
 #include "features/dungeons/maze/UIHUDInstantMazeSummonInfo.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/control_content.pb.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -32,7 +33,7 @@ void UIHUDInstantMaze::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* hud = root.AddComponent<UIHUDInstantMaze>();
   engine::Transform* top = root.transform();
-  hud->_buttonExit = UiParts::Button(top, "buttonExit", {120, 50}, {560, 320}, DungeonLook::kPanel);
+  hud->_buttonExit = UiParts::Button(top, "buttonExit", {120, 50}, {560, 320}, UITheme::kNavyPanel);
   UiParts::Write(UiParts::RichLabel(hud->_buttonExit->transform(), "exitText", {120, 50}, {0, 0}, 24), "comn_exit");
   hud->_uiviewMonsterInfo = UIHUDInstantMazeMonsterInfo::Build(top);
   hud->_uiviewRemainTimer = UIHUDInstantMazeRemainTime::Build(top);
@@ -54,7 +55,7 @@ void UIHUDInstantMaze::InitControl() {
   if (_buttonExit) {
     engine::Ref<UIHUDInstantMaze> self(this);
     _buttonExit->onClick.Add([self] {
-      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIHUDInstantMaze* hud = self.Get()) hud->OnClickExit();
     });
   }

@@ -17,6 +17,7 @@
 #include "services/PlatformFace.h"
 #include "ui/framework/UIThrobber.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 #include "util/ResourcePathExtensions.h"
@@ -49,7 +50,7 @@ void UIHUDInstantMazeChangeSummon::Awake() {
   _buttonFocusTarget->SetInteractable(true);
   engine::Ref<UIHUDInstantMazeChangeSummon> self(this);
   _buttonFocusTarget->onClick.Add([self] {
-    PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UIHUDInstantMazeChangeSummon* widget = self.Get()) widget->OnClickFocusTarget();
   });
 }

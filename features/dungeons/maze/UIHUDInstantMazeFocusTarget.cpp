@@ -19,6 +19,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 #include "util/ResourcePathExtensions.h"
@@ -58,7 +59,7 @@ void UIHUDInstantMazeFocusTarget::Awake() {
   _buttonFocusTarget->SetInteractable(true);
   engine::Ref<UIHUDInstantMazeFocusTarget> self(this);
   _buttonFocusTarget->onClick.Add([self] {
-    PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UIHUDInstantMazeFocusTarget* widget = self.Get()) widget->OnClickFocusTarget();
   });
 }

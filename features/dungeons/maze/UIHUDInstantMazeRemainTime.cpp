@@ -8,9 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
@@ -32,10 +32,10 @@ UIHUDInstantMazeRemainTime* UIHUDInstantMazeRemainTime::Build(engine::Transform*
   object->SetActive(false);
   auto* clock = object->AddComponent<UIHUDInstantMazeRemainTime>();
   engine::SceneObject* root =
-      UiParts::Panel(object->transform(), "_root", {200, 60}, {0, 0}, DungeonLook::kPanel)->sceneObject();
+      UiParts::Panel(object->transform(), "_root", {200, 60}, {0, 0}, UITheme::kNavyPanel)->sceneObject();
   clock->_root = root;
   clock->_timeText = UiParts::RichLabel(root->transform(), "_timeText", {160, 50}, {0, 0}, 30);
-  clock->_button = UiParts::Button(root->transform(), "_button", {200, 60}, {0, 0}, DungeonLook::kPanel);
+  clock->_button = UiParts::Button(root->transform(), "_button", {200, 60}, {0, 0}, UITheme::kNavyPanel);
   clock->_descText = UiParts::RichLabel(root->transform(), "_descText", {320, 40}, {0, -50}, 16);
   object->SetActive(true);
   return clock;

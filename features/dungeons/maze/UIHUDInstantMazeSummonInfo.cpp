@@ -14,12 +14,13 @@
 #include "features/dungeons/maze/UIHUDInstantMaze.h"
 #include "features/dungeons/maze/UIHUDInstantMazeMessage.h"
 #include "features/dungeons/maze/UIHUDInstantMazeSummonInfoItem.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIThrobber.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 using Data::InstantMaze::DungeonInfo::SourceDungeonInfo;
 using Data::InstantMaze::DungeonInfo::TargetDungeonInfo;
@@ -35,7 +36,7 @@ UIHUDInstantMazeSummonInfo* UIHUDInstantMazeSummonInfo::Build(engine::Transform*
   }
   bar->_changeSlotGroup = UiParts::Rect(root->transform(), "changeSlotGroup", {160, 110}, {220, 0});
   bar->_changeSlotItem = UIHUDInstantMazeSummonInfoItem::Build(bar->_changeSlotGroup->transform(), "changeSlot", 0);
-  bar->_changeButton = UiParts::Button(root->transform(), "changeButton", {110, 50}, {330, 0}, DungeonLook::kPanel);
+  bar->_changeButton = UiParts::Button(root->transform(), "changeButton", {110, 50}, {330, 0}, UITheme::kNavyPanel);
   bar->_changeLabel = UiParts::RichLabel(bar->_changeButton->transform(), "changeLabel", {110, 50}, {0, 0}, 18);
   bar->_stateInactive = UiParts::Rect(bar->_changeButton->transform(), "stateInactive", {110, 50}, {0, 0});
   bar->_stateActive = UiParts::Rect(bar->_changeButton->transform(), "stateActive", {110, 50}, {0, 0});
@@ -50,7 +51,7 @@ void UIHUDInstantMazeSummonInfo::InitControl() {
   if (_changeButton) {
     engine::Ref<UIHUDInstantMazeSummonInfo> self(this);
     _changeButton->onClick.Add([self] {
-      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIHUDInstantMazeSummonInfo* bar = self.Get()) bar->OnClickSelectSummon();
     });
   }

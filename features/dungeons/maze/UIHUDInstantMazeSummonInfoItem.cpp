@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/maze/SourceDungeonInfo.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "input/MirelPlay.h"
 #include "input/MirelPlayCursor.h"
 #include "services/AssetsFace.h"
@@ -23,6 +22,8 @@
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIBuffState.h"
+#include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 using Data::InstantMaze::DungeonInfo::SourceDungeonInfo;
 
@@ -34,21 +35,21 @@ constexpr const char* kGuardianIcon = "ingame_quardian_icon";
 
 UIHUDInstantMazeSummonInfoItem* UIHUDInstantMazeSummonInfoItem::Build(engine::Transform* parent, const char* name,
                                                                       float x) {
-  engine::Button* button = UiParts::Button(parent, name, {150, 90}, {x, 0}, DungeonLook::kPanel);
+  engine::Button* button = UiParts::Button(parent, name, {150, 90}, {x, 0}, UITheme::kNavyPanel);
   auto* item = button->sceneObject()->AddComponent<UIHUDInstantMazeSummonInfoItem>();
   item->_buttonSelect = button;
   item->_selectFrame =
-      UiParts::Panel(button->transform(), "selectFrame", {156, 96}, {0, 0}, DungeonLook::kPanel)->sceneObject();
+      UiParts::Panel(button->transform(), "selectFrame", {156, 96}, {0, 0}, UITheme::kNavyPanel)->sceneObject();
   item->_content = UiParts::Rect(button->transform(), "content", {150, 90}, {0, 0});
   engine::Transform* content = item->_content->transform();
   item->_nameLabel = UiParts::RichLabel(content, "nameLabel", {146, 30}, {0, 24}, 18);
   item->_levelLabel = UiParts::RichLabel(content, "levelLabel", {146, 26}, {0, 0}, 16);
-  item->_imageHpGauge = UiParts::Panel(content, "imageHpGauge", {140, 10}, {0, -26}, DungeonLook::kPanel);
+  item->_imageHpGauge = UiParts::Panel(content, "imageHpGauge", {140, 10}, {0, -26}, UITheme::kNavyPanel);
   item->_imageHpGauge->SetType(engine::Image::Type::Filled);
   item->_imageHpGauge->SetColor(engine::Color(0.3f, 0.9f, 0.3f, 1.0f));
   item->_deathMark = UiParts::RichLabel(content, "deathMark", {146, 30}, {0, 0}, 22)->sceneObject();
-  item->_imageAttribute = UiParts::Panel(content, "imageAttribute", {24, 24}, {-60, 24}, DungeonLook::kPanel);
-  item->_imageWeapon = UiParts::Panel(content, "imageWeapon", {24, 24}, {60, 24}, DungeonLook::kPanel);
+  item->_imageAttribute = UiParts::Panel(content, "imageAttribute", {24, 24}, {-60, 24}, UITheme::kNavyPanel);
+  item->_imageWeapon = UiParts::Panel(content, "imageWeapon", {24, 24}, {60, 24}, UITheme::kNavyPanel);
   engine::SceneObject* buffs = UiParts::Rect(content, "buffState", {146, 20}, {0, -42});
   item->_uiviewUibuffstate = UIBuffState::BuildTemplate(*buffs);
   return item;
@@ -58,7 +59,7 @@ void UIHUDInstantMazeSummonInfoItem::Awake() {
   if (!_buttonSelect) return;
   engine::Ref<UIHUDInstantMazeSummonInfoItem> self(this);
   _buttonSelect->onClick.Add([self] {
-    PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UIHUDInstantMazeSummonInfoItem* item = self.Get()) item->OnClickSelect();
   });
 }

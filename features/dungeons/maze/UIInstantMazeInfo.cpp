@@ -26,7 +26,6 @@
 #include "features/dungeons/maze/UIInstantMazeRankingRewardPopup.h"
 #include "features/dungeons/maze/UIInstantMazeResult.h"
 #include "features/dungeons/maze/UIInstantMazeSeasonResultPopup.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
@@ -35,6 +34,7 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/UICommonScrollViewCore.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/SingleInstance.h"
 
@@ -69,7 +69,7 @@ void UIInstantMazeInfo::BuildInto(engine::SceneObject& rootObject) {
   engine::SceneObject* root = &rootObject;
   auto* screen = root->AddComponent<UIInstantMazeInfo>();
   screen->_backgroundObject =
-      UiParts::Panel(root->transform(), "background", {1280, 620}, {0, 0}, DungeonLook::kPanel)->sceneObject();
+      UiParts::Panel(root->transform(), "background", {1280, 620}, {0, 0}, UITheme::kNavyPanel)->sceneObject();
   screen->_rootObject = UiParts::Rect(root->transform(), "root", {1280, 620}, {0, 0});
   engine::Transform* top = screen->_rootObject->transform();
   screen->_floorInformation = UiParts::Rect(top, "floorInformation", {240, 580}, {-500, 0});
@@ -90,10 +90,10 @@ void UIInstantMazeInfo::BuildInto(engine::SceneObject& rootObject) {
   engine::Transform* buttons = screen->_buttonObject->transform();
   screen->_ticketIconImage = UiParts::Image(buttons, "ticketIcon", {30, 30}, {-115, 50});
   screen->_ticketCountLabel = UiParts::RichLabel(buttons, "ticketCount", {200, 30}, {0, 50}, 20);
-  screen->_enterButton = UiParts::Button(buttons, "enterButton", {240, 64}, {0, -10}, DungeonLook::kPanel);
+  screen->_enterButton = UiParts::Button(buttons, "enterButton", {240, 64}, {0, -10}, UITheme::kNavyPanel);
   engine::Transform* enter = screen->_enterButton->sceneObject()->transform();
   screen->_enterInactive = UiParts::Rect(enter, "enterInactive", {240, 64}, {0, 0});
-  screen->_enterActive = UiParts::Panel(enter, "enterActive", {240, 64}, {0, 0}, DungeonLook::kPanel)->sceneObject();
+  screen->_enterActive = UiParts::Panel(enter, "enterActive", {240, 64}, {0, 0}, UITheme::kNavyPanel)->sceneObject();
   screen->_enterTitleLabel = UiParts::RichLabel(enter, "enterTitle", {240, 64}, {0, 0}, 24);
   screen->_subContentObject = UiParts::Rect(root->transform(), "subContent", {1280, 620}, {0, 0});
   screen->_tooltipAnchor = UiParts::Rect(top, "tooltipAnchor", {10, 10}, {100, 0});

@@ -13,7 +13,6 @@
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoConditionItem.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoSummonSlot.h"
 #include "features/dungeons/maze/UIInstantMazePanel.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/PlatformFace.h"
 #include "services/ServantsFace.h"
 #include "services/StringsFace.h"
@@ -21,8 +20,10 @@
 #include "ui/framework/UICommonScrollViewCore.h"
 #include "ui/framework/UIQuickMessagePopup.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/SingleInstance.h"
+#include "util/EngineEventExtensions.h"
 
 using Data::InstantMaze::EntryInfo::SourceEntryInfo;
 using Data::InstantMaze::EntryInfo::TargetEntryInfo;
@@ -44,7 +45,7 @@ UIInstantMazeInfoCombatSummonInfo* UIInstantMazeInfoCombatSummonInfo::Build(engi
   engine::Transform* summons = view->_selectSummons->transform();
   view->_summonInfoTitle = UiParts::RichLabel(summons, "summonInfoTitle", {300, 30}, {-60, 70}, 20);
   view->_combatSummonInfoButton =
-      UiParts::Button(summons, "combatSummonInfoButton", {40, 40}, {200, 70}, DungeonLook::kPanel);
+      UiParts::Button(summons, "combatSummonInfoButton", {40, 40}, {200, 70}, UITheme::kNavyPanel);
   view->_combatSummonTitle = UiParts::RichLabel(summons, "combatSummonTitle", {200, 26}, {-110, 44}, 16);
   view->_changeSummonTitle = UiParts::RichLabel(summons, "changeSummonTitle", {200, 26}, {170, 44}, 16);
   for (int i = 0; i < kSlotCount; ++i) {
@@ -83,7 +84,7 @@ void UIInstantMazeInfoCombatSummonInfo::Init() {
   }
   if (_combatSummonInfoButton) {
     _combatSummonInfoButton->onClick.Add([] {
-      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIQuickMessagePopup* popup = UIQuickMessagePopup::OpenAndGet("")) {
         popup->Show(StringsFace::Text("infiniteUI_battlenotice"));
       }

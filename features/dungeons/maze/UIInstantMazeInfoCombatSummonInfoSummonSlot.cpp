@@ -5,15 +5,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/PlatformFace.h"
 #include "services/ServantsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 UIInstantMazeInfoCombatSummonInfoSummonSlot* UIInstantMazeInfoCombatSummonInfoSummonSlot::Build(
     engine::Transform* parent, int index, float x) {
   const std::string name = "summonSlot" + std::to_string(index);
-  engine::Button* button = UiParts::Button(parent, name.c_str(), {110, 110}, {x, 0}, DungeonLook::kPanel);
+  engine::Button* button = UiParts::Button(parent, name.c_str(), {110, 110}, {x, 0}, UITheme::kNavyPanel);
   auto* slot = button->sceneObject()->AddComponent<UIInstantMazeInfoCombatSummonInfoSummonSlot>();
   engine::Transform* root = button->sceneObject()->transform();
   slot->_selectButton = button;
@@ -34,7 +35,7 @@ void UIInstantMazeInfoCombatSummonInfoSummonSlot::SetData(int slotIndex,
     _isInit = true;
     engine::Ref<UIInstantMazeInfoCombatSummonInfoSummonSlot> self(this);
     _selectButton->onClick.Add([self] {
-      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       UIInstantMazeInfoCombatSummonInfoSummonSlot* slot = self.Get();
       if (slot && slot->_clickEvent) slot->_clickEvent(slot->_slotIndex);
     });

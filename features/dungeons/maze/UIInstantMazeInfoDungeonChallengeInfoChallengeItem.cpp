@@ -7,12 +7,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/PlatformFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
@@ -27,10 +28,10 @@ engine::SceneObject* UIInstantMazeInfoDungeonChallengeInfoChallengeItem::Build(e
   item->_uncompletedObject =
       UiParts::Rect(top, "uncompleted", kUIInstantMazeInfoDungeonChallengeInfoChallengeItemSize, {0, 0});
   item->_completedObject = UiParts::Panel(top, "completed", kUIInstantMazeInfoDungeonChallengeInfoChallengeItemSize,
-                                          {0, 0}, DungeonLook::kPanel)
+                                          {0, 0}, UITheme::kNavyPanel)
                                ->sceneObject();
   item->_completeObject = UiParts::Panel(top, "complete", kUIInstantMazeInfoDungeonChallengeInfoChallengeItemSize,
-                                         {0, 0}, DungeonLook::kPanel)
+                                         {0, 0}, UITheme::kNavyPanel)
                               ->sceneObject();
   for (engine::SceneObject* state : {item->_uncompletedObject.Get(), item->_completedObject.Get(),
                                      item->_completeObject.Get()}) {
@@ -38,10 +39,10 @@ engine::SceneObject* UIInstantMazeInfoDungeonChallengeInfoChallengeItem::Build(e
   }
   item->_rewardObject = UiParts::Rect(top, "reward", {44, 44}, {185, 0});
   item->_rewardIcon =
-      UiParts::Panel(item->_rewardObject->transform(), "rewardIcon", {40, 40}, {0, 0}, DungeonLook::kPanel);
+      UiParts::Panel(item->_rewardObject->transform(), "rewardIcon", {40, 40}, {0, 0}, UITheme::kNavyPanel);
   item->_rewardCountLabel = UiParts::RichLabel(item->_rewardObject->transform(), "rewardCount", {44, 18}, {0, -14}, 12);
   item->_rewardInfoButton =
-      UiParts::Button(item->_rewardObject->transform(), "rewardInfoButton", {44, 44}, {0, 0}, DungeonLook::kPanel);
+      UiParts::Button(item->_rewardObject->transform(), "rewardInfoButton", {44, 44}, {0, 0}, UITheme::kNavyPanel);
   return root;
 }
 
@@ -56,7 +57,7 @@ void UIInstantMazeInfoDungeonChallengeInfoChallengeItem::Init() {
   if (!_rewardInfoButton) return;
   engine::Ref<UIInstantMazeInfoDungeonChallengeInfoChallengeItem> self(this);
   _rewardInfoButton->onClick.Add([self] {
-    PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UIInstantMazeInfoDungeonChallengeInfoChallengeItem* item = self.Get()) item->OnClickRewardInfo();
   });
 }

@@ -8,11 +8,11 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/instant/UIInstantDungeon.h"
 #include "features/dungeons/maze/UIInstantMazeInfo.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "services/ActorsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CountdownText.h"
 
 UIInstantMazeInfoDungeonConditionInfo* UIInstantMazeInfoDungeonConditionInfo::Build(engine::Transform* parent,
@@ -22,7 +22,7 @@ UIInstantMazeInfoDungeonConditionInfo* UIInstantMazeInfoDungeonConditionInfo::Bu
   root->SetActive(false);
   auto* view = root->AddComponent<UIInstantMazeInfoDungeonConditionInfo>();
   engine::Transform* top = root->transform();
-  view->_difficultyIcon = UiParts::Panel(top, "difficultyIcon", {28, 28}, {-205, 28}, DungeonLook::kPanel);
+  view->_difficultyIcon = UiParts::Panel(top, "difficultyIcon", {28, 28}, {-205, 28}, UITheme::kNavyPanel);
   view->_difficultyLabel = UiParts::RichLabel(top, "difficultyLabel", {400, 26}, {14, 28}, 18);
   view->_recommendPowerLabel = UiParts::RichLabel(top, "recommendPowerLabel", {440, 26}, {0, 0}, 18);
   view->_playTimeTitleLabel = UiParts::RichLabel(top, "playTimeTitleLabel", {200, 26}, {-120, -28}, 16);

@@ -6,22 +6,23 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 UIInstantMazeInfoDungeonLevelItem* UIInstantMazeInfoDungeonLevelItem::Build(engine::Transform* parent, int index) {
   const std::string name = "floorItem" + std::to_string(index);
   // The list runs bottom to top: the first floor is the lowest row.
   engine::Button* button = UiParts::Button(parent, name.c_str(), {220, 52},
-                                           {0, -240.0f + 56.0f * static_cast<float>(index)}, DungeonLook::kPanel);
+                                           {0, -240.0f + 56.0f * static_cast<float>(index)}, UITheme::kNavyPanel);
   auto* item = button->sceneObject()->AddComponent<UIInstantMazeInfoDungeonLevelItem>();
   engine::Transform* root = button->sceneObject()->transform();
   item->_floorButton = button;
   item->_inactiveObject = UiParts::Rect(root, "inactive", {220, 52}, {0, 0});
   item->_activeObject = UiParts::Rect(root, "active", {220, 52}, {0, 0});
-  item->_selectObject = UiParts::Panel(root, "select", {8, 52}, {-106, 0}, DungeonLook::kPanel)->sceneObject();
+  item->_selectObject = UiParts::Panel(root, "select", {8, 52}, {-106, 0}, UITheme::kNavyPanel)->sceneObject();
   item->_floorLabel = UiParts::RichLabel(root, "floorLabel", {140, 52}, {-30, 0}, 22);
   item->_clearTag = UiParts::Rect(root, "clearTag", {70, 52}, {70, 0});
   item->_clearTitle = UiParts::RichLabel(item->_clearTag->transform(), "clearTitle", {70, 52}, {0, 0}, 16);
@@ -39,7 +40,7 @@ void UIInstantMazeInfoDungeonLevelItem::SetData(int selectedDungeonID, const Dun
     engine::Ref<UIInstantMazeInfoDungeonLevelItem> self(this);
     if (_floorButton) {
       _floorButton->onClick.Add([self] {
-        PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+        EngineEventExtensions::Play(UISoundType::ButtonClick);
         UIInstantMazeInfoDungeonLevelItem* item = self.Get();
         if (item && item->_OnClickEvent && item->_curLevelData.DungeonID != 0) item->_OnClickEvent(item->_curLevelData);
       });

@@ -3,10 +3,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 
 UIInstantMazeInfoRankingInfo* UIInstantMazeInfoRankingInfo::Build(engine::Transform* parent,
@@ -24,10 +24,10 @@ UIInstantMazeInfoRankingInfo* UIInstantMazeInfoRankingInfo::Build(engine::Transf
   view->_myRankingRateLabel =
       UiParts::RichLabel(view->_myRankingObject->transform(), "myRankingRateLabel", {120, 22}, {-50, -14}, 14);
   view->_goToRankingButton =
-      UiParts::Button(view->_activeObject->transform(), "goToRankingButton", {90, 40}, {65, 18}, DungeonLook::kPanel);
+      UiParts::Button(view->_activeObject->transform(), "goToRankingButton", {90, 40}, {65, 18}, UITheme::kNavyPanel);
   UiParts::RichLabel(view->_goToRankingButton->sceneObject()->transform(), "label", {90, 40}, {0, 0}, 14)->SetText(">");
   view->_rankRewardButton =
-      UiParts::Button(view->_activeObject->transform(), "rankRewardButton", {210, 30}, {0, -28}, DungeonLook::kPanel);
+      UiParts::Button(view->_activeObject->transform(), "rankRewardButton", {210, 30}, {0, -28}, UITheme::kNavyPanel);
   view->_rankRewardLabel =
       UiParts::RichLabel(view->_rankRewardButton->sceneObject()->transform(), "rankRewardLabel", {210, 30}, {0, 0}, 14);
   root->SetActive(true);

@@ -4,11 +4,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/maze/MazeRemainTimeLabel.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -24,7 +25,7 @@ UIInstantMazeInfoSeasonInfo* UIInstantMazeInfoSeasonInfo::Build(engine::Transfor
   view->_titleLabel = UiParts::RichLabel(top, "titleLabel", {230, 24}, {0, 32}, 16);
   view->_seasonStatusLabel = UiParts::RichLabel(top, "seasonStatusLabel", {140, 24}, {-40, 6}, 14);
   view->_seasonRemainTimeLabel = UiParts::RichLabel(top, "seasonRemainTimeLabel", {140, 24}, {-40, -20}, 14);
-  view->_seasonRewardButton = UiParts::Button(top, "seasonRewardButton", {70, 50}, {75, -8}, DungeonLook::kPanel);
+  view->_seasonRewardButton = UiParts::Button(top, "seasonRewardButton", {70, 50}, {75, -8}, UITheme::kNavyPanel);
   UiParts::RichLabel(view->_seasonRewardButton->sceneObject()->transform(), "label", {70, 50}, {0, 0}, 14)
       ->SetText("?");
   root->SetActive(true);
@@ -44,7 +45,7 @@ void UIInstantMazeInfoSeasonInfo::Init() {
   if (!_seasonRewardButton) return;
   engine::Ref<UIInstantMazeInfoSeasonInfo> self(this);
   _seasonRewardButton->onClick.Add([self] {
-    PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     UIInstantMazeInfoSeasonInfo* view = self.Get();
     if (view && view->_rankRewardEvent) view->_rankRewardEvent();
   });

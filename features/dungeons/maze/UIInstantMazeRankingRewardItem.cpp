@@ -4,13 +4,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/maze/MazeItemStrip.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 engine::SceneObject* UIInstantMazeRankingRewardItem::Build(engine::Transform* parent, const char* name) {
-  engine::SceneObject* root = UiParts::Panel(parent, name, {600, 96}, {0, 0}, DungeonLook::kPanel)->sceneObject();
+  engine::SceneObject* root = UiParts::Panel(parent, name, {600, 96}, {0, 0}, UITheme::kNavyPanel)->sceneObject();
   auto* row = root->AddComponent<UIInstantMazeRankingRewardItem>();
   row->_rankLabel = UiParts::RichLabel(root->transform(), "rankLabel", {160, 40}, {-210, 0}, 20);
   row->_uiRewardScrollView = MazeItemStrip::Build(root->transform(), "rewardScrollArea", {400, 88}, {90, 0});

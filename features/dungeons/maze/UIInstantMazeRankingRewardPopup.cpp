@@ -9,13 +9,13 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/dungeons/maze/UIInstantMazeRankingRewardItem.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/PlatformFace.h"
 #include "services/PvpFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UICommonScrollViewCore.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 void UIInstantMazeRankingRewardPopup::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
@@ -23,7 +23,7 @@ void UIInstantMazeRankingRewardPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({700, 620});
   auto* popup = root.AddComponent<UIInstantMazeRankingRewardPopup>();
   engine::Transform* top =
-      UiParts::Panel(root.transform(), "frame", {700, 620}, {0, 0}, DungeonLook::kPanel)->sceneObject()->transform();
+      UiParts::Panel(root.transform(), "frame", {700, 620}, {0, 0}, UITheme::kNavyPanel)->sceneObject()->transform();
   popup->_rankTitleLabel = UiParts::RichLabel(top, "rankTitleLabel", {200, 36}, {-210, 270}, 22);
   popup->_rewardTitleLabel = UiParts::RichLabel(top, "rewardTitleLabel", {400, 36}, {90, 270}, 22);
   popup->_uiviewMyRewardItem =
@@ -34,7 +34,7 @@ void UIInstantMazeRankingRewardPopup::BuildTemplate(engine::SceneObject& root) {
   popup->_uiviewRewardItem =
       UICommonScrollViewCore::PlaceCellAtCorner(UIInstantMazeRankingRewardItem::Build(content, "rewardItem"));
   popup->_transformTooltipPosition = UiParts::Rect(top, "tooltipPosition", {1, 1}, {0, 120});
-  popup->_buttonClose = UiParts::Button(top, "buttonClose", {200, 56}, {0, -250}, DungeonLook::kPanel);
+  popup->_buttonClose = UiParts::Button(top, "buttonClose", {200, 56}, {0, -250}, UITheme::kNavyPanel);
   UiParts::RichLabel(popup->_buttonClose->sceneObject()->transform(), "label", {200, 56}, {0, 0}, 22)->SetText("OK");
   root.SetActive(wasActive);
 }

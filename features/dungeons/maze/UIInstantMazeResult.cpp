@@ -13,19 +13,19 @@
 #include "features/dungeons/maze/InstantMazeMain.h"
 #include "features/dungeons/maze/UIInstantMazeInfoDungeonChallengeInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoDungeonRewardInfo.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/connector/records/control_content.pb.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CountdownText.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
 namespace {
 
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void UIInstantMazeResult::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIInstantMazeResult>();
   engine::Transform* top =
-      UiParts::Panel(root.transform(), "background", {1280, 720}, {0, 0}, DungeonLook::kPanel)->transform();
+      UiParts::Panel(root.transform(), "background", {1280, 720}, {0, 0}, UITheme::kNavyPanel)->transform();
   panel->_winPage = UiParts::Rect(top, "winPage", {900, 520}, {0, 30});
   panel->_losePage = UiParts::Rect(top, "losePage", {900, 520}, {0, 30});
   panel->_titleLabel = UiParts::RichLabel(panel->_winPage->transform(), "titleLabel", {800, 60}, {0, 220}, 36);
@@ -55,9 +55,9 @@ void UIInstantMazeResult::BuildTemplate(engine::SceneObject& root) {
   panel->_clearTimeLabel =
       UiParts::RichLabel(panel->_clearTime->transform(), "clearTimeLabel", {240, 40}, {130, 0}, 24);
   panel->_remainTimeLabel = UiParts::RichLabel(top, "remainTimeLabel", {800, 40}, {0, -250}, 24);
-  panel->_buttonExit = UiParts::Button(top, "buttonExit", {220, 60}, {-140, -310}, DungeonLook::kPanel);
+  panel->_buttonExit = UiParts::Button(top, "buttonExit", {220, 60}, {-140, -310}, UITheme::kNavyPanel);
   panel->_buttonExitLabel = UiParts::RichLabel(panel->_buttonExit->transform(), "label", {220, 60}, {0, 0}, 24);
-  panel->_buttonRetry = UiParts::Button(top, "buttonRetry", {220, 60}, {140, -310}, DungeonLook::kPanel);
+  panel->_buttonRetry = UiParts::Button(top, "buttonRetry", {220, 60}, {140, -310}, UITheme::kNavyPanel);
   panel->_buttonRetryLabel = UiParts::RichLabel(panel->_buttonRetry->transform(), "label", {220, 60}, {0, 0}, 24);
   root.SetActive(wasActive);
 }
@@ -76,13 +76,13 @@ void UIInstantMazeResult::Init() {
   engine::Ref<UIInstantMazeResult> self(this);
   if (_buttonExit) {
     _buttonExit->onClick.Add([self] {
-      PlatformFace::PlayIfPresent(kClickSound);
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIInstantMazeResult* panel = self.Get()) panel->OnClickExit();
     });
   }
   if (_buttonRetry) {
     _buttonRetry->onClick.Add([self] {
-      PlatformFace::PlayIfPresent(kClickSound);
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIInstantMazeResult* panel = self.Get()) panel->OnClickRetry();
     });
   }

@@ -7,10 +7,10 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/instant/DungeonTypeGroupInfo.h"
 #include "features/dungeons/maze/MazeItemStrip.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 constexpr const char* kUIInstantMazeSeasonResultPopupNone = "-";
@@ -22,14 +22,14 @@ void UIInstantMazeSeasonResultPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({640, 460});
   auto* popup = root.AddComponent<UIInstantMazeSeasonResultPopup>();
   engine::Transform* top =
-      UiParts::Panel(root.transform(), "frame", {640, 460}, {0, 0}, DungeonLook::kPanel)->sceneObject()->transform();
+      UiParts::Panel(root.transform(), "frame", {640, 460}, {0, 0}, UITheme::kNavyPanel)->sceneObject()->transform();
   popup->_dungeonNameLabel = UiParts::RichLabel(top, "dungeonNameLabel", {600, 40}, {0, 190}, 28);
   popup->_seasonLabel = UiParts::RichLabel(top, "seasonLabel", {600, 32}, {0, 145}, 22);
   popup->_rankLabel = UiParts::RichLabel(top, "rankLabel", {280, 32}, {-150, 95}, 22);
   popup->_gradeLabel = UiParts::RichLabel(top, "gradeLabel", {280, 32}, {150, 95}, 22);
   popup->_uiRewardScrollView = MazeItemStrip::Build(top, "rewardScrollArea", {580, 100}, {0, -10});
   popup->_infoLabel = UiParts::RichLabel(top, "infoLabel", {600, 30}, {0, -110}, 18);
-  popup->_buttonClose = UiParts::Button(top, "buttonClose", {200, 56}, {0, -180}, DungeonLook::kPanel);
+  popup->_buttonClose = UiParts::Button(top, "buttonClose", {200, 56}, {0, -180}, UITheme::kNavyPanel);
   UiParts::RichLabel(popup->_buttonClose->sceneObject()->transform(), "label", {200, 56}, {0, 0}, 22)->SetText("OK");
   root.SetActive(wasActive);
 }

@@ -18,6 +18,7 @@
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 const engine::Color kPopupLook(0.1f, 0.12f, 0.18f, 0.97f);
@@ -103,7 +104,7 @@ void UIMakingConditionsPopup::Update() {
 
 void UIMakingConditionsPopup::Hide() {
   grow_.Cancel();
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+  EngineEventExtensions::Play(UISoundType::ButtonClick);
   if (EventClose) {
     const std::function<void()> onClose = std::move(EventClose);
     EventClose = nullptr;

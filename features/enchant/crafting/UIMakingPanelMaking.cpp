@@ -518,7 +518,7 @@ void UIMakingPanelMaking::OnValueChangedSlider(int value) {
 
 void UIMakingPanelMaking::Refuse(const std::string& key) const {
   HudFace::Get().OpenTopMessage(StringsFace::Get().Find2(key), 3.0f, 100);
-  PlatformFace::Get().Play2dShot("event:/es2d/ui/UI_common_click");
+  PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
 }
 
 void UIMakingPanelMaking::OnClickMakeButton() {

@@ -75,7 +75,7 @@ void UIMakingRecipeItem::Wire() {
   engine::Ref<UIMakingRecipeItem> self(this);
   if (engine::Button* b = _headerButton.Get()) {
     EngineEventExtensions::AddListener(b->onClick, [self] { RecipeItemCallCopy(self ? self->_onClickHeader : nullptr); },
-                                       kHeaderSound);
+                                       UISoundType::ButtonClick);
   }
   if (engine::Button* b = _recipeButton.Get()) {
     EngineEventExtensions::AddListener(b->onClick, [self] { RecipeItemCallCopy(self ? self->_onClickRecipe : nullptr); },

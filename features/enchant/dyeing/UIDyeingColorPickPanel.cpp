@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 
 }  // namespace
 
@@ -43,10 +42,10 @@ void UIDyeingColorPickPanel::Awake() {
   if (engine::Text* text = cancelLabel.Get()) text->SetText(StringsFace::Text("dye_cancel_btn_text"));
   if (engine::Text* text = dyeLabel.Get()) text->SetText(StringsFace::Text("dye_confirm_btn_text"));
   if (engine::Button* button = cancelButton.Get()) {
-    EngineEventExtensions::AddListener(button->onClick, [this] { OnClickCancel(); }, kClickSound);
+    EngineEventExtensions::AddListener(button->onClick, [this] { OnClickCancel(); }, UISoundType::ButtonClick);
   }
   if (engine::Button* button = dyeButton.Get()) {
-    EngineEventExtensions::AddListener(button->onClick, [this] { OnClickDye(); }, kClickSound);
+    EngineEventExtensions::AddListener(button->onClick, [this] { OnClickDye(); }, UISoundType::ButtonClick);
   }
   if (engine::Text* text = costTitle.Get()) text->SetText(StringsFace::Text("dye_cost"));
   if (engine::Text* text = colorTitle.Get()) text->SetText(StringsFace::Text("dye_color"));

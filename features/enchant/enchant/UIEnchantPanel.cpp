@@ -46,7 +46,6 @@ constexpr int kActionEnchant = 4;
 constexpr int kMaterialSlots = 3;
 constexpr int kMaterialEffects = 3;
 constexpr float kDimAlpha = 0.764f;
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kProtectConfirmPref = "protect_confirm_popup_view_enable";
 
 void SetPressable(const engine::Ref<engine::Button>& button, bool pressable) {
@@ -155,7 +154,7 @@ void UIEnchantPanel::InitControl() {
   };
   if (engine::SceneObject* icon = acEnchantItemSlot_invenItem.Get()) iconParent_ = icon->transform()->parent();
   if (engine::Button* remove = acEnchantItemSlot_removeButton.Get()) {
-    EngineEventExtensions::AddListener(remove->onClick, call(&UIEnchantPanel::OnClickedRemoveEnchantItem), kClickSound);
+    EngineEventExtensions::AddListener(remove->onClick, call(&UIEnchantPanel::OnClickedRemoveEnchantItem), UISoundType::ButtonClick);
     remove->sceneObject()->SetActive(false);
   }
   UiParts::Show(successPercent, false);
@@ -165,11 +164,11 @@ void UIEnchantPanel::InitControl() {
   UiParts::SetText(ProtectButton_Text, CompositeFormat::Format(StringsFace::Text("enchantUI_protect_btn"),
                                                                {protect ? protect->GetItemName() : std::string()}));
   if (engine::Button* b = EnchantButton.Get())
-    EngineEventExtensions::AddListener(b->onClick, call(&UIEnchantPanel::OnClickedEnchantButton), kClickSound);
+    EngineEventExtensions::AddListener(b->onClick, call(&UIEnchantPanel::OnClickedEnchantButton), UISoundType::ButtonClick);
   if (engine::Button* b = ProtectButton.Get())
-    EngineEventExtensions::AddListener(b->onClick, call(&UIEnchantPanel::OnClickedProtectButton), kClickSound);
+    EngineEventExtensions::AddListener(b->onClick, call(&UIEnchantPanel::OnClickedProtectButton), UISoundType::ButtonClick);
   if (engine::Button* b = ProtectButtonDisable.Get())
-    EngineEventExtensions::AddListener(b->onClick, call(&UIEnchantPanel::OnClickedProtectDisable), kClickSound);
+    EngineEventExtensions::AddListener(b->onClick, call(&UIEnchantPanel::OnClickedProtectDisable), UISoundType::ButtonClick);
   if (engine::Button* b = skipButton.Get()) b->onClick.Add(call(&UIEnchantPanel::OnClickedSkip));
   if (engine::Button* b = value_changes_btn_ok.Get())
     EngineEventExtensions::AddListener(b->onClick, call(&UIEnchantPanel::OnClickedValueChangesOKButton),

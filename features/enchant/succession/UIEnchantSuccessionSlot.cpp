@@ -33,7 +33,7 @@ void UIEnchantSuccessionSlot::InitControl() {
     EngineEventExtensions::AddListener(b->onClick, [self] {
       UIEnchantSuccessionSlot* slot = self.Get();
       if (slot && slot->_onRemove) slot->_onRemove(slot->_slotIndex);
-    }, "event:/es2d/ui/UI_common_click");
+    }, UISoundType::ButtonClick);
   }
 }
 

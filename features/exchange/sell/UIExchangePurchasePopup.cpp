@@ -20,10 +20,10 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
 
 // Places a part of the window (its centre, from the window's centre).
@@ -127,9 +127,9 @@ void UIExchangePurchasePopup::SetUp() {
       if (UIExchangePurchasePopup* popup = self.Get()) popup->Hide(isConfirm);
     };
   };
-  ShopUiParts::OnClick(_buyButton.Get(), answer(true), kClickSound);
+  EngineEventExtensions::AddListener(_buyButton.Get(), answer(true), UISoundType::ButtonClick);
   for (engine::Button* no : {_cancelButton.Get(), _closeButton.Get(), _backgroundButton.Get()})
-    ShopUiParts::OnClick(no, answer(false), kCloseSound);
+    EngineEventExtensions::AddListener(no, answer(false), UISoundType::PopupClose);
 }
 
 void UIExchangePurchasePopup::SetData(const ExchangeItemInfo& itemInfo, std::shared_ptr<KVNFCopyClass::InvenItem> invenItem,

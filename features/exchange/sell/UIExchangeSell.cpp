@@ -26,6 +26,7 @@
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 using State = SellItemInfo::SellItemState;
 using UI::Exchange::ExchangeManager;
@@ -34,7 +35,6 @@ namespace Ctx = ExchangeManagementItemContext;
 
 namespace {
 
-constexpr const char* kUIExchangeSellClickSound = "event:/es2d/ui/UI_common_click";
 
 void Top(const char* key) { HudFace::Get().OpenTopMessageByKey(key); }
 
@@ -90,12 +90,12 @@ void UIExchangeSell::InitControl() {
       if (UIExchangeSell* screen = self.Get()) (screen->*call)();
     };
   };
-  ShopUiParts::OnClick(_cancelAllButton.Get(), on(&UIExchangeSell::OnClickCancelAll), kUIExchangeSellClickSound);
-  ShopUiParts::OnClick(_collectAllButton.Get(), on(&UIExchangeSell::OnClickCollectAll), kUIExchangeSellClickSound);
-  ShopUiParts::OnClick(_reregistAllButton.Get(), on(&UIExchangeSell::OnClickReregistAll), kUIExchangeSellClickSound);
-  ShopUiParts::OnClick(_selectAllButton.Get(), [self] {
+  EngineEventExtensions::AddListener(_cancelAllButton.Get(), on(&UIExchangeSell::OnClickCancelAll), UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_collectAllButton.Get(), on(&UIExchangeSell::OnClickCollectAll), UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_reregistAllButton.Get(), on(&UIExchangeSell::OnClickReregistAll), UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_selectAllButton.Get(), [self] {
     if (UIExchangeSell* screen = self.Get()) screen->OnSelectAll(!screen->_selectAll);
-  });
+  }, UISoundType::ButtonClick);
   UiParts::Show(_emptyMark.Get(), false);
   if (UICatagoryTab* tabs = _upperInvenTab.Get()) {
     tabs->SetTabNamesKey({"invenUI_inventory", "invenUI_furniture"})

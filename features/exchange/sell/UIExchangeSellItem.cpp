@@ -12,6 +12,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CountdownText.h"
+#include "util/EngineEventExtensions.h"
 
 using State = SellItemInfo::SellItemState;
 
@@ -40,24 +41,22 @@ void UIExchangeSellItem::Awake() {
   UiParts::SetText(_stateText.Get(), "");
   if (engine::Image* money = _moneyIcon.Get()) money->SetSprite(nullptr);
   const engine::Ref<UIExchangeSellItem> self(this);
-  ShopUiParts::OnClick(_checkButton.Get(), [self] {
+  EngineEventExtensions::AddListener(_checkButton.Get(), [self] {
     UIExchangeSellItem* row = self.Get();
     if (row && row->_info && row->onCheck) row->onCheck(row->_info, !row->_info->IsOn);
-  });
-  ShopUiParts::OnClick(
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(
       _actionButton.Get(),
       [self] {
         UIExchangeSellItem* row = self.Get();
         if (row && row->_info && row->onAction) row->onAction(row->_state, row->_info);
-      },
-      "event:/es2d/ui/UI_common_click");
-  ShopUiParts::OnClick(
+      }, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(
       _editButton.Get(),
       [self] {
         UIExchangeSellItem* row = self.Get();
         if (row && row->_info && row->onEdit) row->onEdit(row->_info);
-      },
-      "event:/es2d/ui/UI_common_click");
+      }, UISoundType::ButtonClick);
 }
 
 std::string UIExchangeSellItem::RemainText(std::int64_t seconds) {

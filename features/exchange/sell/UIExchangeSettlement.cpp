@@ -22,6 +22,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 using UI::Exchange::ExchangeManager;
 
@@ -66,9 +67,9 @@ void UIExchangeSettlement::InitControl() {
   if (!_isRecord) {
     UiParts::SetText(UiParts::CaptionOf(_settleAllButton.Get()), StringsFace::Text("exchange_payout_all"));
     const engine::Ref<UIExchangeSettlement> self(this);
-    ShopUiParts::OnClick(_settleAllButton.Get(), [self] {
+    EngineEventExtensions::AddListener(_settleAllButton.Get(), [self] {
       if (UIExchangeSettlement* screen = self.Get()) screen->OnSettleAll();
-    });
+    }, UISoundType::ButtonClick);
   }
 }
 

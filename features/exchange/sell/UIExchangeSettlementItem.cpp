@@ -12,6 +12,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 engine::SceneObject* UIExchangeSettlementItem::Build(engine::Transform* parent) {
   engine::SceneObject* cell = UiParts::Rect(parent, "UIExchangeSettlementItem", {900, 90});
@@ -35,9 +36,9 @@ void UIExchangeSettlementItem::Awake() {
     if (image) image->SetSprite(nullptr);
   UiParts::SetText(UiParts::CaptionOf(_settleButton.Get()), StringsFace::Text("privateStore_ui_03"));
   const engine::Ref<UIExchangeSettlementItem> self(this);
-  ShopUiParts::OnClick(_settleButton.Get(), [self] {
+  EngineEventExtensions::AddListener(_settleButton.Get(), [self] {
     if (UIExchangeSettlementItem* row = self.Get()) row->OnClickSettle();
-  });
+  }, UISoundType::ButtonClick);
 }
 
 void UIExchangeSettlementItem::SetSettlementButtonEvent(SettleEvent onSettle) { _onSettle = std::move(onSettle); }

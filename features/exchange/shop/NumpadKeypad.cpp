@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "features/exchange/shop/ShopUiParts.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -49,39 +50,37 @@ std::int64_t NumpadKeypad::AddAmount(int index) {
 void NumpadKeypad::Wire(const Handlers& h) {
   for (int d = 0; d < static_cast<int>(digitKeys.size()); ++d) {
     UiParts::SetText(UiParts::CaptionOf(digitKeys[d].Get()), std::to_string(d));
-    ShopUiParts::OnClick(
+    EngineEventExtensions::AddListener(
         digitKeys[d].Get(),
         [digit = h.digit, d] {
           if (digit) digit(d);
-        },
-        kKeySound);
+        }, kKeySound);
   }
   for (int a = 0; a < static_cast<int>(addKeys.size()); ++a) {
     std::string caption = "+";
     caption += std::to_string(AddAmount(a));
     UiParts::SetText(UiParts::CaptionOf(addKeys[a].Get()), caption);
-    ShopUiParts::OnClick(
+    EngineEventExtensions::AddListener(
         addKeys[a].Get(),
         [add = h.add, a] {
           if (add) add(a);
-        },
-        kKeySound);
+        }, kKeySound);
   }
   for (int i = 0; i < kFieldCount; ++i) {
     FieldParts& field = fields[i];
-    ShopUiParts::OnClick(field.button.Get(), [select = h.select, i] {
+    EngineEventExtensions::AddListener(field.button.Get(), [select = h.select, i] {
       if (select) select(i);
-    });
-    ShopUiParts::OnClick(field.plus.Get(), h.plus, kPlusSound);
-    ShopUiParts::OnClick(field.minus.Get(), h.minus, kMinusSound);
+    }, UISoundType::ButtonClick);
+    EngineEventExtensions::AddListener(field.plus.Get(), h.plus, kPlusSound);
+    EngineEventExtensions::AddListener(field.minus.Get(), h.minus, kMinusSound);
   }
-  ShopUiParts::OnClick(backgroundButton.Get(), h.cancel, UISoundType::PopupClose);
-  ShopUiParts::OnClick(closeButton.Get(), h.cancel, UISoundType::PopupClose);
-  ShopUiParts::OnClick(clearButton.Get(), h.clear, kKeySound);
-  ShopUiParts::OnClick(backButton.Get(), h.back, kKeySound);
-  ShopUiParts::OnClick(maxButton.Get(), h.max, kKeySound);
-  ShopUiParts::OnClick(applyButton.Get(), h.apply, kApplySound);
-  ShopUiParts::OnClick(cancelButton.Get(), h.cancel, UISoundType::ButtonCancel);
+  EngineEventExtensions::AddListener(backgroundButton.Get(), h.cancel, UISoundType::PopupClose);
+  EngineEventExtensions::AddListener(closeButton.Get(), h.cancel, UISoundType::PopupClose);
+  EngineEventExtensions::AddListener(clearButton.Get(), h.clear, kKeySound);
+  EngineEventExtensions::AddListener(backButton.Get(), h.back, kKeySound);
+  EngineEventExtensions::AddListener(maxButton.Get(), h.max, kKeySound);
+  EngineEventExtensions::AddListener(applyButton.Get(), h.apply, kApplySound);
+  EngineEventExtensions::AddListener(cancelButton.Get(), h.cancel, UISoundType::ButtonCancel);
 }
 
 void NumpadKeypad::ShowSelection(int selected) {

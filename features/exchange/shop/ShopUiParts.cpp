@@ -15,14 +15,6 @@ void ShopUiParts::Interactable(engine::Button* button, bool value) {
   if (button) button->SetInteractable(value);
 }
 
-void ShopUiParts::OnClick(engine::Button* button, std::function<void()> action, UISoundType sound) {
-  if (button) EngineEventExtensions::AddListener(button->onClick, std::move(action), sound);
-}
-
-void ShopUiParts::OnClick(engine::Button* button, std::function<void()> action, const char* soundPath) {
-  if (button) EngineEventExtensions::AddListener(button->onClick, std::move(action), soundPath);
-}
-
 bool ShopUiParts::Shown(const engine::SceneObject* object) { return object && object->activeSelf(); }
 
 const std::string& ShopUiParts::TextOf(const engine::Text* label) {

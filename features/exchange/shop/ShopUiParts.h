@@ -35,9 +35,6 @@ class ShopUiParts {
   static constexpr engine::Color kWarningColor{0.8f, 0.0745f, 0.0745f, 1};
 
   static void Interactable(engine::Button* button, bool value);
-  // The button's press runs the action, with the sound.
-  static void OnClick(engine::Button* button, std::function<void()> action, UISoundType sound = UISoundType::ButtonClick);
-  static void OnClick(engine::Button* button, std::function<void()> action, const char* soundPath);
   static bool Shown(const engine::SceneObject* object);
 
   // Own copies of the items of an inventory (none without its list).

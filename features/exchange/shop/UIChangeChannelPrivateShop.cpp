@@ -19,6 +19,7 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -65,12 +66,11 @@ void UIChangeChannelPrivateShop::InitControl() {
   MirelNetwork::AssignMethod(this);
   UiParts::SetText(_titleText.Get(), StringsFace::Text("privateStore_ui_55"));
   const engine::Ref<UIChangeChannelPrivateShop> self(this);
-  ShopUiParts::OnClick(
+  EngineEventExtensions::AddListener(
       _closeButton.Get(),
       [self] {
         if (UIChangeChannelPrivateShop* window = self.Get()) window->Show(false);
-      },
-      UISoundType::PopupClose);
+      }, UISoundType::PopupClose);
   _scrollView = RecyclingList::Vertical<UIChannelListItem>(
       _scrollRect.Get(), _rowTemplate.Get(), [this](int index, UIChannelListItem* item) { OnUpdateChannelListItem(index, item); });
   _channelInfoList.clear();

@@ -9,6 +9,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 engine::SceneObject* UIChannelListItem::Build(engine::Transform* parent) {
   engine::SceneObject* cell = UiParts::Rect(parent, "UIChannelListItem", {400, 60});
@@ -27,9 +28,9 @@ void UIChannelListItem::InitControl() {
   if (_isInit) return;
   _isInit = true;
   const engine::Ref<UIChannelListItem> self(this);
-  ShopUiParts::OnClick(_moveButton.Get(), [self] {
+  EngineEventExtensions::AddListener(_moveButton.Get(), [self] {
     if (UIChannelListItem* row = self.Get()) row->OnClickMove();
-  });
+  }, UISoundType::ButtonClick);
 }
 
 void UIChannelListItem::SetData(int index, const std::optional<KVNF::ChannelMove_Info>& data) {

@@ -14,6 +14,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 engine::SceneObject* UIPrivateShopCalcPanel::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIPrivateShopCalcPanel", {800, 600});
@@ -38,12 +39,11 @@ void UIPrivateShopCalcPanel::InitControl() {
   if (_isInit) return;
   _isInit = true;
   const engine::Ref<UIPrivateShopCalcPanel> self(this);
-  ShopUiParts::OnClick(
+  EngineEventExtensions::AddListener(
       _collectAllButton.Get(),
       [self] {
         if (UIPrivateShopCalcPanel* panel = self.Get()) panel->OnClickCalcTotalActionBtn();
-      },
-      "event:/se2d/ui/ui_calculate");
+      }, "event:/se2d/ui/ui_calculate");
   UiParts::SetText(UiParts::CaptionOf(_collectAllButton.Get()), StringsFace::Text("privateStore_ui_35"));
   ShopUiParts::SetTitles(_columnTitles, {"privateStore_ui_31", "privateStore_ui_15", "privateStore_ui_32", "privateStore_ui_33"});
   UiParts::SetText(_soldCountTitle.Get(), CompositeFormat::Format("{0} :", {StringsFace::Text("privateStore_ui_37")}));

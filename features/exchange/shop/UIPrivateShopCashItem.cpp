@@ -11,6 +11,7 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 engine::SceneObject* UIPrivateShopCashItem::Build(engine::Transform* parent) {
   engine::SceneObject* cell = UiParts::Rect(parent, "UIPrivateShopCashItem", {600, 90});
@@ -36,8 +37,8 @@ void UIPrivateShopCashItem::InitControl() {
   auto click = [self] {
     if (UIPrivateShopCashItem* row = self.Get()) row->OnClickBtn();
   };
-  ShopUiParts::OnClick(_buyButton.Get(), click);
-  ShopUiParts::OnClick(_applyButton.Get(), click);
+  EngineEventExtensions::AddListener(_buyButton.Get(), click, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_applyButton.Get(), click, UISoundType::ButtonClick);
 }
 
 void UIPrivateShopCashItem::SetEmptySlot(bool isEmpty) {

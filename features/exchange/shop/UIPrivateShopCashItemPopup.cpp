@@ -14,6 +14,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 
 void UIPrivateShopCashItemPopup::BuildTemplate(engine::SceneObject& root) {
@@ -40,8 +41,8 @@ void UIPrivateShopCashItemPopup::SetUp() {
   auto hide = [self] {
     if (UIPrivateShopCashItemPopup* popup = self.Get()) popup->Hide();
   };
-  ShopUiParts::OnClick(_backgroundButton.Get(), hide, UISoundType::PopupClose);
-  ShopUiParts::OnClick(_closeButton.Get(), hide, UISoundType::PopupClose);
+  EngineEventExtensions::AddListener(_backgroundButton.Get(), hide, UISoundType::PopupClose);
+  EngineEventExtensions::AddListener(_closeButton.Get(), hide, UISoundType::PopupClose);
   _scrollView = RecyclingList::Vertical<UIPrivateShopCashItem>(
       _scrollRect.Get(), _rowTemplate.Get(),
       [this](int index, UIPrivateShopCashItem* item) { OnUpdateCashListItem(index, item); });

@@ -30,6 +30,7 @@
 #include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
+#include "util/EngineEventExtensions.h"
 #include "world/capsule/MirelCapsuleManager.h"
 
 namespace {
@@ -76,9 +77,9 @@ void UIPrivateShopSellPanel::InitControl() {
       if (UIPrivateShopSellPanel* panel = self.Get()) (panel->*call)();
     };
   };
-  ShopUiParts::OnClick(_addSlotButton.Get(), on(&UIPrivateShopSellPanel::OnClickSlotExpend));
-  ShopUiParts::OnClick(_chattingButton.Get(), on(&UIPrivateShopSellPanel::OnClickChattingButton));
-  ShopUiParts::OnClick(_sellActionButton.Get(), on(&UIPrivateShopSellPanel::OnClickSellActionButton), kOpenSound);
+  EngineEventExtensions::AddListener(_addSlotButton.Get(), on(&UIPrivateShopSellPanel::OnClickSlotExpend), UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_chattingButton.Get(), on(&UIPrivateShopSellPanel::OnClickChattingButton), UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_sellActionButton.Get(), on(&UIPrivateShopSellPanel::OnClickSellActionButton), kOpenSound);
   ShopUiParts::SetTitles(_columnTitles, {"privateStore_ui_31", "privateStore_ui_15", "privateStore_ui_16", "privateStore_ui_17"});
   UiParts::SetText(_commissionTitle.Get(), StringsFace::Text("privateStore_ui_09"));
   UiParts::SetText(_remainTimeTitle.Get(), StringsFace::Text("privateStore_ui_08"));

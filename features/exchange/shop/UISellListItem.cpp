@@ -21,6 +21,7 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 engine::SceneObject* UISellListItem::Build(engine::Transform* parent) {
   engine::SceneObject* cell = UiParts::Rect(parent, "UISellListItem", {760, 90});
@@ -50,15 +51,15 @@ void UISellListItem::InitControl() {
   _isInit = true;
   const engine::Ref<UISellListItem> self(this);
   UiParts::SetText(UiParts::CaptionOf(_addSlotButton.Get()), StringsFace::Text("privateStore_ui_69"));
-  ShopUiParts::OnClick(_addSlotButton.Get(), [self] {
+  EngineEventExtensions::AddListener(_addSlotButton.Get(), [self] {
     if (UISellListItem* row = self.Get(); row && row->onClickSlotExpend) row->onClickSlotExpend();
-  });
+  }, UISoundType::ButtonClick);
   auto action = [self] {
     if (UISellListItem* row = self.Get()) row->OnClickActionBtn();
   };
-  ShopUiParts::OnClick(_actionButton.Get(), action);
-  ShopUiParts::OnClick(_disabledButton.Get(), action);
-  ShopUiParts::OnClick(_cancelButton.Get(), action);
+  EngineEventExtensions::AddListener(_actionButton.Get(), action, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_disabledButton.Get(), action, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_cancelButton.Get(), action, UISoundType::ButtonClick);
 }
 
 void UISellListItem::ShowTexts(bool value) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "features/guilds/ui/GuildUiParts.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 constexpr float kMarkWidth = 24;
@@ -31,9 +32,9 @@ GuildDynamicMenuItem* GuildDynamicMenuItem::Build(engine::Transform* parent) {
 
 void GuildDynamicMenuItem::Awake() {
   engine::Ref<GuildDynamicMenuItem> self(this);
-  GuildUiParts::OnClick(pageButton.Get(), [self] {
+  EngineEventExtensions::ReplaceListener(pageButton.Get(), [self] {
     if (self) self->Click();
-  });
+  }, UISoundType::ButtonClick);
 }
 
 void GuildDynamicMenuItem::Add(int index, const std::string& menuName, const std::string& message) {

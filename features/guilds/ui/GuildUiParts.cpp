@@ -5,14 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RecyclingListView.h"
 #include "services/TooltipsFace.h"
-#include "ui/framework/ExtensionButton.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
-
-void GuildUiParts::OnClick(engine::Button* button, std::function<void()> action, const char* sound) {
-  if (!button) return;
-  Core::UI::ExtensionButton::RemoveAllOnClick(button);
-  Core::UI::ExtensionButton::AddOnClick(button, std::move(action), {sound});
-}
 
 void GuildUiParts::Interactable(engine::Button* button, bool value) {
   if (button) button->SetInteractable(value);

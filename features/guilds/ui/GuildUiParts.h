@@ -18,8 +18,6 @@ class UICommonLoopListView;
 // stands.
 class GuildUiParts {
  public:
-  // The button's click listeners replaced by the action, with the click sound.
-  static void OnClick(engine::Button* button, std::function<void()> action, const char* sound = kClickSound);
   static void Interactable(engine::Button* button, bool value);
   // The item's summary tooltip placed at the anchor (nothing for key 0).
   static void ShowItemTooltip(int itemKey, engine::SceneObject* anchor);
@@ -27,6 +25,5 @@ class GuildUiParts {
   // from the first in view.
   static std::vector<engine::RecyclingListItem*> ShownRows(const UICommonLoopListView* list, int count);
 
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static constexpr const char* kCloseSound = "event:/es2d/ui/close_popup";
 };

@@ -12,6 +12,7 @@
 #include "net/connector/records/quest.pb.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
@@ -49,12 +50,11 @@ void UIGuildAttendanceRewardPopup::InitOnce() {
   UiParts::SetText(_richTextLabelDesc.Get(), StringsFace::Text("guild_config_attend_desc"));
   engine::Ref<UIGuildAttendanceRewardPopup> self(this);
   for (engine::Button* b : {_buttonOk.Get(), _buttonBg.Get(), _buttonClose.Get()}) {
-    GuildUiParts::OnClick(
+    EngineEventExtensions::ReplaceListener(
         b,
         [self] {
           if (self) self->Hide();
-        },
-        GuildUiParts::kCloseSound);
+        }, GuildUiParts::kCloseSound);
   }
 }
 

@@ -27,6 +27,7 @@
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
@@ -149,7 +150,7 @@ void UIGuildCommonPopup::InitControl() {
     Core::UI::ExtensionButton::RemoveAllOnClick(b);
   for (engine::Button* b : {acNegativeButton.Get(), acLargeNegativeButton.Get(), acMediumNegativeButton.Get(),
                             acExitButton.Get(), acMediumExitButton.Get(), acLargeExitButton.Get()})
-    GuildUiParts::OnClick(b, close, GuildUiParts::kCloseSound);
+    EngineEventExtensions::ReplaceListener(b, close, GuildUiParts::kCloseSound);
   for (engine::Button* b : {acNegativeButton.Get(), acLargeNegativeButton.Get(), acMediumNegativeButton.Get()})
     GuildUiParts::Interactable(b, true);
   if (engine::InputField* field = acGuildFieldName.Get()) field->onValueChanged.Clear();
@@ -260,7 +261,7 @@ void UIGuildCommonPopup::LayoutSmall(Type type) {
       texts("guild_config_13", "unionRanking_ui_41", "guild_config_6", "unionRanking_ui_40");
       break;
   }
-  GuildUiParts::OnClick(acPositiveButton.Get(), positive);
+  EngineEventExtensions::ReplaceListener(acPositiveButton.Get(), positive, UISoundType::ButtonClick);
 }
 
 void UIGuildCommonPopup::LayoutLarge(Type type) {
@@ -274,9 +275,9 @@ void UIGuildCommonPopup::LayoutLarge(Type type) {
     UiParts::Write(UiParts::CaptionOf(acLargeNegativeButton.Get()), "guild_config_1");
     UiParts::Write(acLargeMainText.Get(), "guild_config_2");
     UiParts::Show(acLargeNegativeButton.Get(), true);
-    GuildUiParts::OnClick(acLargePositiveButton.Get(), [self] {
+    EngineEventExtensions::ReplaceListener(acLargePositiveButton.Get(), [self] {
       if (self) self->OnClickedPositive();
-    });
+    }, UISoundType::ButtonClick);
     return;
   }
   if (field) {
@@ -287,12 +288,11 @@ void UIGuildCommonPopup::LayoutLarge(Type type) {
   UiParts::Write(UiParts::CaptionOf(acLargePositiveButton.Get()), "guild_config_53");
   UiParts::Write(UiParts::CaptionOf(acLargeNegativeButton.Get()), "guild_config_92");
   UiParts::Write(acLargeMainText.Get(), "guild_config_95");
-  GuildUiParts::OnClick(
+  EngineEventExtensions::ReplaceListener(
       acLargePositiveButton.Get(),
       [self] {
         if (self) self->OnClickedCloseButton();
-      },
-      GuildUiParts::kCloseSound);
+      }, GuildUiParts::kCloseSound);
 }
 
 void UIGuildCommonPopup::LayoutMedium(Type type) {
@@ -332,12 +332,11 @@ void UIGuildCommonPopup::LayoutMedium(Type type) {
       break;
   }
   engine::Ref<UIGuildCommonPopup> self(this);
-  GuildUiParts::OnClick(
+  EngineEventExtensions::ReplaceListener(
       acMediumPositiveButton.Get(),
       [self] {
         if (self) self->OnClickedPositive();
-      },
-      GuildUiParts::kCloseSound);
+      }, GuildUiParts::kCloseSound);
   UiParts::Write(UiParts::CaptionOf(acMediumNegativeButton.Get()), "popUp_btn_cancel");
   UiParts::Write(UiParts::CaptionOf(acMediumPositiveButton.Get()), "popUp_btn_confirm");
 }
@@ -460,7 +459,7 @@ void UIGuildCommonPopup::OnClickedacCreateButton() {
   }
   if (refusal) {
     Top(refusal);
-    PlatformFace::PlayIfPresent(GuildUiParts::kClickSound);
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     return;
   }
   GameGuildManager* manager = GameGuildManager::Instance();

@@ -32,6 +32,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -90,10 +91,10 @@ void UIGuildInfoDetailSubPanel::BuildTemplate(engine::SceneObject& root) {
 void UIGuildInfoDetailSubPanel::Awake() {
   Initialise();
   engine::Ref<UIGuildInfoDetailSubPanel> self(this);
-  GuildUiParts::OnClick(acSettingButton.Get(), [self] {
+  EngineEventExtensions::ReplaceListener(acSettingButton.Get(), [self] {
     UIGuildManagementPanel* window = UIGuildManagementPanel::GetDefault();
     if (self && window && self->guild) window->ShowGuildSettingPopup(*self->guild);
-  });
+  }, UISoundType::ButtonClick);
 }
 
 bool UIGuildInfoDetailSubPanel::Initialise() {
@@ -235,7 +236,7 @@ void UIGuildInfoDetailSubPanel::SetCarouselClick() {
   const bool notice = page == 0;
   const std::string text = notice ? guild->notice_msg() : guild->intro_msg();
   carousel->SetOnClickListener([notice, text] {
-    PlatformFace::PlayIfPresent(GuildUiParts::kClickSound);
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UIGuildMessagePopup* popup = UIGuildMessagePopup::CreateOrGetDefault())
       popup->ShowMessage(notice ? GuildActionType::NoticeMsg : GuildActionType::IntroMessage,
                          UIGuildInfoDetailSubPanelText(notice ? "guild_config_26" : "guild_config_27"), text);
@@ -313,13 +314,13 @@ void UIGuildInfoDetailSubPanel::SetInviteButton(bool full) {
   engine::ColorBlock colors = invite->colors();
   colors.normalColor = full ? engine::Color{0.784f, 0.784f, 0.784f, 0.502f} : engine::Color::White();
   invite->SetColors(colors);
-  GuildUiParts::OnClick(invite, [full] {
+  EngineEventExtensions::ReplaceListener(invite, [full] {
     if (full) {
       HudFace::Get().OpenTopMessageByKey("guild_joing_err_msg_17");
     } else {
       UIGuildCommonPopup::Open(UIGuildCommonPopup::GuildPopupType::Invite);
     }
-  });
+  }, UISoundType::ButtonClick);
 }
 
 // ------------------------------------------------------------ attendance
@@ -339,7 +340,7 @@ void UIGuildInfoDetailSubPanel::OnJoinedGuildMemberListResponse() {
   UiParts::SetText(acAtdButtonText.Get(),
                    UIGuildInfoDetailSubPanelText(obtainable ? "guild_config_77" : "guild_config_attend_complete"));
   engine::Ref<UIGuildInfoDetailSubPanel> self(this);
-  GuildUiParts::OnClick(acAtdButton.Get(), [self, obtainable] {
+  EngineEventExtensions::ReplaceListener(acAtdButton.Get(), [self, obtainable] {
     if (!self) return;
     if (obtainable) {
       Manager()->SendAttendanceRequest([self](GuildActionType, int result) {
@@ -349,7 +350,7 @@ void UIGuildInfoDetailSubPanel::OnJoinedGuildMemberListResponse() {
     } else {
       self->SendRewardInfo(kTodayRewardsContext);
     }
-  });
+  }, UISoundType::ButtonClick);
 }
 
 void UIGuildInfoDetailSubPanel::OnGuildAttendanceResponse(int result) {

@@ -20,6 +20,7 @@
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
 #include "util/DateTime.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -61,18 +62,18 @@ void UIGuildInfoDetailSubPanelAllianceInfoItem::InitOnce() {
   COOLTIME = static_cast<float>(GameSystemValueData::GetValueByKeystring("ordeal_rally_cooltime"));
   GUILD_ATTENDANCE_COUNT = GameSystemValueData::GetValueByKeystring("ordeal_condition_guild_checkin");
   engine::Ref<UIGuildInfoDetailSubPanelAllianceInfoItem> self(this);
-  GuildUiParts::OnClick(moveButton.Get(), [self] {
+  EngineEventExtensions::ReplaceListener(moveButton.Get(), [self] {
     if (self) self->OnClickMoveToOrdeal();
-  });
-  GuildUiParts::OnClick(rankingButton.Get(), [self] {
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::ReplaceListener(rankingButton.Get(), [self] {
     if (self) self->OnClickOpenRanking();
-  });
-  GuildUiParts::OnClick(rallyButton.Get(), [self] {
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::ReplaceListener(rallyButton.Get(), [self] {
     if (self) self->OnClickPushAssemble();
-  });
-  GuildUiParts::OnClick(contentLockButton.Get(), [self] {
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::ReplaceListener(contentLockButton.Get(), [self] {
     if (self) self->OnClickContentLock();
-  });
+  }, UISoundType::ButtonClick);
   UiParts::Show(contentLockButton.Get(), false);
   UiParts::SetText(titleText.Get(), StringsFace::Text("tower_ordeal"));
   UiParts::SetText(UiParts::CaptionOf(rallyButton.Get()), StringsFace::Text("ordeal_UI_rally_request"));

@@ -12,6 +12,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 using JoinType = Define::Guild::UIGuildJoinButtonType;
@@ -45,9 +46,9 @@ void UIGuildListItem::SetData(const Data& data) {
   if (!_isInit) {
     _isInit = true;
     engine::Ref<UIGuildListItem> self(this);
-    GuildUiParts::OnClick(acInfoButton.Get(), [self] {
+    EngineEventExtensions::ReplaceListener(acInfoButton.Get(), [self] {
       if (self) self->OnClickedInfoButton();
-    });
+    }, UISoundType::ButtonClick);
     UiParts::SetText(acJoinButtonText.Get(), StringsFace::Text("party_board_config_22"));
   }
   _data = data;

@@ -26,6 +26,7 @@
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -100,12 +101,11 @@ void UIGuildManagementPanel::InitOnce() {
   backgroundTexture = nullptr;
   titleStr = StringsFace::Text("guild_config_29");
   engine::Ref<UIGuildManagementPanel> self(this);
-  GuildUiParts::OnClick(
+  EngineEventExtensions::ReplaceListener(
       acBackButton.Get(),
       [self] {
         if (self) self->OnClickBack();
-      },
-      kBackSound);
+      }, UISoundType::ButtonClick);
   _lstSubMenuPanelTypeData.clear();
   _dicSubPanel.clear();
   // The ordeal tower's waypoints, for the move button of the ordeal box.

@@ -42,7 +42,6 @@ class UIGuildManagementPanel : public KVUI::UITemplateBehaviour<UIGuildManagemen
   static constexpr const char* kTemplatePath = "GUI/Templates/Guild/UIGuildManagementPanel";
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() { return KVUI::UITemplateBehaviourAttribute(kTemplatePath); }
   static void BuildTemplate(engine::SceneObject& root);
-  static constexpr const char* kBackSound = "event:/es2d/ui/UI_common_click";
 
   // Pushes the window on the top bar: the player's own layout, or with a
   // guild id and a close callback the look at that guild only.

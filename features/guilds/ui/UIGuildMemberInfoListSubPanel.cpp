@@ -26,6 +26,7 @@
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -72,9 +73,9 @@ void UIGuildMemberInfoListSubPanel::Awake() {
       if (self) self->OnValueChangedSortFilter(index);
     });
   }
-  GuildUiParts::OnClick(acSortOptionButton.Get(), [self] {
+  EngineEventExtensions::ReplaceListener(acSortOptionButton.Get(), [self] {
     if (self) self->OnClickChangeSortFilter();
-  });
+  }, UISoundType::ButtonClick);
   UiParts::SetText(UiParts::CaptionOf(acSortOptionButton.Get()), StringsFace::Text("guild_config_41"));
   UiParts::Show(acEmptyPanel.Get(), false);
   UiParts::SetText(acEmptyText.Get(), StringsFace::Text("guild_apply_null_desc"));

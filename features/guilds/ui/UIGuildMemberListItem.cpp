@@ -25,6 +25,7 @@
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/DateTime.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 #include "util/TimeSpan.h"
 
@@ -102,20 +103,20 @@ void UIGuildMemberListItem::Awake() {
   UiParts::Write(UiParts::CaptionOf(acKickOutButton.Get()), "guild_config_92");
   UiParts::Write(UiParts::CaptionOf(acHousingButton.Get()), "btn_action_housing_visit");
   engine::Ref<UIGuildMemberListItem> self(this);
-  GuildUiParts::OnClick(acHousingButton.Get(), [self] {
+  EngineEventExtensions::ReplaceListener(acHousingButton.Get(), [self] {
     if (self) self->OnClickMoveHousing();
-  });
+  }, UISoundType::ButtonClick);
   for (engine::Button* summary : {acDetailStatusButton.Get(), acWaitingDetailStatusButton.Get()}) {
-    GuildUiParts::OnClick(summary, [self] {
+    EngineEventExtensions::ReplaceListener(summary, [self] {
       if (self) self->OpenSummary();
-    });
+    }, UISoundType::ButtonClick);
   }
-  GuildUiParts::OnClick(acAproveButton.Get(), [self] {
+  EngineEventExtensions::ReplaceListener(acAproveButton.Get(), [self] {
     if (self) self->Approve();
-  });
-  GuildUiParts::OnClick(acKickOutButton.Get(), [self] {
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::ReplaceListener(acKickOutButton.Get(), [self] {
     if (self) self->KickOut();
-  });
+  }, UISoundType::ButtonClick);
   if (engine::Dropdown* grades = acGuildGradeDropDown.Get()) {
     grades->onValueChanged.Add([self](int index) {
       if (self) self->OnValueChangedGuildGrade(index);
@@ -165,7 +166,7 @@ void UIGuildMemberListItem::SetData(const UIGuildMemberListItemData& data, bool 
   UiParts::Show(acWaitingDetailStatusButton.Get(), isWattingListItem);
   UiParts::Show(acDetailStatusButton.Get(), !isWattingListItem);
   engine::Ref<UIGuildMemberListItem> self(this);
-  GuildUiParts::OnClick(acSubScriptionButton.Get(), [self] {
+  EngineEventExtensions::ReplaceListener(acSubScriptionButton.Get(), [self] {
     if (!self) return;
     UIGuildCommonPopup* popup = UIGuildCommonPopup::CreateOrGetDefault();
     if (!popup) return;
@@ -173,7 +174,7 @@ void UIGuildMemberListItem::SetData(const UIGuildMemberListItemData& data, bool 
     popup->SetPopupType(UIGuildCommonPopup::GuildPopupType::SubScription);
     popup->sceneObject()->transform()->SetAsLastSibling();
     popup->Show();
-  });
+  }, UISoundType::ButtonClick);
   if (engine::Dropdown* grades = acGuildGradeDropDown.Get()) {
     grades->ClearOptions();
     if (data.Grade == Grade::Crew) grades->AddOptions({StringsFace::Text("guild_config_31"), StringsFace::Text("guild_config_44"), StringsFace::Text("guild_config_45")});
@@ -259,11 +260,11 @@ void UIGuildMemberListItem::RefreshLogin() {
   } else if (hours > 0) {
     warning = CompositeFormat::Format(StringsFace::Text("guild_config_60"), {_data.Name, hours});
   }
-  GuildUiParts::OnClick(acWarningButton.Get(), [warning] {
+  EngineEventExtensions::ReplaceListener(acWarningButton.Get(), [warning] {
     UIFrameworkFace::MessageBox box;
     box.text = warning;
     UIFrameworkFace::Get().Show(std::move(box));
-  });
+  }, UISoundType::ButtonClick);
 }
 
 void UIGuildMemberListItem::RefreshManage() {
@@ -282,9 +283,9 @@ void UIGuildMemberListItem::RefreshManage() {
       UiParts::Show(acManageButtons.Get(), true);
       UiParts::Show(acManageButton.Get(), true);
       UiParts::Write(UiParts::CaptionOf(acManageButton.Get()), "guild_config_36");
-      GuildUiParts::OnClick(acManageButton.Get(), [self] {
+      EngineEventExtensions::ReplaceListener(acManageButton.Get(), [self] {
         if (self) self->OpenLeaveOrExpel(true);
-      });
+      }, UISoundType::ButtonClick);
     } else {
       UiParts::Show(acManageButtons.Get(), true);
       UiParts::Show(acHousingButton.Get(), true);
@@ -292,9 +293,9 @@ void UIGuildMemberListItem::RefreshManage() {
     if (_data.MyGrade == Grade::Captain && !own) {
       UiParts::Show(acManageButton.Get(), true);
       UiParts::Write(UiParts::CaptionOf(acManageButton.Get()), "guild_config_35");
-      GuildUiParts::OnClick(acManageButton.Get(), [self] {
+      EngineEventExtensions::ReplaceListener(acManageButton.Get(), [self] {
         if (self) self->OpenLeaveOrExpel(false);
-      });
+      }, UISoundType::ButtonClick);
     }
   } else if (_data.MyGrade == Grade::Captain) {
     UiParts::Show(acKickOrApprove.Get(), true);

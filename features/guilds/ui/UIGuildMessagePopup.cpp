@@ -12,6 +12,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {}  // namespace
 
@@ -35,12 +36,11 @@ void UIGuildMessagePopup::InitOnce() {
   UiParts::SetText(acMessageConfirmButtonText.Get(), StringsFace::Text("popUp_btn_confirm"));
   UiParts::SetText(acMessageCancelButtonText.Get(), StringsFace::Text("popUp_btn_cancel"));
   engine::Ref<UIGuildMessagePopup> self(this);
-  GuildUiParts::OnClick(
+  EngineEventExtensions::ReplaceListener(
       acMessageCancelButton.Get(),
       [self] {
         if (self) self->Hide();
-      },
-      GuildUiParts::kCloseSound);
+      }, GuildUiParts::kCloseSound);
 }
 
 void UIGuildMessagePopup::ShowMessage(GuildActionType actionType, const std::string& title,
@@ -55,7 +55,7 @@ void UIGuildMessagePopup::ShowMessage(GuildActionType actionType, const std::str
   };
   if (actionType == GuildActionType::NoticeMsg || actionType == GuildActionType::IntroMessage) {
     const bool notice = actionType == GuildActionType::NoticeMsg;
-    GuildUiParts::OnClick(acMessageConfirmButton.Get(), [self, notice, reply] {
+    EngineEventExtensions::ReplaceListener(acMessageConfirmButton.Get(), [self, notice, reply] {
       GameGuildManager* manager = GameGuildManager::Instance();
       if (!self || !manager || !self->acMessageInputField) return;
       const std::string text = self->acMessageInputField->text();
@@ -64,7 +64,7 @@ void UIGuildMessagePopup::ShowMessage(GuildActionType actionType, const std::str
       } else {
         manager->SendGuildIntroMessageRequest(text, reply);
       }
-    });
+    }, UISoundType::ButtonClick);
   }
   sceneObject()->SetActive(true);
 }

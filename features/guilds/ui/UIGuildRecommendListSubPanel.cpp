@@ -19,6 +19,7 @@
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 using JoinType = Define::Guild::UIGuildJoinButtonType;
@@ -56,9 +57,9 @@ void UIGuildRecommendListSubPanel::Awake() {
   UiParts::SetText(acGuildDetailText.Get(), StringsFace::Text("guild_config_74"));
   UiParts::SetText(acMySubScribeText.Get(), StringsFace::Text("guild_config_75"));
   engine::Ref<UIGuildRecommendListSubPanel> self(this);
-  GuildUiParts::OnClick(acSearchGuildButton.Get(), [self] {
+  EngineEventExtensions::ReplaceListener(acSearchGuildButton.Get(), [self] {
     if (self) self->OnClickedGuildSearchButton();
-  });
+  }, UISoundType::ButtonClick);
 }
 
 void UIGuildRecommendListSubPanel::OnEnable() {

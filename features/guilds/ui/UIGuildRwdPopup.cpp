@@ -15,6 +15,7 @@
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/DateTime.h"
+#include "util/EngineEventExtensions.h"
 #include "util/TimeSpan.h"
 
 namespace {
@@ -44,12 +45,11 @@ void UIGuildRwdPopup::BuildTemplate(engine::SceneObject& root) {
 void UIGuildRwdPopup::Awake() {
   engine::Ref<UIGuildRwdPopup> self(this);
   for (engine::Button* b : {closeButton.Get(), darkBackground.Get()}) {
-    GuildUiParts::OnClick(
+    EngineEventExtensions::ReplaceListener(
         b,
         [self] {
           if (self) self->Hide();
-        },
-        GuildUiParts::kCloseSound);
+        }, GuildUiParts::kCloseSound);
   }
   for (int i = 0; i < _maxItemCount && boxes; ++i) _pool.emplace_back(UIGuildRewardItem::Build(boxes->transform()));
   for (auto& box : _pool) box->sceneObject()->SetActive(false);
@@ -97,12 +97,11 @@ void UIGuildRwdPopup::SetLastAttendance(const std::vector<GuildRwdResource>& lis
   UiParts::SetText(mainText.Get(), StringsFace::Text("guild_config_51"));
   UiParts::SetText(UiParts::CaptionOf(positiveButton.Get()), StringsFace::Text("guild_config_53"));
   engine::Ref<UIGuildRwdPopup> self(this);
-  GuildUiParts::OnClick(
+  EngineEventExtensions::ReplaceListener(
       positiveButton.Get(),
       [self] {
         if (self) self->Hide();
-      },
-      GuildUiParts::kCloseSound);
+      }, GuildUiParts::kCloseSound);
   Fill(list, guild.attendance_reward_count());
 }
 
@@ -121,9 +120,9 @@ void UIGuildRwdPopup::SetTodayAttendance(const std::vector<GuildRwdResource>& li
   UiParts::SetText(remainTimeText.Get(),
                    CompositeFormat::Format(StringsFace::Text("guild_config_85"), {hours, minutes}));
   engine::Ref<UIGuildRwdPopup> self(this);
-  GuildUiParts::OnClick(positiveButton.Get(), [self] {
+  EngineEventExtensions::ReplaceListener(positiveButton.Get(), [self] {
     if (self) self->Hide();
-  });
+  }, UISoundType::ButtonClick);
   Fill(list, guild.attendance_count());
 }
 

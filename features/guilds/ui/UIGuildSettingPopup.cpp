@@ -17,6 +17,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionDropdown.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void UIGuildSettingPopup::InitControl() {
       if (auto* label = toggle->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<engine::Text>())
         label->SetText(StringsFace::Text(toggleKeys[l][i]));
       toggle->onValueChanged.Add([](bool on) {
-        if (on) PlatformFace::PlayIfPresent(GuildUiParts::kClickSound);
+        if (on) EngineEventExtensions::Play(UISoundType::ButtonClick);
       });
     }
   }
@@ -81,16 +82,15 @@ void UIGuildSettingPopup::InitControl() {
   UiParts::SetText(UiParts::CaptionOf(cancelButton.Get()), StringsFace::Text("popUp_btn_cancel"));
   engine::Ref<UIGuildSettingPopup> self(this);
   for (engine::Button* b : {cancelButton.Get(), backButton.Get()}) {
-    GuildUiParts::OnClick(
+    EngineEventExtensions::ReplaceListener(
         b,
         [self] {
           if (self) self->Hide();
-        },
-        GuildUiParts::kCloseSound);
+        }, GuildUiParts::kCloseSound);
   }
-  GuildUiParts::OnClick(confirmButton.Get(), [self] {
+  EngineEventExtensions::ReplaceListener(confirmButton.Get(), [self] {
     if (self) self->OnClickConfirmButton();
-  });
+  }, UISoundType::ButtonClick);
 }
 
 void UIGuildSettingPopup::Show(bool isGuildOpen, bool isJoinType, const std::string& languageType,

@@ -20,6 +20,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
@@ -70,18 +71,17 @@ UIGuildSkillListItem* UIGuildSkillListItem::Build(engine::Transform* parent) {
   }
   detail->SetActive(false);
   engine::Ref<UIGuildSkillListItem> self(row);
-  GuildUiParts::OnClick(row->growButton.Get(), [self] {
+  EngineEventExtensions::ReplaceListener(row->growButton.Get(), [self] {
     if (self) self->OnClickGrowLevelUp();
-  });
-  GuildUiParts::OnClick(row->infoButton.Get(), [self] {
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::ReplaceListener(row->infoButton.Get(), [self] {
     if (self) self->ShowDetail(true);
-  });
-  GuildUiParts::OnClick(
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::ReplaceListener(
       row->detailExitButton.Get(),
       [self] {
         if (self) self->ShowDetail(false);
-      },
-      GuildUiParts::kCloseSound);
+      }, GuildUiParts::kCloseSound);
   root->SetActive(true);
   return row;
 }

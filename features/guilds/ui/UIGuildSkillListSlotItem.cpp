@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "features/guilds/ui/GuildUiParts.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 #include "util/ResourcePathExtensions.h"
 
@@ -33,9 +34,9 @@ UIGuildSkillListSlotItem* UIGuildSkillListSlotItem::Build(engine::Transform* par
 
 void UIGuildSkillListSlotItem::Awake() {
   engine::Ref<UIGuildSkillListSlotItem> self(this);
-  GuildUiParts::OnClick(selectButton.Get(), [self] {
+  EngineEventExtensions::ReplaceListener(selectButton.Get(), [self] {
     if (self) self->OnClickItemEvent();
-  });
+  }, UISoundType::ButtonClick);
 }
 
 const char* UIGuildSkillListSlotItem::GetActiveColorGuildSkill(int slotIndex) {

@@ -13,6 +13,7 @@
 #include "services/PlatformFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr int kEnableUse = 8;    // ItemEnable.Use
 void BaseInventoryItemControl::HandleItemSelection(UIInvenItem* /*uiInvenItem*/, const Item& invenItem,
                                                    UICommonInvenItemPanelContext& context,
                                                    InventoryTooltipManager* tooltipMgr) {
-  PlatformFace::PlayIfPresent(kClickSound);
+  EngineEventExtensions::Play(UISoundType::ButtonClick);
   OpenTooltip(tooltipMgr, invenItem, ComparedItem(invenItem, context), nullptr, false, {});
   RaiseListChanged(context);
 }

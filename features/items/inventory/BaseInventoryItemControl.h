@@ -18,7 +18,6 @@ class Transform;
 // worn. The checks are conveniences; the server decides.
 class BaseInventoryItemControl : public IInventoryItemControl {
  public:
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static constexpr const char* kCantClickSound = "event:/es2d/ui/cant_click";
 
   void HandleItemSelection(UIInvenItem* uiInvenItem, const Item& invenItem, UICommonInvenItemPanelContext& context,

@@ -6,6 +6,7 @@
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
+#include "util/EngineEventExtensions.h"
 
 void EnchantItemControl::SetItem(UIInvenItem& uiItem, const Item& invenItem, UICommonInvenItemPanelContext& context) {
   if (!invenItem) return;
@@ -19,7 +20,7 @@ void EnchantItemControl::SetItem(UIInvenItem& uiItem, const Item& invenItem, UIC
 void EnchantItemControl::HandleItemSelection(UIInvenItem* /*uiInvenItem*/, const Item& invenItem,
                                              UICommonInvenItemPanelContext& context,
                                              InventoryTooltipManager* tooltipMgr) {
-  PlatformFace::PlayIfPresent(kClickSound);
+  EngineEventExtensions::Play(UISoundType::ButtonClick);
   // Compared with itself when it is the item attached in the enchant window.
   const std::int64_t attached = CraftingFace::Get().EnchantAttachItemId();
   const Item compared = invenItem && attached != 0 && attached == invenItem->Id() ? invenItem : nullptr;

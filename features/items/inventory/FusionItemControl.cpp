@@ -7,6 +7,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
+#include "util/EngineEventExtensions.h"
 
 void FusionItemControl::SetItem(UIInvenItem& uiItem, const Item& invenItem, UICommonInvenItemPanelContext& context) {
   if (!invenItem) return;
@@ -16,7 +17,7 @@ void FusionItemControl::SetItem(UIInvenItem& uiItem, const Item& invenItem, UICo
 void FusionItemControl::HandleItemSelection(UIInvenItem* uiInvenItem, const Item& invenItem,
                                             UICommonInvenItemPanelContext& context,
                                             InventoryTooltipManager* tooltipMgr) {
-  PlatformFace::PlayIfPresent(kClickSound);
+  EngineEventExtensions::Play(UISoundType::ButtonClick);
   if (!uiInvenItem) return;
   const bool canAdd = CraftingFace::Get().IsCanAddFusionItem();
   OpenTooltip(tooltipMgr, invenItem, nullptr, nullptr, !canAdd,

@@ -17,6 +17,7 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 constexpr const char* kInventoryItemControlTag = "inventory";
@@ -51,7 +52,7 @@ void InventoryItemControl::SetDoubleClickButton(UIInvenItem& uiItem, const Item&
 void InventoryItemControl::HandleItemSelection(UIInvenItem* uiInvenItem, const Item& invenItem,
                                                UICommonInvenItemPanelContext& context,
                                                InventoryTooltipManager* tooltipMgr) {
-  PlatformFace::PlayIfPresent(kClickSound);
+  EngineEventExtensions::Play(UISoundType::ButtonClick);
   if (tooltipMgr) {
     std::vector<engine::Ref<engine::SceneObject>> extras;
     if (uiInvenItem) extras.emplace_back(uiInvenItem->sceneObject());

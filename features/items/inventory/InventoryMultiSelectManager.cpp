@@ -11,6 +11,7 @@
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
+#include "util/EngineEventExtensions.h"
 
 InventoryMultiSelectManager::InventoryMultiSelectManager()
     : shownIconLookup_([](std::int64_t itemId) { return InventoryScreenParts::ShownIcon(itemId); }) {}
@@ -132,7 +133,7 @@ void InventoryMultiSelectManager::AddMultiDisassembleItem(const Item& item, Resu
     result(std::nullopt);
     return;
   }
-  PlatformFace::PlayIfPresent(kClickSound);
+  EngineEventExtensions::Play(UISoundType::ButtonClick);
   const std::int64_t available = item->Count() - item->record().equipped_count();
   if (available > 1) {
     ShowStackSelectionPopup(item, available, std::move(result));

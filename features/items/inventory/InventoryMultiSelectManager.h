@@ -40,7 +40,6 @@ class InventoryMultiSelectManager {
   using ShownIconLookup = std::function<UIInvenItem*(std::int64_t itemId)>;
 
   static constexpr const char* kCantClickSound = "event:/es2d/ui/cant_click";
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static constexpr const char* kCancelSound = "event:/es2d/ui/select_cancel";
   static constexpr int kEnableDisassemble = 1;
 

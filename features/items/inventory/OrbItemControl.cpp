@@ -9,6 +9,7 @@
 #include "services/PlatformFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
+#include "util/EngineEventExtensions.h"
 
 void OrbItemControl::SetItem(UIInvenItem& uiItem, const Item& invenItem, UICommonInvenItemPanelContext& context) {
   if (!invenItem) return;
@@ -18,7 +19,7 @@ void OrbItemControl::SetItem(UIInvenItem& uiItem, const Item& invenItem, UICommo
 
 void OrbItemControl::HandleItemSelection(UIInvenItem* /*uiInvenItem*/, const Item& invenItem,
                                          UICommonInvenItemPanelContext& context, InventoryTooltipManager* tooltipMgr) {
-  PlatformFace::PlayIfPresent(kClickSound);
+  EngineEventExtensions::Play(UISoundType::ButtonClick);
   OpenTooltip(tooltipMgr, invenItem, GetEquippedItem(invenItem, 0, &context.EquippedInvenItemList), nullptr, false, {});
   RaiseListChanged(context);
 }

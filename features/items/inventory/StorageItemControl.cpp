@@ -7,6 +7,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
+#include "util/EngineEventExtensions.h"
 
 bool StorageItemControl::IsStorageBound(const KVNFCopyClass::InvenItem& item) {
   const auto row = item.itemData();
@@ -33,7 +34,7 @@ void StorageItemControl::HandleItemSelection(UIInvenItem* uiInvenItem, const Ite
     uiInvenItem->SetIsOnWithoutNotify(false);
     return;
   }
-  PlatformFace::PlayIfPresent(kClickSound);
+  EngineEventExtensions::Play(UISoundType::ButtonClick);
   OpenTooltip(tooltipMgr, invenItem, GetEquippedItem(invenItem, 0, &context.EquippedInvenItemList), nullptr, false,
               {engine::Ref<engine::SceneObject>(uiInvenItem->sceneObject())});
   RaiseListChanged(context);

@@ -20,6 +20,7 @@
 #include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ void UIEquipPreset::InitControl(EquipmentMode mode, PresetType useType, bool use
     });
     widget->Index = position;
     widget->AddToggleListener([self, position](UIInvenItem*, bool on) {
-      if (on) PlatformFace::Get().Play2dShot(kClickSound);
+      if (on) PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
       if (UIEquipPreset* view = self.Get()) view->OnValueChangedEquippedSlot(position, on);
     });
   }

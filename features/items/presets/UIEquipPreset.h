@@ -43,7 +43,6 @@ class UIEquipPreset : public engine::Behaviour {
   using OnEquipSlotAction = std::function<void(bool on, UIInvenItem* widget, PresetType useType)>;
   using OnDoubleClickAction = std::function<void(UIInvenItem* widget, int position)>;
   static constexpr int kSlotCount = 9;
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static constexpr const char* kSelectSound = "event:/es2d/ui/select_tab";
 
   // ---- template references ----

@@ -30,6 +30,7 @@
 #include "ui/framework/Manager.h"
 #include "ui/framework/UIViewState.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::HUD::PhotoShoot {
 namespace {
@@ -37,7 +38,6 @@ namespace {
 using Core::UI::View::Element::ElementToggle;
 using Data::PhotoShoot::DataPhotoShootMain;
 
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 
 engine::Ref<ElementToggle> TogglePart(engine::SceneObject& parent, const char* name) {
   engine::SceneObject* o = UiParts::Image(parent.transform(), name)->sceneObject();
@@ -86,7 +86,7 @@ void UIHudPhotoShoot::Awake() {
   UiParts::Show(_sceneObjectShooter.Get(), false);
   if (auto* label = _richTextLabelSpeechBubbleDefault.Get()) label->SetText(StringsFace::Text("UI_chatKeboard"));
   engine::Ref<UIHudPhotoShoot> self(this);
-  Core::UI::ExtensionButton::AddOnClick(_buttonClose.Get(), [self] { if (self) self->Close(); }, {kClickSound});
+  EngineEventExtensions::AddListener(_buttonClose.Get(), [self] { if (self) self->Close(); }, UISoundType::ButtonClick);
   Core::UI::ExtensionButton::AddOnClick(_buttonPhotoShoot.Get(), [self] { if (self) self->OnCapture(); });
   Core::UI::ExtensionButton::AddOnClick(_buttonSettingFilter.Get(), [] { UIHudPhotoShootSettingFilter::OpenAndGet(); });
   Core::UI::ExtensionButton::AddOnClick(_buttonEmotion.Get(), [self] { if (self) self->OnEmotion(); });

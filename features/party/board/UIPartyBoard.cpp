@@ -11,7 +11,6 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/party/model/MirelPartyManager.h"
-#include "features/party/ui/PartyLook.h"
 #include "services/DungeonsFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
@@ -19,6 +18,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void UIPartyBoard::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
-  root.AddComponent<engine::Image>()->SetColor(PartyLook::kBackdrop);
+  root.AddComponent<engine::Image>()->SetColor(UITheme::kBackdrop);
   auto* board = root.AddComponent<UIPartyBoard>();
   engine::Transform* t = root.transform();
   engine::Transform* content = nullptr;
@@ -75,7 +75,7 @@ void UIPartyBoard::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* empty = UiParts::Rect(t, "_emptyBoardObject", kBoardArea, {170, -60});
   board->_emptyBoardObject = empty;
   board->_emptyBoardText =
-      UiParts::RichLabel(empty->transform(), "_emptyBoardText", {800, 60}, {0, 0}, PartyLook::kLabelFont);
+      UiParts::RichLabel(empty->transform(), "_emptyBoardText", {800, 60}, {0, 0}, UITheme::kFontLarge);
   root.SetActive(wasActive);
 }
 

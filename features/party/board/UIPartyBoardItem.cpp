@@ -11,31 +11,31 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/party/board/UIPartyBoard.h"
 #include "features/party/model/MirelPartyManager.h"
-#include "features/party/ui/PartyLook.h"
 #include "services/ActorsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ButtonCustom.h"
 #include "ui/framework/UIRichText.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 engine::SceneObject* UIPartyBoardItem::Build(engine::Transform* parent) {
   engine::SceneObject* cell =
-      UiParts::Panel(parent, "UIPartyBoardItem", {860, 80}, {0, 0}, PartyLook::kControl)->sceneObject();
+      UiParts::Panel(parent, "UIPartyBoardItem", {860, 80}, {0, 0}, UITheme::kControl)->sceneObject();
   auto* item = cell->AddComponent<UIPartyBoardItem>();
   engine::Transform* t = cell->transform();
-  item->_levelText = UiParts::RichLabel(t, "_levelText", {100, 60}, {-370, 0}, PartyLook::kLabelFont);
-  item->_redLevelText = UiParts::RichLabel(t, "_redLevelText", {100, 60}, {-370, 0}, PartyLook::kLabelFont);
+  item->_levelText = UiParts::RichLabel(t, "_levelText", {100, 60}, {-370, 0}, UITheme::kFontLarge);
+  item->_redLevelText = UiParts::RichLabel(t, "_redLevelText", {100, 60}, {-370, 0}, UITheme::kFontLarge);
   item->_redLevelText->SetColor(engine::Color(1, 0, 0, 1));
   item->_noLevelObject =
-      UiParts::RichLabel(t, "_noLevelObject", {100, 60}, {-370, 0}, PartyLook::kLabelFont)->sceneObject();
+      UiParts::RichLabel(t, "_noLevelObject", {100, 60}, {-370, 0}, UITheme::kFontLarge)->sceneObject();
   for (int i = 0; i < kMemberSlotCount; ++i) {
     const std::string name = "_memberSlot" + std::to_string(i);
     engine::SceneObject* slot = UiParts::Rect(t, name.c_str(), {50, 50}, {-260.0f + 60.0f * i, 0});
     item->_memberSlots[i].slot = slot;
     item->_memberSlots[i].weaponIcon =
-        UiParts::Panel(slot->transform(), "_weaponIcon", {46, 46}, {0, 0}, PartyLook::kControl);
+        UiParts::Panel(slot->transform(), "_weaponIcon", {46, 46}, {0, 0}, UITheme::kControl);
     item->_memberSlots[i].leaderIcon =
-        UiParts::Panel(slot->transform(), "_leaderIcon", {16, 16}, {18, 18}, PartyLook::kControl)->sceneObject();
+        UiParts::Panel(slot->transform(), "_leaderIcon", {16, 16}, {18, 18}, UITheme::kControl)->sceneObject();
   }
   item->_introText = UiParts::RichLabel(t, "_introText", {360, 60}, {40, 0}, 20);
   engine::SceneObject* join = UiParts::Rect(t, "_joinButton", {160, 60}, {340, 0});
@@ -44,13 +44,13 @@ engine::SceneObject* UIPartyBoardItem::Build(engine::Transform* parent) {
   auto* button = join->AddComponent<ButtonCustom>();
   engine::SceneObject* active = UiParts::Rect(join->transform(), "_activeObject", {160, 60}, {0, 0});
   engine::SceneObject* inactive =
-      UiParts::Panel(join->transform(), "_inactiveObject", {160, 60}, {0, 0}, PartyLook::kControl)->sceneObject();
+      UiParts::Panel(join->transform(), "_inactiveObject", {160, 60}, {0, 0}, UITheme::kControl)->sceneObject();
   button->_activeObject = active;
   button->_inactiveObject = inactive;
   item->_activeJoinText =
-      UiParts::RichLabel(active->transform(), "_activeJoinText", {160, 60}, {0, 0}, PartyLook::kLabelFont);
+      UiParts::RichLabel(active->transform(), "_activeJoinText", {160, 60}, {0, 0}, UITheme::kFontLarge);
   item->_inactiveJoinText =
-      UiParts::RichLabel(inactive->transform(), "_inactiveJoinText", {160, 60}, {0, 0}, PartyLook::kLabelFont);
+      UiParts::RichLabel(inactive->transform(), "_inactiveJoinText", {160, 60}, {0, 0}, UITheme::kFontLarge);
   return cell;
 }
 

@@ -5,25 +5,25 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/party/ui/PartyLook.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 engine::SceneObject* UIPartyBoardLeftTabItem::Build(engine::Transform* parent) {
   engine::SceneObject* cell = UiParts::Rect(parent, "UIPartyBoardLeftTabItem", {300, 60}, {0, 0});
   auto* item = cell->AddComponent<UIPartyBoardLeftTabItem>();
   engine::Transform* t = cell->transform();
-  item->_button = UiParts::Button(t, "_button", {300, 60}, {0, 0}, PartyLook::kControl);
+  item->_button = UiParts::Button(t, "_button", {300, 60}, {0, 0}, UITheme::kControl);
   item->_parentObject = UiParts::Rect(t, "_parentObject", {300, 60}, {0, 0});
   engine::Transform* p = item->_parentObject->transform();
-  item->_parentActive = UiParts::Panel(p, "_parentActive", {300, 60}, {0, 0}, PartyLook::kControl)->sceneObject();
+  item->_parentActive = UiParts::Panel(p, "_parentActive", {300, 60}, {0, 0}, UITheme::kControl)->sceneObject();
   item->_parentInactive = UiParts::Rect(p, "_parentInactive", {300, 60}, {0, 0});
-  item->_parentText = UiParts::RichLabel(p, "_parentText", {280, 60}, {0, 0}, PartyLook::kLabelFont);
+  item->_parentText = UiParts::RichLabel(p, "_parentText", {280, 60}, {0, 0}, UITheme::kFontLarge);
   item->_childObject = UiParts::Rect(t, "_childObject", {300, 60}, {0, 0});
   engine::Transform* c = item->_childObject->transform();
-  item->_difficultyIcon = UiParts::Panel(c, "_difficultyIcon", {40, 30}, {-120, 0}, PartyLook::kControl);
+  item->_difficultyIcon = UiParts::Panel(c, "_difficultyIcon", {40, 30}, {-120, 0}, UITheme::kControl);
   item->_childText = UiParts::RichLabel(c, "_childText", {220, 60}, {20, 0}, 20);
-  item->_selectLine = UiParts::Panel(c, "_selectLine", {300, 4}, {0, -28}, PartyLook::kControl)->sceneObject();
-  item->_lockIcon = UiParts::Panel(t, "_lockIcon", {30, 30}, {130, 0}, PartyLook::kControl)->sceneObject();
+  item->_selectLine = UiParts::Panel(c, "_selectLine", {300, 4}, {0, -28}, UITheme::kControl)->sceneObject();
+  item->_lockIcon = UiParts::Panel(t, "_lockIcon", {30, 30}, {130, 0}, UITheme::kControl)->sceneObject();
   return cell;
 }
 

@@ -4,20 +4,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/party/ui/PartyLook.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 engine::SceneObject* UIPartyContentsTabItem::Build(engine::Transform* parent) {
   engine::SceneObject* cell = UiParts::Rect(parent, "UIPartyContentsTabItem", {200, 60}, {0, 0});
   auto* item = cell->AddComponent<UIPartyContentsTabItem>();
   engine::Transform* t = cell->transform();
-  item->_button = UiParts::Button(t, "_button", {200, 60}, {0, 0}, PartyLook::kControl);
-  item->_activeObject = UiParts::Panel(t, "_activeObject", {200, 60}, {0, 0}, PartyLook::kControl)->sceneObject();
+  item->_button = UiParts::Button(t, "_button", {200, 60}, {0, 0}, UITheme::kControl);
+  item->_activeObject = UiParts::Panel(t, "_activeObject", {200, 60}, {0, 0}, UITheme::kControl)->sceneObject();
   item->_activeText =
-      UiParts::RichLabel(item->_activeObject->transform(), "_activeText", {200, 60}, {0, 0}, PartyLook::kLabelFont);
+      UiParts::RichLabel(item->_activeObject->transform(), "_activeText", {200, 60}, {0, 0}, UITheme::kFontLarge);
   item->_inactiveObject = UiParts::Rect(t, "_inactiveObject", {200, 60}, {0, 0});
   item->_inactiveText = UiParts::RichLabel(item->_inactiveObject->transform(), "_inactiveText", {200, 60}, {0, 0},
-                                           PartyLook::kLabelFont);
+                                           UITheme::kFontLarge);
   return cell;
 }
 

@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/party/ui/PartyLook.h"
 #include "features/party/ui/UIPartyNumberPad.h"
 #include "services/DungeonsFace.h"
 #include "services/HudFace.h"
@@ -15,6 +14,7 @@
 #include "services/WorldMapFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/DropdownMarkedItem.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -28,10 +28,10 @@ bool InRange(int index, std::size_t size) { return index >= 0 && static_cast<std
 engine::Dropdown* LockingDropdown(engine::Transform* parent, const char* name, engine::Vector2 size,
                                   engine::Vector2 position) {
   engine::Dropdown* dropdown =
-      UiParts::Dropdown(parent, name, size, position, PartyLook::kControl, "Label", {size.x - 20, size.y}, 22);
+      UiParts::Dropdown(parent, name, size, position, UITheme::kControl, "Label", {size.x - 20, size.y}, 22);
   if (dropdown) {
     dropdown->itemBuilder =
-        DropdownMarkedItem::Builder(size.x, {"lockIcon", {28, 28}, {size.x / 2 - 24, 0}, PartyLook::kLockIcon});
+        DropdownMarkedItem::Builder(size.x, {"lockIcon", {28, 28}, {size.x / 2 - 24, 0}, UITheme::kLockIcon});
   }
   return dropdown;
 }
@@ -44,15 +44,15 @@ PartyContentsSelector::PartyContentsSelector(Parts parts, std::int32_t* mainInde
 
 PartyContentsSelector::Parts PartyContentsSelector::Build(engine::Transform* t, float top) {
   Parts parts;
-  parts.contentsLabel = UiParts::RichLabel(t, "_contentsLabel", {200, 44}, {-220, top}, PartyLook::kLabelFont);
+  parts.contentsLabel = UiParts::RichLabel(t, "_contentsLabel", {200, 44}, {-220, top}, UITheme::kFontLarge);
   parts.contents = LockingDropdown(t, "_contentsDropdown", {300, 44}, {100, top});
-  parts.targetLabel = UiParts::RichLabel(t, "_targetLabel", {200, 44}, {-220, top - 70}, PartyLook::kLabelFont);
+  parts.targetLabel = UiParts::RichLabel(t, "_targetLabel", {200, 44}, {-220, top - 70}, UITheme::kFontLarge);
   parts.dungeon = LockingDropdown(t, "_dungeonDropdown", {300, 44}, {100, top - 70});
   engine::RichTextLabel* floor = nullptr;
-  parts.floorButton = UiParts::CaptionButton(t, "_floorButton", {300, 44}, {100, top - 70}, PartyLook::kControl,
-                                             "_floorButtonText", PartyLook::kLabelFont, &floor);
+  parts.floorButton = UiParts::CaptionButton(t, "_floorButton", {300, 44}, {100, top - 70}, UITheme::kControl,
+                                             "_floorButtonText", UITheme::kFontLarge, &floor);
   parts.floorText = floor;
-  parts.goalLabel = UiParts::RichLabel(t, "_goalLabel", {200, 44}, {-220, top - 140}, PartyLook::kLabelFont);
+  parts.goalLabel = UiParts::RichLabel(t, "_goalLabel", {200, 44}, {-220, top - 140}, UITheme::kFontLarge);
   parts.goal = LockingDropdown(t, "_goalDropdown", {300, 44}, {100, top - 140});
   return parts;
 }

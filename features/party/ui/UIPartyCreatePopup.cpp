@@ -11,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/party/ui/PartyCreateDataCodec.h"
-#include "features/party/ui/PartyLook.h"
 #include "features/party/ui/UIPartyNumberPad.h"
 #include "net/session/MirelNetwork.h"
 #include "services/ActorsFace.h"
@@ -20,17 +19,19 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 void UIPartyCreatePopup::BuildTemplate(engine::SceneObject& root) {
   // Awake finds its parts: the panel wakes once they are in place.
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({720, 600});
-  root.AddComponent<engine::Image>()->SetColor(PartyLook::kBackdrop);
+  root.AddComponent<engine::Image>()->SetColor(UITheme::kBackdrop);
   auto* popup = root.AddComponent<UIPartyCreatePopup>();
   engine::Transform* t = root.transform();
   popup->_titleText = UiParts::RichLabel(t, "_titleText", {600, 44}, {0, 260}, 30);
-  popup->_closeButton = UiParts::Button(t, "_closeButton", {44, 44}, {320, 260}, PartyLook::kControl);
+  popup->_closeButton = UiParts::Button(t, "_closeButton", {44, 44}, {320, 260}, UITheme::kControl);
   const PartyContentsSelector::Parts parts = PartyContentsSelector::Build(t, 180);
   popup->_contentsLabel = parts.contentsLabel;
   popup->_contentsDropdown = parts.contents;
@@ -40,21 +41,21 @@ void UIPartyCreatePopup::BuildTemplate(engine::SceneObject& root) {
   popup->_floorText = parts.floorText;
   popup->_goalLabel = parts.goalLabel;
   popup->_goalDropdown = parts.goal;
-  popup->_levelLabel = UiParts::RichLabel(t, "_levelLabel", {200, 44}, {-220, -30}, PartyLook::kLabelFont);
+  popup->_levelLabel = UiParts::RichLabel(t, "_levelLabel", {200, 44}, {-220, -30}, UITheme::kFontLarge);
   engine::RichTextLabel* level = nullptr;
-  popup->_levelButton = UiParts::CaptionButton(t, "_levelButton", {300, 44}, {100, -30}, PartyLook::kControl,
-                                               "_levelButtonText", PartyLook::kLabelFont, &level);
+  popup->_levelButton = UiParts::CaptionButton(t, "_levelButton", {300, 44}, {100, -30}, UITheme::kControl,
+                                               "_levelButtonText", UITheme::kFontLarge, &level);
   popup->_levelText = level;
   engine::SceneObject* input =
-      UiParts::Panel(t, "_messageInput", {620, 90}, {0, -120}, PartyLook::kControl)->sceneObject();
+      UiParts::Panel(t, "_messageInput", {620, 90}, {0, -120}, UITheme::kControl)->sceneObject();
   popup->_messageInput = input->AddComponent<engine::InputField>();
   popup->_messagePlaceholder = UiParts::RichLabel(input->transform(), "_messagePlaceholder", {600, 90}, {0, 0}, 20);
   engine::RichTextLabel* cancel = nullptr;
   engine::RichTextLabel* create = nullptr;
-  popup->_cancelButton = UiParts::CaptionButton(t, "_cancelButton", {220, 60}, {-130, -240}, PartyLook::kControl,
-                                                "_cancelButtonText", PartyLook::kLabelFont, &cancel);
-  popup->_createButton = UiParts::CaptionButton(t, "_createButton", {220, 60}, {130, -240}, PartyLook::kControl,
-                                                "_createButtonText", PartyLook::kLabelFont, &create);
+  popup->_cancelButton = UiParts::CaptionButton(t, "_cancelButton", {220, 60}, {-130, -240}, UITheme::kControl,
+                                                "_cancelButtonText", UITheme::kFontLarge, &cancel);
+  popup->_createButton = UiParts::CaptionButton(t, "_createButton", {220, 60}, {130, -240}, UITheme::kControl,
+                                                "_createButtonText", UITheme::kFontLarge, &create);
   popup->_cancelText = cancel;
   popup->_createText = create;
   root.SetActive(wasActive);
@@ -95,7 +96,7 @@ void UIPartyCreatePopup::BindButtons() {
   auto bind = [self](engine::Button* button, void (UIPartyCreatePopup::*call)()) {
     if (!button) return;
     button->onClick.Add([self, call] {
-      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIPartyCreatePopup* popup = self.Get()) (popup->*call)();
     });
   };

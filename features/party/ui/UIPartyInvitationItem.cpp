@@ -15,7 +15,6 @@
 #include "features/party/model/MirelPartyManager.h"
 #include "features/party/model/PartyInviteTimerData.h"
 #include "features/party/ui/PartyInvitationSearch.h"
-#include "features/party/ui/PartyLook.h"
 #include "features/party/ui/UIPartyRequestBtn.h"
 #include "net/connector/records/friend_postbox.pb.h"
 #include "services/AssetsFace.h"
@@ -23,6 +22,7 @@
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICountryLangueageIcon.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 
@@ -52,15 +52,15 @@ engine::SceneObject* UIPartyInvitationItem::Build(engine::Transform* parent) {
   engine::SceneObject* active = UiParts::Rect(t, "_activeObject", {600, 90}, {0, 0});
   item->_activeObject = active;
   engine::Transform* a = active->transform();
-  item->_weaponIcon = UiParts::Panel(a, "_weaponIcon", {50, 50}, {-260, 0}, PartyLook::kControl);
+  item->_weaponIcon = UiParts::Panel(a, "_weaponIcon", {50, 50}, {-260, 0}, UITheme::kControl);
   item->_languageIcon = UICountryLangueageIcon::On(*UiParts::Rect(a, "_languageIcon", {40, 30}, {-210, 0}));
-  item->_levelText = UiParts::RichLabel(a, "_levelText", {90, 30}, {-140, 15}, PartyLook::kLabelFont);
-  item->_dimensionText = UiParts::RichLabel(a, "_dimensionText", {90, 30}, {-140, -15}, PartyLook::kLabelFont);
-  item->_nicknameText = UiParts::RichLabel(a, "_nicknameText", {200, 60}, {10, 0}, PartyLook::kLabelFont);
-  item->_detailButton = UiParts::Button(a, "_detailButton", {60, 60}, {150, 0}, PartyLook::kControl);
+  item->_levelText = UiParts::RichLabel(a, "_levelText", {90, 30}, {-140, 15}, UITheme::kFontLarge);
+  item->_dimensionText = UiParts::RichLabel(a, "_dimensionText", {90, 30}, {-140, -15}, UITheme::kFontLarge);
+  item->_nicknameText = UiParts::RichLabel(a, "_nicknameText", {200, 60}, {10, 0}, UITheme::kFontLarge);
+  item->_detailButton = UiParts::Button(a, "_detailButton", {60, 60}, {150, 0}, UITheme::kControl);
   engine::RichTextLabel* label = nullptr;
-  engine::Button* request = UiParts::CaptionButton(a, "_requestButton", {110, 60}, {240, 0}, PartyLook::kControl,
-                                                   "_requestButtonText", PartyLook::kLabelFont, &label);
+  engine::Button* request = UiParts::CaptionButton(a, "_requestButton", {110, 60}, {240, 0}, UITheme::kControl,
+                                                   "_requestButtonText", UITheme::kFontLarge, &label);
   item->_requestText = label;
   item->_requestButton = UIPartyRequestBtn::Build(*request->sceneObject());
   if (item->_requestButton) item->_requestButton->SetPartyReqBtn(request);

@@ -15,7 +15,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "features/party/model/MirelPartyManager.h"
 #include "features/party/ui/PartyInvitationSearch.h"
-#include "features/party/ui/PartyLook.h"
 #include "net/connector/records/friend_postbox.pb.h"
 #include "services/ChatFace.h"
 #include "services/InputCameraFace.h"
@@ -24,6 +23,7 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/StringHelpers.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 
@@ -35,20 +35,20 @@ void UIPartyInvitationPanel::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({680, 620});
-  root.AddComponent<engine::Image>()->SetColor(PartyLook::kBackdrop);
+  root.AddComponent<engine::Image>()->SetColor(UITheme::kBackdrop);
   auto* panel = root.AddComponent<UIPartyInvitationPanel>();
   engine::Transform* t = root.transform();
-  panel->_titleText = UiParts::RichLabel(t, "_titleText", {500, 50}, {0, 270}, PartyLook::kLabelFont);
-  panel->_closeButton = UiParts::Button(t, "_closeButton", {50, 50}, {300, 270}, PartyLook::kControl);
+  panel->_titleText = UiParts::RichLabel(t, "_titleText", {500, 50}, {0, 270}, UITheme::kFontLarge);
+  panel->_closeButton = UiParts::Button(t, "_closeButton", {50, 50}, {300, 270}, UITheme::kControl);
   engine::SceneObject* input =
-      UiParts::Panel(t, "_nicknameInput", {440, 60}, {-80, 200}, PartyLook::kControl)->sceneObject();
+      UiParts::Panel(t, "_nicknameInput", {440, 60}, {-80, 200}, UITheme::kControl)->sceneObject();
   panel->_nicknameInput = input->AddComponent<engine::InputField>();
   panel->_placeholderText = UiParts::RichLabel(input->transform(), "_placeholderText", {420, 60}, {0, 0}, 20);
   panel->_nicknameInput->SetPlaceholder(panel->_placeholderText.Get());
-  panel->_searchButton = UiParts::Button(t, "_searchButton", {160, 60}, {230, 200}, PartyLook::kControl);
+  panel->_searchButton = UiParts::Button(t, "_searchButton", {160, 60}, {230, 200}, UITheme::kControl);
   engine::SceneObject* empty = UiParts::Rect(t, "_emptyObject", {600, 440}, {0, -60});
   panel->_emptyObject = empty;
-  panel->_emptyText = UiParts::RichLabel(empty->transform(), "_emptyText", {600, 60}, {0, 0}, PartyLook::kLabelFont);
+  panel->_emptyText = UiParts::RichLabel(empty->transform(), "_emptyText", {600, 60}, {0, 0}, UITheme::kFontLarge);
   engine::SceneObject* users = UiParts::Rect(t, "_userListObject", {600, 440}, {0, -60});
   panel->_userListObject = users;
   engine::Transform* content = nullptr;

@@ -14,12 +14,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/party/model/MirelPartyManager.h"
-#include "features/party/ui/PartyLook.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/HudFace.h"
 #include "services/PvpFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
@@ -47,15 +47,15 @@ void UIPartyMatchingPanel::BuildTemplate(engine::SceneObject& root) {
   auto* panel = root.AddComponent<UIPartyMatchingPanel>();
   engine::Transform* t = root.transform();
   engine::SceneObject* open =
-      UiParts::Panel(t, "_openPanel", {360, 120}, {0, 0}, PartyLook::kBackdrop)->sceneObject();
+      UiParts::Panel(t, "_openPanel", {360, 120}, {0, 0}, UITheme::kBackdrop)->sceneObject();
   panel->_openPanel = open;
-  panel->_titleText = UiParts::RichLabel(open->transform(), "_titleText", {300, 36}, {0, 30}, PartyLook::kLabelFont);
+  panel->_titleText = UiParts::RichLabel(open->transform(), "_titleText", {300, 36}, {0, 30}, UITheme::kFontLarge);
   panel->_timeTexts.emplace_back(
-      UiParts::RichLabel(open->transform(), "_timeText", {200, 36}, {-50, -20}, PartyLook::kLabelFont));
-  panel->_foldButton = UiParts::Button(open->transform(), "_foldButton", {40, 40}, {160, 40}, PartyLook::kControl);
+      UiParts::RichLabel(open->transform(), "_timeText", {200, 36}, {-50, -20}, UITheme::kFontLarge));
+  panel->_foldButton = UiParts::Button(open->transform(), "_foldButton", {40, 40}, {160, 40}, UITheme::kControl);
   panel->_cancelButton =
-      UiParts::Button(open->transform(), "_cancelButton", {100, 40}, {110, -20}, PartyLook::kControl);
-  panel->_foldedButton = UiParts::Button(t, "_foldedButton", {60, 60}, {150, 0}, PartyLook::kControl);
+      UiParts::Button(open->transform(), "_cancelButton", {100, 40}, {110, -20}, UITheme::kControl);
+  panel->_foldedButton = UiParts::Button(t, "_foldedButton", {60, 60}, {150, 0}, UITheme::kControl);
   root.SetActive(wasActive);
 }
 

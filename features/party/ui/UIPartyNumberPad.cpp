@@ -8,9 +8,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/party/ui/PartyLook.h"
 #include "services/HudFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 
@@ -33,33 +33,33 @@ void UIPartyNumberPad::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({460, 640});
-  root.AddComponent<engine::Image>()->SetColor(PartyLook::kBackdrop);
+  root.AddComponent<engine::Image>()->SetColor(UITheme::kBackdrop);
   auto* pad = root.AddComponent<UIPartyNumberPad>();
   engine::Transform* t = root.transform();
   pad->_titleText = UiParts::RichLabel(t, "_titleText", {400, 40}, {0, 290}, 28);
-  pad->_closeButton = UiParts::Button(t, "_closeButton", {40, 40}, {200, 290}, PartyLook::kControl);
+  pad->_closeButton = UiParts::Button(t, "_closeButton", {40, 40}, {200, 290}, UITheme::kControl);
   engine::SceneObject* input = UiParts::Rect(t, "_inputField", {200, 50}, {0, 230});
   pad->_inputField = input->AddComponent<engine::InputField>();
   pad->_placeholderText =
-      UiParts::RichLabel(input->transform(), "_placeholderText", {200, 50}, {0, 0}, PartyLook::kLabelFont);
-  pad->_minusButton = UiParts::Button(t, "_minusButton", {50, 50}, {-150, 230}, PartyLook::kControl);
-  pad->_plusButton = UiParts::Button(t, "_plusButton", {50, 50}, {150, 230}, PartyLook::kControl);
-  pad->_selectedValueText = UiParts::RichLabel(t, "_selectedValueText", {400, 30}, {0, 185}, PartyLook::kLabelFont);
+      UiParts::RichLabel(input->transform(), "_placeholderText", {200, 50}, {0, 0}, UITheme::kFontLarge);
+  pad->_minusButton = UiParts::Button(t, "_minusButton", {50, 50}, {-150, 230}, UITheme::kControl);
+  pad->_plusButton = UiParts::Button(t, "_plusButton", {50, 50}, {150, 230}, UITheme::kControl);
+  pad->_selectedValueText = UiParts::RichLabel(t, "_selectedValueText", {400, 30}, {0, 185}, UITheme::kFontLarge);
   for (int i = 0; i < kKeyCount; ++i) {
     const std::string name = "_key" + std::to_string(i);
     engine::RichTextLabel* label = nullptr;
     const engine::Vector2 at{-150.0f + 100.0f * static_cast<float>(i % 4), 120.0f - 70.0f * static_cast<float>(i / 4)};
-    pad->_keyButtons.emplace_back(UiParts::CaptionButton(t, name.c_str(), {90, 60}, at, PartyLook::kControl,
-                                                         name + "Text", PartyLook::kLabelFont, &label));
+    pad->_keyButtons.emplace_back(UiParts::CaptionButton(t, name.c_str(), {90, 60}, at, UITheme::kControl,
+                                                         name + "Text", UITheme::kFontLarge, &label));
     pad->_keyTexts.emplace_back(label);
   }
   pad->_noticeText = UiParts::RichLabel(t, "_noticeText", {420, 40}, {0, -190}, 20);
   engine::RichTextLabel* apply = nullptr;
   engine::RichTextLabel* cancel = nullptr;
-  pad->_cancelButton = UiParts::CaptionButton(t, "_cancelButton", {180, 60}, {-100, -260}, PartyLook::kControl,
-                                              "_cancelButtonText", PartyLook::kLabelFont, &cancel);
-  pad->_applyButton = UiParts::CaptionButton(t, "_applyButton", {180, 60}, {100, -260}, PartyLook::kControl,
-                                             "_applyButtonText", PartyLook::kLabelFont, &apply);
+  pad->_cancelButton = UiParts::CaptionButton(t, "_cancelButton", {180, 60}, {-100, -260}, UITheme::kControl,
+                                              "_cancelButtonText", UITheme::kFontLarge, &cancel);
+  pad->_applyButton = UiParts::CaptionButton(t, "_applyButton", {180, 60}, {100, -260}, UITheme::kControl,
+                                             "_applyButtonText", UITheme::kFontLarge, &apply);
   pad->_applyText = apply;
   pad->_cancelText = cancel;
   root.SetActive(wasActive);

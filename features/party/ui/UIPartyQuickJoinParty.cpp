@@ -8,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/party/ui/PartyRecordCodec.h"
-#include "features/party/ui/PartyLook.h"
 #include "features/party/ui/UIPartyNumberPad.h"
 #include "net/session/MirelNetwork.h"
 #include "services/ActorsFace.h"
@@ -16,6 +15,8 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -31,11 +32,11 @@ void UIPartyQuickJoinParty::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({720, 520});
-  root.AddComponent<engine::Image>()->SetColor(PartyLook::kBackdrop);
+  root.AddComponent<engine::Image>()->SetColor(UITheme::kBackdrop);
   auto* popup = root.AddComponent<UIPartyQuickJoinParty>();
   engine::Transform* t = root.transform();
   popup->_titleText = UiParts::RichLabel(t, "_titleText", {600, 44}, {0, 220}, 30);
-  popup->_closeButton = UiParts::Button(t, "_closeButton", {44, 44}, {320, 220}, PartyLook::kControl);
+  popup->_closeButton = UiParts::Button(t, "_closeButton", {44, 44}, {320, 220}, UITheme::kControl);
   popup->_talkText = UiParts::RichLabel(t, "_talkText", {620, 40}, {0, 165}, 20);
   const PartyContentsSelector::Parts parts = PartyContentsSelector::Build(t, 100);
   popup->_contentsLabel = parts.contentsLabel;
@@ -48,10 +49,10 @@ void UIPartyQuickJoinParty::BuildTemplate(engine::SceneObject& root) {
   popup->_goalDropdown = parts.goal;
   engine::RichTextLabel* cancel = nullptr;
   engine::RichTextLabel* join = nullptr;
-  popup->_cancelButton = UiParts::CaptionButton(t, "_cancelButton", {220, 60}, {-130, -190}, PartyLook::kControl,
-                                                "_cancelButtonText", PartyLook::kLabelFont, &cancel);
-  popup->_joinButton = UiParts::CaptionButton(t, "_joinButton", {220, 60}, {130, -190}, PartyLook::kControl,
-                                              "_joinButtonText", PartyLook::kLabelFont, &join);
+  popup->_cancelButton = UiParts::CaptionButton(t, "_cancelButton", {220, 60}, {-130, -190}, UITheme::kControl,
+                                                "_cancelButtonText", UITheme::kFontLarge, &cancel);
+  popup->_joinButton = UiParts::CaptionButton(t, "_joinButton", {220, 60}, {130, -190}, UITheme::kControl,
+                                              "_joinButtonText", UITheme::kFontLarge, &join);
   popup->_cancelText = cancel;
   popup->_joinText = join;
   root.SetActive(wasActive);
@@ -87,7 +88,7 @@ void UIPartyQuickJoinParty::BindButtons() {
   auto bind = [self](engine::Button* button, void (UIPartyQuickJoinParty::*call)()) {
     if (!button) return;
     button->onClick.Add([self, call] {
-      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIPartyQuickJoinParty* popup = self.Get()) (popup->*call)();
     });
   };
@@ -95,7 +96,7 @@ void UIPartyQuickJoinParty::BindButtons() {
   bind(_cancelButton.Get(), &UIPartyQuickJoinParty::OnClickCancelButton);
   bind(_closeButton.Get(), &UIPartyQuickJoinParty::OnClickCancelButton);
   if (_floorButton) _floorButton->onClick.Add([self] {
-    PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UIPartyQuickJoinParty* popup = self.Get()) popup->_selector->ShowFloorNumberPad();
   });
 }

@@ -9,7 +9,6 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/party/model/MirelPartyManager.h"
-#include "features/party/ui/PartyLook.h"
 #include "features/party/ui/UIPartyCreatePopup.h"
 #include "features/party/ui/UIPartyInvitationPanel.h"
 #include "features/party/ui/UIPartyQuickJoinParty.h"
@@ -21,27 +20,28 @@
 #include "services/WidgetsFace.h"
 #include "ui/framework/ElementSaveLayout.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 void UIPartyQuickMenu::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({300, 330});
-  root.AddComponent<engine::Image>()->SetColor(PartyLook::kBackdrop);
+  root.AddComponent<engine::Image>()->SetColor(UITheme::kBackdrop);
   auto* menu = root.AddComponent<UIPartyQuickMenu>();
   engine::Transform* t = root.transform();
-  menu->_closeButton = UiParts::Button(t, "_closeButton", {40, 40}, {130, 145}, PartyLook::kControl);
+  menu->_closeButton = UiParts::Button(t, "_closeButton", {40, 40}, {130, 145}, UITheme::kControl);
   engine::RichTextLabel* label = nullptr;
-  menu->_createButton = UiParts::CaptionButton(t, "_createButton", {260, 60}, {0, 95}, PartyLook::kControl,
-                                               "_createButtonText", PartyLook::kLabelFont, &label);
+  menu->_createButton = UiParts::CaptionButton(t, "_createButton", {260, 60}, {0, 95}, UITheme::kControl,
+                                               "_createButtonText", UITheme::kFontLarge, &label);
   menu->_createText = label;
-  menu->_searchButton = UiParts::CaptionButton(t, "_searchButton", {260, 60}, {0, 25}, PartyLook::kControl,
-                                               "_searchButtonText", PartyLook::kLabelFont, &label);
+  menu->_searchButton = UiParts::CaptionButton(t, "_searchButton", {260, 60}, {0, 25}, UITheme::kControl,
+                                               "_searchButtonText", UITheme::kFontLarge, &label);
   menu->_searchText = label;
-  menu->_areaButton = UiParts::CaptionButton(t, "_areaButton", {260, 60}, {0, -45}, PartyLook::kControl,
-                                             "_areaButtonText", PartyLook::kLabelFont, &label);
+  menu->_areaButton = UiParts::CaptionButton(t, "_areaButton", {260, 60}, {0, -45}, UITheme::kControl,
+                                             "_areaButtonText", UITheme::kFontLarge, &label);
   menu->_areaText = label;
-  menu->_quickJoinButton = UiParts::CaptionButton(t, "_quickJoinButton", {260, 60}, {0, -115}, PartyLook::kControl,
-                                                  "_quickJoinButtonText", PartyLook::kLabelFont, &label);
+  menu->_quickJoinButton = UiParts::CaptionButton(t, "_quickJoinButton", {260, 60}, {0, -115}, UITheme::kControl,
+                                                  "_quickJoinButtonText", UITheme::kFontLarge, &label);
   menu->_quickJoinText = label;
   root.SetActive(wasActive);
 }

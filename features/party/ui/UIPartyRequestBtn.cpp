@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/party/ui/PartyRequestCountdown.h"
-#include "features/party/ui/PartyLook.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -17,13 +17,13 @@ UIPartyRequestBtn* UIPartyRequestBtn::Build(engine::SceneObject& root) {
   auto* button = root.AddComponent<UIPartyRequestBtn>();
   engine::Transform* t = root.transform();
   engine::RichTextLabel* join = nullptr;
-  button->partyReqBtn = UiParts::CaptionButton(t, "partyReqBtn", {160, 50}, {0, 0}, PartyLook::kControl,
-                                               "partyReqBtnText", PartyLook::kLabelFont, &join);
+  button->partyReqBtn = UiParts::CaptionButton(t, "partyReqBtn", {160, 50}, {0, 0}, UITheme::kControl,
+                                               "partyReqBtnText", UITheme::kFontLarge, &join);
   button->acJoinText = join;
   button->acDescText = UiParts::RichLabel(t, "acDescText", {160, 30}, {0, 35}, 18);
   button->acTimeBar = UiParts::Rect(t, "acTimeBar", {160, 12}, {0, -32});
   button->acTimeLimitImage =
-      UiParts::Panel(button->acTimeBar->transform(), "acTimeLimitImage", {160, 12}, {0, 0}, PartyLook::kControl);
+      UiParts::Panel(button->acTimeBar->transform(), "acTimeLimitImage", {160, 12}, {0, 0}, UITheme::kControl);
   button->acTimeLimitText =
       UiParts::RichLabel(button->acTimeBar->transform(), "acTimeLimitText", {60, 20}, {100, 0}, 16);
   button->acTimeBar->SetActive(false);

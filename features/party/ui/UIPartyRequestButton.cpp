@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/party/ui/PartyRequestCountdown.h"
-#include "features/party/ui/PartyLook.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -18,17 +18,17 @@ UIPartyRequestButton::UIPartyRequestButton() : TimerHash(MirelUtil::GetGuidHashS
 UIPartyRequestButton* UIPartyRequestButton::Build(engine::SceneObject& root) {
   auto* button = root.AddComponent<UIPartyRequestButton>();
   engine::Transform* t = root.transform();
-  button->_button = UiParts::Button(t, "_button", {160, 50}, {0, 0}, PartyLook::kControl);
+  button->_button = UiParts::Button(t, "_button", {160, 50}, {0, 0}, UITheme::kControl);
   button->_stateIconObject = UiParts::Rect(t, "_stateIconObject", {40, 40}, {-60, 0});
   for (int i = 0; i < 4; ++i) {
     const std::string name = "_stateIcon" + std::to_string(i);
     button->_stateIcons.emplace_back(
-        UiParts::Panel(button->_stateIconObject->transform(), name.c_str(), {40, 40}, {0, 0}, PartyLook::kControl));
+        UiParts::Panel(button->_stateIconObject->transform(), name.c_str(), {40, 40}, {0, 0}, UITheme::kControl));
   }
   button->_descText = UiParts::RichLabel(t, "_descText", {120, 40}, {20, 0}, 18);
   button->_timerBar = UiParts::Rect(t, "_timerBar", {160, 12}, {0, -32});
   button->_timerGauge =
-      UiParts::Panel(button->_timerBar->transform(), "_timerGauge", {160, 12}, {0, 0}, PartyLook::kControl);
+      UiParts::Panel(button->_timerBar->transform(), "_timerGauge", {160, 12}, {0, 0}, UITheme::kControl);
   button->_timerText = UiParts::RichLabel(button->_timerBar->transform(), "_timerText", {60, 20}, {100, 0}, 16);
   button->_timerBar->SetActive(false);
   return button;

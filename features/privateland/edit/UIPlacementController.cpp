@@ -34,6 +34,7 @@
 #include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -127,9 +128,9 @@ void UIPlacementController::Bind() {
   engine::Ref<UIPlacementController> self(this);
   const auto bind = [self](engine::Ref<engine::Button>& button, const char* sound,
                            void (UIPlacementController::*action)()) {
-    PrivateLandPieces::OnClick(button.Get(), sound, [self, action] {
+    EngineEventExtensions::AddListener(button.Get(), [self, action] {
       if (UIPlacementController* controller = self.Get()) (controller->*action)();
-    });
+    }, sound);
   };
   if (_elementToggleControllerMode) {
     _elementToggleControllerMode->OnToggleChange.Add([self](bool) {
@@ -138,7 +139,7 @@ void UIPlacementController::Bind() {
     });
   }
   bind(_buttonApply, kUIPlacementControllerClick, &UIPlacementController::OnClickApply);
-  PrivateLandPieces::OnClick(_buttonCancel.Get(), "event:/se2d/housing/ui_cancel", [] { Main::SelectDissolve(); });
+  EngineEventExtensions::AddListener(_buttonCancel.Get(), [] { Main::SelectDissolve(); }, "event:/se2d/housing/ui_cancel");
   bind(_buttonInEdit, kUIPlacementControllerClick, &UIPlacementController::OnClickInEdit);
   bind(_buttonRotation, "event:/se2d/housing/ui_change_direction", &UIPlacementController::OnClickRotation);
   bind(_buttonGameMachine, kUIPlacementControllerClick, &UIPlacementController::OnClickGameMachine);
@@ -160,7 +161,7 @@ void UIPlacementController::Bind() {
 
 void UIPlacementController::BindDirection(engine::Button* button, const engine::Vector3Int& direction) {
   engine::Ref<UIPlacementController> self(this);
-  PrivateLandPieces::OnClick(button, "event:/se2d/housing/move", [self, direction] {
+  EngineEventExtensions::AddListener(button, [self, direction] {
     UIPlacementController* controller = self.Get();
     if (!controller) return;
     if (controller->IsMove()) {
@@ -168,7 +169,7 @@ void UIPlacementController::BindDirection(engine::Button* button, const engine::
     } else {
       controller->ObjectPaste(direction);
     }
-  });
+  }, "event:/se2d/housing/move");
 }
 
 void UIPlacementController::OnEnable() {

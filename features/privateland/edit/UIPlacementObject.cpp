@@ -20,6 +20,7 @@
 #include "net/session/model/DEZExtensions.h"
 #include "ui/framework/UIIcon.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -28,7 +29,6 @@ namespace {
 using Data::PrivateLand::Main;
 using UI::PrivateLand::PrivateLandPieces;
 
-constexpr const char* kUIPlacementObjectClick = "event:/es2d/ui/UI_common_click";
 
 }  // namespace
 
@@ -53,24 +53,24 @@ UIPlacementObject* UIPlacementObject::Build(engine::Transform* parent) {
 
 void UIPlacementObject::Awake() {
   engine::Ref<UIPlacementObject> self(this);
-  PrivateLandPieces::OnClick(_buttonGameMachineOption.Get(), kUIPlacementObjectClick, [self] {
+  EngineEventExtensions::AddListener(_buttonGameMachineOption.Get(), [self] {
     UIPlacementObject* row = self.Get();
     if (!row || !row->_objectData) return;
     auto node = Shortcut::Popup::UIPopupOpen::Get();
     node->SetTitleTextByKey("roulette_ui_msg08");
     node->AddContens<UI::Common::PopupWindow::ContextPopupMachineSetting>()->Set(row->_objectData);
     node->Execute();
-  });
-  PrivateLandPieces::OnClick(_buttonSelect.Get(), kUIPlacementObjectClick, [self] {
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_buttonSelect.Get(), [self] {
     if (UIPlacementObject* row = self.Get())
       Data::PrivateLand::SourcePrivateLandObjectSelect::Get().Set(row->ObjectId()).Update();
-  });
-  PrivateLandPieces::OnClick(_buttonObjectRecall.Get(), "", [self] {
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_buttonObjectRecall.Get(), [self] {
     UIPlacementObject* row = self.Get();
     if (!row || row->ObjectId() == 0) return;
     const std::vector<std::int32_t> ids{row->ObjectId()};
     Main::SendRemoveAll(&ids);
-  });
+  }, UISoundType::None);
 }
 
 std::int32_t UIPlacementObject::ObjectId() const { return _objectData ? _objectData->ObjectId : 0; }

@@ -17,6 +17,7 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/DEZExtensions.h"
 #include "ui/framework/UIIcon.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -25,7 +26,6 @@ namespace {
 using Data::PrivateLand::SourcePrivateLandObjectSelect;
 using UI::PrivateLand::PrivateLandPieces;
 
-constexpr const char* kUIPlacementObjectGroupClick = "event:/es2d/ui/UI_common_click";
 constexpr float kUIPlacementObjectGroupWidth = 360.0f;
 
 // A node held at its parent's top edge, so that it stays put when the
@@ -65,9 +65,9 @@ UIPlacementObjectGroup* UIPlacementObjectGroup::Build(engine::Transform* parent)
 void UIPlacementObjectGroup::Awake() {
   engine::Ref<UIPlacementObjectGroup> self(this);
   const auto bind = [self](engine::Ref<engine::Button>& button, void (UIPlacementObjectGroup::*action)()) {
-    PrivateLandPieces::OnClick(button.Get(), kUIPlacementObjectGroupClick, [self, action] {
+    EngineEventExtensions::AddListener(button.Get(), [self, action] {
       if (UIPlacementObjectGroup* group = self.Get()) (group->*action)();
-    });
+    }, UISoundType::ButtonClick);
   };
   bind(_buttonExpand, &UIPlacementObjectGroup::OnClickExpand);
   bind(_buttonIcon, &UIPlacementObjectGroup::OnClickIcon);

@@ -21,6 +21,7 @@
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ElementProductionEdgeClose.h"
+#include "util/EngineEventExtensions.h"
 #include "util/ExtensionBehaviour.h"
 
 namespace UI::PrivateLand::Editing {
@@ -73,9 +74,9 @@ void UIPlacementObjectList::Awake() {
     tab->Set(rows[i]);
     _tabs.emplace_back(tab);
     const int index = static_cast<int>(i);
-    PrivateLandPieces::OnClick(tab->_button.Get(), "event:/es2d/ui/select_tab", [self, index] {
+    EngineEventExtensions::AddListener(tab->_button.Get(), [self, index] {
       if (UIPlacementObjectList* list = self.Get()) list->SetSelectFiter(index);
-    });
+    }, UISoundType::SelectTab);
   }
 }
 

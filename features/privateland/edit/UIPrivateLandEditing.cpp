@@ -25,6 +25,7 @@
 #include "ui/framework/ContextPopupButton.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -97,9 +98,9 @@ void UIPrivateLandEditing::Bind() {
   engine::Ref<UIPrivateLandEditing> self(this);
   const auto bind = [self](engine::Ref<engine::Button>& button, const char* sound,
                            void (UIPrivateLandEditing::*action)()) {
-    PrivateLandPieces::OnClick(button.Get(), sound, [self, action] {
+    EngineEventExtensions::AddListener(button.Get(), [self, action] {
       if (UIPrivateLandEditing* panel = self.Get()) (panel->*action)();
-    });
+    }, sound);
   };
   bind(_buttonExit, kUIPrivateLandEditingClick, &UIPrivateLandEditing::OnClickExit);
   bind(_buttonRemoveMode, "", &UIPrivateLandEditing::OnClickRemoveMode);

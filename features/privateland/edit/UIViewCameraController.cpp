@@ -10,6 +10,7 @@
 #include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
 #include "services/PlatformFace.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -63,8 +64,8 @@ void UIViewCameraController::Awake() {
       if (UIViewCameraController* controller = self.Get()) controller->OnClickRotation(yaw);
     };
   };
-  PrivateLandPieces::OnClick(_buttonCameraRotationLeft.Get(), "event:/se2d/housing/camera_rotate", turn(-90.0f));
-  PrivateLandPieces::OnClick(_buttonCameraRotationRight.Get(), "event:/se2d/housing/camera_rotate", turn(90.0f));
+  EngineEventExtensions::AddListener(_buttonCameraRotationLeft.Get(), turn(-90.0f), "event:/se2d/housing/camera_rotate");
+  EngineEventExtensions::AddListener(_buttonCameraRotationRight.Get(), turn(90.0f), "event:/se2d/housing/camera_rotate");
 }
 
 void UIViewCameraController::StartCameraZoom(float step) {

@@ -19,6 +19,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UIIcon.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -45,9 +46,9 @@ UIViewObjectInformation* UIViewObjectInformation::Build(engine::Transform* paren
 
 void UIViewObjectInformation::Awake() {
   engine::Ref<UIViewObjectInformation> self(this);
-  PrivateLandPieces::OnClick(_buttonClose.Get(), "event:/es2d/ui/UI_common_click", [self] {
+  EngineEventExtensions::AddListener(_buttonClose.Get(), [self] {
     if (UIViewObjectInformation* box = self.Get()) box->Hide();
-  });
+  }, UISoundType::ButtonClick);
   UiParts::Write(_labelDescriptionTitle.Get(), "create_sysmsg_24");
 }
 

@@ -41,6 +41,7 @@
 #include "ui/framework/UIIcon.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -131,13 +132,13 @@ UIViewOwnedObject* UIViewOwnedObject::Build(engine::Transform* parent, int index
 
 void UIViewOwnedObject::Awake() {
   engine::Ref<UIViewOwnedObject> self(this);
-  PrivateLandPieces::OnClick(_buttonSelect.Get(), "", [self] {
+  EngineEventExtensions::AddListener(_buttonSelect.Get(), [self] {
     if (UIViewOwnedObject* slot = self.Get()) slot->OnClickSelect();
-  });
-  PrivateLandPieces::OnClick(_buttonInformation.Get(), "event:/es2d/ui/UI_common_click", [self] {
+  }, UISoundType::None);
+  EngineEventExtensions::AddListener(_buttonInformation.Get(), [self] {
     UIViewOwnedObject* slot = self.Get();
     if (slot && slot->_onClickInformation) slot->_onClickInformation(slot->_ownedObject);
-  });
+  }, UISoundType::ButtonClick);
   if (_elementToggleBookmark) {
     _elementToggleBookmark->OnToggleChange.Add([self](bool on) {
       if (UIViewOwnedObject* slot = self.Get()) slot->OnChangeBookmark(on);

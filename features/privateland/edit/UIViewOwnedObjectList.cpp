@@ -26,6 +26,7 @@
 #include "ui/framework/ElementProductionEdgeClose.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/widgets/controls/RecyclingList.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -68,9 +69,9 @@ void UIViewOwnedObjectList::Awake() {
   BuildTabs();
   BuildStrip();
   engine::Ref<UIViewOwnedObjectList> self(this);
-  PrivateLandPieces::OnClick(_buttonFilter.Get(), "event:/es2d/ui/UI_common_click", [self] {
+  EngineEventExtensions::AddListener(_buttonFilter.Get(), [self] {
     if (UIViewOwnedObjectList* list = self.Get()) list->OpenFilter();
-  });
+  }, UISoundType::ButtonClick);
   if (ElementProductionEdgeClose* slide = _elementEdgeCloseRoot.Get()) {
     _stripOpenPosition = transform()->localPosition() + slide->transform()->localPosition();
     slide->AddOnEnd([self](PlayType type) {
@@ -108,9 +109,9 @@ void UIViewOwnedObjectList::BuildTabs() {
     tab->Set(rows[i]);
     _tabs.emplace_back(tab);
     const int index = static_cast<int>(i);
-    PrivateLandPieces::OnClick(tab->_button.Get(), "event:/es2d/ui/select_tab", [self, index] {
+    EngineEventExtensions::AddListener(tab->_button.Get(), [self, index] {
       if (UIViewOwnedObjectList* list = self.Get()) list->SetViewMode(index);
-    });
+    }, UISoundType::SelectTab);
   }
 }
 

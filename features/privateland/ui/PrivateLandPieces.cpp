@@ -49,14 +49,6 @@ void PrivateLandPieces::PlaceX(engine::RectTransform* rect, float x, float width
 
 bool PrivateLandPieces::IsVisible(const engine::SceneObject* object) { return object && object->activeSelf(); }
 
-void PrivateLandPieces::OnClick(engine::Button* button, std::string sound, std::function<void()> action) {
-  if (!button) return;
-  button->onClick.Add([sound = std::move(sound), action = std::move(action)] {
-    if (!sound.empty()) PlatformFace::PlayIfPresent(sound);
-    if (action) action();
-  });
-}
-
 std::vector<engine::RecyclingListItem*> PrivateLandPieces::ShownItems(const UICommonLoopListView* list) {
   const engine::RecyclingListView* view = list ? list->ListView() : nullptr;
   return view ? view->shownItems() : std::vector<engine::RecyclingListItem*>{};

@@ -65,8 +65,6 @@ class PrivateLandPieces {
   static void PlaceX(engine::RectTransform* rect, float x, float width);
 
   static bool IsVisible(const engine::SceneObject* object);
-  // Adds a click handler that first plays the sound (none for an empty path).
-  static void OnClick(engine::Button* button, std::string sound, std::function<void()> action);
 };
 
 }  // namespace UI::PrivateLand

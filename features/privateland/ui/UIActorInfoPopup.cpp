@@ -18,6 +18,7 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand {
 
@@ -59,16 +60,16 @@ void UIActorInfoPopup::Awake() {
   const auto close = [self] {
     if (UIActorInfoPopup* view = self.Get()) view->Hide(false);
   };
-  PrivateLandPieces::OnClick(_closeBtn.Get(), kCloseSound, close);
-  PrivateLandPieces::OnClick(_backgroundBtn.Get(), kCloseSound, close);
-  PrivateLandPieces::OnClick(_changeEquipItemBtn.Get(), kClickSound, [self] {
+  EngineEventExtensions::AddListener(_closeBtn.Get(), close, kCloseSound);
+  EngineEventExtensions::AddListener(_backgroundBtn.Get(), close, kCloseSound);
+  EngineEventExtensions::AddListener(_changeEquipItemBtn.Get(), [self] {
     UIActorInfoPopup* view = self.Get();
     if (view && view->_onChange) view->_onChange();
-  });
-  PrivateLandPieces::OnClick(_detachAllItemBtn.Get(), kClickSound, [self] {
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_detachAllItemBtn.Get(), [self] {
     UIActorInfoPopup* view = self.Get();
     if (view && view->_onDetachAll) view->_onDetachAll();
-  });
+  }, UISoundType::ButtonClick);
 }
 
 void UIActorInfoPopup::OnEnable() {

@@ -26,6 +26,7 @@
 #include "ui/framework/ElementToggle.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand {
 
@@ -76,17 +77,17 @@ void UIHUDPrivateLandGatherObjectList::SaveLayouts(UIHUDPrivateLandGatherObjectL
 
 void UIHUDPrivateLandGatherObjectList::Awake() {
   engine::Ref<UIHUDPrivateLandGatherObjectList> self(this);
-  PrivateLandPieces::OnClick(_buttonSort.Get(), UIViewGatherObjectItem::kClickSound, [self] {
+  EngineEventExtensions::AddListener(_buttonSort.Get(), [self] {
     if (UIHUDPrivateLandGatherObjectList* view = self.Get()) {
       view->Sort();
       view->RefreshList();
     }
-  });
+  }, UISoundType::ButtonClick);
   if (_elementToggleFold) {
     _elementToggleFold->OnToggleChange.Add([self](bool unfolded) {
       UIHUDPrivateLandGatherObjectList* view = self.Get();
       if (!view) return;
-      PlatformFace::PlayIfPresent(UIViewGatherObjectItem::kClickSound);
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (view->_listViewGatherObjectList) UiParts::Show(view->_listViewGatherObjectList->sceneObject(), unfolded);
       if (view->_buttonSort) UiParts::Show(view->_buttonSort->sceneObject(), unfolded);
     });

@@ -29,6 +29,7 @@
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UIRichText.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand {
 
@@ -39,7 +40,6 @@ using Data::PrivateLand::PrivateLandAction;
 using Data::PrivateLand::TargetInformation;
 using Network::PrivateLand::ReturnPrivateLandAction;
 
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 constexpr int kNpcHousing = 10;
 constexpr int kSelectDissolve = 1;
 constexpr float kTopMessageSeconds = 3.0f;
@@ -127,20 +127,20 @@ void UIPrivateLandDefault::BindControls() {
   engine::Ref<UIPrivateLandDefault> self(this);
   const auto bind = [self](engine::Ref<engine::Button>& button, const char* sound,
                            void (UIPrivateLandDefault::*action)()) {
-    PrivateLandPieces::OnClick(button.Get(), sound, [self, action] {
+    EngineEventExtensions::AddListener(button.Get(), [self, action] {
       if (UIPrivateLandDefault* view = self.Get()) (view->*action)();
-    });
+    }, sound);
   };
-  bind(_buttonCostInformation, kClick, &UIPrivateLandDefault::OnClickCostInformation);
+  bind(_buttonCostInformation, EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick), &UIPrivateLandDefault::OnClickCostInformation);
   bind(_buttonEdit, "event:/se2d/housing/ui_edit", &UIPrivateLandDefault::OnClickEdit);
-  bind(_buttonMyHome, kClick, &UIPrivateLandDefault::OnClickMyHome);
-  bind(_buttonRandomHome, kClick, &UIPrivateLandDefault::OnClickRandomHome);
-  bind(_buttonExit, kClick, &UIPrivateLandDefault::OnClickExit);
-  bind(_buttonEditorLock, kClick, &UIPrivateLandDefault::OnClickEditorLock);
+  bind(_buttonMyHome, EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick), &UIPrivateLandDefault::OnClickMyHome);
+  bind(_buttonRandomHome, EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick), &UIPrivateLandDefault::OnClickRandomHome);
+  bind(_buttonExit, EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick), &UIPrivateLandDefault::OnClickExit);
+  bind(_buttonEditorLock, EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick), &UIPrivateLandDefault::OnClickEditorLock);
   bind(_buttonAuto, "", &UIPrivateLandDefault::OnClickAuto);
   if (_elementToggleBookmark) {
     _elementToggleBookmark->OnToggleChange.Add([self](bool is_toggle) {
-      PlatformFace::PlayIfPresent(kClick);
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIPrivateLandDefault* view = self.Get()) view->OnChangeBookmark(is_toggle);
     });
   }

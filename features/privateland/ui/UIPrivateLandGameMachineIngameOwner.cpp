@@ -16,6 +16,7 @@
 #include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewGameMachineCoinStat.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand::GameMachineIngameOwner {
 
@@ -39,9 +40,9 @@ void UIPrivateLandGameMachineIngameOwner::BuildTemplate(engine::SceneObject& roo
 
 void UIPrivateLandGameMachineIngameOwner::Awake() {
   engine::Ref<UIPrivateLandGameMachineIngameOwner> self(this);
-  PrivateLandPieces::OnClick(_buttonSetting.Get(), kClickSound, [self] {
+  EngineEventExtensions::AddListener(_buttonSetting.Get(), [self] {
     if (UIPrivateLandGameMachineIngameOwner* view = self.Get()) view->OnClickSetting();
-  });
+  }, UISoundType::ButtonClick);
 }
 
 std::shared_ptr<DataPlacementObject> UIPrivateLandGameMachineIngameOwner::OwnedMachineOf(std::int64_t actorId) {

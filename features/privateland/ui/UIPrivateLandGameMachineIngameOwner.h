@@ -40,7 +40,6 @@ class UIPrivateLandGameMachineIngameOwner : public Core::UI::BaseUIView<UIPrivat
   static void BuildTemplate(engine::SceneObject& root);
 
   static constexpr const char* kTitleKey = "roulette_ui_msg08";
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static constexpr int kIngameOwnerUi = 1;
 
   // The record of a machine the player may see as its owner: an actor of

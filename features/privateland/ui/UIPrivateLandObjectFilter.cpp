@@ -9,6 +9,7 @@
 #include "features/privateland/ui/UIViewObjectFilterItem.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/ElementToggle.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand {
 
@@ -42,9 +43,9 @@ void UIPrivateLandObjectFilter::Awake() {
     _items.emplace_back(item);
   }
   for (engine::Ref<engine::Button>& button : _closeButtons) {
-    PrivateLandPieces::OnClick(button.Get(), "event:/es2d/ui/UI_window_close", [self] {
+    EngineEventExtensions::AddListener(button.Get(), [self] {
       if (UIPrivateLandObjectFilter* view = self.Get()) view->Close();
-    });
+    }, UISoundType::PopupClose);
   }
 }
 

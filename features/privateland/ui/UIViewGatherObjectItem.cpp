@@ -16,6 +16,7 @@
 #include "services/ActorsFace.h"
 #include "ui/widgets/itemicon/ItemIconCell.h"
 #include "util/CountdownText.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand {
 
@@ -30,9 +31,9 @@ engine::SceneObject* UIViewGatherObjectItem::Build(engine::Transform* parent) {
   item->_sliderRemainTime = PrivateLandPieces::Bar(t, "_sliderRemainTime", {280, 12}, {0, -14});
   item->_sceneObjectReddot = UiParts::Panel(t, "_sceneObjectReddot", {14, 14}, {140, 22}, PrivateLandPieces::kFill)->sceneObject();
   engine::Ref<UIViewGatherObjectItem> self(item);
-  PrivateLandPieces::OnClick(item->_button.Get(), kClickSound, [self] {
+  EngineEventExtensions::AddListener(item->_button.Get(), [self] {
     if (UIViewGatherObjectItem* view = self.Get()) view->OnClick();
-  });
+  }, UISoundType::ButtonClick);
   return row;
 }
 

@@ -26,7 +26,6 @@ class UIViewGatherObjectItem : public engine::RecyclingListItem {
  public:
   static constexpr const char* kTemplateName = "UIViewGatherObjectItem";
   static constexpr const char* kRipeKey = "create_sysmsg_19";
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static constexpr int kMoveAfterGather = 1;
 
   // A row under `parent` (the list's template).

@@ -40,6 +40,7 @@
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 
 namespace UI::PrivateLand {
@@ -48,7 +49,6 @@ namespace {
 
 using Element = Core::UI::View::Element::ElementToggle;
 
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kSelectTab = "event:/es2d/ui/select_tab";
 constexpr int kMachineClosed = 1;
 constexpr int kOpenPublic = 2;
@@ -146,9 +146,9 @@ void UIViewInformation::Awake() {
 void UIViewInformation::BindControls() {
   engine::Ref<UIViewInformation> self(this);
   const auto bind = [self](engine::Ref<engine::Button>& button, void (UIViewInformation::*action)()) {
-    PrivateLandPieces::OnClick(button.Get(), kClick, [self, action] {
+    EngineEventExtensions::AddListener(button.Get(), [self, action] {
       if (UIViewInformation* view = self.Get()) (view->*action)();
-    });
+    }, UISoundType::ButtonClick);
   };
   bind(_buttonManagement, &UIViewInformation::OnClickManagement);
   bind(_buttonMyLand, &UIViewInformation::OnClickMyLand);
@@ -156,7 +156,7 @@ void UIViewInformation::BindControls() {
   bind(_buttonNeighbor, &UIViewInformation::OnClickNeighbor);
   if (_togglePublic) {
     _togglePublic->OnToggleChange.Add([self](bool is_toggle) {
-      PlatformFace::PlayIfPresent(kClick);
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIViewInformation* view = self.Get()) view->OnChangePublic(is_toggle);
     });
   }

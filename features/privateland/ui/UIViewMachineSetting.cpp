@@ -17,6 +17,7 @@
 #include "net/session/model/DataObserver.h"
 #include "ui/framework/UIIcon.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::Common::PopupWindow {
 
@@ -24,7 +25,6 @@ namespace {
 
 using Data::PrivateLand::TargetPrivateLandCapsules;
 using UI::PrivateLand::PrivateLandPieces;
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kChip = "UI/Mirel/Item_Icon/goods/i_iGM_chip01.png";
 constexpr int kRunning = 0;
 constexpr int kClosed = 1;
@@ -89,9 +89,9 @@ void UIViewMachineSetting::Awake() {
   UiParts::Write(_collectAllLabel.Get(), "roulette_ui_msg18");
   engine::Ref<UIViewMachineSetting> self(this);
   const auto bind = [self](engine::Ref<engine::Button>& button, void (UIViewMachineSetting::*action)()) {
-    PrivateLandPieces::OnClick(button.Get(), kClick, [self, action] {
+    EngineEventExtensions::AddListener(button.Get(), [self, action] {
       if (UIViewMachineSetting* view = self.Get()) (view->*action)();
-    });
+    }, UISoundType::ButtonClick);
   };
   bind(_buttonOnOff, &UIViewMachineSetting::OnClickOnOff);
   bind(_buttonFill, &UIViewMachineSetting::OnClickFill);

@@ -30,6 +30,7 @@
 #include "ui/framework/UIIcon.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/widgets/controls/RecyclingList.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand {
 
@@ -68,9 +69,9 @@ void UIViewPrivateLandHigh::Awake() {
   UiParts::Write(_equippedTitle.Get(), "housing_config_28");
   UiParts::Write(_applyLabel.Get(), "housing_config_23");
   engine::Ref<UIViewPrivateLandHigh> self(this);
-  PrivateLandPieces::OnClick(_buttonApply.Get(), "event:/es2d/ui/UI_common_click", [self] {
+  EngineEventExtensions::AddListener(_buttonApply.Get(), [self] {
     if (UIViewPrivateLandHigh* view = self.Get()) view->OnClickApply();
-  });
+  }, UISoundType::ButtonClick);
 }
 
 void UIViewPrivateLandHigh::OnDestroy() {

@@ -7,6 +7,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand {
 
@@ -29,9 +30,9 @@ void UIViewPrivateLandHighItem::Awake() {
   UiParts::Write(_equippedLabel.Get(), "housing_config_28");
   UiParts::Show(_selected.Get(), false);
   engine::Ref<UIViewPrivateLandHighItem> self(this);
-  PrivateLandPieces::OnClick(_button.Get(), "", [self] {
+  EngineEventExtensions::AddListener(_button.Get(), [self] {
     if (UIViewPrivateLandHighItem* row = self.Get(); row && row->_onClick) row->_onClick();
-  });
+  }, UISoundType::None);
 }
 
 void UIViewPrivateLandHighItem::SetData(const KVNF::Housing_info_StageHigh_Slot_Info& slot,

@@ -22,6 +22,7 @@
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/widgets/controls/RecyclingList.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand {
 
@@ -65,9 +66,9 @@ void UIViewPrivateLandSkin::Awake() {
   UiParts::Write(_title.Get(), "housing_config_32");
   UiParts::Write(_applyLabel.Get(), "UI_auto_breakdown_3");
   engine::Ref<UIViewPrivateLandSkin> self(this);
-  PrivateLandPieces::OnClick(_buttonApply.Get(), "event:/es2d/ui/UI_common_click", [self] {
+  EngineEventExtensions::AddListener(_buttonApply.Get(), [self] {
     if (UIViewPrivateLandSkin* view = self.Get()) view->OnClickApply();
-  });
+  }, UISoundType::ButtonClick);
   for (const auto& [button, step] : {std::pair{_buttonZoomIn.Get(), -kZoomStep}, std::pair{_buttonZoomOut.Get(), kZoomStep}}) {
     if (!button) continue;
     button->onClick.Add([self, step = step] {

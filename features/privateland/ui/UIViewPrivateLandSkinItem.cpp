@@ -16,6 +16,7 @@
 #include "ui/framework/UiParts.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIIcon.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand {
 
@@ -38,9 +39,9 @@ engine::SceneObject* UIViewPrivateLandSkinItem::Build(engine::Transform* parent)
 
 void UIViewPrivateLandSkinItem::Awake() {
   engine::Ref<UIViewPrivateLandSkinItem> self(this);
-  PrivateLandPieces::OnClick(_button.Get(), "event:/es2d/ui/UI_common_click", [self] {
+  EngineEventExtensions::AddListener(_button.Get(), [self] {
     if (UIViewPrivateLandSkinItem* row = self.Get(); row && row->_onSelect) row->_onSelect();
-  });
+  }, UISoundType::ButtonClick);
 }
 
 void UIViewPrivateLandSkinItem::Set(const KVNF::InvenItem& inven_item, std::function<void()> on_select) {

@@ -9,7 +9,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/hud/field/UIHUDLayoutGroup.h"
 #include "ui/widgets/controls/UICommonEnterProcess.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CountdownText.h"
 
 namespace {
@@ -36,7 +36,7 @@ void BuildEnterProcess(engine::Transform* body, UIAllianceBattleAlram& view) {
   process->_searchingText = UiParts::RichLabel(searching->transform(), "_searchingText", {240, 40}, {0, 0}, 20);
   process->_searching = searching;
   process->_cancelBtn = UiParts::CaptionButton(strip->transform(), "_cancelBtn", {100, 36}, {125, 0},
-                                               ContestLook::kButton, "_cancelBtnLabel", ContestLook::kCaptionFont);
+                                               UITheme::kWineButton, "_cancelBtnLabel", UITheme::kFontBody);
   strip->SetActive(false);
   view._enterProcess = process;
 }
@@ -48,11 +48,11 @@ void UIAllianceBattleAlram::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({380, 240});
   auto* view = root.AddComponent<UIAllianceBattleAlram>();
-  engine::Image* panel = UiParts::Panel(root.transform(), "_root", {380, 240}, {0, 0}, ContestLook::Panel(0.8f));
+  engine::Image* panel = UiParts::Panel(root.transform(), "_root", {380, 240}, {0, 0}, UITheme::VioletPanel(0.8f));
   view->_root = panel->sceneObject();
   engine::Transform* body = panel->sceneObject()->transform();
-  engine::Button* button = UiParts::CaptionButton(body, "_button", {380, 80}, {0, 80}, ContestLook::kButton,
-                                                  "_buttonLabel", ContestLook::kCaptionFont);
+  engine::Button* button = UiParts::CaptionButton(body, "_button", {380, 80}, {0, 80}, UITheme::kWineButton,
+                                                  "_buttonLabel", UITheme::kFontBody);
   view->_button = button;
   engine::Transform* face = button->sceneObject()->transform();
   view->_descriptionText = UiParts::RichLabel(face, "_descriptionText", {360, 30}, {0, 15}, 20);

@@ -5,6 +5,7 @@
 #include "features/pvp/alliance/UIAllianceBattlePanel.h"
 #include "services/PlatformFace.h"
 #include "ui/widgets/controls/UICommonEnterProcess.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -51,7 +52,7 @@ void UIAllianceBattleAlramControl::Unsubscribe() {
 }
 
 void UIAllianceBattleAlramControl::OpenAlliancePanelUI() {
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+  EngineEventExtensions::Play(UISoundType::ButtonClick);
   UIAllianceBattlePanel::OpenAndGet();
 }
 

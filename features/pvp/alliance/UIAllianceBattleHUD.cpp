@@ -6,7 +6,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/pvp/alliance/UIAllianceBattleTopInfo.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ namespace {
 void BuildSide(engine::Transform* parent, UIAllianceBattleTopInfo& info, bool red) {
   const float x = red ? 230.0f : -230.0f;
   engine::SceneObject* flag = UiParts::Rect(parent, red ? "redFlagRoot" : "blueFlagRoot", {60, 60}, {x, 20});
-  engine::Image* mark = UiParts::Panel(flag->transform(), "flag", {60, 60}, {0, 0}, ContestLook::Panel(1.0f));
+  engine::Image* mark = UiParts::Panel(flag->transform(), "flag", {60, 60}, {0, 0}, UITheme::VioletPanel(1.0f));
   mark->SetColor(red ? engine::Color(1, 0, 0, 1) : engine::Color(0, 0, 1, 1));
   engine::RichTextLabel* flags = UiParts::RichLabel(
       flag->transform(), red ? "redTeamFlagCountText" : "blueTeamFlagCountText", {60, 40}, {0, 0}, 26);
@@ -47,7 +47,7 @@ void UIAllianceBattleHUD::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({640, 140});
   auto* view = root.AddComponent<UIAllianceBattleHUD>();
   engine::Image* panel =
-      UiParts::Panel(root.transform(), "uiAllianceWarTopInfo", {640, 140}, {0, 0}, ContestLook::Panel(0.6f));
+      UiParts::Panel(root.transform(), "uiAllianceWarTopInfo", {640, 140}, {0, 0}, UITheme::VioletPanel(0.6f));
   auto* info = panel->sceneObject()->AddComponent<UIAllianceBattleTopInfo>();
   view->uiAllianceWarTopInfo = info;
   engine::Transform* body = panel->sceneObject()->transform();

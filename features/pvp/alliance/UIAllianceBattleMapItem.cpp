@@ -6,7 +6,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "services/HudFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 
 engine::SceneObject* UIAllianceBattleMapItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, kTemplateName, {280, 56});
@@ -14,11 +14,11 @@ engine::SceneObject* UIAllianceBattleMapItem::Build(engine::Transform* parent) {
   auto* item = root->AddComponent<UIAllianceBattleMapItem>();
   root->AddComponent<engine::RecyclingListItem>();
   engine::RichTextLabel* title = nullptr;
-  item->_clickBtn = UiParts::CaptionButton(root->transform(), "_clickBtn", {280, 50}, {0, 0}, ContestLook::kButton,
-                                           "_titleText", ContestLook::kCaptionFont, &title);
+  item->_clickBtn = UiParts::CaptionButton(root->transform(), "_clickBtn", {280, 50}, {0, 0}, UITheme::kWineButton,
+                                           "_titleText", UITheme::kFontBody, &title);
   item->_titleText = title;
   item->_lockButton = UiParts::CaptionButton(root->transform(), "_lockButton", {40, 40}, {170, 0},
-                                             ContestLook::kButton, "_lockButtonLabel", ContestLook::kCaptionFont);
+                                             UITheme::kWineButton, "_lockButtonLabel", UITheme::kFontBody);
   root->SetActive(true);
   return root;
 }

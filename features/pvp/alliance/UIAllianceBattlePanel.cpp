@@ -21,7 +21,8 @@
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/controls/UIScrollViewInvenItem.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void UIAllianceBattlePanel::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1000, 620});
   auto* view = root.AddComponent<UIAllianceBattlePanel>();
-  engine::Image* panel = UiParts::Panel(root.transform(), "root", {1000, 620}, {0, 0}, ContestLook::Panel(0.95f));
+  engine::Image* panel = UiParts::Panel(root.transform(), "root", {1000, 620}, {0, 0}, UITheme::VioletPanel(0.95f));
   view->root = panel->sceneObject();
   engine::Transform* body = panel->sceneObject()->transform();
   view->allianceTitleText = UiParts::RichLabel(body, "allianceTitleText", {300, 36}, {-320, 270}, 26);
@@ -63,8 +64,8 @@ void UIAllianceBattlePanel::BuildTemplate(engine::SceneObject& root) {
   view->loseScrollViewInvenItem = RewardStrip(body, "loseScrollViewInvenItem", -230);
   view->_tooltipPos = UiParts::Rect(body, "_tooltipPos", {10, 10}, {-320, -120})->transform();
   engine::RichTextLabel* caption = nullptr;
-  view->playBtn = UiParts::CaptionButton(body, "playBtn", {300, 60}, {-320, -250}, ContestLook::kButton, "playBtnLabel",
-                                         ContestLook::kCaptionFont, &caption);
+  view->playBtn = UiParts::CaptionButton(body, "playBtn", {300, 60}, {-320, -250}, UITheme::kWineButton, "playBtnLabel",
+                                         UITheme::kFontBody, &caption);
   view->playBtnTitleText = caption;
   root.SetActive(wasActive);
 }
@@ -84,7 +85,7 @@ void UIAllianceBattlePanel::Start() {
   engine::Ref<UIAllianceBattlePanel> self(this);
   if (engine::Button* play = playBtn.Get()) {
     play->onClick.Add([self] {
-      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIAllianceBattlePanel* panel = self.Get()) panel->Context().OnClickPlayBtn();
     });
   }

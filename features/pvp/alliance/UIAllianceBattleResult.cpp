@@ -23,9 +23,10 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/itemicon/ItemIconCell.h"
-#include "ui/widgets/display/ContestLook.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -55,7 +56,7 @@ void UIAllianceBattleResult::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({900, 560});
   auto* view = root.AddComponent<UIAllianceBattleResult>();
-  engine::Image* result = UiParts::Panel(root.transform(), "resultPanel", {900, 560}, {0, 0}, ContestLook::Panel(0.9f));
+  engine::Image* result = UiParts::Panel(root.transform(), "resultPanel", {900, 560}, {0, 0}, UITheme::VioletPanel(0.9f));
   view->resultPanel = result->sceneObject();
   engine::Transform* body = result->sceneObject()->transform();
   view->win = Mark(body, "win", "winTitleText", view->winTitleText);
@@ -69,7 +70,7 @@ void UIAllianceBattleResult::BuildTemplate(engine::SceneObject& root) {
     cell->SetActive(false);
     view->uiInvenItems[static_cast<std::size_t>(i)] = cell;
   }
-  engine::Image* points = UiParts::Panel(root.transform(), "pointPanel", {900, 560}, {0, 0}, ContestLook::Panel(0.9f));
+  engine::Image* points = UiParts::Panel(root.transform(), "pointPanel", {900, 560}, {0, 0}, UITheme::VioletPanel(0.9f));
   view->pointPanel = points->sceneObject();
   engine::Transform* list = points->sceneObject()->transform();
   // The captions stand over the row's columns: name, then the six figures.
@@ -84,8 +85,8 @@ void UIAllianceBattleResult::BuildTemplate(engine::SceneObject& root) {
                                                       return UIAllianceBattleResultUserItem::Build(parent);
                                                     });
   engine::RichTextLabel* caption = nullptr;
-  view->outbutton = UiParts::CaptionButton(list, "outbutton", {240, 56}, {0, -220}, ContestLook::kButton,
-                                           "outbuttonLabel", ContestLook::kCaptionFont, &caption);
+  view->outbutton = UiParts::CaptionButton(list, "outbutton", {240, 56}, {0, -220}, UITheme::kWineButton,
+                                           "outbuttonLabel", UITheme::kFontBody, &caption);
   view->outBtnTitleText = caption;
   view->outRemainTimeText = UiParts::RichLabel(list, "outRemainTimeText", {400, 30}, {0, -170}, 20);
   points->sceneObject()->SetActive(false);
@@ -102,7 +103,7 @@ void UIAllianceBattleResult::Start() {
   UiParts::Write(outBtnTitleText.Get(), "alli_war_result_desc11");
   if (engine::Button* out = outbutton.Get()) {
     out->onClick.Add([] {
-      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       MirelAllianceBattle::Instance().SendAllianceBattbleActionReq(
           ALLIANCE_BATTLE_ACTION_TYPE::ALLIANCE_BATTLE_ACTION_TYPE_EXIT);
     });

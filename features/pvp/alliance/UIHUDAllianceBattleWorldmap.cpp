@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -25,11 +25,11 @@ void UIHUDAllianceBattleWorldmap::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({240, 240});
   auto* view = root.AddComponent<UIHUDAllianceBattleWorldmap>();
-  engine::Image* map = UiParts::Panel(root.transform(), "map", {240, 240}, {0, 0}, ContestLook::Panel(0.5f));
+  engine::Image* map = UiParts::Panel(root.transform(), "map", {240, 240}, {0, 0}, UITheme::VioletPanel(0.5f));
   engine::Transform* body = map->sceneObject()->transform();
   for (int i = 0; i < kOcupancyIconCount; ++i) {
     const std::string name = "ocupancyIcon" + std::to_string(i);
-    engine::Image* icon = UiParts::Panel(body, name.c_str(), {16, 16}, {0, 0}, ContestLook::Panel(1.0f));
+    engine::Image* icon = UiParts::Panel(body, name.c_str(), {16, 16}, {0, 0}, UITheme::VioletPanel(1.0f));
     icon->SetColor(Yellow());
     view->_ocupancyIcons.emplace_back(icon);
     engine::SceneObject* fx = UiParts::Rect(icon->sceneObject()->transform(), "fx", {24, 24}, {0, 0});
@@ -38,12 +38,12 @@ void UIHUDAllianceBattleWorldmap::BuildTemplate(engine::SceneObject& root) {
   }
   for (int i = 0; i < kMyTeamIconCount; ++i) {
     const std::string name = "myTeamIcon" + std::to_string(i);
-    engine::Image* icon = UiParts::Panel(body, name.c_str(), {10, 10}, {0, 0}, ContestLook::Panel(1.0f));
+    engine::Image* icon = UiParts::Panel(body, name.c_str(), {10, 10}, {0, 0}, UITheme::VioletPanel(1.0f));
     icon->SetColor(engine::Color(0.4f, 0.9f, 0.4f, 1));
     icon->sceneObject()->SetActive(false);
     view->_myTeamIcons.emplace_back(icon->sceneObject());
   }
-  engine::Image* arrow = UiParts::Panel(body, "_myIcon", {12, 18}, {0, 0}, ContestLook::Panel(1.0f));
+  engine::Image* arrow = UiParts::Panel(body, "_myIcon", {12, 18}, {0, 0}, UITheme::VioletPanel(1.0f));
   arrow->SetColor(engine::Color(0, 1, 0, 1));
   view->_myIcon = arrow->sceneObject()->transform();
   root.SetActive(wasActive);

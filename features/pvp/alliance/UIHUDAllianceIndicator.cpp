@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void UIHUDAllianceIndicator::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   auto* view = root.AddComponent<UIHUDAllianceIndicator>();
-  engine::Image* mark = UiParts::Panel(root.transform(), "enemyIndicator", {20, 20}, {0, 0}, ContestLook::Panel(1.0f));
+  engine::Image* mark = UiParts::Panel(root.transform(), "enemyIndicator", {20, 20}, {0, 0}, UITheme::VioletPanel(1.0f));
   mark->SetColor(engine::Color(1, 0, 0, 1));
   mark->sceneObject()->SetActive(false);
   view->enemyIndicator = mark->sceneObject();
@@ -32,7 +32,7 @@ engine::Ref<engine::SceneObject> UIHUDAllianceIndicator::NewMark() {
   const engine::SceneObject* source = enemyIndicator.Get();
   const engine::Image* look = source ? source->GetComponent<engine::Image>() : nullptr;
   engine::Image* made =
-      UiParts::Panel(transform(), "enemyIndicator(Clone)", {20, 20}, {0, 0}, ContestLook::Panel(1.0f));
+      UiParts::Panel(transform(), "enemyIndicator(Clone)", {20, 20}, {0, 0}, UITheme::VioletPanel(1.0f));
   if (look) made->SetColor(look->color());
   engine::SceneObject* mark = made->sceneObject();
   mark->SetActive(false);

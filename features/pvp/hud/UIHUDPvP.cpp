@@ -32,9 +32,10 @@
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/display/ContestLook.h"
 #include "ui/framework/tween/TweenerType.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CountdownText.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 
 namespace UI::HUD::Pvp {
@@ -77,15 +78,15 @@ void UIHUDPvP::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIHUDPvP>();
   engine::RichTextLabel* caption = nullptr;
   view->_exitButton =
-      UiParts::CaptionButton(root.transform(), "_exitButton", {180, 60}, {820, 440}, ContestLook::kButton,
-                             "_exitButtonLabel", ContestLook::kCaptionFont, &caption);
+      UiParts::CaptionButton(root.transform(), "_exitButton", {180, 60}, {820, 440}, UITheme::kWineButton,
+                             "_exitButtonLabel", UITheme::kFontBody, &caption);
   view->_exitLabel = caption;
   view->_retryButton =
-      UiParts::CaptionButton(root.transform(), "_retryButton", {180, 60}, {620, 440}, ContestLook::kButton,
-                             "_retryButtonLabel", ContestLook::kCaptionFont, &caption);
+      UiParts::CaptionButton(root.transform(), "_retryButton", {180, 60}, {620, 440}, UITheme::kWineButton,
+                             "_retryButtonLabel", UITheme::kFontBody, &caption);
   view->_retryLabel = caption;
   engine::SceneObject* progress =
-      UiParts::Panel(root.transform(), "_exitProgress", {240, 16}, {0, -300}, ContestLook::Panel(1.0f))->sceneObject();
+      UiParts::Panel(root.transform(), "_exitProgress", {240, 16}, {0, -300}, UITheme::VioletPanel(1.0f))->sceneObject();
   view->_exitProgress = progress->AddComponent<engine::Slider>();
   view->_exitCountLabel = UiParts::RichLabel(root.transform(), "_exitCountLabel", {240, 40}, {0, -340}, 26);
   view->_battleTimeLimit = UIPvPBattleTimeLimit::Build(root.transform());
@@ -99,13 +100,13 @@ void UIHUDPvP::Awake() {
   engine::Ref<UIHUDPvP> self(this);
   if (engine::Button* exit = _exitButton.Get()) {
     exit->onClick.Add([self] {
-      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIHUDPvP* view = self.Get()) view->OnClickExit();
     });
   }
   if (engine::Button* retry = _retryButton.Get()) {
     retry->onClick.Add([self] {
-      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIHUDPvP* view = self.Get()) view->OnClickRetry();
     });
   }

@@ -16,9 +16,10 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/UIResourceBar.h"
 #include "util/CountdownText.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::HUD::Pvp {
 
@@ -38,24 +39,24 @@ void UIHUDPvPMatch::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({420, 260});
   auto* view = root.AddComponent<UIHUDPvPMatch>();
-  engine::SceneObject* panel = UiParts::Panel(root.transform(), "_panel", {420, 260}, {0, 0}, ContestLook::Panel())->sceneObject();
+  engine::SceneObject* panel = UiParts::Panel(root.transform(), "_panel", {420, 260}, {0, 0}, UITheme::VioletPanel())->sceneObject();
   engine::Transform* body = panel->transform();
   view->_edgeClose = root.AddComponent<ElementProductionEdgeClose>();
   view->_edgeClose->SetCloseDirection(CloseDirection::Right)->SetDuration(kEdgeCloseSeconds);
   view->_ratingCaption = UiParts::RichLabel(body, "_ratingCaption", {380, 30}, {0, 100}, 20);
-  view->_gradeIcon = UiParts::Panel(body, "_gradeIcon", {40, 40}, {-170, 60}, ContestLook::kButton);
+  view->_gradeIcon = UiParts::Panel(body, "_gradeIcon", {40, 40}, {-170, 60}, UITheme::kWineButton);
   view->_gradeText = UiParts::RichLabel(body, "_gradeText", {380, 40}, {0, 60}, 28);
   engine::SceneObject* resource = UiParts::Rect(body, "_resourceView", {UIResourceBar::kWidth, 40}, {0, 160});
   UIResourceBar::BuildTemplate(*resource);
   view->_resourceView = resource->GetComponent<UIResourceBar>();
   view->_ratingText = UiParts::RichLabel(body, "_ratingText", {380, 30}, {0, 22}, 22);
   engine::RichTextLabel* caption = nullptr;
-  view->_rankButton = UiParts::CaptionButton(body, "_rankButton", {380, 56}, {0, -36}, ContestLook::kButton,
-                                             "_rankButtonLabel", ContestLook::kCaptionFont, &caption);
+  view->_rankButton = UiParts::CaptionButton(body, "_rankButton", {380, 56}, {0, -36}, UITheme::kWineButton,
+                                             "_rankButtonLabel", UITheme::kFontBody, &caption);
   view->_rankLabel = caption;
   view->_redDot = UiParts::Panel(body, "_redDot", {20, 20}, {185, -12}, kMatchRedDot)->sceneObject();
-  view->_friendlyButton = UiParts::CaptionButton(body, "_friendlyButton", {380, 56}, {0, -100}, ContestLook::kButton,
-                                                 "_friendlyButtonLabel", ContestLook::kCaptionFont, &caption);
+  view->_friendlyButton = UiParts::CaptionButton(body, "_friendlyButton", {380, 56}, {0, -100}, UITheme::kWineButton,
+                                                 "_friendlyButtonLabel", UITheme::kFontBody, &caption);
   view->_friendlyLabel = caption;
   root.SetActive(wasActive);
 }
@@ -68,13 +69,13 @@ void UIHUDPvPMatch::Awake() {
   engine::Ref<UIHUDPvPMatch> self(this);
   if (engine::Button* rank = _rankButton.Get()) {
     rank->onClick.Add([self] {
-      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIHUDPvPMatch* view = self.Get()) view->OnClickRank();
     });
   }
   if (engine::Button* friendly = _friendlyButton.Get()) {
     friendly->onClick.Add([self] {
-      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIHUDPvPMatch* view = self.Get()) view->OnClickFriendly();
     });
   }

@@ -19,8 +19,8 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/itemicon/ItemIconCell.h"
-#include "ui/widgets/display/ContestLook.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::HUD::Pvp {
@@ -44,16 +44,16 @@ void UIHUDPvPResult::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* view = root.AddComponent<UIHUDPvPResult>();
-  view->_dimButton = UiParts::Panel(root.transform(), "_dim", {2560, 1440}, {0, 0}, ContestLook::Panel(0.6f))
+  view->_dimButton = UiParts::Panel(root.transform(), "_dim", {2560, 1440}, {0, 0}, UITheme::VioletPanel(0.6f))
                          ->sceneObject()
                          ->AddComponent<engine::Button>();
-  engine::Transform* body = UiParts::Panel(root.transform(), "_panel", {800, 560}, {0, 0}, ContestLook::Panel(0.95f))
+  engine::Transform* body = UiParts::Panel(root.transform(), "_panel", {800, 560}, {0, 0}, UITheme::VioletPanel(0.95f))
                                 ->sceneObject()
                                 ->transform();
   view->_resultLabel = UiParts::RichLabel(body, "_resultLabel", {700, 80}, {0, 220}, 56);
-  view->_beforeRank = UiParts::Panel(body, "_beforeRank", {96, 96}, {-200, 140}, ContestLook::Panel(1.0f));
-  view->_arrow = UiParts::Panel(body, "_arrow", {60, 30}, {0, 140}, ContestLook::Panel(0.8f));
-  view->_currentRank = UiParts::Panel(body, "_currentRank", {96, 96}, {200, 140}, ContestLook::Panel(1.0f));
+  view->_beforeRank = UiParts::Panel(body, "_beforeRank", {96, 96}, {-200, 140}, UITheme::VioletPanel(1.0f));
+  view->_arrow = UiParts::Panel(body, "_arrow", {60, 30}, {0, 140}, UITheme::VioletPanel(0.8f));
+  view->_currentRank = UiParts::Panel(body, "_currentRank", {96, 96}, {200, 140}, UITheme::VioletPanel(1.0f));
   view->_totalLabel = UiParts::RichLabel(body, "_totalLabel", {500, 40}, {-60, 80}, 28);
   view->_addLabel = UiParts::RichLabel(body, "_addLabel", {160, 40}, {280, 80}, 28);
   engine::SceneObject* pvp = UiParts::Rect(body, "_pvpRewardGroup", {360, 260}, {-190, -120});

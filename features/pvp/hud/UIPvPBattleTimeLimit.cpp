@@ -5,25 +5,25 @@
 #include "engine/ui/RichTextLabel.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/MirelTimerEvent.h"
 
 UIPvPBattleTimeLimit* UIPvPBattleTimeLimit::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "_battleTimeLimit", {260, 90}, {0, 460});
   auto* widget = root->AddComponent<UIPvPBattleTimeLimit>();
-  engine::SceneObject* open = UiParts::Panel(root->transform(), "_openLayout", {260, 90}, {0, 0}, ContestLook::Panel())
+  engine::SceneObject* open = UiParts::Panel(root->transform(), "_openLayout", {260, 90}, {0, 0}, UITheme::VioletPanel())
                                   ->sceneObject();
   widget->_openLayout = open;
   widget->_title = UiParts::RichLabel(open->transform(), "_title", {200, 30}, {-20, 24}, 20);
   widget->_timeTexts.emplace_back(UiParts::RichLabel(open->transform(), "_openTimeText", {200, 40}, {-20, -16}, 30));
-  widget->_closeButton = UiParts::Panel(open->transform(), "_closeButton", {36, 36}, {106, 0}, ContestLook::kButton)
+  widget->_closeButton = UiParts::Panel(open->transform(), "_closeButton", {36, 36}, {106, 0}, UITheme::kWineButton)
                              ->sceneObject()
                              ->AddComponent<engine::Button>();
   engine::SceneObject* closed =
-      UiParts::Panel(root->transform(), "_closeLayout", {160, 50}, {-50, 20}, ContestLook::Panel())->sceneObject();
+      UiParts::Panel(root->transform(), "_closeLayout", {160, 50}, {-50, 20}, UITheme::VioletPanel())->sceneObject();
   widget->_closeLayout = closed;
   widget->_timeTexts.emplace_back(UiParts::RichLabel(closed->transform(), "_closeTimeText", {110, 40}, {-20, 0}, 26));
-  widget->_openButton = UiParts::Panel(closed->transform(), "_openButton", {36, 36}, {56, 0}, ContestLook::kButton)
+  widget->_openButton = UiParts::Panel(closed->transform(), "_openButton", {36, 36}, {56, 0}, UITheme::kWineButton)
                             ->sceneObject()
                             ->AddComponent<engine::Button>();
   return widget;

@@ -18,7 +18,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIBuffState.h"
 #include "ui/hud/target/UIHPGauge.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::HUD::Pvp {
 
@@ -34,7 +34,7 @@ const engine::Color kTendencyColors[] = {{0.8f, 0.8f, 0.8f, 1}, {0.95f, 0.8f, 0.
 
 template <std::size_t N>
 ElementSaveColor* ColorSet(engine::Transform* parent, const char* name, engine::Vector2 at, const engine::Color (&palette)[N]) {
-  engine::Image* swatch = UiParts::Panel(parent, name, {24, 24}, at, ContestLook::Panel(1.0f));
+  engine::Image* swatch = UiParts::Panel(parent, name, {24, 24}, at, UITheme::VioletPanel(1.0f));
   auto* element = swatch->sceneObject()->AddComponent<ElementSaveColor>();
   element->colors.assign(palette, palette + N);
   return element;
@@ -43,12 +43,12 @@ ElementSaveColor* ColorSet(engine::Transform* parent, const char* name, engine::
 }  // namespace
 
 UIViewCharacterInformation* UIViewCharacterInformation::Build(engine::Transform* parent, const char* name, float x) {
-  engine::SceneObject* block = UiParts::Panel(parent, name, {420, 150}, {x, 0}, ContestLook::Panel())->sceneObject();
+  engine::SceneObject* block = UiParts::Panel(parent, name, {420, 150}, {x, 0}, UITheme::VioletPanel())->sceneObject();
   auto* view = block->AddComponent<UIViewCharacterInformation>();
   engine::Transform* b = block->transform();
   view->_tendencyColor = ColorSet(b, "_tendencyColor", {-195, 50}, kTendencyColors);
   view->_attributeColor = ColorSet(b, "_attributeColor", {-165, 50}, kAttributeColors);
-  view->_weaponImage = UiParts::Panel(b, "_weaponImage", {36, 36}, {-180, 12}, ContestLook::Panel(1.0f));
+  view->_weaponImage = UiParts::Panel(b, "_weaponImage", {36, 36}, {-180, 12}, UITheme::VioletPanel(1.0f));
   view->_nameLabel = UiParts::RichLabel(b, "_nameLabel", {260, 36}, {-10, 50}, 26);
   view->_levelLabel = UiParts::RichLabel(b, "_levelLabel", {100, 36}, {160, 50}, 22);
   view->_hpGauge = UIHPGauge::BuildTemplate(*UiParts::Rect(b, "UIHPGauge", {380, 22}, {0, 10}));

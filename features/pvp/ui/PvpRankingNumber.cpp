@@ -6,14 +6,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 
 void PvpRankingNumber::Build(engine::Transform* parent, float x) {
   engine::SceneObject* block = UiParts::Rect(parent, "_rankingNumber", {50, 40}, {x, 0});
   _block = block;
   engine::Transform* t = block->transform();
   for (int i = 0; i < kPlaceIcons; ++i) {
-    _places.emplace_back(UiParts::Panel(t, "_place" + std::to_string(i), {36, 36}, {0, 0}, ContestLook::kButton)->sceneObject());
+    _places.emplace_back(UiParts::Panel(t, "_place" + std::to_string(i), {36, 36}, {0, 0}, UITheme::kWineButton)->sceneObject());
   }
   _rankedLabel = UiParts::RichLabel(t, "_rankedLabel", {50, 40}, {0, 0}, 18);
   _unrankedLabel = UiParts::RichLabel(t, "_unrankedLabel", {50, 40}, {0, 0}, 18);

@@ -16,7 +16,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/MirelUtil.h"
 
 using namespace UI::PVP;
@@ -33,16 +33,16 @@ void UIPvPInfoPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({900, 640});
   auto* popup = root.AddComponent<UIPvPInfoPopup>();
   popup->_dimButton = UiParts::Button(root.transform(), "_dimButton", {1920, 1080}, {0, 0}, {0, 0, 0, 0.6f});
-  engine::Transform* t = UiParts::Panel(root.transform(), "_body", {900, 640}, {0, 0}, ContestLook::Panel(0.97f))
+  engine::Transform* t = UiParts::Panel(root.transform(), "_body", {900, 640}, {0, 0}, UITheme::VioletPanel(0.97f))
                              ->sceneObject()
                              ->transform();
   popup->_title = UiParts::RichLabel(t, "_title", {600, 50}, {0, 280}, 30);
-  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {60, 50}, {410, 280}, ContestLook::kButton,
-                                               "_closeButtonLabel", ContestLook::kCaptionFont);
+  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {60, 50}, {410, 280}, UITheme::kWineButton,
+                                               "_closeButtonLabel", UITheme::kFontBody);
   for (int i = 0; i < 3; ++i) {
     const std::string name = "_tab" + std::to_string(i);
     popup->_tabs.emplace_back(UiParts::CaptionButton(t, name.c_str(), {220, 50}, {-240.0f + 240 * i, 220},
-                                                     ContestLook::kButton, name + "Label", ContestLook::kCaptionFont));
+                                                     UITheme::kWineButton, name + "Label", UITheme::kFontBody));
   }
   popup->_myInfo = UIPvPMyInfo::Build(t);
   popup->_rewards = UIViewPvpRewardInformation::Build(t, "_rewards");
@@ -50,7 +50,7 @@ void UIPvPInfoPopup::BuildTemplate(engine::SceneObject& root) {
   popup->_pages = {popup->_myInfo->sceneObject(), popup->_rewards->sceneObject(), popup->_seasonInfo->sceneObject()};
   popup->_seasonRemain = UiParts::RichLabel(t, "_seasonRemain", {300, 36}, {-250, -270}, 22);
   popup->_gaugeText = UiParts::RichLabel(t, "_gaugeText", {300, 36}, {200, -270}, 22);
-  popup->_gauge = UiParts::Panel(t, "_gauge", {700, 14}, {0, -240}, ContestLook::Panel(1.0f))
+  popup->_gauge = UiParts::Panel(t, "_gauge", {700, 14}, {0, -240}, UITheme::VioletPanel(1.0f))
                       ->sceneObject()
                       ->AddComponent<engine::Slider>();
   root.SetActive(wasActive);

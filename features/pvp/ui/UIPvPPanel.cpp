@@ -42,7 +42,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICountryLangueageIcon.h"
 #include "ui/widgets/controls/UIGradeIcon.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/modelview/UIActorModelViewContext.h"
 #include "ui/widgets/modelview/UIModelView.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -70,9 +70,9 @@ void UIPvPPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIPvPPanel>();
   engine::Transform* t = root.transform();
-  UiParts::Panel(t, "_background", {1280, 720}, {0, 0}, ContestLook::Panel(0.96f));
+  UiParts::Panel(t, "_background", {1280, 720}, {0, 0}, UITheme::VioletPanel(0.96f));
   engine::Transform* player =
-      UiParts::Panel(t, "_player", {520, 560}, {-350, 20}, ContestLook::Panel(0.8f))->sceneObject()->transform();
+      UiParts::Panel(t, "_player", {520, 560}, {-350, 20}, UITheme::VioletPanel(0.8f))->sceneObject()->transform();
   panel->_nameLabel = UiParts::RichLabel(player, "_nameLabel", {480, 44}, {0, 240}, 30);
   panel->_levelLabel = UiParts::RichLabel(player, "_levelLabel", {230, 36}, {-125, 200}, 24);
   panel->_dimensionLabel = UiParts::RichLabel(player, "_dimensionLabel", {160, 36}, {80, 200}, 20);
@@ -88,30 +88,30 @@ void UIPvPPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_rankMatchBlock = block;
   panel->_rankMatchCaption = UiParts::RichLabel(block->transform(), "_rankMatchCaption", {480, 32}, {0, 18}, 22);
   panel->_rankMatchValue = UiParts::RichLabel(block->transform(), "_rankMatchValue", {480, 32}, {0, -16}, 22);
-  panel->_myInfoButton = UiParts::CaptionButton(player, "_myInfoButton", {150, 50}, {-165, -190}, ContestLook::kButton,
-                                                "_myInfoButtonLabel", ContestLook::kCaptionFont);
-  panel->_rewardButton = UiParts::CaptionButton(player, "_rewardButton", {150, 50}, {0, -190}, ContestLook::kButton,
-                                                "_rewardButtonLabel", ContestLook::kCaptionFont);
+  panel->_myInfoButton = UiParts::CaptionButton(player, "_myInfoButton", {150, 50}, {-165, -190}, UITheme::kWineButton,
+                                                "_myInfoButtonLabel", UITheme::kFontBody);
+  panel->_rewardButton = UiParts::CaptionButton(player, "_rewardButton", {150, 50}, {0, -190}, UITheme::kWineButton,
+                                                "_rewardButtonLabel", UITheme::kFontBody);
   panel->_seasonInfoButton =
-      UiParts::CaptionButton(player, "_seasonInfoButton", {150, 50}, {165, -190}, ContestLook::kButton,
-                             "_seasonInfoButtonLabel", ContestLook::kCaptionFont);
-  panel->_shopButton = UiParts::CaptionButton(player, "_shopButton", {230, 50}, {-122, -250}, ContestLook::kButton,
-                                              "_shopButtonLabel", ContestLook::kCaptionFont);
-  panel->_stadiumButton = UiParts::CaptionButton(player, "_stadiumButton", {230, 50}, {122, -250}, ContestLook::kButton,
-                                                 "_stadiumButtonLabel", ContestLook::kCaptionFont);
-  panel->_friendlyButton = UiParts::CaptionButton(player, "_friendlyButton", {230, 50}, {0, -310}, ContestLook::kButton,
-                                                  "_friendlyButtonLabel", ContestLook::kCaptionFont);
+      UiParts::CaptionButton(player, "_seasonInfoButton", {150, 50}, {165, -190}, UITheme::kWineButton,
+                             "_seasonInfoButtonLabel", UITheme::kFontBody);
+  panel->_shopButton = UiParts::CaptionButton(player, "_shopButton", {230, 50}, {-122, -250}, UITheme::kWineButton,
+                                              "_shopButtonLabel", UITheme::kFontBody);
+  panel->_stadiumButton = UiParts::CaptionButton(player, "_stadiumButton", {230, 50}, {122, -250}, UITheme::kWineButton,
+                                                 "_stadiumButtonLabel", UITheme::kFontBody);
+  panel->_friendlyButton = UiParts::CaptionButton(player, "_friendlyButton", {230, 50}, {0, -310}, UITheme::kWineButton,
+                                                  "_friendlyButtonLabel", UITheme::kFontBody);
   panel->_redDot = UiParts::Panel(player, "_redDot", {20, 20}, {240, 270}, kRedDot)->sceneObject();
   engine::Transform* ranking = UiParts::Rect(t, "_ranking", {660, 600}, {290, 0})->transform();
   engine::SceneObject* tabs = UiParts::Rect(ranking, "_tabGroup", {630, 50}, {0, 270});
   panel->_tabGroup = tabs->AddComponent<engine::ToggleGroup>();
-  panel->_gradePicker = UiParts::Dropdown(ranking, "_gradePicker", {200, 44}, {-210, 210}, ContestLook::Panel(1.0f),
-                                          "_gradePickerLabel", {200, 44}, ContestLook::kPickerFont);
+  panel->_gradePicker = UiParts::Dropdown(ranking, "_gradePicker", {200, 44}, {-210, 210}, UITheme::VioletPanel(1.0f),
+                                          "_gradePickerLabel", {200, 44}, UITheme::kFontSmall);
   panel->_allRankingButton =
-      UiParts::CaptionButton(ranking, "_allRankingButton", {200, 44}, {210, 210}, ContestLook::kButton,
-                             "_allRankingButtonLabel", ContestLook::kCaptionFont);
-  panel->_channelPicker = UiParts::Dropdown(ranking, "_channelPicker", {200, 44}, {0, 210}, ContestLook::Panel(1.0f),
-                                            "_channelPickerLabel", {200, 44}, ContestLook::kPickerFont);
+      UiParts::CaptionButton(ranking, "_allRankingButton", {200, 44}, {210, 210}, UITheme::kWineButton,
+                             "_allRankingButtonLabel", UITheme::kFontBody);
+  panel->_channelPicker = UiParts::Dropdown(ranking, "_channelPicker", {200, 44}, {0, 210}, UITheme::VioletPanel(1.0f),
+                                            "_channelPickerLabel", {200, 44}, UITheme::kFontSmall);
   panel->_rankList = UIViewPvpRankList::Build(ranking, "_rankList", 0, -40);
   panel->_pvpRanking = UIPvPRanking::Build(ranking, "_pvpRanking", 0);
   panel->_pvpRanking->sceneObject()->SetActive(false);

@@ -22,7 +22,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -35,7 +35,7 @@ bool ByPlace(const KVNF::RankingInfo& a, const KVNF::RankingInfo& b) { return a.
 
 UIPvPRanking* UIPvPRanking::Build(engine::Transform* parent, const char* name, float x) {
   engine::SceneObject* root =
-      UiParts::Panel(parent, name, {560, 420}, {x, -30}, ContestLook::Panel(0.7f))->sceneObject();
+      UiParts::Panel(parent, name, {560, 420}, {x, -30}, UITheme::VioletPanel(0.7f))->sceneObject();
   auto* view = root->AddComponent<UIPvPRanking>();
   engine::SceneObject* list = UiParts::Rect(root->transform(), "_listBlock", {540, 400}, {0, 0});
   view->_listBlock = list;

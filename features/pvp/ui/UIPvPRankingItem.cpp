@@ -12,17 +12,17 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICountryLangueageIcon.h"
 #include "ui/widgets/controls/UIGradeIcon.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 
 engine::SceneObject* UIPvPRankingItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, kTemplateName, {540, 48}, {0, 0});
   auto* item = root->AddComponent<UIPvPRankingItem>();
   engine::Transform* t = root->transform();
-  item->_normalBackground = UiParts::Panel(t, "_normalBackground", {540, 48}, {0, 0}, ContestLook::Panel(0.5f))->sceneObject();
-  engine::Image* mine = UiParts::Panel(t, "_myBackground", {540, 48}, {0, 0}, ContestLook::kButton);
+  item->_normalBackground = UiParts::Panel(t, "_normalBackground", {540, 48}, {0, 0}, UITheme::VioletPanel(0.5f))->sceneObject();
+  engine::Image* mine = UiParts::Panel(t, "_myBackground", {540, 48}, {0, 0}, UITheme::kWineButton);
   item->_myBackground = mine->sceneObject();
-  item->_selectMark = UiParts::Panel(t, "_selectMark", {8, 44}, {-266, 0}, ContestLook::kButton)->sceneObject();
+  item->_selectMark = UiParts::Panel(t, "_selectMark", {8, 44}, {-266, 0}, UITheme::kWineButton)->sceneObject();
   auto* toggle = root->AddComponent<engine::Toggle>();
   toggle->SetGraphic(mine);
   item->_toggle = toggle;

@@ -23,7 +23,7 @@
 #include "ui/framework/ExtensionDropdown.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/DropdownMarkedItem.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ constexpr const char* kMeIcon = "meIcon";
 
 // A picker entry with its own "me" mark, hidden until the list is told
 // which entry is the player's.
-DropdownMarkedItem::Mark MeIcon() { return {kMeIcon, {24, 24}, {95, 0}, ContestLook::kButton}; }
+DropdownMarkedItem::Mark MeIcon() { return {kMeIcon, {24, 24}, {95, 0}, UITheme::kWineButton}; }
 
 }  // namespace
 
@@ -43,18 +43,18 @@ void UIPvPRankingPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1240, 640});
   auto* popup = root.AddComponent<UIPvPRankingPopup>();
   popup->_dimButton = UiParts::Button(root.transform(), "_dimButton", {1920, 1080}, {0, 0}, {0, 0, 0, 0.6f});
-  engine::Transform* t = UiParts::Panel(root.transform(), "_body", {1240, 640}, {0, 0}, ContestLook::Panel(0.97f))
+  engine::Transform* t = UiParts::Panel(root.transform(), "_body", {1240, 640}, {0, 0}, UITheme::VioletPanel(0.97f))
                              ->sceneObject()
                              ->transform();
   popup->_title = UiParts::RichLabel(t, "_title", {600, 50}, {0, 280}, 30);
-  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {60, 50}, {580, 280}, ContestLook::kButton,
-                                               "_closeButtonLabel", ContestLook::kCaptionFont);
-  popup->_dimensionPicker = UiParts::Dropdown(t, "_dimensionPicker", {220, 44}, {-300, 220}, ContestLook::Panel(1.0f),
-                                              "_dimensionPickerLabel", {220, 44}, ContestLook::kPickerFont);
-  popup->_gradePicker = UiParts::Dropdown(t, "_gradePicker", {220, 44}, {180, 220}, ContestLook::Panel(1.0f),
-                                          "_gradePickerLabel", {220, 44}, ContestLook::kPickerFont);
-  popup->_channelPicker = UiParts::Dropdown(t, "_channelPicker", {220, 44}, {420, 220}, ContestLook::Panel(1.0f),
-                                            "_channelPickerLabel", {220, 44}, ContestLook::kPickerFont);
+  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {60, 50}, {580, 280}, UITheme::kWineButton,
+                                               "_closeButtonLabel", UITheme::kFontBody);
+  popup->_dimensionPicker = UiParts::Dropdown(t, "_dimensionPicker", {220, 44}, {-300, 220}, UITheme::VioletPanel(1.0f),
+                                              "_dimensionPickerLabel", {220, 44}, UITheme::kFontSmall);
+  popup->_gradePicker = UiParts::Dropdown(t, "_gradePicker", {220, 44}, {180, 220}, UITheme::VioletPanel(1.0f),
+                                          "_gradePickerLabel", {220, 44}, UITheme::kFontSmall);
+  popup->_channelPicker = UiParts::Dropdown(t, "_channelPicker", {220, 44}, {420, 220}, UITheme::VioletPanel(1.0f),
+                                            "_channelPickerLabel", {220, 44}, UITheme::kFontSmall);
   popup->_dimensionView = UIPvPRanking::Build(t, "_dimensionView", -300);
   popup->_gradeView = UIPvPRanking::Build(t, "_gradeView", 300);
   root.SetActive(wasActive);

@@ -8,7 +8,7 @@
 #include "features/pvp/model/MirelPvpDataContext.h"
 #include "features/pvp/model/PvpOpenTime.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/DateTime.h"
 
@@ -22,7 +22,7 @@ UIPvPSeasonInfo* UIPvPSeasonInfo::Build(engine::Transform* parent) {
   page->_allRankingCaption = UiParts::RichLabel(t, "_allRankingCaption", {300, 30}, {-200, 160}, 22);
   page->_seasonLabel = UiParts::RichLabel(t, "_seasonLabel", {300, 50}, {200, 160}, 28);
   page->_seasonTimeCaption = UiParts::RichLabel(t, "_seasonTimeCaption", {300, 30}, {-200, 110}, 22);
-  page->_gauge = UiParts::Panel(t, "_seasonGauge", {400, 14}, {150, 110}, ContestLook::Panel(1.0f))
+  page->_gauge = UiParts::Panel(t, "_seasonGauge", {400, 14}, {150, 110}, UITheme::VioletPanel(1.0f))
                      ->sceneObject()
                      ->AddComponent<engine::Slider>();
   page->_openTimeCaption = UiParts::RichLabel(t, "_openTimeCaption", {760, 30}, {0, 60}, 22);

@@ -11,7 +11,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PVP {
 
@@ -27,7 +27,7 @@ const char* UIViewPvpRankList::SeasonStateKey(int status) {
 }
 
 UIViewPvpRankList* UIViewPvpRankList::Build(engine::Transform* parent, const char* name, float x, float y) {
-  engine::SceneObject* list = UiParts::Panel(parent, name, {620, 420}, {x, y}, ContestLook::Panel(0.7f))->sceneObject();
+  engine::SceneObject* list = UiParts::Panel(parent, name, {620, 420}, {x, y}, UITheme::VioletPanel(0.7f))->sceneObject();
   auto* view = list->AddComponent<UIViewPvpRankList>();
   engine::SceneObject* state = UiParts::Rect(list->transform(), "_stateBlock", {600, 60}, {0, 0});
   view->_stateBlock = state;

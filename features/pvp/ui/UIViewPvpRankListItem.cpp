@@ -12,7 +12,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICountryLangueageIcon.h"
 #include "ui/widgets/controls/UIGradeIcon.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::PVP {
@@ -24,7 +24,7 @@ engine::RichTextLabel* Plain(engine::RichTextLabel* label) { return UiParts::Wit
 }  // namespace
 
 engine::SceneObject* UIViewPvpRankListItem::Build(engine::Transform* parent) {
-  engine::Button* button = UiParts::Button(parent, kTemplateName, {600, 48}, {0, 0}, ContestLook::Panel(0.5f));
+  engine::Button* button = UiParts::Button(parent, kTemplateName, {600, 48}, {0, 0}, UITheme::VioletPanel(0.5f));
   engine::SceneObject* root = button->sceneObject();
   root->AddComponent<engine::RecyclingListItem>();
   auto* row = root->AddComponent<UIViewPvpRankListItem>();

@@ -7,17 +7,17 @@
 #include "engine/ui/Toggle.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PVP {
 
 engine::SceneObject* UIViewPvpRankTabItem::Build(engine::Transform* parent) {
-  engine::Image* look = UiParts::Panel(parent, kTemplateName, {200, 50}, {0, 0}, ContestLook::kButton);
+  engine::Image* look = UiParts::Panel(parent, kTemplateName, {200, 50}, {0, 0}, UITheme::kWineButton);
   engine::SceneObject* root = look->sceneObject();
   root->AddComponent<engine::RecyclingListItem>();
   auto* item = root->AddComponent<UIViewPvpRankTabItem>();
   auto* toggle = root->AddComponent<engine::Toggle>();
-  engine::Image* check = UiParts::Panel(root->transform(), "_check", {200, 50}, {0, 0}, ContestLook::Panel(0.9f));
+  engine::Image* check = UiParts::Panel(root->transform(), "_check", {200, 50}, {0, 0}, UITheme::VioletPanel(0.9f));
   toggle->SetGraphic(check);
   item->_toggle = toggle;
   item->_labels.emplace_back(UiParts::RichLabel(root->transform(), "_label", {200, 50}, {0, 0}, 22));

@@ -11,7 +11,7 @@
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UIGradeIcon.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/itemicon/ItemIconCell.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 
@@ -26,7 +26,7 @@ constexpr engine::Color kCheck{0.2f, 0.8f, 0.3f, 1.0f};
 
 engine::SceneObject* UIViewPvpRewardInformationItem::Build(engine::Transform* parent) {
   engine::SceneObject* root =
-      UiParts::Panel(parent, kTemplateName, {740, 72}, {0, 0}, ContestLook::Panel(0.6f))->sceneObject();
+      UiParts::Panel(parent, kTemplateName, {740, 72}, {0, 0}, UITheme::VioletPanel(0.6f))->sceneObject();
   root->AddComponent<engine::RecyclingListItem>();
   auto* row = root->AddComponent<UIViewPvpRewardInformationItem>();
   engine::Transform* t = root->transform();

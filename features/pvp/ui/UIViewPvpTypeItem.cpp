@@ -5,15 +5,15 @@
 #include "engine/ui/RichTextLabel.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PVP {
 
 engine::SceneObject* UIViewPvpTypeItem::Build(engine::Transform* parent) {
-  engine::Image* look = UiParts::Panel(parent, kTemplateName, {200, 50}, {0, 0}, ContestLook::kButton);
+  engine::Image* look = UiParts::Panel(parent, kTemplateName, {200, 50}, {0, 0}, UITheme::kWineButton);
   engine::SceneObject* root = look->sceneObject();
   auto* item = root->AddComponent<UIViewPvpTypeItem>();
-  engine::Image* selected = UiParts::Panel(root->transform(), "_selected", {200, 50}, {0, 0}, ContestLook::Panel(0.9f));
+  engine::Image* selected = UiParts::Panel(root->transform(), "_selected", {200, 50}, {0, 0}, UITheme::VioletPanel(0.9f));
   item->_labels.emplace_back(UiParts::RichLabel(root->transform(), "_label", {200, 50}, {0, 0}, 22));
   item->_labels.emplace_back(
       UiParts::RichLabel(selected->sceneObject()->transform(), "_selectedLabel", {200, 50}, {0, 0}, 22));

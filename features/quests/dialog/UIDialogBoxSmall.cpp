@@ -16,6 +16,7 @@
 #include "features/quests/text/QuestTextFormatter.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -43,12 +44,12 @@ void UIDialogBoxSmall::Awake() {
   engine::Ref<UIDialogBoxSmall> self(this);
   if (engine::Button* next = _buttonNext.Get())
     next->onClick.Add([self] {
-      PlatformFace::Get().Play2dShot("event:/es2d/ui/UI_common_click");
+      PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
       if (UIDialogBoxSmall* box = self.Get()) box->NextPage();
     });
   if (engine::Button* skip = _buttonSkip.Get())
     skip->onClick.Add([self] {
-      PlatformFace::Get().Play2dShot("event:/es2d/ui/UI_common_click");
+      PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
       if (UIDialogBoxSmall* box = self.Get()) box->Skip();
     });
 }

@@ -17,6 +17,7 @@
 #include "services/AssetsFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
@@ -48,7 +49,7 @@ void UIQuestDialogPopup::BuildTemplate(engine::SceneObject& root) {
 void UIQuestDialogPopup::Awake() {
   engine::Ref<UIQuestDialogPopup> self(this);
   auto close = [self] {
-    PlatformFace::Get().Play2dShot("event:/es2d/ui/UI_common_click");
+    PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
     if (UIQuestDialogPopup* popup = self.Get()) popup->OnClickCloseButton();
   };
   if (engine::Button* button = _buttonClose.Get()) button->onClick.Add(close);

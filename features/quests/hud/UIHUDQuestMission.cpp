@@ -35,6 +35,7 @@
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 #include "util/StringHelpers.h"
@@ -133,12 +134,12 @@ void UIHUDQuestMission::Awake() {
   UiParts::SetText(_helpingLabel.Get(), StringsFace::Text("QuestUI_quest_in_progress"));
   Init();
   engine::Ref<UIHUDQuestMission> self(this);
-  Core::UI::ExtensionButton::AddOnClick(
+  EngineEventExtensions::AddListener(
       _buttonMoveImmediately.Get(),
       [] {
         if (QuestAutoQuest* autoQuest = UIHUDQuest::AutoQuest()) autoQuest->ShowTeleportMovePopup();
       },
-      {kMoveSound});
+      UISoundType::ButtonClick);
   Core::UI::ExtensionButton::AddOnClick(
       _buttonClickbtn.Get(),
       [self] {

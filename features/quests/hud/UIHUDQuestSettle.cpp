@@ -16,6 +16,7 @@
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 #include "util/StringHelpers.h"
+#include "util/EngineEventExtensions.h"
 
 using Core::UI::View::Element::ElementToggle;
 
@@ -42,12 +43,12 @@ void UIHUDQuestSettle::Init() {
   _isInit = true;
   for (auto& label : _labels) UiParts::SetText(label.Get(), StringsFace::Text("comn_get_reward_button"));
   engine::Ref<UIHUDQuestSettle> self(this);
-  Core::UI::ExtensionButton::AddOnClick(
+  EngineEventExtensions::AddListener(
       _buttonAction.Get(),
       [self] {
         if (self) self->OnClickAction();
       },
-      {kClickSound});
+      UISoundType::ButtonClick);
   if (ElementToggle* toggle = _elementToggleReward.Get()) {
     toggle->Interactable = false;
     toggle->SetToggle(false, false);

@@ -26,7 +26,6 @@ class UIHUDQuestSettle : public Core::UI::BaseUIView<UIHUDQuestSettle> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/HUD/QuestAndParty/UIHUDQuestSettle";
   static constexpr const char* kBuilder = "UIHUDQuestSettle";
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static Core::UI::OptionAttribute ViewOption() {
     return {.UIViewName = "UIHUDQuestSettle", .Path = kTemplatePath, .Layer = Core::UI::Layer::Hud};
   }

@@ -29,6 +29,7 @@
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {
@@ -86,12 +87,12 @@ void UIQuestRewardPanel::Init() {
   if (_isInit) return;
   _isInit = true;
   engine::Ref<UIQuestRewardPanel> self(this);
-  Core::UI::ExtensionButton::AddOnClick(
+  EngineEventExtensions::AddListener(
       _buttonOk.Get(),
       [self] {
         if (self) self->OnClickedOKButton();
       },
-      {kClickSound});
+      UISoundType::ButtonClick);
   if (engine::Button* ok = _buttonOk.Get()) ok->SetInteractable(false);
 }
 

@@ -33,7 +33,6 @@ class UIQuestRewardPanel : public Core::UI::BaseUIView<UIQuestRewardPanel>, publ
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Quest/UIQuestRewardPanel";
   static constexpr const char* kBuilder = "UIQuestRewardPanel";
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static constexpr int kOkDelayValueId = 334;
   static constexpr float kCellPadding = 12.0f;
   static Core::UI::OptionAttribute ViewOption() {

@@ -23,6 +23,7 @@
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
+#include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
@@ -85,12 +86,12 @@ void UIMissionDailyWeeklyPanel::Awake() {
       label->SetText(StringsFace::Text("mailboxUI_btn_AllTake"));
   }
   engine::Ref<UIMissionDailyWeeklyPanel> self(this);
-  Core::UI::ExtensionButton::AddOnClick(
+  EngineEventExtensions::AddListener(
       _buttonAllTake.Get(),
       [self] {
         if (self) self->GainAllReward();
       },
-      {UIMissionItem::kClickSound});
+      UISoundType::ButtonClick);
 }
 
 // The two chests load with the view and go when it hides.

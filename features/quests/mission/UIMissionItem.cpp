@@ -27,6 +27,7 @@
 #include "ui/framework/UiParts.h"
 #include "util/CountdownText.h"
 #include "util/DateTime.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 constexpr int kWriteTypeQuestButton = 9;
@@ -76,12 +77,12 @@ void UIMissionItem::Awake() {
   UiParts::Show(_lockIcon.Get(), false);
   if (engine::Slider* gauge = _gauge.Get()) gauge->SetInteractable(false);
   engine::Ref<UIMissionItem> self(this);
-  Core::UI::ExtensionButton::AddOnClick(
+  EngineEventExtensions::AddListener(
       _button.Get(),
       [self] {
         if (self) self->OnClickGetRewardButton();
       },
-      {kClickSound});
+      UISoundType::ButtonClick);
 }
 
 UIMissionItem::MissionState UIMissionItem::StateOf(QuestState& state, std::string& contentMapMsg) {

@@ -30,7 +30,6 @@ class UIMissionItem : public engine::Behaviour {
  public:
   enum class MissionState : int { None = 0, Auto_Mission_Content_Lock = 1, Auto_Mission_Open = 2, Completable = 3, Completed = 4 };
   static constexpr const char* kTemplateName = "PanelMissionItem";
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   // The mission type counted in seconds.
   static constexpr int kTimedMissionType = 17;
   static constexpr int kRewardIcons = 3;

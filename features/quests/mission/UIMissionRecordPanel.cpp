@@ -17,6 +17,7 @@
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -58,12 +59,12 @@ void UIMissionRecordPanel::Awake() {
   UiParts::Write(UiParts::CaptionOf(_buttonAllTake.Get()), "mailboxUI_btn_AllTake");
   engine::Ref<UIMissionRecordPanel> self(this);
   auto bind = [self](engine::Button* button, std::function<void(UIMissionRecordPanel&)> act) {
-    Core::UI::ExtensionButton::AddOnClick(
+    EngineEventExtensions::AddListener(
         button,
         [self, act] {
           if (self) act(*self.Get());
         },
-        {UIMissionItem::kClickSound});
+        UISoundType::ButtonClick);
   };
   bind(_buttonGetReward.Get(), [](UIMissionRecordPanel& v) { v.OnClickButton(); });
   bind(_buttonCompleteList.Get(), [](UIMissionRecordPanel& v) { v.OnClickCompleteListButton(); });

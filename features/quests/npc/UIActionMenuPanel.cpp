@@ -23,13 +23,13 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
 constexpr float kButtonWidth = 130.0f;
 constexpr int kFriendRequest = 1;
 constexpr int kVisitFriendDomain = 8;
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 
 void PushMain(const std::string& type, const std::vector<std::any>& args) {
   UIContentsTopbar::CreateOrGetDefault();
@@ -52,7 +52,7 @@ void UIActionMenuPanel::Awake() {
   };
   if (engine::Button* close = _closeBtn.Get())
     close->onClick.Add([self] {
-      PlatformFace::Get().Play2dShot(kClickSound);
+      PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
       if (UIActionMenuPanel* panel = self.Get()) panel->ClosePanel();
     });
 }
@@ -137,7 +137,7 @@ void UIActionMenuPanel::AddPlayerButton(UIActionMenuButton::ActionType type, voi
   button->SetType(type);
   engine::Ref<UIActionMenuPanel> self(this);
   button->_button->onClick.Add([self, press] {
-    PlatformFace::Get().Play2dShot(kClickSound);
+    PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
     if (UIActionMenuPanel* panel = self.Get()) (panel->*press)();
   });
 }

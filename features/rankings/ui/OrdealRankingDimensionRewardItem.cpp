@@ -8,10 +8,10 @@
 #include "net/connector/records/shared_content.pb.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 
 engine::SceneObject* OrdealRankingDimensionRewardItem::MakeRow(engine::Transform* parent, const char* name) {
-  return UiParts::Panel(parent, name, {860, 70}, {0, 0}, ContestLook::Panel(0.6f))->sceneObject();
+  return UiParts::Panel(parent, name, {860, 70}, {0, 0}, UITheme::VioletPanel(0.6f))->sceneObject();
 }
 
 void OrdealRankingDimensionRewardItem::Assemble() {

@@ -8,11 +8,11 @@
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CountdownText.h"
 
 UIClearRankingItem* UIClearRankingItem::Build(engine::Transform* parent, const char* name, float x, float y) {
-  engine::SceneObject* row = UiParts::Panel(parent, name, {860, 46}, {x, y}, ContestLook::Panel(0.6f))->sceneObject();
+  engine::SceneObject* row = UiParts::Panel(parent, name, {860, 46}, {x, y}, UITheme::VioletPanel(0.6f))->sceneObject();
   auto* item = row->AddComponent<UIClearRankingItem>();
   engine::Transform* t = row->transform();
   item->BuildPlace(t, {90, 40}, -380);

@@ -14,7 +14,7 @@
 #include "features/rankings/ui/UIRankingBuffTooltipPopup.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 constexpr const char* mainTabNames[] = {"commonUI_cleartime", "unionRanking_ui_35"};
@@ -27,7 +27,7 @@ std::vector<engine::Ref<engine::Button>> TabRow(engine::Transform* parent, const
     const std::string name = std::string(prefix) + std::to_string(i);
     engine::RichTextLabel* caption = nullptr;
     tabs.emplace_back(UiParts::CaptionButton(parent, name.c_str(), {220, 48}, {-240.0f + 240 * i, y},
-                                             ContestLook::kButton, name + "Label", ContestLook::kCaptionFont,
+                                             UITheme::kWineButton, name + "Label", UITheme::kFontBody,
                                              &caption));
     UiParts::Write(caption, keys[i]);
   }
@@ -41,9 +41,9 @@ void UIOrdealRankingRewardPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({960, 680});
   auto* panel = root.AddComponent<UIOrdealRankingRewardPanel>();
   engine::Transform* t = root.transform();
-  UiParts::Panel(t, "_background", {960, 680}, {0, 0}, ContestLook::Panel(0.96f));
-  panel->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {440, 300}, ContestLook::kButton,
-                                               "_closeButtonLabel", ContestLook::kCaptionFont);
+  UiParts::Panel(t, "_background", {960, 680}, {0, 0}, UITheme::VioletPanel(0.96f));
+  panel->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {440, 300}, UITheme::kWineButton,
+                                               "_closeButtonLabel", UITheme::kFontBody);
   panel->_mainTabs = TabRow(t, "_mainTab", mainTabNames, 300);
   engine::SceneObject* subTabs = UiParts::Rect(t, "_subTabGroup", {520, 50}, {0, 245});
   panel->_subTabGroup = subTabs;

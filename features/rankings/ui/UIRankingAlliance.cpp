@@ -16,7 +16,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -48,7 +48,7 @@ UIRankingAlliance* UIRankingAlliance::Build(engine::Transform* parent) {
     // for the own entry, and its rows hang from its top.
     engine::SceneObject* column = UiParts::Rect(t, ("_column" + suffix).c_str(), {440, 440}, {x, -20});
     engine::Image* frame =
-        UiParts::Panel(column->transform(), ("_frame" + suffix).c_str(), {440, 440}, {0, 0}, ContestLook::Panel(0.5f));
+        UiParts::Panel(column->transform(), ("_frame" + suffix).c_str(), {440, 440}, {0, 0}, UITheme::VioletPanel(0.5f));
     frame->SetColor(side == 0 ? engine::Color{0.2f, 0.3f, 0.6f, 0.5f} : engine::Color{0.6f, 0.2f, 0.2f, 0.5f});
     if (engine::RectTransform* rect = engine::RectTransform::Of(frame->sceneObject())) rect->SetStretch();
     view->_frames[static_cast<std::size_t>(side)] = frame->sceneObject();

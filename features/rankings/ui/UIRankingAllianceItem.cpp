@@ -6,10 +6,10 @@
 #include "engine/ui/RichTextLabel.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 
 UIRankingAllianceItem* UIRankingAllianceItem::Build(engine::Transform* parent, const char* name, float x, float y) {
-  engine::SceneObject* row = UiParts::Panel(parent, name, {430, 44}, {x, y}, ContestLook::Panel(0.6f))->sceneObject();
+  engine::SceneObject* row = UiParts::Panel(parent, name, {430, 44}, {x, y}, UITheme::VioletPanel(0.6f))->sceneObject();
   auto* item = row->AddComponent<UIRankingAllianceItem>();
   engine::Transform* t = row->transform();
   item->BuildPlace(t, {70, 38}, -170);

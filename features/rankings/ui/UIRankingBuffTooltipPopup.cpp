@@ -13,20 +13,20 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/rankings/ui/RankingBuffIcon.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 
 UIRankingBuffTooltipPopup* UIRankingBuffTooltipPopup::Build(engine::Transform* parent) {
   engine::SceneObject* root =
-      UiParts::Panel(parent, "_buffTooltip", {420, 220}, {0, 0}, ContestLook::Panel(0.97f))->sceneObject();
+      UiParts::Panel(parent, "_buffTooltip", {420, 220}, {0, 0}, UITheme::VioletPanel(0.97f))->sceneObject();
   root->SetActive(false);
   auto* tooltip = root->AddComponent<UIRankingBuffTooltipPopup>();
   engine::Transform* t = root->transform();
-  tooltip->_buffIcon = UiParts::Panel(t, "_buffIcon", {64, 64}, {-160, 60}, ContestLook::Panel(1.0f));
+  tooltip->_buffIcon = UiParts::Panel(t, "_buffIcon", {64, 64}, {-160, 60}, UITheme::VioletPanel(1.0f));
   tooltip->_buffNameLabel = UiParts::RichLabel(t, "_buffNameLabel", {300, 40}, {40, 70}, 22);
   tooltip->_buffDescLabel = UiParts::RichLabel(t, "_buffDescLabel", {400, 90}, {0, -10}, 18);
   engine::RichTextLabel* caption = nullptr;
-  tooltip->_confirmButton = UiParts::CaptionButton(t, "_confirmButton", {160, 44}, {0, -80}, ContestLook::kButton,
-                                                   "_confirmButtonLabel", ContestLook::kCaptionFont, &caption);
+  tooltip->_confirmButton = UiParts::CaptionButton(t, "_confirmButton", {160, 44}, {0, -80}, UITheme::kWineButton,
+                                                   "_confirmButtonLabel", UITheme::kFontBody, &caption);
   tooltip->_confirmLabel = caption;
   return tooltip;
 }

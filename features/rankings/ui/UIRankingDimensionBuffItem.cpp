@@ -9,15 +9,15 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/rankings/ui/RankingBuffIcon.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 
 UIRankingDimensionBuffItem* UIRankingDimensionBuffItem::Build(engine::Transform* parent) {
   engine::SceneObject* row =
-      UiParts::Panel(parent, "_buffItem", {700, 56}, {0, 0}, ContestLook::Panel(0.6f))->sceneObject();
+      UiParts::Panel(parent, "_buffItem", {700, 56}, {0, 0}, UITheme::VioletPanel(0.6f))->sceneObject();
   auto* item = row->AddComponent<UIRankingDimensionBuffItem>();
   engine::Transform* t = row->transform();
   item->_buffIcon = UiParts::Image(t, "_buffIcon", {48, 48}, {-320, 0});
-  item->_emptyIcon = UiParts::Panel(t, "_emptyIcon", {48, 48}, {-320, 0}, ContestLook::Panel(1.0f));
+  item->_emptyIcon = UiParts::Panel(t, "_emptyIcon", {48, 48}, {-320, 0}, UITheme::VioletPanel(1.0f));
   item->_nameLabel = UiParts::RichLabel(t, "_nameLabel", {200, 48}, {-180, 0}, 20);
   item->_descLabel = UiParts::RichLabel(t, "_descLabel", {400, 48}, {130, 0}, 16);
   return item;

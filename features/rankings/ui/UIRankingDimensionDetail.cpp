@@ -18,7 +18,7 @@
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/DateTime.h"
 #include "util/MirelUtil.h"
@@ -37,9 +37,9 @@ void UIRankingDimensionDetail::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({760, 680});
   auto* panel = root.AddComponent<UIRankingDimensionDetail>();
   engine::Transform* t = root.transform();
-  UiParts::Panel(t, "_background", {760, 680}, {0, 0}, ContestLook::Panel(0.97f));
-  panel->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {340, 300}, ContestLook::kButton,
-                                               "_closeButtonLabel", ContestLook::kCaptionFont);
+  UiParts::Panel(t, "_background", {760, 680}, {0, 0}, UITheme::VioletPanel(0.97f));
+  panel->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {340, 300}, UITheme::kWineButton,
+                                               "_closeButtonLabel", UITheme::kFontBody);
   panel->_titleLabel = UiParts::RichLabel(t, "_titleLabel", {500, 44}, {0, 300}, 26);
   panel->_dimensionTitle = Title(t, "_dimensionTitle", {-260, 250});
   panel->_dimensionLabel = UiParts::RichLabel(t, "_dimensionLabel", {440, 40}, {60, 250}, 24);
@@ -48,7 +48,7 @@ void UIRankingDimensionDetail::BuildTemplate(engine::SceneObject& root) {
   for (int i = 0; i < 3; ++i) {
     const std::string name = "_medal" + std::to_string(i);
     panel->_medals.emplace_back(
-        UiParts::Panel(t, name.c_str(), {40, 40}, {-340, 205}, ContestLook::Panel())->sceneObject());
+        UiParts::Panel(t, name.c_str(), {40, 40}, {-340, 205}, UITheme::VioletPanel())->sceneObject());
   }
   panel->_contributionTitle = Title(t, "_contributionTitle", {80, 205});
   panel->_contributionLabel = UiParts::RichLabel(t, "_contributionLabel", {200, 40}, {250, 205}, 22);

@@ -17,7 +17,7 @@
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 
@@ -35,7 +35,7 @@ void Plain(engine::RichTextLabel* label, const std::string& text) {
 }  // namespace
 
 engine::SceneObject* UIRankingItem::MakeRow(engine::Transform* parent, const char* name, float x, float y) {
-  return UiParts::Panel(parent, name, {860, 46}, {x, y}, ContestLook::Panel(0.6f))->sceneObject();
+  return UiParts::Panel(parent, name, {860, 46}, {x, y}, UITheme::VioletPanel(0.6f))->sceneObject();
 }
 
 void UIRankingItem::Assemble(UIRankingItem& item) {
@@ -45,24 +45,24 @@ void UIRankingItem::Assemble(UIRankingItem& item) {
                                                  {0.25f, 0.25f, 0.3f}};
   for (int i = 0; i < kMedals; ++i) {
     const std::string medal = "_medal" + std::to_string(i);
-    engine::Image* image = UiParts::Panel(t, medal.c_str(), {90, 40}, {-380, 0}, ContestLook::Panel());
+    engine::Image* image = UiParts::Panel(t, medal.c_str(), {90, 40}, {-380, 0}, UITheme::VioletPanel());
     image->SetColor({kColours[i][0], kColours[i][1], kColours[i][2], 0.9f});
     item._medals[i] = image->sceneObject();
   }
   item._rankLabel = UiParts::RichLabel(t, "_rankLabel", {90, 40}, {-380, 0}, 20);
-  engine::SceneObject* back = UiParts::Panel(t, "_symbolBack", {48, 48}, {-300, 0}, ContestLook::Panel(0.3f))->sceneObject();
+  engine::SceneObject* back = UiParts::Panel(t, "_symbolBack", {48, 48}, {-300, 0}, UITheme::VioletPanel(0.3f))->sceneObject();
   item._symbolBack = back;
   item._symbolImage = UiParts::Image(back->transform(), "_symbolImage", {45, 45}, {0, 0});
   item._nameLabel = UiParts::RichLabel(t, "_nameLabel", {240, 40}, {-200, 0}, 20);
-  item._nameLine = UiParts::Panel(item._nameLabel->transform(), "_nameLine", {240, 2}, {0, -18}, ContestLook::Panel(0.8f))
+  item._nameLine = UiParts::Panel(item._nameLabel->transform(), "_nameLine", {240, 2}, {0, -18}, UITheme::VioletPanel(0.8f))
                        ->sceneObject();
   item._dimensionLabel = UiParts::RichLabel(t, "_dimensionLabel", {180, 40}, {20, 0}, 18);
   item._changeLabel = UiParts::RichLabel(t, "_changeLabel", {110, 40}, {170, 0}, 18);
   item._upArrow = UiParts::Rect(t, "_upArrow", {14, 14}, {112, 0});
   item._downArrow = UiParts::Rect(t, "_downArrow", {14, 14}, {112, 0});
   item._scoreLabel = UiParts::RichLabel(t, "_scoreLabel", {140, 40}, {300, 0}, 20);
-  engine::Button* detail = UiParts::CaptionButton(t, "_detailButton", {50, 36}, {400, 0}, ContestLook::kButton,
-                                                  "_detailButtonLabel", ContestLook::kCaptionFont);
+  engine::Button* detail = UiParts::CaptionButton(t, "_detailButton", {50, 36}, {400, 0}, UITheme::kWineButton,
+                                                  "_detailButtonLabel", UITheme::kFontBody);
   item._detailButton = detail;
   engine::Ref<UIRankingItem> self(&item);
   detail->onClick.Add([self] {

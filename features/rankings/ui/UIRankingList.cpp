@@ -40,9 +40,10 @@
 #include "ui/widgets/controls/DropdownMarkedItem.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CountdownText.h"
 #include "util/SingleInstance.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -67,15 +68,15 @@ UIRankingList* UIRankingList::Build(engine::Transform* parent) {
   auto* list = root->AddComponent<UIRankingList>();
   engine::Transform* t = root->transform();
   list->_tabStrip = UiParts::Rect(t, "_tabStrip", {900, 56}, {0, 280});
-  list->_seasonDropdown = UiParts::Dropdown(t, "_seasonDropdown", {220, 44}, {-340, 220}, ContestLook::Panel(1.0f),
-                                            "_seasonDropdownLabel", {220, 44}, ContestLook::kPickerFont);
+  list->_seasonDropdown = UiParts::Dropdown(t, "_seasonDropdown", {220, 44}, {-340, 220}, UITheme::VioletPanel(1.0f),
+                                            "_seasonDropdownLabel", {220, 44}, UITheme::kFontSmall);
   engine::SceneObject* remain = UiParts::Rect(t, "_remainBox", {420, 44}, {200, 220});
   list->_remainBox = remain;
   list->_remainCaption = UiParts::RichLabel(remain->transform(), "_remainCaption", {200, 44}, {-110, 0}, 20);
   list->_remainLabel = UiParts::RichLabel(remain->transform(), "_remainLabel", {200, 44}, {110, 0}, 20);
   engine::RichTextLabel* rewardCaption = nullptr;
-  list->_rewardButton = UiParts::CaptionButton(t, "_rewardButton", {160, 44}, {-110, 220}, ContestLook::kButton,
-                                               "_rewardButtonLabel", ContestLook::kCaptionFont, &rewardCaption);
+  list->_rewardButton = UiParts::CaptionButton(t, "_rewardButton", {160, 44}, {-110, 220}, UITheme::kWineButton,
+                                               "_rewardButtonLabel", UITheme::kFontBody, &rewardCaption);
   list->_rewardCaption = rewardCaption;
   list->_rankCaption = UiParts::RichLabel(t, "_rankCaption", {120, 30}, {-390, 175}, 18);
   list->_nameCaption = UiParts::RichLabel(t, "_nameCaption", {240, 30}, {-200, 175}, 18);
@@ -111,7 +112,7 @@ UIRankingList* UIRankingList::Build(engine::Transform* parent) {
   list->_characterLevel = UIRankingCharacterLevel::Build(t);
   list->_alliance = UIRankingAlliance::Build(t);
   engine::SceneObject* status =
-      UiParts::Panel(t, "_statusPage", {900, 480}, {0, -100}, ContestLook::Panel(0.85f))->sceneObject();
+      UiParts::Panel(t, "_statusPage", {900, 480}, {0, -100}, UITheme::VioletPanel(0.85f))->sceneObject();
   list->_statusPage = status;
   list->_statusLabel = UiParts::RichLabel(status->transform(), "_statusLabel", {860, 60}, {0, 0}, 26);
   return list;
@@ -123,7 +124,7 @@ void UIRankingList::Awake() {
   engine::Ref<UIRankingList> self(this);
   if (engine::Button* reward = _rewardButton.Get()) {
     reward->onClick.Add([self] {
-      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIRankingList* list = self.Get()) list->OnClickRewardInfo();
     });
   }

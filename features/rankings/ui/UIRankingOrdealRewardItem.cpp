@@ -10,7 +10,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/itemicon/ItemIconCell.h"
 
 namespace {
@@ -28,7 +28,7 @@ engine::SceneObject* MakeIcon(engine::Transform* parent) {
 
 engine::SceneObject* UIRankingOrdealRewardItem::Build(engine::Transform* parent) {
   engine::SceneObject* row =
-      UiParts::Panel(parent, kTemplateName, {720, 90}, {0, 0}, ContestLook::Panel(0.6f))->sceneObject();
+      UiParts::Panel(parent, kTemplateName, {720, 90}, {0, 0}, UITheme::VioletPanel(0.6f))->sceneObject();
   row->AddComponent<engine::RecyclingListItem>();
   auto* item = row->AddComponent<UIRankingOrdealRewardItem>();
   item->_rankLabel = UiParts::RichLabel(row->transform(), "_rankLabel", {200, 80}, {-250, 0}, 20);

@@ -17,7 +17,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
 
@@ -31,11 +31,11 @@ void UIRankingOrdealRewardPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({800, 620});
   auto* popup = root.AddComponent<UIRankingOrdealRewardPopup>();
   engine::Transform* t = root.transform();
-  UiParts::Panel(t, "_background", {800, 620}, {0, 0}, ContestLook::Panel(0.95f));
+  UiParts::Panel(t, "_background", {800, 620}, {0, 0}, UITheme::VioletPanel(0.95f));
   UiParts::Write(UiParts::RichLabel(t, "_rankHeading", {200, 36}, {-250, 200}, 20), "unionRanking_ui_06");
   UiParts::Write(UiParts::RichLabel(t, "_rewardHeading", {300, 36}, {100, 200}, 20), "pvpUI_reward");
-  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {360, 270}, ContestLook::kButton,
-                                               "_closeButtonLabel", ContestLook::kCaptionFont);
+  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {360, 270}, UITheme::kWineButton,
+                                               "_closeButtonLabel", UITheme::kFontBody);
   engine::SceneObject* tabs = UiParts::Rect(t, "_tabs", {520, 50}, {0, 260});
   UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Numbered("_tab", 2), {.size = engine::Vector2{240, 50}, .first = engine::Vector2{-130, 0}, .step = {260, 0}});
   popup->_tabs = tabs->AddComponent<UICatagoryTab>();

@@ -25,12 +25,13 @@
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -60,8 +61,8 @@ void UIRankingPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_moveOriginPos = UiParts::Rect(t, "_moveOriginPos", {1, 1}, {0, -60});
   panel->_moveTargetPos = UiParts::Rect(t, "_moveTargetPos", {1, 1}, {0, 0});
   engine::Transform* r = body->transform();
-  UiParts::Panel(r, "_background", {1280, 720}, {0, 0}, ContestLook::Panel(0.96f));
-  engine::SceneObject* strip = UiParts::Panel(r, "_categoryStrip", {220, 620}, {-520, -20}, ContestLook::Panel(0.8f))
+  UiParts::Panel(r, "_background", {1280, 720}, {0, 0}, UITheme::VioletPanel(0.96f));
+  engine::SceneObject* strip = UiParts::Panel(r, "_categoryStrip", {220, 620}, {-520, -20}, UITheme::VioletPanel(0.8f))
                                    ->sceneObject();
   panel->_categoryStrip = strip;
   UICatagoryTabStrip::Build(*strip, UICatagoryTabStrip::Numbered("_category", kCategorySlots),
@@ -74,7 +75,7 @@ void UIRankingPanel::BuildTemplate(engine::SceneObject& root) {
     cover->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0.35f));
     panel->_openConditionButtons.emplace_back(cover->AddComponent<engine::Button>());
     engine::SceneObject* lock =
-        UiParts::Panel(strip->transform(), "_lockIcon" + std::to_string(i), {28, 28}, {80, at.y}, ContestLook::kButton)
+        UiParts::Panel(strip->transform(), "_lockIcon" + std::to_string(i), {28, 28}, {80, at.y}, UITheme::kWineButton)
             ->sceneObject();
     panel->_lockIcons.emplace_back(lock);
     UiParts::Show(cover, false);
@@ -143,7 +144,7 @@ bool UIRankingPanel::SetContentsOpenCondition(int index) {
       if (button) {
         button->onClick.Clear();
         button->onClick.Add([condition] {
-          PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+          EngineEventExtensions::Play(UISoundType::ButtonClick);
           HudFace::Get().OpenTopMessage(condition, 3.0f, 100);
         });
       }

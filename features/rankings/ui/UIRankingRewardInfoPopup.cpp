@@ -18,7 +18,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 constexpr const char* kRowName = "rewardItemPanel";
@@ -28,14 +28,14 @@ const engine::Vector2 kBuffTooltipOffset{715, 290};
 
 UIRankingRewardInfoPopup* UIRankingRewardInfoPopup::Build(engine::Transform* parent, UIRankingPanel* panel) {
   engine::SceneObject* root =
-      UiParts::Panel(parent, "_rewardInfoPopup", {760, 620}, {0, -20}, ContestLook::Panel(0.97f))->sceneObject();
+      UiParts::Panel(parent, "_rewardInfoPopup", {760, 620}, {0, -20}, UITheme::VioletPanel(0.97f))->sceneObject();
   root->SetActive(false);
   auto* popup = root->AddComponent<UIRankingRewardInfoPopup>();
   popup->_panel = panel;
   engine::Transform* t = root->transform();
   popup->_titleLabel = UiParts::RichLabel(t, "_titleLabel", {500, 44}, {0, 280}, 24);
-  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {350, 280}, ContestLook::kButton,
-                                               "_closeButtonLabel", ContestLook::kCaptionFont);
+  popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {350, 280}, UITheme::kWineButton,
+                                               "_closeButtonLabel", UITheme::kFontBody);
   engine::SceneObject* area = UiParts::Rect(t, "_rewardScrollRect", {720, 540}, {0, -20});
   popup->_uiRewardScrollView = RecyclingList::Make(*area, kRowName, [](engine::Transform* under) {
     engine::SceneObject* row = UIRankingRewardItem::Build(under, kRowName)->sceneObject();

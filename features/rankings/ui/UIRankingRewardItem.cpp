@@ -5,10 +5,10 @@
 #include "engine/ui/RichTextLabel.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 
 engine::SceneObject* UIRankingRewardItem::MakeRow(engine::Transform* parent, const char* name) {
-  return UiParts::Panel(parent, name, {700, 70}, {0, 0}, ContestLook::Panel(0.6f))->sceneObject();
+  return UiParts::Panel(parent, name, {700, 70}, {0, 0}, UITheme::VioletPanel(0.6f))->sceneObject();
 }
 
 void UIRankingRewardItem::Assemble() {

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/ResourcePathExtensions.h"
 
 UIRankingRewardItemIcon* UIRankingRewardItemIcon::Build(engine::Transform* parent, const char* name) {
@@ -21,10 +21,10 @@ UIRankingRewardItemIcon* UIRankingRewardItemIcon::Build(engine::Transform* paren
   auto* icon = root->AddComponent<UIRankingRewardItemIcon>();
   // The picture and the amount lie on the button, so that pressing either
   // presses it.
-  engine::Button* button = UiParts::CaptionButton(root->transform(), "_button", {64, 64}, {0, 0}, ContestLook::kButton,
-                                                  "_buttonLabel", ContestLook::kCaptionFont);
+  engine::Button* button = UiParts::CaptionButton(root->transform(), "_button", {64, 64}, {0, 0}, UITheme::kWineButton,
+                                                  "_buttonLabel", UITheme::kFontBody);
   icon->_button = button;
-  icon->_icon = UiParts::Panel(button->transform(), "_icon", {60, 60}, {0, 0}, ContestLook::Panel(1.0f));
+  icon->_icon = UiParts::Panel(button->transform(), "_icon", {60, 60}, {0, 0}, UITheme::VioletPanel(1.0f));
   icon->_amountLabel = UiParts::RichLabel(button->transform(), "_amountLabel", {60, 22}, {10, -22}, 16);
   root->SetActive(true);
   return icon;

@@ -6,22 +6,23 @@
 #include "engine/ui/RichTextLabel.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/display/ContestLook.h"
+#include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 UIRankingTabItem* UIRankingTabItem::Build(engine::Transform* parent, const std::string& name, float x, float y) {
   engine::SceneObject* root = UiParts::Rect(parent, name.c_str(), {200, 50}, {x, y});
   // Built asleep, so that the tab wakes with its buttons set and hears them.
   root->SetActive(false);
   auto* tab = root->AddComponent<UIRankingTabItem>();
-  engine::Image* look = UiParts::Panel(root->transform(), "_activeLook", {204, 54}, {0, 0}, ContestLook::Panel());
+  engine::Image* look = UiParts::Panel(root->transform(), "_activeLook", {204, 54}, {0, 0}, UITheme::VioletPanel());
   look->SetColor({0.9f, 0.75f, 0.3f, 0.9f});
   tab->_activeLook = look->sceneObject();
   engine::RichTextLabel* caption = nullptr;
-  tab->_button = UiParts::CaptionButton(root->transform(), "_button", {196, 46}, {0, 0}, ContestLook::kButton,
-                                        "_buttonLabel", ContestLook::kCaptionFont, &caption);
+  tab->_button = UiParts::CaptionButton(root->transform(), "_button", {196, 46}, {0, 0}, UITheme::kWineButton,
+                                        "_buttonLabel", UITheme::kFontBody, &caption);
   tab->_label = caption;
   tab->_searchButton = UiParts::CaptionButton(root->transform(), "_searchButton", {36, 36}, {80, 0},
-                                              ContestLook::kButton, "_searchButtonLabel", ContestLook::kCaptionFont);
+                                              UITheme::kWineButton, "_searchButtonLabel", UITheme::kFontBody);
   root->SetActive(true);
   return tab;
 }
@@ -40,7 +41,7 @@ void UIRankingTabItem::Awake() {
     button->onClick.Add([self] {
       UIRankingTabItem* tab = self.Get();
       if (!tab || !tab->_onSearch) return;
-      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       tab->_onSearch();
     });
   }

@@ -8,11 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
-#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/UiParts.h"
 #include "services/ClientCoreFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/modelview/UIActorModelViewContext.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "ui/widgets/modelview/UIModelView.h"
@@ -23,25 +23,25 @@ void UIPopupRankUpEffect::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   auto* popup = root.AddComponent<UIPopupRankUpEffect>();
-  UiParts::Panel(root.transform(), "Background", ServantLook::kGround)->sceneObject();
+  UiParts::Panel(root.transform(), "Background", UITheme::kGround)->sceneObject();
   popup->_modelView = UIModelView::Build(*UiParts::Rect(root.transform(), "ModelView"));
-  popup->_elementIcon = UiParts::Panel(root.transform(), "ElementIcon", ServantLook::kFrame)->sceneObject()
+  popup->_elementIcon = UiParts::Panel(root.transform(), "ElementIcon", UITheme::kFrame)->sceneObject()
                             ->AddComponent<engine::Image>();
-  popup->_nameLabel = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "NameText"));
-  popup->_successLabel = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "SuccessText"));
+  popup->_nameLabel = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "NameText"));
+  popup->_successLabel = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "SuccessText"));
   engine::SceneObject* stars = UiParts::Rect(root.transform(), "RankStars");
   for (int k = 0; k < kRankStars; ++k) {
     popup->_rankStars.emplace_back(
-        UiParts::Panel(stars->transform(), "Star" + std::to_string(k), ServantLook::kCard)->sceneObject());
+        UiParts::Panel(stars->transform(), "Star" + std::to_string(k), UITheme::kCard)->sceneObject());
   }
   engine::SceneObject* statsGroup = UiParts::Rect(root.transform(), "Stats");
   for (int i = 0; i < UIViewDetailEvolution::kMainStats; ++i) {
     engine::SceneObject* line = UiParts::Rect(statsGroup->transform(), "Stat" + std::to_string(i));
-    popup->_statTitles[i] = ServantLook::Typed(UiParts::MarkupLabel(line->transform(), "Title"));
-    popup->_beforeLabels[i] = ServantLook::Typed(UiParts::MarkupLabel(line->transform(), "Before"));
-    popup->_currentLabels[i] = ServantLook::Typed(UiParts::MarkupLabel(line->transform(), "Current"));
+    popup->_statTitles[i] = UITheme::Typed(UiParts::MarkupLabel(line->transform(), "Title"));
+    popup->_beforeLabels[i] = UITheme::Typed(UiParts::MarkupLabel(line->transform(), "Before"));
+    popup->_currentLabels[i] = UITheme::Typed(UiParts::MarkupLabel(line->transform(), "Current"));
   }
-  popup->_closeButton = ServantLook::Captioned(UiParts::Button(root.transform(), "CloseButton", ServantLook::kButton));
+  popup->_closeButton = UITheme::Captioned(UiParts::Button(root.transform(), "CloseButton", UITheme::kButton));
   root.SetActive(wasActive);
 }
 

@@ -15,7 +15,6 @@
 #include "features/servants/model/SourceServantSkillSelect.h"
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/model/TargetSkill.h"
-#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/UiParts.h"
 #include "features/servants/ui/UIViewDetailEvolution.h"
 #include "features/servants/ui/UIViewDetailInformation.h"
@@ -34,7 +33,9 @@
 #include "ui/framework/ElementToggleGroup.h"
 #include "ui/framework/ExtensionElementToggle.h"
 #include "ui/framework/ExtensionsElementToggleGroup.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 #include "util/ExtensionBehaviour.h"
 
 namespace {
@@ -52,14 +53,14 @@ using Core::UI::View::Element::ElementToggleGroup;
 // lights while it is chosen, under its caption.
 ElementToggle* Tab(engine::SceneObject& strip, int index) {
   engine::SceneObject* tab =
-      UiParts::Panel(strip.transform(), UIServantDetailPopup::kTabNames[static_cast<std::size_t>(index)], ServantLook::kCard)->sceneObject();
+      UiParts::Panel(strip.transform(), UIServantDetailPopup::kTabNames[static_cast<std::size_t>(index)], UITheme::kCard)->sceneObject();
   const float left = static_cast<float>(index) / UIServantDetailPopup::kTabs;
   const float right = static_cast<float>(index + 1) / UIServantDetailPopup::kTabs;
   engine::RectLayout{{left, 0}, {right, 1}, {0.5f, 0.5f}, {0, 0}, {-6, 0}, std::nullopt}.Place(tab);
   auto* toggle = tab->AddComponent<ElementToggle>();
   Core::UI::View::Element::ExtensionElementToggle::SetOnOffSceneObject(toggle);
-  ServantLook::Paint(*toggle->on, ServantLook::kFrame);
-  engine::Text* caption = ServantLook::Typed(UiParts::MarkupLabel(tab->transform(), "Text"));
+  UITheme::Paint(*toggle->on, UITheme::kFrame);
+  engine::Text* caption = UITheme::Typed(UiParts::MarkupLabel(tab->transform(), "Text"));
   engine::RectLayout::Fill().Place(caption->sceneObject());
   UiParts::SetText(caption, StringsFace::Text(kTabCaptions[static_cast<std::size_t>(index)]));
   toggle->RefreshOnOff();
@@ -68,7 +69,7 @@ ElementToggle* Tab(engine::SceneObject& strip, int index) {
 
 // A small dot on the tab's top right corner.
 engine::SceneObject* Reddot(engine::SceneObject& tab) {
-  return engine::RectLayout::At({1, 1}, {0, 0}, {14, 14}).Place(UiParts::Panel(tab.transform(), "Reddot", ServantLook::kFrame)->sceneObject());
+  return engine::RectLayout::At({1, 1}, {0, 0}, {14, 14}).Place(UiParts::Panel(tab.transform(), "Reddot", UITheme::kFrame)->sceneObject());
 }
 
 }  // namespace
@@ -93,22 +94,22 @@ UIServantDetailPopup* UIServantDetailPopup::BuildTemplate(engine::SceneObject& r
   host->_elementToggleTabItem = tabs[kItemTab];
   host->_skillReddot = Reddot(*tabs[kSkillTab]->sceneObject());
   host->_evolveReddot = Reddot(*tabs[kEvolveTab]->sceneObject());
-  engine::Button* lock = ServantLook::Captioned(UiParts::Button(tabs[kItemTab]->sceneObject()->transform(), "LockButton", ServantLook::kButton));
+  engine::Button* lock = UITheme::Captioned(UiParts::Button(tabs[kItemTab]->sceneObject()->transform(), "LockButton", UITheme::kButton));
   engine::RectLayout::Fill().Place(lock);
   UiParts::SetText(UiParts::CaptionOf(lock), "X");
   host->_buttonLockItem = lock;
-  ServantLook::OnClick(lock, [] {
+  EngineEventExtensions::AddListener(lock, [] {
     TutorialsFace& tutorials = TutorialsFace::Get();
     const auto row = tutorials.FindFirstContentsMapData(kGuardianEquip);
     Data::Servant::ServantResultCheck::ShowTop(tutorials.GetOpeningConditionString(row.get()));
-  });
+  }, UISoundType::ButtonClick);
   engine::SceneObject* gauges = UiParts::Rect(root.transform(), "GaugeObject");
   host->_gaugeObject = gauges;
   host->_uiViewServantRank =
-      UIViewServantEvolution::BuildTemplate(*UiParts::Panel(gauges->transform(), "UIViewServantEvolution", ServantLook::kField)->sceneObject());
+      UIViewServantEvolution::BuildTemplate(*UiParts::Panel(gauges->transform(), "UIViewServantEvolution", UITheme::kField)->sceneObject());
   host->_uiViewServantLevel = UIViewServantServantExperience::BuildTemplate(
-      *UiParts::Panel(gauges->transform(), "UIViewServantServantExperience", ServantLook::kField)->sceneObject());
-  UIViewDetailItem* items = UIViewDetailItem::BuildTemplate(*UiParts::Panel(root.transform(), "UIViewDetailItem", ServantLook::kField)->sceneObject());
+      *UiParts::Panel(gauges->transform(), "UIViewServantServantExperience", UITheme::kField)->sceneObject());
+  UIViewDetailItem* items = UIViewDetailItem::BuildTemplate(*UiParts::Panel(root.transform(), "UIViewDetailItem", UITheme::kField)->sceneObject());
   items->sceneObject()->SetActive(false);
   host->_uiViewItems = items;
   UIViewEquipItems* worn = UIViewEquipItems::BuildTemplate(*UiParts::Rect(root.transform(), "UIViewEquipItems"));
@@ -119,12 +120,12 @@ UIServantDetailPopup* UIServantDetailPopup::BuildTemplate(engine::SceneObject& r
 
 UIServantDetailPopup* UIServantDetailPopup::BuildWithTabViews(engine::SceneObject& root) {
   UIViewServantDefaultInformation* summary =
-      UIViewServantDefaultInformation::BuildTemplate(*UiParts::Panel(root.transform(), "UIViewServantDefaultInformation", ServantLook::kField)->sceneObject());
+      UIViewServantDefaultInformation::BuildTemplate(*UiParts::Panel(root.transform(), "UIViewServantDefaultInformation", UITheme::kField)->sceneObject());
   UIViewDetailInformation* information =
-      UIViewDetailInformation::BuildTemplate(*UiParts::Panel(root.transform(), "UIViewDetailInformation", ServantLook::kField)->sceneObject());
+      UIViewDetailInformation::BuildTemplate(*UiParts::Panel(root.transform(), "UIViewDetailInformation", UITheme::kField)->sceneObject());
   UIViewDetailEvolution* evolution =
-      UIViewDetailEvolution::BuildTemplate(*UiParts::Panel(root.transform(), "UIViewDetailEvolution", ServantLook::kField)->sceneObject());
-  UIViewDetailSkill* skill = UIViewDetailSkill::BuildTemplate(*UiParts::Panel(root.transform(), "UIViewDetailSkill", ServantLook::kField)->sceneObject());
+      UIViewDetailEvolution::BuildTemplate(*UiParts::Panel(root.transform(), "UIViewDetailEvolution", UITheme::kField)->sceneObject());
+  UIViewDetailSkill* skill = UIViewDetailSkill::BuildTemplate(*UiParts::Panel(root.transform(), "UIViewDetailSkill", UITheme::kField)->sceneObject());
   UIServantDetailPopup* host = BuildTemplate(root, *UiParts::Rect(root.transform(), "TabStrip"));
   host->_uiViewDefalutInformation = summary;
   host->_uiViewDetailInformation = information;
@@ -138,7 +139,7 @@ UIServantDetailPopup* UIServantDetailPopup::OpenForFusion(engine::SceneObject& p
   engine::Transform* found = parent.transform()->Find(kObjectName);
   UIServantDetailPopup* host = found ? found->sceneObject()->GetComponent<UIServantDetailPopup>() : nullptr;
   if (!host) {
-    engine::SceneObject* root = UiParts::Panel(parent.transform(), kObjectName, ServantLook::kCard)->sceneObject();
+    engine::SceneObject* root = UiParts::Panel(parent.transform(), kObjectName, UITheme::kCard)->sceneObject();
     // Beside the fusion slot, so that a press on the rest of the screen
     // closes it.
     engine::RectLayout{{0.55f, 0.05f}, {0.98f, 0.95f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, std::nullopt}.Place(root);

@@ -24,7 +24,6 @@
 #include "features/servants/model/SourceServantSkillSelect.h"
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/model/TargetSkill.h"
-#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
 #include "ui/framework/UiParts.h"
 #include "features/servants/ui/UIServantDetailPopup.h"
@@ -51,9 +50,11 @@
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIRichText.h"
 #include "ui/framework/UIStatDetails.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "ui/widgets/topbar/UITopBar.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 #include "util/ExtensionBehaviour.h"
 
 using Data::Servant::DataInformation;
@@ -69,7 +70,6 @@ constexpr int kItemLevel = 2;
 constexpr std::array<int, UIServantManagementPanel::kAbilities> kAbilityIds{10002, 10004, 10003, 10005, 10006};
 constexpr std::array<const char*, UIServantManagementPanel::kAbilities> kAbilityNames{
     "AttackText", "MagicAttackText", "DefenceText", "MagicDefenceText", "HealthText"};
-constexpr const char* kUIServantManagementPanelClickSound = "event:/es2d/ui/UI_common_click";
 // The grounds of the rarity line, lowest rarity first.
 constexpr std::array<engine::Color, 5> kRarityGrounds{
     engine::Color(0.45f, 0.45f, 0.45f, 1.0f), engine::Color(0.25f, 0.55f, 0.3f, 1.0f),
@@ -120,20 +120,20 @@ std::string EquipLevel(int level) { return CompositeFormat::Format(StringsFace::
 void UIServantManagementPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIServantManagementPanel>();
-  UiParts::Panel(root.transform(), "Background", ServantLook::kGround)->sceneObject();
-  panel->_titleText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "TitleText"));
-  panel->_closeButton = ServantLook::Captioned(UiParts::Button(root.transform(), "CloseButton", ServantLook::kButton));
-  engine::SceneObject* header = UiParts::Panel(root.transform(), "Header", ServantLook::kField)->sceneObject();
+  UiParts::Panel(root.transform(), "Background", UITheme::kGround)->sceneObject();
+  panel->_titleText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "TitleText"));
+  panel->_closeButton = UITheme::Captioned(UiParts::Button(root.transform(), "CloseButton", UITheme::kButton));
+  engine::SceneObject* header = UiParts::Panel(root.transform(), "Header", UITheme::kField)->sceneObject();
   panel->_header = header;
-  panel->_nameText = ServantLook::Typed(UiParts::MarkupLabel(header->transform(), "NameText"));
-  panel->_levelText = ServantLook::Typed(UiParts::MarkupLabel(header->transform(), "LevelText"));
-  panel->_rarityText = ServantLook::Typed(UiParts::MarkupLabel(header->transform(), "RarityText"));
-  panel->_deadText = ServantLook::Typed(UiParts::MarkupLabel(header->transform(), "DeadText"));
-  panel->_battlePowerTitle = ServantLook::Typed(UiParts::MarkupLabel(header->transform(), "BattlePowerTitle"));
-  panel->_battlePowerText = ServantLook::Typed(UiParts::MarkupLabel(header->transform(), "BattlePowerText"));
+  panel->_nameText = UITheme::Typed(UiParts::MarkupLabel(header->transform(), "NameText"));
+  panel->_levelText = UITheme::Typed(UiParts::MarkupLabel(header->transform(), "LevelText"));
+  panel->_rarityText = UITheme::Typed(UiParts::MarkupLabel(header->transform(), "RarityText"));
+  panel->_deadText = UITheme::Typed(UiParts::MarkupLabel(header->transform(), "DeadText"));
+  panel->_battlePowerTitle = UITheme::Typed(UiParts::MarkupLabel(header->transform(), "BattlePowerTitle"));
+  panel->_battlePowerText = UITheme::Typed(UiParts::MarkupLabel(header->transform(), "BattlePowerText"));
   panel->_attributeIcon = UiParts::Rect(header->transform(), "AttributeIcon")->AddComponent<engine::Image>();
   panel->_weaponTypeIcon = UiParts::Rect(header->transform(), "WeaponTypeIcon")->AddComponent<engine::Image>();
-  panel->_ethnicText = ServantLook::Typed(UiParts::MarkupLabel(header->transform(), "EthnicText"));
+  panel->_ethnicText = UITheme::Typed(UiParts::MarkupLabel(header->transform(), "EthnicText"));
   panel->_rarityBackground = UiParts::Rect(header->transform(), "RarityBackground")->AddComponent<engine::Image>();
   panel->_rarityIcon = UiParts::Rect(header->transform(), "RarityIcon")->AddComponent<engine::Image>();
   panel->_soulStoneIcon = UiParts::Rect(header->transform(), "SoulStoneIcon");
@@ -141,14 +141,14 @@ void UIServantManagementPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_levelUpEffect = Effect(root, "LevelUpEffect", kEffectPaths[1]);
   panel->_skillUpEffect = Effect(root, "SkillUpEffect", kEffectPaths[2]);
   panel->_skinUnlockEffect = Effect(root, "SkinUnlockEffect", kEffectPaths[3]);
-  panel->_uiViewServantList = UIViewServantList::BuildTemplate(*UiParts::Panel(root.transform(), "UIViewServantList", ServantLook::kField)->sceneObject());
+  panel->_uiViewServantList = UIViewServantList::BuildTemplate(*UiParts::Panel(root.transform(), "UIViewServantList", UITheme::kField)->sceneObject());
   panel->_uiViewSummary = UIViewServantDefaultInformation::BuildTemplate(
-      *UiParts::Panel(root.transform(), "UIViewServantDefaultInformation", ServantLook::kField)->sceneObject());
+      *UiParts::Panel(root.transform(), "UIViewServantDefaultInformation", UITheme::kField)->sceneObject());
   panel->_uiViewInformation =
-      UIViewDetailInformation::BuildTemplate(*UiParts::Panel(root.transform(), "UIViewDetailInformation", ServantLook::kField)->sceneObject());
+      UIViewDetailInformation::BuildTemplate(*UiParts::Panel(root.transform(), "UIViewDetailInformation", UITheme::kField)->sceneObject());
   panel->_uiViewEvolution =
-      UIViewDetailEvolution::BuildTemplate(*UiParts::Panel(root.transform(), "UIViewDetailEvolution", ServantLook::kField)->sceneObject());
-  panel->_uiViewSkill = UIViewDetailSkill::BuildTemplate(*UiParts::Panel(root.transform(), "UIViewDetailSkill", ServantLook::kField)->sceneObject());
+      UIViewDetailEvolution::BuildTemplate(*UiParts::Panel(root.transform(), "UIViewDetailEvolution", UITheme::kField)->sceneObject());
+  panel->_uiViewSkill = UIViewDetailSkill::BuildTemplate(*UiParts::Panel(root.transform(), "UIViewDetailSkill", UITheme::kField)->sceneObject());
   engine::SceneObject* detail = UiParts::Rect(root.transform(), "UIServantDetailPopup");
   UIServantDetailPopup* host =
       UIServantDetailPopup::BuildTemplate(*detail, *UiParts::Rect(detail->transform(), "TabStrip"));
@@ -156,28 +156,28 @@ void UIServantManagementPanel::BuildTemplate(engine::SceneObject& root) {
   host->_uiViewEvolution = panel->_uiViewEvolution;
   host->_uiViewDetailSkill = panel->_uiViewSkill;
   panel->_uiViewDetail = host;
-  panel->_equipLevelText = ServantLook::Typed(UiParts::MarkupLabel(header->transform(), "EquipLevelText"));
-  engine::SceneObject* model = UiParts::Panel(root.transform(), "UIActorModelViewPanel", ServantLook::kField)->sceneObject();
+  panel->_equipLevelText = UITheme::Typed(UiParts::MarkupLabel(header->transform(), "EquipLevelText"));
+  engine::SceneObject* model = UiParts::Panel(root.transform(), "UIActorModelViewPanel", UITheme::kField)->sceneObject();
   UIActorModelViewPanel::BuildTemplate(*model);
   panel->_modelView = model->GetComponent<UIActorModelViewPanel>();
   panel->_uiViewSkin = UI::Servant::UIViewSkinList::BuildTemplate(*UiParts::Rect(root.transform(), "UIViewSkinList"));
   panel->_uiViewSkillList = UIViewSkillList::BuildTemplate(*UiParts::Rect(root.transform(), "UIViewSkillList"));
-  engine::SceneObject* purchase = UiParts::Panel(root.transform(), "SkinPurchaseGroup", ServantLook::kField)->sceneObject();
+  engine::SceneObject* purchase = UiParts::Panel(root.transform(), "SkinPurchaseGroup", UITheme::kField)->sceneObject();
   panel->_skinPurchaseGroup = purchase;
-  panel->_skinPriceDescText = ServantLook::Typed(UiParts::MarkupLabel(purchase->transform(), "PriceDescText"));
-  panel->_skinBuyButton = ServantLook::Captioned(UiParts::Button(purchase->transform(), "BuyButton", ServantLook::kButton));
-  panel->_skinPriceCountText = ServantLook::Typed(UiParts::MarkupLabel(purchase->transform(), "PriceCountText"));
+  panel->_skinPriceDescText = UITheme::Typed(UiParts::MarkupLabel(purchase->transform(), "PriceDescText"));
+  panel->_skinBuyButton = UITheme::Captioned(UiParts::Button(purchase->transform(), "BuyButton", UITheme::kButton));
+  panel->_skinPriceCountText = UITheme::Typed(UiParts::MarkupLabel(purchase->transform(), "PriceCountText"));
   panel->_skinPriceIcon = UiParts::Rect(purchase->transform(), "PriceIcon")->AddComponent<engine::Image>();
-  engine::SceneObject* abilities = UiParts::Panel(root.transform(), "AbilitiesGroup", ServantLook::kField)->sceneObject();
+  engine::SceneObject* abilities = UiParts::Panel(root.transform(), "AbilitiesGroup", UITheme::kField)->sceneObject();
   panel->_abilitiesGroup = abilities;
   for (int i = 0; i < kAbilities; ++i) {
-    panel->_abilityTexts[static_cast<std::size_t>(i)] = ServantLook::Typed(UiParts::MarkupLabel(abilities->transform(), kAbilityNames[static_cast<std::size_t>(i)]));
+    panel->_abilityTexts[static_cast<std::size_t>(i)] = UITheme::Typed(UiParts::MarkupLabel(abilities->transform(), kAbilityNames[static_cast<std::size_t>(i)]));
   }
   panel->_statDetailsParent = UiParts::Rect(root.transform(), "StatDetailsParent");
   panel->_filterParent = UiParts::Rect(root.transform(), "FilterParent");
-  engine::SceneObject* empty = UiParts::Panel(root.transform(), "EmptyGroup", ServantLook::kGround)->sceneObject();
+  engine::SceneObject* empty = UiParts::Panel(root.transform(), "EmptyGroup", UITheme::kGround)->sceneObject();
   panel->_emptyGroup = empty;
-  panel->_emptyText = ServantLook::Typed(UiParts::MarkupLabel(empty->transform(), "EmptyText"));
+  panel->_emptyText = UITheme::Typed(UiParts::MarkupLabel(empty->transform(), "EmptyText"));
 }
 
 const std::string& UIServantManagementPanel::Id() { return _id; }
@@ -189,9 +189,9 @@ void UIServantManagementPanel::Awake() {
   UiParts::SetText(_battlePowerTitle.Get(), StringsFace::Text("combat_Power"));
   UiParts::SetText(UiParts::CaptionOf(_closeButton.Get()), "X");
   engine::Ref<UIServantManagementPanel> self(this);
-  ServantLook::OnClick(_closeButton.Get(), [self] {
+  EngineEventExtensions::AddListener(_closeButton.Get(), [self] {
     if (UIServantManagementPanel* panel = self.Get()) panel->Close();
-  });
+  }, UISoundType::ButtonClick);
   if (UIViewServantList* list = _uiViewServantList.Get()) {
     list->SetOnIsEmpty([self](bool isEmpty) {
       UIServantManagementPanel* panel = self.Get();
@@ -201,12 +201,12 @@ void UIServantManagementPanel::Awake() {
     list->_onSummon = [] { CloseAll(false); };
   }
   UiParts::SetText(UiParts::CaptionOf(_skinBuyButton.Get()), StringsFace::Text("storeUI_buy"));
-  ServantLook::OnClick(_skinBuyButton.Get(), [self] {
-    PlatformFace::PlayIfPresent(kUIServantManagementPanelClickSound);
+  EngineEventExtensions::AddListener(_skinBuyButton.Get(), [self] {
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     UIServantManagementPanel* panel = self.Get();
     if (!panel) return;
     if (const auto question = panel->SkinPurchaseQuestion()) question->Execute();
-  });
+  }, UISoundType::ButtonClick);
   if (UIServantDetailPopup* detail = _uiViewDetail.Get()) {
     detail->OnSelectTabEvent = [self](int index) {
       if (UIServantManagementPanel* panel = self.Get()) panel->OnSelectTab(index);

@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
-#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/UiParts.h"
 #include "features/servants/ui/UIPopupRankUpEffect.h"
 #include "features/servants/ui/detail/ServantSprites.h"
@@ -21,6 +20,7 @@
 #include "ui/framework/StatTextValue.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIRichText.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
@@ -54,7 +54,7 @@ std::string CostIconPath(const Data::DataItemValue& cost) {
 // An image shows the sprite at a path that is not empty; an empty path
 // leaves it as it was.
 engine::Image* IconPart(engine::SceneObject& parent, const std::string& name) {
-  return UiParts::Panel(parent.transform(), name, ServantLook::kFrame)->sceneObject()->AddComponent<engine::Image>();
+  return UiParts::Panel(parent.transform(), name, UITheme::kFrame)->sceneObject()->AddComponent<engine::Image>();
 }
 
 }  // namespace
@@ -66,24 +66,24 @@ UIViewDetailEvolution* UIViewDetailEvolution::BuildTemplate(engine::SceneObject&
   view->_nextColumn = next;
   for (int i = 0; i < kMainStats; ++i) {
     const std::string name = "Stat" + std::to_string(i);
-    UiParts::SetText(ServantLook::Typed(UiParts::MarkupLabel(root.transform(), name + "Title")), StringsFace::Text(MainStatTitleKey(i)));
-    view->_currentTexts[i] = ServantLook::Typed(UiParts::MarkupLabel(current->transform(), name));
-    view->_nextTexts[i] = ServantLook::Typed(UiParts::MarkupLabel(next->transform(), name));
+    UiParts::SetText(UITheme::Typed(UiParts::MarkupLabel(root.transform(), name + "Title")), StringsFace::Text(MainStatTitleKey(i)));
+    view->_currentTexts[i] = UITheme::Typed(UiParts::MarkupLabel(current->transform(), name));
+    view->_nextTexts[i] = UITheme::Typed(UiParts::MarkupLabel(next->transform(), name));
   }
   engine::SceneObject* resources = UiParts::Rect(root.transform(), "ResourceGroup");
   view->_resourceGroup = resources;
-  UiParts::SetText(ServantLook::Typed(UiParts::MarkupLabel(resources->transform(), "SoulStoneTitle")), StringsFace::Text("smUI_info_stone_text01"));
+  UiParts::SetText(UITheme::Typed(UiParts::MarkupLabel(resources->transform(), "SoulStoneTitle")), StringsFace::Text("smUI_info_stone_text01"));
   view->_portrait = IconPart(root, "Portrait");
   view->_soulStoneIcon = IconPart(*resources, "SoulStoneIcon");
-  view->_soulStoneNeedText = ServantLook::Typed(UiParts::MarkupLabel(resources->transform(), "SoulStoneNeedText"));
+  view->_soulStoneNeedText = UITheme::Typed(UiParts::MarkupLabel(resources->transform(), "SoulStoneNeedText"));
   view->_attributeStoneIcon = IconPart(*resources, "AttributeStoneIcon");
-  view->_attributeStoneNeedText = ServantLook::Typed(UiParts::MarkupLabel(resources->transform(), "AttributeStoneNeedText"));
+  view->_attributeStoneNeedText = UITheme::Typed(UiParts::MarkupLabel(resources->transform(), "AttributeStoneNeedText"));
   engine::SceneObject* level = UiParts::Rect(root.transform(), "RequireLevelGroup");
   view->_requireLevelGroup = level;
-  view->_requireLevelText = ServantLook::Typed(UiParts::MarkupLabel(level->transform(), "RequireLevelText"));
-  view->_maxRankText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "MaxRankText"));
-  view->_rankUpButton = ServantLook::Captioned(UiParts::Button(root.transform(), "RankUpButton", ServantLook::kButton));
-  view->_reddot = UiParts::Panel(view->_rankUpButton->sceneObject()->transform(), "Reddot", ServantLook::kFrame)->sceneObject();
+  view->_requireLevelText = UITheme::Typed(UiParts::MarkupLabel(level->transform(), "RequireLevelText"));
+  view->_maxRankText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "MaxRankText"));
+  view->_rankUpButton = UITheme::Captioned(UiParts::Button(root.transform(), "RankUpButton", UITheme::kButton));
+  view->_reddot = UiParts::Panel(view->_rankUpButton->sceneObject()->transform(), "Reddot", UITheme::kFrame)->sceneObject();
 
   UiParts::SetText(view->_maxRankText.Get(), StringsFace::Text("smUI_revolution_text02"));
   UiParts::SetText(UiParts::CaptionOf(view->_rankUpButton.Get()), StringsFace::Text("smUI_revolution_text01"));

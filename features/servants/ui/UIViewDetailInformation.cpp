@@ -20,7 +20,6 @@
 #include "features/servants/model/ReturnLevelUp.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
-#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "features/servants/ui/UIServantManagementPanel.h"
@@ -33,7 +32,9 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/ParticleAsync.h"
 #include "ui/widgets/controls/UICommonLongPressController.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 using Data::Servant::DataInformation;
 using Data::Servant::Main;
@@ -81,8 +82,8 @@ constexpr engine::Vector2 kFoodListSize{420, 150};
 
 UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIViewDetailInformation>();
-  view->_levelText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "LevelText"));
-  view->_expText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "ExpText"));
+  view->_levelText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "LevelText"));
+  view->_expText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "ExpText"));
   engine::SceneObject* stats = UiParts::Rect(root.transform(), "StatList");
   view->_statRoot = stats;
   if (engine::RectTransform* frame = engine::RectTransform::Of(stats)) frame->SetSizeDelta(kStatListSize);
@@ -91,10 +92,10 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
   content->SetAnchors({0, 1}, {0, 1});
   content->SetPivot({0, 1});
   view->_statRowTemplate = MakeStatRow(content);
-  view->_expButton = ServantLook::Captioned(UiParts::Button(root.transform(), "ExpButton", ServantLook::kButton));
+  view->_expButton = UITheme::Captioned(UiParts::Button(root.transform(), "ExpButton", UITheme::kButton));
   engine::SceneObject* food = UiParts::Rect(root.transform(), "FoodGroup");
   view->_foodGroup = food;
-  view->_foodTitleText = ServantLook::Typed(UiParts::MarkupLabel(food->transform(), "FoodTitle"));
+  view->_foodTitleText = UITheme::Typed(UiParts::MarkupLabel(food->transform(), "FoodTitle"));
   engine::SceneObject* foods = UiParts::Rect(food->transform(), "FoodList");
   view->_foodRoot = foods;
   if (engine::RectTransform* frame = engine::RectTransform::Of(foods)) frame->SetSizeDelta(kFoodListSize);
@@ -105,18 +106,18 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
   engine::SceneObject* foodCell = UIViewFoodListItem::Build(foodContent);
   foodCell->SetActive(false);
   view->_foodCellTemplate = foodCell;
-  view->_noFoodText = ServantLook::Typed(UiParts::MarkupLabel(food->transform(), "NoFoodText"));
-  engine::SceneObject* slider = UiParts::Panel(food->transform(), "CountSlider", ServantLook::kCard)->sceneObject();
+  view->_noFoodText = UITheme::Typed(UiParts::MarkupLabel(food->transform(), "NoFoodText"));
+  engine::SceneObject* slider = UiParts::Panel(food->transform(), "CountSlider", UITheme::kCard)->sceneObject();
   view->_countSlider = slider->AddComponent<engine::Slider>();
-  view->_countText = ServantLook::Typed(UiParts::MarkupLabel(food->transform(), "CountText"));
-  view->_minusButton = ServantLook::Captioned(UiParts::Button(food->transform(), "MinusButton", ServantLook::kButton));
-  view->_plusButton = ServantLook::Captioned(UiParts::Button(food->transform(), "PlusButton", ServantLook::kButton));
+  view->_countText = UITheme::Typed(UiParts::MarkupLabel(food->transform(), "CountText"));
+  view->_minusButton = UITheme::Captioned(UiParts::Button(food->transform(), "MinusButton", UITheme::kButton));
+  view->_plusButton = UITheme::Captioned(UiParts::Button(food->transform(), "PlusButton", UITheme::kButton));
   engine::SceneObject* confirm = UiParts::Rect(root.transform(), "ConfirmGroup");
   view->_confirmGroup = confirm;
-  view->_confirmButton = ServantLook::Captioned(UiParts::Button(confirm->transform(), "ConfirmButton", ServantLook::kButton));
-  view->_cancelButton = ServantLook::Captioned(UiParts::Button(confirm->transform(), "CancelButton", ServantLook::kButton));
-  view->_movingItemButton = ServantLook::Captioned(UiParts::Button(root.transform(), "MovingItemButton", ServantLook::kButton));
-  view->_levelUpLockButton = ServantLook::Captioned(UiParts::Button(root.transform(), "LevelUpLockButton", ServantLook::kButton));
+  view->_confirmButton = UITheme::Captioned(UiParts::Button(confirm->transform(), "ConfirmButton", UITheme::kButton));
+  view->_cancelButton = UITheme::Captioned(UiParts::Button(confirm->transform(), "CancelButton", UITheme::kButton));
+  view->_movingItemButton = UITheme::Captioned(UiParts::Button(root.transform(), "MovingItemButton", UITheme::kButton));
+  view->_levelUpLockButton = UITheme::Captioned(UiParts::Button(root.transform(), "LevelUpLockButton", UITheme::kButton));
 
   UiParts::SetText(UiParts::CaptionOf(view->_confirmButton.Get()), StringsFace::Text("smUI_Guardian_msg_4"));
   UiParts::SetText(UiParts::CaptionOf(view->_cancelButton.Get()), StringsFace::Text("popUp_btn_cancel"));
@@ -133,16 +134,16 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
       if (UIViewDetailInformation* v = self.Get()) action(*v);
     };
   };
-  ServantLook::OnClick(view->_expButton.Get(), with([](UIViewDetailInformation& v) {
+  EngineEventExtensions::AddListener(view->_expButton.Get(), with([](UIViewDetailInformation& v) {
     v.RaiseLevelupMode(true);
     v.SetViewUsingFoodItem(true);
     v.SetFoodItemSelect(0);
-  }));
-  ServantLook::OnClick(view->_cancelButton.Get(), with([](UIViewDetailInformation& v) {
+  }), UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(view->_cancelButton.Get(), with([](UIViewDetailInformation& v) {
     v.RaiseLevelupMode(false);
     v.SetViewUsingFoodItem(false);
-  }));
-  ServantLook::OnClick(view->_confirmButton.Get(), with([](UIViewDetailInformation& v) { v.OnClickConfirm(); }));
+  }), UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(view->_confirmButton.Get(), with([](UIViewDetailInformation& v) { v.OnClickConfirm(); }), UISoundType::ButtonClick);
   for (const auto& [button, direction] : {std::pair{view->_minusButton.Get(), -1}, std::pair{view->_plusButton.Get(), 1}}) {
     if (!button) continue;
     auto* hold = button->sceneObject()->AddComponent<UICommonLongPressController>();
@@ -157,16 +158,16 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
       if (UIViewDetailInformation* v = self.Get()) v->OnHoldCount(d, held);
     });
   }
-  ServantLook::OnClick(view->_movingItemButton.Get(), with([](UIViewDetailInformation& v) {
+  EngineEventExtensions::AddListener(view->_movingItemButton.Get(), with([](UIViewDetailInformation& v) {
     if (v.OnMovingItemClick) v.OnMovingItemClick(v.MovingItemClickActionType);
-  }));
+  }), UISoundType::ButtonClick);
   UiParts::SetText(UiParts::CaptionOf(view->_levelUpLockButton.Get()), "X");
   view->_levelUpLockButton->sceneObject()->SetActive(false);
-  ServantLook::OnClick(view->_levelUpLockButton.Get(), [] {
+  EngineEventExtensions::AddListener(view->_levelUpLockButton.Get(), [] {
     TutorialsFace& tutorials = TutorialsFace::Get();
     const auto row = tutorials.FindFirstContentMapDataByContentType(kLevelUpContent);
     HudFace::Get().OpenTopMessage(tutorials.GetOpeningConditionString(row.get()), kLockMessageSeconds, kLockMessageLayer);
-  });
+  }, UISoundType::ButtonClick);
   view->_countSlider->onValueChanged.Add([self](float value) {
     if (UIViewDetailInformation* v = self.Get()) v->OnCountChanged(value);
   });

@@ -17,7 +17,6 @@
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/model/TargetSkill.h"
-#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/UiParts.h"
 #include "features/servants/ui/UIServantManagementPanel.h"
 #include "features/servants/ui/UIViewDetailEvolution.h"
@@ -32,8 +31,10 @@
 #include "ui/framework/DestroyOnParticlesComplete.h"
 #include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/ParticleAsync.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
+#include "util/EngineEventExtensions.h"
 
 using Data::Servant::DataInformation;
 using Data::Skill::DataSkill;
@@ -53,51 +54,51 @@ const engine::Color kElementColors[] = {{0.6f, 0.6f, 0.6f, 1}, {0.9f, 0.3f, 0.2f
 
 UIViewDetailSkill* UIViewDetailSkill::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIViewDetailSkill>();
-  view->_nameText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "NameText"));
-  view->_elementText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "ElementText"));
+  view->_nameText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "NameText"));
+  view->_elementText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "ElementText"));
   view->_elementIcon = UiParts::Rect(root.transform(), "ElementIcon", {32, 32})->AddComponent<engine::Image>();
-  engine::Image* elementGround = UiParts::Panel(root.transform(), "ElementColor", ServantLook::kFrame);
+  engine::Image* elementGround = UiParts::Panel(root.transform(), "ElementColor", UITheme::kFrame);
   view->_elementColor = elementGround->sceneObject()->AddComponent<Core::UI::View::Element::ElementSaveColor>();
   view->_elementColor->colors.assign(std::begin(kElementColors), std::end(kElementColors));
-  view->_skillIcon = UIViewSkillIcon::BuildTemplate(*UiParts::Panel(root.transform(), "SkillIcon", ServantLook::kCard)->sceneObject());
-  view->_useTypeText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "UseTypeText"));
-  view->_levelText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "LevelText"));
+  view->_skillIcon = UIViewSkillIcon::BuildTemplate(*UiParts::Panel(root.transform(), "SkillIcon", UITheme::kCard)->sceneObject());
+  view->_useTypeText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "UseTypeText"));
+  view->_levelText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "LevelText"));
   for (int i = 0; i < kCoolTimeLabels; ++i) {
-    view->_coolTimeTexts[static_cast<std::size_t>(i)] = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "CoolTimeText" + std::to_string(i)));
+    view->_coolTimeTexts[static_cast<std::size_t>(i)] = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "CoolTimeText" + std::to_string(i)));
   }
-  view->_currentLevelText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "CurrentLevelText"));
-  view->_descriptionText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "DescriptionText"));
+  view->_currentLevelText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "CurrentLevelText"));
+  view->_descriptionText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "DescriptionText"));
   engine::SceneObject* next = UiParts::Rect(root.transform(), "NextGroup");
   view->_nextGroup = next;
-  view->_nextLevelText = ServantLook::Typed(UiParts::MarkupLabel(next->transform(), "NextLevelText"));
-  view->_nextDescriptionText = ServantLook::Typed(UiParts::MarkupLabel(next->transform(), "NextDescriptionText"));
+  view->_nextLevelText = UITheme::Typed(UiParts::MarkupLabel(next->transform(), "NextLevelText"));
+  view->_nextDescriptionText = UITheme::Typed(UiParts::MarkupLabel(next->transform(), "NextDescriptionText"));
   engine::SceneObject* costs = UiParts::Rect(root.transform(), "LevelUpGroup");
   view->_levelUpGroup = costs;
-  view->_soulStoneNeedText = ServantLook::Typed(UiParts::MarkupLabel(costs->transform(), "SoulStoneNeedText"));
-  view->_attributeStoneNeedText = ServantLook::Typed(UiParts::MarkupLabel(costs->transform(), "AttributeStoneNeedText"));
-  view->_requireLevelText = ServantLook::Typed(UiParts::MarkupLabel(costs->transform(), "RequireLevelText"));
+  view->_soulStoneNeedText = UITheme::Typed(UiParts::MarkupLabel(costs->transform(), "SoulStoneNeedText"));
+  view->_attributeStoneNeedText = UITheme::Typed(UiParts::MarkupLabel(costs->transform(), "AttributeStoneNeedText"));
+  view->_requireLevelText = UITheme::Typed(UiParts::MarkupLabel(costs->transform(), "RequireLevelText"));
   view->_portrait = UiParts::Rect(costs->transform(), "Portrait", {64, 64})->AddComponent<engine::Image>();
   view->_soulStoneIcon = UiParts::Rect(costs->transform(), "SoulStoneIcon", {40, 40})->AddComponent<engine::Image>();
   view->_attributeStoneIcon = UiParts::Rect(costs->transform(), "AttributeStoneIcon", {40, 40})->AddComponent<engine::Image>();
   engine::SceneObject* rank = UiParts::Rect(root.transform(), "RankNeedGroup");
   view->_rankNeedGroup = rank;
-  view->_rankNeedText = ServantLook::Typed(UiParts::MarkupLabel(rank->transform(), "RankNeedText"));
-  view->_maxLevelText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "MaxLevelText"));
-  view->_levelUpButton = ServantLook::Captioned(UiParts::Button(root.transform(), "LevelUpButton", ServantLook::kButton));
-  view->_reddot = UiParts::Panel(view->_levelUpButton->sceneObject()->transform(), "Reddot", ServantLook::kFrame)->sceneObject();
-  view->_lockButton = ServantLook::Captioned(UiParts::Button(root.transform(), "LockButton", ServantLook::kButton));
+  view->_rankNeedText = UITheme::Typed(UiParts::MarkupLabel(rank->transform(), "RankNeedText"));
+  view->_maxLevelText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "MaxLevelText"));
+  view->_levelUpButton = UITheme::Captioned(UiParts::Button(root.transform(), "LevelUpButton", UITheme::kButton));
+  view->_reddot = UiParts::Panel(view->_levelUpButton->sceneObject()->transform(), "Reddot", UITheme::kFrame)->sceneObject();
+  view->_lockButton = UITheme::Captioned(UiParts::Button(root.transform(), "LockButton", UITheme::kButton));
 
   UiParts::SetText(view->_maxLevelText.Get(), StringsFace::Text("skUI_cpLvBtnText_Max"));
   UiParts::SetText(UiParts::CaptionOf(view->_levelUpButton.Get()), StringsFace::Text("enchant_btn_ok"));
   engine::Ref<UIViewDetailSkill> self(view);
-  ServantLook::OnClick(view->_levelUpButton.Get(), [self] {
+  EngineEventExtensions::AddListener(view->_levelUpButton.Get(), [self] {
     if (UIViewDetailSkill* v = self.Get()) v->OnClickLevelUp();
-  });
-  ServantLook::OnClick(view->_lockButton.Get(), [] {
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(view->_lockButton.Get(), [] {
     const auto row = GameContentsMapData::FindFirstLevel(NullableString(kContentName));
     HudFace::Get().OpenTopMessage(TutorialsFace::Get().GetOpeningConditionString(row.get()), kConditionSeconds,
                                   kConditionLayer);
-  });
+  }, UISoundType::ButtonClick);
   return view;
 }
 

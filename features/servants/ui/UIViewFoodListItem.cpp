@@ -9,9 +9,9 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/UiParts.h"
 #include "services/ItemsFace.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -27,12 +27,12 @@ constexpr const char* kFoodLayout =
 engine::SceneObject* UIViewFoodListItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIViewFoodListItem", parent);
   if (engine::RectTransform* frame = engine::RectTransform::Of(root)) frame->SetSizeDelta(kFoodCellSize);
-  ServantLook::Paint(*root, ServantLook::kCard);
+  UITheme::Paint(*root, UITheme::kCard);
   auto* cell = root->AddComponent<UIViewFoodListItem>();
   cell->_selectButton = root->AddComponent<engine::Button>();
   cell->_icon = UiParts::Rect(root->transform(), "UIInvenItem");
-  cell->_nameText = ServantLook::Typed(UiParts::MarkupLabel(root->transform(), "NameText"));
-  engine::SceneObject* check = UiParts::Panel(root->transform(), "CheckMark", ServantLook::kFrame)->sceneObject();
+  cell->_nameText = UITheme::Typed(UiParts::MarkupLabel(root->transform(), "NameText"));
+  engine::SceneObject* check = UiParts::Panel(root->transform(), "CheckMark", UITheme::kFrame)->sceneObject();
   check->SetActive(false);
   cell->_checkMark = check;
   engine::Ref<UIViewFoodListItem> self(cell);

@@ -11,7 +11,6 @@
 #include "features/servants/model/ReturnNicknameChange.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
-#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/UiParts.h"
 #include "features/servants/ui/UIViewServantIcon.h"
 #include "services/ActorPresentationFace.h"
@@ -25,6 +24,8 @@
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/UIRichText.h"
+#include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 using Data::Servant::DataInformation;
 using Data::Servant::Main;
@@ -37,7 +38,6 @@ using UI::Common::PopupWindow::UIPopupWindow;
 
 namespace {
 
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 
 int Characters(const std::string& text) {
   int count = 0;
@@ -49,18 +49,18 @@ int Characters(const std::string& text) {
 
 UIViewServantDefaultInformation* UIViewServantDefaultInformation::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIViewServantDefaultInformation>();
-  engine::SceneObject* card = UiParts::Panel(root.transform(), "_uiViewServantSelectIcon", ServantLook::kCard)->sceneObject();
+  engine::SceneObject* card = UiParts::Panel(root.transform(), "_uiViewServantSelectIcon", UITheme::kCard)->sceneObject();
   view->_uiViewServantSelectIcon = UIViewServantIcon::BuildTemplate(*card);
-  view->_nameText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "NameText"));
+  view->_nameText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "NameText"));
   view->_weaponTypeIcon = UiParts::Rect(root.transform(), "WeaponTypeIcon", {32, 32})->AddComponent<engine::Image>();
-  view->_ethnicText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "EthnicText"));
-  view->_elementButtonRename.emplace_back(ServantLook::Captioned(UiParts::Button(root.transform(), "RenameButton", ServantLook::kButton)));
+  view->_ethnicText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "EthnicText"));
+  view->_elementButtonRename.emplace_back(UITheme::Captioned(UiParts::Button(root.transform(), "RenameButton", UITheme::kButton)));
   UiParts::SetText(UiParts::CaptionOf(view->_elementButtonRename.front().Get()), StringsFace::Text("smUI_naming_title"));
   engine::Ref<UIViewServantDefaultInformation> self(view);
   for (const engine::Ref<engine::Button>& rename : view->_elementButtonRename) {
-    ServantLook::OnClick(rename.Get(), [self] {
+    EngineEventExtensions::AddListener(rename.Get(), [self] {
       if (UIViewServantDefaultInformation* v = self.Get()) v->OpenNamingPopup();
-    });
+    }, UISoundType::ButtonClick);
   }
   return view;
 }
@@ -107,17 +107,17 @@ std::shared_ptr<UIPopupOpen> UIViewServantDefaultInformation::NamingPopup() {
               return v->_inputText;
             })
       ->SetLimitedLength(kNameLimit);
-  node->AddButton(UIPopupButtonType::Cancel)->SetClickSound(kClickSound);
+  node->AddButton(UIPopupButtonType::Cancel)->SetClickSound(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
   node->AddButton(UIPopupButtonType::Confirm)
       ->SetTextByKey("smUI_naming_default")
-      ->SetClickSound(kClickSound)
+      ->SetClickSound(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick))
       ->SetParentClose(false)
       ->SetOnClick([self] {
         if (UIViewServantDefaultInformation* v = self.Get()) v->OnClickDefault();
       });
   _nicknameChangeButton = node->AddButton(UIPopupButtonType::Confirm);
   _nicknameChangeButton->SetTextByKey("popUp_btn_change")
-      ->SetClickSound(kClickSound)
+      ->SetClickSound(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick))
       ->SetParentClose(false)
       ->SetUseItem(GameSystemValueData::GetValueById(kRenameCostItemId),
                    GameSystemValueData::GetValueById(kRenameCostCountId))
@@ -149,8 +149,8 @@ void UIViewServantDefaultInformation::OnClickChange() {
   engine::Ref<UIViewServantDefaultInformation> self(this);
   auto node = UIPopupOpen::Get();
   node->AddContens<ContextPopupText>()->SetMiddleSize(UiParts::FormatKey("smUI_naming_change_check", {UIRichText::Escape(_inputText)}));
-  node->AddButton(UIPopupButtonType::Cancel)->SetClickSound(kClickSound);
-  node->AddButton(UIPopupButtonType::Confirm)->SetClickSound(kClickSound)->SetOnClick([self] {
+  node->AddButton(UIPopupButtonType::Cancel)->SetClickSound(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
+  node->AddButton(UIPopupButtonType::Confirm)->SetClickSound(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick))->SetOnClick([self] {
     if (UIViewServantDefaultInformation* v = self.Get()) v->SendChange();
   });
   node->Execute();
@@ -164,10 +164,10 @@ void UIViewServantDefaultInformation::OnClickDefault() {
   node->SetTitleTextByKey("smUI_naming_default_title");
   node->AddContens<ContextPopupText>()->SetMiddleSize(
       UiParts::FormatKey("smUI_naming_default_check", {UIRichText::Escape(servant->OriginName())}));
-  node->AddButton(UIPopupButtonType::Cancel)->SetClickSound(kClickSound);
+  node->AddButton(UIPopupButtonType::Cancel)->SetClickSound(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
   node->AddButton(UIPopupButtonType::Confirm)
       ->SetTextByKey("popUp_btn_confirm")
-      ->SetClickSound(kClickSound)
+      ->SetClickSound(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick))
       ->SetParentClose(false)
       ->SetOnClick([self] {
         if (UIViewServantDefaultInformation* v = self.Get()) v->SendDefault();

@@ -10,13 +10,13 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
-#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/UiParts.h"
 #include "services/ActorsFace.h"
 #include "services/AssetsFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -53,7 +53,7 @@ void SetSprite(engine::Image* image, const std::string& path) {
 }  // namespace
 
 UIViewServantIcon* UIViewServantIcon::BuildTemplate(engine::SceneObject& root) {
-  ServantLook::Paint(root, ServantLook::kCard);
+  UITheme::Paint(root, UITheme::kCard);
   auto* icon = root.AddComponent<UIViewServantIcon>();
   icon->_button = root.AddComponent<engine::Button>();
   for (std::size_t i = 0; i < icon->_imageRarity.size(); ++i) {
@@ -64,27 +64,27 @@ UIViewServantIcon* UIViewServantIcon::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* grade = UiParts::Rect(root.transform(), "GradeImage");
   icon->_gradeImage = grade->AddComponent<engine::Image>();
   grade->SetActive(false);
-  icon->_nameText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "NameText"));
-  icon->_levelText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "LevelText"));
-  icon->_rarityText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "RarityText"));
-  engine::SceneObject* frame = UiParts::Panel(root.transform(), "SelectFrame", ServantLook::kFrame)->sceneObject();
+  icon->_nameText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "NameText"));
+  icon->_levelText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "LevelText"));
+  icon->_rarityText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "RarityText"));
+  engine::SceneObject* frame = UiParts::Panel(root.transform(), "SelectFrame", UITheme::kFrame)->sceneObject();
   icon->_selectFrame = frame;
   engine::SceneObject* dead = UiParts::Rect(root.transform(), "DeadMark");
   UiParts::SetText(dead->AddComponent<engine::Text>(), StringsFace::Text("smUI_info_DEAD"));
   icon->_deadMark = dead;
-  icon->_rankText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "RankText"));
+  icon->_rankText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "RankText"));
   icon->_imageAttribute = UiParts::Rect(root.transform(), "AttributeIcon")->AddComponent<engine::Image>();
   const auto mark = [&root](const char* name, engine::Color face) {
     engine::SceneObject* object = UiParts::Panel(root.transform(), name, face)->sceneObject();
     object->SetActive(false);
     return object;
   };
-  icon->_equipMark = mark("EquipMark", ServantLook::kField);
-  UiParts::SetText(ServantLook::Typed(UiParts::MarkupLabel(icon->_equipMark.Get()->transform(), "Text")), "E");
-  icon->_redDot = mark("Reddot", ServantLook::kFrame);
-  icon->_checkMark = mark("CheckMark", ServantLook::kFrame);
-  icon->_disableCover = mark("DisableCover", ServantLook::kGround);
-  icon->_emptyMarker = mark("EmptyMarker", ServantLook::kField);
+  icon->_equipMark = mark("EquipMark", UITheme::kField);
+  UiParts::SetText(UITheme::Typed(UiParts::MarkupLabel(icon->_equipMark.Get()->transform(), "Text")), "E");
+  icon->_redDot = mark("Reddot", UITheme::kFrame);
+  icon->_checkMark = mark("CheckMark", UITheme::kFrame);
+  icon->_disableCover = mark("DisableCover", UITheme::kGround);
+  icon->_emptyMarker = mark("EmptyMarker", UITheme::kField);
   engine::Ref<UIViewServantIcon> self(icon);
   icon->_button->onClick.Add([self] {
     if (UIViewServantIcon* cell = self.Get()) cell->Click();

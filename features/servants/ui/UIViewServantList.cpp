@@ -15,7 +15,6 @@
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
-#include "features/servants/ui/ServantLook.h"
 #include "features/servants/ui/UIServantManagementPanel.h"
 #include "features/servants/ui/UIViewServantIcon.h"
 #include "features/servants/ui/slots/UIServantFilter.h"
@@ -28,7 +27,9 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 using Data::Servant::DataInformation;
 using Data::Servant::Main;
@@ -54,8 +55,8 @@ engine::SceneObject* MakeCell(engine::Transform* parent) {
 
 UIViewServantList* UIViewServantList::BuildTemplate(engine::SceneObject& root) {
   auto* list = root.AddComponent<UIViewServantList>();
-  list->_countText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "CountText"));
-  list->_emptyText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "EmptyText"));
+  list->_countText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "CountText"));
+  list->_emptyText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "EmptyText"));
   engine::SceneObject* area = UiParts::Rect(root.transform(), "ListRoot");
   list->_listRoot = area;
   if (engine::RectTransform* frame = engine::RectTransform::Of(area)) frame->SetSizeDelta(kListSize);
@@ -66,40 +67,40 @@ UIViewServantList* UIViewServantList::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* cell = MakeCell(content);
   cell->SetActive(false);
   list->_cellTemplate = cell;
-  list->_summonButton = ServantLook::Captioned(UiParts::Button(root.transform(), "SummonButton", ServantLook::kButton));
-  list->_reviveButton = ServantLook::Captioned(UiParts::Button(root.transform(), "ReviveButton", ServantLook::kButton));
-  list->_reviveCostText = ServantLook::Typed(UiParts::MarkupLabel(list->_reviveButton->sceneObject()->transform(), "CostText"));
-  list->_filterButton = ServantLook::Captioned(UiParts::Button(root.transform(), "FilterButton", ServantLook::kButton));
+  list->_summonButton = UITheme::Captioned(UiParts::Button(root.transform(), "SummonButton", UITheme::kButton));
+  list->_reviveButton = UITheme::Captioned(UiParts::Button(root.transform(), "ReviveButton", UITheme::kButton));
+  list->_reviveCostText = UITheme::Typed(UiParts::MarkupLabel(list->_reviveButton->sceneObject()->transform(), "CostText"));
+  list->_filterButton = UITheme::Captioned(UiParts::Button(root.transform(), "FilterButton", UITheme::kButton));
   UiParts::SetText(UiParts::CaptionOf(list->_filterButton.Get()), StringsFace::Text("smUI_filter"));
-  engine::SceneObject* sort = UiParts::Panel(root.transform(), "SortDropdown", ServantLook::kCard)->sceneObject();
+  engine::SceneObject* sort = UiParts::Panel(root.transform(), "SortDropdown", UITheme::kCard)->sceneObject();
   list->_sortDropdown = sort->AddComponent<engine::Dropdown>();
-  list->_sortDropdown->SetCaptionText(ServantLook::Typed(UiParts::MarkupLabel(sort->transform(), "Label")));
+  list->_sortDropdown->SetCaptionText(UITheme::Typed(UiParts::MarkupLabel(sort->transform(), "Label")));
   list->_sortDropdown->AddOptions(
       {StringsFace::Text("comn_level"), StringsFace::Text("comn_grade"), StringsFace::Text("comn_evolution")});
-  engine::SceneObject* order = UiParts::Panel(root.transform(), "OrderToggle", ServantLook::kCard)->sceneObject();
+  engine::SceneObject* order = UiParts::Panel(root.transform(), "OrderToggle", UITheme::kCard)->sceneObject();
   list->_orderToggle = order->AddComponent<engine::Toggle>();
-  list->_orderText = ServantLook::Typed(UiParts::MarkupLabel(order->transform(), "OrderText"));
+  list->_orderText = UITheme::Typed(UiParts::MarkupLabel(order->transform(), "OrderText"));
   UiParts::SetText(list->_orderText.Get(), StringsFace::Text("comn_descending"));
   UiParts::SetText(UiParts::CaptionOf(list->_summonButton.Get()), StringsFace::Text("smUI_take"));
   UiParts::SetText(UiParts::CaptionOf(list->_reviveButton.Get()), StringsFace::Text("smUI_revive_button"));
   UiParts::SetText(list->_emptyText.Get(), StringsFace::Text("smUI_take_state"));
   engine::Ref<UIViewServantList> self(list);
-  ServantLook::OnClick(list->_summonButton.Get(), [self] {
+  EngineEventExtensions::AddListener(list->_summonButton.Get(), [self] {
     if (UIViewServantList* view = self.Get()) view->OnClickSummonButton();
-  });
-  ServantLook::OnClick(list->_reviveButton.Get(), [self] {
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(list->_reviveButton.Get(), [self] {
     if (UIViewServantList* view = self.Get()) view->OnClickReviveButton();
-  });
-  ServantLook::OnClick(list->_filterButton.Get(), [self] {
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(list->_filterButton.Get(), [self] {
     PlatformFace::PlayIfPresent("event:/se2d/ui/ui_popup_open");
     if (UIViewServantList* view = self.Get()) view->OnClickFilterButton();
-  });
+  }, UISoundType::ButtonClick);
   list->_sortDropdown->onValueChanged.Add([self](int index) {
-    PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UIViewServantList* view = self.Get()) view->OnChangeSort(index);
   });
   list->_orderToggle->onValueChanged.Add([self](bool on) {
-    PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UIViewServantList* view = self.Get()) view->OnChangeOrder(on);
   });
   return list;

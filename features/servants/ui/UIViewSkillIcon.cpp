@@ -4,22 +4,22 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "features/servants/model/DataSkillBasic.h"
-#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/UiParts.h"
 #include "services/AssetsFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/HudFace.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 
 UIViewSkillIcon* UIViewSkillIcon::BuildTemplate(engine::SceneObject& root) {
-  ServantLook::Paint(root, ServantLook::kCard);
+  UITheme::Paint(root, UITheme::kCard);
   auto* icon = root.AddComponent<UIViewSkillIcon>();
   icon->_buttonClick = root.AddComponent<engine::Button>();
   icon->_imageIcon = UiParts::Rect(root.transform(), "Icon")->AddComponent<engine::Image>();
   icon->_imageAttribute = UiParts::Rect(root.transform(), "AttributeIcon")->AddComponent<engine::Image>();
-  icon->_lockMark = UiParts::Panel(root.transform(), "LockMark", ServantLook::kGround)->sceneObject();
-  icon->_selectFrame = UiParts::Panel(root.transform(), "SelectFrame", ServantLook::kFrame)->sceneObject();
-  icon->_redDot = UiParts::Panel(root.transform(), "Reddot", ServantLook::kFrame)->sceneObject();
+  icon->_lockMark = UiParts::Panel(root.transform(), "LockMark", UITheme::kGround)->sceneObject();
+  icon->_selectFrame = UiParts::Panel(root.transform(), "SelectFrame", UITheme::kFrame)->sceneObject();
+  icon->_redDot = UiParts::Panel(root.transform(), "Reddot", UITheme::kFrame)->sceneObject();
   icon->_selectFrame->SetActive(false);
   icon->_redDot->SetActive(false);
   engine::Ref<UIViewSkillIcon> self(icon);

@@ -955,7 +955,7 @@ void UIItemDetailTooltipInvenPanel::SetShortCut(engine::Button* button, engine::
       [self, route] {
         if (UIItemDetailTooltipInvenPanel* panel = self.Get()) (panel->*route)();
       },
-      std::string_view("event:/es2d/ui/UI_common_click"));
+      std::string_view(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick)));
 }
 
 void UIItemDetailTooltipInvenPanel::SetShortCutButtons(ToolTipShortCutFlags::FLAG_USE_BUTTON_TYPE flag,

@@ -436,7 +436,7 @@ void UIItemSingleTooltip::WireShortCut(const engine::Ref<engine::Button>& button
   engine::Button* press = button.Get();
   if (!press) return;
   press->SetInteractable(pressable);
-  EngineEventExtensions::AddListener(press->onClick, [this, which] { RunShortCut(which); }, kCommonClick);
+  EngineEventExtensions::AddListener(press->onClick, [this, which] { RunShortCut(which); }, UISoundType::ButtonClick);
 }
 
 void UIItemSingleTooltip::RunShortCut(ShortCut which) {

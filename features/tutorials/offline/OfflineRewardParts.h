@@ -25,7 +25,6 @@ class DataOfflineReward;
 // the views build their parts with the UI framework's parts (UiParts).
 class OfflineRewardParts {
  public:
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   // The flat colour of the views' buttons.
   static constexpr engine::Color kButtonLook{0.25f, 0.35f, 0.55f, 1.0f};
 

@@ -14,6 +14,7 @@
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::OfflineReward {
 
@@ -52,8 +53,8 @@ void UIOfflineRewardInformationList::Awake() {
   ExtensionRichTextLabel::SetTextByKey(_richTextLabelLevel.Get(), "comn_level");
   ExtensionRichTextLabel::SetTextByKey(_richTextLabelReward.Get(), "comn_reward");
   for (const engine::Ref<engine::Button>& button : _buttonsClose) {
-    Core::UI::ExtensionButton::AddOnClick(
-        button.Get(), [this] { Close(); }, {OfflineRewardParts::kClickSound});
+    EngineEventExtensions::AddListener(
+        button.Get(), [this] { Close(); }, UISoundType::ButtonClick);
   }
 }
 

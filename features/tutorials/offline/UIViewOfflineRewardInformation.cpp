@@ -13,6 +13,7 @@
 #include "ui/framework/ExtensionRichTextLabel.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::OfflineReward {
 
@@ -40,9 +41,9 @@ void UIViewOfflineRewardInformation::Awake() {
     label->SetText(CompositeFormat::Format(StringsFace::Get().Find2("offline_reward_guardian_desc"),
                                            {std::to_string(_maxServantCount)}));
   }
-  Core::UI::ExtensionButton::AddOnClick(
+  EngineEventExtensions::AddListener(
       _buttonInformation.Get(), [] { UIOfflineRewardInformationList::OpenAndGet(); },
-      {OfflineRewardParts::kClickSound});
+      UISoundType::ButtonClick);
 }
 
 void UIViewOfflineRewardInformation::OnEnable() {

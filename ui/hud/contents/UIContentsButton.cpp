@@ -21,6 +21,7 @@
 #include "ui/hud/contents/UIContentsMenuPanel.h"
 #include "ui/hud/menu/UIHUDQuickMenu.h"
 #include "util/StringHelpers.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -97,11 +98,11 @@ std::string UIContentsButton::IconPath(int menuIndex) {
 }
 
 void UIContentsButton::Awake() {
-  Core::UI::ExtensionButton::AddOnClick(
+  EngineEventExtensions::AddListener(
       _actionBtn.Get(), [self = engine::Ref<UIContentsButton>(this)] {
         if (self) self->OnClick();
       },
-      {kClickSound});
+      UISoundType::ButtonClick);
 }
 
 void UIContentsButton::OnDestroy() { MirelAddressables::OnDestroySceneObject(GetInstanceID()); }

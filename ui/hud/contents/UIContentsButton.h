@@ -22,7 +22,6 @@ class Transform;
 // runs the button's action.
 class UIContentsButton : public engine::Behaviour {
  public:
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   // TutorialRegister.CompareValueType.KEY_STRING.
   static constexpr int kCompareKeyString = 2;
   // The attribution event written once the pictorial book is unlocked.

@@ -31,12 +31,12 @@
 #include "ui/hud/notice/PanelAlarmControl.h"
 #include "ui/hud/target/HudPointer.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
 using Type = ContentsButtonType;
 
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kOpenSound = "event:/es2d/ui/UI_window_open";
 constexpr float kOpenX = -18.0f;
 constexpr float kOpenFromX = 50.0f;
@@ -171,8 +171,8 @@ const std::vector<engine::Ref<UIContentsButton>>& UIContentsMenuPanel::Contents(
 
 void UIContentsMenuPanel::Awake() {
   engine::Ref<UIContentsMenuPanel> self(this);
-  Core::UI::ExtensionButton::AddOnClick(
-      _optionBtn.Get(), [self] { if (self) self->OnClickOption(); }, {kClickSound});
+  EngineEventExtensions::AddListener(
+      _optionBtn.Get(), [self] { if (self) self->OnClickOption(); }, UISoundType::ButtonClick);
   if (engine::Text* label = _optionLabel.Get()) label->SetText(StringsFace::Text("quickm_option"));
 }
 

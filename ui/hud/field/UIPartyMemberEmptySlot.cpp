@@ -7,11 +7,11 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
 constexpr int kContentsTypeGuardian = 66;  // ContentsType.guardian
-constexpr const char* kUIPartyMemberEmptySlotClickSound = "event:/es2d/ui/UI_common_click";
 
 // The slot's marks (who may join, the servant, its lock) on a muted shade.
 constexpr engine::Color kIconShade{0.42f, 0.45f, 0.5f, 1.0f};
@@ -40,13 +40,13 @@ void UIPartyMemberEmptySlot::InitControl() {
   if (_isInit) return;
   _isInit = true;
   const engine::Ref<UIPartyMemberEmptySlot> self(this);
-  Core::UI::ExtensionButton::AddOnClick(
+  EngineEventExtensions::AddListener(
       _plusButton.Get(),
       [self] {
         UIPartyMemberEmptySlot* slot = self.Get();
         if (slot && slot->OnClickEmptySlot) slot->OnClickEmptySlot(slot->_curSlotType);
       },
-      {kUIPartyMemberEmptySlotClickSound});
+      UISoundType::ButtonClick);
   if (engine::SceneObject* effect = _readyEffect.Get()) effect->SetActive(false);
 }
 

@@ -45,7 +45,6 @@
 
 namespace {
 
-constexpr const char* kUIPartyMemberListItemClickSound = "event:/es2d/ui/UI_common_click";
 constexpr int kStateDead = 1;
 constexpr int kOnlineDisconnected = 3;
 
@@ -146,10 +145,10 @@ void UIPartyMemberListItem::InitControl() {
       if (UIPartyMemberListItem* slot = self.Get()) (slot->*call)();
     };
   };
-  Core::UI::ExtensionButton::AddOnClick(_memberButton.Get(), run(&UIPartyMemberListItem::OnPartyMemberBtnClick),
-                                        {kUIPartyMemberListItemClickSound});
-  Core::UI::ExtensionButton::AddOnClick(_waitCancelButton.Get(), run(&UIPartyMemberListItem::OnClickWaitCancelBtn),
-                                        {kUIPartyMemberListItemClickSound});
+  EngineEventExtensions::AddListener(_memberButton.Get(), run(&UIPartyMemberListItem::OnPartyMemberBtnClick),
+                                        UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_waitCancelButton.Get(), run(&UIPartyMemberListItem::OnClickWaitCancelBtn),
+                                        UISoundType::ButtonClick);
   if (engine::Button* ban = _buttonBan.Get())
     EngineEventExtensions::AddListener(ban->onClick, run(&UIPartyMemberListItem::OnclickedBanButton),
                                        UISoundType::ButtonClick);

@@ -22,10 +22,10 @@
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/field/HudViewParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
-constexpr const char* kUIPartyMemberListPanelClickSound = "event:/es2d/ui/UI_common_click";
 constexpr int kRemoveReasonMoveCapsule = 2;  // ActorRemoveReason.MOVE_CAPSULE
 constexpr int kDungeonAlone = 1;
 constexpr int kDungeonGuild = 3;
@@ -79,12 +79,12 @@ UIPartyMemberListPanel::~UIPartyMemberListPanel() = default;
 void UIPartyMemberListPanel::Awake() {
   if (engine::Text* label = _richTextLabelPartyExit.Get()) label->SetText(StringsFace::Text("party_alert_exit"));
   const engine::Ref<UIPartyMemberListPanel> self(this);
-  Core::UI::ExtensionButton::AddOnClick(
+  EngineEventExtensions::AddListener(
       _buttonPartyexit.Get(),
       [self] {
         if (UIPartyMemberListPanel* panel = self.Get()) panel->OnClickPartyExit();
       },
-      {kUIPartyMemberListPanelClickSound});
+      UISoundType::ButtonClick);
   InitControl();
   SubscribeBuffIcons();
 }

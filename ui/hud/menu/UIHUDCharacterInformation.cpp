@@ -23,12 +23,12 @@
 #include "ui/hud/target/UIActorStatusInfoPopup.h"
 #include "ui/hud/target/UIBuffState.h"
 #include "ui/hud/target/UIHPGauge.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::HUD::CharacterInformation {
 
 namespace {
 
-constexpr const char* kButtonClick = "event:/es2d/ui/UI_common_click";
 
 engine::SceneObject* Hidden(engine::SceneObject* part) {
   part->SetActive(false);
@@ -81,9 +81,9 @@ void UIHUDCharacterInformation::Awake() {
   ShowPartyLeaderIconMe(false);
   ShowPartyIconMe(false, 0);
   engine::Ref<UIHUDCharacterInformation> self(this);
-  Core::UI::ExtensionButton::AddOnClick(_statusButton.Get(), [self] {
+  EngineEventExtensions::AddListener(_statusButton.Get(), [self] {
     if (self) self->OnClickActorInfoHudButton();
-  }, {kButtonClick});
+  }, UISoundType::ButtonClick);
   if (UIBuffState* highlight = _buffStateHighLight.Get()) highlight->_showType = UIBuffState::ShowType::HIGHLIGHT;
   ListenBuffs();
   SetCharacter();

@@ -41,6 +41,7 @@
 #include "ui/hud/menu/UITopButtonTemplate.h"
 #include "ui/hud/menu/UIViewQuickMenuButton.h"
 #include "util/CountdownText.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -208,11 +209,11 @@ void UIHUDMenu::BindButtons() {
   bind(_eventBtn, &UIHUDMenu::OnEventButtonClicked);
   bind(_surprisePackageBtn, &UIHUDMenu::OnSurprisePackageClicked);
   auto bindExit = [this](const engine::Ref<engine::Button>& button, void (UIHUDMenu::*handler)()) {
-    Core::UI::ExtensionButton::AddOnClick(
+    EngineEventExtensions::AddListener(
         button.Get(), [self = engine::Ref<UIHUDMenu>(this), handler] {
           if (self) (self.Get()->*handler)();
         },
-        {UITopButtonTemplate::kClickSound});
+        UISoundType::ButtonClick);
   };
   bindExit(_pvpExitBtn, &UIHUDMenu::OnPvpExitClicked);
   bindExit(_dungeonExitBtn, &UIHUDMenu::OnDungeonExitClicked);

@@ -59,7 +59,7 @@ TEST_F(UIHUDMenuTest, TheTopButtonsRunTheirContentsAndFirstCloseTheQuickMenu) {
   EXPECT_TRUE(items.Has("OpenInventory()"));
   EXPECT_TRUE(platform.Has("OpenEventWebview()"));
   EXPECT_TRUE(hud.Has("ShowIntegratedAlarm()"));
-  EXPECT_NE(std::find(platform.played.begin(), platform.played.end(), UITopButtonTemplate::kClickSound),
+  EXPECT_NE(std::find(platform.played.begin(), platform.played.end(), "event:/es2d/ui/UI_common_click"),
             platform.played.end());
   // The buttons outside the list open their panels too.
   view->OnQuestButtonClicked();

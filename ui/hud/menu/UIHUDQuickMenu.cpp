@@ -21,6 +21,7 @@
 #include "ui/hud/menu/UIHUDMenu.h"
 #include "ui/hud/menu/UIViewQuickMenuLine.h"
 #include "ui/hud/target/HudPointer.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::HUD::Menu {
 
@@ -29,7 +30,6 @@ namespace {
 using Core::UI::View::Element::ElementProductionEdgeClose;
 using Core::UI::View::Element::PlayType;
 
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
 
 engine::Button* LabelledButton(const std::string& name, engine::Transform* parent, engine::Ref<engine::Text>& label) {
@@ -81,9 +81,9 @@ void UIHUDQuickMenu::Awake() {
   if (engine::Text* label = _optionLabel.Get()) label->SetText(StringsFace::Text("quickm_option"));
   using Core::UI::ExtensionButton;
   engine::Ref<UIHUDQuickMenu> self(this);
-  ExtensionButton::AddOnClick(
-      _selectCharacterButton.Get(), [self] { if (self) self->OnClickSelectCharacter(); }, {kClickSound});
-  ExtensionButton::AddOnClick(_optionButton.Get(), [self] { if (self) self->OnClickOption(); }, {kClickSound});
+  EngineEventExtensions::AddListener(
+      _selectCharacterButton.Get(), [self] { if (self) self->OnClickSelectCharacter(); }, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_optionButton.Get(), [self] { if (self) self->OnClickOption(); }, UISoundType::ButtonClick);
   ExtensionButton::AddOnClick(_closeButton.Get(), [self] { if (self) self->Close(); }, {kCloseSound});
 }
 

@@ -17,6 +17,7 @@
 #include "ui/hud/menu/TopOpen.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 #include "world/capsule/MirelEntryCapsule.h"
 
@@ -24,7 +25,6 @@ namespace UI::HUD::Setting {
 
 namespace {
 
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr int kSettingTab = 0, kDescriptionTab = 1;
 
 void ShowPart(const engine::Ref<engine::SceneObject>& part, bool value) {
@@ -140,9 +140,9 @@ void UIHudSettingPk::Awake() {
         ->Apply();
   }
   for (engine::Button* button : {_closeButton.Get(), _confirmButton.Get()})
-    Core::UI::ExtensionButton::AddOnClick(button, [self] {
+    EngineEventExtensions::AddListener(button, [self] {
       if (self) self->Hide();
-    }, {kClickSound});
+    }, UISoundType::ButtonClick);
   SetText(_descriptionText, "");
 }
 

@@ -23,6 +23,7 @@
 #include "ui/hud/menu/UIMessageTweens.h"
 #include "ui/framework/tween/TweenerScale.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 #include "world/portal/MirelPortalIdentifier.h"
 
 namespace UI::Message {
@@ -52,7 +53,7 @@ void UIMessageBottom::Awake() {
   _distanceStr = StringsFace::Text("comn_automove");
   _invisibleDistance = ContentRowsFace::Get().GetValueById(kInvisibleDistanceValueId) / 100;
   if (engine::Button* button = _quickMoveButton.Get()) {
-    Core::UI::ExtensionButton::AddOnClick(button, [] { QuestsFace::Get().ShowTeleportMovePopup(); }, {kClickSound});
+    EngineEventExtensions::AddListener(button, [] { QuestsFace::Get().ShowTeleportMovePopup(); }, UISoundType::ButtonClick);
     if (engine::Text* label = _quickMoveText.Get()) label->SetText(StringsFace::Text("move_quick"));
   }
 }

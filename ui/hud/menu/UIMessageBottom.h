@@ -29,7 +29,6 @@ namespace UI::Message {
 class UIMessageBottom : public Core::UI::BaseUIView<UIMessageBottom> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/UIMessage/UIMessageBottom";
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static constexpr int kInvisibleDistanceValueId = 265;
   static constexpr float kFadeInSeconds = 0.2f;
   static constexpr float kFadeOutSeconds = 0.2f;

@@ -11,12 +11,12 @@
 #include "ui/hud/menu/MessageFade.h"
 #include "ui/hud/menu/UIMessageTweens.h"
 #include "ui/framework/tween/TweenerScale.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::Message {
 
 namespace {
 
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr float kFadeSeconds = 0.5f;
 
 }  // namespace
@@ -78,11 +78,11 @@ UIMessageItem* UIMessageItem::SetButton(int buttonType, const std::string& title
   button->sceneObject()->SetActive(true);
   Core::UI::ExtensionButton::RemoveAllOnClick(button);
   engine::Ref<UIMessageItem> self(this);
-  Core::UI::ExtensionButton::AddOnClick(
+  EngineEventExtensions::AddListener(
       button, [self] {
         if (self && self->_onPositiveAction) self->_onPositiveAction();
       },
-      {kClickSound});
+      UISoundType::ButtonClick);
   if (!title.empty())
     if (engine::RichTextLabel* label = _richTextLabelButtonTitle.Get()) label->SetText(title);
   if (group->activeInHierarchy()) {

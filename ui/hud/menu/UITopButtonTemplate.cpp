@@ -10,6 +10,7 @@
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIHUDQuickMenu.h"
+#include "util/EngineEventExtensions.h"
 
 UITopButtonTemplate* UITopButtonTemplate::Build(const std::string& name, engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, name, {100, 100});
@@ -49,21 +50,21 @@ UITopButtonTemplate* UITopButtonTemplate::Build(const std::string& name, engine:
 
 void UITopButtonTemplate::Awake() {
   using Core::UI::ExtensionButton;
-  ExtensionButton::AddOnClick(
+  EngineEventExtensions::AddListener(
       _helpMessgaeCloseBtn.Get(), [self = engine::Ref<UITopButtonTemplate>(this)] {
         if (self) self->ShowBubbleText(false, {});
       },
-      {kClickSound});
-  ExtensionButton::AddOnClick(
+      UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(
       _actionBtn.Get(), [self = engine::Ref<UITopButtonTemplate>(this)] {
         if (self) self->OnClickAction();
       },
-      {kClickSound});
-  ExtensionButton::AddOnClick(
+      UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(
       _lockButton.Get(), [self = engine::Ref<UITopButtonTemplate>(this)] {
         if (self) self->OnClickLock();
       },
-      {kClickSound});
+      UISoundType::ButtonClick);
   ShowBadge(_count > 0);
 }
 

@@ -20,7 +20,6 @@ class Transform;
 // open quick menus.
 class UITopButtonTemplate : public engine::Behaviour {
  public:
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 
   // A button object named `name` under `parent`, with all its parts.
   static UITopButtonTemplate* Build(const std::string& name, engine::Transform* parent);

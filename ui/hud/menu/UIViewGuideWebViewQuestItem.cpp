@@ -16,6 +16,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/ReturnQuestAction.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace UI::HUD::AlertTutorial {
@@ -37,11 +38,11 @@ engine::SceneObject* UIViewGuideWebViewQuestItem::Build(engine::Transform* paren
 }
 
 void UIViewGuideWebViewQuestItem::Awake() {
-  Core::UI::ExtensionButton::AddOnClick(
+  EngineEventExtensions::AddListener(
       _button.Get(), [self = engine::Ref<UIViewGuideWebViewQuestItem>(this)] {
         if (self) self->OnClick();
       },
-      {kClickSound});
+      UISoundType::ButtonClick);
 }
 
 UIViewGuideWebViewQuestItem* UIViewGuideWebViewQuestItem::Set(int /*index*/, const KVNF::Quest_Reward* questReward,

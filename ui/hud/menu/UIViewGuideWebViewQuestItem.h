@@ -22,7 +22,6 @@ namespace UI::HUD::AlertTutorial {
 class UIViewGuideWebViewQuestItem : public engine::Behaviour {
  public:
   static constexpr const char* kTemplateName = "UIViewGuideWebViewQuestItem";
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static constexpr int kActionComplete = 3;  // TYPE_QUEST_ACTION_COMPLETE
 
   static engine::SceneObject* Build(engine::Transform* parent);

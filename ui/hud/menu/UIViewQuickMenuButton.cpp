@@ -22,6 +22,7 @@
 #include "ui/hud/menu/TargetNoticeInfo.h"
 #include "ui/hud/menu/TopOpen.h"
 #include "ui/hud/menu/UIHUDQuickMenu.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::HUD::Menu {
 
@@ -86,16 +87,16 @@ bool UIViewQuickMenuButton::AnyRedDotEnabled(const GameQuickMenuData& row, const
 
 void UIViewQuickMenuButton::Awake() {
   using Core::UI::ExtensionButton;
-  ExtensionButton::AddOnClick(
+  EngineEventExtensions::AddListener(
       _button.Get(), [self = engine::Ref<UIViewQuickMenuButton>(this)] {
         if (self) self->OnClickContent();
       },
-      {kClickSound});
-  ExtensionButton::AddOnClick(
+      UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(
       _lockButton.Get(), [self = engine::Ref<UIViewQuickMenuButton>(this)] {
         if (self) self->OnClickLock();
       },
-      {kClickSound});
+      UISoundType::ButtonClick);
 }
 
 void UIViewQuickMenuButton::OnEnable() {

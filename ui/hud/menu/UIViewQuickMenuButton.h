@@ -33,7 +33,6 @@ namespace UI::HUD::Menu {
 // registered under its key, else the content-open node.
 class UIViewQuickMenuButton : public engine::Behaviour {
  public:
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static constexpr int kLockMessageLayer = 100;
   // TutorialRegister.CompareValueType.KEY_STRING.
   static constexpr int kCompareKeyString = 2;

@@ -10,6 +10,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::HUD::Setting {
 
@@ -33,7 +34,7 @@ void UIViewSettingAutoToggleOptionItem::Awake() {
   if (auto* toggle = _toggle.Get())
     toggle->OnToggleChange.Add([self = engine::Ref<UIViewSettingAutoToggleOptionItem>(this)](bool state) {
       if (!self) return;
-      PlatformFace::PlayIfPresent(kClickSound);
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (self->_onToggle) self->_onToggle(state);
     });
 }

@@ -23,7 +23,6 @@ namespace UI::HUD::Setting {
 // toggle that tells every change.
 class UIViewSettingAutoToggleOptionItem : public engine::Behaviour {
  public:
-  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static UIViewSettingAutoToggleOptionItem* Build(engine::Transform* parent);
 
   UIViewSettingAutoToggleOptionItem* SetTextByKey(const std::string& textKey);

@@ -16,13 +16,13 @@
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace UI::HUD::WealthInfo {
 
 namespace {
 
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 
 }  // namespace
 
@@ -56,9 +56,9 @@ void UIWealthInfoItem::InitControl() {
   if (_isInit) return;
   _isInit = true;
   engine::Ref<UIWealthInfoItem> self(this);
-  Core::UI::ExtensionButton::AddOnClick(_tooltipButton.Get(), [self] {
+  EngineEventExtensions::AddListener(_tooltipButton.Get(), [self] {
     if (self) self->OnClickTooltip();
-  }, {kClickSound});
+  }, UISoundType::ButtonClick);
 }
 
 void UIWealthInfoItem::SetData(int itemKey) {

@@ -10,10 +10,10 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kOpenSound = "event:/se2d/ui/ui_popup_open";
 
 void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text, const engine::Color& colour) {
@@ -52,7 +52,7 @@ void UIDetailStatusListItem::Awake() {
       if (!self) return;
       PlatformFace& platform = PlatformFace::Get();
       if (platform.HasAudioManager()) {
-        platform.Play2dShot(kClickSound);
+        platform.Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
         platform.Play2dShot(kOpenSound);
       }
       if (self->_buttonAction) self->_buttonAction();

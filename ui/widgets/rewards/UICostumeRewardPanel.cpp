@@ -31,6 +31,7 @@
 #include "ui/widgets/rewards/RewardManager.h"
 #include "ui/widgets/rewards/SourceRewardExchangeItem.h"
 #include "ui/widgets/rewards/TargetRewardItem.h"
+#include "util/EngineEventExtensions.h"
 
 using Data::RewardItem::RewardItemCopy;
 using Data::RewardItem::SourceRewardExchangeItem;
@@ -41,7 +42,6 @@ using Data::RewardItem::UpdateType;
 namespace {
 
 constexpr const char* kTag = "UICostumeRewardPanel";
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kUICostumeRewardPanelRewardSound = "event:/se2d/ui/ui_item_reward";
 constexpr const char* kShowSound = "event:/cutscene_2d/cosmetic_boxopen";
 constexpr const char* kOpeningContext = "opening";
@@ -121,7 +121,7 @@ void UICostumeRewardPanel::BuildCell(engine::SceneObject& cell) { UICostumeRewar
 
 void UICostumeRewardPanel::Awake() {
   AwakeSteps();
-  WireButtons(_buttonTouch.Get(), kClickSound);
+  WireButtons(_buttonTouch.Get(), EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
 }
 
 void UICostumeRewardPanel::Start() { StartSteps(); }
@@ -140,7 +140,7 @@ void UICostumeRewardPanel::OnDestroy() {
 
 void UICostumeRewardPanel::InitControl() {
   if (!InitSteps()) return;
-  WireButtons(_buttonTouch.Get(), kClickSound);
+  WireButtons(_buttonTouch.Get(), EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
   if (engine::RichTextLabel* title = _labelCostumeTitle.Get()) title->SetText(StringsFace::Text("smUI_create_result_cos"));
   ActorsFace& actors = ActorsFace::Get();
   if (std::optional<MirelDummyActor> look = actors.HasControlActor() ? actors.ActorLook(actors.ControlActorId())

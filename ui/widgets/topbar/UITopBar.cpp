@@ -19,6 +19,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/TopbarGuide.h"
 #include "ui/widgets/topbar/UIViewResource.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 #include "util/PoolStorage.h"
 
@@ -26,7 +27,6 @@ namespace UI::Common::TopBar {
 
 namespace {
 
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
 
 void CloseOpenView(const std::string& id) {
@@ -71,11 +71,11 @@ void UITopBar::BuildTemplate(engine::SceneObject& root) {
 void UITopBar::Awake() {
   if (UIViewResource* item = _uiViewResource.Get()) item->sceneObject()->SetActive(false);
   engine::Ref<UITopBar> self(this);
-  Core::UI::ExtensionButton::AddOnClick(
+  EngineEventExtensions::AddListener(
       _buttonBack.Get(), [self] {
         if (self) self->OnEscape();
       },
-      {kClickSound});
+      UISoundType::ButtonClick);
   Core::UI::ExtensionButton::AddOnClick(
       _buttonClose.Get(), [self] {
         if (self) self->CloseAllParents();

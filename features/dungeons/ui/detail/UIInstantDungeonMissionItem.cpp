@@ -3,8 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ engine::SceneObject* UIInstantDungeonMissionItem::Build(engine::Transform* paren
   static const char* const kNames[kStates] = {"nonclear", "clear", "complete"};
   for (int i = 0; i < kStates; ++i) {
     const auto at = static_cast<std::size_t>(i);
-    engine::Image* look = UiParts::Panel(object->transform(), kNames[i], {kWidth, kHeight}, {0, 0}, DungeonLook::kPanel);
+    engine::Image* look = UiParts::Panel(object->transform(), kNames[i], {kWidth, kHeight}, {0, 0}, UITheme::kNavyPanel);
     look->SetColor(kLooks[i]);
     engine::Transform* t = look->sceneObject()->transform();
     item->_missionStates[at] = look->sceneObject();

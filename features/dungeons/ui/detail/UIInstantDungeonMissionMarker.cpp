@@ -3,8 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 UIInstantDungeonMissionMarker* UIInstantDungeonMissionMarker::Build(engine::Transform* parent, const char* name,
                                                                     engine::Vector2 position, Kind kind) {
@@ -17,14 +17,14 @@ UIInstantDungeonMissionMarker* UIInstantDungeonMissionMarker::Build(engine::Tran
                                                 engine::Color(0.3f, 0.6f, 0.35f, 1.0f)};
   static const char* const kNames[kStates] = {"nonclear", "clear", "taken"};
   for (int i = 0; i < kStates; ++i) {
-    engine::Image* look = UiParts::Panel(object->transform(), kNames[i], size, {0, 0}, DungeonLook::kPanel);
+    engine::Image* look = UiParts::Panel(object->transform(), kNames[i], size, {0, 0}, UITheme::kNavyPanel);
     look->SetColor(kLooks[i]);
     marker->_conditions[static_cast<std::size_t>(i)] = look->sceneObject();
   }
   if (kind == Kind::ClearBox) {
-    marker->_takeButton = UiParts::Button(object->transform(), "_takeButton", size, {0, 0}, DungeonLook::kPanel);
+    marker->_takeButton = UiParts::Button(object->transform(), "_takeButton", size, {0, 0}, UITheme::kNavyPanel);
     marker->_takeButton->GetComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0));
-    marker->_infoButton = UiParts::Button(object->transform(), "_infoButton", {20, 20}, {24, 24}, DungeonLook::kPanel);
+    marker->_infoButton = UiParts::Button(object->transform(), "_infoButton", {20, 20}, {24, 24}, UITheme::kNavyPanel);
   }
   marker->Init();
   return marker;

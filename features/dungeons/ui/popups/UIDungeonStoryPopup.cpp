@@ -7,12 +7,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "features/dungeons/ui/parts/DungeonPanorama.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 
 void UIDungeonStoryPopup::BuildTemplate(engine::SceneObject& root) {
@@ -20,15 +20,15 @@ void UIDungeonStoryPopup::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* popup = root.AddComponent<UIDungeonStoryPopup>();
-  engine::Image* frame = UiParts::Panel(root.transform(), "_popup", {760, 520}, {0, 0}, DungeonLook::kPanel);
+  engine::Image* frame = UiParts::Panel(root.transform(), "_popup", {760, 520}, {0, 0}, UITheme::kNavyPanel);
   frame->SetColor(engine::Color(0.08f, 0.1f, 0.16f, 0.98f));
   popup->_popup = frame->sceneObject();
   engine::Transform* t = frame->transform();
-  popup->_thumbnail = UiParts::Panel(t, "_thumbnail", {720, 260}, {0, 110}, DungeonLook::kPanel);
+  popup->_thumbnail = UiParts::Panel(t, "_thumbnail", {720, 260}, {0, 110}, UITheme::kNavyPanel);
   popup->_thumbnail->SetColor(engine::Color(1, 1, 1, 1));
   popup->_dungeonName = UiParts::RichLabel(t, "_dungeonName", {700, 50}, {0, -50}, 30);
   popup->dungeonDesc = UiParts::RichLabel(t, "dungeonDesc", {700, 150}, {0, -160}, 20);
-  popup->_closeButton = UiParts::Button(t, "_closeButton", {40, 40}, {360, 240}, DungeonLook::kPanel);
+  popup->_closeButton = UiParts::Button(t, "_closeButton", {40, 40}, {360, 240}, UITheme::kNavyPanel);
   root.SetActive(wasActive);
 }
 

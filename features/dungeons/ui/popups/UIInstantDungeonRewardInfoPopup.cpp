@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "features/dungeons/ui/popups/UIInstantDungeonRewardItem.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 
 void UIInstantDungeonRewardInfoPopup::BuildTemplate(engine::SceneObject& root) {
@@ -16,16 +16,16 @@ void UIInstantDungeonRewardInfoPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({680, 480});
   auto* popup = root.AddComponent<UIInstantDungeonRewardInfoPopup>();
   engine::Transform* t = root.transform();
-  UiParts::Panel(t, "_background", {680, 480}, {0, 0}, DungeonLook::kPanel)
+  UiParts::Panel(t, "_background", {680, 480}, {0, 0}, UITheme::kNavyPanel)
       ->SetColor(engine::Color(0.08f, 0.1f, 0.16f, 0.98f));
   popup->titleText = UiParts::RichLabel(t, "titleText", {600, 50}, {0, 200}, 28);
-  popup->_closeButton = UiParts::Button(t, "_closeButton", {40, 40}, {310, 210}, DungeonLook::kPanel);
+  popup->_closeButton = UiParts::Button(t, "_closeButton", {40, 40}, {310, 210}, UITheme::kNavyPanel);
   for (int i = 0; i < kRows; ++i) {
     const std::string name = "uiInstantDungeonRewardItem" + std::to_string(i);
     popup->uiInstantDungeonRewardItems[static_cast<std::size_t>(i)] =
         UIInstantDungeonRewardItem::Build(t, name.c_str(), 110.0f - 105.0f * static_cast<float>(i));
   }
-  popup->_confirmButton = UiParts::Button(t, "_confirmButton", {200, 56}, {0, -200}, DungeonLook::kPanel);
+  popup->_confirmButton = UiParts::Button(t, "_confirmButton", {200, 56}, {0, -200}, UITheme::kNavyPanel);
   popup->confirmBtnText =
       UiParts::RichLabel(popup->_confirmButton->transform(), "confirmBtnText", {200, 56}, {0, 0}, 24);
   root.SetActive(wasActive);

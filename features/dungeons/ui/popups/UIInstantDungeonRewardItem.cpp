@@ -3,15 +3,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "features/dungeons/ui/popups/DungeonItemCell.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/display/UITheme.h"
 
 UIInstantDungeonRewardItem* UIInstantDungeonRewardItem::Build(engine::Transform* parent, const char* name, float y) {
-  engine::SceneObject* object = UiParts::Panel(parent, name, {620, 96}, {0, y}, DungeonLook::kPanel)->sceneObject();
+  engine::SceneObject* object = UiParts::Panel(parent, name, {620, 96}, {0, y}, UITheme::kNavyPanel)->sceneObject();
   auto* row = object->AddComponent<UIInstantDungeonRewardItem>();
   engine::Transform* content = nullptr;
   engine::ScrollRect* strip = UiParts::ListArea(object->transform(), "_uiBoxRewardScrollview", {600, 88}, {0, 0},

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
@@ -19,7 +19,7 @@ constexpr const char* kKeys[UIInstantDungeonDailyModeGuidPopup::kLabels] = {
 }  // namespace
 
 UIInstantDungeonDailyModeGuidPopup* UIInstantDungeonDailyModeGuidPopup::Build(engine::Transform* parent) {
-  engine::Image* frame = UiParts::Panel(parent, "_dailyModeGuidPopup", {700, 480}, {0, 0}, DungeonLook::kPanel);
+  engine::Image* frame = UiParts::Panel(parent, "_dailyModeGuidPopup", {700, 480}, {0, 0}, UITheme::kNavyPanel);
   frame->SetColor(engine::Color(0.1f, 0.12f, 0.18f, 0.98f));
   auto* popup = frame->sceneObject()->AddComponent<UIInstantDungeonDailyModeGuidPopup>();
   engine::Transform* t = frame->transform();
@@ -31,7 +31,7 @@ UIInstantDungeonDailyModeGuidPopup* UIInstantDungeonDailyModeGuidPopup::Build(en
     popup->_texts[i] =
         UiParts::RichLabel(t, name.c_str(), {640, heading ? 34.0f : 50.0f}, {0, y}, heading ? 24.0f : 18.0f);
   }
-  popup->_closeBtn = UiParts::Button(t, "_closeBtn", {40, 40}, {320, 210}, DungeonLook::kPanel);
+  popup->_closeBtn = UiParts::Button(t, "_closeBtn", {40, 40}, {320, 210}, UITheme::kNavyPanel);
   return popup;
 }
 

@@ -8,13 +8,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "features/dungeons/ui/select/UIInstantDungeonDailyModeGuidPopup.h"
 #include "features/dungeons/ui/select/UIInstantDungeonSelectTogleItem.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -28,7 +28,7 @@ constexpr const char* kContents[UIInstantDungeonSelect::kKeyedEntries] = {"insta
 
 UIInstantDungeonSelect* UIInstantDungeonSelect::Build(engine::Transform* parent) {
   engine::SceneObject* background =
-      UiParts::Panel(parent, "_backgroundSelect", {1280, 720}, {0, 0}, DungeonLook::kPanel)->sceneObject();
+      UiParts::Panel(parent, "_backgroundSelect", {1280, 720}, {0, 0}, UITheme::kNavyPanel)->sceneObject();
   background->GetComponent<engine::Image>()->SetColor(engine::Color(0.05f, 0.07f, 0.1f, 1.0f));
   engine::SceneObject* root = UiParts::Rect(parent, "_uiInstantDungeonSelect", {1200, 620}, {0, -20});
   auto* select = root->AddComponent<UIInstantDungeonSelect>();

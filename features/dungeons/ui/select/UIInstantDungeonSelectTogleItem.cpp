@@ -4,22 +4,22 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 
 UIInstantDungeonSelectTogleItem* UIInstantDungeonSelectTogleItem::Build(engine::Transform* parent, const char* name,
                                                                         engine::Vector2 position) {
-  engine::SceneObject* object = UiParts::Panel(parent, name, {260, 420}, position, DungeonLook::kPanel)->sceneObject();
+  engine::SceneObject* object = UiParts::Panel(parent, name, {260, 420}, position, UITheme::kNavyPanel)->sceneObject();
   auto* item = object->AddComponent<UIInstantDungeonSelectTogleItem>();
   engine::Transform* t = object->transform();
   item->_titleText = UiParts::RichLabel(t, "_titleText", {240, 50}, {0, 170}, 28);
-  item->_infoBtn = UiParts::Button(t, "_infoBtn", {36, 36}, {105, 170}, DungeonLook::kPanel);
-  item->_notiIconImg = UiParts::Panel(t, "_notiIconImg", {20, 20}, {120, 200}, DungeonLook::kPanel)->sceneObject();
-  item->_entranceBtn = UiParts::Button(t, "_entranceBtn", {200, 60}, {0, -160}, DungeonLook::kPanel);
+  item->_infoBtn = UiParts::Button(t, "_infoBtn", {36, 36}, {105, 170}, UITheme::kNavyPanel);
+  item->_notiIconImg = UiParts::Panel(t, "_notiIconImg", {20, 20}, {120, 200}, UITheme::kNavyPanel)->sceneObject();
+  item->_entranceBtn = UiParts::Button(t, "_entranceBtn", {200, 60}, {0, -160}, UITheme::kNavyPanel);
   item->_entranceBtnText =
       UiParts::RichLabel(item->_entranceBtn->transform(), "_entranceBtnText", {200, 60}, {0, 0}, 24);
-  engine::Image* cover = UiParts::Panel(t, "_lockStatus", {260, 420}, {0, 0}, DungeonLook::kPanel);
+  engine::Image* cover = UiParts::Panel(t, "_lockStatus", {260, 420}, {0, 0}, UITheme::kNavyPanel);
   cover->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.75f));
   item->_lockStatus = cover->sceneObject();
   item->_needOpenText = UiParts::RichLabel(cover->transform(), "_needOpenText", {240, 80}, {0, 0}, 20);

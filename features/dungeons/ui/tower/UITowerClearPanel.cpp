@@ -14,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "net/session/model/KVNFCopyImplement.h"
@@ -26,6 +25,7 @@
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/rewards/TargetRewardItem.h"
 #include "util/MirelTimerEvent.h"
 
@@ -58,11 +58,11 @@ void UITowerClearPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UITowerClearPanel>();
   engine::Transform* t = root.transform();
-  panel->backImage0 = UiParts::Panel(t, "backImage0", {1280, 720}, {0, 0}, DungeonLook::kPanel);
+  panel->backImage0 = UiParts::Panel(t, "backImage0", {1280, 720}, {0, 0}, UITheme::kNavyPanel);
   panel->backImage0->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-  UiParts::Panel(panel->backImage0->transform(), "backGlow", {900, 500}, {0, 0}, DungeonLook::kPanel)
+  UiParts::Panel(panel->backImage0->transform(), "backGlow", {900, 500}, {0, 0}, UITheme::kNavyPanel)
       ->SetColor(engine::Color(0.25f, 0.2f, 0.1f, 0.5f));
-  panel->backTouchBtn = UiParts::Button(t, "backTouchBtn", {1280, 720}, {0, 0}, DungeonLook::kPanel);
+  panel->backTouchBtn = UiParts::Button(t, "backTouchBtn", {1280, 720}, {0, 0}, UITheme::kNavyPanel);
   panel->backTouchBtn->GetComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0));
   engine::SceneObject* rootPanel = UiParts::Rect(t, "rootPanel", {1280, 720}, {0, 0});
   panel->rootPanel = rootPanel;
@@ -103,7 +103,7 @@ void UITowerClearPanel::BuildTemplate(engine::SceneObject& root) {
   animator->SetEnabled(false);
   panel->dungeonRewardBoxPanelAnimator = animator;
   panel->dungeonRewardBoxIconImage =
-      UiParts::Panel(box->transform(), "dungeonRewardBoxIconImage", {200, 200}, {0, 0}, DungeonLook::kPanel);
+      UiParts::Panel(box->transform(), "dungeonRewardBoxIconImage", {200, 200}, {0, 0}, UITheme::kNavyPanel);
   panel->dungeonRewardBoxIconImage->SetColor(engine::Color(1, 1, 1, 1));
   root.SetActive(wasActive);
 }

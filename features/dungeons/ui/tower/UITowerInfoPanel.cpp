@@ -6,13 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "features/dungeons/ui/tower/UITowerInfoQuest.h"
 #include "features/dungeons/ui/tower/UITowerInfoRewardLevel.h"
 #include "features/dungeons/ui/tower/UITowerInfoRewardSummary.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -26,7 +26,7 @@ void UITowerInfoPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UITowerInfoPanel>();
   engine::Transform* t = root.transform();
-  UiParts::Panel(t, "_background", {1280, 720}, {0, 0}, DungeonLook::kPanel)
+  UiParts::Panel(t, "_background", {1280, 720}, {0, 0}, UITheme::kNavyPanel)
       ->SetColor(engine::Color(0.06f, 0.08f, 0.12f, 0.96f));
   panel->uiviewQuestInfo = UITowerInfoQuest::Build(t);
   panel->uiviewRewardLevelInfo = UITowerInfoRewardLevel::Build(t);

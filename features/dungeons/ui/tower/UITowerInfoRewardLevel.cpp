@@ -7,12 +7,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "features/dungeons/ui/tower/UITowerInfoRewardLevelItem.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "services/ActorsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -38,14 +38,14 @@ UITowerInfoRewardLevel* UITowerInfoRewardLevel::Build(engine::Transform* parent)
   engine::Transform* t = object->transform();
   view->richTextLabelRewardTabTitle = UiParts::RichLabel(t, "richTextLabelRewardTabTitle", {500, 30}, {0, 130}, 20);
   view->imageCurrentRewardShadow =
-      UiParts::Panel(t, "imageCurrentRewardShadow", {84, 84}, {-200, 50}, DungeonLook::kPanel);
-  view->imageCurrentRewardIcon = UiParts::Panel(t, "imageCurrentRewardIcon", {80, 80}, {-200, 52}, DungeonLook::kPanel);
+      UiParts::Panel(t, "imageCurrentRewardShadow", {84, 84}, {-200, 50}, UITheme::kNavyPanel);
+  view->imageCurrentRewardIcon = UiParts::Panel(t, "imageCurrentRewardIcon", {80, 80}, {-200, 52}, UITheme::kNavyPanel);
   view->sceneObjectExpEffUiDungeongaugeRingglow =
       UiParts::Rect(t, "sceneObjectExpEffUiDungeongaugeRingglow", {100, 100}, {-200, 52});
   view->sceneObjectExpEffUiDungeongaugeRingglowBoss =
       UiParts::Rect(t, "sceneObjectExpEffUiDungeongaugeRingglowBoss", {100, 100}, {-200, 52});
   view->richTextLabelCurrentLevel = UiParts::RichLabel(t, "richTextLabelCurrentLevel", {200, 26}, {0, 70}, 18);
-  view->imageCurrentExp = UiParts::Panel(t, "imageCurrentExp", {300, 16}, {40, 40}, DungeonLook::kPanel);
+  view->imageCurrentExp = UiParts::Panel(t, "imageCurrentExp", {300, 16}, {40, 40}, UITheme::kNavyPanel);
   view->imageCurrentExp->SetType(engine::Image::Type::Filled);
   view->imageCurrentExp->SetFillMethod(engine::Image::FillMethod::Horizontal);
   view->imageCurrentExp->SetFillAmount(0.0f);

@@ -3,11 +3,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "engine/math/Quaternion.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/tween/TweenerScale.h"
 #include "ui/framework/tween/TweenerType.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 
@@ -31,12 +31,12 @@ UITowerInfoRewardLevelItem* UITowerInfoRewardLevelItem::Build(engine::Transform*
   object->SetActive(false);
   auto* item = object->AddComponent<UITowerInfoRewardLevelItem>();
   engine::Transform* t = object->transform();
-  item->imageBackground = UiParts::Panel(t, "imageBackground", {90, 110}, {0, 0}, DungeonLook::kPanel);
-  item->imageOutline = UiParts::Panel(t, "imageOutline", {94, 114}, {0, 0}, DungeonLook::kPanel);
-  item->imageRewardIconShadow = UiParts::Panel(t, "imageRewardIconShadow", {64, 64}, {0, 12}, DungeonLook::kPanel);
+  item->imageBackground = UiParts::Panel(t, "imageBackground", {90, 110}, {0, 0}, UITheme::kNavyPanel);
+  item->imageOutline = UiParts::Panel(t, "imageOutline", {94, 114}, {0, 0}, UITheme::kNavyPanel);
+  item->imageRewardIconShadow = UiParts::Panel(t, "imageRewardIconShadow", {64, 64}, {0, 12}, UITheme::kNavyPanel);
   AddShadowPulse(*item->imageRewardIconShadow->sceneObject());
-  item->imageRewardIcon = UiParts::Panel(t, "imageRewardIcon", {60, 60}, {0, 14}, DungeonLook::kPanel);
-  item->imageLevel = UiParts::Panel(t, "imageLevel", {80, 22}, {0, -40}, DungeonLook::kPanel);
+  item->imageRewardIcon = UiParts::Panel(t, "imageRewardIcon", {60, 60}, {0, 14}, UITheme::kNavyPanel);
+  item->imageLevel = UiParts::Panel(t, "imageLevel", {80, 22}, {0, -40}, UITheme::kNavyPanel);
   item->richTextLabelLevel = UiParts::RichLabel(t, "richTextLabelLevel", {80, 22}, {0, -40}, 14);
   item->SetState(false);
   object->SetActive(true);

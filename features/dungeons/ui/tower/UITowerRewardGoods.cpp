@@ -2,15 +2,15 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 UITowerRewardGoods* UITowerRewardGoods::Build(engine::Transform* parent, const char* name) {
   engine::SceneObject* object = UiParts::Rect(parent, name, {96, 96}, {0, 0});
   auto* slot = object->AddComponent<UITowerRewardGoods>();
   slot->_effect =
-      UiParts::Panel(object->transform(), "_effect", {110, 110}, {0, 0}, DungeonLook::kPanel)->sceneObject();
+      UiParts::Panel(object->transform(), "_effect", {110, 110}, {0, 0}, UITheme::kNavyPanel)->sceneObject();
   slot->_icon = UiParts::Rect(object->transform(), "_icon", {88, 88}, {0, 0});
   return slot;
 }

@@ -10,19 +10,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "features/dungeons/ui/tower/UITowerRewardSummaryItem.h"
 #include "services/CombatFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
 namespace {
 
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kPopupCloseSound = "event:/es2d/ui/UI_popup_close";
 constexpr const char* kTowerInfoPanel = "UITowerInfoPanel";
 
@@ -36,21 +36,21 @@ UITowerRewardPanel* UITowerRewardPanel::Of(engine::SceneObject& panel) {
   if (auto* existing = panel.GetComponent<UITowerRewardPanel>()) return existing;
   auto* p = panel.AddComponent<UITowerRewardPanel>();
   engine::Transform* t = panel.transform();
-  p->GaugeImage = UiParts::Panel(t, "GaugeImage", {120, 12}, {20, -22}, DungeonLook::kPanel);
+  p->GaugeImage = UiParts::Panel(t, "GaugeImage", {120, 12}, {20, -22}, UITheme::kNavyPanel);
   p->GaugeImage->SetType(engine::Image::Type::Filled);
   p->GaugeImage->SetFillMethod(engine::Image::FillMethod::Horizontal);
   p->GaugeImage->SetFillAmount(0.0f);
-  p->IconImage = UiParts::Panel(t, "IconImage", {48, 48}, {-56, 0}, DungeonLook::kPanel);
+  p->IconImage = UiParts::Panel(t, "IconImage", {48, 48}, {-56, 0}, UITheme::kNavyPanel);
   p->_RewardCountText = UiParts::RichLabel(t, "_RewardCountText", {100, 20}, {20, 14}, 16);
   p->DescText = UiParts::RichLabel(t, "DescText", {160, 20}, {20, -6}, 12);
   p->eff_ui_dungeongauge_ringglow = UiParts::Rect(t, "eff_ui_dungeongauge_ringglow", {60, 60}, {-56, 0});
   p->eff_ui_dungeongauge_ringglow_boss = UiParts::Rect(t, "eff_ui_dungeongauge_ringglow_boss", {60, 60}, {-56, 0});
-  p->NoticeBtn = UiParts::Button(t, "NoticeBtn", {24, 24}, {70, 14}, DungeonLook::kPanel);
-  p->TowerInfoBtn = UiParts::Button(t, "TowerInfoBtn", {24, 24}, {70, -14}, DungeonLook::kPanel);
-  engine::SceneObject* bubble = UiParts::Panel(t, "MsgBubble", {240, 60}, {0, 64}, DungeonLook::kPanel)->sceneObject();
+  p->NoticeBtn = UiParts::Button(t, "NoticeBtn", {24, 24}, {70, 14}, UITheme::kNavyPanel);
+  p->TowerInfoBtn = UiParts::Button(t, "TowerInfoBtn", {24, 24}, {70, -14}, UITheme::kNavyPanel);
+  engine::SceneObject* bubble = UiParts::Panel(t, "MsgBubble", {240, 60}, {0, 64}, UITheme::kNavyPanel)->sceneObject();
   p->MsgBubble = bubble;
   UiParts::Write(UiParts::RichLabel(bubble->transform(), "MsgText", {220, 50}, {0, 0}, 12), "tower_rewardGauge_help");
-  p->MsgCloseBtn = UiParts::Button(bubble->transform(), "MsgCloseBtn", {20, 20}, {110, 20}, DungeonLook::kPanel);
+  p->MsgCloseBtn = UiParts::Button(bubble->transform(), "MsgCloseBtn", {20, 20}, {110, 20}, UITheme::kNavyPanel);
   engine::SceneObject* summary = UiParts::Rect(t, "_rewardSummaryObj", {200, 48}, {0, -56});
   p->_rewardSummaryObj = summary;
   for (int i = 0; i < kSummaryItems; ++i) {
@@ -74,8 +74,8 @@ void UITowerRewardPanel::Init() {
       if (UITowerRewardPanel* panel = self.Get()) (panel->*handler)();
     });
   };
-  wire(NoticeBtn.Get(), kClickSound, &UITowerRewardPanel::OnClickNotice);
-  wire(TowerInfoBtn.Get(), kClickSound, &UITowerRewardPanel::OnClickTowerInfo);
+  wire(NoticeBtn.Get(), EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick), &UITowerRewardPanel::OnClickNotice);
+  wire(TowerInfoBtn.Get(), EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick), &UITowerRewardPanel::OnClickTowerInfo);
   wire(MsgCloseBtn.Get(), kPopupCloseSound, &UITowerRewardPanel::OnClickMsgClose);
   _gaugeAniHash = MirelUtil::GetGuidHashString();
   _msgAniHash = MirelUtil::GetGuidHashString();

@@ -4,16 +4,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/parts/DungeonLook.h"
 #include "services/AssetsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/MirelUtil.h"
 #include "util/ResourcePathExtensions.h"
 
 UITowerRewardSummaryItem* UITowerRewardSummaryItem::Build(engine::Transform* parent, const char* name, float x) {
   engine::SceneObject* object = UiParts::Rect(parent, name, {40, 48}, {x, 0});
   auto* item = object->AddComponent<UITowerRewardSummaryItem>();
-  item->_imageIcon = UiParts::Panel(object->transform(), "_imageIcon", {32, 32}, {0, 8}, DungeonLook::kPanel);
+  item->_imageIcon = UiParts::Panel(object->transform(), "_imageIcon", {32, 32}, {0, 8}, UITheme::kNavyPanel);
   item->_richTextLabelRewardCount =
       UiParts::RichLabel(object->transform(), "_richTextLabelRewardCount", {40, 16}, {0, -18}, 12);
   return item;

@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/exchange/exchange/content/ExchangeLook.h"
 #include "features/exchange/exchange/content/UIExchangeContentBase.h"
 #include "features/exchange/exchange/model/ExchangeManager.h"
 #include "features/exchange/exchange/search/UIExchangeFilterMainPopup.h"
@@ -26,6 +25,7 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/tabs/UIScrollRectTabItem.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
@@ -64,7 +64,7 @@ UIScrollViewTab* BuildTabStrip(engine::Transform* parent) {
 
 UIExchangePanel* UIExchangePanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
-  UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, ExchangeLook::Shade(0.08f));
+  UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, UITheme::IndigoPanel(0.08f));
   auto* panel = root.AddComponent<UIExchangePanel>();
   panel->_uiviewTab = BuildTabStrip(root.transform());
   UIExchangeContentBase* contents[] = {
@@ -78,8 +78,8 @@ UIExchangePanel* UIExchangePanel::BuildTemplate(engine::SceneObject& root) {
     panel->_uiviewContents.push_back(content);
   }
   panel->_buttonBanner =
-      UiParts::CaptionButton(root.transform(), "BannerButton", {200, 50}, {520, -330}, ExchangeLook::kButtonShade,
-                             "BannerButtonText", ExchangeLook::kLabelFont);
+      UiParts::CaptionButton(root.transform(), "BannerButton", {200, 50}, {520, -330}, UITheme::kIndigoButton,
+                             "BannerButtonText", UITheme::kFontBody);
   panel->_toolTipTarget = UiParts::Rect(root.transform(), "ToolTipTarget", {10, 10}, {-300, 0});
   for (UIExchangeContentBase* content : contents) content->_toolTipTarget = panel->_toolTipTarget;
   return panel;

@@ -4,9 +4,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
-#include "features/exchange/exchange/content/ExchangeLook.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::Exchange {
 
@@ -15,12 +15,12 @@ namespace {}  // namespace
 UIExchangeFilterItem* UIExchangeFilterItem::Build(engine::Transform* parent, int index) {
   engine::Image* back =
       UiParts::Panel(parent, "UIExchangeFilterItem", {200, 48}, {-300.0f + 210.0f * (index % 4), -60.0f * (index / 4)},
-                     ExchangeLook::Shade(0.25f));
+                     UITheme::IndigoPanel(0.25f));
   auto* item = back->sceneObject()->AddComponent<UIExchangeFilterItem>();
   item->_toggle = back->sceneObject()->AddComponent<engine::Toggle>();
-  item->_toggle->SetGraphic(UiParts::Panel(back->transform(), "Mark", {16, 16}, {-85, 0}, ExchangeLook::Shade(0.95f)));
+  item->_toggle->SetGraphic(UiParts::Panel(back->transform(), "Mark", {16, 16}, {-85, 0}, UITheme::IndigoPanel(0.95f)));
   item->_textTitle = UiParts::WithoutMarkup(
-      UiParts::RichLabel(back->transform(), "Title", {160, 44}, {16, 0}, ExchangeLook::kLabelFont));
+      UiParts::RichLabel(back->transform(), "Title", {160, 44}, {16, 0}, UITheme::kFontBody));
   item->_index = index;
   const engine::Ref<UIExchangeFilterItem> self(item);
   item->_toggle->onValueChanged.Add([self](bool on) {

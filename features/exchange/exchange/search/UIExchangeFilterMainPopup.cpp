@@ -6,9 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/exchange/exchange/content/ExchangeLook.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::Exchange {
 
@@ -21,7 +21,7 @@ constexpr float kGroupHeight = 140.0f;
 void UIExchangeFilterMainPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* popup = root.AddComponent<UIExchangeFilterMainPopup>();
-  const ExchangeLook::PopupButtons buttons = ExchangeLook::PopupFrame(root.transform(), "exchange_search_filter");
+  const UITheme::PopupButtons buttons = UITheme::PopupFrame(root.transform(), "exchange_search_filter");
   popup->_buttonBackground = buttons.background;
   popup->_buttonReset = buttons.reset;
   popup->_buttonCancel = buttons.cancel;
@@ -42,7 +42,7 @@ void UIExchangeFilterMainPopup::InitControl() {
   if (_isInit) return;
   _isInit = true;
   const engine::Ref<UIExchangeFilterMainPopup> self(this);
-  ExchangeLook::WirePopup(
+  UITheme::WirePopup(
       {_buttonBackground.Get(), _buttonReset.Get(), _buttonCancel.Get(), _buttonConfirm.Get()},
       [self] {
         if (self) self->Hide(true);
@@ -67,7 +67,7 @@ void UIExchangeFilterMainPopup::SetFilterData(const std::vector<FilterGroupMainO
         UiParts::Rect(_groupRoot ? _groupRoot->transform() : transform(), "UIExchangeFilterGroupItem",
                       {860, kGroupHeight}, {0, 150.0f - kGroupHeight * i});
     UiParts::WithoutMarkup(
-        UiParts::RichLabel(area->transform(), "GroupTitle", {200, 40}, {-320, 50}, ExchangeLook::kLabelFont))
+        UiParts::RichLabel(area->transform(), "GroupTitle", {200, 40}, {-320, 50}, UITheme::kFontBody))
         ->SetText(StringsFace::TextByCache(GetGroupTitle(group._filterType)));
     std::vector<bool> chosen;
     for (std::int32_t option : group._optionList) {

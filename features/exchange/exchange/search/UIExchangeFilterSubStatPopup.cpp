@@ -6,9 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/exchange/exchange/content/ExchangeLook.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::Exchange {
 
@@ -17,7 +17,7 @@ namespace {}  // namespace
 void UIExchangeFilterSubStatPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* popup = root.AddComponent<UIExchangeFilterSubStatPopup>();
-  const ExchangeLook::PopupButtons buttons = ExchangeLook::PopupFrame(root.transform(), "exchange_sub_option_filter");
+  const UITheme::PopupButtons buttons = UITheme::PopupFrame(root.transform(), "exchange_sub_option_filter");
   popup->_buttonBackground = buttons.background;
   popup->_buttonReset = buttons.reset;
   popup->_buttonCancel = buttons.cancel;
@@ -29,7 +29,7 @@ void UIExchangeFilterSubStatPopup::InitControl() {
   if (_isInit) return;
   _isInit = true;
   const engine::Ref<UIExchangeFilterSubStatPopup> self(this);
-  ExchangeLook::WirePopup(
+  UITheme::WirePopup(
       {_buttonBackground.Get(), _buttonReset.Get(), _buttonCancel.Get(), _buttonConfirm.Get()},
       [self] {
         if (self) self->Hide(true);

@@ -16,7 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "features/exchange/exchange/content/ExchangeLook.h"
 #include "features/exchange/exchange/model/ExchangeManager.h"
 #include "features/exchange/exchange/search/UIExchangeSearchCategory.h"
 #include "features/exchange/exchange/search/UIExchangeSearchItem.h"
@@ -33,6 +32,7 @@
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIThrobber.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/StringHelpers.h"
@@ -77,71 +77,71 @@ UIExchangeSearch* UIExchangeSearch::Build(engine::Transform* parent) {
   engine::Transform* categories = nullptr;
   search->_categoryScrollRect = UiParts::ClampedScrollArea(t, "CategoryList", {250, 560}, {-500, -10}, &categories);
   search->_categoryRow = UIExchangeSearchCategory::Build(categories);
-  engine::Image* keywordBack = UiParts::Panel(t, "KeywordInput", {300, 50}, {-200, 265}, ExchangeLook::Shade(0.1f));
+  engine::Image* keywordBack = UiParts::Panel(t, "KeywordInput", {300, 50}, {-200, 265}, UITheme::IndigoPanel(0.1f));
   search->_inputKeyword = keywordBack->sceneObject()->AddComponent<engine::InputField>();
   search->_inputKeyword->SetTextComponent(UiParts::WithoutMarkup(
-      UiParts::RichLabel(keywordBack->transform(), "Text", {300, 50}, {0, 0}, ExchangeLook::kLabelFont)));
+      UiParts::RichLabel(keywordBack->transform(), "Text", {300, 50}, {0, 0}, UITheme::kFontBody)));
   search->_inputKeyword->SetPlaceholder(UiParts::WithoutMarkup(
-      UiParts::RichLabel(keywordBack->transform(), "Placeholder", {300, 50}, {0, 0}, ExchangeLook::kLabelFont)));
-  search->_buttonSearch = UiParts::CaptionButton(t, "SearchButton", {100, 50}, {10, 265}, ExchangeLook::kButtonShade,
-                                                 "SearchButtonText", ExchangeLook::kLabelFont);
-  search->_buttonReset = UiParts::CaptionButton(t, "ResetButton", {100, 50}, {120, 265}, ExchangeLook::kButtonShade,
-                                                "ResetButtonText", ExchangeLook::kLabelFont);
+      UiParts::RichLabel(keywordBack->transform(), "Placeholder", {300, 50}, {0, 0}, UITheme::kFontBody)));
+  search->_buttonSearch = UiParts::CaptionButton(t, "SearchButton", {100, 50}, {10, 265}, UITheme::kIndigoButton,
+                                                 "SearchButtonText", UITheme::kFontBody);
+  search->_buttonReset = UiParts::CaptionButton(t, "ResetButton", {100, 50}, {120, 265}, UITheme::kIndigoButton,
+                                                "ResetButtonText", UITheme::kFontBody);
   engine::RichTextLabel* label = nullptr;
   search->_buttonMainFilter =
-      UiParts::CaptionButton(t, "MainFilterButton", {140, 50}, {260, 265}, ExchangeLook::kButtonShade,
-                             "MainFilterButtonText", ExchangeLook::kLabelFont, &label);
+      UiParts::CaptionButton(t, "MainFilterButton", {140, 50}, {260, 265}, UITheme::kIndigoButton,
+                             "MainFilterButtonText", UITheme::kFontBody, &label);
   UiParts::WithoutMarkup(label);
   UiParts::SetText(label, std::string(StringsFace::TextByCache("exchange_search_filter")));
   search->_buttonSubFilter =
-      UiParts::CaptionButton(t, "SubFilterButton", {140, 50}, {410, 265}, ExchangeLook::kButtonShade,
-                             "SubFilterButtonText", ExchangeLook::kLabelFont, &label);
+      UiParts::CaptionButton(t, "SubFilterButton", {140, 50}, {410, 265}, UITheme::kIndigoButton,
+                             "SubFilterButtonText", UITheme::kFontBody, &label);
   UiParts::WithoutMarkup(label);
   UiParts::SetText(label, std::string(StringsFace::TextByCache("exchange_sub_option_filter")));
   search->_markMainFilter =
-      UiParts::Panel(t, "MainFilterMark", {12, 12}, {200, 285}, ExchangeLook::Shade(0.9f))->sceneObject();
+      UiParts::Panel(t, "MainFilterMark", {12, 12}, {200, 285}, UITheme::IndigoPanel(0.9f))->sceneObject();
   search->_markSubFilter =
-      UiParts::Panel(t, "SubFilterMark", {12, 12}, {330, 285}, ExchangeLook::Shade(0.9f))->sceneObject();
+      UiParts::Panel(t, "SubFilterMark", {12, 12}, {330, 285}, UITheme::IndigoPanel(0.9f))->sceneObject();
   search->_textFavoriteCount = UiParts::WithoutMarkup(
-      UiParts::RichLabel(t, "FavoriteCountText", {160, 40}, {500, 265}, ExchangeLook::kLabelFont));
+      UiParts::RichLabel(t, "FavoriteCountText", {160, 40}, {500, 265}, UITheme::kFontBody));
   search->_textRemainTimeTitle =
-      UiParts::WithoutMarkup(UiParts::RichLabel(t, "RemainTimeTitle", {140, 36}, {10, 215}, ExchangeLook::kLabelFont));
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "RemainTimeTitle", {140, 36}, {10, 215}, UITheme::kFontBody));
   search->_buttonSortTotal =
-      UiParts::CaptionButton(t, "SortTotalButton", {150, 36}, {160, 215}, ExchangeLook::kButtonShade,
-                             "SortTotalButtonText", ExchangeLook::kLabelFont, &label);
+      UiParts::CaptionButton(t, "SortTotalButton", {150, 36}, {160, 215}, UITheme::kIndigoButton,
+                             "SortTotalButtonText", UITheme::kFontBody, &label);
   UiParts::WithoutMarkup(label);
   search->_textTotalTitle = label;
   search->_markSortTotal =
-      UiParts::Panel(t, "SortTotalMark", {10, 10}, {230, 215}, ExchangeLook::Shade(0.9f))->sceneObject();
+      UiParts::Panel(t, "SortTotalMark", {10, 10}, {230, 215}, UITheme::IndigoPanel(0.9f))->sceneObject();
   search->_buttonSortEach =
-      UiParts::CaptionButton(t, "SortEachButton", {150, 36}, {320, 215}, ExchangeLook::kButtonShade,
-                             "SortEachButtonText", ExchangeLook::kLabelFont, &label);
+      UiParts::CaptionButton(t, "SortEachButton", {150, 36}, {320, 215}, UITheme::kIndigoButton,
+                             "SortEachButtonText", UITheme::kFontBody, &label);
   UiParts::WithoutMarkup(label);
   search->_textEachTitle = label;
   search->_markSortEach =
-      UiParts::Panel(t, "SortEachMark", {10, 10}, {390, 215}, ExchangeLook::Shade(0.9f))->sceneObject();
+      UiParts::Panel(t, "SortEachMark", {10, 10}, {390, 215}, UITheme::IndigoPanel(0.9f))->sceneObject();
   engine::Transform* rows = nullptr;
   search->_searchScrollRect = UiParts::ClampedScrollArea(t, "SearchList", {880, 440}, {110, -20}, &rows);
   search->_searchRow = UIExchangeSearchItem::Build(rows);
   search->_emptyPanel = UiParts::Rect(t, "EmptyPanel", {880, 440}, {110, -20});
   search->_emptyText = UiParts::WithoutMarkup(
-      UiParts::RichLabel(search->_emptyPanel->transform(), "EmptyText", {600, 60}, {0, 0}, ExchangeLook::kLabelFont));
+      UiParts::RichLabel(search->_emptyPanel->transform(), "EmptyText", {600, 60}, {0, 0}, UITheme::kFontBody));
   search->_buttonPrevDepth =
-      UiParts::CaptionButton(t, "PrevDepthButton", {160, 50}, {-250, -270}, ExchangeLook::kButtonShade,
-                             "PrevDepthButtonText", ExchangeLook::kLabelFont, &label);
+      UiParts::CaptionButton(t, "PrevDepthButton", {160, 50}, {-250, -270}, UITheme::kIndigoButton,
+                             "PrevDepthButtonText", UITheme::kFontBody, &label);
   UiParts::WithoutMarkup(label);
   search->_textPrevDepth = label;
   search->_buttonRefresh =
-      UiParts::CaptionButton(t, "RefreshButton", {160, 50}, {-80, -270}, ExchangeLook::kButtonShade,
-                             "RefreshButtonText", ExchangeLook::kLabelFont, &label);
+      UiParts::CaptionButton(t, "RefreshButton", {160, 50}, {-80, -270}, UITheme::kIndigoButton,
+                             "RefreshButtonText", UITheme::kFontBody, &label);
   UiParts::WithoutMarkup(label);
   search->_textMoney =
-      UiParts::WithoutMarkup(UiParts::RichLabel(t, "MoneyText", {260, 40}, {420, -270}, ExchangeLook::kLabelFont));
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "MoneyText", {260, 40}, {420, -270}, UITheme::kFontBody));
   search->_moneyIcon = UiParts::Rect(t, "MoneyIcon", {32, 32}, {270, -270})->AddComponent<engine::Image>();
   search->_textMoneyTitle =
-      UiParts::WithoutMarkup(UiParts::RichLabel(t, "MoneyTitle", {160, 40}, {150, -270}, ExchangeLook::kLabelFont));
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "MoneyTitle", {160, 40}, {150, -270}, UITheme::kFontBody));
   search->_textMoneyDesc =
-      UiParts::WithoutMarkup(UiParts::RichLabel(t, "MoneyDesc", {420, 30}, {300, -305}, ExchangeLook::kLabelFont));
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "MoneyDesc", {420, 30}, {300, -305}, UITheme::kFontBody));
   return search;
 }
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "features/exchange/exchange/content/ExchangeLook.h"
 #include "features/exchange/exchange/search/UIExchangeSearchCategoryMain.h"
 #include "features/exchange/exchange/search/UIExchangeSearchCategorySub.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
@@ -13,8 +13,8 @@ namespace UI::Exchange {
 
 UIExchangeSearchCategory* UIExchangeSearchCategory::Build(engine::Transform* parent) {
   engine::Button* button =
-      UiParts::CaptionButton(parent, "UIExchangeSearchCategory", {240, 52}, {0, 0}, ExchangeLook::kButtonShade,
-                             "UIExchangeSearchCategoryText", ExchangeLook::kLabelFont);
+      UiParts::CaptionButton(parent, "UIExchangeSearchCategory", {240, 52}, {0, 0}, UITheme::kIndigoButton,
+                             "UIExchangeSearchCategoryText", UITheme::kFontBody);
   auto* row = button->sceneObject()->AddComponent<UIExchangeSearchCategory>();
   row->_button = button;
   row->_main = UIExchangeSearchCategoryMain::Build(button->transform());

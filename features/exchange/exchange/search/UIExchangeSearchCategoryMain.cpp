@@ -4,16 +4,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/exchange/exchange/content/ExchangeLook.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::Exchange {
 
 namespace {
 
 engine::SceneObject* Look(engine::Transform* parent, const char* name, float shade) {
-  engine::Image* look = UiParts::Panel(parent, name, {240, 52}, {0, 0}, ExchangeLook::Shade(shade));
+  engine::Image* look = UiParts::Panel(parent, name, {240, 52}, {0, 0}, UITheme::IndigoPanel(shade));
   look->SetRaycastTarget(false);
   return look->sceneObject();
 }
@@ -26,12 +26,12 @@ UIExchangeSearchCategoryMain* UIExchangeSearchCategoryMain::Build(engine::Transf
   view->_selectInactive = Look(root->transform(), "SelectInactive", 0.25f);
   view->_selectActive = Look(root->transform(), "SelectActive", 0.45f);
   view->_title = UiParts::WithoutMarkup(
-      UiParts::RichLabel(root->transform(), "Title", {180, 40}, {-20, 0}, ExchangeLook::kLabelFont));
+      UiParts::RichLabel(root->transform(), "Title", {180, 40}, {-20, 0}, UITheme::kFontBody));
   engine::SceneObject* arrow = UiParts::Rect(root->transform(), "Arrow", {30, 30}, {100, 0});
   view->_arrow = arrow;
   // A caret pointing up; turned over (the expanded scale) it points down.
   engine::RichTextLabel* icon = UiParts::WithoutMarkup(
-      UiParts::RichLabel(arrow->transform(), "ArrowIcon", {30, 30}, {0, 0}, ExchangeLook::kLabelFont));
+      UiParts::RichLabel(arrow->transform(), "ArrowIcon", {30, 30}, {0, 0}, UITheme::kFontBody));
   icon->SetText("^");
   view->_arrowIcon = engine::RectTransform::Of(icon);
   view->_notice = UiParts::Panel(root->transform(), "Notice", {12, 12}, {-110, 18}, engine::Color(0.9f, 0.2f, 0.2f, 1))

@@ -3,9 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/exchange/exchange/content/ExchangeLook.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::Exchange {
 
@@ -13,7 +13,7 @@ UIExchangeSearchCategorySub* UIExchangeSearchCategorySub::Build(engine::Transfor
   engine::SceneObject* root = UiParts::Rect(parent, "UIExchangeSearchCategorySub", {240, 52}, {0, 0});
   auto* view = root->AddComponent<UIExchangeSearchCategorySub>();
   view->_selectedMark =
-      UiParts::Panel(root->transform(), "SelectedMark", {8, 44}, {-114, 0}, ExchangeLook::Shade(0.9f))->sceneObject();
+      UiParts::Panel(root->transform(), "SelectedMark", {8, 44}, {-114, 0}, UITheme::IndigoPanel(0.9f))->sceneObject();
   view->_title = UiParts::WithoutMarkup(UiParts::RichLabel(root->transform(), "Title", {200, 40}, {16, 0}, 20));
   view->_notice = UiParts::Panel(root->transform(), "Notice", {12, 12}, {-100, 18}, engine::Color(0.9f, 0.2f, 0.2f, 1))
                       ->sceneObject();

@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/exchange/exchange/content/ExchangeLook.h"
 #include "features/exchange/exchange/model/ExchangeEachPrice.h"
 #include "features/exchange/exchange/model/ExchangeItemDetailInfo.h"
 #include "features/exchange/exchange/model/ExchangeManager.h"
@@ -19,6 +18,7 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
@@ -35,33 +35,33 @@ constexpr const char* kUIExchangeSearchItemTag = "Exchange";
 
 UIExchangeSearchItem* UIExchangeSearchItem::Build(engine::Transform* parent) {
   engine::SceneObject* row =
-      UiParts::Panel(parent, "UIExchangeSearchItem", {860, 64}, {0, 0}, ExchangeLook::Shade(0.16f))->sceneObject();
+      UiParts::Panel(parent, "UIExchangeSearchItem", {860, 64}, {0, 0}, UITheme::IndigoPanel(0.16f))->sceneObject();
   auto* item = row->AddComponent<UIExchangeSearchItem>();
   engine::Transform* t = row->transform();
-  item->_buttonFavorite = UiParts::CaptionButton(t, "FavoriteButton", {44, 44}, {-400, 0}, ExchangeLook::kButtonShade,
-                                                 "FavoriteButtonText", ExchangeLook::kLabelFont);
+  item->_buttonFavorite = UiParts::CaptionButton(t, "FavoriteButton", {44, 44}, {-400, 0}, UITheme::kIndigoButton,
+                                                 "FavoriteButtonText", UITheme::kFontBody);
   item->_favoriteIcon =
       UiParts::WithoutMarkup(UiParts::RichLabel(t, "FavoriteIcon", {44, 44}, {-400, 0}, 26))->sceneObject();
   // The item icon's parts are drawn for 88 pixels: scaled to the row.
   item->_itemIcon = UiParts::Rect(t, "ItemIcon", {88, 88}, {-345, 0});
   item->_itemIcon->transform()->SetLocalScale({0.64f, 0.64f, 1.0f});
   item->_textName =
-      UiParts::WithoutMarkup(UiParts::RichLabel(t, "NameText", {220, 50}, {-200, 0}, ExchangeLook::kLabelFont));
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "NameText", {220, 50}, {-200, 0}, UITheme::kFontBody));
   item->_textRemainTime =
-      UiParts::WithoutMarkup(UiParts::RichLabel(t, "RemainTimeText", {120, 50}, {-30, 0}, ExchangeLook::kLabelFont));
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "RemainTimeText", {120, 50}, {-30, 0}, UITheme::kFontBody));
   item->_textTotalPrice =
-      UiParts::WithoutMarkup(UiParts::RichLabel(t, "TotalPriceText", {120, 50}, {122, 0}, ExchangeLook::kLabelFont));
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "TotalPriceText", {120, 50}, {122, 0}, UITheme::kFontBody));
   item->_textEachPrice =
-      UiParts::WithoutMarkup(UiParts::RichLabel(t, "EachPriceText", {100, 50}, {267, 0}, ExchangeLook::kLabelFont));
+      UiParts::WithoutMarkup(UiParts::RichLabel(t, "EachPriceText", {100, 50}, {267, 0}, UITheme::kFontBody));
   item->_iconTotalPrice = UiParts::Rect(t, "TotalPriceIcon", {28, 28}, {45, 0})->AddComponent<engine::Image>();
   item->_iconEachPrice = UiParts::Rect(t, "EachPriceIcon", {28, 28}, {200, 0})->AddComponent<engine::Image>();
   engine::RichTextLabel* detail = nullptr;
-  item->_buttonDetail = UiParts::CaptionButton(t, "DetailButton", {100, 50}, {372, 0}, ExchangeLook::kButtonShade,
-                                               "DetailButtonText", ExchangeLook::kLabelFont, &detail);
+  item->_buttonDetail = UiParts::CaptionButton(t, "DetailButton", {100, 50}, {372, 0}, UITheme::kIndigoButton,
+                                               "DetailButtonText", UITheme::kFontBody, &detail);
   UiParts::WithoutMarkup(detail);
   item->_textDetail = detail;
-  item->_buttonTooltip = UiParts::CaptionButton(t, "BuyButton", {100, 50}, {372, 0}, ExchangeLook::kButtonShade,
-                                                "BuyButtonText", ExchangeLook::kLabelFont);
+  item->_buttonTooltip = UiParts::CaptionButton(t, "BuyButton", {100, 50}, {372, 0}, UITheme::kIndigoButton,
+                                                "BuyButtonText", UITheme::kFontBody);
   return item;
 }
 

@@ -14,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/exchange/exchange/content/ExchangeLook.h"
 #include "features/exchange/exchange/model/ExchangeItemDetailInfo.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -22,6 +21,7 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
@@ -40,16 +40,16 @@ void UIExchangeTooltip::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1160, 700});
   auto* view = root.AddComponent<UIExchangeTooltip>();
   engine::Transform* t = root.transform();
-  view->_rootPanel = UiParts::Panel(t, "RootPanel", {560, 700}, {290, 0}, ExchangeLook::Shade(0.1f))->sceneObject();
+  view->_rootPanel = UiParts::Panel(t, "RootPanel", {560, 700}, {290, 0}, UITheme::IndigoPanel(0.1f))->sceneObject();
   view->_secondRootPanel =
-      UiParts::Panel(t, "SecondRootPanel", {560, 700}, {-290, 0}, ExchangeLook::Shade(0.1f))->sceneObject();
+      UiParts::Panel(t, "SecondRootPanel", {560, 700}, {-290, 0}, UITheme::IndigoPanel(0.1f))->sceneObject();
   engine::Transform* main = view->_rootPanel->transform();
   view->_detailPanel = UiParts::Rect(main, "DetailPanel", {560, 620}, {0, 40});
   view->_singleTooltip = UiParts::Rect(main, "SingleTooltip", {440, 620}, {0, 40});
   view->_equippedPanel = UiParts::Rect(view->_secondRootPanel->transform(), "EquippedPanel", {560, 620}, {0, 40});
   engine::RichTextLabel* title = nullptr;
-  view->_buyButton = UiParts::CaptionButton(main, "BuyButton", {240, 60}, {0, -310}, ExchangeLook::kButtonShade,
-                                            "BuyButtonText", ExchangeLook::kLabelFont, &title);
+  view->_buyButton = UiParts::CaptionButton(main, "BuyButton", {240, 60}, {0, -310}, UITheme::kIndigoButton,
+                                            "BuyButtonText", UITheme::kFontBody, &title);
   UiParts::WithoutMarkup(title);
   view->_buyTitle = title;
 }

@@ -5,8 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 void ServantSprites::Show(engine::Image* image, const std::string& address) {
   if (!image) return;
@@ -16,7 +16,7 @@ void ServantSprites::Show(engine::Image* image, const std::string& address) {
 }
 
 engine::Slider* ServantSprites::Gauge(engine::SceneObject& parent, const std::string& name) {
-  auto* slider = UiParts::Panel(parent.transform(), name, ServantLook::kField)->sceneObject()->AddComponent<engine::Slider>();
+  auto* slider = UiParts::Panel(parent.transform(), name, UITheme::kField)->sceneObject()->AddComponent<engine::Slider>();
   slider->SetWholeNumbers(true);
   slider->SetInteractable(false);
   slider->SetMinValue(0);

@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ReturnServantItem.h"
-#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/UiParts.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
@@ -23,19 +22,20 @@
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
 constexpr float kCell = 96.0f;
 constexpr int kEventClose = 0, kEventEquip = 2;
 constexpr int kActionEquip = 1, kActionChange = 2;
-constexpr const char* kTabSound = "event:/es2d/ui/UI_common_click";
 
 // The item grid on its field, its cells made from the cell template.
 engine::RecyclingGridView* Grid(engine::SceneObject& root) {
-  engine::SceneObject* area = UiParts::Panel(root.transform(), "GridView", ServantLook::kField)->sceneObject();
+  engine::SceneObject* area = UiParts::Panel(root.transform(), "GridView", UITheme::kField)->sceneObject();
   engine::RecyclingGridView* grid = RecyclingList::Grid(
       *area, UIViewDetailItem::kCellTemplate,
       [](engine::Transform* parent) { return UiParts::Rect(parent, UIViewDetailItem::kCellTemplate, {kCell, kCell}); },
@@ -78,7 +78,7 @@ void UIViewDetailItem::Awake() {
         UIViewDetailItem* v = self.Get();
         if (!v) return;
         v->OnSelectTab(index);
-        PlatformFace::PlayIfPresent(kTabSound);
+        EngineEventExtensions::Play(UISoundType::ButtonClick);
       })
       ->SetStartToggleOnWithoutNotify(true)
       ->Apply();

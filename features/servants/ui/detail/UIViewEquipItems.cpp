@@ -9,12 +9,12 @@
 #include "engine/ui/RectTransform.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ReturnServantItem.h"
-#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/UiParts.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace {
 constexpr int kActionUnequip = 4;
@@ -24,7 +24,7 @@ constexpr int kColumns = 3;
 UIViewEquipItems* UIViewEquipItems::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIViewEquipItems>();
   for (int i = 0; i < kSlots; ++i) {
-    engine::SceneObject* slot = UiParts::Panel(root.transform(), "Slot" + std::to_string(i), ServantLook::kCard)->sceneObject();
+    engine::SceneObject* slot = UiParts::Panel(root.transform(), "Slot" + std::to_string(i), UITheme::kCard)->sceneObject();
     const float left = static_cast<float>(i % kColumns) / kColumns;
     const float top = 1.0f - static_cast<float>(i / kColumns) / 3.0f;
     engine::RectLayout{{left, top - 1.0f / 3.0f}, {left + 1.0f / kColumns, top}, {0.5f, 0.5f}, {0, 0}, {-6, -6},

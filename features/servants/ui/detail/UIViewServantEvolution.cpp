@@ -10,31 +10,31 @@
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
-#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/UiParts.h"
 #include "features/servants/ui/detail/ServantSprites.h"
 #include "services/StringsFace.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 
 UIViewServantEvolution* UIViewServantEvolution::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIViewServantEvolution>();
-  view->_portrait = UiParts::Panel(root.transform(), "Portrait", ServantLook::kCard)->sceneObject()->GetComponent<engine::Image>();
+  view->_portrait = UiParts::Panel(root.transform(), "Portrait", UITheme::kCard)->sceneObject()->GetComponent<engine::Image>();
   view->_soulStoneIcon = UiParts::Rect(root.transform(), "SoulStoneIcon")->AddComponent<engine::Image>();
-  view->_soulStoneValueText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "SoulStoneValueText"));
+  view->_soulStoneValueText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "SoulStoneValueText"));
   view->_gauge = ServantSprites::Gauge(root, "Gauge");
-  view->_maxMarker = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "MaxMarker"))->sceneObject();
+  view->_maxMarker = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "MaxMarker"))->sceneObject();
   UiParts::SetText(view->_maxMarker->GetComponent<engine::Text>(), "MAX");
   engine::SceneObject* information = UiParts::Rect(root.transform(), "RankUpInformation");
   view->_rankUpInformation = information;
   engine::SceneObject* number = UiParts::Rect(information->transform(), "RankUpNumber");
   view->_rankUpNumber = number;
-  view->_currentRankText = ServantLook::Typed(UiParts::MarkupLabel(number->transform(), "CurrentRankText"));
-  UiParts::SetText(ServantLook::Typed(UiParts::MarkupLabel(number->transform(), "Arrow")), ">");
-  view->_nextRankText = ServantLook::Typed(UiParts::MarkupLabel(number->transform(), "NextRankText"));
-  view->_maxRankText = ServantLook::Typed(UiParts::MarkupLabel(information->transform(), "MaxRankText"));
+  view->_currentRankText = UITheme::Typed(UiParts::MarkupLabel(number->transform(), "CurrentRankText"));
+  UiParts::SetText(UITheme::Typed(UiParts::MarkupLabel(number->transform(), "Arrow")), ">");
+  view->_nextRankText = UITheme::Typed(UiParts::MarkupLabel(number->transform(), "NextRankText"));
+  view->_maxRankText = UITheme::Typed(UiParts::MarkupLabel(information->transform(), "MaxRankText"));
   engine::SceneObject* stars = UiParts::Rect(root.transform(), "Stars");
   for (int i = 0; i < kStars; ++i) {
-    engine::SceneObject* star = UiParts::Panel(stars->transform(), "Star" + std::to_string(i), ServantLook::kFrame)->sceneObject();
+    engine::SceneObject* star = UiParts::Panel(stars->transform(), "Star" + std::to_string(i), UITheme::kFrame)->sceneObject();
     const float left = static_cast<float>(i) / kStars;
     engine::RectLayout{{left, 0}, {left + 1.0f / kStars, 1}, {0.5f, 0.5f}, {0, 0}, {-4, -4}, std::nullopt}.Place(star);
     view->_stars.emplace_back(star);

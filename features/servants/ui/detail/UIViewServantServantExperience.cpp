@@ -9,11 +9,11 @@
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
-#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/UiParts.h"
 #include "features/servants/ui/detail/ServantSprites.h"
 #include "services/ActorsFace.h"
 #include "services/StringsFace.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -24,16 +24,16 @@ std::string LevelText(int level) {
 
 UIViewServantServantExperience* UIViewServantServantExperience::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIViewServantServantExperience>();
-  view->_titleText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "TitleText"));
-  view->_valueText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "ValueText"));
+  view->_titleText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "TitleText"));
+  view->_valueText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "ValueText"));
   view->_gauge = ServantSprites::Gauge(root, "Gauge");
-  view->_maxObject = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "MaxObject"))->sceneObject();
+  view->_maxObject = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "MaxObject"))->sceneObject();
   UiParts::SetText(view->_maxObject->GetComponent<engine::Text>(), "MAX");
-  view->_currentLevelText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "CurrentLevelText"));
-  view->_arrow = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "Arrow"))->sceneObject();
+  view->_currentLevelText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "CurrentLevelText"));
+  view->_arrow = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "Arrow"))->sceneObject();
   UiParts::SetText(view->_arrow->GetComponent<engine::Text>(), ">");
-  view->_nextLevelText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "NextLevelText"));
-  view->_levelInformationText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "LevelInformationText"));
+  view->_nextLevelText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "NextLevelText"));
+  view->_levelInformationText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "LevelInformationText"));
   UiParts::SetText(view->_titleText.Get(), StringsFace::Text("smUI_info_exp_text01"));
   view->_gauge->SetMinValue(0);
   view->OnLevelupMode(false);

@@ -12,21 +12,21 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "features/servants/model/DataSkin.h"
-#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/UiParts.h"
 #include "features/servants/ui/skin/UIViewSkinListContext.h"
+#include "ui/widgets/display/UITheme.h"
 
 UIViewSkinItem* UIViewSkinItem::BuildTemplate(engine::SceneObject& root) {
   auto* cell = root.AddComponent<UIViewSkinItem>();
   engine::SceneObject* frame = UiParts::Rect(root.transform(), "Root");
   engine::RectLayout::At({0.5f, 0.5f}, {0, 0}, {120, 150}).Place(frame);
   cell->_root = engine::RectTransform::Of(frame);
-  cell->_off = engine::RectLayout::Fill().Place(UiParts::Panel(frame->transform(), "Off", ServantLook::kCard)->sceneObject());
-  cell->_on = engine::RectLayout::Fill(-4).Place(UiParts::Panel(frame->transform(), "On", ServantLook::kFrame)->sceneObject());
+  cell->_off = engine::RectLayout::Fill().Place(UiParts::Panel(frame->transform(), "Off", UITheme::kCard)->sceneObject());
+  cell->_on = engine::RectLayout::Fill(-4).Place(UiParts::Panel(frame->transform(), "On", UITheme::kFrame)->sceneObject());
   engine::SceneObject* icon = engine::RectLayout::Fill(8).Place(UiParts::Rect(frame->transform(), "Icon"));
   cell->_icons.emplace_back(icon->AddComponent<engine::Image>());
   cell->_locks.emplace_back(engine::RectLayout::At({0.5f, 0.5f}, {0, 0}, {40, 40})
-                                .Place(UiParts::Panel(frame->transform(), "Lock", ServantLook::kGround)->sceneObject()));
+                                .Place(UiParts::Panel(frame->transform(), "Lock", UITheme::kGround)->sceneObject()));
   cell->_unlockEffect = UiParts::Rect(frame->transform(), "UnlockEffect");
   cell->_unlockEffect->SetActive(false);
   engine::Button* select = engine::RectLayout::Fill()

@@ -5,8 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectLayout.h"
-#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 using UI::Servant::UIViewFilterGroup;
 
@@ -44,11 +44,11 @@ const UIServantFilter::Table& UIServantFilter::_filterTable() {
 }
 
 void UIServantFilter::BuildTemplate(engine::SceneObject& root) {
-  ServantLook::Paint(root, ServantLook::kGround);
+  UITheme::Paint(root, UITheme::kGround);
   auto* view = root.AddComponent<UIServantFilter>();
   view->_root = UiParts::Rect(root.transform(), "Root");
   engine::RectLayout::Fill(10).Place(view->_root.Get());
-  view->_closeButton = ServantLook::Captioned(UiParts::Button(root.transform(), "CloseButton", ServantLook::kButton));
+  view->_closeButton = UITheme::Captioned(UiParts::Button(root.transform(), "CloseButton", UITheme::kButton));
   engine::RectLayout::At({1, 1}, {-6, -6}, {50, 50}).Place(view->_closeButton.Get());
   UiParts::SetText(UiParts::CaptionOf(view->_closeButton.Get()), "X");
 }
@@ -93,7 +93,7 @@ UIViewFilterGroup* UIServantFilter::TakeGroup(int index) {
     }
   }
   engine::SceneObject* parent = _root.Get() ? _root.Get() : sceneObject();
-  engine::SceneObject* object = UiParts::Panel(parent->transform(), "UIViewFilterGroup" + std::to_string(index), ServantLook::kField)->sceneObject();
+  engine::SceneObject* object = UiParts::Panel(parent->transform(), "UIViewFilterGroup" + std::to_string(index), UITheme::kField)->sceneObject();
   engine::RectLayout{{0, 1}, {1, 1}, {0.5f, 1}, {0, -index * (kGroupHeight + 8)}, {0, kGroupHeight},
       std::nullopt}.Place(object);
   UIViewFilterGroup* group = UIViewFilterGroup::BuildTemplate(*object);

@@ -14,10 +14,10 @@
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
-#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/UiParts.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/StringsFace.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
@@ -50,31 +50,31 @@ engine::Image* ImagePart(engine::SceneObject& root, const char* name, engine::Co
 
 UIServantItem* UIServantItem::BuildTemplate(engine::SceneObject& root) {
   auto* slot = root.AddComponent<UIServantItem>();
-  slot->_background = ImagePart(root, "Background", ServantLook::kCard);
-  slot->_rarityBack = ImagePart(root, "RarityBack", ServantLook::kCard);
-  slot->_portrait = ImagePart(root, "Portrait", ServantLook::kField);
-  slot->_rarityLine = ImagePart(root, "RarityLine", ServantLook::kFrame);
-  slot->_gradeFrame = ImagePart(root, "GradeFrame", ServantLook::kFrame);
+  slot->_background = ImagePart(root, "Background", UITheme::kCard);
+  slot->_rarityBack = ImagePart(root, "RarityBack", UITheme::kCard);
+  slot->_portrait = ImagePart(root, "Portrait", UITheme::kField);
+  slot->_rarityLine = ImagePart(root, "RarityLine", UITheme::kFrame);
+  slot->_gradeFrame = ImagePart(root, "GradeFrame", UITheme::kFrame);
   slot->_attribute = engine::RectLayout::At({0, 1}, {4, -4}, {28, 28})
                          .Place(UiParts::Rect(root.transform(), "Attribute"))
                          ->AddComponent<engine::Image>();
   engine::SceneObject* label = engine::RectLayout{{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 28}, std::nullopt}.Place(
-      UiParts::Panel(root.transform(), "LabelBackground", ServantLook::kGround)->sceneObject());
+      UiParts::Panel(root.transform(), "LabelBackground", UITheme::kGround)->sceneObject());
   slot->_labelBackground = label;
   slot->_starMark = engine::RectLayout::At({0, 0.5f}, {2, 0}, {14, 14})
-                        .Place(UiParts::Panel(label->transform(), "StarMark", ServantLook::kFrame)->sceneObject());
-  slot->_tierText = ServantLook::Typed(UiParts::MarkupLabel(label->transform(), "TierText"));
+                        .Place(UiParts::Panel(label->transform(), "StarMark", UITheme::kFrame)->sceneObject());
+  slot->_tierText = UITheme::Typed(UiParts::MarkupLabel(label->transform(), "TierText"));
   engine::RectLayout{{0, 0}, {0.4f, 1}, {0.5f, 0.5f}, {10, 0}, {-10, 0}, std::nullopt}.Place(slot->_tierText.Get());
-  slot->_levelText = ServantLook::Typed(UiParts::MarkupLabel(label->transform(), "LevelText"));
+  slot->_levelText = UITheme::Typed(UiParts::MarkupLabel(label->transform(), "LevelText"));
   engine::RectLayout{{0.4f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, std::nullopt}.Place(slot->_levelText.Get());
-  slot->_selectFrame = engine::RectLayout::Fill(-3).Place(UiParts::Panel(root.transform(), "SelectFrame", ServantLook::kFrame)->sceneObject());
+  slot->_selectFrame = engine::RectLayout::Fill(-3).Place(UiParts::Panel(root.transform(), "SelectFrame", UITheme::kFrame)->sceneObject());
   slot->_summonedBar = engine::RectLayout{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 12}, std::nullopt}.Place(
-      UiParts::Panel(root.transform(), "SummonedBar", ServantLook::kFrame)->sceneObject());
-  slot->_disableOverlay = engine::RectLayout::Fill().Place(UiParts::Panel(root.transform(), "DisableOverlay", ServantLook::kGround)->sceneObject());
+      UiParts::Panel(root.transform(), "SummonedBar", UITheme::kFrame)->sceneObject());
+  slot->_disableOverlay = engine::RectLayout::Fill().Place(UiParts::Panel(root.transform(), "DisableOverlay", UITheme::kGround)->sceneObject());
   slot->_noticeMark = engine::RectLayout::At({1, 1}, {0, 0}, {14, 14})
-                          .Place(UiParts::Panel(root.transform(), "NoticeMark", ServantLook::kFrame)->sceneObject());
-  slot->_emptyBox = engine::RectLayout::Fill().Place(UiParts::Panel(root.transform(), "EmptyBox", ServantLook::kField)->sceneObject());
-  slot->_deadBackground = engine::RectLayout::Fill().Place(UiParts::Panel(root.transform(), "DeadBackground", ServantLook::kGround)->sceneObject());
+                          .Place(UiParts::Panel(root.transform(), "NoticeMark", UITheme::kFrame)->sceneObject());
+  slot->_emptyBox = engine::RectLayout::Fill().Place(UiParts::Panel(root.transform(), "EmptyBox", UITheme::kField)->sceneObject());
+  slot->_deadBackground = engine::RectLayout::Fill().Place(UiParts::Panel(root.transform(), "DeadBackground", UITheme::kGround)->sceneObject());
   for (engine::SceneObject* marker : {slot->_selectFrame.Get(), slot->_disableOverlay.Get(), slot->_noticeMark.Get(),
                                       slot->_emptyBox.Get(), slot->_deadBackground.Get()}) {
     marker->SetActive(false);

@@ -5,17 +5,17 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
-#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/UiParts.h"
 #include "features/servants/ui/slots/UIViewFilterItem.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::Servant {
 
 namespace {
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr float kItemSize = 56.0f;
 }  // namespace
 
@@ -23,18 +23,18 @@ using Core::UI::View::Element::ElementToggle;
 
 UIViewFilterGroup* UIViewFilterGroup::BuildTemplate(engine::SceneObject& root) {
   auto* group = root.AddComponent<UIViewFilterGroup>();
-  group->_titleText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "TitleText"));
+  group->_titleText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "TitleText"));
   engine::RectLayout{{0, 1}, {0.6f, 1}, {0, 1}, {10, 0}, {-10, 30}, std::nullopt}.Place(group->_titleText.Get());
-  engine::SceneObject* all = UiParts::Panel(root.transform(), "AllToggle", ServantLook::kCard)->sceneObject();
+  engine::SceneObject* all = UiParts::Panel(root.transform(), "AllToggle", UITheme::kCard)->sceneObject();
   engine::RectLayout{{0.6f, 1}, {1, 1}, {1, 1}, {-10, 0}, {-10, 30}, std::nullopt}.Place(all);
-  UiParts::SetText(ServantLook::Typed(UiParts::MarkupLabel(all->transform(), "Text")), "ALL");
+  UiParts::SetText(UITheme::Typed(UiParts::MarkupLabel(all->transform(), "Text")), "ALL");
   group->_allToggle = all->AddComponent<ElementToggle>();
   engine::SceneObject* toggles = UiParts::Rect(root.transform(), "ToggleGroup");
   engine::RectLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -18}, {-20, -40}, std::nullopt}.Place(toggles);
   group->_toggleGroup = toggles;
   engine::Ref<UIViewFilterGroup> self(group);
   group->_allToggle->OnToggleClick.Add([self](bool isOn) {
-    PlatformFace::PlayIfPresent(kClickSound);
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UIViewFilterGroup* g = self.Get()) g->OnAllToggled(isOn);
   });
   return group;
@@ -53,7 +53,7 @@ UIViewFilterItem* UIViewFilterGroup::TakeItem(int index) {
   UIViewFilterItem* item = UIViewFilterItem::BuildTemplate(*object);
   engine::Ref<UIViewFilterGroup> self(this);
   item->_toggle->OnToggleClick.Add([self, index](bool isOn) {
-    PlatformFace::PlayIfPresent(kClickSound);
+    EngineEventExtensions::Play(UISoundType::ButtonClick);
     if (UIViewFilterGroup* group = self.Get()) group->OnItemToggled(index, isOn);
   });
   if (index >= static_cast<int>(_poolStorage.size())) _poolStorage.resize(static_cast<std::size_t>(index) + 1);

@@ -4,10 +4,10 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::Servant {
 
@@ -15,7 +15,7 @@ using Core::UI::View::Element::ElementSaveColor;
 using Core::UI::View::Element::ElementToggle;
 
 UIViewFilterItem* UIViewFilterItem::BuildTemplate(engine::SceneObject& root) {
-  ServantLook::Paint(root, ServantLook::kCard);
+  UITheme::Paint(root, UITheme::kCard);
   auto* item = root.AddComponent<UIViewFilterItem>();
   item->_toggle = root.AddComponent<ElementToggle>();
   engine::SceneObject* icon = UiParts::Rect(root.transform(), "Icon");

@@ -15,7 +15,6 @@
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/ServantResultCheck.h"
 #include "features/servants/model/TargetInformation.h"
-#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/UiParts.h"
 #include "net/connector/AgentTypes.h"
 #include "net/connector/records/movement.pb.h"
@@ -31,7 +30,9 @@
 #include "ui/framework/ElementSaveSprite.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIPopupWindow.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -39,7 +40,7 @@ namespace {
 constexpr int kMoveWalk = 1, kMoveFast = 2;
 
 engine::Slider* GaugeSlider(engine::SceneObject& root, const char* name) {
-  auto* slider = UiParts::Panel(root.transform(), name, ServantLook::kField)->sceneObject()->AddComponent<engine::Slider>();
+  auto* slider = UiParts::Panel(root.transform(), name, UITheme::kField)->sceneObject()->AddComponent<engine::Slider>();
   slider->SetWholeNumbers(true);
   return slider;
 }
@@ -54,18 +55,18 @@ void Fill(engine::Slider* slider, std::int64_t max, std::int64_t value) {
 }  // namespace
 
 void UIItemTootipSubServant::BuildTemplate(engine::SceneObject& root) {
-  ServantLook::Paint(root, ServantLook::kCard);
+  UITheme::Paint(root, UITheme::kCard);
   auto* view = root.AddComponent<UIItemTootipSubServant>();
   view->_background = root.AddComponent<Core::UI::View::Element::ElementSaveSprite>();
-  view->_titleText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "TitleText"));
-  view->_descText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "DescText"));
+  view->_titleText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "TitleText"));
+  view->_descText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "DescText"));
   view->_soulStoneSlider = GaugeSlider(root, "SoulStoneSlider");
-  view->_soulStoneText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "SoulStoneText"));
+  view->_soulStoneText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "SoulStoneText"));
   view->_magicStoneSlider = GaugeSlider(root, "MagicStoneSlider");
-  view->_magicStoneText = ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "MagicStoneText"));
-  view->_summonButton = ServantLook::Captioned(UiParts::Button(root.transform(), "SummonButton", ServantLook::kButton));
+  view->_magicStoneText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "MagicStoneText"));
+  view->_summonButton = UITheme::Captioned(UiParts::Button(root.transform(), "SummonButton", UITheme::kButton));
   view->_buttonText = UiParts::CaptionOf(view->_summonButton.Get());
-  view->_reddot = UiParts::Panel(view->_summonButton->sceneObject()->transform(), "Reddot", ServantLook::kFrame)->sceneObject();
+  view->_reddot = UiParts::Panel(view->_summonButton->sceneObject()->transform(), "Reddot", UITheme::kFrame)->sceneObject();
 }
 
 engine::SceneObject* UIItemTootipSubServant::OpenFor(const KVNFCopyClass::InvenItem& item, engine::Transform* parent) {
@@ -89,9 +90,9 @@ void UIItemTootipSubServant::Awake() {
   _isOpenContents = TutorialsFace::Get().IsOpenContentsByName(kContent);
   SetBackground(_isOpenContents ? 0 : 1);
   engine::Ref<UIItemTootipSubServant> self(this);
-  ServantLook::OnClick(_summonButton.Get(), [self] {
+  EngineEventExtensions::AddListener(_summonButton.Get(), [self] {
     if (UIItemTootipSubServant* v = self.Get()) v->OnClickSummon();
-  });
+  }, UISoundType::ButtonClick);
 }
 
 void UIItemTootipSubServant::SetBackground(int index) {

@@ -34,6 +34,7 @@
 #include "ui/widgets/rewards/RewardManager.h"
 #include "ui/widgets/rewards/SourceRewardExchangeItem.h"
 #include "ui/widgets/rewards/TargetRewardItem.h"
+#include "util/EngineEventExtensions.h"
 
 using Data::RewardItem::RewardItemCopy;
 using Data::RewardItem::SourceRewardExchangeItem;
@@ -44,7 +45,6 @@ using Data::RewardItem::UpdateType;
 namespace {
 
 constexpr const char* kTag = "UISummonRewardPanel";
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kShowSound = "event:/se2d/ui/ui_servant_rusult";
 constexpr const char* kRewardSound = "event:/se2d/ui/ui_item_reward";
 constexpr const char* kOpeningContext = "opening";
@@ -137,7 +137,7 @@ void UISummonRewardPanel::OnDestroy() {
 
 void UISummonRewardPanel::InitControl() {
   if (!InitSteps()) return;
-  WireButtons(_buttonMonster.Get(), kClickSound);
+  WireButtons(_buttonMonster.Get(), EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
   if (engine::RichTextLabel* title = _labelServantTitle.Get()) title->SetText(StringsFace::Text("smUI_summon"));
 }
 

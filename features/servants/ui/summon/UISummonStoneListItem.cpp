@@ -18,7 +18,6 @@
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
-#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/UiParts.h"
 #include "features/servants/ui/slots/UIServantItem.h"
 #include "net/connector/records/servant.pb.h"
@@ -29,7 +28,9 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIRichText.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
 using Data::Servant::DataInformation;
@@ -54,34 +55,34 @@ UISummonStoneListItem* UISummonStoneListItem::BuildTemplate(engine::SceneObject&
   // Laid out here, so that the rows the list makes share the template's look.
   using engine::RectLayout;
   RectLayout::At({0.5f, 1}, {0, 0}, {760, 110}).Place(&root);
-  ServantLook::Paint(root, ServantLook::kCard);
+  UITheme::Paint(root, UITheme::kCard);
   auto* row = root.AddComponent<UISummonStoneListItem>();
   row->_servantItem = UIServantItem::BuildTemplate(
       *RectLayout::At({0, 0.5f}, {10, 0}, {90, 90}).Place(UiParts::Rect(root.transform(), "UIServantItem")));
   row->_nameText = RectLayout{{0, 0.5f}, {0.62f, 1}, {0, 0.5f}, {110, 0}, {-110, 0}, std::nullopt}.Place(
-      ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "NameText")));
+      UITheme::Typed(UiParts::MarkupLabel(root.transform(), "NameText")));
   row->_stoneIcon = RectLayout::At({0, 0}, {110, 12}, {32, 32})
                         .Place(UiParts::Rect(root.transform(), "StoneIcon")->AddComponent<engine::Image>());
   row->_stoneValueText = RectLayout{{0, 0}, {0.62f, 0.5f}, {0, 0.5f}, {150, 0}, {-150, 0}, std::nullopt}.Place(
-      ServantLook::Typed(UiParts::MarkupLabel(root.transform(), "StoneValueText")));
+      UITheme::Typed(UiParts::MarkupLabel(root.transform(), "StoneValueText")));
   row->_infoButton = RectLayout::At({0.62f, 0.5f}, {0, 0}, {44, 44}).Place(
-      ServantLook::Captioned(UiParts::Button(root.transform(), "InfoButton", ServantLook::kButton)));
+      UITheme::Captioned(UiParts::Button(root.transform(), "InfoButton", UITheme::kButton)));
   RectLayout::Fill(0).Place(UiParts::CaptionOf(row->_infoButton.Get()));
   UiParts::SetText(UiParts::CaptionOf(row->_infoButton.Get()), "?");
   engine::SceneObject* price =
       RectLayout::At({1, 0.5f}, {-10, 0}, {170, 80}).Place(UiParts::Rect(root.transform(), "PriceObject"));
   row->_priceObject = price;
-  row->_confirmButton = RectLayout::Fill(0).Place(ServantLook::Captioned(UiParts::Button(price->transform(), "ConfirmButton", ServantLook::kButton)));
+  row->_confirmButton = RectLayout::Fill(0).Place(UITheme::Captioned(UiParts::Button(price->transform(), "ConfirmButton", UITheme::kButton)));
   engine::SceneObject* confirm = row->_confirmButton->sceneObject();
   RectLayout::Fill(0).Place(UiParts::CaptionOf(row->_confirmButton.Get()));
   row->_priceIcon = RectLayout::At({0, 0.5f}, {12, 0}, {32, 32})
                         .Place(UiParts::Rect(confirm->transform(), "PriceIcon")->AddComponent<engine::Image>());
   row->_priceText = RectLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {20, 0}, {-50, 0}, std::nullopt}.Place(
-      ServantLook::Typed(UiParts::MarkupLabel(confirm->transform(), "PriceText")));
+      UITheme::Typed(UiParts::MarkupLabel(confirm->transform(), "PriceText")));
   engine::Ref<UISummonStoneListItem> self(row);
-  ServantLook::OnClick(row->_infoButton.Get(), [self] {
+  EngineEventExtensions::AddListener(row->_infoButton.Get(), [self] {
     if (UISummonStoneListItem* r = self.Get()) r->OnClickBookButton();
-  });
+  }, UISoundType::ButtonClick);
   return row;
 }
 
@@ -130,7 +131,7 @@ void UISummonStoneListItem::SetConfirm(bool interactable, std::function<void()> 
   if (!confirm) return;
   confirm->SetInteractable(interactable);
   confirm->onClick.Clear();
-  if (action) ServantLook::OnClick(confirm, std::move(action));
+  if (action) EngineEventExtensions::AddListener(confirm, std::move(action), UISoundType::ButtonClick);
 }
 
 // ---- revive rows ----

@@ -12,7 +12,6 @@
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
-#include "features/servants/ui/ServantLook.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "features/servants/ui/slots/UIServantFilter.h"
@@ -20,6 +19,7 @@
 #include "features/servants/ui/summon/UISummonStoneListItem.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 
 using Data::Servant::DataInformation;
@@ -62,12 +62,12 @@ UISummonStoneNpcPanel* UISummonStoneNpcPanel::BuildTemplate(engine::SceneObject&
   };
   size(&root, {1280, 720});
   auto* panel = root.AddComponent<UISummonStoneNpcPanel>();
-  engine::SceneObject* body = size(UiParts::Panel(root.transform(), "Root", ServantLook::kGround)->sceneObject(), {820, 620});
+  engine::SceneObject* body = size(UiParts::Panel(root.transform(), "Root", UITheme::kGround)->sceneObject(), {820, 620});
   panel->_root = body;
-  panel->_titleText = ServantLook::Typed(UiParts::MarkupLabel(body->transform(), "TitleText"));
-  panel->_emptyText = ServantLook::Typed(UiParts::MarkupLabel(body->transform(), "EmptyText"));
+  panel->_titleText = UITheme::Typed(UiParts::MarkupLabel(body->transform(), "TitleText"));
+  panel->_emptyText = UITheme::Typed(UiParts::MarkupLabel(body->transform(), "EmptyText"));
   engine::SceneObject* scroll =
-      size(UiParts::Panel(body->transform(), "ScrollArea", ServantLook::kField)->sceneObject(), {780, 500});
+      size(UiParts::Panel(body->transform(), "ScrollArea", UITheme::kField)->sceneObject(), {780, 500});
   panel->_scrollRect = RecyclingRows::ScrollOver(*scroll, RecyclingRows::Axis::Down);
   engine::RectTransform* content = panel->_scrollRect->content();
   engine::SceneObject* row = UiParts::Rect(content, "UISummonStoneListItem");
