@@ -12,7 +12,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 
@@ -42,7 +42,7 @@ void UIPrivateShopCashItemPopup::SetUp() {
   };
   ShopUiParts::OnClick(_backgroundButton.Get(), hide, UISoundType::PopupClose);
   ShopUiParts::OnClick(_closeButton.Get(), hide, UISoundType::PopupClose);
-  _scrollView = RecyclingList::Vertical<UIPrivateShopCashItem>(
+  _scrollView = RecyclingRows::Vertical<UIPrivateShopCashItem>(
       _scrollRect.Get(), _rowTemplate.Get(),
       [this](int index, UIPrivateShopCashItem* item) { OnUpdateCashListItem(index, item); });
 }
