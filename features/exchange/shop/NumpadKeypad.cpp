@@ -6,15 +6,6 @@
 #include "features/exchange/shop/ShopUiParts.h"
 #include "ui/framework/UiParts.h"
 
-namespace {
-
-constexpr const char* kKeySound = "event:/se2d/housing/move";
-constexpr const char* kPlusSound = "event:/se2d/ui/ui_vol_up";
-constexpr const char* kMinusSound = "event:/se2d/ui/ui_vol_down";
-constexpr const char* kApplySound = "event:/se2d/ui/ui_skip";
-
-}  // namespace
-
 void NumpadKeypad::Build(engine::Transform* root, engine::Transform* window) {
   backgroundButton = UiParts::TextButton(root, "background", {1280, 720});
   backgroundButton->transform()->SetAsFirstSibling();
@@ -40,48 +31,29 @@ void NumpadKeypad::Build(engine::Transform* root, engine::Transform* window) {
   cancelButton = UiParts::TextButton(window, "cancel", {160, 60});
 }
 
-std::int64_t NumpadKeypad::AddAmount(int index) {
-  std::int64_t amount = 10;
-  for (int i = 0; i < index; ++i) amount *= 10;
-  return amount;
-}
-
-void NumpadKeypad::Wire(const Handlers& h) {
-  for (int d = 0; d < static_cast<int>(digitKeys.size()); ++d) {
+void NumpadKeypad::Wire(const NumberPad::Handlers& handlers, std::function<void(int field)> select) {
+  NumberPad::Keys keys;
+  for (int d = 0; d < static_cast<int>(digitKeys.size()); ++d)
     UiParts::SetText(UiParts::CaptionOf(digitKeys[d].Get()), std::to_string(d));
-    ShopUiParts::OnClick(
-        digitKeys[d].Get(),
-        [digit = h.digit, d] {
-          if (digit) digit(d);
-        },
-        kKeySound);
-  }
-  for (int a = 0; a < static_cast<int>(addKeys.size()); ++a) {
-    std::string caption = "+";
-    caption += std::to_string(AddAmount(a));
-    UiParts::SetText(UiParts::CaptionOf(addKeys[a].Get()), caption);
-    ShopUiParts::OnClick(
-        addKeys[a].Get(),
-        [add = h.add, a] {
-          if (add) add(a);
-        },
-        kKeySound);
-  }
+  for (int a = 0; a < static_cast<int>(addKeys.size()); ++a)
+    UiParts::SetText(UiParts::CaptionOf(addKeys[a].Get()), NumberPad::AddCaption(a));
+  keys.digits = digitKeys;
+  keys.adds = addKeys;
   for (int i = 0; i < kFieldCount; ++i) {
     FieldParts& field = fields[i];
-    ShopUiParts::OnClick(field.button.Get(), [select = h.select, i] {
+    ShopUiParts::OnClick(field.button.Get(), [select, i] {
       if (select) select(i);
     });
-    ShopUiParts::OnClick(field.plus.Get(), h.plus, kPlusSound);
-    ShopUiParts::OnClick(field.minus.Get(), h.minus, kMinusSound);
+    keys.pluses.push_back(field.plus);
+    keys.minuses.push_back(field.minus);
   }
-  ShopUiParts::OnClick(backgroundButton.Get(), h.cancel, UISoundType::PopupClose);
-  ShopUiParts::OnClick(closeButton.Get(), h.cancel, UISoundType::PopupClose);
-  ShopUiParts::OnClick(clearButton.Get(), h.clear, kKeySound);
-  ShopUiParts::OnClick(backButton.Get(), h.back, kKeySound);
-  ShopUiParts::OnClick(maxButton.Get(), h.max, kKeySound);
-  ShopUiParts::OnClick(applyButton.Get(), h.apply, kApplySound);
-  ShopUiParts::OnClick(cancelButton.Get(), h.cancel, UISoundType::ButtonCancel);
+  keys.closes = {backgroundButton, closeButton};
+  keys.clear = clearButton;
+  keys.back = backButton;
+  keys.max = maxButton;
+  keys.apply = applyButton;
+  keys.cancel = cancelButton;
+  NumberPad::Wire(keys, handlers);
 }
 
 void NumpadKeypad::ShowSelection(int selected) {
