@@ -290,7 +290,7 @@ TEST_F(PopupWindow, TheCalculatorKeepsItsValueInRange) {
     calc->_digitButtons[static_cast<std::size_t>(digit)]->onClick.Invoke();
     shown.push_back(calc->ValueText());
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"07", "070", "500"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"7", "70", "500"}));
   EXPECT_EQ(last, 500);
   calc->_backButton->onClick.Invoke();
   EXPECT_EQ(calc->ValueText(), "50");

@@ -1,6 +1,7 @@
 #include "ui/framework/RecyclingRows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/SceneObject.h"
@@ -135,4 +136,14 @@ void RecyclingRows::Show(engine::RecyclingGridView* grid, const std::string& cel
   }
   grid->SetItemCount(count, false);  // every cell in view is made again
   ClampScroll(*grid);
+}
+
+int RecyclingRows::FixColumns(engine::RecyclingGridView& grid) {
+  const engine::ScrollRect* scroll = grid.scrollRect();
+  const engine::RectTransform* viewport = scroll ? scroll->viewport() : nullptr;
+  const float pitch = grid.cellSize().x + grid.spacing().x;
+  const float width = viewport ? viewport->rect().width : 0.0f;
+  const int columns = pitch > 0.0f ? std::max(1, static_cast<int>(std::floor(width / pitch))) : 1;
+  grid.SetItemsPerLine(columns);
+  return columns;
 }

@@ -1,5 +1,6 @@
 #include "ui/framework/UIViewCalculators.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "assets/MirelAddressables.h"
@@ -7,7 +8,6 @@
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 
 namespace UI::Common::PopupWindow {
@@ -37,10 +37,6 @@ UIViewCalculatorsItem* MakeCalculatorRow(engine::Transform* parent) {
   return row;
 }
 
-constexpr const char* kMove = "event:/se2d/housing/move";
-constexpr const char* kUp = "event:/se2d/ui/ui_vol_up";
-constexpr const char* kUIViewCalculatorsDown = "event:/se2d/ui/ui_vol_down";
-
 std::int64_t Parse(const std::string& text) {
   std::int64_t value = 0;
   const char* end = text.data() + text.size();
@@ -52,34 +48,19 @@ std::int64_t Parse(const std::string& text) {
 
 void UIViewCalculators::Awake() {
   engine::Ref<UIViewCalculators> self(this);
-  auto on = [self](std::function<void(UIViewCalculators&)> f) {
-    return [self, f = std::move(f)] {
-      if (UIViewCalculators* v = self.Get()) f(*v);
-    };
+  NumberPad::Keys keys;
+  keys.digits = _digitButtons;
+  keys.adds = _sumButtons;
+  keys.pluses = {_plusButton};
+  keys.minuses = {_minusButton};
+  keys.clear = _clearButton;
+  keys.back = _backButton;
+  keys.max = _maxButton;
+  NumberPad::Handlers handlers;
+  handlers.press = [self](NumberPad::Press press) {
+    if (UIViewCalculators* view = self.Get()) view->Press(press);
   };
-  for (std::size_t i = 0; i < _digitButtons.size(); ++i) {
-    Core::UI::ExtensionButton::AddOnClick(
-        _digitButtons[i].Get(), on([i](UIViewCalculators& v) { v.SetValueText(v.ValueText() + std::to_string(i)); }),
-        {kMove});
-  }
-  std::int64_t step = 10;
-  for (auto& sum : _sumButtons) {
-    Core::UI::ExtensionButton::AddOnClick(sum.Get(), on([step](UIViewCalculators& v) { v.SetValue(v.Value() + step); }),
-                                          {kMove});
-    step *= 10;
-  }
-  Core::UI::ExtensionButton::AddOnClick(_clearButton.Get(), on([](UIViewCalculators& v) { v.SetValue(0); }), {kMove});
-  Core::UI::ExtensionButton::AddOnClick(_backButton.Get(), on([](UIViewCalculators& v) {
-                                          std::string text = v.ValueText();
-                                          if (!text.empty()) text.pop_back();
-                                          v.SetValueText(text);
-                                        }),
-                                        {kMove});
-  Core::UI::ExtensionButton::AddOnClick(_maxButton.Get(), on([](UIViewCalculators& v) { v.SetValue(v._max); }), {kMove});
-  Core::UI::ExtensionButton::AddOnClick(_plusButton.Get(), on([](UIViewCalculators& v) { v.SetValue(v.Value() + 1); }),
-                                        {kUp});
-  Core::UI::ExtensionButton::AddOnClick(_minusButton.Get(), on([](UIViewCalculators& v) { v.SetValue(v.Value() - 1); }),
-                                        {kUIViewCalculatorsDown});
+  NumberPad::Wire(keys, handlers);
 }
 
 const std::string& UIViewCalculators::ValueText() const {
@@ -88,22 +69,26 @@ const std::string& UIViewCalculators::ValueText() const {
   return label ? label->text() : empty;
 }
 
-std::int64_t UIViewCalculators::Value() const { return Parse(ValueText()); }
+std::int64_t UIViewCalculators::Value() const { return _pad.Field(0).Value(); }
 
-void UIViewCalculators::SetValueText(const std::string& text) {
+void UIViewCalculators::Press(NumberPad::Press press) {
+  _pad.Run(press);
+  Show();
+}
+
+void UIViewCalculators::SetValueText(const std::string& text) { SetValue(Parse(text)); }
+
+void UIViewCalculators::SetValue(std::int64_t value) {
+  NumberPadValue& field = _pad.Field(0);
+  field.SetValue(std::max(value, field.MinValue()));
+  Show();
+}
+
+void UIViewCalculators::Show() {
   engine::RichTextLabel* label = _valueText.Get();
   if (!label) return;
-  label->SetText(text);
-  std::int64_t value = Parse(text);
-  if (value > _max) {
-    value = _max;
-    label->SetText(std::to_string(value));
-  }
-  if (value < _min) {
-    value = _min;
-    label->SetText(std::to_string(value));
-  }
-  if (_onChange) _onChange(value, _items);
+  label->SetText(std::to_string(Value()));
+  if (_onChange) _onChange(Value(), _items);
 }
 
 UIViewCalculatorsItem* UIViewCalculators::TakeRow() {
@@ -123,8 +108,7 @@ UIViewCalculatorsItem* UIViewCalculators::TakeRow() {
 
 void UIViewCalculators::OnSetContext(const std::shared_ptr<ContextPopupCalculators>& context) {
   if (!context) return;
-  _min = context->MinValue;
-  _max = context->MaxValue;
+  _pad.Field(0).SetRange(context->MinValue, context->MaxValue);
   _onChange = context->OnValueChang;
   _items = context->Items.value_or(std::vector<ContextPopupCalculators::Item>());
   SetValue(0);

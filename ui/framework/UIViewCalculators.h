@@ -14,13 +14,15 @@
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/ContextPopupCalculators.h"
 #include "ui/framework/IUIContext.h"
+#include "ui/framework/NumberPad.h"
 #include "ui/framework/OptionAttribute.h"
 #include "ui/framework/UIViewCalculatorsItem.h"
 
 namespace UI::Common::PopupWindow {
 
-// A numeric keypad whose value is the text of its value label, kept
-// between the request's minimum and maximum.
+// The popup window's count section: the count dialog over one field kept
+// between the request's minimum and maximum, its value shown in the value
+// label and reported after every key.
 class UIViewCalculators : public Core::UI::BaseUIView<UIViewCalculators>,
                           public Core::UI::IUIContext<ContextPopupCalculators> {
  public:
@@ -46,8 +48,8 @@ class UIViewCalculators : public Core::UI::BaseUIView<UIViewCalculators>,
   std::function<UIViewCalculatorsItem*(engine::Transform* parent)> _rowFactory;
 
   void OnSetContext(const std::shared_ptr<ContextPopupCalculators>& context) override;
-  // Writes the text, reads it back (0 when it is no number), clamps it and
-  // reports the value.
+  // Reads the text (0 when it is no number), clamps it, shows and reports
+  // the value.
   void SetValueText(const std::string& text);
   std::int64_t Value() const;
   const std::string& ValueText() const;
@@ -56,11 +58,16 @@ class UIViewCalculators : public Core::UI::BaseUIView<UIViewCalculators>,
   void Awake() override;
 
  private:
-  void SetValue(std::int64_t value) { SetValueText(std::to_string(value)); }
+  void SetValue(std::int64_t value);
+  // A key on the value; it is shown and reported whether it changed or not.
+  void Press(NumberPad::Press press);
+  void Show();
   UIViewCalculatorsItem* TakeRow();
 
-  std::int64_t _min = 0;
-  std::int64_t _max = 0;
+  // Keys stop at the maximum and never go below the minimum.
+  NumberPad _pad{{NumberPadValue(0, 0, 0, NumberPadValue::Rules{NumberPadValue::kFallbackMax, true,
+                                                                NumberPadValue::BelowMin::Stop, true})},
+                 0};
   ContextPopupCalculators::ChangeCallback _onChange;
   std::vector<ContextPopupCalculators::Item> _items;
   std::vector<engine::Ref<UIViewCalculatorsItem>> _rows;

@@ -1,4 +1,4 @@
-// The numpad's quantity: the range a good allows and what the keys do.
+// The numpad's quantity: the range a good allows and what the keys do to it.
 #include "features/cashshop/ingame/InGameShopQuantity.h"
 
 #include <gtest/gtest.h>
@@ -18,17 +18,17 @@ TEST(InGameShopQuantity, TheRangeFollowsTheLimitTheStateAndTheCurrency) {
                         Case{0, 0, 0, 7, 1, 7}, Case{0, 0, 0, 0, 0, 0}, Case{2, 5, 1, 0, 0, 0},
                         Case{2, 5, 1, 9, 1, 4}, Case{2, 0, 0, 0, 1, Q::kMax}, Case{1, 5, 0, 100, 0, 0},
                         Case{9, 5, 0, 100, 1, Q::kMax}}) {
-    Q q;
-    q.SetRange(c.status, c.buyNum, c.cur, c.affordable);
-    EXPECT_EQ(q.MinQuantity(), c.min) << c.status << " " << c.buyNum << " " << c.cur << " " << c.affordable;
-    EXPECT_EQ(q.MaxQuantity(), c.max) << c.status << " " << c.buyNum << " " << c.cur << " " << c.affordable;
+    NumberPadValue q = Q::Field();
+    Q::SetRange(q, c.status, c.buyNum, c.cur, c.affordable);
+    EXPECT_EQ(q.MinValue(), c.min) << c.status << " " << c.buyNum << " " << c.cur << " " << c.affordable;
+    EXPECT_EQ(q.MaxValue(), c.max) << c.status << " " << c.buyNum << " " << c.cur << " " << c.affordable;
   }
   EXPECT_EQ(Q::Affordable(25, 10), 2);
   EXPECT_EQ(Q::Affordable(25, 0), 25);  // a price of 0: the owned currency itself
 }
 
 TEST(InGameShopQuantity, DigitsAppendBackDropsTheLastAndAddsStep) {
-  Q q;
+  NumberPadValue q = Q::Field();
   q.Digit(0);
   EXPECT_EQ(q.Value(), 0);  // 0 on an empty quantity changes nothing
   q.Digit(1);
@@ -46,15 +46,15 @@ TEST(InGameShopQuantity, DigitsAppendBackDropsTheLastAndAddsStep) {
 }
 
 TEST(InGameShopQuantity, BackOnTheLargestQuantityDropsExactlyOneDigit) {
-  Q q;
+  NumberPadValue q = Q::Field();
   q.SetValue(99999999);
   q.Back();
   EXPECT_EQ(q.Value(), 9999999);
 }
 
 TEST(InGameShopQuantity, TypingNeverRunsPastTheLargestQuantityEvenWithoutARange) {
-  Q q;
-  q.SetRange(1, 0, 0, 0);  // a range of 0 .. 0
+  NumberPadValue q = Q::Field();
+  Q::SetRange(q, 1, 0, 0, 0);  // a range of 0 .. 0
   for (int i = 0; i < 30; ++i) q.Digit(9);
   EXPECT_EQ(q.Value(), Q::kMax);
   q.Add(std::numeric_limits<std::int64_t>::max());
@@ -63,8 +63,8 @@ TEST(InGameShopQuantity, TypingNeverRunsPastTheLargestQuantityEvenWithoutARange)
 }
 
 TEST(InGameShopQuantity, MinusBelowTheMinimumGivesZeroAndMaxTakesTheRangesTop) {
-  Q q;
-  q.SetRange(0, 5, 0, 100);
+  NumberPadValue q = Q::Field();
+  Q::SetRange(q, 0, 5, 0, 100);
   q.Plus();
   q.Minus();
   EXPECT_EQ(q.Value(), 0);
@@ -72,26 +72,26 @@ TEST(InGameShopQuantity, MinusBelowTheMinimumGivesZeroAndMaxTakesTheRangesTop) {
   EXPECT_EQ(q.Value(), 0);
   q.Max();
   EXPECT_EQ(q.Value(), 5);
-  q.SetRange(1, 5, 0, 100);
+  Q::SetRange(q, 1, 5, 0, 100);
   q.Clear();
   q.Max();  // no top: nothing
   EXPECT_EQ(q.Value(), 0);
 }
 
 TEST(InGameShopQuantity, AQuantityOutsideTheLimitOrTheCurrencyIsRefused) {
-  Q q;
-  q.SetRange(0, 5, 0, Q::Affordable(1000, 10));
+  NumberPadValue q = Q::Field();
+  Q::SetRange(q, 0, 5, 0, Q::Affordable(1000, 10));
   q.Digit(7);
-  EXPECT_TRUE(q.IsOver(1000, 10));  // past the 5 left
+  EXPECT_TRUE(Q::IsOver(q, 1000, 10));  // past the 5 left
   q.Max();
-  EXPECT_FALSE(q.IsOver(1000, 10));
-  EXPECT_TRUE(q.CanBuy(1000, 10));
-  EXPECT_TRUE(q.IsOver(40, 10));  // inside the limit, past the currency
-  q.SetRange(1, 5, 0, 100);  // locked
+  EXPECT_FALSE(Q::IsOver(q, 1000, 10));
+  EXPECT_TRUE(Q::CanBuy(q, 1000, 10));
+  EXPECT_TRUE(Q::IsOver(q, 40, 10));  // inside the limit, past the currency
+  Q::SetRange(q, 1, 5, 0, 100);  // locked
   q.SetValue(1);
-  EXPECT_TRUE(q.IsOver(1000, 10));
+  EXPECT_TRUE(Q::IsOver(q, 1000, 10));
   q.Clear();
-  EXPECT_FALSE(q.CanBuy(1000, 10));
+  EXPECT_FALSE(Q::CanBuy(q, 1000, 10));
 }
 
 }  // namespace

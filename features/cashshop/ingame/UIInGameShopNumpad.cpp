@@ -19,24 +19,12 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
-#include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
-#include "util/UISoundType.h"
 
 namespace {
-constexpr const char* kMoveSound = "event:/se2d/housing/move";
-constexpr const char* kUIInGameShopNumpadUpSound = "event:/se2d/ui/ui_vol_up";
-constexpr const char* kUIInGameShopNumpadDownSound = "event:/se2d/ui/ui_vol_down";
-constexpr const char* kBuySound = "event:/se2d/ui/ui_skip";
 // The total's text and outline colours: allowed, then refused.
 const engine::Color PriceMainColors[2] = {{1, 1, 1, 1}, {204 / 255.0f, 19 / 255.0f, 19 / 255.0f, 1}};
 const engine::Color PriceOutlineColors[2] = {{0, 0, 0, 70 / 255.0f}, {1, 1, 1, 50 / 255.0f}};
-
-std::int64_t PowerOfTen(int exponent) {
-  std::int64_t value = 1;
-  for (int i = 0; i < exponent; ++i) value *= 10;
-  return value;
-}
 
 }  // namespace
 
@@ -87,7 +75,7 @@ void UIInGameShopNumpad::BuildTemplate(engine::SceneObject& root) {
     pad->addButtons.emplace_back(UiParts::CaptionButton(
         w, name.c_str(), {80, 50}, {-240.0f + static_cast<float>(i) * 90.0f, -160},
         UITheme::SlatePanel(UITheme::kButtonShade), "Text", UITheme::kFontSmall, &caption));
-    UiParts::SetText(caption, "+" + std::to_string(PowerOfTen(i + 1)));
+    UiParts::SetText(caption, NumberPad::AddCaption(i));
   }
   engine::RichTextLabel* caption = nullptr;
   pad->clearButton =
@@ -116,27 +104,22 @@ void UIInGameShopNumpad::Init() {
   if (isInit_ || !buyButton) return;
   isInit_ = true;
   const engine::Ref<UIInGameShopNumpad> self(this);
-  const auto on = [self](engine::Button* button, auto call, auto sound) {
-    if (!button) return;
-    EngineEventExtensions::AddListener(button->onClick, [self, call] { if (self) call(*self.Get()); }, sound);
-  };
-  for (int i = 0; i < static_cast<int>(digitButtons.size()); ++i) {
-    on(digitButtons[i].Get(), [i](UIInGameShopNumpad& p) { p.SetQuantity(i); }, kMoveSound);
-  }
-  for (int i = 0; i < static_cast<int>(addButtons.size()); ++i) {
-    const std::int64_t amount = PowerOfTen(i + 1);
-    on(addButtons[i].Get(), [amount](UIInGameShopNumpad& p) { p.SetAddQuantity(amount); }, kMoveSound);
-  }
-  on(plusButton.Get(), [](UIInGameShopNumpad& p) { p.OnPlus(); }, kUIInGameShopNumpadUpSound);
-  on(minusButton.Get(), [](UIInGameShopNumpad& p) { p.OnMinus(); }, kUIInGameShopNumpadDownSound);
-  for (engine::Button* b : {backgroundButton.Get(), closeButton.Get()}) {
-    on(b, [](UIInGameShopNumpad& p) { p.OnCancel(); }, UISoundType::PopupClose);
-  }
-  on(clearButton.Get(), [](UIInGameShopNumpad& p) { p.OnClear(); }, kMoveSound);
-  on(backButton.Get(), [](UIInGameShopNumpad& p) { p.OnBack(); }, kMoveSound);
-  on(maxButton.Get(), [](UIInGameShopNumpad& p) { p.OnMax(); }, kMoveSound);
-  on(buyButton.Get(), [](UIInGameShopNumpad& p) { p.OnBuy(); }, kBuySound);
-  on(cancelButton.Get(), [](UIInGameShopNumpad& p) { p.OnCancel(); }, UISoundType::ButtonCancel);
+  NumberPad::Keys keys;
+  keys.digits = digitButtons;
+  keys.adds = addButtons;
+  keys.pluses = {plusButton};
+  keys.minuses = {minusButton};
+  keys.closes = {backgroundButton, closeButton};
+  keys.clear = clearButton;
+  keys.back = backButton;
+  keys.max = maxButton;
+  keys.apply = buyButton;
+  keys.cancel = cancelButton;
+  NumberPad::Handlers handlers;
+  handlers.press = [self](NumberPad::Press press) { if (self) self->Press(press); };
+  handlers.apply = [self] { if (self) self->OnBuy(); };
+  handlers.cancel = [self] { if (self) self->OnCancel(); };
+  NumberPad::Wire(keys, handlers);
   UiParts::SetText(amountCaption.Get(), StringsFace::Text("privateStore_ui_61"));
   UiParts::SetText(amountCaption.Get(), StringsFace::Text("privateStore_ui_61"));
   UiParts::SetText(cancelCaption.Get(), StringsFace::Text("privateStore_ui_12"));
@@ -171,7 +154,8 @@ std::int64_t UIInGameShopNumpad::GetBuyMaxCount() const { return InGameShopQuant
 
 void UIInGameShopNumpad::RefreshState() {
   if (!shopItemData_) return;
-  quantity_.SetRange(detail_.status(), shopItemData_->buyNum, detail_.cur_buy_num(), GetBuyMaxCount());
+  InGameShopQuantity::SetRange(pad_.Field(0), detail_.status(), shopItemData_->buyNum, detail_.cur_buy_num(),
+                               GetBuyMaxCount());
   ShowItem();
   SetShowText();
 }
@@ -199,11 +183,11 @@ void UIInGameShopNumpad::ShowItem() {
   UiParts::SetText(itemName.Get(), InGameShopGoodDisplay::ItemName(*item, good.rewardCount));
 }
 
-bool UIInGameShopNumpad::IsOver() const { return quantity_.IsOver(Owned(), price_); }
+bool UIInGameShopNumpad::IsOver() const { return InGameShopQuantity::IsOver(Range(), Owned(), price_); }
 
 void UIInGameShopNumpad::SetShowText() {
   const bool over = IsOver();
-  const std::int64_t value = quantity_.Value();
+  const std::int64_t value = Quantity();
   UiParts::SetText(amountLabel.Get(), std::to_string(value));
   UiParts::SetText(priceLabel.Get(), CompositeFormat::Format("{0:n0}", {price_}));
   UiParts::SetText(totalLabel.Get(), CompositeFormat::Format("{0:n0}", {InGameShopQuantity::Total(value, price_)}));
@@ -215,32 +199,20 @@ void UIInGameShopNumpad::SetShowText() {
   if (buyButton) buyButton->SetInteractable(!over && value != 0);
 }
 
-void UIInGameShopNumpad::SetQuantity(int digit) {
-  quantity_.Digit(digit);
+void UIInGameShopNumpad::Press(NumberPad::Press press) {
+  pad_.Run(press);
   SetShowText();
 }
+
+void UIInGameShopNumpad::SetQuantity(int digit) { Press({NumberPad::Key::Digit, digit}); }
+void UIInGameShopNumpad::OnPlus() { Press({NumberPad::Key::Plus}); }
+void UIInGameShopNumpad::OnMinus() { Press({NumberPad::Key::Minus}); }
+void UIInGameShopNumpad::OnClear() { Press({NumberPad::Key::Clear}); }
+void UIInGameShopNumpad::OnBack() { Press({NumberPad::Key::Back}); }
+void UIInGameShopNumpad::OnMax() { Press({NumberPad::Key::Max}); }
+
 void UIInGameShopNumpad::SetAddQuantity(std::int64_t amount) {
-  quantity_.Add(amount);
-  SetShowText();
-}
-void UIInGameShopNumpad::OnPlus() {
-  quantity_.Plus();
-  SetShowText();
-}
-void UIInGameShopNumpad::OnMinus() {
-  quantity_.Minus();
-  SetShowText();
-}
-void UIInGameShopNumpad::OnClear() {
-  quantity_.Clear();
-  SetShowText();
-}
-void UIInGameShopNumpad::OnBack() {
-  quantity_.Back();
-  SetShowText();
-}
-void UIInGameShopNumpad::OnMax() {
-  quantity_.Max();
+  pad_.Field(0).Add(amount);
   SetShowText();
 }
 
@@ -251,7 +223,7 @@ void UIInGameShopNumpad::OnBuy() {
   }
   // The caller hides the numpad; the callback may do so at once.
   const std::function<void(std::int64_t)> finish = onFinishEvent_;
-  finish(quantity_.Value());
+  finish(Quantity());
 }
 
 void UIInGameShopNumpad::OnCancel() {

@@ -12,6 +12,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/framework/NumberPad.h"
 
 namespace engine {
 class Button;
@@ -33,8 +34,8 @@ class UIInGameShopNumpad : public KVUI::UITemplateBehaviour<UIInGameShopNumpad> 
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/InGameShop/UIInGameShopNumpad";
   static constexpr const char* kBuilder = "UIInGameShopNumpad";
-  static constexpr int kDigitCount = 10;
-  static constexpr int kAddCount = 3;
+  static constexpr int kDigitCount = NumberPad::kDigitKeys;
+  static constexpr int kAddCount = NumberPad::kAddKeys;
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
   }
@@ -58,8 +59,8 @@ class UIInGameShopNumpad : public KVUI::UITemplateBehaviour<UIInGameShopNumpad> 
   void OnBuy();
   void OnCancel();
 
-  std::int64_t Quantity() const { return quantity_.Value(); }
-  const InGameShopQuantity& Range() const { return quantity_; }
+  std::int64_t Quantity() const { return Range().Value(); }
+  const NumberPadValue& Range() const { return pad_.Field(0); }
   bool IsOver() const;
 
   engine::Ref<engine::Button> backgroundButton, closeButton, clearButton, maxButton, backButton, cancelButton, buyButton,
@@ -82,6 +83,8 @@ class UIInGameShopNumpad : public KVUI::UITemplateBehaviour<UIInGameShopNumpad> 
   void ShowItem();
   void SetShowText();
   std::int64_t Owned() const;
+  // A key on the quantity, then the redraw.
+  void Press(NumberPad::Press press);
   void SetCurrencyImages();
   void ReleaseCurrencyImages();
 
@@ -91,7 +94,7 @@ class UIInGameShopNumpad : public KVUI::UITemplateBehaviour<UIInGameShopNumpad> 
   std::shared_ptr<KVNFCopyClass::InvenItem> invenItem_;
   std::shared_ptr<const GameItemData> itemData_;
   std::int64_t price_ = 0;
-  InGameShopQuantity quantity_;
+  NumberPad pad_{{InGameShopQuantity::Field()}, 0};
   std::function<void(std::int64_t)> onFinishEvent_;
   std::function<void()> onCloseEvent_;
 };

@@ -26,8 +26,8 @@
 #include "services/TooltipsFace.h"
 #include "services/WidgetsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/display/UITheme.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
 #include "ui/widgets/topbar/UITopBar.h"
 #include "util/CountdownText.h"
@@ -88,7 +88,7 @@ UICashShopSeasonPassPanel* UICashShopSeasonPassPanel::BuildTemplate(engine::Scen
   panel->paidTitle = UiParts::RichLabel(t, "PaidTitle", {200, 30}, {-560, -185}, 18);
   engine::SceneObject* track = UiParts::Rect(t, "LevelList", {1240, 320}, {40, -145});
   panel->levelContent = track;
-  panel->levelList = RecyclingList::Strip(*track, kLevelCellName, [](engine::Transform* parent) {
+  panel->levelList = RecyclingRows::Strip(*track, kLevelCellName, [](engine::Transform* parent) {
     return UICashShopSeasonPassItem::Build(parent)->sceneObject();
   });
   panel->tooltipAnchor = UiParts::Rect(t, "TooltipAnchor", {10, 10}, {-600, -300})->transform();
@@ -378,7 +378,7 @@ void UICashShopSeasonPassPanel::FillLevelList(int focus) {
   engine::RecyclingListView* list = levelList.Get();
   if (!info || !list) return;
   const engine::Ref<UICashShopSeasonPassPanel> self(this);
-  RecyclingList::Show(
+  RecyclingRows::Show(
       list, kLevelCellName, static_cast<int>(info->LevelDataList.size()),
       [self](engine::RecyclingListItem* cell, int index) {
         if (self) self->UpdateSeasonPassItem(index, cell);

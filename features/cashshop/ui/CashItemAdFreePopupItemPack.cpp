@@ -8,7 +8,7 @@
 #include "features/cashshop/ui/UICashShopSlotItem.h"
 #include "features/cashshop/ui/UIPackagingItemInfo.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void CashItemAdFreePopupItemPack::Start() {
 
 void CashItemAdFreePopupItemPack::MakeList() {
   if (_list || !rewardArea || !_uiviewUicashshopslotitem) return;
-  _list = RecyclingList::Vertical<UICashShopSlotItem>(
+  _list = RecyclingRows::Vertical<UICashShopSlotItem>(
       rewardArea.Get(), _uiviewUicashshopslotitem->sceneObject(),
       [this](int index, UICashShopSlotItem* slot) {
         if (!slot || index < 0 || index >= static_cast<int>(_packageItemList.size())) return;
@@ -50,7 +50,7 @@ void CashItemAdFreePopupItemPack::MakeList() {
           UICashShopItemDetailPopup::ShowFor(item, nullptr);
         });
       },
-      RecyclingList::ScrollOptions{.clone = [](engine::Transform* parent) { return MakeSlot(parent)->sceneObject(); },
+      RecyclingRows::ScrollOptions{.clone = [](engine::Transform* parent) { return MakeSlot(parent)->sceneObject(); },
                                    .measureCorners = true});
 }
 

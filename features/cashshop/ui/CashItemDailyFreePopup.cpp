@@ -16,8 +16,8 @@
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/display/UITheme.h"
+#include "ui/framework/RecyclingRows.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
@@ -84,7 +84,7 @@ void CashItemDailyFreePopup::Start() {
 void CashItemDailyFreePopup::MakeList() {
   if (!_scrollView && scrollArea && entryTemplate) {
     const engine::Ref<CashItemDailyFreePopup> self(this);
-    _scrollView = RecyclingList::Vertical<CashItemDailyFreePopupItem>(
+    _scrollView = RecyclingRows::Vertical<CashItemDailyFreePopupItem>(
         scrollArea.Get(), entryTemplate->sceneObject(),
         [self](int index, CashItemDailyFreePopupItem* entry) {
           if (!self || !entry || index < 0 || index >= static_cast<int>(self->_cashShopItemList.size())) return;
@@ -92,7 +92,7 @@ void CashItemDailyFreePopup::MakeList() {
           entry->SetData(index, offer.dailyFree_Group2 == FREE_AD_ITEM, offer,
                          [self](int i) { if (self) self->OnClickDailyFreeItem(i); });
         },
-        RecyclingList::ScrollOptions{
+        RecyclingRows::ScrollOptions{
             .spacing = 10.0f, .clone = [](engine::Transform* parent) { return MakeEntry(parent)->sceneObject(); }});
   }
   if (_scrollView) _scrollView->MakeList(static_cast<int>(_cashShopItemList.size()));

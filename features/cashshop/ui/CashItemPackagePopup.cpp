@@ -26,8 +26,8 @@
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/display/UITheme.h"
+#include "ui/framework/RecyclingRows.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 #include "util/UISoundType.h"
@@ -182,19 +182,19 @@ void CashItemPackagePopup::MakeLists() {
   if (engine::ScrollRect* comments = itemCommentScrollView.Get(); comments && packagingItemInfoTemplate) {
     comments->SetVertical(false);
     comments->SetHorizontal(false);
-    _ItemCommentCommonScrollView = RecyclingList::Vertical<UIPackagingItemInfo>(
+    _ItemCommentCommonScrollView = RecyclingRows::Vertical<UIPackagingItemInfo>(
         comments, packagingItemInfoTemplate->sceneObject(),
         [self](int, UIPackagingItemInfo* cell) { if (self) self->UpdateCommentCell(cell); },
-        RecyclingList::ScrollOptions{
+        RecyclingRows::ScrollOptions{
             .clone = [](engine::Transform* parent) { return UIPackagingItemInfo::Build(parent, {0, 0})->sceneObject(); },
             .measureCorners = true});
     _ItemCommentCommonScrollView->MakeList(0);
   }
   if (engine::ScrollRect* rewards = packagingItemsScrollView.Get(); rewards && slotItemTemplate) {
-    _RewardItemCommonScrollView = RecyclingList::Vertical<UICashShopSlotItem>(
+    _RewardItemCommonScrollView = RecyclingRows::Vertical<UICashShopSlotItem>(
         rewards, slotItemTemplate->sceneObject(),
         [self](int index, UICashShopSlotItem* cell) { if (self) self->UpdateRewardCell(index, cell); },
-        RecyclingList::ScrollOptions{
+        RecyclingRows::ScrollOptions{
             .clone = [](engine::Transform* parent) { return UICashShopSlotItem::Build(parent, {0, 0})->sceneObject(); },
             .measureCorners = true});
     _RewardItemCommonScrollView->MakeList(0);

@@ -14,8 +14,8 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/display/UITheme.h"
+#include "ui/framework/RecyclingRows.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
@@ -119,14 +119,14 @@ void UICashShopItemDetailPopup::OnReceiveItemInfo(const KVNF::sc_management_item
 
 void UICashShopItemDetailPopup::Redraw() {
   if (!_uiDropItemListScrollView && listArea && lineTemplate) {
-    _uiDropItemListScrollView = RecyclingList::Vertical<UICashShopItemDetail>(
+    _uiDropItemListScrollView = RecyclingRows::Vertical<UICashShopItemDetail>(
         listArea.Get(), lineTemplate->sceneObject(),
         [this](int index, UICashShopItemDetail* line) {
           if (line && index >= 0 && index < static_cast<int>(_lstDropItem.size())) {
             line->SetData(_lstDropItem[static_cast<std::size_t>(index)]);
           }
         },
-        RecyclingList::ScrollOptions{
+        RecyclingRows::ScrollOptions{
             .clone = [](engine::Transform* parent) { return UICashShopItemDetail::Build(parent)->sceneObject(); }});
   }
   if (_uiDropItemListScrollView) _uiDropItemListScrollView->MakeList(static_cast<int>(_lstDropItem.size()));

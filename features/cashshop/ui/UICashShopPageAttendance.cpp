@@ -20,7 +20,6 @@
 #include "services/WidgetsFace.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
@@ -131,7 +130,7 @@ void UICashShopPageAttendance::InitControl() {
 
 void UICashShopPageAttendance::InitControlExtra() {
   if (!_attendanceItemScrollview && dayScrollArea && dayTemplate) {
-    _attendanceItemScrollview = RecyclingList::Vertical<UICashShopPageAttendanceItem>(
+    _attendanceItemScrollview = RecyclingRows::Vertical<UICashShopPageAttendanceItem>(
         dayScrollArea.Get(), dayTemplate->sceneObject(),
         [this](int index, UICashShopPageAttendanceItem* cell) { UpdateAttendanceItem(index, cell); },
         {.spacing = 6.0f, .clone = [](engine::Transform* parent) { return MakeDay(parent)->sceneObject(); }});

@@ -7,7 +7,7 @@
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/ui/UICashShopItem.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 
 namespace {
 constexpr const char* kUICashShopPageBannerPackTag = "cashshop";
@@ -31,7 +31,7 @@ void UICashShopPageBannerPack::Start() {
   StartRoutine([this]() -> engine::Routine {
     co_await engine::EndOfFrame();
     if (_list || !scrollArea || !cellTemplate) co_return;
-    _list = RecyclingList::Horizontal<UICashShopItem>(
+    _list = RecyclingRows::Horizontal<UICashShopItem>(
         scrollArea.Get(), cellTemplate.Get(), [this](int index, UICashShopItem* cell) { UpdateItem(index, cell); },
         kUICashShopPageBannerPackSpacing);
     _list->MakeList(0);

@@ -8,7 +8,7 @@
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 
 namespace {
 constexpr const char* kUICashShopPageGridPackTag = "cashshop";
@@ -57,7 +57,7 @@ void UICashShopPageGridPack::Start() {
 
 void UICashShopPageGridPack::InitControlExtra() {
   if (_uiGridPackItemList || !scrollArea || !cellTemplate) return;
-  _uiGridPackItemList = RecyclingList::Horizontal<UICashShopPageItem>(
+  _uiGridPackItemList = RecyclingRows::Horizontal<UICashShopPageItem>(
       scrollArea.Get(), cellTemplate->sceneObject(),
       [this](int index, UICashShopPageItem* cell) { UpdateGridItemSlotListItem(index, cell); },
       {.spacing = kUICashShopPageGridPackSpacing,

@@ -7,7 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "features/cashshop/ui/UICashShopPageItemLoader.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 
 namespace {
 constexpr const char* kUICashShopPageLoaderPackTag = "cashshop";
@@ -42,7 +42,7 @@ void UICashShopPageLoaderPack::Start() {
   StartRoutine([this]() -> engine::Routine {
     co_await engine::EndOfFrame();
     if (!_uiCashShopItemList && scrollArea && slotTemplate) {
-      _uiCashShopItemList = RecyclingList::Horizontal<UICashShopPageItemLoader>(
+      _uiCashShopItemList = RecyclingRows::Horizontal<UICashShopPageItemLoader>(
           scrollArea.Get(), slotTemplate->sceneObject(),
           [this](int index, UICashShopPageItemLoader* cell) { UpdateItem(index, cell); },
           {.spacing = kSpacing, .clone = [](engine::Transform* parent) { return MakeCell(parent)->sceneObject(); }});

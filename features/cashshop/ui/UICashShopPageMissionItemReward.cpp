@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 
 UICashShopPageMissionItemReward* UICashShopPageMissionItemReward::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "Reward", {56, 56}, {0, 0});
@@ -24,7 +24,7 @@ std::unique_ptr<UICashShopPageMissionItemReward::List> UICashShopPageMissionItem
     const std::vector<KVNFCopyClass::InvenItem>* items, InvenItemIconPreset preset, float spacing,
     std::function<bool(bool isOn)> onClick) {
   if (!area || !cellTemplate || !items) return nullptr;
-  return RecyclingList::Horizontal<UICashShopPageMissionItemReward>(
+  return RecyclingRows::Horizontal<UICashShopPageMissionItemReward>(
       area, cellTemplate,
       [items, preset, onClick = std::move(onClick)](int index, UICashShopPageMissionItemReward* cell) {
         if (!cell || index < 0 || index >= static_cast<int>(items->size())) return;

@@ -28,8 +28,8 @@
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/display/UITheme.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
 #include "util/EngineEventExtensions.h"
 #include "util/SingleInstance.h"
@@ -216,10 +216,10 @@ void UICashShopPageMissionPack::InitControl() {
 
 void UICashShopPageMissionPack::InitControlExtra() {
   if (!_questScrollView && questScrollArea && questTemplate) {
-    _questScrollView = RecyclingList::Vertical<UICashShopPageMissionItem>(
+    _questScrollView = RecyclingRows::Vertical<UICashShopPageMissionItem>(
         questScrollArea.Get(), questTemplate->sceneObject(),
         [this](int index, UICashShopPageMissionItem* cell) { UpdateQuestItem(index, cell); },
-        RecyclingList::ScrollOptions{
+        RecyclingRows::ScrollOptions{
             .spacing = 6.0f, .clone = [](engine::Transform* parent) { return MakeRow(parent)->sceneObject(); }});
   }
   if (!_totalRewardScrollView) {

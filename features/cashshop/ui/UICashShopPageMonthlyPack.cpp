@@ -9,7 +9,7 @@
 #include "features/cashshop/ui/UICashShopPageMonthlyItem.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 
 namespace {
 constexpr const char* kUICashShopPageMonthlyPackTag = "cashshop";
@@ -36,7 +36,7 @@ void UICashShopPageMonthlyPack::Start() {
   StartRoutine([this]() -> engine::Routine {
     co_await engine::EndOfFrame();
     if (!_uiCashShopItemList && scrollArea && cellTemplate) {
-      _uiCashShopItemList = RecyclingList::Horizontal<UICashShopPageMonthlyItem>(
+      _uiCashShopItemList = RecyclingRows::Horizontal<UICashShopPageMonthlyItem>(
           scrollArea.Get(), cellTemplate.Get(),
           [this](int index, UICashShopPageMonthlyItem* cell) { UpdateItem(index, cell); }, 16.0f);
       _uiCashShopItemList->MakeList(0);

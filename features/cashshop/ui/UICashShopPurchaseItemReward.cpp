@@ -8,7 +8,6 @@
 #include "services/ItemsFace.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 
 namespace {
 constexpr engine::Vector2 kIconSize{64, 64};
@@ -51,7 +50,7 @@ void UICashShopPurchaseItemReward::SetReward(const std::string& title,
 
 void UICashShopPurchaseItemReward::RefreshIcons() {
   const engine::Ref<UICashShopPurchaseItemReward> self(this);
-  RecyclingList::Show(iconList.Get(), kIconCellName, static_cast<int>(rewardList.size()),
+  RecyclingRows::Show(iconList.Get(), kIconCellName, static_cast<int>(rewardList.size()),
                       [self](engine::RecyclingListItem* cell, int index) {
                         if (self && cell) self->BindIcon(*cell, index);
                       });

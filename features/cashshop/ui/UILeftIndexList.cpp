@@ -5,7 +5,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "features/cashshop/ui/UILeftIndexItem.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 
 UILeftIndexList* UILeftIndexList::Build(engine::Transform* parent, engine::Vector2 size, engine::Vector2 position) {
   engine::ScrollRect* scroll = UiParts::ListArea(parent, "LeftIndexList", size, position, UiParts::Flow::Down);
@@ -35,12 +35,12 @@ void UILeftIndexList::Start() {
 void UILeftIndexList::MakeScrollView() {
   if (_uiIndexScrollView || !scrollArea || !cellTemplate) return;
   const engine::Ref<UILeftIndexList> self(this);
-  _uiIndexScrollView = RecyclingList::Vertical<UILeftIndexItem>(
+  _uiIndexScrollView = RecyclingRows::Vertical<UILeftIndexItem>(
       scrollArea.Get(), cellTemplate->sceneObject(),
       [self](int index, UILeftIndexItem* cell) {
         if (self && self->_onUpdateIndexItemListener) self->_onUpdateIndexItemListener(index, cell);
       },
-      RecyclingList::ScrollOptions{
+      RecyclingRows::ScrollOptions{
           .clone = [](engine::Transform* parent) { return UILeftIndexItem::Build(parent, kCellName)->sceneObject(); },
           .measureCorners = true});
   if (_indexCount > 0) _uiIndexScrollView->MakeList(_indexCount);

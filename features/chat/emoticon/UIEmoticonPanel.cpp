@@ -21,7 +21,7 @@
 #include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
@@ -107,7 +107,7 @@ void UIEmoticonPanel::LoadContexts() {
 engine::Routine UIEmoticonPanel::BuildAfterFirstFrame() {
   co_await engine::EndOfFrame();
   engine::Ref<UIEmoticonPanel> self(this);
-  _uiEmoticonCommonScrollView = RecyclingList::Horizontal<UIEmoticonItem>(
+  _uiEmoticonCommonScrollView = RecyclingRows::Horizontal<UIEmoticonItem>(
       _emoticonScrollView.Get(), _uiEmoticonIconItem.Get(),
       [self](int index, UIEmoticonItem* cell) {
         if (UIEmoticonPanel* panel = self.Get()) panel->OnUpdateItem(index, cell);

@@ -30,7 +30,7 @@
 #include "services/TooltipsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -174,10 +174,10 @@ void UIPostBoxPanel::BuildLists() {
   const engine::Ref<UIPostBoxPanel> self(this);
   if (!_postScrollView && postScroll && _postItemObj) {
     _postItemObj->sceneObject()->SetActive(false);
-    _postScrollView = RecyclingList::Vertical<UIPostFullItem>(
+    _postScrollView = RecyclingRows::Vertical<UIPostFullItem>(
         postScroll, _postItemObj->sceneObject(),
         [this](int index, UIPostFullItem* line) { UpdatePostListItem(index, line); },
-        RecyclingList::ScrollOptions{.clone = [](engine::Transform* parent) { return UIPostFullItem::Build(parent); },
+        RecyclingRows::ScrollOptions{.clone = [](engine::Transform* parent) { return UIPostFullItem::Build(parent); },
                                      .measureCorners = true});
     _postScrollView->SetPullToRefresh(true);
     _postScrollView->SetUpPullToRefresh(false);
@@ -191,10 +191,10 @@ void UIPostBoxPanel::BuildLists() {
   }
   if (!_noticeScrollView && _noticeMailScrollRect && _noticeScrollItem) {
     _noticeScrollItem->sceneObject()->SetActive(false);
-    _noticeScrollView = RecyclingList::Vertical<UIPostBoxNoticeItem>(
+    _noticeScrollView = RecyclingRows::Vertical<UIPostBoxNoticeItem>(
         _noticeMailScrollRect.Get(), _noticeScrollItem->sceneObject(),
         [this](int index, UIPostBoxNoticeItem* line) { UpdateNoticeMailListItem(index, line); },
-        RecyclingList::ScrollOptions{
+        RecyclingRows::ScrollOptions{
             .clone = [](engine::Transform* parent) { return UIPostBoxNoticeItem::Build(parent); },
             .measureCorners = true});
     _noticeScrollView->SetPullToRefresh(true);

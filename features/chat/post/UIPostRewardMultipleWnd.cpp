@@ -14,7 +14,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
@@ -68,13 +68,13 @@ void UIPostRewardMultipleWnd::BuildList() {
   Init();
   if (_uiItemScrollView || !GetItemsScrollView || !_lineTemplate) return;
   _lineTemplate->sceneObject()->SetActive(false);
-  _uiItemScrollView = RecyclingList::Vertical<UIPostGetItem>(
+  _uiItemScrollView = RecyclingRows::Vertical<UIPostGetItem>(
       GetItemsScrollView.Get(), _lineTemplate->sceneObject(),
       [this](int index, UIPostGetItem* line) {
         if (line && index >= 0 && index < static_cast<int>(lstGetPostItems.size()))
           line->SetData(*lstGetPostItems[static_cast<std::size_t>(index)]);
       },
-      RecyclingList::ScrollOptions{.clone = [](engine::Transform* parent) { return UIPostGetItem::Build(parent); },
+      RecyclingRows::ScrollOptions{.clone = [](engine::Transform* parent) { return UIPostGetItem::Build(parent); },
                                    .measureCorners = true});
   _uiItemScrollView->MakeList(_makeCount);
   UiParts::Show(AlramMessage.Get(), false);

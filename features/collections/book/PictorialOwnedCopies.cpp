@@ -7,7 +7,7 @@
 #include "features/collections/book/TargetPictorialItem.h"
 #include "services/ItemsFace.h"
 #include "services/TooltipsFace.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 
 namespace {
 using Data::PictorialBook::TargetPictorialItem;
@@ -25,7 +25,7 @@ void PictorialOwnedCopies::Init(engine::ScrollRect* scroll, UICollectionRegistIt
   _onCellClick = std::move(onCellClick);
   if (!scroll || !cellTemplate) return;
   cellTemplate->sceneObject()->SetActive(false);
-  _list = RecyclingList::Horizontal<UICollectionRegistItem>(
+  _list = RecyclingRows::Horizontal<UICollectionRegistItem>(
       scroll, cellTemplate, [this](int index, UICollectionRegistItem* cell) {
         if (!cell || index < 0 || index >= static_cast<int>(_items.size())) return;
         cell->SetItem(index, index == _selected, _items[static_cast<std::size_t>(index)], _onCellClick);

@@ -9,8 +9,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "features/collections/book/PictorialBookParts.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/display/UITheme.h"
+#include "ui/framework/RecyclingRows.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
@@ -94,9 +94,9 @@ engine::Routine UIPictorialPanel::StartUp() {
       if (board && cell && board->BinderSlot(i)) board->BinderSlot(i)(index, cell);
     };
     engine::SceneObject* cellTemplate = cellTemplates_[static_cast<std::size_t>(i)].Get();
-    ListSlot(i) = i < 2 ? RecyclingList::Horizontal<UIPictorialItem>(areas[i].Get(), cellTemplate, bind,
+    ListSlot(i) = i < 2 ? RecyclingRows::Horizontal<UIPictorialItem>(areas[i].Get(), cellTemplate, bind,
                                                                      {.measureCorners = true})
-                        : RecyclingList::Vertical<UIPictorialItem>(areas[i].Get(), cellTemplate, bind,
+                        : RecyclingRows::Vertical<UIPictorialItem>(areas[i].Get(), cellTemplate, bind,
                                                                    {.measureCorners = true});
   }
   if (sceneObject()->activeSelf()) Show(_bIsTower);

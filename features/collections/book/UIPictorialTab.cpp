@@ -9,7 +9,7 @@
 #include "features/collections/book/PictorialGroupTabs.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 
 UIPictorialTab* UIPictorialTab::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "ScrollRectTabList", {1000, 64}, {140, 290});
@@ -29,7 +29,7 @@ engine::Routine UIPictorialTab::StartUp() {
   co_await engine::EndOfFrame();
   if (_uiTabScrollView || !_scrollRect || !_itemObj) co_return;
   engine::Ref<UIPictorialTab> self(this);
-  _uiTabScrollView = RecyclingList::Horizontal<UIPictorialTabItem>(
+  _uiTabScrollView = RecyclingRows::Horizontal<UIPictorialTabItem>(
       _scrollRect.Get(), _itemObj.Get(),
       [self](int index, UIPictorialTabItem* cell) {
         if (UIPictorialTab* strip = self.Get()) strip->UpdateTabItemListener(index, cell);

@@ -22,7 +22,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
@@ -113,7 +113,7 @@ engine::Routine UIStampDevelopPanel::MakeLists() {
   engine::Transform* specTemplate =
       specArea && specArea->content() ? specArea->content()->Find("developPanelSpecItem") : nullptr;
   if (specTemplate) {
-    _uiSpecScrollView = RecyclingList::Vertical<UIStampDevelopSkillListItem>(
+    _uiSpecScrollView = RecyclingRows::Vertical<UIStampDevelopSkillListItem>(
         specArea, specTemplate->sceneObject(),
         [self](int index, UIStampDevelopSkillListItem* cell) {
           if (UIStampDevelopPanel* tab = self.Get()) tab->UpdateSpecItem(index, cell);
@@ -126,7 +126,7 @@ engine::Routine UIStampDevelopPanel::MakeLists() {
   engine::Transform* levelTemplate =
       levelArea && levelArea->content() ? levelArea->content()->Find("PanelLevelItem") : nullptr;
   if (levelTemplate) {
-    _uiLevelScrollView = RecyclingList::Horizontal<UILevelColumn>(
+    _uiLevelScrollView = RecyclingRows::Horizontal<UILevelColumn>(
         levelArea, levelTemplate->sceneObject(),
         [self](int index, UILevelColumn* cell) {
           if (UIStampDevelopPanel* tab = self.Get()) tab->UpdateLevelItem(index, cell);

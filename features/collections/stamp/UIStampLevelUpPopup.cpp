@@ -290,11 +290,7 @@ void UIStampLevelUpPopup::OnClickMinus() {
 
 void UIStampLevelUpPopup::OnLongPress(bool plus, float heldBeyond) {
   if (!Usable()) return;
-  const int tick = static_cast<int>(heldBeyond / kLongPressSeconds);
-  if (tick == _longClickTickChecker) return;
-  _longClickTickChecker = tick;
-  const int step = heldBeyond <= 3 ? 1 : heldBeyond <= 6 ? 10 : heldBeyond <= 9 ? 100 : 1000;
-  Step(plus, step, !plus);
+  if (const int step = _longClickTickChecker.Next(heldBeyond)) Step(plus, step, !plus);
 }
 
 void UIStampLevelUpPopup::OnConfirm() {

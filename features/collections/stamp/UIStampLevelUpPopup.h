@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/collections/stamp/StampExpTable.h"
+#include "util/HoldStep.h"
 
 class UICommonLongPressController;
 class UIStampFoodItem;
@@ -90,6 +91,6 @@ class UIStampLevelUpPopup : public engine::Behaviour {
   int _foodStackCount = 0;
   int _defaultCount = 0;
   int MAX_FOOD_COUNT = kDefaultMaxFoodCount;
-  int _longClickTickChecker = 0;
+  HoldStep _longClickTickChecker;
   bool _isInit = false;
 };

@@ -13,8 +13,8 @@
 #include "services/TooltipsFace.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/display/UITheme.h"
+#include "ui/framework/RecyclingRows.h"
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
@@ -52,7 +52,7 @@ engine::SceneObject* UICollectionInfoBoardCollection::Build(engine::Transform* p
       UICollectionInfoBoardCollectionItem::Build(content)->GetComponent<UICollectionInfoBoardCollectionItem>();
   UiParts::Write(card->_textComplete.Get(), "comn_complete");
   card->_cellTemplate->sceneObject()->SetActive(false);
-  card->_scrollView = RecyclingList::Horizontal<UICollectionInfoBoardCollectionItem>(
+  card->_scrollView = RecyclingRows::Horizontal<UICollectionInfoBoardCollectionItem>(
       card->_scrollRect.Get(), card->_cellTemplate.Get(),
       [card](int index, UICollectionInfoBoardCollectionItem* cell) { card->BindSlot(index, cell); }, 8.0f);
   engine::Ref<UICollectionInfoBoardCollection> self(card);

@@ -23,8 +23,8 @@
 #include "ui/framework/Manager.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/display/UITheme.h"
+#include "ui/framework/RecyclingRows.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 
@@ -87,7 +87,7 @@ void UICollectionRegistPopup::Awake() {
   }
   if (_scrollRect && _cellTemplate) {
     _cellTemplate->sceneObject()->SetActive(false);
-    _scrollView = RecyclingList::Horizontal<UICollectionRegistItem>(
+    _scrollView = RecyclingRows::Horizontal<UICollectionRegistItem>(
         _scrollRect.Get(), _cellTemplate.Get(), [this](int index, UICollectionRegistItem* cell) {
           if (!cell || index < 0 || index >= static_cast<int>(_applicableItemList.size())) return;
           cell->SetItem(index, index == _selectedIndex, _applicableItemList[static_cast<std::size_t>(index)],

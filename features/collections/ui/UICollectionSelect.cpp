@@ -5,7 +5,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 
 namespace {}  // namespace
 
@@ -30,7 +30,7 @@ void UICollectionSelect::InitControl() {
   _isInit = true;
   if (!_scrollRect || !_cardTemplate) return;
   _cardTemplate->sceneObject()->SetActive(false);
-  _scrollViewCategory = RecyclingList::Horizontal<UICollectionSelectItem>(
+  _scrollViewCategory = RecyclingRows::Horizontal<UICollectionSelectItem>(
       _scrollRect.Get(), _cardTemplate.Get(),
       [this](int index, UICollectionSelectItem* card) {
         if (!card || index < 0 || index >= static_cast<int>(_categoryInfoList.size())) return;

@@ -38,8 +38,8 @@
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIThrobber.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/display/UITheme.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
@@ -269,7 +269,7 @@ void UIInstantDungeon::InitControl() {
   MakeDetailLists();
   if (dungeonSelectListScrollView && dungeonSelectItemObj) {
     dungeonSelectItemObj->sceneObject()->SetActive(false);
-    _selectList = RecyclingList::Vertical<UIInstantDungeonSelectItem>(
+    _selectList = RecyclingRows::Vertical<UIInstantDungeonSelectItem>(
         dungeonSelectListScrollView.Get(), dungeonSelectItemObj.Get(),
         [this](int index, UIInstantDungeonSelectItem* cell) { OnUpdateDungeonSelectListItem(index, cell); });
   }

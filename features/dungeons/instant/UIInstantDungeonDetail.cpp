@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/playfx/MirelIconCache.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 #include "data/rows/GameInstantGroupData.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameInstantTableData.h"
@@ -56,21 +56,21 @@ template void UIInstantDungeon::Draw(const std::unique_ptr<UICommonScrollView<Du
 void UIInstantDungeon::MakeDetailLists() {
   if (!_challengeList && challengeListScrollView && challengeItemObj) {
     challengeItemObj->SetActive(false);
-    _challengeList = RecyclingList::Vertical<UIInstantDungeonMissionItem>(
+    _challengeList = RecyclingRows::Vertical<UIInstantDungeonMissionItem>(
         challengeListScrollView.Get(), challengeItemObj.Get(),
         [this](int index, UIInstantDungeonMissionItem* cell) { OnUpdateDungeonChallengeItem(index, cell); },
         {.clone = UIInstantDungeonMissionItem::Build});
   }
   if (!_monsterList && appearMonsterListScrollView && appearMonsterItemObj) {
     appearMonsterItemObj->SetActive(false);
-    _monsterList = RecyclingList::Horizontal<engine::RectTransform>(
+    _monsterList = RecyclingRows::Horizontal<engine::RectTransform>(
         appearMonsterListScrollView.Get(), appearMonsterItemObj.Get(),
         [this](int index, engine::RectTransform* cell) { OnUpdateAppearMonsterItem(index, cell); },
         {.clone = BuildMonsterCell});
   }
   if (!_itemList && appearItemScrollView && appearItemObj) {
     appearItemObj->SetActive(false);
-    _itemList = RecyclingList::Horizontal<DungeonItemCell>(
+    _itemList = RecyclingRows::Horizontal<DungeonItemCell>(
         appearItemScrollView.Get(), appearItemObj.Get(),
         [this](int index, DungeonItemCell* cell) { OnUpdatAppearItem(index, cell); },
         {.clone = DungeonItemCell::Build});

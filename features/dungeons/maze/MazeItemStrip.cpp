@@ -6,7 +6,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/framework/UICommonScrollViewCore.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 
 MazeItemStrip* MazeItemStrip::Build(engine::Transform* parent, const char* name, engine::Vector2 size,
                                     engine::Vector2 position) {
@@ -32,7 +32,7 @@ void MazeItemStrip::MakeList() {
   if (_list || !_scrollRect || !_cellTemplate) return;
   _cellTemplate->SetActive(false);
   engine::Ref<MazeItemStrip> self(this);
-  _list = RecyclingList::Horizontal<DungeonItemCell>(
+  _list = RecyclingRows::Horizontal<DungeonItemCell>(
       _scrollRect.Get(), _cellTemplate.Get(),
       [self](int index, DungeonItemCell* cell) {
         if (MazeItemStrip* strip = self.Get()) strip->OnUpdateItem(index, cell);

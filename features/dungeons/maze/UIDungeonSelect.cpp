@@ -13,7 +13,7 @@
 #include "services/HudFace.h"
 #include "ui/framework/UICommonScrollViewCore.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 
 UIDungeonSelect* UIDungeonSelect::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "dungeonSelect", {1280, 620}, {0, -40});
@@ -53,7 +53,7 @@ void UIDungeonSelect::MakeList() {
   if (_uiDungeonSelectList || !_scrollRect || !_cardTemplate) return;
   _cardTemplate->SetActive(false);
   engine::Ref<UIDungeonSelect> self(this);
-  _uiDungeonSelectList = RecyclingList::Horizontal<UIDungeonSelectItemLoader>(
+  _uiDungeonSelectList = RecyclingRows::Horizontal<UIDungeonSelectItemLoader>(
       _scrollRect.Get(), _cardTemplate.Get(),
       [self](int index, UIDungeonSelectItemLoader* cell) {
         if (UIDungeonSelect* screen = self.Get()) screen->UpdateDungeonItem(index, cell);

@@ -17,7 +17,6 @@
 #include "services/HudFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/field/UINearTargetListItem.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 
 using Data::InstantMaze::DungeonInfo::SourceDungeonInfo;
@@ -42,7 +41,7 @@ UIHUDInstantMazeMonsterInfo* UIHUDInstantMazeMonsterInfo::Build(engine::Transfor
   auto* list = root->AddComponent<UIHUDInstantMazeMonsterInfo>();
   engine::SceneObject* area = UiParts::Rect(root->transform(), "scrollViewMonsterList", {300, kRowHeight * kRowsInView});
   list->_scrollViewMonsterList =
-      RecyclingList::Make(*area, UINearTargetListItem::kTemplateName, [](engine::Transform* p) {
+      UICommonLoopListView::Make(*area, UINearTargetListItem::kTemplateName, [](engine::Transform* p) {
         engine::SceneObject* row = UINearTargetListItem::Build(p);
         if (!row->GetComponent<engine::RecyclingListItem>()) row->AddComponent<engine::RecyclingListItem>();
         return row;
@@ -80,7 +79,7 @@ void UIHUDInstantMazeMonsterInfo::SetAddMonsterActor(std::int64_t addActor) {
 void UIHUDInstantMazeMonsterInfo::Refresh() {
   SelectedItem.reset();
   engine::Ref<UIHUDInstantMazeMonsterInfo> self(this);
-  RecyclingList::Show(_scrollViewMonsterList.Get(), static_cast<int>(_targetAllList.size()),
+  UICommonLoopListView::Show(_scrollViewMonsterList.Get(), static_cast<int>(_targetAllList.size()),
                       [self](engine::RecyclingListItem* row, int index) {
                         UIHUDInstantMazeMonsterInfo* list = self.Get();
                         if (list && row) list->DrawRow(*row, index);

@@ -9,7 +9,7 @@
 #include "services/ServantsFace.h"
 #include "ui/framework/UICommonScrollViewCore.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 
 namespace {
 constexpr engine::Vector2 kSize{440, 130};
@@ -51,7 +51,7 @@ void UIInstantMazeInfoDungeonAppearMonsterInfo::Init() {
   if (!_scrollRect || !_servantItemTemplate) return;
   _servantItemTemplate->SetActive(false);
   engine::Ref<UIInstantMazeInfoDungeonAppearMonsterInfo> self(this);
-  _uiAppearMonsterScrollView = RecyclingList::Horizontal<engine::RectTransform>(
+  _uiAppearMonsterScrollView = RecyclingRows::Horizontal<engine::RectTransform>(
       _scrollRect.Get(), _servantItemTemplate.Get(),
       [self](int index, engine::RectTransform* cell) {
         if (UIInstantMazeInfoDungeonAppearMonsterInfo* view = self.Get()) view->OnUpdateItem(index, cell);

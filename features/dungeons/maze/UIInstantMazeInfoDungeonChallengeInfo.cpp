@@ -8,7 +8,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UICommonScrollViewCore.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 
 UIInstantMazeInfoDungeonChallengeInfo* UIInstantMazeInfoDungeonChallengeInfo::Build(engine::Transform* parent,
                                                                                     engine::Vector2 position) {
@@ -38,7 +38,7 @@ void UIInstantMazeInfoDungeonChallengeInfo::Init() {
   if (!_scrollRect || !_challengeItemTemplate) return;
   _challengeItemTemplate->SetActive(false);
   engine::Ref<UIInstantMazeInfoDungeonChallengeInfo> self(this);
-  _challengeScrollView = RecyclingList::Vertical<UIInstantMazeInfoDungeonChallengeInfoChallengeItem>(
+  _challengeScrollView = RecyclingRows::Vertical<UIInstantMazeInfoDungeonChallengeInfoChallengeItem>(
       _scrollRect.Get(), _challengeItemTemplate->GetComponent<UIInstantMazeInfoDungeonChallengeInfoChallengeItem>(),
       [self](int index, UIInstantMazeInfoDungeonChallengeInfoChallengeItem* cell) {
         if (UIInstantMazeInfoDungeonChallengeInfo* view = self.Get()) view->OnUpdateItem(index, cell);

@@ -27,7 +27,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/widgets/itemicon/ItemIconCell.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
@@ -209,7 +209,7 @@ void UIMakingCraftPanel::ShowResultRows() {
   UiParts::SetText(bonusCountLabel_.Get(), BonusText());
   if (!resultList_) {
     const engine::Ref<UIMakingCraftPanel> self(this);
-    resultList_ = RecyclingList::Vertical<UIMakingResultItem>(
+    resultList_ = RecyclingRows::Vertical<UIMakingResultItem>(
         resultArea_.Get(), resultTemplate_.Get(), [self](int index, UIMakingResultItem* row) {
           if (self) self->OnUpdateResultItem(index, row);
         });

@@ -40,7 +40,7 @@
 #include "services/TooltipsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/widgets/controls/UICountryLangueageIcon.h"
 #include "util/ResourcePathExtensions.h"
 #include "util/EngineEventExtensions.h"
@@ -191,7 +191,7 @@ void UIMakingPanelMaking::Redraw() {
   DrawDimension();
   if (!materialList_) {
     const engine::Ref<UIMakingPanelMaking> self(this);
-    materialList_ = RecyclingList::Vertical<UIMakingMaterialItem>(
+    materialList_ = RecyclingRows::Vertical<UIMakingMaterialItem>(
         materialArea_.Get(), materialTemplate_.Get(), [self](int index, UIMakingMaterialItem* row) {
           if (self) self->OnUpdateMaterial(index, row);
         });

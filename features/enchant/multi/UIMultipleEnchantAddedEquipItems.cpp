@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -91,7 +91,7 @@ void UIMultipleEnchantAddedEquipItems::MakeScrollAddedEquipItem(int count) {
   UiParts::Show(_emptyUI.Get(), count < 1);
   if (!_list && _addedEquipItemsScrollView && _cellTemplate) {
     const engine::Ref<UIMultipleEnchantAddedEquipItems> self(this);
-    _list = RecyclingList::Horizontal<UIInvenItem>(
+    _list = RecyclingRows::Horizontal<UIInvenItem>(
         _addedEquipItemsScrollView.Get(), _cellTemplate->sceneObject(),
         [self](int index, UIInvenItem* cell) {
           if (self) self->OnUpdateCell(index, cell);

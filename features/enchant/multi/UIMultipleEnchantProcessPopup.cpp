@@ -16,7 +16,7 @@
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "util/MirelUtil.h"
 #include "util/EngineEventExtensions.h"
@@ -63,7 +63,7 @@ void UIMultipleEnchantProcessPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* p = root.AddComponent<UIMultipleEnchantProcessPopup>();
   engine::Transform* t = root.transform();
-  p->_enchnatItemsScrollView = RecyclingList::Grid(*UiParts::Rect(t, "enchantItems", {760, 216}), kItemCell,
+  p->_enchnatItemsScrollView = RecyclingRows::Grid(*UiParts::Rect(t, "enchantItems", {760, 216}), kItemCell,
                                                    &BuildItemCell, kItemCellSize, kItemCellSpacing);
   engine::SceneObject* levels = UiParts::Rect(t, "levelItems");
   for (int i = 0; i < kLevelCells; ++i) {
@@ -105,7 +105,7 @@ void UIMultipleEnchantProcessPopup::OnOpen() {
   ShowStopBtn(true);
   _control = std::make_unique<UIMultipleEnchantProcessPopupControl>();
   _control->Initialize(*this);
-  if (engine::RecyclingGridView* grid = _enchnatItemsScrollView.Get()) RecyclingList::FixColumns(*grid);
+  if (engine::RecyclingGridView* grid = _enchnatItemsScrollView.Get()) RecyclingRows::FixColumns(*grid);
 }
 
 void UIMultipleEnchantProcessPopup::OnDestroy() {
@@ -116,7 +116,7 @@ void UIMultipleEnchantProcessPopup::OnDestroy() {
 void UIMultipleEnchantProcessPopup::MakeEnchantItem(int count) {
   if (EnchantProcessInvenItemEffect* effects = _enchantProcessInvenItemEffect.Get()) effects->Clear();
   engine::Ref<UIMultipleEnchantProcessPopup> self(this);
-  RecyclingList::Show(_enchnatItemsScrollView.Get(), kItemCell, count,
+  RecyclingRows::Show(_enchnatItemsScrollView.Get(), kItemCell, count,
                       [self](engine::RecyclingListItem* cell, int index) {
                         if (UIMultipleEnchantProcessPopup* p = self.Get()) p->OnUpdateEnchantItem(index, cell);
                       });

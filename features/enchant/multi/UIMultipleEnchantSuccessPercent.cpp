@@ -6,7 +6,7 @@
 #include "features/enchant/enchant/UIMultipleEnchantPercentItem.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 
 UIMultipleEnchantSuccessPercent* UIMultipleEnchantSuccessPercent::BuildTemplate(engine::SceneObject& root) {
   auto* widget = root.AddComponent<UIMultipleEnchantSuccessPercent>();
@@ -26,7 +26,7 @@ void UIMultipleEnchantSuccessPercent::OnEnable() {
 void UIMultipleEnchantSuccessPercent::MakeList() {
   if (_scrollView) return;
   const engine::Ref<UIMultipleEnchantSuccessPercent> self(this);
-  _scrollView = RecyclingList::Vertical<UIMultipleEnchantPercentItem>(
+  _scrollView = RecyclingRows::Vertical<UIMultipleEnchantPercentItem>(
       _itemScrollViewRect.Get(), _uiItemScrollViewItem.Get(), [self](int index, UIMultipleEnchantPercentItem* cell) {
         if (self && self->UpdateListItemEvent) self->UpdateListItemEvent(index, cell);
       });

@@ -63,28 +63,21 @@ void UIExchangeNumpad::SetUp() {
   if (engine::SceneObject* icon = _icon.Get()) ItemsFace::Get().SetInvenItemToggleInteractable(*icon, false);
   _registFee = std::max(GameSystemValueData::GetValueById(kFeeSystemValue), 0);
   _minPrice = std::max(GameSystemValueData::GetValueById(kMinPriceSystemValue), 1);
-  _fields[kCountField] = NumberPadValue(1, 1, MAX, MAX);
-  _fields[kPriceField] = NumberPadValue(_minPrice, _minPrice, MAX, MAX);
-  for (NumberPadValue& field : _fields) field.SetBelowMin(NumberPadValue::BelowMin::Stop);
+  _pad.Field(kCountField) = NumberPadValue(1, 1, MAX, MAX);
+  _pad.Field(kPriceField) = NumberPadValue(_minPrice, _minPrice, MAX, MAX);
+  for (int i = 0; i < _pad.FieldCount(); ++i) _pad.Field(i).SetBelowMin(NumberPadValue::BelowMin::Stop);
   const engine::Ref<UIExchangeNumpad> self(this);
   auto on = [self](void (UIExchangeNumpad::*call)()) {
     return [self, call] {
       if (UIExchangeNumpad* pad = self.Get()) (pad->*call)();
     };
   };
-  NumpadKeypad::Handlers keys;
-  keys.digit = [self](int d) { if (UIExchangeNumpad* pad = self.Get()) pad->OnClickDigit(d); };
-  keys.add = [self](int a) { if (UIExchangeNumpad* pad = self.Get()) pad->OnClickAdd(a); };
-  keys.select = [self](int i) { if (UIExchangeNumpad* pad = self.Get()) pad->OnClickInputField(i); };
-  keys.plus = on(&UIExchangeNumpad::OnClickPlusBtn);
-  keys.minus = on(&UIExchangeNumpad::OnClickMinusBtn);
-  keys.clear = on(&UIExchangeNumpad::OnClickClearBtn);
-  keys.back = on(&UIExchangeNumpad::OnClickBackBtn);
-  keys.max = on(&UIExchangeNumpad::OnClickMaxBtn);
+  NumberPad::Handlers keys;
+  keys.press = [self](NumberPad::Press press) { if (UIExchangeNumpad* pad = self.Get()) pad->Press(press); };
   keys.apply = on(&UIExchangeNumpad::OnClickApplyBtn);
   keys.cancel = on(&UIExchangeNumpad::OnClickCancelBtn);
-  _keypad.Wire(keys);
-  for (int i = 0; i < NumpadKeypad::kFieldCount; ++i) _keypad.WriteValue(i, std::to_string(_fields[i].Value()));
+  _keypad.Wire(keys, [self](int i) { if (UIExchangeNumpad* pad = self.Get()) pad->OnClickInputField(i); });
+  for (int i = 0; i < NumpadKeypad::kFieldCount; ++i) _keypad.WriteValue(i, std::to_string(_pad.Field(i).Value()));
   UiParts::SetText(UiParts::CaptionOf(_keypad.cancelButton.Get()), StringsFace::Text("popUp_btn_cancel"));
   UiParts::SetText(UiParts::CaptionOf(_keypad.applyButton.Get()), StringsFace::Text("privateStore_ui_60"));
   UiParts::SetText(_keypad.fields[kCountField].title.Get(), StringsFace::Text("privateStore_ui_15"));
@@ -117,10 +110,10 @@ void UIExchangeNumpad::SetData(Mode mode, std::shared_ptr<KVNFCopyClass::InvenIt
   ShopUiParts::Interactable(countField.minus.Get(), regist);
   ShopUiParts::Interactable(countField.button.Get(), regist && count > 1);
   // At least 1: a field maximum of 0 would mean no limit.
-  _fields[kCountField].SetMax(count == 0 ? MAX : std::max<std::int64_t>(count - equipped, 1));
-  _selectIndex = -1;
+  _pad.Field(kCountField).SetMax(count == 0 ? MAX : std::max<std::int64_t>(count - equipped, 1));
+  _pad.Deselect();
   Select(kPriceField);
-  _fields[kPriceField].SetValue(!regist && _invenItem ? _invenItem->record().price() : _minPrice);
+  _pad.Field(kPriceField).SetValue(!regist && _invenItem ? _invenItem->record().price() : _minPrice);
   if (engine::Text* price = _keypad.fields[kPriceField].value.Get()) price->SetColor(kNormal);
   _onFinishEvent = std::move(onFinishEvent);
   _onCloseEvent = std::move(onCloseEvent);
@@ -132,46 +125,24 @@ void UIExchangeNumpad::SetData(Mode mode, std::shared_ptr<KVNFCopyClass::InvenIt
 }
 
 void UIExchangeNumpad::OnClickInputField(int index) {
-  if (index != _selectIndex) Select(index);
+  if (index != _pad.Selected()) Select(index);
 }
 
 void UIExchangeNumpad::Select(int index) {
-  if (index < 0 || index >= NumpadKeypad::kFieldCount) return;
-  _selectIndex = index;
-  _keypad.ShowSelection(index);
+  if (_pad.Select(index)) _keypad.ShowSelection(index);
 }
 
-void UIExchangeNumpad::Key(bool changed) {
-  if (changed) Redraw();
+void UIExchangeNumpad::Press(NumberPad::Press press) {
+  if (_pad.Run(press)) Redraw();
 }
 
-void UIExchangeNumpad::OnClickDigit(int digit) {
-  if (_selectIndex >= 0) Key(_fields[_selectIndex].Digit(digit));
-}
-
-void UIExchangeNumpad::OnClickAdd(int index) {
-  if (_selectIndex >= 0) Key(_fields[_selectIndex].Add(NumpadKeypad::AddAmount(index)));
-}
-
-void UIExchangeNumpad::OnClickPlusBtn() {
-  if (_selectIndex >= 0) Key(_fields[_selectIndex].Plus());
-}
-
-void UIExchangeNumpad::OnClickMinusBtn() {
-  if (_selectIndex >= 0) Key(_fields[_selectIndex].Minus());
-}
-
-void UIExchangeNumpad::OnClickClearBtn() {
-  if (_selectIndex >= 0) Key(_fields[_selectIndex].Clear());
-}
-
-void UIExchangeNumpad::OnClickBackBtn() {
-  if (_selectIndex >= 0) Key(_fields[_selectIndex].Back());
-}
-
-void UIExchangeNumpad::OnClickMaxBtn() {
-  if (_selectIndex >= 0) Key(_fields[_selectIndex].Max());
-}
+void UIExchangeNumpad::OnClickDigit(int digit) { Press({NumberPad::Key::Digit, digit}); }
+void UIExchangeNumpad::OnClickAdd(int index) { Press({NumberPad::Key::Add, index}); }
+void UIExchangeNumpad::OnClickPlusBtn() { Press({NumberPad::Key::Plus}); }
+void UIExchangeNumpad::OnClickMinusBtn() { Press({NumberPad::Key::Minus}); }
+void UIExchangeNumpad::OnClickClearBtn() { Press({NumberPad::Key::Clear}); }
+void UIExchangeNumpad::OnClickBackBtn() { Press({NumberPad::Key::Back}); }
+void UIExchangeNumpad::OnClickMaxBtn() { Press({NumberPad::Key::Max}); }
 
 bool UIExchangeNumpad::IsApplyEnabled() const {
   const engine::Button* apply = _keypad.applyButton.Get();
@@ -183,10 +154,10 @@ void UIExchangeNumpad::SetApplyButtonState(bool isActive) {
 }
 
 void UIExchangeNumpad::Redraw() {
-  const std::int64_t count = _fields[kCountField].Value();
-  const std::int64_t price = _fields[kPriceField].Value();
-  for (int i = 0; i < NumpadKeypad::kFieldCount; ++i) _keypad.WriteValue(i, CompositeFormat::Format("{0:n0}", {_fields[i].Value()}));
-  if (engine::Text* label = _keypad.fields[kPriceField].value.Get(); label && _selectIndex == kPriceField)
+  const std::int64_t count = _pad.Field(kCountField).Value();
+  const std::int64_t price = _pad.Field(kPriceField).Value();
+  for (int i = 0; i < NumpadKeypad::kFieldCount; ++i) _keypad.WriteValue(i, CompositeFormat::Format("{0:n0}", {_pad.Field(i).Value()}));
+  if (engine::Text* label = _keypad.fields[kPriceField].value.Get(); label && _pad.Selected() == kPriceField)
     label->SetColor(price < _minPrice ? kWarning : kNormal);
   UiParts::SetText(_eachPriceText.Get(), ExchangePrices::EachPriceText(price, count, MAX));
   UiParts::SetText(_feeText.Get(), CompositeFormat::Format("{0:N0}", {_registFee}));
@@ -197,8 +168,8 @@ void UIExchangeNumpad::Redraw() {
 }
 
 void UIExchangeNumpad::OnClickApplyBtn() {
-  const std::int64_t count = _fields[kCountField].Value();
-  const std::int64_t price = _fields[kPriceField].Value();
+  const std::int64_t count = _pad.Field(kCountField).Value();
+  const std::int64_t price = _pad.Field(kPriceField).Value();
   if (count == 0 || price == 0) {
     UIFrameworkFace::Get().ShowNoticePopup(StringsFace::Text(price == 0 ? "privateStore_ui_42" : "privateStore_ui_41"));
     return;

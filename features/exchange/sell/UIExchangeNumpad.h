@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "features/exchange/shop/NumpadKeypad.h"
 #include "ui/framework/UITemplateBehaviour.h"
-#include "ui/widgets/controls/NumberPadValue.h"
+#include "ui/framework/NumberPad.h"
 
 namespace KVNFCopyClass {
 class InvenItem;
@@ -61,9 +60,9 @@ class UIExchangeNumpad : public KVUI::UITemplateBehaviour<UIExchangeNumpad> {
   void OnClickCancelBtn();
   void OnClickInputField(int index);
 
-  int SelectIndex() const { return _selectIndex; }
-  std::int64_t FieldValue(int index) const { return _fields[index].Value(); }
-  std::int64_t FieldMax(int index) const { return _fields[index].MaxValue(); }
+  int SelectIndex() const { return _pad.Selected(); }
+  std::int64_t FieldValue(int index) const { return _pad.Field(index).Value(); }
+  std::int64_t FieldMax(int index) const { return _pad.Field(index).MaxValue(); }
   std::int64_t MinPrice() const { return _minPrice; }
   std::int32_t SellPriceItemKey() const { return _sellPriceItemKey; }
   std::int64_t RegistFee() const { return _registFee; }
@@ -90,7 +89,8 @@ class UIExchangeNumpad : public KVUI::UITemplateBehaviour<UIExchangeNumpad> {
  private:
   void SetUp();
   void Select(int index);
-  void Key(bool changed);
+  // A number key on the selected field, then the redraw when it changed.
+  void Press(NumberPad::Press press);
   void Redraw();
 
   std::int64_t MAX = NumberPadValue::kFallbackMax;
@@ -100,8 +100,7 @@ class UIExchangeNumpad : public KVUI::UITemplateBehaviour<UIExchangeNumpad> {
   std::int32_t _sellPriceItemKey = 1;
   bool _isSetUp = false;
   bool _isHidden = false;
-  int _selectIndex = -1;
-  std::array<NumberPadValue, NumpadKeypad::kFieldCount> _fields;
+  NumberPad _pad{NumpadKeypad::kFieldCount};
   Mode _mode = Mode::Regist;
   std::shared_ptr<KVNFCopyClass::InvenItem> _invenItem;
   FinishEvent _onFinishEvent;

@@ -23,7 +23,7 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/HudMenuParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
@@ -148,7 +148,7 @@ void UIExchangeSell::Start() {
     ItemsFace::Get().SetInventoryControlTooltipPosition(*control, _toolTipTarget->transform()->position());
   }
   const engine::Ref<UIExchangeSell> self(this);
-  _listView = RecyclingList::Vertical<UIExchangeSellItem>(
+  _listView = RecyclingRows::Vertical<UIExchangeSellItem>(
       _listScroll.Get(), _rowTemplate.Get(), [self](int index, UIExchangeSellItem* row) {
         UIExchangeSell* screen = self.Get();
         if (!screen || !row) return;

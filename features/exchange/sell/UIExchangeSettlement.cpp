@@ -20,7 +20,7 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 
@@ -92,7 +92,7 @@ void UIExchangeSettlement::InitTexts() {
 
 void UIExchangeSettlement::Start() {
   InitControl();
-  _scrollView = RecyclingList::Vertical<UIExchangeSettlementItem>(
+  _scrollView = RecyclingRows::Vertical<UIExchangeSettlementItem>(
       _scrollRect.Get(), _rowTemplate.Get(), [this](int index, UIExchangeSettlementItem* row) {
         if (!row) return;
         const engine::Ref<UIExchangeSettlement> self(this);

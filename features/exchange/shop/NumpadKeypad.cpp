@@ -7,15 +7,6 @@
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
-namespace {
-
-constexpr const char* kKeySound = "event:/se2d/housing/move";
-constexpr const char* kPlusSound = "event:/se2d/ui/ui_vol_up";
-constexpr const char* kMinusSound = "event:/se2d/ui/ui_vol_down";
-constexpr const char* kApplySound = "event:/se2d/ui/ui_skip";
-
-}  // namespace
-
 void NumpadKeypad::Build(engine::Transform* root, engine::Transform* window) {
   backgroundButton = UiParts::TextButton(root, "background", {1280, 720});
   backgroundButton->transform()->SetAsFirstSibling();
@@ -41,46 +32,29 @@ void NumpadKeypad::Build(engine::Transform* root, engine::Transform* window) {
   cancelButton = UiParts::TextButton(window, "cancel", {160, 60});
 }
 
-std::int64_t NumpadKeypad::AddAmount(int index) {
-  std::int64_t amount = 10;
-  for (int i = 0; i < index; ++i) amount *= 10;
-  return amount;
-}
-
-void NumpadKeypad::Wire(const Handlers& h) {
-  for (int d = 0; d < static_cast<int>(digitKeys.size()); ++d) {
+void NumpadKeypad::Wire(const NumberPad::Handlers& handlers, std::function<void(int field)> select) {
+  NumberPad::Keys keys;
+  for (int d = 0; d < static_cast<int>(digitKeys.size()); ++d)
     UiParts::SetText(UiParts::CaptionOf(digitKeys[d].Get()), std::to_string(d));
-    EngineEventExtensions::AddListener(
-        digitKeys[d].Get(),
-        [digit = h.digit, d] {
-          if (digit) digit(d);
-        }, kKeySound);
-  }
-  for (int a = 0; a < static_cast<int>(addKeys.size()); ++a) {
-    std::string caption = "+";
-    caption += std::to_string(AddAmount(a));
-    UiParts::SetText(UiParts::CaptionOf(addKeys[a].Get()), caption);
-    EngineEventExtensions::AddListener(
-        addKeys[a].Get(),
-        [add = h.add, a] {
-          if (add) add(a);
-        }, kKeySound);
-  }
+  for (int a = 0; a < static_cast<int>(addKeys.size()); ++a)
+    UiParts::SetText(UiParts::CaptionOf(addKeys[a].Get()), NumberPad::AddCaption(a));
+  keys.digits = digitKeys;
+  keys.adds = addKeys;
   for (int i = 0; i < kFieldCount; ++i) {
     FieldParts& field = fields[i];
-    EngineEventExtensions::AddListener(field.button.Get(), [select = h.select, i] {
+    EngineEventExtensions::AddListener(field.button.Get(), [select, i] {
       if (select) select(i);
     }, UISoundType::ButtonClick);
-    EngineEventExtensions::AddListener(field.plus.Get(), h.plus, kPlusSound);
-    EngineEventExtensions::AddListener(field.minus.Get(), h.minus, kMinusSound);
+    keys.pluses.push_back(field.plus);
+    keys.minuses.push_back(field.minus);
   }
-  EngineEventExtensions::AddListener(backgroundButton.Get(), h.cancel, UISoundType::PopupClose);
-  EngineEventExtensions::AddListener(closeButton.Get(), h.cancel, UISoundType::PopupClose);
-  EngineEventExtensions::AddListener(clearButton.Get(), h.clear, kKeySound);
-  EngineEventExtensions::AddListener(backButton.Get(), h.back, kKeySound);
-  EngineEventExtensions::AddListener(maxButton.Get(), h.max, kKeySound);
-  EngineEventExtensions::AddListener(applyButton.Get(), h.apply, kApplySound);
-  EngineEventExtensions::AddListener(cancelButton.Get(), h.cancel, UISoundType::ButtonCancel);
+  keys.closes = {backgroundButton, closeButton};
+  keys.clear = clearButton;
+  keys.back = backButton;
+  keys.max = maxButton;
+  keys.apply = applyButton;
+  keys.cancel = cancelButton;
+  NumberPad::Wire(keys, handlers);
 }
 
 void NumpadKeypad::ShowSelection(int selected) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "ui/framework/NumberPad.h"
 
 namespace engine {
 class Button;
@@ -15,13 +16,13 @@ class Text;
 class Transform;
 }  // namespace engine
 
-// The keypad of the shop and exchange numpads: two number fields (0 the
-// count, 1 the price), each with its selection mark, plus and minus
-// buttons, title and value labels found under the field's button by the
-// names "SelectImage", "PlusBtn", "MinusBtn", "TitleText" and "ValueText";
-// the digit keys, the add keys (+10, +100, +1000), clear, back, max, apply
-// and cancel, the close button and the background. Its owner gives the
-// keys their handlers.
+// The template of the shop and exchange numpads' count dialog: two number
+// fields (0 the count, 1 the price), each with its selection mark, plus and
+// minus buttons, title and value labels found under the field's button by
+// the names "SelectImage", "PlusBtn", "MinusBtn", "TitleText" and
+// "ValueText"; the digit keys, the add keys (+10, +100, +1000), clear,
+// back, max, apply and cancel, the close button and the background. Its
+// owner gives the keys their handlers.
 class NumpadKeypad {
  public:
   static constexpr int kFieldCount = 2;
@@ -34,22 +35,13 @@ class NumpadKeypad {
     engine::Ref<engine::Text> title;
     engine::Ref<engine::Text> value;
   };
-  struct Handlers {
-    std::function<void(int digit)> digit;
-    std::function<void(int index)> add;
-    std::function<void(int field)> select;
-    std::function<void()> plus, minus, clear, back, max, apply, cancel;
-  };
-
   // The parts under the template's root (the background) and its window.
   void Build(engine::Transform* root, engine::Transform* window);
-  // The keys' handlers, with their sounds.
-  void Wire(const Handlers& handlers);
+  // The keys' handlers, with their sounds; a field's button selects it.
+  void Wire(const NumberPad::Handlers& handlers, std::function<void(int field)> select);
   // Only the selected field shows its mark and its plus and minus buttons.
   void ShowSelection(int selected);
   void WriteValue(int field, const std::string& text);
-  // 10 to the power (index + 1).
-  static std::int64_t AddAmount(int index);
 
   std::array<FieldParts, kFieldCount> fields;
   std::vector<engine::Ref<engine::Button>> digitKeys;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "data/rows/GameSystemValueData.h"
-#include "ui/widgets/controls/NumberPadValue.h"
+#include "ui/framework/NumberPadValue.h"
 
 double ShopCommission::CutRate(float tableValue) {
   return std::trunc(static_cast<double>(tableValue) * 100000.0) * 0.00001;

@@ -18,8 +18,8 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/framework/RecyclingRows.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ void UIChangeChannelPrivateShop::InitControl() {
       [self] {
         if (UIChangeChannelPrivateShop* window = self.Get()) window->Show(false);
       }, UISoundType::PopupClose);
-  _scrollView = RecyclingList::Vertical<UIChannelListItem>(
+  _scrollView = RecyclingRows::Vertical<UIChannelListItem>(
       _scrollRect.Get(), _rowTemplate.Get(), [this](int index, UIChannelListItem* item) { OnUpdateChannelListItem(index, item); });
   _channelInfoList.clear();
 }

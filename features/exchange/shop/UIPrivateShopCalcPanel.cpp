@@ -12,7 +12,7 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 
@@ -53,7 +53,7 @@ void UIPrivateShopCalcPanel::InitControl() {
 
 void UIPrivateShopCalcPanel::Start() {
   InitControl();
-  _scrollView = RecyclingList::Vertical<UISellListItem>(
+  _scrollView = RecyclingRows::Vertical<UISellListItem>(
       _scrollRect.Get(), _rowTemplate.Get(), [this](int index, UISellListItem* item) { OnUpdateSellListItem(index, item); });
   if (_scrollView) _scrollView->MakeList(static_cast<int>(_lstPrivateCalculateShopItem.size()), 0);
 }

@@ -12,7 +12,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
@@ -43,7 +43,7 @@ void UIPrivateShopCashItemPopup::SetUp() {
   };
   EngineEventExtensions::AddListener(_backgroundButton.Get(), hide, UISoundType::PopupClose);
   EngineEventExtensions::AddListener(_closeButton.Get(), hide, UISoundType::PopupClose);
-  _scrollView = RecyclingList::Vertical<UIPrivateShopCashItem>(
+  _scrollView = RecyclingRows::Vertical<UIPrivateShopCashItem>(
       _scrollRect.Get(), _rowTemplate.Get(),
       [this](int index, UIPrivateShopCashItem* item) { OnUpdateCashListItem(index, item); });
 }

@@ -50,8 +50,8 @@ UIPrivateShopNumpad::~UIPrivateShopNumpad() = default;
 void UIPrivateShopNumpad::Awake() {
   const std::int64_t max = GameSystemValueData::GetValueByKeystring(NullableString(kMaxKey));
   MAX = max < 1 ? NumberPadValue::kFallbackMax : max;
-  _fields[kCountField] = NumberPadValue(1, 1, MAX, MAX);
-  _fields[kPriceField] = NumberPadValue(0, 0, MAX, MAX);
+  _pad.Field(kCountField) = NumberPadValue(1, 1, MAX, MAX);
+  _pad.Field(kPriceField) = NumberPadValue(0, 0, MAX, MAX);
 }
 
 void UIPrivateShopNumpad::SetUp() {
@@ -63,19 +63,12 @@ void UIPrivateShopNumpad::SetUp() {
       if (UIPrivateShopNumpad* pad = self.Get()) (pad->*call)();
     };
   };
-  NumpadKeypad::Handlers keys;
-  keys.digit = [self](int d) { if (UIPrivateShopNumpad* pad = self.Get()) pad->OnClickDigit(d); };
-  keys.add = [self](int a) { if (UIPrivateShopNumpad* pad = self.Get()) pad->OnClickAdd(a); };
-  keys.select = [self](int i) { if (UIPrivateShopNumpad* pad = self.Get()) pad->OnClickInputField(i); };
-  keys.plus = on(&UIPrivateShopNumpad::OnClickPlusBtn);
-  keys.minus = on(&UIPrivateShopNumpad::OnClickMinusBtn);
-  keys.clear = on(&UIPrivateShopNumpad::OnClickClearBtn);
-  keys.back = on(&UIPrivateShopNumpad::OnClickBackBtn);
-  keys.max = on(&UIPrivateShopNumpad::OnClickMaxBtn);
+  NumberPad::Handlers keys;
+  keys.press = [self](NumberPad::Press press) { if (UIPrivateShopNumpad* pad = self.Get()) pad->Press(press); };
   keys.apply = on(&UIPrivateShopNumpad::OnClickApplyBtn);
   keys.cancel = on(&UIPrivateShopNumpad::OnClickCancelBtn);
-  _keypad.Wire(keys);
-  for (int i = 0; i < kFieldCount; ++i) _keypad.WriteValue(i, std::to_string(_fields[i].Value()));
+  _keypad.Wire(keys, [self](int i) { if (UIPrivateShopNumpad* pad = self.Get()) pad->OnClickInputField(i); });
+  for (int i = 0; i < kFieldCount; ++i) _keypad.WriteValue(i, std::to_string(_pad.Field(i).Value()));
   _commissionRate = ShopCommission::Rate();
   UiParts::SetText(_commissionText.Get(),
                    CompositeFormat::Format(StringsFace::Text("privateStore_ui_charge"), {_commissionRate * 100.0}));
@@ -95,11 +88,11 @@ void UIPrivateShopNumpad::SetData(NumpadMode numpadMode, std::shared_ptr<KVNFCop
   const std::int64_t equipped = _invenItem ? _invenItem->record().equipped_count() : 0;
   UiParts::SetText(_itemNameText.Get(), _invenItem ? ShopItemText::Name(_invenItem->Key()) : std::string());
   // At least 1: a field maximum of 0 would mean no limit.
-  _fields[kCountField].SetMax(count == 0 ? MAX : std::max<std::int64_t>(count - equipped, 1));
-  _selectIndex = -1;
+  _pad.Field(kCountField).SetMax(count == 0 ? MAX : std::max<std::int64_t>(count - equipped, 1));
+  _pad.Deselect();
   Select(numpadMode == NumpadMode::Sell ? kPriceField : kCountField);
-  _fields[_selectIndex].SetValue(defaultQuantity);
-  if (numpadMode == NumpadMode::Purchase && _invenItem) _fields[kPriceField].SetValue(_invenItem->record().price());
+  _pad.Field(_pad.Selected()).SetValue(defaultQuantity);
+  if (numpadMode == NumpadMode::Purchase && _invenItem) _pad.Field(kPriceField).SetValue(_invenItem->record().price());
   _onFinishEvent = std::move(onFinishEvent);
   _onCloseEvent = std::move(onCloseEvent);
   if (engine::SceneObject* icon = _icon.Get(); icon && _invenItem)
@@ -140,67 +133,52 @@ void UIPrivateShopNumpad::ApplyMode() {
 }
 
 void UIPrivateShopNumpad::OnClickInputField(int index) {
-  if (index == _selectIndex) return;
+  if (index == _pad.Selected()) return;
   Select(index);
 }
 
 void UIPrivateShopNumpad::Select(int index) {
-  if (index < 0 || index >= kFieldCount) return;
-  _selectIndex = index;
-  _keypad.ShowSelection(index);
+  if (_pad.Select(index)) _keypad.ShowSelection(index);
 }
 
-void UIPrivateShopNumpad::Key(bool changed) {
-  if (changed) Redraw();
+void UIPrivateShopNumpad::Press(NumberPad::Press press) {
+  if (press.key == NumberPad::Key::Digit) return OnClickDigit(press.arg);
+  if (_pad.Run(press)) Redraw();
 }
 
 // Buying, digits stop only at the pad's ceiling, even on the count field: a
 // count above the listed one shows in red and apply refuses it. Selling has
 // no such check before the server, so there digits stop at the held count.
 void UIPrivateShopNumpad::OnClickDigit(int digit) {
-  if (_selectIndex < 0) return;
-  NumberPadValue& field = _fields[_selectIndex];
-  if (_numpadMode != NumpadMode::Purchase) return Key(field.Digit(digit));
+  if (_pad.Selected() < 0) return;
+  NumberPadValue& field = _pad.Field(_pad.Selected());
+  if (_numpadMode != NumpadMode::Purchase) {
+    if (field.Digit(digit)) Redraw();
+    return;
+  }
   const std::int64_t own = field.MaxValue();
   field.SetMax(0);
   const bool changed = field.Digit(digit);
   field.SetMax(own);
-  Key(changed);
+  if (changed) Redraw();
 }
 
-void UIPrivateShopNumpad::OnClickAdd(int index) {
-  if (_selectIndex >= 0) Key(_fields[_selectIndex].Add(NumpadKeypad::AddAmount(index)));
-}
-
-void UIPrivateShopNumpad::OnClickPlusBtn() {
-  if (_selectIndex >= 0) Key(_fields[_selectIndex].Plus());
-}
-
-void UIPrivateShopNumpad::OnClickMinusBtn() {
-  if (_selectIndex >= 0) Key(_fields[_selectIndex].Minus());
-}
-
-void UIPrivateShopNumpad::OnClickClearBtn() {
-  if (_selectIndex >= 0) Key(_fields[_selectIndex].Clear());
-}
-
-void UIPrivateShopNumpad::OnClickBackBtn() {
-  if (_selectIndex >= 0) Key(_fields[_selectIndex].Back());
-}
-
-void UIPrivateShopNumpad::OnClickMaxBtn() {
-  if (_selectIndex >= 0) Key(_fields[_selectIndex].Max());
-}
+void UIPrivateShopNumpad::OnClickAdd(int index) { Press({NumberPad::Key::Add, index}); }
+void UIPrivateShopNumpad::OnClickPlusBtn() { Press({NumberPad::Key::Plus}); }
+void UIPrivateShopNumpad::OnClickMinusBtn() { Press({NumberPad::Key::Minus}); }
+void UIPrivateShopNumpad::OnClickClearBtn() { Press({NumberPad::Key::Clear}); }
+void UIPrivateShopNumpad::OnClickBackBtn() { Press({NumberPad::Key::Back}); }
+void UIPrivateShopNumpad::OnClickMaxBtn() { Press({NumberPad::Key::Max}); }
 
 void UIPrivateShopNumpad::Redraw() {
-  for (int i = 0; i < kFieldCount; ++i) _keypad.WriteValue(i, CompositeFormat::Format("{0:n0}", {_fields[i].Value()}));
-  _itemTotalCount = _fields[kCountField].Value();
-  _itemEachPrice = _fields[kPriceField].Value();
+  for (int i = 0; i < kFieldCount; ++i) _keypad.WriteValue(i, CompositeFormat::Format("{0:n0}", {_pad.Field(i).Value()}));
+  _itemTotalCount = _pad.Field(kCountField).Value();
+  _itemEachPrice = _pad.Field(kPriceField).Value();
   const std::int64_t total = NumberPadValue::Total(_itemTotalCount, _itemEachPrice);
   UiParts::SetText(_totalText.Get(), CompositeFormat::Format("{0:n0}", {total}));
   UiParts::SetText(_averageText.Get(), _averageItemPriceText);
   if (_numpadMode != NumpadMode::Purchase) return;
-  const NumberPadValue& selected = _fields[_selectIndex < 0 ? kCountField : _selectIndex];
+  const NumberPadValue& selected = _pad.Field(_pad.Selected() < 0 ? kCountField : _pad.Selected());
   _isPurchasePossible = MirelPlayer::GetMoney(MoneyType::Gold) >= total &&
                         (selected.MaxValue() == 0 || selected.MaxValue() >= _itemTotalCount);
   if (engine::Text* label = _totalText.Get()) label->SetColor(_isPurchasePossible ? kPossible : kImpossible);
@@ -210,9 +188,11 @@ void UIPrivateShopNumpad::Redraw() {
 void UIPrivateShopNumpad::Notice(const char* key) { UIFrameworkFace::Get().ShowNoticePopup(StringsFace::Text(key)); }
 
 void UIPrivateShopNumpad::OnClickApplyBtn() {
-  if (_fields[kPriceField].Value() == 0) return Notice("privateStore_ui_42");
-  if (_fields[kCountField].Value() == 0) return Notice("privateStore_ui_41");
-  if (FinishEvent finish = _onFinishEvent) finish(_fields[kCountField].Value(), _fields[kPriceField].Value(), 0);
+  const std::int64_t count = _pad.Field(kCountField).Value();
+  const std::int64_t price = _pad.Field(kPriceField).Value();
+  if (price == 0) return Notice("privateStore_ui_42");
+  if (count == 0) return Notice("privateStore_ui_41");
+  if (FinishEvent finish = _onFinishEvent) finish(count, price, 0);
 }
 
 void UIPrivateShopNumpad::OnClickCancelBtn() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "features/exchange/shop/NumpadKeypad.h"
 #include "ui/framework/UITemplateBehaviour.h"
-#include "ui/widgets/controls/NumberPadValue.h"
+#include "ui/framework/NumberPad.h"
 
 namespace KVNFCopyClass {
 class InvenItem;
@@ -61,9 +60,9 @@ class UIPrivateShopNumpad : public KVUI::UITemplateBehaviour<UIPrivateShopNumpad
   void OnClickCancelBtn();
   void OnClickInputField(int index);
 
-  int SelectIndex() const { return _selectIndex; }
-  std::int64_t FieldValue(int index) const { return _fields[index].Value(); }
-  std::int64_t FieldMax(int index) const { return _fields[index].MaxValue(); }
+  int SelectIndex() const { return _pad.Selected(); }
+  std::int64_t FieldValue(int index) const { return _pad.Field(index).Value(); }
+  std::int64_t FieldMax(int index) const { return _pad.Field(index).MaxValue(); }
   std::int64_t ItemTotalCount() const { return _itemTotalCount; }
   std::int64_t ItemEachPrice() const { return _itemEachPrice; }
   std::int64_t Max() const { return MAX; }
@@ -90,16 +89,15 @@ class UIPrivateShopNumpad : public KVUI::UITemplateBehaviour<UIPrivateShopNumpad
   void SetUp();
   void ApplyMode();
   void Select(int index);
-  // After a key: the working value back into its field, then the redraw.
-  void Key(bool changed);
+  // A number key on the selected field, then the redraw when it changed.
+  void Press(NumberPad::Press press);
   void Redraw();
   void Notice(const char* key);
 
   std::int64_t MAX = NumberPadValue::kFallbackMax;
   bool _isSetUp = false;
   bool _isHidden = false;
-  int _selectIndex = -1;
-  std::array<NumberPadValue, kFieldCount> _fields;
+  NumberPad _pad{kFieldCount};
   std::int64_t _itemTotalCount = 0;
   std::int64_t _itemEachPrice = 0;
   std::int64_t _averageItemPrice = 0;

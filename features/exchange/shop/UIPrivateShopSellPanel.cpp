@@ -27,7 +27,7 @@
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
@@ -90,7 +90,7 @@ void UIPrivateShopSellPanel::InitControl() {
 
 void UIPrivateShopSellPanel::Start() {
   InitControl();
-  _scrollView = RecyclingList::Vertical<UISellListItem>(
+  _scrollView = RecyclingRows::Vertical<UISellListItem>(
       _scrollRect.Get(), _rowTemplate.Get(), [this](int index, UISellListItem* item) { OnUpdateSellListItem(index, item); });
   if (_scrollView) _scrollView->MakeList(_rowCount, 0);
 }

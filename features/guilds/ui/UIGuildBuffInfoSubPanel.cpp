@@ -17,7 +17,7 @@
 #include "features/guilds/ui/UIGuildSkillListItem.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -73,21 +73,21 @@ void UIGuildBuffInfoSubPanel::Awake() {
 void UIGuildBuffInfoSubPanel::MakeLists() {
   const engine::Ref<UIGuildBuffInfoSubPanel> self(this);
   if (!_uiGuildSkillListScrollView) {
-    _uiGuildSkillListScrollView = RecyclingList::Horizontal<UIGuildSkillListItem>(
+    _uiGuildSkillListScrollView = RecyclingRows::Horizontal<UIGuildSkillListItem>(
         guildSkillListScrollRect.Get(), guildSkillListItemObj.Get(), [self](int i, UIGuildSkillListItem* cell) {
           if (self && cell) cell->SetData(i, self->SkillRecord(i), self->guild ? &*self->guild : nullptr);
         },
         {.measureCorners = true});
   }
   if (!_uiGuildLevelListScrollView) {
-    _uiGuildLevelListScrollView = RecyclingList::Horizontal<UIGuildLevelListItem>(
+    _uiGuildLevelListScrollView = RecyclingRows::Horizontal<UIGuildLevelListItem>(
         guildLevelListScrollRect.Get(), guildLevelListItemObj.Get(), [self](int i, UIGuildLevelListItem* cell) {
           if (self && cell && self->guild) cell->SetData(self->SkillRecord(i), i + 1);
         },
         {.measureCorners = true});
   }
   if (!_uiGuildLevelDotListScrollView) {
-    _uiGuildLevelDotListScrollView = RecyclingList::Horizontal<UIGuildLevelDotListItem>(
+    _uiGuildLevelDotListScrollView = RecyclingRows::Horizontal<UIGuildLevelDotListItem>(
         guildLevelDotListScrollRect.Get(), guildLevelDotListItemObj.Get(),
         [self](int i, UIGuildLevelDotListItem* cell) {
           if (self && cell && self->guild) cell->SetData(self->SkillRecord(i), i + 1);

@@ -20,7 +20,6 @@
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionDropdown.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
@@ -54,7 +53,7 @@ void UIGuildMemberInfoListSubPanel::BuildTemplate(engine::SceneObject& root) {
       UiParts::Rect(panel->acSortOptionButton->sceneObject()->transform(), "Arrow", {20, 20}, {55, 0});
   panel->acSortOptionArrowImage->AddComponent<engine::Image>();
   engine::SceneObject* scrollRect = UiParts::Rect(t, "acMemberListScrollRect", {1200, 520}, {0, -30});
-  panel->_uiMemberListScrollView = RecyclingList::Make(*scrollRect, kRowName, [](engine::Transform* parent) {
+  panel->_uiMemberListScrollView = UICommonLoopListView::Make(*scrollRect, kRowName, [](engine::Transform* parent) {
     engine::SceneObject* row = UIGuildMemberListItem::Build(parent)->sceneObject();
     row->AddComponent<engine::RecyclingListItem>();
     return row;
@@ -246,7 +245,7 @@ void UIGuildMemberInfoListSubPanel::OnClickChangeSortFilter() {
 
 void UIGuildMemberInfoListSubPanel::Rebuild() {
   engine::Ref<UIGuildMemberInfoListSubPanel> self(this);
-  RecyclingList::Show(_uiMemberListScrollView.Get(), static_cast<int>(_lstGuildMembers.size()),
+  UICommonLoopListView::Show(_uiMemberListScrollView.Get(), static_cast<int>(_lstGuildMembers.size()),
                       [self](engine::RecyclingListItem* row, int index) {
                         UIGuildMemberInfoListSubPanel* panel = self.Get();
                         auto* item = row ? row->sceneObject()->GetComponent<UIGuildMemberListItem>() : nullptr;

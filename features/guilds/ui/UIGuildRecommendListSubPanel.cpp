@@ -16,7 +16,6 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
@@ -41,7 +40,7 @@ void UIGuildRecommendListSubPanel::BuildTemplate(engine::SceneObject& root) {
   panel->acGuildPublicStateText = UiParts::Label(t, "PublicHeader", {120, 36}, {330, 220});
   panel->acMySubScribeText = UiParts::Label(t, "RequestHeader", {160, 36}, {490, 220});
   engine::SceneObject* scrollRect = UiParts::Rect(t, "acGuildListScrollRect", {1200, 480}, {0, -50});
-  panel->_uiGuildListScrollView = RecyclingList::Make(*scrollRect, kRowName, [](engine::Transform* parent) {
+  panel->_uiGuildListScrollView = UICommonLoopListView::Make(*scrollRect, kRowName, [](engine::Transform* parent) {
     engine::SceneObject* row = UIGuildListItem::Build(parent)->sceneObject();
     row->AddComponent<engine::RecyclingListItem>();
     return row;
@@ -134,7 +133,7 @@ JoinType UIGuildRecommendListSubPanel::JoinTypeOf(const KVNF::Guild& g, int play
 
 void UIGuildRecommendListSubPanel::Rebuild() {
   engine::Ref<UIGuildRecommendListSubPanel> self(this);
-  RecyclingList::Show(_uiGuildListScrollView.Get(), static_cast<int>(_lstGuildList.size()),
+  UICommonLoopListView::Show(_uiGuildListScrollView.Get(), static_cast<int>(_lstGuildList.size()),
                       [self](engine::RecyclingListItem* row, int index) {
                         UIGuildRecommendListSubPanel* panel = self.Get();
                         auto* item = row ? row->sceneObject()->GetComponent<UIGuildListItem>() : nullptr;

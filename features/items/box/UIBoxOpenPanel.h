@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/core/Ref.h"
-#include "features/items/box/ItemCountHoldStep.h"
+#include "util/HoldStep.h"
 #include "ui/framework/MirelImage.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
@@ -79,6 +79,6 @@ class UIBoxOpenPanel : public KVUI::UITemplateBehaviour<UIBoxOpenPanel> {
   engine::Ref<UICommonLongPressController> _uiMinusButton;
   int _boxOpenCount = 1;
   int _boxMaxCount = 1;
-  ItemCountHoldStep _longClickTickChecker;
+  HoldStep _longClickTickChecker;
   bool isInit = false;
 };

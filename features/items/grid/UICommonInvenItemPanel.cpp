@@ -22,7 +22,7 @@
 #include "services/CombatFace.h"
 #include "services/HudFace.h"
 #include "services/TutorialsFace.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/itemicon/UIInvenItemTemplate.h"
 #include "util/CompositeFormat.h"
@@ -52,7 +52,7 @@ UICommonInvenItemPanel* UICommonInvenItemPanel::BuildTemplate(engine::SceneObjec
   if (!root.GetComponent<engine::Image>()) root.AddComponent<engine::Image>()->SetColor(kInvenGridBacking);
   auto* panel = root.AddComponent<UICommonInvenItemPanel>();
   engine::Ref<UICommonInvenItemPanel> self(panel);
-  panel->_itemListScrollView = RecyclingList::Grid(root, kCellTemplateName,
+  panel->_itemListScrollView = RecyclingRows::Grid(root, kCellTemplateName,
                                                    [self](engine::Transform* parent) -> engine::SceneObject* {
                                                      UICommonInvenItemPanel* owner = self.Get();
                                                      return owner ? owner->MakeCell(parent) : nullptr;
@@ -308,7 +308,7 @@ void UICommonInvenItemPanel::BuildCells(int count, bool isChangeTab) {
   // in view again; otherwise the shown cells are drawn again in place.
   if (!grid->isInitialized() || count < 1 || isChangeTab || count != grid->itemCount()) {
     engine::Ref<UICommonInvenItemPanel> self(this);
-    RecyclingList::Show(grid, kCellTemplateName, std::max(count, 0),
+    RecyclingRows::Show(grid, kCellTemplateName, std::max(count, 0),
                         [self](engine::RecyclingListItem* cell, int index) {
                           if (UICommonInvenItemPanel* panel = self.Get()) panel->OnUpdateInventoryItemList(cell, index);
                         });

@@ -38,14 +38,6 @@ std::shared_ptr<const GameItemData> RowOf(const UseItemData& entry) {
   return GameItemData::Find(entry.key);
 }
 
-// The step of a hold: 1 up to 3 s, 10 up to 6 s, 100 up to 9 s, then 1000.
-std::int64_t HoldStep(float elapsedTime) {
-  if (elapsedTime <= 3.0f) return 1;
-  if (elapsedTime <= 6.0f) return 10;
-  if (elapsedTime <= 9.0f) return 100;
-  return 1000;
-}
-
 }  // namespace
 
 void UISelectEquipItem::Awake() {
@@ -125,10 +117,7 @@ void UISelectEquipItem::Step(std::int64_t delta) {
 }
 
 void UISelectEquipItem::LongStep(float elapsedTime, int direction) {
-  const int tick = static_cast<int>(elapsedTime / kLongClickStep);
-  if (tick == _longClickTickChecker) return;
-  _longClickTickChecker = tick;
-  Step(direction * HoldStep(elapsedTime));
+  if (const int amount = _longClickTickChecker.Next(elapsedTime)) Step(direction * amount);
 }
 
 void UISelectEquipItem::LoadIcon(const std::string& path, bool stockOut) {

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "services/ItemsFace.h"
+#include "util/HoldStep.h"
 
 namespace engine {
 class Button;
@@ -29,7 +30,6 @@ class ElementLongPressButton;
 // amount. Counts are 64-bit. Main thread only.
 class UISelectEquipItem : public engine::Behaviour {
  public:
-  static constexpr float kLongClickStep = 0.2f;
   static const engine::Color kOpaque;
   static const engine::Color kStockOut;
 
@@ -78,7 +78,7 @@ class UISelectEquipItem : public engine::Behaviour {
 
   std::int64_t _SelectedStackCount = 0;
   std::int64_t _maxStackCount = 0;
-  int _longClickTickChecker = 0;
+  HoldStep _longClickTickChecker;
   bool _isStockOut = false;
   std::function<void(std::int64_t)> _onChangedStackCount;
   std::string _iconPath;

@@ -17,8 +17,8 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/display/UITheme.h"
+#include "ui/framework/RecyclingRows.h"
 
 namespace {
 
@@ -95,19 +95,19 @@ void UIPartyBoard::InitControl() {
     _contentsTabScrollRect->SetHorizontal(true);
     _contentsTabScrollRect->SetVertical(false);
     _contentsTabTemplate->sceneObject()->SetActive(false);
-    _uiContentsTabScroll = RecyclingList::Horizontal<UIPartyContentsTabItem>(
+    _uiContentsTabScroll = RecyclingRows::Horizontal<UIPartyContentsTabItem>(
         _contentsTabScrollRect.Get(), _contentsTabTemplate.Get(),
         [this](int index, UIPartyContentsTabItem* cell) { OnUpdateContentsTab(index, cell); });
   }
   if (_selectTabScrollRect && _selectTabTemplate) {
     _selectTabTemplate->sceneObject()->SetActive(false);
-    _uiSelectTabScroll = RecyclingList::Vertical<UIPartyBoardLeftTabItem>(
+    _uiSelectTabScroll = RecyclingRows::Vertical<UIPartyBoardLeftTabItem>(
         _selectTabScrollRect.Get(), _selectTabTemplate.Get(),
         [this](int index, UIPartyBoardLeftTabItem* cell) { OnUpdateLeftTab(index, cell); });
   }
   if (_boardItemScrollRect && _boardItemTemplate) {
     _boardItemTemplate->sceneObject()->SetActive(false);
-    _uiBoardItemScroll = RecyclingList::Vertical<UIPartyBoardItem>(
+    _uiBoardItemScroll = RecyclingRows::Vertical<UIPartyBoardItem>(
         _boardItemScrollRect.Get(), _boardItemTemplate.Get(),
         [this](int index, UIPartyBoardItem* cell) { OnUpdateBoardItem(index, cell); });
   }

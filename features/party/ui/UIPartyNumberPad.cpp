@@ -70,16 +70,18 @@ void UIPartyNumberPad::Awake() {
   _isInit = true;
   InitNumberPad(0, 0, 9999, false);
   engine::Ref<UIPartyNumberPad> self(this);
-  auto bind = [self](engine::Ref<engine::Button>& button, void (UIPartyNumberPad::*call)()) {
-    if (button) button->onClick.Add([self, call] {
-      if (UIPartyNumberPad* pad = self.Get()) (pad->*call)();
-    });
-  };
-  bind(_plusButton, &UIPartyNumberPad::OnClickPlusBtn);
-  bind(_minusButton, &UIPartyNumberPad::OnClickMinusBtn);
-  bind(_applyButton, &UIPartyNumberPad::OnClickApplyBtn);
-  bind(_cancelButton, &UIPartyNumberPad::OnClickCancelBtn);
-  bind(_closeButton, &UIPartyNumberPad::OnClickCancelBtn);
+  NumberPad::Keys keys;
+  keys.pluses = {_plusButton};
+  keys.minuses = {_minusButton};
+  keys.apply = _applyButton;
+  keys.cancel = _cancelButton;
+  keys.closes = {_closeButton};
+  NumberPad::Handlers handlers;
+  handlers.press = [self](NumberPad::Press press) { if (UIPartyNumberPad* pad = self.Get()) pad->Press(press); };
+  handlers.apply = [self] { if (UIPartyNumberPad* pad = self.Get()) pad->OnClickApplyBtn(); };
+  handlers.cancel = [self] { if (UIPartyNumberPad* pad = self.Get()) pad->OnClickCancelBtn(); };
+  // The party's pad keys play no sound.
+  NumberPad::Wire(keys, handlers, NumberPad::Sounds::Silent);
 }
 
 void UIPartyNumberPad::SetTextsAndEnable(const std::string& title, const std::string& selectedValueLabel,
@@ -97,8 +99,8 @@ void UIPartyNumberPad::SetTextsAndEnable(const std::string& title, const std::st
 
 void UIPartyNumberPad::InitNumberPad(std::int64_t initValue, std::int64_t minValue, std::int64_t maxValue,
                                      bool isAllowZero, const std::optional<std::vector<std::string>>& customKeys) {
-  _value.SetRange(minValue, maxValue);
-  _value.SetValueUntyped(initValue);
+  _pad.Field(0).SetRange(minValue, maxValue);
+  _pad.Field(0).SetValueUntyped(initValue);
   _isAllowZero = isAllowZero;
   // The field starts empty, as for 0, whatever the initial value.
   if (_inputField) _inputField->SetTextWithoutNotify({});
@@ -136,59 +138,41 @@ void UIPartyNumberPad::SetButtonArray(const std::vector<std::string>& keys) {
 }
 
 void UIPartyNumberPad::RunKey(const std::string& key) {
-  if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return OnClickNumberButton(key[0] - '0');
-  if (key == "+10") return SetAddQuantity(10);
-  if (key == "+100") return SetAddQuantity(100);
-  if (key == "+1000") return SetAddQuantity(1000);
-  if (key == "Max") return OnClickMaxButton();
-  if (key == "C") return OnClickClearButton();
-  if (key == "←") return OnClickBackButton();
+  if (const std::optional<NumberPad::Press> press = NumberPad::KeyOf(key)) Press(*press);
+}
+
+void UIPartyNumberPad::Press(NumberPad::Press press) {
+  if (_pad.Run(press)) Refresh();
 }
 
 void UIPartyNumberPad::Refresh() {
-  const std::int64_t value = _value.Value();
+  const std::int64_t value = CurrentValue();
   if (_inputField) _inputField->SetTextWithoutNotify(value == 0 ? std::string() : std::to_string(value));
   if (_applyButton) _applyButton->SetInteractable(value != 0 || _isAllowZero);
 }
 
-void UIPartyNumberPad::OnClickNumberButton(int digit) {
-  if (_value.Digit(digit)) Refresh();
-}
+void UIPartyNumberPad::OnClickNumberButton(int digit) { Press({NumberPad::Key::Digit, digit}); }
+void UIPartyNumberPad::OnClickClearButton() { Press({NumberPad::Key::Clear}); }
+void UIPartyNumberPad::OnClickMaxButton() { Press({NumberPad::Key::Max}); }
+void UIPartyNumberPad::OnClickBackButton() { Press({NumberPad::Key::Back}); }
+void UIPartyNumberPad::OnClickPlusBtn() { Press({NumberPad::Key::Plus}); }
+void UIPartyNumberPad::OnClickMinusBtn() { Press({NumberPad::Key::Minus}); }
 
 void UIPartyNumberPad::SetAddQuantity(std::int64_t amount) {
-  if (_value.Add(amount)) Refresh();
-}
-
-void UIPartyNumberPad::OnClickClearButton() {
-  if (_value.Clear()) Refresh();
-}
-
-void UIPartyNumberPad::OnClickMaxButton() {
-  if (_value.Max()) Refresh();
-}
-
-void UIPartyNumberPad::OnClickBackButton() {
-  if (_value.Back()) Refresh();
-}
-
-void UIPartyNumberPad::OnClickPlusBtn() {
-  if (_value.Plus()) Refresh();
-}
-
-void UIPartyNumberPad::OnClickMinusBtn() {
-  if (_value.Minus()) Refresh();
+  if (_pad.Field(0).Add(amount)) Refresh();
 }
 
 void UIPartyNumberPad::OnClickApplyBtn() {
-  if (!_applyErrorMsg.empty() && _value.Value() > _value.MaxValue()) {
+  const NumberPadValue& value = _pad.Field(0);
+  if (!_applyErrorMsg.empty() && value.Value() > value.MaxValue()) {
     HudFace::Get().OpenTopMessage(_applyErrorMsg, 3.0f, 100);
     return;
   }
   // The owner's callback may close the pad itself: take it first.
   std::function<void(std::int64_t)> finish = _onFinishEvent;
-  const std::int64_t value = _value.Value();
+  const std::int64_t chosen = value.Value();
   Hide();
-  if (finish) finish(value);
+  if (finish) finish(chosen);
 }
 
 void UIPartyNumberPad::OnClickCancelBtn() {

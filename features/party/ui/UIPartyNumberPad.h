@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
-#include "ui/widgets/controls/NumberPadValue.h"
+#include "ui/framework/NumberPad.h"
 
 namespace engine {
 class Button;
@@ -81,7 +81,7 @@ class UIPartyNumberPad : public KVUI::UITemplateBehaviour<UIPartyNumberPad> {
   // Closes the open pad, when there is one.
   static void CloseOpen();
 
-  std::int64_t CurrentValue() const { return _value.Value(); }
+  std::int64_t CurrentValue() const { return _pad.Field(0).Value(); }
   const std::vector<std::string>& CurrentKeys() const { return _currentKeys; }
 
  protected:
@@ -90,6 +90,8 @@ class UIPartyNumberPad : public KVUI::UITemplateBehaviour<UIPartyNumberPad> {
  private:
   void SetButtonArray(const std::vector<std::string>& keys);
   void RunKey(const std::string& key);
+  // A number key on the value, then the redraw when it changed.
+  void Press(NumberPad::Press press);
   // Shows the value after a key.
   void Refresh();
 
@@ -97,7 +99,8 @@ class UIPartyNumberPad : public KVUI::UITemplateBehaviour<UIPartyNumberPad> {
   std::function<void()> _onCloseEvent;
   bool _isInit = false;
   // Keys stop at MAX_VALUE, never go below the minimum; a value above the maximum is refused on apply.
-  NumberPadValue _value{0, 0, 0, NumberPadValue::Rules{MAX_VALUE, false, NumberPadValue::BelowMin::Stop, true}};
+  NumberPad _pad{{NumberPadValue(0, 0, 0, NumberPadValue::Rules{MAX_VALUE, false, NumberPadValue::BelowMin::Stop, true})},
+                 0};
   bool _isAllowZero = false;
   std::string _applyErrorMsg;
   std::vector<std::string> _currentKeys;

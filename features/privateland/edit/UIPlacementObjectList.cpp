@@ -11,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/data/DataPrivateLandOwnedObjectItem.h"
 #include "features/privateland/data/PrivateLandMain.h"
@@ -144,7 +143,7 @@ void UIPlacementObjectList::SetUpListView() {
   if (view == nullptr) return;
   view->SetArrangement(engine::RecyclingListView::Arrangement::TopToBottom);
   engine::Ref<UIPlacementObjectList> self(this);
-  RecyclingList::Start(
+  RecyclingRows::Start(
       *view, kGroupTemplate,
       [](engine::Transform* parent) { return UIPlacementObjectGroup::Build(parent)->sceneObject(); },
       static_cast<int>(_viewObjects.size()), [self](engine::RecyclingListItem* item, int index) {

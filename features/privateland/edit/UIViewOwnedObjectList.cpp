@@ -25,7 +25,6 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/ElementProductionEdgeClose.h"
 #include "ui/framework/UICommonScrollView.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand::Editing {
@@ -83,7 +82,7 @@ void UIViewOwnedObjectList::Awake() {
 void UIViewOwnedObjectList::BuildStrip() {
   if (_scrollView || !_scrollRect || !_uiViewOwnedObject) return;
   engine::Ref<UIViewOwnedObjectList> self(this);
-  _scrollView = RecyclingList::Horizontal<UIViewOwnedObject>(
+  _scrollView = RecyclingRows::Horizontal<UIViewOwnedObject>(
       _scrollRect.Get(), _uiViewOwnedObject->sceneObject(),
       [self](int index, UIViewOwnedObject* slot) {
         if (UIViewOwnedObjectList* list = self.Get()) list->BindSlot(index, slot);

@@ -24,7 +24,6 @@
 #include "services/StringsFace.h"
 #include "ui/framework/ElementSaveLayout.h"
 #include "ui/framework/ElementToggle.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "util/EngineEventExtensions.h"
 
@@ -42,7 +41,7 @@ void UIHUDPrivateLandGatherObjectList::BuildTemplate(engine::SceneObject& root) 
   view->_elementToggleFold = PrivateLandPieces::Switch(top, "_elementToggleFold", {40, 40}, {-140, 190});
   view->_buttonSort = UiParts::CaptionButton(top, "_buttonSort", {60, 40}, {120, 190}, PrivateLandPieces::kPress, "_buttonSortLabel", PrivateLandPieces::kLargeType);
   UICommonLoopListView* list =
-      RecyclingList::Make(*UiParts::Rect(top, "_listViewGatherObjectList", {300, 360}, {0, -20}),
+      UICommonLoopListView::Make(*UiParts::Rect(top, "_listViewGatherObjectList", {300, 360}, {0, -20}),
                           UIViewGatherObjectItem::kTemplateName,
                           [](engine::Transform* parent) { return UIViewGatherObjectItem::Build(parent); });
   view->_listViewGatherObjectList = list;
@@ -161,7 +160,7 @@ void UIHUDPrivateLandGatherObjectList::SetLayout(int index) {
 
 void UIHUDPrivateLandGatherObjectList::RefreshList() {
   engine::Ref<UIHUDPrivateLandGatherObjectList> self(this);
-  RecyclingList::Show(_listViewGatherObjectList.Get(), static_cast<int>(_gatherObject.size()),
+  UICommonLoopListView::Show(_listViewGatherObjectList.Get(), static_cast<int>(_gatherObject.size()),
                       [self](engine::RecyclingListItem* item, int index) {
                         if (UIHUDPrivateLandGatherObjectList* view = self.Get()) {
                           view->RefreshGatherObjectListItem(item, index);

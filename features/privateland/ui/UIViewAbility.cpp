@@ -15,7 +15,6 @@
 #include "features/privateland/ui/UIViewAbilityItem.h"
 #include "services/StringsFace.h"
 #include "ui/hud/target/UIDetailStatusListItem.h"
-#include "ui/widgets/controls/RecyclingList.h"
 
 namespace UI::PrivateLand {
 
@@ -69,14 +68,14 @@ std::string UIViewAbility::TotalValueText(const KVNF::TextItem& stat, const Null
 void UIViewAbility::MakeLists() {
   engine::Ref<UIViewAbility> self(this);
   if (!_statList && _statScroll && _statTemplate) {
-    _statList = RecyclingList::Vertical<UIDetailStatusListItem>(
+    _statList = RecyclingRows::Vertical<UIDetailStatusListItem>(
         _statScroll.Get(), _statTemplate->GetComponent<UIDetailStatusListItem>(),
         [self](int i, UIDetailStatusListItem* row) {
           if (UIViewAbility* view = self.Get()) view->UpdateStat(i, row);
         });
   }
   if (!_objectList && _objectScroll && _objectTemplate) {
-    _objectList = RecyclingList::Vertical<UIViewAbilityItem>(
+    _objectList = RecyclingRows::Vertical<UIViewAbilityItem>(
         _objectScroll.Get(), _objectTemplate->GetComponent<UIViewAbilityItem>(),
         [self](int i, UIViewAbilityItem* row) {
           if (UIViewAbility* view = self.Get()) view->UpdateObject(i, row);

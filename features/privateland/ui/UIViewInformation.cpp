@@ -38,7 +38,6 @@
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UIIcon.h"
 #include "ui/framework/UIPopupOpen.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
@@ -308,7 +307,7 @@ void UIViewInformation::OnSelectTab(int index) {
   }
   if (!_list && _scrollRect && _rowTemplate) {
     engine::Ref<UIViewInformation> self(this);
-    _list = RecyclingList::Vertical<UIViewInformationListItem>(_scrollRect.Get(), _rowTemplate->GetComponent<UIViewInformationListItem>(),
+    _list = RecyclingRows::Vertical<UIViewInformationListItem>(_scrollRect.Get(), _rowTemplate->GetComponent<UIViewInformationListItem>(),
                                         [self](int i, UIViewInformationListItem* row) {
                                           if (UIViewInformation* view = self.Get()) view->UpdateRow(i, row);
                                         });

@@ -12,7 +12,6 @@
 #include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewHelpedItem.h"
 #include "services/StringsFace.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "util/CountdownText.h"
 
@@ -52,7 +51,7 @@ void UIViewPrivateLandHelped::BuildTemplate(engine::SceneObject& root) {
   view->_titleDate = UiParts::RichLabel(top, "_titleDate", {200, 30}, {-200, 200}, PrivateLandPieces::kSmallType);
   view->_titleNickname = UiParts::RichLabel(top, "_titleNickname", {200, 30}, {0, 200}, PrivateLandPieces::kSmallType);
   view->_titleCrop = UiParts::RichLabel(top, "_titleCrop", {200, 30}, {200, 200}, PrivateLandPieces::kSmallType);
-  view->_content = RecyclingList::Make(*UiParts::Rect(top, "_content", {660, 380}, {0, -20}), UIViewHelpedItem::kTemplateName,
+  view->_content = UICommonLoopListView::Make(*UiParts::Rect(top, "_content", {660, 380}, {0, -20}), UIViewHelpedItem::kTemplateName,
                                       [](engine::Transform* parent) { return UIViewHelpedItem::Build(parent); });
   view->_emptyMarker = UiParts::Rect(top, "_emptyMarker", {660, 60}, {0, 0});
   view->_emptyLabel = UiParts::RichLabel(view->_emptyMarker->transform(), "_emptyLabel", {660, 40}, {0, 0}, PrivateLandPieces::kLargeType);
@@ -87,7 +86,7 @@ void UIViewPrivateLandHelped::OnSetContext(const std::shared_ptr<ContextPopupPri
   const std::int64_t now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
   _groups = Group(context ? context->HelpedItems : std::vector<KVNF::Housing_info_helped_user>{}, now);
   engine::Ref<UIViewPrivateLandHelped> self(this);
-  RecyclingList::Show(_content.Get(), static_cast<int>(_groups.size()), [self](engine::RecyclingListItem* item, int index) {
+  UICommonLoopListView::Show(_content.Get(), static_cast<int>(_groups.size()), [self](engine::RecyclingListItem* item, int index) {
     if (UIViewPrivateLandHelped* view = self.Get()) view->RefreshHelpedItem(item, index);
   });
   UiParts::Show(_emptyMarker.Get(), _groups.empty());

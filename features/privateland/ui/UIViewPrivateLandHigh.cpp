@@ -29,7 +29,6 @@
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIIcon.h"
 #include "ui/framework/UIPopupOpen.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand {
@@ -99,7 +98,7 @@ void UIViewPrivateLandHigh::Set(const KVNF::sc_housing_info_res& information) {
   }
   if (!_list && _scrollRect && _rowTemplate) {
     engine::Ref<UIViewPrivateLandHigh> self(this);
-    _list = RecyclingList::Vertical<UIViewPrivateLandHighItem>(_scrollRect.Get(), _rowTemplate->GetComponent<UIViewPrivateLandHighItem>(),
+    _list = RecyclingRows::Vertical<UIViewPrivateLandHighItem>(_scrollRect.Get(), _rowTemplate->GetComponent<UIViewPrivateLandHighItem>(),
                                         [self](int i, UIViewPrivateLandHighItem* row) {
                                           if (UIViewPrivateLandHigh* view = self.Get()) view->UpdateRow(i, row);
                                         });

@@ -21,7 +21,6 @@
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIPopupWindow.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand {
@@ -101,7 +100,7 @@ void UIViewPrivateLandSkin::Set(const KVNF::sc_housing_info_res* information) {
   }
   if (!_list && _scrollRect && _rowTemplate) {
     engine::Ref<UIViewPrivateLandSkin> self(this);
-    _list = RecyclingList::Vertical<UIViewPrivateLandSkinItem>(
+    _list = RecyclingRows::Vertical<UIViewPrivateLandSkinItem>(
         _scrollRect.Get(), _rowTemplate->GetComponent<UIViewPrivateLandSkinItem>(),
         [self](int i, UIViewPrivateLandSkinItem* row) {
           if (UIViewPrivateLandSkin* view = self.Get()) view->UpdateRow(i, row);

@@ -11,6 +11,7 @@
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/pvp/alliance/MirelAllianceBattle.h"
 #include "features/pvp/alliance/UIAllianceBattleMapItem.h"
 #include "net/connector/records/guild.pb.h"
@@ -18,7 +19,6 @@
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/controls/UIScrollViewInvenItem.h"
 #include "ui/widgets/display/UITheme.h"
@@ -53,7 +53,7 @@ void UIAllianceBattlePanel::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* body = panel->sceneObject()->transform();
   view->allianceTitleText = UiParts::RichLabel(body, "allianceTitleText", {300, 36}, {-320, 270}, 26);
   engine::SceneObject* maps = UiParts::Rect(body, "_mapListView", {280, 200}, {-320, 140});
-  view->_mapListView = RecyclingList::Make(*maps, UIAllianceBattleMapItem::kTemplateName,
+  view->_mapListView = UICommonLoopListView::Make(*maps, UIAllianceBattleMapItem::kTemplateName,
                                            [](engine::Transform* parent) { return UIAllianceBattleMapItem::Build(parent); });
   view->playDescTitleText = UiParts::RichLabel(body, "playDescTitleText", {560, 30}, {160, 270}, 22);
   view->playDescText = UiParts::RichLabel(body, "playDescText", {560, 120}, {160, 190}, 18);

@@ -7,7 +7,7 @@
 #include "features/pvp/alliance/UIAllianceBattlePanel.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
 #include "util/CompositeFormat.h"
 
 using Matching = MirelAllianceBattleMatchingControl;
@@ -54,7 +54,7 @@ void UIAllianceBattlePanelContext::RefreshMatching(int status) {
 void UIAllianceBattlePanelContext::MakeMapList(UIAllianceBattlePanel& panel) {
   _ui = &panel;
   engine::Ref<UIAllianceBattlePanel> ui = _ui;
-  RecyclingList::Show(panel.MapListView(), kMapCount, [ui](engine::RecyclingListItem* item, int index) {
+  UICommonLoopListView::Show(panel.MapListView(), kMapCount, [ui](engine::RecyclingListItem* item, int index) {
     if (UIAllianceBattlePanel* owner = ui.Get()) owner->Context().UpdateMapItem(item, index);
   });
 }

@@ -21,7 +21,6 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/itemicon/ItemIconCell.h"
@@ -80,7 +79,7 @@ void UIAllianceBattleResult::BuildTemplate(engine::SceneObject& root) {
         UiParts::RichLabel(list, "descTitleText" + std::to_string(i), {100, 30}, {captionX[i], 240}, 16);
   }
   engine::SceneObject* rows = UiParts::Rect(list, "userRankScrollRect", {860, 360}, {0, 40});
-  view->_uiUserRankScrollView = RecyclingList::Make(*rows, UIAllianceBattleResultUserItem::kTemplateName,
+  view->_uiUserRankScrollView = UICommonLoopListView::Make(*rows, UIAllianceBattleResultUserItem::kTemplateName,
                                                     [](engine::Transform* parent) {
                                                       return UIAllianceBattleResultUserItem::Build(parent);
                                                     });
@@ -177,7 +176,7 @@ void UIAllianceBattleResult::RefreshUserRankScrollView() {
     scroll->StopMovement();
   }
   engine::Ref<UIAllianceBattleResult> self(this);
-  RecyclingList::Show(list, static_cast<int>(_playerResultPackets.size()),
+  UICommonLoopListView::Show(list, static_cast<int>(_playerResultPackets.size()),
                       [self](engine::RecyclingListItem* row, int index) {
                         UIAllianceBattleResult* view = self.Get();
                         auto* item = row ? row->sceneObject()->GetComponent<UIAllianceBattleResultUserItem>() : nullptr;

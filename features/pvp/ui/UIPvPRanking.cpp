@@ -20,7 +20,6 @@
 #include "services/ChatFace.h"
 #include "ui/framework/UIThrobber.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
@@ -40,7 +39,7 @@ UIPvPRanking* UIPvPRanking::Build(engine::Transform* parent, const char* name, f
   engine::SceneObject* list = UiParts::Rect(root->transform(), "_listBlock", {540, 400}, {0, 0});
   view->_listBlock = list;
   engine::SceneObject* area = UiParts::Rect(list->transform(), "_rankingScroll", {540, 300}, {0, 0});
-  view->_uiRankingScrollView = RecyclingList::Make(*area, UIPvPRankingItem::kTemplateName, [](engine::Transform* p) {
+  view->_uiRankingScrollView = UICommonLoopListView::Make(*area, UIPvPRankingItem::kTemplateName, [](engine::Transform* p) {
     engine::SceneObject* cell = UIPvPRankingItem::Build(p);
     cell->AddComponent<engine::RecyclingListItem>();
     return cell;
@@ -226,7 +225,7 @@ void UIPvPRanking::Draw() {
       UiParts::Write(_emptyLabel.Get(), key);
   }
   engine::Ref<UIPvPRanking> self(this);
-  RecyclingList::Show(_uiRankingScrollView.Get(), count, [self](engine::RecyclingListItem* row, int index) {
+  UICommonLoopListView::Show(_uiRankingScrollView.Get(), count, [self](engine::RecyclingListItem* row, int index) {
     UIPvPRanking* view = self.Get();
     auto* item = row ? row->sceneObject()->GetComponent<UIPvPRankingItem>() : nullptr;
     if (view && item) view->UpdateRankingItem(*item, index);

@@ -9,7 +9,6 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/pvp/ui/UIViewPvpRankListItem.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/display/UITheme.h"
 
@@ -33,7 +32,7 @@ UIViewPvpRankList* UIViewPvpRankList::Build(engine::Transform* parent, const cha
   view->_stateBlock = state;
   view->_stateLabel = UiParts::RichLabel(state->transform(), "_stateLabel", {600, 60}, {0, 0}, 24);
   engine::SceneObject* area = UiParts::Rect(list->transform(), "_rankListView", {600, 400}, {0, 0});
-  view->_rankList = RecyclingList::Make(*area, UIViewPvpRankListItem::kTemplateName, &UIViewPvpRankListItem::Build);
+  view->_rankList = UICommonLoopListView::Make(*area, UIViewPvpRankListItem::kTemplateName, &UIViewPvpRankListItem::Build);
   return view;
 }
 
@@ -48,7 +47,7 @@ void UIViewPvpRankList::Set(int status, std::vector<KVNF::RankingInfo> list, int
   UiParts::Show(_stateBlock.Get(), _list.empty());
   if (const char* key = SeasonStateKey(status)) UiParts::Write(_stateLabel.Get(), key);
   engine::Ref<UIViewPvpRankList> self(this);
-  RecyclingList::Show(_rankList.Get(), static_cast<int>(_list.size()),
+  UICommonLoopListView::Show(_rankList.Get(), static_cast<int>(_list.size()),
                       [self](engine::RecyclingListItem* item, int index) {
                         UIViewPvpRankList* view = self.Get();
                         auto* row = item ? item->sceneObject()->GetComponent<UIViewPvpRankListItem>() : nullptr;

@@ -13,7 +13,6 @@
 #include "features/pvp/ui/UIViewPvpRewardInformationItem.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 
 namespace UI::PVP {
@@ -55,7 +54,7 @@ void UIViewPvpRewardInformation::BuildTemplate(engine::SceneObject& root) {
   view->_seasonHeader = UiParts::RichLabel(t, "_seasonHeader", {210, 36}, {250, 180}, 18);
   engine::SceneObject* area = UiParts::Rect(t, "_rewardList", {760, 340}, {0, -20});
   view->_list =
-      RecyclingList::Make(*area, UIViewPvpRewardInformationItem::kTemplateName, &UIViewPvpRewardInformationItem::Build);
+      UICommonLoopListView::Make(*area, UIViewPvpRewardInformationItem::kTemplateName, &UIViewPvpRewardInformationItem::Build);
 }
 
 void UIViewPvpRewardInformation::SetPvpType(const GamePvpTypeData::ConstPtr& type) {
@@ -114,7 +113,7 @@ void UIViewPvpRewardInformation::OnReward(const KVNF::sc_pvp_rank_reward_res& re
 
 void UIViewPvpRewardInformation::Draw() {
   engine::Ref<UIViewPvpRewardInformation> self(this);
-  RecyclingList::Show(_list.Get(), static_cast<int>(_rows.size()), [self](engine::RecyclingListItem* item, int index) {
+  UICommonLoopListView::Show(_list.Get(), static_cast<int>(_rows.size()), [self](engine::RecyclingListItem* item, int index) {
     UIViewPvpRewardInformation* view = self.Get();
     auto* row = item ? item->sceneObject()->GetComponent<UIViewPvpRewardInformationItem>() : nullptr;
     if (!view || !row || index < 0 || index >= static_cast<int>(view->_rows.size())) return;

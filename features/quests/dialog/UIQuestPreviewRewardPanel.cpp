@@ -15,7 +15,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/itemicon/UISelectRewardItemGroupLabel.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void UIQuestPreviewRewardPanel::Init() {
   if (strip) _uiItemListToggleGroup = strip->sceneObject()->GetComponent<engine::ToggleGroup>();
   if (strip && acUIInventoryListItemObj) {
     engine::Ref<UIQuestPreviewRewardPanel> self(this);
-    _uiInventoryList = RecyclingList::Horizontal<UIInvenItem>(
+    _uiInventoryList = RecyclingRows::Horizontal<UIInvenItem>(
         strip, acUIInventoryListItemObj.Get(),
         [self](int index, UIInvenItem* cell) {
           if (self) self->OnUpdateRewardItems(index, cell);

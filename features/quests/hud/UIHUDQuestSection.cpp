@@ -11,7 +11,6 @@
 #include "services/StringsFace.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 
 namespace {
 constexpr float kTitleHeight = 30.0f;
@@ -36,7 +35,7 @@ void UIHUDQuestSection::Init() {
   if (!list) return;
   list->SetArrangement(engine::RecyclingListView::Arrangement::TopToBottom);
   engine::Ref<UIHUDQuestSection> self(this);
-  RecyclingList::Start(
+  RecyclingRows::Start(
       *list, UIHUDQuestMission::kTemplateName,
       [](engine::Transform* parent) { return UIHUDQuestMission::Build(parent); }, 0,
       [self](engine::RecyclingListItem* row, int index) {

@@ -25,7 +25,6 @@
 #include "services/StringsFace.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
@@ -179,7 +178,7 @@ void UIQuestInfoPanelQuestListItem::InitRewardStrip() {
   _uiQuestRewardScrollView = list;
   list->SetArrangement(engine::RecyclingListView::Arrangement::LeftToRight);
   const engine::Ref<UIQuestInfoPanelQuestListItem> self(this);
-  RecyclingList::Start(
+  RecyclingRows::Start(
       *list, UIQuestInfoPanelRowItemReward::kTemplateName, UIQuestInfoPanelRowItemReward::Build, 10,
       [self](engine::RecyclingListItem* row, int index) {
         if (self) self->UpdateRewardListItem(row, index);

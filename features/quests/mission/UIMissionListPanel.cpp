@@ -11,7 +11,6 @@
 #include "features/quests/model/QuestState.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 
 UIMissionListPanel* UIMissionListPanel::Build(engine::Transform* parent) {
   engine::SceneObject* area = UiParts::Rect(parent, "MissionList", {860, 300}, {0, -110});
@@ -50,7 +49,7 @@ void UIMissionListPanel::ShowList() {
   if (!_isInit) {
     _isInit = true;
     engine::Ref<UIMissionListPanel> self(this);
-    RecyclingList::Start(
+    RecyclingRows::Start(
         *list, UIMissionItem::kTemplateName, [](engine::Transform* parent) { return UIMissionItem::Build(parent); }, 0,
         [self](engine::RecyclingListItem* row, int index) {
           if (self) self->UpdateMissionItemListener(row, index);

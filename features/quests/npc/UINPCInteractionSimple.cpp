@@ -24,7 +24,7 @@
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
@@ -80,7 +80,7 @@ void UINPCInteractionSimple::InitControl() {
   engine::ScrollRect* strip = _scrollRectRewardItems.Get();
   if (strip) _uiItemListToggleGroup = strip->sceneObject()->GetComponent<engine::ToggleGroup>();
   if (strip && _sceneObjectRewardItem) {
-    _uiInventoryList = RecyclingList::Horizontal<UIInvenItem>(
+    _uiInventoryList = RecyclingRows::Horizontal<UIInvenItem>(
         strip, _sceneObjectRewardItem.Get(),
         [self](int index, UIInvenItem* cell) {
           if (self) self->OnUpdateRewardItems(index, cell);

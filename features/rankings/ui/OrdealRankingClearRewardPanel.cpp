@@ -5,7 +5,6 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/rankings/model/RankingManager.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 
 namespace {
@@ -24,7 +23,7 @@ void OrdealRankingClearRewardPanel::Assemble(UIOrdealRankingRewardPanel* host) {
   _rewardTitle = UiParts::RichLabel(t, "_rewardTitle", {300, 36}, {200, 220}, 18);
   engine::SceneObject* area = UiParts::Rect(t, "_rewardScrollRect", {860, 420}, {0, -20});
   const engine::Ref<OrdealRankingClearRewardPanel> self(this);
-  _rewardScrollView = RecyclingList::Make(*area, kRowName, [self](engine::Transform* under) -> engine::SceneObject* {
+  _rewardScrollView = UICommonLoopListView::Make(*area, kRowName, [self](engine::Transform* under) -> engine::SceneObject* {
     OrdealRankingClearRewardPanel* panel = self.Get();
     OrdealRankingDimensionRewardItem* row = panel ? panel->BuildRow(under) : nullptr;
     if (!row) return nullptr;
@@ -71,7 +70,7 @@ void OrdealRankingClearRewardPanel::OnRewardData() {
 
 void OrdealRankingClearRewardPanel::RebuildRows() {
   const engine::Ref<OrdealRankingClearRewardPanel> self(this);
-  RecyclingList::Show(_rewardScrollView.Get(), static_cast<int>(_rewardList.size()),
+  UICommonLoopListView::Show(_rewardScrollView.Get(), static_cast<int>(_rewardList.size()),
                       [self](engine::RecyclingListItem* row, int index) {
                         OrdealRankingClearRewardPanel* panel = self.Get();
                         auto* item = row ? row->sceneObject()->GetComponent<OrdealRankingDimensionRewardItem>() : nullptr;

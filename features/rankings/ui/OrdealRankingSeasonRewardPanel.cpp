@@ -7,7 +7,7 @@
 #include "features/rankings/ui/UIRankingRewardIconStrip.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void OrdealRankingSeasonRewardPanel::OnRewardData() {
 
 void OrdealRankingSeasonRewardPanel::RebuildStrip() {
   const engine::Ref<OrdealRankingSeasonRewardPanel> self(this);
-  RecyclingList::Show(_strip.Get(), kIconName, &MakeIcon, static_cast<int>(_rewardDataList.size()),
+  RecyclingRows::Show(_strip.Get(), kIconName, &MakeIcon, static_cast<int>(_rewardDataList.size()),
                       [self](engine::RecyclingListItem* cell, int index) {
                         OrdealRankingSeasonRewardPanel* panel = self.Get();
                         auto* icon = cell ? cell->sceneObject()->GetComponent<UIRankingRewardItemIcon>() : nullptr;

@@ -14,7 +14,6 @@
 #include "features/rankings/ui/UIRankingAllianceItem.h"
 #include "services/AllianceName.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
@@ -57,7 +56,7 @@ UIRankingAlliance* UIRankingAlliance::Build(engine::Transform* parent) {
                                               {440, 440}, {0, 0});
     if (engine::RectTransform* rect = engine::RectTransform::Of(area)) rect->SetStretch();
     view->_uiAllianceScrollViews[static_cast<std::size_t>(side)] =
-        RecyclingList::Make(*area, kEntryName, [](engine::Transform* p) {
+        UICommonLoopListView::Make(*area, kEntryName, [](engine::Transform* p) {
           engine::SceneObject* row = UIRankingAllianceItem::Build(p, kEntryName, 0, 0)->sceneObject();
           row->AddComponent<engine::RecyclingListItem>();
           return row;
@@ -193,7 +192,7 @@ void UIRankingAlliance::SetMyRankItem() {
 void UIRankingAlliance::RefreshRankScroll() {
   engine::Ref<UIRankingAlliance> self(this);
   for (int side = 0; side < 2; ++side) {
-    RecyclingList::Show(_uiAllianceScrollViews[static_cast<std::size_t>(side)].Get(),
+    UICommonLoopListView::Show(_uiAllianceScrollViews[static_cast<std::size_t>(side)].Get(),
                         static_cast<int>(_allianceRankingInfoList[static_cast<std::size_t>(side)].size()),
                         [self, side](engine::RecyclingListItem* row, int index) {
                           UIRankingAlliance* view = self.Get();

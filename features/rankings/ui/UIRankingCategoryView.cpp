@@ -73,7 +73,7 @@ void UIRankingCategoryView::Hide() {
 
 void UIRankingCategoryView::FillRows() {
   engine::Ref<UIRankingCategoryView> self(this);
-  RecyclingList::Show(_uiRankingScrollView.Get(), static_cast<int>(_list.size()),
+  UICommonLoopListView::Show(_uiRankingScrollView.Get(), static_cast<int>(_list.size()),
                       [self](engine::RecyclingListItem* item, int index) {
                         UIRankingCategoryView* view = self.Get();
                         auto* row = item ? item->sceneObject()->GetComponent<UIRankingItem>() : nullptr;

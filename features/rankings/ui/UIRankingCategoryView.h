@@ -10,7 +10,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "net/connector/records/pvp_ranking.pb.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 
 class UIRankingItem;
@@ -65,7 +64,7 @@ class UIRankingCategoryView : public engine::Behaviour {
     View* view = frame->AddComponent<View>();
     view->_myRow = Item::Build(frame->transform(), "_myRow", 0, -270);
     view->AdoptParts(*frame, nameTitle);
-    view->_uiRankingScrollView = RecyclingList::Make(*view->_viewport.Get(), "UIRankingItem", [](engine::Transform* p) {
+    view->_uiRankingScrollView = UICommonLoopListView::Make(*view->_viewport.Get(), "UIRankingItem", [](engine::Transform* p) {
       engine::SceneObject* row = Item::Build(p, "UIRankingItem", 0, 0)->sceneObject();
       row->template AddComponent<engine::RecyclingListItem>();
       return row;

@@ -17,8 +17,8 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/display/UITheme.h"
+#include "ui/framework/RecyclingRows.h"
 #include "util/CompositeFormat.h"
 #include "util/DateTime.h"
 #include "util/MirelUtil.h"
@@ -105,7 +105,7 @@ void UIRankingDimensionDetail::MakePopulationList() {
   engine::Transform* cell = content ? content->Find(UIRankingDimensionPopulationItem::kTemplateName) : nullptr;
   if (!cell) return;
   engine::Ref<UIRankingDimensionDetail> self(this);
-  _populationList = RecyclingList::Vertical<UIRankingDimensionPopulationItem>(
+  _populationList = RecyclingRows::Vertical<UIRankingDimensionPopulationItem>(
       scroll, cell->sceneObject()->GetComponent<UIRankingDimensionPopulationItem>(),
       [self](int index, UIRankingDimensionPopulationItem* target) {
         if (UIRankingDimensionDetail* panel = self.Get()) panel->UpdatePopulationItem(index, target);

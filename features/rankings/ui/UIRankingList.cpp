@@ -38,7 +38,6 @@
 #include "ui/framework/ExtensionDropdown.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/DropdownMarkedItem.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/CountdownText.h"
@@ -94,7 +93,7 @@ UIRankingList* UIRankingList::Build(engine::Transform* parent) {
   list->_myRow = UIRankingItem::Build(t, "_myRow", 0, 130);
   engine::SceneObject* viewport = UiParts::Rect(t, "_listViewport", {900, 420}, {0, -130});
   list->_listViewport = viewport;
-  list->_uiRankingScrollView = RecyclingList::Make(*viewport, "UIRankingItem", [](engine::Transform* parent) {
+  list->_uiRankingScrollView = UICommonLoopListView::Make(*viewport, "UIRankingItem", [](engine::Transform* parent) {
     engine::SceneObject* row = UIRankingItem::Build(parent, "UIRankingItem", 0, 0)->sceneObject();
     row->AddComponent<engine::RecyclingListItem>();
     return row;
@@ -102,7 +101,7 @@ UIRankingList* UIRankingList::Build(engine::Transform* parent) {
   list->_myClearRow = UIClearRankingItem::Build(t, "_myClearRow", 0, 130);
   engine::SceneObject* clears = UiParts::Rect(t, "_clearViewport", {900, 420}, {0, -130});
   list->_clearViewport = clears;
-  list->_uiClearRankingScrollView = RecyclingList::Make(*clears, "UIClearRankingItem", [](engine::Transform* parent) {
+  list->_uiClearRankingScrollView = UICommonLoopListView::Make(*clears, "UIClearRankingItem", [](engine::Transform* parent) {
     engine::SceneObject* row = UIClearRankingItem::Build(parent, "UIClearRankingItem", 0, 0)->sceneObject();
     row->AddComponent<engine::RecyclingListItem>();
     return row;
@@ -467,13 +466,13 @@ void UIRankingList::ShowEntries(const std::vector<KVNF::RankingInfo>* list) {
 void UIRankingList::FillRows() {
   engine::Ref<UIRankingList> self(this);
   const int count = static_cast<int>(_rankingInfoList.size());
-  RecyclingList::Show(_uiRankingScrollView.Get(), count, [self](engine::RecyclingListItem* item, int index) {
+  UICommonLoopListView::Show(_uiRankingScrollView.Get(), count, [self](engine::RecyclingListItem* item, int index) {
     UIRankingList* body = self.Get();
     auto* row = item ? item->sceneObject()->GetComponent<UIRankingItem>() : nullptr;
     if (body && row && index >= 0 && index < static_cast<int>(body->_rankingInfoList.size()))
       body->SetRankingItem(&body->_rankingInfoList[static_cast<std::size_t>(index)], *row);
   });
-  RecyclingList::Show(_uiClearRankingScrollView.Get(), count, [self](engine::RecyclingListItem* item, int index) {
+  UICommonLoopListView::Show(_uiClearRankingScrollView.Get(), count, [self](engine::RecyclingListItem* item, int index) {
     UIRankingList* body = self.Get();
     auto* row = item ? item->sceneObject()->GetComponent<UIClearRankingItem>() : nullptr;
     if (body && row && index >= 0 && index < static_cast<int>(body->_rankingInfoList.size()))

@@ -9,8 +9,8 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/display/UITheme.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/widgets/itemicon/ItemIconCell.h"
 
 namespace {
@@ -58,7 +58,7 @@ void UIRankingOrdealRewardItem::SetData(const KVNF::RewardByRank* reward) {
 
 void UIRankingOrdealRewardItem::RefreshItemList() {
   engine::Ref<UIRankingOrdealRewardItem> self(this);
-  RecyclingList::Show(_uiRewardScrollView.Get(), kIconName, &MakeIcon, static_cast<int>(_itemList.size()),
+  RecyclingRows::Show(_uiRewardScrollView.Get(), kIconName, &MakeIcon, static_cast<int>(_itemList.size()),
                       [self](engine::RecyclingListItem* icon, int index) {
                         UIRankingOrdealRewardItem* row = self.Get();
                         if (!row || index < 0 || index >= static_cast<int>(row->_itemList.size())) return;

@@ -15,7 +15,6 @@
 #include "services/PlatformFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
@@ -41,7 +40,7 @@ void UIRankingOrdealRewardPopup::BuildTemplate(engine::SceneObject& root) {
   popup->_tabs = tabs->AddComponent<UICatagoryTab>();
   engine::SceneObject* area = UiParts::Rect(t, "_rewardScrollRect", {740, 440}, {0, -60});
   popup->_uiRewardScrollView =
-      RecyclingList::Make(*area, UIRankingOrdealRewardItem::kTemplateName, &UIRankingOrdealRewardItem::Build);
+      UICommonLoopListView::Make(*area, UIRankingOrdealRewardItem::kTemplateName, &UIRankingOrdealRewardItem::Build);
   popup->_tooltipPos = UiParts::Rect(t, "_tooltipPos", {10, 10}, {-200, 0})->transform();
   root.SetActive(wasActive);
 }
@@ -121,7 +120,7 @@ void UIRankingOrdealRewardPopup::SendRewardInfoReq(int contentType) {
 
 void UIRankingOrdealRewardPopup::RefreshRewradInfo() {
   engine::Ref<UIRankingOrdealRewardPopup> self(this);
-  RecyclingList::Show(_uiRewardScrollView.Get(), static_cast<int>(_rewardList.size()),
+  UICommonLoopListView::Show(_uiRewardScrollView.Get(), static_cast<int>(_rewardList.size()),
                       [self](engine::RecyclingListItem* row, int index) {
                         UIRankingOrdealRewardPopup* popup = self.Get();
                         auto* item = row ? row->sceneObject()->GetComponent<UIRankingOrdealRewardItem>() : nullptr;

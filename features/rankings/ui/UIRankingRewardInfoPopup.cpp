@@ -16,7 +16,6 @@
 #include "features/rankings/ui/UIRankingRewardItem.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/display/UITheme.h"
 
@@ -37,7 +36,7 @@ UIRankingRewardInfoPopup* UIRankingRewardInfoPopup::Build(engine::Transform* par
   popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {350, 280}, UITheme::kWineButton,
                                                "_closeButtonLabel", UITheme::kFontBody);
   engine::SceneObject* area = UiParts::Rect(t, "_rewardScrollRect", {720, 540}, {0, -20});
-  popup->_uiRewardScrollView = RecyclingList::Make(*area, kRowName, [](engine::Transform* under) {
+  popup->_uiRewardScrollView = UICommonLoopListView::Make(*area, kRowName, [](engine::Transform* under) {
     engine::SceneObject* row = UIRankingRewardItem::Build(under, kRowName)->sceneObject();
     row->AddComponent<engine::RecyclingListItem>();
     return row;
@@ -94,7 +93,7 @@ void UIRankingRewardInfoPopup::OnRewardList() {
 
 void UIRankingRewardInfoPopup::FillRows() {
   engine::Ref<UIRankingRewardInfoPopup> self(this);
-  RecyclingList::Show(_uiRewardScrollView.Get(), static_cast<int>(_rewardList.size()),
+  UICommonLoopListView::Show(_uiRewardScrollView.Get(), static_cast<int>(_rewardList.size()),
                       [self](engine::RecyclingListItem* cell, int index) {
                         UIRankingRewardInfoPopup* popup = self.Get();
                         auto* row = cell ? cell->sceneObject()->GetComponent<UIRankingRewardItem>() : nullptr;

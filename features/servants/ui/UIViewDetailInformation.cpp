@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "data/rows/GameFoodExpData.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -264,7 +263,7 @@ void UIViewDetailInformation::DrawStats() {
 void UIViewDetailInformation::MakeStatList() {
   if (_statList || !_statScrollRect || !_statRowTemplate) return;
   engine::Ref<UIViewDetailInformation> self(this);
-  _statList = RecyclingList::Vertical<UIDetailStatusListItem>(
+  _statList = RecyclingRows::Vertical<UIDetailStatusListItem>(
       _statScrollRect.Get(), _statRowTemplate.Get(),
       [self](int index, UIDetailStatusListItem* row) {
         if (UIViewDetailInformation* view = self.Get()) view->OnUpdateStat(index, row);
@@ -314,7 +313,7 @@ void UIViewDetailInformation::DrawFoods() {
 void UIViewDetailInformation::MakeFoodList() {
   if (_foodList || !_foodScrollRect || !_foodCellTemplate) return;
   engine::Ref<UIViewDetailInformation> self(this);
-  _foodList = RecyclingList::Horizontal<UIViewFoodListItem>(
+  _foodList = RecyclingRows::Horizontal<UIViewFoodListItem>(
       _foodScrollRect.Get(), _foodCellTemplate.Get(),
       [self](int index, UIViewFoodListItem* cell) {
         if (UIViewDetailInformation* view = self.Get()) view->OnUpdateFood(index, cell);

@@ -40,7 +40,7 @@
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
@@ -147,13 +147,13 @@ void UIItemDropInfomationPanel::InitControl() {
             if (self) self->Hide();
           },
           UISoundType::PopupClose);
-  _tabScrollView = RecyclingList::Vertical<UIDropInfoTabItem>(
+  _tabScrollView = RecyclingRows::Vertical<UIDropInfoTabItem>(
       _tabScrollRect.Get(), _uiDropInfoTabItem.Get(),
       [self](int index, UIDropInfoTabItem* cell) {
         if (self && cell) self->OnUpdateTabItemList(index, *cell);
       },
       kTabSpacing);
-  _dropInfoScrollView = RecyclingList::Vertical<UIDropInfoItem>(
+  _dropInfoScrollView = RecyclingRows::Vertical<UIDropInfoItem>(
       _DropInfoScrollRect.Get(), _UIDropInfoItem.Get(),
       [self](int index, UIDropInfoItem* cell) {
         if (self && cell) self->OnUpdateDropInfoItemList(index, *cell);

@@ -13,7 +13,6 @@
 #include "services/StringsFace.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "util/EngineEventExtensions.h"
 
 void UIChangeChannelDimension::BuildTemplate(engine::SceneObject& root) {
@@ -53,7 +52,7 @@ void UIChangeChannelDimension::InitControl() {
         UISoundType::PopupClose);
   }
   if (_channelListScrollView && _channelListItemObj) {
-    _uichannelListScrollView = RecyclingList::Vertical<UIChannelDimensionListItem>(
+    _uichannelListScrollView = RecyclingRows::Vertical<UIChannelDimensionListItem>(
         _channelListScrollView.Get(), _channelListItemObj->sceneObject(),
         [this](int index, UIChannelDimensionListItem* item) { OnUpdateChannelListItem(index, item); },
         {.measureCorners = true});

@@ -30,7 +30,7 @@
 #include "ui/hud/field/NpcQuestRanking.h"
 #include "ui/hud/field/UINearTargetListItem.h"
 #include "ui/hud/menu/HudMenuParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "util/CompositeFormat.h"
 
@@ -59,7 +59,7 @@ UINearTargetListPanel* UINearTargetListPanel::Build(engine::SceneObject& root) {
   panel->_sortCatagoryTab = HudMenuParts::Tabs("sortCatagoryTab", t, kUINearTargetListPanelTabCount, 80.0f);
   engine::RectTransform::Of(panel->_sortCatagoryTab->sceneObject())->SetAnchoredPosition({0, 150});
   engine::SceneObject* scroll = UiParts::Rect(t, "scrollListView", {320, 260});
-  panel->_scrollListView = RecyclingList::List(*scroll);
+  panel->_scrollListView = RecyclingRows::List(*scroll);
   panel->_scrollRect = scroll->GetComponent<engine::ScrollRect>();
   return panel;
 }
@@ -228,7 +228,7 @@ void UINearTargetListPanel::Refresh() {
   InitControl();
   SetTargetsNickname();
   const engine::Ref<UINearTargetListPanel> self(this);
-  RecyclingList::Show(
+  RecyclingRows::Show(
       _scrollListView.Get(), UINearTargetListItem::kTemplateName,
       [](engine::Transform* parent) { return UINearTargetListItem::Build(parent); },
       static_cast<int>(_targetAllList.size()), [self](engine::RecyclingListItem* row, int index) {

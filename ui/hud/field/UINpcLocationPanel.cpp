@@ -26,7 +26,7 @@
 #include "ui/hud/field/HudViewParts.h"
 #include "ui/hud/field/NpcQuestRanking.h"
 #include "ui/hud/field/UINpcListItem.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 #include "util/EngineEventExtensions.h"
 #include "util/SingleInstance.h"
 #include "world/capsule/MirelCapsuleManager.h"
@@ -51,7 +51,7 @@ UINpcLocationPanel* UINpcLocationPanel::Build(engine::SceneObject& root) {
   UINpcLocationPanel* panel = root.AddComponent<UINpcLocationPanel>();
   engine::Transform* t = root.transform();
   engine::SceneObject* scroll = UiParts::Rect(t, "scrollListView", {320, 260});
-  panel->_scrollListView = RecyclingList::List(*scroll);
+  panel->_scrollListView = RecyclingRows::List(*scroll);
   engine::SceneObject* fastMove = UiParts::Rect(t, "acFastMoveObj", {160, 48});
   engine::RectTransform::Of(fastMove)->SetAnchoredPosition({0, -160});
   panel->acFastMoveObj = fastMove;
@@ -188,7 +188,7 @@ void UINpcLocationPanel::RankEntries() {
 
 void UINpcLocationPanel::UpdateNpcListUI() {
   const engine::Ref<UINpcLocationPanel> self(this);
-  RecyclingList::Show(
+  RecyclingRows::Show(
       _scrollListView.Get(), UINpcListItem::kTemplateName,
       [](engine::Transform* parent) { return UINpcListItem::Build(parent); }, static_cast<int>(lstNpcDatas.size()),
       [self](engine::RecyclingListItem* row, int index) {

@@ -24,7 +24,7 @@
 #include "ui/hud/target/UIDetailStatusListItem.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 #include "util/EngineEventExtensions.h"
 #include "util/RectFrameExtensions.h"
 #include "util/UISoundType.h"
@@ -86,13 +86,13 @@ void UIActorStatusInfoPopup::InitControl() {
   if (_isInit) return;
   _isInit = true;
   engine::Ref<UIActorStatusInfoPopup> self(this);
-  _statList = RecyclingList::Vertical<UIDetailStatusListItem>(
+  _statList = RecyclingRows::Vertical<UIDetailStatusListItem>(
       _statScrollRect.Get(), _statRowTemplate.Get(),
       [self](int index, UIDetailStatusListItem* cell) {
         if (self) self->OnUpdateDetailStatusItem(index, cell);
       },
       {.measureCorners = true});
-  _tooltipList = RecyclingList::Vertical<UIDetailStatusListItem>(
+  _tooltipList = RecyclingRows::Vertical<UIDetailStatusListItem>(
       _tooltipScrollRect.Get(), _tooltipRowTemplate.Get(),
       [self](int index, UIDetailStatusListItem* cell) {
         if (self) self->OnUpdateTooltipItem(index, cell);

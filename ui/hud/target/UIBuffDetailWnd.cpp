@@ -25,7 +25,6 @@
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "ui/hud/target/ViewCloseButton.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -114,7 +113,7 @@ void UIBuffDetailWnd::InitControl() {
   engine::Ref<UIBuffDetailWnd> self(this);
   ViewCloseButton::Bind(acCloseButton.Get(), *this);
   if (acBuffListScrollView && acBuffDetailItemObj)
-    _uiScrollView = RecyclingList::Vertical<UIBuffDetailItem>(
+    _uiScrollView = RecyclingRows::Vertical<UIBuffDetailItem>(
         acBuffListScrollView.Get(), acBuffDetailItemObj.Get(),
         [self](int index, UIBuffDetailItem* item) {
           if (self) self->OnUpdateListItem(index, item);

@@ -1,10 +1,33 @@
 #include "ui/widgets/controls/UICommonLoopListView.h"
 
+#include <utility>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/framework/RecyclingRows.h"
+
+UICommonLoopListView* UICommonLoopListView::Make(engine::SceneObject& area, std::string rowName,
+                                                 engine::RecyclingItemPool::Builder makeRow) {
+  engine::ScrollRect* scroll = RecyclingRows::ScrollOver(area, RecyclingRows::Axis::Down);
+  auto* list = area.AddComponent<UICommonLoopListView>();
+  list->_scrollRect = scroll;
+  list->_uiListItemName = std::move(rowName);
+  list->_uiListItemObject = std::move(makeRow);
+  return list;
+}
+
+void UICommonLoopListView::Show(UICommonLoopListView* list, int count, BindRow bind) {
+  if (!list) return;
+  list->OnUpdateListItem = std::move(bind);
+  engine::RecyclingListView* view = list->ListView();
+  if (!view) {
+    list->MakeList(count);  // the list starts after its first frame
+    return;
+  }
+  RecyclingRows::Refill(view, count, false);
+}
 
 void UICommonLoopListView::Start() { StartRoutine(InitAfterFirstFrame()); }
 

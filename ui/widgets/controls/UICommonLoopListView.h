@@ -11,6 +11,7 @@
 namespace engine {
 class RecyclingListItem;
 class RecyclingListView;
+class SceneObject;
 class ScrollRect;
 }  // namespace engine
 
@@ -19,11 +20,22 @@ class ScrollRect;
 // they come into view.
 class UICommonLoopListView : public engine::Behaviour {
  public:
+  using BindRow = std::function<void(engine::RecyclingListItem* row, int index)>;
+
+  // The loop list on `area`: a "Content" child of the area's size, the
+  // scroll rectangle and the list, whose rows are made from the template
+  // `rowName` by `makeRow`. The list starts after its first frame.
+  static UICommonLoopListView* Make(engine::SceneObject& area, std::string rowName,
+                                    engine::RecyclingItemPool::Builder makeRow);
+  // Shows `count` rows (none included) on a loop list, each bound by
+  // `bind`; once the list has started the scroll place is kept.
+  static void Show(UICommonLoopListView* list, int count, BindRow bind);
+
   engine::Ref<engine::ScrollRect> _scrollRect;
   // The row template: its name and how a row is made.
   std::string _uiListItemName;
   engine::RecyclingItemPool::Builder _uiListItemObject;
-  std::function<void(engine::RecyclingListItem*, int)> OnUpdateListItem;
+  BindRow OnUpdateListItem;
 
   void MakeList(int count);
   void RefreshList();

@@ -10,7 +10,7 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ UIScrollViewInvenItem* UIScrollViewInvenItem::Build(engine::SceneObject& root) {
   view->_titleText = UiParts::RichLabel(root.transform(), "_titleText");
   engine::SceneObject* area = UiParts::Rect(root.transform(), "_rewardScrollRect", kAreaSize);
   engine::Ref<UIScrollViewInvenItem> self(view);
-  RecyclingList::Strip(
+  RecyclingRows::Strip(
       *area, kCellName,
       [self](engine::Transform* parent) {
         const engine::SceneObject* origin = self ? self->_uiRewardItem.Get() : nullptr;
@@ -65,7 +65,7 @@ void UIScrollViewInvenItem::RefreshRewards() {
   engine::RecyclingListView* view = _rewardScrollView.Get();
   if (!view) return;
   engine::Ref<UIScrollViewInvenItem> self(this);
-  RecyclingList::Show(view, kCellName, RewardCount(), [self](engine::RecyclingListItem* row, int index) {
+  RecyclingRows::Show(view, kCellName, RewardCount(), [self](engine::RecyclingListItem* row, int index) {
     if (self) self->BindReward(*row, index);
   });
 }

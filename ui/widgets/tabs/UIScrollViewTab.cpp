@@ -9,7 +9,6 @@
 #include "services/StringsFace.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 
 UIScrollViewTab* UIScrollViewTab::Build(engine::Transform* parent, engine::Vector2 size, engine::Vector2 position) {
   engine::SceneObject* root = UiParts::Rect(parent, "TabStrip");
@@ -58,7 +57,7 @@ void UIScrollViewTab::InitControlExtra() {
   if (!scroll || !templ) return;
   _isInitScrollView = true;
   engine::Ref<UIScrollViewTab> self(this);
-  _scrollView = RecyclingList::Horizontal<UIScrollRectTabItem>(
+  _scrollView = RecyclingRows::Horizontal<UIScrollRectTabItem>(
       scroll, templ,
       [self](int index, UIScrollRectTabItem* cell) {
         if (self) self->UpdateTabs(index, cell);

@@ -7,8 +7,8 @@
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/framework/UiParts.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/display/UITheme.h"
+#include "ui/framework/RecyclingRows.h"
 
 UIInstantDungeonRewardItem* UIInstantDungeonRewardItem::Build(engine::Transform* parent, const char* name, float y) {
   engine::SceneObject* object = UiParts::Panel(parent, name, {620, 96}, {0, y}, UITheme::kNavyPanel)->sceneObject();
@@ -32,7 +32,7 @@ void UIInstantDungeonRewardItem::Awake() { MakeStrip(); }
 void UIInstantDungeonRewardItem::MakeStrip() {
   if (_uiRewardItemScrollView || !_uiBoxRewardScrollview || !_rewardItemObj) return;
   _rewardItemObj->SetActive(false);
-  _uiRewardItemScrollView = RecyclingList::Horizontal<DungeonItemCell>(
+  _uiRewardItemScrollView = RecyclingRows::Horizontal<DungeonItemCell>(
       _uiBoxRewardScrollview.Get(), _rewardItemObj.Get(),
       [this](int index, DungeonItemCell* cell) { OnUpdateRewardItem(index, cell); },
       {.clone = [](engine::Transform* parent) { return DungeonItemCell::Build(parent); }});

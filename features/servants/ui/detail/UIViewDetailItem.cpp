@@ -21,8 +21,8 @@
 #include "services/TooltipsFace.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
-#include "ui/widgets/controls/RecyclingList.h"
 #include "ui/widgets/display/UITheme.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "util/EngineEventExtensions.h"
@@ -36,7 +36,7 @@ constexpr int kActionEquip = 1, kActionChange = 2;
 // The item grid on its field, its cells made from the cell template.
 engine::RecyclingGridView* Grid(engine::SceneObject& root) {
   engine::SceneObject* area = UiParts::Panel(root.transform(), "GridView", UITheme::kField)->sceneObject();
-  engine::RecyclingGridView* grid = RecyclingList::Grid(
+  engine::RecyclingGridView* grid = RecyclingRows::Grid(
       *area, UIViewDetailItem::kCellTemplate,
       [](engine::Transform* parent) { return UiParts::Rect(parent, UIViewDetailItem::kCellTemplate, {kCell, kCell}); },
       {kCell, kCell}, {4, 4});
@@ -116,7 +116,7 @@ void UIViewDetailItem::Refresh() {
   const int count = static_cast<int>(_viewInvenItemList.size());
   if (!grid->isInitialized()) {
     engine::Ref<UIViewDetailItem> self(this);
-    RecyclingList::Show(grid, kCellTemplate, count, [self](engine::RecyclingListItem* cell, int index) {
+    RecyclingRows::Show(grid, kCellTemplate, count, [self](engine::RecyclingListItem* cell, int index) {
       if (UIViewDetailItem* v = self.Get()) v->BindCell(*cell, index);
     });
     return;

@@ -1,4 +1,4 @@
-#include "ui/widgets/controls/NumberPadValue.h"
+#include "ui/framework/NumberPadValue.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,13 +1,13 @@
-#include "features/items/box/ItemCountHoldStep.h"
+#include "util/HoldStep.h"
 
-int ItemCountHoldStep::Next(float elapsedTime) {
+int HoldStep::Next(float elapsedTime) {
   const int step = static_cast<int>(elapsedTime / kStepSeconds);
   if (step == lastStep_) return 0;
   lastStep_ = step;
   return AmountAt(elapsedTime);
 }
 
-int ItemCountHoldStep::AmountAt(float elapsedTime) {
+int HoldStep::AmountAt(float elapsedTime) {
   if (elapsedTime <= 3.0f) return 1;
   if (elapsedTime <= 6.0f) return 10;
   if (elapsedTime <= 9.0f) return 100;

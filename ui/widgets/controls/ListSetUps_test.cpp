@@ -1,4 +1,4 @@
-#include "ui/widgets/controls/RecyclingList.h"
+#include "ui/framework/RecyclingRows.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ class ListRow : public engine::UIBehaviour {
   int element = -1;
 };
 
-class RecyclingListTest : public widgets_test::WidgetsTestBed {
+class ListSetUpsTest : public widgets_test::WidgetsTestBed {
  protected:
   // A 200 x 300 area on the canvas.
   engine::SceneObject* Area(const char* name) {
@@ -63,7 +63,7 @@ class RecyclingListTest : public widgets_test::WidgetsTestBed {
 
 // Each set-up shows twenty rows, then three: the rows made cover the view
 // only, each bound to its element from the first.
-TEST_F(RecyclingListTest, EachSetUpBindsTheRowsInViewToTheirElements) {
+TEST_F(ListSetUpsTest, EachSetUpBindsTheRowsInViewToTheirElements) {
   struct SetUp {
     const char* name;
     // Shows `count` rows; answers the elements of the rows in view.
@@ -80,10 +80,10 @@ TEST_F(RecyclingListTest, EachSetUpBindsTheRowsInViewToTheirElements) {
   const SetUp setUps[] = {
       {"a loop list on its area",
        [&]() -> std::function<std::vector<int>(int)> {
-         UICommonLoopListView* list = RecyclingList::Make(*Area("Loop"), ListRow::kTemplateName, &ListRow::Build);
+         UICommonLoopListView* list = UICommonLoopListView::Make(*Area("Loop"), ListRow::kTemplateName, &ListRow::Build);
          EXPECT_NE(list->sceneObject()->transform()->Find("Content"), nullptr);
          return [=, this](int count) {
-           RecyclingList::Show(list, count, bind);
+           UICommonLoopListView::Show(list, count, bind);
            frames.Step();
            return elementsOf(list->ListView() ? list->ListView()->shownItems()
                                               : std::vector<engine::RecyclingListItem*>{});
@@ -94,7 +94,7 @@ TEST_F(RecyclingListTest, EachSetUpBindsTheRowsInViewToTheirElements) {
        [&]() -> std::function<std::vector<int>(int)> {
          auto* view = ScrollArea("Engine")->sceneObject()->AddComponent<engine::RecyclingListView>();
          return [=, this](int count) {
-           RecyclingList::Show(view, ListRow::kTemplateName, &ListRow::Build, count, bind);
+           RecyclingRows::Show(view, ListRow::kTemplateName, &ListRow::Build, count, bind);
            frames.Step();
            return elementsOf(view->shownItems());
          };
@@ -105,7 +105,7 @@ TEST_F(RecyclingListTest, EachSetUpBindsTheRowsInViewToTheirElements) {
          engine::ScrollRect* scroll = ScrollArea("Common");
          ListRow* origin = ListRow::Build(scroll->content())->GetComponent<ListRow>();
          std::shared_ptr<UICommonScrollView<ListRow>> list =
-             RecyclingList::Vertical<ListRow>(scroll, origin, [this](int index, ListRow* row) {
+             RecyclingRows::Vertical<ListRow>(scroll, origin, [this](int index, ListRow* row) {
                row->element = index;
                bound.push_back(index);
              });
@@ -123,10 +123,10 @@ TEST_F(RecyclingListTest, EachSetUpBindsTheRowsInViewToTheirElements) {
        [&]() -> std::function<std::vector<int>(int)> {
          engine::SceneObject* area =
              UiTestScene::MakeRect("Strip", canvas->transform(), {0, 0}, {700, 100})->sceneObject();
-         engine::RecyclingListView* strip = RecyclingList::Strip(*area, ListRow::kTemplateName, &ListRow::Build);
+         engine::RecyclingListView* strip = RecyclingRows::Strip(*area, ListRow::kTemplateName, &ListRow::Build);
          EXPECT_EQ(strip->arrangement(), engine::RecyclingListView::Arrangement::LeftToRight);
          return [=, this](int count) {
-           RecyclingList::Show(strip, ListRow::kTemplateName, count, bind);
+           RecyclingRows::Show(strip, ListRow::kTemplateName, count, bind);
            frames.Step();
            return elementsOf(strip->shownItems());
          };
@@ -137,7 +137,7 @@ TEST_F(RecyclingListTest, EachSetUpBindsTheRowsInViewToTheirElements) {
          engine::ScrollRect* scroll = ScrollArea("CommonAcross", {700, 100});
          ListRow* origin = ListRow::Build(scroll->content())->GetComponent<ListRow>();
          std::shared_ptr<UICommonScrollView<ListRow>> list =
-             RecyclingList::Horizontal<ListRow>(scroll, origin, [this](int index, ListRow* row) {
+             RecyclingRows::Horizontal<ListRow>(scroll, origin, [this](int index, ListRow* row) {
                row->element = index;
                bound.push_back(index);
              });
@@ -174,7 +174,7 @@ TEST_F(RecyclingListTest, EachSetUpBindsTheRowsInViewToTheirElements) {
 
 // A list started with rows made ahead holds them, idle, before it shows
 // any element; its first elements are then bound on those rows.
-TEST_F(RecyclingListTest, AStartedListMakesItsRowsAheadAndBindsFromTheFirst) {
+TEST_F(ListSetUpsTest, AStartedListMakesItsRowsAheadAndBindsFromTheFirst) {
   auto* view = ScrollArea("Ahead")->sceneObject()->AddComponent<engine::RecyclingListView>();
   int made = 0;
   const auto build = [&made](engine::Transform* parent) {
@@ -182,7 +182,7 @@ TEST_F(RecyclingListTest, AStartedListMakesItsRowsAheadAndBindsFromTheFirst) {
     return ListRow::Build(parent);
   };
   const auto bind = [this](engine::RecyclingListItem* item, int index) { Bind(item, index); };
-  RecyclingList::Start(*view, ListRow::kTemplateName, build, 0, bind, 5);
+  RecyclingRows::Start(*view, ListRow::kTemplateName, build, 0, bind, 5);
   frames.Step();
   EXPECT_EQ(made, 5);
   EXPECT_TRUE(view->shownItems().empty());
@@ -199,11 +199,11 @@ TEST_F(RecyclingListTest, AStartedListMakesItsRowsAheadAndBindsFromTheFirst) {
 // A 200 x 300 grid of 60 x 100 cells 10 apart: two cells a row (a third
 // would need the spacing after it too), four rows in view, each cell bound
 // to its element where its row and column say.
-TEST_F(RecyclingListTest, AGridShowsRowsOfTheCellsItsWidthHolds) {
+TEST_F(ListSetUpsTest, AGridShowsRowsOfTheCellsItsWidthHolds) {
   engine::RecyclingGridView* grid =
-      RecyclingList::Grid(*Area("Grid"), ListRow::kTemplateName, &ListRow::Build, {60, 100}, {10, 0});
+      RecyclingRows::Grid(*Area("Grid"), ListRow::kTemplateName, &ListRow::Build, {60, 100}, {10, 0});
   ASSERT_NE(grid->sceneObject()->transform()->Find("Content"), nullptr);
-  EXPECT_EQ(RecyclingList::FixColumns(*grid), 2);
+  EXPECT_EQ(RecyclingRows::FixColumns(*grid), 2);
   const auto bind = [this](engine::RecyclingListItem* item, int index) { Bind(item, index); };
   const auto shown = [grid] {
     std::vector<int> elements;
@@ -211,7 +211,7 @@ TEST_F(RecyclingListTest, AGridShowsRowsOfTheCellsItsWidthHolds) {
       elements.push_back(item->sceneObject()->GetComponent<ListRow>()->element);
     return elements;
   };
-  RecyclingList::Show(grid, ListRow::kTemplateName, 20, bind);
+  RecyclingRows::Show(grid, ListRow::kTemplateName, 20, bind);
   EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
   struct Place {
     int element;
@@ -231,14 +231,14 @@ TEST_F(RecyclingListTest, AGridShowsRowsOfTheCellsItsWidthHolds) {
   EXPECT_LE(made, 10u) << "cells are reused, not made per element";
 
   bound.clear();
-  RecyclingList::Show(grid, ListRow::kTemplateName, 3, nullptr);
+  RecyclingRows::Show(grid, ListRow::kTemplateName, 3, nullptr);
   frames.Step();
   EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2})) << "the first binding still binds";
   EXPECT_FALSE(bound.empty());
   EXPECT_EQ(grid->createdItems().size(), made);
 }
 
-TEST_F(RecyclingListTest, AGridsRowHoldsAtLeastOneCell) {
+TEST_F(ListSetUpsTest, AGridsRowHoldsAtLeastOneCell) {
   struct Case {
     float width;
     engine::Vector2 cell;
@@ -254,30 +254,30 @@ TEST_F(RecyclingListTest, AGridsRowHoldsAtLeastOneCell) {
     engine::SceneObject* area =
         UiTestScene::MakeRect("Grid", canvas->transform(), {0, 0}, {c.width, 300})->sceneObject();
     engine::RecyclingGridView* grid =
-        RecyclingList::Grid(*area, ListRow::kTemplateName, &ListRow::Build, c.cell, {c.spacing, 0});
-    EXPECT_EQ(RecyclingList::FixColumns(*grid), c.columns);
+        RecyclingRows::Grid(*area, ListRow::kTemplateName, &ListRow::Build, c.cell, {c.spacing, 0});
+    EXPECT_EQ(RecyclingRows::FixColumns(*grid), c.columns);
     EXPECT_EQ(grid->itemsPerLine(), c.columns);
   }
 }
 
-TEST_F(RecyclingListTest, NoListOrTemplateSetsNothingUp) {
-  RecyclingList::Show(static_cast<engine::RecyclingGridView*>(nullptr), ListRow::kTemplateName, 5, nullptr);
-  RecyclingList::Show(static_cast<UICommonLoopListView*>(nullptr), 5, nullptr);
-  RecyclingList::Show(static_cast<engine::RecyclingListView*>(nullptr), ListRow::kTemplateName, &ListRow::Build, 5, nullptr);
+TEST_F(ListSetUpsTest, NoListOrTemplateSetsNothingUp) {
+  RecyclingRows::Show(static_cast<engine::RecyclingGridView*>(nullptr), ListRow::kTemplateName, 5, nullptr);
+  UICommonLoopListView::Show(nullptr, 5, nullptr);
+  RecyclingRows::Show(static_cast<engine::RecyclingListView*>(nullptr), ListRow::kTemplateName, &ListRow::Build, 5, nullptr);
   engine::ScrollRect* scroll = ScrollArea("Common");
-  EXPECT_EQ(RecyclingList::Vertical<ListRow>(nullptr, nullptr, nullptr), nullptr);
-  EXPECT_EQ(RecyclingList::Vertical<ListRow>(scroll, nullptr, nullptr), nullptr);
-  EXPECT_EQ(RecyclingList::Horizontal<ListRow>(nullptr, nullptr, nullptr), nullptr);
-  EXPECT_EQ(RecyclingList::Horizontal<ListRow>(scroll, nullptr, nullptr), nullptr);
-  RecyclingList::Show(static_cast<engine::RecyclingListView*>(nullptr), ListRow::kTemplateName, 5, nullptr);
-  EXPECT_EQ(RecyclingList::Vertical<ListRow>(scroll, static_cast<engine::SceneObject*>(nullptr), nullptr,
+  EXPECT_EQ(RecyclingRows::Vertical<ListRow>(nullptr, nullptr, nullptr), nullptr);
+  EXPECT_EQ(RecyclingRows::Vertical<ListRow>(scroll, nullptr, nullptr), nullptr);
+  EXPECT_EQ(RecyclingRows::Horizontal<ListRow>(nullptr, nullptr, nullptr), nullptr);
+  EXPECT_EQ(RecyclingRows::Horizontal<ListRow>(scroll, nullptr, nullptr), nullptr);
+  RecyclingRows::Show(static_cast<engine::RecyclingListView*>(nullptr), ListRow::kTemplateName, 5, nullptr);
+  EXPECT_EQ(RecyclingRows::Vertical<ListRow>(scroll, static_cast<engine::SceneObject*>(nullptr), nullptr,
                                              {.measureCorners = true}),
             nullptr);
-  EXPECT_EQ(RecyclingList::Horizontal<ListRow>(nullptr, ListRow::Build(scroll->content()), nullptr, {.spacing = 4}),
+  EXPECT_EQ(RecyclingRows::Horizontal<ListRow>(nullptr, ListRow::Build(scroll->content()), nullptr, {.spacing = 4}),
             nullptr);
 }
 
-TEST_F(RecyclingListTest, ACommonScrollViewLaidOutByItsOptionsMakesItsCellsWithTheirCloneAndSpacing) {
+TEST_F(ListSetUpsTest, ACommonScrollViewLaidOutByItsOptionsMakesItsCellsWithTheirCloneAndSpacing) {
   struct Case {
     const char* name;
     bool across;
@@ -290,14 +290,14 @@ TEST_F(RecyclingListTest, ACommonScrollViewLaidOutByItsOptionsMakesItsCellsWithT
     engine::ScrollRect* scroll = ScrollArea(c.name, c.size);
     engine::SceneObject* origin = ListRow::Build(scroll->content());
     int clones = 0;
-    RecyclingList::ScrollOptions options{.spacing = 10, .clone = [&clones](engine::Transform* parent) {
+    RecyclingRows::ScrollOptions options{.spacing = 10, .clone = [&clones](engine::Transform* parent) {
                                            ++clones;
                                            return ListRow::Build(parent);
                                          }};
     const auto bind = [](int index, ListRow* row) { row->element = index; };
     std::unique_ptr<UICommonScrollView<ListRow>> list =
-        c.across ? RecyclingList::Horizontal<ListRow>(scroll, origin, bind, options)
-                 : RecyclingList::Vertical<ListRow>(scroll, origin, bind, options);
+        c.across ? RecyclingRows::Horizontal<ListRow>(scroll, origin, bind, options)
+                 : RecyclingRows::Vertical<ListRow>(scroll, origin, bind, options);
     ASSERT_NE(list, nullptr);
     list->MakeList(20);
     frames.Step();

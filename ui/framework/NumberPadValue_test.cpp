@@ -1,5 +1,5 @@
 // A number pad's keys on a value: digits, adds, steps and their bounds under each pad's rules.
-#include "ui/widgets/controls/NumberPadValue.h"
+#include "ui/framework/NumberPadValue.h"
 
 #include <gtest/gtest.h>
 
