@@ -1,14 +1,18 @@
 // Chat: the slang filter over chat lines, beside the same search done by a
-// plain loop of std::string_view::find over the banned words:
+// plain loop of std::u16string_view::find over the banned words:
 //   BM_SlangFilter/BanListSize/Trie: a line of as many words as the sample
 //     ban list has chat words, masked by MirelChatFilter::Filter;
-//   BM_SlangFilter/BanListSize/Find: the same line lowered once, then each
-//     banned word searched with find from every match onwards and masked;
+//   BM_SlangFilter/BanListSize/Find: the same line read as UTF-16 units and
+//     lowered once (the filter's own lowering), then each banned word
+//     searched with find from every match onwards and masked, and the
+//     masked units written back as UTF-8, as the filter does;
 //   BM_SlangFilter/Words10000/...: the same over a line of 10,000 words.
-// The banned words are the sample static data's chat list
-// (tools/tablebuilder/sample/GameBanTextData.json, or the folder that
-// MIREL_SAMPLE_DIR names); every tenth word of a line is one of them, in
-// capitals.
+// The banned words are the chat list the client loads from the sample
+// static data (tools/tablebuilder/sample/GameBanTextData.json, or the
+// folder that MIREL_SAMPLE_DIR names: the rows of chat 0, as
+// MirelChatFilter::Load takes them); a line mixes words of Latin, Cyrillic,
+// Greek and Hangul letters as players write them, and every tenth word is
+// a banned one, in capitals.
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +27,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Utf8.h"
 #include "features/chat/core/MirelChatFilter.h"
 
 namespace {
@@ -34,7 +39,7 @@ std::filesystem::path SampleBanList() {
 }
 
 // The chat words of the sample ban list, lowered (the filter's rule: chat 0,
-// never the text "0").
+// never the text "0"), as UTF-8.
 std::vector<std::string> ChatWords() {
   std::vector<std::string> words;
   std::ifstream in(SampleBanList());
@@ -44,15 +49,15 @@ std::vector<std::string> ChatWords() {
   for (const nlohmann::json& row : rows) {
     const std::string text = row.value("text", std::string());
     if (row.value("chat", 1) != 0 || text.empty() || text == "0") continue;
-    std::string lowered = text;
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](unsigned char c) { return std::tolower(c); });
-    words.push_back(lowered);
+    std::u16string lowered = engine::Utf8::ToUtf16(text);
+    for (char16_t& unit : lowered) unit = MirelChatFilter::ToLowerUnit(unit);
+    words.push_back(engine::Utf8::FromUtf16(lowered));
   }
   return words;
 }
 
 std::string Line(const std::vector<std::string>& banned, std::size_t wordCount) {
-  static const char* const kPlain[] = {"hello", "party", "tonight", "dungeon", "sword", "gold", "quest", "dragon", "heal"};
+  static const char* const kPlain[] = {"hello", "Ночью", "party", "épée", "dungeon", "Δράκος", "gold", "드래곤", "heal"};
   std::string line;
   for (std::size_t i = 0; i < wordCount; ++i) {
     if (i > 0) line += ' ';
@@ -67,25 +72,31 @@ std::string Line(const std::vector<std::string>& banned, std::size_t wordCount) 
   return line;
 }
 
-// The plain loop: the line lowered once, each word found again and again.
-std::string FindLoop(const std::string& text, const std::vector<std::string>& banned) {
-  std::string lowered = text;
-  std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](unsigned char c) { return std::tolower(c); });
-  std::string masked = text;
-  const std::string_view view(lowered);
-  for (const std::string& word : banned) {
-    for (std::size_t at = view.find(word); at != std::string_view::npos; at = view.find(word, at + word.size())) {
-      masked.replace(at, word.size(), word.size(), '*');
+// The plain loop: the line's units lowered once, each word found again and
+// again, the masked units written back.
+std::string FindLoop(const std::string& text, const std::vector<std::u16string>& banned) {
+  std::u16string lowered = engine::Utf8::ToUtf16(text);
+  for (char16_t& unit : lowered) unit = MirelChatFilter::ToLowerUnit(unit);
+  std::u16string masked;
+  const std::u16string_view view(lowered);
+  for (const std::u16string& word : banned) {
+    for (std::size_t at = view.find(word); at != std::u16string_view::npos; at = view.find(word, at + word.size())) {
+      if (masked.empty()) masked = engine::Utf8::ToUtf16(text);
+      masked.replace(at, word.size(), word.size(), MirelChatFilter::kMask);
     }
   }
-  return masked;
+  return masked.empty() ? text : engine::Utf8::FromUtf16(masked);
 }
 
 struct Bed {
   std::vector<std::string> banned = ChatWords();
+  std::vector<std::u16string> bannedUnits;
   Bed() {
     MirelChatFilter::ClearVariables();
-    for (const std::string& word : banned) MirelChatFilter::AddSlang(word, ChatFilterType::Chat);
+    for (const std::string& word : banned) {
+      MirelChatFilter::AddSlang(word, ChatFilterType::Chat);
+      bannedUnits.push_back(engine::Utf8::ToUtf16(word));
+    }
   }
 };
 
@@ -105,6 +116,8 @@ void BM_SlangTrie(benchmark::State& state) {
   if (bed.banned.empty()) return state.SkipWithError("the sample ban list was not found");
   const std::string line = Line(bed.banned, Words(Which));
   for (auto _ : state) benchmark::DoNotOptimize(MirelChatFilter::Filter(line, ChatFilterType::Chat));
+  if (MirelChatFilter::Filter(line, ChatFilterType::Chat) != FindLoop(line, bed.bannedUnits))
+    state.SkipWithError("the filter and the plain loop masked the line differently");
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
 }
 
@@ -113,7 +126,7 @@ void BM_SlangFind(benchmark::State& state) {
   Bed& bed = TheBed();
   if (bed.banned.empty()) return state.SkipWithError("the sample ban list was not found");
   const std::string line = Line(bed.banned, Words(Which));
-  for (auto _ : state) benchmark::DoNotOptimize(FindLoop(line, bed.banned));
+  for (auto _ : state) benchmark::DoNotOptimize(FindLoop(line, bed.bannedUnits));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
 }
 

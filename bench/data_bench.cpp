@@ -2,8 +2,15 @@
 // a raw prepared SQLite statement on the same file, opened the same way
 // (gds::StorageFile) and running the same SQL. Both sides decode the row's
 // record and check that the key was found.
-//   BM_KeyLookup/Hot64/...: 64 keys asked for again and again;
-//   BM_KeyLookup/Scattered4096/...: 4,096 keys spread over the whole table.
+//   BM_KeyLookup/First/...: each key of the table asked once, in a
+//     scattered order, on a table freshly opened (what a screen opening
+//     pays); once every key was asked, both sides open their table again
+//     outside the timing;
+//   BM_KeyLookup/CachedHot64/...: 64 keys asked for again and again: GameDB
+//     answers them from the answers it keeps for the open file, the raw
+//     statement asks SQLite every time;
+//   BM_KeyLookup/CachedScattered4096/...: the same with 4,096 keys spread
+//     over the whole table.
 // And the start-up preload over the sample data set of every table
 // (tools/tablebuilder/sample, found from the working folder or
 // $MIREL_SAMPLE_DIR).
@@ -12,10 +19,13 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -179,10 +189,69 @@ void RawLookups(benchmark::State& state, int distinct) {
              [&raw](std::int32_t key, std::shared_ptr<GameEmotionData>& row) { return raw.Find(key, row); });
 }
 
-BENCHMARK_CAPTURE(GameDBLookups, Hot64, 64)->Name("BM_KeyLookup/Hot64/GameDB");
-BENCHMARK_CAPTURE(RawLookups, Hot64, 64)->Name("BM_KeyLookup/Hot64/raw");
-BENCHMARK_CAPTURE(GameDBLookups, Scattered4096, 4096)->Name("BM_KeyLookup/Scattered4096/GameDB");
-BENCHMARK_CAPTURE(RawLookups, Scattered4096, 4096)->Name("BM_KeyLookup/Scattered4096/raw");
+// Every key of the table once, in a scattered order.
+const std::vector<std::int32_t>& EveryKey() {
+  static const std::vector<std::int32_t> keys = [] {
+    std::vector<std::int32_t> out(kRows);
+    std::iota(out.begin(), out.end(), 1);
+    std::shuffle(out.begin(), out.end(), std::mt19937(12345));
+    return out;
+  }();
+  return keys;
+}
+
+// Each iteration asks a key not asked since the table opened; `reopen`
+// opens it again, outside the timing, once every key was asked.
+template <class Lookup, class Reopen>
+void RunFirstLookups(benchmark::State& state, Lookup lookup, Reopen reopen) {
+  const std::vector<std::int32_t>& keys = EveryKey();
+  auto row = std::make_shared<GameEmotionData>();
+  std::size_t i = 0;
+  std::int64_t found = 0;
+  for (auto _ : state) {
+    if (i == keys.size()) {
+      state.PauseTiming();
+      reopen();
+      state.ResumeTiming();
+      i = 0;
+    }
+    const std::int32_t key = keys[i++];
+    if (lookup(key, row) && row && row->key == key) {
+      ++found;
+      benchmark::DoNotOptimize(row->aniLoop);
+    }
+  }
+  if (found != state.iterations()) state.SkipWithError("a key was not found");
+}
+
+void BM_KeyLookupFirstGameDB(benchmark::State& state) {
+  EmotionTable::Get().Open();
+  RunFirstLookups(
+      state, [](std::int32_t key, std::shared_ptr<GameEmotionData>& row) { return GameDB::Find(key, row); },
+      [] { EmotionTable::Get().Open(); });
+  GameDB::Cleanup(false);
+}
+
+void BM_KeyLookupFirstRaw(benchmark::State& state) {
+  auto raw = std::make_unique<RawLookup>(EmotionTable::Get().File());
+  if (!raw->ok()) {
+    state.SkipWithError("the table file does not open");
+    return;
+  }
+  RunFirstLookups(
+      state, [&raw](std::int32_t key, std::shared_ptr<GameEmotionData>& row) { return raw->Find(key, row); },
+      [&raw] {
+        raw.reset();
+        raw = std::make_unique<RawLookup>(EmotionTable::Get().File());
+      });
+}
+
+BENCHMARK(BM_KeyLookupFirstGameDB)->Name("BM_KeyLookup/First/GameDB");
+BENCHMARK(BM_KeyLookupFirstRaw)->Name("BM_KeyLookup/First/raw");
+BENCHMARK_CAPTURE(GameDBLookups, CachedHot64, 64)->Name("BM_KeyLookup/CachedHot64/GameDB");
+BENCHMARK_CAPTURE(RawLookups, CachedHot64, 64)->Name("BM_KeyLookup/CachedHot64/raw");
+BENCHMARK_CAPTURE(GameDBLookups, CachedScattered4096, 4096)->Name("BM_KeyLookup/CachedScattered4096/GameDB");
+BENCHMARK_CAPTURE(RawLookups, CachedScattered4096, 4096)->Name("BM_KeyLookup/CachedScattered4096/raw");
 
 std::filesystem::path SampleDir() {
   if (const char* dir = std::getenv("MIREL_SAMPLE_DIR")) return dir;

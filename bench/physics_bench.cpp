@@ -5,7 +5,7 @@
 //     triangles among 64 boxes, at 256 spots in turn.
 //   BM_RaycastBareLoop: the same rays over the same world-space triangles
 //     and boxes held in plain arrays: the same grid of cells and bounds test
-//     per triangle, the same ray tests, the nearest hit kept.
+//     per triangle and per box, the same ray tests, the nearest hit kept.
 //   BM_FindPath: SetSmoothGeneratedPath on a tool-built mesh by key, four
 //     start and end pairs in turn.
 //   BM_FindPathBareDetour: the same four queries straight on Detour (nearest
@@ -110,8 +110,8 @@ void BM_RaycastBareLoop(benchmark::State& state) {
   for (const Tri& t : tris) triBoxes.push_back(t.box);
   engine::TriangleGrid grid;
   grid.Build(triBoxes);
-  std::vector<Vector3> boxes;
-  for (int b = 0; b < kBoxes; ++b) boxes.push_back(BoxCentre(b));
+  std::vector<engine::Bounds> boxes;
+  for (int b = 0; b < kBoxes; ++b) boxes.emplace_back(BoxCentre(b), Vector3(1.0f, 1.0f, 1.0f));
   const Vector3 half(0.5f, 0.5f, 0.5f);
   float heights = 0;
   int i = 0;
@@ -128,8 +128,10 @@ void BM_RaycastBareLoop(benchmark::State& state) {
             t < best)
           best = t;
       });
-    for (const Vector3& c : boxes)
-      if (engine::PhysicsShapes::RayBox(o, d, c, engine::Quaternion::Identity(), half, 100.0f, t, n) && t < best)
+    for (const engine::Bounds& box : boxes)
+      if (sweep.Intersects(box) &&
+          engine::PhysicsShapes::RayBox(o, d, box.center, engine::Quaternion::Identity(), half, 100.0f, t, n) &&
+          t < best)
         best = t;
     if (best <= 100.0f) heights += (o + d * best).y;
     i = (i + 1) % kRays;

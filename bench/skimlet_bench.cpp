@@ -1,7 +1,8 @@
 // The skimlet pack's frame on its sample stage:
 //   BM_SkimletFrame/engine: one engine frame of the built pack in flight
 //     (the 2D physics' fixed steps, the bird, obstacles, floor and score
-//     display), the scripted player pressing as the tests do.
+//     display), the presses those of the tests' scripted player, recorded
+//     before the timing (its looking is not the game's work).
 //   BM_SkimletFrame/bare: the same engine frame over the same built pack,
 //     its own behaviours (physics, the bird, obstacles, floor and game)
 //     switched off, with their moves and box tests done by a plain loop at
@@ -19,6 +20,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ManualInputSource.h"
 #include "engine/math/Random.h"
 #include "engine/testing/FrameDriver.h"
 #include "features/minigames/skimlet/BlockMove.h"
@@ -41,22 +44,57 @@ SkimletStage SampleStage() {
   return gamepack::SkimletStageSource::Parse(text, nullptr).value_or(SkimletStage{});
 }
 
+// A built pack in flight: the start button clicked and the first tap made.
+engine::SceneObject* StartFlight(const SkimletStage& stage, engine::testing::FrameDriver& frames) {
+  engine::Engine::Reset();
+  engine::Random::InitState(11);
+  engine::SceneObject* root = SkimletTemplate::Build(stage, nullptr);
+  frames.Step();
+  SkimletPilot(root, frames).Start();
+  return root;
+}
+
+// The frames of a timed flight: each repetition flies this many.
+constexpr int kFlightFrames = 60000;
+
+// The pilot's presses over a flight, frame by frame, flown once before any
+// timing: the pilot looks for the next obstacle among the scene's objects
+// every frame, work of the test player and not of the game, so the timed
+// flight replays them (the same stage, seed and steps make the same flight).
+const std::vector<bool>& PilotPresses(const SkimletStage& stage) {
+  static const std::vector<bool> presses = [&stage] {
+    std::vector<bool> out;
+    out.reserve(kFlightFrames);
+    engine::testing::FrameDriver frames;
+    SkimletPilot pilot(StartFlight(stage, frames), frames);
+    for (int i = 0; i < kFlightFrames && !DataManager::Instance()->isGameOver; ++i) {
+      out.push_back(pilot.WantsPress());
+      if (out.back()) engine::Input::manualSource().PressMouseButton(0);
+      frames.Step();
+      if (out.back()) engine::Input::manualSource().ReleaseMouseButton(0);
+    }
+    engine::Engine::Reset();
+    return out;
+  }();
+  return presses;
+}
+
 void BM_SkimletFrameEngine(benchmark::State& state) {
   engine::Log::SetLevel(engine::LogLevel::Warning);
-  engine::Engine::Reset();
+  const SkimletStage stage = SampleStage();
+  const std::vector<bool>& presses = PilotPresses(stage);
+  if (presses.size() != static_cast<std::size_t>(kFlightFrames)) return state.SkipWithError("the pilot's bird fell");
   engine::testing::FrameDriver frames;
-  engine::Random::InitState(11);
-  engine::SceneObject* root = SkimletTemplate::Build(SampleStage(), nullptr);
-  frames.Step();
-  SkimletPilot pilot(root, frames);
-  pilot.Start();
+  engine::SceneObject* root = StartFlight(stage, frames);
+  engine::ManualInputSource& input = engine::Input::manualSource();
+  std::size_t frame = 0;
   for (auto _ : state) {
-    if (DataManager::Instance()->isGameOver) {
-      state.SkipWithError("the bird fell");
-      break;
-    }
-    pilot.FlyFor(1);
+    const bool press = presses[frame++];
+    if (press) input.PressMouseButton(0);
+    frames.Step();
+    if (press) input.ReleaseMouseButton(0);
   }
+  if (DataManager::Instance()->isGameOver) state.SkipWithError("the bird fell");
   state.counters["boxes"] = static_cast<double>(root->GetComponentsInChildren<BoxCollider2D>().size());
   engine::Engine::Reset();
 }
@@ -125,5 +163,5 @@ void BM_SkimletFrameBare(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SkimletFrameEngine)->Name("BM_SkimletFrame/engine");
-BENCHMARK(BM_SkimletFrameBare)->Name("BM_SkimletFrame/bare");
+BENCHMARK(BM_SkimletFrameEngine)->Name("BM_SkimletFrame/engine")->Iterations(kFlightFrames);
+BENCHMARK(BM_SkimletFrameBare)->Name("BM_SkimletFrame/bare")->Iterations(kFlightFrames);

@@ -30,10 +30,11 @@ const std::vector<std::uint8_t>* FindCache::Get(const std::string& key) const {
   return it == answers_.end() ? nullptr : &it->second;
 }
 
-void FindCache::Put(std::string key, std::span<const std::uint8_t> record) {
-  if (answers_.size() >= capacity_) return;
+const std::vector<std::uint8_t>* FindCache::Put(std::string key, std::span<const std::uint8_t> record) {
+  if (answers_.size() >= capacity_) return nullptr;
   const auto [it, added] = answers_.try_emplace(std::move(key), record.begin(), record.end());
   if (added) bytes_ += record.size();
+  return &it->second;
 }
 
 }  // namespace gds

@@ -26,8 +26,9 @@ class FindCache {
   // The kept answer of the key: null when none is kept; an empty record is
   // a kept "no row".
   const std::vector<std::uint8_t>* Get(const std::string& key) const;
-  // Keeps the answer of the key unless the cache is full.
-  void Put(std::string key, std::span<const std::uint8_t> record);
+  // Keeps the answer of the key unless the cache is full: the kept answer,
+  // or null when it was not kept.
+  const std::vector<std::uint8_t>* Put(std::string key, std::span<const std::uint8_t> record);
   // Bytes of the kept records.
   std::size_t Bytes() const { return bytes_; }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -135,7 +136,7 @@ FindCache& FindsOf(Connection& c, const QuerySpec& query) {
   return *c.finds[id];
 }
 
-std::int32_t CopyOut(const QuerySpec& query, const std::vector<std::uint8_t>& record, std::uint8_t* out,
+std::int32_t CopyOut(const QuerySpec& query, std::span<const std::uint8_t> record, std::uint8_t* out,
                      std::int64_t max) {
   if (record.empty()) return 0;
   if (static_cast<std::int64_t>(record.size()) > max) {
@@ -202,15 +203,18 @@ std::int32_t Storage::Find(std::int64_t handle, QuerySpec& query, const Params& 
   if (const std::vector<std::uint8_t>* kept = finds.Get(key)) return CopyOut(query, *kept, out, max);
   sqlite3_stmt* stmt = Prepare(handle, query, params);
   if (!stmt) return 0;
-  std::vector<std::uint8_t> record;
+  // The row's bytes go from SQLite's own buffer into the kept answer once;
+  // the caller's copy is made from there.
+  std::span<const std::uint8_t> record;
   if (sqlite3_step(stmt) == SQLITE_ROW) {
     const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, 0));
     const int size = sqlite3_column_bytes(stmt, 0);
-    if (size > 0) record.assign(blob, blob + size);
+    if (size > 0) record = {blob, static_cast<std::size_t>(size)};
   }
+  const std::vector<std::uint8_t>* kept = finds.Put(std::move(key), record);
+  const std::int32_t n = kept ? CopyOut(query, *kept, out, max) : CopyOut(query, record, out, max);
   Finish(stmt);
-  finds.Put(std::move(key), record);
-  return CopyOut(query, record, out, max);
+  return n;
 }
 
 std::int32_t Storage::Begin(std::int64_t handle, QuerySpec& query, const Params& params) {

@@ -97,12 +97,18 @@ void ManualInputSource::AddScroll(Vector2 delta) { scroll_ += delta; }
 
 void ManualInputSource::PressKey(KeyCode key) {
   const int k = static_cast<int>(key);
-  if (k > 0 && k < kKeyCodeCount) Press(keys_[k]);
+  if (k > 0 && k < kKeyCodeCount) {
+    Press(keys_[k]);
+    keysLive_ = true;
+  }
 }
 
 void ManualInputSource::ReleaseKey(KeyCode key) {
   const int k = static_cast<int>(key);
-  if (k > 0 && k < kKeyCodeCount) Release(keys_[k]);
+  if (k > 0 && k < kKeyCodeCount) {
+    Release(keys_[k]);
+    keysLive_ = true;
+  }
 }
 
 void ManualInputSource::TypeText(std::string_view utf8) { typed_.append(utf8); }
@@ -152,6 +158,7 @@ void ManualInputSource::Clear() {
   fingers_.clear();
   for (Switch& s : mouse_) s = Switch{};
   for (Switch& s : keys_) s = Switch{};
+  keysLive_ = false;
   scroll_ = Vector2::Zero();
   typed_.clear();
   padConnected_ = false;
@@ -168,13 +175,20 @@ void ManualInputSource::Sample(double realtime, InputFrame& out) {
     Step(mouse_[b], out.mouseDown[b], out.mouseUp[b]);
     out.mouseHeld[b] = mouse_[b].held;
   }
-  for (int k = 1; k < kKeyCodeCount; ++k) {
-    bool down = false;
-    bool up = false;
-    Step(keys_[k], down, up);
-    out.keysDown[k] = down;
-    out.keysUp[k] = up;
-    out.keysHeld[k] = keys_[k].held;
+  if (keysLive_) {
+    // An idle key steps to nothing: only the live ones are stepped.
+    keysLive_ = false;
+    for (int k = 1; k < kKeyCodeCount; ++k) {
+      Switch& key = keys_[k];
+      if (!key.held && !key.pressPending && !key.releasePending) continue;
+      bool down = false;
+      bool up = false;
+      Step(key, down, up);
+      out.keysDown[k] = down;
+      out.keysUp[k] = up;
+      out.keysHeld[k] = key.held;
+      keysLive_ = keysLive_ || key.held || key.pressPending || key.releasePending;
+    }
   }
   out.mouseScrollDelta = scroll_;
   scroll_ = Vector2::Zero();

@@ -92,6 +92,9 @@ class ManualInputSource final : public InputSource {
   Vector2 mousePosition_;
   Switch mouse_[InputFrame::kMouseButtons];
   Switch keys_[kKeyCodeCount];
+  // Some key is held or has a press or release waiting: without one, a
+  // sample has no key to step.
+  bool keysLive_ = false;
   Vector2 scroll_;
   std::string typed_;
   bool padConnected_ = false;

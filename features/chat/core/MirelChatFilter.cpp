@@ -39,7 +39,10 @@ std::string MirelChatFilter::Filter(const std::string& text, ChatFilterType type
   const std::u16string lowered = Lowered(text);
   std::u16string masked;
   for (std::size_t i = 0; i < lowered.size();) {
-    const std::size_t n = LongestAt(root, lowered, i);
+    // An ASCII unit that starts no word needs no walk from it.
+    const char16_t unit = lowered[i];
+    const bool starts = unit >= 128 || root.HasAsciiChild(static_cast<unsigned char>(unit));
+    const std::size_t n = starts ? LongestAt(root, lowered, i) : 0;
     if (n == 0) {
       ++i;
       continue;

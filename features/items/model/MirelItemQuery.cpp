@@ -101,7 +101,9 @@ void MirelItemQuery::Apply(const std::vector<const KVNF::InvenItem*>& items) {
     } else {
       if (blockUsed == blockSize) {
         blockSize = std::min(items.size() - i, kNewRecordBlock);
-        block = std::make_shared<KVNFCopyClass::InvenItem[]>(blockSize);
+        // Built by their constructors alone: value-initializing would first
+        // zero every record's bytes, which the constructors then fill again.
+        block = std::make_shared_for_overwrite<KVNFCopyClass::InvenItem[]>(blockSize);
         blockUsed = 0;
       }
       Item added(block, &block[blockUsed++]);

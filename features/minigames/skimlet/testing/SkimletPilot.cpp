@@ -66,13 +66,17 @@ engine::SceneObject* SkimletPilot::NextBlock() const {
   return next;
 }
 
+bool SkimletPilot::WantsPress() const {
+  engine::SceneObject* next = NextBlock();
+  const float target = next ? next->transform()->position().y - 0.5f : 1.0f;
+  engine::SceneObject* bird = Bird();
+  auto* body = bird->GetComponent<Rigidbody2D>();
+  return body && bird->transform()->position().y < target && body->velocity.y <= 0.0f;
+}
+
 void SkimletPilot::FlyFor(int frameCount) {
   for (int i = 0; i < frameCount && DataManager::Instance() && !DataManager::Instance()->isGameOver; ++i) {
-    engine::SceneObject* next = NextBlock();
-    const float target = next ? next->transform()->position().y - 0.5f : 1.0f;
-    engine::SceneObject* bird = Bird();
-    auto* body = bird->GetComponent<Rigidbody2D>();
-    const bool press = body && bird->transform()->position().y < target && body->velocity.y <= 0.0f;
+    const bool press = WantsPress();
     if (press) engine::Input::manualSource().PressMouseButton(0);
     frames_.Step();
     if (press) engine::Input::manualSource().ReleaseMouseButton(0);

@@ -21,6 +21,9 @@ class SkimletPilot {
   void Start();
   // Flies up to `frameCount` frames or until the game ends.
   void FlyFor(int frameCount);
+  // Whether the pilot presses in the coming frame: the bird sinks below the
+  // middle of the next obstacle gap.
+  bool WantsPress() const;
   engine::SceneObject* Bird() const;
   float BirdY() const;
   int Blocks() const;
