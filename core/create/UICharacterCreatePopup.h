@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -18,7 +18,7 @@ class TextBase;
 // create callback. While typing, white space and characters outside the
 // allowed name set are removed, and the confirm button is on only with at
 // least two counted characters (a pending input-method composition counts).
-class UICharacterCreatePopup : public engine::Behaviour {
+class UICharacterCreatePopup : public UIWindow {
  public:
   // Editor references.
   engine::Ref<engine::TextBase> _titleText, _characterCreateMsgText, _positiveBtnText, _characterCreateHolderMsgText;

@@ -3,11 +3,11 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -19,7 +19,7 @@ class TextBase;
 // the board pixel under the pointer every frame; releasing the pointer
 // closes the window. The panel comes from the template
 // "GUI/Templates/UIColorPickWindow".
-class UIColorPickWindow : public engine::Behaviour {
+class UIColorPickWindow : public UIWindow {
  public:
   static constexpr const char* kTemplate = "GUI/Templates/UIColorPickWindow";
 

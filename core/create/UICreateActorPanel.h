@@ -11,11 +11,11 @@
 #include "core/create/CreateCharacterCutsceneControl.h"
 #include "core/create/CreateCustumActorSlot.h"
 #include "core/create/RaceType.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "net/connector/AgentTypes.h"
 #include "net/session/MirelNetworkMethod.h"
+#include "ui/framework/UIWindow.h"
 
 class UICharacterCreatePopup;
 class UICharacterShapePanel;
@@ -49,7 +49,7 @@ struct FaceHairDataKey {
 // outfit presets, the nickname and the create request for the lobby slot
 // being filled. The create answer either selects the new character or shows
 // why the server refused it.
-class UICreateActorPanel : public engine::Behaviour {
+class UICreateActorPanel : public UIWindow {
  public:
   // The creation cut scene of the lobby's assets, loaded at the first
   // opening and kept (hidden) with the panel.

@@ -10,10 +10,10 @@
 #include "core/DimensionData.h"
 #include "core/login/UIAllianceItem.h"
 #include "core/login/UITeamInfoItem.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/framework/UIWindow.h"
 
 namespace KVNF {
 class sc_dimension_select_res;
@@ -35,7 +35,7 @@ class UISymbolPanel;
 // story and symbol, and the culture make-up or PvP rankers of it.
 // Confirming stores the manual choice and names it on the start-ready
 // panel. Built once, at its first frame, from the dimension manager's list.
-class UITeamSelectWnd : public engine::Behaviour {
+class UITeamSelectWnd : public UIWindow {
  public:
   engine::Ref<UISymbolPanel> _uiSymbolPanel;
   // The two lists' scroll areas; each content holds its cell template

@@ -6,14 +6,13 @@
 #include <string>
 #include <typeindex>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/framework/IUIView.h"
 #include "ui/framework/Layer.h"
 #include "ui/framework/UITypeInformation.h"
+#include "ui/framework/UIWindow.h"
 
 namespace Core::UI {
 
@@ -22,12 +21,13 @@ class UIViewContext;
 template <class T = void>
 class BaseUIView;
 
-// The view base the manager works with: a component on a view template's
-// root. The hooks run while the view opens, animates, closes and escapes;
+// The view base the manager works with: a window (UIWindow) on a view
+// template's root. The manager runs the window's open and close hooks and
+// these animation hooks while the view opens, animates and closes;
 // the animation hooks return a routine (or none) that the manager runs on
 // its own component, so that it survives the view's deactivation.
 template <>
-class BaseUIView<void> : public engine::Behaviour, public IUIView {
+class BaseUIView<void> : public UIWindow {
  public:
   // The id; a view without one reports its instance id as text.
   virtual const std::string& Id();
@@ -40,7 +40,7 @@ class BaseUIView<void> : public engine::Behaviour, public IUIView {
   // Animated close through the class's registry entry.
   void Close();
   // The escape hook of every attached child view, then its own.
-  void Escape();
+  void Escape() override;
   // The view's context in its class's entry (none when not open).
   UIViewContext* Context();
   // The view's rect frame; none while the client quits, restarts or closes.
@@ -48,14 +48,12 @@ class BaseUIView<void> : public engine::Behaviour, public IUIView {
   // The registry entry of this view's own class.
   UITypeInformation* ClassInformation() const;
 
-  virtual void OnOpen() {}
   virtual engine::Routine OnOpenAnimation() { return {}; }
   virtual void OnOpenAnimationComplete() {}
-  virtual void OnClose() {}
   virtual engine::Routine OnCloseAnimation() { return {}; }
   virtual void OnCloseAnimationComplete() {}
   // By default the view closes itself.
-  virtual void OnEscape();
+  void OnEscape() override;
 
  protected:
   void OnDestroy() override;

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIWindow.h"
 
 class UICanvasControl;
 
-// The base of every component that tells its canvas controller whether it
-// needs the canvas drawn (template panels, the message-box view, the screen
-// fade). On creation it registers with the nearest controller on its object
+// The window that tells its canvas controller whether it needs the canvas
+// drawn (template panels, the message-box view, the screen fade and the other
+// canvas-drawn screens). On creation it registers with the nearest controller on its object
 // or above it; on destruction it leaves it.
-class UICanvasChecker : public engine::Behaviour {
+class UICanvasChecker : public UIWindow {
  public:
   // Registers with the nearest controller when not registered yet.
   void RegiCanvas();

@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
-#include "ui/framework/MirelBackEventManager.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UIManager.h"
 #include "util/CompositeFormat.h"
@@ -137,12 +136,9 @@ void UIPopupView::Show(const Ptr& request) {
     if (!r.inputFieldSmall.empty()) field->SetTextWithoutNotify(r.inputFieldSmall);
     if (engine::RawImage* dim = _backGroundRawImage.Get()) dim->SetEnabled(r.isModal);
     if (r.isModal) {
-      if (MirelBackEventManager* back = MirelBackEventManager::Instance()) {
-        engine::Ref<UIPopupView> self(this);
-        back->RegisterBackEvent([self] {
-          if (self) self->OnBackKey();
-        }, this, 100);
-      }
+      AnswerBackKey([self = engine::Ref<UIPopupView>(this)] {
+        if (self) self->OnBackKey();
+      }, 100);
     }
   }
   if (engine::RichTextInputField* rich = _richTextInputField.Get()) {
@@ -539,7 +535,7 @@ void UIPopupView::OnValueChangeAskToggle(bool value) {
 void UIPopupView::OnEnable() { UseCanvas(); }
 
 void UIPopupView::OnDisable() {
-  if (MirelBackEventManager::IsCheckInstance()) MirelBackEventManager::Instance()->RemoveBackEventByOwner(this);
+  StopAnsweringBackKey();
   UnuseCanvas();
 }
 

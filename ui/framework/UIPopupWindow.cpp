@@ -9,7 +9,6 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/ExtensionButton.h"
-#include "ui/framework/MirelBackEventManager.h"
 #include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UiParts.h"
 
@@ -78,11 +77,9 @@ void UIPopupWindow::ResetViews() {
 }
 
 void UIPopupWindow::RegisterBackKey() {
-  if (MirelBackEventManager* back = MirelBackEventManager::Instance()) {
-    back->RegisterBackEvent([self = engine::Ref<UIPopupWindow>(this)] {
-      if (self) self->Close();
-    }, this, 100);
-  }
+  AnswerBackKey([self = engine::Ref<UIPopupWindow>(this)] {
+    if (self) self->Close();
+  }, 100);
 }
 
 void UIPopupWindow::OnSetContext(const std::shared_ptr<ContextPopup>& context) {
@@ -143,7 +140,7 @@ void UIPopupWindow::OnClose() {
   if (request && request->OnClose) request->OnClose();
   ResetViews();
   if (request) PlatformFace::PlayIfPresent(request->SoundClose);
-  if (MirelBackEventManager::IsCheckInstance()) MirelBackEventManager::Instance()->RemoveBackEventByOwner(this);
+  StopAnsweringBackKey();
 }
 
 engine::Routine UIPopupWindow::Countdown(std::shared_ptr<ContextPopup> request) {

@@ -5,7 +5,6 @@
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/IUIContext.h"
 #include "ui/framework/Manager.h"
-#include "ui/framework/MirelBackEventManager.h"
 #include "ui/framework/UITypeInformation.h"
 #include "util/PoolObject.h"
 #include "util/PoolStorage.h"
@@ -93,12 +92,11 @@ void UIViewContext::DeliverContext(const std::shared_ptr<IUIContext<void>>& cont
 
 void UIViewContext::RegisterBackKey() {
   BaseUIView<void>* view = _view.Get();
-  MirelBackEventManager* back = MirelBackEventManager::Instance();
-  if (!view || !back) return;
+  if (!view) return;
   std::weak_ptr<UIViewContext> weak = weak_from_this();
-  back->RegisterBackEvent([weak] {
+  view->AnswerBackKey([weak] {
     if (auto self = weak.lock()) self->Close(false);
-  }, view, 0);
+  }, 0);
 }
 
 void UIViewContext::Close(bool is_immediate) {
@@ -158,7 +156,7 @@ void UIViewContext::InternalClose() {
     Manager::RefreshCanvas();
   }());
   if (_onClose) _onClose(this);
-  if (view && MirelBackEventManager::IsCheckInstance()) MirelBackEventManager::Instance()->RemoveBackEventByOwner(view);
+  if (view) view->StopAnsweringBackKey();
 }
 
 void UIViewContext::Abandon() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIWindow.h"
 
 class UICashShopPageConditionBoard;
 class UICashShopPageContents;
@@ -15,7 +15,7 @@ struct UICashShopPanelGroupInfo;
 // on the page the screen was opened with when its group holds it, on its
 // first page otherwise; a page click shows the page's resource bar and asks
 // for its products. Main thread only.
-class UICashShopPanel_Control : public engine::Behaviour {
+class UICashShopPanel_Control : public UIWindow {
  public:
   void Show(int key, int page);
   void ShowPageList(int page);

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/chat/post/UIPostGetItem.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -24,7 +24,7 @@ class InvenItem;
 // merged by item key in the order their keys first came, one line per
 // entry, or one line per unit of a non-stacking item received several
 // times. Results given before its list is built show once it is.
-class UIPostRewardMultipleWnd : public engine::Behaviour {
+class UIPostRewardMultipleWnd : public UIWindow {
  public:
   using Item = std::shared_ptr<KVNFCopyClass::InvenItem>;
   struct AllGetPostItem {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIWindow.h"
 
 class GameItemData;
 namespace engine {
@@ -18,7 +18,7 @@ class InvenItem;
 
 // The post box's result window for one received post: the item's icon and
 // "took name x count". Hidden until a receive answer, closed by the player.
-class UIPostRewardSingleWnd : public engine::Behaviour {
+class UIPostRewardSingleWnd : public UIWindow {
  public:
   static engine::SceneObject* Build(engine::Transform* parent);
   // Whether several of the item go in one stack (stackMax or carryMax above 1).

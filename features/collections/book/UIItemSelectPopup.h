@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/collections/ui/UICollectionRegistItem.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -23,7 +23,7 @@ class Transform;
 // shows its twin tooltip, confirm hands the pick to the caller (the popup
 // stays; the caller decides), and a locked pick cannot be confirmed. A
 // press outside the popup, the close and the cancel buttons hide it.
-class UIItemSelectPopup : public engine::Behaviour {
+class UIItemSelectPopup : public UIWindow {
  public:
   using OnOk = std::function<void(const KVNFCopyClass::InvenItem& item)>;
 

@@ -4,11 +4,11 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "features/collections/book/UIPictorialItem.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Image;
@@ -24,7 +24,7 @@ class Transform;
 // entries; the tab controllers fill them through binders. A fill with no
 // entries empties its list, and points of 0/0 show as such, so that nothing
 // of the group shown before stays.
-class UIPictorialPanel : public engine::Behaviour {
+class UIPictorialPanel : public UIWindow {
  public:
   using Binder = std::function<void(int index, UIPictorialItem* cell)>;
   using List = UICommonScrollView<UIPictorialItem>;

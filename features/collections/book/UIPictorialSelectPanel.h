@@ -7,9 +7,9 @@
 
 #include <google/protobuf/repeated_ptr_field.h>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "net/connector/records/collection_book.pb.h"
+#include "ui/framework/UIWindow.h"
 
 class UIPictorialItemSlot;
 namespace engine {
@@ -19,7 +19,7 @@ class Transform;
 // The first screen of the pictorial book: one slot per book category (a
 // row of the filter table, in table order) with its name, points and red
 // dot; choosing a slot runs OnSelectCollection with the category key.
-class UIPictorialSelectPanel : public engine::Behaviour {
+class UIPictorialSelectPanel : public UIWindow {
  public:
   using Select = std::function<void(int filterKey)>;
   using ProgressList = google::protobuf::RepeatedPtrField<KVNF::PictorialProgress>;

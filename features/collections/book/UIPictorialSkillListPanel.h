@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "features/collections/book/UIPictorialSkillItem.h"
 #include "net/connector/records/skill.pb.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/framework/UIWindow.h"
 
 class GameSkillAEControlData;
 class UIPictorialSkillDetailPanel;
@@ -29,7 +29,7 @@ class Transform;
 // skill's detail with its upgrade, and the reset that returns the points
 // spent for a price. It asks and hears through the growth request layer;
 // only replies about the book skills change what it holds.
-class UIPictorialSkillListPanel : public engine::Behaviour {
+class UIPictorialSkillListPanel : public UIWindow {
  public:
   using List = UICommonScrollView<UIPictorialSkillItem>;
   static constexpr int kContentsCollection = 5;

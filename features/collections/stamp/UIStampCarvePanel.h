@@ -8,7 +8,6 @@
 
 #include "data/rows/GameStampData.h"
 #include "data/rows/GameStampTypeData.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -16,6 +15,7 @@
 #include "features/collections/stamp/UIStampSkillItem.h"
 #include "ui/framework/MirelImage.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/framework/UIWindow.h"
 
 namespace KVNF {
 class StampInfo;
@@ -37,7 +37,7 @@ class Transform;
 // during which the window takes no input. The tab reads the window's
 // state (last stamp list, skill cache) through its default instance and
 // hands the two buttons to the window's callbacks.
-class UIStampCarvePanel : public engine::Behaviour {
+class UIStampCarvePanel : public UIWindow {
  public:
   using StampKeyCallback = std::function<void(int stampKey)>;
   static constexpr int kEffectCount = 3;

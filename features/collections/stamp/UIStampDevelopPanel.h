@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "data/rows/GameStampData.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector2.h"
 #include "features/collections/stamp/UILevelColumn.h"
 #include "features/collections/stamp/UIStampDevelopSkillListItem.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/framework/UIWindow.h"
 
 class UIStampDevelopStepListItem;
 class UIStampDevelopUpgradePopup;
@@ -31,7 +31,7 @@ class Transform;
 // points. Beside the grid sit the stamp's information panel and, when the
 // server answers a reset request, the reset confirmation. The row and
 // heading lists follow the grid's scrolling.
-class UIStampDevelopPanel : public engine::Behaviour {
+class UIStampDevelopPanel : public UIWindow {
  public:
   static constexpr int kStepLevels = 5;
   static UIStampDevelopPanel* Build(engine::Transform* parent);

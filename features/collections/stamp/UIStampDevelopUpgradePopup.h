@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/rows/GameStampData.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "ui/framework/MirelImage.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -16,7 +16,7 @@ class Transform;
 // skill's value now and after the level shown, the point cost, and the
 // button that buys the next level (or tells what is missing: points, the
 // stamp level, or the step before).
-class UIStampDevelopUpgradePopup : public engine::Behaviour {
+class UIStampDevelopUpgradePopup : public UIWindow {
  public:
   static constexpr const char* kOkSound = "event:/se2d/ui/ui_skip";
   static constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";

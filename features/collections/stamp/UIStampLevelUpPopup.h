@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/collections/stamp/StampExpTable.h"
 #include "util/HoldStep.h"
+#include "ui/framework/UIWindow.h"
 
 class UICommonLongPressController;
 class UIStampFoodItem;
@@ -26,7 +26,7 @@ class Transform;
 // or the plus and minus buttons (held down they repeat, faster the longer
 // they are held), sees the level and experience that would result, and
 // confirms; the server applies the feeding.
-class UIStampLevelUpPopup : public engine::Behaviour {
+class UIStampLevelUpPopup : public UIWindow {
  public:
   struct Food {
     int key = 0;

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "net/connector/records/items.pb.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -37,7 +37,7 @@ class UIMakingPanel;
 // the player must meet. The make button checks the player's means and asks the crafting
 // service to start; a successful start opens the craft run. Main thread
 // only.
-class UIMakingPanelMaking : public engine::Behaviour {
+class UIMakingPanelMaking : public UIWindow {
  public:
   using ProductInfo = std::shared_ptr<const KVNF::ProductInfo>;
 

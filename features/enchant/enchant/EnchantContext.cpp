@@ -39,6 +39,10 @@ bool EnchantContext::IsCanEnchantItem(const KVNFCopyClass::InvenItem& item) {
   return false;
 }
 
+void EnchantContext::NotifyItemListChanged() {
+  if (IsDefault()) getDefault()->ItemListChanged.Invoke();
+}
+
 bool EnchantContext::IsContainEnchantItem(std::int64_t itemID) const {
   if (itemID == AttachedEnchantItemID1 || itemID == AttachedEnchantItemID2) return true;
   return std::any_of(multiEnchantItems_.begin(), multiEnchantItems_.end(),

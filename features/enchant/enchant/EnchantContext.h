@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "data/rows/GameItemData.h"
+#include "engine/core/Event.h"
+#include "features/enchant/enchant/ItemChangeResCopyData.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "util/Default.h"
 
@@ -45,6 +48,27 @@ class EnchantContext : public Default<EnchantContext> {
 
   std::int64_t AttachedEnchantItemID1 = 0;
   std::int64_t AttachedEnchantItemID2 = 0;
+
+  // ---- the window's item list ----
+  // Fired whenever what the window's item list shows may have changed (an
+  // attachment, a tab switch, a processed answer); the list observes it.
+  engine::Event<> ItemListChanged;
+  // Fires ItemListChanged of the live state; nothing once the window (and
+  // with it the state) is gone.
+  static void NotifyItemListChanged();
+
+  // ---- the full-screen result screen ----
+  // Successful answers that play on the window's full-screen result screen,
+  // which runs `onClose` when it closes (at once when it cannot be made). The
+  // window shows them; a tab whose event nothing listens to processes the
+  // answer itself.
+  engine::Event<const ItemChangeResCopyData&, const KVNFCopyClass::InvenItem&, std::function<void()>> EnchantResult;
+  engine::Event<const ItemChangeResCopyData&, const KVNFCopyClass::InvenItem&, const KVNFCopyClass::InvenItem&,
+                std::function<void()>>
+      EnchantSuccessionResult;
+  engine::Event<const ItemChangeResCopyData&, const KVNF::TextItem&, const KVNFCopyClass::InvenItem&,
+                std::function<void()>>
+      OptionSuccessionResult;
 
   // ---- the multi-level selection ----
   const std::vector<Item>& MultiEnchantItems() const { return multiEnchantItems_; }

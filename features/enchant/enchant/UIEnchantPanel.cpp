@@ -536,13 +536,15 @@ void UIEnchantPanel::OnResponseChangeItemList(const KVNF::sc_management_item_cha
   if (answerWait_.IsRunning()) StopRoutine(answerWait_);
   resultPacket = ItemChangeResCopyData(res);
   const int tried = EnchantInvenItem.elv() + 1;
-  if (tried < ENCHANT_HIGH_LEVEL || !ShowFullScreenResult) {
+  // From the high level the answer plays on the window's full-screen result screen.
+  EnchantContext* context = EnchantContext::IsDefault() ? EnchantContext::getDefault() : nullptr;
+  if (tried < ENCHANT_HIGH_LEVEL || !context || context->EnchantResult.Empty()) {
     isReceivedEnchantPacket = true;
     sequence_ = StartRoutine([this]() -> engine::Routine { co_await UpdateEnchantProgress(); });
     return;
   }
   engine::Ref<UIEnchantPanel> self(this);
-  ShowFullScreenResult(resultPacket, EnchantInvenItem, [self] {
+  context->EnchantResult.Invoke(resultPacket, EnchantInvenItem, [self] {
     if (UIEnchantPanel* panel = self.Get()) {
       panel->OnProcessReceivedPacket();
       panel->isEnchantItem = false;
@@ -561,7 +563,7 @@ void UIEnchantPanel::OnProcessReceivedPacket() {
       // The server named an item the character does not hold.
       engine::Log::Error(kUIEnchantPanelTag, "enchant answer {} names item {} that the bag does not hold", r, resultPacket.id);
       Clear();
-      if (OnRefreshInventory) OnRefreshInventory();
+      EnchantContext::NotifyItemListChanged();
       return;
     }
   }
@@ -590,7 +592,7 @@ void UIEnchantPanel::OnProcessReceivedPacket() {
     UpdateEnchantCondition();
     return;
   }
-  if (OnRefreshInventory) OnRefreshInventory();
+  EnchantContext::NotifyItemListChanged();
 }
 
 void UIEnchantPanel::OnClickedValueChangesOKButton() {

@@ -113,14 +113,6 @@ class UIEnchantPanel : public KVUI::UITemplateBehaviour<UIEnchantPanel> {
   bool IsEnchantEffectPlay() const { return isEnchantItem; }
   // Run by the remove button: the window's clear-attachment action.
   std::function<void()> OnClearAttachEnchantItemEvent;
-  // Run after each result the item list may show differently.
-  std::function<void()> OnRefreshInventory;
-  // Hands an answer from the high level on to the full-screen result
-  // screen, which calls `onClose` when it closes; without it the answer is
-  // processed at once.
-  std::function<void(const ItemChangeResCopyData& result, const KVNFCopyClass::InvenItem& item,
-                     std::function<void()> onClose)>
-      ShowFullScreenResult;
 
   // ---- bound to widgets ----
   void OnClickedEnchantButton();

@@ -271,13 +271,13 @@ TEST_F(EnchantPanel, ABreakEmptiesThePanel) {
 TEST_F(EnchantPanel, FromTheHighLevelTheFullScreenResultShowsTheAnswer) {
   int shown = 0;
   std::function<void()> close;
-  panel->ShowFullScreenResult = [&](const ItemChangeResCopyData& result, const KVNFCopyClass::InvenItem& item,
-                                    std::function<void()> onClose) {
+  EnchantContext::getDefault()->EnchantResult.Add([&](const ItemChangeResCopyData& result,
+                                                      const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) {
     ++shown;
     EXPECT_EQ(result.result, UIEnchantPanel::kDowngrade);
     EXPECT_EQ(item.elv(), 3);
     close = std::move(onClose);
-  };
+  });
   Attach(3);
   panel->OnClickedEnchantButton();
   Answer(UIEnchantPanel::kDowngrade, 2);

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
+#include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/enchant/EnchantStatText.h"
 #include "features/enchant/enchant/UIEnchantAbility.h"
 #include "features/enchant/enchant/UIEnchantSkill.h"
@@ -579,7 +580,8 @@ void UIEnchantResultPanel::UpdateSkillEnchant(const KVNFCopyClass::InvenItem& be
 }
 
 void UIEnchantResultPanel::UpdateOptionSuccession(const char* key) {
-  if (OnRefreshInventory) OnRefreshInventory();
+  // The enchant window's list, when it is still up, shows the option's new owner.
+  EnchantContext::NotifyItemListChanged();
   SetTitle(key);
   const KVNFCopyClass::InvenItem* item = NextItem();
   UiParts::SetText(_curLevelText, std::to_string(item ? item->elv() : 0));

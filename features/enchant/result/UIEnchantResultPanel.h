@@ -96,9 +96,6 @@ class UIEnchantResultPanel : public KVUI::UITemplateBehaviour<UIEnchantResultPan
                             const KVNFCopyClass::InvenItem& enchantItem, std::function<void()> OnCloseCallback);
   void Hide();
   bool IsShow() const;
-  // Lists the enchant window's items again (set by the window that opens
-  // the screen); an option succession's board asks for it.
-  std::function<void()> OnRefreshInventory;
 
   // ---- moments of the clips ----
   void AnimationEventEnchantProcess1();

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/enchant/UIEnchantAbility.h"
 #include "features/enchant/result/UISuccessionAbility.h"
 #include "net/connector/records/items.pb.h"
@@ -261,7 +262,7 @@ TEST_F(EnchantResult, AnOptionSuccessionMarksExactlyTheCarriedOption) {
   carried.set_string_id(302);
   int refreshed = 0;
   UIEnchantResultPanel* screen = UIEnchantResultPanel::CreateOrGetDefault();
-  screen->OnRefreshInventory = [&refreshed] { ++refreshed; };
+  EnchantContext::getDefault()->ItemListChanged.Add([&refreshed] { ++refreshed; });
   screen->ShowOptionSuccession(ItemChangeResCopyData(res), carried, Copy(Sword(2)), [this] { ++closed; });
   EXPECT_EQ(refreshed, 1);
   EXPECT_EQ(screen->_titleText->text(), "W!smithyUI_optionSuccession");
@@ -273,6 +274,7 @@ TEST_F(EnchantResult, AnOptionSuccessionMarksExactlyTheCarriedOption) {
   screen->_screenTouchButton->onClick.Invoke();
   EXPECT_TRUE(Shown(screen->_optionSuccessionPanelObject.Get()));
   EXPECT_EQ(screen->_titleText->text(), "W!smithyUI_optionSuccession") << "the option board keeps its title";
+  EnchantContext::ReleaseDefault();
 }
 
 }  // namespace

@@ -395,8 +395,10 @@ void UIEnchantSuccessionPanel::OnResponseItemChange(const KVNF::sc_management_it
     panel->Refresh();
     MirelHelper::PopDelayedCommonDisplay();
   };
-  if (ShowResult) {
-    ShowResult(result_packet, target, after, std::move(onClose));
+  // A success plays on the window's full-screen result screen.
+  EnchantContext* context = EnchantContext::IsDefault() ? EnchantContext::getDefault() : nullptr;
+  if (context && !context->EnchantSuccessionResult.Empty()) {
+    context->EnchantSuccessionResult.Invoke(result_packet, target, after, std::move(onClose));
   } else {
     onClose();
   }

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/enchant/enchant/EnchantValueComparison.h"
 #include "features/enchant/enchant/ItemChangeResCopyData.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -35,7 +35,7 @@ class UIEnchantSuccessionSlot;
 // for the target as it would be after the transfer, shows both side by
 // side, asks for confirmation and sends one request; a success plays on
 // the result screen and the tab starts over.
-class UIEnchantSuccessionPanel : public engine::Behaviour {
+class UIEnchantSuccessionPanel : public UIWindow {
  public:
   enum class SuccessionStep { SourceSelect = 0, TargetSelect = 1, ReadyToSuccession = 2 };
   enum SlotType { Material = 0, Target = 1, Result = 2, MAX = 3 };
@@ -59,11 +59,6 @@ class UIEnchantSuccessionPanel : public engine::Behaviour {
 
   // The window's item list (set by the tab host).
   void SetInventoryControl(UIEnchantInventoryControl* list);
-  // Shows the result screen of a success (set by the tab host); `onClose`
-  // runs when it closes.
-  std::function<void(const ItemChangeResCopyData& reply, const KVNFCopyClass::InvenItem& target,
-                     const KVNFCopyClass::InvenItem& preview, std::function<void()> onClose)>
-      ShowResult;
 
   bool OnAttachEnchantItem(const KVNFCopyClass::InvenItem& item);
   std::vector<KVNFCopyClass::InvenItem> GetAttachItem() const;

@@ -56,13 +56,15 @@ class EnchantSuccession : public engine::testing::EngineTest, public SuccessionF
     engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIEnchantSuccessionPanel");
     panel = UIEnchantSuccessionPanel::BuildTemplate(*object);
     panel->SetInventoryControl(list);
-    panel->ShowResult = [this](const ItemChangeResCopyData& reply, const KVNFCopyClass::InvenItem& target,
-                               const KVNFCopyClass::InvenItem& after, std::function<void()> onClose) {
+    EnchantContext::getDefault()->EnchantSuccessionResult.Add([this](const ItemChangeResCopyData& reply,
+                                                                     const KVNFCopyClass::InvenItem& target,
+                                                                     const KVNFCopyClass::InvenItem& after,
+                                                                     std::function<void()> onClose) {
       shownTarget = target.Id();
       shownAfter = after.Id();
       shownResult = reply.result;
       closeResult = std::move(onClose);
-    };
+    });
     frames.Step();
   }
   void TearDown() override {

@@ -487,12 +487,14 @@ void UIOptionSuccessionPanel::ResetTab() {
 void UIOptionSuccessionPanel::OnResponseItemChange(const KVNF::sc_management_item_change_res& res) {
   UIFrameworkFace::Get().StopIndicator();
   result_packet = ItemChangeResCopyData(res);
-  if (result_packet.result != 0 || !ShowResult) {
+  // A success plays on the window's full-screen result screen.
+  EnchantContext* context = EnchantContext::IsDefault() ? EnchantContext::getDefault() : nullptr;
+  if (result_packet.result != 0 || !context || context->OptionSuccessionResult.Empty()) {
     ResetTab();
     return;
   }
   engine::Ref<UIOptionSuccessionPanel> self(this);
-  ShowResult(result_packet, OrigSourceProp, sourceItem, [self] {
+  context->OptionSuccessionResult.Invoke(result_packet, OrigSourceProp, sourceItem, [self] {
     if (UIOptionSuccessionPanel* panel = self.Get()) panel->ResetTab();
   });
 }

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/enchant/enchant/ItemChangeResCopyData.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -35,7 +35,7 @@ class UISuccessionOption;
 // to replace (options of the same stat are shown merged, with their values
 // summed) and confirms; a success plays on the result screen with the
 // carried option marked, and the tab starts over.
-class UIOptionSuccessionPanel : public engine::Behaviour {
+class UIOptionSuccessionPanel : public UIWindow {
  public:
   enum class SelectItemMode { None = 0, Source = 1, Dest = 2, Anim = 3, Result = 4 };
   enum class SuccessionFailureType { None = 0, Equipped = 1, NotEnoughElv = 2, NotSameParts = 3, NotEnoughTier = 4 };
@@ -81,10 +81,6 @@ class UIOptionSuccessionPanel : public engine::Behaviour {
 
   // The window's item list (set by the tab host).
   void SetInventoryControl(UIEnchantInventoryControl* list);
-  // Shows the result screen of a success (set by the tab host).
-  std::function<void(const ItemChangeResCopyData& reply, const KVNF::TextItem& carried,
-                     const KVNFCopyClass::InvenItem& source, std::function<void()> onClose)>
-      ShowResult;
 
   bool OnAttachEnchantItem(const KVNFCopyClass::InvenItem& item);
   std::vector<KVNFCopyClass::InvenItem> GetAttachItem() const;

@@ -45,13 +45,15 @@ class OptionSuccession : public engine::testing::EngineTest, public SuccessionFa
     MirelPlayer::GoldObserver.SetValue(1000);
     engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIOptionSuccessionPanel");
     panel = UIOptionSuccessionPanel::BuildTemplate(*object);
-    panel->ShowResult = [this](const ItemChangeResCopyData& reply, const KVNF::TextItem& carried,
-                               const KVNFCopyClass::InvenItem& source, std::function<void()> onClose) {
+    EnchantContext::getDefault()->OptionSuccessionResult.Add([this](const ItemChangeResCopyData& reply,
+                                                                    const KVNF::TextItem& carried,
+                                                                    const KVNFCopyClass::InvenItem& source,
+                                                                    std::function<void()> onClose) {
       carriedStat = carried.string_id();
       shownSource = source.Id();
       shownId = reply.id;
       closeResult = std::move(onClose);
-    };
+    });
     frames.Step();
   }
   void TearDown() override {

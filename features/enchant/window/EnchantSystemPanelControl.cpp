@@ -1,18 +1,17 @@
 #include "features/enchant/window/EnchantSystemPanelControl.h"
 
+#include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
 #include "features/enchant/list/UIEnchantInventoryControl.h"
 #include "features/enchant/multi/UIMultipleEnchantPanel.h"
 #include "features/enchant/result/UIEnchantResultPanel.h"
-#include "features/enchant/succession/UIEnchantSuccessionPanel.h"
-#include "features/enchant/succession/UIOptionSuccessionPanel.h"
-#include "features/enchant/window/UIEnchantGroupPanel.h"
 #include "features/enchant/window/UIEnchantMainPanel.h"
 #include "features/enchant/window/UIEnchantSystemPanel.h"
 
 void EnchantSystemPanelControl::OnInitialize() {
   UIEnchantInventoryControl* list = _uiEnchantSystemPanel->InventoryControl();
   if (!list) return;
+  EnchantContext::getDefault()->ItemListChanged.Add(list, &UIEnchantInventoryControl::RefreshInventory);
   list->SetAttachItemCallbackEvent([this](const KVNFCopyClass::InvenItem& item) { return OnAttachEnchantItem(item); });
   list->SetDetachItemCallbackEvent([this](const KVNFCopyClass::InvenItem& item) { return OnDeAttachEnchantItem(item); });
   if (UIMultipleEnchantPanel* multi = _uiEnchantSystemPanel->MultipleEnchantPanel()) {
@@ -20,31 +19,26 @@ void EnchantSystemPanelControl::OnInitialize() {
     multi->OnDeAttachEnchantItemEvent = [this](const KVNFCopyClass::InvenItem& item) { OnDeAttachEnchantItem(item); };
     multi->OnFinishEnchantEvent = [this] { OnFinishEnchant(); };
   }
-  if (UIEnchantPanel* single = _uiEnchantSystemPanel->EnchantPanel()) {
+  if (UIEnchantPanel* single = _uiEnchantSystemPanel->EnchantPanel())
     single->OnClearAttachEnchantItemEvent = [this] { OnClearAttachEnchantItem(); };
-    single->OnRefreshInventory = [this] { RefreshInventory(); };
-    single->ShowFullScreenResult = [this](const ItemChangeResCopyData& result, const KVNFCopyClass::InvenItem& item,
-                                          std::function<void()> onClose) {
-      if (UIEnchantResultPanel* screen = ResultScreen(onClose)) screen->ShowEnchant(result, item, std::move(onClose));
-    };
-  }
-  UIEnchantMainPanel* host = _uiEnchantSystemPanel->MainPanel();
-  if (UIEnchantGroupPanel* group = host ? host->EnchantGroupPanel() : nullptr)
-    group->OnRefreshInventory = [this] { RefreshInventory(); };
-  if (UIEnchantSuccessionPanel* succession = host ? host->EnchantSuccessionPanel() : nullptr) {
-    succession->ShowResult = [this](const ItemChangeResCopyData& reply, const KVNFCopyClass::InvenItem& target,
-                                    const KVNFCopyClass::InvenItem& after, std::function<void()> onClose) {
-      if (UIEnchantResultPanel* screen = ResultScreen(onClose))
-        screen->ShowEnchantSuccession(reply, target, after, std::move(onClose));
-    };
-  }
-  if (UIOptionSuccessionPanel* option = host ? host->OptionSuccessionPanel() : nullptr) {
-    option->ShowResult = [this](const ItemChangeResCopyData& reply, const KVNF::TextItem& carried,
-                                const KVNFCopyClass::InvenItem& source, std::function<void()> onClose) {
-      if (UIEnchantResultPanel* screen = ResultScreen(onClose))
-        screen->ShowOptionSuccession(reply, carried, source, std::move(onClose));
-    };
-  }
+  ObserveResults(*EnchantContext::getDefault());
+}
+
+void EnchantSystemPanelControl::ObserveResults(EnchantContext& state) {
+  state.EnchantResult.Add(
+      [](const ItemChangeResCopyData& result, const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) {
+        if (UIEnchantResultPanel* screen = ResultScreen(onClose)) screen->ShowEnchant(result, item, std::move(onClose));
+      });
+  state.EnchantSuccessionResult.Add([](const ItemChangeResCopyData& reply, const KVNFCopyClass::InvenItem& target,
+                                       const KVNFCopyClass::InvenItem& after, std::function<void()> onClose) {
+    if (UIEnchantResultPanel* screen = ResultScreen(onClose))
+      screen->ShowEnchantSuccession(reply, target, after, std::move(onClose));
+  });
+  state.OptionSuccessionResult.Add([](const ItemChangeResCopyData& reply, const KVNF::TextItem& carried,
+                                      const KVNFCopyClass::InvenItem& source, std::function<void()> onClose) {
+    if (UIEnchantResultPanel* screen = ResultScreen(onClose))
+      screen->ShowOptionSuccession(reply, carried, source, std::move(onClose));
+  });
 }
 
 bool EnchantSystemPanelControl::OnAttachEnchantItem(const KVNFCopyClass::InvenItem& item) {
@@ -71,9 +65,7 @@ void EnchantSystemPanelControl::OnFinishEnchant() {
   if (host && host->OnFinishEnchantItem()) RefreshInventory();
 }
 
-void EnchantSystemPanelControl::RefreshInventory() {
-  if (UIEnchantInventoryControl* list = _uiEnchantSystemPanel->InventoryControl()) list->RefreshInventory();
-}
+void EnchantSystemPanelControl::RefreshInventory() { EnchantContext::NotifyItemListChanged(); }
 
 UIEnchantResultPanel* EnchantSystemPanelControl::ResultScreen(const std::function<void()>& onClose) {
   UIEnchantResultPanel* screen = UIEnchantResultPanel::CreateOrGetDefault();
@@ -82,11 +74,5 @@ UIEnchantResultPanel* EnchantSystemPanelControl::ResultScreen(const std::functio
     if (onClose) onClose();
     return nullptr;
   }
-  // The screen can outlive the window.
-  engine::Ref<UIEnchantSystemPanel> window(_uiEnchantSystemPanel);
-  screen->OnRefreshInventory = [window] {
-    UIEnchantSystemPanel* panel = window.Get();
-    if (panel && panel->Control()) panel->Control()->RefreshInventory();
-  };
   return screen;
 }

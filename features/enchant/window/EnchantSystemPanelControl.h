@@ -6,12 +6,14 @@ namespace KVNFCopyClass {
 class InvenItem;
 }
 
+class EnchantContext;
 class UIEnchantSystemPanel;
 class UIEnchantResultPanel;
 
 // The enchant window's routing: the item list's attach and detach requests
-// go to the current tab and the list is drawn again after every change;
-// the tabs' results play on the full-screen result screen.
+// go to the current tab; the list observes the window's state and is drawn
+// again after every change; the results the tabs announce on the state play
+// on the full-screen result screen.
 class EnchantSystemPanelControl {
  public:
   explicit EnchantSystemPanelControl(UIEnchantSystemPanel& panel) : _uiEnchantSystemPanel(&panel) {}
@@ -24,8 +26,10 @@ class EnchantSystemPanelControl {
   void RefreshInventory();
 
  private:
-  // The full-screen result screen, its item list refresh set; none (and
-  // `onClose` run at once) when it cannot be made.
-  UIEnchantResultPanel* ResultScreen(const std::function<void()>& onClose);
+  // Shows the tabs' announced results on the full-screen result screen.
+  static void ObserveResults(EnchantContext& state);
+  // The full-screen result screen; none (and `onClose` run at once) when it
+  // cannot be made.
+  static UIEnchantResultPanel* ResultScreen(const std::function<void()>& onClose);
   UIEnchantSystemPanel* _uiEnchantSystemPanel;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
 #include "features/enchant/multi/UIMultipleEnchantPanel.h"
 #include "features/enchant/multi/UIMultipleEnchantPanelControl.h"
@@ -71,7 +72,7 @@ void UIEnchantGroupPanel::OnValueChangedEnchantTab(int index) {
     if (single) single->sceneObject()->SetActive(true);
     if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->ShowResourceBar_key(kSingleResourceBar);
   }
-  if (std::function<void()> refresh = OnRefreshInventory) refresh();
+  EnchantContext::NotifyItemListChanged();
 }
 
 bool UIEnchantGroupPanel::OnAttachEnchantItem(const KVNFCopyClass::InvenItem& item) {

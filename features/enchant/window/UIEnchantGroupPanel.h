@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class SceneObject;
@@ -20,7 +20,7 @@ class UIMultipleEnchantPanel;
 // The enchant tab: its single enchant and multi-level enchant sub-tabs,
 // and the routing of the item list's requests to the one shown. Leaving
 // the multi-level sub-tab drops its selection.
-class UIEnchantGroupPanel : public engine::Behaviour {
+class UIEnchantGroupPanel : public UIWindow {
  public:
   static UIEnchantGroupPanel* BuildTemplate(engine::SceneObject& root);
 
@@ -28,8 +28,6 @@ class UIEnchantGroupPanel : public engine::Behaviour {
   engine::Ref<UIMultipleEnchantPanel> _uiMultipleEnchantPanel;
   // The single and multi-level sub-tabs.
   engine::Ref<UICatagoryTab> _enchantTab;
-  // The enchant window's item list refreshed after each sub-tab change.
-  std::function<void()> OnRefreshInventory;
 
   void OnEnable() override;
   void Start() override;

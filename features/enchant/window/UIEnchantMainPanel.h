@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class SceneObject;
@@ -22,7 +22,7 @@ class UIOptionSuccessionPanel;
 // The enchant window's tab host: the enchant, option succession and
 // enchant succession pages, the current tab, and the routing of the item
 // list's attach, detach, clear and finish requests to the current page.
-class UIEnchantMainPanel : public engine::Behaviour {
+class UIEnchantMainPanel : public UIWindow {
  public:
   enum class TabAttribute { Enchant = 0, OptionSuccession = 1, EnchantSuccession = 2, Max_Tab = 3 };
 

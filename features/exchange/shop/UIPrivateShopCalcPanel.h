@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/exchange/shop/ShopUiParts.h"
 #include "features/exchange/shop/UISellListItem.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -23,7 +23,7 @@ class Transform;
 // commission, the number of sales and the total proceeds; a row collects
 // one sale, the collect-all button every one (action 4). The server then
 // empties the inventory, whose change redraws the panel.
-class UIPrivateShopCalcPanel : public engine::Behaviour {
+class UIPrivateShopCalcPanel : public UIWindow {
  public:
   static constexpr int kCalcInven = 6;
   static constexpr int kCollectAction = 4;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/exchange/shop/ShopUiParts.h"
 #include "features/exchange/shop/UISellListItem.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/framework/UIWindow.h"
 #include "util/DateTime.h"
 
 class GameStorageSlotData;
@@ -29,7 +29,7 @@ class Transform;
 // the next slot, the commission, the registered count, the remaining time
 // and the open/stop button. In another player's shop: its items in slot
 // order with a buy button each and the whisper button.
-class UIPrivateShopSellPanel : public engine::Behaviour {
+class UIPrivateShopSellPanel : public UIWindow {
  public:
   enum class SellStatus : int { Ready = 0, Sell = 1 };
   static constexpr int kShopInven = 5;

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/assets/Sprite.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/UIWindow.h"
 
 // The panel at the end of a game: the score, the best score with its badge
 // for a new best, and the medal.
-class EndPanel : public engine::Behaviour {
+class EndPanel : public UIWindow {
  public:
   engine::Ref<engine::Text> scoreText;
   engine::Ref<engine::Text> bestScoreText;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIWindow.h"
 
 class NPCSceneData;
 
@@ -24,7 +24,7 @@ class Sprite;
 // stopping play: portrait, speaker name and the text with a typewriter,
 // next and skip, a page turn 3 s after a page is fully shown and an
 // optional overall show time after which the box closes. Main thread only.
-class UIDialogBoxSmall : public engine::Behaviour {
+class UIDialogBoxSmall : public UIWindow {
  public:
   using Pages = std::vector<std::shared_ptr<NPCSceneData>>;
   static constexpr const char* kPageSound = "event:/se2d/quest/quest_page_simple";

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/quests/dialog/SelectRewardGroupLabels.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/framework/UIWindow.h"
 
 class QuestManager;
 class UIInvenItem;
@@ -30,7 +30,7 @@ class InvenItem;
 // will choose), and the item tooltip of a touched reward (the twin tooltip
 // for equipment and housing, the single one for anything else). Each
 // dialog window owns one. Main thread only.
-class UIQuestPreviewRewardPanel : public engine::Behaviour {
+class UIQuestPreviewRewardPanel : public UIWindow {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Quest/UIQuestPreviewRewardPanel";
   static constexpr const char* kLabelTemplatePath = SelectRewardGroupLabels::kTemplatePath;

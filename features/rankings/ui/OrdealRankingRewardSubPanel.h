@@ -2,16 +2,16 @@
 
 #include <array>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "ui/framework/UIWindow.h"
 
 class UIOrdealRankingRewardPanel;
 
 // What the pages of the ordeal reward window share: the window that hosts
 // them, their showing and hiding, their two bottom messages and the
 // tooltips their reward icons open.
-class OrdealRankingRewardSubPanel : public engine::Behaviour {
+class OrdealRankingRewardSubPanel : public UIWindow {
  public:
   void SetActive(bool isActive);
   bool IsShow() const;

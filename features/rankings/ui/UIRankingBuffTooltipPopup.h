@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -18,7 +18,7 @@ class Transform;
 // name and description, placed next to the object its host names. The
 // confirm button or a press outside the tooltip closes it. A buff whose
 // rows are missing leaves the open tooltip as it was.
-class UIRankingBuffTooltipPopup : public engine::Behaviour {
+class UIRankingBuffTooltipPopup : public UIWindow {
  public:
   static UIRankingBuffTooltipPopup* Build(engine::Transform* parent);
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "net/connector/records/shared_content.pb.h"
+#include "ui/framework/UIWindow.h"
 
 class UICommonLoopListView;
 class UIRankingPanel;
@@ -22,7 +22,7 @@ class Transform;
 // reward table in order of place (the list starts after the popup's first
 // frame). An item icon opens the item tooltip beside the popup, a
 // buff icon the window's buff tooltip. Hidden, its list is empty.
-class UIRankingRewardInfoPopup : public engine::Behaviour {
+class UIRankingRewardInfoPopup : public UIWindow {
  public:
   static UIRankingRewardInfoPopup* Build(engine::Transform* parent, UIRankingPanel* panel);
 

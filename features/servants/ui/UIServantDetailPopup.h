@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -42,7 +42,7 @@ class ElementToggleGroup;
 // single-select toggle group, so the chosen tab shows as on; hiding the area
 // switches off every toggle of its hide groups. In the fusion screen the
 // area closes on a press outside it.
-class UIServantDetailPopup : public engine::Behaviour {
+class UIServantDetailPopup : public UIWindow {
  public:
   static constexpr int kTabs = 4;
   static constexpr std::array<const char*, kTabs> kTabNames{

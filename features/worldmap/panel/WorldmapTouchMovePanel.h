@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -16,7 +16,7 @@ class Text;
 // button runs the action the map gave with the point and closes it; a
 // press anywhere outside closes it without the action (not during a forced
 // tutorial).
-class WorldmapTouchMovePanel : public engine::Behaviour {
+class WorldmapTouchMovePanel : public UIWindow {
  public:
   static WorldmapTouchMovePanel* Build(engine::SceneObject& object);
 

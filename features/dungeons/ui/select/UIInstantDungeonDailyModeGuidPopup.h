@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -14,7 +14,7 @@ class Transform;
 
 // The explanation of the daily dungeon mode: a title and three heading and
 // body pairs; the close button hides it.
-class UIInstantDungeonDailyModeGuidPopup : public engine::Behaviour {
+class UIInstantDungeonDailyModeGuidPopup : public UIWindow {
  public:
   static constexpr int kLabels = 7;
   static UIInstantDungeonDailyModeGuidPopup* Build(engine::Transform* parent);
