@@ -143,14 +143,17 @@ bool Reachable(DevFieldCall& call, const KVNF::Position* start, const KVNF::Posi
 }  // namespace
 
 float DevFieldMoves::TopSpeed(const DevFieldCall& call) {
-  const nlohmann::json none = nlohmann::json::object();
-  const nlohmann::json& answers = call.Scenario().answers;
-  const nlohmann::json spd =
-      answers.value("sc_channel_relaystart_res", none).value("control", none).value("movespd", none);
+  // Read in place: every move asks, and the relay start's answer is large.
+  const nlohmann::json* spd = &call.Scenario().answers;
+  for (const char* name : {"sc_channel_relaystart_res", "control", "movespd"}) {
+    const auto it = spd->is_object() ? spd->find(name) : spd->end();
+    if (it == spd->end()) return kDefaultTopSpeed;
+    spd = &*it;
+  }
   float top = 0;
   for (const char* kind : {"movespd_walk", "movespd_run", "movespd_fastrun"}) {
-    const nlohmann::json& v = spd.value(kind, nlohmann::json());
-    if (v.is_number()) top = std::max(top, v.get<float>());
+    const auto it = spd->is_object() ? spd->find(kind) : spd->end();
+    if (it != spd->end() && it->is_number()) top = std::max(top, it->get<float>());
   }
   return top > 0 ? top : kDefaultTopSpeed;
 }

@@ -377,13 +377,13 @@ void DevFieldServer::SendRecord(const std::vector<int>& sessions, std::uint8_t l
   const std::optional<std::uint16_t> msgid = RecordRegistry::MessageIdOf(record);
   if (!msgid) return;
   const std::string bytes = RecordEncoding::Encode(record);
+  if (delayMs <= 0) {
+    if (gateway_) gateway_->SendData(sessions, layer, *msgid, Bytes(bytes));
+    return;
+  }
   for (int session : sessions) {
-    if (delayMs > 0) {
-      Schedule(Delayed{std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs), session, layer, *msgid,
-                       bytes});
-    } else if (gateway_) {
-      gateway_->SendData(session, layer, *msgid, Bytes(bytes));
-    }
+    Schedule(Delayed{std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs), session, layer, *msgid,
+                     bytes});
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -40,6 +41,13 @@ struct DevFieldSession {
   // Where the character stands as the world tells the capsules apart: the
   // capsule, with its instance when it has one of its own.
   std::string Place() const { return room.empty() ? capsule : capsule + "@" + room; }
+  // Whether Place() is `place`, without making its text (a push to a
+  // capsule asks it of every session).
+  bool IsAt(std::string_view place) const {
+    if (room.empty()) return place == capsule;
+    return place.size() == capsule.size() + 1 + room.size() && place.starts_with(capsule) &&
+           place[capsule.size()] == '@' && place.ends_with(room);
+  }
 };
 
 }  // namespace devfield

@@ -185,7 +185,7 @@ void DevFieldWorld::MoveTo(DevFieldSession& session, const std::string& capsule,
 std::vector<DevFieldSession*> DevFieldWorld::InCapsule(const std::string& place, int except) {
   std::vector<DevFieldSession*> out;
   for (auto& [id, s] : sessions_) {
-    if (id != except && s.inField && s.Place() == place) out.push_back(&s);
+    if (id != except && s.inField && s.IsAt(place)) out.push_back(&s);
   }
   return out;
 }

@@ -23,6 +23,7 @@
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/DevFieldSession.h"
 #include "tools/devfield/DevFieldState.h"
 #include "tools/devgateway/DevGateway.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
@@ -618,6 +619,27 @@ TEST_F(DevFieldStateTest, WhatIsSavedReadsBack) {
   EXPECT_FALSE(state.Save(file_, nullptr, &error));
   EXPECT_NE(error.find("would not read back"), std::string::npos) << error;
   EXPECT_TRUE(devfield::DevFieldState::Load(file_, nullptr, &error)) << "the last good file stays";
+}
+
+// A push to a capsule goes to the sessions standing at its place: the
+// capsule alone, or the capsule with its instance; never a capsule or
+// instance whose name only starts or ends the same.
+TEST(DevFieldSessionPlace, IsAtMatchesThePlaceTextAndNothingElse) {
+  struct Case {
+    const char* capsule;
+    const char* room;
+    const char* place;
+  };
+  const Case cases[] = {
+      {"c1", "", "c1"},     {"c1", "", "c1@"},     {"c1", "", "c"},      {"c1", "r7", "c1@r7"}, {"c1", "r7", "c1"},
+      {"c1", "r7", "c1r7"}, {"c1", "r7", "c1@r"},  {"c1", "r7", "c1@r77"}, {"c1", "r7", "c@1r7"}, {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    devfield::DevFieldSession s;
+    s.capsule = c.capsule;
+    s.room = c.room;
+    EXPECT_EQ(s.IsAt(c.place), s.Place() == c.place) << c.capsule << " / " << c.room << " at " << c.place;
+  }
 }
 
 }  // namespace

@@ -228,9 +228,14 @@ void DevGateway::SendData(std::uint8_t layer, std::uint16_t msgid, std::span<con
 }
 
 void DevGateway::SendData(int session, std::uint8_t layer, std::uint16_t msgid, std::span<const std::uint8_t> record) {
-  GatewayCodec::Bytes payload = GatewayCodec::Payload(msgid, record);
-  OnLoop([this, session, layer, payload = std::move(payload)] {
-    Write(session, GatewayCodec::Data(GatewayCodec::kData, layer, TunnelSid(session, layer), payload));
+  SendData(std::span<const int>(&session, 1), layer, msgid, record);
+}
+
+void DevGateway::SendData(std::span<const int> sessions, std::uint8_t layer, std::uint16_t msgid,
+                          std::span<const std::uint8_t> record) {
+  GatewayCodec::Bytes frame = GatewayCodec::Data(GatewayCodec::kData, layer, 0, GatewayCodec::Payload(msgid, record));
+  OnLoop([this, ids = std::vector<int>(sessions.begin(), sessions.end()), layer, frame = std::move(frame)] {
+    WriteData(ids, layer, frame);
   });
 }
 
@@ -414,24 +419,32 @@ void DevGateway::Loop() {
   loopId_ = std::this_thread::get_id();
   std::vector<pollfd> fds;
   std::vector<int> ids;
+  const auto flushEvery = std::chrono::milliseconds(options_.flushEveryMs);
+  Clock::time_point nextFlush = Clock::now();
   while (!stop_) {
     RunPosted();
     if (stop_) break;
     RunDelayed();
     const bool stalled = IsStalled();
-    if (!stalled) FlushAll();
-    int timeout = kIdlePollMs;
-    if (!delayed_.empty()) {
-      const auto until = std::chrono::ceil<std::chrono::milliseconds>(delayed_.front().due - Clock::now()).count();
-      timeout = static_cast<int>(std::clamp<long long>(until, 0, kIdlePollMs));
+    if (!stalled && Clock::now() >= nextFlush) {
+      FlushAll();
+      nextFlush = Clock::now() + flushEvery;
     }
+    Clock::time_point wakeAt = Clock::now() + std::chrono::milliseconds(kIdlePollMs);
+    if (!delayed_.empty()) wakeAt = std::min(wakeAt, delayed_.front().due);
     fds.assign({{wakeFd_, POLLIN, 0}, {listenFd_, POLLIN, 0}});
     ids.clear();
     for (const auto& [id, link] : links_) {
-      const short events = static_cast<short>((stalled ? 0 : POLLIN) | (!stalled && link.sent < link.out.size() ? POLLOUT : 0));
+      // A full socket is watched until it takes more; other waiting bytes
+      // go with the next flush.
+      const bool waiting = !stalled && link.sent < link.out.size();
+      if (waiting && !link.blocked) wakeAt = std::min(wakeAt, nextFlush);
+      const short events = static_cast<short>((stalled ? 0 : POLLIN) | (waiting && link.blocked ? POLLOUT : 0));
       fds.push_back({link.fd, events, 0});
       ids.push_back(id);
     }
+    const auto until = std::chrono::ceil<std::chrono::milliseconds>(wakeAt - Clock::now()).count();
+    const int timeout = static_cast<int>(std::clamp<long long>(until, 0, kIdlePollMs));
     if (::poll(fds.data(), fds.size(), timeout) <= 0) continue;
     if (fds[0].revents & POLLIN) {
       std::uint64_t v;
@@ -515,6 +528,26 @@ void DevGateway::Write(int session, GatewayCodec::Bytes bytes) {
   out.insert(out.end(), bytes.begin(), bytes.end());
 }
 
+void DevGateway::WriteData(const std::vector<int>& sessions, std::uint8_t layer, const GatewayCodec::Bytes& frame) {
+  constexpr std::size_t kSidAt = 8;  // the body's tunnel id, behind the header
+  std::vector<std::uint64_t> sids(sessions.size(), 0);
+  {
+    std::lock_guard lock(mutex_);
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+      auto it = tunnels_.find(sessions[i]);
+      if (it != tunnels_.end() && layer < it->second.size()) sids[i] = it->second[layer].sid;
+    }
+  }
+  for (std::size_t i = 0; i < sessions.size(); ++i) {
+    auto it = links_.find(sessions[i]);
+    if (it == links_.end()) continue;
+    GatewayCodec::Bytes& out = it->second.out;
+    const std::size_t at = out.size();
+    out.insert(out.end(), frame.begin(), frame.end());
+    for (int k = 0; k < 8; ++k) out[at + kSidAt + k] = static_cast<std::uint8_t>(sids[i] >> (56 - 8 * k));
+  }
+}
+
 void DevGateway::FlushAll() {
   std::vector<int> pending;
   for (const auto& [id, link] : links_) {
@@ -537,6 +570,7 @@ void DevGateway::FlushClient(int session) {
     if (link.sent == link.out.size()) {
       link.out.clear();
       link.sent = 0;
+      link.blocked = false;
       return;
     }
     const ssize_t n = ::send(link.fd, link.out.data() + link.sent, link.out.size() - link.sent,
@@ -547,7 +581,10 @@ void DevGateway::FlushClient(int session) {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      link.blocked = true;
+      return;
+    }
     CloseSession(session);
     return;
   }

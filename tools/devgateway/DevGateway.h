@@ -83,6 +83,11 @@ class DevGateway {
     // reading is dropped once its backlog passes this, rather than growing
     // the server without bound.
     std::size_t maxBacklogBytes = std::size_t{64} << 20;
+    // How often what waits for the links goes out: 0 sends at once after
+    // each turn of the loop; a few milliseconds gather a crowd's pushes
+    // into one send per link, where sending each at once would cost a
+    // system call (and a reader's wake-up) per push.
+    int flushEveryMs = 0;
   };
 
   enum class HandshakeMode { kStart, kNone, kWrongParam, kGarbage };
@@ -118,6 +123,10 @@ class DevGateway {
   // Data on a layer of one session; from a handler it goes out in order
   // with the handler's answers.
   void SendData(int session, std::uint8_t layer, std::uint16_t msgid, std::span<const std::uint8_t> record);
+  // The same data to each of the sessions (a push to a crowd): its frame
+  // is built once, each copy carrying its session's tunnel id.
+  void SendData(std::span<const int> sessions, std::uint8_t layer, std::uint16_t msgid,
+                std::span<const std::uint8_t> record);
   void SendPayload(std::uint8_t param, std::uint8_t layer, std::uint64_t sid, std::span<const std::uint8_t> payload);
   void SendTunnelClose(std::uint8_t layer, std::uint32_t reason = 0);
   void SendTunnelFailure(std::uint8_t layer, std::uint32_t reason = 0);
@@ -161,6 +170,7 @@ class DevGateway {
     FrameStream in;
     GatewayCodec::Bytes out;
     std::size_t sent = 0;  // bytes at the front of `out` already sent
+    bool blocked = false;  // its last send found the socket full
   };
   struct Delayed {
     Clock::time_point due;
@@ -187,6 +197,9 @@ class DevGateway {
   void HandleData(int session, const GatewayCodec::Frame& frame);
   void HandleTrace(int session, const GatewayCodec::Frame& frame);
   void Write(int session, GatewayCodec::Bytes bytes);
+  // A data frame (its tunnel id left 0) appended to each session's link
+  // with the session's own tunnel id.
+  void WriteData(const std::vector<int>& sessions, std::uint8_t layer, const GatewayCodec::Bytes& frame);
   void Answer(int session, GatewayCodec::Bytes bytes);
   void Schedule(int session, GatewayCodec::Bytes bytes, int delayMs);
   void RunDelayed();

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace devgateway {
 namespace {
@@ -245,6 +246,45 @@ TEST_F(DevGatewayTest, ManyClientsAtOnceEachWithItsOwnSession) {
   gw.SetSessionEndHandler(nullptr);
   std::lock_guard lock(ended);
   EXPECT_EQ(ends, (std::vector<int>{1, 2}));
+}
+
+// A push to a crowd on a gateway that gathers its sends: each addressed
+// session gets every push, in order, with its own tunnel's id; the session
+// left out and a session that is gone get nothing.
+TEST(DevGatewayCrowdTest, APushToManySessionsReachesEachInOrderWithItsOwnTunnel) {
+  DevGateway::Options options;
+  options.flushEveryMs = 4;
+  DevGateway gw(options);
+  ASSERT_TRUE(gw.Start());
+  std::vector<std::unique_ptr<Client>> clients;
+  const std::uint64_t sids[] = {0x0001000100010005ULL, 0x0001000100010006ULL, 0x0001000100010007ULL};
+  for (std::uint64_t sid : sids) {
+    auto c = std::make_unique<Client>(gw.Port());
+    const auto start = c->Next();
+    ASSERT_TRUE(start && start->header.command == 'H');
+    c->Send(GatewayCodec::HandshakeAnswer());
+    ASSERT_TRUE(gw.WaitForHandshake(std::chrono::seconds(1), static_cast<int>(clients.size()) + 1));
+    c->Send(GatewayCodec::Tunnel(1, 0, sid, 0));
+    const auto opened = c->Next();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->sid, sid);
+    clients.push_back(std::move(c));
+  }
+  constexpr int kPushes = 200;
+  const std::vector<int> to{1, 3, 99};
+  for (int n = 0; n < kPushes; ++n) gw.SendData(to, 0, 9, Bytes{static_cast<std::uint8_t>(n)});
+  for (int session : {1, 3}) {
+    Client& c = *clients[static_cast<std::size_t>(session - 1)];
+    for (int n = 0; n < kPushes; ++n) {
+      const auto pushed = c.Next();
+      ASSERT_TRUE(pushed) << "session " << session << " push " << n;
+      EXPECT_EQ(pushed->sid, sids[session - 1]);
+      EXPECT_EQ(pushed->MessageId(), 9);
+      EXPECT_EQ(Bytes(pushed->Record().begin(), pushed->Record().end()), Bytes{static_cast<std::uint8_t>(n)});
+    }
+  }
+  EXPECT_FALSE(clients[1]->Next(100));
+  gw.Stop();
 }
 
 }  // namespace

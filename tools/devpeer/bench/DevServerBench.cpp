@@ -6,7 +6,8 @@
 //   - the server's CPU time per second of wall time (user and system time
 //     of the server process, from /proc);
 //   - the delay from a move request to its push at each other peer
-//     (median, 99th percentile, the largest), and the pushes counted.
+//     (median, 99th percentile, the largest), and the pushes counted
+//     beside those due (every measured move at each other peer).
 // Usage: mirel-devserver-bench [--peers N] [--moves-per-second M] [--seconds S]
 #include <fcntl.h>
 #include <signal.h>
@@ -222,11 +223,16 @@ int Run(const Settings& s) {
       std::vector<double> all;
       for (const auto& d : delays) all.insert(all.end(), d.begin(), d.end());
       std::sort(all.begin(), all.end());
-      long sent = 0;
-      for (int i = 0; i < crowd.Size(); ++i) sent += crowd.MovesSent(i);
+      long sent = 0, due = 0;
+      for (int i = 0; i < crowd.Size(); ++i) {
+        sent += crowd.MovesSent(i);
+        due += std::max(0, crowd.MovesSent(i) - warmMoves) * static_cast<long>(s.peers - 1);
+      }
       std::printf("peers %d, %.1f moves/s each, %.1f s measured\n", s.peers, s.movesPerSecond, wall);
       std::printf("server CPU: %.3f s per s\n", (cpu1 - cpu0) / wall);
-      std::printf("moves sent %ld, pushes measured %zu\n", sent, all.size());
+      // Every measured move is pushed to each other peer: the two counts
+      // agree when every push arrived before the crowd stopped.
+      std::printf("moves sent %ld, pushes measured %zu of %ld due\n", sent, all.size(), due);
       std::printf("move-to-push delay: median %.2f ms, p99 %.2f ms, max %.2f ms\n", Percentile(all, 0.5),
                   Percentile(all, 0.99), all.empty() ? 0.0 : all.back());
     }

@@ -7,7 +7,8 @@ namespace devserver {
 DevServer::DevServer(DevServerOptions options)
     : options_(std::move(options)),
       http_(options_.root),
-      gateway_(devgateway::DevGateway::Options{.port = static_cast<std::uint16_t>(options_.gatewayPort)}) {}
+      gateway_(devgateway::DevGateway::Options{.port = static_cast<std::uint16_t>(options_.gatewayPort),
+                                               .flushEveryMs = kFlushEveryMs}) {}
 
 DevServer::~DevServer() { Stop(); }
 

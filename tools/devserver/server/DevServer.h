@@ -38,6 +38,11 @@ class DevServer {
   std::string SaveFailure() const { return field_.SaveFailure(); }
 
  private:
+  // The gateway gathers its pushes for this long before each send: a
+  // crowd's moves reach each peer in one send per turn rather than one
+  // each, at a delay well inside a frame.
+  static constexpr int kFlushEveryMs = 4;
+
   DevServerOptions options_;
   DevHttpSite http_;
   DevWebEndpoints web_;
