@@ -10,9 +10,9 @@
 #include "features/cashshop/ingame/InGameShopQuantity.h"
 #include "net/connector/records/shop.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "ui/framework/NumberPad.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
-#include "ui/framework/NumberPad.h"
 
 namespace engine {
 class Button;

@@ -6,8 +6,8 @@
 
 #include "engine/core/Ref.h"
 #include "features/exchange/shop/NumpadKeypad.h"
-#include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/NumberPad.h"
+#include "ui/framework/UITemplateBehaviour.h"
 
 namespace KVNFCopyClass {
 class InvenItem;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "ui/framework/NumberPad.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
-#include "ui/framework/NumberPad.h"
 
 namespace engine {
 class Button;
