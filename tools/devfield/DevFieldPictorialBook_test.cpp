@@ -13,6 +13,7 @@
 #include "net/connector/records/skill.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "tools/devfield/DevFieldPictorialBook.h"
+#include "tools/devfield/DevFieldScenario.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 

@@ -12,6 +12,7 @@
 #include "data/rows/GameDimensionData.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/UiMaterial.h"
