@@ -12,6 +12,7 @@
 #include "features/collections/model/CollectionSlotRule.h"
 #include "features/collections/ui/CollectionLook.h"
 #include "services/HudFace.h"
+#include "services/InvenType.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
@@ -46,7 +47,7 @@ UIItemSelectPopup* UIItemSelectPopup::Build(engine::Transform* parent) {
 }
 
 namespace {
-constexpr int kCharInven = 2;
+using Define::Inventory::kCharInven;
 }  // namespace
 
 UIItemSelectPopup::UIItemSelectPopup() = default;

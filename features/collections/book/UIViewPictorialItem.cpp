@@ -20,6 +20,7 @@
 #include "features/collections/book/TargetPictorialItem.h"
 #include "features/collections/ui/CollectionLook.h"
 #include "services/ActorsFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/TooltipsFace.h"
@@ -36,7 +37,7 @@ namespace UI::Common::PopupWindow {
 
 namespace {
 using Data::PictorialBook::TargetPictorialItem;
-constexpr int kCharInven = 2;
+using Define::Inventory::kCharInven;
 constexpr int kEmptyListCells = 5;
 constexpr const char* kUIViewPictorialItemClick = "event:/es2d/ui/UI_common_click";
 }  // namespace

@@ -19,12 +19,15 @@
 #include "features/collections/book/PictorialRegistActions.h"
 #include "features/collections/book/TargetPictorialItem.h"
 #include "features/collections/ui/CollectionLook.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/PrivateLandFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
+
+using Define::Inventory::kHousingInven;
 
 namespace UI::Common::PopupWindow {
 

@@ -18,6 +18,7 @@
 #include "features/collections/stamp/UIStampFoodItem.h"
 #include "features/collections/stamp/UIStampPanel.h"
 #include "features/collections/ui/CollectionLook.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -25,6 +26,8 @@
 #include "util/EngineEventExtensions.h"
 #include "ui/widgets/controls/UICommonLongPressController.h"
 #include "util/CompositeFormat.h"
+
+using Define::Inventory::kRawMaterialInven;
 
 namespace {
 using M = CharacterDevelopmentManager;

@@ -17,6 +17,7 @@
 #include "features/collections/model/CollectionSlotRule.h"
 #include "features/collections/ui/CollectionLook.h"
 #include "features/collections/ui/UICollectionPanel.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -26,6 +27,8 @@
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
+
+using Define::Inventory::kCharInven;
 
 namespace {
 constexpr const char* kUICollectionRegistPopupClick = "event:/es2d/ui/UI_common_click";
@@ -161,7 +164,7 @@ void UICollectionRegistPopup::OpenCandidateTooltip(int index) {
     tooltips.ShowSingleTooltipAt(request, at);
     return;
   }
-  request.lockInvenType = CollectionSlotRule::kCharInven;
+  request.lockInvenType = kCharInven;
   // The tooltip's item takes the new badges; the held candidate copies them
   // so the confirm state reads the new lock.
   const std::weak_ptr<KVNFCopyClass::InvenItem> shown = request.item;

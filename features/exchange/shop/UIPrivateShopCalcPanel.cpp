@@ -9,11 +9,14 @@
 #include "features/exchange/shop/ShopUiParts.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/RecyclingList.h"
 #include "util/CompositeFormat.h"
+
+using Define::Inventory::kCalcInven;
 
 engine::SceneObject* UIPrivateShopCalcPanel::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIPrivateShopCalcPanel", {800, 600});

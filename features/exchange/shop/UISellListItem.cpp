@@ -15,12 +15,15 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorsFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+
+using Define::Inventory::kCharInven;
 
 engine::SceneObject* UISellListItem::Build(engine::Transform* parent) {
   engine::SceneObject* cell = UiParts::Rect(parent, "UISellListItem", {760, 90});
@@ -182,7 +185,7 @@ void UISellListItem::OnTooltipClosed() {
 
 UISellListItem::ItemPtr UISellListItem::EquippedOfSameType() const {
   const auto row = _item ? _item->itemData() : nullptr;
-  const auto* records = ItemsFace::Get().GetInvenItemList(kCharacterInven);
+  const auto* records = ItemsFace::Get().GetInvenItemList(kCharInven);
   if (!row || !records) return nullptr;
   std::vector<ItemPtr> own;
   for (const auto& record : *records) {
