@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "data/rows/ActorKlassType.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
 #include "services/InventoryBagType.h"
 #include "services/InventoryControlType.h"
 #include "services/InventorySubTabType.h"
+#include "services/ItemChangeRequest.h"
 #include "services/MirelItemCoolTimeData.h"
 
 namespace engine {
@@ -25,6 +25,9 @@ class UiMaterial;
 namespace KVNFCopyClass {
 class InvenItem;
 }
+// The actor classes (data/rows/ActorKlassType.h), for the class mark of an
+// item icon.
+enum class ActorKlassType : std::uint32_t;
 class IPopupItemSlot;
 struct ItemChangeStruct;
 class ItemCoolTimer;
@@ -40,7 +43,6 @@ class PCControlItem;
 class PCControlUpdateItem;
 class PCControlUpdateSubscribeItem;
 class cs_channel_relaystart_req;
-class cs_management_item_change_req;
 class cs_management_item_info_req;
 class sc_management_item_info_res;
 class sc_management_item_change_res;
@@ -377,13 +379,14 @@ class ItemsFace {
   // MirelItemQuery.GetInvenTypeByItemId: the inventory holding the item, 0
   // when none.
   virtual std::int32_t GetInvenTypeByItemId(std::int64_t id) = 0;
-  // MirelItemQueryManager.SendInvenItemChange: numbers the request with a
-  // new context, shows the busy indicator when asked, sends it to the field
-  // server and calls `onAnswer` with the answer of that context; the
-  // context, 0 when nothing went out.
-  virtual std::int64_t SendInvenItemChange(const KVNF::cs_management_item_change_req& req,
-                                           std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
-                                           bool busyIndicator) = 0;
+  // MirelItemQueryManager.SendInvenItemChange: the item change request
+  // made from `request` and numbered with a new context (or the request's
+  // own), shows the busy indicator when asked, sends it to the field server
+  // and calls `onAnswer` with the answer of that context; the context, 0
+  // when nothing went out.
+  virtual std::int64_t SendItemChange(const ItemChangeRequest& request,
+                                      std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
+                                      bool busyIndicator) = 0;
   // MirelItemQueryManager.SendEnchantItemInfo: the same for an item info
   // request (a preview of an item at another level, its materials); the
   // context, 0 when nothing went out.

@@ -4,6 +4,7 @@
 
 #include "engine/testing/EngineTest.h"
 #include "features/enchant/fusion/FusionControl.h"
+#include "services/InvenType.h"
 #include "services/testing/RecordingItems.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST_F(MirelCraftingTest, TheFusionQuestionsAnswerFromTheControllerAndNothingWit
   auto costume = std::make_shared<KVNF::InvenItem>();
   costume->mutable_item()->set_id(7);
   costume->mutable_item()->set_key(41);
-  items.items[{FusionCostumeControlContext::kCostumeInven, 7}] = costume;
+  items.items[{Define::Inventory::kCostumeInven, 7}] = costume;
   EXPECT_TRUE(crafting.IsCanAddFusionItem());
   crafting.OnAttachFusionItem(7);
   EXPECT_TRUE(crafting.IsContainRegitedItem(7));

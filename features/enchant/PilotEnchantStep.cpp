@@ -13,13 +13,14 @@
 #include "features/enchant/window/UIEnchantSystemPanel.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/CraftingFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
 
 constexpr const char* kPilotEnchantStepTag = "AutoPilot";
-constexpr std::int32_t kCharInven = 2;
+using Define::Inventory::kCharInven;
 constexpr std::int32_t kWeaponSortType = 1;
 constexpr auto kPilotEnchantStepWait = std::chrono::seconds(30);
 // Enough tries to reach the sample's high level.

@@ -352,10 +352,10 @@ std::int32_t MirelItems::GetInvenTypeByItemId(std::int64_t id) {
   return static_cast<std::int32_t>(manager_.GetInvenTypeByItemId(id));
 }
 
-std::int64_t MirelItems::SendInvenItemChange(
-    const KVNF::cs_management_item_change_req& req,
-    std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer, bool busyIndicator) {
-  return manager_.SendInvenItemChange(req, std::move(onAnswer), busyIndicator);
+std::int64_t MirelItems::SendItemChange(
+    const ItemChangeRequest& request, std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
+    bool busyIndicator) {
+  return manager_.SendItemChange(request, std::move(onAnswer), busyIndicator);
 }
 
 std::int64_t MirelItems::SendItemInfo(const KVNF::cs_management_item_info_req& req,

@@ -72,9 +72,9 @@ class MirelItems final : public ItemsFace {
   int AddChangedItemEvent(std::int32_t invenType, std::function<void()> onChanged) override;
   void RemoveChangedItemEvent(int handle) override;
   std::int32_t GetInvenTypeByItemId(std::int64_t id) override;
-  std::int64_t SendInvenItemChange(const KVNF::cs_management_item_change_req& req,
-                                   std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
-                                   bool busyIndicator) override;
+  std::int64_t SendItemChange(const ItemChangeRequest& request,
+                              std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
+                              bool busyIndicator) override;
   int AddUpdateResourceItemsEvent(std::function<void(int itemKey, std::int64_t count)> onUpdate) override;
   void RemoveUpdateResourceItemsEvent(int handle) override;
   std::int64_t SendItemInfo(const KVNF::cs_management_item_info_req& req,

@@ -12,6 +12,7 @@
 #include "util/SkillSlotType.h"
 #include "services/DungeonsFace.h"
 #include "services/HudFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "net/session/MirelPacketPCControl.h"
 #include "net/session/model/DataObserver.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-constexpr int kInvenPrivateShopCalculate = 6;
+using Define::Inventory::kCalcInven;
 constexpr const char* kPrivateStoreSell = "privatestore_sell";
 constexpr float kBattlePowerShowSeconds = 6.0f;
 
@@ -61,11 +62,11 @@ void MirelPacketPCControl::ApplyPCControlUpdate(const google::protobuf::Repeated
     command->duration = update.duration();
     command->pcControlUpdate = std::make_shared<const KVNF::PCControlUpdate>(update);
     for (const KVNF::PCControlUpdateSubscribeItem& item : update.update_subscribe().item()) {
-      if (item.inven_type() != kInvenPrivateShopCalculate &&
+      if (item.inven_type() != kCalcInven &&
           actors.ServerActorState() != ActorsFace::kServerActorStatePrivateShop) {
         continue;
       }
-      if (command->item_change_reason.empty() && item.inven_type() == kInvenPrivateShopCalculate) {
+      if (command->item_change_reason.empty() && item.inven_type() == kCalcInven) {
         command->item_change_reason = kPrivateStoreSell;
       }
       for (const KVNF::InvenItem& added : item.added_items()) command->item_update_list.push_back(ChangeOf(added));

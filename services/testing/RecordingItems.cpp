@@ -12,14 +12,19 @@
 RecordingItems::RecordingItems() = default;
 RecordingItems::~RecordingItems() = default;
 
-std::int64_t RecordingItems::SendInvenItemChange(
-    const KVNF::cs_management_item_change_req& req,
-    std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer, bool busyIndicator) {
-  Note("SendInvenItemChange", req.action(), req.id(), req.quick_slot_index());
+std::int64_t RecordingItems::SendItemChange(
+    const ItemChangeRequest& req, std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
+    bool busyIndicator) {
+  const int action = static_cast<int>(req.action);
+  Note("SendItemChange", action, req.itemId, req.quickSlotIndex);
   lastItemChange = req;
   if (!hasItemQueryManager) return 0;
+  const std::int32_t invenType =
+      req.invenType != ItemChangeRequest::kInvenOfItem ? req.invenType
+      : req.itemId == 0                                ? 0
+                                                       : GetInvenTypeByItemId(req.itemId);
   itemChanges.push_back(
-      {req.id(), req.action(), req.value(), req.inven_type(), req.quick_slot_index(), busyIndicator, std::move(onAnswer)});
+      {req.itemId, action, req.value, invenType, req.quickSlotIndex, busyIndicator, std::move(onAnswer)});
   return static_cast<std::int64_t>(itemChanges.size());
 }
 

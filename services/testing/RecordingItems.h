@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/rows/ActorKlassType.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/MirelPCControlUpdateEvent.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -210,10 +211,10 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   };
   std::vector<ItemChange> itemChanges;
   // The whole record of the last item change sent.
-  KVNF::cs_management_item_change_req lastItemChange;
-  std::int64_t SendInvenItemChange(const KVNF::cs_management_item_change_req& req,
-                                   std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
-                                   bool busyIndicator) override;
+  ItemChangeRequest lastItemChange;
+  std::int64_t SendItemChange(const ItemChangeRequest& request,
+                              std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
+                              bool busyIndicator) override;
   struct ItemInfo {
     KVNF::cs_management_item_info_req req;
     bool busyIndicator = false;

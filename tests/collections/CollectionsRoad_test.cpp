@@ -20,6 +20,7 @@
 #include "features/collections/ui/UICollectionStatBoard.h"
 #include "features/collections/ui/UICollectionTitleMessage.h"
 #include "services/CollectionsFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "tests/support/LocalRoadTest.h"
 
@@ -72,7 +73,7 @@ TEST_F(CollectionsRoadTest, RegisteringTheVestCompletesItsCollection) {
   ASSERT_NE(candidates, nullptr);
   ASSERT_EQ(candidates->size(), 1u);
   EXPECT_EQ(candidates->front().InvenItemInfo->Key(), kVest);
-  for (const auto& record : *ItemsFace::Get().GetInvenItemList(CollectionSlotRule::kCharInven)) {
+  for (const auto& record : *ItemsFace::Get().GetInvenItemList(Define::Inventory::kCharInven)) {
     if (record->item().key() != kBlade) continue;
     KVNFCopyClass::InvenItem blade;
     blade.CopyEx(*record);

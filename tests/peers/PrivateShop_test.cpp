@@ -100,7 +100,7 @@ TEST_F(PrivateShopTest, TheClientSellsItsSwordToThePeerOnTheExchangeAndSettles) 
   entry.set_amount(1);
   entry.set_price(kSwordPrice);
   std::optional<int> listed;
-  exchange->SendManagementItemChangeReq(ExchangeManagementItemContext::Regist, kPrivateShopTestMove, {entry}, kPrivateShopTestBag, kMarket,
+  exchange->SendManagementItemChangeReq(ExchangeManagementItemContext::Regist, Define::Inventory::ChangeAction::Move, {entry}, kPrivateShopTestBag, kMarket,
                                         [&](const KVNF::sc_management_item_change_res& r) { listed = r.result(); });
   ASSERT_TRUE(Pump([&] { return listed.has_value(); })) << "the listing was never answered";
   ASSERT_EQ(*listed, 0);

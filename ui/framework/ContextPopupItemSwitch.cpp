@@ -1,6 +1,7 @@
 #include "ui/framework/ContextPopupItemSwitch.h"
 
 #include "net/connector/records/shared_items.pb.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "ui/framework/UIViewItemSwitch.h"
 
@@ -8,7 +9,7 @@ namespace UI::Common::PopupWindow {
 namespace {
 
 // The character inventory's type.
-constexpr std::int32_t kCharInven = 2;
+using Define::Inventory::kCharInven;
 
 ContextPopupItemSwitch::ItemCopy CopyOfKey(std::int32_t key) {
   auto item = std::make_shared<KVNF::InvenItem>();

@@ -21,10 +21,13 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/CombatFace.h"
 #include "services/HudFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/SettingsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/tween/TweenerMoveUI.h"
+
+using Define::Inventory::kCharInven;
 
 namespace {
 
@@ -170,7 +173,7 @@ void MirelUseItemSlot::OnSelectedInvenItem(int invenControlType, bool value, std
 void MirelUseItemSlot::OnClickEquipStatus(bool value, std::int64_t id, const std::string& sort, int equippedType) {
   if (value) {
     const auto row = GameItemEquipSlotData::FindSlotTypeAndSort(equippedType == 2 ? 1 : 0, NullableString(sort));
-    const auto item = ItemsFace::Get().GetItem(UseItemDataInfo::kCharInven, id);
+    const auto item = ItemsFace::Get().GetItem(kCharInven, id);
     MirelActor* actor = nullptr;
     if (!item || !MirelControlActor::TryGet(actor)) return;
     const auto itemRow = GameItemData::Find(item->item().key());
@@ -192,7 +195,7 @@ void MirelUseItemSlot::ShowEquipEffects() {
 bool MirelUseItemSlot::IsRegistMode() const { return _isRegistMode && ItemsFace::Get().IsInventoryPanelShown(); }
 
 void MirelUseItemSlot::SendReqRegistQuickSlot(int slotIndex, std::int64_t registId) {
-  SendItemChange(kActionEquip, registId, slotIndex, 1, true, [] {
+  SendItemChange(Define::Inventory::ChangeAction::Equip, registId, slotIndex, 1, true, [] {
     CombatFace& combat = CombatFace::Get();
     combat.SetItemSlotPage(combat.GetCurrentItemSlotIndex());
   });
@@ -203,17 +206,13 @@ void MirelUseItemSlot::ShowDeleteBtns(bool value) {
     if (UIUseItemSlotItem* slot = ref.Get()) slot->ShowDeleteBtn(value);
 }
 
-void MirelUseItemSlot::SendItemChange(int action, std::int64_t id, int quickSlotIndex, std::int64_t value,
-                                      bool busyIndicator, std::function<void()> onAnswer) {
+void MirelUseItemSlot::SendItemChange(Define::Inventory::ChangeAction action, std::int64_t id, int quickSlotIndex,
+                                      std::int64_t value, bool busyIndicator, std::function<void()> onAnswer) {
   ItemsFace& items = ItemsFace::Get();
   if (!items.HasItemQueryManager()) return;
-  KVNF::cs_management_item_change_req req;
-  req.set_id(id);
-  req.set_action(action);
-  req.set_quick_slot_index(quickSlotIndex);
-  req.set_inven_type(id == 0 ? 0 : items.GetInvenTypeByItemId(id));
-  req.set_value(value);
-  items.SendInvenItemChange(
+  ItemChangeRequest req(action, id, value);
+  req.quickSlotIndex = quickSlotIndex;
+  items.SendItemChange(
       req,
       [onAnswer = std::move(onAnswer)](const KVNF::sc_management_item_change_res&) {
         if (onAnswer) onAnswer();

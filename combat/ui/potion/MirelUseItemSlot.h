@@ -12,6 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
+#include "services/ChangeAction.h"
 
 namespace engine {
 class CanvasGroup;
@@ -34,7 +35,6 @@ class MirelUseItemSlot : public engine::Behaviour {
  public:
   static constexpr int USE_ITEM_START_INDEX = 1001;
   static constexpr int kActionItemUse = 13;
-  static constexpr int kActionEquip = 8;
   static constexpr int kEquipmentModeNormal = 0;
   static constexpr int kInventoryControlInventory = 1;
   static constexpr const char* kPageSaveKeySuffix = "useitempage_key";
@@ -87,7 +87,7 @@ class MirelUseItemSlot : public engine::Behaviour {
   // An inventory item change (id, action, quick slot, value and the item's
   // inventory), only while the item query manager exists; `onAnswer` runs
   // on its answer.
-  static void SendItemChange(int action, std::int64_t id, int quickSlotIndex, std::int64_t value, bool busyIndicator,
+  static void SendItemChange(Define::Inventory::ChangeAction action, std::int64_t id, int quickSlotIndex, std::int64_t value, bool busyIndicator,
                              std::function<void()> onAnswer);
   // The default bar's automatic-potion alert runs again.
   static void RerunAutoPotionAlert();

@@ -248,7 +248,7 @@ TEST_F(MirelUseItemSlotTest, AnUpwardDragSwitchesAutomaticUseOnAndADownwardOneOf
   EXPECT_TRUE(items.itemChanges.empty()) << "8 is not past the start of a vertical drag";
   Drag(slot, {{0, 8}, {0, 3}});
   ASSERT_EQ(items.itemChanges.size(), 1u);
-  EXPECT_EQ(items.itemChanges[0].action, UIUseItemSlotItem::kActionAutoEquipActive);
+  EXPECT_EQ(items.itemChanges[0].action, static_cast<int>(Define::Inventory::ChangeAction::Auto_Equip_Active));
   EXPECT_EQ(items.itemChanges[0].quickSlotIndex, 1001);
   EXPECT_EQ(items.itemChanges[0].invenType, 2);
   EXPECT_FALSE(items.itemChanges[0].busyIndicator);
@@ -257,7 +257,7 @@ TEST_F(MirelUseItemSlotTest, AnUpwardDragSwitchesAutomaticUseOnAndADownwardOneOf
   EXPECT_TRUE(tutorials.Has("SetCheckInputConditionDrag(false)"));
   Drag(slot, {{0, -10}});
   ASSERT_EQ(items.itemChanges.size(), 2u);
-  EXPECT_EQ(items.itemChanges[1].action, UIUseItemSlotItem::kActionAutoEquipDeactive);
+  EXPECT_EQ(items.itemChanges[1].action, static_cast<int>(Define::Inventory::ChangeAction::Auto_Equip_Deactive));
   EXPECT_EQ(slot->AutoUseActive(), 2);
   items.itemChanges[1].onAnswer(KVNF::sc_management_item_change_res());
   EXPECT_TRUE(hud.Has("OpenTopMessage(No automatic potion,3,4001)"))
@@ -361,7 +361,7 @@ TEST_F(MirelUseItemSlotTest, RegistrationPlacesTheSelectedItemOrRefusesATooHighL
   EXPECT_TRUE(Slot(1)->_equipEffect->activeSelf());
   input.Tap(At(1));
   ASSERT_EQ(items.itemChanges.size(), 1u);
-  EXPECT_EQ(items.itemChanges[0].action, MirelUseItemSlot::kActionEquip);
+  EXPECT_EQ(items.itemChanges[0].action, static_cast<int>(Define::Inventory::ChangeAction::Equip));
   EXPECT_EQ(items.itemChanges[0].id, 21);
   EXPECT_EQ(items.itemChanges[0].quickSlotIndex, 1002);
   EXPECT_EQ(items.itemChanges[0].value, 1);
@@ -386,7 +386,7 @@ TEST_F(MirelUseItemSlotTest, TheDeleteButtonTakesTheItemOffItsSlot) {
   EXPECT_FALSE(Slot(1)->_deleteBtn->sceneObject()->activeSelf()) << "an empty slot shows none";
   input.Tap(ScreenPoint(Slot(0)->_deleteBtn.Get()));
   ASSERT_EQ(items.itemChanges.size(), 1u);
-  EXPECT_EQ(items.itemChanges[0].action, UIUseItemSlotItem::kActionTakeOff);
+  EXPECT_EQ(items.itemChanges[0].action, static_cast<int>(Define::Inventory::ChangeAction::TakeOff));
   EXPECT_EQ(items.itemChanges[0].quickSlotIndex, 1001);
   EXPECT_TRUE(Actions().empty());
 }

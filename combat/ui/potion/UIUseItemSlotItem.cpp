@@ -19,6 +19,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/AssetsFace.h"
+#include "services/InvenType.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
@@ -28,6 +29,8 @@
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 #include "util/ResourcePathExtensions.h"
+
+using Define::Inventory::kCharInven;
 
 namespace {
 
@@ -107,7 +110,7 @@ void UIUseItemSlotItem::FollowInvenItem() {
   _changedItemHandle = 0;
   if (_data) {
     engine::Ref<UIUseItemSlotItem> self(this);
-    _changedItemHandle = ItemsFace::Get().AddChangedItemEvent(UseItemDataInfo::kCharInven, [self] {
+    _changedItemHandle = ItemsFace::Get().AddChangedItemEvent(kCharInven, [self] {
       if (UIUseItemSlotItem* slot = self.Get()) slot->RefreshEquipMark();
     });
   }
@@ -223,7 +226,7 @@ void UIUseItemSlotItem::RefreshEffectCanvas() {
 void UIUseItemSlotItem::OnClickDeleteBtn() {
   PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
   if (!_data) return;
-  MirelUseItemSlot::SendItemChange(kActionTakeOff, _data->id, _data->slotIndex, 1, true, nullptr);
+  MirelUseItemSlot::SendItemChange(Define::Inventory::ChangeAction::TakeOff, _data->id, _data->slotIndex, 1, true, nullptr);
 }
 
 // ---- taps and drags ----
@@ -281,7 +284,8 @@ void UIUseItemSlotItem::EndAutoUseDrag() {
 }
 
 void UIUseItemSlotItem::SendAutoUse(bool on) {
-  MirelUseItemSlot::SendItemChange(on ? kActionAutoEquipActive : kActionAutoEquipDeactive, _data->id,
+  MirelUseItemSlot::SendItemChange(on ? Define::Inventory::ChangeAction::Auto_Equip_Active
+                                      : Define::Inventory::ChangeAction::Auto_Equip_Deactive, _data->id,
                                    _data->slotIndex, 0, false, [] { MirelUseItemSlot::RerunAutoPotionAlert(); });
 }
 

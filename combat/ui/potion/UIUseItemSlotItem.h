@@ -36,9 +36,6 @@ class UIUseItemSlotItem : public engine::Behaviour,
  public:
   using ClickEvent = std::function<void(int slotIndex, const UseItemData* data)>;
 
-  static constexpr int kActionAutoEquipActive = 12;
-  static constexpr int kActionAutoEquipDeactive = 13;
-  static constexpr int kActionTakeOff = 9;
   static constexpr float kDragStart = 10.0f;
   static constexpr float kAutoMoveSeconds = 0.15f;
   static constexpr float kFadedAlpha = 0.4f;

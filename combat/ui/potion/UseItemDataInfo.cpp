@@ -3,7 +3,10 @@
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameItemEquipSlotData.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
+
+using Define::Inventory::kCharInven;
 
 std::shared_ptr<const GameItemData> UseItemDataInfo::ItemData(const UseItemData& data) {
   return GameItemData::Find(data.key);

@@ -15,7 +15,6 @@ struct UseItemData;
 // from them. Each answer is read anew.
 class UseItemDataInfo {
  public:
-  static constexpr int kCharInven = 2;            // InvenType.CharInven
   static constexpr const char* kPotionSort = "potionUse";
   static constexpr int kQuickslotCount = 1;       // a consumable with a count
   static constexpr int kQuickslotEquip = 2;       // an item equipped by a tap

@@ -25,6 +25,7 @@
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -42,7 +43,7 @@ constexpr int kShopType = 4;
 constexpr const char* kMaterialShop = "shop_material_01";
 constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
 constexpr float kRowSpacing = 4.0f;
-constexpr int kCharInven = 2;
+using Define::Inventory::kCharInven;
 
 // The equipped item the good's item compares with in the twin tooltip.
 std::shared_ptr<KVNFCopyClass::InvenItem> ComparedEquipped(const KVNFCopyClass::InvenItem& item) {

@@ -17,14 +17,15 @@
 #include "features/collections/book/UIPictorialPanel.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/hud/menu/NoticeInfoPictorial.h"
 
 namespace {
-constexpr int kCharInven = 2;
-constexpr int kHousingInven = 8;
+using Define::Inventory::kCharInven;
+using Define::Inventory::kHousingInven;
 }  // namespace
 
 void ControlEquipment::Show(const std::string& tab) {

@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "features/collections/model/CollectionSlotRule.h"
 #include "services/HudFace.h"
+#include "services/InvenType.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
@@ -46,7 +47,7 @@ UIItemSelectPopup* UIItemSelectPopup::Build(engine::Transform* parent) {
 }
 
 namespace {
-constexpr int kCharInven = 2;
+using Define::Inventory::kCharInven;
 }  // namespace
 
 UIItemSelectPopup::UIItemSelectPopup() = default;

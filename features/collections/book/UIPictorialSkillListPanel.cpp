@@ -26,6 +26,7 @@
 #include "services/ActorsFace.h"
 #include "services/AssetsFace.h"
 #include "services/HudFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -39,7 +40,7 @@
 namespace {
 using M = CharacterDevelopmentManager;
 constexpr const char* kFreeText = "itemName_5_name";
-constexpr int kCharInven = 2;
+using Define::Inventory::kCharInven;
 
 std::string UIPictorialSkillListPanelItemIcon(int itemKey) {
   const auto item = GameItemData::Find(itemKey);

@@ -19,6 +19,7 @@
 #include "features/collections/book/PictorialRegistActions.h"
 #include "features/collections/book/TargetPictorialItem.h"
 #include "services/ActorsFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/TooltipsFace.h"
@@ -37,7 +38,7 @@ namespace UI::Common::PopupWindow {
 
 namespace {
 using Data::PictorialBook::TargetPictorialItem;
-constexpr int kCharInven = 2;
+using Define::Inventory::kCharInven;
 constexpr int kEmptyListCells = 5;
 }  // namespace
 

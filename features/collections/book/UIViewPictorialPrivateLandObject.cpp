@@ -18,6 +18,7 @@
 #include "features/collections/book/PictorialOwnedItemRule.h"
 #include "features/collections/book/PictorialRegistActions.h"
 #include "features/collections/book/TargetPictorialItem.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/PrivateLandFace.h"
@@ -26,6 +27,8 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
+
+using Define::Inventory::kHousingInven;
 
 namespace UI::Common::PopupWindow {
 

@@ -40,8 +40,6 @@ class UIViewPictorialPrivateLandObject : public Core::UI::BaseUIView<UIViewPicto
  public:
   static constexpr const char* kBuilder = "UIViewPictorialPrivateLandObject";
   static constexpr float kEffectLifeTime = 2.0f;
-  // The housing bag.
-  static constexpr int kHousingInven = 8;
   static Core::UI::OptionAttribute ViewOption() {
     return {.Path = "GUI/Templates/Common/Popup/Contents/UIViewPictorialPrivateLandObject",
             .Layer = Core::UI::Layer::None,

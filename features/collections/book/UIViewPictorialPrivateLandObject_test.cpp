@@ -21,6 +21,7 @@
 #include "features/collections/book/PictorialCollectionIcon.h"
 #include "features/collections/book/ReturnPictorialBookAction.h"
 #include "net/connector/records/collection_book.pb.h"
+#include "services/InvenType.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPrivateLand.h"
 
@@ -32,7 +33,7 @@ using UI::Common::PopupWindow::UIViewPictorialPrivateLandObject;
 constexpr int kUIViewPictorialPrivateLandObjectTestGroup = 601;
 constexpr int kUIViewPictorialPrivateLandObjectTestSlot = 1;
 constexpr int kChair = 4101;
-constexpr int kHousing = UIViewPictorialPrivateLandObject::kHousingInven;
+constexpr int kHousing = Define::Inventory::kHousingInven;
 
 class UIViewPictorialPrivateLandObjectTest : public PictorialBookWindowTestBed {
  protected:

@@ -9,6 +9,7 @@
 #include "data/rows/GameCollectionListData.h"
 #include "data/rows/GameCollectionSortData.h"
 #include "engine/testing/EngineTest.h"
+#include "services/InvenType.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
@@ -178,7 +179,7 @@ TEST_F(CollectionManagerTest, AFirstPageDropsWhatItLacksAndAnEmptyListEmptiesThe
 }
 
 TEST_F(CollectionManagerTest, RegisterableCollectionsComeFirstAndCompleteOnesLast) {
-  Own(CollectionSlotRule::kCharInven, 2101, 900);
+  Own(Define::Inventory::kCharInven, 2101, 900);
   KVNF::sc_clt_list_res res = Reply("equip_weapon");
   Unit(res, 5, 3001, true);
   Unit(res, 11, 2102);

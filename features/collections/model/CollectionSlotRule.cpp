@@ -3,7 +3,12 @@
 #include "data/rows/GameCollectionListData.h"
 #include "features/collections/model/CollectionInfo.h"
 #include "net/session/model/DEZExtensions.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
+
+using Define::Inventory::kCharInven;
+using Define::Inventory::kHousingInven;
+using Define::Inventory::kUserInven;
 
 namespace {
 
@@ -61,9 +66,9 @@ bool CollectionSlotRule::WaivesEquippedTest(const std::string& sort) {
 
 std::vector<std::int32_t> CollectionSlotRule::GetInventoryTypes(const std::string& sort) {
   if (sort.find("favorites") != std::string::npos || sort.find("event") != std::string::npos) {
-    return {kCharInven, kHousing, kUserInven};
+    return {kCharInven, kHousingInven, kUserInven};
   }
-  if (sort.find("housing") != std::string::npos) return {kHousing};
+  if (sort.find("housing") != std::string::npos) return {kHousingInven};
   return {kCharInven};
 }
 

@@ -19,10 +19,6 @@ class CollectionInfo;
 // place's rank and level.
 class CollectionSlotRule {
  public:
-  // Define.Inventory.InvenType.
-  static constexpr std::int32_t kUserInven = 1;
-  static constexpr std::int32_t kCharInven = 2;
-  static constexpr std::int32_t kHousing = 8;
   // Category key of the servant collections.
   static constexpr std::int32_t kServantCategoryKey = 4;
 

@@ -18,6 +18,7 @@
 #include "features/collections/stamp/UIStampInfoPanel.h"
 #include "features/collections/stamp/UIStampLevelUpPopup.h"
 #include "features/collections/stamp/UIStampPanel.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
@@ -30,7 +31,7 @@ namespace {
 using M = CharacterDevelopmentManager;
 
 constexpr engine::Vector2 kCellSize{110, 90};
-constexpr int kCharInven = 2;
+using Define::Inventory::kCharInven;
 
 std::string ItemIconPath(int itemKey) {
   const auto item = GameItemData::Find(itemKey);

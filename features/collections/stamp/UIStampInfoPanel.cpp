@@ -11,6 +11,7 @@
 #include "features/collections/stamp/UIStampLevelUpPopup.h"
 #include "features/collections/stamp/UIStampPanel.h"
 #include "services/HudFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
@@ -22,7 +23,7 @@
 namespace {
 using M = CharacterDevelopmentManager;
 
-constexpr int kCharInven = 2;
+using Define::Inventory::kCharInven;
 constexpr const char* kNameFormat = "<color=#f6c544>Lv.{0}.</color> <size=50>{1}</size>";
 }  // namespace
 

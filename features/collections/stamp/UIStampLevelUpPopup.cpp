@@ -17,6 +17,7 @@
 #include "features/collections/growth/CharacterDevelopmentManager.h"
 #include "features/collections/stamp/UIStampFoodItem.h"
 #include "features/collections/stamp/UIStampPanel.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -25,6 +26,8 @@
 #include "ui/widgets/controls/UICommonLongPressController.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
+
+using Define::Inventory::kRawMaterialInven;
 
 namespace {
 using M = CharacterDevelopmentManager;

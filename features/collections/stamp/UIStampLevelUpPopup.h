@@ -33,7 +33,6 @@ class UIStampLevelUpPopup : public UIWindow {
     std::int64_t count = 0;
   };
   static constexpr const char* kFoodType = "stampExp";
-  static constexpr int kRawMaterialInven = 7;
   static constexpr float kLongPressSeconds = 0.2f;
   static constexpr int kDefaultMaxFoodCount = 9999;
   static constexpr const char* kVolUp = "event:/se2d/ui/ui_vol_up";

@@ -10,6 +10,7 @@
 #include "features/collections/ui/UICollectionContentsList.h"
 #include "features/collections/ui/UICollectionRegistPopup.h"
 #include "services/CollectionsFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/ServantsFace.h"
@@ -20,15 +21,19 @@
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 
+using Define::Inventory::kCharInven;
+using Define::Inventory::kHousingInven;
+using Define::Inventory::kUserInven;
+
 namespace {
 constexpr const char* kUICollectionInfoBoardCollectionItemSelect = "event:/se2d/ui/ui_select";
 
 // Define.Inventory.InvenType of the place's item, from its sort.
 std::int32_t InvenTypeOf(const KVNFCopyClass::InvenItem& item) {
   const std::string& sort = item.sort();
-  if (sort.find("inGameMoneyUser") != std::string::npos) return CollectionSlotRule::kUserInven;
-  if (sort.find("housing") != std::string::npos) return CollectionSlotRule::kHousing;
-  return CollectionSlotRule::kCharInven;
+  if (sort.find("inGameMoneyUser") != std::string::npos) return kUserInven;
+  if (sort.find("housing") != std::string::npos) return kHousingInven;
+  return kCharInven;
 }
 
 }  // namespace

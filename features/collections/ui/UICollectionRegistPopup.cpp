@@ -16,6 +16,7 @@
 #include "features/collections/model/CollectionManager.h"
 #include "features/collections/model/CollectionSlotRule.h"
 #include "features/collections/ui/UICollectionPanel.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -27,6 +28,8 @@
 #include "ui/framework/RecyclingRows.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+
+using Define::Inventory::kCharInven;
 
 namespace {
 constexpr const char* kClose = "event:/es2d/ui/UI_window_close";
@@ -161,7 +164,7 @@ void UICollectionRegistPopup::OpenCandidateTooltip(int index) {
     tooltips.ShowSingleTooltipAt(request, at);
     return;
   }
-  request.lockInvenType = CollectionSlotRule::kCharInven;
+  request.lockInvenType = kCharInven;
   // The tooltip's item takes the new badges; the held candidate copies them
   // so the confirm state reads the new lock.
   const std::weak_ptr<KVNFCopyClass::InvenItem> shown = request.item;

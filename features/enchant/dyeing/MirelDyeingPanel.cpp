@@ -17,12 +17,16 @@
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/MirelUtil.h"
+
+using Define::Inventory::kCharInven;
+using Define::Inventory::kCostumeInven;
 
 namespace {
 
@@ -368,23 +372,20 @@ void MirelDyeingPanel::OnClickDyeBtn() {
   }
   if (_lstReqData.empty()) return;
   ItemsFace& items = ItemsFace::Get();
-  KVNF::cs_management_item_change_req req;
-  req.set_action(kDyeAction);
-  std::int32_t invenType = 0;
+  ItemChangeRequest req(Define::Inventory::ChangeAction::Dye, 0);
+  req.invenType = 0;
   for (const ReqChangeColorItemData& data : _lstReqData) {
-    invenType = items.GetInvenTypeByItemId(data.itemId);
-    if (invenType != 0) break;
+    req.invenType = items.GetInvenTypeByItemId(data.itemId);
+    if (req.invenType != 0) break;
   }
-  req.set_inven_type(invenType);
   for (const ReqChangeColorItemData& data : _lstReqData) {
-    KVNF::DyeParam* param = req.add_dye_info();
-    param->set_item_id(data.itemId);
     int last = _MAX_DYE_COUNT;
     while (last > 0 && data.targetColorArray[last - 1] == 0) --last;
-    for (int i = 0; i < last; ++i) param->add_color(data.targetColorArray[i]);
+    req.dyes.push_back({data.itemId, std::vector<std::uint32_t>(data.targetColorArray.begin(),
+                                                                data.targetColorArray.begin() + last)});
   }
   std::weak_ptr<MirelDyeingPanel> self = weak_from_this();
-  items.SendInvenItemChange(
+  items.SendItemChange(
       req,
       [self](const KVNF::sc_management_item_change_res& res) {
         if (auto me = self.lock()) me->OnResponseChangeDyeColor(res);

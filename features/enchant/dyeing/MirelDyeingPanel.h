@@ -32,17 +32,13 @@ class MirelDyeingPanel : public std::enable_shared_from_this<MirelDyeingPanel> {
   // The equipment view's modes.
   static constexpr int kModeNormal = 0;
   static constexpr int kModeLook = 1;
-  static constexpr int kDyeAction = 17;
 
   // Drops the dye states of an earlier opening and pushes the screen.
   void Show(std::function<void()> hideEvent);
   // The screen's sub-panels are in: handlers, the model and the dye
   // table's default-colour cost (only with the control actor).
   void OnFinishPrepareEvent();
-  // The bags whose equipped items the screen lists (the character's and
-  // the costumes'), and the equipped marks of the normal and look views.
-  static constexpr int kCharInven = 2;
-  static constexpr int kCostumeInven = 12;
+  // The equipped marks of the normal and look views.
   static constexpr int kNormalEquip = 1;
   static constexpr int kLookEquip = 2;
 

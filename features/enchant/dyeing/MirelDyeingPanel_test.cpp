@@ -24,6 +24,7 @@
 #include "features/enchant/dyeing/UIDyeingPanel.h"
 #include "features/enchant/dyeing/UIDyeingSelectPartsPanel.h"
 #include "net/connector/records/items.pb.h"
+#include "services/InvenType.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingHud.h"
@@ -74,9 +75,9 @@ class Dyeing : public widgets_test::WidgetsTestBed {
     hat.set_equipped(true);
     hat.set_equipped_type(MirelDyeingPanel::kNormalEquip);
     for (const KVNF::InvenItem& record : {coat, hat}) {
-      items.invenLists[MirelDyeingPanel::kCharInven].push_back(std::make_shared<KVNF::InvenItem>(record));
-      items.items[{MirelDyeingPanel::kCharInven, record.item().id()}] = items.invenLists[2].back();
-      items.invenTypesById[record.item().id()] = MirelDyeingPanel::kCharInven;
+      items.invenLists[Define::Inventory::kCharInven].push_back(std::make_shared<KVNF::InvenItem>(record));
+      items.items[{Define::Inventory::kCharInven, record.item().id()}] = items.invenLists[2].back();
+      items.invenTypesById[record.item().id()] = Define::Inventory::kCharInven;
     }
     actors.spawned[kPlayer];
     actors.controlActorId = kPlayer;
@@ -117,7 +118,7 @@ class Dyeing : public widgets_test::WidgetsTestBed {
     Parts().partToggles[part]->SetIsOn(true);
     Colors().OnClickColorItem(entry);
   }
-  const KVNF::cs_management_item_change_req& LastRequest() { return items.lastItemChange; }
+  const ItemChangeRequest& LastRequest() { return items.lastItemChange; }
   engine::Color Shown(int itemType, int part) { return presentation.dyeParts[{dummy, itemType}].shown.at(part); }
 
   tablebuilder::FixtureTables tables;
@@ -240,23 +241,23 @@ TEST_F(Dyeing, DyeSendsEveryPendingItemWithItsTrailingDefaultsCut) {
   Pick(1, 2);  // hat part 1 blue
   controller->OnClickDyeBtn();
   ASSERT_EQ(items.itemChanges.size(), 1u);
-  const KVNF::cs_management_item_change_req& req = LastRequest();
-  EXPECT_EQ(req.action(), 17);
-  EXPECT_EQ(req.inven_type(), MirelDyeingPanel::kCharInven);
+  const ItemChangeRequest& req = LastRequest();
+  EXPECT_EQ(static_cast<int>(req.action), 17);
+  EXPECT_EQ(req.invenType, Define::Inventory::kCharInven);
   EXPECT_TRUE(items.itemChanges.back().busyIndicator);
-  ASSERT_EQ(req.dye_info_size(), 2) << req.DebugString();
+  ASSERT_EQ(req.dyes.size(), 2u);
   // The coat: part 0 default (0), part 1 the model's own colour with
   // status 0, which is not a zero value.
-  EXPECT_EQ(req.dye_info(0).item_id(), kCoatId);
-  ASSERT_EQ(req.dye_info(0).color_size(), 2);
-  EXPECT_EQ(req.dye_info(0).color(0), 0u);
-  EXPECT_EQ(req.dye_info(0).color(1), MirelHelper::ColorToUInt32({0.2f, 0.4f, 0.6f, 0}));
-  EXPECT_NE(req.dye_info(0).color(1), 0u);
+  EXPECT_EQ(req.dyes[0].itemId, kCoatId);
+  ASSERT_EQ(req.dyes[0].colors.size(), 2u);
+  EXPECT_EQ(req.dyes[0].colors[0], 0u);
+  EXPECT_EQ(req.dyes[0].colors[1], MirelHelper::ColorToUInt32({0.2f, 0.4f, 0.6f, 0}));
+  EXPECT_NE(req.dyes[0].colors[1], 0u);
   // The hat: only part 1, so part 0 is 0 and nothing follows.
-  EXPECT_EQ(req.dye_info(1).item_id(), kHatId);
-  ASSERT_EQ(req.dye_info(1).color_size(), 2);
-  EXPECT_EQ(req.dye_info(1).color(0), 0u);
-  EXPECT_EQ(req.dye_info(1).color(1), 0x0000FF01u);
+  EXPECT_EQ(req.dyes[1].itemId, kHatId);
+  ASSERT_EQ(req.dyes[1].colors.size(), 2u);
+  EXPECT_EQ(req.dyes[1].colors[0], 0u);
+  EXPECT_EQ(req.dyes[1].colors[1], 0x0000FF01u);
 }
 
 TEST_F(Dyeing, AnAnsweredDyeStartsAfreshAndARefusedOneKeepsThePendingChanges) {

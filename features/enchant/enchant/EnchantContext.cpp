@@ -7,13 +7,14 @@
 #include "engine/core/Log.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/HudFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 
 namespace {
 
 constexpr const char* kTag = "Enchant";
 constexpr std::int32_t kEnchantContextEnableEnchant = 2;
-constexpr std::int32_t kEnchantContextCharInven = 2;
+using Define::Inventory::kCharInven;
 // An item above this level has no step left to enchant.
 constexpr int kLastEnchantableLevel = 14;
 
@@ -91,7 +92,7 @@ bool EnchantContext::DeleteMultiEnchantItemsIfNotExist() {
   for (auto it = multiEnchantItems_.end(); it != multiEnchantItems_.begin();) {
     --it;
     const Item& item = *it;
-    const bool gone = !item || !ItemsFace::Get().GetItem(kEnchantContextCharInven, item->Id()) || item->elv() > kLastEnchantableLevel;
+    const bool gone = !item || !ItemsFace::Get().GetItem(kCharInven, item->Id()) || item->elv() > kLastEnchantableLevel;
     if (!gone) continue;
     it = multiEnchantItems_.erase(it);
     removed = true;
@@ -102,7 +103,7 @@ bool EnchantContext::DeleteMultiEnchantItemsIfNotExist() {
 void EnchantContext::RefreshMultiEnchantItems() {
   for (const Item& item : multiEnchantItems_) {
     if (!item) continue;
-    if (const std::shared_ptr<KVNF::InvenItem> now = ItemsFace::Get().GetItem(kEnchantContextCharInven, item->Id())) item->CopyEx(*now);
+    if (const std::shared_ptr<KVNF::InvenItem> now = ItemsFace::Get().GetItem(kCharInven, item->Id())) item->CopyEx(*now);
   }
 }
 

@@ -22,6 +22,7 @@
 #include "net/connector/records/items.pb.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/HudFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/QuestsFace.h"
@@ -40,9 +41,8 @@
 namespace {
 
 constexpr const char* kUIEnchantPanelTag = "Enchant";
-constexpr std::int32_t kUIEnchantPanelCharInven = 2;
+using Define::Inventory::kCharInven;
 constexpr std::int32_t kUIEnchantPanelEnableEnchant = 2;
-constexpr int kActionEnchant = 4;
 constexpr int kMaterialSlots = 3;
 constexpr int kMaterialEffects = 3;
 constexpr float kDimAlpha = 0.764f;
@@ -291,14 +291,14 @@ void UIEnchantPanel::ShowIcon(const KVNFCopyClass::InvenItem& item) {
 }
 
 std::shared_ptr<KVNF::InvenItem> UIEnchantPanel::BagItem(std::int64_t id) const {
-  return ItemsFace::Get().GetItem(kUIEnchantPanelCharInven, id);
+  return ItemsFace::Get().GetItem(kCharInven, id);
 }
 
 void UIEnchantPanel::SendEnchantItemInfo() {
   nextItemDestroyPercent = 0.0f;
   KVNF::cs_management_item_info_req req;
   KVNF::InvenItemInfoQuery* query = req.add_query();
-  query->set_inven_type(kUIEnchantPanelCharInven);
+  query->set_inven_type(kCharInven);
   query->set_item_id(EnchantInvenItem.Id());
   query->set_add_elv(1);
   engine::Ref<UIEnchantPanel> self(this);
@@ -490,20 +490,18 @@ void UIEnchantPanel::SendItemEnchantRequest() {
   UIFrameworkFace::Get().StartIndicator(true, true, true, kAnswerTimeout);
   isReceivedEnchantPacket = false;
   SaveEnchantItem = EnchantInvenItem;
-  KVNF::cs_management_item_change_req req;
-  req.set_inven_type(kUIEnchantPanelCharInven);
-  req.set_action(kActionEnchant);
-  req.set_id(EnchantInvenItem.Id());
-  req.set_value(_isProtect ? 1 : 0);
+  ItemChangeRequest req(Define::Inventory::ChangeAction::Enchant, EnchantInvenItem.Id(), _isProtect ? 1 : 0);
+  req.invenType = kCharInven;
   if (!ItemsFace::Get().HasItemQueryManager()) {
     EndRefusedEnchant();
     return;
   }
   MirelHelper::SetDelayedCommonDisplay();
   engine::Ref<UIEnchantPanel> self(this);
-  pendingContext_ = ItemsFace::Get().SendInvenItemChange(req, [self](const KVNF::sc_management_item_change_res& res) {
+  // The panel's own busy indicator above covers the request.
+  pendingContext_ = ItemsFace::Get().SendItemChange(req, [self](const KVNF::sc_management_item_change_res& res) {
     if (UIEnchantPanel* panel = self.Get()) panel->OnResponseChangeItemList(res);
-  }, true);
+  }, false);
   if (pendingContext_ == 0) {
     EndRefusedEnchant();
     return;

@@ -217,7 +217,11 @@ TEST_F(EnchantPanel, TwoQuickClicksSendOneEnchant) {
   EXPECT_EQ(items.itemChanges[0].action, 4);
   EXPECT_EQ(items.itemChanges[0].id, kSwordId);
   EXPECT_EQ(items.itemChanges[0].value, 0);
-  EXPECT_TRUE(items.itemChanges[0].busyIndicator);
+  // One busy indicator for the request: the panel's own, not the items'
+  // over it.
+  EXPECT_FALSE(items.itemChanges[0].busyIndicator);
+  EXPECT_EQ(ui.Count("StartIndicator"), 1);
+  EXPECT_TRUE(ui.indicatorShown);
   EXPECT_TRUE(panel->IsEnchantEffectPlay());
 }
 

@@ -5,12 +5,15 @@
 #include "features/enchant/fusion/UIFusionPanel.h"
 #include "net/session/MirelNetwork.h"
 #include "services/HudFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/ServantsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "util/CompositeFormat.h"
+
+using Define::Inventory::kCostumeInven;
 
 namespace {
 
@@ -167,7 +170,7 @@ void FusionControl::SendCostumeFusionActionReq() {
       for (int i = 0; i < FusionCostumeControlContext::kSlotCount; ++i) {
         if (FusionCostumeControlContext::Item item = _cosmeticContext.SlotItem(i)) {
           KVNF::InvenItemId& id = *req.add_ids();
-          id.set_inven_type(FusionCostumeControlContext::kCostumeInven);
+          id.set_inven_type(kCostumeInven);
           id.set_item_id(item->item().id());
         }
       }
@@ -209,7 +212,7 @@ void FusionControl::SendAutoCostumeFusionActionReq() {
   ItemsFace& items = ItemsFace::Get();
   if (!items.HasItemQueryManager()) return;
   const std::vector<std::shared_ptr<KVNF::InvenItem>>* list =
-      items.GetInvenItemList(FusionCostumeControlContext::kCostumeInven);
+      items.GetInvenItemList(kCostumeInven);
   const std::vector<FusionCostumeBatch::Item> eligible =
       FusionCostumeBatch::Eligible(list ? *list : std::vector<FusionCostumeBatch::Item>{});
   if (eligible.size() <= 2) {
@@ -230,7 +233,7 @@ void FusionControl::SendAutoCostumeFusionActionReq() {
     KVNF::cs_fusion_action_req::action_once& once = *req.add_once();
     for (std::size_t k = i; k < i + 3; ++k) {
       KVNF::InvenItemId& id = *once.add_ids();
-      id.set_inven_type(FusionCostumeControlContext::kCostumeInven);
+      id.set_inven_type(kCostumeInven);
       id.set_item_id(batch.ids[k]);
     }
   }

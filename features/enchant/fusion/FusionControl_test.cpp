@@ -4,11 +4,12 @@
 
 #include "features/enchant/fusion/testing/FusionRecords.h"
 #include "features/enchant/fusion/testing/FusionScene.h"
+#include "services/InvenType.h"
 
 namespace {
 
 using TryType = FusionCostumeControlContext::FusionTryType;
-constexpr int kCostumes = FusionCostumeControlContext::kCostumeInven;
+constexpr int kCostumes = Define::Inventory::kCostumeInven;
 
 // A unique hat whose fusion row asks two stones beside two hats.
 class FusionControlTest : public FusionScene {

@@ -4,6 +4,7 @@
 
 #include "features/enchant/fusion/FusionControl.h"
 #include "features/enchant/fusion/testing/FusionScene.h"
+#include "services/InvenType.h"
 
 namespace {
 
@@ -75,19 +76,19 @@ TEST_F(CostumeBatchTest, TheControllerAsksFirstThenSendsOneFusionPerTriple) {
   FusionControl* control = FusionControl::Instance();
   Costume(41, 1);
   Costume(41, 1);
-  items.invenLists[FusionCostumeControlContext::kCostumeInven] = list;
+  items.invenLists[Define::Inventory::kCostumeInven] = list;
   control->SendAutoCostumeFusionActionReq();
   ASSERT_EQ(hud.topTexts.size(), 1u);
   EXPECT_EQ(hud.topTexts[0], "일괄 합성 가능한 아이템이 부족합니다.");
 
   Costume(43, 1);  // three normal costumes of three types: no triple
-  items.invenLists[FusionCostumeControlContext::kCostumeInven] = {list[0], list[2], Costume(44, 1)};
+  items.invenLists[Define::Inventory::kCostumeInven] = {list[0], list[2], Costume(44, 1)};
   control->SendAutoCostumeFusionActionReq();
   ASSERT_EQ(hud.topTexts.size(), 2u);
   EXPECT_EQ(hud.topTexts[1], "W!smfusionUI_fusion_all_lack");
 
   for (int i = 0; i < 4; ++i) Costume(42, 2);
-  items.invenLists[FusionCostumeControlContext::kCostumeInven] = list;
+  items.invenLists[Define::Inventory::kCostumeInven] = list;
   control->SendAutoCostumeFusionActionReq();
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_FALSE(ui.boxes[0].modal);

@@ -4,10 +4,13 @@
 #include "data/rows/GameItemData.h"
 #include "engine/core/Log.h"
 #include "net/session/model/DEZExtensions.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "util/CompositeFormat.h"
+
+using Define::Inventory::kCostumeInven;
 
 namespace {
 

@@ -27,8 +27,6 @@ class FusionCostumeControlContext {
   // The common-item keys of the costume mileage balances.
   static constexpr int kCostumeUniqueMileage = 159;
   static constexpr int kCostumeHeroMileage = 160;
-  // The costume inventory the registered items come from.
-  static constexpr int kCostumeInven = 12;
 
   using Item = std::shared_ptr<KVNF::InvenItem>;
 

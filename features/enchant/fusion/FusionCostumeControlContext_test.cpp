@@ -5,12 +5,13 @@
 #include "features/enchant/fusion/FusionControl.h"
 #include "features/enchant/fusion/testing/FusionRecords.h"
 #include "features/enchant/fusion/testing/FusionScene.h"
+#include "services/InvenType.h"
 
 namespace {
 
 using TryType = FusionCostumeControlContext::FusionTryType;
 
-constexpr int kFusionCostumeControlContextTestCostumes = FusionCostumeControlContext::kCostumeInven;
+constexpr int kFusionCostumeControlContextTestCostumes = Define::Inventory::kCostumeInven;
 
 // Magic and unique hats, a legend robe; their fusion rows by key or by
 // item type, and the two mileage rows.

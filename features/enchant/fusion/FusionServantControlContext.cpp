@@ -1,8 +1,11 @@
 #include "features/enchant/fusion/FusionServantControlContext.h"
 
 #include "core/MirelHelper.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "util/CompositeFormat.h"
+
+using Define::Inventory::kRawMaterialInven;
 
 namespace {
 

@@ -37,8 +37,6 @@ class FusionServantControlContext {
   static constexpr int kHero = 4;
   static constexpr int kLegend = 5;
   static constexpr int kMinRank = 5;
-  // The raw-material inventory that holds the soul stones.
-  static constexpr int kRawMaterialInven = 7;
   static constexpr const char* kPickupType = "itemkey_summon";
 
   void SetNormalFusionServant(const std::optional<Servant>& servant);

@@ -7,8 +7,11 @@
 #include "engine/ui/RectTransform.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "ui/framework/UiParts.h"
+
+using Define::Inventory::kCostumeInven;
 
 UIFusionInventoryControl* UIFusionInventoryControl::BuildTemplate(engine::SceneObject& root) {
   auto* control = root.AddComponent<UIFusionInventoryControl>();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "services/InvenType.h"
 
 namespace engine {
 class SceneObject;
@@ -23,7 +24,6 @@ class UIFusionInventoryControl : public engine::Behaviour {
  public:
   using Item = std::shared_ptr<KVNF::InvenItem>;
   using Filter = std::function<std::vector<Item>(std::vector<Item>)>;
-  static constexpr int kCostumeInven = 12;
 
   static UIFusionInventoryControl* BuildTemplate(engine::SceneObject& root);
 
@@ -34,7 +34,7 @@ class UIFusionInventoryControl : public engine::Behaviour {
   void Show();
   void Hide();
   bool IsShow() const { return shown_; }
-  int InvenType() const { return kCostumeInven; }
+  int InvenType() const { return Define::Inventory::kCostumeInven; }
   // Filters the inventory again and redraws the icons.
   void ManualUpdateListItem();
   const std::vector<std::int64_t>& ListedIds() const { return listed_; }

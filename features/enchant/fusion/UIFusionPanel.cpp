@@ -13,6 +13,7 @@
 #include "features/enchant/fusion/UIFusionInventoryControl.h"
 #include "features/enchant/fusion/UIFusionMileage.h"
 #include "features/enchant/fusion/UIServantFusionTab.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -20,10 +21,12 @@
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
 
+using Define::Inventory::kCostumeInven;
+
 namespace {
 
-constexpr int kRawMaterialInven = 7;
-constexpr int kCharInven = 2;
+using Define::Inventory::kRawMaterialInven;
+using Define::Inventory::kCharInven;
 constexpr int kTabCount = 3;
 
 }  // namespace
@@ -68,7 +71,7 @@ void UIFusionPanel::Start() {
   if (engine::Text* caption = _skipToggleTitleText.Get()) caption->SetText(StringsFace::Text("comn_cutsceneSkipCheck"));
   engine::Ref<UIFusionPanel> self(this);
   ItemsFace& items = ItemsFace::Get();
-  for (int invenType : {kRawMaterialInven, kCharInven, UIFusionInventoryControl::kCostumeInven}) {
+  for (int invenType : {kRawMaterialInven, kCharInven, kCostumeInven}) {
     const int handle = items.AddChangedItemEvent(invenType, [self, invenType] {
       if (UIFusionPanel* panel = self.Get()) panel->CheckNeedUpdate(invenType);
     });

@@ -15,6 +15,7 @@
 #include "features/enchant/fusion/UIServantInventoryControl.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/ServantsFace.h"
@@ -31,13 +32,13 @@ constexpr const char* kReadySound = "event:/se2d/item/fusion_ready";
 // The detail popup's moving button that takes the placed servant out.
 constexpr int kServantTabMoveOut = 0;
 
-constexpr std::int32_t kServantTabRawMaterialInven = 7;
+using Define::Inventory::kRawMaterialInven;
 
 // The player's own soul stones of that key from the raw-material bag, or,
 // without any, the stone item itself with none held.
 KVNFCopyClass::InvenItem SoulStoneItem(int itemKey) {
   KVNFCopyClass::InvenItem item;
-  if (const auto* list = ItemsFace::Get().GetInvenItemList(kServantTabRawMaterialInven)) {
+  if (const auto* list = ItemsFace::Get().GetInvenItemList(kRawMaterialInven)) {
     for (const auto& record : *list) {
       if (!record || record->item().key() != itemKey) continue;
       item.CopyEx(*record);

@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/ServantsFace.h"
 #include "services/TooltipsFace.h"
@@ -17,7 +18,7 @@
 namespace {
 constexpr const char* kSlotName = "servantSlot";
 constexpr const char* kSelectedMark = "selected";
-constexpr std::int32_t kServantEquipInven = 2;  // the character inventory
+using Define::Inventory::kCharInven;
 constexpr int kServantEquipMode = 0;           // EquipmentMode NORMAL
 const engine::Color kSelectedLook(0.95f, 0.8f, 0.3f, 0.5f);
 
@@ -184,7 +185,7 @@ void UIServantInventoryControl::SetMonsterEquipPanel(const std::vector<std::int6
   ItemsFace& items = ItemsFace::Get();
   lstMonsterEquipItems.clear();
   for (const std::int64_t id : itemIds) {
-    const std::shared_ptr<KVNF::InvenItem> record = items.GetItem(kServantEquipInven, id);
+    const std::shared_ptr<KVNF::InvenItem> record = items.GetItem(kCharInven, id);
     if (!record) continue;
     auto item = std::make_shared<KVNFCopyClass::InvenItem>();
     item->CopyEx(*record);
@@ -195,7 +196,7 @@ void UIServantInventoryControl::SetMonsterEquipPanel(const std::vector<std::int6
 
 void UIServantInventoryControl::OnEventItemTooltip(int /*tooltipEventType*/, std::int64_t itemId) {
   if (!_onAttachItemCallback || !ItemsFace::Get().HasItemQueryManager()) return;
-  const std::shared_ptr<KVNF::InvenItem> record = ItemsFace::Get().GetItem(kServantEquipInven, itemId);
+  const std::shared_ptr<KVNF::InvenItem> record = ItemsFace::Get().GetItem(kCharInven, itemId);
   if (!record) return;
   KVNFCopyClass::InvenItem item;
   item.CopyEx(*record);

@@ -12,6 +12,7 @@
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/CombatFace.h"
+#include "services/InvenType.h"
 #include "services/InventoryBagType.h"
 #include "services/InventoryControlType.h"
 #include "services/ItemsFace.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr std::int32_t kCharInven = 2;
+using Define::Inventory::kCharInven;
 constexpr int kEnchantTab = 0;
 constexpr int kOptionSuccessionTab = 1;
 // The tooltip buttons (UIItemTooltipEventType) of the preset strip.

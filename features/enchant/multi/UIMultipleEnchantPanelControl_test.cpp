@@ -108,7 +108,7 @@ class MultiEnchant : public widgets_test::WidgetsTestBed {
   EnchantContext& Context() { return *EnchantContext::getDefault(); }
   // The last request's items, in order.
   std::vector<std::int64_t> Parts() const {
-    return {items_.lastItemChange.parts().begin(), items_.lastItemChange.parts().end()};
+    return {items_.lastItemChange.parts.begin(), items_.lastItemChange.parts.end()};
   }
   // The server answers the outstanding request: each item's result, the
   // bag then holding it at the given level (negative: gone).
@@ -302,8 +302,8 @@ TEST_F(MultiEnchant, TheRunGoesLevelByLevelAndRetriesAKeptLevel) {
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->ProgressText(), "W!multi_enchant_desc_proceed");
   ASSERT_TRUE(NextRequest(0));
-  EXPECT_EQ(items_.lastItemChange.action(), 18);
-  EXPECT_EQ(items_.lastItemChange.value(), 4);
+  EXPECT_EQ(static_cast<int>(items_.lastItemChange.action), 18);
+  EXPECT_EQ(items_.lastItemChange.value, 4);
   EXPECT_EQ(Parts(), (std::vector<std::int64_t>{7}));
   EXPECT_EQ(popup->ItemMarks(), (std::vector<std::string>{"target", ""}));
   // The attached items sit in rows of as many cells as the grid's width holds.
@@ -322,13 +322,13 @@ TEST_F(MultiEnchant, TheRunGoesLevelByLevelAndRetriesAKeptLevel) {
   Answer({{0, 4}});
   ASSERT_TRUE(NextRequest(1));
   EXPECT_TRUE(platform.Played("event:/se2d/item/multi_enchant_gonext"));
-  EXPECT_EQ(items_.lastItemChange.value(), 5);
+  EXPECT_EQ(items_.lastItemChange.value, 5);
   EXPECT_EQ(Parts(), (std::vector<std::int64_t>{7, 8}));
   Answer({{3, 4}, {0, 5}});
   ASSERT_TRUE(NextRequest(2));
   EXPECT_TRUE(platform.Played("event:/se2d/item/multi_enchant_retry"));
   EXPECT_TRUE(platform.Played("event:/se2d/item/multi_enchant_fail"));
-  EXPECT_EQ(items_.lastItemChange.value(), 5);
+  EXPECT_EQ(items_.lastItemChange.value, 5);
   EXPECT_EQ(Parts(), (std::vector<std::int64_t>{7}));
 }
 
@@ -420,14 +420,14 @@ TEST_F(MultiEnchant, ADestroyedItemLeavesTheRunAndTheRestGoesOn) {
   frames.Step();
   UIMultipleEnchantProcessPopup* popup = UIMultipleEnchantProcessPopup::Get();
   ASSERT_TRUE(NextRequest(0));
-  EXPECT_EQ(items_.lastItemChange.value(), 5);
+  EXPECT_EQ(items_.lastItemChange.value, 5);
   Answer({{10, -1}, {3, 4}});
   ASSERT_TRUE(NextRequest(1));
   EXPECT_TRUE(hud.Has("OpenTopMessageByKey(multi_enchant_sysmsg_destroy)"));
   EXPECT_EQ(Parts(), (std::vector<std::int64_t>{8}));
   Answer({{0, 5}});
   ASSERT_TRUE(NextRequest(2));
-  EXPECT_EQ(items_.lastItemChange.value(), 6);
+  EXPECT_EQ(items_.lastItemChange.value, 6);
   Answer({{0, 6}});
   frames.StepSeconds(4.0);
   EXPECT_EQ(popup->ProgressText(), "W!multi_enchant_desc_stop_complete");

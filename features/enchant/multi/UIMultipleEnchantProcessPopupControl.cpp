@@ -11,6 +11,7 @@
 #include "features/enchant/multi/UIMultipleEnchantProcessPopup.h"
 #include "net/connector/records/items.pb.h"
 #include "services/HudFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -18,7 +19,7 @@
 namespace {
 
 constexpr const char* kTag = "Enchant";
-constexpr std::int32_t kCharInven = 2;
+using Define::Inventory::kCharInven;
 
 }  // namespace
 
@@ -163,13 +164,11 @@ void UIMultipleEnchantProcessPopupControl::ShowEnd() {
 bool UIMultipleEnchantProcessPopupControl::SendReqMultiEnchant(
     const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items, int level) {
   if (!IsValid() || !ItemsFace::Get().HasItemQueryManager()) return false;
-  KVNF::cs_management_item_change_req req;
-  req.set_action(kActionMultiEnchant);
-  req.set_inven_type(kCharInven);
-  for (const auto& item : items) req.add_parts(item->Id());
-  req.set_value(level);
+  ItemChangeRequest req(Define::Inventory::ChangeAction::MultiEnchant, 0, level);
+  req.invenType = kCharInven;
+  for (const auto& item : items) req.parts.push_back(item->Id());
   engine::Ref<UIMultipleEnchantProcessPopup> popup(_uiProcessPopup);
-  const std::int64_t context = ItemsFace::Get().SendInvenItemChange(req, [popup](const KVNF::sc_management_item_change_res& res) {
+  const std::int64_t context = ItemsFace::Get().SendItemChange(req, [popup](const KVNF::sc_management_item_change_res& res) {
     UIMultipleEnchantProcessPopup* p = popup.Get();
     if (p && p->Control()) p->Control()->OnResponseItemChange(res);
   }, true);

@@ -23,7 +23,6 @@ class UIMultipleEnchantProcessPopup;
 // close button is shown at every end.
 class UIMultipleEnchantProcessPopupControl {
  public:
-  static constexpr int kActionMultiEnchant = 18;
   static constexpr float kReplyTimeout = 10.0f;
 
   void Initialize(UIMultipleEnchantProcessPopup& popup);

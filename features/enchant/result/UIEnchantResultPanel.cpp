@@ -22,6 +22,7 @@
 #include "features/enchant/enchant/UIEnchantSkill.h"
 #include "features/enchant/result/UISuccessionAbility.h"
 #include "net/session/model/DEZExtensions.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/SettingsFace.h"
@@ -44,7 +45,7 @@ engine::SceneObject* MaterialCell(engine::Transform* parent) {
 
 using Entries = std::vector<const KVNF::TextItem*>;
 
-constexpr std::int32_t kCharInven = 2;
+using Define::Inventory::kCharInven;
 constexpr std::int32_t kMainAbility = 1;
 constexpr std::int32_t kSubAbility = 2;
 constexpr std::int32_t kSkill = 7;

@@ -18,6 +18,7 @@
 #include "net/connector/records/items.pb.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/HudFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr std::int32_t kCharInven = 2;
+using Define::Inventory::kCharInven;
 constexpr std::int32_t kEnableEnchant = 2;
 constexpr std::int32_t kMinLevelValueId = 294;
 constexpr std::int32_t kSkill = 7;
@@ -360,16 +361,15 @@ void UIEnchantSuccessionPanel::SendSuccession() {
   PlatformFace::PlayIfPresent("event:/se2d/item/enchant_progress");
   UiParts::Show(_successionButtonGlow, true);
   MirelHelper::SetDelayedCommonDisplay();
-  KVNF::cs_management_item_change_req req;
-  req.set_inven_type(kCharInven);
-  req.set_action(kActionEnchantSuccession);
-  req.set_id(_slotInvenItems[Target].Id());
-  req.add_parts(_slotInvenItems[Material].Id());
+  ItemChangeRequest req(Define::Inventory::ChangeAction::EnchantSuccession, _slotInvenItems[Target].Id());
+  req.invenType = kCharInven;
+  req.parts.push_back(_slotInvenItems[Material].Id());
   UIFrameworkFace::Get().StartIndicator(true, true, true, kUIEnchantSuccessionPanelAnswerTimeout);
   engine::Ref<UIEnchantSuccessionPanel> self(this);
-  ItemsFace::Get().SendInvenItemChange(req, [self](const KVNF::sc_management_item_change_res& res) {
+  // The panel's own busy indicator above covers the request.
+  ItemsFace::Get().SendItemChange(req, [self](const KVNF::sc_management_item_change_res& res) {
     if (UIEnchantSuccessionPanel* panel = self.Get()) panel->OnResponseItemChange(res);
-  }, true);
+  }, false);
 }
 
 void UIEnchantSuccessionPanel::OnResponseItemChange(const KVNF::sc_management_item_change_res& res) {

@@ -41,7 +41,6 @@ class UIEnchantSuccessionPanel : public UIWindow {
   enum SlotType { Material = 0, Target = 1, Result = 2, MAX = 3 };
   enum class SuccessionErrorType { None = 0, Equipped = 1, NotEnoughElv = 2, NotSameParts = 3, NotEnoughTier = 4 };
 
-  static constexpr int kActionEnchantSuccession = 11;
 
   static UIEnchantSuccessionPanel* BuildTemplate(engine::SceneObject& root);
 

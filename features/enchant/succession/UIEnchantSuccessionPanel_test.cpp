@@ -134,10 +134,10 @@ TEST_F(EnchantSuccession, ASuccessionPreviewsTheTargetSendsTheRequestAndStartsOv
   ASSERT_EQ(ui.boxes.size(), 1u);
   ui.boxes[0].onConfirm();
   ASSERT_EQ(items.itemChanges.size(), 1u);
-  EXPECT_EQ(items.lastItemChange.action(), 11);
-  EXPECT_EQ(items.lastItemChange.id(), kUIEnchantSuccessionPanelTestTarget);
-  ASSERT_EQ(items.lastItemChange.parts_size(), 1);
-  EXPECT_EQ(items.lastItemChange.parts(0), kSource);
+  EXPECT_EQ(static_cast<int>(items.lastItemChange.action), 11);
+  EXPECT_EQ(items.lastItemChange.itemId, kUIEnchantSuccessionPanelTestTarget);
+  ASSERT_EQ(items.lastItemChange.parts.size(), 1u);
+  EXPECT_EQ(items.lastItemChange.parts[0], kSource);
   KVNF::sc_management_item_change_res res;
   res.set_id(kUIEnchantSuccessionPanelTestTarget);
   items.itemChanges[0].onAnswer(res);

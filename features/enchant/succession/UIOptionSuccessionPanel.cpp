@@ -19,6 +19,7 @@
 #include "net/connector/records/items.pb.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/ItemTypeRules.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-constexpr std::int32_t kUIOptionSuccessionPanelCharInven = 2;
+using Define::Inventory::kCharInven;
 constexpr std::int32_t kSubAbility = 2;
 constexpr float kUIOptionSuccessionPanelAnswerTimeout = 30.0f;
 
@@ -466,17 +467,16 @@ void UIOptionSuccessionPanel::OnClickTransfer() {
 void UIOptionSuccessionPanel::SendSuccession() {
   if (!sourceItemData || !destItemData || SelectedLeftOptionIndex < 0 || SelectedRightOptionIndex < 0) return;
   UIFrameworkFace::Get().StartIndicator(true, true, true, kUIOptionSuccessionPanelAnswerTimeout);
-  KVNF::cs_management_item_change_req req;
-  req.set_inven_type(kUIOptionSuccessionPanelCharInven);
-  req.set_action(kActionOptionSuccession);
-  req.add_parts(sourceItem.Id());
-  req.add_parts_option(ChosenStat(true));
-  req.set_id(destItem.Id());
-  req.add_target_option(ChosenStat(false));
+  ItemChangeRequest req(Define::Inventory::ChangeAction::OptionSuccession, destItem.Id());
+  req.invenType = kCharInven;
+  req.parts.push_back(sourceItem.Id());
+  req.partsOption.push_back(ChosenStat(true));
+  req.targetOption.push_back(ChosenStat(false));
   engine::Ref<UIOptionSuccessionPanel> self(this);
-  ItemsFace::Get().SendInvenItemChange(req, [self](const KVNF::sc_management_item_change_res& res) {
+  // The panel's own busy indicator above covers the request.
+  ItemsFace::Get().SendItemChange(req, [self](const KVNF::sc_management_item_change_res& res) {
     if (UIOptionSuccessionPanel* panel = self.Get()) panel->OnResponseItemChange(res);
-  }, true);
+  }, false);
 }
 
 void UIOptionSuccessionPanel::ResetTab() {

@@ -40,7 +40,6 @@ class UIOptionSuccessionPanel : public UIWindow {
   enum class SelectItemMode { None = 0, Source = 1, Dest = 2, Anim = 3, Result = 4 };
   enum class SuccessionFailureType { None = 0, Equipped = 1, NotEnoughElv = 2, NotSameParts = 3, NotEnoughTier = 4 };
 
-  static constexpr int kActionOptionSuccession = 7;
   static constexpr int kOptions = 4;
 
   // One shown option: its stat, number pattern, written and summed value.

@@ -6,6 +6,9 @@
 
 #include "net/connector/records/items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/InvenType.h"
+
+using Define::Inventory::kSellInven;
 
 bool ExchangeSellList::Apply(const KVNF::sc_management_item_list_res& res, std::int64_t sellDuration) {
   if (res.context() != kSellContext) return false;

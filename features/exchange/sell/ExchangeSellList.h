@@ -20,7 +20,6 @@ class sc_management_item_list_res;
 class ExchangeSellList {
  public:
   static constexpr std::int64_t kSellContext = 12;
-  static constexpr int kSellInven = 10;
   using InfoPtr = std::shared_ptr<SellItemInfo>;
 
   // False for an answer of another context (nothing changes).

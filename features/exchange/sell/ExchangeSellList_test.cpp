@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "net/connector/records/items.pb.h"
+#include "services/InvenType.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ KVNF::sc_management_item_list_res List(std::int64_t context, const std::vector<s
   res.set_context(context);
   res.set_timestamp_unix(kNow);
   KVNF::InvenItemQueryResult& query = *res.add_query();
-  query.set_inven_type(ExchangeSellList::kSellInven);
+  query.set_inven_type(Define::Inventory::kSellInven);
   query.set_inven_size(10);
   for (auto [id, listedAt] : listings) {
     KVNF::InvenItem& item = *query.add_item();

@@ -18,6 +18,7 @@
 #include "net/connector/records/items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/HudFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
@@ -27,6 +28,11 @@
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+
+using Define::Inventory::kCharInven;
+using Define::Inventory::kHousingInven;
+using Define::Inventory::kRawMaterialInven;
+using Define::Inventory::kSellInven;
 
 using State = SellItemInfo::SellItemState;
 using UI::Exchange::ExchangeManager;
@@ -131,7 +137,7 @@ void UIExchangeSell::OnValueChangedUpperCategoryTab(int index) {
   // the two tabs change the inventory and its sub-tabs.
   items.SetInventoryControlBag(*control, index == 1 ? InventoryBagType::Housing : InventoryBagType::Inventory);
   if (index != 0 && index != 1) return;
-  _curInvenType = index == 1 ? kHousing : kCharInven;
+  _curInvenType = index == 1 ? kHousingInven : kCharInven;
   items.SetInventoryControlSubTabs(*control, ShopInventorySubTabs::TypesOf(_curInvenType), true, kCharInven);
 }
 
@@ -177,7 +183,7 @@ void UIExchangeSell::OnEnable() {
       if (UIExchangeSell* screen = self.Get()) screen->OnListAnswer(res);
     });
   }
-  for (int inven : {kRawMaterial, kHousing, kCharInven}) {
+  for (int inven : {kRawMaterialInven, kHousingInven, kCharInven}) {
     _changeHandles.push_back(ItemsFace::Get().AddChangedItemEvent(inven, [self] {
       if (UIExchangeSell* screen = self.Get()) screen->UpdateInventory();
     }));
@@ -203,7 +209,7 @@ void UIExchangeSell::OnHide() { sceneObject()->SetActive(false); }
 void UIExchangeSell::UpdateSellItemList() {
   InitControl();
   if (ExchangeManager* exchange = ExchangeManager::Get())
-    exchange->SendRequestInventoryItemListByQuery(ExchangeSellList::kSellContext, ExchangeSellList::kSellInven);
+    exchange->SendRequestInventoryItemListByQuery(ExchangeSellList::kSellContext, kSellInven);
 }
 
 void UIExchangeSell::UpdateInventory() {
@@ -269,7 +275,7 @@ void UIExchangeSell::ShowRegistPopup(UIExchangeNumpad::Mode mode, const ItemPtr&
 int UIExchangeSell::HomeOf(const KVNFCopyClass::InvenItem& item) {
   const std::shared_ptr<GameItemStorageData> storage = GameItemStorageData::FindSingle(item.record().filter());
   const int loc = storage ? storage->dataStoreLoc : 0;
-  return loc == kRawMaterial ? kRawMaterial : loc == kHousing ? kHousing : kCharInven;
+  return loc == kRawMaterialInven ? kRawMaterialInven : loc == kHousingInven ? kHousingInven : kCharInven;
 }
 
 void UIExchangeSell::OnNumpadFinish(UIExchangeNumpad::Mode mode, const ItemPtr& item, std::int64_t count,
@@ -289,7 +295,7 @@ void UIExchangeSell::OnNumpadFinish(UIExchangeNumpad::Mode mode, const ItemPtr& 
   entry.set_itemids(item->Id());
   entry.set_amount(count);
   entry.set_price(price);
-  SendMove(Ctx::Regist, {entry}, HomeOf(*item), ExchangeSellList::kSellInven);
+  SendMove(Ctx::Regist, {entry}, HomeOf(*item), kSellInven);
 }
 
 // ---- taking back and re-registering ----
@@ -300,17 +306,17 @@ void UIExchangeSell::OnRowAction(State state, const InfoPtr& info) {
   entry.set_itemids(info->ID);
   entry.set_amount(info->InvenItem->Count());
   entry.set_price(info->InvenItem->record().price());
-  SendMove(state == State::Failed ? Ctx::Retrieval : Ctx::Regist_Cancel, {entry}, ExchangeSellList::kSellInven, kNone);
+  SendMove(state == State::Failed ? Ctx::Retrieval : Ctx::Regist_Cancel, {entry}, kSellInven, kNone);
 }
 
 void UIExchangeSell::OnClickCancelAll() {
   const auto entries = _list.Entries(State::InProgress);
-  if (!entries.empty()) SendMove(Ctx::Regist_Cancel, entries, ExchangeSellList::kSellInven, kNone);
+  if (!entries.empty()) SendMove(Ctx::Regist_Cancel, entries, kSellInven, kNone);
 }
 
 void UIExchangeSell::OnClickCollectAll() {
   const auto entries = _list.Entries(State::Failed);
-  if (!entries.empty()) SendMove(Ctx::Retrieval, entries, ExchangeSellList::kSellInven, kNone);
+  if (!entries.empty()) SendMove(Ctx::Retrieval, entries, kSellInven, kNone);
 }
 
 void UIExchangeSell::OnClickReregistAll() {
@@ -322,7 +328,7 @@ void UIExchangeSell::SendMove(std::int64_t context, const std::vector<KVNF::Item
   ExchangeManager* exchange = ExchangeManager::Get();
   if (!exchange) return;
   const engine::Ref<UIExchangeSell> self(this);
-  exchange->SendManagementItemChangeReq(context, kMove, entries, from, to, [self](const KVNF::sc_management_item_change_res& res) {
+  exchange->SendManagementItemChangeReq(context, Define::Inventory::ChangeAction::Move, entries, from, to, [self](const KVNF::sc_management_item_change_res& res) {
     if (UIExchangeSell* screen = self.Get()) screen->OnChangeAnswer(res);
   });
 }
@@ -339,7 +345,7 @@ void UIExchangeSell::SendAction(int actionType, const std::vector<std::int64_t>&
 
 void UIExchangeSell::OnChangeAnswer(const KVNF::sc_management_item_change_res& res) {
   if (res.result() != 0) {
-    const bool back = res.action() == kMove && res.inven_type() == ExchangeSellList::kSellInven;
+    const bool back = res.action() == static_cast<int>(Define::Inventory::ChangeAction::Move) && res.inven_type() == kSellInven;
     Top(res.result() == 4    ? "comn_FailMsg_gold"
         : res.result() == 5  ? (back ? "exchange_error_bag_slot" : "exchange_error_sell_slot")
         : res.result() == 19 ? "item_change_failed19"

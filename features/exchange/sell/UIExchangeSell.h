@@ -13,6 +13,7 @@
 #include "features/exchange/sell/ExchangeSellList.h"
 #include "features/exchange/sell/UIExchangeNumpad.h"
 #include "features/exchange/sell/UIExchangeSellItem.h"
+#include "services/InvenType.h"
 #include "ui/framework/UICommonScrollView.h"
 
 class UICatagoryTab;
@@ -43,10 +44,7 @@ class Transform;
 class UIExchangeSell : public UIExchangeContentBase {
  public:
   static constexpr int kSaleSecondsSystemValue = 328;
-  static constexpr int kMove = 2;
   static constexpr int kNone = 0;
-  // The upper tabs' inventories: the bag, then the furniture.
-  static constexpr int kCharInven = 2, kRawMaterial = 7, kHousing = 8;
   using InfoPtr = ExchangeSellList::InfoPtr;
   using ItemPtr = std::shared_ptr<KVNFCopyClass::InvenItem>;
 
@@ -118,7 +116,7 @@ class UIExchangeSell : public UIExchangeContentBase {
   bool _isInit = false;
   bool _selectAll = false;
   std::int64_t _sellDuration = 0;
-  int _curInvenType = kCharInven;
+  int _curInvenType = Define::Inventory::kCharInven;
   engine::Ref<engine::Sprite> _spriteMoneyIcon;
   ExchangeSellList _list;
   std::function<void()> _OnCloseNumpad;

@@ -18,6 +18,7 @@
 #include "features/exchange/exchange/model/ExchangeManager.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "net/connector/records/items.pb.h"
+#include "services/InvenType.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
@@ -56,7 +57,7 @@ class ExchangeSellTest : public widgets_test::WidgetsTestBed {
     res.set_context(ExchangeSellList::kSellContext);
     res.set_timestamp_unix(1000);
     KVNF::InvenItemQueryResult& query = *res.add_query();
-    query.set_inven_type(ExchangeSellList::kSellInven);
+    query.set_inven_type(Define::Inventory::kSellInven);
     KVNF::InvenItem& expired = *query.add_item();  // no registration time: expired
     expired.mutable_item()->set_id(31);
     expired.mutable_item()->set_key(500);
@@ -96,19 +97,19 @@ TEST_F(ExchangeSellTest, AnItemIsRegisteredAtThePriceTypedAndAnExpiredListingTak
   pad->OnClickDigit(9);
   pad->OnClickApplyBtn();
   ASSERT_EQ(items_.itemChanges.size(), 1u);
-  const KVNF::cs_management_item_change_req& regist = items_.lastItemChange;
-  EXPECT_EQ(regist.context(), 2);
-  EXPECT_EQ(regist.inven_type(), 2);
-  EXPECT_EQ(regist.value(), ExchangeSellList::kSellInven);
-  ASSERT_EQ(regist.itemidamounts_size(), 1);
-  EXPECT_EQ(regist.itemidamounts(0).price(), 9);
+  const ItemChangeRequest& regist = items_.lastItemChange;
+  EXPECT_EQ(regist.context, 2);
+  EXPECT_EQ(regist.invenType, 2);
+  EXPECT_EQ(regist.value, Define::Inventory::kSellInven);
+  ASSERT_EQ(regist.itemAmounts.size(), 1u);
+  EXPECT_EQ(regist.itemAmounts[0].price, 9);
   EXPECT_EQ(UIExchangeNumpad::GetDefault(), nullptr);
 
   screen->OnListAnswer(Listings());
   ASSERT_EQ(screen->List().Items().size(), 1u);
   screen->OnRowAction(State::Failed, screen->List().Items()[0]);
-  EXPECT_EQ(items_.lastItemChange.context(), 4);  // taken back after its sale ran out
-  EXPECT_EQ(items_.lastItemChange.value(), 0);
+  EXPECT_EQ(items_.lastItemChange.context, 4);  // taken back after its sale ran out
+  EXPECT_EQ(items_.lastItemChange.value, 0);
 
   screen->OnClickReregistAll();  // nothing ticked: nothing sent
   EXPECT_TRUE(connector.SentOf<KVNF::cs_exchange_item_action_req>().empty());
@@ -140,12 +141,12 @@ TEST_F(ExchangeSellTest, TheInventoryListIsTheItemsListSetUpForTheSellTab) {
   EXPECT_FALSE(list.setup.isActiveSortButton);
   EXPECT_EQ(list.subTabs, (std::vector<T>{T::ALL, T::WEAPON, T::ARMOR, T::ACCESSORY, T::CONSUME, T::MATERIAL}));
   EXPECT_TRUE(list.isStartToggleOn);
-  EXPECT_EQ(list.invenType, UIExchangeSell::kCharInven);
+  EXPECT_EQ(list.invenType, Define::Inventory::kCharInven);
   EXPECT_GE(list.refreshes, 2);  // before and after the listing list is made
   screen->OnValueChangedUpperCategoryTab(1);
   EXPECT_EQ(Inventory().setup.bagType, InventoryBagType::Housing);
   EXPECT_EQ(Inventory().subTabs, (std::vector<T>{T::ALL, T::HOUSE, T::FURNITURE, T::LANDSCAPE}));
-  EXPECT_EQ(Inventory().invenType, UIExchangeSell::kCharInven);
+  EXPECT_EQ(Inventory().invenType, Define::Inventory::kCharInven);
 }
 
 // A change of any of the three inventories lists the items again.
@@ -153,7 +154,7 @@ TEST_F(ExchangeSellTest, AnInventoryChangeListsTheItemsAgain) {
   const int before = Inventory().refreshes;
   const auto events = items_.changedItemEvents;
   for (const auto& [handle, event] : events) {
-    if (event.first == UIExchangeSell::kHousing) event.second();
+    if (event.first == Define::Inventory::kHousingInven) event.second();
   }
   EXPECT_EQ(Inventory().refreshes, before + 1);
 }
@@ -165,12 +166,12 @@ TEST_F(ExchangeSellTest, TheUpperTabsOfferTheBagOrTheFurniture) {
   table.mutable_item()->set_id(81);
   table.mutable_item()->set_key(7001);
   table.mutable_item()->set_count(1);
-  items_.invenLists[UIExchangeSell::kHousing].push_back(std::make_shared<KVNF::InvenItem>(table));
+  items_.invenLists[Define::Inventory::kHousingInven].push_back(std::make_shared<KVNF::InvenItem>(table));
   const struct {
     int tab;
     int invenType;
     std::int64_t firstId;
-  } cases[] = {{1, UIExchangeSell::kHousing, 81}, {0, UIExchangeSell::kCharInven, 21}, {5, UIExchangeSell::kCharInven, 21}};
+  } cases[] = {{1, Define::Inventory::kHousingInven, 81}, {0, Define::Inventory::kCharInven, 21}, {5, Define::Inventory::kCharInven, 21}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tab);
     screen->OnValueChangedUpperCategoryTab(c.tab);

@@ -17,12 +17,16 @@
 #include "net/connector/records/items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/HudFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/RecyclingRows.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+
+using Define::Inventory::kRecordInven;
+using Define::Inventory::kSettlementInven;
 
 using UI::Exchange::ExchangeManager;
 
@@ -169,7 +173,7 @@ void UIExchangeSettlement::Settle(const std::vector<InfoPtr>& sales) {
   std::vector<KVNF::ItemIdAmountParam> entries;
   for (const InfoPtr& sale : sales) entries.emplace_back().set_itemids(sale->ID);
   const engine::Ref<UIExchangeSettlement> self(this);
-  exchange->SendManagementItemChangeReq(ExchangeManagementItemContext::Settlement, kMove, entries, kSettlementInven,
+  exchange->SendManagementItemChangeReq(ExchangeManagementItemContext::Settlement, Define::Inventory::ChangeAction::Move, entries, kSettlementInven,
                                         kRecordInven, [self](const KVNF::sc_management_item_change_res& res) {
                                           if (UIExchangeSettlement* screen = self.Get()) screen->OnSettleAnswer(res);
                                         });

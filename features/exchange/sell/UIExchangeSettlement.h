@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "features/exchange/exchange/content/UIExchangeContentBase.h"
 #include "features/exchange/sell/UIExchangeSettlementItem.h"
+#include "services/InvenType.h"
 #include "ui/framework/UICommonScrollView.h"
 
 class SettlementItemInfo;
@@ -39,9 +40,6 @@ class UIExchangeSettlement : public UIExchangeContentBase {
  public:
   static constexpr std::int64_t kSettlementContext = 13;
   static constexpr std::int64_t kRecordContext = 14;
-  static constexpr int kSettlementInven = 11;
-  static constexpr int kRecordInven = 13;
-  static constexpr int kMove = 2;
   using InfoPtr = std::shared_ptr<SettlementItemInfo>;
 
   static engine::SceneObject* Build(engine::Transform* parent, bool isRecord = false);
@@ -92,7 +90,7 @@ class UIExchangeSettlement : public UIExchangeContentBase {
   void InitControl();
   void Redraw();
   std::int64_t Context() const { return _isRecord ? kRecordContext : kSettlementContext; }
-  int Inven() const { return _isRecord ? kRecordInven : kSettlementInven; }
+  int Inven() const { return _isRecord ? Define::Inventory::kRecordInven : Define::Inventory::kSettlementInven; }
 
   void InitTexts();
   void InitCurrency();

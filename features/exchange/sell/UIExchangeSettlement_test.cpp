@@ -10,6 +10,7 @@
 #include "features/exchange/exchange/model/ExchangeManager.h"
 #include "features/exchange/sell/SettlementItemInfo.h"
 #include "net/connector/records/items.pb.h"
+#include "services/InvenType.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
@@ -32,7 +33,7 @@ class ExchangeSettlementTest : public widgets_test::WidgetsTestBed {
     KVNF::sc_management_item_list_res res;
     res.set_context(context);
     KVNF::InvenItemQueryResult& query = *res.add_query();
-    query.set_inven_type(UIExchangeSettlement::kSettlementInven);
+    query.set_inven_type(Define::Inventory::kSettlementInven);
     for (auto [id, price] : sales) {
       KVNF::InvenItem& item = *query.add_item();
       item.mutable_item()->set_id(id);
@@ -71,14 +72,14 @@ TEST_F(ExchangeSettlementTest, ItsOwnListIsShownAndSettledAndAnotherScreensListC
 
   screen->OnSettleAll();
   ASSERT_EQ(items_.itemChanges.size(), 1u);
-  const KVNF::cs_management_item_change_req& settle = items_.lastItemChange;
-  EXPECT_EQ(settle.context(), 7);
-  EXPECT_EQ(settle.action(), UIExchangeSettlement::kMove);
-  EXPECT_EQ(settle.inven_type(), UIExchangeSettlement::kSettlementInven);
-  EXPECT_EQ(settle.value(), UIExchangeSettlement::kRecordInven);
-  ASSERT_EQ(settle.itemidamounts_size(), 2);
-  EXPECT_EQ(settle.itemidamounts(0).itemids(), 9);
-  EXPECT_EQ(settle.itemidamounts(0).amount(), 0);
+  const ItemChangeRequest& settle = items_.lastItemChange;
+  EXPECT_EQ(settle.context, 7);
+  EXPECT_EQ(static_cast<int>(settle.action), static_cast<int>(Define::Inventory::ChangeAction::Move));
+  EXPECT_EQ(settle.invenType, Define::Inventory::kSettlementInven);
+  EXPECT_EQ(settle.value, Define::Inventory::kRecordInven);
+  ASSERT_EQ(settle.itemAmounts.size(), 2u);
+  EXPECT_EQ(settle.itemAmounts[0].itemId, 9);
+  EXPECT_EQ(settle.itemAmounts[0].amount, 0);
 }
 
 // Both screens title their columns, their bottom line and their empty list;

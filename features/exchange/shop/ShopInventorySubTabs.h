@@ -8,7 +8,6 @@
 // the private shop) for the inventory it shows.
 class ShopInventorySubTabs {
  public:
-  static constexpr int kRawMaterial = 7, kHousing = 8;
 
   // The bag's six sub-tabs, the furniture's four, ALL for the materials.
   static std::vector<InventorySubTabType> TypesOf(int invenType);

@@ -26,6 +26,7 @@
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
@@ -39,11 +40,16 @@
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "world/capsule/MirelCapsuleManager.h"
 
+using Define::Inventory::kCalcInven;
+using Define::Inventory::kCharInven;
+using Define::Inventory::kHousingInven;
+using Define::Inventory::kRawMaterialInven;
+using Define::Inventory::kShopInven;
+
 namespace {
 
 constexpr int kBadgeLock = 2;
 constexpr int kBadgeNotTradeable = 6;
-constexpr int kUIPrivateShopMove = 2;
 constexpr int kIncreaseCapacity = 1;
 constexpr int kResultFull = 5;
 constexpr int kResultGold = 4;
@@ -193,7 +199,7 @@ void UIPrivateShop::OnEnable() {
   auto inventory = [self] {
     if (UIPrivateShop* shop = self.Get()) shop->UpdateInventoryItemListUI();
   };
-  for (int type : {kRawMaterial, kHousing, kCharInven}) _changeHandles.push_back(items.AddChangedItemEvent(type, inventory));
+  for (int type : {kRawMaterialInven, kHousingInven, kCharInven}) _changeHandles.push_back(items.AddChangedItemEvent(type, inventory));
   _changeHandles.push_back(items.AddChangedItemEvent(kShopInven, [self] {
     if (UIPrivateShop* shop = self.Get(); shop && shop->_catagoryType == CatagoryType::Sell) shop->UpdatePrivateShopItemListUI();
   }));
@@ -346,7 +352,7 @@ void UIPrivateShop::SetActiveCatagoryTab(int index, bool isActive) {
 }
 
 void UIPrivateShop::OnValueChangedUpperCategoryTab(int index) {
-  static constexpr int kTypes[] = {kCharInven, kRawMaterial, kHousing};
+  static constexpr int kTypes[] = {kCharInven, kRawMaterialInven, kHousingInven};
   static constexpr InventoryBagType kBags[] = {InventoryBagType::Inventory, InventoryBagType::ContentsMaterial,
                                                InventoryBagType::Housing};
   if (index < 0 || index > 2) return;
@@ -441,7 +447,7 @@ void UIPrivateShop::OnRegisterItemApply(std::int64_t itemCount, std::int64_t ite
   param.set_slot(slot);
   param.set_itemids(_curRegisterInvenItem->Id());
   param.set_amount(itemCount);
-  SendItemSlotActionReq(kUIPrivateShopMove, _curRegisterInvenItem.get(), &param, _curInvenType, kShopInven);
+  SendItemSlotActionReq(Define::Inventory::ChangeAction::Move, _curRegisterInvenItem.get(), &param, _curInvenType, kShopInven);
 }
 
 void UIPrivateShop::OnPurchaseItemApply(std::int64_t itemTotalCount, std::int64_t itemEachPrice) {
@@ -451,16 +457,13 @@ void UIPrivateShop::OnPurchaseItemApply(std::int64_t itemTotalCount, std::int64_
                                nullptr, 0, "");
 }
 
-void UIPrivateShop::SendItemSlotActionReq(int action, const KVNFCopyClass::InvenItem* itemData,
+void UIPrivateShop::SendItemSlotActionReq(Define::Inventory::ChangeAction action, const KVNFCopyClass::InvenItem* itemData,
                                           const KVNF::ItemIdAmountParam* param, int invenType, int itemInvenType) {
-  KVNF::cs_management_item_change_req req;
-  req.set_action(action);
-  req.set_inven_type(invenType);
-  req.set_value(itemInvenType);
-  req.set_id(itemData ? itemData->Id() : 0);
-  if (param) *req.add_itemidamounts() = *param;
+  ItemChangeRequest req(action, itemData ? itemData->Id() : 0, itemInvenType);
+  req.invenType = invenType;
+  if (param) req.itemAmounts.push_back({param->itemids(), param->amount(), param->price(), param->slot()});
   const engine::Ref<UIPrivateShop> self(this);
-  ItemsFace::Get().SendInvenItemChange(
+  ItemsFace::Get().SendItemChange(
       req,
       [self](const KVNF::sc_management_item_change_res& res) {
         if (UIPrivateShop* shop = self.Get()) shop->OnChangeItemInven(res);

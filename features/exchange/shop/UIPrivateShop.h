@@ -18,6 +18,8 @@
 #include "net/connector/records/housing_exchange.pb.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "net/session/MirelNetworkTarget.h"
+#include "services/ChangeAction.h"
+#include "services/InvenType.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
@@ -62,8 +64,6 @@ class UIPrivateShop : public KVUI::UITemplateBehaviour<UIPrivateShop>,
   using ItemPtr = UISellListItem::ItemPtr;
   static constexpr const char* kTemplatePath = "GUI/Templates/PrivateShop/UIPrivateShop";
   static constexpr const char* kBuilder = "UIPrivateShop";
-  // Inventories.
-  static constexpr int kCharInven = 2, kShopInven = 5, kCalcInven = 6, kRawMaterial = 7, kHousing = 8;
   // Actions of the private-shop request.
   static constexpr int kOpenMyself = 1, kStop = 2, kBuy = 3, kCollect = 4, kItemInfo = 5, kTicket = 6, kOpenTicket = 7;
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() { return KVUI::UITemplateBehaviourAttribute(kTemplatePath); }
@@ -82,7 +82,7 @@ class UIPrivateShop : public KVUI::UITemplateBehaviour<UIPrivateShop>,
 
   void ShowRegisterWnd(const ItemPtr& invenItem, UIPrivateShopNumpad::NumpadMode mode, std::function<void()> onCloseEvent);
   void OnClickChangeSell(ShopRequestType type, const std::string& msg);
-  void SendItemSlotActionReq(int action, const KVNFCopyClass::InvenItem* itemData, const KVNF::ItemIdAmountParam* param,
+  void SendItemSlotActionReq(Define::Inventory::ChangeAction action, const KVNFCopyClass::InvenItem* itemData, const KVNF::ItemIdAmountParam* param,
                              int invenType, int itemInvenType);
   void SendPrivateShopItemActionReq(int action, std::int64_t value, std::int64_t aid, std::int64_t itemid,
                                     std::int64_t price, int itemKey, const std::vector<std::int64_t>* itemIds,
@@ -172,7 +172,7 @@ class UIPrivateShop : public KVUI::UITemplateBehaviour<UIPrivateShop>,
   std::vector<ItemPtr> _lstPrivateShopInvenItem;
   ItemPtr _curRegisterInvenItem;
   UIPrivateShopNumpad::NumpadMode _numpadMode = UIPrivateShopNumpad::NumpadMode::Sell;
-  int _curInvenType = kCharInven;
+  int _curInvenType = Define::Inventory::kCharInven;
   engine::Ref<UIPrivateShopNumpad> _uiPrivateShopNumpad;
   std::function<void()> _OnClosePrivateShopNumpad;
   std::vector<int> _changeHandles;

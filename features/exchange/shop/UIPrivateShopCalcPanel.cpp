@@ -9,12 +9,15 @@
 #include "features/exchange/shop/ShopUiParts.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/RecyclingRows.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+
+using Define::Inventory::kCalcInven;
 
 engine::SceneObject* UIPrivateShopCalcPanel::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIPrivateShopCalcPanel", {800, 600});

@@ -25,7 +25,6 @@ class Transform;
 // empties the inventory, whose change redraws the panel.
 class UIPrivateShopCalcPanel : public UIWindow {
  public:
-  static constexpr int kCalcInven = 6;
   static constexpr int kCollectAction = 4;
   using ItemPtr = UISellListItem::ItemPtr;
 

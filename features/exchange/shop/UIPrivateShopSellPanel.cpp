@@ -21,6 +21,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
@@ -33,12 +34,14 @@
 #include "util/EngineEventExtensions.h"
 #include "world/capsule/MirelCapsuleManager.h"
 
+using Define::Inventory::kShopInven;
+
 namespace {
 
 constexpr const char* kOpenSound = "event:/se2d/ui/ui_matching_made";
-constexpr int kUIPrivateShopSellPanelIncreaseCapacity = 1;
-constexpr int kUIPrivateShopSellPanelMove = 2;
-constexpr int kCharInven = 2, kRawMaterial = 7, kHousing = 8;
+using Define::Inventory::kCharInven;
+using Define::Inventory::kRawMaterialInven;
+using Define::Inventory::kHousingInven;
 
 void Notice(const char* key) { UIFrameworkFace::Get().ShowNoticePopup(StringsFace::Text(key)); }
 
@@ -188,8 +191,8 @@ void UIPrivateShopSellPanel::OnUnRegistItemSlot(const ItemPtr& invenItem) {
   param.set_price(invenItem->record().price());
   const std::shared_ptr<GameItemStorageData> storage = GameItemStorageData::FindSingle(invenItem->record().filter());
   const int loc = storage ? storage->dataStoreLoc : 0;
-  const int back = loc == kRawMaterial ? kRawMaterial : loc == kHousing ? kHousing : kCharInven;
-  shop->SendItemSlotActionReq(kUIPrivateShopSellPanelMove, invenItem.get(), &param, kShopInven, back);
+  const int back = loc == kRawMaterialInven ? kRawMaterialInven : loc == kHousingInven ? kHousingInven : kCharInven;
+  shop->SendItemSlotActionReq(Define::Inventory::ChangeAction::Move, invenItem.get(), &param, kShopInven, back);
 }
 
 void UIPrivateShopSellPanel::OnClickSlotExpend() {
@@ -206,7 +209,7 @@ void UIPrivateShopSellPanel::OnClickSlotExpend() {
           [self] {
             UIPrivateShopSellPanel* panel = self.Get();
             if (panel && panel->_uiPrivateShop)
-              panel->_uiPrivateShop->SendItemSlotActionReq(kUIPrivateShopSellPanelIncreaseCapacity, nullptr, nullptr, kShopInven, kShopInven);
+              panel->_uiPrivateShop->SendItemSlotActionReq(Define::Inventory::ChangeAction::IncreaseCapacity, nullptr, nullptr, kShopInven, kShopInven);
           },
           StringsFace::Text("chStorage_btn_add"), coinIcon, true, PopupDataContext::BUTTON_COLOR::BLUE,
           CompositeFormat::Format("{0:#,0}", {_nextOpenSlotData->coinAmount}))

@@ -32,7 +32,6 @@ class Transform;
 class UIPrivateShopSellPanel : public UIWindow {
  public:
   enum class SellStatus : int { Ready = 0, Sell = 1 };
-  static constexpr int kShopInven = 5;
   static constexpr int kTitleLength = 20;
   using ItemPtr = UISellListItem::ItemPtr;
 

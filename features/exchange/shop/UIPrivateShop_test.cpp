@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/MirelPlayer.h"
+#include "data/rows/ActorKlassType.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameItemEquipSlotData.h"
 #include "data/rows/GamePrivateStoreData.h"
@@ -28,6 +29,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/ui/RawImage.h"
+#include "services/InvenType.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
@@ -82,7 +84,7 @@ class PrivateShopTest : public widgets_test::WidgetsTestBed {
     actors.SetControlActor(kMe);
     MirelPlayer::instanceId = kMe;
     items_.hasItemQueryManager = true;
-    items_.invenMaxCounts[UIPrivateShop::kShopInven] = 3;
+    items_.invenMaxCounts[Define::Inventory::kShopInven] = 3;
     MirelPlayer::SetGold(1000);
   }
 
@@ -163,17 +165,17 @@ class PrivateShopTest : public widgets_test::WidgetsTestBed {
 };
 
 TEST_F(PrivateShopTest, TheOwnShopListsItsSlotsTheBuyRowAndWhatMayGoIntoIt) {
-  Hold(UIPrivateShop::kShopInven, Record(11, 500, 2, 100, 2));
-  Hold(UIPrivateShop::kCharInven, Record(21, 500, 5));
+  Hold(Define::Inventory::kShopInven, Record(11, 500, 2, 100, 2));
+  Hold(Define::Inventory::kCharInven, Record(21, 500, 5));
   KVNF::InvenItem locked = Record(22, 500, 1);
   locked.add_icon_badge(2);
-  Hold(UIPrivateShop::kCharInven, locked);
+  Hold(Define::Inventory::kCharInven, locked);
   KVNF::InvenItem worn = Record(23, 500, 1);
   worn.set_equipped(true);
-  Hold(UIPrivateShop::kCharInven, worn);
+  Hold(Define::Inventory::kCharInven, worn);
   KVNF::InvenItem owned = Record(24, 500, 1);
   owned.set_owner_actorkey(9);
-  Hold(UIPrivateShop::kCharInven, owned);
+  Hold(Define::Inventory::kCharInven, owned);
   UIPrivateShop* shop = Open();
   ASSERT_NE(shop, nullptr);
   EXPECT_EQ(shop->GetShopMode(), UIPrivateShop::ShopMode::My);
@@ -203,9 +205,9 @@ TEST_F(PrivateShopTest, TheOwnShopListsItsSlotsTheBuyRowAndWhatMayGoIntoIt) {
 // active; one of the other class is dimmed with that class's mark.
 TEST_F(PrivateShopTest, ARowsIconIsDimmedWithTheClassMarkOfAnotherClassesItem) {
   actors.klassTypes[kMe] = static_cast<int>(ActorKlassType::humanW);
-  Hold(UIPrivateShop::kShopInven, Record(11, 501, 1, 100, 1));
-  Hold(UIPrivateShop::kShopInven, Record(12, 502, 1, 100, 2));
-  Hold(UIPrivateShop::kShopInven, Record(13, 503, 1, 100, 3));
+  Hold(Define::Inventory::kShopInven, Record(11, 501, 1, 100, 1));
+  Hold(Define::Inventory::kShopInven, Record(12, 502, 1, 100, 2));
+  Hold(Define::Inventory::kShopInven, Record(13, 503, 1, 100, 3));
   UIPrivateShop* shop = Open();
   frames.Step();
   UIPrivateShopSellPanel* sell = shop->_sellPanel.Get();
@@ -229,8 +231,8 @@ TEST_F(PrivateShopTest, ARowsIconIsDimmedWithTheClassMarkOfAnotherClassesItem) {
 // on each time; it shows and hides with the screen.
 TEST_F(PrivateShopTest, TheInventoryListIsTheItemsListAndFollowsTheUpperTab) {
   using T = InventorySubTabType;
-  Hold(UIPrivateShop::kCharInven, Record(21, 500, 5));
-  Hold(UIPrivateShop::kRawMaterial, Record(31, 700, 3));
+  Hold(Define::Inventory::kCharInven, Record(21, 500, 5));
+  Hold(Define::Inventory::kRawMaterialInven, Record(31, 700, 3));
   UIPrivateShop* shop = Open();
   ASSERT_NE(shop, nullptr);
   const RecordingItems::InventoryControlRecord& list = items_.inventoryControls[shop->_inventoryControl.Get()];
@@ -246,16 +248,16 @@ TEST_F(PrivateShopTest, TheInventoryListIsTheItemsListAndFollowsTheUpperTab) {
     std::vector<T> types;
     std::vector<std::int64_t> ids;
   } cases[] = {
-      {1, InventoryBagType::ContentsMaterial, UIPrivateShop::kRawMaterial, {T::ALL}, {31}},
-      {2, InventoryBagType::Housing, UIPrivateShop::kHousing, {T::ALL, T::HOUSE, T::FURNITURE, T::LANDSCAPE}, {}},
+      {1, InventoryBagType::ContentsMaterial, Define::Inventory::kRawMaterialInven, {T::ALL}, {31}},
+      {2, InventoryBagType::Housing, Define::Inventory::kHousingInven, {T::ALL, T::HOUSE, T::FURNITURE, T::LANDSCAPE}, {}},
       {0,
        InventoryBagType::Inventory,
-       UIPrivateShop::kCharInven,
+       Define::Inventory::kCharInven,
        {T::ALL, T::WEAPON, T::ARMOR, T::ACCESSORY, T::CONSUME, T::MATERIAL},
        {21}},
       {3,
        InventoryBagType::Inventory,
-       UIPrivateShop::kCharInven,
+       Define::Inventory::kCharInven,
        {T::ALL, T::WEAPON, T::ARMOR, T::ACCESSORY, T::CONSUME, T::MATERIAL},
        {21}}};
   for (const auto& c : cases) {
@@ -265,7 +267,7 @@ TEST_F(PrivateShopTest, TheInventoryListIsTheItemsListAndFollowsTheUpperTab) {
     EXPECT_EQ(shop->CurInvenType(), c.invenType);
     EXPECT_EQ(list.subTabs, c.types);
     EXPECT_TRUE(list.isStartToggleOn);
-    EXPECT_EQ(list.invenType, UIPrivateShop::kCharInven);
+    EXPECT_EQ(list.invenType, Define::Inventory::kCharInven);
     std::vector<std::int64_t> ids;
     for (const auto& item : Offered(shop)) ids.push_back(item->Id());
     EXPECT_EQ(ids, c.ids);
@@ -275,14 +277,14 @@ TEST_F(PrivateShopTest, TheInventoryListIsTheItemsListAndFollowsTheUpperTab) {
 }
 
 TEST_F(PrivateShopTest, RegisteringAsksForTheItemThenMovesItIntoAFreeSlotAtThePriceTyped) {
-  Hold(UIPrivateShop::kCharInven, Record(21, 500, 5));
+  Hold(Define::Inventory::kCharInven, Record(21, 500, 5));
   UIPrivateShop* shop = Open();
   shop->ShowRegisterWnd(Offered(shop)[0], Mode::Sell, nullptr);
   ASSERT_EQ(Actions(UIPrivateShop::kItemInfo).size(), 1u);
   const auto* ask = Actions(UIPrivateShop::kItemInfo)[0];
   EXPECT_EQ(ask->aid(), kMe);
   EXPECT_EQ(ask->item_id(), 21);
-  EXPECT_EQ(ask->inven_type(), UIPrivateShop::kCharInven);
+  EXPECT_EQ(ask->inven_type(), Define::Inventory::kCharInven);
 
   shop->On_sc_privateshop_item_action_res(AGENTTYPE::FIELD, 0, Reply(UIPrivateShop::kItemInfo));
   UIPrivateShopNumpad* pad = shop->Numpad();
@@ -298,31 +300,31 @@ TEST_F(PrivateShopTest, RegisteringAsksForTheItemThenMovesItIntoAFreeSlotAtThePr
   pad->OnClickApplyBtn();
   EXPECT_EQ(shop->Numpad(), nullptr);
   ASSERT_EQ(items_.itemChanges.size(), 1u);
-  const KVNF::cs_management_item_change_req& move = items_.lastItemChange;
-  EXPECT_EQ(move.action(), 2);
-  EXPECT_EQ(move.inven_type(), UIPrivateShop::kCharInven);
-  EXPECT_EQ(move.value(), UIPrivateShop::kShopInven);
-  ASSERT_EQ(move.itemidamounts_size(), 1);
-  EXPECT_EQ(move.itemidamounts(0).itemids(), 21);
-  EXPECT_EQ(move.itemidamounts(0).amount(), 5);
-  EXPECT_EQ(move.itemidamounts(0).price(), 250);
-  EXPECT_EQ(move.itemidamounts(0).slot(), 1);
+  const ItemChangeRequest& move = items_.lastItemChange;
+  EXPECT_EQ(static_cast<int>(move.action), 2);
+  EXPECT_EQ(move.invenType, Define::Inventory::kCharInven);
+  EXPECT_EQ(move.value, Define::Inventory::kShopInven);
+  ASSERT_EQ(move.itemAmounts.size(), 1u);
+  EXPECT_EQ(move.itemAmounts[0].itemId, 21);
+  EXPECT_EQ(move.itemAmounts[0].amount, 5);
+  EXPECT_EQ(move.itemAmounts[0].price, 250);
+  EXPECT_EQ(move.itemAmounts[0].slot, 1);
 }
 
 // A registered row's icon shows its own tooltip: equipment beside the
 // player's own equipped item of the same slot, anything else alone; the
 // tooltip closing by itself turns the icon off.
 TEST_F(PrivateShopTest, ARowsIconShowsEquipmentBesideTheEquippedItemOfItsSlot) {
-  Hold(UIPrivateShop::kShopInven, Record(11, 500, 2, 100, 1));
-  Hold(UIPrivateShop::kShopInven, Record(12, 600, 1, 300, 2));
+  Hold(Define::Inventory::kShopInven, Record(11, 500, 2, 100, 1));
+  Hold(Define::Inventory::kShopInven, Record(12, 600, 1, 300, 2));
   KVNF::InvenItem worn = Record(31, 600, 1);
   worn.set_equipped(true);
   worn.set_equipped_type(1);
   KVNF::InvenItem servants = worn;
   servants.mutable_item()->set_id(32);
   servants.set_owner_actorkey(9);
-  Hold(UIPrivateShop::kCharInven, servants);
-  Hold(UIPrivateShop::kCharInven, worn);
+  Hold(Define::Inventory::kCharInven, servants);
+  Hold(Define::Inventory::kCharInven, worn);
   UIPrivateShop* shop = Open();
   frames.Step();
   UIPrivateShopSellPanel* sell = shop->_sellPanel.Get();
@@ -353,7 +355,7 @@ TEST_F(PrivateShopTest, TheScreenShowsTheBlurredGameAndItsTooltipsOpenAtItsAncho
   engine::Texture2D blurred("blurred", 4, 4);
   camera.gameCamera = engine::Vector3(0, 0, 0);
   camera.blurBackTexture = &blurred;
-  Hold(UIPrivateShop::kCharInven, Record(21, 500, 5));
+  Hold(Define::Inventory::kCharInven, Record(21, 500, 5));
   UIPrivateShop* shop = Open();
   ASSERT_NE(shop, nullptr);
   ASSERT_NE(shop->_blurBackground.Get(), nullptr);
@@ -409,8 +411,8 @@ TEST_F(PrivateShopTest, AStackWhoseEveryPieceIsWornStillHasACountLimit) {
 }
 
 TEST_F(PrivateShopTest, AFullShopOrAZeroPriceKeepsTheNumpadOpenAndSendsNothing) {
-  for (int slot = 1; slot <= 3; ++slot) Hold(UIPrivateShop::kShopInven, Record(10 + slot, 500, 1, 10, slot));
-  Hold(UIPrivateShop::kCharInven, Record(21, 500, 5));
+  for (int slot = 1; slot <= 3; ++slot) Hold(Define::Inventory::kShopInven, Record(10 + slot, 500, 1, 10, slot));
+  Hold(Define::Inventory::kCharInven, Record(21, 500, 5));
   UIPrivateShop* shop = Open();
   shop->ShowRegisterWnd(Offered(shop)[0], Mode::Sell, nullptr);
   shop->On_sc_privateshop_item_action_res(AGENTTYPE::FIELD, 0, Reply(UIPrivateShop::kItemInfo));
@@ -525,8 +527,8 @@ TEST_F(PrivateShopTest, ShopPushesCountOnlyForTheShownShop) {
 }
 
 TEST_F(PrivateShopTest, TheCalculationPanelTotalsTheProceedsAndCollectsThemAll) {
-  Hold(UIPrivateShop::kCalcInven, Record(41, 500, 3, 333));
-  Hold(UIPrivateShop::kCalcInven, Record(42, 500, 1, 100));
+  Hold(Define::Inventory::kCalcInven, Record(41, 500, 3, 333));
+  Hold(Define::Inventory::kCalcInven, Record(42, 500, 1, 100));
   UIPrivateShop* shop = Open();
   shop->OnChangeprivateShopCatagoryTab(1);
   frames.Step();
@@ -542,7 +544,7 @@ TEST_F(PrivateShopTest, TheCalculationPanelTotalsTheProceedsAndCollectsThemAll) 
   EXPECT_EQ(std::vector<std::int64_t>(collect->item_ids().begin(), collect->item_ids().end()),
             (std::vector<std::int64_t>{41, 42}));
 
-  items_.invenLists[UIPrivateShop::kCalcInven].clear();
+  items_.invenLists[Define::Inventory::kCalcInven].clear();
   calc->SetCalcItems();
   EXPECT_EQ(calc->_soldCountText->text(), "0");
   EXPECT_EQ(calc->_totalText->text(), "0");

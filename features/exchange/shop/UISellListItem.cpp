@@ -15,6 +15,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorsFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
@@ -22,6 +23,8 @@
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+
+using Define::Inventory::kCharInven;
 
 engine::SceneObject* UISellListItem::Build(engine::Transform* parent) {
   engine::SceneObject* cell = UiParts::Rect(parent, "UISellListItem", {760, 90});
@@ -183,7 +186,7 @@ void UISellListItem::OnTooltipClosed() {
 
 UISellListItem::ItemPtr UISellListItem::EquippedOfSameType() const {
   const auto row = _item ? _item->itemData() : nullptr;
-  const auto* records = ItemsFace::Get().GetInvenItemList(kCharacterInven);
+  const auto* records = ItemsFace::Get().GetInvenItemList(kCharInven);
   if (!row || !records) return nullptr;
   std::vector<ItemPtr> own;
   for (const auto& record : *records) {

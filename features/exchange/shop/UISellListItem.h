@@ -73,7 +73,6 @@ class UISellListItem : public engine::Behaviour {
   // for an item of the other class.
   void ShowClassMark();
   ItemPtr EquippedOfSameType() const;
-  static constexpr std::int32_t kCharacterInven = 2;
   static constexpr std::int32_t kNormalEquip = 1;
 
   bool _isInit = false;

@@ -36,8 +36,7 @@ void InventorySlotPurchase::Offer(int dataStoreLoc, int openSlotCount, std::func
 }
 
 void InventorySlotPurchase::Send(MirelItemQueryManager& itemModel, int invenType, OnAnswer onAnswer) {
-  KVNF::cs_management_item_change_req req;
-  req.set_inven_type(invenType);
-  req.set_action(kActionIncreaseCapacity);
-  itemModel.SendInvenItemChange(req, std::move(onAnswer), true);
+  ItemChangeRequest req(Define::Inventory::ChangeAction::IncreaseCapacity, 0);
+  req.invenType = invenType;
+  itemModel.SendItemChange(req, std::move(onAnswer), true);
 }

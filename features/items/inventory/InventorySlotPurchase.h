@@ -12,7 +12,6 @@ class MirelItemQueryManager;
 // cost item has no row offers nothing.
 class InventorySlotPurchase {
  public:
-  static constexpr int kActionIncreaseCapacity = 1;
   using OnAnswer = std::function<void(const KVNF::sc_management_item_change_res&)>;
 
   // Asks whether to buy the step after `openSlotCount` of the slot steps

@@ -1,8 +1,9 @@
 #include "features/items/model/InvenItemCommon.h"
+#include "services/InvenType.h"
 
 namespace {
 
-constexpr int kCharInven = 2;
+using Define::Inventory::kCharInven;
 
 }  // namespace
 

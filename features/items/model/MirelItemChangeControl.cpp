@@ -22,11 +22,9 @@ constexpr int kPackageRandom = 3;
 constexpr int kResultBagFull = 5;
 constexpr std::int64_t kUseOne = 1;
 
-KVNF::cs_management_item_change_req Request(ChangeAction action, const KVNFCopyClass::InvenItem& item) {
-  KVNF::cs_management_item_change_req req;
-  req.set_action(static_cast<int>(action));
-  req.set_id(item.Id());
-  req.set_inven_type(InvenItemExtension::GetInvenTypeToInt(&item));
+ItemChangeRequest Request(ChangeAction action, const KVNFCopyClass::InvenItem& item) {
+  ItemChangeRequest req(action, item.Id());
+  req.invenType = InvenItemExtension::GetInvenTypeToInt(&item);
   return req;
 }
 
@@ -43,9 +41,8 @@ KVNF::InvenItem ChangedItem(const KVNF::ItemChange& change) {
 MirelItemChangeControl::MirelItemChangeControl(MirelItemQueryManager& manager, IsCoolTime isCoolTime)
     : manager_(manager), isCoolTime_(std::move(isCoolTime)) {}
 
-void MirelItemChangeControl::Send(const KVNF::cs_management_item_change_req& req,
-                                  std::function<void(const Answer&)> onAnswer) {
-  manager_.SendInvenItemChange(req, std::move(onAnswer), true);
+void MirelItemChangeControl::Send(const ItemChangeRequest& req, std::function<void(const Answer&)> onAnswer) {
+  manager_.SendItemChange(req, std::move(onAnswer), true);
 }
 
 void MirelItemChangeControl::OnResponseChangeItemList(const Answer& res, const std::function<void(bool)>& callback) {
@@ -55,8 +52,8 @@ void MirelItemChangeControl::OnResponseChangeItemList(const Answer& res, const s
 
 void MirelItemChangeControl::NetSendUseItem(const KVNFCopyClass::InvenItem& item,
                                             std::function<void(bool)> callback) {
-  KVNF::cs_management_item_change_req req = Request(ChangeAction::Use, item);
-  req.set_value(kUseOne);
+  ItemChangeRequest req = Request(ChangeAction::Use, item);
+  req.value = kUseOne;
   Send(req, [this, callback = std::move(callback)](const Answer& res) { OnResponseChangeItemList(res, callback); });
 }
 
@@ -68,8 +65,8 @@ void MirelItemChangeControl::NetSendUsePackageItem(int packageType, const KVNFCo
     Data::RewardItem::SourceRewardItem::Get().Set(Data::RewardItem::UpdateType::RewardFxPathData,
                                                   row->openBox_fx.str(), row->openBox_fx_2.str());
   }
-  KVNF::cs_management_item_change_req req = Request(ChangeAction::Use, packageItem);
-  req.set_value(openCount);
+  ItemChangeRequest req = Request(ChangeAction::Use, packageItem);
+  req.value = openCount;
   // A context of its own, so two openings in flight keep their answers apart.
   Send(req, [](const Answer& res) { OnRewardItemListResponse(res); });
 }
@@ -142,32 +139,23 @@ void MirelItemChangeControl::SendEquip(const KVNFCopyClass::InvenItem& item, Equ
 void MirelItemChangeControl::NetSendItemEquipFromStorageRequest(const KVNFCopyClass::InvenItem& item,
                                                                 EquipmentMode mode) {
   const ChangeAction action = mode == EquipmentMode::LOOK ? ChangeAction::Equip_Look : ChangeAction::Equip;
-  KVNF::cs_management_item_change_req req = Request(action, item);
-  req.set_inven_type(static_cast<int>(InvenType::Depository));
+  ItemChangeRequest req = Request(action, item);
+  req.invenType = static_cast<int>(InvenType::Depository);
   Send(req, [this](const Answer& res) { OnResponseChangeItemList(res, nullptr); });
 }
 
-void MirelItemChangeControl::Move(KVNF::cs_management_item_change_req& req, std::int64_t itemId,
-                                  std::int64_t count) {
-  req.set_action(static_cast<int>(ChangeAction::Move));
-  req.set_id(itemId);
-  KVNF::ItemIdAmountParam* amount = req.add_itemidamounts();
-  amount->set_itemids(itemId);
-  amount->set_amount(count);
+ItemChangeRequest MirelItemChangeControl::Move(InvenType from, InvenType to, std::int64_t itemId,
+                                               std::int64_t count) {
+  ItemChangeRequest req(ChangeAction::Move, itemId, static_cast<int>(to));
+  req.invenType = static_cast<int>(from);
+  req.itemAmounts.push_back({itemId, count});
+  return req;
 }
 
 void MirelItemChangeControl::SendItemChangeToStorage(std::int64_t itemId, std::int64_t count) {
-  KVNF::cs_management_item_change_req req;
-  req.set_inven_type(static_cast<int>(InvenType::CharInven));
-  req.set_value(static_cast<int>(InvenType::Depository));
-  Move(req, itemId, count);
-  Send(req, [this](const Answer& res) { OnResponseChangeItemList(res, nullptr); });
+  Send(Move(InvenType::CharInven, InvenType::Depository, itemId, count), [this](const Answer& res) { OnResponseChangeItemList(res, nullptr); });
 }
 
 void MirelItemChangeControl::SendItemChangeToInven(std::int64_t itemId, std::int64_t count) {
-  KVNF::cs_management_item_change_req req;
-  req.set_inven_type(static_cast<int>(InvenType::Depository));
-  req.set_value(static_cast<int>(InvenType::CharInven));
-  Move(req, itemId, count);
-  Send(req, [this](const Answer& res) { OnResponseChangeItemList(res, nullptr); });
+  Send(Move(InvenType::Depository, InvenType::CharInven, itemId, count), [this](const Answer& res) { OnResponseChangeItemList(res, nullptr); });
 }

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 
-#include "features/items/model/ChangeAction.h"
 #include "net/connector/records/items.pb.h"
+#include "services/ChangeAction.h"
 #include "services/EquipmentMode.h"
+#include "services/InvenType.h"
+#include "services/ItemChangeRequest.h"
 #include "util/ItemListeners.h"
 
 namespace KVNFCopyClass {
@@ -43,12 +45,13 @@ class MirelItemChangeControl {
   ItemListeners<const Answer&>& OnItemChangeEvent() { return onItemChange_; }
 
  private:
-  void Send(const KVNF::cs_management_item_change_req& req, std::function<void(const Answer&)> onAnswer);
+  void Send(const ItemChangeRequest& req, std::function<void(const Answer&)> onAnswer);
   void SendEquip(const KVNFCopyClass::InvenItem& item, EquipmentMode mode,
                  std::function<void(const Answer&)> onFinishEvent);
   void OnResponseChangeItemList(const Answer& res, const std::function<void(bool)>& callback);
   static void OnRewardItemListResponse(const Answer& res);
-  static void Move(KVNF::cs_management_item_change_req& req, std::int64_t itemId, std::int64_t count);
+  static ItemChangeRequest Move(Define::Inventory::InvenType from, Define::Inventory::InvenType to,
+                                std::int64_t itemId, std::int64_t count);
 
   MirelItemQueryManager& manager_;
   IsCoolTime isCoolTime_;

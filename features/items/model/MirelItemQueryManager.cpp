@@ -425,12 +425,36 @@ void MirelItemQueryManager::SendRelayStarReqSubscribe(KVNF::cs_channel_relaystar
 
 // ---- item requests ----
 
-std::int64_t MirelItemQueryManager::SendInvenItemChange(
-    const KVNF::cs_management_item_change_req& req,
-    std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer, bool indicator) {
-  KVNF::cs_management_item_change_req sent = req;
+std::int64_t MirelItemQueryManager::SendItemChange(
+    const ItemChangeRequest& request, std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
+    bool indicator) {
+  KVNF::cs_management_item_change_req sent;
+  sent.set_id(request.itemId);
+  sent.set_action(static_cast<int>(request.action));
+  sent.set_value(request.value);
+  if (request.invenType != ItemChangeRequest::kInvenOfItem) {
+    sent.set_inven_type(request.invenType);
+  } else {
+    sent.set_inven_type(request.itemId == 0 ? 0 : static_cast<int>(GetInvenTypeByItemId(request.itemId)));
+  }
+  if (request.quickSlotIndex != 0) sent.set_quick_slot_index(request.quickSlotIndex);
+  for (std::int64_t id : request.parts) sent.add_parts(id);
+  for (std::int64_t option : request.partsOption) sent.add_parts_option(option);
+  for (std::int64_t option : request.targetOption) sent.add_target_option(option);
+  for (const ItemChangeRequest::ItemAmount& entry : request.itemAmounts) {
+    KVNF::ItemIdAmountParam* param = sent.add_itemidamounts();
+    param->set_itemids(entry.itemId);
+    param->set_amount(entry.amount);
+    if (entry.price != 0) param->set_price(entry.price);
+    if (entry.slot != 0) param->set_slot(entry.slot);
+  }
+  for (const ItemChangeRequest::Dye& dye : request.dyes) {
+    KVNF::DyeParam* param = sent.add_dye_info();
+    param->set_item_id(dye.itemId);
+    for (std::uint32_t color : dye.colors) param->add_color(color);
+  }
   sent.set_context(MirelNetowrkEventReceiver::Create<KVNF::sc_management_item_change_res>(std::move(onAnswer),
-                                                                                          req.context()));
+                                                                                          request.context));
   if (indicator) StartIndicator(true);
   MirelNetwork::Send(AGENTTYPE::FIELD, sent);
   return sent.context();

@@ -21,6 +21,7 @@
 #include "net/session/MirelNetworkTarget.h"
 #include "net/session/MirelPCControlUpdateEvent.h"
 #include "services/InvenType.h"
+#include "services/ItemChangeRequest.h"
 
 // The item model's service, for the run: one query per inventory (made at
 // construction, in the server's order), every full item list and pushed
@@ -123,11 +124,12 @@ class MirelItemQueryManager : public MirelNetworkLifetime {
   void SendRelayStarReqSubscribe(KVNF::cs_channel_relaystart_req& req) const;
 
   // ---- item requests ----
-  // Under the record's own context when it is 1 or more, else a new one;
-  // the context the answer will carry.
-  std::int64_t SendInvenItemChange(const KVNF::cs_management_item_change_req& req,
-                                   std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
-                                   bool indicator);
+  // The one place an item change request is made: from `request`, under
+  // its own context when it is 1 or more, else a new one; the context the
+  // answer will carry.
+  std::int64_t SendItemChange(const ItemChangeRequest& request,
+                              std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
+                              bool indicator);
   // An item info request (without a busy indicator unless asked); the
   // context of its answer.
   std::int64_t SendItemInfo(const KVNF::cs_management_item_info_req& req,

@@ -216,14 +216,13 @@ TEST_F(ItemQueryManager, TheListAnswerAppliesItsListsRunsItsOwnCallbackAndStopsT
 
 TEST_F(ItemQueryManager, TwoChangeRequestsInFlightEachGetTheirOwnAnswer) {
   std::vector<std::int64_t> answered;
-  KVNF::cs_management_item_change_req req;
-  req.set_action(8);
+  ItemChangeRequest req(Define::Inventory::ChangeAction::Equip, 0);
   const auto on = [&](const KVNF::sc_management_item_change_res& res) { answered.push_back(res.id()); };
-  const std::int64_t first = manager.SendInvenItemChange(req, on, true);
-  const std::int64_t second = manager.SendInvenItemChange(req, on, false);
+  const std::int64_t first = manager.SendItemChange(req, on, true);
+  const std::int64_t second = manager.SendItemChange(req, on, false);
   EXPECT_NE(first, second);
-  req.set_context(99999999);
-  EXPECT_EQ(manager.SendInvenItemChange(req, on, false), 99999999);
+  req.context = 99999999;
+  EXPECT_EQ(manager.SendItemChange(req, on, false), 99999999);
   EXPECT_EQ(ui.Count("StartIndicator"), 1);
   KVNF::sc_management_item_change_res res;
   res.set_context(second);
@@ -237,11 +236,55 @@ TEST_F(ItemQueryManager, TwoChangeRequestsInFlightEachGetTheirOwnAnswer) {
   EXPECT_EQ(connector.SentOf<KVNF::cs_management_item_change_req>()[0]->context(), first);
 }
 
+// The request record carries every part of the change asked for; without
+// an inventory of its own it names the one holding the item (none for no
+// item).
+TEST_F(ItemQueryManager, AChangeRequestBecomesOneRecordWithTheItemsInventory) {
+  manager.SetSubscribeData(List(InvenType::Depository, ItemSubscribeType::Depository, {Record(3, 200, 10)}), false);
+  ItemChangeRequest req(Define::Inventory::ChangeAction::Move, 3, 2);
+  req.quickSlotIndex = 1002;
+  req.parts = {7, 8};
+  req.partsOption = {301};
+  req.targetOption = {306};
+  req.itemAmounts.push_back({3, 4, 250, 1});
+  req.dyes.push_back({3, {0u, 0xFF01u}});
+  manager.SendItemChange(req, nullptr, false);
+  ItemChangeRequest none(Define::Inventory::ChangeAction::IncreaseCapacity, 0);
+  manager.SendItemChange(none, nullptr, false);
+  ItemChangeRequest own(Define::Inventory::ChangeAction::Lock, 3);
+  own.invenType = Define::Inventory::kCharInven;
+  manager.SendItemChange(own, nullptr, false);
+
+  const auto sent = connector.SentOf<KVNF::cs_management_item_change_req>();
+  ASSERT_EQ(sent.size(), 3u);
+  const KVNF::cs_management_item_change_req& move = *sent[0];
+  EXPECT_EQ(move.action(), 2);
+  EXPECT_EQ(move.id(), 3);
+  EXPECT_EQ(move.value(), 2);
+  EXPECT_EQ(move.inven_type(), static_cast<int>(InvenType::Depository));
+  EXPECT_EQ(move.quick_slot_index(), 1002);
+  ASSERT_EQ(move.parts_size(), 2);
+  EXPECT_EQ(move.parts(1), 8);
+  EXPECT_EQ(move.parts_option(0), 301);
+  EXPECT_EQ(move.target_option(0), 306);
+  ASSERT_EQ(move.itemidamounts_size(), 1);
+  EXPECT_EQ(move.itemidamounts(0).itemids(), 3);
+  EXPECT_EQ(move.itemidamounts(0).amount(), 4);
+  EXPECT_EQ(move.itemidamounts(0).price(), 250);
+  EXPECT_EQ(move.itemidamounts(0).slot(), 1);
+  ASSERT_EQ(move.dye_info_size(), 1);
+  EXPECT_EQ(move.dye_info(0).item_id(), 3);
+  ASSERT_EQ(move.dye_info(0).color_size(), 2);
+  EXPECT_EQ(move.dye_info(0).color(1), 0xFF01u);
+  EXPECT_EQ(sent[1]->inven_type(), 0);
+  EXPECT_EQ(sent[2]->inven_type(), Define::Inventory::kCharInven);
+}
+
 TEST_F(ItemQueryManager, AnswersOlderThanThirtySecondsFindNoCallback) {
   int answers = 0;
-  KVNF::cs_management_item_change_req req;
+  const ItemChangeRequest req;
   const std::int64_t context =
-      manager.SendInvenItemChange(req, [&](const KVNF::sc_management_item_change_res&) { ++answers; }, false);
+      manager.SendItemChange(req, [&](const KVNF::sc_management_item_change_res&) { ++answers; }, false);
   core.realtime = 31.0f;
   KVNF::sc_management_item_change_res res;
   res.set_context(context);

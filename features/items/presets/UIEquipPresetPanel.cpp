@@ -15,6 +15,7 @@
 #include "services/CombatFace.h"
 #include "services/CraftingFace.h"
 #include "services/HudFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
@@ -23,8 +24,8 @@
 
 namespace {
 
-constexpr int kCharInven = 2;
-constexpr int kCostumeInven = 12;
+using Define::Inventory::kCharInven;
+using Define::Inventory::kCostumeInven;
 constexpr int kNormalEquip = 1;
 constexpr int kLookEquip = 2;
 constexpr int kInventoryControl = 1;

@@ -25,6 +25,7 @@
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ChangeAction.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingWorld.h"
@@ -175,10 +176,10 @@ TEST_F(StorageScreen, BuyingASlotStepAsksWithTheCountsAndSendsTheStorageRequest)
   const auto sent = faces.connector.SentOf<KVNF::cs_management_item_change_req>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]->inven_type(), kDepository);
-  EXPECT_EQ(sent[0]->action(), InventorySlotPurchase::kActionIncreaseCapacity);
+  EXPECT_EQ(sent[0]->action(), static_cast<int>(Define::Inventory::ChangeAction::IncreaseCapacity));
   KVNF::sc_management_item_change_res res;
   res.set_context(sent[0]->context());
-  res.set_action(InventorySlotPurchase::kActionIncreaseCapacity);
+  res.set_action(static_cast<int>(Define::Inventory::ChangeAction::IncreaseCapacity));
   res.set_inven_type(kDepository);
   res.set_inven_size(40);
   manager.On_sc_management_item_change_res(AGENTTYPE::FIELD, res.context(), res);

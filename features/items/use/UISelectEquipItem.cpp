@@ -12,6 +12,7 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "services/AssetsFace.h"
 #include "services/ClientCoreFace.h"
+#include "services/InvenType.h"
 #include "ui/framework/ElementLongPressButton.h"
 #include "util/MirelUtil.h"
 #include "util/ResourcePathExtensions.h"
@@ -23,7 +24,7 @@ const engine::Color UISelectEquipItem::kStockOut{1.0f, 1.0f, 1.0f, 0.4f};
 
 namespace {
 
-constexpr int kCharInven = 2;
+using Define::Inventory::kCharInven;
 
 void SetShown(engine::Component* c, bool shown) {
   if (c && c->sceneObject()->activeSelf() != shown) c->sceneObject()->SetActive(shown);

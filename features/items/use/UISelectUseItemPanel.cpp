@@ -138,13 +138,9 @@ engine::Routine UISelectUseItemPanel::SendRoutine() {
     // An emptied cell names no item: the server learns of it from the
     // placed item's own registration.
     if (!cell || cell->itemId < 1) continue;
-    KVNF::cs_management_item_change_req req;
-    req.set_action(kActionEquip);
-    req.set_id(cell->itemId);
-    req.set_quick_slot_index(index + MirelUseItemManager::USE_ITEM_START_INDEX);
-    req.set_inven_type(items.GetInvenTypeByItemId(cell->itemId));
-    req.set_value(1);
-    items.SendInvenItemChange(req, nullptr, true);
+    ItemChangeRequest req(Define::Inventory::ChangeAction::Equip, cell->itemId, 1);
+    req.quickSlotIndex = index + MirelUseItemManager::USE_ITEM_START_INDEX;
+    items.SendItemChange(req, nullptr, true);
   }
   Hide();
 }

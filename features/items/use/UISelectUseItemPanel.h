@@ -36,7 +36,6 @@ class UISelectUseItemPanel : public UIPanel<UISelectUseItemPanel>, public ISubLa
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
   }
-  static constexpr int kActionEquip = 8;
   static constexpr float kSendDelay = 0.3f;
 
   // ---- template references ----

@@ -198,7 +198,7 @@ TEST_F(SelectionPanels, PlacingAnItemMovesItAndSendsTheChangedSlotsThenCloses) {
   EXPECT_TRUE(items.itemChanges.empty());
   frames.StepSeconds(0.2);
   ASSERT_EQ(items.itemChanges.size(), 1u);  // the emptied cell sends nothing
-  EXPECT_EQ(items.itemChanges[0].action, UISelectUseItemPanel::kActionEquip);
+  EXPECT_EQ(items.itemChanges[0].action, static_cast<int>(Define::Inventory::ChangeAction::Equip));
   EXPECT_EQ(items.itemChanges[0].id, 7);
   EXPECT_EQ(items.itemChanges[0].quickSlotIndex, kUISelectUseItemPanelTestSlot0 + 1);
   EXPECT_EQ(items.itemChanges[0].invenType, 2);

@@ -9,6 +9,7 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/WorldFace.h"
 
@@ -17,7 +18,7 @@ namespace Data::PrivateLand {
 namespace {
 
 constexpr const char* kTag = "PrivateLand";
-constexpr std::int32_t kInventoryHousing = 8;
+using Define::Inventory::kHousingInven;
 
 engine::Vector3Int TileOf(bool present, const KVNF::Housing_Structure_Index& index) {
   if (!present) return {};
@@ -66,7 +67,7 @@ DataPlacementObject& DataPlacementObject::Set(const KVNF::PCControlPrivateStage_
   ItemId = stateItem.item_id();
   GameMachineState = stateItem.game_status();
   GameMachineCurrentCoin = stateItem.game_money_count();
-  InvenItem = ItemsFace::Get().GetItem(kInventoryHousing, ItemId);
+  InvenItem = ItemsFace::Get().GetItem(kHousingInven, ItemId);
   IsGameMachinePlayable = !ActorUid.empty();
   ViewGameMachineState = GameMachineState;
   ViewGameMachineCoinAdd = 0;

@@ -10,6 +10,7 @@
 #include "net/connector/records/player_option.pb.h"
 #include "services/ConnectorFace.h"
 #include "services/HudFace.h"
+#include "services/InvenType.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
@@ -21,7 +22,7 @@ namespace {
 using Network::PrivateLand::ReturnPrivateLandAction;
 
 constexpr std::int32_t kOptionTypeBookmark = 5;
-constexpr std::int32_t kInventoryCharacter = 2;
+using Define::Inventory::kCharInven;
 constexpr int kRemovedMessageLayer = 2001;
 constexpr float kTopMessageSeconds = 3.0f;
 
@@ -188,7 +189,7 @@ void Main::SendDetachAllItemByMannequin(std::int32_t objectId) {
 }
 
 void Main::SendGetItemInformByMannequin(std::int32_t objectId) {
-  SendMannequin(PrivateLandAction::GetItemInformMannequin, objectId, kInventoryCharacter);
+  SendMannequin(PrivateLandAction::GetItemInformMannequin, objectId, kCharInven);
 }
 
 }  // namespace Data::PrivateLand

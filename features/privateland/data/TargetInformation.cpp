@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "features/privateland/data/PrivateLandPlayer.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 
 namespace Data::PrivateLand {
 
 namespace {
 
-constexpr std::int32_t kInventoryHousing = 8;
+using Define::Inventory::kHousingInven;
 
 }  // namespace
 
@@ -47,7 +48,7 @@ void TargetInformation::OnUpdate(SourcePrivateLandInformation& source) {
 
 void TargetInformation::RebuildOwnedItems(const SourcePrivateLandInformation& source) {
   owned_.clear();
-  if (const auto* items = ItemsFace::Get().GetInvenItemList(kInventoryHousing)) {
+  if (const auto* items = ItemsFace::Get().GetInvenItemList(kHousingInven)) {
     for (const auto& item : *items) {
       if (item) owned_.push_back(std::make_shared<DataPrivateLandOwnedObjectItem>(item));
     }

@@ -8,8 +8,11 @@
 #include "features/privateland/edit/UIViewAbilityItem.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/DEZExtensions.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "ui/framework/UiParts.h"
+
+using Define::Inventory::kHousingInven;
 
 namespace UI::PrivateLand::Editing {
 
@@ -55,7 +58,7 @@ std::vector<UIViewAbilityItem*> UIViewAbility::ShownRows() const {
 }
 
 void UIViewAbility::Set(bool isIncrease, const std::vector<std::int64_t>& itemIds) {
-  const auto* items = ItemsFace::Get().GetInvenItemList(kInventoryHousing);
+  const auto* items = ItemsFace::Get().GetInvenItemList(kHousingInven);
   if (items == nullptr) return;
   for (const auto& item : *items) {
     if (!item || std::find(itemIds.begin(), itemIds.end(), item->item().id()) == itemIds.end()) continue;

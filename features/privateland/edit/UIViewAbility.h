@@ -22,7 +22,6 @@ class UIViewAbility : public engine::Behaviour {
  public:
   static constexpr std::int32_t kMainAbility = 1;
   static constexpr std::int32_t kBeautyPoint = 15;
-  static constexpr std::int32_t kInventoryHousing = 8;
 
   static UIViewAbility* Build(engine::Transform* parent);
 

@@ -28,6 +28,7 @@
 #include "ui/framework/Manager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 #include "util/MirelTimerEvent.h"
+#include "services/InvenType.h"
 
 namespace {
 
@@ -217,7 +218,7 @@ TEST_F(PrivateLandInformationTest, ACropRowDrawsItsOwnedHousingItemWithTheItemIc
   auto seed = std::make_shared<KVNF::InvenItem>();
   seed->mutable_item()->set_id(32);
   seed->mutable_item()->set_key(7001);
-  bed->items.items[{UIViewInformationListItem::kInventoryHousing, 32}] = seed;
+  bed->items.items[{Define::Inventory::kHousingInven, 32}] = seed;
   UIPrivateLandInformation* window = Open();
   ASSERT_NE(window, nullptr);
   KVNF::sc_housing_info_res res = InformationAnswer(1);

@@ -12,7 +12,10 @@
 #include "net/connector/records/housing_exchange.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
+
+using Define::Inventory::kHousingInven;
 
 namespace UI::PrivateLand {
 
@@ -31,7 +34,7 @@ engine::SceneObject* UIViewInformationListItem::Build(engine::Transform* parent)
 // an id the housing inventory does not hold shows no icon and no name.
 void UIViewInformationListItem::ShowItem(std::int64_t itemId) {
   ItemsFace& items = ItemsFace::Get();
-  const std::shared_ptr<KVNF::InvenItem> item = items.GetItem(kInventoryHousing, itemId);
+  const std::shared_ptr<KVNF::InvenItem> item = items.GetItem(kHousingInven, itemId);
   const auto row = item ? GameItemData::Find(item->item().key()) : nullptr;
   UiParts::SetText(_name.Get(), row ? row->GetItemName() : std::string());
   engine::SceneObject* icon = _icon.Get();

@@ -26,7 +26,6 @@ class UIViewGameMachineItem;
 // coin gauge beside it.
 class UIViewInformationListItem : public engine::Behaviour {
  public:
-  static constexpr std::int32_t kInventoryHousing = 8;
   static engine::SceneObject* Build(engine::Transform* parent);
   // The crop at `place` in the information tab's crop list.
   void Set(const KVNF::Housing_info_seeds* crop, int place);

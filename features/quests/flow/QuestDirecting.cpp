@@ -147,13 +147,9 @@ void QuestDirecting::AutoUseReward(const EventSquanceParam& event, const std::st
                                                   row->openBox_fx.str(), row->openBox_fx_2.str());
   }
   ItemsFace& itemsFace = ItemsFace::Get();
-  KVNF::cs_management_item_change_req req;
-  req.set_context(kRewardAutoUseContext);
-  req.set_action(kRewardAutoUseAction);
-  req.set_id(item.item().id());
-  req.set_value(item.item().count());
-  req.set_inven_type(itemsFace.GetInvenTypeByItemId(item.item().id()));
-  const std::int64_t sent = itemsFace.SendInvenItemChange(
+  ItemChangeRequest req(Define::Inventory::ChangeAction::Use, item.item().id(), item.item().count());
+  req.context = kRewardAutoUseContext;
+  const std::int64_t sent = itemsFace.SendItemChange(
       req, Alive([this, end](const KVNF::sc_management_item_change_res& res) { OnRewardItemListResponse(res, end); }),
       true);
   if (sent == 0) end();

@@ -25,7 +25,6 @@ class QuestManager;
 class QuestDirecting {
  public:
   static constexpr std::int64_t kRewardAutoUseContext = 99999999;
-  static constexpr int kRewardAutoUseAction = 10;
   static constexpr float kAllCompleteDelaySeconds = 0.5f;
 
   explicit QuestDirecting(QuestManager& manager);

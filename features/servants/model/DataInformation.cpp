@@ -15,11 +15,14 @@
 #include "features/servants/model/ServantMain.h"
 #include "net/connector/records/servant.pb.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
+
+using Define::Inventory::kCharInven;
 
 namespace Data::Servant {
 
@@ -90,7 +93,7 @@ void DataInformation::SetEquippedItems(const KVNF::MonsterInfo& details) {
   _equippedItems.clear();
   for (const std::int64_t id : details.equipped_items()) {
     _equippedItemIds.push_back(id);
-    const std::shared_ptr<KVNF::InvenItem> item = ItemsFace::Get().GetItem(DataSkin::kCharacterInven, id);
+    const std::shared_ptr<KVNF::InvenItem> item = ItemsFace::Get().GetItem(kCharInven, id);
     if (!item) continue;
     KVNFCopyClass::InvenItem copy;
     copy.CopyBySrc(*item);

@@ -4,8 +4,11 @@
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameSmStoneSkinData.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "util/ResourcePathExtensions.h"
+
+using Define::Inventory::kCharInven;
 
 namespace Data::Servant {
 
@@ -23,7 +26,7 @@ DataSkin::DataSkin(const GameSmStoneSkinData& row)
 
 void DataSkin::UpdateData() {
   _invenItem.reset();
-  if (const auto* items = ItemsFace::Get().GetInvenItemList(kCharacterInven)) {
+  if (const auto* items = ItemsFace::Get().GetInvenItemList(kCharInven)) {
     for (const auto& item : *items) {
       if (item && item->item().key() == ItemKey) {
         _invenItem = item;

@@ -20,9 +20,6 @@ namespace Data::Servant {
 // whether the character holds and wears it.
 class DataSkin {
  public:
-  // The character inventory, where skin items are kept.
-  static constexpr std::int32_t kCharacterInven = 2;
-
   // The servant's default skin.
   explicit DataSkin(std::int32_t actorKey);
   explicit DataSkin(const GameSmStoneSkinData& row);

@@ -15,6 +15,7 @@
 #include "features/servants/model/TargetSkill.h"
 #include "features/servants/testing/ServantTestBed.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "services/InvenType.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ class ServantModelTest : public engine::testing::EngineTest {
     item->mutable_item()->set_id(id);
     item->set_owner_actorkey(1);
     characterInven.push_back(item);
-    bed->items.invenLists[DataSkin::kCharacterInven] = characterInven;
+    bed->items.invenLists[Define::Inventory::kCharInven] = characterInven;
   }
 
   tablebuilder::FixtureTables tables;

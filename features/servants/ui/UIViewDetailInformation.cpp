@@ -25,6 +25,7 @@
 #include "services/ActorsFace.h"
 #include "services/CraftingFace.h"
 #include "services/HudFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
@@ -40,8 +41,8 @@ using Data::Servant::Main;
 
 namespace {
 
-constexpr int kCharacterInven = 2;
-constexpr int kDepository = 3;
+using Define::Inventory::kCharInven;
+using Define::Inventory::kDepositoryInven;
 constexpr int kServantLevelUpEvent = 7;
 constexpr float kLevelUpSeconds = 10.0f;
 constexpr float kLockMessageSeconds = 3.0f;
@@ -294,7 +295,7 @@ void UIViewDetailInformation::OnUpdateStat(int index, UIDetailStatusListItem* ro
 
 void UIViewDetailInformation::DrawFoods() {
   std::set<std::int32_t> keys;
-  for (int inven : {kCharacterInven, kDepository}) {
+  for (int inven : {kCharInven, kDepositoryInven}) {
     const auto* items = ItemsFace::Get().GetInvenItemList(inven);
     for (const auto& item : items ? *items : std::vector<std::shared_ptr<KVNF::InvenItem>>{}) {
       if (item) keys.insert(item->item().key());

@@ -6,10 +6,11 @@
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/CraftingFace.h"
+#include "services/InvenType.h"
 
 namespace {
 
-constexpr int kCharInven = 2;
+using Define::Inventory::kCharInven;
 
 bool IsZero(const engine::Vector3& v) { return v.x * v.x + v.y * v.y + v.z * v.z < 1e-10f; }
 

@@ -5,11 +5,12 @@
 #include "features/tooltips/single/ItemSingleTooltip.h"
 #include "features/tooltips/twin/ItemDetailTwinTooltip.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 
 namespace {
 
-constexpr int kDepository = 3;
+using Define::Inventory::kDepositoryInven;
 
 }  // namespace
 
@@ -19,7 +20,7 @@ void ToolTipControl_FromStorage::OpenTooltip(const Item& item, const Item& equip
   const std::string tab = item->GetSecondTabName();
   if (IsEquipment(tab)) {
     ItemDetailTwinTooltip& twin = ClearedTwin()
-                                      .SetEnableLockItemBtn(true, kDepository)
+                                      .SetEnableLockItemBtn(true, kDepositoryInven)
                                       .SetLeftInvenItem(equippedItem)
                                       .SetLeftEventCallBack(EventEntry())
                                       .SetRightInvenItem(item)
@@ -32,7 +33,7 @@ void ToolTipControl_FromStorage::OpenTooltip(const Item& item, const Item& equip
   } else if (tab == "orb") {
     ClearedTwin()
         .SetRightInvenItem(item)
-        .SetEnableLockItemBtn(true, kDepository)
+        .SetEnableLockItemBtn(true, kDepositoryInven)
         .SetRightEventCallBack(EventEntry())
         .SetExtraInsideArea(_extraInsideAreaList)
         .SetMoveButton()
@@ -60,11 +61,11 @@ bool ToolTipControl_FromStorage::IsEquipAbleWeapon(const GameItemData& itemData)
 }
 
 void ToolTipControl_FromStorage::Equip(std::int64_t itemInstanceID) {
-  if (const Item item = FindItemIn(kDepository, itemInstanceID); item && EquipCallback) EquipCallback(item, EquipMode);
+  if (const Item item = FindItemIn(kDepositoryInven, itemInstanceID); item && EquipCallback) EquipCallback(item, EquipMode);
 }
 
 void ToolTipControl_FromStorage::Move(std::int64_t itemInstanceID) {
-  if (const Item item = FindItemIn(kDepository, itemInstanceID); item && ChangeToInvenCallback) {
+  if (const Item item = FindItemIn(kDepositoryInven, itemInstanceID); item && ChangeToInvenCallback) {
     ChangeToInvenCallback(item->Id(), item->Count());
   }
 }

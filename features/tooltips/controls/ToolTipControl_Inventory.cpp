@@ -10,12 +10,13 @@
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/ItemTypeRules.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 
 namespace {
 
-constexpr int kToolTipControlInventoryCharInven = 2;
+using Define::Inventory::kCharInven;
 
 bool IsStackTab(const std::string& tab) {
   return tab == "material" || tab == "consume" || tab == "rawmaterial" || tab == "contentsMaterial";
@@ -51,7 +52,7 @@ void ToolTipControl_Inventory::OpenEquipment(const Item& item, const Item& equip
       .SetTooltipPosition(_showToolTipPosition)
       .SetExtraInsideArea(_extraInsideAreaList)
       .SetRightInvenItem(item)
-      .SetEnableLockItemBtn(true, kToolTipControlInventoryCharInven)
+      .SetEnableLockItemBtn(true, kCharInven)
       .SetCloseEventCallBack(_setAllTogglesOffEvent)
       .SetRightEventCallBack(EventEntry())
       .SetButtonDisable(item->GetSecondTabName() == "accessory" && look);
@@ -66,7 +67,7 @@ void ToolTipControl_Inventory::OpenOrb(const Item& item) {
   ClearedTwin()
       .SetExtraInsideArea(_extraInsideAreaList)
       .SetRightInvenItem(item)
-      .SetEnableLockItemBtn(true, kToolTipControlInventoryCharInven)
+      .SetEnableLockItemBtn(true, kCharInven)
       .SetCloseEventCallBack(_setAllTogglesOffEvent)
       .SetShortCutButton(ToolTipShortCutFlags::ALL, nullptr)
       .Show();
@@ -98,7 +99,7 @@ void ToolTipControl_Inventory::OpenHousing(const Item& item, bool buttons) {
   ItemDetailTwinTooltip& twin = ClearedTwin();
   twin.SetExtraInsideArea(_extraInsideAreaList)
       .SetRightInvenItem(item)
-      .SetEnableLockItemBtn(DEZExtensions::GetLockState(item->record()) == 2, kToolTipControlInventoryCharInven)
+      .SetEnableLockItemBtn(DEZExtensions::GetLockState(item->record()) == 2, kCharInven)
       .SetCloseEventCallBack(_setAllTogglesOffEvent)
       .SetRightEventCallBack(EventEntry());
   if (buttons) twin.SetDisassembleButton(IsLockDisassemble).SetShortCutButton(ToolTipShortCutFlags::ALL, nullptr);

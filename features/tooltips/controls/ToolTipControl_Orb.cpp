@@ -3,10 +3,11 @@
 #include "features/tooltips/single/ItemSingleTooltip.h"
 #include "features/tooltips/twin/ItemDetailTwinTooltip.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/InvenType.h"
 
 namespace {
 
-constexpr int kCharInven = 2;
+using Define::Inventory::kCharInven;
 
 }  // namespace
 

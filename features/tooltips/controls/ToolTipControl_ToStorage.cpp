@@ -5,10 +5,11 @@
 #include "features/tooltips/twin/ItemDetailTwinTooltip.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/HudFace.h"
+#include "services/InvenType.h"
 
 namespace {
 
-constexpr int kToolTipControlToStorageCharInven = 2;
+using Define::Inventory::kCharInven;
 
 }  // namespace
 
@@ -22,7 +23,7 @@ void ToolTipControl_ToStorage::OpenTooltip(const Item& item, const Item& equippe
         .SetLeftEventCallBack(EventEntry())
         .SetRightInvenItem(item)
         .SetRightEventCallBack(EventEntry())
-        .SetEnableLockItemBtn(true, kToolTipControlToStorageCharInven)
+        .SetEnableLockItemBtn(true, kCharInven)
         .SetCloseEventCallBack(_setAllTogglesOffEvent)
         .SetEquipButton()
         .SetMoveButton()
@@ -33,7 +34,7 @@ void ToolTipControl_ToStorage::OpenTooltip(const Item& item, const Item& equippe
         .SetRightInvenItem(item)
         .SetRightEventCallBack(EventEntry())
         .SetMoveButton()
-        .SetEnableLockItemBtn(true, kToolTipControlToStorageCharInven)
+        .SetEnableLockItemBtn(true, kCharInven)
         .SetCloseEventCallBack(_setAllTogglesOffEvent)
         .SetExtraInsideArea(_extraInsideAreaList)
         .Show();

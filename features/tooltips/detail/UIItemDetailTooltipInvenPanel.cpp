@@ -42,6 +42,7 @@
 #include "services/CraftingFace.h"
 #include "services/EquipmentMode.h"
 #include "services/HudFace.h"
+#include "services/InvenType.h"
 #include "services/ItemLockState.h"
 #include "services/ItemsFace.h"
 #include "services/PrivateLandFace.h"
@@ -58,6 +59,8 @@
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
+
+using Define::Inventory::kCharInven;
 
 std::vector<std::uint64_t> UIItemDetailTooltipInvenPanel::_lstGUID;
 std::uint64_t UIItemDetailTooltipInvenPanel::_nextGuid = 0;
@@ -628,7 +631,7 @@ void UIItemDetailTooltipInvenPanel::ResetState() {
   targetLevel = 0;
   bShowLockImg = false;
   _itemInstanceID = -1;
-  lockItemInvenType = kDefaultLockInvenType;
+  lockItemInvenType = kCharInven;
 }
 
 void UIItemDetailTooltipInvenPanel::Close() {
@@ -699,11 +702,9 @@ namespace {
 
 constexpr const char* kAskAgainKey = "popup_ask_toggle1";
 constexpr const char* kUnequipIcon = "UI/Mirel/Inventory/inventory_n_pop_btn_icon_01.png";
-constexpr int kDepository = 3;
-constexpr int kActionLock = 5;
-constexpr int kActionUnLock = 6;
+using Define::Inventory::kDepositoryInven;
+using Define::Inventory::kCostumeInven;
 constexpr int kEnableDisassemble = 1;
-constexpr int kCostumeInven = 12;
 constexpr int kMessageLayer = 100;
 constexpr float kMessageSeconds = 3.0f;
 
@@ -866,7 +867,7 @@ void UIItemDetailTooltipInvenPanel::DisableOverFlowItem(bool value) {
 void UIItemDetailTooltipInvenPanel::OnClickItemLockBtn() {
   if (!_curItem) return;
   int invenType = lockItemInvenType;
-  if (invenType != kDepository)
+  if (invenType != kDepositoryInven)
     if (std::shared_ptr<GameItemStorageData> storage = GameItemStorageData::FindSingle(_curItem->sort()))
       invenType = storage->dataStoreLoc;
   const int state = DEZExtensions::GetLockState(_curItem->record());
@@ -884,10 +885,9 @@ void UIItemDetailTooltipInvenPanel::OnClickItemLockBtn() {
   // Which request the toggle makes follows the item's own lock state, not
   // the icon on show, which may not have loaded yet.
   const bool locking = state == Define::Inventory::ItemLockState::NONE;
-  KVNF::cs_management_item_change_req req;
-  req.set_action(locking ? kActionLock : kActionUnLock);
-  req.set_id(_itemInstanceID);
-  req.set_inven_type(invenType);
+  ItemChangeRequest req(locking ? Define::Inventory::ChangeAction::Lock : Define::Inventory::ChangeAction::UnLock,
+                        _itemInstanceID);
+  req.invenType = invenType;
   if (engine::Prefs::Instance().GetInt(kAskAgainKey, 0) != 0) {
     SendLock(req);
     return;
@@ -907,12 +907,13 @@ void UIItemDetailTooltipInvenPanel::OnClickItemLockBtn() {
   node->Execute();
 }
 
-void UIItemDetailTooltipInvenPanel::SendLock(const KVNF::cs_management_item_change_req& req) {
+void UIItemDetailTooltipInvenPanel::SendLock(const ItemChangeRequest& req) {
   UIFrameworkFace::Get().StartIndicator(true, true, true, 30.0f);
   ItemsFace& items = ItemsFace::Get();
   if (!items.HasItemQueryManager()) return;
   engine::Ref<UIItemDetailTooltipInvenPanel> self(this);
-  items.SendInvenItemChange(
+  // The busy indicator started above covers the request.
+  items.SendItemChange(
       req,
       [self](const KVNF::sc_management_item_change_res& res) {
         if (UIItemDetailTooltipInvenPanel* panel = self.Get()) {
@@ -921,7 +922,7 @@ void UIItemDetailTooltipInvenPanel::SendLock(const KVNF::cs_management_item_chan
           UIFrameworkFace::Get().StopIndicator();
         }
       },
-      true);
+      false);
 }
 
 void UIItemDetailTooltipInvenPanel::OnResponseLockItemList(const KVNF::sc_management_item_change_res& msg) {

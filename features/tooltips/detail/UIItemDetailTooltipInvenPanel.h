@@ -12,6 +12,7 @@
 #include "features/tooltips/detail/ToolTipShortCutFlags.h"
 #include "features/tooltips/detail/UIItemDetailTooltipAbilities.h"
 #include "features/tooltips/detail/UIItemTooltipEventType.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "ui/framework/UITemplateBehaviour.h"
 
@@ -30,7 +31,6 @@ class InvenItem;
 class GameStructureData;
 
 namespace KVNF {
-class cs_management_item_change_req;
 class sc_management_item_change_res;
 }  // namespace KVNF
 
@@ -51,7 +51,6 @@ class UIItemDetailTooltipInvenPanel : public KVUI::UITemplateBehaviour<UIItemDet
   using EventCallback = std::function<void(UIItemTooltipEventType, std::int64_t itemId)>;
   static constexpr const char* kTemplatePath = "GUI/Templates/Common/Tooltip/UIItemDetailTooltipInvenPanel";
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() { return KVUI::UITemplateBehaviourAttribute(kTemplatePath); }
-  static constexpr int kDefaultLockInvenType = 2;
   static constexpr const char* kLockQuestIcon = "UI/Mirel2/Inventory/tooltip_pop_lock_quest_icon.png";
   static constexpr const char* kLockIcon = "UI/Mirel2/Inventory/tooltip_pop_lock_icon.png";
   static constexpr const char* kLockOpenIcon = "UI/Mirel2/Inventory/tooltip_pop_lock_open_icon.png";
@@ -188,7 +187,7 @@ class UIItemDetailTooltipInvenPanel : public KVUI::UITemplateBehaviour<UIItemDet
   // ---- state the owner sets ----
   bool isAutoClose = false;
   bool bShowLockImg = false;
-  int lockItemInvenType = kDefaultLockInvenType;
+  int lockItemInvenType = Define::Inventory::kCharInven;
   bool bForceDisableBtn = false;
   bool bOverFlowItem = false;
   bool bShowRequireLv = true;
@@ -231,7 +230,7 @@ class UIItemDetailTooltipInvenPanel : public KVUI::UITemplateBehaviour<UIItemDet
   void AddClick(UIIconTextButton* button, std::function<void()> action, int sound, const char* soundPath = nullptr);
   void ReportAndClose(UIItemTooltipEventType type);
   void OnClickDisassemble();
-  void SendLock(const KVNF::cs_management_item_change_req& req);
+  void SendLock(const ItemChangeRequest& req);
   void SetShortCut(engine::Button* button, engine::Text* label, engine::SceneObject* lock, const char* contentType,
                    const std::string& text, bool enabled, void (UIItemDetailTooltipInvenPanel::*route)());
   // Leaves the tooltip for a shortcut's target and runs `open`: at once, or

@@ -16,6 +16,7 @@
 #include "services/CombatFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/QuestsFace.h"
@@ -28,7 +29,7 @@ using Data::Tutorial::DataAction;
 
 namespace {
 
-constexpr int kCharacterInventory = 2;
+using Define::Inventory::kCharInven;
 constexpr int kUseItemStartIndex = 1001;
 
 // A query value: every byte but the unreserved ones percent-encoded.
@@ -49,7 +50,7 @@ std::string QueryValue(std::string_view text) {
 }
 
 const std::vector<std::shared_ptr<KVNF::InvenItem>>* CharacterItems() {
-  return ItemsFace::Get().GetInvenItemList(kCharacterInventory);
+  return ItemsFace::Get().GetInvenItemList(kCharInven);
 }
 
 }  // namespace

@@ -13,10 +13,13 @@
 #include "services/ActorsFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/InputCameraFace.h"
+#include "services/InvenType.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/LayerCanvasEnableType.h"
 #include "ui/framework/Manager.h"
 #include "ui/hud/menu/UISleepMode.h"
+
+using Define::Inventory::kCharInven;
 
 namespace {
 

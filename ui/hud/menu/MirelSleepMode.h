@@ -20,7 +20,6 @@ class MirelSleepMode : public Default<MirelSleepMode> {
   using ActiveSetType = HudFace::ActiveSetType;
   static constexpr int kAllowMask = 60;
   static constexpr int kStatusNormal = 0, kStatusBattle = 1, kStatusDeadOrGroggy = 2;
-  static constexpr int kCharInven = 2;
   // The idle limits the stored option "sleepModeType" indexes.
   static float ToSleepModeTimeOf(int sleepModeType);
 

@@ -275,17 +275,16 @@ void ExchangeManager::SendRequestInventoryItemListByQuery(std::int64_t context, 
                                                 });
 }
 
-void ExchangeManager::SendManagementItemChangeReq(std::int64_t context, std::int32_t action,
+void ExchangeManager::SendManagementItemChangeReq(std::int64_t context, Define::Inventory::ChangeAction action,
                                                   const std::vector<KVNF::ItemIdAmountParam>& sellItemList,
                                                   std::int32_t curInven, std::int32_t targetInven,
                                                   ChangeCallback callback) {
-  KVNF::cs_management_item_change_req req;
-  req.set_context(context);
-  req.set_action(action);
-  req.set_inven_type(curInven);
-  req.set_value(targetInven);
-  for (const KVNF::ItemIdAmountParam& item : sellItemList) *req.add_itemidamounts() = item;
-  ItemsFace::Get().SendInvenItemChange(req, std::move(callback), true);
+  ItemChangeRequest req(action, 0, targetInven);
+  req.context = context;
+  req.invenType = curInven;
+  for (const KVNF::ItemIdAmountParam& item : sellItemList)
+    req.itemAmounts.push_back({item.itemids(), item.amount(), item.price(), item.slot()});
+  ItemsFace::Get().SendItemChange(req, std::move(callback), true);
 }
 
 void ExchangeManager::SendUIInteractionPushFromExchange(int event_type) {

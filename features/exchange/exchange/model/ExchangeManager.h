@@ -14,6 +14,7 @@
 #include "net/connector/records/items.pb.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "net/session/SessionManager.h"
+#include "services/ChangeAction.h"
 
 class GameExchangeItemData;
 
@@ -112,7 +113,7 @@ class ExchangeManager : public SessionManager<ExchangeManager> {
   // The item list of an inventory; the answer goes to
   // EventManagementItemListRes.
   void SendRequestInventoryItemListByQuery(std::int64_t context, std::int32_t invenType);
-  void SendManagementItemChangeReq(std::int64_t context, std::int32_t action,
+  void SendManagementItemChangeReq(std::int64_t context, Define::Inventory::ChangeAction action,
                                    const std::vector<KVNF::ItemIdAmountParam>& sellItemList, std::int32_t curInven,
                                    std::int32_t targetInven, ChangeCallback callback);
   // The exchange window opened (0) or closed (1).

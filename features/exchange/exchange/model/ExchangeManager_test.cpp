@@ -244,14 +244,14 @@ TEST_F(ExchangeManagerTest, ListsAndMovesGoThroughTheItemService) {
   sale.set_itemids(90);
   sale.set_amount(3);
   sale.set_price(600);
-  manager.SendManagementItemChangeReq(2, 2, {sale}, 2, 10, nullptr);
+  manager.SendManagementItemChangeReq(2, Define::Inventory::ChangeAction::Move, {sale}, 2, 10, nullptr);
   ASSERT_EQ(items.itemChanges.size(), 1u);
-  const KVNF::cs_management_item_change_req& move = items.lastItemChange;
-  EXPECT_EQ(move.context(), 2);
-  EXPECT_EQ(move.action(), 2);
-  EXPECT_EQ(move.inven_type(), 2);
-  EXPECT_EQ(move.value(), 10);
-  EXPECT_EQ(move.itemidamounts(0).price(), 600);
+  const ItemChangeRequest& move = items.lastItemChange;
+  EXPECT_EQ(move.context, 2);
+  EXPECT_EQ(static_cast<int>(move.action), 2);
+  EXPECT_EQ(move.invenType, 2);
+  EXPECT_EQ(move.value, 10);
+  EXPECT_EQ(move.itemAmounts[0].price, 600);
 }
 
 TEST_F(ExchangeManagerTest, StaticRowsAndMadeEntriesFollowTheServersInDisplayOrder) {

@@ -13,6 +13,7 @@
 #include "features/exchange/sell/UIExchangeSell.h"
 #include "features/exchange/sell/UIExchangeSettlement.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/InvenType.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
@@ -163,9 +164,9 @@ TEST_F(UIExchangePanelTabsTest, EachTabShowsItsContentWhichAsksForItsList) {
   const struct {
     int tab;
     std::int32_t invenType;
-  } cases[] = {{1, ExchangeSellList::kSellInven},
-               {2, UIExchangeSettlement::kSettlementInven},
-               {3, UIExchangeSettlement::kRecordInven}};
+  } cases[] = {{1, Define::Inventory::kSellInven},
+               {2, Define::Inventory::kSettlementInven},
+               {3, Define::Inventory::kRecordInven}};
   for (const auto& c : cases) {
     const std::size_t asked = items_.itemLists.size();
     panel->OnShow(nullptr, {std::any(c.tab)});
@@ -197,8 +198,8 @@ TEST_F(UIExchangePanelTabsTest, TheTooltipsRegisterRequestOpensTheNumpadOnlyOnTh
   pad->OnClickDigit(9);
   pad->OnClickApplyBtn();
   ASSERT_EQ(items_.itemChanges.size(), 1u);
-  EXPECT_EQ(items_.lastItemChange.itemidamounts(0).price(), 9);
-  EXPECT_EQ(items_.lastItemChange.value(), ExchangeSellList::kSellInven);
+  EXPECT_EQ(items_.lastItemChange.itemAmounts[0].price, 9);
+  EXPECT_EQ(items_.lastItemChange.value, Define::Inventory::kSellInven);
 }
 
 // The banner writes its attribution event before it opens its address;

@@ -17,6 +17,7 @@
 #include "features/exchange/exchange/model/ExchangeItemDetailInfo.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
@@ -29,10 +30,9 @@ namespace UI::Exchange {
 
 namespace {
 
-// The character inventory, where the worn items are.
-constexpr std::int32_t kCharInven = 2;
-// The inventory the detail panels' lock toggle would lock in.
-constexpr int kLockInvenType = 2;
+// The character inventory: where the worn items are, and the one the
+// detail panels' lock toggle would lock in.
+using Define::Inventory::kCharInven;
 
 }  // namespace
 
@@ -93,7 +93,7 @@ void UIExchangeTooltip::ShowDetailForm() {
   UiParts::Show(_secondRootPanel.Get(), _equippedItem != nullptr);
   if (_equippedItem) {
     if (engine::SceneObject* equipped = _equippedPanel.Get()) {
-      ItemDetailPanelRequest worn{.item = _equippedItem, .diffItem = nullptr, .lockItemInvenType = kLockInvenType,
+      ItemDetailPanelRequest worn{.item = _equippedItem, .diffItem = nullptr, .lockItemInvenType = kCharInven,
                                   .forceDisableButtons = true};
       tooltips.ShowItemDetailPanel(*equipped, worn);
     }
@@ -101,7 +101,7 @@ void UIExchangeTooltip::ShowDetailForm() {
   if (engine::SceneObject* detail = _detailPanel.Get()) {
     ItemDetailPanelRequest listed{.item = _invenItem,
                                   .diffItem = _equippedItem,
-                                  .lockItemInvenType = kLockInvenType,
+                                  .lockItemInvenType = kCharInven,
                                   .overFlowItem = _invenItem->overFlowItem()};
     tooltips.ShowItemDetailPanel(*detail, listed);
   }

@@ -26,6 +26,7 @@
 #include "features/items/model/MirelItemQueryManager.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ChangeAction.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -45,6 +46,7 @@ namespace {
 constexpr const char* kTag = "inventory";
 // The back of an inventory tab.
 const engine::Color kInvenTabColour{0.16f, 0.18f, 0.24f, 1.0f};
+using Define::Inventory::ChangeAction;
 using Define::Inventory::InvenType;
 
 const char* NoticeKeyOf(InventorySubTabType subTab) {
@@ -464,17 +466,11 @@ void UIInventoryControl::OnClickedDisassembleCancelButton() {
 void UIInventoryControl::NetSendDisassemble() {
   UICommonInvenItemPanel* grid = CommonInvenItemPanel();
   if (!itemModel_ || !grid) return;
-  KVNF::cs_management_item_change_req req;
-  req.set_inven_type(static_cast<int>(context_->GetCurrentInvenType()));
-  req.set_action(kActionDisassemble);
-  req.set_id(0);
-  for (const MultiSelectItemInformation& entry : TickedItems(*grid)) {
-    KVNF::ItemIdAmountParam* param = req.add_itemidamounts();
-    param->set_itemids(entry.Id);
-    param->set_amount(entry.Count);
-  }
+  ItemChangeRequest req(ChangeAction::Disassemble, 0);
+  req.invenType = static_cast<int>(context_->GetCurrentInvenType());
+  for (const MultiSelectItemInformation& entry : TickedItems(*grid)) req.itemAmounts.push_back({entry.Id, entry.Count});
   engine::Ref<UIInventoryControl> self(this);
-  itemModel_->SendInvenItemChange(req, [self](const KVNF::sc_management_item_change_res& res) {
+  itemModel_->SendItemChange(req, [self](const KVNF::sc_management_item_change_res& res) {
     if (UIInventoryControl* control = self.Get()) control->OnDisassembleAnswer(res);
   }, true);
 }
@@ -511,11 +507,11 @@ void UIInventoryControl::OnDisassembleAnswer(const KVNF::sc_management_item_chan
 }
 
 void UIInventoryControl::OnResponseChangeItemList(const KVNF::sc_management_item_change_res& res) {
-  if (res.action() == kActionUse) {
+  if (res.action() == static_cast<int>(ChangeAction::Use)) {
     ManualUpdateListItem();
     return;
   }
-  if (res.action() == kActionIncreaseCapacity) {
+  if (res.action() == static_cast<int>(ChangeAction::IncreaseCapacity)) {
     if (res.inven_size() < 0) {
       engine::Log::Warning(kTag, "a bag size of {} is refused", res.inven_size());
     } else if (itemModel_) {

@@ -40,9 +40,6 @@ class UIInventoryControl : public KVUI::UITemplateBehaviour<UIInventoryControl> 
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
   }
   static constexpr int kResultOverSlot = 5;
-  static constexpr int kActionIncreaseCapacity = 1;
-  static constexpr int kActionDisassemble = 3;
-  static constexpr int kActionUse = 10;
 
   // The control's parts under `root`, with a grid of its own.
   static UIInventoryControl* BuildTemplate(engine::SceneObject& root);

@@ -24,6 +24,7 @@
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "net/session/model/Shortcut.h"
+#include "services/ChangeAction.h"
 #include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingCombat.h"
@@ -241,7 +242,7 @@ TEST_F(InventoryScreen, ASlotOverflowAnswerSaysTheBagIsFull) {
   res.set_result(UIInventoryControl::kResultOverSlot);
   List().OnResponseChangeItemList(res);
   EXPECT_TRUE(hud.Has("OpenTopMessageByKey(UI_invenslot)"));
-  res.set_action(UIInventoryControl::kActionIncreaseCapacity);
+  res.set_action(static_cast<int>(Define::Inventory::ChangeAction::IncreaseCapacity));
   res.set_inven_size(70);
   List().OnResponseChangeItemList(res);
   EXPECT_EQ(manager.GetItemCapacity(InvenType::CharInven), 70);
@@ -257,11 +258,11 @@ TEST_F(InventoryScreen, OnlyATakenDisassemblyShowsItsResult) {
   auto reply = [&](int result) {
     const auto sent = faces.connector.SentOf<KVNF::cs_management_item_change_req>();
     ASSERT_FALSE(sent.empty());
-    EXPECT_EQ(sent.back()->action(), UIInventoryControl::kActionDisassemble);
+    EXPECT_EQ(sent.back()->action(), static_cast<int>(Define::Inventory::ChangeAction::Disassemble));
     EXPECT_EQ(sent.back()->inven_type(), 2);
     KVNF::sc_management_item_change_res res;
     res.set_context(sent.back()->context());
-    res.set_action(UIInventoryControl::kActionDisassemble);
+    res.set_action(static_cast<int>(Define::Inventory::ChangeAction::Disassemble));
     res.set_result(result);
     KVNF::ItemChange* gained = res.add_item_update_list();
     gained->set_key(2);
@@ -310,7 +311,7 @@ TEST_F(InventoryScreen, TickedItemsAreDisassembledAfterTheQuestion) {
   EXPECT_EQ(sent[0]->itemidamounts(1).amount(), 6);
   KVNF::sc_management_item_change_res res;
   res.set_context(sent[0]->context());
-  res.set_action(UIInventoryControl::kActionDisassemble);
+  res.set_action(static_cast<int>(Define::Inventory::ChangeAction::Disassemble));
   manager.On_sc_management_item_change_res(AGENTTYPE::FIELD, res.context(), res);
   EXPECT_FALSE(List().IsMultiSelect());
 }

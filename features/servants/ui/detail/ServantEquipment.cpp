@@ -10,9 +10,12 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/TutorialsFace.h"
 #include "util/StringHelpers.h"
+
+using Define::Inventory::kCharInven;
 
 namespace {
 
@@ -43,7 +46,7 @@ bool ServantEquipment::FitsClass(const std::string& klasses, const std::string& 
 
 ServantEquipment::Items ServantEquipment::Listed(Data::Servant::DataInformation& servant, int tab) {
   Items listed;
-  const auto* inventory = ItemsFace::Get().GetInvenItemList(kCharacterInven);
+  const auto* inventory = ItemsFace::Get().GetInvenItemList(kCharInven);
   if (!inventory) return listed;
   const std::string servantClass = servant.Class();
   for (const auto& record : *inventory) {
@@ -72,7 +75,7 @@ ServantEquipment::Items ServantEquipment::Worn(std::span<const std::int64_t> equ
   Items worn;
   ItemsFace& items = ItemsFace::Get();
   for (const std::int64_t id : equippedItemIds) {
-    if (const auto record = items.GetItem(kCharacterInven, id)) worn.push_back(Copy(*record));
+    if (const auto record = items.GetItem(kCharInven, id)) worn.push_back(Copy(*record));
   }
   return worn;
 }

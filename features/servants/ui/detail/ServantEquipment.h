@@ -24,7 +24,6 @@ class ServantEquipment {
  public:
   using Item = std::shared_ptr<KVNFCopyClass::InvenItem>;
   using Items = std::vector<Item>;
-  static constexpr std::int32_t kCharacterInven = 2;
   // The tabs: 0 everything, 1 weapons, 2 armour, 3 accessories.
   static constexpr int kTabs = 4;
 

@@ -15,6 +15,7 @@
 #include "features/servants/model/ReturnServantItem.h"
 #include "ui/framework/UiParts.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -26,6 +27,8 @@
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "util/EngineEventExtensions.h"
+
+using Define::Inventory::kCharInven;
 
 namespace {
 
@@ -86,7 +89,7 @@ void UIViewDetailItem::Awake() {
 
 void UIViewDetailItem::OnEnable() {
   engine::Ref<UIViewDetailItem> self(this);
-  _itemEventHandle = ItemsFace::Get().AddChangedItemEvent(ServantEquipment::kCharacterInven, [self] {
+  _itemEventHandle = ItemsFace::Get().AddChangedItemEvent(kCharInven, [self] {
     if (UIViewDetailItem* v = self.Get()) v->Refresh();
   });
 }

@@ -11,10 +11,13 @@
 #include "features/servants/model/ReturnServantItem.h"
 #include "ui/framework/UiParts.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/widgets/display/UITheme.h"
+
+using Define::Inventory::kCharInven;
 
 namespace {
 constexpr int kActionUnequip = 4;
@@ -48,7 +51,7 @@ UIViewEquipItems* UIViewEquipItems::BuildTemplate(engine::SceneObject& root) {
 
 void UIViewEquipItems::OnEnable() {
   engine::Ref<UIViewEquipItems> self(this);
-  _itemEventHandle = ItemsFace::Get().AddChangedItemEvent(ServantEquipment::kCharacterInven, [self] {
+  _itemEventHandle = ItemsFace::Get().AddChangedItemEvent(kCharInven, [self] {
     if (UIViewEquipItems* v = self.Get()) v->Refresh();
   });
 }

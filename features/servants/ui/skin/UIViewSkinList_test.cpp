@@ -20,6 +20,7 @@
 #include "net/connector/records/servant.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/FaceSlot.h"
+#include "services/InvenType.h"
 #include "services/testing/RecordingPlatform.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
@@ -41,7 +42,7 @@ class UIViewSkinListTest : public engine::testing::EngineTest {
     item->mutable_item()->set_key(8801);
     item->mutable_item()->set_id(55);
     item->set_owner_actorkey(1);
-    bed->items.invenLists[Data::Servant::DataSkin::kCharacterInven] = {item};
+    bed->items.invenLists[Define::Inventory::kCharInven] = {item};
   }
   void TearDown() override {
     bed.reset();

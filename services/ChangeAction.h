@@ -20,6 +20,7 @@ enum class ChangeAction : int {
   Equip_Look = 15,
   TakeOff_Look = 16,
   Dye = 17,
+  MultiEnchant = 18,
 };
 
 }  // namespace Define::Inventory
