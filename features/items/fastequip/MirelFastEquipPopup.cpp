@@ -23,6 +23,7 @@
 #include "services/WidgetsFace.h"
 
 using Define::Inventory::InvenType;
+using Define::Inventory::kCharInven;
 using Item = std::shared_ptr<KVNFCopyClass::InvenItem>;
 
 namespace {
@@ -30,7 +31,6 @@ namespace {
 constexpr int kEnableEquip = 6;
 constexpr int kWeaponFilter = 9;
 constexpr int kNormalEquip = 1;
-constexpr int kCharInven = static_cast<int>(InvenType::CharInven);
 
 bool IsWeapon(const KVNFCopyClass::InvenItem& item) { return item->filter() == kWeaponFilter; }
 
