@@ -48,7 +48,7 @@ endfunction()
 #
 # One library (its type: mirel_library_type) from the .cpp files of
 # <folder> (not recursive), its tests from the *_test.cpp files beside
-# them, in one test executable that ctest discovers. Headers are included by their path from the source root,
+# them, in one test executable whose suites ctest runs (mirel_discover_test_groups). Headers are included by their path from the source root,
 # e.g. "engine/core/SceneObject.h".
 function(mirel_library name)
   cmake_parse_arguments(A "" "DIR" "DEPS;TEST_DEPS;TEST_DEFS;EXCLUDE" ${ARGN})
@@ -78,7 +78,7 @@ function(mirel_library name)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${A_TEST_DEPS} GTest::gmock mirel_test_main)
     target_compile_definitions(${name}_tests PRIVATE ${A_TEST_DEFS})
-    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    mirel_discover_test_groups(${name}_tests TIMEOUT 120)
   endif()
 endfunction()
 
