@@ -709,6 +709,14 @@ engine::EventToken MirelActors::AddBaseModelLoadHandler(std::int64_t id, std::fu
 void MirelActors::RemoveBaseModelLoadHandler(std::int64_t id, engine::EventToken token) {
   if (MirelActor* actor = Find(id)) actor->EventFinishBaseModelLoad.Remove(token);
 }
+engine::EventToken MirelActors::AddActorRemovedHandler(std::function<void(const std::string& guid)> handler) {
+  if (!handler) return {};
+  return MirelActorManager::RemoveActorListeners().Add(
+      [handler = std::move(handler)](MirelActor& actor, int /*reason*/) { handler(actor.Guid()); });
+}
+void MirelActors::RemoveActorRemovedHandler(engine::EventToken token) {
+  MirelActorManager::RemoveActorListeners().Remove(token);
+}
 void MirelActors::SetPrivateLandEditMode(bool active, const std::string& cuid) {
   MirelActorManager::SetPrivateLandEditMode(active, cuid);
 }

@@ -141,6 +141,8 @@ class MirelActors final : public ActorsFace {
   bool IsBaseModelLoaded(std::int64_t id) override;
   engine::EventToken AddBaseModelLoadHandler(std::int64_t id, std::function<void()> handler) override;
   void RemoveBaseModelLoadHandler(std::int64_t id, engine::EventToken token) override;
+  engine::EventToken AddActorRemovedHandler(std::function<void(const std::string& guid)> handler) override;
+  void RemoveActorRemovedHandler(engine::EventToken token) override;
   void SetPrivateLandEditMode(bool active, const std::string& cuid) override;
   void ReEquip(std::int64_t id, const std::vector<int>& itemKeys) override;
   void FollowControlActorEquipment(const std::vector<WornItem>& worn) override;

@@ -363,7 +363,10 @@ void MirelLauncher::OnDestroy() {
 // ---- every frame, focus ----
 
 void MirelLauncher::Update() {
-  if (!isStartMainDownload_ && engine::Input::GetKey(engine::KeyCode::Escape)) {
+  // The first frame of the held key starts the quit; later frames must not
+  // restart its one-second wait.
+  if (!isStartMainDownload_ && !isQuittingByBackKey_ && engine::Input::GetKey(engine::KeyCode::Escape)) {
+    isQuittingByBackKey_ = true;
     StopAllRoutines();
     QuitAfter(1.0f);
   }

@@ -223,6 +223,8 @@ class MirelLauncher : public engine::Behaviour {
   // engine frees everything at once.
   std::shared_ptr<int> workers_ = std::make_shared<int>(0);
   bool isStartMainDownload_ = false;
+  // The back key has started the quit.
+  bool isQuittingByBackKey_ = false;
   bool isStartPostDownload_ = false;
   bool isUpdatedAuralSoundAssetBundle_ = false;
   bool isEnabledGoToTitleScene_ = true;

@@ -17,6 +17,8 @@
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/io/Prefs.h"
+#include "engine/input/Input.h"
+#include "engine/input/ManualInputSource.h"
 #include "launcher/LauncherDevice.h"
 #include "launcher/LauncherStringTable.h"
 #include "launcher/SoundBankCopier.h"
@@ -561,4 +563,21 @@ TEST_F(MirelLauncherSetUpTest, TheOnePiecePatchStepConfirmsTheQueuedBytes) {
 }
 
 }  // namespace
+}  // namespace launcher_test
+
+namespace launcher_test {
+
+// Holding the back key quits one second after it went down, not one second
+// after it is let go.
+TEST_F(MirelLauncherTest, TheHeldBackKeyQuitsOneSecondAfterItWentDown) {
+  ASSERT_TRUE(StartUntilBox());
+  ASSERT_FALSE(Launcher()->isStartMainDownload());
+  const int before = platform_.quitCount;
+  engine::Input::manualSource().PressKey(engine::KeyCode::Escape);
+  for (int i = 0; i < 15; ++i) frames.StepSeconds(0.1);
+  EXPECT_GT(platform_.quitCount, before) << "the key is still held";
+  engine::Input::manualSource().ReleaseKey(engine::KeyCode::Escape);
+  frames.Step();
+}
+
 }  // namespace launcher_test

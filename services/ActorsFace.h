@@ -492,6 +492,10 @@ class ActorsFace {
   // actor; removing it again or after the actor is gone does nothing).
   virtual engine::EventToken AddBaseModelLoadHandler(std::int64_t id, std::function<void()> handler) = 0;
   virtual void RemoveBaseModelLoadHandler(std::int64_t id, engine::EventToken token) = 0;
+  // MirelActorManager's removal event: the handler hears the guid of each
+  // actor removed, until removed with the token it gave.
+  virtual engine::EventToken AddActorRemovedHandler(std::function<void(const std::string& guid)> handler) = 0;
+  virtual void RemoveActorRemovedHandler(engine::EventToken token) = 0;
   // MirelActorManager.SetPrivateLandEditMode: while a private land is
   // edited, only the NPCs its edit mode shows stay drawn in capsule `cuid`;
   // off, every actor there is drawn again.

@@ -117,6 +117,8 @@ class TutorialsFace {
   // AIModeManager.IsState(state) (AUTOQUEST 4).
   static constexpr int kAIModeAutoQuest = 4;
   virtual bool IsAIModeState(int state) = 0;
+  // AIModeManager's state: the quest its state names (empty for none).
+  virtual std::string AIModeQuestId() = 0;
   // AIModeManager.SendAutoModeSetting: auto battle on or off (the mode
   // change request, action 1).
   virtual void SendAutoModeSetting(bool on) = 0;

@@ -69,6 +69,7 @@ class MirelTutorials final : public TutorialsFace {
   void OfflineRewardExecute() override;
   void ChangeDarkPlay(std::string_view text) override;
   bool IsAIModeState(int state) override;
+  std::string AIModeQuestId() override;
   void SendAutoModeSetting(bool on) override;
   int ShowDirectUI(const DirectingData& data, engine::SceneObject* parent) override;
   void HideDirectUI(int handle) override;

@@ -85,6 +85,8 @@ bool MirelTutorials::IsAIModeState(int state) {
   return progression_.AIMode().IsState(static_cast<AIModeManager::AIState>(state));
 }
 
+std::string MirelTutorials::AIModeQuestId() { return progression_.AIMode().GetStateInfo()._quest_id; }
+
 void MirelTutorials::SendAutoModeSetting(bool on) { progression_.AIMode().SendAutoModeSetting(on); }
 
 void MirelTutorials::OfflineRewardSet(const KVNF::PCControlOfflineReward& reward) {

@@ -17,7 +17,7 @@
 #include "features/worldmap/map/MirelWorldmapFrame.h"
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
 #include "features/worldmap/map/MirelWorldmapPositionIcon.h"
-#include "features/worldmap/panel/UIQuestIcon.h"
+#include "features/worldmap/floorinfo/UIQuestIcon.h"
 #include "features/worldmap/panel/UIWorldMapInfoPopup.h"
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "features/worldmap/waypoint/UIWayPointDropDownItem.h"
@@ -403,6 +403,9 @@ void MirelWorldMap::BindCamera() {
   hooks.setAddPosition = [this](float x, float y, float z) { cameraState_.SetAddPosition(engine::Vector3(x, y, z)); };
   hooks.loadWeatherEffect = [this](int weatherId) {
     if (WorldmapWeatherEffectLoader* loader = weatherLoader_.Get()) loader->LoadWeatherEffect(weatherId);
+  };
+  hooks.showWeather = [this](bool shown) {
+    if (WorldmapWeatherEffectLoader* loader = weatherLoader_.Get()) loader->sceneObject()->SetActive(shown);
   };
   hooks.clearUserView = [this] {
     cameraState_.ClearInverseDist();

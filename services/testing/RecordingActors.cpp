@@ -277,6 +277,16 @@ engine::EventToken RecordingActors::AddBaseModelLoadHandler(std::int64_t id, std
   return baseModelLoadHandlers[id].Add(std::move(handler));
 }
 
+engine::EventToken RecordingActors::AddActorRemovedHandler(std::function<void(const std::string& guid)> handler) {
+  Note("AddActorRemovedHandler");
+  return actorRemovedHandlers.Add(std::move(handler));
+}
+
+void RecordingActors::RemoveActorRemovedHandler(engine::EventToken token) {
+  Note("RemoveActorRemovedHandler");
+  actorRemovedHandlers.Remove(token);
+}
+
 void RecordingActors::RemoveBaseModelLoadHandler(std::int64_t id, engine::EventToken token) {
   Note("RemoveBaseModelLoadHandler", id);
   auto it = baseModelLoadHandlers.find(id);

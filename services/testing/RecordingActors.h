@@ -65,6 +65,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   std::map<std::int64_t, Actor> spawned;
   // The handlers AddBaseModelLoadHandler gave, by actor.
   std::map<std::int64_t, engine::Event<>> baseModelLoadHandlers;
+  // The handlers AddActorRemovedHandler gave; a test raises it with a guid.
+  engine::Event<const std::string&> actorRemovedHandlers;
   // The capsules whose private-land edit mode is on.
   std::set<std::string> privateLandEditCapsules;
   std::int64_t controlActorId = -1;
@@ -298,6 +300,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool IsBaseModelLoaded(std::int64_t id) override;
   engine::EventToken AddBaseModelLoadHandler(std::int64_t id, std::function<void()> handler) override;
   void RemoveBaseModelLoadHandler(std::int64_t id, engine::EventToken token) override;
+  engine::EventToken AddActorRemovedHandler(std::function<void(const std::string& guid)> handler) override;
+  void RemoveActorRemovedHandler(engine::EventToken token) override;
   void SetPrivateLandEditMode(bool active, const std::string& cuid) override;
   void ReEquip(std::int64_t id, const std::vector<int>& itemKeys) override;
   // Kept: the last worn list.

@@ -58,6 +58,7 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
   Core::DataObserver::ISource* SetTutorialSet(
       const google::protobuf::RepeatedPtrField<KVNF::TutorialDisplay>* list) override;
   bool IsAIModeState(int state) override;
+  std::string AIModeQuestId() override { return aiModeQuestId; }
   void SendAutoModeSetting(bool on) override;
   bool IsPlayingNormal() override;
   // Notes the target's name and the scale.
@@ -69,6 +70,7 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
   std::optional<int> NormalTutorialTargetKey() override;
   std::optional<int> normalTutorialTargetKey;
   int aiModeState = -1;
+  std::string aiModeQuestId;
   bool isPlayingNormal = false;
   void ReturnTutorialStart(int tutorialKey, int step) override;
   bool IsPlayingAll() override;

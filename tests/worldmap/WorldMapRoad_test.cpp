@@ -43,7 +43,7 @@
 #include "features/tooltips/source/UIDropInfoItem.h"
 #include "features/tooltips/source/UIItemDropInfomationPanel.h"
 #include "features/worldmap/MirelWorldMap.h"
-#include "features/worldmap/panel/UIQuestIcon.h"
+#include "features/worldmap/floorinfo/UIQuestIcon.h"
 #include "features/worldmap/headinfo/UIWorldmapIconDetailHeadInfo.h"
 #include "features/worldmap/headinfo/UIWorldmapIconHeadInfo.h"
 #include "features/worldmap/headinfo/WorldmapIconHeadInfo.h"

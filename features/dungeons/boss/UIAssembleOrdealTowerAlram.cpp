@@ -40,14 +40,12 @@ void UIAssembleOrdealTowerAlram::Awake() {
   UiParts::Write(_richTextLabelTitle.Get(), "tower_ordeal");
   UiParts::Write(_richTextLabelOpen.Get(), "comn_open");
   engine::Ref<UIAssembleOrdealTowerAlram> self(this);
-  if (_buttonAction) _buttonAction->onClick.Add([self] {
-    EngineEventExtensions::Play(UISoundType::ButtonClick);
+  if (_buttonAction) EngineEventExtensions::AddListener(_buttonAction->onClick, [self] {
     if (UIAssembleOrdealTowerAlram* alarm = self.Get()) alarm->OnClickAction();
-  });
-  if (_buttonClose) _buttonClose->onClick.Add([] {
-    PlatformFace::PlayIfPresent("event:/es2d/ui/cancel");
+  }, UISoundType::ButtonClick);
+  if (_buttonClose) EngineEventExtensions::AddListener(_buttonClose->onClick, [] {
     CloseAll(false);
-  });
+  }, "event:/es2d/ui/cancel");
 }
 
 void UIAssembleOrdealTowerAlram::OnClickAction() {

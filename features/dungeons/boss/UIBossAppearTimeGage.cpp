@@ -77,25 +77,22 @@ void UIBossAppearTimeGage::InitControl() {
   UiParts::Write(_titleText.Get(), "tower_bossStart");
   if (_timerText) _timerText->SetText("");
   engine::Ref<UIBossAppearTimeGage> self(this);
-  if (_helpMessageBtn) _helpMessageBtn->onClick.Add([self] {
-    EngineEventExtensions::Play(UISoundType::ButtonClick);
+  if (_helpMessageBtn) EngineEventExtensions::AddListener(_helpMessageBtn->onClick, [self] {
     if (UIBossAppearTimeGage* gauge = self.Get()) gauge->OnClickHelpMessage();
-  });
+  }, UISoundType::ButtonClick);
   UiParts::Write(_helpMessageText.Get(), "tower_bossWaitMsg");
   if (_helpMessageText) UiParts::Show(_helpMessageText->transform()->parent()->sceneObject(), false);
-  if (_helpMessgaeCloseBtn) _helpMessgaeCloseBtn->onClick.Add([self] {
-    PlatformFace::PlayIfPresent(kCloseSound);
+  if (_helpMessgaeCloseBtn) EngineEventExtensions::AddListener(_helpMessgaeCloseBtn->onClick, [self] {
     if (UIBossAppearTimeGage* gauge = self.Get()) gauge->OnClickHelpMessageCloseBtn();
-  });
+  }, kCloseSound);
   _activatedMessageList.clear();
   if (_helpMessageText) {
     UiParts::Show(_helpMessageText, false);
     _messagePool.push_back(_helpMessageText);
   }
-  if (_buttonMessage) _buttonMessage->onClick.Add([self] {
-    EngineEventExtensions::Play(UISoundType::ButtonClick);
+  if (_buttonMessage) EngineEventExtensions::AddListener(_buttonMessage->onClick, [self] {
     if (UIBossAppearTimeGage* gauge = self.Get()) gauge->OnClickMessage();
-  });
+  }, UISoundType::ButtonClick);
 }
 
 void UIBossAppearTimeGage::OnDestroy() {

@@ -48,10 +48,9 @@ void UIBossAppearTimeGage2::Build() {
 
 void UIBossAppearTimeGage2::Start() {
   engine::Ref<UIBossAppearTimeGage2> self(this);
-  if (_helpMessageBtn) _helpMessageBtn->onClick.Add([self] {
-    EngineEventExtensions::Play(UISoundType::ButtonClick);
+  if (_helpMessageBtn) EngineEventExtensions::AddListener(_helpMessageBtn->onClick, [self] {
     if (UIBossAppearTimeGage2* gauge = self.Get()) gauge->OnClickHelpMessage();
-  });
+  }, UISoundType::ButtonClick);
   if (_helpMessageText) _helpMessageText->SetText(kHelpText);
   UiParts::Show(HelpGroup(), false);
   if (_titleText) _titleText->SetText(kTitleText);

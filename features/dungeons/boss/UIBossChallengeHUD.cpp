@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "assets/MirelAddressables.h"
 #include "core/MirelClock.h"
 #include "core/MirelPlayer.h"
 #include "data/rows/GameTowerStageData.h"
@@ -110,6 +111,9 @@ void UIBossChallengeHUD::BuildTemplate(engine::SceneObject& root) {
       UiParts::RichLabel(clear->transform(), "clearResultMessageText", {700, 60}, {0, 110}, 28);
   hud->remainUserCountText = UiParts::RichLabel(clear->transform(), "remainUserCountText", {700, 40}, {0, 60}, 24);
   hud->remainResultTimeText = UiParts::RichLabel(clear->transform(), "remainResultTimeText", {700, 40}, {0, 20}, 24);
+  // Leaving once the boss is down needs no confirmation: the run is over.
+  hud->leaveBtn = UiParts::Button(clear->transform(), "leaveBtn", {160, 50}, {280, 120}, UITheme::kNavyPanel);
+  UiParts::Write(UiParts::RichLabel(hud->leaveBtn->transform(), "leaveText", {160, 50}, {0, 0}, 22), "comn_exit");
   hud->selectNotAllowBtn = UiParts::Button(top, "selectNotAllowBtn", {260, 90}, {-160, -110}, UITheme::kNavyPanel);
   hud->selectAllowBtn = UiParts::Button(top, "selectAllowBtn", {260, 90}, {160, -110}, UITheme::kNavyPanel);
   hud->selectNotAllowBtnImg = hud->selectNotAllowBtn->sceneObject()->GetComponent<engine::Image>();
@@ -142,6 +146,7 @@ UIBossChallengeHUD::UIBossChallengeHUD()
 void UIBossChallengeHUD::Awake() { InitControl(); }
 
 void UIBossChallengeHUD::OnDestroy() {
+  MirelAddressables::OnDestroySceneObject(GetInstanceID());
   MirelTimerEvent::Stop(msgAniHash, false);
   MirelTimerEvent::Stop(_clearTimeLimitHash, false);
   MirelTimerEvent::Stop(_remainTimerHash, false);
@@ -153,15 +158,14 @@ void UIBossChallengeHUD::InitControl() {
   engine::Ref<UIBossChallengeHUD> self(this);
   auto bind = [self](engine::Button* button, void (UIBossChallengeHUD::*click)()) {
     if (!button) return;
-    button->onClick.Add([self, click] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
-      if (UIBossChallengeHUD* hud = self.Get()) (hud->*click)();
-    });
+    EngineEventExtensions::AddListener(
+        button, [self, click] { if (UIBossChallengeHUD* hud = self.Get()) (hud->*click)(); }, UISoundType::ButtonClick);
   };
   bind(selectNotAllowBtn.Get(), &UIBossChallengeHUD::OnClickSelectNotAllowBtn);
   bind(selectAllowBtn.Get(), &UIBossChallengeHUD::OnClickSelectAllowBtn);
   bind(clearTimeBtn.Get(), &UIBossChallengeHUD::OnClickClearTimeBtn);
   bind(exitBtn.Get(), &UIBossChallengeHUD::ShowBossChallengeResurrection);
+  bind(leaveBtn.Get(), &UIBossChallengeHUD::OnClickExitBtn);
   UiParts::Write(selectNotAllowText.Get(), "bossFight_onlyparty");
   UiParts::Write(selectAllowText.Get(), "bossFight_usertake");
   sceneObject()->SetActive(false);

@@ -53,7 +53,9 @@ class UIBossChallengeHUD : public Core::UI::BaseUIView<UIBossChallengeHUD> {
   engine::Ref<engine::Image> backGroundImg;
   engine::Ref<engine::SceneObject> clearMessage, centerReadyMessage;
   engine::Ref<engine::RichTextLabel> centerReayMessageText, remainResultTimeText, clearResultMessageText;
-  engine::Ref<engine::Button> selectAllowBtn, selectNotAllowBtn, exitBtn;
+  // exitBtn (on the dead fighter's background) asks first; leaveBtn (in the
+  // clear message) leaves at once.
+  engine::Ref<engine::Button> selectAllowBtn, selectNotAllowBtn, exitBtn, leaveBtn;
   engine::Ref<engine::Image> selectAllowBtnImg, selectNotAllowBtnImg;
   engine::Ref<engine::RichTextLabel> selectAllowText, selectNotAllowText;
   engine::Ref<engine::SceneObject> allowBtnEffect, notAllowBtnEffect;

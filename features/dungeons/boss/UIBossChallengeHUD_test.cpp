@@ -275,3 +275,21 @@ TEST_F(BossChallengeHudTest, TheDescriptionFoldsAwayAndTheToggleOpensIt) {
 }
 
 }  // namespace
+
+// The dead fighter's exit asks first; the leave button of the clear message
+// sends the leave request at once.
+TEST_F(BossChallengeHudTest, TheClearMessageLeavesAtOnceWhereTheDeadFighterIsAsked) {
+  KVNF::PCControlTTowerDungeon s = State(Hud::FINISH, {kMe});
+  s.set_play_result(1);
+  s.set_play_select(1);
+  hud->UpdateStatus(&s);
+  ASSERT_TRUE(Shown(hud->clearMessage.Get()));
+  ASSERT_TRUE(hud->leaveBtn);
+  hud->leaveBtn->onClick.Invoke();
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0]->action(), Hud::kActionLeave);
+  EXPECT_EQ(Sent()[0]->value(), 0);
+
+  hud->exitBtn->onClick.Invoke();
+  EXPECT_EQ(Sent().size(), 1u) << "the background's exit opens the death popup, it sends nothing";
+}

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "assets/MirelAddressables.h"
 #include "core/playfx/MirelIconCache.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameItemData.h"
@@ -53,7 +54,7 @@ void UIBossClearMemberSlot::SetFigure() {
 void UIBossClearMemberSlot::SetWeaponIcon() {
   engine::Image* image = _weaponImage.Get();
   if (!image || !_clearMemberInfo) return;
-  image->SetSprite(nullptr);
+  ReleaseWeaponSprite();
   image->sceneObject()->SetActive(true);
   if (engine::RectTransform* rect = engine::RectTransform::Of(image->sceneObject())) rect->SetSizeDelta({45, 45});
   const std::shared_ptr<const GameItemData>& weapon = _clearMemberInfo->_weaponData;
@@ -87,8 +88,20 @@ void UIBossClearMemberSlot::SetFistIcon() {
   });
 }
 
+// The weapon's own icon goes back to the loader; the fist icon (the shared
+// icon cache's) is only taken off.
+void UIBossClearMemberSlot::ReleaseWeaponSprite() {
+  engine::Image* image = _weaponImage.Get();
+  if (!image) return;
+  engine::Sprite* current = image->sprite();
+  image->SetSprite(nullptr);
+  if (current && current != _emptyWeaponSprite.Get()) AssetsFace::Get().ReleaseAsset(current);
+}
+
 void UIBossClearMemberSlot::OnDestroy() {
-  if (engine::Image* image = _weaponImage.Get()) image->SetSprite(nullptr);
+  MirelAddressables::OnDestroySceneObject(GetInstanceID());
+  ReleaseWeaponSprite();
+  // The fist icon belongs to the shared icon cache, which other slots read.
   _emptyWeaponSprite = nullptr;
   if (UIActorModelViewPanel* view = _uiActorModelViewPanel.Get()) view->UnloadActorModel();
 }

@@ -36,6 +36,7 @@ class UIBossClearMemberSlot : public engine::Behaviour {
   void SetFigure();
   void SetWeaponIcon();
   void SetFistIcon();
+  void ReleaseWeaponSprite();
 
   engine::Ref<engine::Sprite> _emptyWeaponSprite;
   bool _fistRequested = false;

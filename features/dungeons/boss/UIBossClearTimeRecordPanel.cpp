@@ -73,14 +73,12 @@ void UIBossClearTimeRecordPanel::Awake() {
   UiParts::Write(_okButtonText.Get(), "popUp_btn_confirm");
   UiParts::Write(_titleText.Get(), "comn_bossclear");
   engine::Ref<UIBossClearTimeRecordPanel> self(this);
-  if (_closeButton) _closeButton->onClick.Add([self] {
-    PlatformFace::PlayIfPresent("event:/es2d/ui/cancel");
+  if (_closeButton) EngineEventExtensions::AddListener(_closeButton->onClick, [self] {
     if (UIBossClearTimeRecordPanel* panel = self.Get()) panel->Hide();
-  });
-  if (_okButton) _okButton->onClick.Add([self] {
-    EngineEventExtensions::Play(UISoundType::ButtonClick);
+  }, "event:/es2d/ui/cancel");
+  if (_okButton) EngineEventExtensions::AddListener(_okButton->onClick, [self] {
     if (UIBossClearTimeRecordPanel* panel = self.Get()) panel->Hide();
-  });
+  }, UISoundType::ButtonClick);
 }
 
 void UIBossClearTimeRecordPanel::Show(const KVNF::PCTtowerGauge& clearInfo, std::function<void()> closeCallback) {

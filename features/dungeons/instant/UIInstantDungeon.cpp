@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/MirelAddressables.h"
 #include "core/MirelClock.h"
 #include "core/MirelPlayer.h"
 #include "data/rows/GameInstantGroupData.h"
@@ -192,6 +193,8 @@ void UIInstantDungeon::OnEnable() {
 }
 
 void UIInstantDungeon::OnDisable() {
+  // Pictures still loading for a hidden window are dropped.
+  MirelAddressables::OnDestroySceneObject(sceneObject());
   if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
   _noticeToken = 0;
 }
@@ -240,10 +243,9 @@ void UIInstantDungeon::InitControl() {
         },
         UISoundType::ButtonClick);
   }
-  if (ButtonCustom* button = playDungeonBtn.Get()) button->onClick.Add([self] {
-    PlatformFace::PlayIfPresent("event:/es2d/ui/ui_enter");
+  if (ButtonCustom* button = playDungeonBtn.Get()) EngineEventExtensions::AddListener(button->onClick, [self] {
     if (UIInstantDungeon* window = self.Get()) window->OnClickPlayDungeonBtn();
-  });
+  }, "event:/es2d/ui/ui_enter");
   for (int i = 0; i < kRewardSteps; ++i) {
     UIInstantDungeonMissionMarker* box = clearBoxs[static_cast<std::size_t>(i)].Get();
     if (!box) continue;

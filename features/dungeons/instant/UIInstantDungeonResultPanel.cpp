@@ -196,10 +196,9 @@ void UIInstantDungeonResultPanel::InitControl() {
   UiParts::Write(_okText.Get(), "instant_move_first");
   engine::Ref<UIInstantDungeonResultPanel> self(this);
   if (engine::Button* ok = _okButton.Get()) {
-    ok->onClick.Add([self] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
+    EngineEventExtensions::AddListener(ok->onClick, [self] {
       if (UIInstantDungeonResultPanel* panel = self.Get()) panel->OnClickedOKButton();
-    });
+    }, UISoundType::ButtonClick);
     ok->SetInteractable(false);
   }
 }

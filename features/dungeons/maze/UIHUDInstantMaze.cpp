@@ -54,10 +54,9 @@ void UIHUDInstantMaze::InitControl() {
   _isInit = true;
   if (_buttonExit) {
     engine::Ref<UIHUDInstantMaze> self(this);
-    _buttonExit->onClick.Add([self] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
+    EngineEventExtensions::AddListener(_buttonExit->onClick, [self] {
       if (UIHUDInstantMaze* hud = self.Get()) hud->OnClickExit();
-    });
+    }, UISoundType::ButtonClick);
   }
   if (!_uiviewMessage || !_transformMessageGroup) return;
   _uiviewMessage->sceneObject()->SetActive(false);

@@ -49,10 +49,9 @@ void UIHUDInstantMazeChangeSummon::Awake() {
   if (!_buttonFocusTarget) return;
   _buttonFocusTarget->SetInteractable(true);
   engine::Ref<UIHUDInstantMazeChangeSummon> self(this);
-  _buttonFocusTarget->onClick.Add([self] {
-    EngineEventExtensions::Play(UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_buttonFocusTarget->onClick, [self] {
     if (UIHUDInstantMazeChangeSummon* widget = self.Get()) widget->OnClickFocusTarget();
-  });
+  }, UISoundType::ButtonClick);
 }
 
 void UIHUDInstantMazeChangeSummon::OnDestroy() {

@@ -58,10 +58,9 @@ void UIHUDInstantMazeFocusTarget::Awake() {
   if (!_buttonFocusTarget) return;
   _buttonFocusTarget->SetInteractable(true);
   engine::Ref<UIHUDInstantMazeFocusTarget> self(this);
-  _buttonFocusTarget->onClick.Add([self] {
-    EngineEventExtensions::Play(UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_buttonFocusTarget->onClick, [self] {
     if (UIHUDInstantMazeFocusTarget* widget = self.Get()) widget->OnClickFocusTarget();
-  });
+  }, UISoundType::ButtonClick);
 }
 
 void UIHUDInstantMazeFocusTarget::OnDestroy() {

@@ -50,10 +50,9 @@ void UIHUDInstantMazeSummonInfo::InitControl() {
   _isInit = true;
   if (_changeButton) {
     engine::Ref<UIHUDInstantMazeSummonInfo> self(this);
-    _changeButton->onClick.Add([self] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
+    EngineEventExtensions::AddListener(_changeButton->onClick, [self] {
       if (UIHUDInstantMazeSummonInfo* bar = self.Get()) bar->OnClickSelectSummon();
-    });
+    }, UISoundType::ButtonClick);
   }
   _summonSlotDic.clear();
   ClearAllSlot();

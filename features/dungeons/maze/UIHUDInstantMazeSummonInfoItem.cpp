@@ -58,10 +58,9 @@ UIHUDInstantMazeSummonInfoItem* UIHUDInstantMazeSummonInfoItem::Build(engine::Tr
 void UIHUDInstantMazeSummonInfoItem::Awake() {
   if (!_buttonSelect) return;
   engine::Ref<UIHUDInstantMazeSummonInfoItem> self(this);
-  _buttonSelect->onClick.Add([self] {
-    EngineEventExtensions::Play(UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_buttonSelect->onClick, [self] {
     if (UIHUDInstantMazeSummonInfoItem* item = self.Get()) item->OnClickSelect();
-  });
+  }, UISoundType::ButtonClick);
 }
 
 void UIHUDInstantMazeSummonInfoItem::OnEnable() { SubscribeBuffs(); }

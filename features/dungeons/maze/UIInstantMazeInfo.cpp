@@ -36,6 +36,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/EngineEventExtensions.h"
 #include "util/SingleInstance.h"
 
 using M = MirelInstantDungeonManager;
@@ -106,10 +107,9 @@ void UIInstantMazeInfo::Init() {
   UiParts::Write(_enterTitleLabel.Get(), "instant_dungeon_btn_join");
   engine::Ref<UIInstantMazeInfo> self(this);
   if (_enterButton) {
-    _enterButton->onClick.Add([self] {
-      PlatformFace::PlayIfPresent("event:/es2d/ui/ui_enter");
+    EngineEventExtensions::AddListener(_enterButton->onClick, [self] {
       if (UIInstantMazeInfo* screen = self.Get()) screen->OnClickEnterDungeon();
-    });
+    }, "event:/es2d/ui/ui_enter");
   }
   if (TargetEntryInfo* entry = Data::InstantMaze::Main::EntryInfo()) entry->Init();
 }

@@ -83,12 +83,11 @@ void UIInstantMazeInfoCombatSummonInfo::Init() {
         });
   }
   if (_combatSummonInfoButton) {
-    _combatSummonInfoButton->onClick.Add([] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
+    EngineEventExtensions::AddListener(_combatSummonInfoButton->onClick, [] {
       if (UIQuickMessagePopup* popup = UIQuickMessagePopup::OpenAndGet("")) {
         popup->Show(StringsFace::Text("infiniteUI_battlenotice"));
       }
-    });
+    }, UISoundType::ButtonClick);
   }
 }
 

@@ -34,11 +34,10 @@ void UIInstantMazeInfoCombatSummonInfoSummonSlot::SetData(int slotIndex,
   if (!_isInit && _selectButton) {
     _isInit = true;
     engine::Ref<UIInstantMazeInfoCombatSummonInfoSummonSlot> self(this);
-    _selectButton->onClick.Add([self] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
+    EngineEventExtensions::AddListener(_selectButton->onClick, [self] {
       UIInstantMazeInfoCombatSummonInfoSummonSlot* slot = self.Get();
       if (slot && slot->_clickEvent) slot->_clickEvent(slot->_slotIndex);
-    });
+    }, UISoundType::ButtonClick);
   }
   _clickEvent = std::move(onClick);
   _slotIndex = slotIndex;

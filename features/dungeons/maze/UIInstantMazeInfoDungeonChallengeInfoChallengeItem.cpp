@@ -56,10 +56,9 @@ void UIInstantMazeInfoDungeonChallengeInfoChallengeItem::Init() {
   _completeObject->SetActive(false);
   if (!_rewardInfoButton) return;
   engine::Ref<UIInstantMazeInfoDungeonChallengeInfoChallengeItem> self(this);
-  _rewardInfoButton->onClick.Add([self] {
-    EngineEventExtensions::Play(UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_rewardInfoButton->onClick, [self] {
     if (UIInstantMazeInfoDungeonChallengeInfoChallengeItem* item = self.Get()) item->OnClickRewardInfo();
-  });
+  }, UISoundType::ButtonClick);
 }
 
 void UIInstantMazeInfoDungeonChallengeInfoChallengeItem::SetData(

@@ -39,11 +39,10 @@ void UIInstantMazeInfoDungeonLevelItem::SetData(int selectedDungeonID, const Dun
     _clearTag->SetActive(false);
     engine::Ref<UIInstantMazeInfoDungeonLevelItem> self(this);
     if (_floorButton) {
-      _floorButton->onClick.Add([self] {
-        EngineEventExtensions::Play(UISoundType::ButtonClick);
+      EngineEventExtensions::AddListener(_floorButton->onClick, [self] {
         UIInstantMazeInfoDungeonLevelItem* item = self.Get();
         if (item && item->_OnClickEvent && item->_curLevelData.DungeonID != 0) item->_OnClickEvent(item->_curLevelData);
-      });
+      }, UISoundType::ButtonClick);
     }
   }
   if (levelData.DungeonID == 0) {

@@ -44,11 +44,10 @@ void UIInstantMazeInfoSeasonInfo::Init() {
   if (_seasonStatusLabel) _seasonStatusLabel->SetText(kNone);
   if (!_seasonRewardButton) return;
   engine::Ref<UIInstantMazeInfoSeasonInfo> self(this);
-  _seasonRewardButton->onClick.Add([self] {
-    EngineEventExtensions::Play(UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_seasonRewardButton->onClick, [self] {
     UIInstantMazeInfoSeasonInfo* view = self.Get();
     if (view && view->_rankRewardEvent) view->_rankRewardEvent();
-  });
+  }, UISoundType::ButtonClick);
 }
 
 void UIInstantMazeInfoSeasonInfo::OnDisable() { StopTimer(); }

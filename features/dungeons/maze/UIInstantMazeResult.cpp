@@ -75,16 +75,14 @@ void UIInstantMazeResult::Init() {
   UiParts::Write(_clearTimeTitle.Get(), "unionRanking_clear_time");
   engine::Ref<UIInstantMazeResult> self(this);
   if (_buttonExit) {
-    _buttonExit->onClick.Add([self] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
+    EngineEventExtensions::AddListener(_buttonExit->onClick, [self] {
       if (UIInstantMazeResult* panel = self.Get()) panel->OnClickExit();
-    });
+    }, UISoundType::ButtonClick);
   }
   if (_buttonRetry) {
-    _buttonRetry->onClick.Add([self] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
+    EngineEventExtensions::AddListener(_buttonRetry->onClick, [self] {
       if (UIInstantMazeResult* panel = self.Get()) panel->OnClickRetry();
-    });
+    }, UISoundType::ButtonClick);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ToggleGroup.h"
+#include "features/exchange/shop/PrivateShops.h"
 #include "features/exchange/shop/ShopUiParts.h"
 #include "features/exchange/shop/UIPrivateShopCalcPanel.h"
 #include "features/exchange/shop/UIPrivateShopCashItemPopup.h"
@@ -32,6 +33,8 @@
 #include "services/TooltipsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 #include "ui/hud/field/HudViewParts.h"
 #include "ui/hud/field/UILocationNavigation.h"
 #include "ui/hud/field/UIMinimapNpcTarget.h"
@@ -84,6 +87,10 @@ void UIPrivateShop::BuildTemplate(engine::SceneObject& root) {
   shop->_inventoryControl = ItemsFace::Get().BuildInventoryControl(inventory->transform(), "UIInventoryControl");
   shop->_toggleGroup = root.AddComponent<engine::ToggleGroup>();
   shop->_tooltipAnchor = engine::RectTransform::Of(UiParts::Rect(t, "tooltipAnchor", {10, 10}, {-200, 0}));
+  shop->_channelListButton = UiParts::Button(t, "channelListButton", {180, 56}, {-520, -300}, UITheme::kNavyPanel);
+  UiParts::Write(UiParts::RichLabel(shop->_channelListButton->transform(), "channelListText", {180, 56}, {0, 0}, 22),
+                 "privateStore_ui_55");
+  shop->_channelListButton->sceneObject()->SetActive(false);
 }
 
 const MirelNetworkMethodTable<UIPrivateShop>& UIPrivateShop::NetworkMethods() {
@@ -117,6 +124,8 @@ void UIPrivateShop::InitControl() {
     if (camera.GameCameraPosition()) blur->SetTexture(camera.CaptureBlurBackGroundImage());
   }
   MirelNetwork::AssignMethod(this);
+  EngineEventExtensions::AddListener(
+      _channelListButton.Get(), [this] { OnClickChannelList(); }, UISoundType::ButtonClick);
   UiParts::Show(_inventoryPanel.Get(), false);
   SetUpInventory();
   const engine::Ref<UIPrivateShop> self(this);
@@ -231,6 +240,7 @@ void UIPrivateShop::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std
   _shopMode = _otherActor != 0 ? ShopMode::Other : ShopMode::My;
   const bool mine = _shopMode == ShopMode::My;
   UiParts::Show(_inventoryPanel.Get(), mine);
+  UiParts::Show(_channelListButton.Get(), mine && ChannelChangeCondition(true));
   SetActiveCatagoryTab(1, mine);
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("privateStore_ui_01"));
   ShowInventory(true);
@@ -499,19 +509,25 @@ void UIPrivateShop::SendPrivateShopItemActionReq(int action, std::int64_t value,
                                                         msg);
 }
 
+bool UIPrivateShop::ChannelChangeCondition(bool show) {
+  if (!show || MirelControlActor::Get() == nullptr) return false;
+  const CapsuleData capsule = MirelCapsuleManager::Instance()->FindCapsuleDataByCUID(
+      MirelEnterPacketContext::getDefault()->currentLoadCapsuleGUID());
+  return capsule.changeChannelPrivateShop && UILocationNavigation::CheckOpenPrivateShopContent() &&
+         !MirelControlActor::Get()->PlayerData().IsOpenedPrivateShop;
+}
+
 void UIPrivateShop::OnChangeChannelButton(bool show) {
+  const bool condition = ChannelChangeCondition(show);
+  // The shop's own channel list goes with the HUD's random channel button:
+  // both only while the player may change channel.
+  UiParts::Show(_channelListButton.Get(), condition && _shopMode == ShopMode::My);
   UIMinimapNpcTarget* minimap = UIMinimapNpcTarget::Get();
   UILocationNavigation* navigation = minimap ? minimap->LocationNavigation() : nullptr;
-  if (!navigation) return;
-  bool condition = show && MirelControlActor::Get() != nullptr;
-  if (condition) {
-    const CapsuleData capsule = MirelCapsuleManager::Instance()->FindCapsuleDataByCUID(
-        MirelEnterPacketContext::getDefault()->currentLoadCapsuleGUID());
-    condition = capsule.changeChannelPrivateShop && UILocationNavigation::CheckOpenPrivateShopContent() &&
-                !MirelControlActor::Get()->PlayerData().IsOpenedPrivateShop;
-  }
-  navigation->ShowChangeChannelBtn(condition);
+  if (navigation) navigation->ShowChangeChannelBtn(condition);
 }
+
+void UIPrivateShop::OnClickChannelList() { PrivateShops::OpenChannelWindow(nullptr); }
 
 // ---- answers and pushes ----
 

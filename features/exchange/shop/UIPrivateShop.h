@@ -36,6 +36,7 @@ namespace KVNFCopyClass {
 class InvenItem;
 }
 namespace engine {
+class Button;
 class RawImage;
 class RectTransform;
 class ScrollRect;
@@ -92,6 +93,11 @@ class UIPrivateShop : public KVUI::UITemplateBehaviour<UIPrivateShop>,
   void ClosedPrivateShop();
   void SetActiveCatagoryTab(int index, bool isActive);
   void OnChangeChannelButton(bool show);
+  // True when the player may change channel here: asked to show, in a
+  // capsule that allows it, with the content open and no shop of one's own.
+  static bool ChannelChangeCondition(bool show);
+  // Opens the channel list window.
+  void OnClickChannelList();
   // The twin tooltip of the item being registered, that item on its right
   // side, at the tooltip anchor.
   void OnClickRegisterItemInfoButton();
@@ -140,6 +146,8 @@ class UIPrivateShop : public KVUI::UITemplateBehaviour<UIPrivateShop>,
   // The game behind the screen, blurred; the point the tooltips open at.
   engine::Ref<engine::RawImage> _blurBackground;
   engine::Ref<engine::RectTransform> _tooltipAnchor;
+  // Opens the channel list; shown with the channel change condition.
+  engine::Ref<engine::Button> _channelListButton;
 
  protected:
   void Awake() override { InitControl(); }

@@ -641,6 +641,18 @@ TEST_F(PrivateShopTest, TheChannelWindowListsMarksAndMovesThenCloses) {
   EXPECT_EQ(UIChangeChannelPrivateShop::GetDefault(), nullptr);
 }
 
+// The shop's channel list button stays hidden where no channel change is
+// allowed, and opens the channel window, which asks for the list.
+TEST_F(PrivateShopTest, TheChannelListButtonOpensTheChannelWindow) {
+  UIPrivateShop* shop = Open();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_TRUE(shop->_channelListButton);
+  EXPECT_FALSE(shop->_channelListButton->sceneObject()->activeSelf()) << "no capsule here allows a channel change";
+  shop->_channelListButton->onClick.Invoke();
+  ASSERT_NE(UIChangeChannelPrivateShop::GetDefault(), nullptr);
+  EXPECT_EQ(Actions(UIChangeChannelPrivateShop::kListAction).size(), 1u);
+}
+
 TEST_F(PrivateShopTest, TheShopTitleLosesItsSpacesAndStopsAtTwentyCharacters) {
   EXPECT_EQ(UIPrivateShopSellPanel::CleanTitle(" Cheap  ore\there "), "Cheaporehere");
   EXPECT_EQ(UIPrivateShopSellPanel::CleanTitle("abcdefghijklmnopqrstuvwxyz"), "abcdefghijklmnopqrst");

@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Transform.h"
+#include "features/worldmap/floorinfo/UIQuestIcon.h"
 #include "features/worldmap/map/CurrentAreaParamData.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "services/GuildsPartiesFace.h"
@@ -35,6 +37,10 @@ UIFloorInfoItem* UIFloorInfoItem::Build(engine::Transform* parent) {
   row->lockIconImg->SetActive(false);
   row->disableIconImg->SetActive(false);
   row->myIconImg->SetActive(false);
+  row->_uiQuestIcon = UIQuestIcon::Build("UIQuestIcon", t, {28, 28});
+  row->_uiQuestIcon->transform()->SetLocalPosition(engine::Vector3(60, 0, 0));
+  // The quests marked on the shown tower's field or inside at this floor.
+  row->_uiQuestIcon->SetTypeShowCondition(UIQuestIcon::ShowCoditionType::FIELD_OR_TOWER_AND_FLOOR);
   for (int i = 0; i < kPartyIconCount; ++i) {
     row->_partyIcons.emplace_back(UIPartyIcon::Build("PartyIcon", t, {20, 20}));
     row->_partyIcons.back()->ShowPartyIcon(false, 0);
@@ -73,6 +79,10 @@ void UIFloorInfoItem::SetFloorText(int floor) {
     UiParts::SetText(floorText, CompositeFormat::Format(StringsFace::Text("UI_floorInfo"), {floor}));
   }
   NoticeUpdate();
+  if (UIQuestIcon* quest = _uiQuestIcon.Get()) {
+    quest->SetFloor(floor);
+    quest->ApplyStatus();
+  }
 }
 
 bool UIFloorInfoItem::UpdateFloorSelectImg(int currentFloor) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/worldmap/floorinfo/UIFloorIconItem.h"
+#include "services/ITutorialDynamicItem.h"
 
 namespace engine {
 class Button;
@@ -15,6 +17,7 @@ class Text;
 class Transform;
 }  // namespace engine
 class UIPartyIcon;
+class UIQuestIcon;
 
 // One floor row of the world map's floor list: the floor text, the mark of
 // the floor under the camera, a red dot while the floor's reward waits, the
@@ -22,11 +25,11 @@ class UIPartyIcon;
 // tap on an unlocked row asks (gotoFloor) to glide the map to its floor.
 // Rows are recycled by the list; each binding calls SetIndex and
 // SetFloorText again. While enabled the row follows the notice manager.
-class UIFloorInfoItem : public engine::Behaviour {
+class UIFloorInfoItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   static constexpr int kPartyIconCount = 4;
   // The tutorials' comparison type that asks for the row's floor.
-  static constexpr int kKeyInt = 1;
+  static constexpr int kKeyInt = ITutorialDynamicItem::kKeyInt;
 
   static UIFloorInfoItem* Build(engine::Transform* parent);
 
@@ -39,8 +42,10 @@ class UIFloorInfoItem : public engine::Behaviour {
   void ShowFloor(bool value);
   void RefreshPartyIcons();
   void NoticeUpdate();
-  // The row's floor for kKeyInt, else -1.
-  int GetTutorialDynamicItemValue(int valueType) const { return valueType == kKeyInt ? itemFloor : -1; }
+  // The row's floor for kKeyInt, else -1: tutorials find a floor's row.
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& /*tagId*/) override {
+    return valueType == kKeyInt ? itemFloor : -1;
+  }
 
   int ItemFloor() const { return itemFloor; }
   int Index() const { return index; }
@@ -54,6 +59,8 @@ class UIFloorInfoItem : public engine::Behaviour {
   engine::Ref<engine::SceneObject> lockIconImg;
   engine::Ref<engine::SceneObject> disableIconImg;
   std::vector<engine::Ref<UIPartyIcon>> _partyIcons;
+  // The quest marker of the row's floor.
+  engine::Ref<UIQuestIcon> _uiQuestIcon;
   engine::Ref<engine::Button> button;
   // Glides the map to a floor (floor, with the glide).
   std::function<void(int floor, bool isMovingAnimation)> gotoFloor;

@@ -10,10 +10,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "features/worldmap/floorinfo/UIQuestIcon.h"
 #include "features/worldmap/map/CurrentAreaParamData.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIPartyIcon.h"
@@ -48,6 +50,8 @@ class UIFloorInfoItemTest : public widgets_test::WidgetsTestBed {
 
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
   CurrentAreaParamData saved;
   UIFloorInfoItem* row = nullptr;
   std::vector<std::pair<int, bool>> gone;
@@ -124,8 +128,28 @@ TEST_F(UIFloorInfoItemTest, IconsTakeTheRowsFloorAndTutorialsFindTheRowByFloor) 
     EXPECT_EQ(icon->sceneObject()->activeSelf(), icon->floorType == UIFloorIconItem::FloorIconType::Boss);
   }
   row->SetFloorText(7);
-  EXPECT_EQ(row->GetTutorialDynamicItemValue(UIFloorInfoItem::kKeyInt), 7);
-  EXPECT_EQ(row->GetTutorialDynamicItemValue(0), -1);
+  EXPECT_EQ(std::get<int>(row->GetTutorialDynamicItemValue(UIFloorInfoItem::kKeyInt, "")), 7);
+  EXPECT_EQ(std::get<int>(row->GetTutorialDynamicItemValue(0, "")), -1);
 }
 
 }  // namespace
+
+// A row's quest marker stands for its floor of the shown tower and shows
+// the quest the quests mark there.
+TEST_F(UIFloorInfoItemTest, TheRowsQuestMarkerAsksForItsFloor) {
+  QuestsFace::QuestMarkerLook look;
+  look.quest_id = "q7";
+  look.quest_number = 3;
+  quests.markedQuests = {look};
+  row->SetFloorText(4);
+  ASSERT_TRUE(row->_uiQuestIcon);
+  ASSERT_FALSE(quests.markerConditions.empty());
+  const QuestsFace::QuestMarkerCondition& asked = quests.markerConditions.back();
+  EXPECT_EQ(asked.type, QuestsFace::QuestMarkerCondition::FIELD_OR_TOWER_AND_FLOOR);
+  EXPECT_EQ(asked.floor, 4);
+  EXPECT_EQ(asked.worldmapTowerKey, 101);
+  EXPECT_TRUE(row->_uiQuestIcon->sceneObject()->activeSelf());
+  quests.markedQuests.clear();
+  row->SetFloorText(5);
+  EXPECT_FALSE(row->_uiQuestIcon->sceneObject()->activeSelf()) << "no quest on floor 5";
+}

@@ -1,12 +1,13 @@
 #include "features/worldmap/headinfo/UIWorldmapIconDetailHeadInfoItem.h"
 
+#include "assets/MirelAddressables.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/worldmap/panel/UIQuestIcon.h"
+#include "features/worldmap/floorinfo/UIQuestIcon.h"
 #include "services/AssetsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIPartyIcon.h"
@@ -39,6 +40,9 @@ UIWorldmapIconDetailHeadInfoItem* UIWorldmapIconDetailHeadInfoItem::Build(engine
 std::string UIWorldmapIconDetailHeadInfoItem::GetIconPath(WorldmapIconType type) {
   return type == WorldmapIconType::MY ? kMyIconPath : std::string();
 }
+
+// A row's icon still loading must not arrive after the row is gone.
+void UIWorldmapIconDetailHeadInfoItem::OnDestroy() { MirelAddressables::OnDestroySceneObject(GetInstanceID()); }
 
 void UIWorldmapIconDetailHeadInfoItem::Start() {
   engine::Ref<UIWorldmapIconDetailHeadInfoItem> self(this);

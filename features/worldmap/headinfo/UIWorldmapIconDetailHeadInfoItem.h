@@ -47,6 +47,7 @@ class UIWorldmapIconDetailHeadInfoItem : public engine::Behaviour {
 
  protected:
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void SetTexts(const std::string& titleText, const std::string& btnTitleText, std::function<void()> infoBtnEvent,

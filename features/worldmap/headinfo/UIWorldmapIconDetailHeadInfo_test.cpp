@@ -16,7 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "features/worldmap/panel/UIQuestIcon.h"
+#include "features/worldmap/floorinfo/UIQuestIcon.h"
 #include "features/worldmap/headinfo/UIWorldmapIconDetailHeadInfoItem.h"
 #include "features/worldmap/headinfo/UIWorldmapIconHeadInfo.h"
 #include "net/connector/records/shared_content.pb.h"

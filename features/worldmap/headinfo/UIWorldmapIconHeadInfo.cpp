@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "features/worldmap/headinfo/UIWorldmapIconDetailHeadInfo.h"
-#include "features/worldmap/panel/UIQuestIcon.h"
+#include "features/worldmap/floorinfo/UIQuestIcon.h"
 #include "net/connector/records/party.pb.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/QuestsFace.h"

@@ -11,7 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/EngineTest.h"
-#include "features/worldmap/panel/UIQuestIcon.h"
+#include "features/worldmap/floorinfo/UIQuestIcon.h"
 #include "features/worldmap/headinfo/UIWorldmapIconHeadInfo.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "services/FaceSlot.h"

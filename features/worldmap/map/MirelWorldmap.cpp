@@ -89,6 +89,7 @@ MirelWorldmap::MirelWorldmap(WorldmapManager& manager)
     : manager_(manager), _worldmapPositionIcon(std::make_unique<MirelWorldmapPositionIcon>(*this)) {}
 
 MirelWorldmap::~MirelWorldmap() {
+  StopActorRemovedHandler();
   if (!root_) return;
   if (_partyStateListener != 0 && FaceSlot<GuildsPartiesFace>::IsProvided())
     GuildsPartiesFace::Get().RemoveChangePartyStateListener(_partyStateListener);
@@ -285,6 +286,11 @@ void MirelWorldmap::Show(MirelAreaType startAreaType, const std::vector<int>& pa
   FillPortalPool();
   _bShow = true;
   root_->SetActive(true);
+  // A removed actor takes its position icon with it while the map shows.
+  if (!_actorRemovedToken)
+    _actorRemovedToken = ActorsFace::Get().AddActorRemovedHandler([this](const std::string& guid) {
+      if (_worldmapPositionIcon) _worldmapPositionIcon->HideByGuid(guid);
+    });
   if (!ActorsFace::Get().HasControlActor()) return;
   int tower = PlayerTowerKey();
   int floor = PlayerFloor();
@@ -313,7 +319,14 @@ void MirelWorldmap::Hide() {
   if (root_) root_->SetActive(false);
 }
 
+void MirelWorldmap::StopActorRemovedHandler() {
+  if (!_actorRemovedToken) return;
+  if (FaceSlot<ActorsFace>::IsProvided()) ActorsFace::Get().RemoveActorRemovedHandler(_actorRemovedToken);
+  _actorRemovedToken = {};
+}
+
 void MirelWorldmap::OnHideEvent() {
+  StopActorRemovedHandler();
   std::function<void()> onHide = std::move(_onHideEvent);
   _onHideEvent = nullptr;
   Call(onHide);
@@ -549,6 +562,7 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
   area.ResetSUID();
   _worldmapPositionIcon->HideAll();
   area.floor = isInitialize ? std::min(area.floor, GetCurrentAreaExsitStageRoofFloor()) : GetPhysicalFloor();
+  ShowAreaObjects(area.areaType, area.towerKey);
   switch (area.areaType) {
     case MirelAreaType::Union:
       area.towerKey = 0;
@@ -586,6 +600,41 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
   _worldmapPositionIcon->UpdateControlActorIcon();
 }
 
+// The map objects each area draws: the union map under the union and field
+// views, the tower map inside a tower, the weather outdoors only.
+void MirelWorldmap::ShowAreaObjects(MirelAreaType areaType, int towerKey) {
+  bool unionMap = false, towerMap = false, weather = false;
+  switch (areaType) {
+    case MirelAreaType::Union:
+      unionMap = weather = true;
+      break;
+    case MirelAreaType::World:
+      break;
+    case MirelAreaType::Field:
+    case MirelAreaType::Tower:
+      if (towerKey <= 0) return;
+      unionMap = weather = areaType == MirelAreaType::Field;
+      towerMap = areaType == MirelAreaType::Tower;
+      break;
+    default:
+      return;
+  }
+  if (unionMapObject) unionMapObject->SetActive(unionMap);
+  if (towerMapObject) towerMapObject->SetActive(towerMap);
+  if (camera_.showWeather) camera_.showWeather(weather);
+}
+
+// The quest auto-play runs, when it names a quest the player has under way
+// (status 2 or 3); an empty id and 0 otherwise.
+std::pair<std::string, int> MirelWorldmap::AutoPlayQuest() {
+  if (!FaceSlot<TutorialsFace>::IsProvided() || !FaceSlot<QuestsFace>::IsProvided()) return {std::string(), 0};
+  const std::string questId = TutorialsFace::Get().AIModeQuestId();
+  if (questId.empty()) return {std::string(), 0};
+  const std::optional<QuestsFace::QuestProgress> state = QuestsFace::Get().GetQuestState(questId);
+  if (!state || (state->status != 2 && state->status != 3)) return {std::string(), 0};
+  return {questId, state->status};
+}
+
 void MirelWorldmap::SendWeatherForecast() {
   const CurrentAreaParamData& area = CurrentAreaParam();
   if (area.areaType == MirelAreaType::Union) manager_.SendWeatherForecastReq(0, 1, false);
@@ -598,8 +647,9 @@ void MirelWorldmap::LoadWeatherEffect(int weatherId) {
 
 void MirelWorldmap::SendLocation() {
   const CurrentAreaParamData& area = CurrentAreaParam();
+  const auto [questId, questStatus] = AutoPlayQuest();
   manager_.SendTTowermapLocationInfoReq(
-      area.towerKey, area.reqBeginFloor, area.reqEndFloor, area.areaType, std::string(), 0,
+      area.towerKey, area.reqBeginFloor, area.reqEndFloor, area.areaType, questId, questStatus,
       [this](const KVNF::sc_map_location_info_res& res) { OnUpdateTowerMapLocationInfo(res); });
 }
 

@@ -5,8 +5,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "features/worldmap/map/CurrentAreaParamData.h"
@@ -130,6 +132,8 @@ class MirelWorldmap {
     std::function<void()> clearUserView;
     // Shows the weather effect of a weather id in front of the camera.
     std::function<void(int weatherId)> loadWeatherEffect;
+    // Shows or hides the weather holder.
+    std::function<void(bool shown)> showWeather;
   };
 
   static constexpr int kPortalPoolSize = 40;
@@ -160,6 +164,10 @@ class MirelWorldmap {
   void Show(MirelAreaType startAreaType, const std::vector<int>& param = {});
   void Hide();
   void OnHideEvent();
+  // The per-area map objects of an area (union map, tower map, weather).
+  void ShowAreaObjects(MirelAreaType areaType, int towerKey);
+  // The auto-played quest the location request carries, with its status.
+  static std::pair<std::string, int> AutoPlayQuest();
   void SetHideEvent(std::function<void()> onHide) { _onHideEvent = std::move(onHide); }
   void SetStatus(WorldmapStatus status);
   void ChangeArea(MirelAreaType areaType, int towerKey, int floor);
@@ -298,6 +306,7 @@ class MirelWorldmap {
   enum class Answered { None, Keys, Maps };
   void RunPreparation(const Preparation& p, Answered answered);
   void FinishPreparation(bool ready);
+  void StopActorRemovedHandler();
   static int PlayerTowerKey();
   static int PlayerFloor();
 
@@ -334,4 +343,6 @@ class MirelWorldmap {
   double _lastClickTime = -1.0;
   // The party-state listener, from the map's making to its end.
   int _partyStateListener = 0;
+  // The actors' removal handler, while the map shows.
+  engine::EventToken _actorRemovedToken;
 };

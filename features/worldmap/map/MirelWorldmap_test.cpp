@@ -367,3 +367,73 @@ TEST_F(MirelWorldmapTest, ATowerViewAsksForItsBossGaugesWhenEnteredFromAboveAndT
 }
 
 }  // namespace
+
+// The union view draws the union map, a tower's inside its tower map, a
+// field view the union map again; the weather follows the outdoor views.
+TEST_F(MirelWorldmapTest, EachAreaDrawsItsOwnMapObjectsAndWeather) {
+  std::vector<bool> weather;
+  MirelWorldmap::CameraHooks hooks;
+  hooks.showWeather = [&weather](bool shown) { weather.push_back(shown); };
+  map.SetCameraHooks(hooks);
+  MirelWorldmapData::SetHeadInfo(0, 101, 3, 50);
+  map.Show(MirelAreaType::Field);
+  struct Step {
+    MirelAreaType area;
+    int tower;
+    bool unionMap, towerMap, outdoors;
+  };
+  for (const Step& step : {Step{MirelAreaType::Union, 0, true, false, true},
+                           Step{MirelAreaType::Tower, 101, false, true, false},
+                           Step{MirelAreaType::Field, 101, true, false, true}}) {
+    map.ChangeArea(step.area, step.tower, 2);
+    map.OnUpdateTowerMapInfo(KVNF::sc_ttowermap_info_res());
+    ASSERT_TRUE(map.IsStatus(Status::REFRESH));
+    EXPECT_EQ(map.UnionMapTransform()->sceneObject()->activeSelf(), step.unionMap) << static_cast<int>(step.area);
+    EXPECT_EQ(map.TowerMapTransform()->sceneObject()->activeSelf(), step.towerMap) << static_cast<int>(step.area);
+    ASSERT_FALSE(weather.empty());
+    EXPECT_EQ(weather.back(), step.outdoors) << static_cast<int>(step.area);
+  }
+}
+
+// The location request names the auto-played quest only while the player
+// has it under way.
+TEST_F(MirelWorldmapTest, TheLocationRequestCarriesTheAutoPlayedQuestUnderWay) {
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
+  const auto sent = [this] { return connector.SentOf<KVNF::cs_map_location_info_req>(); };
+  struct Case {
+    std::string autoQuest;
+    int status;
+    bool carried;
+  };
+  for (const Case& c : {Case{"q1", 2, true}, Case{"q1", 3, true}, Case{"q1", 1, false}, Case{"", 2, false}}) {
+    tutorials.aiModeQuestId = c.autoQuest;
+    quests.questStates.clear();
+    quests.questStates["q1"].status = c.status;
+    map.Show(MirelAreaType::Field);
+    map.ChangeArea(MirelAreaType::Union, 0, 1);
+    map.OnUpdateTowerMapInfo(KVNF::sc_ttowermap_info_res());
+    ASSERT_FALSE(sent().empty());
+    const KVNF::cs_map_location_info_req* req = sent().back();
+    if (c.carried) {
+      ASSERT_EQ(req->quest_id_size(), 1) << c.status;
+      EXPECT_EQ(req->quest_id(0), "q1");
+      EXPECT_EQ(req->quest_status(0), c.status);
+    } else {
+      EXPECT_EQ(req->quest_id_size(), 0) << c.autoQuest << " " << c.status;
+    }
+    map.Hide();
+  }
+}
+
+// The actors' removal is heard from the opening to the panel's hide event.
+TEST_F(MirelWorldmapTest, TheMapHearsRemovedActorsWhileItShows) {
+  map.Show(MirelAreaType::Field);
+  EXPECT_EQ(actors.Count("AddActorRemovedHandler"), 1);
+  actors.actorRemovedHandlers.Invoke(std::string("guid-7"));
+  map.Hide();
+  map.Show(MirelAreaType::Field);
+  EXPECT_EQ(actors.Count("AddActorRemovedHandler"), 1) << "one handler while it is held";
+  map.OnHideEvent();
+  EXPECT_EQ(actors.Count("RemoveActorRemovedHandler"), 1);
+}

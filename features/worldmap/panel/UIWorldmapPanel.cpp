@@ -32,7 +32,7 @@
 #include "features/worldmap/floorinfo/UIFloorInfoItem.h"
 #include "features/worldmap/map/MirelWorldmap.h"
 #include "features/worldmap/map/MirelWorldmapPositionIcon.h"
-#include "features/worldmap/panel/UIQuestIcon.h"
+#include "features/worldmap/floorinfo/UIQuestIcon.h"
 #include "features/worldmap/panel/UIWorldMapInfoPopup.h"
 #include "features/worldmap/panel/UIWorldMapRecommendStaff.h"
 #include "features/worldmap/panel/UIWorldmapSeasonAlaram.h"

@@ -31,7 +31,7 @@
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingQuests.h"
-#include "features/worldmap/panel/UIQuestIcon.h"
+#include "features/worldmap/floorinfo/UIQuestIcon.h"
 #include "ui/hud/target/UIPartyIcon.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"

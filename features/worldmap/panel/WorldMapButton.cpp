@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "assets/MirelAddressables.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -85,6 +86,9 @@ void WorldMapButton::OnDisable() {
   if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
   _noticeToken = 0;
 }
+
+// A tower picture still loading must not arrive after the button is gone.
+void WorldMapButton::OnDestroy() { MirelAddressables::OnDestroySceneObject(sceneObject()); }
 
 void WorldMapButton::OnClickButton() {
   if (OnClickEvent) OnClickEvent();

@@ -70,6 +70,7 @@ class WorldMapButton : public engine::Behaviour {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   // The party number icons under the party mark, found on first use.

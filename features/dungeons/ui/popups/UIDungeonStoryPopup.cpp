@@ -1,5 +1,6 @@
 #include "features/dungeons/ui/popups/UIDungeonStoryPopup.h"
 
+#include "assets/MirelAddressables.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -86,4 +87,7 @@ void UIDungeonStoryPopup::Hide() {
 bool UIDungeonStoryPopup::IsShow() const { return sceneObject()->activeInHierarchy(); }
 
 // A picture still on its way finds the popup gone and is released then.
+// A thumbnail still loading for a hidden popup is dropped.
+void UIDungeonStoryPopup::OnDisable() { MirelAddressables::OnDestroySceneObject(sceneObject()); }
+
 void UIDungeonStoryPopup::OnDestroy() { ReleaseThumbnail(); }

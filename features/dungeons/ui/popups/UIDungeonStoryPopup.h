@@ -39,6 +39,7 @@ class UIDungeonStoryPopup : public KVUI::UITemplateBehaviour<UIDungeonStoryPopup
  protected:
   void Awake() override;
   void Update() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

@@ -69,10 +69,9 @@ void UITowerRewardPanel::Init() {
   engine::Ref<UITowerRewardPanel> self(this);
   auto wire = [self](engine::Button* button, const char* sound, void (UITowerRewardPanel::*handler)()) {
     if (!button) return;
-    button->onClick.Add([self, sound, handler] {
-      PlatformFace::PlayIfPresent(sound);
+    EngineEventExtensions::AddListener(button->onClick, [self, handler] {
       if (UITowerRewardPanel* panel = self.Get()) (panel->*handler)();
-    });
+    }, sound);
   };
   wire(NoticeBtn.Get(), EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick), &UITowerRewardPanel::OnClickNotice);
   wire(TowerInfoBtn.Get(), EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick), &UITowerRewardPanel::OnClickTowerInfo);

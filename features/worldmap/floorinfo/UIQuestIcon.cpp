@@ -1,4 +1,4 @@
-#include "features/worldmap/panel/UIQuestIcon.h"
+#include "features/worldmap/floorinfo/UIQuestIcon.h"
 
 #include <algorithm>
 #include <optional>
