@@ -9,6 +9,7 @@
 #include "data/rows/GameFoodExpData.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameStampTypeData.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -137,6 +138,9 @@ void UIStampLevelUpPopup::Show(const KVNF::StampInfo* stamp) {
   }
   SetUp();
   sceneObject()->SetActive(true);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(sceneObject())) {
+    frame->SetSizeDelta({static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
+  }
   _expTable = StampExpTable::FromRows();
   if (GameFoodExpData::Cached.empty()) GameFoodExpData::ReadAll();
   _stampKey = stamp->stampkey();

@@ -8,6 +8,7 @@
 
 #include "core/MirelPlayer.h"
 #include "data/rows/GameFoodExpData.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
@@ -543,9 +544,14 @@ TEST_F(StampWindowTest, TheLevelUpPopupFeedsNoMoreThanTheLevelsLeftNeed) {
   ASSERT_NE(panel, nullptr);
   panel->SetSelectStampInfo(Stamp(1, 3, 50));
   UIStampInfoPanel* info = panel->_uiStampDevelopPanel->_uiStampInfoPanel.Get();
+  const int screenWidth = engine::Screen::width(), screenHeight = engine::Screen::height();
+  engine::Screen::SetResolution(1600, 900);
   info->StampLevelUpButton->onClick.Invoke();
+  engine::Screen::SetResolution(screenWidth, screenHeight);
   UIStampLevelUpPopup* popup = info->_uiStampLevelUpPopup.Get();
   ASSERT_TRUE(popup->IsShow());
+  EXPECT_EQ(engine::RectTransform::Of(popup->sceneObject())->sizeDelta(), engine::Vector2(1600, 900))
+      << "the popup covers the screen";
   ASSERT_EQ(popup->FoodList().size(), 1u) << "only stamp food is listed";
   EXPECT_TRUE(items_.Has("SendInvenItemList(7)")) << "the raw materials are asked for";
   ASSERT_FALSE(items_.itemLists.empty());

@@ -44,3 +44,5 @@ void UIGuildAttendanceRewardItem::Set(const GuildAttendanceRewardInfo& info, int
         self->sceneObject()->SetActive(true);
       });
 }
+
+void UIGuildAttendanceRewardItem::OnDestroy() { MirelAddressables::OnDestroySceneObject(sceneObject()); }

@@ -27,6 +27,11 @@ class UIGuildAttendanceRewardItem : public engine::Behaviour {
   engine::Ref<engine::Text> _richTextLabelRewardCount;
   engine::Ref<engine::Button> _buttonInfo;
 
+
+ protected:
+  // The icon asked for and not yet arrived is dropped with the item.
+  void OnDestroy() override;
+
  private:
   void InitOnce();
 

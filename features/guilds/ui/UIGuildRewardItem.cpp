@@ -62,3 +62,5 @@ void UIGuildRewardItem::SetAnchoredPosition(float x, float y) {
 }
 
 bool UIGuildRewardItem::IsReached() const { return reachedMark && reachedMark->activeSelf(); }
+
+void UIGuildRewardItem::OnDestroy() { MirelAddressables::OnDestroySceneObject(sceneObject()); }

@@ -33,6 +33,11 @@ class UIGuildRewardItem : public engine::Behaviour {
   engine::Ref<engine::SceneObject> personReachedMark;
   engine::Ref<engine::Button> button;
 
+
+ protected:
+  // The icon asked for and not yet arrived is dropped with the item.
+  void OnDestroy() override;
+
  private:
   std::function<void()> _onClick;
   bool _isInit = false;

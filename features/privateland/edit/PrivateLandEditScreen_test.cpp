@@ -189,6 +189,11 @@ TEST_F(PrivateLandEditTest, AnOwnedItemIsPlacedCentredUnderTheMiddleOfTheScreen)
   ASSERT_EQ(slot->OwnedObject()->ItemId(), 100);
   EXPECT_EQ(slot->_labelCount->text(), "2/3");
   EXPECT_EQ(slot->_labelSize->text(), "2x2");
+  ITutorialDynamicItem* target = dynamic_cast<ITutorialDynamicItem*>(slot);
+  ASSERT_NE(target, nullptr) << "the tutorial's target lookup finds the slot";
+  EXPECT_EQ(std::get<int>(target->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, "d_ownd_object_item")),
+            slot->OwnedObject()->ItemKey());
+  EXPECT_EQ(std::get<int>(target->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, "d_ownd_object_item")), -1);
   slot->OnClickCreate();
   const auto& created = Main::SelectPlacement();
   ASSERT_TRUE(created) << "the new object is the selection";

@@ -295,7 +295,7 @@ void UIViewOwnedObject::CreateOnTile() {
   Core::DataObserver::DataObserver::UpdateSources({&create, &select});
 }
 
-std::any UIViewOwnedObject::GetTutorialDynamicItemValue(int compareValueType, const std::string& tagId) const {
+TutorialDynamicValue UIViewOwnedObject::GetTutorialDynamicItemValue(int compareValueType, const std::string& tagId) {
   if (tagId == "d_ownd_object_item" && compareValueType == kCompareKeyInt)
     return _ownedObject ? _ownedObject->ItemKey() : -1;
   if (tagId == "d_ownd_object_item_type" && compareValueType == kCompareKeyString)

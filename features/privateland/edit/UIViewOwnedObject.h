@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "services/ITutorialDynamicItem.h"
 
 namespace engine {
 class Button;
@@ -39,7 +39,7 @@ namespace UI::PrivateLand::Editing {
 // other object goes on the shown surface under the middle of the screen,
 // centred there, and becomes the selection. A tradeable item first shows
 // the once-a-day notice. Main thread only.
-class UIViewOwnedObject : public engine::Behaviour {
+class UIViewOwnedObject : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   using OwnedItem = std::shared_ptr<Data::PrivateLand::DataPrivateLandOwnedObjectItem>;
   using OnInformation = std::function<void(const OwnedItem&)>;
@@ -54,7 +54,7 @@ class UIViewOwnedObject : public engine::Behaviour {
   void OnClickSelect();
   void OnClickCreate();
   void OnChangeBookmark(bool on);
-  std::any GetTutorialDynamicItemValue(int compareValueType, const std::string& tagId) const;
+  TutorialDynamicValue GetTutorialDynamicItemValue(int compareValueType, const std::string& tagId) override;
   const OwnedItem& OwnedObject() const { return _ownedObject; }
 
   // The size label's text: "-" for textures, width x depth for floor

@@ -4,6 +4,7 @@
 // neighbour toggle against the server's answer and the gauges' texts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -110,6 +111,31 @@ TEST_F(PrivateLandHudTest, OpensInTheOwnLandWithItsButtonsAndClosesOnLeaving) {
   SourcePrivateLandInformation::Get().Set(static_cast<const KVNF::PCControlPrivateStage_State*>(nullptr)).Update();
   frames.Step(2);
   EXPECT_FALSE(UIPrivateLandDefault::IsOpened());
+}
+
+TEST_F(PrivateLandHudTest, TheLowerBlockSlidesToTheChatOffsetAndBack) {
+  Inform(Land(PrivateLandTestBed::kPlayerGuid, 0));
+  UIPrivateLandDefault* hud = Hud();
+  ASSERT_NE(hud, nullptr);
+  engine::Transform* lower = hud->_lowerBlock->transform();
+  const float rest = lower->localPosition().y;
+  hud->SetChatOffset(true);
+  EXPECT_FLOAT_EQ(lower->localPosition().y, rest) << "it slides, it does not jump";
+  frames.StepSeconds(0.05);
+  const float midway = lower->localPosition().y;
+  frames.StepSeconds(0.2);
+  const float target = lower->localPosition().y;
+  ASSERT_NE(rest, target);
+  EXPECT_GT(std::abs(midway - rest), 0.0f);
+  EXPECT_LT(std::abs(midway - rest), std::abs(target - rest));
+  hud->SetChatOffset(false);
+  frames.StepSeconds(0.05);
+  hud->SetChatOffset(true);
+  frames.StepSeconds(0.2);
+  EXPECT_FLOAT_EQ(lower->localPosition().y, target) << "the later slide replaces the running one";
+  hud->SetChatOffset(false);
+  frames.StepSeconds(0.2);
+  EXPECT_FLOAT_EQ(lower->localPosition().y, rest);
 }
 
 TEST_F(PrivateLandHudTest, EditingHidesTheLandButtonsAndTheGaugeChoiceStays) {

@@ -18,7 +18,9 @@
 #include "features/privateland/data/StructureCapsule.h"
 #include "features/privateland/ui/ContextPopupMachineSetting.h"
 #include "features/privateland/ui/UIPrivateLandObjectFilter.h"
+#include "features/privateland/ui/UIViewGameMachineCoinStat.h"
 #include "features/privateland/ui/UIViewMachineSetting.h"
+#include "engine/ui/Image.h"
 #include "features/privateland/ui/UIViewGameMachineItem.h"
 #include "features/privateland/ui/UIViewHelpedItem.h"
 #include "features/privateland/ui/UIViewObjectFilterItem.h"
@@ -200,6 +202,15 @@ TEST_F(PrivateLandPopupsTest, AMachinePlacedInThisEditChangesItsChipsOnlyLocally
   EXPECT_EQ(sent[0]->action(), 16);
   EXPECT_EQ(sent[0]->target_unique_id(), 40);
   EXPECT_EQ(sent[0]->item_count(), -5);
+}
+
+TEST_F(PrivateLandPopupsTest, EveryChipIconOfTheMachineSettingShowsTheChip) {
+  UIViewMachineSetting* view = Build<UIViewMachineSetting>();
+  ASSERT_EQ(view->_chipIcons.size(), 4u) << "beside the owned chips and each button's amount";
+  const std::string chip = "UI/Mirel/Item_Icon/goods/i_iGM_chip01.png";
+  for (const auto& icon : view->_chipIcons) EXPECT_EQ(icon->sprite(), bed->assets.SpriteOf(chip));
+  ASSERT_NE(view->_coinStat.Get(), nullptr);
+  EXPECT_EQ(view->_coinStat->_chipIcon->sprite(), bed->assets.SpriteOf(chip));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/tween/Tween.h"
 #include "features/privateland/data/PrivateLandAction.h"
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/ReturnPrivateLandAction.h"
@@ -178,9 +179,14 @@ void UIPrivateLandDefault::OnDisable() {
 
 void UIPrivateLandDefault::SetChatOffset(bool value) {
   if (!_lowerBlock) return;
-  engine::Vector3 position = _lowerBlock->transform()->localPosition();
-  position.y = value ? _lowerTarget.y : _lowerRest.y;
-  _lowerBlock->transform()->SetLocalPosition(position);
+  engine::Transform* lower = _lowerBlock->transform();
+  engine::Tween::Cancel(lower);
+  const float y = value ? _lowerTarget.y : _lowerRest.y;
+  if (engine::Tween::MoveLocalY(lower, y, 0.1f)) return;
+  // No free tween: the block goes to its place at once.
+  engine::Vector3 position = lower->localPosition();
+  position.y = y;
+  lower->SetLocalPosition(position);
 }
 
 void UIPrivateLandDefault::UpdateInformation(TargetInformation& /*information*/) { Refresh(); }

@@ -8,6 +8,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/data/DataPlacementObject.h"
 #include "features/privateland/ui/PrivateLandPieces.h"
+#include "services/AssetsFace.h"
 #include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewGameMachineItem.h"
 
@@ -22,6 +23,8 @@ constexpr float kBarWidth = 300.0f;
 UIViewGameMachineCoinStat* UIViewGameMachineCoinStat::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewGameMachineCoinStat", {340, 80}, {0, 0});
   auto* stat = root->AddComponent<UIViewGameMachineCoinStat>();
+  stat->_chipIcon = UiParts::Panel(root->transform(), "_chipIcon", {28, 28}, {-(kBarWidth / 2 + 20), 0}, PrivateLandPieces::kFill);
+  stat->_chipIcon->SetSprite(AssetsFace::Get().LoadSprite(kChipIcon));
   engine::SceneObject* bar = UiParts::Rect(root->transform(), "_bar", {kBarWidth, 16}, {0, 0});
   stat->_bar = engine::RectTransform::Of(bar);
   stat->_offZone = PrivateLandPieces::LeftPiece(bar->transform(), "_offZone", {0, 16});

@@ -15,6 +15,7 @@
 #include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewGameMachineCoinStat.h"
 #include "net/session/model/DataObserver.h"
+#include "services/AssetsFace.h"
 #include "ui/framework/UIIcon.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
@@ -25,7 +26,6 @@ namespace {
 
 using Data::PrivateLand::TargetPrivateLandCapsules;
 using UI::PrivateLand::PrivateLandPieces;
-constexpr const char* kChip = "UI/Mirel/Item_Icon/goods/i_iGM_chip01.png";
 constexpr int kRunning = 0;
 constexpr int kClosed = 1;
 constexpr int kInProgress = 2;
@@ -66,17 +66,24 @@ void UIViewMachineSetting::BuildTemplate(engine::SceneObject& root) {
   view->_userTitle = UiParts::RichLabel(t, "_userTitle", {300, 30}, {-150, -20}, PrivateLandPieces::kSmallType);
   view->_ownedTitle = UiParts::RichLabel(t, "_ownedTitle", {200, 30}, {-200, -60}, PrivateLandPieces::kSmallType);
   view->_ownedChips = UiParts::RichLabel(t, "_ownedChips", {200, 30}, {0, -60}, PrivateLandPieces::kSmallType);
+  view->_chipIcons.emplace_back(UiParts::Panel(t, "_ownedChipIcon", {28, 28}, {-110, -60}, PrivateLandPieces::kFill));
   view->_buttonFill = UiParts::CaptionButton(t, "_buttonFill", {180, 60}, {-200, -150}, PrivateLandPieces::kPress, "_buttonFillLabel", PrivateLandPieces::kLargeType, &caption);
   view->_fillLabel = caption;
   view->_fillAmount =
       UiParts::RichLabel(view->_buttonFill->sceneObject()->transform(), "_fillAmount", {180, 24}, {0, -20}, PrivateLandPieces::kSmallType);
+  view->_chipIcons.emplace_back(UiParts::Panel(view->_fillAmount->sceneObject()->transform(), "_fillAmountChipIcon", {20, 20}, {-70, 0}, PrivateLandPieces::kFill));
   view->_buttonCollect = UiParts::CaptionButton(t, "_buttonCollect", {180, 60}, {0, -150}, PrivateLandPieces::kPress, "_buttonCollectLabel", PrivateLandPieces::kLargeType, &caption);
   view->_collectLabel = caption;
   view->_collectAmount =
       UiParts::RichLabel(view->_buttonCollect->sceneObject()->transform(), "_collectAmount", {180, 24}, {0, -20}, PrivateLandPieces::kSmallType);
+  view->_chipIcons.emplace_back(UiParts::Panel(view->_collectAmount->sceneObject()->transform(), "_collectAmountChipIcon", {20, 20}, {-70, 0}, PrivateLandPieces::kFill));
   view->_buttonCollectAll = UiParts::CaptionButton(t, "_buttonCollectAll", {180, 60}, {200, -150}, PrivateLandPieces::kPress, "_buttonCollectAllLabel", PrivateLandPieces::kLargeType, &caption);
   view->_collectAllLabel = caption;
   view->_collectAllAmount = UiParts::RichLabel(view->_buttonCollectAll->sceneObject()->transform(), "_collectAllAmount", {180, 24}, {0, -20}, PrivateLandPieces::kSmallType);
+  view->_chipIcons.emplace_back(UiParts::Panel(view->_collectAllAmount->sceneObject()->transform(), "_collectAllAmountChipIcon", {20, 20}, {-70, 0}, PrivateLandPieces::kFill));
+  for (const engine::Ref<engine::Image>& chip : view->_chipIcons) {
+    chip->SetSprite(AssetsFace::Get().LoadSprite(UI::PrivateLand::UIViewGameMachineCoinStat::kChipIcon));
+  }
   root.SetActive(wasActive);
 }
 

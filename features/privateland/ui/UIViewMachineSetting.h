@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "features/privateland/ui/ContextPopupMachineSetting.h"
@@ -61,6 +62,8 @@ class UIViewMachineSetting : public Core::UI::BaseUIView<UIViewMachineSetting>,
   void OnClickFill();
 
   engine::Ref<engine::Image> _icon;
+  // The chip icons beside the owned chips and the buttons' amounts.
+  std::vector<engine::Ref<engine::Image>> _chipIcons;
   engine::Ref<engine::RichTextLabel> _name, _machineTitle, _userTitle, _ownedTitle, _ownedChips, _fillLabel,
       _collectLabel, _collectAllLabel, _fillAmount, _collectAmount, _collectAllAmount;
   engine::Ref<engine::Button> _buttonOnOff, _buttonFill, _buttonCollect, _buttonCollectAll;

@@ -33,6 +33,8 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTooltips.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "data/rows/GameStadiumData.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -67,6 +69,8 @@ class PvpHudTest : public widgets_test::WidgetsTestBed {
         .Add("GameStadiumData", R"([{"key": 501, "pvpType": "pvp_raid"}])")
         .Add("GamePvpData", R"([{"key": 1, "pvpType": "pvp_raid", "rank": 5, "name": "grade_5"},
                                 {"key": 2, "pvpType": "pvp_raid", "rank": 6, "name": "grade_6"}])")
+        .Add("GameItemData", R"([{"Key": 700, "sort": "etc"}, {"Key": 701, "sort": "etc"},
+                                 {"Key": 702, "sort": "etc"}, {"Key": 800, "sort": "etc"}])")
         .Open();
     GamePvpTypeData::ReadAll();
     GameStadiumData::ReadAll();
@@ -549,6 +553,17 @@ TEST_F(PvpHudTest, TheResultsRewardsAreItemIconsUnderTheirGroups) {
   ASSERT_EQ(result->_pvpRewardItems.size(), 3u) << "every reward, past any fixed number of rows";
   ASSERT_EQ(result->_rankUpItems.size(), 1u) << "an entry without a list adds nothing";
   EXPECT_EQ(result->_pvpRewardItems[0]->transform()->parent(), result->_pvpRewardItemParent.Get());
+  {
+    RecordingTooltips tooltips;
+    ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+    UIInvenItem* second = result->_pvpRewardItems[1]->GetComponent<UIInvenItem>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Index, 1) << "a reward's index is its place in the list";
+    second->OnClickedInvenItem(second, second->Index, true);
+    ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
+    EXPECT_EQ(tooltips.lastIconTooltip->parent, result->_tooltipAnchor.Get()) << "the tooltip opens at the anchor";
+    EXPECT_EQ(result->_rankUpItems[0]->GetComponent<UIInvenItem>()->Index, 0);
+  }
   result->OnPlaySoundRewardOut();
   EXPECT_TRUE(platform.Played("event:/se2d/pvp/reward_out"));
   r.clear_add_list();

@@ -21,6 +21,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/itemicon/ItemIconCell.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::HUD::Pvp {
@@ -64,6 +65,7 @@ void UIHUDPvPResult::BuildTemplate(engine::SceneObject& root) {
   view->_rankUpCaption = UiParts::RichLabel(rankUp->transform(), "_rankUpCaption", {360, 36}, {0, 110}, 22);
   view->_pvpRewardItemParent = UiParts::Rect(pvp->transform(), "_pvpRewardItems", {360, 200}, {0, -10})->transform();
   view->_rankUpItemParent = UiParts::Rect(rankUp->transform(), "_rankUpItems", {360, 200}, {0, -10})->transform();
+  view->_tooltipAnchor = UiParts::Rect(body, "_tooltipAnchor", {10, 10}, {0, -40})->transform();
   root.SetActive(wasActive);
 }
 
@@ -200,7 +202,13 @@ void UIHUDPvPResult::ShowItems(engine::Transform* parent, std::vector<engine::Re
     }
     auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
     copy->CopyEx(*items[i]);
-    ItemIconCell(*cell).Show(std::move(copy));
+    ItemIconCell icon(*cell);
+    if (icon.Show(std::move(copy))) {
+      UIInvenItem* widget = icon.Icon();
+      widget->Index = static_cast<int>(i);
+      widget->SetPreset(InvenItemIconPreset::ClearReward);
+      widget->SetUseTooltip(true, _tooltipAnchor.Get(), false);
+    }
     shown.emplace_back(cell);
   }
 }

@@ -63,6 +63,8 @@ class UIHUDPvPResult : public Core::UI::BaseUIView<UIHUDPvPResult> {
   // Where the reward item icons go, and the icons in use under each.
   engine::Ref<engine::Transform> _rankUpItemParent, _pvpRewardItemParent;
   std::vector<engine::Ref<engine::SceneObject>> _rankUpItems, _pvpRewardItems;
+  // Where a reward's tooltip opens.
+  engine::Ref<engine::Transform> _tooltipAnchor;
 
  protected:
   void Awake() override;

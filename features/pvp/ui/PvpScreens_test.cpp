@@ -40,6 +40,7 @@
 #include "features/pvp/ui/UIViewPvpTypeItem.h"
 #include "features/pvp/ui/UIViewPvpRewardInformation.h"
 #include "features/pvp/ui/UIViewPvpRewardInformationItem.h"
+#include "features/rankings/model/ReturnRankPvpOwnerGroup.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingActors.h"
@@ -369,6 +370,10 @@ TEST_F(PvpScreensTest, TheRankingTabsAskForTheirListsAndShowThePickersOnlyOnAll)
     } else {
       ASSERT_EQ(sent.size(), extra + 1);
       EXPECT_EQ(sent.back()->rank_type(), c.tab);
+      EXPECT_TRUE(framework.networkProgressOpen) << "the list request shows the busy indicator";
+      Network::Rank::ReturnRankPvpOwnerGroup module;
+      module.Receive(0, KVNF::sc_pvp_extra_rank_list_res{});
+      EXPECT_FALSE(framework.networkProgressOpen) << "its answer closes it";
     }
   }
 }

@@ -21,6 +21,8 @@
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPAction.h"
 #include "features/pvp/model/ReturnPVPInformation.h"
+#include "features/rankings/model/ReturnRankList.h"
+#include "features/rankings/model/ReturnRankPvpOwnerGroup.h"
 #include "features/pvp/ui/ContextPopupPvpRewardInformation.h"
 #include "features/pvp/ui/PvpGradeOptions.h"
 #include "features/pvp/ui/UIPvPInfoPopup.h"
@@ -413,11 +415,7 @@ void UIPvPPanel::SetRankList(int tab, int grade, int channel) {
   _selectRankChanel = channel;
   if (!_selectPvpType) return;
   if (tab == 1 || tab == 2) {
-    KVNF::cs_pvp_extra_rank_list_req req;
-    req.set_pvp_type(_selectPvpType->key);
-    req.set_rank_type(tab);
-    req.set_season(0);
-    MirelNetwork::Send(AGENTTYPE::FIELD, req);
+    Network::Rank::ReturnRankPvpOwnerGroup::Send(_selectPvpType->key, tab, 0);
     return;
   }
   if (grade == 0) return;
@@ -436,7 +434,7 @@ void UIPvPPanel::SetRankList(int tab, int grade, int channel) {
   req.set_content_grade(grade);
   req.set_separator(channel);
   req.set_req_separator_list(1);
-  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+  Network::Rank::ReturnRankList::Send(&req, nullptr);
 }
 
 void UIPvPPanel::SetRankings(const google::protobuf::RepeatedPtrField<KVNF::RankingInfo>* list) {

@@ -18,6 +18,8 @@
 #include "services/StringsFace.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
 
 namespace {
 
@@ -86,9 +88,12 @@ UIViewServantIcon* UIViewServantIcon::BuildTemplate(engine::SceneObject& root) {
   icon->_disableCover = mark("DisableCover", UITheme::kGround);
   icon->_emptyMarker = mark("EmptyMarker", UITheme::kField);
   engine::Ref<UIViewServantIcon> self(icon);
-  icon->_button->onClick.Add([self] {
-    if (UIViewServantIcon* cell = self.Get()) cell->Click();
-  });
+  EngineEventExtensions::AddListener(
+      icon->_button.Get(),
+      [self] {
+        if (UIViewServantIcon* cell = self.Get()) cell->Click();
+      },
+      UISoundType::ButtonClick);
   std::string error;
   if (!engine::RectLayout::ApplyAll(*root.transform(), kServantIconLayout, &error)) engine::Log::Warning("Servant", "{}", error);
   return icon;
@@ -96,9 +101,10 @@ UIViewServantIcon* UIViewServantIcon::BuildTemplate(engine::SceneObject& root) {
 
 void UIViewServantIcon::SetData(const std::shared_ptr<Data::Servant::DataInformation>& servant) {
   _actorKey = servant ? servant->ActorKey : 0;
+  // An empty card stays in place with its empty marker; the rest keeps what it showed.
   if (engine::SceneObject* empty = _emptyMarker.Get()) empty->SetActive(servant == nullptr);
-  sceneObject()->SetActive(servant != nullptr);
   if (!servant) return;
+  sceneObject()->SetActive(true);
   UiParts::SetText(UiParts::WithoutMarkup(_nameText.Get()), servant->ViewName());
   Fill(servant->Rarity(), servant->Portrait(), servant->Rank, servant->Level, servant->IsOwned, servant->IsDead(), servant->Attribute(),
        ActorsFace::Get().IsEquippedSummonStoneActor(servant->ActorKey));

@@ -16,6 +16,7 @@
 #include "features/servants/testing/ServantTestBed.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingPlatform.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
 namespace {
@@ -69,7 +70,19 @@ TEST_F(UIViewServantIconTest, TheCardReportsItsActorKeyOnlyAsAnIntegerKey) {
 TEST_F(UIViewServantIconTest, AnEmptyCardShowsTheEmptyMarker) {
   icon->SetData(std::shared_ptr<Data::Servant::DataInformation>());
   EXPECT_TRUE(icon->_emptyMarker->activeSelf());
+  EXPECT_TRUE(icon->sceneObject()->activeSelf()) << "the empty card stays in its place";
   EXPECT_EQ(icon->ActorKey(), 0);
+}
+
+TEST_F(UIViewServantIconTest, ATapPlaysTheClickAndTellsTheActorKey) {
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  std::int32_t told = 0;
+  icon->OnClickIcon = [&](std::int32_t key) { told = key; };
+  icon->SetData(7);
+  icon->_button->onClick.Invoke();
+  EXPECT_EQ(told, 7);
+  EXPECT_TRUE(platform.Played("event:/es2d/ui/UI_common_click"));
 }
 
 TEST_F(UIViewServantIconTest, WhileShownTheRedDotFollowsItsNoticeKeys) {

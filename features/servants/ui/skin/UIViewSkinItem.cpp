@@ -90,6 +90,6 @@ void UIViewSkinItem::UpdatePosition(float position) {
   }
 }
 
-int UIViewSkinItem::GetTutorialDynamicItemValue(int compareType, int /*tag*/) const {
+TutorialDynamicValue UIViewSkinItem::GetTutorialDynamicItemValue(int compareType, const std::string& /*tag*/) {
   return compareType == KEY_INT && _skin ? _skin->ItemKey : 0;
 }

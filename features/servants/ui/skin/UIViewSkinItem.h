@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "services/ITutorialDynamicItem.h"
 
 namespace engine {
 class Button;
@@ -22,7 +23,7 @@ struct UIViewSkinListContext;
 // One cell of the skin carousel: the skin's icon, a lock over a skin the
 // player lacks (player mode only) and the on or off frame by the carousel's
 // selection. The middle of the carousel sits highest.
-class UIViewSkinItem : public engine::Behaviour {
+class UIViewSkinItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   static constexpr int KEY_INT = 1;
   static UIViewSkinItem* BuildTemplate(engine::SceneObject& root);
@@ -36,7 +37,7 @@ class UIViewSkinItem : public engine::Behaviour {
   void SetUp(int index, std::shared_ptr<UIViewSkinListContext> context);
   void UpdateContent(const std::shared_ptr<Data::Servant::DataSkin>& skin);
   void UpdatePosition(float position);
-  int GetTutorialDynamicItemValue(int compareType, int tag) const;
+  TutorialDynamicValue GetTutorialDynamicItemValue(int compareType, const std::string& tag) override;
   int Index() const { return _index; }
   const std::shared_ptr<Data::Servant::DataSkin>& Skin() const { return _skin; }
 

@@ -140,8 +140,9 @@ TEST_F(UIViewSkinListTest, TheMiddleCellSitsHighestAndTheEndsAQuarterLower) {
     EXPECT_FLOAT_EQ(engine::RectTransform::Of(cell->sceneObject())->anchorMin().x, p);
     EXPECT_FLOAT_EQ(cell->_root->anchorMin().y, height) << p;
   }
-  EXPECT_EQ(cell->GetTutorialDynamicItemValue(UIViewSkinItem::KEY_INT, 0), 7);
-  EXPECT_EQ(cell->GetTutorialDynamicItemValue(2, 0), 0);
+  EXPECT_EQ(std::get<int>(cell->GetTutorialDynamicItemValue(UIViewSkinItem::KEY_INT, "")), 7);
+  EXPECT_EQ(std::get<int>(cell->GetTutorialDynamicItemValue(2, "")), 0);
+  EXPECT_NE(dynamic_cast<ITutorialDynamicItem*>(cell), nullptr) << "the tutorial's target lookup finds the cell";
 }
 
 }  // namespace

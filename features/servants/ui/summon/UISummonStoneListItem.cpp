@@ -110,7 +110,7 @@ void UISummonStoneListItem::OnClickBookButton() {
   node->Execute();
 }
 
-int UISummonStoneListItem::GetTutorialDynamicItemValue(int compareType, const std::string& /*tag*/) const {
+TutorialDynamicValue UISummonStoneListItem::GetTutorialDynamicItemValue(int compareType, const std::string& /*tag*/) {
   return compareType == kCompareKeyInt ? _actorKey : -1;
 }
 

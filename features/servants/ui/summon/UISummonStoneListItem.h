@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "services/ITutorialDynamicItem.h"
 
 namespace engine {
 class Button;
@@ -29,7 +30,7 @@ class UIServantItem;
 // servant for the price of its level and rank. What a click sends is the
 // row's own copy of the servant and its prices, taken when the row was
 // filled: a recycled row cannot buy or present another row's servant.
-class UISummonStoneListItem : public engine::Behaviour {
+class UISummonStoneListItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   using MadeCallback = std::function<void(int actorKey)>;
 
@@ -58,7 +59,7 @@ class UISummonStoneListItem : public engine::Behaviour {
   int ActorKey() const { return _actorKey; }
   const std::shared_ptr<Data::Servant::DataInformation>& Monster() const { return _monster; }
   // The tutorial's value of the row: its actor key for a key comparison.
-  int GetTutorialDynamicItemValue(int compareType, const std::string& tag) const;
+  TutorialDynamicValue GetTutorialDynamicItemValue(int compareType, const std::string& tag) override;
 
  protected:
   void OnDestroy() override;

@@ -166,6 +166,9 @@ TEST_F(UISummonStoneNpcPanelTest, AServantShortOfItsPriceCannotBeMadeAndOneCover
   EXPECT_EQ(Text(row->_priceText), "<color=#e9877a>5000</color>");
   EXPECT_FALSE(row->GetMakeButton()->interactable());
   EXPECT_EQ(row->GetStonePieceKey(), 7001);
+  ITutorialDynamicItem* target = dynamic_cast<ITutorialDynamicItem*>(row);
+  ASSERT_NE(target, nullptr) << "the tutorial's target lookup finds the row";
+  EXPECT_EQ(std::get<int>(target->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyString, "")), -1);
 
   // Enough gold: the row can make the wolf.
   MirelPlayer::UpdateHaveCommonItems(kGold, 5000);
