@@ -56,7 +56,7 @@ class InstantMazeConditionsTest : public widgets_test::WidgetsTestBed {
     summons = info->_uiviewCombatSummonInfo.Get();
   }
   void TearDown() override {
-    engine::SceneObject::Destroy(info->sceneObject());
+    if (info) engine::SceneObject::Destroy(info->sceneObject());
     frames.Step();
     Core::DataObserver::DataObserverRegistry::Install(std::make_shared<Core::DataObserver::DataObserverRegistry>());
     Core::DataObserver::DataObserver::Reset();
@@ -125,6 +125,21 @@ TEST_F(InstantMazeConditionsTest, TheTicketIconIsDrawnAsTheSelectionCardDrawsIt)
   EXPECT_TRUE(image->sceneObject()->activeSelf());
   UIDungeonSelectItem::ShowTicketIcon(image, 0, shown);
   EXPECT_FALSE(image->sceneObject()->activeSelf()) << "no ticket";
+}
+
+TEST_F(InstantMazeConditionsTest, TheScreenGivesItsTicketIconBackWhenItGoes) {
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  engine::Image* image = info->_ticketIconImage.Get();
+  ASSERT_NE(image, nullptr);
+  std::string shown;
+  UIDungeonSelectItem::ShowTicketIcon(image, 501, shown);
+  ASSERT_NE(image->sprite(), nullptr);
+  const std::string icon = image->sprite()->name();
+  engine::SceneObject::Destroy(info->sceneObject());
+  info = nullptr;
+  frames.Step();
+  EXPECT_EQ(assets.released, std::vector<std::string>{icon});
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class InstantMazeSummonSlotTest : public target_test::TargetTestBed {
     root->SetActive(true);
   }
   void TearDown() override {
-    engine::SceneObject::Destroy(root);
+    if (root) engine::SceneObject::Destroy(root);
     Frame();
     TargetTestBed::TearDown();
   }
@@ -112,6 +112,22 @@ TEST_F(InstantMazeSummonSlotTest, TheWeaponIconLoadsOncePerClassAndAMissingActor
                                              "UI/Mirel2/RuntimeLoad/ingame_quardian_icon.png"};
   EXPECT_EQ(assets.syncLoads, expected);
   EXPECT_NE(item->_imageWeapon->sprite(), nullptr);
+}
+
+TEST_F(InstantMazeSummonSlotTest, AWeaponIconGoesBackWhenAnotherClassReplacesItAndWhenTheSlotGoes) {
+  const KVNF::ThumbnailMonster boss = Servant(kBossKey);
+  item->SetSlot(&boss);
+  ASSERT_NE(item->_imageWeapon->sprite(), nullptr);
+  const std::string first = item->_imageWeapon->sprite()->name();
+  const KVNF::ThumbnailMonster unknown = Servant(77777);
+  item->SetSlot(&unknown);
+  EXPECT_EQ(assets.released, std::vector<std::string>{first});
+  ASSERT_NE(item->_imageWeapon->sprite(), nullptr);
+  const std::string second = item->_imageWeapon->sprite()->name();
+  engine::SceneObject::Destroy(root);
+  root = nullptr;
+  Frame();
+  EXPECT_EQ(assets.released, (std::vector<std::string>{first, second}));
 }
 
 }  // namespace

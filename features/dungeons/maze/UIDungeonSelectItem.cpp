@@ -108,6 +108,8 @@ void UIDungeonSelectItem::InitItemInfo() {
 
 void UIDungeonSelectItem::OnDisable() { StopTimer(); }
 
+void UIDungeonSelectItem::OnDestroy() { ReleaseTicketIcon(_ticketImage.Get(), _iconPath); }
+
 void UIDungeonSelectItem::SetData(int index, bool isReddot, const DungeonGroupPageInfo& data, int ticketItemKey,
                                   ClickEvent onClick) {
   InitControl();
@@ -175,6 +177,14 @@ void UIDungeonSelectItem::ShowTicketIcon(engine::Image* image, int ticketItemKey
   if (engine::Sprite* previous = image->sprite()) AssetsFace::Get().ReleaseAsset(previous);
   image->SetSprite(sprite);
   image->sceneObject()->SetActive(true);
+}
+
+void UIDungeonSelectItem::ReleaseTicketIcon(engine::Image* image, std::string& iconPath) {
+  iconPath.clear();
+  engine::Sprite* sprite = image ? image->sprite() : nullptr;
+  if (!sprite) return;
+  image->SetSprite(nullptr);
+  if (FaceSlot<AssetsFace>::IsProvided()) AssetsFace::Get().ReleaseAsset(sprite);
 }
 
 void UIDungeonSelectItem::SetSeason(const SeasonData& season) {

@@ -58,10 +58,14 @@ class UIDungeonSelectItem : public engine::Behaviour, public ITutorialDynamicIte
   // which remembers the path loaded). The maze information screen shows
   // its ticket the same way.
   static void ShowTicketIcon(engine::Image* image, int ticketItemKey, std::string& iconPath);
+  // Gives the ticket icon on `image` back to the loader and forgets its
+  // path (when the card or the screen that shows it goes).
+  static void ReleaseTicketIcon(engine::Image* image, std::string& iconPath);
   int Index() const { return _index; }
 
  protected:
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   static UIDungeonSelectItem* Layout(engine::SceneObject& root);

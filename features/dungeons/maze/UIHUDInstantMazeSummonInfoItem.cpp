@@ -74,6 +74,7 @@ void UIHUDInstantMazeSummonInfoItem::OnDisable() {
 void UIHUDInstantMazeSummonInfoItem::OnDestroy() {
   UnsubscribeBuffs();
   Unbind();
+  ReleaseWeaponSprite();
 }
 
 void UIHUDInstantMazeSummonInfoItem::SubscribeBuffs() {
@@ -215,7 +216,18 @@ void UIHUDInstantMazeSummonInfoItem::UpdateWeapon(int actorKey) {
   _actorKlass = klass;
   const std::string icon = row ? GameSkillWeaponType::GetIconResName(row->klass) : std::string(kGuardianIcon);
   engine::Sprite* sprite = AssetsFace::Get().LoadSprite(std::string(kRuntimeLoad) + icon + ".png");
+  ReleaseWeaponSprite();
   if (engine::Image* image = _imageWeapon.Get()) image->SetSprite(sprite);
+}
+
+// Each weapon icon is loaded for this slot, so it goes back to the loader
+// when another class replaces it and when the slot goes.
+void UIHUDInstantMazeSummonInfoItem::ReleaseWeaponSprite() {
+  engine::Image* image = _imageWeapon.Get();
+  engine::Sprite* current = image ? image->sprite() : nullptr;
+  if (!current) return;
+  image->SetSprite(nullptr);
+  AssetsFace::Get().ReleaseAsset(current);
 }
 
 void UIHUDInstantMazeSummonInfoItem::SetLevel() {

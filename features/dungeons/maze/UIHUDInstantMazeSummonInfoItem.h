@@ -76,6 +76,7 @@ class UIHUDInstantMazeSummonInfoItem : public engine::Behaviour {
   bool IsBound(const MirelActor& actor) const;
   void SubscribeBuffs();
   void UnsubscribeBuffs();
+  void ReleaseWeaponSprite();
 
   int _index = -1;
   std::optional<KVNF::ThumbnailMonster> _thumbnailMonster;

@@ -169,6 +169,7 @@ void UIInstantMazeInfo::OnDisable() {
 // hide does.
 void UIInstantMazeInfo::OnDestroy() {
   if (FaceSlot<TooltipsFace>::IsProvided()) TooltipsFace::Get().ClearTooltipPosition();
+  UIDungeonSelectItem::ReleaseTicketIcon(_ticketIconImage.Get(), _ticketIconPath);
   SingleInstance<UIInstantMazeInfo>::Release(this);
 }
 

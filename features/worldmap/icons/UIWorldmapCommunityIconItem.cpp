@@ -1,5 +1,6 @@
 #include "features/worldmap/icons/UIWorldmapCommunityIconItem.h"
 
+#include "assets/MirelAddressables.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -156,7 +157,16 @@ void UIWorldmapCommunityIconItem::OnClickQuestIcon(const std::string& /*guid*/) 
   if (onOpenQuestDetail) onOpenQuestDetail(_cuid);
 }
 
+// The icon's sprites go back to the loader and a load still under way is
+// dropped, so nothing arrives for an icon that is gone.
 void UIWorldmapCommunityIconItem::OnDestroy() {
+  MirelAddressables::OnDestroySceneObject(GetInstanceID());
+  for (engine::Image* image : {_iconImage.Get(), _iconSubImage.Get()}) {
+    engine::Sprite* sprite = image ? image->sprite() : nullptr;
+    if (!sprite) continue;
+    image->SetSprite(nullptr);
+    AssetsFace::Get().ReleaseAsset(sprite);
+  }
   if (engine::SceneObject* anchor = _posObject.Get()) engine::Object::Destroy(anchor);
   _posObject = nullptr;
   engine::Behaviour::OnDestroy();

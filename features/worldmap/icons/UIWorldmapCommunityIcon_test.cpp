@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,22 @@ TEST_F(CommunityIconTest, ASpriteLoadLetsThePreviousSpriteGoAndAMissingOneLeaves
   ASSERT_NE(npc->_iconSubImage, nullptr);
   EXPECT_TRUE(npc->_iconSubImage->sceneObject()->activeSelf());
   EXPECT_EQ(npc->_iconSubImage->sprite(), nullptr);
+}
+
+TEST_F(CommunityIconTest, AnIconThatGoesLetsItsSpritesGo) {
+  Show("move", Type::MOVE_POINT);
+  assets.CompleteAll();
+  UIWorldmapCommunityIconItem* move = layer->GetItemByGuid("move");
+  ASSERT_NE(move, nullptr);
+  ASSERT_NE(move->_iconImage->sprite(), nullptr);
+  ASSERT_NE(move->_iconSubImage->sprite(), nullptr);
+  std::vector<std::string> names{move->_iconImage->sprite()->name(), move->_iconSubImage->sprite()->name()};
+  layer->HideByGuid("move");
+  frames.Step();
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> released = assets.released;
+  std::sort(released.begin(), released.end());
+  EXPECT_EQ(released, names);
 }
 
 TEST_F(CommunityIconTest, AnIconsPressRunsItsListenerWithoutASoundAndHidingOnlyMarksItHidden) {
