@@ -5,12 +5,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/PictorialBookParts.h"
-#include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
-constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
 }  // namespace
 
 UIPictorialIndexChild* UIPictorialIndexChild::Build(engine::Transform* parent) {
@@ -24,10 +23,9 @@ UIPictorialIndexChild* UIPictorialIndexChild::Build(engine::Transform* parent) {
   view->TextChildLabel = UiParts::RichLabel(t, "TextChildLabel", {220, 48}, {20, 0}, 20);
   view->_childSubNoti = PictorialBookParts::RedDot(t, "ChildSubNoti", {16, 16}, {130, 18});
   engine::Ref<UIPictorialIndexChild> self(view);
-  view->ButtonChild->onClick.Add([self] {
-    PlatformFace::PlayIfPresent(kTabSound);
+  EngineEventExtensions::AddListener(view->ButtonChild.Get(), [self] {
     if (UIPictorialIndexChild* c = self.Get()) c->OnClickChildButton();
-  });
+  }, UISoundType::SelectTab);
   return view;
 }
 

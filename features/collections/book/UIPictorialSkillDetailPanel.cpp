@@ -13,12 +13,12 @@
 #include "features/collections/book/PictorialBookParts.h"
 #include "features/collections/book/PictorialSkillRows.h"
 #include "services/ActorsFace.h"
-#include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
@@ -96,10 +96,9 @@ void UIPictorialSkillDetailPanel::Awake() {
   UiParts::Write(_upgradeText.Get(), kUpgradeKey);
   if (engine::Button* button = _upgradeButton.Get()) {
     engine::Ref<UIPictorialSkillDetailPanel> self(this);
-    button->onClick.Add([self] {
-      PlatformFace::PlayIfPresent(kUpgradeSound);
+    EngineEventExtensions::AddListener(button, [self] {
       if (UIPictorialSkillDetailPanel* panel = self.Get()) panel->OnClickUpgrade();
-    });
+    }, kUpgradeSound);
   }
 }
 

@@ -28,7 +28,6 @@
 #include "services/HudFace.h"
 #include "services/InvenType.h"
 #include "services/ItemsFace.h"
-#include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
@@ -89,10 +88,9 @@ UIPictorialSkillListPanel* UIPictorialSkillListPanel::Build(engine::Transform* p
 void UIPictorialSkillListPanel::Awake() {
   if (engine::Button* reset = ButtonReset.Get()) {
     engine::Ref<UIPictorialSkillListPanel> self(this);
-    reset->onClick.Add([self] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
+    EngineEventExtensions::AddListener(reset, [self] {
       if (UIPictorialSkillListPanel* panel = self.Get()) panel->OnClickReset();
-    });
+    }, UISoundType::ButtonClick);
   }
   StartRoutine(StartUp());
 }

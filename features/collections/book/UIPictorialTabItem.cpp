@@ -8,12 +8,11 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/PictorialBookParts.h"
 #include "features/collections/book/PictorialGroupTabs.h"
-#include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
-constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
 constexpr int kMonsterNotice = PictorialGroupTabs::kMonsterNotice;
 constexpr int kGroupNotice = PictorialGroupTabs::kGroupNotice;
 constexpr int kSkillNotice = PictorialGroupTabs::kSkillNotice;
@@ -36,10 +35,9 @@ engine::SceneObject* UIPictorialTabItem::Build(engine::Transform* parent) {
       UiParts::RichLabel(inactive->sceneObject()->transform(), "TextLabelInactive", {190, 50}, {0, 0}, 22);
   tab->_topTapNoti = PictorialBookParts::RedDot(t, "TopTapNoti", {18, 18}, {90, 22});
   engine::Ref<UIPictorialTabItem> self(tab);
-  tab->Button->onClick.Add([self] {
-    PlatformFace::PlayIfPresent(kTabSound);
+  EngineEventExtensions::AddListener(tab->Button.Get(), [self] {
     if (UIPictorialTabItem* item = self.Get()) item->OnClick();
-  });
+  }, UISoundType::SelectTab);
   return root;
 }
 

@@ -32,7 +32,6 @@
 using Define::Inventory::kCharInven;
 
 namespace {
-constexpr const char* kClose = "event:/es2d/ui/UI_window_close";
 constexpr const char* kUICollectionRegistPopupSelect = "event:/se2d/ui/ui_select";
 constexpr int kExchangeShortCut = 2;  // the tooltip's exchange short-cut button
 constexpr std::string_view kTwinTooltipSorts[] = {"armor",     "carmor",     "weapon", "cweapon",
@@ -78,15 +77,13 @@ void UICollectionRegistPopup::Awake() {
   UiParts::Write(_textConfirm.Get(), "popUp_btn_confirm");
   UiParts::Write(_textCancel.Get(), "popUp_btn_cancel");
   engine::Ref<UICollectionRegistPopup> self(this);
-  if (engine::Button* confirm = _buttonConfirm.Get()) confirm->onClick.Add([self] {
-    EngineEventExtensions::Play(UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_buttonConfirm.Get(), [self] {
     if (UICollectionRegistPopup* p = self.Get()) p->SendCollectionRegistItem();
-  });
+  }, UISoundType::ButtonClick);
   for (engine::Button* cancel : {_buttonCancel.Get(), _buttonBackground.Get()}) {
-    if (cancel) cancel->onClick.Add([self] {
-      PlatformFace::PlayIfPresent(kClose);
+    EngineEventExtensions::AddListener(cancel, [self] {
       if (UICollectionRegistPopup* p = self.Get()) p->Hide(true);
-    });
+    }, UISoundType::PopupClose);
   }
   if (_scrollRect && _cellTemplate) {
     _cellTemplate->sceneObject()->SetActive(false);

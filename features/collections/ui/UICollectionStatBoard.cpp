@@ -5,7 +5,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
-#include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
@@ -49,10 +48,9 @@ void UICollectionStatBoard::InitControl() {
   UiParts::Write(_textStatTab[1].Get(), "collection_reward_entire");
   const engine::Ref<UICollectionStatBoard> self(this);
   for (int i = 0; i < 2; ++i) {
-    if (engine::Button* tab = _toggleStatTab[i].Get()) tab->onClick.Add([self, i] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
+    EngineEventExtensions::AddListener(_toggleStatTab[i].Get(), [self, i] {
       if (UICollectionStatBoard* b = self.Get()) b->OnChangeShowStatType(i, false);
-    });
+    }, UISoundType::ButtonClick);
   }
   UiParts::Write(_textDescription.Get(), "collection_reward_entire_desc");
   if (_uiviewTotalProcessState) _uiviewTotalProcessState->sceneObject()->SetActive(false);

@@ -12,7 +12,6 @@
 #include "util/EngineEventExtensions.h"
 
 namespace {
-constexpr const char* kClose = "event:/es2d/ui/UI_window_close";
 constexpr const char* kSelect = "event:/se2d/ui/ui_select";
 constexpr float kEntryStep = 56.0f;
 }  // namespace
@@ -48,15 +47,11 @@ void UICollectionStatFilterPopup::Awake() {
   UiParts::Write(_textConfirm.Get(), "popUp_btn_confirm");
   UiParts::Write(_textCancel.Get(), "popUp_btn_cancel");
   const engine::Ref<UICollectionStatFilterPopup> self(this);
-  if (engine::Button* confirm = _buttonConfirm.Get()) confirm->onClick.Add([self] {
-    EngineEventExtensions::Play(UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_buttonConfirm.Get(), [self] {
     if (UICollectionStatFilterPopup* p = self.Get()) p->OnClickConfirmButton();
-  });
+  }, UISoundType::ButtonClick);
   for (engine::Button* cancel : {_buttonCancel.Get(), _buttonBackground.Get()}) {
-    if (cancel) cancel->onClick.Add([] {
-      PlatformFace::PlayIfPresent(kClose);
-      Hide();
-    });
+    EngineEventExtensions::AddListener(cancel, [] { Hide(); }, UISoundType::PopupClose);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -122,9 +123,11 @@ TEST_F(PrivateLandMannequinTest, TheItemTooltipsOpenAtThePopupsAnchorWhileItShow
   const engine::Vector3 anchor = shown->_toolTipPosTransform->transform()->position();
   EXPECT_NEAR(tooltips.position->x, anchor.x, 1e-4);
   EXPECT_NEAR(tooltips.position->y, anchor.y, 1e-4);
+  bed->platform.played.clear();
   shown->_closeBtn->onClick.Invoke();
   frames.Step();
   EXPECT_FALSE(tooltips.position) << "cleared once the popup is hidden";
+  EXPECT_EQ(bed->platform.played, std::vector<std::string>{"event:/es2d/ui/UI_window_close"});
 }
 
 }  // namespace

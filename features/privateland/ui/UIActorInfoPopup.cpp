@@ -60,8 +60,8 @@ void UIActorInfoPopup::Awake() {
   const auto close = [self] {
     if (UIActorInfoPopup* view = self.Get()) view->Hide(false);
   };
-  EngineEventExtensions::AddListener(_closeBtn.Get(), close, kCloseSound);
-  EngineEventExtensions::AddListener(_backgroundBtn.Get(), close, kCloseSound);
+  EngineEventExtensions::AddListener(_closeBtn.Get(), close, UISoundType::PopupClose);
+  EngineEventExtensions::AddListener(_backgroundBtn.Get(), close, UISoundType::PopupClose);
   EngineEventExtensions::AddListener(_changeEquipItemBtn.Get(), [self] {
     UIActorInfoPopup* view = self.Get();
     if (view && view->_onChange) view->_onChange();

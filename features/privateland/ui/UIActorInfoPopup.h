@@ -42,7 +42,6 @@ class UIActorInfoPopup : public Core::UI::BaseUIView<UIActorInfoPopup> {
   static void BuildTemplate(engine::SceneObject& root);
 
   static constexpr int kSlotCount = 9;
-  static constexpr const char* kCloseSound = "event:/es2d/ui/UI_common_close";
   static constexpr const char* kModelNpcTypeKey = "thumbnail_mannequin";
 
   void ShowMannequinPopup(std::int64_t actor, const std::vector<KVNF::InvenItem>& lstItem, bool isMine);

@@ -18,7 +18,6 @@
 #include "features/pvp/alliance/PCControlAlliBattleControl.h"
 #include "features/pvp/alliance/UIAllianceBattleResultUserItem.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
-#include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
@@ -101,11 +100,10 @@ void UIAllianceBattleResult::Start() {
   UiParts::Write(gatherItemInfoText.Get(), "alli_war_result_desc10");
   UiParts::Write(outBtnTitleText.Get(), "alli_war_result_desc11");
   if (engine::Button* out = outbutton.Get()) {
-    out->onClick.Add([] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
+    EngineEventExtensions::AddListener(out, [] {
       MirelAllianceBattle::Instance().SendAllianceBattbleActionReq(
           ALLIANCE_BATTLE_ACTION_TYPE::ALLIANCE_BATTLE_ACTION_TYPE_EXIT);
-    });
+    }, UISoundType::ButtonClick);
   }
 }
 

@@ -99,16 +99,14 @@ void UIHUDPvP::Awake() {
   UiParts::Write(_exitLabel.Get(), "Exit");
   engine::Ref<UIHUDPvP> self(this);
   if (engine::Button* exit = _exitButton.Get()) {
-    exit->onClick.Add([self] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
+    EngineEventExtensions::AddListener(exit, [self] {
       if (UIHUDPvP* view = self.Get()) view->OnClickExit();
-    });
+    }, UISoundType::ButtonClick);
   }
   if (engine::Button* retry = _retryButton.Get()) {
-    retry->onClick.Add([self] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
+    EngineEventExtensions::AddListener(retry, [self] {
       if (UIHUDPvP* view = self.Get()) view->OnClickRetry();
-    });
+    }, UISoundType::ButtonClick);
   }
   _rankState.SetOnChange([self](RankState state) {
     if (UIHUDPvP* view = self.Get()) view->OnRankStateChange(state);

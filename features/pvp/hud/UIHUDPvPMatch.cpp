@@ -13,7 +13,6 @@
 #include "features/pvp/model/ReturnPVPAction.h"
 #include "ui/framework/ElementProductionEdgeClose.h"
 #include "services/HudFace.h"
-#include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
@@ -68,16 +67,14 @@ void UIHUDPvPMatch::Awake() {
   if (UIResourceBar* resource = _resourceView.Get()) resource->SetResource(_ticketItemKey, true, UIResourceBar::kWidth);
   engine::Ref<UIHUDPvPMatch> self(this);
   if (engine::Button* rank = _rankButton.Get()) {
-    rank->onClick.Add([self] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
+    EngineEventExtensions::AddListener(rank, [self] {
       if (UIHUDPvPMatch* view = self.Get()) view->OnClickRank();
-    });
+    }, UISoundType::ButtonClick);
   }
   if (engine::Button* friendly = _friendlyButton.Get()) {
-    friendly->onClick.Add([self] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
+    EngineEventExtensions::AddListener(friendly, [self] {
       if (UIHUDPvPMatch* view = self.Get()) view->OnClickFriendly();
-    });
+    }, UISoundType::ButtonClick);
   }
 }
 

@@ -39,6 +39,7 @@
 #include "services/StringsFace.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingSkillRows.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
@@ -351,6 +352,16 @@ TEST_F(RankingRewardsTest, TheOrdealRewardsOpenOnTheDimensionPageAndComeBackToTh
   EXPECT_FALSE(window->_guildPanel->IsShow());
   window->Hide();
   EXPECT_EQ(UIOrdealRankingRewardPanel::GetDefault(), nullptr);
+}
+
+TEST_F(RankingRewardsTest, TheOrdealRewardsCloseButtonClosesThePanelWithThePopupCloseSound) {
+  Open();
+  UIOrdealRankingRewardPanel* window = OpenOrdealRewards();
+  ASSERT_NE(window, nullptr);
+  platform.played.clear();
+  window->_closeButton->onClick.Invoke();
+  EXPECT_EQ(UIOrdealRankingRewardPanel::GetDefault(), nullptr);
+  EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_window_close"});
 }
 
 TEST_F(RankingRewardsTest, AFloorsRowNamesTheDimensionOfItsClearOrShowsNone) {

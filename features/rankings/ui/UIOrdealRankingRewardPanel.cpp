@@ -12,9 +12,9 @@
 #include "features/rankings/ui/OrdealRankingGuildRewardPanel.h"
 #include "features/rankings/ui/OrdealRankingSeasonRewardPanel.h"
 #include "features/rankings/ui/UIRankingBuffTooltipPopup.h"
-#include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 constexpr const char* mainTabNames[] = {"commonUI_cleartime", "unionRanking_ui_35"};
@@ -63,10 +63,9 @@ void UIOrdealRankingRewardPanel::InitControl() {
   if (_isInit) return;
   engine::Ref<UIOrdealRankingRewardPanel> self(this);
   if (engine::Button* close = _closeButton.Get()) {
-    close->onClick.Add([self] {
-      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_popup_close");
+    EngineEventExtensions::AddListener(close, [self] {
       if (UIOrdealRankingRewardPanel* panel = self.Get()) panel->Hide();
-    });
+    }, UISoundType::PopupClose);
   }
   for (int i = 0; i < static_cast<int>(_mainTabs.size()); ++i) {
     if (engine::Button* tab = _mainTabs[static_cast<std::size_t>(i)].Get()) {

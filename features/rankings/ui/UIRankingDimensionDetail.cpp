@@ -13,7 +13,6 @@
 #include "features/rankings/ui/UIRankingDimensionBuffItem.h"
 #include "features/rankings/ui/UIRankingDimensionPopulationItem.h"
 #include "net/connector/records/pvp_ranking.pb.h"
-#include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UiParts.h"
@@ -21,6 +20,7 @@
 #include "ui/framework/RecyclingRows.h"
 #include "util/CompositeFormat.h"
 #include "util/DateTime.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -78,10 +78,9 @@ void UIRankingDimensionDetail::InitControl() {
   _isInit = true;
   engine::Ref<UIRankingDimensionDetail> self(this);
   if (engine::Button* close = _closeButton.Get()) {
-    close->onClick.Add([self] {
-      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_close");
+    EngineEventExtensions::AddListener(close, [self] {
       if (UIRankingDimensionDetail* panel = self.Get()) panel->Hide();
-    });
+    }, UISoundType::PopupClose);
   }
   if (UIRankingDimensionBuffItem* row = _buffItemTemplate.Get()) {
     _buffPool = std::make_unique<UICommonPoolManager<UIRankingDimensionBuffItem>>(
