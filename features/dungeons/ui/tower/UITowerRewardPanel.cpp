@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr const char* kPopupCloseSound = "event:/es2d/ui/UI_popup_close";
 constexpr const char* kTowerInfoPanel = "UITowerInfoPanel";
 
 void Switch(engine::SceneObject* object, bool active) {
@@ -67,15 +66,14 @@ void UITowerRewardPanel::Init() {
   _isInit = true;
   if (MsgBubble) MsgBubble->SetActive(false);
   engine::Ref<UITowerRewardPanel> self(this);
-  auto wire = [self](engine::Button* button, const char* sound, void (UITowerRewardPanel::*handler)()) {
-    if (!button) return;
-    EngineEventExtensions::AddListener(button->onClick, [self, handler] {
+  auto wire = [self](engine::Button* button, UISoundType sound, void (UITowerRewardPanel::*handler)()) {
+    EngineEventExtensions::AddListener(button, [self, handler] {
       if (UITowerRewardPanel* panel = self.Get()) (panel->*handler)();
     }, sound);
   };
-  wire(NoticeBtn.Get(), EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick), &UITowerRewardPanel::OnClickNotice);
-  wire(TowerInfoBtn.Get(), EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick), &UITowerRewardPanel::OnClickTowerInfo);
-  wire(MsgCloseBtn.Get(), kPopupCloseSound, &UITowerRewardPanel::OnClickMsgClose);
+  wire(NoticeBtn.Get(), UISoundType::ButtonClick, &UITowerRewardPanel::OnClickNotice);
+  wire(TowerInfoBtn.Get(), UISoundType::ButtonClick, &UITowerRewardPanel::OnClickTowerInfo);
+  wire(MsgCloseBtn.Get(), UISoundType::PopupClose, &UITowerRewardPanel::OnClickMsgClose);
   _gaugeAniHash = MirelUtil::GetGuidHashString();
   _msgAniHash = MirelUtil::GetGuidHashString();
   Switch(eff_ui_dungeongauge_ringglow.Get(), false);
