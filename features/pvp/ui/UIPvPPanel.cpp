@@ -29,6 +29,8 @@
 #include "features/pvp/ui/UIViewPvpRankList.h"
 #include "features/pvp/ui/UIViewPvpRankTabItem.h"
 #include "net/connector/records/movement.pb.h"
+#include "net/session/NetworkRankReturnRankList.h"
+#include "net/session/NetworkRankReturnRankPvpOwnerGroup.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/NetworkCommonReturnMoveToActor.h"
 #include "services/ActorsFace.h"
@@ -413,11 +415,7 @@ void UIPvPPanel::SetRankList(int tab, int grade, int channel) {
   _selectRankChanel = channel;
   if (!_selectPvpType) return;
   if (tab == 1 || tab == 2) {
-    KVNF::cs_pvp_extra_rank_list_req req;
-    req.set_pvp_type(_selectPvpType->key);
-    req.set_rank_type(tab);
-    req.set_season(0);
-    MirelNetwork::Send(AGENTTYPE::FIELD, req);
+    Network::Rank::ReturnRankPvpOwnerGroup::Send(_selectPvpType->key, tab, 0);
     return;
   }
   if (grade == 0) return;
@@ -436,7 +434,7 @@ void UIPvPPanel::SetRankList(int tab, int grade, int channel) {
   req.set_content_grade(grade);
   req.set_separator(channel);
   req.set_req_separator_list(1);
-  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+  Network::Rank::ReturnRankList::Send(&req, {});
 }
 
 void UIPvPPanel::SetRankings(const google::protobuf::RepeatedPtrField<KVNF::RankingInfo>* list) {
