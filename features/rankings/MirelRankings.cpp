@@ -2,10 +2,7 @@
 
 #include "data/rows/GameDimensionData.h"
 #include "engine/core/SceneObject.h"
-#include "features/rankings/model/ReturnRankList.h"
-#include "features/rankings/model/ReturnRankPvpOwnerGroup.h"
 #include "features/rankings/ui/UIOrdealRankingRewardPanel.h"
-#include "net/session/NetworkMain.h"
 #include "features/rankings/ui/UIRankingDimensionDetail.h"
 #include "features/rankings/ui/UIRankingOrdealRewardPopup.h"
 #include "features/rankings/ui/UIRankingPanel.h"
@@ -16,8 +13,6 @@
 using Core::UI::ViewTemplates;
 
 MirelRankings::MirelRankings() {
-  Network::Main::RegisterOnce<Network::Rank::ReturnRankList>();
-  Network::Main::RegisterOnce<Network::Rank::ReturnRankPvpOwnerGroup>();
   ViewTemplates::Register<UIRankingPanel>();
   UIRankingPanel::Register();
   ViewTemplates::Register<UIRankingDimensionDetail>();

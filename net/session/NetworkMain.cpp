@@ -21,6 +21,10 @@
 #include "net/session/NetworkLoginReturnLogin.h"
 #include "net/session/NetworkLoginReturnPCCreate.h"
 #include "net/session/NetworkLoginReturnPCSelect.h"
+#include "net/session/NetworkNPCInteractionReturnDeleteDebuff.h"
+#include "net/session/NetworkRankReturnRankInformation.h"
+#include "net/session/NetworkRankReturnRankList.h"
+#include "net/session/NetworkRankReturnRankPvpOwnerGroup.h"
 #include "services/UIFrameworkFace.h"
 
 namespace Network {
@@ -153,7 +157,12 @@ void Main::EnsureBuilt() {
 }
 
 void Main::RegisterSessionModules() {
-  // In the order of the client's module table.
+  // In the order of the client's module table. The ranking and NPC modules
+  // serve screens of several features, so they live here too.
+  Register<Rank::ReturnRankInformation>();
+  Register<Rank::ReturnRankList>();
+  Register<Rank::ReturnRankPvpOwnerGroup>();
+  Register<NPCInteraction::ReturnDeleteDebuff>();
   Register<Login::ReturnLogin>();
   Register<Login::ReturnPCCreate>();
   Register<Login::ReturnPCSelect>();

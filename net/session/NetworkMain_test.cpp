@@ -9,9 +9,13 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/movement.pb.h"
+#include "net/connector/records/pvp_ranking.pb.h"
+#include "net/connector/records/skill.pb.h"
 #include "net/session/NetworkChannelReturnChannelEnter.h"
 #include "net/session/NetworkFieldReturnMapDataList.h"
 #include "net/session/NetworkMain.h"
+#include "net/session/NetworkNPCInteractionReturnDeleteDebuff.h"
+#include "net/session/NetworkRankReturnRankPvpOwnerGroup.h"
 #include "net/session/testing/SessionTestFixture.h"
 #include "services/testing/RecordingUIFramework.h"
 
@@ -90,7 +94,8 @@ TEST_F(NetworkMainTest, TheSessionModulesAreRegisteredUnderTheirKeys) {
     bool present;
   };
   for (const Case& c : {Case{0, true}, Case{146, true}, Case{89, true}, Case{144, true}, Case{241, true},
-                        Case{7, true}, Case{5, true}, Case{6, true}, Case{3, true}, Case{4, true}, Case{140, false}}) {
+                        Case{7, true}, Case{5, true}, Case{6, true}, Case{3, true}, Case{4, true}, Case{197, true},
+                        Case{182, true}, Case{209, true}, Case{186, true}, Case{140, false}}) {
     const auto* modules = Main::Find(AGENTTYPE::FIELD, c.id);
     EXPECT_EQ(modules != nullptr, c.present) << c.id;
     if (modules) {
@@ -149,6 +154,26 @@ TEST_F(NetworkMainTest, ARecordOfAnotherTypeUnderAModuleKeyIsIgnored) {
   Main::Receive(AGENTTYPE::FIELD, Received(KVNF::sc_channel_enter_res()));
   EXPECT_EQ(seen, 2);
   Network::Channel::ReturnChannelEnter::UnsubscribeReceive(sub);
+}
+
+TEST_F(NetworkMainTest, RankAndDeathPenaltyRequestsHoldTheBusyIndicatorUntilAnswered) {
+  EXPECT_TRUE(Network::Rank::ReturnRankPvpOwnerGroup::Send(7, 2, 0));
+  EXPECT_TRUE(services.ui.networkProgressOpen);
+  EXPECT_EQ(port.SentNames(), (std::vector<std::string>{"cs_pvp_extra_rank_list_req"}));
+  Main::Receive(AGENTTYPE::FIELD, Received(KVNF::sc_pvp_extra_rank_list_res()));
+  EXPECT_FALSE(services.ui.networkProgressOpen);
+
+  KVNF::cs_delete_debuff_passiveskill_by_npc_req cure;
+  cure.set_action(2);
+  EXPECT_TRUE(Network::NPCInteraction::ReturnDeleteDebuff::Send(&cure, {}));
+  EXPECT_TRUE(services.ui.networkProgressOpen);
+  Main::Receive(AGENTTYPE::FIELD, Received(KVNF::sc_delete_debuff_passiveskill_by_npc_res()));
+  EXPECT_FALSE(services.ui.networkProgressOpen);
+
+  // An answer closes an indicator something else opened, too.
+  services.ui.networkProgressOpen = true;
+  Main::Receive(AGENTTYPE::FIELD, Received(KVNF::sc_rank_list_res()));
+  EXPECT_FALSE(services.ui.networkProgressOpen);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "tools/devfield/DevFieldFights.h"
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldAdverts.h"
+#include "tools/devfield/DevFieldDeathPenalty.h"
 #include "tools/devfield/DevFieldCashShop.h"
 #include "tools/devfield/DevFieldSeasonPass.h"
 #include "tools/devfield/DevFieldInGameShop.h"
@@ -94,6 +95,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldStamp::Register,
     DevFieldPictorialBook::Register,
     DevFieldAdverts::Register,
+    DevFieldDeathPenalty::Register,
     DevFieldPvp::Register,
     DevFieldAlliance::Register,
     DevFieldRanking::Register,

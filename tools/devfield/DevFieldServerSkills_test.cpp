@@ -1,6 +1,8 @@
 // The scripted field and community servers, driven through the real
 // connector over the loopback gateway: faults, the community's logins,
-// pushes from a test, and skills.
+// pushes from a test, skills, and the death-penalty debuff at a healing NPC
+// (the dev world lays none: the question answers inactive, a removal is
+// refused without a charge).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,7 +14,10 @@
 #include "net/connector/records/community.pb.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/skill.pb.h"
+#include "tools/devfield/DevFieldDeathPenalty.h"
 #include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/testing/DevFieldPlayer.h"
+#include "tools/devfield/testing/DevFieldRoadTest.h"
 #include "tools/devfield/testing/DevFieldConnectorTest.h"
 
 namespace {
@@ -187,6 +192,29 @@ TEST_F(DevFieldTest, TheSkillBookLearnsEachNextLevelUpToTheHighestAndRefusesTheR
   listed = Next<KVNF::sc_skill_list_res>();
   ASSERT_TRUE(listed);
   EXPECT_EQ(listed->active(0).level(), 3) << "the list answers the learned level";
+}
+
+class DevFieldDeathPenaltyTest : public devfield::testing::DevFieldRoadTest {};
+
+TEST_F(DevFieldDeathPenaltyTest, TheQuestionAnswersInactiveAndARemovalIsRefused) {
+  auto& dev = Join("dev");
+  struct Case {
+    int action;
+    int result;
+  };
+  for (const Case& c : {Case{devfield::DevFieldDeathPenalty::kActionQuery, 0},
+                        Case{devfield::DevFieldDeathPenalty::kActionRemove, devfield::DevFieldDeathPenalty::kResultNothingToRemove}}) {
+    KVNF::cs_delete_debuff_passiveskill_by_npc_req req;
+    req.set_action(c.action);
+    req.set_owner_npc_aid(55);
+    dev.Send(req);
+    const auto res = dev.Next<KVNF::sc_delete_debuff_passiveskill_by_npc_res>();
+    ASSERT_TRUE(res) << c.action;
+    EXPECT_EQ(res->action(), c.action);
+    EXPECT_EQ(res->result(), c.result);
+    EXPECT_FALSE(res->debuff_activated());
+    EXPECT_EQ(res->cost_value(), 0);
+  }
 }
 
 }  // namespace

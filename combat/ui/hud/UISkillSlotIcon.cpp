@@ -60,9 +60,10 @@ void UISkillSlotIcon::SetData(int key) {
   _context.SKillOpposition = row ? MirelHelper::GetOpposition(row->Attribute.IsNull() ? nullptr : &row->Attribute.str())
                                  : kOppositionMax;
   if (engine::RichTextLabel* label = lockLevelText.Get()) {
-    if (const auto sp = GameSkillSPControlData::Find(key, 1)) {
+    if (GameSkillSPControlData::Ptr sp = GameSkillSPControlData::Find(key, 1)) {
       label->SetText("Lv." + std::to_string(sp->skillRequireLv));
       label->sceneObject()->SetActive(true);
+      GameSkillSPControlData::RELEASE(std::move(sp));
     } else {
       label->SetText("");
       label->sceneObject()->SetActive(false);

@@ -31,8 +31,10 @@ std::optional<GameSkillData::List>& ViewList() {
 // The player level that level 1 of the skill requires; skills without a
 // level-1 row sort after the others.
 int LevelOneRequirement(int key) {
-  const GameSkillSPControlData::Ptr row = GameSkillSPControlData::Find(key, 1);
-  return row ? row->skillRequireLv : INT_MAX;
+  GameSkillSPControlData::Ptr row = GameSkillSPControlData::Find(key, 1);
+  const int level = row ? row->skillRequireLv : INT_MAX;
+  if (row) GameSkillSPControlData::RELEASE(std::move(row));
+  return level;
 }
 
 template <class Slots>

@@ -6,6 +6,7 @@
 #include "features/pvp/model/MirelPvpDataContext.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetwork.h"
+#include "net/session/NetworkRankReturnRankInformation.h"
 #include "services/WorldFace.h"
 #include "ui/framework/UIViewState.h"
 
@@ -127,7 +128,8 @@ void MirelPvpManager::UpdatePCControlPvp(const KVNF::PCControlPvp* record) {
 // ---- the ranking-system list ----
 
 void MirelPvpManager::SendPvpRank(std::function<void()> callback) {
-  MirelNetwork::Send(AGENTTYPE::FIELD, KVNF::cs_ranking_system_list_req{});
+  const KVNF::cs_ranking_system_list_req req;
+  Network::Rank::ReturnRankInformation::Send(&req, {});
   _rankingSystemListResEvent.Wait(std::move(callback));
   if (!_lstRankingSystemInfo.empty()) _rankingSystemListResEvent.Answer();
 }

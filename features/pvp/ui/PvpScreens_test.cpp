@@ -40,7 +40,7 @@
 #include "features/pvp/ui/UIViewPvpTypeItem.h"
 #include "features/pvp/ui/UIViewPvpRewardInformation.h"
 #include "features/pvp/ui/UIViewPvpRewardInformationItem.h"
-#include "features/rankings/model/ReturnRankPvpOwnerGroup.h"
+#include "net/session/NetworkRankReturnRankPvpOwnerGroup.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingActors.h"

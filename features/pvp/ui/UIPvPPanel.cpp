@@ -21,8 +21,6 @@
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPAction.h"
 #include "features/pvp/model/ReturnPVPInformation.h"
-#include "features/rankings/model/ReturnRankList.h"
-#include "features/rankings/model/ReturnRankPvpOwnerGroup.h"
 #include "features/pvp/ui/ContextPopupPvpRewardInformation.h"
 #include "features/pvp/ui/PvpGradeOptions.h"
 #include "features/pvp/ui/UIPvPInfoPopup.h"
@@ -31,6 +29,8 @@
 #include "features/pvp/ui/UIViewPvpRankList.h"
 #include "features/pvp/ui/UIViewPvpRankTabItem.h"
 #include "net/connector/records/movement.pb.h"
+#include "net/session/NetworkRankReturnRankList.h"
+#include "net/session/NetworkRankReturnRankPvpOwnerGroup.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/NetworkCommonReturnMoveToActor.h"
 #include "services/ActorsFace.h"
@@ -434,7 +434,7 @@ void UIPvPPanel::SetRankList(int tab, int grade, int channel) {
   req.set_content_grade(grade);
   req.set_separator(channel);
   req.set_req_separator_list(1);
-  Network::Rank::ReturnRankList::Send(&req, nullptr);
+  Network::Rank::ReturnRankList::Send(&req, {});
 }
 
 void UIPvPPanel::SetRankings(const google::protobuf::RepeatedPtrField<KVNF::RankingInfo>* list) {

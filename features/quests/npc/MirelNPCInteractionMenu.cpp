@@ -21,6 +21,7 @@
 #include "net/connector/records/servant.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/shop.pb.h"
+#include "net/session/NetworkNPCInteractionReturnDeleteDebuff.h"
 #include "net/connector/records/skill.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
@@ -283,7 +284,7 @@ void MirelNPCInteractionMenu::SetActionMenuParam(const GameActionMenuData* amDat
         KVNF::cs_delete_debuff_passiveskill_by_npc_req query;
         query.set_action(kDebuffQuery);
         query.set_owner_npc_aid(_actorID);
-        MirelNetwork::Send(AGENTTYPE::FIELD, query);
+        Network::NPCInteraction::ReturnDeleteDebuff::Send(&query, {});
       }
       if (const NullableString* v = At(amData->abilityValue, i)) button.abilityValue = v->str();
       if (const std::int32_t* v = At(amData->abilityseasonType, i)) button.abilitySeasonType = *v;
@@ -670,7 +671,7 @@ void MirelNPCInteractionMenu::ShowDeathPenaltyCure(std::int64_t npc, const KVNF:
         KVNF::cs_delete_debuff_passiveskill_by_npc_req cure;
         cure.set_action(kDebuffCure);
         cure.set_owner_npc_aid(npc);
-        MirelNetwork::Send(AGENTTYPE::FIELD, cure);
+        Network::NPCInteraction::ReturnDeleteDebuff::Send(&cure, {});
       });
   if (info.result() == 0)
     CureAdButton::Add(*node, info.deathpenalty_cure_count(), info.deathpenalty_cure_max_count(), info,

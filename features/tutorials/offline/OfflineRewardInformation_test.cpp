@@ -23,6 +23,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/testing/RewardRecords.h"
@@ -128,6 +129,8 @@ class OfflineRewardInformationTest : public widgets_test::WidgetsTestBed {
   ScopedFace<StringsFace> stringsFace{&strings};
   RecordingServants servants;
   ScopedFace<ServantsFace> servantsFace{&servants};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
 };
 
 TEST_F(OfflineRewardInformationTest, TheScreenShowsTheCurrentLevelAndTheBestGuardiansSummed) {
@@ -177,7 +180,9 @@ TEST_F(OfflineRewardInformationTest, TheTablesAnswerGivesItsGuardiansToTheServan
   res.set_current_reward_level(1);
   *res.add_rewards() = Unit(1, 10, 100, 1, {});
   for (const auto& guardian : {Servant(5, 10, 1), Servant(6, 30, 1)}) *res.add_monsterinfos()->mutable_data() = guardian;
+  ui.networkProgressOpen = true;
   answer.On_sc_offline_reward_list_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_FALSE(ui.networkProgressOpen);  // the answer ends the request's busy indicator
   EXPECT_TRUE(servants.Has("SetServantOwned(2)"));
   ASSERT_NE(TargetOfflineReward::Get(), nullptr);
   EXPECT_EQ(TargetOfflineReward::Get()->OfflineRewardInformation().size(), 1u);

@@ -5,9 +5,9 @@
 
 #include "features/tutorials/offline/SourceOfflineRewardInformation.h"
 #include "net/session/MirelNetwork.h"
+#include "net/session/NetworkBaseProtocol.h"
 #include "net/session/model/DataObserver.h"
 #include "services/ServantsFace.h"
-#include "ui/framework/UIThrobber.h"
 
 namespace Network::OfflineReward {
 
@@ -16,8 +16,7 @@ bool ReturnOfflineRewardInformation::Send(std::int32_t level, std::function<void
   KVNF::cs_offline_reward_list_req req;
   req.set_level(level);
   if (ReturnOfflineRewardInformation* current = Get()) current->onReceive_.Wait(std::move(on_receive));
-  UIThrobber::StartIndicator();
-  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+  Network::detail::SendRequest(AGENTTYPE::FIELD, req);
   return true;
 }
 
@@ -30,7 +29,7 @@ const MirelNetworkMethodTable<ReturnOfflineRewardInformation>& ReturnOfflineRewa
 
 void ReturnOfflineRewardInformation::On_sc_offline_reward_list_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
                                                const KVNF::sc_offline_reward_list_res& receive_message) {
-  UIThrobber::StopIndicator();
+  Network::detail::CloseProgressOnAnswer();
   guardians_.Clear();
   for (const KVNF::MonsterInfo& info : receive_message.monsterinfos()) *guardians_.Add() = info.data();
   // Both sources in one pass: each target updates once.

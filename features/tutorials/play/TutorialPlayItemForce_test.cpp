@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "features/tutorials/play/TutorialStartRequest.h"
 #include "features/tutorials/testing/TutorialTestBed.h"
 #include "core/MirelHelper.h"
 #include "data/strings/MirelLanguageSetting.h"
@@ -171,6 +172,11 @@ TEST_F(TutorialPlayItemForceTest, ASuccessfulStepOfFailTypeFourAsksTheServerOnce
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0]->key(), 77);
   EXPECT_EQ(requests[0]->step(), 0);
+  // The request holds the busy indicator (touches blocked) until its answer.
+  EXPECT_TRUE(ui.networkProgressOpen);
+  Network::Tutorial::ReturnTutorialStart answer;
+  answer.On_sc_tutorial_start_res(AGENTTYPE::FIELD, 0, KVNF::sc_tutorial_start_res());
+  EXPECT_FALSE(ui.networkProgressOpen);
 }
 
 TEST_F(TutorialPlayItemForceTest, AResetToAnotherKindOfTutorialRunsOnceAndGoesOn) {

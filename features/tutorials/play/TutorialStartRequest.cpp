@@ -1,7 +1,7 @@
 #include "features/tutorials/play/TutorialStartRequest.h"
 
 #include "net/session/MirelNetwork.h"
-#include "ui/framework/UIThrobber.h"
+#include "net/session/NetworkBaseProtocol.h"
 
 namespace Network::Tutorial {
 
@@ -10,8 +10,7 @@ void ReturnTutorialStart::Send(int key, int step, const std::string& quest_id) {
   req.set_key(key);
   req.set_step(step);
   req.set_quest_id(quest_id);
-  UIThrobber::StartIndicator();
-  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+  Network::detail::SendRequest(AGENTTYPE::FIELD, req);
 }
 
 const MirelNetworkMethodTable<ReturnTutorialStart>& ReturnTutorialStart::NetworkMethods() {
@@ -23,7 +22,7 @@ const MirelNetworkMethodTable<ReturnTutorialStart>& ReturnTutorialStart::Network
 
 void ReturnTutorialStart::On_sc_tutorial_start_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
                                                    const KVNF::sc_tutorial_start_res& /*res*/) {
-  UIThrobber::StopIndicator();
+  Network::detail::CloseProgressOnAnswer();
 }
 
 }  // namespace Network::Tutorial
