@@ -651,11 +651,7 @@ int MirelItems::InventoryEquipMode() {
 void MirelItems::ShowBoxOpenPanel(const KVNFCopyClass::InvenItem& item, std::function<void(std::int64_t)> onOpen) {
   UIBoxOpenPanel* panel = UIBoxOpenPanel::CreateOrGetDefault();
   if (!panel) return;
-  panel->Show(item);
-  engine::Ref<UIBoxOpenPanel> shown(panel);
-  panel->UsePackageItemCallback = [shown, onOpen = std::move(onOpen)] {
-    if (shown && onOpen) onOpen(shown->GetOpenCount());
-  };
+  panel->Show(item, std::move(onOpen));
 }
 bool MirelItems::HasItemStoragePanel() { return UIItemStoragePanel::GetDefault() != nullptr; }
 int MirelItems::ItemStorageEquipMode() {

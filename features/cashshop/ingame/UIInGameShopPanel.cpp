@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTween.h"
+#include "features/cashshop/ingame/InGameShopState.h"
 #include "features/cashshop/ingame/UIInGameShopNumpad.h"
 #include "features/cashshop/ingame/UIShopProductListItem.h"
 #include "net/connector/records/player_reports.pb.h"
@@ -130,6 +131,10 @@ bool UIInGameShopPanel::IsShow() const { return sceneObject() && sceneObject()->
 
 void UIInGameShopPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) {
   sceneObject()->SetActive(true);
+  // The rows announce the purchases the server grants on the shop's state.
+  engine::Event<const KVNF::sc_shop_purchase_res&>& purchases = InGameShopState::getDefault()->PurchaseSucceeded;
+  purchases.Remove(this, &UIInGameShopPanel::OnSuccessedItemPurchase);
+  purchases.Add(this, &UIInGameShopPanel::OnSuccessedItemPurchase);
   if (!textsRead_) {
     textsRead_ = true;
     STR_SEASON_END_ = StringsFace::Text("shop_season_RemainingTime");
@@ -417,9 +422,6 @@ void UIInGameShopPanel::OnUpdateListItem(int index, UIShopProductListItem& targe
     }
   }
   const engine::Ref<UIInGameShopPanel> self(this);
-  target.OnSuccessedItemPurchase = [self](const KVNF::sc_shop_purchase_res& res) {
-    if (self) self->OnSuccessedItemPurchase(res);
-  };
   target.SetData(actorInstanceID_, data, *detail, index, reward);
   if (detail->remained_sec() != 0) {
     target.SetLimitTimer(true);
@@ -587,6 +589,7 @@ void UIInGameShopPanel::OnHide(ShowUIContentsParam* /*param*/) {
   UiParts::Show(viewWindow.Get(), false);
   SendInteraction(1);
   if (UIInGameShopNumpad* pad = UIInGameShopNumpad::GetDefault()) pad->Hide();
+  InGameShopState::ReleaseDefault();
   ReleaseDefault();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "features/cashshop/ingame/InGameShopState.h"
 #include "features/cashshop/ingame/UIShopProductListItem.h"
 #include "features/cashshop/ingame/testing/UIInGameShopPanelTest.h"
 #include "net/connector/records/player_reports.pb.h"
@@ -61,7 +62,8 @@ TEST_F(UIInGameShopPanelTest, APurchaseMergesTheChangedGoodsKeepingTheirCountdow
   changed.set_cur_buy_num(3);
   *res.add_update_check_item() = changed;
   *res.add_update_check_item() = Good(21);
-  panel->OnSuccessedItemPurchase(res);
+  // A row announces the granted purchase on the shop's state, which the shown panel observes.
+  InGameShopState::NotifyPurchaseSucceeded(res);
   ASSERT_EQ(panel->ShopItems().size(), 3u);
   EXPECT_EQ(panel->ShopItems()[0].cur_buy_num(), 3);
   EXPECT_EQ(panel->ShopItems()[0].remained_sec(), 50);

@@ -17,6 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "features/cashshop/ingame/InGameShopGoodDisplay.h"
 #include "features/cashshop/ingame/InGameShopPurchase.h"
+#include "features/cashshop/ingame/InGameShopState.h"
 #include "features/cashshop/ingame/UIInGameShopNumpad.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
@@ -242,7 +243,7 @@ void UIShopProductListItem::OnPotionItemPurchaseResoponse(const KVNF::sc_shop_pu
         HudFace::Get().ShowLeftMessage(text, bought.Key(), 0);
       }
     }
-    if (OnSuccessedItemPurchase) OnSuccessedItemPurchase(res);
+    InGameShopState::NotifyPurchaseSucceeded(res);
   }
   RefresButtonState();
 }

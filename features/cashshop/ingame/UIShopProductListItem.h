@@ -64,7 +64,6 @@ class UIShopProductListItem : public KVUI::UITemplateBehaviour<UIShopProductList
   const std::shared_ptr<KVNFCopyClass::InvenItem>& ShopInvenItemData() const { return invenItemInfo_; }
   int Index() const { return index_; }
 
-  std::function<void(const KVNF::sc_shop_purchase_res&)> OnSuccessedItemPurchase;
   std::function<void()> OnRemoveTimerEvent;
 
   engine::Ref<engine::SceneObject> background, rewardIcon, lockObject, checkMark, disabledBuy, dimmed;

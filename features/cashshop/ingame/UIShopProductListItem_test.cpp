@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ingame/InGameShopPurchase.h"
+#include "features/cashshop/ingame/InGameShopState.h"
 #include "features/cashshop/ingame/testing/InGameShopTestBed.h"
 
 namespace {
@@ -21,7 +22,11 @@ class UIShopProductListItemTest : public InGameShopTestBed {
     engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Row");
     UIShopProductListItem::BuildTemplate(*root);
     row = root->GetComponent<UIShopProductListItem>();
-    row->OnSuccessedItemPurchase = [this](const KVNF::sc_shop_purchase_res&) { ++merged; };
+    InGameShopState::getDefault()->PurchaseSucceeded.Add([this](const KVNF::sc_shop_purchase_res&) { ++merged; });
+  }
+  void TearDown() override {
+    InGameShopState::ReleaseDefault();
+    InGameShopTestBed::TearDown();
   }
   void Bind(int uid, int status, int cur) {
     KVNF::Shop_item detail;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "ui/framework/UIWindow.h"
 
 namespace UI::CashShop {
 
 // A page of the cash shop screen, carried by a page template: the page
 // host shows it for a shop page number, and the page refreshes itself from
 // the cash shop manager's product list.
-class BaseCashShopPage : public engine::Behaviour {
+class BaseCashShopPage : public UIWindow {
  public:
   virtual void Show(int targetPage) = 0;
   virtual void Hide() = 0;

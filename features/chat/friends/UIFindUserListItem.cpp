@@ -7,33 +7,35 @@
 #include "features/chat/friends/SocialViewParts.h"
 #include "features/chat/friends/UIFriendSimplelInfoPopup.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
 
 engine::SceneObject* UIFindUserListItem::Build(engine::Transform* parent) {
   engine::SceneObject* row = UiParts::Rect(parent, "UIFindUserListItem");
   // Its parts are in place before it wakes.
   row->SetActive(false);
-  SocialViewParts::RowBackdrop(row);
+  UITheme::Paint(*row, UITheme::kCard);
   UIFindUserListItem* item = row->AddComponent<UIFindUserListItem>();
   engine::SceneObject* filled = UiParts::Rect(row->transform(), "Filled");
   item->_filled = filled;
   item->_empty = UiParts::Rect(row->transform(), "Empty");
   item->_countryIcon = UiParts::Rect(filled->transform(), "CountryIcon");
-  item->_nameText = SocialViewParts::Typed(UiParts::Label(filled->transform(), "NameText", SocialViewParts::kPartSize));
-  item->_guildText = SocialViewParts::Typed(UiParts::Label(filled->transform(), "GuildText", SocialViewParts::kPartSize));
-  item->_levelText = SocialViewParts::Typed(UiParts::MarkupLabel(filled->transform(), "LevelText"));
+  item->_nameText = UITheme::TypedLarge(UiParts::Label(filled->transform(), "NameText", UITheme::kPartSize));
+  item->_guildText = UITheme::TypedLarge(UiParts::Label(filled->transform(), "GuildText", UITheme::kPartSize));
+  item->_levelText = UITheme::TypedLarge(UiParts::MarkupLabel(filled->transform(), "LevelText"));
   engine::Button* info =
-      SocialViewParts::ButtonLook(UiParts::TextButton(filled->transform(), "InfoButton", SocialViewParts::kPartSize));
+      UITheme::ButtonLook(UiParts::TextButton(filled->transform(), "InfoButton", UITheme::kPartSize));
   item->_infoButton = info;
   UiParts::Write(UiParts::CaptionOf(info), "smUI_info");
-  SocialViewParts::Place(row, 0, 0, 600, 90);
-  SocialViewParts::Place(filled, 0, 0, 600, 90);
-  SocialViewParts::Place(item->_empty.Get(), 0, 0, 600, 90);
-  SocialViewParts::Place(item->_countryIcon.Get(), 20, 10, 40, 40);
-  SocialViewParts::Place(item->_nameText->sceneObject(), 70, 10, 250, 40);
-  SocialViewParts::Place(item->_levelText->sceneObject(), 20, 50, 100, 35);
-  SocialViewParts::Place(item->_guildText->sceneObject(), 130, 50, 200, 35);
-  SocialViewParts::Place(item->_infoButton->sceneObject(), 460, 15, 120, 60);
+  UITheme::Place(row, 0, 0, 600, 90);
+  UITheme::Place(filled, 0, 0, 600, 90);
+  UITheme::Place(item->_empty.Get(), 0, 0, 600, 90);
+  UITheme::Place(item->_countryIcon.Get(), 20, 10, 40, 40);
+  UITheme::Place(item->_nameText->sceneObject(), 70, 10, 250, 40);
+  UITheme::Place(item->_levelText->sceneObject(), 20, 50, 100, 35);
+  UITheme::Place(item->_guildText->sceneObject(), 130, 50, 200, 35);
+  UITheme::Place(item->_infoButton->sceneObject(), 460, 15, 120, 60);
   row->SetActive(true);
   return row;
 }

@@ -8,31 +8,32 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/chat/friends/MirelFriendListManager.h"
-#include "features/chat/friends/SocialViewParts.h"
 #include "net/connector/records/shared_accounts.pb.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
 #include "util/StringHelpers.h"
+#include "util/UISoundType.h"
 
 void UIFindUserPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({640, 600});
   UIFindUserPopup* popup = root.AddComponent<UIFindUserPopup>();
   engine::Transform* t = root.transform();
-  SocialViewParts::PanelBackdrop(&root);
+  UITheme::Paint(root, UITheme::kSocialPanel);
   // A clear button over the whole screen behind the popup: a touch outside closes it.
   popup->_backgroundButton = UiParts::Button(t, "BackgroundButton", {1920, 1080}, {0, 0}, {0, 0, 0, 0});
   popup->_backgroundButton->transform()->SetAsFirstSibling();
-  popup->_titleText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "TitleText"));
-  popup->_closeButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "CloseButton", SocialViewParts::kPartSize));
+  popup->_titleText = UITheme::TypedLarge(UiParts::MarkupLabel(t, "TitleText"));
+  popup->_closeButton = UITheme::ButtonLook(UiParts::TextButton(t, "CloseButton", UITheme::kPartSize));
   popup->_input = UiParts::Rect(t, "NickNameInput")->AddComponent<engine::InputField>();
   engine::SceneObject* group = UiParts::Rect(t, "FindButtonGroup");
   popup->_findButtonGroup = group;
   popup->_findButton =
-      SocialViewParts::ButtonLook(UiParts::TextButton(group->transform(), "FindButton", SocialViewParts::kPartSize));
-  popup->_emptyText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "EmptyText"));
+      UITheme::ButtonLook(UiParts::TextButton(group->transform(), "FindButton", UITheme::kPartSize));
+  popup->_emptyText = UITheme::TypedLarge(UiParts::MarkupLabel(t, "EmptyText"));
   engine::Transform* content = nullptr;
   popup->_scrollRect = UiParts::ClampedScrollArea(t, "ScrollView", {600, 450}, {0, 0}, &content);
   engine::SceneObject* row = UIFindUserListItem::Build(content);

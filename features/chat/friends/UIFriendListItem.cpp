@@ -21,10 +21,12 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
+#include "util/UISoundType.h"
 
 namespace {
 
@@ -37,24 +39,24 @@ engine::SceneObject* UIFriendListItem::Build(engine::Transform* parent) {
   engine::SceneObject* row = UiParts::Rect(parent, "UIFriendListItem");
   // Its parts are in place before it wakes.
   row->SetActive(false);
-  SocialViewParts::RowBackdrop(row);
+  UITheme::Paint(*row, UITheme::kCard);
   UIFriendListItem* item = row->AddComponent<UIFriendListItem>();
   engine::Transform* t = row->transform();
-  item->_levelText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "LevelText"));
-  item->_housingLevelText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "HousingLevelText"));
-  item->_nameText = SocialViewParts::Typed(UiParts::Label(t, "NameText", SocialViewParts::kPartSize));
-  item->_guildText = SocialViewParts::Typed(UiParts::Label(t, "GuildText", SocialViewParts::kPartSize));
-  item->_connectText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "ConnectText"));
-  item->_floorText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "FloorText"));
-  item->_requestTimeText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "RequestTimeText"));
+  item->_levelText = UITheme::TypedLarge(UiParts::MarkupLabel(t, "LevelText"));
+  item->_housingLevelText = UITheme::TypedLarge(UiParts::MarkupLabel(t, "HousingLevelText"));
+  item->_nameText = UITheme::TypedLarge(UiParts::Label(t, "NameText", UITheme::kPartSize));
+  item->_guildText = UITheme::TypedLarge(UiParts::Label(t, "GuildText", UITheme::kPartSize));
+  item->_connectText = UITheme::TypedLarge(UiParts::MarkupLabel(t, "ConnectText"));
+  item->_floorText = UITheme::TypedLarge(UiParts::MarkupLabel(t, "FloorText"));
+  item->_requestTimeText = UITheme::TypedLarge(UiParts::MarkupLabel(t, "RequestTimeText"));
   // The language back image sits behind the country and language icon.
   item->_languageBack = UiParts::Image(t, "LanguageBack", {44, 44})->sceneObject();
   item->_countryIcon = UiParts::Rect(t, "CountryIcon");
   item->_connectState0 = UiParts::Rect(t, "ConnectState0");
   item->_connectState1 = UiParts::Rect(t, "ConnectState1");
-  item->_infoButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "InfoButton", SocialViewParts::kPartSize));
-  item->_whisperButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "WhisperButton", SocialViewParts::kPartSize));
-  item->_housingButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "HousingButton", SocialViewParts::kPartSize));
+  item->_infoButton = UITheme::ButtonLook(UiParts::TextButton(t, "InfoButton", UITheme::kPartSize));
+  item->_whisperButton = UITheme::ButtonLook(UiParts::TextButton(t, "WhisperButton", UITheme::kPartSize));
+  item->_housingButton = UITheme::ButtonLook(UiParts::TextButton(t, "HousingButton", UITheme::kPartSize));
   item->_lockImage = UiParts::Rect(item->_housingButton->transform(), "LockImage");
   item->_housingIcon0 = UiParts::Rect(item->_housingButton->transform(), "HousingIcon0");
   item->_housingIcon1 = UiParts::Rect(item->_housingButton->transform(), "HousingIcon1");
@@ -67,30 +69,30 @@ engine::SceneObject* UIFriendListItem::Build(engine::Transform* parent) {
     item->_partyBackImages[i] = UiParts::Rect(party->transform(), "PartyBack" + std::to_string(i));
     item->_partyIcons[i] = UiParts::Rect(party->transform(), "PartyIcon" + std::to_string(i));
   }
-  item->_favoriteButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "FavoriteButton", SocialViewParts::kPartSize));
+  item->_favoriteButton = UITheme::ButtonLook(UiParts::TextButton(t, "FavoriteButton", UITheme::kPartSize));
   item->_starIcon = UiParts::Rect(item->_favoriteButton->transform(), "StarIcon");
-  item->_sendRequestButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "SendRequestButton", SocialViewParts::kPartSize));
-  item->_cancelRequestButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "CancelRequestButton", SocialViewParts::kPartSize));
-  item->_acceptButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "AcceptButton", SocialViewParts::kPartSize));
-  item->_rejectButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "RejectButton", SocialViewParts::kPartSize));
-  SocialViewParts::Place(row, 0, 0, 1100, 100);
-  SocialViewParts::Place(item->_languageBack.Get(), 18, 8, 44, 44);
-  SocialViewParts::Place(item->_countryIcon.Get(), 20, 10, 40, 40);
-  SocialViewParts::Place(item->_nameText->sceneObject(), 70, 10, 250, 40);
-  SocialViewParts::Place(item->_levelText->sceneObject(), 20, 55, 100, 35);
-  SocialViewParts::Place(item->_guildText->sceneObject(), 130, 55, 200, 35);
-  SocialViewParts::Place(item->_connectText->sceneObject(), 340, 10, 200, 40);
-  SocialViewParts::Place(item->_floorText->sceneObject(), 340, 55, 200, 35);
-  SocialViewParts::Place(item->_requestTimeText->sceneObject(), 560, 30, 160, 40);
-  SocialViewParts::Place(item->_infoButton->sceneObject(), 560, 20, 100, 60);
-  SocialViewParts::Place(item->_whisperButton->sceneObject(), 670, 20, 100, 60);
-  SocialViewParts::Place(item->_housingButton->sceneObject(), 780, 20, 100, 60);
-  SocialViewParts::Place(party, 890, 20, 100, 60);
-  SocialViewParts::Place(item->_favoriteButton->sceneObject(), 1000, 20, 80, 60);
-  SocialViewParts::Place(item->_sendRequestButton->sceneObject(), 780, 20, 140, 60);
-  SocialViewParts::Place(item->_cancelRequestButton->sceneObject(), 780, 20, 140, 60);
-  SocialViewParts::Place(item->_rejectButton->sceneObject(), 780, 20, 140, 60);
-  SocialViewParts::Place(item->_acceptButton->sceneObject(), 930, 20, 140, 60);
+  item->_sendRequestButton = UITheme::ButtonLook(UiParts::TextButton(t, "SendRequestButton", UITheme::kPartSize));
+  item->_cancelRequestButton = UITheme::ButtonLook(UiParts::TextButton(t, "CancelRequestButton", UITheme::kPartSize));
+  item->_acceptButton = UITheme::ButtonLook(UiParts::TextButton(t, "AcceptButton", UITheme::kPartSize));
+  item->_rejectButton = UITheme::ButtonLook(UiParts::TextButton(t, "RejectButton", UITheme::kPartSize));
+  UITheme::Place(row, 0, 0, 1100, 100);
+  UITheme::Place(item->_languageBack.Get(), 18, 8, 44, 44);
+  UITheme::Place(item->_countryIcon.Get(), 20, 10, 40, 40);
+  UITheme::Place(item->_nameText->sceneObject(), 70, 10, 250, 40);
+  UITheme::Place(item->_levelText->sceneObject(), 20, 55, 100, 35);
+  UITheme::Place(item->_guildText->sceneObject(), 130, 55, 200, 35);
+  UITheme::Place(item->_connectText->sceneObject(), 340, 10, 200, 40);
+  UITheme::Place(item->_floorText->sceneObject(), 340, 55, 200, 35);
+  UITheme::Place(item->_requestTimeText->sceneObject(), 560, 30, 160, 40);
+  UITheme::Place(item->_infoButton->sceneObject(), 560, 20, 100, 60);
+  UITheme::Place(item->_whisperButton->sceneObject(), 670, 20, 100, 60);
+  UITheme::Place(item->_housingButton->sceneObject(), 780, 20, 100, 60);
+  UITheme::Place(party, 890, 20, 100, 60);
+  UITheme::Place(item->_favoriteButton->sceneObject(), 1000, 20, 80, 60);
+  UITheme::Place(item->_sendRequestButton->sceneObject(), 780, 20, 140, 60);
+  UITheme::Place(item->_cancelRequestButton->sceneObject(), 780, 20, 140, 60);
+  UITheme::Place(item->_rejectButton->sceneObject(), 780, 20, 140, 60);
+  UITheme::Place(item->_acceptButton->sceneObject(), 930, 20, 140, 60);
   row->SetActive(true);
   return row;
 }

@@ -28,6 +28,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
@@ -36,6 +37,7 @@
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
+#include "util/UISoundType.h"
 
 namespace {
 
@@ -47,10 +49,10 @@ void UIFriendListPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   UIFriendListPanel* panel = root.AddComponent<UIFriendListPanel>();
   engine::Transform* t = root.transform();
-  SocialViewParts::PanelBackdrop(&root);
+  UITheme::Paint(root, UITheme::kSocialPanel);
   engine::SceneObject* background = UiParts::Rect(t, "BackgroundImage");
   panel->_backgroundImage = background->AddComponent<engine::RawImage>();
-  panel->_backgroundImage->SetColor(engine::Color(0.08f, 0.1f, 0.16f, 0.92f));
+  panel->_backgroundImage->SetColor(UITheme::kSocialPanel);
   background->SetActive(false);
   engine::Image* black = UiParts::Image(t, "BlackBackdrop", {1280, 720});
   black->SetColor({0, 0, 0, 0});
@@ -63,17 +65,17 @@ void UIFriendListPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* tabs = UiParts::Rect(t, "TabGroup");
   const std::vector<engine::SceneObject*> items = UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", kTabCount), {});
   for (std::size_t i = 0; i < items.size(); ++i) {
-    SocialViewParts::Place(items[i], static_cast<float>(i) * 230.0f, 0, 220, 60);
-    SocialViewParts::TabLook(items[i]);
+    UITheme::Place(items[i], static_cast<float>(i) * 230.0f, 0, 220, 60);
+    UITheme::TabLook(items[i]);
   }
   panel->_tabGroup = tabs->AddComponent<UICatagoryTab>();
   panel->_headerIcon = UiParts::Image(t, "HeaderIcon", {40, 40});
-  panel->_countText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "CountText"));
+  panel->_countText = UITheme::TypedLarge(UiParts::MarkupLabel(t, "CountText"));
   panel->_emptyListPanel = UiParts::Rect(t, "EmptyListPanel");
-  panel->_emptyListText = SocialViewParts::Typed(UiParts::MarkupLabel(panel->_emptyListPanel->transform(), "EmptyListText"));
-  panel->_refreshButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "RefreshButton", SocialViewParts::kPartSize));
-  panel->_refreshTimeText = SocialViewParts::Typed(UiParts::MarkupLabel(panel->_refreshButton->transform(), "RefreshTimeText"));
-  panel->_findButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "FindButton", SocialViewParts::kPartSize));
+  panel->_emptyListText = UITheme::TypedLarge(UiParts::MarkupLabel(panel->_emptyListPanel->transform(), "EmptyListText"));
+  panel->_refreshButton = UITheme::ButtonLook(UiParts::TextButton(t, "RefreshButton", UITheme::kPartSize));
+  panel->_refreshTimeText = UITheme::TypedLarge(UiParts::MarkupLabel(panel->_refreshButton->transform(), "RefreshTimeText"));
+  panel->_findButton = UITheme::ButtonLook(UiParts::TextButton(t, "FindButton", UITheme::kPartSize));
   engine::Transform* content = nullptr;
   panel->_scrollRect = UiParts::ClampedScrollArea(t, "ScrollView", {1100, 520}, {0, 0}, &content);
   engine::SceneObject* row = UIFriendListItem::Build(content);

@@ -30,11 +30,13 @@
 #include "services/TooltipsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/modelview/UIActorModelViewContext.h"
 #include "ui/widgets/modelview/UIModelView.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
+#include "util/UISoundType.h"
 
 namespace {
 
@@ -65,30 +67,30 @@ void UIFriendSimplelInfoPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({900, 620});
   UIFriendSimplelInfoPopup* popup = root.AddComponent<UIFriendSimplelInfoPopup>();
   engine::Transform* t = root.transform();
-  SocialViewParts::PanelBackdrop(&root);
+  UITheme::Paint(root, UITheme::kSocialPanel);
   popup->_backgroundButton = UiParts::Button(t, "BackgroundButton", {1920, 1080});
   popup->_backgroundButton->transform()->SetAsFirstSibling();
   if (auto* shade = popup->_backgroundButton->sceneObject()->GetComponent<engine::Image>()) shade->SetColor({0, 0, 0, 0});
-  popup->_closeButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "CloseButton", SocialViewParts::kPartSize));
-  popup->_nameText = SocialViewParts::Typed(UiParts::Label(t, "NameText", SocialViewParts::kPartSize));
+  popup->_closeButton = UITheme::ButtonLook(UiParts::TextButton(t, "CloseButton", UITheme::kPartSize));
+  popup->_nameText = UITheme::TypedLarge(UiParts::Label(t, "NameText", UITheme::kPartSize));
   engine::SceneObject* content = UiParts::Rect(t, "ContentRoot");
   popup->_contentRoot = content;
   engine::Transform* c = content->transform();
-  popup->_levelText = SocialViewParts::Typed(UiParts::MarkupLabel(c, "LevelText"));
-  popup->_affiliationText = SocialViewParts::Typed(UiParts::Label(c, "AffiliationText", SocialViewParts::kPartSize));
+  popup->_levelText = UITheme::TypedLarge(UiParts::MarkupLabel(c, "LevelText"));
+  popup->_affiliationText = UITheme::TypedLarge(UiParts::Label(c, "AffiliationText", UITheme::kPartSize));
   popup->_countryIcon = UiParts::Rect(c, "CountryIcon");
   popup->_actorInfoSummary = UIActorInfoSummary::Build(*content);
-  popup->_connectText = SocialViewParts::Typed(UiParts::MarkupLabel(c, "ConnectText"));
+  popup->_connectText = UITheme::TypedLarge(UiParts::MarkupLabel(c, "ConnectText"));
   popup->_connectState0 = UiParts::Rect(c, "ConnectState0");
   popup->_connectState1 = UiParts::Rect(c, "ConnectState1");
-  popup->_whisperButton = SocialViewParts::ButtonLook(UiParts::TextButton(c, "WhisperButton", SocialViewParts::kPartSize));
+  popup->_whisperButton = UITheme::ButtonLook(UiParts::TextButton(c, "WhisperButton", UITheme::kPartSize));
   engine::SceneObject* party = UiParts::Rect(c, "PartyButton");
   popup->_partyRequest = party;
   popup->_partyButton = GuildsPartiesFace::Get().BuildPartyRequestButton(
       *party, GuildsPartiesFace::PartyRequestButtonLook::InfoPopup);
-  popup->_friendRequestButton = SocialViewParts::ButtonLook(UiParts::TextButton(c, "FriendRequestButton", SocialViewParts::kPartSize));
-  popup->_friendCancelButton = SocialViewParts::ButtonLook(UiParts::TextButton(c, "FriendCancelButton", SocialViewParts::kPartSize));
-  popup->_housingButton = SocialViewParts::ButtonLook(UiParts::TextButton(c, "HousingButton", SocialViewParts::kPartSize));
+  popup->_friendRequestButton = UITheme::ButtonLook(UiParts::TextButton(c, "FriendRequestButton", UITheme::kPartSize));
+  popup->_friendCancelButton = UITheme::ButtonLook(UiParts::TextButton(c, "FriendCancelButton", UITheme::kPartSize));
+  popup->_housingButton = UITheme::ButtonLook(UiParts::TextButton(c, "HousingButton", UITheme::kPartSize));
   popup->_lockImage = UiParts::Rect(popup->_housingButton->transform(), "LockImage");
   for (std::size_t i = 0; i < popup->_housingIcons.size(); ++i) {
     popup->_housingIcons[i] = UiParts::Rect(popup->_housingButton->transform(), "HousingIcon" + std::to_string(i));

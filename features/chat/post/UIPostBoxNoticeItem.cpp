@@ -10,29 +10,31 @@
 #include "net/session/model/DEZExtensions.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
 
 engine::SceneObject* UIPostBoxNoticeItem::Build(engine::Transform* parent) {
   engine::SceneObject* line = UiParts::Rect(parent, "UIPostBoxNoticeItem");
   // Its parts are in place before it wakes.
   line->SetActive(false);
-  SocialViewParts::RowBackdrop(line);
+  UITheme::Paint(*line, UITheme::kCard);
   UIPostBoxNoticeItem* item = line->AddComponent<UIPostBoxNoticeItem>();
   engine::Transform* t = line->transform();
-  item->_selectButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "_selectButton", SocialViewParts::kPartSize));
+  item->_selectButton = UITheme::ButtonLook(UiParts::TextButton(t, "_selectButton", UITheme::kPartSize));
   item->_activePanel = UiParts::Rect(t, "_activePanel");
   item->_inactivePanel = UiParts::Rect(t, "_inactivePanel");
-  SocialViewParts::Backdrop(item->_selectButton->sceneObject(), 0, 0, 0, 0);
-  SocialViewParts::Backdrop(item->_activePanel.Get(), 0.3f, 0.45f, 0.8f, 0.5f);
-  item->_noticeTitleText = SocialViewParts::Typed(UiParts::Label(t, "_noticeTitleText", SocialViewParts::kPartSize));
-  item->_remainTimeText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "_remainTimeText"));
+  UITheme::Paint(*item->_selectButton->sceneObject(), engine::Color(0, 0, 0, 0));
+  UITheme::Paint(*item->_activePanel.Get(), UITheme::kSocialSelected);
+  item->_noticeTitleText = UITheme::TypedLarge(UiParts::Label(t, "_noticeTitleText", UITheme::kPartSize));
+  item->_remainTimeText = UITheme::TypedLarge(UiParts::MarkupLabel(t, "_remainTimeText"));
   item->_noticeRedDotImage = UiParts::Rect(t, "_noticeRedDotImage");
-  SocialViewParts::Place(line, 0, 0, 400, 90);
-  SocialViewParts::Place(item->_selectButton->sceneObject(), 0, 0, 400, 90);
-  SocialViewParts::Place(item->_noticeTitleText->sceneObject(), 20, 10, 320, 40);
-  SocialViewParts::Place(item->_remainTimeText->sceneObject(), 20, 50, 320, 35);
-  SocialViewParts::Place(item->_noticeRedDotImage.Get(), 360, 10, 24, 24);
+  UITheme::Place(line, 0, 0, 400, 90);
+  UITheme::Place(item->_selectButton->sceneObject(), 0, 0, 400, 90);
+  UITheme::Place(item->_noticeTitleText->sceneObject(), 20, 10, 320, 40);
+  UITheme::Place(item->_remainTimeText->sceneObject(), 20, 50, 320, 35);
+  UITheme::Place(item->_noticeRedDotImage.Get(), 360, 10, 24, 24);
   line->SetActive(true);
   return line;
 }

@@ -31,10 +31,12 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/RecyclingRows.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
 
 namespace {
 
@@ -63,7 +65,7 @@ void UIPostBoxPanel::BuildTemplate(engine::SceneObject& root) {
   UIPostBoxPanel* panel = root.AddComponent<UIPostBoxPanel>();
   engine::Transform* t = root.transform();
   panel->MainCamBackGndRawImage = UiParts::Rect(t, "MainCamBackGndRawImage")->AddComponent<engine::RawImage>();
-  panel->MainCamBackGndRawImage->SetColor(engine::Color(0.08f, 0.1f, 0.16f, 0.92f));
+  panel->MainCamBackGndRawImage->SetColor(UITheme::kSocialPanel);
   engine::SceneObject* center = UiParts::Rect(t, "acCenter");
   panel->acCenter = center;
   panel->acCenterShow = UiParts::Rect(t, "acCenterShow");
@@ -73,8 +75,8 @@ void UIPostBoxPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* tabs = UiParts::Rect(c, "_CatagoryTab");
   const std::vector<engine::SceneObject*> items = UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", kTabCount), {});
   for (std::size_t i = 0; i < items.size(); ++i) {
-    SocialViewParts::Place(items[i], static_cast<float>(i) * 230.0f, 0, 220, 60);
-    SocialViewParts::TabLook(items[i]);
+    UITheme::Place(items[i], static_cast<float>(i) * 230.0f, 0, 220, 60);
+    UITheme::TabLook(items[i]);
   }
   panel->_CatagoryTab = tabs->AddComponent<UICatagoryTab>();
   panel->_tabGrid = tabs->AddComponent<engine::GridLayoutGroup>();
@@ -91,12 +93,12 @@ void UIPostBoxPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* postLine = UIPostFullItem::Build(postContent);
   engine::RectTransform::Of(postLine)->SetSizeDelta({1000, 110});
   panel->_postItemObj = postLine->GetComponent<UIPostFullItem>();
-  panel->acAllRecvButton = SocialViewParts::ButtonLook(UiParts::TextButton(p, "acAllRecvButton", SocialViewParts::kPartSize));
-  panel->acMessage01Text = SocialViewParts::Typed(UiParts::MarkupLabel(p, "acMessage01Text"));
-  panel->acMessage02Text = SocialViewParts::Typed(UiParts::MarkupLabel(p, "acMessage02Text"));
+  panel->acAllRecvButton = UITheme::ButtonLook(UiParts::TextButton(p, "acAllRecvButton", UITheme::kPartSize));
+  panel->acMessage01Text = UITheme::TypedLarge(UiParts::MarkupLabel(p, "acMessage01Text"));
+  panel->acMessage02Text = UITheme::TypedLarge(UiParts::MarkupLabel(p, "acMessage02Text"));
   panel->acBottomInfoBar = UiParts::Rect(p, "acBottomInfoBar");
   panel->acEmptyBackGround = UiParts::Rect(c, "acEmptyBackGround");
-  panel->NoExistPostText = SocialViewParts::Typed(UiParts::MarkupLabel(panel->acEmptyBackGround->transform(), "NoExistPostText"));
+  panel->NoExistPostText = UITheme::TypedLarge(UiParts::MarkupLabel(panel->acEmptyBackGround->transform(), "NoExistPostText"));
 
   engine::SceneObject* notices = UiParts::Rect(c, "_noticeMailPanel");
   panel->_noticeMailPanel = notices;
@@ -110,9 +112,9 @@ void UIPostBoxPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_noticeScrollItem = noticeLine->GetComponent<UIPostBoxNoticeItem>();
   engine::SceneObject* detail = UiParts::Rect(n, "_noticeRoot");
   panel->_noticeRoot = detail;
-  panel->_noticeTitleText = SocialViewParts::Typed(UiParts::Label(detail->transform(), "_noticeTitleText", SocialViewParts::kPartSize));
-  panel->_noticeDescText = SocialViewParts::Typed(UiParts::Label(detail->transform(), "_noticeDescText", SocialViewParts::kPartSize));
-  panel->_noticeBottomMessageText = SocialViewParts::Typed(UiParts::MarkupLabel(n, "_noticeBottomMessageText"));
+  panel->_noticeTitleText = UITheme::TypedLarge(UiParts::Label(detail->transform(), "_noticeTitleText", UITheme::kPartSize));
+  panel->_noticeDescText = UITheme::TypedLarge(UiParts::Label(detail->transform(), "_noticeDescText", UITheme::kPartSize));
+  panel->_noticeBottomMessageText = UITheme::TypedLarge(UiParts::MarkupLabel(n, "_noticeBottomMessageText"));
 
   panel->uiPostRewardSingleWnd = UIPostRewardSingleWnd::Build(t)->GetComponent<UIPostRewardSingleWnd>();
   panel->uiPostRewardMultipleWnd = UIPostRewardMultipleWnd::Build(t)->GetComponent<UIPostRewardMultipleWnd>();

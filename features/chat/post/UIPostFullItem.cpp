@@ -9,33 +9,35 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
+#include "util/UISoundType.h"
 
 engine::SceneObject* UIPostFullItem::Build(engine::Transform* parent) {
   engine::SceneObject* line = UiParts::Rect(parent, "UIPostFullItem");
   // Its parts are in place before it wakes.
   line->SetActive(false);
-  SocialViewParts::RowBackdrop(line);
+  UITheme::Paint(*line, UITheme::kCard);
   UIPostFullItem* item = line->AddComponent<UIPostFullItem>();
   engine::Transform* t = line->transform();
-  item->MailSendUserText = SocialViewParts::Typed(UiParts::Label(t, "MailSendUserText", SocialViewParts::kPartSize));
-  item->MailTitleText = SocialViewParts::Typed(UiParts::Label(t, "MailTitleText", SocialViewParts::kPartSize));
-  item->RemainText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "RemainText"));
-  item->RemainTimeText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "RemainTimeText"));
-  engine::Button* recv = SocialViewParts::ButtonLook(UiParts::TextButton(t, "RecvButton", SocialViewParts::kPartSize));
+  item->MailSendUserText = UITheme::TypedLarge(UiParts::Label(t, "MailSendUserText", UITheme::kPartSize));
+  item->MailTitleText = UITheme::TypedLarge(UiParts::Label(t, "MailTitleText", UITheme::kPartSize));
+  item->RemainText = UITheme::TypedLarge(UiParts::MarkupLabel(t, "RemainText"));
+  item->RemainTimeText = UITheme::TypedLarge(UiParts::MarkupLabel(t, "RemainTimeText"));
+  engine::Button* recv = UITheme::ButtonLook(UiParts::TextButton(t, "RecvButton", UITheme::kPartSize));
   item->RecvButton = recv;
   item->RecvButtonText = UiParts::CaptionOf(recv);
   item->RewardItemFrame = UiParts::Rect(t, "RewardItemFrame");
-  SocialViewParts::Place(line, 0, 0, 1000, 110);
-  SocialViewParts::Place(item->RewardItemFrame.Get(), 15, 10, 90, 90);
-  SocialViewParts::Place(item->MailSendUserText->sceneObject(), 120, 10, 400, 40);
-  SocialViewParts::Place(item->MailTitleText->sceneObject(), 120, 55, 450, 40);
-  SocialViewParts::Place(item->RemainText->sceneObject(), 590, 10, 180, 40);
-  SocialViewParts::Place(item->RemainTimeText->sceneObject(), 590, 55, 180, 40);
-  SocialViewParts::Place(item->RecvButton->sceneObject(), 800, 25, 180, 60);
+  UITheme::Place(line, 0, 0, 1000, 110);
+  UITheme::Place(item->RewardItemFrame.Get(), 15, 10, 90, 90);
+  UITheme::Place(item->MailSendUserText->sceneObject(), 120, 10, 400, 40);
+  UITheme::Place(item->MailTitleText->sceneObject(), 120, 55, 450, 40);
+  UITheme::Place(item->RemainText->sceneObject(), 590, 10, 180, 40);
+  UITheme::Place(item->RemainTimeText->sceneObject(), 590, 55, 180, 40);
+  UITheme::Place(item->RecvButton->sceneObject(), 800, 25, 180, 60);
   line->SetActive(true);
   return line;
 }

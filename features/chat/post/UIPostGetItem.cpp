@@ -9,6 +9,7 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 
 engine::SceneObject* UIPostGetItem::Build(engine::Transform* parent) {
@@ -16,11 +17,11 @@ engine::SceneObject* UIPostGetItem::Build(engine::Transform* parent) {
   // Its parts are in place before it wakes.
   line->SetActive(false);
   UIPostGetItem* item = line->AddComponent<UIPostGetItem>();
-  item->MailTitleText = SocialViewParts::Typed(UiParts::MarkupLabel(line->transform(), "MailTitleText"));
+  item->MailTitleText = UITheme::TypedLarge(UiParts::MarkupLabel(line->transform(), "MailTitleText"));
   item->RewardItemFrame = UiParts::Rect(line->transform(), "RewardItemFrame");
-  SocialViewParts::Place(line, 0, 0, 560, 80);
-  SocialViewParts::Place(item->RewardItemFrame.Get(), 10, 5, 70, 70);
-  SocialViewParts::Place(item->MailTitleText->sceneObject(), 100, 20, 440, 40);
+  UITheme::Place(line, 0, 0, 560, 80);
+  UITheme::Place(item->RewardItemFrame.Get(), 10, 5, 70, 70);
+  UITheme::Place(item->MailTitleText->sceneObject(), 100, 20, 440, 40);
   line->SetActive(true);
   return line;
 }

@@ -9,13 +9,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "features/chat/friends/SocialViewParts.h"
 #include "features/chat/post/UIPostRewardSingleWnd.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/RecyclingRows.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
 
 namespace {
 
@@ -29,16 +30,16 @@ engine::SceneObject* UIPostRewardMultipleWnd::Build(engine::Transform* parent) {
   root->SetActive(false);
   UIPostRewardMultipleWnd* wnd = root->AddComponent<UIPostRewardMultipleWnd>();
   engine::Transform* t = root->transform();
-  SocialViewParts::Backdrop(root, 0.12f, 0.14f, 0.22f, 1.0f);
-  wnd->acTitleText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "acTitleText"));
-  wnd->acCloseButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "acCloseButton", SocialViewParts::kPartSize));
+  UITheme::Paint(*root, UITheme::kSocialWindow);
+  wnd->acTitleText = UITheme::TypedLarge(UiParts::MarkupLabel(t, "acTitleText"));
+  wnd->acCloseButton = UITheme::ButtonLook(UiParts::TextButton(t, "acCloseButton", UITheme::kPartSize));
   engine::Transform* content = nullptr;
   wnd->GetItemsScrollView = UiParts::ClampedScrollArea(t, "GetItemsScrollView", {560, 400}, {0, 0}, &content);
   engine::SceneObject* line = UIPostGetItem::Build(content);
   engine::RectTransform::Of(line)->SetSizeDelta({560, 80});
   wnd->_lineTemplate = line->GetComponent<UIPostGetItem>();
   wnd->AlramMessage = UiParts::Rect(t, "AlramMessage");
-  wnd->AlramMessageText = SocialViewParts::Typed(UiParts::MarkupLabel(wnd->AlramMessage->transform(), "AlramMessageText"));
+  wnd->AlramMessageText = UITheme::TypedLarge(UiParts::MarkupLabel(wnd->AlramMessage->transform(), "AlramMessageText"));
   return root;
 }
 

@@ -10,8 +10,10 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
 
 namespace {
 
@@ -25,14 +27,14 @@ engine::SceneObject* UIPostRewardSingleWnd::Build(engine::Transform* parent) {
   root->SetActive(false);
   UIPostRewardSingleWnd* wnd = root->AddComponent<UIPostRewardSingleWnd>();
   engine::Transform* t = root->transform();
-  SocialViewParts::Backdrop(root, 0.12f, 0.14f, 0.22f, 1.0f);
-  wnd->acTitleText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "acTitleText"));
+  UITheme::Paint(*root, UITheme::kSocialWindow);
+  wnd->acTitleText = UITheme::TypedLarge(UiParts::MarkupLabel(t, "acTitleText"));
   wnd->uiInvenItem = UiParts::Rect(t, "uiInvenItem");
-  wnd->GetItemMessageText = SocialViewParts::Typed(UiParts::MarkupLabel(t, "GetItemMessageText"));
-  engine::Button* confirm = SocialViewParts::ButtonLook(UiParts::TextButton(t, "ConfirmButton", SocialViewParts::kPartSize));
+  wnd->GetItemMessageText = UITheme::TypedLarge(UiParts::MarkupLabel(t, "GetItemMessageText"));
+  engine::Button* confirm = UITheme::ButtonLook(UiParts::TextButton(t, "ConfirmButton", UITheme::kPartSize));
   wnd->ConfirmButton = confirm;
   wnd->ConfirmButtonText = UiParts::CaptionOf(confirm);
-  wnd->acCloseButton = SocialViewParts::ButtonLook(UiParts::TextButton(t, "acCloseButton", SocialViewParts::kPartSize));
+  wnd->acCloseButton = UITheme::ButtonLook(UiParts::TextButton(t, "acCloseButton", UITheme::kPartSize));
   return root;
 }
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "ui/framework/MirelImage.h"
+#include "ui/framework/UIWindow.h"
 
 class UIStampLevelUpPopup;
 namespace engine {
@@ -17,7 +17,7 @@ class Transform;
 // level, the button back to the carve tab, the reset of all its special
 // skills with the count of reset items it needs, and the button that opens
 // the level-up popup.
-class UIStampInfoPanel : public engine::Behaviour {
+class UIStampInfoPanel : public UIWindow {
  public:
   static constexpr int kResetItemId = 170;
   static constexpr int kResetItemCountId = 171;

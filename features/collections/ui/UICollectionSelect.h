@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "features/collections/ui/UICollectionSelectItem.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class ScrollRect;
@@ -20,7 +20,7 @@ class SceneObject;
 // The category select view of the collection window: one card per
 // collection category, with the completion counts the overview brought
 // and a red dot where one of the category's sorts has a notice.
-class UICollectionSelect : public engine::Behaviour {
+class UICollectionSelect : public UIWindow {
  public:
   static void Build(engine::SceneObject& root, UICollectionSelect*& view);
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/dungeons/maze/DungeonGroupPageInfo.h"
 #include "features/dungeons/maze/DungeonSelectCardPool.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class RichTextLabel;
@@ -28,7 +28,7 @@ class UIDungeonSelectItemLoader;
 // the top message bar instead). Each card is an instance of the template
 // its row's background names, kept in a pool per template under the pool
 // container; hiding the screen destroys the pooled cards.
-class UIDungeonSelect : public engine::Behaviour {
+class UIDungeonSelect : public UIWindow {
  public:
   using DungeonGroupPageInfo = ::DungeonGroupPageInfo;
   using SelectEvent = std::function<void(const DungeonGroupPageInfo&)>;

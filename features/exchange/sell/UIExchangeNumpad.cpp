@@ -18,12 +18,13 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 
 namespace {
 
-constexpr engine::Color kNormal = ShopUiParts::kTextColor;
-constexpr engine::Color kWarning = ShopUiParts::kWarningColor;
+constexpr engine::Color kNormal = UITheme::kText;
+constexpr engine::Color kWarning = UITheme::kWarning;
 
 }  // namespace
 

@@ -11,8 +11,10 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
 
 using State = SellItemInfo::SellItemState;
 
@@ -79,7 +81,7 @@ void UIExchangeSellItem::SetData(int index, InfoPtr sellItemInfo, engine::Sprite
   UiParts::Show(_editButton.Get(), failed);
   UiParts::Show(_stateMarkOnSale.Get(), !failed);
   UiParts::Show(_stateMarkFailed.Get(), failed);
-  if (engine::Text* state = _stateText.Get()) state->SetColor(failed ? ShopUiParts::kWarningColor : ShopUiParts::kTextColor);
+  if (engine::Text* state = _stateText.Get()) state->SetColor(failed ? UITheme::kWarning : UITheme::kText);
   UiParts::SetText(UiParts::CaptionOf(_actionButton.Get()),
                    StringsFace::Text(failed ? "exchange_collect" : "exchange_sale_cancel"));
   UiParts::SetText(_stateText.Get(),

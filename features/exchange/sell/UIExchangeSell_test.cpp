@@ -23,6 +23,7 @@
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -269,7 +270,7 @@ TEST_F(ExchangeSellTest, ARowMarksItsStateAndShowsTheCurrencyBesideItsPrices) {
     EXPECT_EQ(row->_stateMarkOnSale->activeSelf(), !c.failed);
     EXPECT_EQ(row->_stateMarkFailed->activeSelf(), c.failed);
     EXPECT_EQ(row->_editButton->sceneObject()->activeSelf(), c.failed);
-    EXPECT_EQ(row->_stateText->color(), c.failed ? ShopUiParts::kWarningColor : ShopUiParts::kTextColor);
+    EXPECT_EQ(row->_stateText->color(), c.failed ? UITheme::kWarning : UITheme::kText);
     EXPECT_EQ(row->_moneyIcon->sprite(), coin.get()) << "the first icon given stays";
   }
 }

@@ -2,14 +2,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
-#include "services/StringsFace.h"
-#include "ui/framework/UiParts.h"
-#include "util/EngineEventExtensions.h"
 
 void ShopUiParts::Interactable(engine::Button* button, bool value) {
   if (button) button->SetInteractable(value);
@@ -33,23 +28,4 @@ std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> ShopUiParts::CopiesOf(int
     copies.push_back(std::move(copy));
   }
   return copies;
-}
-
-
-ShopUiParts::Titles ShopUiParts::ColumnTitles(engine::Transform* parent, std::size_t count) {
-  constexpr float kWidth = 160.0f;
-  Titles titles;
-  for (std::size_t i = 0; i < count; ++i) {
-    titles.emplace_back(UiParts::Label(parent, "columnTitle" + std::to_string(i), {kWidth, 40},
-                                       {kWidth * static_cast<float>(i), 0}));
-  }
-  return titles;
-}
-
-void ShopUiParts::SetTitles(const Titles& titles, std::initializer_list<const char*> keys) {
-  std::size_t i = 0;
-  for (const char* key : keys) {
-    if (i < titles.size()) UiParts::SetText(titles[i].Get(), StringsFace::Text(key));
-    ++i;
-  }
 }

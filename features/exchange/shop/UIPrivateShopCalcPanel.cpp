@@ -14,6 +14,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/RecyclingRows.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 
@@ -23,7 +24,7 @@ engine::SceneObject* UIPrivateShopCalcPanel::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIPrivateShopCalcPanel", {800, 600});
   auto* panel = root->AddComponent<UIPrivateShopCalcPanel>();
   engine::Transform* t = root->transform();
-  panel->_columnTitles = ShopUiParts::ColumnTitles(t, 4);
+  panel->_columnTitles = UITheme::ColumnTitles(t, 4);
   panel->_soldCountTitle = UiParts::Label(t, "soldCountTitle", {200, 40});
   panel->_soldCountText = UiParts::Label(t, "soldCountText", {120, 40});
   panel->_totalTitle = UiParts::Label(t, "totalTitle", {200, 40});
@@ -48,7 +49,7 @@ void UIPrivateShopCalcPanel::InitControl() {
         if (UIPrivateShopCalcPanel* panel = self.Get()) panel->OnClickCalcTotalActionBtn();
       }, "event:/se2d/ui/ui_calculate");
   UiParts::SetText(UiParts::CaptionOf(_collectAllButton.Get()), StringsFace::Text("privateStore_ui_35"));
-  ShopUiParts::SetTitles(_columnTitles, {"privateStore_ui_31", "privateStore_ui_15", "privateStore_ui_32", "privateStore_ui_33"});
+  UITheme::SetTitles(_columnTitles, {"privateStore_ui_31", "privateStore_ui_15", "privateStore_ui_32", "privateStore_ui_33"});
   UiParts::SetText(_soldCountTitle.Get(), CompositeFormat::Format("{0} :", {StringsFace::Text("privateStore_ui_37")}));
   UiParts::SetText(_totalTitle.Get(), CompositeFormat::Format("{0} :", {StringsFace::Text("privateStore_ui_36")}));
   _commissionRate = ShopCommission::Rate();

@@ -9,6 +9,7 @@
 #include "features/exchange/shop/UISellListItem.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace engine {
 class Button;
@@ -45,7 +46,7 @@ class UIPrivateShopCalcPanel : public UIWindow {
   engine::Ref<engine::ScrollRect> _scrollRect;
   engine::Ref<UISellListItem> _rowTemplate;
   // Item, quantity, sell price, price.
-  ShopUiParts::Titles _columnTitles;
+  UITheme::Titles _columnTitles;
   engine::Ref<engine::Text> _soldCountTitle;
   engine::Ref<engine::Text> _soldCountText;
   engine::Ref<engine::Text> _totalTitle;

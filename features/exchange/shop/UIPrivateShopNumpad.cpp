@@ -18,12 +18,13 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 
 namespace {
 
-constexpr engine::Color kPossible = ShopUiParts::kTextColor;
-constexpr engine::Color kImpossible = ShopUiParts::kWarningColor;
+constexpr engine::Color kPossible = UITheme::kText;
+constexpr engine::Color kImpossible = UITheme::kWarning;
 
 }  // namespace
 

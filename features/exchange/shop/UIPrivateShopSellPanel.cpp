@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "features/exchange/shop/PrivateShopState.h"
 #include "features/exchange/shop/ShopCommission.h"
 #include "features/exchange/shop/ShopUiParts.h"
 #include "features/exchange/shop/UIPrivateShop.h"
@@ -29,9 +30,11 @@
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/RecyclingRows.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
 #include "world/capsule/MirelCapsuleManager.h"
 
 using Define::Inventory::kShopInven;
@@ -51,7 +54,7 @@ engine::SceneObject* UIPrivateShopSellPanel::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIPrivateShopSellPanel", {800, 600});
   auto* panel = root->AddComponent<UIPrivateShopSellPanel>();
   engine::Transform* t = root->transform();
-  panel->_columnTitles = ShopUiParts::ColumnTitles(t, 4);
+  panel->_columnTitles = UITheme::ColumnTitles(t, 4);
   panel->_commissionTitle = UiParts::Label(t, "commissionTitle", {200, 40});
   panel->_commissionText = UiParts::Label(t, "commissionText", {120, 40});
   panel->_registCountText = UiParts::Label(t, "registCount", {200, 40});
@@ -83,12 +86,16 @@ void UIPrivateShopSellPanel::InitControl() {
   EngineEventExtensions::AddListener(_addSlotButton.Get(), on(&UIPrivateShopSellPanel::OnClickSlotExpend), UISoundType::ButtonClick);
   EngineEventExtensions::AddListener(_chattingButton.Get(), on(&UIPrivateShopSellPanel::OnClickChattingButton), UISoundType::ButtonClick);
   EngineEventExtensions::AddListener(_sellActionButton.Get(), on(&UIPrivateShopSellPanel::OnClickSellActionButton), kOpenSound);
-  ShopUiParts::SetTitles(_columnTitles, {"privateStore_ui_31", "privateStore_ui_15", "privateStore_ui_16", "privateStore_ui_17"});
+  UITheme::SetTitles(_columnTitles, {"privateStore_ui_31", "privateStore_ui_15", "privateStore_ui_16", "privateStore_ui_17"});
   UiParts::SetText(_commissionTitle.Get(), StringsFace::Text("privateStore_ui_09"));
   UiParts::SetText(_remainTimeTitle.Get(), StringsFace::Text("privateStore_ui_08"));
   UiParts::SetText(UiParts::CaptionOf(_sellActionButton.Get()), StringsFace::Text("privateStore_ui_13"));
   UiParts::SetText(UiParts::CaptionOf(_chattingButton.Get()), StringsFace::Text("privateStore_ui_29"));
   _commitionRate = static_cast<float>(ShopCommission::Rate());
+  // The rows announce a confirmed take-back and a slot expansion on the shop's state.
+  PrivateShopState& state = *PrivateShopState::getDefault();
+  state.ItemTakeBackConfirmed.Add(this, &UIPrivateShopSellPanel::OnUnRegistItemSlot);
+  state.SlotExpandRequested.Add(this, &UIPrivateShopSellPanel::OnClickSlotExpend);
 }
 
 void UIPrivateShopSellPanel::Start() {
@@ -147,13 +154,6 @@ void UIPrivateShopSellPanel::RefreshItemList() {
 
 void UIPrivateShopSellPanel::OnUpdateSellListItem(int index, UISellListItem* item) {
   if (!item) return;
-  const engine::Ref<UIPrivateShopSellPanel> self(this);
-  item->OnChangeItemInven = [self](const ItemPtr& invenItem) {
-    if (UIPrivateShopSellPanel* panel = self.Get()) panel->OnUnRegistItemSlot(invenItem);
-  };
-  item->onClickSlotExpend = [self] {
-    if (UIPrivateShopSellPanel* panel = self.Get()) panel->OnClickSlotExpend();
-  };
   if (IsOtherMode()) {
     if (index >= 0 && index < static_cast<int>(_registItemList.size()))
       item->SetData(UISellListItem::ShowType::Buy, _registItemList[index], _uiPrivateShop->GetOtherActor(), 0);

@@ -11,6 +11,7 @@
 #include "features/exchange/shop/UISellListItem.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/widgets/display/UITheme.h"
 #include "util/DateTime.h"
 
 class GameStorageSlotData;
@@ -70,7 +71,7 @@ class UIPrivateShopSellPanel : public UIWindow {
   engine::Ref<engine::ScrollRect> _scrollRect;
   engine::Ref<UISellListItem> _rowTemplate;
   // Item, quantity, unit price, total.
-  ShopUiParts::Titles _columnTitles;
+  UITheme::Titles _columnTitles;
   engine::Ref<engine::Text> _commissionTitle;
   engine::Ref<engine::Text> _commissionText;
   engine::Ref<engine::Text> _registCountText;

@@ -18,6 +18,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "features/exchange/shop/PrivateShopState.h"
 #include "features/exchange/shop/UIChangeChannelPrivateShop.h"
 #include "features/exchange/shop/UIPrivateShopCalcPanel.h"
 #include "features/exchange/shop/UIPrivateShopCashItemPopup.h"
@@ -39,6 +40,8 @@
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/UIPopupManager.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -199,6 +202,38 @@ TEST_F(PrivateShopTest, TheOwnShopListsItsSlotsTheBuyRowAndWhatMayGoIntoIt) {
   EXPECT_FALSE(sell->Row(1)->_cancelButton->sceneObject()->activeSelf());
   sell->SetSellStatus(0);
   EXPECT_TRUE(sell->Row(1)->_cancelButton->sceneObject()->activeSelf());
+}
+
+// A registered row's take-back asks first; once confirmed the sell tab moves
+// the item with its count and price back to the inventory it came from; an
+// announced slot expansion offers the next slot.
+TEST_F(PrivateShopTest, ConfirmingARowsTakeBackMovesItsItemBackAndTheExpansionRowOffersTheNextSlot) {
+  Hold(Define::Inventory::kShopInven, Record(11, 500, 2, 100, 2));
+  UIPrivateShop* shop = Open();
+  frames.Step();
+  UIPrivateShopSellPanel* sell = shop->_sellPanel.Get();
+  ASSERT_NE(sell->Row(1), nullptr);
+  ASSERT_EQ(sell->Row(1)->GetShowType(), Show::Cancel);
+  sell->Row(1)->OnClickActionBtn();
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_TRUE(items_.itemChanges.empty()) << "nothing moves before the answer";
+  ui.boxes.back().onConfirm();
+  ASSERT_EQ(items_.itemChanges.size(), 1u);
+  const ItemChangeRequest& move = items_.lastItemChange;
+  EXPECT_EQ(move.action, Define::Inventory::ChangeAction::Move);
+  EXPECT_EQ(move.invenType, Define::Inventory::kShopInven);
+  EXPECT_EQ(move.value, Define::Inventory::kCharInven);
+  ASSERT_EQ(move.itemAmounts.size(), 1u);
+  EXPECT_EQ(move.itemAmounts[0].itemId, 11);
+  EXPECT_EQ(move.itemAmounts[0].amount, 2);
+  EXPECT_EQ(move.itemAmounts[0].price, 100);
+  EXPECT_EQ(move.itemAmounts[0].slot, 0);
+
+  ASSERT_EQ(sell->Row(3)->GetShowType(), Show::Expend);
+  const std::size_t popups = UIPopupManager::PreLoad().size();
+  PrivateShopState::getDefault()->SlotExpandRequested.Invoke();  // what the expansion row's button announces
+  ASSERT_EQ(UIPopupManager::PreLoad().size(), popups + 1);
+  EXPECT_EQ(UIPopupManager::PreLoad().back()->mainContents, "W!chStorage_slotBuy");
 }
 
 // A registered item of the player's own class, or of no class, is drawn
@@ -560,7 +595,7 @@ TEST_F(PrivateShopTest, TheSellAndCalculationPanelsTitleTheirColumns) {
   ASSERT_NE(shop, nullptr);
   shop->OnChangeprivateShopCatagoryTab(1);
   frames.Step();
-  const auto texts = [](const ShopUiParts::Titles& titles) {
+  const auto texts = [](const UITheme::Titles& titles) {
     std::vector<std::string> out;
     for (const auto& title : titles) out.push_back(title ? title->text() : "");
     return out;

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "features/exchange/shop/PrivateShopState.h"
 #include "features/exchange/shop/ShopCommission.h"
 #include "features/exchange/shop/ShopItemText.h"
 #include "features/exchange/shop/ShopUiParts.h"
@@ -23,6 +24,7 @@
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
 
 using Define::Inventory::kCharInven;
 
@@ -54,8 +56,8 @@ void UISellListItem::InitControl() {
   _isInit = true;
   const engine::Ref<UISellListItem> self(this);
   UiParts::SetText(UiParts::CaptionOf(_addSlotButton.Get()), StringsFace::Text("privateStore_ui_69"));
-  EngineEventExtensions::AddListener(_addSlotButton.Get(), [self] {
-    if (UISellListItem* row = self.Get(); row && row->onClickSlotExpend) row->onClickSlotExpend();
+  EngineEventExtensions::AddListener(_addSlotButton.Get(), [] {
+    PrivateShopState::getDefault()->SlotExpandRequested.Invoke();
   }, UISoundType::ButtonClick);
   auto action = [self] {
     if (UISellListItem* row = self.Get()) row->OnClickActionBtn();
@@ -231,7 +233,7 @@ void UISellListItem::ConfirmCancel() {
   const engine::Ref<UISellListItem> self(this);
   box.onConfirm = [self] {
     UISellListItem* row = self.Get();
-    if (row && row->_item && row->OnChangeItemInven) row->OnChangeItemInven(row->_item);
+    if (row && row->_item) PrivateShopState::getDefault()->ItemTakeBackConfirmed.Invoke(row->_item);
   };
   box.onCancel = [] {};
   UIFrameworkFace::Get().Show(std::move(box));

@@ -57,9 +57,7 @@ class UISellListItem : public engine::Behaviour {
   engine::Ref<engine::Text> _emptySlotText;
   engine::Ref<engine::Button> _addSlotButton;
 
-  std::function<void()> onClickSlotExpend;
   std::function<void()> onToggleOff;
-  std::function<void(const ItemPtr&)> OnChangeItemInven;
 
  protected:
   void Awake() override { InitControl(); }

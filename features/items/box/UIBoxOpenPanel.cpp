@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "assets/MirelAddressables.h"
 #include "data/rows/GameItemData.h"
@@ -23,6 +24,7 @@
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
+#include "util/UISoundType.h"
 
 namespace {
 
@@ -93,7 +95,9 @@ void UIBoxOpenPanel::Init() {
   if (engine::RichTextLabel* confirm = _TextConfirm.Get()) confirm->SetText(GameStringData::Find2("popUp_btn_use"));
 }
 
-void UIBoxOpenPanel::Show(const KVNFCopyClass::InvenItem& boxItem) {
+void UIBoxOpenPanel::Show(const KVNFCopyClass::InvenItem& boxItem,
+                          std::function<void(std::int64_t count)> usePackageItem) {
+  _usePackageItem = std::move(usePackageItem);
   if (engine::Texture2D* backdrop = InputCameraFace::Get().CaptureBlurBackGroundImage())
     if (engine::RawImage* raw = _MainCamBackGndRawImage.Get()) raw->SetTexture(backdrop);
   Init();
@@ -166,7 +170,10 @@ void UIBoxOpenPanel::OnLongClickMinusButton(float elapsedTime) {
 }
 
 void UIBoxOpenPanel::OnClickConfirmButton() {
-  if (UsePackageItemCallback) UsePackageItemCallback();
+  // The action runs once: it is taken out before it runs.
+  const std::function<void(std::int64_t)> use = std::move(_usePackageItem);
+  _usePackageItem = nullptr;
+  if (use) use(_boxOpenCount);
   Hide();
 }
 

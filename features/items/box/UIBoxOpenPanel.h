@@ -51,10 +51,9 @@ class UIBoxOpenPanel : public KVUI::UITemplateBehaviour<UIBoxOpenPanel> {
   engine::Ref<engine::RichTextLabel> _TextConfirm;
   engine::Ref<engine::Button> _closeButton;
 
-  // Set by the opener; runs on confirmation.
-  std::function<void()> UsePackageItemCallback;
-
-  void Show(const KVNFCopyClass::InvenItem& boxItem);
+  // Opens on the box with the opener's open action, which runs once with the
+  // chosen count on confirmation (the opener sends the package use).
+  void Show(const KVNFCopyClass::InvenItem& boxItem, std::function<void(std::int64_t count)> usePackageItem);
   virtual void Hide();
   virtual bool IsShow() const;
   std::int64_t GetOpenCount() const { return _boxOpenCount; }
@@ -77,6 +76,7 @@ class UIBoxOpenPanel : public KVUI::UITemplateBehaviour<UIBoxOpenPanel> {
 
   engine::Ref<UICommonLongPressController> _uiPlusButton;
   engine::Ref<UICommonLongPressController> _uiMinusButton;
+  std::function<void(std::int64_t count)> _usePackageItem;
   int _boxOpenCount = 1;
   int _boxMaxCount = 1;
   HoldStep _longClickTickChecker;

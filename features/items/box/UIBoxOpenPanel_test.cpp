@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
@@ -33,10 +36,10 @@ class BoxOpenPanel : public engine::testing::EngineTest {
     GameItemData::CachedData.clear();
     EngineTest::TearDown();
   }
-  void ShowStack(std::int64_t count) {
+  void ShowStack(std::int64_t count, std::function<void(std::int64_t)> use = nullptr) {
     KVNFCopyClass::InvenItem box;
     box.CopyEx(InvenItemRecords::Record(1, 50, count));
-    panel->Show(box);
+    panel->Show(box, std::move(use));
   }
   static std::string Max(int value) {
     return R"([{"id": 1, "keyString": "Stack_Box_Use_Max", "value": )" + std::to_string(value) + "}]";
@@ -100,12 +103,11 @@ TEST_F(BoxOpenPanel, HoldingPlusStepsByOneThenByTenUpToTheMaximum) {
 
 TEST_F(BoxOpenPanel, ConfirmRunsTheOpenersCallbackWithTheCount) {
   Open(Max(100));
-  ShowStack(9);
+  std::vector<std::int64_t> used;
+  ShowStack(9, [&](std::int64_t count) { used.push_back(count); });
   panel->OnClickPlusButton();
-  std::int64_t used = 0;
-  panel->UsePackageItemCallback = [&] { used = panel->GetOpenCount(); };
   panel->OnClickConfirmButton();
-  EXPECT_EQ(used, 2);
+  EXPECT_EQ(used, std::vector<std::int64_t>{2});
 }
 
 TEST(ItemAttributeFX, ALoopForAnotherAttributeHidesTheFirst) {

@@ -96,14 +96,16 @@ void UIItemStoragePanel::InitControl() {
   // A move named by a tooltip's button or a double touch goes to the item
   // change requests: bag to storage, or storage to bag.
   engine::Ref<UIItemStoragePanel> self(this);
-  Context.ItemOnEventItemTooltipEvent = [self](int eventType, std::int64_t itemId) {
+  Context.ItemOnEventItemTooltipEvent.Add([self](int eventType, std::int64_t itemId) {
     if (self) self->Move(eventType, itemId, true);
-  };
-  Context.ItemOnEventLeftItemTooltipEvent = [self](int eventType, std::int64_t itemId) {
+  });
+  Context.ItemOnEventLeftItemTooltipEvent.Add([self](int eventType, std::int64_t itemId) {
     if (self) self->Move(eventType, itemId, false);
-  };
+  });
   if (UIEquipPresetPanel* presets = uiEquipItemPanel.Get()) {
-    presets->_onValueChanedToolTipEvent = Context.ItemOnEventItemTooltipEvent;
+    presets->_onValueChanedToolTipEvent = [self](int eventType, std::int64_t itemId) {
+      if (self) self->Context.ItemOnEventItemTooltipEvent.Invoke(eventType, itemId);
+    };
     presets->_onDoubleClickInvenItemEvent = [self](UIInvenItem* icon, int index) {
       if (self) self->OnDoubleClickMoveStorageItemEvent(icon, index);
     };
@@ -114,8 +116,8 @@ void UIItemStoragePanel::InitControl() {
 
 void UIItemStoragePanel::OnDoubleClickMoveStorageItemEvent(UIInvenItem* icon, int /*index*/) {
   const auto item = icon ? icon->InvenItem() : nullptr;
-  if (!item || !Context.ItemOnEventItemTooltipEvent) return;
-  Context.ItemOnEventItemTooltipEvent(kEventMove, item->Id());
+  if (!item) return;
+  Context.ItemOnEventItemTooltipEvent.Invoke(kEventMove, item->Id());
 }
 
 void UIItemStoragePanel::ShowPresets() {
@@ -152,12 +154,12 @@ void UIItemStoragePanel::SetClickControlEvents(bool open) {
   engine::Ref<UIItemStoragePanel> self(this);
   if (bagSide) {
     bagSide->SetScreenEvent(open ? StorageItemControl::ScreenEvent([self](int type, std::int64_t id) {
-      if (self && self->Context.ItemOnEventItemTooltipEvent) self->Context.ItemOnEventItemTooltipEvent(type, id);
+      if (self) self->Context.ItemOnEventItemTooltipEvent.Invoke(type, id);
     }) : nullptr);
   }
   if (storageSide) {
     storageSide->SetScreenEvent(open ? StorageItemControl::ScreenEvent([self](int type, std::int64_t id) {
-      if (self && self->Context.ItemOnEventLeftItemTooltipEvent) self->Context.ItemOnEventLeftItemTooltipEvent(type, id);
+      if (self) self->Context.ItemOnEventLeftItemTooltipEvent.Invoke(type, id);
     }) : nullptr);
   }
 }

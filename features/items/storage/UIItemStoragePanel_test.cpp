@@ -265,9 +265,9 @@ TEST_F(StorageScreen, MovesGoAcrossWhileOpen) {
   Fill(2, 3, {InvenItemRecords::Record(10, 2, 7)}, 60);
   panel->OnShow(nullptr, {});
   AnswerStorage({InvenItemRecords::Record(30, 2, 4)});
-  panel->Context.ItemOnEventItemTooltipEvent(UIItemStoragePanel::kEventMove, 10);
-  panel->Context.ItemOnEventLeftItemTooltipEvent(UIItemStoragePanel::kEventMove, 30);
-  panel->Context.ItemOnEventLeftItemTooltipEvent(UIItemStoragePanel::kEventMove, 10);  // not in storage
+  panel->Context.ItemOnEventItemTooltipEvent.Invoke(UIItemStoragePanel::kEventMove, 10);
+  panel->Context.ItemOnEventLeftItemTooltipEvent.Invoke(UIItemStoragePanel::kEventMove, 30);
+  panel->Context.ItemOnEventLeftItemTooltipEvent.Invoke(UIItemStoragePanel::kEventMove, 10);  // not in storage
   const auto sent = faces.connector.SentOf<KVNF::cs_management_item_change_req>();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0]->inven_type(), 2);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -30,7 +30,7 @@ namespace UI::PrivateLand::Editing {
 // main ability and description: of the selected object's item or of a
 // slot's item. Any Set shows it; its close button hides it. Main thread
 // only.
-class UIViewObjectInformation : public engine::Behaviour {
+class UIViewObjectInformation : public UIWindow {
  public:
   static constexpr std::int32_t kMainAbility = 1;
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "data/store/NullableString.h"
 #include "engine/core/Ref.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/framework/UIWindow.h"
 
 class UIDetailStatusListItem;
 
@@ -27,7 +27,7 @@ class UIViewAbilityItem;
 // the ability request: the character stats the placed furniture gives,
 // each against its limit, and the placed objects that give stats (those
 // with a stat first, then by how many are placed). Main thread only.
-class UIViewAbility : public engine::Behaviour {
+class UIViewAbility : public UIWindow {
  public:
   static UIViewAbility* Build(engine::Transform* parent);
   void Set(const KVNF::sc_housing_info_res& info);

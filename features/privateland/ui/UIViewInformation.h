@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -41,7 +41,7 @@ class UIViewPlacementCostItem;
 // the helped log, the neighbours and the land management. It starts the
 // crops' named timers and reserves the gather notification for the crop
 // that ripens last. Main thread only.
-class UIViewInformation : public engine::Behaviour {
+class UIViewInformation : public UIWindow {
  public:
   static constexpr int kTabCrops = 0;
   static constexpr int kTabMachines = 1;

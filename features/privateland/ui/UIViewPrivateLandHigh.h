@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -25,7 +25,7 @@ class UIViewPrivateLandHighItem;
 // The height tab of the land management panel: the heights the land can
 // take, what the selected one needs (items, a land level, a tower floor
 // reached) and the change to it. Main thread only.
-class UIViewPrivateLandHigh : public engine::Behaviour {
+class UIViewPrivateLandHigh : public UIWindow {
  public:
   static UIViewPrivateLandHigh* Build(engine::Transform* parent);
 

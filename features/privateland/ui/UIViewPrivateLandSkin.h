@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -25,7 +25,7 @@ class UIViewPrivateLandSkinItem;
 // their size and conditions, and the change to the selected one, with a
 // warning first when the new land is smaller in either direction. Main
 // thread only.
-class UIViewPrivateLandSkin : public engine::Behaviour {
+class UIViewPrivateLandSkin : public UIWindow {
  public:
   static UIViewPrivateLandSkin* Build(engine::Transform* parent);
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class RichTextLabel;
@@ -18,7 +18,7 @@ class UIGradeIcon;
 // The information popup's records page: the player's current grade and
 // points, this season's best and the previous season's best, each with its
 // grade icon. Hidden until the best records of the PvP window's type arrive.
-class UIPvPMyInfo : public engine::Behaviour {
+class UIPvPMyInfo : public UIWindow {
  public:
   static UIPvPMyInfo* Build(engine::Transform* parent);
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "net/connector/records/pvp_ranking.pb.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class RichTextLabel;
@@ -16,7 +16,7 @@ class Transform;
 // The information popup's season page: the season number, its own gauge
 // of the season's time left, and today's ranked-match open times, each slot
 // in its active look while the time is open and its inactive look else.
-class UIPvPSeasonInfo : public engine::Behaviour {
+class UIPvPSeasonInfo : public UIWindow {
  public:
   static constexpr int kOpenTimeSlots = 4;
   static constexpr float kWeekSeconds = 604800;

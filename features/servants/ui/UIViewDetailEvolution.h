@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIWindow.h"
 
 namespace Data {
 class StatText;
@@ -38,7 +38,7 @@ class UIPopupOpen;
 // rank-up button, which asks before it sends; a rank-up done opens the
 // rank-up presentation (UIPopupRankUpEffect). A servant at the highest rank
 // shows that instead of the next column and the costs.
-class UIViewDetailEvolution : public engine::Behaviour {
+class UIViewDetailEvolution : public UIWindow {
  public:
   // Health, attack, defence, magic attack, magic defence.
   static constexpr int kMainStats = 5;

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/servants/model/DataStatView.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/framework/UIWindow.h"
 #include "ui/hud/target/UIDetailStatusListItem.h"
 #include "features/servants/ui/UIViewFoodListItem.h"
 
@@ -32,7 +32,7 @@ class sc_summoned_monster_item_use_res;
 // player's own level, and feeds it; the reply's servant details redraw
 // every screen. While shown, a level change of any servant queues the
 // servant level-up presentation.
-class UIViewDetailInformation : public engine::Behaviour {
+class UIViewDetailInformation : public UIWindow {
  public:
   static constexpr const char* kFoodType = "summonFoodExp";
   static UIViewDetailInformation* BuildTemplate(engine::SceneObject& root);

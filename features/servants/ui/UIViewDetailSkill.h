@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -39,7 +39,7 @@ namespace Core::UI::View::Element {
 class ElementSaveColor;
 }
 
-class UIViewDetailSkill : public engine::Behaviour {
+class UIViewDetailSkill : public UIWindow {
  public:
   static constexpr int kCoolTimeLabels = 2;
   // Content type of servant skill level-ups ("skillLvup_summon").

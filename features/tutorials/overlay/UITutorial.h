@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "ui/framework/UIWindow.h"
 #include "util/SingleInstance.h"
 
 namespace engine {
@@ -36,7 +36,7 @@ class Target;
 // bubble text shows beside the focus. Touches outside the focus never
 // reach the screen below. A step's video plays in a full-screen web view
 // under the step's target. Main thread only.
-class UITutorial : public engine::Behaviour {
+class UITutorial : public UIWindow {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Tutorial/UITutorial.template";
   static constexpr const char* kBuilder = "UITutorial";

@@ -9,8 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextBase.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
@@ -55,4 +58,64 @@ void UITheme::WirePopup(const PopupButtons& buttons, std::function<void()> confi
   EngineEventExtensions::AddListener(buttons.reset, reset, UISoundType::ButtonClick);
   EngineEventExtensions::AddListener(buttons.cancel, cancel, UISoundType::PopupClose);
   EngineEventExtensions::AddListener(buttons.background, cancel, UISoundType::PopupClose);
+}
+
+void UITheme::Place(engine::SceneObject* object, float x, float y, float width, float height) {
+  engine::RectTransform* rect = object ? engine::RectTransform::Of(object) : nullptr;
+  if (!rect) return;
+  rect->SetAnchors({0, 1}, {0, 1});
+  rect->SetPivot({0, 1});
+  rect->SetAnchoredPosition({x, -y});
+  rect->SetSizeDelta({width, height});
+}
+
+engine::Text* UITheme::TypedLarge(engine::Text* label) {
+  if (!label) return label;
+  label->SetFontSize(kFontLarge);
+  label->SetAlignment(engine::TextAnchor::MiddleLeft);
+  return label;
+}
+
+engine::Button* UITheme::ButtonLook(engine::Button* button) {
+  if (!button) return button;
+  Paint(*button->sceneObject(), kSocialButton);
+  if (engine::Text* caption = UiParts::CaptionOf(button)) {
+    TypedLarge(caption)->SetAlignment(engine::TextAnchor::MiddleCenter);
+    engine::RectTransform::Of(caption->sceneObject())->SetAnchors({0, 0}, {1, 1});
+    engine::RectTransform::Of(caption->sceneObject())->SetSizeDelta({0, 0});
+  }
+  return button;
+}
+
+void UITheme::TabLook(engine::SceneObject* tab) {
+  if (!tab) return;
+  Paint(*tab, kCard);
+  UICatagoryTabItem* item = tab->GetComponent<UICatagoryTabItem>();
+  if (!item) return;
+  if (engine::Image* icon = item->acTabIcon.Get()) icon->sceneObject()->SetActive(false);
+  if (engine::TextBase* label = item->Label.Get()) {
+    engine::RectTransform* rect = engine::RectTransform::Of(label->sceneObject());
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    label->SetFontSize(kFontLarge);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  }
+}
+
+UITheme::Titles UITheme::ColumnTitles(engine::Transform* parent, std::size_t count) {
+  constexpr float kWidth = 160.0f;
+  Titles titles;
+  for (std::size_t i = 0; i < count; ++i) {
+    titles.emplace_back(UiParts::Label(parent, "columnTitle" + std::to_string(i), {kWidth, 40},
+                                       {kWidth * static_cast<float>(i), 0}));
+  }
+  return titles;
+}
+
+void UITheme::SetTitles(const Titles& titles, std::initializer_list<const char*> keys) {
+  std::size_t i = 0;
+  for (const char* key : keys) {
+    if (i < titles.size()) UiParts::SetText(titles[i].Get(), StringsFace::Text(key));
+    ++i;
+  }
 }

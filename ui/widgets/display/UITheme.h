@@ -1,12 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 class Button;
 class SceneObject;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -49,6 +55,16 @@ class UITheme {
   static constexpr engine::Color kField{0.1f, 0.13f, 0.2f, 1.0f};
   static constexpr engine::Color kFrame{0.95f, 0.8f, 0.3f, 0.35f};
   static constexpr engine::Color kButton{0.2f, 0.4f, 0.76f, 1.0f};
+  // The social screens' faces (friends, the post box): their dark panel,
+  // a row (kCard), a button, a result window and a selected entry's mark.
+  static constexpr engine::Color kSocialPanel{0.08f, 0.1f, 0.16f, 0.92f};
+  static constexpr engine::Color kSocialButton{0.2f, 0.4f, 0.75f, 1.0f};
+  static constexpr engine::Color kSocialWindow{0.12f, 0.14f, 0.22f, 1.0f};
+  static constexpr engine::Color kSocialSelected{0.3f, 0.45f, 0.8f, 0.5f};
+  // The shop texts' two colours: as it stands, and a warning (too little
+  // gold, a price below the minimum, a failed sale).
+  static constexpr engine::Color kText{1, 1, 1, 1};
+  static constexpr engine::Color kWarning{0.8f, 0.0745f, 0.0745f, 1};
 
   // Gives the object an image of the colour (an image it has keeps it).
   static void Paint(engine::SceneObject& object, engine::Color color);
@@ -60,6 +76,26 @@ class UITheme {
   }
   // The button with its caption "Text" in the body type size.
   static engine::Button* Captioned(engine::Button* button);
+
+  // ---- the social screens' parts, placed from the top left corner ----
+  // The size a part has before it is placed.
+  static constexpr engine::Vector2 kPartSize{100.0f, 100.0f};
+  // Places an object from its parent's top left corner: x right, y down.
+  static void Place(engine::SceneObject* object, float x, float y, float width, float height);
+  // The label (a UiParts label) in the large type size, read from the left.
+  static engine::Text* TypedLarge(engine::Text* label);
+  // The button (a UiParts text button) in the social button colour, its
+  // caption in the large type size centred over the whole button.
+  static engine::Button* ButtonLook(engine::Button* button);
+  // A tab item of the social screens: the row colour, its caption over the
+  // whole tab, no icon.
+  static void TabLook(engine::SceneObject* tab);
+
+  // The column titles above a list: `count` labels in a row under `parent`;
+  // SetTitles shows a key's text in each.
+  using Titles = std::vector<engine::Ref<engine::Text>>;
+  static Titles ColumnTitles(engine::Transform* parent, std::size_t count);
+  static void SetTitles(const Titles& titles, std::initializer_list<const char*> keys);
 
   // The frame of a filter popup on its root: the background button over
   // the screen, the window, its title (a text key) and the reset, cancel

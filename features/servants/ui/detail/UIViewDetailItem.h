@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/servants/ui/detail/ServantEquipment.h"
 #include "services/ITutorialMoveScrollview.h"
+#include "ui/framework/UIWindow.h"
 
 class UICatagoryTab;
 
@@ -33,7 +33,7 @@ class DataInformation;
 // selected item opens the twin tooltip beside the servant's item of the
 // same kind; its equip button puts it on (after a question for gear that
 // equipping binds). The grid follows the inventory while the tab shows.
-class UIViewDetailItem : public engine::Behaviour, public ITutorialMoveScrollview {
+class UIViewDetailItem : public UIWindow, public ITutorialMoveScrollview {
  public:
   static constexpr const char* kCellTemplate = "UIInvenItem";
   static constexpr std::array<const char*, ServantEquipment::kTabs> _inventoryTabNames{"all", "weapon", "armor",
