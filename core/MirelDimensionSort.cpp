@@ -47,6 +47,9 @@ void MirelDimensionSort::SetOrder(std::vector<DimensionData>& list) {
     r.isCountry = false;
     r.isContinent = r.isLanguage = false;
     if (IsFull(d)) continue;
+    // A player without a known continent or language matches nothing: an
+    // empty value would otherwise recommend every dimension whose culture
+    // entries leave that field empty.
     for (const auto& culture : d.lstCultureData) {
       if (!continent.empty() && StringHelpers::Lower(culture.culture.continent) == continent) r.isContinent = true;
       if (!language.empty() && StringHelpers::Lower(culture.culture.language) == language) r.isLanguage = true;

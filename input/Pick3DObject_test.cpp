@@ -395,6 +395,34 @@ class MazePickTest : public PickTest {
   ScopedFace<InputCameraFace> inputCameraFace{&inputCamera};
 };
 
+TEST_F(MazePickTest, AHousingSeatNearerTheTapOnScreenThanAnActorTakesTheTap) {
+  inputCamera.gameCamera = engine::Vector3();
+  // A monster under the finger whose centre lies 0.4 from the touched point
+  // (the recording camera's viewport is the world's x and y).
+  MirelPickData monster = Actor(7, 2);
+  monster.actorPickable = monster.actorEnabledAll = true;
+  monster.targetPosition = engine::Vector3(0.4f, 2, 0);
+  actors.pickData[Box("monster", 10, {0, 1, 0}, {1, 2, 1})] = monster;
+  // A chair under it whose using box (a trigger two levels below the chair)
+  // is met 0.1 from the chair's own point.
+  engine::SceneObject* chair = engine::SceneObject::Create("chair");
+  engine::SceneObject* space = engine::SceneObject::Create("space", chair->transform());
+  engine::SceneObject* usingBox = Box("usingSpace", 10, {0, 0.25f, 0}, {1, 0.5f, 1});
+  usingBox->transform()->SetParent(space->transform(), true);
+  usingBox->SetTag("PickableObject_Housing");
+  usingBox->GetComponent<engine::BoxCollider>()->isTrigger = true;
+  privateLand.housingTargets[chair] = engine::Vector3(0.1f, 0.5f, 0);
+  privateLand.seatTakesTaps = true;
+  ASSERT_TRUE(Pick3DObject::PickActors(Down(0, 0), Ended()));
+  EXPECT_EQ(privateLand.Count("PickInteractionObject"), 1) << "the seat walk takes the tap";
+  EXPECT_EQ(actors.Count("DoMoveTargetActor"), 0);
+  // With the chair's point farther than the monster's, the monster wins.
+  privateLand.housingTargets[chair] = engine::Vector3(0.6f, 0.5f, 0);
+  ASSERT_TRUE(Pick3DObject::PickActors(Down(0, 0), Ended()));
+  EXPECT_EQ(privateLand.Count("PickInteractionObject"), 1);
+  EXPECT_TRUE(actors.Has("DoMoveTargetActor(7,0,false)"));
+}
+
 TEST_F(MazePickTest, AGroundTapMovesTheJokerOnlyInSummonChangeWithASlotSelected) {
   // Without a selected slot the ground only shows the cursor.
   EXPECT_FALSE(Pick3DObject::PickTerrainProcessForInstantMaze(Down(4, 2), Ended()));

@@ -195,6 +195,12 @@ class PrivateLandFace {
   // then sits; false (nothing done) when the ray meets no such object of
   // the capsule the player stands in.
   virtual bool PickInteractionObject(const engine::Ray& ray) = 0;
+  // The pick data of a housing object with seats the character cast met
+  // (the object two levels above its tagged using box): the point its pick
+  // measures the tap against, the object's own position; none for an object
+  // that is not such a housing object, is hidden or lies outside the
+  // capsule the player stands in.
+  virtual std::optional<engine::Vector3> HousingPickTarget(engine::SceneObject& object) = 0;
   // The same for a tutorial's tap on its framed 3D target (housing objects
   // are picked by ray only, so the actor pick under the target finds none):
   // the housing object with seats that is the target or holds it, its seat

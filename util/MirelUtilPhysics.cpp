@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
+#include "services/PrivateLandFace.h"
 #include "services/WorldFace.h"
 #include "util/MirelUtil.h"
 
@@ -151,12 +152,29 @@ bool MirelUtil::RaycastWalkableGround(Vector3& outPoint, std::string& tag, const
   return accepted;
 }
 
+namespace {
+
+// The pick data of a housing object the cast met: an actor's when it holds
+// one, else the private land's seated object's.
+std::optional<MirelPickData> HousingPickData(engine::SceneObject* object) {
+  if (std::optional<MirelPickData> data = ActorsFace::Get().FindPickData(object)) return data;
+  std::optional<Vector3> target = PrivateLandFace::Get().HousingPickTarget(*object);
+  if (!target) return std::nullopt;
+  MirelPickData data;
+  data.targetPosition = *target;
+  return data;
+}
+
+}  // namespace
+
 bool MirelUtil::RaycastCharacter(const Vector3& pos, const Vector3& dir, int layer, Vector3& hitPos,
                                  Collider*& hitColl, bool forcePicking) {
   hitPos = Vector3();
   hitColl = nullptr;
+  // Triggers count: a housing object's using box, a trigger on the
+  // character layer, competes with the actors for the tap.
   int n = Physics::SphereCastNonAlloc(engine::Ray(pos, dir), 0.3f, RaycastCharacter_SphereCastHit_Results.data(), 10,
-                                      kCastLength, layer);
+                                      kCastLength, layer, engine::QueryTriggerInteraction::Collide);
   ActorsFace& actors = ActorsFace::Get();
   InputCameraFace& camera = InputCameraFace::Get();
   if (n <= 0 || !camera.GameCameraPosition()) return false;
@@ -170,7 +188,7 @@ bool MirelUtil::RaycastCharacter(const Vector3& pos, const Vector3& dir, int lay
     std::optional<MirelPickData> data;
     if (obj->CompareTag("PickableObject_Housing")) {
       engine::Transform* grand = parent ? parent->parent() : nullptr;
-      if (grand) data = actors.FindPickData(grand->sceneObject());
+      if (grand) data = HousingPickData(grand->sceneObject());
     } else if ((data = actors.FindPickData(obj))) {
       // found on the hit object itself
     } else if (parent && parent->sceneObject()->name() == "collision") {

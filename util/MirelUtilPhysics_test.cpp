@@ -17,6 +17,7 @@
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingWorld.h"
 
 namespace {
@@ -161,6 +162,43 @@ TEST_F(Casts, PickDataOnTheCollisionOwnersParent) {
   engine::Collider* c = nullptr;
   EXPECT_TRUE(MirelUtil::RaycastCharacter({0, 0, 0}, {0, 0, 1}, 1 << 10, p, c, false));
   EXPECT_EQ(picking.actors.hitPoints.size(), 1u);
+}
+
+TEST_F(Casts, HousingObjectsCompeteWithActorsOnScreenDistance) {
+  Picking picking;
+  RecordingPrivateLand land;
+  ScopedFace<PrivateLandFace> landFace{&land};
+  // A seated object whose using box (a trigger) sits two levels under it.
+  auto* chair = SceneObject::Create("chair");
+  auto* space = SceneObject::Create("space", chair->transform());
+  auto* box = SceneObject::Create("usingSpace", space->transform());
+  box->SetLayer(10);
+  box->SetTag("PickableObject_Housing");
+  box->transform()->SetPosition({0, 0, 8});
+  auto* boxCollider = box->AddComponent<engine::BoxCollider>();
+  boxCollider->isTrigger = true;
+  land.housingTargets[chair] = {0.1f, 0, 8};
+  // A monster nearer along the ray, 0.3 from its own target point.
+  auto* monster = SceneObject::Create("monster");
+  monster->SetLayer(10);
+  monster->transform()->SetPosition({0, 0, 5});
+  monster->AddComponent<engine::SphereCollider>()->radius = 0.5f;
+  MirelPickData d;
+  d.isActor = d.hasActor = d.actorPickable = d.actorEnabledAll = true;
+  d.targetPosition = {0.3f, 0, 5};
+  picking.actors.pickData[monster] = d;
+  Vector3 p;
+  engine::Collider* c = nullptr;
+  ASSERT_TRUE(MirelUtil::RaycastCharacter({0, 0, 0}, {0, 0, 1}, 1 << 10, p, c, false));
+  EXPECT_EQ(c, boxCollider) << "the chair lies nearer the tap on screen";
+  land.housingTargets[chair] = {0.5f, 0, 8};
+  ASSERT_TRUE(MirelUtil::RaycastCharacter({0, 0, 0}, {0, 0, 1}, 1 << 10, p, c, false));
+  EXPECT_EQ(c->sceneObject(), monster);
+  // A box the private land does not answer for (hidden, another capsule)
+  // is no pick.
+  land.housingTargets.clear();
+  picking.actors.pickData.clear();
+  EXPECT_FALSE(MirelUtil::RaycastCharacter({0, 0, 0}, {0, 0, 1}, 1 << 10, p, c, false));
 }
 
 TEST_F(Casts, ObstacleByNearestOriginAndTagCasts) {

@@ -5,6 +5,7 @@
 
 #include "engine/assets/ImageHeader.h"
 #include "engine/assets/Template.h"
+#include "engine/assets/PngPixels.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/io/Files.h"
 #include "engine/core/Ref.h"
@@ -230,9 +231,28 @@ std::shared_ptr<const std::vector<std::string>> MirelUtil::DisableShaderKeyword(
 std::unique_ptr<engine::Texture2D> MirelUtil::LoadPNG(const std::filesystem::path& filePath) {
   auto bytes = engine::Files::ReadText(filePath);
   if (!bytes) return nullptr;
-  auto header = engine::ImageHeader::ReadPng(*bytes);
-  return std::make_unique<engine::Texture2D>(filePath.filename().string(), header ? header->width : 2,
-                                             header ? header->height : 2);
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+  std::string error;
+  if (!engine::PngPixels::Decode(*bytes, width, height, rgba, error)) {
+    // Bytes that are no whole image leave the texture at its first size.
+    auto header = engine::ImageHeader::ReadPng(*bytes);
+    return std::make_unique<engine::Texture2D>(filePath.filename().string(), header ? header->width : 2,
+                                               header ? header->height : 2);
+  }
+  auto texture = std::make_unique<engine::Texture2D>(filePath.filename().string(), width, height);
+  // The decoder gives RGBA rows from the top; the texture holds RGB rows
+  // from the bottom.
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+  for (int y = 0; y < height; ++y) {
+    const std::size_t from = static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) * 4;
+    const std::size_t to = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3;
+    for (int x = 0; x < width; ++x) {
+      for (int c = 0; c < 3; ++c) rgb[to + x * 3 + c] = rgba[from + x * 4 + c];
+    }
+  }
+  texture->SetRgbPixels(std::move(rgb));
+  return texture;
 }
 
 bool MirelUtil::OnClickOutside(SceneObject* panel) {

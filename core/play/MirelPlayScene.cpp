@@ -148,6 +148,8 @@ void MirelPlayScene::Awake() {
   MirelHelper::mirelPlayScene = this;
   MirelPlayer::MaxQuestMedal = GameSystemValueData::GetValueByKeystring("repeatQuestMedal");
   MirelIconCache::InitPlaySceneSprites();
+  // The per-login reset drops the icon tables it names with the rest.
+  MirelIconCache::RegisterClearVariablesHook();
 }
 
 void MirelPlayScene::Start() {

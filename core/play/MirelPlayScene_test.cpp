@@ -4,6 +4,7 @@
 
 #include "core/play/testing/MirelPlaySceneTestFixture.h"
 #include "assets/InventoryIconCache.h"
+#include "core/playfx/MirelIconCache.h"
 #include "core/MirelHelper.h"
 #include "core/MirelPlayer.h"
 #include "core/play/MirelPlayScene.h"
@@ -318,6 +319,13 @@ TEST_F(StartUpTest, DestructionEmptiesTheInventoryIconCache) {
   engine::SceneManager::UnloadScene(MirelPlayScene::kSceneName);
   Frame();
   EXPECT_FALSE(InventoryIconCache::IsInit());
+}
+
+TEST_F(StartUpTest, ThePerLoginResetEmptiesThePotionIconsOnceThePlaySceneRan) {
+  CreateScene();
+  MirelIconCache::potionSprite["potion_hp"] = engine::Ref<engine::Sprite>();
+  MirelHelper::ClearVariables();
+  EXPECT_TRUE(MirelIconCache::potionSprite.empty());
 }
 
 TEST_F(StartUpTest, DestructionDisarmsTheSkipSlotsAndCleanUpEndsTheBossClearTrails) {

@@ -130,6 +130,10 @@ bool MirelPrivateLand::PickInteractionObjectOf(engine::SceneObject& target) {
   return ::Interaction::InteractionSeatWalk::PickInteractionObjectOf(target);
 }
 
+std::optional<engine::Vector3> MirelPrivateLand::HousingPickTarget(engine::SceneObject& object) {
+  return ::Interaction::InteractionSeatWalk::HousingPickTarget(object);
+}
+
 void MirelPrivateLand::CloseGameMachineOwnerViews() {
   UI::PrivateLand::GameMachineIngameOwner::UIPrivateLandGameMachineIngameOwner::CloseAll(false);
 }

@@ -81,6 +81,7 @@ class MirelPrivateLand final : public PrivateLandFace {
   bool ShowMannequinPopup(std::int64_t actorId) override;
   bool PickInteractionObject(const engine::Ray& ray) override;
   bool PickInteractionObjectOf(engine::SceneObject& target) override;
+  std::optional<engine::Vector3> HousingPickTarget(engine::SceneObject& object) override;
   void ResetUsingActors() override;
   void PlayTutorialDragHouseItem(const engine::Vector3Int& target, std::function<void()> onFailed,
                                  std::function<void()> onEnd) override;

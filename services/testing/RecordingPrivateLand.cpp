@@ -165,6 +165,13 @@ bool RecordingPrivateLand::PickInteractionObjectOf(engine::SceneObject& target) 
   return seatTakesTaps;
 }
 
+std::optional<engine::Vector3> RecordingPrivateLand::HousingPickTarget(engine::SceneObject& object) {
+  Note("HousingPickTarget", object.name());
+  const auto it = housingTargets.find(&object);
+  if (it == housingTargets.end()) return std::nullopt;
+  return it->second;
+}
+
 bool RecordingPrivateLand::ShowMannequinPopup(std::int64_t actorId) {
   Note("ShowMannequinPopup", actorId);
   return mannequins.count(actorId) > 0;

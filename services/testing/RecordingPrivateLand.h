@@ -79,6 +79,9 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
   bool seatTakesTaps = false;
   // Notes the target's name; answers `seatTakesTaps` too.
   bool PickInteractionObjectOf(engine::SceneObject& target) override;
+  // Notes the object's name; answers its entry in `housingTargets`.
+  std::optional<engine::Vector3> HousingPickTarget(engine::SceneObject& object) override;
+  std::map<const engine::SceneObject*, engine::Vector3> housingTargets;
   void ResetUsingActors() override;
   // Note the step and keep its callbacks for the test to run.
   void PlayTutorialDragHouseItem(const engine::Vector3Int& target, std::function<void()> onFailed,

@@ -68,6 +68,14 @@ bool InteractionSeatWalk::PickInteractionObjectOf(engine::SceneObject& target) {
   return WalkToSeat(*object, target.transform()->position());
 }
 
+std::optional<engine::Vector3> InteractionSeatWalk::HousingPickTarget(engine::SceneObject& object) {
+  InteractionObject* interaction = object.GetComponent<InteractionObject>();
+  if (interaction == nullptr || !object.activeInHierarchy()) return std::nullopt;
+  const std::string capsule = PlayerCapsule();
+  if (capsule.empty() || interaction->capsuleId() != capsule) return std::nullopt;
+  return object.transform()->position();
+}
+
 bool InteractionSeatWalk::WalkToSeat(InteractionObject& object, const engine::Vector3& near) {
   InteractionSocket* socket = object.GetNearSocket(near);
   engine::Transform* start = socket != nullptr ? socket->GetNearStartPoint() : nullptr;

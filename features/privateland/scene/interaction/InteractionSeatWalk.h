@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 
@@ -35,6 +37,9 @@ class InteractionSeatWalk {
   // object's using space) the tap's sphere meets first in that capsule,
   // and where; none without one.
   static InteractionObject* CastObject(const engine::Ray& ray, engine::Vector3& hitPoint);
+  // The point a tap on `object` is measured against when it is a seated
+  // object shown in the player's capsule (its own position); none else.
+  static std::optional<engine::Vector3> HousingPickTarget(engine::SceneObject& object);
 
  private:
   // Orders the walk to the object's seat nearest `near`; false without one.

@@ -228,6 +228,9 @@ TEST_F(WorkingObjectsTest, ATappedSeatSendsThePlayerToItsStartPoint) {
   // A ray from above onto the chair's left part meets its using box.
   const engine::Ray ray({9.8f, 5, 0}, {0, -1, 0});
   EXPECT_FALSE(::Interaction::InteractionSeatWalk::PickInteractionObject(ray)) << "an untagged box is no pick";
+  // The character cast measures a tap on the box against the chair itself.
+  EXPECT_EQ(::Interaction::InteractionSeatWalk::HousingPickTarget(*chair), engine::Vector3(10, 0, 0));
+  EXPECT_EQ(::Interaction::InteractionSeatWalk::HousingPickTarget(*space), std::nullopt) << "not a seated object";
   usingBox->SetTag(::Interaction::InteractionSeatWalk::kPickTag);
   ASSERT_TRUE(::Interaction::InteractionSeatWalk::PickInteractionObject(ray));
   // The seat nearest the tap, its emotion and its start point nearest the
@@ -250,6 +253,7 @@ TEST_F(WorkingObjectsTest, ATappedSeatSendsThePlayerToItsStartPoint) {
   bed_.actors.spawned[kMe].info.curCUID = "C18";
   EXPECT_FALSE(::Interaction::InteractionSeatWalk::PickInteractionObject(ray));
   EXPECT_FALSE(::Interaction::InteractionSeatWalk::PickInteractionObjectOf(*chair));
+  EXPECT_EQ(::Interaction::InteractionSeatWalk::HousingPickTarget(*chair), std::nullopt);
   EXPECT_EQ(bed_.actors.Count("DoMoveTargetHousingObject"), 2);
 }
 
