@@ -6,6 +6,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "features/items/inventory/InventoryItemControlFactory.h"
+#include "features/items/grid/UICommonInvenItemPanel.h"
 #include "features/items/inventory/StorageItemControl.h"
 #include "features/items/inventory/screen/UIInventoryControl.h"
 #include "features/items/inventory/screen/UIInventoryPanel.h"
@@ -93,15 +94,26 @@ void UIItemStoragePanel::InitControl() {
   }
   ApplyHeader(uiBagTab.Get(), "invenUI_inventory");
   ApplyHeader(uiStorageTab.Get(), "chStorage");
-  // A move named by a tooltip's button or a double touch goes to the item
-  // change requests: bag to storage, or storage to bag.
+  // The events of the tooltips and double touches the screen opens itself
+  // go to the tooltip control of the list they belong to (bag side: to
+  // storage; storage side: to the bag), so its rules apply to them too.
+  // Without a tooltip service a move goes straight to the item change
+  // requests.
   engine::Ref<UIItemStoragePanel> self(this);
-  Context.ItemOnEventItemTooltipEvent = [self](int eventType, std::int64_t itemId) {
-    if (self) self->Move(eventType, itemId, true);
-  };
-  Context.ItemOnEventLeftItemTooltipEvent = [self](int eventType, std::int64_t itemId) {
-    if (self) self->Move(eventType, itemId, false);
-  };
+  UIInventoryControl* bag = uiInventoryControl.Get();
+  UIItemStorageControl* storage = uiItemStorageControl.Get();
+  Context.ItemOnEventItemTooltipEvent = GridTooltipEvents(bag ? bag->CommonInvenItemPanel() : nullptr);
+  if (!Context.ItemOnEventItemTooltipEvent) {
+    Context.ItemOnEventItemTooltipEvent = [self](int eventType, std::int64_t itemId) {
+      if (self) self->Move(eventType, itemId, true);
+    };
+  }
+  Context.ItemOnEventLeftItemTooltipEvent = GridTooltipEvents(storage ? storage->Grid() : nullptr);
+  if (!Context.ItemOnEventLeftItemTooltipEvent) {
+    Context.ItemOnEventLeftItemTooltipEvent = [self](int eventType, std::int64_t itemId) {
+      if (self) self->Move(eventType, itemId, false);
+    };
+  }
   if (UIEquipPresetPanel* presets = uiEquipItemPanel.Get()) {
     presets->_onValueChanedToolTipEvent = Context.ItemOnEventItemTooltipEvent;
     presets->_onDoubleClickInvenItemEvent = [self](UIInvenItem* icon, int index) {
@@ -120,6 +132,11 @@ void UIItemStoragePanel::OnDoubleClickMoveStorageItemEvent(UIInvenItem* icon, in
 
 void UIItemStoragePanel::ShowPresets() {
   if (UIEquipPresetPanel* presets = uiEquipItemPanel.Get()) presets->Show();
+}
+
+ItemStoragePanelContext::TooltipEvent UIItemStoragePanel::GridTooltipEvents(UICommonInvenItemPanel* grid) {
+  InventoryTooltipManager* tooltips = grid ? grid->TooltipMgr() : nullptr;
+  return tooltips ? TooltipsFace::Get().GridTooltipEventHandler(*tooltips) : nullptr;
 }
 
 void UIItemStoragePanel::Move(int eventType, std::int64_t itemId, bool toStorage) const {
