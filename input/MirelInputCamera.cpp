@@ -481,6 +481,15 @@ void MirelInputCamera::Play(const std::string& path, const std::string& targetCu
   if (onStopped) stopped = [onStopped = std::move(onStopped)](const GameCutSceneEventData*) { onStopped(); };
   Player().Play(path, targetCuid, nullptr, std::move(stopped), optionType, mode, isAsyncLoad);
 }
+void MirelInputCamera::PlayKeepingContents(const std::string& path, int optionType, CutSceneMode mode,
+                                           std::function<void()> onStarted) {
+  Player().SetHideContents(false).Play(
+      path, std::string(), [onStarted = std::move(onStarted)](engine::SceneObject*) { if (onStarted) onStarted(); },
+      nullptr, optionType, mode, false);
+}
+std::string MirelInputCamera::CurrentCutScenePath() {
+  return MirelVirtualCameraTimeLine::IsDefault() ? MirelVirtualCameraTimeLine::getDefault()->CurPath() : std::string();
+}
 void MirelInputCamera::PlayCreateActor(engine::SceneObject* cutSceneObject, CutSceneMode mode,
                                        std::function<void(engine::SceneObject*)> onStarted,
                                        const std::vector<std::int64_t>& actors) {

@@ -92,6 +92,9 @@ class MirelInputCamera final : public InputCameraFace {
             std::function<void()> onStopped) override;
   void Play(const std::string& path, const std::string& targetCuid, int optionType, CutSceneMode mode,
             bool isAsyncLoad, std::function<void()> onStopped) override;
+  void PlayKeepingContents(const std::string& path, int optionType, CutSceneMode mode,
+                           std::function<void()> onStarted) override;
+  std::string CurrentCutScenePath() override;
   void PlayCreateActor(engine::SceneObject* cutSceneObject, CutSceneMode mode,
                        std::function<void(engine::SceneObject*)> onStarted,
                        const std::vector<std::int64_t>& actors) override;

@@ -55,6 +55,10 @@ class DungeonsFace {
   // SendDungeonInfoReqForDropItem: asks what a dungeon group holds, for the
   // item source panel; `onAnswer` runs on the answer.
   virtual void SendDungeonInfoReqForDropItem(int groupKey, std::function<void()> onAnswer) = 0;
+  // From the last dungeon info answer: the level of the monster `monsterKey`
+  // in the dungeon `dungeonId` (0: the answer's first dungeon); none without
+  // an answer, that dungeon or that monster.
+  virtual std::optional<int> DungeonMonsterLevel(int dungeonId, int monsterKey) = 0;
   // IsAreaThreeInstantDungeon: in a party instant dungeon;
   // IsAreaAloneInstantDungeon: in a solo one.
   virtual bool IsAreaThreeInstantDungeon() = 0;

@@ -280,6 +280,12 @@ class InputCameraFace {
   // Play in a capsule; `onStopped` (when set) runs once the cut scene stops.
   virtual void Play(const std::string& path, const std::string& targetCuid, int optionType, CutSceneMode mode,
                     bool isAsyncLoad, std::function<void()> onStopped) = 0;
+  // Play a camera view of a conversation page: no target, the HUD's
+  // content panels kept, loaded at once; `onStarted` runs at its start.
+  virtual void PlayKeepingContents(const std::string& path, int optionType, CutSceneMode mode,
+                                   std::function<void()> onStarted) = 0;
+  // The path of the cut scene loading or loaded; empty when none.
+  virtual std::string CurrentCutScenePath() = 0;
   // PlayCreateActor: activates `cutSceneObject` as the current cut-scene,
   // binds `actors` to its tracks and calls onStarted with the object.
   virtual void PlayCreateActor(engine::SceneObject* cutSceneObject, CutSceneMode mode,

@@ -68,6 +68,9 @@ class MirelDungeons final : public DungeonsFace {
   void SendDungeonInfoReqForDropItem(int groupKey, std::function<void()> onAnswer) override {
     instant_.SendDungeonInfoReqForDropItem(groupKey, std::move(onAnswer));
   }
+  std::optional<int> DungeonMonsterLevel(int dungeonId, int monsterKey) override {
+    return instant_.DungeonMonsterLevel(dungeonId, monsterKey);
+  }
   bool IsAreaThreeInstantDungeon() override { return instant_.IsAreaThreeInstantDungeon(); }
   bool IsAreaAloneInstantDungeon() override { return instant_.IsAreaAloneInstantDungeon(); }
   int CurPlayDungeonType() override { return instant_.GetCurPlayingDungeonType(); }

@@ -26,6 +26,12 @@ void RecordingDungeons::SendDungeonInfoReqForDropItem(int groupKey, std::functio
   dropItemInfoAnswers.push_back(std::move(onAnswer));
 }
 
+std::optional<int> RecordingDungeons::DungeonMonsterLevel(int dungeonId, int monsterKey) {
+  const auto it = dungeonMonsterLevels.find({dungeonId, monsterKey});
+  if (it == dungeonMonsterLevels.end()) return std::nullopt;
+  return it->second;
+}
+
 void RecordingDungeons::SendDungeonInfoReq(int groupKey, std::function<void()> onAnswer) {
   Note("SendDungeonInfoReq", groupKey);
   infoAnswers.push_back(std::move(onAnswer));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   // The questions wait in `dropItemInfoAnswers` for the test to answer.
   void SendDungeonInfoReqForDropItem(int groupKey, std::function<void()> onAnswer) override;
   std::vector<std::function<void()>> dropItemInfoAnswers;
+  // The monster levels of the last dungeon info answer, by (dungeon, monster).
+  std::map<std::pair<int, int>, int> dungeonMonsterLevels;
+  std::optional<int> DungeonMonsterLevel(int dungeonId, int monsterKey) override;
   // The group questions wait in `infoAnswers`; ClearedDungeonCount answers
   // `clearedDungeonCount`.
   void SendDungeonInfoReq(int groupKey, std::function<void()> onAnswer) override;

@@ -259,6 +259,16 @@ void RecordingInputCamera::Play(const std::string& path, const std::string& targ
   onStopped = std::move(stopped);
 }
 
+void RecordingInputCamera::PlayKeepingContents(const std::string& path, int optionType, CutSceneMode mode,
+                                               std::function<void()> onStarted) {
+  Note("PlayKeepingContents", path, optionType, Name(mode));
+  Load(path, mode);
+  onStopped = nullptr;
+  if (onStarted) onStarted();
+}
+
+std::string RecordingInputCamera::CurrentCutScenePath() { return loaded ? playing : std::string(); }
+
 void RecordingInputCamera::PlayCreateActor(engine::SceneObject* cutSceneObject, CutSceneMode mode,
                                            std::function<void(engine::SceneObject*)> onStarted,
                                            const std::vector<std::int64_t>& actors) {

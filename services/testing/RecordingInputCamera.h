@@ -163,6 +163,11 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
             std::function<void()> stopped) override;
   void Play(const std::string& path, const std::string& targetCuid, int optionType, CutSceneMode mode,
             bool isAsyncLoad, std::function<void()> stopped) override;
+  // Reports its start at once, as Play with callbacks does.
+  void PlayKeepingContents(const std::string& path, int optionType, CutSceneMode mode,
+                           std::function<void()> onStarted) override;
+  // The last play's path while it is loaded.
+  std::string CurrentCutScenePath() override;
   void PlayCreateActor(engine::SceneObject* cutSceneObject, CutSceneMode mode,
                        std::function<void(engine::SceneObject*)> onStarted,
                        const std::vector<std::int64_t>& actors) override;

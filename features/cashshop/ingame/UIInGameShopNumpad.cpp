@@ -121,7 +121,6 @@ void UIInGameShopNumpad::Init() {
   handlers.cancel = [self] { if (self) self->OnCancel(); };
   NumberPad::Wire(keys, handlers);
   UiParts::SetText(amountCaption.Get(), StringsFace::Text("privateStore_ui_61"));
-  UiParts::SetText(amountCaption.Get(), StringsFace::Text("privateStore_ui_61"));
   UiParts::SetText(cancelCaption.Get(), StringsFace::Text("privateStore_ui_12"));
   UiParts::SetText(buyCaption.Get(), StringsFace::Text("shop_btn_buy"));
   UiParts::SetText(priceCaption.Get(), StringsFace::Text("privateStore_ui_16"));

@@ -128,6 +128,21 @@ const KVNF::InstanceDungeonInfo* MirelInstantDungeonManager::GetDungeonInfo(int 
   return nullptr;
 }
 
+std::optional<int> MirelInstantDungeonManager::DungeonMonsterLevel(int dungeonId, int monsterKey) const {
+  if (!curDungeonInfo) return std::nullopt;
+  const KVNF::InstanceDungeonInfo* dungeon = nullptr;
+  if (dungeonId == 0) {
+    if (curDungeonInfo->instancedungeon_size() > 0) dungeon = &curDungeonInfo->instancedungeon(0);
+  } else {
+    dungeon = GetDungeonInfo(dungeonId);
+  }
+  if (!dungeon) return std::nullopt;
+  for (const KVNF::NPCStat& monster : dungeon->monster_detail()) {
+    if (monster.key() == monsterKey) return monster.lv();
+  }
+  return std::nullopt;
+}
+
 int MirelInstantDungeonManager::ClearedDungeonCount() const {
   if (!curDungeonInfo) return 0;
   int count = 0;

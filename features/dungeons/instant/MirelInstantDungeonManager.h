@@ -152,6 +152,9 @@ class MirelInstantDungeonManager : public SessionManager<MirelInstantDungeonMana
   // The last dungeon info reply; null until the first.
   const KVNF::sc_instance_dungeon_info_res* GetDungeonInfo() const { return curDungeonInfo.get(); }
   const KVNF::InstanceDungeonInfo* GetDungeonInfo(int dungeonId) const;
+  // The level of a monster of a dungeon of the last info answer (dungeon 0:
+  // the answer's first); none when either is missing.
+  std::optional<int> DungeonMonsterLevel(int dungeonId, int monsterKey) const;
   // The dungeons of the last info reply that are cleared.
   int ClearedDungeonCount() const;
   DungeonShowType ShowType() const { return _showType; }

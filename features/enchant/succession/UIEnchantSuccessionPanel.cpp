@@ -24,6 +24,7 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/MirelUtil.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
@@ -33,6 +34,8 @@ constexpr std::int32_t kEnableEnchant = 2;
 constexpr std::int32_t kMinLevelValueId = 294;
 constexpr std::int32_t kSkill = 7;
 constexpr float kUIEnchantSuccessionPanelAnswerTimeout = 30.0f;
+// The confirm button's glow plays this long.
+constexpr float kGlowSeconds = 2.0f;
 
 using Items = std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>;
 
@@ -359,7 +362,9 @@ void UIEnchantSuccessionPanel::OnClickSuccessionButton() {
 void UIEnchantSuccessionPanel::SendSuccession() {
   if (!hasSlot_[Target] || !hasSlot_[Material]) return;
   PlatformFace::PlayIfPresent("event:/se2d/item/enchant_progress");
-  UiParts::Show(_successionButtonGlow, true);
+  if (engine::SceneObject* glow = _successionButtonGlow.Get()) {
+    MirelUtil::ShowParticlePlay(glow->transform(), kGlowSeconds, true);
+  }
   MirelHelper::SetDelayedCommonDisplay();
   ItemChangeRequest req(Define::Inventory::ChangeAction::EnchantSuccession, _slotInvenItems[Target].Id());
   req.invenType = kCharInven;
@@ -374,7 +379,6 @@ void UIEnchantSuccessionPanel::SendSuccession() {
 
 void UIEnchantSuccessionPanel::OnResponseItemChange(const KVNF::sc_management_item_change_res& res) {
   UIFrameworkFace::Get().StopIndicator();
-  UiParts::Show(_successionButtonGlow, false);
   result_packet = ItemChangeResCopyData(res);
   if (result_packet.result != 0) {
     // Nothing changed: the held messages need not wait for a result.

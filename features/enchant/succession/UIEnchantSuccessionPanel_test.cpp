@@ -8,6 +8,7 @@
 
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameItemEnchantSuccessionData.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
@@ -21,6 +22,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
+#include "util/MirelTimerEvent.h"
 
 namespace {
 
@@ -148,6 +150,33 @@ TEST_F(EnchantSuccession, ASuccessionPreviewsTheTargetSendsTheRequestAndStartsOv
   EXPECT_EQ(panel->Step(), Step::SourceSelect);
   EXPECT_TRUE(panel->GetAttachItem().empty());
   EXPECT_EQ(EnchantContext::getDefault()->AttachedEnchantItemID2, 0);
+}
+
+// The confirm button's glow plays for two seconds from the confirmation,
+// whenever the answer comes.
+TEST_F(EnchantSuccession, TheConfirmButtonsGlowPlaysForTwoSeconds) {
+  const int hook = engine::Engine::AddFrameHook(engine::FrameStage::PreUpdate, [] { MirelTimerEvent::Update(); });
+  ASSERT_TRUE(Pick(kSource));
+  ASSERT_TRUE(Pick(kUIEnchantSuccessionPanelTestTarget));
+  AnswerPreview(kUIEnchantSuccessionPanelTestTarget, 4);
+  engine::SceneObject* glow = panel->_successionButtonGlow.Get();
+  ASSERT_NE(glow, nullptr);
+  EXPECT_FALSE(glow->activeSelf());
+  panel->_successionButton->onClick.Invoke();
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  ui.boxes[0].onConfirm();
+  EXPECT_TRUE(glow->activeSelf());
+  KVNF::sc_management_item_change_res refused;
+  refused.set_result(1);
+  ASSERT_EQ(items.itemChanges.size(), 1u);
+  items.itemChanges[0].onAnswer(refused);
+  EXPECT_TRUE(glow->activeSelf()) << "the answer does not cut the glow short";
+  frames.StepSeconds(1.8);
+  EXPECT_TRUE(glow->activeSelf());
+  frames.StepSeconds(0.4);
+  EXPECT_FALSE(glow->activeSelf());
+  engine::Engine::RemoveFrameHook(hook);
+  MirelTimerEvent::ClearVariables();
 }
 
 TEST_F(EnchantSuccession, RefusedTargetsShowWhyAndTheCurrentTargetIsRefusedSilently) {

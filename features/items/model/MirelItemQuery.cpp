@@ -136,6 +136,11 @@ void MirelItemQuery::UpdateData(const Records* added, const Ids* deleted, const 
   CallChangedItemEvent();
 }
 
+// The common amounts of the removed keys are zeroed by the common-item
+// holder (onBeforeRemove) for the bag kinds it counts, and only there: a
+// storage, housing, costume or exchange record leaving would otherwise zero
+// the amount of a key the bag still holds (a move from storage to the bag
+// deletes the storage record after adding the bag's).
 void MirelItemQuery::RemoveData(const Ids& deleted) {
   if (onBeforeRemove) onBeforeRemove(invenType_, deleted);
   bool removed = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/Event.h"
 
@@ -9,6 +10,7 @@
 // tooltips' buttons and the double touches fire them; the screen observes
 // them and moves the item between bag and storage.
 struct ItemStoragePanelContext {
+  using TooltipEvent = std::function<void(int eventType, std::int64_t itemId)>;
   engine::Event<int, std::int64_t> ItemOnEventItemTooltipEvent;
   engine::Event<int, std::int64_t> ItemOnEventLeftItemTooltipEvent;
 };

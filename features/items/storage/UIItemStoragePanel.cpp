@@ -6,6 +6,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "features/items/inventory/InventoryItemControlFactory.h"
+#include "features/items/grid/UICommonInvenItemPanel.h"
 #include "features/items/inventory/StorageItemControl.h"
 #include "features/items/inventory/screen/UIInventoryControl.h"
 #include "features/items/inventory/screen/UIInventoryPanel.h"
@@ -93,15 +94,22 @@ void UIItemStoragePanel::InitControl() {
   }
   ApplyHeader(uiBagTab.Get(), "invenUI_inventory");
   ApplyHeader(uiStorageTab.Get(), "chStorage");
-  // A move named by a tooltip's button or a double touch goes to the item
-  // change requests: bag to storage, or storage to bag.
+  // The events of the tooltips and double touches the screen opens itself
+  // go to the tooltip control of the list they belong to (bag side: to
+  // storage; storage side: to the bag), so its rules apply to them too.
+  // Without a tooltip service a move goes straight to the item change
+  // requests.
   engine::Ref<UIItemStoragePanel> self(this);
-  Context.ItemOnEventItemTooltipEvent.Add([self](int eventType, std::int64_t itemId) {
-    if (self) self->Move(eventType, itemId, true);
-  });
-  Context.ItemOnEventLeftItemTooltipEvent.Add([self](int eventType, std::int64_t itemId) {
-    if (self) self->Move(eventType, itemId, false);
-  });
+  UIInventoryControl* bag = uiInventoryControl.Get();
+  UIItemStorageControl* storage = uiItemStorageControl.Get();
+  auto route = [self](UICommonInvenItemPanel* grid, bool toStorage) -> ItemStoragePanelContext::TooltipEvent {
+    if (ItemStoragePanelContext::TooltipEvent handler = GridTooltipEvents(grid)) return handler;
+    return [self, toStorage](int eventType, std::int64_t itemId) {
+      if (self) self->Move(eventType, itemId, toStorage);
+    };
+  };
+  Context.ItemOnEventItemTooltipEvent.Add(route(bag ? bag->CommonInvenItemPanel() : nullptr, true));
+  Context.ItemOnEventLeftItemTooltipEvent.Add(route(storage ? storage->Grid() : nullptr, false));
   if (UIEquipPresetPanel* presets = uiEquipItemPanel.Get()) {
     presets->_onValueChanedToolTipEvent = [self](int eventType, std::int64_t itemId) {
       if (self) self->Context.ItemOnEventItemTooltipEvent.Invoke(eventType, itemId);
@@ -122,6 +130,11 @@ void UIItemStoragePanel::OnDoubleClickMoveStorageItemEvent(UIInvenItem* icon, in
 
 void UIItemStoragePanel::ShowPresets() {
   if (UIEquipPresetPanel* presets = uiEquipItemPanel.Get()) presets->Show();
+}
+
+ItemStoragePanelContext::TooltipEvent UIItemStoragePanel::GridTooltipEvents(UICommonInvenItemPanel* grid) {
+  InventoryTooltipManager* tooltips = grid ? grid->TooltipMgr() : nullptr;
+  return tooltips ? TooltipsFace::Get().GridTooltipEventHandler(*tooltips) : nullptr;
 }
 
 void UIItemStoragePanel::Move(int eventType, std::int64_t itemId, bool toStorage) const {

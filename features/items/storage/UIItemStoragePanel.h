@@ -22,6 +22,7 @@ namespace KVNFCopyClass {
 class InvenItem;
 }
 class UICatagoryTab;
+class UICommonInvenItemPanel;
 class UIEquipPresetPanel;
 class UIInventoryControl;
 class UIInvenItem;
@@ -88,6 +89,8 @@ class UIItemStoragePanel : public KVUI::UITemplateBehaviour<UIItemStoragePanel>,
   void ShowPresets();
   void SetClickControlEvents(bool open);
   void Move(int eventType, std::int64_t itemId, bool toStorage) const;
+  // The tooltip control's event entry of a list's grid; none without one.
+  static ItemStoragePanelContext::TooltipEvent GridTooltipEvents(UICommonInvenItemPanel* grid);
 
   EquipmentMode _equipmentMode = EquipmentMode::NORMAL;
   bool isInit = false;

@@ -1,4 +1,5 @@
 #include "features/items/storage/UIItemStoragePanel.h"
+#include "services/testing/RecordingTooltips.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,7 @@ class StorageScreen : public items_test::ItemScreenTestBed {
     GameStorageUIData::ReadAll();
     faces.strings.texts["chStorage_slotBuy"] = "Open {0} to {1}?";
     faces.strings.texts["itemUI_slotOpen"] = "No more slots";
+    tooltips.makeGridServices = gridServices;
     engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIItemStoragePanel");
     panel = UIItemStoragePanel::BuildTemplate(*root);
     frames.Step();
@@ -126,7 +128,35 @@ class StorageScreen : public items_test::ItemScreenTestBed {
   }
 
   UIItemStoragePanel* panel = nullptr;
+  // The lists' grids get tooltip services.
+  bool gridServices = true;
 };
+
+// The screen's lists without tooltip services: the screen moves items itself.
+class StorageScreenWithoutTooltips : public StorageScreen {
+ protected:
+  StorageScreenWithoutTooltips() { gridServices = false; }
+};
+
+// The tooltips and double touches the screen opens itself go to the tooltip
+// control of their list: the bag's for the bag and the worn items, the
+// storage's for the storage.
+TEST_F(StorageScreen, TheScreensOwnTooltipEventsGoToTheirListsTooltipControl) {
+  Fill(2, 3, {InvenItemRecords::Record(10, 2, 7)}, 60);
+  panel->OnShow(nullptr, {});
+  AnswerStorage({InvenItemRecords::Record(30, 2, 4)});
+  panel->Context.ItemOnEventItemTooltipEvent.Invoke(UIItemStoragePanel::kEventMove, 10);
+  panel->Context.ItemOnEventLeftItemTooltipEvent.Invoke(UIItemStoragePanel::kEventMove, 30);
+  UIEquipPresetPanel* presets = panel->uiEquipItemPanel.Get();
+  ASSERT_NE(presets, nullptr);
+  presets->_onValueChanedToolTipEvent(UIItemStoragePanel::kEventMove, 11);
+  EXPECT_EQ(tooltips.Count("GridTooltipEvent(5,"), 3);
+  EXPECT_TRUE(tooltips.Has("GridTooltipEvent(5,10)"));
+  EXPECT_TRUE(tooltips.Has("GridTooltipEvent(5,30)"));
+  EXPECT_TRUE(tooltips.Has("GridTooltipEvent(5,11)"));
+  EXPECT_TRUE(faces.connector.SentOf<KVNF::cs_management_item_change_req>().empty())
+      << "the tooltip control sends the move";
+}
 
 TEST_F(StorageScreen, ShowingSubscribesTheStorageAndListsItOnTheFirstTabWithItsCapacity) {
   panel->OnShow(nullptr, {});
@@ -261,7 +291,7 @@ TEST_F(StorageScreen, ReopeningReturnsToTheFirstTabAndSubscribesAgain) {
 
 // While open, a move from either side asks to move the whole stack across;
 // a closed screen or an unknown item asks nothing.
-TEST_F(StorageScreen, MovesGoAcrossWhileOpen) {
+TEST_F(StorageScreenWithoutTooltips, MovesGoAcrossWhileOpen) {
   Fill(2, 3, {InvenItemRecords::Record(10, 2, 7)}, 60);
   panel->OnShow(nullptr, {});
   AnswerStorage({InvenItemRecords::Record(30, 2, 4)});
@@ -278,7 +308,7 @@ TEST_F(StorageScreen, MovesGoAcrossWhileOpen) {
   EXPECT_EQ(sent[1]->itemidamounts(0).amount(), 4);
 }
 
-TEST_F(StorageScreen, TheWornEquipmentStandsBesideTheListsAndADoubleTouchMovesAWornItemIntoStorage) {
+TEST_F(StorageScreenWithoutTooltips, TheWornEquipmentStandsBesideTheListsAndADoubleTouchMovesAWornItemIntoStorage) {
   KVNF::InvenItem worn = InvenItemRecords::Record(11, 1);
   worn.set_equipped(true);
   Fill(2, 3, {worn, InvenItemRecords::Record(10, 2, 7)}, 60);
@@ -306,7 +336,7 @@ TEST_F(StorageScreen, TheWornEquipmentStandsBesideTheListsAndADoubleTouchMovesAW
 
 // The worn equipment's slots share the screen's toggle group, and their
 // tooltip's move button moves the worn item into storage.
-TEST_F(StorageScreen, TheWornSlotsShareTheScreensToggleGroupAndTheirTooltipMovesIntoStorage) {
+TEST_F(StorageScreenWithoutTooltips, TheWornSlotsShareTheScreensToggleGroupAndTheirTooltipMovesIntoStorage) {
   KVNF::InvenItem worn = InvenItemRecords::Record(11, 1);
   worn.set_equipped(true);
   Fill(2, 3, {worn}, 60);

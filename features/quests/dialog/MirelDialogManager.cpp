@@ -300,16 +300,16 @@ void MirelDialogManager::ExcuteNPCSceneData(bool isLast) {
   _delayNpcDataUniqueID.clear();
   _cameraWait = -1.0f;
   const std::string cut = _currentNPCSceneData->cameraCutscene.str();
-  if (!cut.empty() && cut.size() > 3 && cut != "null") {
+  InputCameraFace& cameras = InputCameraFace::Get();
+  if (!cut.empty() && cut != cameras.CurrentCutScenePath() && cut.size() > 3 && cut != "null") {
     if (hooks.hideMenuUI) hooks.hideMenuUI();
     _delayNpcDataUniqueID = _currentNPCSceneData->UniqueID.str();
     std::weak_ptr<bool> life = _life;
-    InputCameraFace::Get().Play(cut, CutSceneMode::INGAME,
+    cameras.PlayKeepingContents(cut, CutSceneOption::READ_DATA | CutSceneOption::CONTROL_UI, CutSceneMode::INGAME,
                                 [this, life] {
                                   const std::shared_ptr<bool> alive = life.lock();
                                   if (alive && *alive) SetCameraViewTarget();
-                                },
-                                nullptr);
+                                });
     return;
   }
   ApplyNPCSceneDataUI();

@@ -101,7 +101,8 @@ class DialogPlayer : public ui_test::UITestBed {
       {"quest_id": "q_reward", "quest_tab": "main", "finish_type": "npc", "finish_nid": 5001, "finish_rewardKey": 7},
       {"quest_id": "q_empty", "quest_tab": "main", "occur_type": "npc"},
       {"quest_id": "q_scen", "quest_tab": "main", "occur_type": "scenario"},
-      {"quest_id": "q_nobody", "quest_tab": "main", "occur_type": "npc"}])",
+      {"quest_id": "q_nobody", "quest_tab": "main", "occur_type": "npc"},
+      {"quest_id": "q_cam", "quest_tab": "main", "occur_type": "npc"}])",
                        .actors = R"([{"key": 5001, "stringKey": "actor_elder", "type": "npc", "klass": "npc"},
                                      {"key": 1, "stringKey": "actor_first"}])",
                        .scenes = R"([
@@ -112,6 +113,10 @@ class DialogPlayer : public ui_test::UITestBed {
       {"UniqueID": "b1", "Quest_id": "q_auto", "Quest_Stat": "Accept", "talk_Actor": 5, "stringidx": "line_2"},
       {"UniqueID": "r1", "Quest_id": "q_reward", "Quest_Stat": "Complete", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_done"},
       {"UniqueID": "n1", "Quest_id": "q_nobody", "Quest_Stat": "Accept", "talk_Actor": 2, "NPC_key02": 777, "stringidx": "line_2"},
+      {"UniqueID": "v1", "Quest_id": "q_cam", "Quest_Stat": "Accept", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_1",
+       "cameraCutscene": "Cut/elder_view"},
+      {"UniqueID": "v2", "Quest_id": "q_cam", "Quest_Stat": "Accept", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_2",
+       "cameraCutscene": "Cut/elder_view"},
       {"UniqueID": "s1", "Quest_id": "q_scen", "Quest_Stat": "Accept", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_1"}])",
                        .systemValues = R"([{"id": 121, "value": 3000}])",
                        .strings = R"([{"key": "line_1", "text": "Hello <b>there</b>"}, {"key": "line_2", "text": "Take this"},
@@ -356,6 +361,27 @@ TEST(DialogRichTextTest, CutsAfterShownCharactersAndKeepsEveryTag) {
   EXPECT_EQ(DialogRichText::Cut("Hi <color=#ff0000>red</color>!", 4), "Hi <color=#ff0000>r</color>");
   EXPECT_EQ(DialogRichText::Cut("ab", 0), "");
   EXPECT_EQ(DialogRichText::Cut("a < b", 9), "a < b");
+}
+
+// A page's camera view plays with the HUD's content panels kept and the page
+// shows a moment after the view starts; a page naming the view already on
+// screen shows at once.
+TEST_F(DialogPlayer, APageWaitsForItsCameraViewUnlessThatViewIsAlreadyOnScreen) {
+  Login("q_cam", QuestStat::ACTIVE);
+  dialog.PlayDialogByQuestID("q_cam", kElder);
+  EXPECT_EQ(camera.Count("PlayKeepingContents"), 1);
+  EXPECT_EQ(camera.playing, "Cut/elder_view");
+  EXPECT_TRUE(camera.Has("PlayKeepingContents(Cut/elder_view,3,INGAME)"));
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_NE(Window()->parts._nickNameText->text(), "Elder") << "the page waits for the view";
+  Frames(10);
+  EXPECT_EQ(Window()->parts._nickNameText->text(), "Elder");
+  TypeOut();
+  Frames(10);
+  Window()->parts._buttonNext->onClick.Invoke();
+  EXPECT_EQ(camera.Count("PlayKeepingContents"), 1) << "the same view is not restarted";
+  TypeOut();
+  EXPECT_EQ(Window()->parts.Text(), "Take this");
 }
 
 // The simple quest window offers a quest at once, or once the playing cut

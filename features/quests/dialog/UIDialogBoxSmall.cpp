@@ -42,16 +42,18 @@ void UIDialogBoxSmall::Awake() {
   _pageViewDuration = 3.0f;
   if (engine::RichTextLabel* skip = _textSkip.Get()) skip->SetText(GameStringData::Find2("questUI_dialogueSkip"));
   engine::Ref<UIDialogBoxSmall> self(this);
-  if (engine::Button* next = _buttonNext.Get())
-    next->onClick.Add([self] {
-      PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
-      if (UIDialogBoxSmall* box = self.Get()) box->NextPage();
-    });
-  if (engine::Button* skip = _buttonSkip.Get())
-    skip->onClick.Add([self] {
-      PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
-      if (UIDialogBoxSmall* box = self.Get()) box->Skip();
-    });
+  EngineEventExtensions::AddListener(
+      _buttonNext.Get(),
+      [self] {
+        if (UIDialogBoxSmall* box = self.Get()) box->NextPage();
+      },
+      UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(
+      _buttonSkip.Get(),
+      [self] {
+        if (UIDialogBoxSmall* box = self.Get()) box->Skip();
+      },
+      UISoundType::ButtonClick);
 }
 
 UIDialogBoxSmall* UIDialogBoxSmall::SetAndStart(Pages dialogue, std::function<void()> on_end_dialogue) {

@@ -49,11 +49,10 @@ void UIQuestDialogPopup::BuildTemplate(engine::SceneObject& root) {
 void UIQuestDialogPopup::Awake() {
   engine::Ref<UIQuestDialogPopup> self(this);
   auto close = [self] {
-    PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
     if (UIQuestDialogPopup* popup = self.Get()) popup->OnClickCloseButton();
   };
-  if (engine::Button* button = _buttonClose.Get()) button->onClick.Add(close);
-  if (engine::Button* button = _buttonBackground.Get()) button->onClick.Add(close);
+  EngineEventExtensions::AddListener(_buttonClose.Get(), close, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_buttonBackground.Get(), close, UISoundType::ButtonClick);
   _messagePool = std::make_unique<UICommonPoolManager<UIQuestDialogMessage>>(_messageObj.Get(), kMessagePoolBatch,
                                                                              MakeLine);
 }

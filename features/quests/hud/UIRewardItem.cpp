@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 void UIRewardItem::AddParts(UIRewardItem& item, engine::SceneObject& cell) {
   item._icon = UiParts::Rect(cell.transform(), "UIInvenItem", {kSize, kSize});
@@ -45,4 +46,10 @@ void UIRewardItem::Show(bool hideComponent) {
 void UIRewardItem::Hide() {
   sceneObject()->SetActive(false);
   UiParts::Show(_icon.Get(), false);
+}
+
+void UIRewardItem::PlayRewardEffect() {
+  engine::SceneObject* icon = _icon.Get();
+  if (!icon) return;
+  if (UIInvenItem* item = icon->GetComponent<UIInvenItem>()) item->PlayRewardEffect();
 }

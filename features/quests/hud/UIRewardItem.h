@@ -29,6 +29,8 @@ class UIRewardItem : public engine::Behaviour {
   void ShowComponent();
   void Show(bool hideComponent);
   void Hide();
+  // The icon's delayed reveal of its enchant, tier and rarity.
+  void PlayRewardEffect();
   engine::SceneObject* InvenItem() const { return _icon.Get(); }
 
   engine::Ref<engine::SceneObject> _icon;

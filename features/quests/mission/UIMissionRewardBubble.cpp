@@ -12,6 +12,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiParts.h"
@@ -82,6 +83,7 @@ void UIMissionRewardBubble::PushIcons() {
   ItemsFace& items = ItemsFace::Get();
   for (engine::Ref<engine::SceneObject>& icon : _activeIcons) {
     if (!icon) continue;
+    if (UIInvenItem* slot = icon->GetComponent<UIInvenItem>()) slot->InitSlot(false);
     items.SetInvenItemToggle(*icon, false);
     icon->SetActive(false);
     _uiInvenItemPool.push_back(icon);
@@ -154,5 +156,5 @@ void UIMissionRewardBubble::Update() {
 }
 
 void UIMissionRewardBubble::OnDestroy() {
-  if (_tooltipRectTr) TooltipsFace::Get().HideSingleTooltip();
+  TooltipsFace::Get().HideSingleTooltip();
 }

@@ -50,11 +50,12 @@ void UIActionMenuPanel::Awake() {
   MirelPlayer::OnFriendAdded = [self] {
     if (UIActionMenuPanel* panel = self.Get()) panel->Refresh();
   };
-  if (engine::Button* close = _closeBtn.Get())
-    close->onClick.Add([self] {
-      PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
-      if (UIActionMenuPanel* panel = self.Get()) panel->ClosePanel();
-    });
+  EngineEventExtensions::AddListener(
+      _closeBtn.Get(),
+      [self] {
+        if (UIActionMenuPanel* panel = self.Get()) panel->ClosePanel();
+      },
+      UISoundType::ButtonClick);
 }
 
 const std::map<std::string, UIActionMenuPanel::Handler>& UIActionMenuPanel::Handlers() {
@@ -136,10 +137,12 @@ void UIActionMenuPanel::AddPlayerButton(UIActionMenuButton::ActionType type, voi
   if (!button) return;
   button->SetType(type);
   engine::Ref<UIActionMenuPanel> self(this);
-  button->_button->onClick.Add([self, press] {
-    PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
-    if (UIActionMenuPanel* panel = self.Get()) (panel->*press)();
-  });
+  EngineEventExtensions::AddListener(
+      button->_button.Get(),
+      [self, press] {
+        if (UIActionMenuPanel* panel = self.Get()) (panel->*press)();
+      },
+      UISoundType::ButtonClick);
 }
 
 // The follow button's type while both the player and the target are in the

@@ -59,11 +59,12 @@ void UINPCInteractionSimple::BuildTemplate(engine::SceneObject& root) {
 
 void UINPCInteractionSimple::Awake() {
   engine::Ref<UINPCInteractionSimple> self(this);
-  if (engine::Button* close = _buttonClose.Get())
-    close->onClick.Add([self] {
-      PlatformFace::Get().Play2dShot("event:/es2d/ui/UI_window_close");
-      if (UINPCInteractionSimple* w = self.Get()) w->Hide();
-    });
+  EngineEventExtensions::AddListener(
+      _buttonClose.Get(),
+      [self] {
+        if (UINPCInteractionSimple* w = self.Get()) w->Hide();
+      },
+      "event:/es2d/ui/UI_window_close");
   sceneObject()->SetActive(false);
   if (UIDialogBoxSmall* box = _uiviewDialogBox.Get()) box->sceneObject()->SetActive(false);
 }

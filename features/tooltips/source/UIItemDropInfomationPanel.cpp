@@ -431,8 +431,14 @@ void UIItemDropInfomationPanel::GatherDungeon(const std::string& key) {
     AskDungeon(_dropInfoDataList.size() - 1, copy.dropContentValue01);
     return;
   }
-  const bool plain = copy.dropText == "itGetUI_dropText_monHunt" || copy.dropText == "itGetUI_dropText_instantClear";
-  HoldBack(DungeonTitle(copy, true), plain ? T(copy.dropText) : std::string(), copy.link_Type.str());
+  HoldBack(DungeonTitle(copy, true), DungeonDescription(copy), copy.link_Type.str());
+}
+
+std::string UIItemDropInfomationPanel::DungeonDescription(const GameItemDropInfoData& d) {
+  if (d.dropText == "itGetUI_dropText_monHunt" || d.dropText == "itGetUI_dropText_instantClear") return T(d.dropText);
+  if (d.dropText != "itGetUI_dropText_monLv") return {};
+  const std::optional<int> level = DungeonsFace::Get().DungeonMonsterLevel(d.dropContentValue03, d.dropContentValue02);
+  return level ? F(T(d.dropText), {*level, ActorName(d.dropContentValue02)}) : std::string();
 }
 
 void UIItemDropInfomationPanel::AskDungeon(std::size_t source, int groupKey) {
@@ -457,9 +463,8 @@ void UIItemDropInfomationPanel::OnDungeonInfo(std::int64_t number) {
   if (source < _dropInfoDataList.size()) {
     const GameItemDropInfoData d = _dropInfoDataList[source];
     const bool dungeonTab = currentType == TabType::Dungeon;
-    const bool plain = d.dropText == "itGetUI_dropText_monHunt" || d.dropText == "itGetUI_dropText_instantClear";
     const bool gatherDesc = d.dropText == "itGetUI_dropText_mon" || d.dropText == "itGetUI_dropText_gather";
-    std::string desc = dungeonTab ? (plain ? T(d.dropText) : std::string())
+    std::string desc = dungeonTab ? DungeonDescription(d)
                                   : (gatherDesc ? F(T(d.dropText), {ActorName(d.dropContentValue02)}) : std::string());
     const int group = d.linkValue01, table = d.linkValue02;
     engine::Ref<UIItemDropInfomationPanel> self(this);

@@ -129,6 +129,9 @@ class UIItemDropInfomationPanel : public KVUI::UITemplateBehaviour<UIItemDropInf
   void AskDungeon(std::size_t source, int groupKey);
   void OnDungeonInfo(std::int64_t number);
   std::string DungeonTitle(const GameItemDropInfoData& d, bool byTable) const;
+  // The dungeon description of a source row (the monster-level text from
+  // the last dungeon info answer).
+  static std::string DungeonDescription(const GameItemDropInfoData& d);
   void HoldBack(const std::string& title, const std::string& desc, const std::string& link);
   void Place(ViewData data);
   void Ask(std::size_t source, int towerKey, int actorKey, const std::string& klass);

@@ -44,7 +44,8 @@ class ItemSourcePanelTest : public TooltipTestBed {
           {"Key": 12, "drop_instant": ["dg"]},
           {"Key": 13, "drop_tower": ["x"], "drop_monster": ["x"], "drop_instant": ["x"], "drop_make": ["x"],
            "drop_gather": ["x"], "drop_shop": ["x"], "drop_store": ["x"]},
-          {"Key": 14, "drop_make": ["th"], "drop_gather": ["gi", "gf"]}])")
+          {"Key": 14, "drop_make": ["th"], "drop_gather": ["gi", "gf"]},
+          {"Key": 15, "drop_instant": ["dl"]}])")
         .Add("GameDropGatherData", R"([
           {"primaryKey": "gi_all", "titleString": "itGetUI_titleString_instant", "dropContentType": "instant",
            "dropContentValue01": 2, "link_Type": "dungeon"},
@@ -52,7 +53,10 @@ class ItemSourcePanelTest : public TooltipTestBed {
            "dropContentValue01": 2, "link_Type": "dungeon"}])")
         .Add("GameDropInstantData", R"([
           {"primaryKey": "dg_all", "titleString": "dg_title", "dropContentValue01": 2, "dropContentValue03": 2,
-           "dropText": "itGetUI_dropText_instantClear", "link_Type": "dungeon", "linkValue01": 2, "linkValue02": 9}])")
+           "dropText": "itGetUI_dropText_instantClear", "link_Type": "dungeon", "linkValue01": 2, "linkValue02": 9},
+          {"primaryKey": "dl_all", "titleString": "dg_title", "dropContentValue01": 2, "dropContentValue02": 700,
+           "dropContentValue03": 2, "dropText": "itGetUI_dropText_monLv", "link_Type": "dungeon", "linkValue01": 2,
+           "linkValue02": 9}])")
         .Add("GameInstantGroupData", R"([{"key": 1, "Index": 2, "groupType": "three", "DungeonID": 9}])")
         .Add("GameInstantTableData", R"([{"Index": 9, "Dungeon_Name": "dn", "DungeonLevel": 4}])")
         .Add("GameDropTowerData", R"([
@@ -317,6 +321,27 @@ TEST_F(ItemSourcePanelTest, ADungeonRowWaitsForTheDungeonManagerAndOpensItsGroup
   panel->Rows()[0]->_moveButton->onClick.Invoke();
   EXPECT_EQ(dungeons.Count("ShowDungeonUI(2,4,false)"), 1) << (dungeons.calls.empty() ? "" : dungeons.calls.back());
   EXPECT_FALSE(panel->IsShow());
+}
+
+// A dungeon's monster-level description takes the monster's level from the
+// dungeon manager's last answer; without it the description stays empty.
+TEST_F(ItemSourcePanelTest, ADungeonRowsMonsterLevelComesFromTheLastDungeonAnswer) {
+  dungeons.hasInstantDungeonManager = true;
+  ShowItem(15);
+  ASSERT_EQ(dungeons.dropItemInfoAnswers.size(), 1u);
+  dungeons.dungeonMonsterLevels[{2, 700}] = 15;
+  dungeons.dropItemInfoAnswers[0]();
+  ASSERT_EQ(panel->ViewDataList().size(), 1u);
+  EXPECT_EQ(panel->ViewDataList()[0].desc, "Lv15 " + Wolf());
+
+  panel->Hide();
+  dungeons.dungeonMonsterLevels.clear();
+  dungeons.dropItemInfoAnswers.clear();
+  ShowItem(15);
+  ASSERT_EQ(dungeons.dropItemInfoAnswers.size(), 1u);
+  dungeons.dropItemInfoAnswers[0]();
+  ASSERT_EQ(panel->ViewDataList().size(), 1u);
+  EXPECT_EQ(panel->ViewDataList()[0].desc, "");
 }
 
 TEST_F(ItemSourcePanelTest, ADescriptionOfSeveralLinesShowsItsSecondLine) {
