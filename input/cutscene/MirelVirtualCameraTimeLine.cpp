@@ -187,13 +187,13 @@ void MirelVirtualCameraTimeLine::OnFinishPlayTimer(Request request) {
   }
   std::shared_ptr<MirelVirtualCameraPlayItem> item = NewItem();
   item->cutSceneEventData = request.row;
+  // The caller hears the stop first, then the skip rule forgets this play,
+  // then the player restores what it changed.
   item->onStopped.push_back(request.onStopped);
+  item->onStopped.push_back([](const GameCutSceneEventData*) {
+    if (MirelVirtualCameraSkip::IsDefault()) MirelVirtualCameraSkip::getDefault()->Reset();
+  });
   item->onStopped.push_back([this](const GameCutSceneEventData* row) { OnStoped(row); });
-  if (request.row) {
-    item->onStopped.push_back([](const GameCutSceneEventData*) {
-      if (MirelVirtualCameraSkip::IsDefault()) MirelVirtualCameraSkip::getDefault()->Reset();
-    });
-  }
   if (std::shared_ptr<MirelVirtualCameraPlayItem> loading = loadingPlayItem_) loading->Stop();
   loadingPlayItem_ = item;
   StartItem(item, request);
