@@ -647,6 +647,8 @@ void MirelActor::OnFinishBaseModelLoad(const MirelActorSpawn& spawn) {
       SetPickableObjectTransform();
       break;
     case ActorSpawnType::CONTROL_ACTOR:
+      InputCameraFace::Get().ClearCameraManager();
+      InputCameraFace::Get().PlayRelayStartAfter();
       if (model_.IsLoadedBaseModel()) {
         if (actorTransform_) actorTransform_->SetNaviPosition(spawn.startPos, true);
       } else {

@@ -97,6 +97,17 @@ TEST_F(ActorUnitTest, PushedUiScenesHearThatThePlayersActorLoaded) {
   EXPECT_EQ(scene->heard, std::vector<MirelActor*>{self});
 }
 
+// Once the player's own model is in, the play camera drops its vignette and
+// the cut scene the relay start queued plays.
+TEST_F(ActorUnitTest, ThePlayersLoadedModelStartsTheQueuedRelayStartCutScene) {
+  const KVNF::PC pc = Record(1, kPlayerKey, kPlayerType);
+  ASSERT_NE(MirelActorManager::CreateControlActor(pc.key(), pc.type(), pc.name(), 1, pc.guid()), nullptr);
+  EXPECT_FALSE(camera.Has("PlayRelayStartAfter"));
+  MirelActorSpawnManager::SpawnControlActor(pc, {2, 0, 3}, {}, 90.0f, 5.0f, nullptr);
+  EXPECT_EQ(camera.Count("ClearCameraManager"), 1);
+  EXPECT_EQ(camera.Count("PlayRelayStartAfter"), 1);
+}
+
 TEST_F(ActorUnitTest, AnotherActorsModelWaitsForCullingOrTheNearPlayer) {
   SpawnSelf();
   MirelActor* far = SpawnOther(5, kMonsterKey, kMonsterType, {40, 0, 0});

@@ -451,14 +451,20 @@ void MirelVirtualCameraTimeLine::AddUserInfo(std::int64_t aid, int status) {
 // ---- relay start ----
 
 // While the local player's model still loads, the screen goes black and
-// the field's sound layers quiet for the cut scene to come.
+// the field's sound layers quiet for the cut scene to come; the model's
+// arrival plays it. A model that is in already (loaded at once behind the
+// loading screen) has had its arrival: the cut scene plays now, rather than
+// waiting for the next field's player and playing there, out of place.
 void MirelVirtualCameraTimeLine::PushPlayRelayStartAfter(const std::string& name) {
   relayStartResCutScenePath = name;
   ActorsFace& actors = ActorsFace::Get();
-  if (actors.HasControlActor() && !actors.IsBaseModelLoaded(actors.ControlActorId())) {
-    if (UIFadeInOut* fade = MainSceneFade()) fade->FadeOut(nullptr, 0.0f, false);
-    AudioActiveControlPlayableBehaviour::ApplyMask(0, false);
+  if (!actors.HasControlActor()) return;
+  if (actors.IsBaseModelLoaded(actors.ControlActorId())) {
+    PlayRelayStartAfter();
+    return;
   }
+  if (UIFadeInOut* fade = MainSceneFade()) fade->FadeOut(nullptr, 0.0f, false);
+  AudioActiveControlPlayableBehaviour::ApplyMask(0, false);
 }
 
 // The next camp and the death's camp wait their turn in the presentation
