@@ -42,6 +42,7 @@
 #include "services/WidgetsFace.h"
 #include "services/PlatformFace.h"
 #include "services/WorldFace.h"
+#include "ui/framework/UISceneManager.h"
 #include "util/MirelUtil.h"
 #include "world/capsule/MirelCapsule.h"
 #include "world/capsule/MirelCapsuleManager.h"
@@ -646,6 +647,8 @@ void MirelActor::OnFinishBaseModelLoad(const MirelActorSpawn& spawn) {
       SetPickableObjectTransform();
       break;
     case ActorSpawnType::CONTROL_ACTOR:
+      InputCameraFace::Get().ClearCameraManager();
+      InputCameraFace::Get().PlayRelayStartAfter();
       if (model_.IsLoadedBaseModel()) {
         if (actorTransform_) actorTransform_->SetNaviPosition(spawn.startPos, true);
       } else {
@@ -653,6 +656,7 @@ void MirelActor::OnFinishBaseModelLoad(const MirelActorSpawn& spawn) {
       }
       modelVisibleType_ |= ModelEnableType::CLIENT;
       myPlayer_ = true;
+      if (UISceneManager::CheckInstantiation()) UISceneManager::Instance()->NotifyLoadedMyActor(this);
       displayName_ = playerData_.displayName;
       nickName_ = playerData_.nickName;
       KeepPlateHiddenForSpawn(spawn);

@@ -63,6 +63,8 @@ void MirelActor::DoAttack(std::shared_ptr<MirelActorEvent> actorEvent) {
   if (!actorEvent || !eventWork_->CheckActiveEvent(*actorEvent) || !model_.IsLoadedBaseModel()) return;
   const std::shared_ptr<GameSkillData> skill = GameSkillData::Find(actorEvent->value);
   if (!skill) return;
+  // Without clips to play the actor keeps what it is doing.
+  if (!GameSkillActData::Find(actorEvent->value2) && !GameSkillActData::FindBySkillKey(skill->key)) return;
   const std::int64_t seq = actorEvent->seq;
   if (skill->IsEmitterKeyArray() || skill->IsEmitterKeyGArray()) {
     stateMachine_.ChangeState(MirelActorStateType::Skill, std::any(std::move(actorEvent)), std::any(true));

@@ -340,6 +340,10 @@ void MirelActorTransform::Move(const engine::Vector3& motion, bool isController)
 void MirelActorTransform::Reset() {
   currentCapsule_.clear();
   enableCapsuleCollider_ = false;
+  // The pooled actor's next life sets up its own controller; one left behind
+  // would be found and reused half set, or doubled by the ragdoll's restore.
+  // At once, so a set-up later in this frame cannot pick up the dying one.
+  if (controller_) engine::Object::DestroyImmediate(controller_.Get());
   controller_ = nullptr;
   StoreStatusDirect(STATUS_DEFAULT);
   SetPosition(engine::Vector3(), STATUS_DEFAULT, true);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "actor/MirelTransform.h"
+#include "engine/core/Ref.h"
 #include "util/PathGuiderData.h"
 
 namespace engine {
@@ -57,7 +58,7 @@ class MirelActorTransform final : public MirelTransform {
   // The capsule moved: the actor moves with it.
   void ApplyChangeCapsulePosition(const engine::Vector3& capsulePosition);
 
-  engine::CharacterController* MoveController() const { return controller_; }
+  engine::CharacterController* MoveController() const { return controller_.Get(); }
   void SetMoveController(engine::CharacterController* controller);
   engine::CapsuleCollider* ActorCollider() const { return capsuleCollider_; }
   void SetActorCollider(engine::CapsuleCollider* collider);
@@ -101,7 +102,7 @@ class MirelActorTransform final : public MirelTransform {
   void RefreshToTargetYaw();
 
   std::vector<PathGuiderData> wayPoints_;
-  engine::CharacterController* controller_ = nullptr;
+  engine::Ref<engine::CharacterController> controller_;
   engine::CapsuleCollider* capsuleCollider_ = nullptr;
   bool enableCapsuleCollider_ = false;
   engine::Vector3 fixPosition_;

@@ -194,6 +194,22 @@ TEST_F(TransformTest, AControllerWalkIsNotPushedOnByTheActorsOwnBody) {
   EXPECT_TRUE(collider->enabled());
 }
 
+// A transform taken back into the pool gives up its character controller
+// for good, and forgets one that went away with its object.
+TEST_F(TransformTest, ResetDestroysTheCharacterController) {
+  auto* controller = obj->AddComponent<engine::CharacterController>();
+  t->SetMoveController(controller);
+  t->Reset();
+  EXPECT_EQ(t->MoveController(), nullptr);
+  EXPECT_EQ(obj->GetComponent<engine::CharacterController>(), nullptr);
+
+  engine::SceneObject* host = engine::SceneObject::Create("host");
+  t->SetMoveController(host->AddComponent<engine::CharacterController>());
+  engine::Object::DestroyImmediate(host);
+  EXPECT_EQ(t->MoveController(), nullptr);
+  t->Reset();
+}
+
 TEST_F(TransformTest, ACapsuleMoveCarriesTheActorOnceEvenWhenReportedTwice) {
   t->SetCurrentCapsule(actortest::kCapsule, {0, 0, 0});
   t->SetPosition({1, 0, 1}, MirelActorTransform::STATUS_DEFAULT, true);

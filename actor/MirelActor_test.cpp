@@ -15,6 +15,8 @@
 #include "actor/MirelActorSpawnManager.h"
 #include "actor/MirelControlActor.h"
 #include "actor/MirelActorTransform.h"
+#include "ui/framework/UIScene.h"
+#include "ui/framework/UISceneManager.h"
 
 namespace {
 
@@ -75,6 +77,35 @@ TEST_F(ActorUnitTest, TheControlActorLoadsAtOnceAndIsShown) {
   EXPECT_FLOAT_EQ(self->BattleSight(), 10.0f);
   Frame();  // the start hook takes the row's sights
   EXPECT_FLOAT_EQ(self->BattleSight(), 15.0f);
+}
+
+// A pushed UI scene hears when the player's own actor is in.
+class LoadedActorScene : public UIScene {
+ public:
+  void OnLoadedMyActor(MirelActor* actor) override { heard.push_back(actor); }
+  std::vector<MirelActor*> heard;
+};
+
+TEST_F(ActorUnitTest, PushedUiScenesHearThatThePlayersActorLoaded) {
+  UISceneManager::Instance()->Push<LoadedActorScene>();
+  const KVNF::PC pc = Record(1, kPlayerKey, kPlayerType);
+  MirelControlActor* self = MirelActorManager::CreateControlActor(pc.key(), pc.type(), pc.name(), 1, pc.guid());
+  ASSERT_NE(self, nullptr);
+  MirelActorSpawnManager::SpawnControlActor(pc, {2, 0, 3}, {}, 90.0f, 5.0f, nullptr);
+  auto* scene = UISceneManager::Instance()->sceneObject()->GetComponent<LoadedActorScene>();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->heard, std::vector<MirelActor*>{self});
+}
+
+// Once the player's own model is in, the play camera drops its vignette and
+// the cut scene the relay start queued plays.
+TEST_F(ActorUnitTest, ThePlayersLoadedModelStartsTheQueuedRelayStartCutScene) {
+  const KVNF::PC pc = Record(1, kPlayerKey, kPlayerType);
+  ASSERT_NE(MirelActorManager::CreateControlActor(pc.key(), pc.type(), pc.name(), 1, pc.guid()), nullptr);
+  EXPECT_FALSE(camera.Has("PlayRelayStartAfter"));
+  MirelActorSpawnManager::SpawnControlActor(pc, {2, 0, 3}, {}, 90.0f, 5.0f, nullptr);
+  EXPECT_EQ(camera.Count("ClearCameraManager"), 1);
+  EXPECT_EQ(camera.Count("PlayRelayStartAfter"), 1);
 }
 
 TEST_F(ActorUnitTest, AnotherActorsModelWaitsForCullingOrTheNearPlayer) {

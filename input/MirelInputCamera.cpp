@@ -533,6 +533,10 @@ bool MirelInputCamera::IsSyncAfter() {
   return MirelVirtualCameraTimeLine::IsDefault() && MirelVirtualCameraTimeLine::getDefault()->IsSyncAfter();
 }
 void MirelInputCamera::PushPlayRelayStartAfter(const std::string& path) { Player().PushPlayRelayStartAfter(path); }
+void MirelInputCamera::PlayRelayStartAfter() { Player().PlayRelayStartAfter(); }
+void MirelInputCamera::ClearCameraManager() {
+  if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) manager->Clear();
+}
 
 static_assert(InputCameraFace::CAMERA_MODE_PORTRAIT == CameraMode::PORTRAIT);
 static_assert(InputCameraFace::CAMERA_MODE_NPC_INTERACTION == CameraMode::NPC_INTERACTION);

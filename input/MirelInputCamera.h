@@ -111,6 +111,8 @@ class MirelInputCamera final : public InputCameraFace {
   void RebuildGraph() override;
   bool IsSyncAfter() override;
   void PushPlayRelayStartAfter(const std::string& path) override;
+  void PlayRelayStartAfter() override;
+  void ClearCameraManager() override;
   void ShowCutSceneSkip(bool show) override;
   bool HasCameraManager() override;
   void SetCameraUpdateEnable(bool value) override;

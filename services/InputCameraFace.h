@@ -316,6 +316,11 @@ class InputCameraFace {
   // The relay start waits for the cut scene before play start.
   virtual bool IsSyncAfter() = 0;
   virtual void PushPlayRelayStartAfter(const std::string& path) = 0;
+  // MirelVirtualCameraTimeLine.PlayRelayStartAfter: once the player's own
+  // model is in, the relay start's queued cut scene plays.
+  virtual void PlayRelayStartAfter() = 0;
+  // MirelCameraManager.Clear: the play camera lets go of its vignette.
+  virtual void ClearCameraManager() = 0;
   // MirelVirtualCameraSkip.ShowCutSceneSkip.
   virtual void ShowCutSceneSkip(bool show) = 0;
 

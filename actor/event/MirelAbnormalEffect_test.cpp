@@ -8,6 +8,7 @@
 #include "actor/AnimationState.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelActors.h"
+#include "engine/core/SceneObject.h"
 #include "actor/event/MirelActorEventWork.h"
 #include "actor/state/MirelActorStates.h"
 #include "core/MirelClock.h"
@@ -158,6 +159,23 @@ TEST_F(AbnormalEffects, AnAirborneArcWithoutABuffCapUsesTheSystemCap) {
   Run(effect, 20);
   EXPECT_FLOAT_EQ(monster->Position().y, 0.0f);
   EXPECT_TRUE(presentation.Count("PlayAsync(FX/common00/com_land_move/com_land_move.template") == 1);
+}
+
+// The landing dust is put on the floor socket so it moves with the actor.
+TEST_F(AbnormalEffects, TheLandingDustFollowsTheFloorSocket) {
+  engine::SceneObject* socket = engine::SceneObject::Create("socket_floor");
+  presentation.socket = socket->transform();
+  MirelAbnormalEffect effect(*monster);
+  const MirelBuffEffect buff = Buff(1000, {}, 0.0);
+  effect.PushEffect(MirelAbnormalEffectTestType::Airborne, 0.0f, &buff, "");
+  Run(effect, 40);
+  ASSERT_EQ(presentation.effects.size(), 1u);
+  EXPECT_EQ(presentation.effects[0].effectPath, "FX/common00/com_land_move/com_land_move.template");
+  EXPECT_EQ(presentation.effects[0].parent, socket->transform());
+  EXPECT_TRUE(presentation.effects[0].isLocalPos);
+  EXPECT_FLOAT_EQ(presentation.effects[0].destroyTime, 5.0f);
+  presentation.socket = nullptr;
+  engine::SceneObject::Destroy(socket);
 }
 
 TEST_F(AbnormalEffects, TheDarkModeDissolvesAfterHalfASecondAndRestoresTheSpeed) {

@@ -178,6 +178,16 @@ TEST_F(ActorEventQueue, AServerAttackEchoingThePlayersOwnIsRefused) {
   EXPECT_EQ(states.back().key, MirelActorStateType::Move);
 }
 
+// A skill without clips to play leaves the actor as it is.
+TEST_F(ActorEventQueue, AnAttackWithoutClipsChangesNoState) {
+  std::shared_ptr<MirelActorEvent> e = Event(MirelActorEventWorkTestType::Attack);
+  e->value = 400;
+  e->seq = 9;
+  monster->ActorEventWork().AddActorEvent(e, true);
+  EXPECT_TRUE(states.empty());
+  EXPECT_NE(CurrentKey(*monster), MirelActorStateType::Attack);
+}
+
 TEST_F(ActorEventQueue, AnAttackWhoseSkillFiresEmittersEntersTheSkillState) {
   std::shared_ptr<MirelActorEvent> e = Event(MirelActorEventWorkTestType::Attack);
   e->value = 200;

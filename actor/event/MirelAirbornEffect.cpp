@@ -19,10 +19,24 @@ constexpr float kGroundRayRaise = 10.0f;
 constexpr float kFallbackGravity = 25.0f;
 constexpr const char* kLandingEffect = "FX/common00/com_land_move/com_land_move.template";
 constexpr float kLandingEffectSeconds = 5.0f;
+constexpr int kFloorSocket = 3;  // BodySocketType FLOOR
 
-// The landing dust at the actor's feet.
-void PlayLandingEffect(const engine::Vector3& floor) {
-  ActorPresentationFace::Get().PlayAsync(kLandingEffect, floor, kLandingEffectSeconds);
+// The landing dust on the actor's floor socket, so it follows the actor;
+// at its feet when the model has no sockets.
+void PlayLandingEffect(const MirelActor& actor, const engine::Vector3& floor) {
+  ActorPresentationFace& presentation = ActorPresentationFace::Get();
+  engine::Transform* socket = presentation.GetSocketTransform(actor, kFloorSocket, false);
+  if (!socket) {
+    presentation.PlayAsync(kLandingEffect, floor, kLandingEffectSeconds);
+    return;
+  }
+  ActorPresentationFace::EffectRequest request;
+  request.effectPath = kLandingEffect;
+  request.parent = socket;
+  request.isLocalPos = true;
+  request.isLocalRot = true;
+  request.destroyTime = kLandingEffectSeconds;
+  presentation.PlayAsync(std::move(request));
 }
 
 }  // namespace
@@ -90,7 +104,7 @@ void MirelAirbornEffect::UpdateAirborn(float duration, float start_Y, float velo
     p.y = groundY;
     transform->SetPosition(p, MirelActorTransform::STATUS_ABNORMAL, true);
     if (transform->MoveController()) transform->MoveController()->SetEnabled(true);
-    PlayLandingEffect(p);
+    PlayLandingEffect(*a, p);
     if (onFinish) onFinish();
   };
   MirelTimerEvent::Play(actor, airBorneTimerHash, 0.0f, duration, MirelTimerEvent::UpdateEvent(onUpdate),
@@ -98,5 +112,5 @@ void MirelAirbornEffect::UpdateAirborn(float duration, float start_Y, float velo
 }
 
 void MirelAirbornEffect::PlayAirborneBottomFX() {
-  if (MirelActor* actor = _actor.Get()) PlayLandingEffect(actor->Position());
+  if (MirelActor* actor = _actor.Get()) PlayLandingEffect(*actor, actor->Position());
 }

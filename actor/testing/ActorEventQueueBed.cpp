@@ -8,8 +8,8 @@
 namespace actortest {
 
 void ActorEventQueue::AddTables(tablebuilder::FixtureTables& t) {
-  t.Add("GameSkillData", R"([{"key": 100}, {"key": 200, "skilEmitterKeyArray": [5]}])")
-      .Add("GameSkillActData", R"([{"key": 1, "skillKey": 100}])");
+  t.Add("GameSkillData", R"([{"key": 100}, {"key": 200, "skilEmitterKeyArray": [5]}, {"key": 400}])")
+      .Add("GameSkillActData", R"([{"key": 1, "skillKey": 100}, {"key": 2, "skillKey": 200}])");
 }
 
 void ActorEventQueue::SetUp() {

@@ -187,13 +187,13 @@ void MirelVirtualCameraTimeLine::OnFinishPlayTimer(Request request) {
   }
   std::shared_ptr<MirelVirtualCameraPlayItem> item = NewItem();
   item->cutSceneEventData = request.row;
+  // The caller hears the stop first, then the skip rule forgets this play,
+  // then the player restores what it changed.
   item->onStopped.push_back(request.onStopped);
+  item->onStopped.push_back([](const GameCutSceneEventData*) {
+    if (MirelVirtualCameraSkip::IsDefault()) MirelVirtualCameraSkip::getDefault()->Reset();
+  });
   item->onStopped.push_back([this](const GameCutSceneEventData* row) { OnStoped(row); });
-  if (request.row) {
-    item->onStopped.push_back([](const GameCutSceneEventData*) {
-      if (MirelVirtualCameraSkip::IsDefault()) MirelVirtualCameraSkip::getDefault()->Reset();
-    });
-  }
   if (std::shared_ptr<MirelVirtualCameraPlayItem> loading = loadingPlayItem_) loading->Stop();
   loadingPlayItem_ = item;
   StartItem(item, request);
@@ -451,14 +451,20 @@ void MirelVirtualCameraTimeLine::AddUserInfo(std::int64_t aid, int status) {
 // ---- relay start ----
 
 // While the local player's model still loads, the screen goes black and
-// the field's sound layers quiet for the cut scene to come.
+// the field's sound layers quiet for the cut scene to come; the model's
+// arrival plays it. A model that is in already (loaded at once behind the
+// loading screen) has had its arrival: the cut scene plays now, rather than
+// waiting for the next field's player and playing there, out of place.
 void MirelVirtualCameraTimeLine::PushPlayRelayStartAfter(const std::string& name) {
   relayStartResCutScenePath = name;
   ActorsFace& actors = ActorsFace::Get();
-  if (actors.HasControlActor() && !actors.IsBaseModelLoaded(actors.ControlActorId())) {
-    if (UIFadeInOut* fade = MainSceneFade()) fade->FadeOut(nullptr, 0.0f, false);
-    AudioActiveControlPlayableBehaviour::ApplyMask(0, false);
+  if (!actors.HasControlActor()) return;
+  if (actors.IsBaseModelLoaded(actors.ControlActorId())) {
+    PlayRelayStartAfter();
+    return;
   }
+  if (UIFadeInOut* fade = MainSceneFade()) fade->FadeOut(nullptr, 0.0f, false);
+  AudioActiveControlPlayableBehaviour::ApplyMask(0, false);
 }
 
 // The next camp and the death's camp wait their turn in the presentation

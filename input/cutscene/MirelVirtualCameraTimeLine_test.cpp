@@ -401,6 +401,18 @@ TEST_F(CutSceneClientRunsTest, ACutSceneWithAFadeOutDelayStartsInTheFirstRunAndI
   EXPECT_TRUE(RunWithAFadedCutScene()) << "the third run";
 }
 
+// A player's model that came in before the relay start's answer was read
+// does not hold the cut scene back for the next field.
+TEST_F(CutScenePlayerTest, ARelayStartAfterThePlayersModelIsInPlaysAtOnce) {
+  actors.SetControlActor(7).baseModelLoaded = true;
+  Player().PushPlayRelayStartAfter("story_00/intro");
+  EXPECT_EQ(Player().CurPath(), "story_00/intro");
+  Player().Stop();
+  frames.Step();
+  Player().PlayRelayStartAfter();  // the next field's player: nothing stale
+  EXPECT_EQ(Player().GetVirtualCameraObject(), nullptr);
+}
+
 TEST_F(CutScenePlayerTest, ARelayStartWhileThePlayersModelLoadsBlacksTheScreenAtOnce) {
   MainSceneScreen screen;
   actors.SetControlActor(7);  // its model still loads

@@ -345,6 +345,8 @@ void RecordingInputCamera::RebuildGraph() { Note("RebuildGraph"); }
 bool RecordingInputCamera::IsSyncAfter() { return syncAfter; }
 
 void RecordingInputCamera::PushPlayRelayStartAfter(const std::string& path) { Note("PushPlayRelayStartAfter", path); }
+void RecordingInputCamera::PlayRelayStartAfter() { Note("PlayRelayStartAfter"); }
+void RecordingInputCamera::ClearCameraManager() { Note("ClearCameraManager"); }
 
 void RecordingInputCamera::ShowCutSceneSkip(bool show) { Note("ShowCutSceneSkip", show); }
 

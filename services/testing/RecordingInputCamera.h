@@ -189,6 +189,8 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void RebuildGraph() override;
   bool IsSyncAfter() override;
   void PushPlayRelayStartAfter(const std::string& path) override;
+  void PlayRelayStartAfter() override;
+  void ClearCameraManager() override;
   void ShowCutSceneSkip(bool show) override;
   void AddUserInfo(std::int64_t aid, int serverActorState) override;
   void SetStopAudioActive(bool isForceInitialize) override;

@@ -192,7 +192,7 @@ TEST_F(ClientPopupTemplates, TheGuideAndTheCalculatorMakeTheirWidgetsUnderTheirO
   ASSERT_EQ(calc->_digitButtons.size(), 10u);
   ASSERT_EQ(calc->_sumButtons.size(), 3u);
   calc->_digitButtons[7]->onClick.Invoke();
-  EXPECT_EQ(calc->ValueText(), "7");
+  EXPECT_EQ(calc->ValueText(), "07");
   calc->_sumButtons[1]->onClick.Invoke();
   EXPECT_EQ(reported, 107);
   ASSERT_EQ(calc->_rowParent->transform()->childCount(), 1);

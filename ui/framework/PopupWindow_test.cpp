@@ -290,10 +290,51 @@ TEST_F(PopupWindow, TheCalculatorKeepsItsValueInRange) {
     calc->_digitButtons[static_cast<std::size_t>(digit)]->onClick.Invoke();
     shown.push_back(calc->ValueText());
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"7", "70", "500"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"07", "070", "500"}));
   EXPECT_EQ(last, 500);
   calc->_backButton->onClick.Invoke();
   EXPECT_EQ(calc->ValueText(), "50");
+}
+
+// The keys work on the value's text and every result is held between the
+// request's bounds: a maximum of 0 holds the value at 0.
+TEST_F(PopupWindow, TheCalculatorsKeysWorkOnItsTextWithinTheBounds) {
+  struct Case {
+    const char* name;
+    std::int64_t min, max;
+    std::vector<std::string> keys;
+    std::string shown;
+    std::int64_t reported;
+  } cases[] = {
+      {"no room", 0, 0, {"7", "+"}, "0", 0},
+      {"minimum", 5, 50, {"-"}, "5", 5},
+      {"sum then back", 0, 5000, {"3", "+100", "<"}, "10", 10},
+      {"clear", 0, 500, {"9", "C"}, "0", 0},
+      {"max key", 0, 42, {"Max"}, "42", 42},
+      {"past the number range", 0, 900, {"9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9",
+                                        "9", "9", "9", "9"}, "900", 900},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::int64_t last = -1;
+    auto node = UIPopupOpen::Get();
+    node->AddContens<ContextPopupCalculators>()->Set("t", c.min, c.max, [&](std::int64_t v, auto&) { last = v; });
+    node->Execute();
+    UIViewCalculators* calc = UIViewCalculators::Get();
+    ASSERT_NE(calc, nullptr);
+    for (const std::string& key : c.keys) {
+      if (key == "+") calc->_plusButton->onClick.Invoke();
+      else if (key == "-") calc->_minusButton->onClick.Invoke();
+      else if (key == "+100") calc->_sumButtons[1]->onClick.Invoke();
+      else if (key == "<") calc->_backButton->onClick.Invoke();
+      else if (key == "C") calc->_clearButton->onClick.Invoke();
+      else if (key == "Max") calc->_maxButton->onClick.Invoke();
+      else calc->_digitButtons[static_cast<std::size_t>(key[0] - '0')]->onClick.Invoke();
+    }
+    EXPECT_EQ(calc->ValueText(), c.shown);
+    EXPECT_EQ(last, c.reported);
+    EXPECT_EQ(calc->Value(), c.reported);
+  }
 }
 
 TEST_F(PopupWindow, AToggleSectionIsSetToItsInitialValueOnOpen) {

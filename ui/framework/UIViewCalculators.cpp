@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "assets/MirelAddressables.h"
 #include "data/rows/GameItemData.h"
@@ -37,11 +38,23 @@ UIViewCalculatorsItem* MakeCalculatorRow(engine::Transform* parent) {
   return row;
 }
 
+// 0 for a text that is no number. Digits typed past the 64-bit range read
+// as the largest value (so the maximum is written over them) rather than as
+// 0, which would leave the long text showing over a reported 0.
 std::int64_t Parse(const std::string& text) {
   std::int64_t value = 0;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec == std::errc::result_out_of_range && ptr == end)
+    return text.front() == '-' ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
   return ec == std::errc() && ptr == end ? value : 0;
+}
+
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  if (__builtin_add_overflow(a, b, &sum))
+    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+  return sum;
 }
 
 }  // namespace
@@ -69,26 +82,38 @@ const std::string& UIViewCalculators::ValueText() const {
   return label ? label->text() : empty;
 }
 
-std::int64_t UIViewCalculators::Value() const { return _pad.Field(0).Value(); }
+std::int64_t UIViewCalculators::Value() const { return _value; }
 
 void UIViewCalculators::Press(NumberPad::Press press) {
-  _pad.Run(press);
-  Show();
+  std::string text = ValueText();
+  switch (press.key) {
+    case NumberPad::Key::Digit: text += std::to_string(press.arg); break;
+    case NumberPad::Key::Add: text = std::to_string(SaturatingAdd(Parse(text), NumberPad::AddAmount(press.arg))); break;
+    case NumberPad::Key::Plus: text = std::to_string(SaturatingAdd(Parse(text), 1)); break;
+    case NumberPad::Key::Minus: text = std::to_string(SaturatingAdd(Parse(text), -1)); break;
+    case NumberPad::Key::Clear: text = "0"; break;
+    case NumberPad::Key::Back:
+      if (!text.empty()) text.pop_back();
+      break;
+    case NumberPad::Key::Max: text = std::to_string(_maxValue); break;
+  }
+  SetValueText(text);
 }
 
-void UIViewCalculators::SetValueText(const std::string& text) { SetValue(Parse(text)); }
-
-void UIViewCalculators::SetValue(std::int64_t value) {
-  NumberPadValue& field = _pad.Field(0);
-  field.SetValue(std::max(value, field.MinValue()));
-  Show();
-}
-
-void UIViewCalculators::Show() {
+void UIViewCalculators::SetValueText(const std::string& text) {
   engine::RichTextLabel* label = _valueText.Get();
   if (!label) return;
-  label->SetText(std::to_string(Value()));
-  if (_onChange) _onChange(Value(), _items);
+  label->SetText(text);
+  _value = Parse(label->text());
+  if (_value > _maxValue) {
+    _value = _maxValue;
+    label->SetText(std::to_string(_value));
+  }
+  if (_value < _minValue) {
+    _value = _minValue;
+    label->SetText(std::to_string(_value));
+  }
+  if (_onChange) _onChange(_value, _items);
 }
 
 UIViewCalculatorsItem* UIViewCalculators::TakeRow() {
@@ -108,10 +133,11 @@ UIViewCalculatorsItem* UIViewCalculators::TakeRow() {
 
 void UIViewCalculators::OnSetContext(const std::shared_ptr<ContextPopupCalculators>& context) {
   if (!context) return;
-  _pad.Field(0).SetRange(context->MinValue, context->MaxValue);
+  _minValue = context->MinValue;
+  _maxValue = context->MaxValue;
   _onChange = context->OnValueChang;
   _items = context->Items.value_or(std::vector<ContextPopupCalculators::Item>());
-  SetValue(0);
+  SetValueText("0");
   if (engine::RichTextLabel* title = _titleText.Get()) title->SetText(context->Title);
   for (auto& ref : _rows)
     if (UIViewCalculatorsItem* row = ref.Get()) row->sceneObject()->SetActive(false);

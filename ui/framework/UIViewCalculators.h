@@ -20,9 +20,10 @@
 
 namespace UI::Common::PopupWindow {
 
-// The popup window's count section: the count dialog over one field kept
-// between the request's minimum and maximum, its value shown in the value
-// label and reported after every key.
+// The popup window's count section: a keypad over the text of its value
+// label. Digits are typed onto the text as it stands ("0" then 7 reads
+// "07"); every key's result is read back as a number, held between the
+// request's minimum and maximum (a maximum of 0 holds it at 0) and reported.
 class UIViewCalculators : public Core::UI::BaseUIView<UIViewCalculators>,
                           public Core::UI::IUIContext<ContextPopupCalculators> {
  public:
@@ -48,8 +49,8 @@ class UIViewCalculators : public Core::UI::BaseUIView<UIViewCalculators>,
   std::function<UIViewCalculatorsItem*(engine::Transform* parent)> _rowFactory;
 
   void OnSetContext(const std::shared_ptr<ContextPopupCalculators>& context) override;
-  // Reads the text (0 when it is no number), clamps it, shows and reports
-  // the value.
+  // Shows the text, reads it back (0 when it is no number), writes the
+  // maximum or the minimum over it when outside them and reports the value.
   void SetValueText(const std::string& text);
   std::int64_t Value() const;
   const std::string& ValueText() const;
@@ -58,16 +59,14 @@ class UIViewCalculators : public Core::UI::BaseUIView<UIViewCalculators>,
   void Awake() override;
 
  private:
-  void SetValue(std::int64_t value);
-  // A key on the value; it is shown and reported whether it changed or not.
+  // A key on the value text; the result is shown and reported whether it
+  // changed or not.
   void Press(NumberPad::Press press);
-  void Show();
   UIViewCalculatorsItem* TakeRow();
 
-  // Keys stop at the maximum and never go below the minimum.
-  NumberPad _pad{{NumberPadValue(0, 0, 0, NumberPadValue::Rules{NumberPadValue::kFallbackMax, true,
-                                                                NumberPadValue::BelowMin::Stop, true})},
-                 0};
+  std::int64_t _minValue = 0;
+  std::int64_t _maxValue = 0;
+  std::int64_t _value = 0;
   ContextPopupCalculators::ChangeCallback _onChange;
   std::vector<ContextPopupCalculators::Item> _items;
   std::vector<engine::Ref<UIViewCalculatorsItem>> _rows;

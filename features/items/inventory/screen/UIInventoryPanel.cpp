@@ -27,6 +27,7 @@
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIRectFrameSafeArea.h"
 #include "ui/framework/UIViewState.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
@@ -142,6 +143,8 @@ void UIInventoryPanel::InitControl() {
   if (isInit) return;
   isInit = true;
   engine::Ref<UIInventoryPanel> self(this);
+  // The screen's frame keeps clear of notches and rounded corners.
+  UIRectFrameSafeArea::SetSafeAreaAnchor(engine::RectTransform::Of(sceneObject()));
   if (UIInventoryControl* list = InventoryControl()) {
     list->SetItemModel(Model().itemModel, Model().changeControl);
     list->InitControl(invenItemControlToggleGroup.Get(), InventoryControlType::Inventory, InventoryBagType::Inventory);

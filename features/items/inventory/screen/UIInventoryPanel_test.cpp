@@ -7,6 +7,7 @@
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameItemEquipSlotData.h"
 #include "data/rows/GameStorageUIData.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -414,6 +415,22 @@ TEST_F(InventoryScreen, ADoubleTouchOnAWornItemAsksToTakeItOff) {
 }
 
 // The screen over a worn helmet of element 2.
+// On a notched screen the screen's frame is fitted inside the safe area when
+// it is first set up.
+TEST_F(InventoryScreen, TheFrameIsFittedToTheSafeArea) {
+  engine::Screen::SetResolution(2000, 1000);
+  engine::Screen::SetSafeArea(engine::Rect(100, 0, 1800, 1000));
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIInventoryPanel");
+  UIInventoryPanel::BuildTemplate(*root);
+  frames.Step();
+  const engine::RectTransform* rect = engine::RectTransform::Of(root);
+  EXPECT_FLOAT_EQ(rect->anchorMin().x, 0.05f);
+  EXPECT_FLOAT_EQ(rect->anchorMin().y, 0.0f);
+  EXPECT_FLOAT_EQ(rect->anchorMax().x, 0.95f);
+  EXPECT_FLOAT_EQ(rect->anchorMax().y, 1.0f);
+  engine::SceneObject::Destroy(root);
+}
+
 class InventoryScreenWorn : public items_test::ItemScreenTestBed {
  protected:
   void SetUp() override {
