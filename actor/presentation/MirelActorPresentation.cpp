@@ -101,7 +101,8 @@ namespace {
 // player and every other actor always load their full parts.
 bool IsSimpleModelPlayer(const MirelActor& actor) {
   if (actor.IsControlActor() || !actor.NpcType() || actor.NpcType()->stringKey.str() != "player") return false;
-  return WorldFace::Get().IsLoadSimpleModel(actor.InstanceID());
+  // Model views outside the field (lobby, previews) run without the world.
+  return FaceSlot<WorldFace>::IsProvided() && WorldFace::Get().IsLoadSimpleModel(actor.InstanceID());
 }
 
 }  // namespace
