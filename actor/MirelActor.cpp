@@ -332,6 +332,11 @@ void MirelActor::ClearIdentity() {
 }
 
 void MirelActor::Reset() {
+  // The target panel gives up an actor on its way back to the pool.
+  if (FaceSlot<HudFace>::IsProvided() && HudFace::Get().IsSelectActorInfoShow() &&
+      HudFace::Get().SelectActorInfoActorID() == instanceId_) {
+    HudFace::Get().ChangeToTargetOrHide(false);
+  }
   DoIdle(IdleStatePlayType::None, false);
   eventWork_->ResetAllActorEvent();
   pickAbleObject_.Reset();

@@ -70,6 +70,20 @@ TEST_F(ManagerTest, ADelayedRemovalLeavesTheRegistryAtOnceAndPoolsWhenTheTickRun
   EXPECT_FALSE(a->sceneObject()->activeSelf());
 }
 
+// The target panel lets go of the actor it shows when that actor goes back
+// to the pool; another actor's return leaves it alone.
+TEST_F(ManagerTest, AnActorBackInThePoolLeavesTheTargetPanel) {
+  SpawnSelf();
+  SpawnOther(5, kMonsterKey, kMonsterType, {0, 0, 2});
+  SpawnOther(6, kMonsterKey, kMonsterType, {0, 0, 4});
+  fieldHud.selectActorInfoShow = true;
+  fieldHud.selectActorInfoActorId = 5;
+  MirelActorManager::RemoveActor(6, 0.0f, TemporaryActorType::None, 0);
+  EXPECT_FALSE(fieldHud.Has("ChangeToTargetOrHide(false)"));
+  MirelActorManager::RemoveActor(5, 0.0f, TemporaryActorType::None, 0);
+  EXPECT_TRUE(fieldHud.Has("ChangeToTargetOrHide(false)"));
+}
+
 TEST_F(ManagerTest, AParkedSummonIsReusedForTheSameOwnerAndKey) {
   SpawnSelf();
   MirelActor* stone = MirelActorManager::Create(kStoneKey, kStoneType, "", 50, 1, "");

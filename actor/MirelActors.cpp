@@ -940,6 +940,8 @@ std::optional<MirelPickActor> MirelActors::PickActor(std::int64_t id) {
   pick.isDeadOrGroggy = actor->IsDeadOrGrrogy();
   MirelControlActor* self = Self();
   pick.isAttackAble = self && self->IsAttackAble(*actor);
+  pick.isAttackAblePC = self && self->IsAttackAblePC(*actor);
+  pick.dimension = actor->PlayerData().Dimension();
   return pick;
 }
 

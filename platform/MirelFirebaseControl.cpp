@@ -9,6 +9,17 @@
 
 namespace {
 
+// The dependency check's status as the messaging library names it.
+const char* DependencyStatusName(sdk::messaging::DependencyStatus status) {
+  switch (status) {
+    case sdk::messaging::DependencyStatus::Available: return "Available";
+    case sdk::messaging::DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
+    case sdk::messaging::DependencyStatus::UnavailableMissing: return "UnavailableMissing";
+    case sdk::messaging::DependencyStatus::UnavailableOther: return "UnavailableOther";
+  }
+  return "UnavailableOther";
+}
+
 constexpr const char* kMirelFirebaseControlTag = "MirelFirebaseControl";
 
 }  // namespace
@@ -69,6 +80,7 @@ engine::Routine MirelFirebaseControl::StartMessaging() {
                                                sdk::messaging::DependencyStatus status) {
     if (!alive) return;
     dependenciesAvailable_ = status == sdk::messaging::DependencyStatus::Available;
+    dependencyStatus_ = status;
     dependenciesDone_ = true;
   });
   const std::function<bool()> waitOver = [this] { return dependenciesDone_; };
@@ -76,7 +88,8 @@ engine::Routine MirelFirebaseControl::StartMessaging() {
   if (!dependenciesAvailable_) {
     Initialize = true;
     Initializing = false;
-    engine::Log::Error(kMirelFirebaseControlTag, "Could not resolve all Firebase dependencies: {}", "unavailable");
+    engine::Log::Error(kMirelFirebaseControlTag, "Could not resolve all Firebase dependencies: {}",
+                       DependencyStatusName(dependencyStatus_));
     engine::Log::Error(kMirelFirebaseControlTag, "InitializeFCM FAILED");
     co_return;
   }

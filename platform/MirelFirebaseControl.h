@@ -6,6 +6,7 @@
 
 #include "engine/core/Routine.h"
 #include "sdk/messaging/Analytics.h"
+#include "sdk/messaging/CloudMessaging.h"
 #include "util/Singleton.h"
 
 namespace sdk::messaging {
@@ -64,6 +65,7 @@ class MirelFirebaseControl final : public Singleton<MirelFirebaseControl> {
   // What the start-up's asynchronous steps answered.
   bool dependenciesDone_ = false;
   bool dependenciesAvailable_ = false;
+  sdk::messaging::DependencyStatus dependencyStatus_ = sdk::messaging::DependencyStatus::UnavailableOther;
   bool permissionDone_ = false;
   bool tokenDone_ = false;
 };

@@ -13,7 +13,6 @@
 #include "platform/web/EngineWebBrowserCaller.h"
 #include "platform/web/WebAddress.h"
 #include "services/ActorsFace.h"
-#include "services/PlatformFace.h"
 #include "ui/framework/ButtonCustom.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
@@ -68,22 +67,14 @@ void UICreatorSupportDetailInfoPopup::Init() {
   SetText(_textTitle, GameStringData::Find2("influeUI_creator_off"));
   SetText(_textConfirm, std::string());
   if (engine::Button* confirm = _buttonConfirm.Get()) {
-    confirm->onClick.Add([this] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
-      OnClickSupport();
-    });
+    EngineEventExtensions::AddListener(confirm, [this] { OnClickSupport(); }, UISoundType::ButtonClick);
   }
   if (engine::Button* link = _buttonCreatorLink.Get()) {
-    link->onClick.Add([this] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
-      OnClickLink();
-    });
+    EngineEventExtensions::AddListener(link, [this] { OnClickLink(); }, UISoundType::ButtonClick);
   }
   if (engine::Button* close = _buttonClose.Get()) {
-    close->onClick.Add([] {
-      PlatformFace::PlayIfPresent(UICreatorSupportPanel::kCloseSound);
-      UICreatorSupportPanel::CloseAllPanels();
-    });
+    EngineEventExtensions::AddListener(
+        close, [] { UICreatorSupportPanel::CloseAllPanels(); }, std::string_view(UICreatorSupportPanel::kCloseSound));
   }
   // Removing a registered code is not offered.
   if (engine::Button* remove = _buttonRemoveSupport.Get()) remove->sceneObject()->SetActive(false);

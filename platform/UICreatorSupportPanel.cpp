@@ -9,7 +9,6 @@
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
-#include "services/PlatformFace.h"
 #include "util/EngineEventExtensions.h"
 
 void UICreatorSupportPanel::BuildTemplate(engine::SceneObject& root) {
@@ -25,10 +24,7 @@ void UICreatorSupportPanel::Init() {
   if (_isInit) return;
   _isInit = true;
   if (engine::Button* background = _buttonBackground.Get()) {
-    background->onClick.Add([this] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
-      Hide();
-    });
+    EngineEventExtensions::AddListener(background, [this] { Hide(); }, UISoundType::ButtonClick);
   }
   if (UICreatorSupportRegistPopup* regist = _uiviewUicreatorsupportregistpopup.Get()) regist->Init();
   if (UICreatorSupportDetailInfoPopup* detail = _uiviewUicreatorsupportinfopopup.Get()) detail->Init();

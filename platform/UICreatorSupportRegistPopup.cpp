@@ -9,7 +9,6 @@
 #include "engine/ui/RichTextLabel.h"
 #include "platform/UICreatorSupportPanel.h"
 #include "services/HudFace.h"
-#include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/StringHelpers.h"
 #include "util/EngineEventExtensions.h"
@@ -43,16 +42,11 @@ void UICreatorSupportRegistPopup::Init() {
   if (_textPlaceholder) _textPlaceholder->SetText(GameStringData::Find2("influeUI_reg_code"));
   if (_textConfirm) _textConfirm->SetText(GameStringData::Find2("influeUI_reg_btn"));
   if (engine::Button* confirm = _buttonConfirm.Get()) {
-    confirm->onClick.Add([this] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
-      OnClickConfirm();
-    });
+    EngineEventExtensions::AddListener(confirm, [this] { OnClickConfirm(); }, UISoundType::ButtonClick);
   }
   if (engine::Button* close = _buttonClose.Get()) {
-    close->onClick.Add([] {
-      PlatformFace::PlayIfPresent(UICreatorSupportPanel::kCloseSound);
-      UICreatorSupportPanel::CloseAllPanels();
-    });
+    EngineEventExtensions::AddListener(
+        close, [] { UICreatorSupportPanel::CloseAllPanels(); }, std::string_view(UICreatorSupportPanel::kCloseSound));
   }
   Hide();
 }

@@ -163,6 +163,8 @@ struct MirelPickActor {
   int serverActorState = 0;           // gamePlayerData.serverActorState
   bool isDeadOrGroggy = false;
   bool isAttackAble = false;
+  bool isAttackAblePC = false;        // MirelControlActor.IsAttackAblePC
+  int dimension = 0;                  // the player data's dimension
 };
 
 // The actors: the actor manager (MirelActorManager), the spawn manager

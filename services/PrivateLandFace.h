@@ -151,6 +151,9 @@ class PrivateLandFace {
   // in private land) and IsEditing (its edit mode is on).
   virtual bool IsPrivateLandEnter() = 0;
   virtual bool IsEditing() = 0;
+  // Data.PrivateLand.Main.Restart set: the edit mode starts again with the
+  // next information (a reconnect while editing).
+  virtual void MarkRestart() = 0;
   // The private land view's camera-obstacle colliders (their transforms);
   // none without the view.
   virtual std::vector<const engine::Transform*> CameraObstacles() = 0;

@@ -253,6 +253,9 @@ class WorldFace {
   virtual bool IsReconneted() = 0;
   // The type of the entry the capsule entry processed last.
   virtual MirelCapsuleEntryType PrevEntryType() = 0;
+  // MirelEntryCapsule.IsLoadSimpleModel: another player's model is drawn
+  // as the simple model (by the graphics level and the capsule's effect).
+  virtual bool IsLoadSimpleModel(std::int64_t actorId) = 0;
 
   // ---- MirelFlyMoveManager ----
   // A pooled trail along a spline.

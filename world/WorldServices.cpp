@@ -308,6 +308,11 @@ bool WorldServices::IsReconneted() {
   return entry && entry->IsReconneted();
 }
 
+bool WorldServices::IsLoadSimpleModel(std::int64_t actorId) {
+  const MirelEntryCapsule* entry = MirelEntryCapsule::Instance();
+  return entry && entry->IsLoadSimpleModel(actorId);
+}
+
 MirelCapsuleEntryType WorldServices::PrevEntryType() {
   MirelEntryCapsule* entry = MirelEntryCapsule::Instance();
   return entry ? entry->CurEnterCapulseType() : MirelCapsuleEntryType::None;

@@ -56,6 +56,7 @@ class WorldServices final : public WorldFace {
   void Excute(MirelEntryCapsuleParam param) override;
   bool IsReconneted() override;
   MirelCapsuleEntryType PrevEntryType() override;
+  bool IsLoadSimpleModel(std::int64_t actorId) override;
   void AddFlyMove(const engine::Vector3& from, const engine::Vector3& to, float speed) override;
   bool HasDayControl() override;
   float DayRate() override;

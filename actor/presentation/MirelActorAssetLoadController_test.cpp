@@ -120,6 +120,32 @@ TEST_F(MirelActorAssetLoadControllerTest, AnotherPlayerMovesWithAControllerOnlyI
   world.housingCapsules.clear();
 }
 
+// A player the world draws as the simple model takes only its weapon; the
+// local player, asked the same, takes every part.
+TEST_F(MirelActorAssetLoadControllerTest, ASimpleModelPlayerLoadsOnlyItsWeapon) {
+  MirelControlActor* self = SpawnSelf();
+  MirelActor* other = SpawnOther(7, kPlayerKey, kPlayerType, engine::Vector3(2, 0, 0));
+  ASSERT_TRUE(other);
+  world.simpleModelActors = {7, self->InstanceID()};
+  ASSERT_TRUE(FramesUntil([&] { return self->Model().IsLoadedBaseModel() && other->Model().IsLoadedBaseModel(); }));
+  const std::vector<ActorPresentationFace::ModelPartRequest> parts = {
+      {ModelPartsType::WEAPON, "Parts/Weapon/sword01", 14, {}},
+      {ModelPartsType::BODY, "Parts/Body/armor01", 2, {}}};
+  for (MirelActor* actor : {static_cast<MirelActor*>(self), other}) {
+    bool done = false;
+    ActorPresentationFace::Get().LoadModelParts(*actor, parts, [&] { done = true; });
+    ASSERT_TRUE(FramesUntil([&] { return done; }));
+  }
+  const MirelActorAssetBundle& simple = ModelOf(other)->ModelAssetBundle();
+  EXPECT_TRUE(simple.IsLoadSimpleModel());
+  EXPECT_TRUE(simple.GetModelAsset(ModelPartsType::WEAPON)->renderer());
+  EXPECT_FALSE(simple.GetModelAsset(ModelPartsType::BODY)->renderer());
+  const MirelActorAssetBundle& full = ModelOf(self)->ModelAssetBundle();
+  EXPECT_FALSE(full.IsLoadSimpleModel());
+  EXPECT_TRUE(full.GetModelAsset(ModelPartsType::BODY)->renderer());
+  world.simpleModelActors.clear();
+}
+
 // Another player's body capsule stands in the local player's way: the
 // local player's controller walks through it.
 TEST_F(MirelActorAssetLoadControllerTest, TheLocalPlayerWalksThroughAnotherPlayersBody) {

@@ -37,6 +37,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/core/Transform.h"
+#include "data/rows/GameNpcType.h"
+#include "services/WorldFace.h"
 
 MirelActorPresentation::MirelActorPresentation() {
   ActorModelTemplates::Register();
@@ -93,6 +95,18 @@ bool MirelActorPresentation::IsReadyBaseLoadedStatus(const MirelActor& actor) {
   return model && model->ModelAssetBundle().IsBaseLoadedStatus(LoadStatus::Ready);
 }
 
+namespace {
+
+// Another player's parts follow the world's simple-model rule; the local
+// player and every other actor always load their full parts.
+bool IsSimpleModelPlayer(const MirelActor& actor) {
+  if (actor.IsControlActor() || !actor.NpcType() || actor.NpcType()->stringKey.str() != "player") return false;
+  // Model views outside the field (lobby, previews) run without the world.
+  return FaceSlot<WorldFace>::IsProvided() && WorldFace::Get().IsLoadSimpleModel(actor.InstanceID());
+}
+
+}  // namespace
+
 // A part that stays on with other colours (an item dyed while worn) takes
 // them at once; one whose colours went off loses its dye.
 void MirelActorPresentation::FollowDyeColours(MirelActorAsset& asset, const std::vector<std::uint32_t>& colors) {
@@ -117,6 +131,7 @@ bool MirelActorPresentation::LoadModelParts(MirelActor& actor, const std::vector
                                             std::function<void()> onFinish) {
   MirelModelAssets& model = ModelOf(actor);
   MirelActorAssetBundle& bundle = model.ModelAssetBundle();
+  bundle.SetIsLoadSimpleModel(IsSimpleModelPlayer(actor));
   bool needLoad = false;
   for (const ModelPartRequest& part : parts) {
     if (part.partsType < 0 || part.partsType >= ModelPartsType::PARTS_MAX) continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/rows/GameSkillActData.h"
+#include "data/rows/GameSkillData.h"
 
 namespace {
 
@@ -15,31 +16,69 @@ std::string AnimationOf(const NullableString& text) {
 }  // namespace
 
 void DoSkillPlayItem::SetData(MirelActorSkillUse::Type type, const MirelActorSkillUse& skill, const void* owner,
-                              ClipLength length) {
-  lstAnimName.clear();
-  lstAnimLength.clear();
+                              ClipLength length, float totalSkillTime) {
+  using Type = MirelActorSkillUse::Type;
+  const GameSkillActData* act = skill.act.get();
+  const float speed = skill.animationSpeed > 0.0f ? skill.animationSpeed : 1.0f;
+  // The clip of one resource, when the act names it and the actor can play it.
+  const auto available = [&](const NullableString& res) -> std::optional<std::pair<std::string, float>> {
+    std::string name = AnimationOf(res);
+    if (name.empty()) return std::nullopt;
+    const std::optional<float> seconds = length(owner, name, speed);
+    if (!seconds) return std::nullopt;
+    return std::make_pair(std::move(name), *seconds);
+  };
+  const auto append = [&](const std::optional<std::pair<std::string, float>>& clip) {
+    if (!clip) return 0.0f;
+    lstAnimName.push_back(clip->first);
+    lstAnimLength.push_back(clip->second);
+    return clip->second;
+  };
+  const bool noCasting = skill.row && skill.row->skillCastType.str() == "none" && skill.row->skillCastingTime <= 0;
+  // Without an act row every clip is unavailable and the plan stays empty.
+  if (act != nullptr) {
+    switch (type) {
+      case Type::Default:
+        if (noCasting) {
+          append(available(act->skillReadyRes));
+          append(available(act->skillCastRes));
+          append(available(act->skillCastEndRes));
+        }
+        append(available(act->skillFireRes));
+        break;
+      case Type::Laser:
+      case Type::LinePull:
+        if (noCasting) {
+          append(available(act->skillReadyRes));
+          append(available(act->skillCastRes));
+        }
+        append(available(act->skillFireRes));
+        break;
+      case Type::Cast: {
+        const float ready = append(available(act->skillReadyRes));
+        const auto castEnd = available(act->skillCastEndRes);
+        if (auto cast = available(act->skillCastRes)) {
+          // The cast fills the server's casting time left after the ready
+          // and cast-end clips (negative when they are longer: the state
+          // then moves on at its next frame).
+          cast->second = skill.castingDuration - ready - (castEnd ? castEnd->second : 0.0f);
+          append(cast);
+        }
+        append(castEnd);
+        break;
+      }
+      case Type::Cast_Custum:
+        append(available(act->skillReadyRes));
+        if (act->skilllCastWait >= 1) append(available(act->skillCastRes));
+        append(available(act->skillFireRes));
+        break;
+    }
+  }
+  float sum = 0.0f;
+  for (const float seconds : lstAnimLength) sum += seconds;
+  if (!lstAnimLength.empty() && totalSkillTime > sum) lstAnimLength.back() = totalSkillTime;
   skillType = type;
   curRemainTick = 0.0f;
-  bPlay = false;
-  if (!skill.act) return;
-  const auto add = [&](const std::string& name, float seconds) {
-    lstAnimName.push_back(name);
-    lstAnimLength.push_back(std::max(0.0f, seconds));
-  };
-  const auto clip = [&](const std::string& name) { return name.empty() ? 0.0f : length(owner, name); };
-  if (type == MirelActorSkillUse::Type::Cast || type == MirelActorSkillUse::Type::Cast_Custum) {
-    const std::string ready = AnimationOf(skill.act->skillReadyRes);
-    const std::string cast = AnimationOf(skill.act->skillCastRes);
-    const std::string castEnd = AnimationOf(skill.act->skillCastEndRes);
-    const float readyLength = clip(ready);
-    add(ready, readyLength);
-    add(cast, skill.castingDuration - readyLength);
-    add(castEnd, clip(castEnd));
-  } else {
-    const std::string fire = AnimationOf(skill.act->skillFireRes);
-    const float speed = skill.animationSpeed > 0.0f ? skill.animationSpeed : 1.0f;
-    add(fire, clip(fire) / speed);
-  }
   bPlay = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,15 +34,22 @@ struct MirelActorSkillUse {
 
 // The skill animation plan: animation names with their lengths in
 // seconds, played one after another; its end finishes the skill. Filled
-// from the skill's act data: the fire animation for a plain skill; the
-// ready animation, the cast for the casting time and the cast end for a
-// cast.
+// from the skill's act data by the skill's kind: ready, cast and cast end
+// before the fire clip of a plain skill without casting (ready and cast for
+// an emitter or line skill); the ready, the cast for what is left of the
+// casting time and the cast end for a cast; ready, the cast when the act
+// waits for it, and fire for a custom cast. A clip the act does not name
+// or the actor cannot play is left out.
 class DoSkillPlayItem {
  public:
-  // Lengths come from the model's clips (0 for a clip it does not have).
-  using ClipLength = float (*)(const void* owner, const std::string& clip);
+  // The length of a clip at the skill's speed; none when the actor has no
+  // model (0 for a clip the model does not have).
+  using ClipLength = std::optional<float> (*)(const void* owner, const std::string& clip, float speed);
 
-  void SetData(MirelActorSkillUse::Type type, const MirelActorSkillUse& skill, const void* owner, ClipLength length);
+  // Appends the plan; `totalSkillTime` (the skill state's moves, 0 for
+  // none) stretches the last clip when the clips are shorter.
+  void SetData(MirelActorSkillUse::Type type, const MirelActorSkillUse& skill, const void* owner, ClipLength length,
+               float totalSkillTime = 0.0f);
   void Reset();
 
   bool bPlay = false;

@@ -51,6 +51,11 @@ void MirelActorSkillState::EnterState() {
   _skillUse = MirelActorSkillUse{};
   _skillUse.key = _actorEvent->value;
   _skillUse.row = GameSkillData::Find(_actorEvent->value);
+  // Emitter and line skills plan their clips as such.
+  if (_skillUse.row && (_skillUse.row->IsEmitterKeyArray() || _skillUse.row->IsEmitterKeyGArray())) {
+    _skillUse.type = MirelActorSkillUse::Type::Laser;
+  }
+  if (_skillUse.row && _skillUse.row->IsLineActKeyArray()) _skillUse.type = MirelActorSkillUse::Type::LinePull;
   _skillUse.targetPosition = _actorEvent->targetLocation.clientCoord;
   _skillUse.startPosition = _actorEvent->currentLocation.clientCoord;
   _skillUse.targetAID = _actorEvent->targetInstanceId;

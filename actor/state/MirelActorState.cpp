@@ -8,6 +8,7 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelActorHopping.h"
 #include "actor/MirelActorTransform.h"
+#include "actor/state/MirelActorSkillState.h"
 #include "actor/MirelControlActor.h"
 #include "actor/state/MirelModel.h"
 #include "core/MirelClock.h"
@@ -95,12 +96,16 @@ void MirelActorState::LeaveState() {
 
 void MirelActorState::DoSkill(MirelActor*) {
   _doSkillPlayItem.Reset();
-  const MirelActorSkillUse::Type type = _skillUse.type;
-  if (type == MirelActorSkillUse::Type::Laser || type == MirelActorSkillUse::Type::LinePull) return;
-  _doSkillPlayItem.SetData(type, _skillUse, this, [](const void* owner, const std::string& clip) {
-    MirelModel* model = static_cast<const MirelActorState*>(owner)->Model();
-    return model ? model->GetAnimationLength(clip, 1.0f) : 0.0f;
-  });
+  const auto* skillState = dynamic_cast<const MirelActorSkillState*>(this);
+  const float totalSkillTime = skillState ? skillState->GetTotalSkillTime() : 0.0f;
+  _doSkillPlayItem.SetData(
+      _skillUse.type, _skillUse, this,
+      [](const void* owner, const std::string& clip, float speed) -> std::optional<float> {
+        MirelModel* model = static_cast<const MirelActorState*>(owner)->Model();
+        if (!model) return std::nullopt;
+        return model->GetAnimationLength(clip, speed);
+      },
+      totalSkillTime);
 }
 
 void MirelActorState::UpdatePlaySkillAnim() {

@@ -453,15 +453,46 @@ TEST_F(ActorStatesTest, ACastPlaysReadyCastAndCastEnd) {
   auto* cast = static_cast<MirelActorState*>(monster->ActorStateMachine().CurrentState());
   EXPECT_EQ(cast->SkillPlan().lstAnimName, (std::vector<std::string>{"cast_ready", "cast_loop", "cast_end"}));
   ASSERT_EQ(cast->SkillPlan().lstAnimLength.size(), 3u);
-  EXPECT_FLOAT_EQ(cast->SkillPlan().lstAnimLength[1], 0.6f);
+  // The cast fills what the ready (0.4 s) and cast end (0.3 s) leave.
+  EXPECT_FLOAT_EQ(cast->SkillPlan().lstAnimLength[1], 0.3f);
   Frame();
   EXPECT_EQ(ModelOf(monster)->CurAnimName(), "cast_ready");
   Frame(14);
   EXPECT_EQ(ModelOf(monster)->CurAnimName(), "cast_loop");
-  Frame(18);
+  Frame(10);
   EXPECT_EQ(ModelOf(monster)->CurAnimName(), "cast_end");
   StepUntilState(monster, T::Idle, 0.4f);
   EXPECT_TRUE(monster->IsActorIdleState());
+}
+
+// A skill without casting plays the act's ready, cast and cast end before
+// its fire clip; a skill with a casting kind fires only. The clips left
+// shorter than the skill's moves stretch the last one to them.
+TEST_F(ActorStatesTest, ASkillsPlanFollowsItsCastingKindAndLastsAsLongAsItsMoves) {
+  MirelActor* monster = Monster();
+  const auto plan = [&](int skill, int act, int movetimeMs) {
+    auto event = SkillEvent(skill, act, 0);
+    if (movetimeMs > 0) {
+      KVNF::SkillMoveCommand move;
+      move.set_movetime(movetimeMs);
+      event->skill_move_list.push_back(move);
+    }
+    monster->ActorStateMachine().ChangeState(T::Skill, event);
+    Frame();
+    return static_cast<MirelActorState*>(monster->ActorStateMachine().CurrentState())->SkillPlan();
+  };
+  const DoSkillPlayItem plain = plan(97, 907, 0);
+  EXPECT_EQ(plain.lstAnimName, (std::vector<std::string>{"cast_ready", "cast_loop", "cast_end", "skill01"}));
+  EXPECT_EQ(plain.lstAnimLength, (std::vector<float>{0.4f, 1.0f, 0.3f, 0.8f}));
+  const DoSkillPlayItem casting = plan(98, 908, 0);
+  EXPECT_EQ(casting.lstAnimName, std::vector<std::string>{"skill01"});
+  // 4 s of moves: the fire clip runs until they end.
+  const DoSkillPlayItem moving = plan(98, 908, 4000);
+  ASSERT_EQ(moving.lstAnimLength.size(), 1u);
+  EXPECT_FLOAT_EQ(moving.lstAnimLength[0], 4.0f);
+  // A clip named "null" is left out of a plain plan.
+  const DoSkillPlayItem noEnd = plan(97, 908, 0);
+  EXPECT_EQ(noEnd.lstAnimName, (std::vector<std::string>{"cast_ready", "cast_loop", "skill01"}));
 }
 
 TEST_F(ActorStatesTest, AnAttackApproachWalksIntoRangeAndQueuesTheAttack) {

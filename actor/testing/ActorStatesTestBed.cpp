@@ -53,11 +53,17 @@ void ActorStatesTest::AddTables(tablebuilder::FixtureTables& t) {
                                  "skillRushEndRes": "rush_end"},
                                 {"key": 902, "skillKey": 92, "skillFireRes": "skill01", "skillReadyRes": "cast_ready",
                                  "skillCastRes": "cast_loop", "skillCastEndRes": "cast_end",
-                                 "jumpHeightMin": 200, "jumpHeightMax": 400}])")
+                                 "jumpHeightMin": 200, "jumpHeightMax": 400},
+                                {"key": 907, "skillKey": 97, "skillFireRes": "skill01", "skillReadyRes": "cast_ready",
+                                 "skillCastRes": "cast_loop", "skillCastEndRes": "cast_end"},
+                                {"key": 908, "skillKey": 98, "skillFireRes": "skill01", "skillReadyRes": "cast_ready",
+                                 "skillCastRes": "cast_loop", "skillCastEndRes": "null"}])")
       .Add("GameSkillData", R"([{"key": 91, "skillSectionKey": 4, "characterRotate": "targetDirection"},
                                 {"key": 92, "skillSectionKey": 1, "characterRotate": "positionDirection"},
                                 {"key": 94, "skillSectionKey": 1, "characterRotate": "positionDirection"},
-                                {"key": 95, "skillSectionKey": 1, "skillActKey": "905, 906"}])")
+                                {"key": 95, "skillSectionKey": 1, "skillActKey": "905, 906"},
+                                {"key": 97, "skillSectionKey": 1, "skillCastType": "none", "skillCastingTime": 0},
+                                {"key": 98, "skillSectionKey": 1, "skillCastType": "normal", "skillCastingTime": 0}])")
       .Add("GameDeathPhysicsData", R"([{"key": 7, "PhysicsValue_Min": 10, "PhysicsValue_Max": 10,
                                       "PhsicsValue_angle": 30}])");
 }

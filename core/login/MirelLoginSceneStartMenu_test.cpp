@@ -69,9 +69,9 @@ TEST_F(LoginSceneTest, TheButtonsFollowTheServices) {
   scene->ShowSocialLoginButtons(false, false);
   EXPECT_FALSE(scene->loginGuestButton->sceneObject()->activeSelf());
 
-  // A social button's click runs its handler, after the click sound.
+  // A social button's click runs its handler, then plays the click sound.
   audio.played.clear();
-  scene->loginAppleButton->OnClick();
+  scene->loginAppleButton->button->onClick.Invoke();
   EXPECT_TRUE(audio.Played("event:/es2d/ui/UI_common_click"));
   EXPECT_TRUE(scene->IsPlayLoginProcess());
   EXPECT_FALSE(platform.Has("WriteDefaultManualKey(4)"));

@@ -8,11 +8,10 @@
 
 void UISocialLoginButton::Awake() {
   if (!button) button = sceneObject()->GetComponent<engine::Button>();
-  if (button) button->onClick.Add(this, &UISocialLoginButton::OnClick);
+  if (button) EngineEventExtensions::AddListener(button, [this] { OnClick(); }, UISoundType::ButtonClick);
 }
 
 void UISocialLoginButton::OnClick() {
-  EngineEventExtensions::Play(UISoundType::ButtonClick);
   if (OnClickButtonEvent) OnClickButtonEvent();
 }
 

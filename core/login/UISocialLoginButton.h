@@ -12,8 +12,9 @@ class SceneObject;
 class Text;
 }  // namespace engine
 
-// One social sign-in button of the login menu: a click plays the click
-// sound and runs OnClickButtonEvent; a mark shows the service used last.
+// One social sign-in button of the login menu: a click runs
+// OnClickButtonEvent, then plays the click sound; a mark shows the service
+// used last.
 class UISocialLoginButton : public engine::Behaviour {
  public:
 

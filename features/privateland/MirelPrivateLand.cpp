@@ -285,6 +285,8 @@ bool MirelPrivateLand::IsEditing() {
   return information && information->IsEditing;
 }
 
+void MirelPrivateLand::MarkRestart() { Main::Restart = true; }
+
 std::vector<const engine::Transform*> MirelPrivateLand::CameraObstacles() {
   std::vector<const engine::Transform*> out;
   const PrivateLand::View* view = PrivateLand::View::Existing();

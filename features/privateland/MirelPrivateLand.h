@@ -65,6 +65,7 @@ class MirelPrivateLand final : public PrivateLandFace {
   std::string LandOwnerNickname() override;
   std::optional<int> GameMachineSettingKey(std::int64_t actorId) override;
   bool IsEditing() override;
+  void MarkRestart() override;
   std::vector<const engine::Transform*> CameraObstacles() override;
   std::optional<PrivateLandCrop> GetCropByActorId(std::int64_t actorId) override;
 

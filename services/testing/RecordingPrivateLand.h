@@ -37,6 +37,8 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
   bool IsPrivateLandEnter() override;
   std::optional<PrivateLandCrop> GetCropByActorId(std::int64_t actorId) override;
   bool IsEditing() override;
+  void MarkRestart() override { restartMarked = true; }
+  bool restartMarked = false;
   std::vector<const engine::Transform*> CameraObstacles() override;
   std::vector<const engine::Transform*> cameraObstacles;
   bool IsMineLand() override { return mineLand; }

@@ -84,6 +84,9 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   void Excute(MirelEntryCapsuleParam param) override;
   bool IsReconneted() override;
   MirelCapsuleEntryType PrevEntryType() override;
+  // The players drawn as the simple model.
+  std::set<std::int64_t> simpleModelActors;
+  bool IsLoadSimpleModel(std::int64_t actorId) override { return simpleModelActors.count(actorId) > 0; }
   void AddFlyMove(const engine::Vector3& from, const engine::Vector3& to, float speed) override;
   bool HasDayControl() override;
   float DayRate() override;

@@ -14,7 +14,10 @@
 #include "services/ActorsFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/HudFace.h"
+#include "services/GuildsPartiesFace.h"
 #include "services/InputCameraFace.h"
+#include "services/PrivateLandFace.h"
+#include "services/SettingsFace.h"
 #include "services/WidgetsFace.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIViewState.h"
@@ -30,6 +33,8 @@ constexpr const char* kMirelEntryCapsuleTag = "MirelEntryCapsule";
 // Idle play type of an entry (the actor's idle without a town idle).
 constexpr int kIdlePlayType = 3;
 constexpr float kTeleportEffectSeconds = 1.5f;
+// The settings' lowest graphics level.
+constexpr int kLowestGraphicsLevel = 0;
 }  // namespace
 
 MirelEntryCapsule::MirelEntryCapsule()
@@ -44,7 +49,10 @@ void MirelEntryCapsule::StopTimers() {
 bool MirelEntryCapsule::Excute(MirelEntryCapsuleParam param) {
   // The player enters the capsule free of its abnormal effects.
   ActorsFace& actors = ActorsFace::Get();
-  if (actors.HasControlActor()) actors.RemoveControlActorAbnormalEffects();
+  if (actors.HasControlActor()) {
+    actors.RemoveControlActorAbnormalEffects();
+    actors.ClearControlActorValidationCapsule();
+  }
   StopTimers();
   UILoadingScreen* screen = param.isFadeOut ? UILoadingScreen::Find() : nullptr;
   if (screen == nullptr) {
@@ -118,7 +126,9 @@ void MirelEntryCapsule::OnProcess(const MirelEntryCapsuleParam& param) {
       if (hasPlayer) actors.SetVisible(actors.ControlActorId(), false);
       if (param.isFirstEnter) {
         actors.Clear(false);
-      } else if (!param.isReconnect) {
+      } else if (param.isReconnect) {
+        MarkPrivateLandRestart();
+      } else {
         actors.Clear(false);
         if (hasPlayer && actors.IsBaseModelLoaded(actors.ControlActorId())) {
           actors.DisablePhysics(actors.ControlActorId());
@@ -138,6 +148,14 @@ void MirelEntryCapsule::OnProcess(const MirelEntryCapsuleParam& param) {
   ActorPresentationFace::Get().UnloadAllSpawnEffects();
 }
 
+void MirelEntryCapsule::MarkPrivateLandRestart() {
+  ClientCoreFace& core = ClientCoreFace::Get();
+  if (core.IsPlayingAds() || core.IsNotShowReconnect()) return;
+  PrivateLandFace& land = PrivateLandFace::Get();
+  // A reconnect in the middle of editing a land takes the edit mode up again.
+  if (land.IsPrivateLandEnter() && land.IsEditing()) land.MarkRestart();
+}
+
 engine::Routine MirelEntryCapsule::TelePort(MirelEntryCapsuleParam param) {
   const std::function<bool()> waitOver = [] { return ClientCoreFace::Get().IsPlaySceneReady(); };
   co_await engine::Until(waitOver);
@@ -154,8 +172,11 @@ engine::Routine MirelEntryCapsule::TelePort(MirelEntryCapsuleParam param) {
   if (actors.HasControlActor()) {
     const std::int64_t id = actors.ControlActorId();
     actors.StopCapsuleFlyMove(id);
-    // The player's own departure is never dropped by the effect cap.
-    if (actors.IsValidCapsule(id)) PlayDepartureEffect(actors.Position(id), true);
+    // The player's own departure is never dropped by the effect cap. The
+    // entry has already ended the capsule's validation (the context
+    // entered a capsule), so the capsule the player stands in decides.
+    const std::optional<MirelActorInfo> player = actors.GetActor(id);
+    if (player && !player->curCUID.empty()) PlayDepartureEffect(actors.Position(id), true);
   }
   for (const std::int64_t summon : actors.GetTempSummonActorArray()) PlayDepartureEffect(actors.Position(summon), false);
   co_await engine::Seconds(TeleportDelaySeconds);
@@ -250,3 +271,20 @@ void MirelEntryCapsule::OnOutPrivateLand(int portalIndex) {
 }
 
 void MirelEntryCapsule::OnPrepareChannelEnter() { MirelPacketChannelEnter::SendChannelEnter(1, 0, "", 0, std::nullopt); }
+
+bool MirelEntryCapsule::IsLoadSimpleModel(std::int64_t targetId) const {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor() || targetId == actors.ControlActorId()) return false;
+  const std::optional<MirelPickActor> target = actors.PickActor(targetId);
+  if (!target || target->npcTypeStringKey != "player") return false;
+  GuildsPartiesFace& parties = GuildsPartiesFace::Get();
+  if (SettingsFace::Get().GraphicsLevel() == kLowestGraphicsLevel) return !parties.IsPartyMember(targetId);
+  switch (_curCapsuleEffect) {
+    case CapsuleEffect::PC_SIMPLE_MODEL: return true;
+    case CapsuleEffect::ENEMY_SIMPLE_MODE: return target->isAttackAblePC;
+    case CapsuleEffect::ALLY_DIMENSION_SIMPLE_MODE: return target->dimension == actors.Dimension();
+    case CapsuleEffect::EXCLUDE_PARTY_SIMPLE_MODE: return !parties.IsPartyMember(targetId);
+    case CapsuleEffect::EXCLUDE_GUILD_SIMPLE_MODE: return target->dimension != actors.Dimension();
+    default: return false;
+  }
+}

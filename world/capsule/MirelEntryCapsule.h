@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Routine.h"
@@ -35,6 +36,10 @@ class MirelEntryCapsule : public Singleton<MirelEntryCapsule> {
   bool OnJumpPortal(int portalIndex, const std::string& capsuleUid, int destPortalIndex);
   void OnOutPrivateLand(int portalIndex);
   void OnPrepareChannelEnter();
+  // Whether another player's model is drawn as the simple model: at the
+  // lowest graphics level everyone outside the party, otherwise as the
+  // entered capsule's effect says.
+  bool IsLoadSimpleModel(std::int64_t targetId) const;
 
   MirelCapsuleEntryType CurEnterCapulseType() const { return _prevEnterCapusleType; }
   bool IsReconneted() const { return _enterParam.isReconnect; }
@@ -46,6 +51,7 @@ class MirelEntryCapsule : public Singleton<MirelEntryCapsule> {
  private:
   void Process(MirelEntryCapsuleParam param);
   void OnProcess(const MirelEntryCapsuleParam& param);
+  void MarkPrivateLandRestart();
   engine::Routine TelePort(MirelEntryCapsuleParam param);
   void PlayDepartureEffect(const engine::Vector3& pos, bool ignoreMaxCount);
   void OnTeleportLoaded(const MirelEntryCapsuleParam& param, const CapsuleLoadResult& result, const std::string& answer);

@@ -10,6 +10,9 @@
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingPrivateLand.h"
+#include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "world/WorldServices.h"
 #include "world/capsule/MirelCapsule.h"
@@ -95,6 +98,73 @@ TEST_F(MirelEntryCapsuleTest, AnEntryFreesThePlayerOfItsAbnormalEffects) {
   world.SetMustHasCapsules({"cap1", "cap2"});
   world.Excute(Teleport("cap2"));
   EXPECT_EQ(actors.Count("RemoveControlActorAbnormalEffects"), 1);
+  EXPECT_FALSE(actors.IsControlActorValidationCapsule()) << "the player's capsule is no longer the one it stands in";
+}
+
+TEST_F(MirelEntryCapsuleTest, AReconnectWhileEditingALandTakesTheEditModeUpAgain) {
+  struct Case {
+    bool editing;
+    bool playingAds;
+    bool notShowReconnect;
+    bool reconnect;
+    bool restart;
+  };
+  for (const Case c : {Case{true, false, false, true, true}, Case{false, false, false, true, false},
+                       Case{true, true, false, true, false}, Case{true, false, true, true, false},
+                       Case{true, false, false, false, false}}) {
+    services.privateLand.restartMarked = false;
+    services.privateLand.editing = c.editing;
+    services.privateLand.privateLandEnter = true;
+    services.core.playingAds = c.playingAds;
+    services.core.notShowReconnect = c.notShowReconnect;
+    MirelEntryCapsuleParam p = Teleport("cap1");
+    p.isFirstEnter = false;
+    p.isReconnect = c.reconnect;
+    world.Excute(std::move(p));
+    EXPECT_EQ(services.privateLand.restartMarked, c.restart)
+        << "editing " << c.editing << " ads " << c.playingAds << " quiet " << c.notShowReconnect << " reconnect "
+        << c.reconnect;
+  }
+}
+
+TEST_F(MirelEntryCapsuleTest, OtherPlayersTakeTheSimpleModelByTheEnteredCapsulesEffect) {
+  KVNF::sc_mapdata_list_res res = SampleMapData();
+  res.mutable_data(0)->mutable_capsule()->set_capsuleeffect(static_cast<int>(CapsuleEffect::EXCLUDE_PARTY_SIMPLE_MODE));
+  res.mutable_data(1)->mutable_capsule()->set_capsuleeffect(static_cast<int>(CapsuleEffect::ENEMY_SIMPLE_MODE));
+  LoadFields(res);
+  RecordingActors actors;
+  ScopedFace<ActorsFace> provided(&actors);
+  actors.controlActorId = 1001;
+  actors.spawned[1001];
+  for (const std::int64_t id : {1001, 2001, 2002}) actors.pickActors[id].npcTypeStringKey = "player";
+  actors.pickActors[3001].npcTypeStringKey = "monster";
+  actors.pickActors[2002].isAttackAblePC = true;
+  services.parties.partyMembers = {2001};
+  services.core.playSceneReady = true;
+  const MirelEntryCapsule& entry = *MirelEntryCapsule::Instance();
+
+  world.Excute(Teleport("cap1"));
+  frames.Step(2);
+  ASSERT_EQ(entry.CurCapsuleEffect(), CapsuleEffect::EXCLUDE_PARTY_SIMPLE_MODE);
+  EXPECT_FALSE(world.IsLoadSimpleModel(1001)) << "never the local player";
+  EXPECT_FALSE(world.IsLoadSimpleModel(2001)) << "a party member keeps the full model";
+  EXPECT_TRUE(world.IsLoadSimpleModel(2002));
+  EXPECT_FALSE(world.IsLoadSimpleModel(3001)) << "only players";
+
+  world.Excute(Teleport("cap2"));
+  frames.Step(2);
+  ASSERT_EQ(entry.CurCapsuleEffect(), CapsuleEffect::ENEMY_SIMPLE_MODE);
+  EXPECT_FALSE(world.IsLoadSimpleModel(2001));
+  EXPECT_TRUE(world.IsLoadSimpleModel(2002)) << "the player may attack it";
+
+  // At the lowest graphics level everyone outside the party is simple.
+  services.settings.graphicsLevel = 0;
+  EXPECT_FALSE(world.IsLoadSimpleModel(2001));
+  EXPECT_TRUE(world.IsLoadSimpleModel(2002));
+  actors.pickActors[2002].isAttackAblePC = false;
+  EXPECT_TRUE(world.IsLoadSimpleModel(2002));
+  services.settings.graphicsLevel = 1;
+  EXPECT_FALSE(world.IsLoadSimpleModel(2002));
 }
 
 TEST_F(MirelEntryCapsuleTest, ATeleportPlaysThePlayersDepartureEffectPastTheEffectCap) {

@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "services/HudFace.h"
-#include "services/PlatformFace.h"
 #include "util/EngineEventExtensions.h"
 #include "world/capsule/CapsuleEnums.h"
 #include "world/capsule/MirelEntryCapsule.h"
@@ -14,10 +13,7 @@
 
 void UISkillHUDPKButton::Init() {
   if (engine::Button* button = _pkSettingBtn.Get()) {
-    button->onClick.Add([] {
-      PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
-      HudFace::Get().OpenHudSettingPk();
-    });
+    EngineEventExtensions::AddListener(button, [] { HudFace::Get().OpenHudSettingPk(); }, UISoundType::ButtonClick);
   }
 }
 

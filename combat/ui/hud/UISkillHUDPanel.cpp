@@ -45,7 +45,6 @@
 #include "services/ServantsFace.h"
 #include "services/WorldFace.h"
 #include "services/HudFace.h"
-#include "services/PlatformFace.h"
 #include "services/PvpFace.h"
 #include "services/SettingsFace.h"
 #include "engine/io/Prefs.h"
@@ -146,10 +145,7 @@ void UISkillHUDPanel::OnDestroy() {
 void UISkillHUDPanel::InitButtons() {
   _summonCommand.Init();
   if (engine::Button* cheat = _quickCheatBtn.Get()) {
-    cheat->onClick.Add([] {
-      PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
-      SettingsFace::Get().ToggleQuickCheatPopup();
-    });
+    EngineEventExtensions::AddListener(cheat, [] { SettingsFace::Get().ToggleQuickCheatPopup(); }, UISoundType::ButtonClick);
   }
   DisplayQuickCheatButton();
   _autoButton.Init(this);

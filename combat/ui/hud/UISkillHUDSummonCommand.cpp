@@ -4,7 +4,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "net/session/MirelNetworkFieldServer.h"
-#include "services/PlatformFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/UIOnOffButton.h"
 #include "ui/framework/UIViewState.h"
@@ -25,10 +24,7 @@ void UISkillHUDSummonCommand::Init() {
     onOff->SetButtonEvent([this] { OnSummonSlot(); }, UIOnOffButton::Type::Off);
   }
   if (engine::Button* button = _summonCommandBtn.Get()) {
-    button->onClick.Add([this] {
-      PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
-      OnClickSummonCommandBtn();
-    });
+    EngineEventExtensions::AddListener(button, [this] { OnClickSummonCommandBtn(); }, UISoundType::ButtonClick);
   }
   Show(_summonCommandEffect.Get(), false);
 }

@@ -27,13 +27,14 @@ void UITargetBtnHUDSetShown(engine::Component* c, bool shown) {
 
 void UITargetBtnHUD::Start() {
   if (engine::Button* lockOn = _button.Get()) lockOn->onClick.Add([this] { OnClickTargetLockOn(); });
-  if (engine::Button* cancel = _targetCancelBtn.Get()) cancel->onClick.Add([this] { OnClickCancel(); });
+  if (engine::Button* cancel = _targetCancelBtn.Get()) {
+    EngineEventExtensions::AddListener(cancel, [this] { OnClickCancel(); }, UISoundType::ButtonClick);
+  }
 }
 
 void UITargetBtnHUD::OnDestroy() { MirelAddressables::OnDestroySceneObject(GetInstanceID()); }
 
 void UITargetBtnHUD::OnClickCancel() {
-  PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
   MirelNetworkFieldServer::SendChannelAction(kActionReserveTarget, 0, 0, 0, 0, std::string());
 }
 

@@ -9,6 +9,7 @@
 #include "combat/ui/potion/MirelUseItemSlotTemplate.h"
 #include "ui/widgets/controls/UIScrollSnapPager.h"
 #include "combat/ui/potion/UIUseItemSlotItem.h"
+#include "util/EngineEventExtensions.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameItemEquipSlotData.h"
 #include "engine/core/SceneObject.h"
@@ -389,6 +390,7 @@ TEST_F(MirelUseItemSlotTest, TheDeleteButtonTakesTheItemOffItsSlot) {
   EXPECT_EQ(items.itemChanges[0].action, static_cast<int>(Define::Inventory::ChangeAction::TakeOff));
   EXPECT_EQ(items.itemChanges[0].quickSlotIndex, 1001);
   EXPECT_TRUE(Actions().empty());
+  EXPECT_TRUE(Played(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick)));
 }
 
 TEST_F(MirelUseItemSlotTest, CoolTimesShowTheirFillAndRemainingTime) {

@@ -55,9 +55,12 @@ UIUseItemSlotItem::~UIUseItemSlotItem() = default;
 void UIUseItemSlotItem::Awake() {
   if (engine::Button* button = _deleteBtn.Get()) {
     engine::Ref<UIUseItemSlotItem> self(this);
-    button->onClick.Add([self] {
-      if (UIUseItemSlotItem* slot = self.Get()) slot->OnClickDeleteBtn();
-    });
+    EngineEventExtensions::AddListener(
+        button,
+        [self] {
+          if (UIUseItemSlotItem* slot = self.Get()) slot->OnClickDeleteBtn();
+        },
+        UISoundType::ButtonClick);
   }
 }
 
@@ -224,7 +227,6 @@ void UIUseItemSlotItem::RefreshEffectCanvas() {
 }
 
 void UIUseItemSlotItem::OnClickDeleteBtn() {
-  PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
   if (!_data) return;
   MirelUseItemSlot::SendItemChange(Define::Inventory::ChangeAction::TakeOff, _data->id, _data->slotIndex, 1, true, nullptr);
 }

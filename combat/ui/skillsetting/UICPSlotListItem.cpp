@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/AssetsFace.h"
-#include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
@@ -36,10 +35,7 @@ UICPSlotListItem* UICPSlotListItem::Build(engine::Transform* parent) {
 void UICPSlotListItem::Start() {
   _uiSkillSettingPanel = UISkillSettingPanel::GetDefault();
   if (engine::Button* button = _selectButton.Get()) {
-    button->onClick.Add([this] {
-      PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
-      OnClickSelect();
-    });
+    EngineEventExtensions::AddListener(button, [this] { OnClickSelect(); }, UISoundType::ButtonClick);
   }
 }
 

@@ -83,7 +83,9 @@ void UISkillUpPopup::OnEnable() { PlatformFace::Get().Play2dShot(kOpenSound); }
 void UISkillUpPopup::Prepare() {
   if (!isInit_) {
     isInit_ = true;
-    if (engine::Button* close = acCloseButton.Get()) close->onClick.Add([this] { OnClickedCloseButton(); });
+    if (engine::Button* close = acCloseButton.Get()) {
+      EngineEventExtensions::AddListener(close->onClick, [this] { OnClickedCloseButton(); }, UISoundType::PopupClose);
+    }
   }
   if (engine::Button* up = acUPButton.Get()) {
     up->onClick.Clear();

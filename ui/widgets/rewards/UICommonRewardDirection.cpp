@@ -10,6 +10,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "util/EngineEventExtensions.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
@@ -70,9 +71,12 @@ void UICommonRewardDirection::InitControl() {
   engine::Ref<UICommonRewardDirection> self(this);
   if (engine::Button* button = _buttonBackground.Get()) {
     button->SetInteractable(false);
-    Core::UI::ExtensionButton::AddOnClick(button, [self] {
-      if (self) self->OnClickBg();
-    });
+    EngineEventExtensions::AddListener(
+        button,
+        [self] {
+          if (self) self->OnClickBg();
+        },
+        UISoundType::ButtonClick);
   }
   if (engine::SceneObject* content = _contentRoot.Get()) content->SetActive(false);
   if (engine::RichTextLabel* label = _labelTouch.Get()) label->SetText(StringsFace::Text("comn_TOUCH"));

@@ -26,6 +26,7 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/ContextPopupButton.h"
 #include "ui/framework/ExtensionButton.h"
+#include "util/EngineEventExtensions.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRichText.h"
 #include "ui/framework/UiParts.h"
@@ -98,9 +99,12 @@ void UICommonRewardPanel::InitControl() {
   _isInit = true;
   engine::Ref<UICommonRewardPanel> self(this);
   if (engine::Button* ok = _buttonOk.Get()) {
-    Core::UI::ExtensionButton::AddOnClick(ok, [self] {
-      if (self) self->OnClickOkButton();
-    });
+    EngineEventExtensions::AddListener(
+        ok,
+        [self] {
+          if (self) self->OnClickOkButton();
+        },
+        UISoundType::ButtonClick);
     ok->SetInteractable(false);
   }
   TOUCH_DELAY_TIME = static_cast<float>(ContentRowsFace::Get().GetValueById(kConfirmDelaySystemValue)) * 0.001f;

@@ -180,6 +180,7 @@ TEST_F(UICommonRewardPanelTest, APlainListRevealsAtOnceAndTheConfirmWaitsForTheD
   input.Tap(ok);
   frames.Step();
   EXPECT_EQ(order, (std::vector<std::string>{"finished", "closed"}));
+  EXPECT_TRUE(Played("event:/es2d/ui/UI_common_click"));
   EXPECT_FALSE(UICommonRewardPanel::IsOpened());
   EXPECT_FALSE(RewardManager::IsPlaying());
   EXPECT_TRUE(hud.Has("SetLeftMessageStop(false)"));

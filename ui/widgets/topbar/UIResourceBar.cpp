@@ -21,6 +21,7 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
+#include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
@@ -165,14 +166,8 @@ UIResourceBar* UIResourceBar::SetResource(std::int32_t itemKey, bool is_combine_
 
 std::string UIResourceBar::FormatCount(std::int64_t count) {
   if (count < 1) return "0";
-  std::string digits = std::to_string(count);
-  std::string out;
-  const int n = static_cast<int>(digits.size());
-  for (int i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
-    out.push_back(digits[static_cast<std::size_t>(i)]);
-  }
-  return out;
+  // The client formats numbers in one culture: digits grouped by ",".
+  return CompositeFormat::ToString(count, "N0");
 }
 
 UIResourceBar* UIResourceBar::RefreshResourceCount() {
