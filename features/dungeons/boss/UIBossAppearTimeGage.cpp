@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr const char* kCloseSound = "event:/es2d/ui/cancel";
 constexpr float kHelpSeconds = 3.2f;
 constexpr const char* kMessageId = "ORDEAL_TIMER";
 // The monster grade whose slot frame is the boss's mark.
@@ -84,7 +83,7 @@ void UIBossAppearTimeGage::InitControl() {
   if (_helpMessageText) UiParts::Show(_helpMessageText->transform()->parent()->sceneObject(), false);
   if (_helpMessgaeCloseBtn) EngineEventExtensions::AddListener(_helpMessgaeCloseBtn->onClick, [self] {
     if (UIBossAppearTimeGage* gauge = self.Get()) gauge->OnClickHelpMessageCloseBtn();
-  }, kCloseSound);
+  }, UISoundType::PopupClose);
   _activatedMessageList.clear();
   if (_helpMessageText) {
     UiParts::Show(_helpMessageText, false);

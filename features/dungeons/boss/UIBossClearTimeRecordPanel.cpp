@@ -75,7 +75,7 @@ void UIBossClearTimeRecordPanel::Awake() {
   engine::Ref<UIBossClearTimeRecordPanel> self(this);
   if (_closeButton) EngineEventExtensions::AddListener(_closeButton->onClick, [self] {
     if (UIBossClearTimeRecordPanel* panel = self.Get()) panel->Hide();
-  }, "event:/es2d/ui/cancel");
+  }, UISoundType::PopupClose);
   if (_okButton) EngineEventExtensions::AddListener(_okButton->onClick, [self] {
     if (UIBossClearTimeRecordPanel* panel = self.Get()) panel->Hide();
   }, UISoundType::ButtonClick);

@@ -17,6 +17,7 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -140,6 +141,23 @@ TEST_F(BossClearTimeRecordTest, TheFistIconIsLoadedOncePerSlot) {
   slot->SetMemberSlot(*slot->MemberInfo(), {}, {});
   EXPECT_TRUE(assets.pending.empty()) << "the stored fist icon serves again";
   EXPECT_EQ(assets.calls.size() + assets.pending.size(), before);
+}
+
+// The close button closes with the popup-close sound, the ok button with the
+// click.
+TEST_F(BossClearTimeRecordTest, CloseAndOkPlayTheirOwnSounds) {
+  const struct {
+    const char* button;
+    const char* sound;
+  } cases[] = {{"close", "event:/es2d/ui/UI_window_close"}, {"ok", "event:/es2d/ui/UI_common_click"}};
+  for (const auto& c : cases) {
+    panel->Show(Record(5, 60, {{}}), {});
+    platform.played.clear();
+    (std::string(c.button) == "close" ? panel->_closeButton : panel->_okButton)->onClick.Invoke();
+    EXPECT_EQ(platform.played, std::vector<std::string>{c.sound}) << c.button;
+    frames.Step();
+    panel = Panel::CreateOrGetDefault();
+  }
 }
 
 TEST_F(BossClearTimeRecordTest, OkRunsTheCloseCallbackAndReleasesThePanel) {
