@@ -45,6 +45,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -323,13 +324,17 @@ void MirelMainScene::DoApplicationPause(bool pause) {
 engine::Routine MirelMainScene::RecheckVersion(bool pause) {
   ShowReconnectScreen();
   co_await engine::NextFrame();
-  std::optional<bool> result;
-  RemoteVersions::MakeInstance()->RefreshVersions(false, 5, [&result](bool ok) { result = ok; });
-  const std::function<bool()> waitOver = [&result] { return result.has_value(); };
+  // The download outlives this routine when it is stopped or its scene goes
+  // (the exit push stops every routine): its answer goes to shared state,
+  // never to this frame.
+  auto result = std::make_shared<std::optional<bool>>();
+  RemoteVersions::MakeInstance()->RefreshVersions(false, 5, [result](bool ok) { *result = ok; });
+  const std::optional<bool>* answer = result.get();
+  const std::function<bool()> waitOver = [answer] { return answer->has_value(); };
   co_await engine::Until(waitOver);
   std::string text;
   std::function<void()> before;
-  if (*result) {
+  if (**result) {
     engine::Log::Info(kMirelMainSceneTag, "OnApplicationPause_Successed_Download_Version");
     const versions* record = RemoteVersions::MakeInstance()->GetVerisonData(ClientBuildVersion::GetBaseVersion());
     if (record && record->maintenance < 1 && record->update_status != 2) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <mutex>
@@ -393,6 +394,47 @@ TEST_F(MainSceneTest, TheRecheckedVersionsResumeOrTellMaintenanceAndUpdates) {
   EXPECT_NE(platform_.openedUrls.back().find("store.test"), std::string::npos) << platform_.openedUrls.back();
   frames.StepSeconds(1.1);
   EXPECT_TRUE(MirelHelper::isClosingApp());
+  RemoteVersions::ClearVariablesSingleton();
+}
+
+// The versions download outlives a re-check that is stopped (the exit push
+// stops every routine of the scene): its late answer must not land in the
+// stopped routine.
+TEST_F(MainSceneTest, AVersionsAnswerAfterTheRecheckWasStoppedGoesNowhere) {
+  devserver::DevHttpSite site;
+  std::mutex gate;
+  std::atomic<int> asked{0};
+  gate.lock();
+  site.Route("GET", "/versions.json", [&](const httplib::Request&, httplib::Response& response) {
+    ++asked;
+    std::lock_guard hold(gate);
+    response.set_content(R"({"versions": [{"client_version": 0, "maintenance": 0, "update_status": 1}]})",
+                         "application/json");
+  });
+  std::string error;
+  ASSERT_TRUE(site.Start(0, &error)) << error;
+  StartUp();
+  MirelHelper::SetIsLauncherMode(true);
+  SceneLoader::SetCurGameMode(GameMode::Play);
+  MirelHelper::DownloadURL = site.BaseUrl();
+  MirelHelper::SetInstallAssetBundlePath((engine::Paths::TempDir() / "core-main-scene-stopped").string());
+  scene_->OnApplicationPause(true);
+  AwaySeconds(300);
+  scene_->OnApplicationPause(false);
+  ASSERT_TRUE(MirelHelper::isRecheckVersion);
+  for (int i = 0; i < 3000 && asked.load() == 0; ++i) {
+    frames.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(asked.load(), 1);
+  scene_->StopAllRoutines();
+  gate.unlock();
+  for (int i = 0; i < 200; ++i) {
+    frames.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(MirelHelper::isRecheckVersion) << "the stopped re-check decides nothing";
+  EXPECT_TRUE(services_.popups().empty());
   RemoteVersions::ClearVariablesSingleton();
 }
 
