@@ -24,6 +24,4 @@ class GuildUiParts {
   // The rows in view of a loop list of `count` elements, in element order
   // from the first in view.
   static std::vector<engine::RecyclingListItem*> ShownRows(const UICommonLoopListView* list, int count);
-
-  static constexpr const char* kCloseSound = "event:/es2d/ui/close_popup";
 };

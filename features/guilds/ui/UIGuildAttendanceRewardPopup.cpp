@@ -54,7 +54,7 @@ void UIGuildAttendanceRewardPopup::InitOnce() {
         b,
         [self] {
           if (self) self->Hide();
-        }, GuildUiParts::kCloseSound);
+        }, UISoundType::PopupClose);
   }
 }
 

@@ -150,7 +150,7 @@ void UIGuildCommonPopup::InitControl() {
     Core::UI::ExtensionButton::RemoveAllOnClick(b);
   for (engine::Button* b : {acNegativeButton.Get(), acLargeNegativeButton.Get(), acMediumNegativeButton.Get(),
                             acExitButton.Get(), acMediumExitButton.Get(), acLargeExitButton.Get()})
-    EngineEventExtensions::ReplaceListener(b, close, GuildUiParts::kCloseSound);
+    EngineEventExtensions::ReplaceListener(b, close, UISoundType::PopupClose);
   for (engine::Button* b : {acNegativeButton.Get(), acLargeNegativeButton.Get(), acMediumNegativeButton.Get()})
     GuildUiParts::Interactable(b, true);
   if (engine::InputField* field = acGuildFieldName.Get()) field->onValueChanged.Clear();
@@ -292,7 +292,7 @@ void UIGuildCommonPopup::LayoutLarge(Type type) {
       acLargePositiveButton.Get(),
       [self] {
         if (self) self->OnClickedCloseButton();
-      }, GuildUiParts::kCloseSound);
+      }, UISoundType::PopupClose);
 }
 
 void UIGuildCommonPopup::LayoutMedium(Type type) {
@@ -336,7 +336,7 @@ void UIGuildCommonPopup::LayoutMedium(Type type) {
       acMediumPositiveButton.Get(),
       [self] {
         if (self) self->OnClickedPositive();
-      }, GuildUiParts::kCloseSound);
+      }, UISoundType::PopupClose);
   UiParts::Write(UiParts::CaptionOf(acMediumNegativeButton.Get()), "popUp_btn_cancel");
   UiParts::Write(UiParts::CaptionOf(acMediumPositiveButton.Get()), "popUp_btn_confirm");
 }

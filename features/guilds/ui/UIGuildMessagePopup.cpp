@@ -40,7 +40,7 @@ void UIGuildMessagePopup::InitOnce() {
       acMessageCancelButton.Get(),
       [self] {
         if (self) self->Hide();
-      }, GuildUiParts::kCloseSound);
+      }, UISoundType::PopupClose);
 }
 
 void UIGuildMessagePopup::ShowMessage(GuildActionType actionType, const std::string& title,

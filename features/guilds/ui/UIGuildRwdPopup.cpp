@@ -49,7 +49,7 @@ void UIGuildRwdPopup::Awake() {
         b,
         [self] {
           if (self) self->Hide();
-        }, GuildUiParts::kCloseSound);
+        }, UISoundType::PopupClose);
   }
   for (int i = 0; i < _maxItemCount && boxes; ++i) _pool.emplace_back(UIGuildRewardItem::Build(boxes->transform()));
   for (auto& box : _pool) box->sceneObject()->SetActive(false);
@@ -101,7 +101,7 @@ void UIGuildRwdPopup::SetLastAttendance(const std::vector<GuildRwdResource>& lis
       positiveButton.Get(),
       [self] {
         if (self) self->Hide();
-      }, GuildUiParts::kCloseSound);
+      }, UISoundType::PopupClose);
   Fill(list, guild.attendance_reward_count());
 }
 

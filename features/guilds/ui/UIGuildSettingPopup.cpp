@@ -86,7 +86,7 @@ void UIGuildSettingPopup::InitControl() {
         b,
         [self] {
           if (self) self->Hide();
-        }, GuildUiParts::kCloseSound);
+        }, UISoundType::PopupClose);
   }
   EngineEventExtensions::ReplaceListener(confirmButton.Get(), [self] {
     if (self) self->OnClickConfirmButton();

@@ -81,7 +81,7 @@ UIGuildSkillListItem* UIGuildSkillListItem::Build(engine::Transform* parent) {
       row->detailExitButton.Get(),
       [self] {
         if (self) self->ShowDetail(false);
-      }, GuildUiParts::kCloseSound);
+      }, UISoundType::PopupClose);
   root->SetActive(true);
   return row;
 }

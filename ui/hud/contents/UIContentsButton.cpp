@@ -151,7 +151,7 @@ void UIContentsButton::SetLockIcon(bool is_lock) {
     PlatformFace::Get().WriteDefaultManualKey(kPictorialBookManualKey);
 }
 
-std::any UIContentsButton::GetTutorialDynamicItemValue(int valueType, const std::string& /*tag_id*/) const {
+TutorialDynamicValue UIContentsButton::GetTutorialDynamicItemValue(int valueType, const std::string& /*tag_id*/) {
   if (valueType == kCompareKeyString) return _buttonTypeStr;
   return -1;
 }

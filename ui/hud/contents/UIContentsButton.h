@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "services/ITutorialDynamicItem.h"
 #include "ui/hud/menu/ContentsButtonType.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class Transform;
 // One button of the contents menu: the icon and title of a game content,
 // its red dot and its lock. A press closes the HUD's quick menu and then
 // runs the button's action.
-class UIContentsButton : public engine::Behaviour {
+class UIContentsButton : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   // TutorialRegister.CompareValueType.KEY_STRING.
   static constexpr int kCompareKeyString = 2;
@@ -43,7 +44,7 @@ class UIContentsButton : public engine::Behaviour {
   void SetLockIcon(bool is_lock);
   bool IsLocked() const { return _isLock; }
   // ITutorialDynamicItem: the type's lower-case name for KEY_STRING, else -1.
-  std::any GetTutorialDynamicItemValue(int valueType, const std::string& tag_id) const;
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tag_id) override;
 
   engine::Ref<engine::Button> _actionBtn;
   engine::Ref<engine::Text> _titleText;

@@ -88,8 +88,8 @@ TEST_F(UIContentsMenuPanelTest, TheButtonsFollowTheMenusOrderWithTheirTitlesAndI
   for (std::size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i]->ButtonType(), UIContentsMenuPanel::_commonContensMenuList[i]);
   UIContentsButton* skill = ButtonOf(panel, Type::Skill);
   EXPECT_EQ(skill->_titleText->text(), "Skills");
-  EXPECT_EQ(std::any_cast<std::string>(skill->GetTutorialDynamicItemValue(UIContentsButton::kCompareKeyString, "")), "skill");
-  EXPECT_EQ(std::any_cast<int>(skill->GetTutorialDynamicItemValue(0, "")), -1);
+  EXPECT_EQ(std::get<std::string>(skill->GetTutorialDynamicItemValue(UIContentsButton::kCompareKeyString, "")), "skill");
+  EXPECT_EQ(std::get<int>(skill->GetTutorialDynamicItemValue(0, "")), -1);
   EXPECT_EQ(UIContentsButton::LowerName(Type::PictorialBook), "pictorialbook");
   EXPECT_EQ(UIContentsButton::TitleKey(Type::Exit), "");
   // The menu's first button asks for the icon numbered 01, twice.

@@ -229,7 +229,7 @@ void UINearTargetListItem::SetSelectedFrame(bool show) {
   if (engine::SceneObject* frame = selectedFrame.Get()) frame->SetActive(show);
 }
 
-int UINearTargetListItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tag_id*/) const {
+TutorialDynamicValue UINearTargetListItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tag_id*/) {
   const MirelActor* actor = _actor.Get();
   if (valueType != kValueTypeKeyInt || !actor || !actor->ActorData()) return -1;
   return actor->ActorData()->key;

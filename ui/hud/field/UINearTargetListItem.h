@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "services/ITutorialDynamicItem.h"
 
 class MirelActor;
 class MirelPlayerData;
@@ -23,7 +24,7 @@ class Transform;
 // One row of the near-target list: the actor's number, HP, level and name,
 // element, weapon, boss, PK, loot-ownership and quest marks; a tap reports
 // the row to the list.
-class UINearTargetListItem : public engine::Behaviour {
+class UINearTargetListItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   static constexpr const char* kTemplateName = "UIListItem";
   static constexpr int kValueTypeKeyInt = 1;  // the tutorial's dynamic-item KEY_INT
@@ -43,7 +44,7 @@ class UINearTargetListItem : public engine::Behaviour {
   void SetSelectedFrame(bool show);
   void SetShowGroggyIcon(bool value);
   void SetOnClickListener(std::function<void(UINearTargetListItem*)> listener) { _onClickListener = std::move(listener); }
-  int GetTutorialDynamicItemValue(int valueType, const std::string& tag_id) const;
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tag_id) override;
 
   std::int64_t InstanceId = -1;
   MirelActor* Actor() const { return _actor.Get(); }

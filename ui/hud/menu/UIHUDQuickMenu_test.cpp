@@ -85,8 +85,8 @@ TEST_F(UIHUDQuickMenuTest, TheSubMenuOpensTheLinesOfTheTableAndHidesItsButton) {
   EXPECT_EQ(ButtonOf("stamp")->backgroundIndex(), 0);
   EXPECT_FALSE(ButtonOf("mission")->isLocked());
   EXPECT_EQ(ButtonOf("mission")->backgroundIndex(), 1);
-  EXPECT_EQ(ButtonOf("stamp")->GetTutorialDynamicItemValue(2, ""), "stamp");
-  EXPECT_EQ(ButtonOf("stamp")->GetTutorialDynamicItemValue(1, ""), "");
+  EXPECT_EQ(std::get<std::string>(ButtonOf("stamp")->GetTutorialDynamicItemValue(2, "")), "stamp");
+  EXPECT_EQ(std::get<std::string>(ButtonOf("stamp")->GetTutorialDynamicItemValue(1, "")), "");
   // A second request while it is open does nothing.
   view->OnSettingButtonClicked();
   EXPECT_EQ(UIHUDQuickMenu::OpenUICount(), 1);

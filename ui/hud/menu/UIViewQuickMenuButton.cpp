@@ -141,8 +141,8 @@ void UIViewQuickMenuButton::RefreshReddot(const Data::Notice::TargetNoticeInfo* 
   if (engine::SceneObject* reddot = _reddot.Get()) reddot->SetActive(on);
 }
 
-std::string UIViewQuickMenuButton::GetTutorialDynamicItemValue(int valueType, const std::string& /*tagId*/) const {
-  return valueType == kCompareKeyString && _data ? _data->key.str() : std::string();
+TutorialDynamicValue UIViewQuickMenuButton::GetTutorialDynamicItemValue(int valueType, const std::string& /*tagId*/) {
+  return valueType == kCompareKeyString && _data ? std::string(_data->key.str()) : std::string();
 }
 
 void UIViewQuickMenuButton::OnClickContent() {

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "services/ITutorialDynamicItem.h"
 
 class GameQuickMenuData;
 
@@ -31,7 +32,7 @@ namespace UI::HUD::Menu {
 // One content button of the quick menu: caption, icon, the lock of its
 // content, the red dot of its notice keys; a press runs the shortcut node
 // registered under its key, else the content-open node.
-class UIViewQuickMenuButton : public engine::Behaviour {
+class UIViewQuickMenuButton : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   static constexpr int kLockMessageLayer = 100;
   // TutorialRegister.CompareValueType.KEY_STRING.
@@ -46,7 +47,7 @@ class UIViewQuickMenuButton : public engine::Behaviour {
   UIViewQuickMenuButton* Set(std::shared_ptr<const GameQuickMenuData> data, float oneCellSize);
   void RefreshReddot(const Data::Notice::TargetNoticeInfo* target);
   // ITutorialDynamicItem: the row's key for KEY_STRING, else empty.
-  std::string GetTutorialDynamicItemValue(int valueType, const std::string& tagId) const;
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tagId) override;
 
   const GameQuickMenuData* data() const { return _data.get(); }
   bool isLocked() const { return _locked; }

@@ -123,7 +123,7 @@ UIScrollRectTabItem* UIScrollRectTabItem::SetClickLockCondition(std::function<vo
 
 bool UIScrollRectTabItem::IsActive() const { return _sceneObjectActive && _sceneObjectActive->activeSelf(); }
 
-std::any UIScrollRectTabItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tag_id*/) const {
+TutorialDynamicValue UIScrollRectTabItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tag_id*/) {
   return valueType == kCompareIndex ? _index : -1;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "services/ITutorialDynamicItem.h"
 
 namespace engine {
 class Button;
@@ -20,7 +21,7 @@ class ElementSaveColor;
 // One cell of the scroll tab strip: a text tab with a selected look, a
 // notice mark and a lock that swaps the tab's button for a lock-condition
 // button.
-class UIScrollRectTabItem : public engine::Behaviour {
+class UIScrollRectTabItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   static constexpr const char* kSelectSound = "event:/es2d/ui/select_tab";
   // The tutorial's compare kinds this cell answers.
@@ -53,7 +54,7 @@ class UIScrollRectTabItem : public engine::Behaviour {
   bool IsActive() const;
   bool IsLock() const { return _isLock; }
   int Index() const { return _index; }
-  std::any GetTutorialDynamicItemValue(int valueType, const std::string& tag_id) const;
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tag_id) override;
 
  protected:
   void Awake() override { InitControl(); }

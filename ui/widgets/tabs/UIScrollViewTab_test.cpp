@@ -119,8 +119,8 @@ TEST_F(UIScrollViewTabTest, NoticeMarksSurviveTheRebindingAndCellsAnswerTheTutor
   EXPECT_TRUE(Cell(3)->_sceneObjectNoticeIcon->activeSelf());
   strip->SetActiveTab(2, true);
   EXPECT_TRUE(Cell(3)->_sceneObjectNoticeIcon->activeSelf());
-  EXPECT_EQ(std::any_cast<int>(Cell(3)->GetTutorialDynamicItemValue(0, "")), 3);
-  EXPECT_EQ(std::any_cast<int>(Cell(3)->GetTutorialDynamicItemValue(1, "")), -1);
+  EXPECT_EQ(std::get<int>(Cell(3)->GetTutorialDynamicItemValue(0, "")), 3);
+  EXPECT_EQ(std::get<int>(Cell(3)->GetTutorialDynamicItemValue(1, "")), -1);
 }
 
 TEST_F(UIScrollViewTabTest, NoKeysKeepTheEarlierTabs) {
