@@ -178,6 +178,8 @@ class ActorPresentationFace {
   // template path and order, removed only while it shows that path.
   virtual void SetQuestIcon(std::int64_t actorId, const std::string& fileName, int order) = 0;
   virtual void RemoveQuestIconByIconName(std::int64_t actorId, const std::string& fileName) = 0;
+  // Takes whatever quest mark the actor's plate shows away.
+  virtual void RemoveQuestIcon(std::int64_t actorId) = 0;
   // SetNickName: the plate shows `customName`, or with an empty one the
   // player data's name and display lines anew.
   virtual void SetNickName(std::int64_t actorId, const std::string& customName) = 0;

@@ -350,6 +350,10 @@ void MirelActorPresentation::RemoveQuestIconByIconName(std::int64_t actorId, con
   if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->RemoveQuestIconByIconName(fileName);
 }
 
+void MirelActorPresentation::RemoveQuestIcon(std::int64_t actorId) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->RemoveQuestIcon();
+}
+
 void MirelActorPresentation::UpdateActiveStatus(std::int64_t actorId) {
   if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->UpdateActiveStatus();
 }

@@ -142,6 +142,8 @@ void RecordingActorPresentation::RemoveQuestIconByIconName(std::int64_t actorId,
   Note("RemoveQuestIconByIconName", actorId, fileName);
 }
 
+void RecordingActorPresentation::RemoveQuestIcon(std::int64_t actorId) { Note("RemoveQuestIcon", actorId); }
+
 void RecordingActorPresentation::SetNickName(std::int64_t actorId, const std::string& customName) {
   if (customName.empty()) {
     Note("SetNickName", actorId);

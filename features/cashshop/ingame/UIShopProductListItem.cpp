@@ -273,6 +273,6 @@ void UIShopProductListItem::RegistSelectEvent(std::function<void(UIShopProductLi
   onSelectedEvent_ = std::move(selectedEvent);
 }
 
-int UIShopProductListItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tagId*/) const {
+TutorialDynamicValue UIShopProductListItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tagId*/) {
   return valueType == kCompareIndex ? index_ : -1;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "net/connector/records/shop.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ITutorialDynamicItem.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 
@@ -27,7 +28,7 @@ class GameShopItemData;
 // sends the purchase and shows its result; what the player holds changes
 // only by the server's answer, which the row hands to the panel. Made by
 // the panel for each listed good. Main thread only.
-class UIShopProductListItem : public KVUI::UITemplateBehaviour<UIShopProductListItem> {
+class UIShopProductListItem : public KVUI::UITemplateBehaviour<UIShopProductListItem>, public ITutorialDynamicItem {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/InGameShop/UIShopProductListItem";
   static constexpr const char* kBuilder = "UIShopProductListItem";
@@ -55,7 +56,7 @@ class UIShopProductListItem : public KVUI::UITemplateBehaviour<UIShopProductList
   void SetFrame(bool value);
   void SetPrivewUI();
   void RegistSelectEvent(std::function<void(UIShopProductListItem*, bool)> selectedEvent);
-  int GetTutorialDynamicItemValue(int valueType, const std::string& tagId) const;
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tagId) override;
 
   bool IsSubscribeEvent() const { return isSubscribeEvent_; }
   bool IsBuyable() const;

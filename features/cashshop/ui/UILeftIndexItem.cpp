@@ -75,6 +75,6 @@ bool UILeftIndexItem::HasNotice() const { return redDot && redDot->activeSelf();
 
 std::string UILeftIndexItem::Label() const { return label ? label->text() : std::string(); }
 
-int UILeftIndexItem::GetTutorialDynamicItemValue(int valueType) const {
+TutorialDynamicValue UILeftIndexItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tag_id*/) {
   return valueType == kIndexValueType ? _index : -1;
 }

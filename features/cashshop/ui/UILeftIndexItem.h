@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "services/ITutorialDynamicItem.h"
 
 namespace engine {
 class Button;
@@ -16,7 +17,7 @@ class Transform;
 // One cell of the cash shop's left page list: the page's name, a selected
 // mark and a red dot. A click runs the cell's action and then marks the
 // cell selected. Main thread only.
-class UILeftIndexItem : public engine::Behaviour {
+class UILeftIndexItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   // A cell with its button, images, label and red dot under the parent.
   static UILeftIndexItem* Build(engine::Transform* parent, const char* name);
@@ -30,7 +31,7 @@ class UILeftIndexItem : public engine::Behaviour {
   bool HasNotice() const;
   std::string Label() const;
   // Answers its index for an INDEX tutorial target, -1 for any other.
-  int GetTutorialDynamicItemValue(int valueType) const;
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tag_id) override;
   void OnClick();
 
   engine::Ref<engine::Button> button;

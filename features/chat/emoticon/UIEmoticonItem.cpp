@@ -145,8 +145,8 @@ void UIEmoticonItem::ReleaseThumbnail() {
   _thumbnail = nullptr;
 }
 
-int UIEmoticonItem::GetTutorialDynamicItemValue(const std::string& valueType, const std::string& /*tag_id*/) const {
-  return valueType == "INDEX" ? _index : -1;
+TutorialDynamicValue UIEmoticonItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tag_id*/) {
+  return valueType == kIndex ? _index : -1;
 }
 
 void UIEmoticonItem::PlayEffect(MirelActor* actor, const std::string& socketName, const std::string& effRes) {

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/chat/emoticon/UIEmoticonItemContext.h"
+#include "services/ITutorialDynamicItem.h"
 
 namespace engine {
 class Button;
@@ -20,7 +21,7 @@ class MirelActor;
 // One emotion item: a cell of the emoticon picker, where a tap sends the
 // emotion, or the emoticon shown above a character's head, which follows
 // that actor's head on the screen and plays the row's effect on it.
-class UIEmoticonItem : public engine::Behaviour {
+class UIEmoticonItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   static constexpr float kTapInterval = 0.3f;
   static constexpr float kHeadRise = 50.0f;
@@ -46,7 +47,7 @@ class UIEmoticonItem : public engine::Behaviour {
   int Index() const { return _index; }
   bool IsScrollItem() const { return _scrollItem; }
   // The item's position index for an "INDEX" request, else -1.
-  int GetTutorialDynamicItemValue(const std::string& valueType, const std::string& tag_id) const;
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tag_id) override;
   void PlayEffect(MirelActor* actor, const std::string& socketName, const std::string& effRes);
   void Init() {}
   void Reset();

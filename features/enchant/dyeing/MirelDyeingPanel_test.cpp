@@ -344,8 +344,8 @@ TEST_F(DyeingColorPickItem, AColourThatDoesNotParseShowsWhiteAndTheTutorialReads
   cell->SetData(param, 2);
   EXPECT_FLOAT_EQ(cell->colorIcon->color().g, 1.0f);
   EXPECT_TRUE(cell->selectImage->activeSelf());
-  EXPECT_EQ(cell->GetTutorialDynamicItemValue(UIDyeingColorPickItem::KEY_INT, ""), kRedDye);
-  EXPECT_EQ(cell->GetTutorialDynamicItemValue(1, ""), -1);
+  EXPECT_EQ(cell->GetTutorialDynamicItemValue(UIDyeingColorPickItem::KEY_INT, ""), TutorialDynamicValue(kRedDye));
+  EXPECT_EQ(cell->GetTutorialDynamicItemValue(1, ""), TutorialDynamicValue(-1));
 }
 
 }  // namespace

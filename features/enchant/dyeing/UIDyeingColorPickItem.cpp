@@ -55,6 +55,6 @@ void UIDyeingColorPickItem::ShowSelectImage(bool show) {
   if (engine::SceneObject* select = selectImage.Get()) select->SetActive(show);
 }
 
-int UIDyeingColorPickItem::GetTutorialDynamicItemValue(int compareValueType, const std::string& /*value*/) const {
+TutorialDynamicValue UIDyeingColorPickItem::GetTutorialDynamicItemValue(int compareValueType, const std::string& /*value*/) {
   return compareValueType == KEY_INT ? Param.itemKey : -1;
 }

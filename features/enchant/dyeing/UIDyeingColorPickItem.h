@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/enchant/dyeing/ColorPickItemParam.h"
+#include "services/ITutorialDynamicItem.h"
 
 namespace engine {
 class Button;
@@ -16,7 +17,7 @@ class Text;
 
 // One colour entry of the colour list: its colour (or the palette icon),
 // the marks of the default and of the current colour, and the selection.
-class UIDyeingColorPickItem : public engine::Behaviour {
+class UIDyeingColorPickItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   static constexpr int KEY_INT = 0;
   static UIDyeingColorPickItem* Build(engine::SceneObject& root);
@@ -35,5 +36,5 @@ class UIDyeingColorPickItem : public engine::Behaviour {
   void SetData(const ColorPickItemParam& param, int selectedIndex);
   void ShowSelectImage(bool show);
   // The tutorial's value of the entry: its dye item for KEY_INT, -1 else.
-  int GetTutorialDynamicItemValue(int compareValueType, const std::string& value) const;
+  TutorialDynamicValue GetTutorialDynamicItemValue(int compareValueType, const std::string& value) override;
 };

@@ -91,6 +91,13 @@ void QuestMarks::ShowOnField() {
     if (!actor || actor->actorTypeValue != ActorType::NPC || !GameActorData::Find(actor->gameActorDataKey)) continue;
     auto mark = _dicHasQuestIconActors.find(actor->gameActorDataKey);
     auto was = shown_.find(id);
+    if (mark == _dicHasQuestIconActors.end() && was == shown_.end()) {
+      // A plate set up since the last count took its mark from these marks
+      // without it being recorded here; an NPC with no quest now loses
+      // whatever its plate shows.
+      plates.RemoveQuestIcon(id);
+      continue;
+    }
     if (was != shown_.end() && (mark == _dicHasQuestIconActors.end() || was->second != mark->second.templateName)) {
       plates.RemoveQuestIconByIconName(id, was->second);
       shown_.erase(was);

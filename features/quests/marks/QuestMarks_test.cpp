@@ -66,6 +66,19 @@ TEST_F(QuestMarksTest, HandInBeatsTakeAndTakeableBeatsTooHigh) {
                                      QuestMarks::QUEST_COMPLETE_GREEN + ")"));
 }
 
+// An NPC whose plate was set up after the last count took its mark from the
+// plate itself; the next count without a quest for it takes that mark away.
+TEST_F(QuestMarksTest, APlateMarkSetOutsideTheCountGoesWhenTheNpcHasNoQuest) {
+  Login({Record("main_1", QuestStat::ACTIVE)});
+  auto& late = faces.actors.AddActor(52);
+  late.info.actorTypeValue = ActorType::NPC;
+  late.info.gameActorDataKey = 30001;
+  faces.presentation.SetQuestIcon(52, QuestMarks::QUEST_ACTIVE_YELLOW, 0);  // the plate's own set-up
+  Login({Record("main_1", QuestStat::COMPLETED)});
+  EXPECT_TRUE(faces.presentation.Has("RemoveQuestIcon(52)"));
+  EXPECT_TRUE(faces.presentation.Has("RemoveQuestIcon(51)")) << "an NPC never marked is cleared too";
+}
+
 TEST_F(QuestMarksTest, MissionIconsFallBackToTheFirstMissionsIcon) {
   RecordingAssets assets;
   ScopedFace<AssetsFace> assetsFace{&assets};
