@@ -15,6 +15,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/DropdownMarkedItem.h"
 #include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -78,15 +79,17 @@ void PartyContentsSelector::Init() {
     contents->AddOptions(_contentsNames);
   }
   std::weak_ptr<PartyContentsSelector*> self = _self;
-  auto change = [self](engine::Dropdown* dropdown, void (PartyContentsSelector::*call)(int)) {
+  // The contents and dungeon choices click as they change; the goal is silent.
+  auto change = [self](engine::Dropdown* dropdown, void (PartyContentsSelector::*call)(int), bool click) {
     if (!dropdown) return;
-    dropdown->onValueChanged.Add([self, call](int index) {
+    dropdown->onValueChanged.Add([self, call, click](int index) {
       if (std::shared_ptr<PartyContentsSelector*> alive = self.lock()) ((*alive)->*call)(index);
+      if (click) EngineEventExtensions::Play(UISoundType::ButtonClick);
     });
   };
-  change(_parts.contents.Get(), &PartyContentsSelector::OnChangeContents);
-  change(_parts.dungeon.Get(), &PartyContentsSelector::OnChangeDungeon);
-  change(_parts.goal.Get(), &PartyContentsSelector::OnChangeGoal);
+  change(_parts.contents.Get(), &PartyContentsSelector::OnChangeContents, true);
+  change(_parts.dungeon.Get(), &PartyContentsSelector::OnChangeDungeon, true);
+  change(_parts.goal.Get(), &PartyContentsSelector::OnChangeGoal, false);
   // Each option list marks, as it opens, the choices that would be refused.
   auto marks = [self](engine::Dropdown* dropdown, void (PartyContentsSelector::*call)()) {
     DropdownMarkedItem::OnListOpened(dropdown, [self, call] {

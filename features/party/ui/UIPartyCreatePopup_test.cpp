@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -295,6 +296,25 @@ TEST_F(PartyCreatePopupTest, ATapThatOpensAnOptionListMarksItsLockedChoices) {
     ASSERT_NE(c.dropdown, nullptr) << c.name;
     EXPECT_EQ(tap(c.dropdown), c.locks) << c.name;
     c.dropdown->Hide();
+  }
+}
+
+// A change of the contents or the dungeon clicks; the goal changes silently.
+TEST_F(PartyCreatePopupTest, TheContentsAndDungeonChoicesClickAsTheyChange) {
+  Open();
+  const struct {
+    const char* name;
+    engine::Dropdown* dropdown;
+    bool clicks;
+  } cases[] = {{"contents", popup->_contentsDropdown.Get(), true},
+               {"goal", popup->_goalDropdown.Get(), false},
+               {"dungeon", popup->_dungeonDropdown.Get(), true}};
+  for (const auto& c : cases) {
+    ASSERT_NE(c.dropdown, nullptr) << c.name;
+    platform.played.clear();
+    c.dropdown->SetValue(c.dropdown->value() == 0 ? 1 : 0);
+    const bool clicked = std::count(platform.played.begin(), platform.played.end(), "event:/es2d/ui/UI_common_click") > 0;
+    EXPECT_EQ(clicked, c.clicks) << c.name;
   }
 }
 

@@ -19,10 +19,10 @@
 #include "net/connector/records/friend_postbox.pb.h"
 #include "services/AssetsFace.h"
 #include "services/ChatFace.h"
-#include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICountryLangueageIcon.h"
 #include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -75,10 +75,9 @@ void UIPartyInvitationItem::Awake() {
     if (UIPartyInvitationItem* item = self.Get()) item->OnClickDetailButton();
   });
   if (engine::Button* request = _requestButton ? _requestButton->PartyReqBtn() : nullptr) {
-    request->onClick.Add([self] {
-      PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+    EngineEventExtensions::AddListener(request, [self] {
       if (UIPartyInvitationItem* item = self.Get()) item->OnClickInvitationButton();
-    });
+    }, UISoundType::ButtonClick);
   }
   UiParts::Write(_requestText, "guild_config_12");
 }
