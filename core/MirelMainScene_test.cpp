@@ -98,6 +98,14 @@ class MainSceneTest : public engine::testing::EngineTest {
   }
   bool ReconnectShowing() const { return reconnect_->IsShow(); }
   void AwaySeconds(std::int64_t seconds) { utc_ += seconds * 10'000'000; }
+  // A launcher-mode client in play whose versions file comes from `url`.
+  void StartInPlayWithVersionsAt(const std::string& url, const char* installFolder) {
+    StartUp();
+    MirelHelper::SetIsLauncherMode(true);
+    SceneLoader::SetCurGameMode(GameMode::Play);
+    MirelHelper::DownloadURL = url;
+    MirelHelper::SetInstallAssetBundlePath((engine::Paths::TempDir() / installFolder).string());
+  }
 
   BuilderBackend backend_;
   MainSceneTestBed services_;
@@ -347,11 +355,7 @@ TEST_F(MainSceneTest, TheRecheckedVersionsResumeOrTellMaintenanceAndUpdates) {
   });
   std::string error;
   ASSERT_TRUE(site.Start(0, &error)) << error;
-  StartUp();
-  MirelHelper::SetIsLauncherMode(true);
-  SceneLoader::SetCurGameMode(GameMode::Play);
-  MirelHelper::DownloadURL = site.BaseUrl();
-  MirelHelper::SetInstallAssetBundlePath((engine::Paths::TempDir() / "core-main-scene-recheck").string());
+  StartInPlayWithVersionsAt(site.BaseUrl(), "core-main-scene-recheck");
   struct Case {
     const char* record;
     const char* popup;  // none: resumed
@@ -413,11 +417,7 @@ TEST_F(MainSceneTest, AVersionsAnswerAfterTheRecheckWasStoppedGoesNowhere) {
   });
   std::string error;
   ASSERT_TRUE(site.Start(0, &error)) << error;
-  StartUp();
-  MirelHelper::SetIsLauncherMode(true);
-  SceneLoader::SetCurGameMode(GameMode::Play);
-  MirelHelper::DownloadURL = site.BaseUrl();
-  MirelHelper::SetInstallAssetBundlePath((engine::Paths::TempDir() / "core-main-scene-stopped").string());
+  StartInPlayWithVersionsAt(site.BaseUrl(), "core-main-scene-stopped");
   scene_->OnApplicationPause(true);
   AwaySeconds(300);
   scene_->OnApplicationPause(false);
