@@ -7,6 +7,7 @@
 #include "core/MirelClock.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "engine/core/Ref.h"
+#include "services/InputCameraFace.h"
 
 void MirelActorMoveState::HandOverCompletion() {
   if (!_actorTransform) return;
@@ -72,6 +73,8 @@ void MirelActorMoveState::UpdateState(float fDelta) {
 }
 
 void MirelActorMoveState::OnCompletedMoveToTarget() {
+  // The player is where the tapped ground's cursor stood.
+  if (_actor && _actor->IsControlActor()) InputCameraFace::Get().HideMoveCursor();
   idleStatePlayType = IdleStatePlayType::None;
   IsCompleteMove = true;
 }

@@ -325,6 +325,27 @@ TEST_F(ActorStatesTest, AMoveWalksThePathAndGoesIdleOnArrival) {
   EXPECT_TRUE(monster->IsActorIdleState());
 }
 
+// The player's arrival takes the tapped ground's move cursor away; another
+// actor's arrival leaves it.
+TEST_F(ActorStatesTest, ThePlayersArrivalHidesTheMoveCursor) {
+  MirelControlActor* self = SpawnSelf();
+  MirelPlayScene::IsNetworkMode = false;
+  MirelActor* monster = Monster();
+  for (MirelActor* walker : {monster, static_cast<MirelActor*>(self)}) {
+    walker->PlayerData().SetMoveSpd(2.0f, 5.0f, 8.0f);
+    auto event = std::make_shared<MirelActorEvent>();
+    event->actorEventType = MirelActorEventType::Move;
+    event->targetLocation.clientCoord = walker->Position() + engine::Vector3(2, 0, 0);
+    event->moveSpd = 6.0f;
+    camera.calls.clear();
+    walker->DoMove(walker->Position(), event->targetLocation.clientCoord, std::any(event));
+    EXPECT_TRUE(walker->ActorStateMachine().IsState(T::Move)) << (walker == self ? "player" : "monster");
+    StepUntilState(walker, T::Idle, 5.0f);
+    EXPECT_TRUE(walker->IsActorIdleState());
+    EXPECT_EQ(camera.Count("HideMoveCursor"), walker == self ? 1 : 0) << (walker == self ? "player" : "monster");
+  }
+}
+
 TEST_F(ActorStatesTest, ASmileEndsAfterItsClipAndRunsItsEndCallback) {
   MirelActor* monster = Monster();
   int ended = 0;
