@@ -240,7 +240,7 @@ void UIPrivateShop::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std
   _shopMode = _otherActor != 0 ? ShopMode::Other : ShopMode::My;
   const bool mine = _shopMode == ShopMode::My;
   UiParts::Show(_inventoryPanel.Get(), mine);
-  UiParts::Show(_channelListButton.Get(), mine && ChannelChangeCondition(true));
+  UiParts::Show(_channelListButton.Get(), mine && ChannelChangeCondition());
   SetActiveCatagoryTab(1, mine);
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("privateStore_ui_01"));
   ShowInventory(true);
@@ -509,8 +509,8 @@ void UIPrivateShop::SendPrivateShopItemActionReq(int action, std::int64_t value,
                                                         msg);
 }
 
-bool UIPrivateShop::ChannelChangeCondition(bool show) {
-  if (!show || MirelControlActor::Get() == nullptr) return false;
+bool UIPrivateShop::ChannelChangeCondition() {
+  if (MirelControlActor::Get() == nullptr) return false;
   const CapsuleData capsule = MirelCapsuleManager::Instance()->FindCapsuleDataByCUID(
       MirelEnterPacketContext::getDefault()->currentLoadCapsuleGUID());
   return capsule.changeChannelPrivateShop && UILocationNavigation::CheckOpenPrivateShopContent() &&
@@ -518,7 +518,7 @@ bool UIPrivateShop::ChannelChangeCondition(bool show) {
 }
 
 void UIPrivateShop::OnChangeChannelButton(bool show) {
-  const bool condition = ChannelChangeCondition(show);
+  const bool condition = show && ChannelChangeCondition();
   // The shop's own channel list goes with the HUD's random channel button:
   // both only while the player may change channel.
   UiParts::Show(_channelListButton.Get(), condition && _shopMode == ShopMode::My);

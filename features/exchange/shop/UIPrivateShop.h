@@ -95,7 +95,7 @@ class UIPrivateShop : public KVUI::UITemplateBehaviour<UIPrivateShop>,
   void OnChangeChannelButton(bool show);
   // True when the player may change channel here: asked to show, in a
   // capsule that allows it, with the content open and no shop of one's own.
-  static bool ChannelChangeCondition(bool show);
+  static bool ChannelChangeCondition();
   // Opens the channel list window.
   void OnClickChannelList();
   // The twin tooltip of the item being registered, that item on its right
