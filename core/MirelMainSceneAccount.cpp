@@ -205,7 +205,7 @@ void MirelMainScene::SendCancelWithdrawAccount(int login_type) {
 
 void MirelMainScene::OnSendCancelWithdrawAccount(int login_type, const std::string& AccessToken,
                                                  const std::string& UserId) {
-    // The developer sign-in carries a placeholder instead of a token and only
+  // The developer sign-in carries a placeholder instead of a token and only
   // a development server accepts it: never sent without the developer option.
   constexpr int kDevelopLoginType = 0;
   if (login_type == kDevelopLoginType && !MirelHelper::AllowDeveloperOptions) {
@@ -323,7 +323,7 @@ void MirelMainScene::HandleResumeInfo(const KVNF::LoginResult& loginResult) {
 }
 
 void MirelMainScene::EnterSelectCharacter(const KVNF::LoginResult& loginResult) {
-    if (SceneLoader::IsSceneLoaded(MirelCommon::GameMode::SelectCharacter)) {
+  if (SceneLoader::IsSceneLoaded(MirelCommon::GameMode::SelectCharacter)) {
     if (MirelHelper::lobbyMain.Get()) {
       GiveLobbyLoginResult(loginResult);
       ClearLobbySelectProgress();
@@ -333,7 +333,7 @@ void MirelMainScene::EnterSelectCharacter(const KVNF::LoginResult& loginResult) 
   }
   auto copy = std::make_shared<KVNF::LoginResult>(loginResult);
   CoverWithLoadingScreen([copy](bool) {
-        const int previous = SceneLoader::CurGameMode();
+    const int previous = SceneLoader::CurGameMode();
     SceneLoader::Load(MirelCommon::GameMode::SelectCharacter);
     SceneLoader::UnLoad(previous);
     if (MirelHelper::LoginScene.Get()) HideLoginScene();

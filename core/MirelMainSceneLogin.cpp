@@ -219,7 +219,7 @@ void MirelMainScene::ShowSplitDownload(std::function<void()> then) {
 }
 
 void MirelMainScene::CheckSplitDownload(const KVNF::LoginResult& loginResult) {
-    if (MirelMainSceneContext::IsLoginSceneLoaded()) {
+  if (MirelMainSceneContext::IsLoginSceneLoaded()) {
     StopBundleDownloadForCheck();
     if (MirelHelper::isTutorialDone) {
       auto copy = std::make_shared<KVNF::LoginResult>(loginResult);

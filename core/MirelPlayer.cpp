@@ -17,6 +17,12 @@ void MirelPlayer::SetData(const KVNF::User* userInfo) {
   MirelPlayerState::SetInstanceId(instanceId);
 }
 
+// Everything that belongs to one character is reset, not only the identity
+// and the currencies: the next login may be another character, and until its
+// channel enter and inventory refill them, a kept floor, tower key, ticket,
+// fast-move or machine-coin count, free chat count, skill list, dungeon time
+// or death shadow would show the last character's values on the new one's
+// screens.
 void MirelPlayer::ClearVariables() {
   instanceId = -1;
   MirelPlayerState::SetInstanceId(0);

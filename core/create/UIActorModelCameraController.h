@@ -14,6 +14,11 @@ class PointerEventData;
 // One-finger drag on a model view's touch area that turns a camera around
 // the target model about the world up axis: `weight` degrees per screen
 // width. A second finger stops the turning until one pointer is left.
+// The lobby's and the creation panel's touch areas carry the double-touch
+// model controller (UIModelController_New), which already orbits the same
+// virtual camera around the model centre; this control is kept for a model
+// view whose touch area has no other controller, and is not added beside
+// that one, where the two would turn the camera twice for one drag.
 class UIActorModelCameraController : public engine::Behaviour {
  public:
   float weight = 180.0f;

@@ -188,6 +188,9 @@ void MirelPlayScene::StartUpSecondStep() {
   if (IsNetworkMode) OpenHud();
   UIFrameworkFace::Get().PushCanvasRootScalers();
   presentation_->InitCameraShaker();
+  // No day blends while the field comes up: the relay-start answer resumes
+  // the day control with the field's own sky.
+  WorldFace::Get().StopDayControl();
   bInitPlayScene = true;
   camera.SetInputActiveGroup(true, {InputActionGroup::Ingame});
   camera.SetInputActiveGroup(false, {InputActionGroup::Lobby, InputActionGroup::Prologue});

@@ -57,8 +57,10 @@ TEST_F(StartUpTest, HandlersAtTheFirstFrameAndInitAtTheSecond) {
   EXPECT_TRUE(Registered(KVNF::sc_channel_playstart_res::msgid));
   EXPECT_FALSE(scene->IsInit());
   EXPECT_FALSE(session.IsPlaySceneReady());
+  EXPECT_EQ(world.Count("StopDayControl"), 0);
   Frame();
   EXPECT_TRUE(scene->IsInit());
+  EXPECT_EQ(world.Count("StopDayControl"), 1);
   EXPECT_TRUE(session.IsPlaySceneReady());
   EXPECT_NE(scene->FxCamera(), nullptr);  // the main camera's "OverlayFXCamera"
   EXPECT_GE(camera.Index("SetInputActiveGroup(true,Ingame)"), 0);
