@@ -44,7 +44,8 @@ class MirelMainScene : public MirelSceneBehaviour {
  public:
   static constexpr int MAX_PAUSE_TIME = 5;  // minutes
   // Limit on the wait for the push bridge at start-up; the run goes on
-  // without it after that.
+  // without it after that, since a bridge that never answers would hold
+  // the client before its login screen for good.
   static inline double PushBridgeTimeoutSeconds = 10.0;
   // The app version sent in login records (set by the launcher).
   static inline int VersionsApp = 0;

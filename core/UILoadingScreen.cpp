@@ -145,6 +145,10 @@ void UILoadingScreen::FadeIn(Result onResult) {
     if (onResult) onResult(true);
     return;
   }
+  // The cover's callers and the uncover's are kept apart and each is told:
+  // one shared slot that a later request replaces would drop a caller that
+  // still waits for the cover (a fade-in asked in the same frame as the
+  // fade-out) or for an earlier fade-in, and that caller would wait for ever.
   if (onResult) uncoverCallbacks_.push_back(std::move(onResult));
   isCompleted_ = true;
   gageSpeed_ = 2.0f;

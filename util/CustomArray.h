@@ -166,6 +166,8 @@ class CustomArray : public IReadOnlyCustomArray<T> {
     _count = 0;
   }
 
+  // Index Count appends; an index past it would write beyond the storage
+  // that the growth by one makes, so it changes nothing.
   void Insert(int index, T item) {
     if (index > _count) return;
     if (InsertReady(index, 1)) (*_array)[static_cast<std::size_t>(index)] = std::move(item);

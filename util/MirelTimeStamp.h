@@ -15,7 +15,9 @@ class MirelTimeStamp {
   static std::int64_t GetInitTimeStamp();
   // The server stamp of the relay-start answer. The server wrote it about
   // half a round trip before the answer arrived, so it is matched to the
-  // client moment now - (now - request moment) / 2.
+  // client moment now - (now - request moment) / 2. Matching it to now plus
+  // half the round trip would make every later age, and so every wheel
+  // duration built on it, a whole round trip too short.
   static void SetOriginTimeStamp(std::int64_t value);
   // Estimated current server time minus the given stamp, in milliseconds,
   // kept to its low 32 bits.

@@ -162,7 +162,11 @@ void MirelTimerEvent::Stop(engine::Object* obj, bool bFinishEvent) {
     return;
   }
   // An owner that is already gone: drop the one-shots whose owner was given
-  // and has died, and nothing that never had an owner.
+  // and has died, and nothing that never had an owner. Dropping every entry
+  // without a live owner would take every keyed timer and every unowned
+  // one-shot of the whole client with it, so one component that stops its
+  // timers from its destruction would end the countdowns of every other
+  // screen without their finish.
   std::vector<Entry> orphaned;
   for (const Entry& e : lstTimers())
     if (e->hasUniqueObj && !e->uniqueObj) orphaned.push_back(e);

@@ -156,6 +156,8 @@ void UILobbyMain::OnClickedRebirthButton() {
   UIFrameworkFace::MessageBox box;
   box.text = StringsFace::Text("charCreate_UI_popup_revive");
   box.guid.clear();
+  // Shown on the lobby's own canvas, over the character list.
+  box.canvas = engine::SceneObject::Find("rootCanvas");
   box.modal = true;
   box.withBackground = true;
   box.closeButton = false;

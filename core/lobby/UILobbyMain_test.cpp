@@ -200,6 +200,7 @@ TEST_F(LobbyTest, ButtonsNeedASelectionAndSlots) {
 }
 
 TEST_F(LobbyTest, NoSoulsOffersReviveWhichAsksThenStarts) {
+  engine::SceneObject* rootCanvas = engine::SceneObject::Create("rootCanvas");
   lobby_->OnLoginResult(LoginWith({{1, 10, 5, 0}}));
   LoadAll();
   EXPECT_FALSE(Active(lobby_->ActionButton));
@@ -208,6 +209,7 @@ TEST_F(LobbyTest, NoSoulsOffersReviveWhichAsksThenStarts) {
   ASSERT_EQ(popups_.boxes.size(), 1u);
   EXPECT_EQ(popups_.boxes[0].text, "W!charCreate_UI_popup_revive");
   EXPECT_FALSE(popups_.boxes[0].closeButton);
+  EXPECT_EQ(popups_.boxes[0].canvas, rootCanvas);
   EXPECT_FALSE(lobby_->isSelectPCProgress);
   popups_.boxes[0].onCancel();
   EXPECT_FALSE(lobby_->isSelectPCProgress);
