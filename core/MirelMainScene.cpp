@@ -410,7 +410,7 @@ void MirelMainScene::GoToLoginAndSocialLogOut() {
     engine::Log::Info(kMirelMainSceneTag, "a return to login is already under way");
     return;
   }
-    if ((AssetsFace::Get().CurDownloadState() != AssetsFace::DownloadState::None)) AssetsFace::Get().ForceAllStop();
+  if (AssetsFace::Get().CurDownloadState() != AssetsFace::DownloadState::None) AssetsFace::Get().ForceAllStop();
   returningToLogin_ = true;
   StartRoutine([this]() { return ReturnToLogin(); });
 }
