@@ -110,6 +110,9 @@ class WorldMapFace {
   // (SetQuestID(id, true)) and applies that quest's look (ApplyStatus).
   virtual engine::SceneObject* BuildQuestIcon(engine::Transform* parent, const std::string& name, float size) = 0;
   virtual void ShowQuestIcon(engine::SceneObject& icon, const std::string& questId) = 0;
+  // The marker stands for these quests in order (none: it forgets its
+  // quests) and applies their look.
+  virtual void ShowQuestIcons(engine::SceneObject& icon, const std::vector<std::string>& questIds) = 0;
   // MirelWorldmap.GetCurAreaNPCInfoData and its position icons' ResetNPCIcon.
   virtual std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() = 0;
   virtual void ResetNPCIcon() = 0;

@@ -461,3 +461,11 @@ void MirelWorldMap::ShowQuestIcon(engine::SceneObject& icon, const std::string& 
   marker->SetQuestID(questId, true);
   marker->ApplyStatus();
 }
+
+void MirelWorldMap::ShowQuestIcons(engine::SceneObject& icon, const std::vector<std::string>& questIds) {
+  UIQuestIcon* marker = icon.GetComponent<UIQuestIcon>();
+  if (!marker) return;
+  if (questIds.empty()) marker->ClearQuestID();
+  for (std::size_t i = 0; i < questIds.size(); ++i) marker->SetQuestID(questIds[i], i == 0);
+  marker->ApplyStatus();
+}

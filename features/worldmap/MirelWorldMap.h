@@ -141,6 +141,7 @@ class MirelWorldMap final : public WorldMapFace {
   void RefreshQuestMarkers(const std::vector<WorldmapQuestMarkers>& quests) override;
   engine::SceneObject* BuildQuestIcon(engine::Transform* parent, const std::string& name, float size) override;
   void ShowQuestIcon(engine::SceneObject& icon, const std::string& questId) override;
+  void ShowQuestIcons(engine::SceneObject& icon, const std::vector<std::string>& questIds) override;
   const WorldmapNpcQuestData& NpcQuestData() const { return _npcQuestData; }
   // The minimap view type of the capsule the player stands in (0 without
   // one): a view type other than 0 keeps the map from opening.

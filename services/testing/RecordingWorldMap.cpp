@@ -56,6 +56,10 @@ void RecordingWorldMap::ShowQuestIcon(engine::SceneObject& icon, const std::stri
   questIcons[&icon] = questId;
 }
 
+void RecordingWorldMap::ShowQuestIcons(engine::SceneObject& icon, const std::vector<std::string>& questIds) {
+  questIconLists[&icon] = questIds;
+}
+
 std::vector<WorldmapNpcInfo> RecordingWorldMap::GetCurAreaNPCInfoData() { return areaNpcs; }
 
 void RecordingWorldMap::ResetNPCIcon() { Note("ResetNPCIcon"); }

@@ -39,7 +39,10 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
   // An empty object under the parent; the quest each icon last showed.
   engine::SceneObject* BuildQuestIcon(engine::Transform* parent, const std::string& name, float size) override;
   void ShowQuestIcon(engine::SceneObject& icon, const std::string& questId) override;
+  void ShowQuestIcons(engine::SceneObject& icon, const std::vector<std::string>& questIds) override;
   std::map<const engine::SceneObject*, std::string> questIcons;
+  // The quests each marker was last given by ShowQuestIcons.
+  std::map<const engine::SceneObject*, std::vector<std::string>> questIconLists;
 
   std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() override;
   void ResetNPCIcon() override;

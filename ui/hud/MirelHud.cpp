@@ -40,6 +40,7 @@
 #include "ui/hud/target/UISelectedBossActorInfo.h"
 #include "ui/hud/target/UISelectedNPCActorInfo.h"
 #include "ui/hud/target/UISelectedProductionActorInfo.h"
+#include "ui/hud/target/dead_cam.h"
 
 using Core::UI::ViewTemplates;
 
@@ -81,6 +82,7 @@ void MirelHud::RegisterTemplates() {
   ViewTemplates::Register<UIBuffDetailWnd>("UIBuffDetailWnd");
   ViewTemplates::Register<UIBuffDetailTab>("UIBuffDetailTab");
   ViewTemplates::Register<UIIntegratedAlarmPanel>("UIIntegratedAlarmPanel");
+  dead_cam::Register();
 }
 
 // ---- sleep mode (ui/hud/menu) ----

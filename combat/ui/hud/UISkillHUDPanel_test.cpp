@@ -1,5 +1,7 @@
 #include "combat/ui/hud/UISkillHUDPanel.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "combat/MirelCombat.h"
@@ -241,14 +243,28 @@ TEST_F(UISkillHUDPanelTest, ALockedSlotGreysItsThumbnailUntilItOpens) {
   engine::TextAsset material("gui/uigrayscale.mat", "");
   assets.assets[UISkillSlotIcon::kGrayscaleMaterial] = &material;
   for (auto& r : assets.pending) {
-    if (r.onAsset) r.onAsset(&material);
+    if (r.onAsset && r.path == UISkillSlotIcon::kGrayscaleMaterial) r.onAsset(&material);
   }
-  assets.pending.clear();
+  std::erase_if(assets.pending, [](const auto& r) { return r.path == UISkillSlotIcon::kGrayscaleMaterial; });
   EXPECT_TRUE(Icon(1)->IsGrayscale());
   EXPECT_NE(Icon(1)->skilThumnailImg->material(), nullptr);
+  const auto greyReleases = [this] {
+    return std::count(assets.released.begin(), assets.released.end(), UISkillSlotIcon::kGrayscaleMaterial);
+  };
+  EXPECT_EQ(greyReleases(), 0);
   Icon(1)->SetLockLabel(false);
   EXPECT_FALSE(Icon(1)->IsGrayscale());
   EXPECT_EQ(Icon(1)->skilThumnailImg->material(), nullptr);
+  EXPECT_EQ(greyReleases(), 1) << "the grey material goes back";
+  // An answer that lands after the slot opened is handed back at once.
+  Icon(1)->SetLockLabel(true);
+  Icon(1)->SetLockLabel(false);
+  for (auto& r : assets.pending) {
+    if (r.onAsset && r.path == UISkillSlotIcon::kGrayscaleMaterial) r.onAsset(&material);
+  }
+  std::erase_if(assets.pending, [](const auto& r) { return r.path == UISkillSlotIcon::kGrayscaleMaterial; });
+  EXPECT_FALSE(Icon(1)->IsGrayscale());
+  EXPECT_EQ(greyReleases(), 2);
 }
 
 TEST_F(UISkillHUDPanelTest, SetDataLoadsTheThumbnailOnceForTheSameKey) {

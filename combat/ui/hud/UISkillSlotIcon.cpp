@@ -49,7 +49,7 @@ void UISkillSlotIcon::Awake() {
 void UISkillSlotIcon::OnDestroy() {
   UISkillIcon::OnDestroy();
   MirelTimerEvent::Stop(_onPushTimerHashKey, false);
-  _grayMaterial.reset();
+  ClearGrayscale();
 }
 
 void UISkillSlotIcon::SetData(int key) {
@@ -84,9 +84,15 @@ void UISkillSlotIcon::SetLockLabel(bool viewLockLabel) {
   engine::Ref<UISkillSlotIcon> self(this);
   AssetsFace::Get().LoadAssetAsync(
       GetInstanceID(), kGrayscaleMaterial, [self, request](engine::Object* asset) {
+        if (!asset) return;
         UISkillSlotIcon* icon = self.Get();
         engine::Image* thumb = icon ? icon->skilThumnailImg.Get() : nullptr;
-        if (!asset || !thumb || request != icon->_grayRequest || icon->_context.IsOpend) return;
+        // An answer nobody waits for any more goes straight back.
+        if (!thumb || request != icon->_grayRequest || icon->_context.IsOpend) {
+          AssetsFace::Get().ReleaseAsset(asset);
+          return;
+        }
+        icon->_grayAsset = asset;
         icon->_grayMaterial = engine::UiMaterial::Create(kGrayscaleMaterial);
         thumb->SetMaterial(icon->_grayMaterial.get());
       });
@@ -96,6 +102,8 @@ void UISkillSlotIcon::ClearGrayscale() {
   ++_grayRequest;
   if (engine::Image* thumb = skilThumnailImg.Get()) thumb->SetMaterial(nullptr);
   _grayMaterial.reset();
+  if (engine::Object* asset = _grayAsset.Get()) AssetsFace::Get().ReleaseAsset(asset);
+  _grayAsset = nullptr;
 }
 
 void UISkillSlotIcon::SetOpenLevel(int level) {

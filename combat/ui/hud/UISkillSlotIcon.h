@@ -79,5 +79,7 @@ class UISkillSlotIcon : public UISkillIcon {
   std::string _onPushTimerHashKey;
   float _longPressLimit = 0.0f;
   std::unique_ptr<engine::UiMaterial> _grayMaterial;
+  // The loaded grey material asset, handed back when the grey look goes.
+  engine::Ref<engine::Object> _grayAsset;
   int _grayRequest = 0;
 };

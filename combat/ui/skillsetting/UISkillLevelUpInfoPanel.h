@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "ui/framework/UITemplateBehaviour.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Button;
@@ -15,7 +16,7 @@ class SceneObject;
 // The comparison of a skill's current level with its next one: name with
 // level and description for each, the next block only while there is a
 // next description. Its close button hides it (after its hide listener).
-class UISkillLevelUpInfoPanel : public KVUI::UITemplateBehaviour<UISkillLevelUpInfoPanel> {
+class UISkillLevelUpInfoPanel : public KVUI::UITemplateBehaviour<UISkillLevelUpInfoPanel>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/SkillSetting/UISkillLevelUpInfoPanel";
   static constexpr const char* kBuilderName = "UISkillLevelUpInfoPanel";
@@ -35,8 +36,8 @@ class UISkillLevelUpInfoPanel : public KVUI::UITemplateBehaviour<UISkillLevelUpI
 
   void Show(const std::string& name, int curLevel, const std::string& curDesc, int nextLevel,
             const std::string& nextDesc);
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
   void SetHideEvent(std::function<void()> onHide) { EventHide = std::move(onHide); }
 
  protected:

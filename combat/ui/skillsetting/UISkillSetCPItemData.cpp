@@ -2,6 +2,7 @@
 
 #include "combat/ui/skillsetting/UISkillSetListItemContext.h"
 #include "services/HudFace.h"
+#include "services/StringsFace.h"
 
 #include <map>
 #include <string>
@@ -62,7 +63,7 @@ const CPLevelUpInfo& UISkillSetCPItemData::GetCPLevelUpInfo(int skillKey, int sk
   info_.maxCPLevel = max;
   info_.isMaxLevel = current >= max;
   info_.nextCPLevel = current < max ? current + 1 : max;
-  info_.name = GameStringData::GetSkillDataPropertyValue(NullableString("cpName"), skillKey, cpIndex);
+  info_.name = StringsFace::Text(GameStringData::GetSkillDataPropertyValue(NullableString("cpName"), skillKey, cpIndex));
   info_.curToolTip = GameStringData::GetCPTooltipText(skillKey, cpIndex, current == 0 ? 1 : current);
   if (current < max && current != 0) {
     info_.nextToolTip = GameStringData::GetCPTooltipText(skillKey, cpIndex, info_.nextCPLevel);

@@ -42,6 +42,7 @@ class UISkillSetTreeTest : public CombatTest {
     strings.texts["sword_1"] = "Blade";
     strings.texts["sword_2"] = "Guard";
     strings.texts["name_11"] = "Slash";
+    strings.texts["cp_name_a"] = "Keen Edge";
   }
   void TearDown() override {
     UISkillSettingPanelContext::ResetViewSkillItemList();
@@ -51,7 +52,7 @@ class UISkillSetTreeTest : public CombatTest {
   void AddTables(tablebuilder::FixtureTables& t) override {
     t.Add("GameSkillData", R"([
           {"key": 11, "skillView": 1, "skillSectionKey": 1, "skillDivision": "character", "styleTab": 1,
-           "skillNameString": "name_11", "cpIcon01": "Skill/cp_a", "cpIcon02": "Skill/cp_b", "cpIcon03": "null"},
+           "skillNameString": "name_11", "cpName01": "cp_name_a", "cpIcon01": "Skill/cp_a", "cpIcon02": "Skill/cp_b", "cpIcon03": "null"},
           {"key": 12, "skillView": 1, "skillSectionKey": 1, "skillDivision": "character", "styleTab": 2},
           {"key": 13, "skillView": 1, "skillSectionKey": 1, "skillDivision": "character", "styleTab": 2},
           {"key": 14, "skillView": 1, "skillSectionKey": 1, "skillDivision": "character", "styleTab": 1}])")
@@ -123,6 +124,7 @@ TEST_F(UISkillSetTreeTest, ASkillsModelReadsItsLevelsAndCPEntriesFromThePlayersS
   EXPECT_EQ(cp.maxCPLevel, 2);
   EXPECT_EQ(cp.requireSPLevel, 2);
   EXPECT_EQ(cp.requirePoint, 6);
+  EXPECT_EQ(cp.name, "Keen Edge") << "the CP's name is the text of the key its skill row holds";
   EXPECT_FALSE(item.IsCanCPLvelUp(1)) << "skill level 1 is below the needed 2";
   // Levels that rise mark the item until it has been selected.
   Own(11, 2, {{1, 2}});

@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "ui/framework/UITemplateBehaviour.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Button;
@@ -18,7 +19,7 @@ class SceneObject;
 // the cost in reset items, refuses with a message while the cost cannot be
 // paid, and otherwise runs the reset; its SP and CP modes send a level-up
 // of the skill the template names.
-class UISkillUpPopup : public KVUI::UITemplateBehaviour<UISkillUpPopup> {
+class UISkillUpPopup : public KVUI::UITemplateBehaviour<UISkillUpPopup>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/SkillSetting/UISkillUpPopup";
   static constexpr const char* kBuilderName = "UISkillUpPopup";
@@ -55,8 +56,8 @@ class UISkillUpPopup : public KVUI::UITemplateBehaviour<UISkillUpPopup> {
   int _nextLevel = -1;
 
   void Show();
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
   void SetOnClickResetButtonListener(std::function<void()> listener) { _onClickResetButton = std::move(listener); }
   void SetDataAllResetSkill(const std::string& weaponName);
   void SetReturnPoint(std::int64_t spPoint, std::int64_t apPoint);

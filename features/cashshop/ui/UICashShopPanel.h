@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/ui/UICashShopPanelGroupInfo.h"
+#include "ui/framework/IRefreshLayerUIContents.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
@@ -36,7 +37,7 @@ class UIScrollViewTab;
 // the shop's notices. Its products' slots open the purchase popups through
 // it. Leaving the screen closes its popups, empties the manager's lists and
 // releases the screen. Main thread only.
-class UICashShopPanel : public KVUI::UITemplateBehaviour<UICashShopPanel>, public IMainLayerUIContents {
+class UICashShopPanel : public KVUI::UITemplateBehaviour<UICashShopPanel>, public IMainLayerUIContents, public Core::UI::IRefreshLayerUIContents {
  public:
   using GroupInfo = UICashShopPanelGroupInfo;
   static constexpr const char* kTemplatePath = "GUI/Templates/Purchaser/UICashShopPanel";
@@ -58,7 +59,7 @@ class UICashShopPanel : public KVUI::UITemplateBehaviour<UICashShopPanel>, publi
   void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
   void OnHide(ShowUIContentsParam* param) override;
   // After a reconnection: red dots again and the shown page's products.
-  void OnRefresh();
+  void OnRefresh() override;
   void NoticeUpdate();
   bool IsShow() const;
 

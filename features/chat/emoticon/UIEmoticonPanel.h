@@ -12,6 +12,7 @@
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Button;
@@ -24,7 +25,7 @@ class UIEmoticonItem;
 // The HUD picker of emotions: a tab of emoticons and a tab of motions, a
 // horizontal list of their items (a tap sends one), and the bookmarks
 // kept in the stored preferences by type and list position.
-class UIEmoticonPanel : public Core::UI::BaseUIView<UIEmoticonPanel> {
+class UIEmoticonPanel : public Core::UI::BaseUIView<UIEmoticonPanel>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Chatting/UIEmoticonPanel";
   static constexpr const char* kBuilder = "UIEmoticonPanel";
@@ -53,8 +54,8 @@ class UIEmoticonPanel : public Core::UI::BaseUIView<UIEmoticonPanel> {
   // Opening the view shows the picker.
   void OnOpen() override;
   void Show();
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
   void OnValueChangedSettingTab(int settingTabIndex);
   bool IsBookmarkItemPlayerPrefs(int emoticonType, int index) const;
   bool IsBookmarkItemPlayerPrefs(int index) const;

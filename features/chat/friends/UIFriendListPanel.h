@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "features/chat/friends/FriendListTabType.h"
 #include "features/chat/friends/UIFriendListItem.h"
+#include "ui/framework/IRefreshLayerUIContents.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
@@ -35,7 +36,7 @@ class UICatagoryTab;
 // tab and asks the manager for it; the manager rebuilds it after each list
 // answer. A party push binds the friends' visible rows again (their party
 // state). Its instance is released at every hide. Main thread only.
-class UIFriendListPanel : public KVUI::UITemplateBehaviour<UIFriendListPanel>, public IMainLayerUIContents {
+class UIFriendListPanel : public KVUI::UITemplateBehaviour<UIFriendListPanel>, public IMainLayerUIContents, public Core::UI::IRefreshLayerUIContents {
  public:
   using Slot = UIFriendListItem::Slot;
   static constexpr const char* kTemplatePath = "GUI/Templates/Friend/UIFriendListPanel";
@@ -63,7 +64,7 @@ class UIFriendListPanel : public KVUI::UITemplateBehaviour<UIFriendListPanel>, p
   void UpdateRefreshTimer(float cur, float target);
   void FinishRefreshTimer();
   void OnChangeFriendFavoriteData();
-  void OnRefresh();
+  void OnRefresh() override;
   // The received-requests tab's notice mark follows the "friend_recv" notice.
   void NoticeUpdate();
   void OnFinishedFriendInviteTimer(const Slot& record);

@@ -12,6 +12,7 @@
 #include "features/chat/panel/WhisperTargetList.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Button;
@@ -30,7 +31,7 @@ class UIChattingManager;
 // line, the input row that sends on the open tab's channel, the world
 // channel label, a drop-down of whisper partners and the auto-play button.
 // Main thread only.
-class UIChattingPortraitPanel : public KVUI::UITemplateBehaviour<UIChattingPortraitPanel>, public ChatPortraitLink {
+class UIChattingPortraitPanel : public KVUI::UITemplateBehaviour<UIChattingPortraitPanel>, public ChatPortraitLink, public ISubLayerUIContents {
  public:
   enum class State : int { None = 0, Show = 1, Hide = 2, InTransition = 3 };
   static constexpr const char* kTemplatePath = "GUI/Templates/Chatting/UIChattingPortraitPanel";
@@ -65,8 +66,8 @@ class UIChattingPortraitPanel : public KVUI::UITemplateBehaviour<UIChattingPortr
   ~UIChattingPortraitPanel() override;
 
   void Show();
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
   bool IsShown() const override { return IsShow(); }
   void CreatePushChattingItem(const ChattingMsgStruct& chatContext, bool bShowWhisperNewMark) override;
   void PrepareWhisper(const std::string& nickname, std::int64_t target_id, bool select_id, bool bFocus);

@@ -11,6 +11,7 @@
 #include "features/chat/view/UIChattingCategoryFilterItem.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Button;
@@ -27,7 +28,7 @@ class ChatPanelLink;
 // the setting and has the panel re-filter its lines; the popup follows the
 // panel's tab while it is shown. The rows sit in a recycling list built one
 // frame after the popup first starts.
-class UIChattingFilterPopup : public KVUI::UITemplateBehaviour<UIChattingFilterPopup> {
+class UIChattingFilterPopup : public KVUI::UITemplateBehaviour<UIChattingFilterPopup>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Chatting/UIChattingFilterPopup";
   static constexpr const char* kBuilder = "UIChattingFilterPopup";
@@ -44,8 +45,8 @@ class UIChattingFilterPopup : public KVUI::UITemplateBehaviour<UIChattingFilterP
 
   // For the open full chat panel (the one registered with the chat manager).
   void Show();
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
   void SetTitle(ChatHUDTabType tab);
   void OnChangeChattingCategory(ChatHUDTabType tab);
   void OnClickChattingCategoryFilterItem(int index);

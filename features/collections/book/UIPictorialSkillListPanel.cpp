@@ -344,7 +344,7 @@ void UIPictorialSkillListPanel::ShowResetConfirm(const KVNF::sc_skill_change_res
   popup->SetBtnData(price > 0, priceText, colour, buttonText, UIPictorialSkillListPanelItemIcon(priceItem), [possible, priceItem, price] {
     if (possible) {
       if (M* manager = M::Get()) manager->SendSkillChangeReq(M::PROTO_SKILLCHANGE_ID_RESET_BY_WEAPON, true, true);
-      UIResetContentsPopup::Hide();
+      UIResetContentsPopup::HideDefault();
       return;
     }
     UIFrameworkFace::MessageBox box;

@@ -70,7 +70,7 @@ class UIPictorialSkillListPanelTest : public PictorialBookWindowTestBed {
     panel = book->GetSkillPanel();
   }
   void TearDown() override {
-    UIResetContentsPopup::Hide();
+    UIResetContentsPopup::HideDefault();
     MirelPlayer::dicHaveCommonItem.clear();
     PictorialBookWindowTestBed::TearDown();
   }

@@ -255,7 +255,7 @@ void UIConstellationPanel::OnHide(ShowUIContentsParam* /*param*/) {
     if (engine::Light* light = world.MainLight()) light->sceneObject()->SetActive(true);
   }
   MirelNetworkFieldServer::UIInteractionPushFromSkill(1, kUiEventValue);
-  UIResetContentsPopup::Hide();
+  UIResetContentsPopup::HideDefault();
   if (GetDefault() == this) ReleaseDefault();
 }
 
@@ -742,7 +742,7 @@ void UIConstellationPanel::ShowResetConfirm(int itemKey, std::int64_t count) {
                                           panel->_currentConstellationKey);
                         panel->_currentConstellationKey = -1;
                       }
-                      UIResetContentsPopup::Hide();
+                      UIResetContentsPopup::HideDefault();
                     });
   popup->SetContentsData(Fill(StringsFace::Text("con_resetPopupText01"), {count}),
                          StringsFace::Text("con_resetPopupText02"), std::to_string(count), ItemIconPath(itemKey),

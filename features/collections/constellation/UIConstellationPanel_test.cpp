@@ -78,7 +78,7 @@ class ConstellationWindowTest : public widgets_test::WidgetsTestBed {
     actors.spawned[1] = {};
   }
   void TearDown() override {
-    UIResetContentsPopup::Hide();
+    UIResetContentsPopup::HideDefault();
     if (UIConstellationPanel::GetDefault()) UIConstellationPanel::ReleaseDefault();
     GameConstellationData::Clear();
     MirelPlayer::constellationCoin = 0;

@@ -42,7 +42,7 @@ void UIResetContentsPopup::BuildTemplate(engine::SceneObject& root) {
 
 void UIResetContentsPopup::Awake() {
   if (engine::Button* close = _closeBtn.Get()) {
-    EngineEventExtensions::AddListener(close->onClick, [] { Hide(); }, UISoundType::PopupClose);
+    EngineEventExtensions::AddListener(close->onClick, [] { HideDefault(); }, UISoundType::PopupClose);
   }
   const engine::Ref<UIResetContentsPopup> self(this);
   if (engine::Button* positive = _positiveBtn.Get()) {
@@ -98,8 +98,10 @@ void UIResetContentsPopup::DeActivePositiveBtn() {
   if (engine::Button* positive = _positiveBtn.Get()) positive->SetInteractable(false);
 }
 
-void UIResetContentsPopup::Hide() {
+void UIResetContentsPopup::HideDefault() {
   if (GetDefault()) ReleaseDefault();
 }
+
+void UIResetContentsPopup::Hide() { HideDefault(); }
 
 bool UIResetContentsPopup::IsShow() const { return sceneObject()->activeInHierarchy(); }

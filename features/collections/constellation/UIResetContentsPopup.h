@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "ui/framework/MirelImage.h"
 #include "ui/framework/UITemplateBehaviour.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Button;
@@ -19,7 +20,7 @@ class SceneObject;
 // and supplies the positive action (which sends the committed reset and
 // hides the popup); the popup only shows what it is given. At most one
 // exists; hiding destroys it.
-class UIResetContentsPopup : public KVUI::UITemplateBehaviour<UIResetContentsPopup> {
+class UIResetContentsPopup : public KVUI::UITemplateBehaviour<UIResetContentsPopup>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/ContentsPopup/UIResetContentsPopup";
   static constexpr const char* kBuilder = "UIResetContentsPopup";
@@ -46,8 +47,10 @@ class UIResetContentsPopup : public KVUI::UITemplateBehaviour<UIResetContentsPop
                                         const std::string& countText0, const std::string& iconPath0,
                                         const std::string& countText1, const std::string& iconPath1);
   void DeActivePositiveBtn();
-  static void Hide();
-  bool IsShow() const;
+  // Releases the default instance, when there is one.
+  static void HideDefault();
+  void Hide() override;
+  bool IsShow() const override;
   void OnClickPositive();
 
  protected:

@@ -208,7 +208,7 @@ void UIStampDevelopPanel::Hide() {
   sceneObject()->SetActive(false);
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->ShowResourceBar_new("UIStampPanel", std::string());
   ReturnCells();
-  UIResetContentsPopup::Hide();
+  UIResetContentsPopup::HideDefault();
 }
 
 void UIStampDevelopPanel::ReturnCells() {
@@ -341,7 +341,7 @@ void UIStampDevelopPanel::OnShowResetPopup(const KVNF::sc_skill_change_res& msg)
                       change.bcommit = true;
                       change.stampKey = stampKey;
                       if (M* manager = M::Get()) manager->SendSkillChangeReq(change);
-                      UIResetContentsPopup::Hide();
+                      UIResetContentsPopup::HideDefault();
                     });
   if (msg.items_size() == 0) {
     popup->SetContentsData(desc, heading, "0", pointIcon, std::string(), std::string());

@@ -93,7 +93,7 @@ class StampWindowTest : public widgets_test::WidgetsTestBed {
     MirelPlayer::dicHaveCommonItem[122] = 100;
   }
   void TearDown() override {
-    UIResetContentsPopup::Hide();
+    UIResetContentsPopup::HideDefault();
     if (UIStampPanel::GetDefault()) UIStampPanel::ReleaseDefault();
     MirelPlayer::guardStampPiece = 0;
     MirelPlayer::dicHaveCommonItem.clear();

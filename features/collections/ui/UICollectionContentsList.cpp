@@ -144,7 +144,7 @@ void UICollectionContentsList::Hide() {
   if (UICollectionRegistPopup::IsOpened()) {
     if (UICollectionRegistPopup* popup = UICollectionRegistPopup::Get()) popup->Hide(false);
   }
-  UICollectionStatFilterPopup::Hide();
+  UICollectionStatFilterPopup::HideDefault();
   TooltipsFace::Get().ClearTooltipPosition();
   sceneObject()->SetActive(false);
 }

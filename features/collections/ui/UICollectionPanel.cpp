@@ -159,7 +159,7 @@ void UICollectionPanel::OnRefresh() {
 
 void UICollectionPanel::OnHide(ShowUIContentsParam* /*param*/) {
   if (UICollectionRegistPopup::IsOpened()) UICollectionRegistPopup::CloseAll(true);
-  UICollectionStatFilterPopup::Hide();
+  UICollectionStatFilterPopup::HideDefault();
   if (UICollectionContentsList* contents = _uiviewUicollectioncontentslist.Get()) {
     if (contents->sceneObject()->activeSelf()) contents->Hide();
   }

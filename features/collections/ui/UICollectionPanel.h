@@ -9,6 +9,7 @@
 #include "data/rows/GameCollectionSortData.h"
 #include "engine/core/Ref.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "ui/framework/IRefreshLayerUIContents.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
 
@@ -26,7 +27,7 @@ class SceneObject;
 // category overview has come; an item tooltip opens it on the contents
 // view of the item's sort instead. In the contents view the top bar's back
 // button leads back to the select view with fresh counts.
-class UICollectionPanel : public KVUI::UITemplateBehaviour<UICollectionPanel>, public IMainLayerUIContents {
+class UICollectionPanel : public KVUI::UITemplateBehaviour<UICollectionPanel>, public IMainLayerUIContents, public Core::UI::IRefreshLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Collection/UICollectionPanel";
   static constexpr const char* kBuilder = "UICollectionPanel";
@@ -49,7 +50,7 @@ class UICollectionPanel : public KVUI::UITemplateBehaviour<UICollectionPanel>, p
 
   void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
   void OnHide(ShowUIContentsParam* param) override;
-  void OnRefresh();
+  void OnRefresh() override;
   void SetShowType(ShowType type);
   void OnClickSelect(const std::shared_ptr<const GameCollectionCategoryData>& row);
   void OnClickTopBarBackBtn();

@@ -51,7 +51,7 @@ void UICollectionStatFilterPopup::Awake() {
     if (UICollectionStatFilterPopup* p = self.Get()) p->OnClickConfirmButton();
   }, UISoundType::ButtonClick);
   for (engine::Button* cancel : {_buttonCancel.Get(), _buttonBackground.Get()}) {
-    EngineEventExtensions::AddListener(cancel, [] { Hide(); }, UISoundType::PopupClose);
+    EngineEventExtensions::AddListener(cancel, [] { HideDefault(); }, UISoundType::PopupClose);
   }
 }
 
@@ -147,8 +147,10 @@ void UICollectionStatFilterPopup::OnClickConfirmButton() {
   Hide();
 }
 
-void UICollectionStatFilterPopup::Hide() {
+void UICollectionStatFilterPopup::HideDefault() {
   if (GetDefault()) ReleaseDefault();
 }
+
+void UICollectionStatFilterPopup::Hide() { HideDefault(); }
 
 bool UICollectionStatFilterPopup::IsShow() const { return sceneObject()->activeSelf(); }

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "features/collections/ui/UICollectionStatFilterItem.h"
 #include "ui/framework/UITemplateBehaviour.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Button;
@@ -21,7 +22,7 @@ class SceneObject;
 // stat names into the caller's list and hands back the label of the filter
 // button; cancel and the background change nothing. Each opening builds
 // its entries afresh; every close destroys the popup.
-class UICollectionStatFilterPopup : public KVUI::UITemplateBehaviour<UICollectionStatFilterPopup> {
+class UICollectionStatFilterPopup : public KVUI::UITemplateBehaviour<UICollectionStatFilterPopup>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Collection/UICollectionStatFilterPopup";
   static constexpr const char* kBuilder = "UICollectionStatFilterPopup";
@@ -39,8 +40,10 @@ class UICollectionStatFilterPopup : public KVUI::UITemplateBehaviour<UICollectio
 
   void SetStatFilter(const std::string& category, std::vector<std::string>* resultList,
                      std::function<void(const std::string& label)> closeEvent);
-  static void Hide();
-  bool IsShow() const;
+  // Releases the default instance, when there is one.
+  static void HideDefault();
+  void Hide() override;
+  bool IsShow() const override;
   void OnToggleChange(int index, bool isOn);
   void OnClickConfirmButton();
   UICollectionStatFilterItem* Entry(int index) const;

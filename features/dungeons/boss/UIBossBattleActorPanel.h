@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "features/dungeons/boss/UIBossBattleListItem.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class ScrollRect;
@@ -26,7 +27,7 @@ class PCControlTTowerDungeon;
 // panel listens beside any other listener of those actors. The component
 // lives on the minimap's battle panel object (made there on first use).
 // Main thread only.
-class UIBossBattleActorPanel : public engine::Behaviour {
+class UIBossBattleActorPanel : public engine::Behaviour, public ISubLayerUIContents {
  public:
   static constexpr const char* kRowTemplate = "UIListItem";
   static constexpr int kFirstItemCount = 10;
@@ -41,8 +42,8 @@ class UIBossBattleActorPanel : public engine::Behaviour {
   void SetDungeonBossStatus(const std::vector<KVNF::PCControlFixActor>& fixActors);
   void ResetDungeonPlayerData();
   void Show();
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
   void OnEventChangeHpListener(std::int64_t instanceId, std::int64_t prev, std::int64_t cur, std::int64_t max);
 
   const std::vector<std::int64_t>& ActorList() const { return _bossBattleActorList; }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "features/dungeons/maze/UIDungeonSelect.h"
+#include "ui/framework/IRefreshLayerUIContents.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
 
@@ -20,7 +21,7 @@ class UIInstantMazeInfo;
 // and the maze information screen of the card picked; while the
 // information screen shows, the top bar's back button returns to the
 // cards instead of closing the panel. Every hide releases it.
-class UIInstantMazePanel : public KVUI::UITemplateBehaviour<UIInstantMazePanel>, public IMainLayerUIContents {
+class UIInstantMazePanel : public KVUI::UITemplateBehaviour<UIInstantMazePanel>, public IMainLayerUIContents, public Core::UI::IRefreshLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/InstantMaze/UIInstantMazePanel";
   static constexpr const char* kBuilder = "UIInstantMazePanel";
@@ -42,7 +43,7 @@ class UIInstantMazePanel : public KVUI::UITemplateBehaviour<UIInstantMazePanel>,
 
   void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
   void OnHide(ShowUIContentsParam* param) override;
-  void OnRefresh();
+  void OnRefresh() override;
   void SetDungeonShowType(ShowType type);
   void Refresh();
   void OnClickDungeonSelect(const UIDungeonSelect::DungeonGroupPageInfo& dungeonInfo);

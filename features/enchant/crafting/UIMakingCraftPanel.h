@@ -13,6 +13,7 @@
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Animator;
@@ -35,7 +36,7 @@ class UIMakingResultItem;
 // craft to the state after it. Closing tells the server with a skip
 // action. One instance at a time, made from its template on the contents
 // canvas; main thread only.
-class UIMakingCraftPanel : public KVUI::UITemplateBehaviour<UIMakingCraftPanel> {
+class UIMakingCraftPanel : public KVUI::UITemplateBehaviour<UIMakingCraftPanel>, public ISubLayerUIContents {
  public:
   static constexpr const char* kBuilder = "UIMakingCraftPanel";
   static constexpr const char* kTemplatePath = "GUI/Templates/Making/UIMakingCraftPanel";
@@ -80,8 +81,8 @@ class UIMakingCraftPanel : public KVUI::UITemplateBehaviour<UIMakingCraftPanel> 
 
 
   void Show(std::shared_ptr<const KVNF::ProductInfo> curProductInfo, const KVNF::sc_production_action_res& res);
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
 
   void OnClickCraft();
   void OnClickSkip();

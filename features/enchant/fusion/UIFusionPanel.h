@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/IAttachChild.h"
+#include "ui/framework/IRefreshLayerUIContents.h"
 #include "ui/framework/OptionAttribute.h"
 #include "ui/widgets/topbar/UITopBar.h"
 
@@ -31,7 +32,7 @@ class UIServantFusionTab;
 // go to the fusion controller, the item list follows its inventory, and the
 // controller turns the window's input off while a request is on its way.
 class UIFusionPanel : public Core::UI::BaseUIView<UIFusionPanel>,
-                      public Core::UI::IAttachChild<UI::Common::TopBar::UITopBar> {
+                      public Core::UI::IAttachChild<UI::Common::TopBar::UITopBar>, public Core::UI::IRefreshLayerUIContents {
  public:
   static constexpr const char* kBuilder = "UIFusionPanel";
   static constexpr const char* kTemplatePath = "GUI/Templates/Fusion/UIFusionPanel";
@@ -78,6 +79,8 @@ class UIFusionPanel : public Core::UI::BaseUIView<UIFusionPanel>,
   const std::string& TopBarParentId() const { return _topBarParentId; }
   // Redraws the item list when it shows that inventory.
   void CheckNeedUpdate(int invenType);
+  // Redraws the list whatever it shows (a reconnect).
+  void OnRefresh() override;
 
   UIFusionCostumeEquipTab* CostumeEquipTab() const;
   UIServantFusionTab* ServantFusionTab() const;

@@ -15,6 +15,7 @@
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Animator;
@@ -38,7 +39,7 @@ class UISuccessionAbility;
 // moves the item's icon to its place and shows the values before and after
 // (or, for a destroyed item, the materials that came back). OK and close
 // end it; the caller's close callback runs once and the panel is released.
-class UIEnchantResultPanel : public KVUI::UITemplateBehaviour<UIEnchantResultPanel> {
+class UIEnchantResultPanel : public KVUI::UITemplateBehaviour<UIEnchantResultPanel>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Inventory/UIEnchantResultPanel";
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
@@ -94,8 +95,8 @@ class UIEnchantResultPanel : public KVUI::UITemplateBehaviour<UIEnchantResultPan
                              const KVNFCopyClass::InvenItem& resultEnchantItem, std::function<void()> OnCloseCallback);
   void ShowOptionSuccession(const ItemChangeResCopyData& enchantResultInfo, const KVNF::TextItem& OrigSourceProp,
                             const KVNFCopyClass::InvenItem& enchantItem, std::function<void()> OnCloseCallback);
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
 
   // ---- moments of the clips ----
   void AnimationEventEnchantProcess1();

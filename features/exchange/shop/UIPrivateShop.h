@@ -20,6 +20,7 @@
 #include "net/session/MirelNetworkTarget.h"
 #include "services/ChangeAction.h"
 #include "services/InvenType.h"
+#include "ui/framework/IRefreshLayerUIContents.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
@@ -56,7 +57,7 @@ class ToggleGroup;
 // A change push is acted on only when it names the shown shop (Other) or
 // the player's own (My). Main thread only.
 class UIPrivateShop : public KVUI::UITemplateBehaviour<UIPrivateShop>,
-                      public IMainLayerUIContents,
+                      public IMainLayerUIContents, public Core::UI::IRefreshLayerUIContents,
                       public MirelNetworkLifetime {
  public:
   enum class ShopMode : int { My = 0, Other = 1 };
@@ -79,7 +80,7 @@ class UIPrivateShop : public KVUI::UITemplateBehaviour<UIPrivateShop>,
 
   void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
   void OnHide(ShowUIContentsParam* param) override;
-  void OnRefresh() { UpdatePrivateShopItemListUI(); }
+  void OnRefresh() override { UpdatePrivateShopItemListUI(); }
 
   void ShowRegisterWnd(const ItemPtr& invenItem, UIPrivateShopNumpad::NumpadMode mode, std::function<void()> onCloseEvent);
   void OnClickChangeSell(ShopRequestType type, const std::string& msg);

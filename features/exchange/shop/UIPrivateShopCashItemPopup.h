@@ -9,6 +9,7 @@
 #include "net/connector/records/housing_exchange.pb.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Button;
@@ -20,7 +21,7 @@ class Text;
 // The ticket popup of a ticket-paid private shop: the ticket items the
 // server offers (each with the shop time it stands for: its remaining time
 // plus its count times the ticket row's time) and at least five rows.
-class UIPrivateShopCashItemPopup : public KVUI::UITemplateBehaviour<UIPrivateShopCashItemPopup> {
+class UIPrivateShopCashItemPopup : public KVUI::UITemplateBehaviour<UIPrivateShopCashItemPopup>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/PrivateShop/UIPrivateShopCashItemPopup";
   static constexpr const char* kBuilder = "UIPrivateShopCashItemPopup";
@@ -34,8 +35,8 @@ class UIPrivateShopCashItemPopup : public KVUI::UITemplateBehaviour<UIPrivateSho
   void ShowCashItemWnd(const std::vector<KVNF::PayPrivateStoreItem>& lstPayPrivateStoreItem, const std::string& sellTitle);
   void ShowCashItemWnd(const google::protobuf::RepeatedPtrField<KVNF::PayPrivateStoreItem>& list,
                        const std::string& sellTitle);
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
   void OnUpdateCashListItem(int index, UIPrivateShopCashItem* item);
 
   const std::vector<UIPrivateShopCashItem::PrivateCashItem>& Records() const { return _records; }

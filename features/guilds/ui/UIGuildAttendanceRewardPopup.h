@@ -6,6 +6,7 @@
 #include "features/guilds/ui/GuildAttendanceRewardInfo.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Button;
@@ -21,7 +22,7 @@ class UIGuildAttendanceRewardItem;
 
 // The rewards of guild attendance as a row of item icons with counts; a
 // touch on an icon opens the item's tooltip. Destroyed when hidden.
-class UIGuildAttendanceRewardPopup : public KVUI::UITemplateBehaviour<UIGuildAttendanceRewardPopup> {
+class UIGuildAttendanceRewardPopup : public KVUI::UITemplateBehaviour<UIGuildAttendanceRewardPopup>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Guild/UIGuildAttendanceRewardPopup";
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() { return KVUI::UITemplateBehaviourAttribute(kTemplatePath); }
@@ -37,8 +38,8 @@ class UIGuildAttendanceRewardPopup : public KVUI::UITemplateBehaviour<UIGuildAtt
   void SetTodayAttendance(const std::vector<GuildAttendanceRewardInfo>& list, const KVNF::Guild& guild,
                           std::int64_t remainTimeByTmrw = 0);
   void Show();
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
   // The reward items in use, in order.
   std::vector<UIGuildAttendanceRewardItem*> Items() const;
 

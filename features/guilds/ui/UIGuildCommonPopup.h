@@ -9,6 +9,7 @@
 #include "features/guilds/ui/UIGuildMemberListItemData.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Button;
@@ -25,7 +26,7 @@ class Text;
 // The opener sets the mode and its data on the default instance and calls
 // Show; the popup checks what was typed, sends the guild action and, on the
 // answer, refreshes the guild window and closes. Main thread only.
-class UIGuildCommonPopup : public KVUI::UITemplateBehaviour<UIGuildCommonPopup> {
+class UIGuildCommonPopup : public KVUI::UITemplateBehaviour<UIGuildCommonPopup>, public ISubLayerUIContents {
  public:
   enum class GuildPopupType : int {
     None = 0, Create = 1, Invite = 2, Cancel = 3, Join = 4, Request = 5, SubScription = 6, SkillSelect = 7,
@@ -43,8 +44,8 @@ class UIGuildCommonPopup : public KVUI::UITemplateBehaviour<UIGuildCommonPopup> 
 
   void Show(std::function<void()> ignored = {});
   void SetData(GuildPopupType popupType);
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
   void ShowTitle(bool isActive);
   void SetPopupType(GuildPopupType type) { _curPopupType = type; }
   void SetGuildData(const UIGuildListItemData& data) { _guildData = data; }

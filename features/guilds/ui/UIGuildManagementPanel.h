@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "ui/framework/IRefreshLayerUIContents.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
@@ -32,7 +33,7 @@ class UIGuildSettingPopup;
 // another guild's information, members and level view when looking at it.
 // Each tab's sub panel is made on its first selection and kept until the
 // window closes, which destroys it. Main thread only.
-class UIGuildManagementPanel : public KVUI::UITemplateBehaviour<UIGuildManagementPanel>, public IMainLayerUIContents {
+class UIGuildManagementPanel : public KVUI::UITemplateBehaviour<UIGuildManagementPanel>, public IMainLayerUIContents, public Core::UI::IRefreshLayerUIContents {
  public:
   enum class UIGuildPanelType : int { None = 0, JoinBefore = 1, JoinAfter = 2, InfoPreview = 3 };
   enum class UIGuildSubPanelType : int {
@@ -62,7 +63,7 @@ class UIGuildManagementPanel : public KVUI::UITemplateBehaviour<UIGuildManagemen
   void ShowForDetailInfo(std::int64_t guid, std::function<void()> OnClose);
   void Init(UIGuildPanelType initType, std::int64_t guildID);
   void ReDrawPanel();
-  void OnRefresh() { ReDrawPanel(); }
+  void OnRefresh() override { ReDrawPanel(); }
   void SetTitleText(const std::string& title);
   void ShowGuildSettingPopup(const KVNF::Guild& guild);
   void OnClickBack();

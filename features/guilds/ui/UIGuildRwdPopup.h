@@ -7,6 +7,7 @@
 #include "features/guilds/ui/GuildRwdResource.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Button;
@@ -23,7 +24,7 @@ class UIGuildRewardItem;
 // guild's attendance reaches what it needs: yesterday's (collectable
 // today) or today's with the time left in the day. A touch on a box shows
 // its item's tooltip. Destroyed when hidden.
-class UIGuildRwdPopup : public KVUI::UITemplateBehaviour<UIGuildRwdPopup> {
+class UIGuildRwdPopup : public KVUI::UITemplateBehaviour<UIGuildRwdPopup>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Guild/UIGuildRwdPopup";
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() { return KVUI::UITemplateBehaviourAttribute(kTemplatePath); }
@@ -37,8 +38,8 @@ class UIGuildRwdPopup : public KVUI::UITemplateBehaviour<UIGuildRwdPopup> {
   void SetTodayAttendance(const std::vector<GuildRwdResource>& list, const KVNF::Guild& guild,
                           std::int64_t remainTimeByTmrw);
   void Show();
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
   void OnGuildAttendanceRewardResponse(const KVNF::sc_guild_action_res& record);
   // The hours and minutes left until the end of the UTC day.
   static void TimeLeftInDay(std::int64_t nowUtcSeconds, int* hours, int* minutes);

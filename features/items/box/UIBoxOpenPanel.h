@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Ref.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 #include "util/HoldStep.h"
 #include "ui/framework/MirelImage.h"
 #include "ui/framework/UITemplateBehaviour.h"
@@ -27,7 +28,7 @@ class InvenItem;
 // minus buttons (tap or hold), from 1 to the stack count capped by the
 // system maximum. Confirming runs the opener's callback, which reads the
 // count, and closes the panel; every opening builds it anew.
-class UIBoxOpenPanel : public KVUI::UITemplateBehaviour<UIBoxOpenPanel> {
+class UIBoxOpenPanel : public KVUI::UITemplateBehaviour<UIBoxOpenPanel>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Inventory/UIBoxOpenPanel";
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
@@ -54,8 +55,8 @@ class UIBoxOpenPanel : public KVUI::UITemplateBehaviour<UIBoxOpenPanel> {
   // Opens on the box with the opener's open action, which runs once with the
   // chosen count on confirmation (the opener sends the package use).
   void Show(const KVNFCopyClass::InvenItem& boxItem, std::function<void(std::int64_t count)> usePackageItem);
-  virtual void Hide();
-  virtual bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
   std::int64_t GetOpenCount() const { return _boxOpenCount; }
   int MaxCount() const { return _boxMaxCount; }
 

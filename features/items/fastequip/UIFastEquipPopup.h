@@ -8,6 +8,7 @@
 #include "features/items/fastequip/MirelFastEquipPopup.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Button;
@@ -29,7 +30,7 @@ class UIInvenItem;
 // slot of its weapon type, or opens the skill setting screen when all four
 // are taken. A step of a tutorial other than the fast-equip one closes it.
 // Main thread only.
-class UIFastEquipPopup : public Core::UI::BaseUIView<UIFastEquipPopup> {
+class UIFastEquipPopup : public Core::UI::BaseUIView<UIFastEquipPopup>, public ISubLayerUIContents {
  public:
   using EquipItemData = MirelFastEquipPopup::EquipItemData;
   static constexpr const char* kTemplatePath = "GUI/Templates/Common/UIFastEquipPopup";
@@ -64,8 +65,8 @@ class UIFastEquipPopup : public Core::UI::BaseUIView<UIFastEquipPopup> {
   engine::Ref<engine::Transform> _tooltipParent;
 
   void Show(const EquipItemData& itemData, bool isShowHideDuration);
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
   // An offer is on screen.
   bool IsActive() const { return !_curEquipItemData.IsEmpty(); }
   // The countdown's step.

@@ -7,6 +7,7 @@
 #include "net/connector/records/shared_commands.pb.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Button;
@@ -25,7 +26,7 @@ class UIAutoDisassembleOption;
 // the stored entries by id (rarity r, id r), so a list that lacks entries
 // reads and writes the right rarities. A change the server refuses leaves
 // the popup open and runs no action. Main thread only.
-class UIAutoDisassemblePopup : public KVUI::UITemplateBehaviour<UIAutoDisassemblePopup> {
+class UIAutoDisassemblePopup : public KVUI::UITemplateBehaviour<UIAutoDisassemblePopup>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Inventory/UIAutoDisassemblePopup";
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
@@ -58,8 +59,8 @@ class UIAutoDisassemblePopup : public KVUI::UITemplateBehaviour<UIAutoDisassembl
   // Reads the stored rules (the disassembly rule, then the orb rule) and
   // shows itself in front; nothing without a local player.
   void Show();
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
   void SetApplyAction(std::function<void()> action) { _applyAction = std::move(action); }
   void LoadOptionList();
   void RefreshUI();

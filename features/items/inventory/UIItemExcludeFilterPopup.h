@@ -6,6 +6,7 @@
 #include "net/connector/records/shared_commands.pb.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Button;
@@ -22,7 +23,7 @@ class UIAutoDisassembleOption;
 // starts with no pending change, so an apply sends only what was edited
 // since the popup opened; a change the server refuses keeps the popup open.
 // Main thread only.
-class UIItemExcludeFilterPopup : public KVUI::UITemplateBehaviour<UIItemExcludeFilterPopup> {
+class UIItemExcludeFilterPopup : public KVUI::UITemplateBehaviour<UIItemExcludeFilterPopup>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Inventory/UIItemExcludeFilterPopup";
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
@@ -46,8 +47,8 @@ class UIItemExcludeFilterPopup : public KVUI::UITemplateBehaviour<UIItemExcludeF
   engine::Ref<engine::RichTextLabel> _cancelText;
 
   void Show();
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
   void LoadOptionList();
   void RefreshUI();
   void UpdateOptionList(int optionType);

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "ui/framework/UIPanel.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Button;
@@ -14,7 +15,7 @@ class UISelectEquipItem;
 
 // A bare selection frame of quick-slot cells with OK and cancel: cancel
 // closes it; OK and the cells do nothing of their own. Main thread only.
-class UISelectEquipItemPanel : public UIPanel<UISelectEquipItemPanel> {
+class UISelectEquipItemPanel : public UIPanel<UISelectEquipItemPanel>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Inventory/UISelectEquipItemPanel";
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
@@ -27,8 +28,8 @@ class UISelectEquipItemPanel : public UIPanel<UISelectEquipItemPanel> {
   engine::Ref<engine::Button> cancelBtn;
 
   void Show();
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
   void OnClickOKBtn() {}
   void OnClickButton(int index) { (void)index; }
 

@@ -23,7 +23,7 @@ void UISelectUseItemPanel::Hide() {
   ReleaseDefault();
 }
 
-bool UISelectUseItemPanel::IsShow() { return sceneObject()->activeSelf(); }
+bool UISelectUseItemPanel::IsShow() const { return sceneObject()->activeSelf(); }
 
 void UISelectUseItemPanel::SetNewUseItemData(const KVNFCopyClass::InvenItem& newItem) {
   newUseItemData.key = newItem.Key();

@@ -50,7 +50,7 @@ class UISelectUseItemPanel : public UIPanel<UISelectUseItemPanel>, public ISubLa
 
   void Show();
   void Hide() override;
-  bool IsShow() override;
+  bool IsShow() const override;
   void SetNewUseItemData(const KVNFCopyClass::InvenItem& newItem);
   void OnClickButton(int index);
   void UpdateItemSlotUI(int array_index);

@@ -14,6 +14,7 @@
 #include "net/session/MirelNetworkMethod.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Button;
@@ -32,7 +33,7 @@ class SceneObject;
 // choice record is ignored. The contents choice is PartyContentsSelector's;
 // nothing is sent for a choice that names no row. Single instance; every
 // reply to the creation closes it.
-class UIPartyCreatePopup : public KVUI::UITemplateBehaviour<UIPartyCreatePopup> {
+class UIPartyCreatePopup : public KVUI::UITemplateBehaviour<UIPartyCreatePopup>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Party/UIPartyCreatePopup";
   static constexpr const char* kBuilder = "UIPartyCreatePopup";
@@ -67,8 +68,8 @@ class UIPartyCreatePopup : public KVUI::UITemplateBehaviour<UIPartyCreatePopup> 
   engine::Ref<engine::Button> _closeButton;
 
   void Show();
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
   bool IsDungeonList() const { return _selector && _selector->IsDungeonList(); }
   const PartyCreateData& Data() const { return _data; }
   const std::vector<std::string>& ContentsNames() const;

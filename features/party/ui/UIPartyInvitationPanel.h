@@ -10,6 +10,7 @@
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UIPanel.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 class MirelActor;
 namespace engine {
@@ -31,7 +32,7 @@ class sc_friend_list_res;
 // empty. While shown, the d-pad hides it and party pushes re-bind its cells
 // so the request buttons follow invitations and joins. One default
 // instance, destroyed when closed.
-class UIPartyInvitationPanel : public UIPanel<UIPartyInvitationPanel> {
+class UIPartyInvitationPanel : public UIPanel<UIPartyInvitationPanel>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Party/UIPartyInvitationPanel";
   static constexpr const char* kBuilder = "UIPartyInvitationPanel";
@@ -53,8 +54,8 @@ class UIPartyInvitationPanel : public UIPanel<UIPartyInvitationPanel> {
   engine::Ref<UIPartyInvitationItem> _itemTemplate;
 
   void Show();
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
   void OnClickCloseButton() { Hide(); }
 
   void UpdateUserList();

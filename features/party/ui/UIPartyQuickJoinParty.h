@@ -14,6 +14,7 @@
 #include "net/session/MirelNetworkMethod.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Button;
@@ -28,7 +29,7 @@ class SceneObject;
 // that names no party. The choices are stored per character and contents
 // apart from the creation popup's. Single instance; the first join reply
 // closes it (the party manager shows why a join failed).
-class UIPartyQuickJoinParty : public KVUI::UITemplateBehaviour<UIPartyQuickJoinParty> {
+class UIPartyQuickJoinParty : public KVUI::UITemplateBehaviour<UIPartyQuickJoinParty>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Party/UIPartyQuickJoinParty";
   static constexpr const char* kBuilder = "UIPartyQuickJoinParty";
@@ -58,8 +59,8 @@ class UIPartyQuickJoinParty : public KVUI::UITemplateBehaviour<UIPartyQuickJoinP
   engine::Ref<engine::Button> _closeButton;
 
   void Show();
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
   void SendDungeonLockInfo();
   const PartyQuickJoinData& Data() const { return _data; }
   PartyContentsSelector* Selector() { return _selector.get(); }

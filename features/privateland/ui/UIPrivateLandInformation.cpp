@@ -95,7 +95,7 @@ void UIPrivateLandInformation::Request(PrivateLandInformation infoType) {
   });
 }
 
-void UIPrivateLandInformation::Refresh() {
+void UIPrivateLandInformation::OnRefresh() {
   if (_selectTab == kTabInformation) Request(PrivateLandInformation::Information);
 }
 

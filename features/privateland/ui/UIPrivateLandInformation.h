@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "features/privateland/data/PrivateLandInformation.h"
+#include "ui/framework/IRefreshLayerUIContents.h"
 #include "ui/framework/UIPanel.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
@@ -27,7 +28,7 @@ class UIViewInformation;
 // information and ability tabs. Every selection of a tab, and every
 // opening, asks the server for that tab's content; nothing is kept
 // between openings (the window is released when hidden). Main thread only.
-class UIPrivateLandInformation : public UIPanel<UIPrivateLandInformation>, public IMainLayerUIContents {
+class UIPrivateLandInformation : public UIPanel<UIPrivateLandInformation>, public IMainLayerUIContents, public Core::UI::IRefreshLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/PrivateLand/UIPrivateLandInformation";
   static constexpr const char* kBuilder = "UIPrivateLandInformation";
@@ -43,7 +44,7 @@ class UIPrivateLandInformation : public UIPanel<UIPrivateLandInformation>, publi
 
   void OnSelectTab(int index);
   // The top bar's refresh: the information tab asks again.
-  void Refresh();
+  void OnRefresh() override;
   int SelectedTab() const { return _selectTab; }
 
   void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;

@@ -72,7 +72,7 @@ UIPvPInfoPopup* UIPvPInfoPopup::Show(int index) {
   return popup;
 }
 
-void UIPvPInfoPopup::Hide() {
+void UIPvPInfoPopup::HideDefault() {
   UIPvPInfoPopup* popup = GetDefault();
   if (!popup) return;
   popup->sceneObject()->SetActive(false);
@@ -80,10 +80,14 @@ void UIPvPInfoPopup::Hide() {
   PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_close");
 }
 
-bool UIPvPInfoPopup::IsShow() {
+bool UIPvPInfoPopup::IsShowDefault() {
   const UIPvPInfoPopup* popup = GetDefault();
   return popup && popup->sceneObject()->activeSelf();
 }
+
+void UIPvPInfoPopup::Hide() { HideDefault(); }
+
+bool UIPvPInfoPopup::IsShow() const { return sceneObject()->activeSelf(); }
 
 void UIPvPInfoPopup::Awake() {
   for (int i = 0; i < static_cast<int>(_tabs.size()); ++i) {
@@ -95,8 +99,8 @@ void UIPvPInfoPopup::Awake() {
       if (UIPvPInfoPopup* popup = self.Get()) popup->ShowPage(i);
     });
   }
-  if (engine::Button* close = _closeButton.Get()) close->onClick.Add([] { Hide(); });
-  if (engine::Button* dim = _dimButton.Get()) dim->onClick.Add([] { Hide(); });
+  if (engine::Button* close = _closeButton.Get()) close->onClick.Add([] { HideDefault(); });
+  if (engine::Button* dim = _dimButton.Get()) dim->onClick.Add([] { HideDefault(); });
 }
 
 engine::RichTextLabel* UIPvPInfoPopup::TabCaption(int index) const {

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "ui/framework/UITemplateBehaviour.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Button;
@@ -26,7 +27,7 @@ class UIPvPSeasonInfo;
 // season's best), the reward table of the window's PvP type, and the
 // season (its number, today's ranked-match open times); a gauge counts the
 // season down. A single default instance, released when hidden.
-class UIPvPInfoPopup : public KVUI::UITemplateBehaviour<UIPvPInfoPopup> {
+class UIPvPInfoPopup : public KVUI::UITemplateBehaviour<UIPvPInfoPopup>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/PvP/UIPvPInfoPopup";
   static constexpr const char* kBuilder = "UIPvPInfoPopup";
@@ -40,8 +41,11 @@ class UIPvPInfoPopup : public KVUI::UITemplateBehaviour<UIPvPInfoPopup> {
 
   // Opens the default instance on page 0 (my info), 1 (rewards) or 2 (season).
   static UIPvPInfoPopup* Show(int index);
-  static void Hide();
-  static bool IsShow();
+  // The default instance, when there is one.
+  static void HideDefault();
+  static bool IsShowDefault();
+  void Hide() override;
+  bool IsShow() const override;
 
   void ShowPage(int index);
   int Page() const { return _page; }

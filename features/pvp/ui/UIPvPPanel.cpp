@@ -225,8 +225,8 @@ void UIPvPPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::a
 }
 
 void UIPvPPanel::OnHide(ShowUIContentsParam* /*param*/) {
-  UIPvPInfoPopup::Hide();
-  UIPvPRankingPopup::Hide();
+  UIPvPInfoPopup::HideDefault();
+  UIPvPRankingPopup::HideDefault();
   if (UIModelView* model = _modelView.Get()) model->Clear();
   if (sceneObject()) sceneObject()->SetActive(false);
   if (GetDefault() == this) ReleaseDefault();

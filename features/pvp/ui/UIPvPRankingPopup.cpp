@@ -70,17 +70,21 @@ UIPvPRankingPopup* UIPvPRankingPopup::Show() {
   return popup;
 }
 
-void UIPvPRankingPopup::Hide() {
+void UIPvPRankingPopup::HideDefault() {
   UIPvPRankingPopup* popup = GetDefault();
   if (!popup) return;
   popup->sceneObject()->SetActive(false);
   ReleaseDefault();
 }
 
-bool UIPvPRankingPopup::IsShow() {
+bool UIPvPRankingPopup::IsShowDefault() {
   const UIPvPRankingPopup* popup = GetDefault();
   return popup && popup->sceneObject()->activeSelf();
 }
+
+void UIPvPRankingPopup::Hide() { HideDefault(); }
+
+bool UIPvPRankingPopup::IsShow() const { return sceneObject()->activeSelf(); }
 
 void UIPvPRankingPopup::Awake() {
   UiParts::Write(_title.Get(), "pvpUI_allRanking");
@@ -126,7 +130,7 @@ void UIPvPRankingPopup::Awake() {
   for (engine::Button* closing : {_closeButton.Get(), _dimButton.Get()}) {
     if (closing) closing->onClick.Add([] {
         PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_close");
-        Hide();
+        HideDefault();
       });
   }
 }

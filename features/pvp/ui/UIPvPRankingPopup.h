@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "ui/framework/UITemplateBehaviour.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 class UIPvPRanking;
 
@@ -19,7 +20,7 @@ class SceneObject;
 // on the player's dimension. The dimension picker lists the dimensions
 // marked for display, and its options stand for those dimensions (not for
 // dimension numbers). A single default instance, released when hidden.
-class UIPvPRankingPopup : public KVUI::UITemplateBehaviour<UIPvPRankingPopup> {
+class UIPvPRankingPopup : public KVUI::UITemplateBehaviour<UIPvPRankingPopup>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/PvP/UIPvPRankingPopup";
   static constexpr const char* kBuilder = "UIPvPRankingPopup";
@@ -30,8 +31,11 @@ class UIPvPRankingPopup : public KVUI::UITemplateBehaviour<UIPvPRankingPopup> {
   static void BuildTemplate(engine::SceneObject& root);
 
   static UIPvPRankingPopup* Show();
-  static void Hide();
-  static bool IsShow();
+  // The default instance, when there is one.
+  static void HideDefault();
+  static bool IsShowDefault();
+  void Hide() override;
+  bool IsShow() const override;
 
   void OnDimensionChange(int index);
   void OnGradeChange(int index);

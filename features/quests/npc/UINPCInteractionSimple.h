@@ -9,6 +9,7 @@
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 class QuestManager;
 class UIDialogBoxSmall;
@@ -33,7 +34,7 @@ class InvenItem;
 // with one confirm button that sends the request. The rewards stand in a
 // horizontal recycling list; a touched reward opens its item tooltip at
 // the window's tooltip marker. Main thread only.
-class UINPCInteractionSimple : public KVUI::UITemplateBehaviour<UINPCInteractionSimple> {
+class UINPCInteractionSimple : public KVUI::UITemplateBehaviour<UINPCInteractionSimple>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Quest/UINPCInteractionSimple";
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
@@ -58,8 +59,8 @@ class UINPCInteractionSimple : public KVUI::UITemplateBehaviour<UINPCInteraction
   static constexpr float kRewardCellSize = 100.0f;
 
   bool Show(const std::string& questId, std::function<void(int result, int action)> questResultCallback);
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
   void OnClickConfirmButton();
 
   StateType State() const { return _state; }

@@ -7,6 +7,7 @@
 #include "data/rows/GameRankingCategoryData.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "ui/framework/IRefreshLayerUIContents.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
 
@@ -35,7 +36,7 @@ class Transform;
 // drops the ranking manager's waiting callbacks and stored lists and
 // destroys the window. The window holds the reward information popup and
 // the buff tooltip of its rewards; both are hidden whenever it opens.
-class UIRankingPanel : public KVUI::UITemplateBehaviour<UIRankingPanel>, public IMainLayerUIContents {
+class UIRankingPanel : public KVUI::UITemplateBehaviour<UIRankingPanel>, public IMainLayerUIContents, public Core::UI::IRefreshLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Ranking/UIRankingPanel";
   static constexpr const char* kBuilder = "UIRankingPanel";
@@ -46,7 +47,7 @@ class UIRankingPanel : public KVUI::UITemplateBehaviour<UIRankingPanel>, public 
 
   void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
   void OnHide(ShowUIContentsParam* param) override;
-  void OnRefresh();
+  void OnRefresh() override;
   bool IsShow() const;
   void OnChangeCatagoryTab(int index);
   int GetSelectedIndex() const { return _selectedIndex; }

@@ -10,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "ui/framework/UITemplateBehaviour.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Button;
@@ -30,7 +31,7 @@ class UIInvenItem;
 // weapon-type icon and description, and the items it drops, asked from the
 // field server when it opens. A tapped drop opens the single item tooltip;
 // a tap outside the popup closes it.
-class UIMonsterTooltipPanel : public KVUI::UITemplateBehaviour<UIMonsterTooltipPanel> {
+class UIMonsterTooltipPanel : public KVUI::UITemplateBehaviour<UIMonsterTooltipPanel>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Common/Tooltip/UIMonsterTooltipPanel";
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() { return KVUI::UITemplateBehaviourAttribute(kTemplatePath); }
@@ -42,8 +43,8 @@ class UIMonsterTooltipPanel : public KVUI::UITemplateBehaviour<UIMonsterTooltipP
   void Show(int actorKey, const std::string& monsterSuid, const std::string& levelRangeStr, bool isAttributeIcon,
             std::function<void()> onCloseEvent);
   void Show();
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
   void SetPosition(const engine::Vector3& position) { _targetPosition = position; }
   void On_sc_drop_info_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_drop_info_res& message);
 

@@ -10,6 +10,7 @@
 #include "features/tooltips/detail/UIItemTooltipEventType.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Button;
@@ -31,7 +32,7 @@ class UIItemTooltipSymbolItem;
 // button, up to four action buttons and the three short-cut buttons. A
 // touch outside it (and outside the objects that count as inside) closes
 // it with its close callback.
-class UIItemSingleTooltip : public Core::UI::BaseUIView<UIItemSingleTooltip> {
+class UIItemSingleTooltip : public Core::UI::BaseUIView<UIItemSingleTooltip>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Common/Tooltip/UIItemSingleTooltip";
   static constexpr const char* kBuilder = "UIItemSingleTooltip";
@@ -61,10 +62,10 @@ class UIItemSingleTooltip : public Core::UI::BaseUIView<UIItemSingleTooltip> {
   void HideShortCutButtons();
   void SetTooltipPosition(const engine::Vector3& position);
   // Runs and forgets the close callback, then closes.
-  void Hide();
+  void Hide() override;
   // Closes without the close callback.
   void HideOnly();
-  bool IsShow() const;
+  bool IsShow() const override;
   void OnClickItemLockBtn();
   void OnClickDropItemButton();
 

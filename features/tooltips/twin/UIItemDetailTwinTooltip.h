@@ -8,6 +8,7 @@
 #include "features/tooltips/twin/ItemDetailTwinTooltip.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class SceneObject;
@@ -18,7 +19,7 @@ class UIItemDetailTooltipInvenPanel;
 // left panel with the item it is compared with, two detail panels made
 // once. A touch outside the panels (and the objects that count as inside)
 // closes it.
-class UIItemDetailTwinTooltip : public Core::UI::BaseUIView<UIItemDetailTwinTooltip> {
+class UIItemDetailTwinTooltip : public Core::UI::BaseUIView<UIItemDetailTwinTooltip>, public ISubLayerUIContents {
  public:
   using Item = ItemDetailTwinTooltip::Item;
   using Context = ItemDetailTwinTooltip::ItemDetailTwinTooltipContext;
@@ -42,9 +43,9 @@ class UIItemDetailTwinTooltip : public Core::UI::BaseUIView<UIItemDetailTwinTool
   void SetCloseCallBack(std::function<void()> action);
   void SetItem(const Item& selectItem, const Item& equipItem);
   void SetDisassembleLockCallback(std::function<void(std::int64_t, int)> action);
-  void Hide();
+  void Hide() override;
   void HideOnly();
-  bool IsShow() const;
+  bool IsShow() const override;
   // The tested object lies missing, or the pointer went down outside it.
   bool CheckClickOutSide() const;
   // Every listed object counts as outside; false without a list.

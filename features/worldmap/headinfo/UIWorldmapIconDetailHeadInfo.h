@@ -11,6 +11,7 @@
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UIPanel.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class RectTransform;
@@ -26,7 +27,7 @@ class UIWorldmapIconHeadInfo;
 // action (a profile, auto-play of the quest, the walk to the NPC). It
 // stays on screen, closes on a press outside it and shows its marker again
 // when it closes. Main thread only.
-class UIWorldmapIconDetailHeadInfo : public UIPanel<UIWorldmapIconDetailHeadInfo> {
+class UIWorldmapIconDetailHeadInfo : public UIPanel<UIWorldmapIconDetailHeadInfo>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/WorldMap/UIWorldmapIconDetailHeadInfo";
   static constexpr const char* kBuilder = "UIWorldmapIconDetailHeadInfo";
@@ -62,8 +63,8 @@ class UIWorldmapIconDetailHeadInfo : public UIPanel<UIWorldmapIconDetailHeadInfo
   void SetNPC();
   void Refresh();
   void DetailListUpdateItem(int index, UIWorldmapIconDetailHeadInfoItem* item);
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
 
   const std::vector<DetailHeadInfoItemData>& Rows() const { return _lstDetailHeadInfoItemData; }
   const std::vector<WorldmapIconFlag>& TabTypes() const { return _lstCatagoryTabType; }

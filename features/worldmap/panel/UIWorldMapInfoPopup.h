@@ -8,6 +8,7 @@
 #include "features/worldmap/floorinfo/TTowerAppearMonsterData.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Button;
@@ -33,7 +34,7 @@ class WorldmapManager;
 // monster list; the tower overall answer refreshes it too. While it is open
 // the map takes no touches and the contents top bar is hidden. One at a
 // time (the default instance), released when it closes. Main thread only.
-class UIWorldMapInfoPopup : public KVUI::UITemplateBehaviour<UIWorldMapInfoPopup> {
+class UIWorldMapInfoPopup : public KVUI::UITemplateBehaviour<UIWorldMapInfoPopup>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/WorldMap/UIWorldMapInfoPopup";
   static constexpr const char* kBuilder = "UIWorldMapInfoPopup";
@@ -55,8 +56,8 @@ class UIWorldMapInfoPopup : public KVUI::UITemplateBehaviour<UIWorldMapInfoPopup
   // The world map panel it opens over (its default instance otherwise).
   void SetPanel(UIWorldmapPanel* panel);
   void Show(int tabType, const std::string& title, int towerKey, int floor, std::function<void()> closeEvent);
-  bool IsShow() const;
-  void Hide();
+  bool IsShow() const override;
+  void Hide() override;
   void SetTitle(const std::string& title);
   void SetData(const KVNF::sc_ttowermap_info_res& res);
   void SetData(int towerKey, const KVNF::TTowerInfo& info);

@@ -482,6 +482,10 @@ void UIWorldmapPanel::SetBossAppearTimeGage(int status, int cur, int max, int tt
   dungeons.SetBossAppearGauge(*gauge, status != 0 ? hpRatio : ratio);
 }
 
+void UIWorldmapPanel::OnRefresh() {
+  if (_onRefresh) _onRefresh();
+}
+
 void UIWorldmapPanel::NoticeUpdate() {
   HudFace& hud = HudFace::Get();
   const int towerKey = MirelWorldmap::CurrentAreaParam().towerKey;

@@ -11,6 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "features/worldmap/net/WorldmapStageType.h"
 #include "features/worldmap/panel/FloorInfoItemData.h"
+#include "ui/framework/IRefreshLayerUIContents.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "features/worldmap/panel/WorldMapButtonData.h"
 #include "features/worldmap/panel/WorldmapIconType.h"
@@ -61,7 +62,7 @@ struct TTowerInfoData;
 // or a waypoint jump to the shown floor after a confirmation (sent once
 // the map has closed), a fast move of the shown floor, or a walk to a
 // tapped point of the map. Closing it closes the map. Main thread only.
-class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, public IMainLayerUIContents {
+class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, public IMainLayerUIContents, public Core::UI::IRefreshLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/WorldMap/UIWorldmapPanel";
   static constexpr const char* kBuilder = "UIWorldmapPanel";
@@ -111,6 +112,8 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   // icons and caption) and the world map button's dot for a reward waiting
   // in another tower; run on every notice change while the panel shows.
   void NoticeUpdate();
+  // A reconnect: the map controller's refresh, when one is bound.
+  void OnRefresh() override;
   void SetNotice(NoticeIconType type, bool value);
   void SetWorldMapInfoBtnState(int rewardStatus);
   void HideAllBtnNotice();

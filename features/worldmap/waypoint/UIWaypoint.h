@@ -12,6 +12,7 @@
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Button;
@@ -32,7 +33,7 @@ class WaypointDropDown;
 // waypoints, plus a move to the union town; each move is confirmed, then
 // asked of the waypoint manager for the waypoint actor that opened the
 // panel. Main thread only.
-class UIWaypoint : public KVUI::UITemplateBehaviour<UIWaypoint> {
+class UIWaypoint : public KVUI::UITemplateBehaviour<UIWaypoint>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Common/UIWaypoint";
   static constexpr const char* kBuilder = "UIWaypoint";
@@ -46,8 +47,8 @@ class UIWaypoint : public KVUI::UITemplateBehaviour<UIWaypoint> {
   // Opens for the waypoint actor touched.
   void Show(std::int64_t actorId);
   // Closes; the default instance is released.
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
   void MakeList();
   static void UIInteractionPushFromWaypoint(int event_type);
   int GetCurSelectedTowerKey() const { return curSelectedTowerKey; }

@@ -7,6 +7,7 @@
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/hud/field/UIChannelDimensionListItem.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 class GameDimensionData;
 namespace engine {
@@ -23,7 +24,7 @@ class Text;
 // answer, the close button or a touch outside the window closes it and
 // releases the instance. The answer is handled by
 // UIChangeChannelDimensionAnswer, which outlives the window.
-class UIChangeChannelDimension : public KVUI::UITemplateBehaviour<UIChangeChannelDimension> {
+class UIChangeChannelDimension : public KVUI::UITemplateBehaviour<UIChangeChannelDimension>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/HUD/UIChangeChannelDimension";
   static constexpr const char* kBuilder = "UIChangeChannelDimension";
@@ -38,8 +39,8 @@ class UIChangeChannelDimension : public KVUI::UITemplateBehaviour<UIChangeChanne
   void DisplayChannelList();
   void Show();
   // Once: releases the default instance.
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
   void OnClickClose() { Hide(); }
   void OnUpdateChannelListItem(int index, UIChannelDimensionListItem* item);
   void OnClickChangeChannel(const std::shared_ptr<const GameDimensionData>& dimensionData);

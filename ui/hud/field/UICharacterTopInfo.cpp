@@ -7,6 +7,7 @@
 #include "actor/presentation/BodySocketType.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfo.h"
 #include "actor/presentation/headinfo/RescueBtnType.h"
+#include "assets/MirelAddressables.h"
 #include "data/rows/GameNpcType.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/assets/TemplateRegistry.h"
@@ -276,7 +277,11 @@ void UICharacterTopInfo::SetNpcMarkIcon(const std::string& iconName) {
       GetInstanceID(), kNpcIconFolder + iconName + ".png", [self](engine::Sprite* sprite) {
         UICharacterTopInfo* info = self.Get();
         engine::Image* image = info ? info->acNpcMarkImg.Get() : nullptr;
-        if (!image || !sprite) return;
+        if (!sprite) return;
+        if (!image) {
+          AssetsFace::Get().ReleaseAsset(sprite);
+          return;
+        }
         if (engine::Sprite* previous = image->sprite()) AssetsFace::Get().ReleaseAsset(previous);
         image->SetSprite(sprite);
         image->SetNativeSize();
@@ -449,6 +454,7 @@ void UICharacterTopInfo::OnClickPrivateShopBtn() {
 }
 
 void UICharacterTopInfo::OnDestroy() {
+  MirelAddressables::OnDestroySceneObject(GetInstanceID());
   StopListening();
   StopTimers();
   MirelTimerEvent::Stop(_deathRescueClickTermTimerHash, false);

@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "services/QuestsFace.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 class MirelActor;
 class UICatagoryTab;
@@ -29,7 +30,7 @@ class sc_channel_playstart_res;
 // others by distance), numbered over their heads and listed as rows; a tap
 // targets, PK-targets or rescues the actor. Four filter tabs restrict the
 // search to all, NPCs, players or monsters.
-class UINearTargetListPanel : public engine::Behaviour {
+class UINearTargetListPanel : public engine::Behaviour, public ISubLayerUIContents {
  public:
   enum class TargetType : int { ALL = 0, NPC = 1, PC = 2, MONSTER = 3 };
   static constexpr int LimitCount = 8;
@@ -39,8 +40,8 @@ class UINearTargetListPanel : public engine::Behaviour {
   static UINearTargetListPanel* Build(engine::SceneObject& root);
 
   void Show();
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
   void FindTargets();
   void Refresh();
   void ClearTargetList();

@@ -1,9 +1,14 @@
 #include "ui/hud/field/UINpcListItem.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "services/FaceSlot.h"
+#include "services/WorldMapFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/field/HudViewParts.h"
 #include "ui/hud/field/UINpcIcon.h"
@@ -19,6 +24,7 @@ engine::SceneObject* UINpcListItem::Build(engine::Transform* parent) {
   row->npcIcon = UINpcIcon::Build("npcIconBg", t);
   row->questIconBg = UiParts::Rect(t, "questIconBg", {32, 32});
   row->questIcon = UiParts::Image(row->questIconBg->transform(), "questIcon", {32, 32});
+  if (FaceSlot<WorldMapFace>::IsProvided()) row->uiQuestIcon = WorldMapFace::Get().BuildQuestIcon(t, "uiQuestIcon", 32);
   row->selectedFrame = UiParts::Rect(t, "selectedFrame", {300, 56});
   HudViewParts::TouchOnlyButtons(*root);
   row->InitControl();
@@ -64,10 +70,14 @@ void UINpcListItem::SetNpcName(const std::string& name) {
   if (engine::Text* text = nameText.Get()) text->SetText(oneLine);
 }
 
-void UINpcListItem::SetQuestIcon(const std::vector<NpcQuestState>& /*lstQuestState*/) {
-  // The row's quest mark is the world map's quest icon; without it the
-  // background stays hidden.
+void UINpcListItem::SetQuestIcon(const std::vector<NpcQuestState>& lstQuestState) {
   if (engine::SceneObject* back = questIconBg.Get()) back->SetActive(false);
+  engine::SceneObject* marker = uiQuestIcon.Get();
+  if (!marker) return;
+  std::vector<std::string> questIds;
+  questIds.reserve(lstQuestState.size());
+  for (const NpcQuestState& quest : lstQuestState) questIds.push_back(quest.quest_id);
+  WorldMapFace::Get().ShowQuestIcons(*marker, questIds);
 }
 
 void UINpcListItem::SetNpcIcon(const std::string& spritePath) {

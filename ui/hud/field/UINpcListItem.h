@@ -44,6 +44,8 @@ class UINpcListItem : public engine::Behaviour {
   engine::Ref<UINpcIcon> npcIcon;
   engine::Ref<engine::SceneObject> questIconBg;
   engine::Ref<engine::Image> questIcon;
+  // The world map's numbered quest marker.
+  engine::Ref<engine::SceneObject> uiQuestIcon;
   engine::Ref<engine::SceneObject> selectedFrame;
   engine::Ref<engine::Button> itemBtn;
 

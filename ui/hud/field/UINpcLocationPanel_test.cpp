@@ -133,6 +133,21 @@ TEST_F(UINpcLocationPanelTest, ATapOnACompletableQuestRunsItAndOtherTapsWalkTher
   EXPECT_GT(connector.sent.size(), before);  // the stop
 }
 
+TEST_F(UINpcLocationPanelTest, ARowsQuestMarkerStandsForTheNpcsQuestsInOrder) {
+  Npc(300, kElderKey, "Elder");
+  Npc(302, kPotionKey, "Mia");
+  quests.npcQuests[kElderKey] = {{"q_side", "sub", MirelFastBtnQuest::ACTIVE},
+                                 {"q_main", "main", MirelFastBtnQuest::COMPLETABLE}};
+  ShowInGame();
+  ASSERT_NE(Row("npc300"), nullptr);
+  const engine::SceneObject* elder = Row("npc300")->uiQuestIcon.Get();
+  const engine::SceneObject* mia = Row("npc302")->uiQuestIcon.Get();
+  ASSERT_NE(elder, nullptr);
+  EXPECT_EQ(worldMap.questIconLists[elder], (std::vector<std::string>{"q_side", "q_main"}));
+  ASSERT_TRUE(worldMap.questIconLists.contains(mia));
+  EXPECT_TRUE(worldMap.questIconLists[mia].empty()) << "a row without quests forgets what it stood for";
+}
+
 TEST_F(UINpcLocationPanelTest, ANameWithALineBreakShowsOnOneLine) {
   Npc(300, kElderKey, "Old\nElder\\nof the hill");
   ShowInGame();

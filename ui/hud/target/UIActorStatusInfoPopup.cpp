@@ -163,7 +163,7 @@ void UIActorStatusInfoPopup::UpdateStatData() {
   if (OnUpdateStatData) OnUpdateStatData();
 }
 
-bool UIActorStatusInfoPopup::IsShow() { return sceneObject()->activeInHierarchy(); }
+bool UIActorStatusInfoPopup::IsShow() const { return sceneObject()->activeInHierarchy(); }
 
 void UIActorStatusInfoPopup::Show() {
   InitControl();

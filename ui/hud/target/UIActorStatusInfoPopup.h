@@ -50,7 +50,7 @@ class UIActorStatusInfoPopup : public KVUI::UITemplateBehaviour<UIActorStatusInf
   bool ShowPopup(std::function<void()> updateCallback, bool IsAnimActive);
   void SetData(const google::protobuf::RepeatedPtrField<KVNF::TextItem>& textItemList);
   void UpdateStatData();
-  bool IsShow() override;
+  bool IsShow() const override;
   void Show();
   void ShowWithAnim() { Show(); }
   void Hide() override;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -29,6 +31,24 @@ TEST_F(DeadCamTest, TheTitleIsSetEachTimeTheCutSceneIsEnabled) {
   scene->SetActive(false);
   scene->SetActive(true);
   EXPECT_EQ(title->text(), "You have fallen");
+}
+
+TEST_F(DeadCamTest, TheDeathCutSceneTemplateCarriesItsTitleOverThePicture) {
+  strings.texts = {{"ingameUI_dead", "You have fallen"}};
+  dead_cam::Register();
+  const engine::TemplateRegistry::Builder build = engine::TemplateRegistry::Find(dead_cam::kBuilder);
+  ASSERT_TRUE(build);
+  engine::SceneObject* root = engine::SceneObject::Create("dead_cam");
+  build(*root, engine::TemplateParams{{"duration", "3"}});
+  auto* cam = root->GetComponent<dead_cam>();
+  ASSERT_NE(cam, nullptr);
+  engine::Transform* title = root->transform()->Find("Canvas/TitleText");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(cam->_textTitle.Get(), title->sceneObject()->GetComponent<engine::Text>());
+  EXPECT_EQ(cam->_textTitle.Get()->text(), "You have fallen");
+  // Still a cut scene the player can run.
+  EXPECT_NE(root->GetComponentInChildren<engine::PlayableDirector>(true), nullptr);
+  engine::TemplateRegistry::Unregister(dead_cam::kBuilder);
 }
 
 }  // namespace

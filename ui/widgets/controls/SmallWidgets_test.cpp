@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -82,6 +83,17 @@ TEST_F(SmallWidgetsTest, TheTwoLookButtonShowsOneLookAndLoadsAnIconOnce) {
   EXPECT_EQ(pair->_deActiveItemIconImg->sprite()->name(), "UI/Mirel/Item_Icon/i_gold.png");
   pair->Show(UIActiveDeactiveButton::Type::DeActive);
   EXPECT_FALSE(pair->_activeBtn->sceneObject()->activeSelf());
+
+  // A later icon replaces the shown one, which goes back once; an icon
+  // superseded before it lands goes back as soon as it lands.
+  pair->SetItemIcon("UI/Mirel/Item_Icon/i_ruby.png");
+  pair->SetItemIcon("UI/Mirel/Item_Icon/i_pearl.png");
+  assets.CompleteAll();
+  EXPECT_EQ(pair->_activeItemIconImg->sprite()->name(), "UI/Mirel/Item_Icon/i_pearl.png");
+  EXPECT_EQ(std::count(assets.released.begin(), assets.released.end(), "UI/Mirel/Item_Icon/i_gold.png"), 1);
+  EXPECT_EQ(std::count(assets.released.begin(), assets.released.end(), "UI/Mirel/Item_Icon/i_ruby.png"), 1);
+  engine::Object::DestroyImmediate(root);
+  EXPECT_EQ(std::count(assets.released.begin(), assets.released.end(), "UI/Mirel/Item_Icon/i_pearl.png"), 1);
 }
 
 }  // namespace

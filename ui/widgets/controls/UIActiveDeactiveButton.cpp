@@ -1,5 +1,6 @@
 #include "ui/widgets/controls/UIActiveDeactiveButton.h"
 
+#include "assets/MirelAddressables.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -40,10 +41,20 @@ void UIActiveDeactiveButton::SetItemIcon(const std::string& iconName) {
   const int request = ++_iconRequest;
   engine::Ref<UIActiveDeactiveButton> self(this);
   AssetsFace::Get().LoadSpriteAsync(sceneObject()->GetInstanceID(), iconName, [self, request](engine::Sprite* sprite) {
-    if (!self || !sprite || request != self->_iconRequest) return;
+    if (!sprite) return;
+    // A superseded icon, or one for a button that is gone, goes straight back.
+    if (!self || request != self->_iconRequest) {
+      AssetsFace::Get().ReleaseAsset(sprite);
+      return;
+    }
+    // Both looks show the one sprite of a load: it goes back once.
+    engine::Sprite* released = nullptr;
     for (engine::Image* image : {self->_activeItemIconImg.Get(), self->_deActiveItemIconImg.Get()}) {
       if (!image) continue;
-      if (engine::Sprite* old = image->sprite(); old && old != sprite) AssetsFace::Get().ReleaseAsset(old);
+      if (engine::Sprite* old = image->sprite(); old && old != sprite && old != released) {
+        AssetsFace::Get().ReleaseAsset(old);
+        released = old;
+      }
       image->SetSprite(sprite);
     }
   });
@@ -62,6 +73,7 @@ void UIActiveDeactiveButton::SetButtonInteractable(Type type, bool value) {
 }
 
 void UIActiveDeactiveButton::OnDestroy() {
+  MirelAddressables::OnDestroySceneObject(sceneObject()->GetInstanceID());
   if (engine::Image* image = _activeItemIconImg.Get()) {
     if (engine::Sprite* s = image->sprite()) AssetsFace::Get().ReleaseAsset(s);
   }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "assets/MirelAddressables.h"
 #include "core/playfx/MirelIconCache.h"
 #include "data/strings/GameLanguageData.h"
 #include "data/strings/GameNationInfoData.h"
@@ -66,7 +67,10 @@ void UICountryLangueageIcon::SetUnknown() {
   _unknownLoading = true;
   engine::Ref<UICountryLangueageIcon> self(this);
   AssetsFace::Get().LoadSpriteAsync(sceneObject()->GetInstanceID(), kUnknownFlagPath, [self](engine::Sprite* sprite) {
-    if (!self) return;
+    if (!self) {
+      if (sprite) AssetsFace::Get().ReleaseAsset(sprite);
+      return;
+    }
     self->_unknownLoading = false;
     if (!sprite) return;
     self->_unknownIcon = sprite;
@@ -107,6 +111,7 @@ void UICountryLangueageIcon::SetShowRegionSprite(bool isShow) {
 engine::Sprite* UICountryLangueageIcon::UnknownIcon() const { return _unknownIcon.Get(); }
 
 void UICountryLangueageIcon::OnDestroy() {
+  MirelAddressables::OnDestroySceneObject(sceneObject()->GetInstanceID());
   if (engine::Sprite* unknown = _unknownIcon.Get()) AssetsFace::Get().ReleaseAsset(unknown);
   _unknownIcon = nullptr;
   if (engine::Image* image = _iconImage.Get()) image->SetSprite(nullptr);

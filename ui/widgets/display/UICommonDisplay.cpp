@@ -4,6 +4,7 @@
 
 #include "data/rows/GameItemData.h"
 #include "engine/math/Color.h"
+#include "engine/ui/Canvas.h"
 #include "net/connector/records/shared_texts.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/DEZExtensions.h"
@@ -11,9 +12,12 @@
 #include "services/DungeonsFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
-#include "ui/widgets/display/CommonDisplayPopupWindow.h"
+#include "ui/framework/LayerCanvas.h"
+#include "ui/framework/Manager.h"
 #include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/widgets/display/CommonDisplayPopupWindow.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -310,5 +314,12 @@ void UICommonDisplay::ShowMessageBox(const KVNF::CommonDisplay& record) {
   }
   box->SetContents(Text(record, false));
   box->SetStartDuration(static_cast<float>(record.start_duration()));
+  // Without a shown contents layer the box stands on the UI manager's
+  // contents-depth canvas, over the screens the server talks about.
+  const Core::UI::LayerCanvas* contents = Core::UI::Manager::GetLayer(Core::UI::Layer::Contents);
+  const engine::Canvas* layerCanvas = contents ? contents->Canvas.Get() : nullptr;
+  if (!layerCanvas || !layerCanvas->enabled()) {
+    if (engine::Canvas* depth = UIManager::_ContentsCanvas.Get()) box->SetTargetCanvas(depth);
+  }
   UIPopupManager::Show(box);
 }

@@ -207,6 +207,15 @@ TEST_F(UICommonDisplayTest, ABoxWaitsItsStartDuration) {
   EXPECT_EQ(Shown(), "text 4");
 }
 
+TEST_F(UICommonDisplayTest, WithoutAContentsLayerABoxStandsOnTheContentsDepthCanvas) {
+  auto* depth = SceneObject::CreateWith<engine::RectTransform>("UIContentsCanvas")->AddComponent<engine::Canvas>();
+  UIManager::_ContentsCanvas = depth;
+  Show(Box(4, 1, 1, {"OK"}));
+  ASSERT_EQ(Shown(), "text 4");
+  EXPECT_EQ(view->Request()->targetCavnas.Get(), depth);
+  UIManager::_ContentsCanvas = nullptr;
+}
+
 TEST_F(UICommonDisplayTest, ATopMessageGoesToTheTopLineAndToTheChatInADefinedCategory) {
   struct Case {
     int chatCategory;

@@ -62,14 +62,29 @@ TEST_F(RewardSourcesTest, SameStackableItemsMergeByTheirChangeOrTheirCount) {
   }
 }
 
+// A record carrying its rarity as a property, as the server sends it.
+KVNF::InvenItem WithRarity(KVNF::InvenItem r, int rarity) {
+  KVNF::TextItem* property = r.add_property();
+  property->set_id(10);
+  property->set_fvalue(rarity);
+  return r;
+}
+
 TEST_F(RewardSourcesTest, TheHighestRarityComesFromNewCopiesOnly) {
-  Source().Set(UpdateType::RewardItemData, {Record(1001, 1), Record(3001, 1)}, 0, nullptr, "", "", false, false, true, 1).Update();
+  // A perfect stone piece ranks by its row's rarity name ("hero"), other
+  // items by the rarity their record carries (the ore's row says "magic").
+  Source().Set(UpdateType::RewardItemData, {WithRarity(Record(1001, 1), 3), Record(3001, 1)}, 0, nullptr, "", "",
+               false, false, true, 1).Update();
   EXPECT_EQ(Target().HighestRarity, 4);
   EXPECT_EQ(Target().ContentsState, 1);
-  Source().Set(UpdateType::RewardItemData, {Record(3002, 1)}, 0, nullptr, "", "", false, false, true, 0).Update();
-  EXPECT_EQ(Target().HighestRarity, 0);  // "Hero" is no rarity name
+  Source().Set(UpdateType::RewardItemData, {WithRarity(Record(1001, 1), 3)}, 0, nullptr, "", "", false, false, true, 0)
+      .Update();
+  EXPECT_EQ(Target().HighestRarity, 3);
+  Source().Set(UpdateType::RewardItemData, {Record(3002, 1), Record(1001, 1)}, 0, nullptr, "", "", false, false, true, 0)
+      .Update();
+  EXPECT_EQ(Target().HighestRarity, 0);  // "Hero" is no rarity name; the ore carries none
   // The jackpot list is ranked too and merged only within itself.
-  std::vector<KVNF::InvenItem> jackpot{Record(4001, 1)};
+  std::vector<KVNF::InvenItem> jackpot{WithRarity(Record(4001, 1), 5)};
   Source().Set(UpdateType::RewardItemData, {Record(1001, 2)}, 7, &jackpot, "", "", true, false, true, 0).Update();
   EXPECT_EQ(Target().HighestRarity, 5);
   EXPECT_EQ(Target().JackpotValue, 7);

@@ -54,7 +54,10 @@ void SourceRewardItem::AddRecords(const std::vector<KVNF::InvenItem>& records, s
     }
     auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
     copy->CopyEx(r);
-    const int rank = row ? RarityStringToNum(row->rarity.c_str()) : 0;
+    // A perfect stone piece is ranked by its row's rarity name; every other
+    // item by the rarity its record carries.
+    const bool perfectStone = row && row->itemtype.str() == "stonePiecePerfect";
+    const int rank = perfectStone ? RarityStringToNum(row->rarity.c_str()) : copy->rarity();
     HighestRarity = std::max(HighestRarity, rank);
     list.push_back(std::move(copy));
   }

@@ -6,5 +6,5 @@ class ISubLayerUIContents {
  public:
   virtual ~ISubLayerUIContents() = default;
   virtual void Hide() = 0;
-  virtual bool IsShow() = 0;
+  virtual bool IsShow() const = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "ui/framework/UITemplateBehaviour.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace KVNF {
 class InstanceDungeonInfo;
@@ -17,7 +18,7 @@ class Sprite;
 // A popup with the selected dungeon's name, story and panorama picture. A
 // press outside its frame, or the close button, hides it, which releases
 // it.
-class UIDungeonStoryPopup : public KVUI::UITemplateBehaviour<UIDungeonStoryPopup> {
+class UIDungeonStoryPopup : public KVUI::UITemplateBehaviour<UIDungeonStoryPopup>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/InstantDungeon/UIDungeonStoryPopup";
   static constexpr const char* kBuilder = "UIDungeonStoryPopup";
@@ -33,8 +34,8 @@ class UIDungeonStoryPopup : public KVUI::UITemplateBehaviour<UIDungeonStoryPopup
 
   void Show(const KVNF::InstanceDungeonInfo& info);
   void SetDungeonPanorama(int dungeonID);
-  void Hide();
-  bool IsShow() const;
+  void Hide() override;
+  bool IsShow() const override;
 
  protected:
   void Awake() override;

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "ui/framework/UITemplateBehaviour.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 class UIInstantDungeonRewardItem;
 namespace engine {
@@ -16,7 +17,7 @@ class SceneObject;
 
 // Lists the rewards of every mission point reward step of the dungeon shown
 // in the dungeon window, one row per step. Hiding releases it.
-class UIInstantDungeonRewardInfoPopup : public KVUI::UITemplateBehaviour<UIInstantDungeonRewardInfoPopup> {
+class UIInstantDungeonRewardInfoPopup : public KVUI::UITemplateBehaviour<UIInstantDungeonRewardInfoPopup>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/InstantDungeon/UIInstantDungeonRewardInfoPopup";
   static constexpr const char* kBuilder = "UIInstantDungeonRewardInfoPopup";
@@ -33,8 +34,8 @@ class UIInstantDungeonRewardInfoPopup : public KVUI::UITemplateBehaviour<UIInsta
   void Show();
   // Row i shows step i; rows without a step keep what they showed.
   void SetData(const google::protobuf::RepeatedPtrField<KVNF::InstanceDungeonChallengeReward>& reward);
-  virtual void Hide();
-  virtual bool IsShow() const { return _isShow; }
+  void Hide() override;
+  bool IsShow() const override { return _isShow; }
 
  protected:
   void Start() override;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "ui/framework/IRefreshLayerUIContents.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
@@ -27,7 +28,7 @@ class UIScrollViewTab;
 // the player. Openers pass nothing (Search), a tab index, or the index 0
 // and an item to search for. It tells the server when it opens and closes.
 // The banner opens only an https address. Main thread only.
-class UIExchangePanel : public KVUI::UITemplateBehaviour<UIExchangePanel>, public IMainLayerUIContents {
+class UIExchangePanel : public KVUI::UITemplateBehaviour<UIExchangePanel>, public IMainLayerUIContents, public Core::UI::IRefreshLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/ExChange/UIExchangePanel";
   static constexpr const char* kBuilder = "UIExchangePanel";
@@ -46,7 +47,7 @@ class UIExchangePanel : public KVUI::UITemplateBehaviour<UIExchangePanel>, publi
 
   void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
   void OnHide(ShowUIContentsParam* param) override;
-  void OnRefresh();
+  void OnRefresh() override;
   void OnClickTab(int index, bool isRefresh);
   void OnClickBanner();
   void ExchangeSellShowRegistPopup(const KVNFCopyClass::InvenItem& invenItem, std::function<void()> onCloseEvent);

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "features/items/inventory/InventorySubTabType.h"
 #include "services/EquipmentMode.h"
+#include "ui/framework/IRefreshLayerUIContents.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
@@ -39,7 +40,7 @@ class UIInvenItem;
 // tells the server when it opens and closes. The equipment preset panel
 // on the left shows what is worn, selects the equipment view and takes
 // an item off on a double touch. Main thread only.
-class UIInventoryPanel : public KVUI::UITemplateBehaviour<UIInventoryPanel>, public IMainLayerUIContents {
+class UIInventoryPanel : public KVUI::UITemplateBehaviour<UIInventoryPanel>, public IMainLayerUIContents, public Core::UI::IRefreshLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Inventory/UIInventoryPanel";
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
@@ -87,7 +88,7 @@ class UIInventoryPanel : public KVUI::UITemplateBehaviour<UIInventoryPanel>, pub
   void SetActiveToggle();
   void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
   void OnHide(ShowUIContentsParam* param) override;
-  void OnRefresh();
+  void OnRefresh() override;
 
   UIInventoryControl* InventoryControl() const;
   bool IsMultiSelect() const;
