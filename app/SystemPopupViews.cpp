@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -103,10 +104,15 @@ engine::Button* MakePlainButton(engine::SceneObject& parent, const std::string& 
 engine::SceneObject* MakeSystemCanvas(engine::SceneObject* parent) {
   engine::SceneObject* object = UiParts::Rect(parent ? parent->transform() : nullptr, SystemPopupViews::kSystemCanvasName);
   auto* canvas = object->AddComponent<engine::Canvas>();
+  // The boxes' buttons and backdrop answer taps through the canvas's own
+  // raycaster, which the controller switches with the canvas.
+  auto* raycaster = object->AddComponent<engine::GraphicRaycaster>();
   auto* control = object->AddComponent<UICanvasControl>();
   control->_Canvas = canvas;
+  control->_CanvasRaycater = raycaster;
   UIManager::_SystemCanvas = canvas;
   UIManager::_SystemCanvasObject = object;
+  UIManager::_SystemCanvasRaycaster = raycaster;
   return object;
 }
 
