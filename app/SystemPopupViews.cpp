@@ -7,7 +7,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -20,6 +19,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIPopupView.h"
+#include "ui/framework/UIRaycasters.h"
 #include "ui/framework/UiParts.h"
 
 namespace {
@@ -106,7 +106,7 @@ engine::SceneObject* MakeSystemCanvas(engine::SceneObject* parent) {
   auto* canvas = object->AddComponent<engine::Canvas>();
   // The boxes' buttons and backdrop answer taps through the canvas's own
   // raycaster, which the controller switches with the canvas.
-  auto* raycaster = object->AddComponent<engine::GraphicRaycaster>();
+  engine::Behaviour* raycaster = UIRaycasters::AddTo(object, nullptr);
   auto* control = object->AddComponent<UICanvasControl>();
   control->_Canvas = canvas;
   control->_CanvasRaycater = raycaster;
