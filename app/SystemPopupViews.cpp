@@ -19,6 +19,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIPopupView.h"
+#include "ui/framework/UIRaycasters.h"
 #include "ui/framework/UiParts.h"
 
 namespace {
@@ -103,10 +104,15 @@ engine::Button* MakePlainButton(engine::SceneObject& parent, const std::string& 
 engine::SceneObject* MakeSystemCanvas(engine::SceneObject* parent) {
   engine::SceneObject* object = UiParts::Rect(parent ? parent->transform() : nullptr, SystemPopupViews::kSystemCanvasName);
   auto* canvas = object->AddComponent<engine::Canvas>();
+  // The boxes' buttons and backdrop answer taps through the canvas's own
+  // raycaster, which the controller switches with the canvas.
+  engine::Behaviour* raycaster = UIRaycasters::AddTo(object, nullptr);
   auto* control = object->AddComponent<UICanvasControl>();
   control->_Canvas = canvas;
+  control->_CanvasRaycater = raycaster;
   UIManager::_SystemCanvas = canvas;
   UIManager::_SystemCanvasObject = object;
+  UIManager::_SystemCanvasRaycaster = raycaster;
   return object;
 }
 

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/UiTestInput.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -72,6 +75,20 @@ TEST_F(SystemPopupViewsTest, APopupShowsInTheSystemViewWithItsTextAndButtonsAndC
   EXPECT_EQ(log, (std::vector<std::string>{"confirm"}));
   EXPECT_FALSE(view->IsShow());
   EXPECT_FALSE(popups.IsPopup("leave"));
+}
+
+TEST_F(SystemPopupViewsTest, ATapOnTheConfirmButtonReachesTheBox) {
+  engine::testing::UiTestScene::MakeEventSystem();
+  SystemPopupViews::Install(nullptr);
+  EXPECT_NE(UIManager::_SystemCanvasRaycaster.Get(), nullptr);
+  UIPopupView* view = Center();
+  popups.Show(Ask("Leave the game?", "leave", &log));
+  ASSERT_TRUE(view->IsShow());
+  frames.Step();
+  engine::testing::UiTestInput input(frames);
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(view->_positiveBtn.Get())));
+  EXPECT_EQ(log, (std::vector<std::string>{"confirm"}));
+  EXPECT_FALSE(view->IsShow());
 }
 
 TEST_F(SystemPopupViewsTest, TheRedButtonOnlyWithACancelActionAndTheCloseButtonRunsTheCloseAction) {

@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/UIFadeInOut.h"
+#include "ui/framework/UITouchEffect.h"
 
 namespace {
 EngineSceneBackend backend;
@@ -81,6 +82,8 @@ void ClientScenes::Register(const Settings& settings) {
         CreateCover(canvases->transform(), "UIBlackScreen", engine::Color(0, 0, 0, 1), kBlackScreenSortingOrder));
     scene->SetBlockImage(
         CreateCover(canvases->transform(), "UIBlockImage", engine::Color(0, 0, 0, 0), kBlockImageSortingOrder));
+    // A ripple at every press on the UI, for the whole run.
+    UITouchEffect::Create(canvases->transform());
     // The pointer events of every canvas, for the whole run (the main scene
     // sets its drag threshold).
     engine::SceneObject::Create("EventSystem", root->transform())->AddComponent<engine::EventSystem>();

@@ -55,6 +55,18 @@ engine::RectTransform* BaseUIView<void>::RectFrame() {
 
 void BaseUIView<void>::OnEscape() { Close(); }
 
+// A view made under a parent that is now being destroyed closes at once, its
+// close steps and back-key removal included (a pooled view hears it through
+// its pool object). Views under the manager's own layers go with the manager.
+void BaseUIView<void>::OnBeforeDestroy(engine::SceneObject& root) {
+  if (&root == sceneObject() || Manager::IsShuttingDown() || !Manager::Exists()) return;
+  const Manager* manager = Manager::instance();
+  if (!manager || manager->sceneObject() == &root || manager->transform()->IsChildOf(root.transform())) return;
+  UITypeInformation* entry = ClassInformation();
+  if (!entry || entry->Option.isPool) return;
+  if (UIViewContext* context = entry->GetUIView(this)) context->CloseAll(true);
+}
+
 void BaseUIView<void>::OnDestroy() {
   if (Manager::IsShuttingDown()) return;
   if (UITypeInformation* entry = ClassInformation()) entry->OnViewDestroyed(this);

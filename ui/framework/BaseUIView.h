@@ -57,6 +57,7 @@ class BaseUIView<void> : public UIWindow {
 
  protected:
   void OnDestroy() override;
+  void OnBeforeDestroy(engine::SceneObject& root) override;
 
  private:
   std::string _id;

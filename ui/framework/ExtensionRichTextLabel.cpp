@@ -86,6 +86,12 @@ engine::RichTextLabel* ExtensionRichTextLabel::SetTextByIStatTextValue(engine::R
   return label ? SetText(label, StatText(stat)) : label;
 }
 
+ExtensionRichTextLabel::Labels* ExtensionRichTextLabel::SetTextByIStatTextValue(Labels* labels, const StatTextValue* stat) {
+  if (!labels) return nullptr;
+  for (auto* l : *labels) SetTextByIStatTextValue(l, stat);
+  return labels;
+}
+
 engine::RichTextLabel* ExtensionRichTextLabel::SetTextByRarityTextValue(engine::RichTextLabel* label,
                                                                         const std::string& rarity) {
   return label ? SetText(label, RarityText(rarity)) : label;

@@ -25,6 +25,11 @@ class ExtensionRichTextLabel {
   static engine::RichTextLabel* SetText(engine::RichTextLabel* label, V value) {
     return SetText(label, CompositeFormat::ToString(CompositeFormat::Arg(value)));
   }
+  template <class V>
+    requires(std::is_arithmetic_v<V>)
+  static Labels* SetText(Labels* labels, V value) {
+    return SetText(labels, CompositeFormat::ToString(CompositeFormat::Arg(value)));
+  }
   static engine::RichTextLabel* SetTextByKey(engine::RichTextLabel* label, const std::string& key);
   static Labels* SetTextByKey(Labels* labels, const std::string& key);
   // The key's text as a composite format filled with the arguments.
@@ -34,6 +39,7 @@ class ExtensionRichTextLabel {
   static Labels* SetColonTimeTextBySeconds(Labels* labels, double seconds);
   // "-" without a stat; "Not found GameStateViewData" without its row.
   static engine::RichTextLabel* SetTextByIStatTextValue(engine::RichTextLabel* label, const StatTextValue* stat);
+  static Labels* SetTextByIStatTextValue(Labels* labels, const StatTextValue* stat);
   // "-" for an empty or "null" rarity, else the text of "rarity_" + rarity.
   static engine::RichTextLabel* SetTextByRarityTextValue(engine::RichTextLabel* label, const std::string& rarity);
   // The actor's localised name, wrapped in the colour (hex) when one is given;

@@ -31,6 +31,26 @@ engine::Text* ExtensionText::SetColonTimeTextBySeconds(engine::Text* text, doubl
   return text ? Core::UI::ExtensionText::SetText(text, MirelUtil::ConvertTimeText(seconds)) : text;
 }
 
+ExtensionText::Texts* ExtensionText::SetColonTimeTextBySeconds(Texts* texts, double seconds) {
+  if (!texts) return nullptr;
+  for (auto* t : *texts) SetColonTimeTextBySeconds(t, seconds);
+  return texts;
+}
+
+ExtensionText::Texts* ExtensionText::SetActorNameByActorKey(Texts* texts, std::int32_t actor_key,
+                                                            const std::string& colour) {
+  if (!texts) return nullptr;
+  for (auto* t : *texts) SetActorNameByActorKey(t, actor_key, colour);
+  return texts;
+}
+
+ExtensionText::Texts* ExtensionText::SetActorNameByActorKey(Texts* texts, std::int32_t actor_key,
+                                                            std::optional<engine::Color> colour) {
+  if (!texts) return nullptr;
+  for (auto* t : *texts) SetActorNameByActorKey(t, actor_key, colour);
+  return texts;
+}
+
 engine::Text* ExtensionText::SetActorNameByActorKey(engine::Text* text, std::int32_t actor_key, const std::string& colour) {
   if (!text) return text;
   if (std::optional<std::string> name = ExtensionRichTextLabel::ActorName(actor_key, colour))

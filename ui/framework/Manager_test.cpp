@@ -203,16 +203,68 @@ TEST_F(ViewManager, AnImmediateCloseWithoutAnimationFinishesBeforeItReturns) {
   EXPECT_TRUE(ref.IsDestroying());
 }
 
-TEST_F(ViewManager, ACloseDuringTheOpenAnimationIsCarriedOutWhenItEnds) {
+TEST_F(ViewManager, ACloseDuringTheOpenAnimationIsDropped) {
   UIAnimatedView* view = UIAnimatedView::OpenAndGet();
   ASSERT_NE(view, nullptr);
   view->Close();
   EXPECT_TRUE(UIAnimatedView::IsOpened());
-  frames.StepSeconds(0.6);
-  EXPECT_EQ(Log(), (std::vector<std::string>{"opened", "close"}));
+  frames.StepSeconds(1.2);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"opened"}));
+  EXPECT_TRUE(UIAnimatedView::IsOpened());
+  // Once open, a close takes it.
+  view->Close();
   frames.StepSeconds(0.6);
   EXPECT_FALSE(UIAnimatedView::IsOpened());
-  EXPECT_EQ(Log().back(), "close-animated");
+  EXPECT_EQ(Log(), (std::vector<std::string>{"opened", "close", "close-animated"}));
+}
+
+TEST_F(ViewManager, AnImmediateCloseDuringAnAnimationTakesTheViewAtOnce) {
+  struct Case {
+    const char* name;
+    bool duringClose;
+    std::vector<std::string> log;
+  };
+  for (const Case& c : {Case{"opening", false, {"close"}}, Case{"closing", true, {"close"}}}) {
+    SCOPED_TRACE(c.name);
+    Log().clear();
+    UIAnimatedView* view = UIAnimatedView::OpenAndGet();
+    ASSERT_NE(view, nullptr);
+    if (c.duringClose) {
+      frames.StepSeconds(0.6);
+      view->Close();
+      Log().clear();
+    }
+    UIAnimatedView::CloseAll(true);
+    EXPECT_FALSE(UIAnimatedView::IsOpened());
+    frames.StepSeconds(1.2);
+    // OnClose runs once (at the close's start when it was closing already),
+    // and the dropped animation never finishes.
+    EXPECT_EQ(Log(), c.duringClose ? std::vector<std::string>{} : c.log);
+  }
+}
+
+TEST_F(ViewManager, AViewWhoseParentIsDestroyedRunsItsCloseSteps) {
+  engine::SceneObject* holder = engine::SceneObject::Create("Holder", LayerRoot(Layer::Contents));
+  UIPanelView* view = UIPanelView::OpenAndGet(holder, "held");
+  ASSERT_NE(view, nullptr);
+  int callbacks = 0;
+  view->SetOnClose([&callbacks] { ++callbacks; });
+  MirelBackEventManager* back = MirelBackEventManager::Instance();
+  ASSERT_TRUE(back->HasBackEventByOwner(view));
+  Log().clear();
+  engine::Object::Destroy(holder);
+  frames.Step();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"close", "closed"}));
+  EXPECT_EQ(callbacks, 1);
+  EXPECT_FALSE(UIPanelView::IsOpened());
+  EXPECT_FALSE(back->HasBackEvent());
+  // A view destroyed on its own only leaves the registry.
+  UIPanelView* alone = UIPanelView::OpenAndGet("alone");
+  Log().clear();
+  engine::Object::Destroy(alone->sceneObject());
+  frames.Step();
+  EXPECT_TRUE(Log().empty());
+  EXPECT_FALSE(UIPanelView::IsOpened());
 }
 
 TEST_F(ViewManager, ATemplateThatCannotBeMadeLeavesTheClassClosed) {

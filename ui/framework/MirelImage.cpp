@@ -100,7 +100,11 @@ void MirelImage::LoadSpriteAsync(const std::string& path, std::function<void(boo
   std::weak_ptr<int> life = _life;
   MirelAddressables::LoadAssetAsync<engine::Sprite>(
       RequesterId(), path, [this, life, param = spriteLoadParam{path, 0}, onResult](engine::Sprite* sprite) {
-        if (life.expired()) return;
+        if (life.expired()) {
+          // The holder is gone with its callback's owner: only the sprite goes back.
+          if (sprite) MirelAddressables::ReleaseAsset(sprite);
+          return;
+        }
         _isAsyncLoading = false;
         if (!sprite) {
           if (onResult) onResult(false);

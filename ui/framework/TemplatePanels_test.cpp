@@ -35,6 +35,14 @@ class UIMissingPanel : public KVUI::UITemplateBehaviour<UIMissingPanel> {
   }
 };
 
+// Its template's root carries no UIBarePanel component.
+class UIBarePanel : public KVUI::UITemplateBehaviour<UIBarePanel> {
+ public:
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
+    return KVUI::UITemplateBehaviourAttribute("GUI/Templates/Test/Child");
+  }
+};
+
 class TemplatePanels : public ui_test::UITestBed {
  protected:
   void SetUp() override {
@@ -101,6 +109,14 @@ TEST_F(TemplatePanels, MissingTemplateGivesNothing) {
   UIMissingPanel::InstantiateAsync([&](UIMissingPanel*) { called = true; }, true);
   frames.Step(5);
   EXPECT_FALSE(called);
+}
+
+TEST_F(TemplatePanels, ATemplateWithoutThePanelsComponentLeavesNothingBehind) {
+  const int before = KVUI::UITemplateBehaviourManager::LoadedCount();
+  EXPECT_EQ(UIBarePanel::CreateOrGetDefault(), nullptr);
+  // Released: no longer listed, and destroyed with its release.
+  EXPECT_EQ(KVUI::UITemplateBehaviourManager::LoadedCount(), before);
+  EXPECT_EQ(UIBarePanel::GetDefault(), nullptr);
 }
 
 TEST_F(TemplatePanels, PoolMakesInitsResetsAndRefusesADoublePush) {

@@ -9,9 +9,11 @@
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Text.h"
 #include "engine/camera/Screen.h"
 #include "ui/framework/AspectRatioScaler.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
+#include "ui/framework/ExtensionText.h"
 #include "ui/framework/MirelCanvasScalerControl.h"
 #include "ui/framework/RichTextFontFallbackManager.h"
 #include "net/connector/records/control.pb.h"
@@ -90,6 +92,24 @@ TEST_F(Texts, ActorNamesTakeAHexColourOnlyAndAMissingRowKeepsTheText) {
   EXPECT_EQ(label->text(), "Aria");
   ExtensionRichTextLabel::SetActorNameByActorKey(label, 7, "red><size=200");
   EXPECT_EQ(label->text(), "Aria");
+}
+
+TEST_F(Texts, ArrayFormsSkipMissingEntries) {
+  ExtensionRichTextLabel::Labels labels{Label("a"), nullptr, Label("b")};
+  EXPECT_EQ(ExtensionRichTextLabel::SetText(&labels, 42), &labels);
+  EXPECT_EQ(labels[0]->text(), "42");
+  EXPECT_EQ(labels[2]->text(), "42");
+  ExtensionRichTextLabel::SetTextByIStatTextValue(&labels, nullptr);
+  EXPECT_EQ(labels[2]->text(), "-");
+  auto* plain = UiTestScene::MakeRect("Plain", canvas->transform(), {0, 0}, {300, 40})
+                    ->sceneObject()
+                    ->AddComponent<engine::Text>();
+  ExtensionText::Texts texts{nullptr, plain};
+  EXPECT_EQ(ExtensionText::SetColonTimeTextBySeconds(&texts, 125), &texts);
+  EXPECT_EQ(plain->text(), "02:05");
+  ExtensionText::SetActorNameByActorKey(&texts, 7, std::string("FF0000"));
+  EXPECT_EQ(plain->text(), "<color=#FF0000>Aria</color>");
+  EXPECT_EQ(ExtensionText::SetColonTimeTextBySeconds(static_cast<ExtensionText::Texts*>(nullptr), 5), nullptr);
 }
 
 TEST_F(Texts, FallbackFontsMatchTheirLanguagePrefix) {

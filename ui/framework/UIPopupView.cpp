@@ -89,6 +89,13 @@ void UIPopupView::LoadSprite(const std::string& address, std::function<void(engi
                                                     });
 }
 
+// The image's previous sprite goes back to the asset facade as the new one
+// takes its place.
+void UIPopupView::SwapSprite(engine::Image* image, engine::Sprite* sprite) {
+  if (engine::Sprite* old = image->sprite(); old && old != sprite) MirelAddressables::ReleaseAsset(old);
+  image->SetSprite(sprite);
+}
+
 void UIPopupView::Show(const Ptr& request) {
   if (!request) return;
   _isPlanHide = false;
@@ -113,10 +120,14 @@ void UIPopupView::Show(const Ptr& request) {
     SetShown(_titleIconImg.Get(), false);
   } else {
     LoadSprite(CompositeFormat::Format("{0}.png", {r.TitleIconImg}), [this](engine::Sprite* sprite) {
+      if (!sprite) return;
       engine::Image* icon = _titleIconImg.Get();
-      if (!icon || !sprite) return;
+      if (!icon) {
+        MirelAddressables::ReleaseAsset(sprite);
+        return;
+      }
       SetShown(icon, true);
-      icon->SetSprite(sprite);
+      SwapSprite(icon, sprite);
     });
   }
   if (engine::Toggle* ask = _askToggle.Get()) SetShown(ask->transform()->parent() ? ask->transform()->parent()->sceneObject() : ask->sceneObject(), false);
@@ -207,6 +218,7 @@ void UIPopupView::Show(const Ptr& request) {
                                                           UIPopupView* view = self.Get();
                                                           if (!view || !attached || !view->IsShow()) return;
                                                           attached->Instantiate(view->_attachTemplateParent.Get());
+                                                          MirelAddressables::ReleaseAsset(attached);
                                                         });
   }
 }
@@ -226,7 +238,7 @@ void UIPopupView::ShowMiddle(const PopupDataContext& r) {
     SetText(_middlePointText.Get(), value);
     if (engine::Image* icon = _middleItemImage.Get()) {
       SetShown(icon, sprite != nullptr);
-      if (sprite) icon->SetSprite(sprite);
+      if (sprite) SwapSprite(icon, sprite);
     }
   });
 }
@@ -272,7 +284,7 @@ void UIPopupView::ShowPositive(const PopupDataContext& r) {
       SetShown(hasCount ? _positiveBtnIconImage.Get() : _positiveBtnItemCountIconImg.Get(), false);
       if (target) {
         SetShown(target, true);
-        target->SetSprite(sprite);
+        SwapSprite(target, sprite);
       }
     });
   }
@@ -324,7 +336,7 @@ void UIPopupView::ShowNeutral(const PopupDataContext& r) {
     LoadSprite(r.nuturalIconImage, [this](engine::Sprite* sprite) {
       engine::Image* icon = _nuturalBtnIconImage.Get();
       SetShown(icon, sprite != nullptr);
-      if (icon && sprite) icon->SetSprite(sprite);
+      if (icon && sprite) SwapSprite(icon, sprite);
     });
   }
   std::weak_ptr<PopupDataContext> weak = _popupDataContext;
@@ -376,7 +388,7 @@ void UIPopupView::ShowNegative(const PopupDataContext& r) {
       SetShown(hasCount ? _negativeBtnIconImage.Get() : _negativeBtnItemCountIconImg.Get(), false);
       if (target) {
         SetShown(target, true);
-        target->SetSprite(sprite);
+        SwapSprite(target, sprite);
       }
     });
   }
@@ -573,6 +585,9 @@ void UIPopupView::Update() {
 }
 
 void UIPopupView::OnDestroy() {
+  for (engine::Image* image : {_titleIconImg.Get(), _negativeBtnIconImage.Get(), _negativeBtnItemCountIconImg.Get(),
+                               _nuturalBtnIconImage.Get()})
+    if (engine::Sprite* sprite = image ? image->sprite() : nullptr) MirelAddressables::ReleaseAsset(sprite);
   MirelAddressables::OnDestroySceneObject(GetInstanceID());
   UICanvasChecker::OnDestroy();
 }

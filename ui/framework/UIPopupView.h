@@ -120,6 +120,7 @@ class UIPopupView : public UICanvasChecker {
   void ShowCountdown(const PopupDataContext& r);
   void TickCountdown();
   void LoadSprite(const std::string& address, std::function<void(engine::Sprite*)> onLoaded);
+  static void SwapSprite(engine::Image* image, engine::Sprite* sprite);
   void ParentUnder(engine::Transform* parent, bool last);
   static void SelectColor(std::vector<engine::Ref<engine::Image>>& images, engine::Button* button, int index);
 

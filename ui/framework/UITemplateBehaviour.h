@@ -40,7 +40,12 @@ class UITemplateBehaviour : public UITemplateBehaviourBase {
     engine::SceneObject* object = _Instantiate(forceParent);
     if (!object) return nullptr;
     T* component = object->GetComponent<T>();
-    if (!component) return nullptr;
+    if (!component) {
+      // A template without the panel's component is no panel: it would
+      // otherwise stay alive and listed with nothing to release it.
+      UITemplateBehaviourManager::Release(object);
+      return nullptr;
+    }
     UITemplateBehaviourManager::RecordDefault(TypeKey(), object);
     component->_curType = TypeKey();
     component->_object = object;

@@ -1,9 +1,36 @@
 #include "ui/framework/UITouchEffect.h"
 
+#include <string>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/UICanvasControl.h"
+#include "ui/framework/UiParts.h"
+
+UITouchEffect* UITouchEffect::Create(engine::Transform* parent) {
+  engine::SceneObject* root = UiParts::Rect(parent, "UITouchEffect");
+  // Built inactive, so that the effect wakes with its ripples listed.
+  root->SetActive(false);
+  engine::Canvas* canvas = root->AddComponent<engine::Canvas>();
+  canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceOverlay);
+  canvas->SetSortingOrder(kSortingOrder);
+  root->AddComponent<UICanvasControl>()->_Canvas = canvas;
+  engine::RectTransform::Of(root)->SetStretch();
+  UITouchEffect* effect = root->AddComponent<UITouchEffect>();
+  for (int i = 0; i < kEffectCount; ++i) {
+    engine::Image* ripple = UiParts::Image(root->transform(), "Ripple" + std::to_string(i));
+    ripple->SetRaycastTarget(false);
+    ripple->sceneObject()->SetActive(false);
+    effect->_TouchEffectResources.emplace_back(ripple->sceneObject());
+  }
+  root->SetActive(true);
+  return effect;
+}
 
 void UITouchEffect::Awake() {
   UICanvasChecker::Awake();

@@ -11,6 +11,13 @@
 class UITouchEffect : public UICanvasChecker {
  public:
   static constexpr float TOUCH_EFFECT_LIFE_TIME = 2.0f;
+  // Over every other canvas, the open dropdown lists included.
+  static constexpr int kSortingOrder = 1001;
+  static constexpr int kEffectCount = 3;
+
+  // The ripple layer of a scene: its own canvas, switched on only while a
+  // ripple plays, with ripples that never catch a press themselves.
+  static UITouchEffect* Create(engine::Transform* parent);
 
   struct EffectState {
     float LiveTime = 0.0f;

@@ -8,6 +8,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/UiTestInput.h"
 #include "engine/testing/UiTestScene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -97,6 +98,33 @@ TEST_F(TouchEffectTest, OnlyAPressOverTheInterfaceStartsAnEffect) {
   EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false}));
   EXPECT_FLOAT_EQ(ripples[1]->transform()->position().x, centre.x);
   EXPECT_FLOAT_EQ(ripples[1]->transform()->position().y, centre.y);
+}
+
+// The scene's own ripple layer: its canvas is on only while a ripple plays,
+// and the ripples never count as interface under a later press.
+TEST_F(TouchEffectTest, TheBuiltLayerLightsItsCanvasOnlyWhileARipplePlays) {
+  UITouchEffect* layer = UITouchEffect::Create(nullptr);
+  engine::Canvas* layerCanvas = layer->sceneObject()->GetComponent<engine::Canvas>();
+  ASSERT_NE(layerCanvas, nullptr);
+  EXPECT_EQ(layerCanvas->sortingOrder(), UITouchEffect::kSortingOrder);
+  EXPECT_FALSE(layerCanvas->enabled());
+  UiTestInput input(frames);
+  const Vector2 centre = UiTestScene::CentreOf(engine::RectTransform::Of(button));
+  input.Tap(centre);
+  EXPECT_TRUE(layer->IsPlaying());
+  EXPECT_TRUE(layerCanvas->enabled());
+  ASSERT_EQ(layer->_TouchEffectResources.size(), static_cast<std::size_t>(UITouchEffect::kEffectCount));
+  const SceneObject* ripple = layer->_TouchEffectResources[1].Get();
+  EXPECT_TRUE(ripple->activeSelf());
+  // A press beside the button, where only a ripple lies, starts nothing.
+  layer->_TouchEffectResources[1]->transform()->SetPosition({1800, 1000, 0});
+  input.Tap({1800, 1000});
+  EXPECT_EQ(layer->TouchIndex(), 1);
+  frames.SetFrameDelta(0.25);
+  frames.Step(9);
+  EXPECT_FALSE(layer->IsPlaying());
+  EXPECT_FALSE(layerCanvas->enabled());
+  engine::Object::DestroyImmediate(layer->sceneObject());
 }
 
 }  // namespace

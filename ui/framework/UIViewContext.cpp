@@ -104,13 +104,18 @@ void UIViewContext::Close(bool is_immediate) {
   if (!view || _closed) return;
   auto keep = shared_from_this();
   if (_openingOrClosing && _routine.IsRunning()) {
-    // Closing during the open animation takes effect once it has completed;
-    // during the close animation the view is already on its way out.
-    if (_runningState == UIState::Open) {
-      _closeAfterOpen = true;
-      _closeAfterOpenImmediate = _closeAfterOpenImmediate || is_immediate;
+    // A close asked for while the view animates is dropped. An immediate one
+    // (a scene unload, a destroyed parent) still takes the view now: dropped,
+    // it would leave the view open over whatever replaced its screen.
+    if (!is_immediate) return;
+    const bool closing = _runningState == UIState::Close;
+    StopProcess();
+    _openingOrClosing = false;
+    if (closing) {
+      // Its close steps ran when the close animation began.
+      InternalClose();
+      return;
     }
-    return;
   }
   StopProcess();
   view->CloseEvent();
@@ -203,12 +208,6 @@ engine::Routine UIViewContext::ProcessOpenCloseAnimation(std::weak_ptr<UIViewCon
   if (after) after();
   self->_routine = engine::RoutineHandle();
   self->_openingOrClosing = false;
-  if (state == UIState::Open && self->_closeAfterOpen) {
-    const bool immediate = self->_closeAfterOpenImmediate;
-    self->_closeAfterOpen = false;
-    self->_closeAfterOpenImmediate = false;
-    self->Close(immediate);
-  }
 }
 
 engine::CanvasGroup* UIViewContext::Group() {

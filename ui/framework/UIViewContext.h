@@ -78,8 +78,6 @@ class UIViewContext : public std::enable_shared_from_this<UIViewContext> {
   engine::RoutineHandle _routine;
   bool _openingOrClosing = false;
   UIState _runningState = UIState::Open;
-  bool _closeAfterOpen = false;
-  bool _closeAfterOpenImmediate = false;
   bool _closed = false;
 };
 
