@@ -161,7 +161,8 @@ void UIQuestBoardPanelPublicQuest::RefreshQuestScrollView() {
     return;
   }
   // The ids go out once: the answer's refresh shows the rows, whether or not
-  // the server knew a reward for each of them.
+  // the server knew a reward for each of them. Until then the list keeps the
+  // rows it shows, so a reward answer that never comes leaves them standing.
   std::vector<std::string> ids = std::move(_noRewardQuestIdList);
   _noRewardQuestIdList.clear();
   const std::weak_ptr<bool> life = life_;
@@ -169,7 +170,6 @@ void UIQuestBoardPanelPublicQuest::RefreshQuestScrollView() {
     const std::shared_ptr<bool> alive = life.lock();
     if (alive && *alive) RefreshQuestScrollView();
   });
-  board_.MakeQuestList(0);
 }
 
 void UIQuestBoardPanelPublicQuest::UpdateQuestListItem(int index, UIQuestInfoPanelRowItem* target) {
