@@ -14,6 +14,7 @@
 namespace engine {
 class Button;
 class Image;
+class RecyclingGridView;
 class RectTransform;
 class SceneObject;
 class Text;
@@ -57,6 +58,8 @@ class UIMonsterTooltipPanel : public KVUI::UITemplateBehaviour<UIMonsterTooltipP
   engine::Ref<engine::Text> DropItemText;
   engine::Ref<engine::Text> StoryItemText;
   engine::Ref<engine::SceneObject> dropItemScrollView;
+  // The recycling grid of the drop icons over the drop area.
+  engine::Ref<engine::RecyclingGridView> _dropGrid;
   // The portrait: a servant slot, made on the first Show.
   engine::Ref<engine::SceneObject> UIServantItem;
   engine::Ref<engine::Text> TextName;
@@ -82,12 +85,12 @@ class UIMonsterTooltipPanel : public KVUI::UITemplateBehaviour<UIMonsterTooltipP
   void SendDropItemInfo(int actorKey, const std::string& monsterSuid);
   void OnDropInfoRes(const KVNF::sc_drop_info_res& res);
   void SetWeaponTypeIcon(const std::string& klass);
-  // The drop icons anew, one per item of the list (none for an empty list).
+  // The drop grid shows one icon per item of the list (none for an empty
+  // list), the icons in view bound again.
   void RebuildDropList();
   void OnUpdateDropListItem(int index, UIInvenItem& icon);
 
   std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> _lstDropItem;
-  std::vector<engine::Ref<engine::SceneObject>> _dropCells;
   std::function<void()> _onCloseEvent;
   engine::Vector3 _targetPosition;
 };
