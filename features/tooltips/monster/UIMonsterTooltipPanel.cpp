@@ -178,7 +178,6 @@ void UIMonsterTooltipPanel::OnDropInfoRes(const KVNF::sc_drop_info_res& res) {
   _lstDropItem.clear();
   if (res.action() == kByMonster) {
     for (const KVNF::InvenItem& record : res.items()) {
-      if (static_cast<int>(_lstDropItem.size()) >= kMaxDropItems) break;
       auto item = std::make_shared<KVNFCopyClass::InvenItem>();
       item->CopyEx(record);
       _lstDropItem.push_back(std::move(item));

@@ -37,8 +37,6 @@ class UIMonsterTooltipPanel : public KVUI::UITemplateBehaviour<UIMonsterTooltipP
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() { return KVUI::UITemplateBehaviourAttribute(kTemplatePath); }
   static const MirelNetworkMethodTable<UIMonsterTooltipPanel>& NetworkMethods();
   static void BuildTemplate(engine::SceneObject& root);
-  // A drop answer holds at most this many items; the rest are left out.
-  static constexpr int kMaxDropItems = 100;
 
   void Show(int actorKey, const std::string& monsterSuid, const std::string& levelRangeStr, bool isAttributeIcon,
             std::function<void()> onCloseEvent);
