@@ -22,6 +22,7 @@
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {
@@ -44,6 +45,9 @@ class QuestBoard : public widgets_test::WidgetsTestBed {
  protected:
   void SetUp() override {
     WidgetsTestBed::SetUp();
+    AddContentsTopbarTemplate();
+    AddTemplate(std::string(UIQuestBoardPanel::kTemplatePath) + ".template", "UIQuestBoardPanel",
+                [](engine::SceneObject& root) { UIQuestBoardPanel::BuildTemplate(root); });
     Pack();
     faces.SpawnPlayer(10);
     savedMedals = MirelPlayer::QuestMedal;
@@ -314,6 +318,32 @@ TEST_F(QuestBoard, AQuickHandInFromAPrivateRowRefreshesTheBoard) {
   res.set_result(1);
   manager.On_sc_quest_action_res(AGENTTYPE::FIELD, 0, res);
   EXPECT_EQ(SubTabRequests().size(), before + 1);
+}
+
+// Opened under the contents top bar, the board stays there when one of its
+// rows hands a quest in at once.
+TEST_F(QuestBoard, AQuickHandInLeavesTheBoardUnderTheTopBarOpen) {
+  Tables();
+  Login({{"r3", QuestStat::COMPLETABLE}});
+  ASSERT_NE(MakeContentsTopbar(), nullptr);
+  frames.Step();
+  UIContentsTopbar::PushContents<UIQuestBoardPanel>();
+  frames.Step();
+  UIQuestBoardPanel* panel = UIQuestBoardPanel::GetDefault();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(UIContentsTopbar::IsShow<UIQuestBoardPanel>());
+  panel->OnChangeCatagoryTab(1);
+  AnswerSubTabs({{"r3"}});
+  AnswerRewards({"r3"});
+  frames.Step();
+  UIQuestInfoPanelRowItem* cell = panel->QuestList()->Get(0);
+  ASSERT_NE(cell, nullptr);
+  cell->_uiQuestItem->_quickQuestButton->onClick.Invoke();
+  frames.Step();
+  EXPECT_TRUE(UIContentsTopbar::IsShow<UIQuestBoardPanel>());
+  EXPECT_EQ(faces.connector.SentOf<KVNF::cs_quest_action_req>().size(), 1u);
+  UIContentsTopbar::PopContents();
+  frames.Step();
 }
 
 TEST_F(QuestBoard, AChallengeIsConfirmedAndHoldsPushesBackUntilItsAnswer) {
