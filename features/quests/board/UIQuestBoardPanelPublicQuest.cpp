@@ -53,6 +53,9 @@ void UIQuestBoardPanelPublicQuest::BuildFloorList() {
 void UIQuestBoardPanelPublicQuest::Show(const std::string& tabID) {
   if (engine::SceneObject* view = view_.Get()) view->SetActive(true);
   _subTab = tabID;
+  // Rows still listed belong to the other tab: they go, so that a wait for
+  // rewards keeps only this board's own rows.
+  if (board_.QuestListCount() > 0) board_.MakeQuestList(0);
   const std::weak_ptr<bool> life = life_;
   board_.SetUpdateQuestListEvent([this, life](int index, UIQuestInfoPanelRowItem* target) {
     const std::shared_ptr<bool> alive = life.lock();

@@ -226,6 +226,22 @@ TEST_F(QuestBoard, OneQuestAtATimeIsExpandedAndAnOpenedQuestClearsTheSelection) 
   EXPECT_EQ(RowIds(board.Rows()), (Ids{"b1", "b2", "b3"}));
 }
 
+// Back on the public tab, the private board's rows do not stand in for the
+// public rows while their rewards are asked.
+TEST_F(QuestBoard, ThePublicTabDoesNotKeepThePrivateRowsWhileItsRewardsAreAsked) {
+  Tables();
+  UIQuestBoardPanel* panel = Show();
+  panel->OnChangeCatagoryTab(1);
+  AnswerSubTabs({{"r1", "r2"}});
+  AnswerRewards({"r1", "r2"});
+  ASSERT_EQ(panel->QuestListCount(), 2);
+  panel->OnChangeCatagoryTab(0);
+  AnswerSubTabs({{"b1"}});
+  EXPECT_EQ(panel->QuestListCount(), 0);
+  AnswerRewards({"b1"});
+  EXPECT_EQ(panel->QuestListCount(), 1);
+}
+
 TEST_F(QuestBoard, AClosedRepeatContentShowsItsLockAndConditionAsATopMessage) {
   Tables(kRepeatContent);
   UIQuestBoardPanel* panel = Show();
