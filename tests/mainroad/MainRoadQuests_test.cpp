@@ -144,10 +144,12 @@ TEST_F(ClientMainRoadTest, TheQuestBoardListsABoardQuestThatIsAcceptedFromItAndS
   ASSERT_NE(floor, nullptr);
   EXPECT_EQ(floor->_floorText->text(), "The village board");
 
+  // The quick accept shows the simple quest window over the board, which
+  // stays open under it.
   cell()->_quickQuestButton->onClick.Invoke();
-  ASSERT_TRUE(Pump([&] { return board() == nullptr; }, 600)) << "the board stayed open";
   ASSERT_TRUE(Pump([] { return UINPCInteractionSimple::GetDefault() && UINPCInteractionSimple::GetDefault()->IsShow(); }))
       << "no simple quest window";
+  EXPECT_NE(board(), nullptr) << "the quick accept closed the board";
   UINPCInteractionSimple::GetDefault()->_button->onClick.Invoke();
   ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kBoardQuest, QuestStat::ACCEPTED); }, 600))
       << "the board quest was not accepted";
@@ -155,6 +157,8 @@ TEST_F(ClientMainRoadTest, TheQuestBoardListsABoardQuestThatIsAcceptedFromItAndS
     UIHUDQuestMission* row = HudQuestRow(kBoardQuest);
     return row && row->_uiviewQuestTitleScrollText->_textValue->text() == "Wolves on the notice board";
   }, 600)) << "the quest HUD does not list the accepted board quest";
+  UIContentsTopbar::PopContents();
+  ASSERT_TRUE(Pump([&] { return board() == nullptr; }, 600)) << "the board did not close";
   // The board told the server it opened and closed.
   std::vector<std::string> pushes;
   for (const devfield::DevFieldRequest& request : field_.Requests()) {

@@ -2,6 +2,7 @@
 
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/MirelNetwork.h"
+#include "ui/framework/UIThrobber.h"
 
 InGameShopAnswers::~InGameShopAnswers() {
   if (started_) MirelNetwork::RemoveMethod(this);
@@ -24,6 +25,7 @@ void InGameShopAnswers::Start() {
 void InGameShopAnswers::On_sc_shop_check_item_list_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
                                                        const KVNF::sc_shop_check_item_list_res& res) {
   MirelNetowrkEventReceiver::ApplyEvent(res.context(), res);
+  UIThrobber::StopIndicator();
 }
 
 void InGameShopAnswers::On_sc_shop_purchase_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,

@@ -33,6 +33,7 @@
 #include "services/TooltipsFace.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UIThrobber.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
@@ -44,6 +45,7 @@ constexpr int kShopType = 4;
 constexpr const char* kMaterialShop = "shop_material_01";
 constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
 constexpr float kRowSpacing = 4.0f;
+constexpr float kIndicatorSeconds = 30.0f;
 using Define::Inventory::kCharInven;
 
 // The equipped item the good's item compares with in the twin tooltip.
@@ -275,6 +277,9 @@ void UIInGameShopPanel::SendShopCheckItemListRequest(bool isForce) {
         if (self) self->OnShopCheckItemListResoponse(res);
       },
       0));
+  // Modal until the goods arrive (the answer's handler stops it; it gives up
+  // by itself after its time-out when no answer comes).
+  UIThrobber::StartIndicator(true, true, true, kIndicatorSeconds);
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
   MirelTimerEvent::PlayOneShot(this, 0.0f, kRequestLockSeconds, nullptr,
                                MirelTimerEvent::FinishEvent([self] {

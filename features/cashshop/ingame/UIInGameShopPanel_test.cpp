@@ -8,11 +8,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "features/cashshop/ingame/InGameShopAnswers.h"
 #include "features/cashshop/ingame/UIShopProductListItem.h"
 #include "features/cashshop/ingame/testing/UIInGameShopPanelTest.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UIThrobber.h"
+#include "util/MirelTimerEvent.h"
 
 namespace {
 
@@ -35,6 +38,19 @@ TEST_F(UIInGameShopPanelTest, OpeningTellsTheServerAndAsksForTheForcedTabOfTheSh
   EXPECT_EQ(pushes[0]->event_type(), 0);
   EXPECT_EQ(pushes[0]->event_str(), "shop_potion");
   EXPECT_EQ(panel->ActorInstanceID(), 77);
+}
+
+TEST_F(UIInGameShopPanelTest, TheGoodsRequestIsBusyUntilItsAnswerArrives) {
+  const auto busy = [] { return MirelTimerEvent::IsPlaying(UIThrobber::MaxShowTimeHash()); };
+  Open(0);
+  ASSERT_FALSE(Asked().empty());
+  EXPECT_TRUE(busy());
+  KVNF::sc_shop_check_item_list_res res;
+  res.set_context(Asked().back()->context());
+  res.set_shopkey(Asked().back()->shopkey());
+  InGameShopAnswers answers;
+  answers.On_sc_shop_check_item_list_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_FALSE(busy());
 }
 
 TEST_F(UIInGameShopPanelTest, AnotherTabIsAskedForAtOnceAndTheShownTabNotAgain) {

@@ -86,10 +86,10 @@ void UIBoxOpenPanel::Init() {
   _uiPlusButton = holdOn(_ButtonPlus.Get(), &UIBoxOpenPanel::OnClickPlusButton, &UIBoxOpenPanel::OnLongClickPlusButton);
   if (engine::Button* confirm = _ButtonConfirm.Get())
     EngineEventExtensions::AddListener(confirm->onClick, call(&UIBoxOpenPanel::OnClickConfirmButton), UISoundType::ButtonClick);
-  for (engine::Button* close : {_ButtonCancel.Get(), _closeButton.Get()})
-    if (close)
-      EngineEventExtensions::AddListener(close->onClick, call(&UIBoxOpenPanel::Hide),
-                                         UISoundType::ButtonCancel | UISoundType::PopupClose);
+  if (engine::Button* cancel = _ButtonCancel.Get())
+    EngineEventExtensions::AddListener(cancel->onClick, call(&UIBoxOpenPanel::Hide), UISoundType::ButtonCancel);
+  if (engine::Button* close = _closeButton.Get())
+    EngineEventExtensions::AddListener(close->onClick, call(&UIBoxOpenPanel::Hide), UISoundType::PopupClose);
   if (engine::RichTextLabel* use = _useText.Get()) use->SetText(GameStringData::Find2("box_use_confirm03"));
   if (engine::RichTextLabel* cancel = _TextCancel.Get()) cancel->SetText(GameStringData::Find2("popUp_btn_cancel"));
   if (engine::RichTextLabel* confirm = _TextConfirm.Get()) confirm->SetText(GameStringData::Find2("popUp_btn_use"));

@@ -14,7 +14,9 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "engine/ui/Button.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingPlatform.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/itemicon/UIItemAttributeFX.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
@@ -108,6 +110,25 @@ TEST_F(BoxOpenPanel, ConfirmRunsTheOpenersCallbackWithTheCount) {
   panel->OnClickPlusButton();
   panel->OnClickConfirmButton();
   EXPECT_EQ(used, std::vector<std::int64_t>{2});
+}
+
+// Cancel and close each play their own sound.
+TEST_F(BoxOpenPanel, CancelAndClosePlayTheirOwnSounds) {
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  Open(Max(100));
+  struct Case {
+    engine::Button* button;
+    const char* sound;
+  };
+  for (const Case& c : {Case{panel->_ButtonCancel.Get(), "event:/es2d/ui/cancel"},
+                        Case{panel->_closeButton.Get(), "event:/es2d/ui/UI_window_close"}}) {
+    ShowStack(9);
+    ASSERT_NE(c.button, nullptr);
+    platform.played.clear();
+    c.button->onClick.Invoke();
+    EXPECT_EQ(platform.played, std::vector<std::string>{c.sound});
+  }
 }
 
 TEST(ItemAttributeFX, ALoopForAnotherAttributeHidesTheFirst) {

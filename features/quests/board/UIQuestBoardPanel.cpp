@@ -223,9 +223,6 @@ void UIQuestBoardPanel::MakeQuestList(int count) {
 void UIQuestBoardPanel::OnUpdateQuestListItem(int index, UIQuestInfoPanelRowItem* cell) {
   if (index < 0 || !cell) return;
   cell->SetQuestModel(_manager, _autoQuest);
-  if (UIQuestInfoPanelQuestListItem* row = cell->_uiQuestItem.Get()) {
-    row->SetBeforeQuickAction([] { UIContentsTopbar::PopContent<UIQuestBoardPanel>(); });
-  }
   if (_eventQuestListItem) _eventQuestListItem(index, cell);
 }
 

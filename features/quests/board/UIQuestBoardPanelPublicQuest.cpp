@@ -53,6 +53,9 @@ void UIQuestBoardPanelPublicQuest::BuildFloorList() {
 void UIQuestBoardPanelPublicQuest::Show(const std::string& tabID) {
   if (engine::SceneObject* view = view_.Get()) view->SetActive(true);
   _subTab = tabID;
+  // Rows still listed belong to the other tab: they go, so that a wait for
+  // rewards keeps only this board's own rows.
+  if (board_.QuestListCount() > 0) board_.MakeQuestList(0);
   const std::weak_ptr<bool> life = life_;
   board_.SetUpdateQuestListEvent([this, life](int index, UIQuestInfoPanelRowItem* target) {
     const std::shared_ptr<bool> alive = life.lock();
@@ -161,7 +164,8 @@ void UIQuestBoardPanelPublicQuest::RefreshQuestScrollView() {
     return;
   }
   // The ids go out once: the answer's refresh shows the rows, whether or not
-  // the server knew a reward for each of them.
+  // the server knew a reward for each of them. Until then the list keeps the
+  // rows it shows, so a reward answer that never comes leaves them standing.
   std::vector<std::string> ids = std::move(_noRewardQuestIdList);
   _noRewardQuestIdList.clear();
   const std::weak_ptr<bool> life = life_;
@@ -169,7 +173,6 @@ void UIQuestBoardPanelPublicQuest::RefreshQuestScrollView() {
     const std::shared_ptr<bool> alive = life.lock();
     if (alive && *alive) RefreshQuestScrollView();
   });
-  board_.MakeQuestList(0);
 }
 
 void UIQuestBoardPanelPublicQuest::UpdateQuestListItem(int index, UIQuestInfoPanelRowItem* target) {

@@ -22,6 +22,7 @@
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {
@@ -31,7 +32,8 @@ constexpr const char* kQuests = R"([
   {"quest_id": "b2", "quest_tab": "board", "subtab": 1, "Hud_Order": 2, "subtab_title": "floor_b"},
   {"quest_id": "b3", "quest_tab": "board", "subtab": 1, "subtab_title": "floor_a"},
   {"quest_id": "r1", "quest_tab": "repeat", "subtab": 3},
-  {"quest_id": "r2", "quest_tab": "repeat", "subtab": 3}])";
+  {"quest_id": "r2", "quest_tab": "repeat", "subtab": 3},
+  {"quest_id": "r3", "quest_tab": "repeat", "subtab": 3, "finish_type": "UI"}])";
 constexpr const char* kMissions = R"([
   {"quest_id": "b1", "type": 4, "count": 1},
   {"quest_id": "b2", "type": 4, "count": 1}])";
@@ -43,6 +45,9 @@ class QuestBoard : public widgets_test::WidgetsTestBed {
  protected:
   void SetUp() override {
     WidgetsTestBed::SetUp();
+    AddContentsTopbarTemplate();
+    AddTemplate(std::string(UIQuestBoardPanel::kTemplatePath) + ".template", "UIQuestBoardPanel",
+                [](engine::SceneObject& root) { UIQuestBoardPanel::BuildTemplate(root); });
     Pack();
     faces.SpawnPlayer(10);
     savedMedals = MirelPlayer::QuestMedal;
@@ -177,7 +182,7 @@ TEST_F(QuestBoard, PublicRowsSortByStatusAndHudOrderOnceTheirRewardsAreKnown) {
   UIQuestBoardPanel* panel = Show();
   AnswerSubTabs({{"b2", "b1"}}, {"b3"});
   UIQuestBoardPanelPublicQuest& board = *panel->PublicQuest();
-  // The rows wait for the rewards: asked for once, the list empty meanwhile.
+  // The rows wait for the rewards: asked for once, the list as it was meanwhile.
   const std::size_t asked = faces.connector.SentOf<KVNF::cs_reward_info_req>().size();
   ASSERT_GE(asked, 1u);
   const KVNF::cs_reward_info_req& request = *faces.connector.SentOf<KVNF::cs_reward_info_req>().back();
@@ -213,9 +218,28 @@ TEST_F(QuestBoard, OneQuestAtATimeIsExpandedAndAnOpenedQuestClearsTheSelection) 
   KVNF::sc_quest_update_push push;
   push.add_open_quest("b3");
   manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, push);
+  // While b3's reward is asked, the board keeps showing the rows it had.
+  EXPECT_EQ(panel->QuestListCount(), 3);
+  EXPECT_FALSE(panel->IsEmptyShown());
   AnswerRewards({"b3"});
   EXPECT_TRUE(board.SelectedQuestIds().empty());
   EXPECT_EQ(RowIds(board.Rows()), (Ids{"b1", "b2", "b3"}));
+}
+
+// Back on the public tab, the private board's rows do not stand in for the
+// public rows while their rewards are asked.
+TEST_F(QuestBoard, ThePublicTabDoesNotKeepThePrivateRowsWhileItsRewardsAreAsked) {
+  Tables();
+  UIQuestBoardPanel* panel = Show();
+  panel->OnChangeCatagoryTab(1);
+  AnswerSubTabs({{"r1", "r2"}});
+  AnswerRewards({"r1", "r2"});
+  ASSERT_EQ(panel->QuestListCount(), 2);
+  panel->OnChangeCatagoryTab(0);
+  AnswerSubTabs({{"b1"}});
+  EXPECT_EQ(panel->QuestListCount(), 0);
+  AnswerRewards({"b1"});
+  EXPECT_EQ(panel->QuestListCount(), 1);
 }
 
 TEST_F(QuestBoard, AClosedRepeatContentShowsItsLockAndConditionAsATopMessage) {
@@ -282,6 +306,60 @@ TEST_F(QuestBoard, OnlyAHandInRefreshesThePrivateBoard) {
   EXPECT_EQ(SubTabRequests().size(), before);
   board.OnQuestActionResult(static_cast<int>(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_COMPLETE));
   EXPECT_EQ(SubTabRequests().size(), before + 1);
+}
+
+// A quick hand-in from a row leaves the board standing, so the hand-in's
+// answer reaches it and the grades are asked for again.
+TEST_F(QuestBoard, AQuickHandInFromAPrivateRowRefreshesTheBoard) {
+  Tables();
+  Login({{"r3", QuestStat::COMPLETABLE}});
+  UIQuestBoardPanel* panel = Show();
+  panel->OnChangeCatagoryTab(1);
+  AnswerSubTabs({{"r3"}});
+  AnswerRewards({"r3"});
+  ASSERT_EQ(panel->QuestListCount(), 1);
+  frames.Step();
+  UIQuestInfoPanelRowItem* cell = panel->QuestList()->Get(0);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(cell->_uiQuestItem->_quickQuestButton->sceneObject()->activeSelf());
+  const std::size_t before = SubTabRequests().size();
+  cell->_uiQuestItem->_quickQuestButton->onClick.Invoke();
+  const auto sent = faces.connector.SentOf<KVNF::cs_quest_action_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->quest_id(), "r3");
+  KVNF::sc_quest_action_res res;
+  res.set_context(sent[0]->context());
+  res.set_quest_id("r3");
+  res.set_action(static_cast<int>(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_COMPLETE));
+  res.set_result(1);
+  manager.On_sc_quest_action_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_EQ(SubTabRequests().size(), before + 1);
+}
+
+// Opened under the contents top bar, the board stays there when one of its
+// rows hands a quest in at once.
+TEST_F(QuestBoard, AQuickHandInLeavesTheBoardUnderTheTopBarOpen) {
+  Tables();
+  Login({{"r3", QuestStat::COMPLETABLE}});
+  ASSERT_NE(MakeContentsTopbar(), nullptr);
+  frames.Step();
+  UIContentsTopbar::PushContents<UIQuestBoardPanel>();
+  frames.Step();
+  UIQuestBoardPanel* panel = UIQuestBoardPanel::GetDefault();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(UIContentsTopbar::IsShow<UIQuestBoardPanel>());
+  panel->OnChangeCatagoryTab(1);
+  AnswerSubTabs({{"r3"}});
+  AnswerRewards({"r3"});
+  frames.Step();
+  UIQuestInfoPanelRowItem* cell = panel->QuestList()->Get(0);
+  ASSERT_NE(cell, nullptr);
+  cell->_uiQuestItem->_quickQuestButton->onClick.Invoke();
+  frames.Step();
+  EXPECT_TRUE(UIContentsTopbar::IsShow<UIQuestBoardPanel>());
+  EXPECT_EQ(faces.connector.SentOf<KVNF::cs_quest_action_req>().size(), 1u);
+  UIContentsTopbar::PopContents();
+  frames.Step();
 }
 
 TEST_F(QuestBoard, AChallengeIsConfirmedAndHoldsPushesBackUntilItsAnswer) {

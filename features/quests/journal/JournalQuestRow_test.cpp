@@ -104,13 +104,10 @@ TEST_F(JournalQuestRow, QuickAcceptOfAUiQuestInAnyCase) {
   Login("q_ui", QuestStat::ACTIVE);
   std::vector<int> results;
   row->SetEventQuestActionResult([&](int action) { results.push_back(action); });
-  int closed = 0;
-  row->SetBeforeQuickAction([&] { ++closed; });
   Set("q_ui", false, QuestSubTabStatus::ACTIVE);
   ASSERT_TRUE(row->_quickQuestButton->sceneObject()->activeSelf());
   EXPECT_EQ(row->_quickQuestButtonText->text(), "W!QuestUI_btnaccept");
   row->_quickQuestButton->onClick.Invoke();
-  EXPECT_EQ(closed, 1);
   const auto sent = faces.connector.SentOf<KVNF::cs_quest_action_req>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]->quest_id(), "q_ui");
@@ -147,11 +144,8 @@ class JournalQuestRowWithWindows : public JournalQuestRow {
 
 TEST_F(JournalQuestRowWithWindows, TheQuickPressOpensTheSimpleWindowAndTheDialogButtonTheTranscript) {
   Login("q_ui", QuestStat::ACTIVE);
-  int closed = 0;
-  row->SetBeforeQuickAction([&] { ++closed; });
   Set("q_ui", false, QuestSubTabStatus::ACTIVE);
   row->_quickQuestButton->onClick.Invoke();
-  EXPECT_EQ(closed, 1);
   ASSERT_NE(UINPCInteractionSimple::GetDefault(), nullptr);
   EXPECT_TRUE(UINPCInteractionSimple::GetDefault()->IsShow());
   EXPECT_TRUE(faces.connector.SentOf<KVNF::cs_quest_action_req>().empty());

@@ -123,9 +123,6 @@ void UIQuestInfoPanel::InitControl() {
         [self](int index, UIQuestInfoPanelRowItem* cell) {
           if (!self || !self->_uiMainTabPanel || !cell) return;
           cell->SetQuestModel(_manager, _autoQuest);
-          if (UIQuestInfoPanelQuestListItem* row = cell->_uiQuestItem.Get()) {
-            row->SetBeforeQuickAction([] { UIContentsTopbar::PopContent<UIQuestInfoPanel>(); });
-          }
           self->_uiMainTabPanel->UpdateRowListItem(index, cell);
         },
         [](engine::Transform* parent) { return UIQuestInfoPanelRowItem::Build(parent)->sceneObject(); }, true,

@@ -13,6 +13,7 @@
 #include "features/quests/dialog/SelectRewardGroupLabels.h"
 #include "features/quests/dialog/UIQuestDialogPopup.h"
 #include "features/quests/flow/QuestAutoQuest.h"
+#include "features/quests/journal/UIQuestInfoPanel.h"
 #include "features/quests/journal/UIQuestInfoPanelRowItemReward.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/npc/UINPCInteractionSimple.h"
@@ -29,6 +30,7 @@
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 #include "ui/widgets/itemicon/UISelectRewardItemGroupLabel.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/UISoundType.h"
 
 namespace {
@@ -478,8 +480,9 @@ void UIQuestInfoPanelQuestListItem::OnClickDialog() {
   if (UIQuestDialogPopup* popup = UIQuestDialogPopup::OpenAndGet()) popup->Show(_questData->quest_id.str());
 }
 
-// The list's screen closes first, then the simple quest window takes the
-// action; without it the action is sent at once.
+// The quest journal closes first (a quest board stays open under the simple
+// quest window, whose answer it still takes), then the simple quest window
+// takes the action; without it the action is sent at once.
 void UIQuestInfoPanelQuestListItem::SendQuickAction(int action) {
   const std::string id = _questData->quest_id.str();
   const engine::Ref<UIQuestInfoPanelQuestListItem> self(this);
@@ -487,9 +490,8 @@ void UIQuestInfoPanelQuestListItem::SendQuickAction(int action) {
   auto onResult = [self](int result, int done) {
     if (self) self->OnQuestActionResult(result, done);
   };
-  // Closing the list's screen may take this row with it: only locals below.
-  std::function<void()> before = beforeQuickAction_;
-  if (before) before();
+  // Closing the journal may take this row with it: only locals below.
+  UIContentsTopbar::PopContent<UIQuestInfoPanel>();
   UINPCInteractionSimple* window = UINPCInteractionSimple::CreateOrGetDefault();
   if (window && window->Show(id, onResult)) return;
   if (manager)

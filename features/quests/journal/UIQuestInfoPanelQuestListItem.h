@@ -69,8 +69,6 @@ class UIQuestInfoPanelQuestListItem : public engine::Behaviour {
   void SetEventQuestActionResult(std::function<void(int)> listener) {
     _onQuestActionResultEvent = std::move(listener);
   }
-  // Runs once a quick accept or hand-in is sent (the journal closes itself).
-  void SetBeforeQuickAction(std::function<void()> listener) { beforeQuickAction_ = std::move(listener); }
   void SetPartyState(int questStatus);
   void SetSlider(int index, int cur, int max);
   void SetStandardMissionCount();
@@ -143,7 +141,6 @@ class UIQuestInfoPanelQuestListItem : public engine::Behaviour {
   QuestAutoQuest* autoQuest_ = nullptr;
   std::function<void()> _onClickListener;
   std::function<void(int)> _onQuestActionResultEvent;
-  std::function<void()> beforeQuickAction_;
   GameQuestData::Ptr _questData;
   GameMissionInfo::List _missions;
   std::vector<KVNF::InvenItem> _rewardInvenItemList;

@@ -210,7 +210,7 @@ TEST_F(DetailTooltipActionsTest, TheLockRequestFollowsTheItemsStateAndTheStorage
   engine::Prefs::Instance().SetInt("popup_ask_toggle1", 1);
   panel->bShowLockImg = true;
   Open(Item(10));
-  panel->OnClickItemLockBtn();  // before any lock icon has loaded
+  panel->acItemLockButton->onClick.Invoke();  // before any lock icon has loaded
   ASSERT_EQ(items.itemChanges.size(), 1u);
   EXPECT_EQ(items.itemChanges[0].action, 5);
   EXPECT_EQ(items.itemChanges[0].id, 5);

@@ -231,6 +231,7 @@ void UIItemDetailTooltipInvenPanel::InitControl() {
     drop->SetButtonText(StringsFace::Text("itGetUI_Text_1"));
     Listen(drop->button(), self, &UIItemDetailTooltipInvenPanel::OnClickDropItemBtn, UISoundType::ButtonClick);
   }
+  Listen(acItemLockButton.Get(), self, &UIItemDetailTooltipInvenPanel::OnClickItemLockBtn, UISoundType::ButtonClick);
   UiParts::SetText(BatchPointTitleText, StringsFace::Text("invenUI_beautyPoint"));
   UiParts::SetText(BatchPointText, "0");
   UiParts::Show(BatchPoint, false);

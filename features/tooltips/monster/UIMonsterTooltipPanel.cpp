@@ -13,6 +13,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingGridView.h"
+#include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
@@ -26,6 +28,7 @@
 #include "services/ServantsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "util/EngineEventExtensions.h"
@@ -33,7 +36,9 @@
 namespace {
 
 constexpr int kByMonster = 2;
-constexpr float kCellSize = 96.0f;
+constexpr const char* kDropCell = "acInvenItem";
+constexpr float kCell = 88.0f;
+constexpr float kCellSpacing = 8.0f;
 
 }  // namespace
 
@@ -65,7 +70,11 @@ void UIMonsterTooltipPanel::BuildTemplate(engine::SceneObject& root) {
   panel->StoryItemText = UiParts::MarkupLabel(t, "StoryItemText", {560, 34}, {0, 95});
   panel->TextDesc = UiParts::MarkupLabel(t, "TextDesc", {560, 110}, {0, 25});
   panel->DropItemText = UiParts::MarkupLabel(t, "DropItemText", {560, 34}, {0, -60});
-  panel->dropItemScrollView = UiParts::Rect(t, "dropItemScrollView", {580, 200}, {0, -180});
+  engine::SceneObject* drops = UiParts::Rect(t, "dropItemScrollView", {580, 200}, {0, -180});
+  panel->dropItemScrollView = drops;
+  panel->_dropGrid = RecyclingRows::Grid(
+      *drops, kDropCell, [](engine::Transform* parent) { return UiParts::Rect(parent, kDropCell, {kCell, kCell}); },
+      {kCell, kCell}, {kCellSpacing, kCellSpacing});
   panel->itemToolTipRect = engine::RectTransform::Of(UiParts::Rect(root.transform(), "itemToolTipRect", {10, 10},
                                                                    {-500, 0}));
   root.SetActive(wasActive);
@@ -169,7 +178,6 @@ void UIMonsterTooltipPanel::OnDropInfoRes(const KVNF::sc_drop_info_res& res) {
   _lstDropItem.clear();
   if (res.action() == kByMonster) {
     for (const KVNF::InvenItem& record : res.items()) {
-      if (static_cast<int>(_lstDropItem.size()) >= kMaxDropItems) break;
       auto item = std::make_shared<KVNFCopyClass::InvenItem>();
       item->CopyEx(record);
       _lstDropItem.push_back(std::move(item));
@@ -196,19 +204,13 @@ void UIMonsterTooltipPanel::SetWeaponTypeIcon(const std::string& klass) {
 }
 
 void UIMonsterTooltipPanel::RebuildDropList() {
-  for (const engine::Ref<engine::SceneObject>& cell : _dropCells) {
-    if (engine::SceneObject* object = cell.Get()) engine::SceneObject::Destroy(object);
-  }
-  _dropCells.clear();
-  engine::SceneObject* area = dropItemScrollView.Get();
-  if (!area) return;
-  for (int i = 0; i < static_cast<int>(_lstDropItem.size()); ++i) {
-    const float x = -240.0f + kCellSize * static_cast<float>(i % 6);
-    const float y = 50.0f - kCellSize * static_cast<float>(i / 6);
-    engine::SceneObject* cell = UiParts::Rect(area->transform(), "acInvenItem", {88, 88}, {x, y});
-    _dropCells.emplace_back(cell);
-    OnUpdateDropListItem(i, *UIInvenItem::GetOrBuild(*cell));
-  }
+  const engine::Ref<UIMonsterTooltipPanel> self(this);
+  RecyclingRows::Show(_dropGrid.Get(), kDropCell, static_cast<int>(_lstDropItem.size()),
+                      [self](engine::RecyclingListItem* cell, int index) {
+                        UIMonsterTooltipPanel* panel = self.Get();
+                        if (!panel || !cell) return;
+                        panel->OnUpdateDropListItem(index, *UIInvenItem::GetOrBuild(*cell->sceneObject()));
+                      });
 }
 
 void UIMonsterTooltipPanel::OnUpdateDropListItem(int index, UIInvenItem& icon) {
@@ -236,10 +238,11 @@ void UIMonsterTooltipPanel::OnUpdateDropListItem(int index, UIInvenItem& icon) {
 
 std::vector<UIInvenItem*> UIMonsterTooltipPanel::DropIcons() const {
   std::vector<UIInvenItem*> icons;
-  for (const engine::Ref<engine::SceneObject>& cell : _dropCells) {
-    if (engine::SceneObject* object = cell.Get(); object && !object->IsDestroying()) {
-      icons.push_back(object->GetComponent<UIInvenItem>());
-    }
+  engine::RecyclingGridView* grid = _dropGrid.Get();
+  if (!grid) return icons;
+  for (int i = 0; i < grid->itemCount(); ++i) {
+    if (engine::RecyclingListItem* cell = grid->GetShownItemByItemIndex(i))
+      if (UIInvenItem* icon = cell->sceneObject()->GetComponent<UIInvenItem>()) icons.push_back(icon);
   }
   return icons;
 }

@@ -15,6 +15,7 @@
 namespace engine {
 class Button;
 class Image;
+class RecyclingGridView;
 class RectTransform;
 class SceneObject;
 class Text;
@@ -37,8 +38,6 @@ class UIMonsterTooltipPanel : public KVUI::UITemplateBehaviour<UIMonsterTooltipP
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() { return KVUI::UITemplateBehaviourAttribute(kTemplatePath); }
   static const MirelNetworkMethodTable<UIMonsterTooltipPanel>& NetworkMethods();
   static void BuildTemplate(engine::SceneObject& root);
-  // A drop answer holds at most this many items; the rest are left out.
-  static constexpr int kMaxDropItems = 100;
 
   void Show(int actorKey, const std::string& monsterSuid, const std::string& levelRangeStr, bool isAttributeIcon,
             std::function<void()> onCloseEvent);
@@ -58,6 +57,8 @@ class UIMonsterTooltipPanel : public KVUI::UITemplateBehaviour<UIMonsterTooltipP
   engine::Ref<engine::Text> DropItemText;
   engine::Ref<engine::Text> StoryItemText;
   engine::Ref<engine::SceneObject> dropItemScrollView;
+  // The recycling grid of the drop icons over the drop area.
+  engine::Ref<engine::RecyclingGridView> _dropGrid;
   // The portrait: a servant slot, made on the first Show.
   engine::Ref<engine::SceneObject> UIServantItem;
   engine::Ref<engine::Text> TextName;
@@ -83,12 +84,12 @@ class UIMonsterTooltipPanel : public KVUI::UITemplateBehaviour<UIMonsterTooltipP
   void SendDropItemInfo(int actorKey, const std::string& monsterSuid);
   void OnDropInfoRes(const KVNF::sc_drop_info_res& res);
   void SetWeaponTypeIcon(const std::string& klass);
-  // The drop icons anew, one per item of the list (none for an empty list).
+  // The drop grid shows one icon per item of the list (none for an empty
+  // list), the icons in view bound again.
   void RebuildDropList();
   void OnUpdateDropListItem(int index, UIInvenItem& icon);
 
   std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> _lstDropItem;
-  std::vector<engine::Ref<engine::SceneObject>> _dropCells;
   std::function<void()> _onCloseEvent;
   engine::Vector3 _targetPosition;
 };

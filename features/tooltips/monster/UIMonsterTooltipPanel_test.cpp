@@ -86,6 +86,19 @@ TEST_F(UIMonsterTooltipPanelTest, ShowingAsksForTheDropsAndShowsTheMonsterWithTh
   EXPECT_EQ(panel->DropIcons().size(), 3u);
 }
 
+// A long drop list makes icons only for the lines in view; each is bound
+// to its own drop.
+TEST_F(UIMonsterTooltipPanelTest, ALongDropListRecyclesItsIcons) {
+  panel->Show(20001, "cap1_3", "Lv. 10~12", false, nullptr);
+  Answer(2, 60);
+  ASSERT_EQ(panel->DropItems().size(), 60u);
+  const std::vector<UIInvenItem*> icons = panel->DropIcons();
+  ASSERT_FALSE(icons.empty());
+  EXPECT_LT(icons.size(), 60u);
+  EXPECT_EQ(icons[0]->Index, 0);
+  for (std::size_t i = 0; i < icons.size(); ++i) EXPECT_EQ(icons[i]->Index, static_cast<int>(i));
+}
+
 // The popup shows the monster's portrait as a servant slot without its
 // label and element, and its race.
 TEST_F(UIMonsterTooltipPanelTest, TheMonstersPortraitAndRaceShow) {

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "features/tooltips/single/UIItemSingleTooltip.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ItemsFace.h"
 #include "services/ServantsFace.h"
 #include "ui/framework/UIManager.h"
 #include "util/MirelUtil.h"
@@ -175,6 +176,8 @@ void ItemSingleTooltip::Show() {
 }
 
 void ItemSingleTooltip::OpenSoulStoneSection(UIItemSingleTooltip& view, const KVNFCopyClass::InvenItem& item) {
+  // The hint belongs to the bag: another screen's tooltip shows none.
+  if (!ItemsFace::Get().IsInventoryPanelShown()) return;
   if (item.GetSecondTabName() != "contentsMaterial" || item.itemType() != "stonePiece") return;
   engine::SceneObject* section = ServantsFace::Get().OpenSoulStoneTooltipSection(item, view.transform());
   if (!section) return;

@@ -260,12 +260,16 @@ TEST_F(ItemSingleTooltipTest, ClearContextKeepsTheDefaultPositionAndZeroMeansThe
 
 // A soul-stone piece shown from the inventory asks the servants for its
 // summon section and counts the section as inside the tooltip; shown from
-// elsewhere, or for another item, it asks nothing.
+// elsewhere, while the bag screen is closed, or for another item, it asks
+// nothing.
 TEST_F(ItemSingleTooltipTest, ASoulStonePieceFromTheInventoryOpensTheServantSummonSection) {
   RecordingServants servants;
   ScopedFace<ServantsFace> servantsFace{&servants};
   engine::SceneObject* section = engine::SceneObject::Create("UIItemTootipSubServant");
   servants.soulStoneSection = section;
+  tooltip.ClearContext(true).SetInvenItem(Copy(Record(9, 52))).SetInventoryControlType(kInventory).Show();
+  EXPECT_TRUE(servants.calls.empty()) << "the bag screen is closed";
+  items.inventoryPanelShown = true;
   tooltip.ClearContext(true).SetInvenItem(Copy(Record(9, 52))).Show();
   EXPECT_TRUE(servants.calls.empty()) << "not from the inventory";
   tooltip.ClearContext(true).SetInvenItem(Potion()).SetInventoryControlType(kInventory).Show();
@@ -285,6 +289,7 @@ TEST_F(ItemSingleTooltipTest, TheServantSummonSectionClosesWithTheTooltip) {
   ScopedFace<ServantsFace> servantsFace{&servants};
   engine::SceneObject* section = engine::SceneObject::Create("UIItemTootipSubServant");
   servants.soulStoneSection = section;
+  items.inventoryPanelShown = true;
   int closed = 0;
   tooltip.ClearContext(true)
       .SetInvenItem(Copy(Record(9, 52)))
