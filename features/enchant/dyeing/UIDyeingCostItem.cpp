@@ -2,12 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "assets/MirelAddressables.h"
+#include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/AssetsFace.h"
+#include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 UIDyeingCostItem* UIDyeingCostItem::Build(engine::SceneObject& root) {
   auto* cell = root.AddComponent<UIDyeingCostItem>();
@@ -15,6 +20,11 @@ UIDyeingCostItem* UIDyeingCostItem::Build(engine::SceneObject& root) {
   cell->icon = UiParts::Image(t, "icon");
   cell->itemName = UiParts::MarkupLabel(t, "name");
   cell->countText = UiParts::MarkupLabel(t, "count");
+  cell->button = root.AddComponent<engine::Button>();
+  engine::Ref<UIDyeingCostItem> self(cell);
+  EngineEventExtensions::AddListener(cell->button->onClick, [self] {
+    if (UIDyeingCostItem* clicked = self.Get()) clicked->OnClickItem();
+  }, UISoundType::ButtonClick);
   return cell;
 }
 
@@ -24,6 +34,14 @@ void UIDyeingCostItem::SetData(const CostItemData& data) {
   if (engine::Text* name = itemName.Get()) name->SetText(data.titleName);
   const char* format = data.hasCount < data.count ? "<color=red>{0}</color>/{1}" : "<color=green>{0}</color>/{1}";
   if (engine::Text* text = countText.Get()) text->SetText(fmt::format(fmt::runtime(format), data.hasCount, data.count));
+}
+
+// Where the dye item comes from: the item source panel, which keeps
+// itself when it already shows.
+void UIDyeingCostItem::OnClickItem() {
+  if (itemKey == 0) return;
+  const std::shared_ptr<const GameItemData> row = GameItemData::Find(itemKey);
+  if (row) TooltipsFace::Get().ShowItemDropInfomationPanel(*row, 0);
 }
 
 void UIDyeingCostItem::LoadIcon(const std::string& path) {
@@ -49,4 +67,7 @@ void UIDyeingCostItem::ReleaseIcon() {
   _iconSprite = nullptr;
 }
 
-void UIDyeingCostItem::OnDestroy() { ReleaseIcon(); }
+void UIDyeingCostItem::OnDestroy() {
+  MirelAddressables::OnDestroySceneObject(GetInstanceID());
+  ReleaseIcon();
+}
