@@ -59,7 +59,9 @@ class UILimitedPackageTest : public CashShopUiTestBed {
           {"uid": 901, "page": 9, "type": 1, "priceType": 101, "price": 500},
           {"uid": 902, "page": 9, "type": 1, "priceType": 101, "price": 0},
           {"uid": 903, "page": 10, "type": 1, "priceType": 101, "price": 10},
-          {"uid": 904, "page": 9, "type": 1, "InAppPurchase": 1}])")
+          {"uid": 904, "page": 9, "type": 1, "InAppPurchase": 1, "ProductKey": 7},
+          {"uid": 905, "page": 9, "type": 1, "InAppPurchase": 1, "ProductKey": 8}])")
+        .Add("GameCashShopProductKeyData", R"([{"key": 7, "ProductID_android": "pack.904"}])")
         .Add("GameItemData", R"([{"Key": 101, "stringIdx": "Gold", "icon": "gold"}])")
         .Open();
     engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UILimitedPackage");
@@ -165,6 +167,23 @@ TEST_F(UILimitedPackageTest, ARowIsPricedInItsCurrencyOrFreeAndCanBeBoughtOnlyWh
   view->List()->RowOf(902)->OnClickBuy();
   ASSERT_EQ(connector.SentOf<KVNF::cs_common_shop_purchase_req>().size(), 1u);
   EXPECT_EQ(connector.SentOf<KVNF::cs_common_shop_purchase_req>()[0]->uid(), 902);
+}
+
+// A store product the store has no id for is priced as any other: here
+// free, as it names no currency.
+TEST_F(UILimitedPackageTest, AStoreProductShowsTheStoresPriceOnlyWhenTheStoreKnowsIt) {
+  manager.SetLocalizedPriceSource([](const GameCashShopData&, std::function<void(const std::string&)> onPrice) {
+    onPrice("$4.99");
+  });
+  Open({904}, {"a"}, {100});
+  view->Set(904);
+  ListProducts(9, {{904, 0}, {905, 0}});
+  frames.Step(2);
+  UILimitedPackageListItem* known = view->List()->RowOf(904);
+  UILimitedPackageListItem* unknown = view->List()->RowOf(905);
+  ASSERT_TRUE(known && unknown);
+  EXPECT_EQ(known->priceLabel->text(), "$4.99");
+  EXPECT_EQ(unknown->priceLabel->text(), "W!popUp_btn_free");
 }
 
 TEST_F(UILimitedPackageTest, AProductTextLabelShowsItsLineAndFollowsNewOnes) {
