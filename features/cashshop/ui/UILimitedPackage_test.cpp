@@ -85,6 +85,16 @@ class UILimitedPackageTest : public CashShopUiTestBed {
     record->endTime = ends;
     MirelNoticeManager::getDefault()->SetNotice(record);
   }
+  // The package of `uid` shown, its page's list answered with these
+  // products (uid, status), and the rows of `a` and `b`.
+  std::pair<UILimitedPackageListItem*, UILimitedPackageListItem*> ShowRows(int uid, int a, int statusA, int b,
+                                                                           int statusB) {
+    Open({uid}, {"a"}, {100});
+    view->Set(uid);
+    ListProducts(9, {{a, statusA}, {b, statusB}});
+    frames.Step(2);
+    return {view->List()->RowOf(a), view->List()->RowOf(b)};
+  }
   std::vector<int> GroupUids() const {
     std::vector<int> uids;
     for (const auto& g : view->Groups()) uids.push_back(g.Uid);
@@ -144,12 +154,7 @@ TEST_F(UILimitedPackageTest, WithoutAShownContentThePostBoxLinkOpensThePostBoxAs
 }
 
 TEST_F(UILimitedPackageTest, ARowIsPricedInItsCurrencyOrFreeAndCanBeBoughtOnlyWhenHeldAndOnSale) {
-  Open({901}, {"a"}, {100});
-  view->Set(901);
-  ListProducts(9, {{901, 2}, {902, 0}});
-  frames.Step(2);
-  UILimitedPackageListItem* priced = view->List()->RowOf(901);
-  UILimitedPackageListItem* free = view->List()->RowOf(902);
+  auto [priced, free] = ShowRows(901, 901, 2, 902, 0);
   ASSERT_TRUE(priced && free);
   items.haveInvenItemCounts[101] = 499;
   priced->Set(priced->Product());
@@ -175,12 +180,7 @@ TEST_F(UILimitedPackageTest, AStoreProductShowsTheStoresPriceOnlyWhenTheStoreKno
   manager.SetLocalizedPriceSource([](const GameCashShopData&, std::function<void(const std::string&)> onPrice) {
     onPrice("$4.99");
   });
-  Open({904}, {"a"}, {100});
-  view->Set(904);
-  ListProducts(9, {{904, 0}, {905, 0}});
-  frames.Step(2);
-  UILimitedPackageListItem* known = view->List()->RowOf(904);
-  UILimitedPackageListItem* unknown = view->List()->RowOf(905);
+  auto [known, unknown] = ShowRows(904, 904, 0, 905, 0);
   ASSERT_TRUE(known && unknown);
   EXPECT_EQ(known->priceLabel->text(), "$4.99");
   EXPECT_EQ(unknown->priceLabel->text(), "W!popUp_btn_free");
