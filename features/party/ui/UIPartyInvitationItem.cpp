@@ -123,10 +123,30 @@ void UIPartyInvitationItem::SetWeaponIcon(const std::string& weaponType) {
   const GameSkillWeaponType::Ptr row = GameSkillWeaponType::Find_Single(NullableString(weaponType));
   if (!row || !_weaponIcon) return;
   const std::string path = row->iconRes == "null" ? std::string(kFistIconPath) : row->GetIconPath();
-  engine::Ref<engine::Image> icon = _weaponIcon;
-  AssetsFace::Get().LoadSpriteAsync(sceneObject()->GetInstanceID(), path, [icon](engine::Sprite* sprite) {
-    if (engine::Image* image = icon.Get()) image->SetSprite(sprite);
+  engine::Ref<UIPartyInvitationItem> self(this);
+  AssetsFace::Get().LoadSpriteAsync(sceneObject()->GetInstanceID(), path, [self](engine::Sprite* sprite) {
+    if (!sprite) return;
+    UIPartyInvitationItem* cell = self.Get();
+    engine::Image* image = cell ? cell->_weaponIcon.Get() : nullptr;
+    // A sprite that comes after its cell went is given back at once.
+    if (!image) {
+      AssetsFace::Get().ReleaseAsset(sprite);
+      return;
+    }
+    cell->ReleaseWeaponSprite();
+    cell->_weaponSprite = sprite;
+    image->SetSprite(sprite);
   });
+}
+
+void UIPartyInvitationItem::ReleaseWeaponSprite() {
+  if (engine::Sprite* sprite = _weaponSprite.Get()) AssetsFace::Get().ReleaseAsset(sprite);
+  _weaponSprite = nullptr;
+}
+
+void UIPartyInvitationItem::OnDestroy() {
+  if (engine::Image* image = _weaponIcon.Get()) image->SetSprite(nullptr);
+  ReleaseWeaponSprite();
 }
 
 void UIPartyInvitationItem::SetNickname(int level, const std::string& dimension, const std::string& nickName) {

@@ -14,6 +14,7 @@ class Button;
 class Image;
 class RichTextLabel;
 class SceneObject;
+class Sprite;
 class Transform;
 }  // namespace engine
 namespace KVNF {
@@ -57,7 +58,13 @@ class UIPartyInvitationItem : public engine::Behaviour {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
+  void ReleaseWeaponSprite();
+
   bool _isInit = false;
+  // The weapon sprite shown, given back when another replaces it or the
+  // cell goes.
+  engine::Ref<engine::Sprite> _weaponSprite;
 };
