@@ -3,6 +3,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -12,6 +13,7 @@
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
 class Button;
@@ -23,8 +25,9 @@ class UIEmoticonItem;
 
 // The HUD picker of emotions: a tab of emoticons and a tab of motions, a
 // horizontal list of their items (a tap sends one), and the bookmarks
-// kept in the stored preferences by type and list position.
-class UIEmoticonPanel : public Core::UI::BaseUIView<UIEmoticonPanel> {
+// kept in the stored preferences by type and list position. It closes
+// with the contents top bar when that bar hides its sub-layer panels.
+class UIEmoticonPanel : public Core::UI::BaseUIView<UIEmoticonPanel>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Chatting/UIEmoticonPanel";
   static constexpr const char* kBuilder = "UIEmoticonPanel";
@@ -53,8 +56,9 @@ class UIEmoticonPanel : public Core::UI::BaseUIView<UIEmoticonPanel> {
   // Opening the view shows the picker.
   void OnOpen() override;
   void Show();
-  void Hide();
+  void Hide() override;
   bool IsShow() const;
+  bool IsShow() override { return std::as_const(*this).IsShow(); }
   void OnValueChangedSettingTab(int settingTabIndex);
   bool IsBookmarkItemPlayerPrefs(int emoticonType, int index) const;
   bool IsBookmarkItemPlayerPrefs(int index) const;

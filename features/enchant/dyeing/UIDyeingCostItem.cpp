@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "services/AssetsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/ShownSprite.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
@@ -30,7 +31,7 @@ UIDyeingCostItem* UIDyeingCostItem::Build(engine::SceneObject& root) {
 
 void UIDyeingCostItem::SetData(const CostItemData& data) {
   itemKey = data.itemKey;
-  if (data.iconPath != iconPath) LoadIcon(data.iconPath);
+  if (data.iconPath != _icon.Path()) _icon.Load(GetInstanceID(), icon, data.iconPath);
   if (engine::Text* name = itemName.Get()) name->SetText(data.titleName);
   const char* format = data.hasCount < data.count ? "<color=red>{0}</color>/{1}" : "<color=green>{0}</color>/{1}";
   if (engine::Text* text = countText.Get()) text->SetText(fmt::format(fmt::runtime(format), data.hasCount, data.count));
@@ -44,30 +45,7 @@ void UIDyeingCostItem::OnClickItem() {
   if (row) TooltipsFace::Get().ShowItemDropInfomationPanel(*row, 0);
 }
 
-void UIDyeingCostItem::LoadIcon(const std::string& path) {
-  iconPath = path;
-  if (path.empty()) return;
-  engine::Ref<UIDyeingCostItem> self(this);
-  AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), path, [self, path](engine::Sprite* sprite) {
-    UIDyeingCostItem* cell = self.Get();
-    engine::Image* image = cell ? cell->icon.Get() : nullptr;
-    if (!sprite) return;
-    if (!image || cell->iconPath != path) {
-      AssetsFace::Get().ReleaseAsset(sprite);
-      return;
-    }
-    cell->ReleaseIcon();
-    cell->_iconSprite = sprite;
-    image->SetSprite(sprite);
-  });
-}
-
-void UIDyeingCostItem::ReleaseIcon() {
-  if (engine::Sprite* sprite = _iconSprite.Get()) AssetsFace::Get().ReleaseAsset(sprite);
-  _iconSprite = nullptr;
-}
-
 void UIDyeingCostItem::OnDestroy() {
   MirelAddressables::OnDestroySceneObject(GetInstanceID());
-  ReleaseIcon();
+  _icon.Release();
 }

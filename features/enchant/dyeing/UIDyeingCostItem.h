@@ -4,11 +4,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/ShownSprite.h"
 
 namespace engine {
 class Button;
 class Image;
-class Sprite;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -33,7 +33,6 @@ class UIDyeingCostItem : public engine::Behaviour {
   engine::Ref<engine::Text> countText;
   engine::Ref<engine::Button> button;
   int itemKey = 0;
-  std::string iconPath;
 
   void SetData(const CostItemData& data);
   // Opens the item source panel for the dye item (none for key 0).
@@ -43,8 +42,5 @@ class UIDyeingCostItem : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  void LoadIcon(const std::string& path);
-  void ReleaseIcon();
-
-  engine::Ref<engine::Sprite> _iconSprite;
+  ShownSprite _icon;
 };

@@ -17,7 +17,6 @@
 #include "features/party/ui/PartyInvitationSearch.h"
 #include "features/party/ui/UIPartyRequestBtn.h"
 #include "net/connector/records/friend_postbox.pb.h"
-#include "services/AssetsFace.h"
 #include "services/ChatFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICountryLangueageIcon.h"
@@ -123,31 +122,10 @@ void UIPartyInvitationItem::SetWeaponIcon(const std::string& weaponType) {
   const GameSkillWeaponType::Ptr row = GameSkillWeaponType::Find_Single(NullableString(weaponType));
   if (!row || !_weaponIcon) return;
   const std::string path = row->iconRes == "null" ? std::string(kFistIconPath) : row->GetIconPath();
-  engine::Ref<UIPartyInvitationItem> self(this);
-  AssetsFace::Get().LoadSpriteAsync(sceneObject()->GetInstanceID(), path, [self](engine::Sprite* sprite) {
-    if (!sprite) return;
-    UIPartyInvitationItem* cell = self.Get();
-    engine::Image* image = cell ? cell->_weaponIcon.Get() : nullptr;
-    // A sprite that comes after its cell went is given back at once.
-    if (!image) {
-      AssetsFace::Get().ReleaseAsset(sprite);
-      return;
-    }
-    cell->ReleaseWeaponSprite();
-    cell->_weaponSprite = sprite;
-    image->SetSprite(sprite);
-  });
+  _weaponSprite.Load(sceneObject()->GetInstanceID(), _weaponIcon, path);
 }
 
-void UIPartyInvitationItem::ReleaseWeaponSprite() {
-  if (engine::Sprite* sprite = _weaponSprite.Get()) AssetsFace::Get().ReleaseAsset(sprite);
-  _weaponSprite = nullptr;
-}
-
-void UIPartyInvitationItem::OnDestroy() {
-  if (engine::Image* image = _weaponIcon.Get()) image->SetSprite(nullptr);
-  ReleaseWeaponSprite();
-}
+void UIPartyInvitationItem::OnDestroy() { _weaponSprite.Release(); }
 
 void UIPartyInvitationItem::SetNickname(int level, const std::string& dimension, const std::string& nickName) {
   if (_levelText) _levelText->SetText("Lv." + std::to_string(level));

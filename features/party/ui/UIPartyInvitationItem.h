@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/ShownSprite.h"
 
 class MirelActor;
 class UICountryLangueageIcon;
@@ -14,7 +15,6 @@ class Button;
 class Image;
 class RichTextLabel;
 class SceneObject;
-class Sprite;
 class Transform;
 }  // namespace engine
 namespace KVNF {
@@ -61,10 +61,8 @@ class UIPartyInvitationItem : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  void ReleaseWeaponSprite();
-
   bool _isInit = false;
   // The weapon sprite shown, given back when another replaces it or the
   // cell goes.
-  engine::Ref<engine::Sprite> _weaponSprite;
+  ShownSprite _weaponSprite;
 };

@@ -454,6 +454,7 @@ TEST_F(PvpScreensTest, TheRewardPageShowsTheWindowsTypeGradeByGrade) {
   EXPECT_TRUE(own->_seasonSlots[0]->activeSelf());
   UIInvenItem* icon = own->_seasonSlots[0]->GetComponentInChildren<UIInvenItem>(true);
   ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->m_curIconPreset, InvenItemIconPreset::QuestRewardItem);
   icon->SetisOn(true);
   ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
   EXPECT_EQ(tooltips.lastIconTooltip->item->record().item().key(), 7001);
