@@ -126,7 +126,8 @@ MirelCashShop::MirelCashShop()
                                               manager_.Tick(engine::Time::deltaTime());
                                               marketActions_.Tick(engine::Time::unscaledDeltaTime());
                                             });
-  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.end = [this] { manager_.Release(); }});
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { manager_.SchedulePreloadAtStart(); },
+                                                             .end = [this] { manager_.Release(); }});
 }
 
 MirelIAPManager2::Platform MirelCashShop::PurchasePlatform(RuntimePlatform platform, TargetStoreType store) {

@@ -4,10 +4,13 @@
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameShopItemData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/AssetsFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
+#include "util/ResourcePathExtensions.h"
 
 namespace {
 
@@ -53,4 +56,23 @@ std::string InGameShopGoodDisplay::ItemName(const GameItemData& item, int reward
 
 std::string InGameShopGoodDisplay::RandomName(const GameShopItemData& good) {
   return WithCount(StringsFace::Text(good.itemName.str() + "_name"), good.rewardCount);
+}
+
+void InGameShopGoodDisplay::ShowCurrencyIcons(const std::vector<engine::Ref<engine::Image>>& images,
+                                              const GameItemData& currency) {
+  ReleaseCurrencyIcons(images);
+  const std::string path = ResourcePathExtensions::GetItemIconPath(currency);
+  if (path.empty()) return;
+  for (const engine::Ref<engine::Image>& ref : images) {
+    if (engine::Image* image = ref.Get()) image->SetSprite(AssetsFace::Get().LoadSprite(path));
+  }
+}
+
+void InGameShopGoodDisplay::ReleaseCurrencyIcons(const std::vector<engine::Ref<engine::Image>>& images) {
+  for (const engine::Ref<engine::Image>& ref : images) {
+    engine::Image* image = ref.Get();
+    if (!image || !image->sprite()) continue;
+    AssetsFace::Get().ReleaseAsset(image->sprite());
+    image->SetSprite(nullptr);
+  }
 }

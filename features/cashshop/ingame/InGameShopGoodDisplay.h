@@ -2,8 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
 
 namespace engine {
+class Image;
 class SceneObject;
 }
 namespace KVNFCopyClass {
@@ -26,6 +30,11 @@ class InGameShopGoodDisplay {
   static std::string ItemName(const GameItemData& item, int rewardCount);
   // A "random" good's own name with its count.
   static std::string RandomName(const GameShopItemData& good);
+  // The currency's icon on every image (loaded at once), the sprites shown
+  // before given back; ReleaseCurrencyIcons gives them back and empties
+  // the images.
+  static void ShowCurrencyIcons(const std::vector<engine::Ref<engine::Image>>& images, const GameItemData& currency);
+  static void ReleaseCurrencyIcons(const std::vector<engine::Ref<engine::Image>>& images);
   // The reward item's key of a good; 0 when it has none.
   static int RewardItemKey(const GameShopItemData& good, const KVNFCopyClass::InvenItem* rewardItem);
 };

@@ -13,13 +13,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ingame/InGameShopGoodDisplay.h"
-#include "services/AssetsFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
-#include "util/ResourcePathExtensions.h"
 
 namespace {
 // The total's text and outline colours: allowed, then refused.
@@ -233,23 +231,14 @@ void UIInGameShopNumpad::OnCancel() {
 }
 
 void UIInGameShopNumpad::SetCurrencyImages() {
-  ReleaseCurrencyImages();
-  if (!itemData_) return;
-  const std::string path = ResourcePathExtensions::GetItemIconPath(*itemData_);
-  if (path.empty()) return;
-  for (auto& ref : currencyImages) {
-    if (engine::Image* image = ref.Get()) image->SetSprite(AssetsFace::Get().LoadSprite(path));
+  if (!itemData_) {
+    ReleaseCurrencyImages();
+    return;
   }
+  InGameShopGoodDisplay::ShowCurrencyIcons(currencyImages, *itemData_);
 }
 
-void UIInGameShopNumpad::ReleaseCurrencyImages() {
-  for (auto& ref : currencyImages) {
-    engine::Image* image = ref.Get();
-    if (!image || !image->sprite()) continue;
-    AssetsFace::Get().ReleaseAsset(image->sprite());
-    image->SetSprite(nullptr);
-  }
-}
+void UIInGameShopNumpad::ReleaseCurrencyImages() { InGameShopGoodDisplay::ReleaseCurrencyIcons(currencyImages); }
 
 void UIInGameShopNumpad::Hide() {
   ReleaseCurrencyImages();

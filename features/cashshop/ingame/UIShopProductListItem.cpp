@@ -54,12 +54,12 @@ void UIShopProductListItem::BuildTemplate(engine::SceneObject& root) {
       UiParts::CaptionButton(t, "BuyButton", {130, 70}, {230, 0}, UITheme::SlatePanel(UITheme::kButtonShade),
                              "Text", UITheme::kFontSmall, &caption);
   row->priceLabel = caption;
-  UiParts::Rect(row->buyButton->transform(), "BuyIcon", {24, 24}, {-50, 0});
+  row->currencyIcons.emplace_back(UiParts::Image(row->buyButton->transform(), "BuyIcon", {24, 24}, {-50, 0}));
   engine::Image* disabled = UiParts::Panel(t, "DisabledBuy", {130, 70}, {230, 0}, UITheme::SlatePanel(0.12f));
   row->disabledBuy = disabled->sceneObject();
   row->disabledPriceLabel =
       UiParts::RichLabel(disabled->transform(), "Price", {130, 70}, {0, 0}, UITheme::kFontSmall);
-  UiParts::Rect(disabled->transform(), "BuyIcon", {24, 24}, {-50, 0});
+  row->currencyIcons.emplace_back(UiParts::Image(disabled->transform(), "BuyIcon", {24, 24}, {-50, 0}));
   row->multiBuyButton =
       UiParts::CaptionButton(t, "MultiBuyButton", {50, 70}, {335, 0}, UITheme::SlatePanel(UITheme::kButtonShade),
                              "Text", UITheme::kFontSmall, &caption);
@@ -114,10 +114,17 @@ void UIShopProductListItem::SetData(std::int64_t actorInstanceID, std::shared_pt
   invenItemInfo_ = std::move(invenItemInfo);
   currency_ = GameItemData::Find(shopItemData_->coinType);
   if (!currency_) return;
+  // Both price tags show the currency's icon.
+  InGameShopGoodDisplay::ShowCurrencyIcons(currencyIcons, *currency_);
   const std::string price = CompositeFormat::Format("{0:n0}", {shopItemData_->coin});
   UiParts::SetText(priceLabel.Get(), price);
   UiParts::SetText(disabledPriceLabel.Get(), price);
   RefresButtonState(currency_);
+}
+
+void UIShopProductListItem::OnDestroy() {
+  InGameShopGoodDisplay::ReleaseCurrencyIcons(currencyIcons);
+  UITemplateBehaviour<UIShopProductListItem>::OnDestroy();
 }
 
 bool UIShopProductListItem::IsBuyable() const { return buyButton && buyButton->sceneObject()->activeSelf(); }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "net/connector/records/shop.pb.h"
@@ -14,6 +15,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class RichTextLabel;
 class SceneObject;
 class Toggle;
@@ -72,12 +74,17 @@ class UIShopProductListItem : public KVUI::UITemplateBehaviour<UIShopProductList
       limitTimeLabel;
   engine::Ref<engine::Button> buyButton, multiBuyButton;
   engine::Ref<engine::Toggle> toggle;
+  // The currency icon on the buy button and on its disabled copy.
+  std::vector<engine::Ref<engine::Image>> currencyIcons;
 
  protected:
   void Awake() override {
     UICanvasChecker::Awake();
     Init();
   }
+
+ protected:
+  void OnDestroy() override;
 
  private:
   void Init();

@@ -7,6 +7,7 @@
 #include "data/rows/GameShopItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ingame/InGameShopPurchase.h"
@@ -45,6 +46,20 @@ class UIShopProductListItemTest : public InGameShopTestBed {
   UIShopProductListItem* row = nullptr;
   int merged = 0;
 };
+
+// Both price tags show the currency's icon; binding again and destroying
+// the row give the sprites back.
+TEST_F(UIShopProductListItemTest, ThePriceTagsShowTheCurrencyIcon) {
+  Bind(11, 0, 0);
+  ASSERT_EQ(row->currencyIcons.size(), 2u);
+  for (const auto& icon : row->currencyIcons) EXPECT_NE(icon->sprite(), nullptr);
+  const std::size_t before = assets.released.size();
+  Bind(11, 0, 1);
+  EXPECT_EQ(assets.released.size(), before + 2);
+  engine::Object::DestroyImmediate(row->sceneObject());
+  row = nullptr;
+  EXPECT_EQ(assets.released.size(), before + 4);
+}
 
 TEST_F(UIShopProductListItemTest, ASoldOutGoodShowsTheRedLimitAndNoBuyButtonWhateverIsOwned) {
   SetGold(100000);

@@ -258,6 +258,7 @@ void MirelCashShopManager::Clear() {
 void MirelCashShopManager::Release() {
   Clear();
   _adItemCoolTime.clear();
+  preloadAtStartFrames_ = 0;
 }
 
 // ---- requests ----
@@ -799,8 +800,11 @@ void MirelCashShopManager::SendAdInfo(int key, std::function<void(const KVNF::sc
   adInfoWait_ = adInfoTimeOut_ ? 0.0f : -1.0f;
 }
 
+void MirelCashShopManager::SchedulePreloadAtStart() { preloadAtStartFrames_ = 2; }
+
 void MirelCashShopManager::Tick(float deltaTime) {
   if (AdsService) AdsService->Tick(deltaTime);
+  if (preloadAtStartFrames_ > 0 && --preloadAtStartFrames_ == 0) PreloadAds(false);
   if (adInfoWait_ < 0 || (adInfoWait_ += deltaTime) < kAdInfoTimeOut) return;
   adInfoWait_ = -1;
   std::function<void()> timeOut = std::move(adInfoTimeOut_);

@@ -320,10 +320,14 @@ class MirelCashShopManager : public SessionManager<MirelCashShopManager> {
   // `result`.
   void SendAdInfo(int key, std::function<void(const KVNF::sc_ad_info_res&)> result, std::function<void()> timeOut);
   void PreloadAds(bool force);
+  // At the start of play: two frames on, the first ad is preloaded, so that
+  // the first ad the player asks for can show at once.
+  void SchedulePreloadAtStart();
   bool IsLoadedAds() const;
   bool IsHaveAdUnitID() const;
   int AdKey() const { return _adKey; }
-  // The frame's scaled time, for the ad-info wait.
+  // One frame: the frame's scaled time, for the ad-info wait; the start's
+  // preload counts its frames.
   void Tick(float deltaTime);
   void On_sc_ad_info_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_ad_info_res& msg);
   static constexpr float kAdInfoTimeOut = 5.0f;
@@ -395,6 +399,7 @@ class MirelCashShopManager : public SessionManager<MirelCashShopManager> {
   ReplySlot<const KVNF::sc_ad_info_res&> _OnReceivedAdInfo;
   std::function<void()> adInfoTimeOut_;
   float adInfoWait_ = -1;
+  int preloadAtStartFrames_ = 0;
   bool _isPurchasing = false;
   std::map<int, std::int64_t> _adItemCoolTime;
   engine::Event<> eventClosePurchasePopups_;

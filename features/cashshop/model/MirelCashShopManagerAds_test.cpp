@@ -86,6 +86,20 @@ TEST_F(RewardedAdsTest, APreloadedAdShowsAtOnceAndTheServersAnswerCompletesItOnc
   EXPECT_EQ(network.LoadCount(), 2) << "the next ad is preloaded";
 }
 
+TEST_F(RewardedAdsTest, TheStartOfPlayPreloadsTheFirstAdTwoFramesOnSoItShowsAtOnce) {
+  manager.SchedulePreloadAtStart();
+  manager.Tick(0.0f);
+  EXPECT_EQ(network.LoadCount(), 0) << "not in the first frame";
+  manager.Tick(0.0f);
+  EXPECT_EQ(network.LoadCount(), 1);
+  Settle();
+  ASSERT_TRUE(manager.IsLoadedAds());
+  manager.ShowAds(3, 5, hear);
+  Answer(1, 0);
+  EXPECT_EQ(network.ShowCount(), 1) << "no interactive load before the first ad";
+  EXPECT_EQ(network.LoadCount(), 1);
+}
+
 TEST_F(RewardedAdsTest, WithoutALoadedAdThePlayAnswerLoadsAndAFailedLoadCancels) {
   network.script.loads = {{3, true}};
   manager.ShowAds(3, 7, hear);

@@ -155,18 +155,26 @@ UICashShopPageMissionPack* UICashShopPageMissionPack::BuildTemplate(engine::Scen
     rect->SetAnchoredPosition(kBoardPosition);
   }
   BuildParts(root, page);
+  BuildPackParts(root, page);
   return page;
 }
 
 void UICashShopPageMissionPack::BuildParts(engine::SceneObject& root, UICashShopPageMissionPack* page) {
   engine::Transform* t = root.transform();
   page->productTab = UIScrollViewTab::Build(t, {960, 44}, {0, 245});
-  page->discountGroup = UiParts::Panel(t, "Discount", {90, 30}, {-290, 195}, UITheme::SlatePanel(0.5f))->sceneObject();
-  page->discountLabel = UiParts::RichLabel(page->discountGroup->transform(), "Label", {90, 30}, {0, 0}, 14);
   page->descLabel = UiParts::RichLabel(t, "Desc", {250, 60}, {-370, -205}, 14);
   page->questScrollArea = UiParts::ListArea(t, "Missions", {700, 400}, {130, -10}, UiParts::Flow::Down);
   page->questTemplate = MakeRow(page->questScrollArea->content()->transform());
   page->questTemplate->sceneObject()->SetActive(false);
+  page->tooltipAnchor = UiParts::Rect(t, "TooltipAnchor", {10, 10}, {0, 0})->transform();
+}
+
+// The mission pack page's own parts: the loader page's pack slot carries
+// its discount tag and its total itself, and that page has no receive-all.
+void UICashShopPageMissionPack::BuildPackParts(engine::SceneObject& root, UICashShopPageMissionPack* page) {
+  engine::Transform* t = root.transform();
+  page->discountGroup = UiParts::Panel(t, "Discount", {90, 30}, {-290, 195}, UITheme::SlatePanel(0.5f))->sceneObject();
+  page->discountLabel = UiParts::RichLabel(page->discountGroup->transform(), "Label", {90, 30}, {0, 0}, 14);
   page->totalRewardGroup = UiParts::Rect(t, "TotalReward", {420, 60}, {40, -235});
   page->totalRewardTitle = UiParts::RichLabel(page->totalRewardGroup->transform(), "Title", {120, 40}, {-150, 0}, 14);
   page->totalRewardScrollArea =
@@ -178,7 +186,6 @@ void UICashShopPageMissionPack::BuildParts(engine::SceneObject& root, UICashShop
       UiParts::CaptionButton(t, "ReceiveAllButton", {180, 50}, {380, -235},
                              UITheme::SlatePanel(UITheme::kButtonShade), "Text", UITheme::kFontSmall, &label);
   page->receiveAllLabel = label;
-  page->tooltipAnchor = UiParts::Rect(t, "TooltipAnchor", {10, 10}, {0, 0})->transform();
 }
 
 const M::ProductData* UICashShopPageMissionPack::CurProductData() const {
@@ -314,17 +321,19 @@ bool UICashShopPageMissionPack::SetPageData(int page) {
     return false;
   }
   if (!_curPageInfo) _curPageInfo.emplace();
+  // The records belong to the page they were made for: a page view that the
+  // shop reuses for another page starts that page's records afresh, so no
+  // tab of the other page's products shows here.
+  if (_curPageInfo->Page != page) _curPageInfo->ProductDataList.clear();
   _curPageInfo->SetData(page, StringsFace::Text(row->pageName_imgString.str()),
                         StringsFace::Text(row->pageNotice.str()));
-  // The products of this list only: one that left the list (or a page
-  // shown before through this page) keeps no tab.
-  std::vector<M::ProductData> products;
+  // Found by uid and updated, else added; a product that left the list keeps
+  // its record and its tab, so its missions stay in reach. The service's
+  // list may still be the last page's when this page shows: only this
+  // page's products count.
   for (const M::CashShopItem& item : manager->GetCashShopItemList()) {
-    M::ProductData product;
-    product.Copy(item);
-    products.push_back(std::move(product));
+    if (item.page == page) _curPageInfo->FindOrAdd(item.uid).Copy(item);
   }
-  _curPageInfo->ProductDataList = std::move(products);
   return true;
 }
 

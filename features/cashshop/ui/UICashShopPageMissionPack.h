@@ -116,9 +116,12 @@ class UICashShopPageMissionPack : public UI::CashShop::BaseCashShopPage {
   engine::Ref<engine::Transform> tooltipAnchor;
 
  protected:
-  // The page's widgets but the package board, set on the page (or a page
-  // derived from it).
+  // The widgets every mission page has but the package board, set on the
+  // page (or a page derived from it).
   static void BuildParts(engine::SceneObject& root, UICashShopPageMissionPack* page);
+  // The discount tag, the total rewards and the receive-all button of this
+  // page alone.
+  static void BuildPackParts(engine::SceneObject& root, UICashShopPageMissionPack* page);
   // Binds the package board to the shown product; none hides it.
   virtual void BindPackageBoard(const MirelCashShopManager::CashShopItem* item);
   std::function<void(int)> BuyAction();

@@ -45,8 +45,11 @@ class UICashShopPageMissionPackTest : public CashShopUiTestBed {
           {"uid": 81, "page": 8, "type": 16, "itemName": "pack_a", "itemDesc": "pack_a_desc", "tag_DC_whether": 1,
            "itemPath": "GUI/Templates/Purchaser/MissionCell.template"},
           {"uid": 82, "page": 8, "type": 16, "itemName": "pack_b",
+           "itemPath": "GUI/Templates/Purchaser/MissionCell.template"},
+          {"uid": 91, "page": 9, "type": 16, "itemName": "pack_c",
            "itemPath": "GUI/Templates/Purchaser/MissionCell.template"}])")
-        .Add("GameCashCategoryData", R"([{"uniqueId": "CASHSHOP_CATEGORY_8", "page": 8, "pageName_imgString": "mp"}])")
+        .Add("GameCashCategoryData", R"([{"uniqueId": "CASHSHOP_CATEGORY_8", "page": 8, "pageName_imgString": "mp"},
+                                           {"uniqueId": "CASHSHOP_CATEGORY_9", "page": 9, "pageName_imgString": "mp2"}])")
         .Add("GameQuestData", R"([
           {"quest_id": "q1", "quest_desc": "d_q1", "mission_count": 1, "quest_order": 1},
           {"quest_id": "q2", "quest_desc": "d_q2", "mission_count": 2, "quest_order": 2},
@@ -61,9 +64,9 @@ class UICashShopPageMissionPackTest : public CashShopUiTestBed {
     frames.Step(2);
   }
   // The products of the page, each with its missions (reward i gives 5001 x id).
-  void List(const std::vector<std::pair<int, std::vector<Mission>>>& products, int status = 3) {
+  void List(const std::vector<std::pair<int, std::vector<Mission>>>& products, int status = 3, int shopPage = 8) {
     KVNF::sc_common_shop_product_list_res res;
-    res.set_shop_page(8);
+    res.set_shop_page(shopPage);
     for (const auto& [uid, missions] : products) {
       KVNF::Client_Common_Shop_Product& p = *res.add_products();
       p.set_uid(uid);
@@ -180,7 +183,7 @@ TEST_F(UICashShopPageMissionPackTest, AnAnswerForTheProductShownBeforeAsksAgainF
   EXPECT_EQ(RowIds(), (std::vector<int>{7}));
 }
 
-TEST_F(UICashShopPageMissionPackTest, TabsFollowTheListAndAProductThatLeftItKeepsNone) {
+TEST_F(UICashShopPageMissionPackTest, AProductThatLeftTheListKeepsItsTabAndAListedOneIsUpdatedInPlace) {
   page->Show(8);
   List({{81, {{1, 0, "q1"}}}, {82, {{7, 1, "q2"}}}});
   ASSERT_TRUE(page->CurPageInfo());
@@ -188,11 +191,25 @@ TEST_F(UICashShopPageMissionPackTest, TabsFollowTheListAndAProductThatLeftItKeep
   EXPECT_EQ(page->CurTabIndex(), 0);
   EXPECT_TRUE(page->discountGroup->activeSelf());
   EXPECT_EQ(page->descLabel->text(), "W!pack_a_desc");
+  EXPECT_TRUE(page->productCell->sceneObject()->activeSelf());
   Answer({});
-  List({{82, {{7, 1, "q2"}}}});
+  List({{82, {{7, 1, "q2"}, {8, 0, "q9"}}}});
+  ASSERT_EQ(page->CurPageInfo()->ProductDataList.size(), 2u) << "records are never dropped";
+  EXPECT_EQ(page->CurProductData()->UID, 81) << "the tab still shows the product it showed";
+  EXPECT_FALSE(page->productCell->sceneObject()->activeSelf()) << "no product cell for a product off the list";
+  EXPECT_EQ(page->CurPageInfo()->ProductDataList[1].ConditionRewardList.size(), 2u) << "82 updated by uid";
+}
+
+TEST_F(UICashShopPageMissionPackTest, AnotherPageShownThroughTheSameViewStartsItsOwnRecords) {
+  page->Show(8);
+  List({{81, {{1, 0, "q1"}}}, {82, {{7, 1, "q2"}}}});
+  Answer({});
+  page->Show(9);
+  ASSERT_TRUE(page->CurPageInfo());
+  EXPECT_TRUE(page->CurPageInfo()->ProductDataList.empty()) << "the list held is still the last page's";
+  List({{91, {{7, 1, "q2"}}}}, 3, 9);
   ASSERT_EQ(page->CurPageInfo()->ProductDataList.size(), 1u);
-  EXPECT_EQ(page->CurProductData()->UID, 82);
-  EXPECT_FALSE(page->discountGroup->activeSelf());
+  EXPECT_EQ(page->CurPageInfo()->ProductDataList[0].UID, 91);
 }
 
 TEST_F(UICashShopPageMissionPackTest, TheTotalMergesStackableItemsOfOneKey) {

@@ -118,7 +118,10 @@ void UILimitedPackageListItem::SetPrice() {
   if (!_cashShopData || !_buttonBuy) return;
   const GameCashShopData& row = *_cashShopData;
   const bool onSale = _product.IsBuyAvailableItem();
-  if (row.InAppPurchase > 0) {
+  // A store product shows the store's price only when the store knows it;
+  // else its price shows as any other product's.
+  std::string productId;
+  if (row.InAppPurchase > 0 && MirelCashShopManager::TryGetProductId(row.ProductKey, productId)) {
     UiParts::Show(currencyIcon ? currencyIcon->sceneObject() : nullptr, false);
     _buttonBuy->SetInteractable(onSale);
     const std::weak_ptr<int> alive = alive_;

@@ -59,7 +59,9 @@ class UILimitedPackageTest : public CashShopUiTestBed {
           {"uid": 901, "page": 9, "type": 1, "priceType": 101, "price": 500},
           {"uid": 902, "page": 9, "type": 1, "priceType": 101, "price": 0},
           {"uid": 903, "page": 10, "type": 1, "priceType": 101, "price": 10},
-          {"uid": 904, "page": 9, "type": 1, "InAppPurchase": 1}])")
+          {"uid": 904, "page": 9, "type": 1, "InAppPurchase": 1, "ProductKey": 7},
+          {"uid": 905, "page": 9, "type": 1, "InAppPurchase": 1, "ProductKey": 8}])")
+        .Add("GameCashShopProductKeyData", R"([{"key": 7, "ProductID_android": "pack.904"}])")
         .Add("GameItemData", R"([{"Key": 101, "stringIdx": "Gold", "icon": "gold"}])")
         .Open();
     engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UILimitedPackage");
@@ -82,6 +84,16 @@ class UILimitedPackageTest : public CashShopUiTestBed {
     for (float s : seconds) ends.push_back(now + s);
     record->endTime = ends;
     MirelNoticeManager::getDefault()->SetNotice(record);
+  }
+  // The package of `uid` shown, its page's list answered with these
+  // products (uid, status), and the rows of `a` and `b`.
+  std::pair<UILimitedPackageListItem*, UILimitedPackageListItem*> ShowRows(int uid, int a, int statusA, int b,
+                                                                           int statusB) {
+    Open({uid}, {"a"}, {100});
+    view->Set(uid);
+    ListProducts(9, {{a, statusA}, {b, statusB}});
+    frames.Step(2);
+    return {view->List()->RowOf(a), view->List()->RowOf(b)};
   }
   std::vector<int> GroupUids() const {
     std::vector<int> uids;
@@ -142,12 +154,7 @@ TEST_F(UILimitedPackageTest, WithoutAShownContentThePostBoxLinkOpensThePostBoxAs
 }
 
 TEST_F(UILimitedPackageTest, ARowIsPricedInItsCurrencyOrFreeAndCanBeBoughtOnlyWhenHeldAndOnSale) {
-  Open({901}, {"a"}, {100});
-  view->Set(901);
-  ListProducts(9, {{901, 2}, {902, 0}});
-  frames.Step(2);
-  UILimitedPackageListItem* priced = view->List()->RowOf(901);
-  UILimitedPackageListItem* free = view->List()->RowOf(902);
+  auto [priced, free] = ShowRows(901, 901, 2, 902, 0);
   ASSERT_TRUE(priced && free);
   items.haveInvenItemCounts[101] = 499;
   priced->Set(priced->Product());
@@ -165,6 +172,18 @@ TEST_F(UILimitedPackageTest, ARowIsPricedInItsCurrencyOrFreeAndCanBeBoughtOnlyWh
   view->List()->RowOf(902)->OnClickBuy();
   ASSERT_EQ(connector.SentOf<KVNF::cs_common_shop_purchase_req>().size(), 1u);
   EXPECT_EQ(connector.SentOf<KVNF::cs_common_shop_purchase_req>()[0]->uid(), 902);
+}
+
+// A store product the store has no id for is priced as any other: here
+// free, as it names no currency.
+TEST_F(UILimitedPackageTest, AStoreProductShowsTheStoresPriceOnlyWhenTheStoreKnowsIt) {
+  manager.SetLocalizedPriceSource([](const GameCashShopData&, std::function<void(const std::string&)> onPrice) {
+    onPrice("$4.99");
+  });
+  auto [known, unknown] = ShowRows(904, 904, 0, 905, 0);
+  ASSERT_TRUE(known && unknown);
+  EXPECT_EQ(known->priceLabel->text(), "$4.99");
+  EXPECT_EQ(unknown->priceLabel->text(), "W!popUp_btn_free");
 }
 
 TEST_F(UILimitedPackageTest, AProductTextLabelShowsItsLineAndFollowsNewOnes) {

@@ -3,6 +3,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -24,7 +25,8 @@ class UIEmoticonItem;
 
 // The HUD picker of emotions: a tab of emoticons and a tab of motions, a
 // horizontal list of their items (a tap sends one), and the bookmarks
-// kept in the stored preferences by type and list position.
+// kept in the stored preferences by type and list position. It closes
+// with the contents top bar when that bar hides its sub-layer panels.
 class UIEmoticonPanel : public Core::UI::BaseUIView<UIEmoticonPanel>, public ISubLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Chatting/UIEmoticonPanel";

@@ -146,7 +146,10 @@ TEST_F(EmoticonPanel, ShowingMovesTheHudAsideAndHidingMovesItBack) {
   EXPECT_TRUE(combat.Has("SetChatOffset(true)"));
   EXPECT_TRUE(hud.Has("SetCharacterInfoChatOffset(true)"));
   EXPECT_TRUE(hud.Has("SetHUDLayoutGroupShown(false)"));
-  panel->Hide();
+  // As a sub-layer panel it closes the same way with the contents top bar.
+  ISubLayerUIContents* sub = panel;
+  EXPECT_TRUE(sub->IsShow());
+  sub->Hide();
   EXPECT_TRUE(combat.Has("SetChatOffset(false)"));
   EXPECT_TRUE(hud.Has("SetCharacterInfoChatOffset(false)"));
   EXPECT_TRUE(hud.Has("SetHUDLayoutGroupShown(true)"));

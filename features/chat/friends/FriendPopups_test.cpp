@@ -107,7 +107,9 @@ class FriendPopupsTest : public widgets_test::WidgetsTestBed {
   }();
 };
 
-TEST_F(FriendPopupsTest, NicknamesAreCheckedWithoutTheirSurroundingSpace) {
+// The length is the text as typed; the search carries it trimmed. Blanks
+// alone are no name.
+TEST_F(FriendPopupsTest, NicknamesAreCountedAsTypedAndSentWithoutTheirSurroundingSpace) {
   UIFindUserPopup* popup = UIFindUserPopup::CreateOrGetDefault();
   ASSERT_NE(popup, nullptr);
   struct Case {
@@ -119,8 +121,11 @@ TEST_F(FriendPopupsTest, NicknamesAreCheckedWithoutTheirSurroundingSpace) {
       {"", "W!charCreate_UI_makename", ""},
       {"    ", "W!charCreate_UI_makename", ""},
       {"a", "W!charCreate_UI_need2text", ""},
+      {" ", "W!charCreate_UI_need2text", ""},
       {" ab ", nullptr, "ab"},
+      {" a ", nullptr, "a"},
       {"abcdefghijkl", nullptr, "abcdefghijkl"},
+      {" abcdefghijkl ", "W!charCreate_UI_minname12", ""},
       {"abcdefghijklm", "W!charCreate_UI_minname12", ""},
   };
   for (const Case& c : cases) {

@@ -112,9 +112,10 @@ void UIFindUserPopup::Message(const char* key) {
 
 bool UIFindUserPopup::FindUser(const std::string& nickName) {
   const std::string trimmed(StringHelpers::Trim(nickName));
-  // Counted in characters, not bytes.
+  // The text as typed is counted (in characters, not bytes); only what is
+  // sent is trimmed.
   int length = 0;
-  for (unsigned char c : trimmed) length += (c & 0xC0) != 0x80;
+  for (unsigned char c : nickName) length += (c & 0xC0) != 0x80;
   if (length == 0) {
     Message("charCreate_UI_makename");
     return false;
@@ -125,6 +126,11 @@ bool UIFindUserPopup::FindUser(const std::string& nickName) {
   }
   if (length > kNickNameLimit) {
     Message("charCreate_UI_minname12");
+    return false;
+  }
+  // Blanks alone would send an empty name: they count as no name.
+  if (trimmed.empty()) {
+    Message("charCreate_UI_makename");
     return false;
   }
   if (MirelFriendListManager* manager = MirelFriendListManager::Get())

@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -298,8 +299,20 @@ void UIChattingHUDPanel::ShowEmoticonBtnSelectImg(bool value) {
 
 void UIChattingHUDPanel::SetChatOffset(bool value) {
   engine::SceneObject* win = window.Get();
-  if (!win) return;
-  engine::RectTransform::Of(win)->SetAnchoredPosition(value ? _targetChatOffsetPosition : _originChatOffsetPosition);
+  engine::RectTransform* rect = win ? engine::RectTransform::Of(win) : nullptr;
+  if (!rect) return;
+  // The window slides there in a tenth of a second; a later slide replaces
+  // a running one.
+  engine::Tween::Cancel(win);
+  const engine::Vector2 to = value ? _targetChatOffsetPosition : _originChatOffsetPosition;
+  const engine::Ref<engine::RectTransform> slid(rect);
+  if (engine::Tween::Value(win, rect->anchoredPosition(), to, 0.1f, [slid](engine::Vector2 at) {
+        if (engine::RectTransform* r = slid.Get()) r->SetAnchoredPosition(at);
+      })) {
+    return;
+  }
+  // No free tween: the window goes to its place at once.
+  rect->SetAnchoredPosition(to);
 }
 
 void UIChattingHUDPanel::SetInstantMazeMode(bool value) { Show(window.Get(), !value); }

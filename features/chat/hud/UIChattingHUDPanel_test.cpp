@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -177,12 +179,21 @@ TEST_F(ChatStripTest, TheNoticeMarkFollowsTheChatNoticeAndTheWindowMovesAsideFor
   hud.noticeValues["chatting"] = 0;
   frames.Step();
   EXPECT_FALSE(strip->chatNotice->activeSelf());
-  const engine::Vector2 origin = engine::RectTransform::Of(strip->window.Get())->anchoredPosition();
+  engine::RectTransform* win = engine::RectTransform::Of(strip->window.Get());
+  const engine::Vector2 origin = win->anchoredPosition();
+  const float target = engine::RectTransform::Of(strip->chatOffsetTarget.Get())->anchoredPosition().y;
+  ASSERT_NE(origin.y, target);
   strip->SetChatOffset(true);
-  EXPECT_FLOAT_EQ(engine::RectTransform::Of(strip->window.Get())->anchoredPosition().y,
-                  engine::RectTransform::Of(strip->chatOffsetTarget.Get())->anchoredPosition().y);
-  strip->SetChatOffset(false);
-  EXPECT_FLOAT_EQ(engine::RectTransform::Of(strip->window.Get())->anchoredPosition().y, origin.y);
+  EXPECT_FLOAT_EQ(win->anchoredPosition().y, origin.y) << "it slides, it does not jump";
+  frames.StepSeconds(0.05);
+  EXPECT_GT(std::abs(win->anchoredPosition().y - origin.y), 0.0f);
+  EXPECT_LT(std::abs(win->anchoredPosition().y - origin.y), std::abs(target - origin.y));
+  strip->SetChatOffset(false);  // replaces the running slide
+  frames.StepSeconds(0.2);
+  EXPECT_FLOAT_EQ(win->anchoredPosition().y, origin.y);
+  strip->SetChatOffset(true);
+  frames.StepSeconds(0.2);
+  EXPECT_FLOAT_EQ(win->anchoredPosition().y, target);
   strip->ShowEmoticonBtnSelectImg(true);
   EXPECT_TRUE(strip->emoticonBtnSelected->sceneObject()->activeSelf());
 }

@@ -29,7 +29,9 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
@@ -332,7 +334,42 @@ class DyeingColorPickItem : public engine::testing::EngineTest {
  protected:
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
 };
+
+TEST_F(DyeingColorPickItem, AColourCellReportsItsIndexWithTheItemSelectSound) {
+  UIDyeingColorPickItem* cell = UIDyeingColorPickItem::Build(*engine::SceneObject::Create("cell"));
+  ColorPickItemParam param;
+  param.index = 3;
+  cell->SetData(param, -1);
+  int reported = -1;
+  cell->onClick = [&reported](int index) { reported = index; };
+  cell->button->onClick.Invoke();
+  EXPECT_EQ(reported, 3);
+  EXPECT_TRUE(platform.Played("event:/se2d/ui/item_inven_select"));
+}
+
+// A cost cell opens the item source panel for its dye item; a cell with no
+// item opens nothing.
+TEST_F(DyeingColorPickItem, ACostCellShowsWhereItsDyeItemComesFrom) {
+  tablebuilder::FixtureTables tables;
+  GameItemData::CachedData.clear();
+  tables.Add("GameItemData", R"([{"Key": 901, "sort": "material"}])").Open();
+  UIDyeingCostItem* cell = UIDyeingCostItem::Build(*engine::SceneObject::Create("cost"));
+  cell->button->onClick.Invoke();
+  EXPECT_EQ(tooltips.Count("ShowItemDropInfomationPanel"), 0) << "no item yet";
+  UIDyeingCostItem::CostItemData data;
+  data.itemKey = kRedDye;
+  data.count = 1;
+  cell->SetData(data);
+  cell->button->onClick.Invoke();
+  EXPECT_TRUE(tooltips.Has("ShowItemDropInfomationPanel(901,0)"));
+  EXPECT_TRUE(platform.Played("event:/es2d/ui/UI_common_click"));
+  GameItemData::CachedData.clear();
+}
 
 TEST_F(DyeingColorPickItem, AColourThatDoesNotParseShowsWhiteAndTheTutorialReadsTheDyeItem) {
   engine::SceneObject* object = engine::SceneObject::Create("cell");

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -32,9 +33,11 @@ UIDyeingColorPickItem* UIDyeingColorPickItem::Build(engine::SceneObject& root) {
   cell->defaultCaption = UiParts::MarkupLabel(cell->defaultMark->transform(), "caption");
   cell->checkImage = UiParts::Rect(t, "check");
   cell->defaultCaption->SetText(StringsFace::Text("dye_original"));
-  cell->button->onClick.Add([cell] {
-    if (cell->onClick) cell->onClick(cell->index);
-  });
+  engine::Ref<UIDyeingColorPickItem> self(cell);
+  EngineEventExtensions::AddListener(cell->button->onClick, [self] {
+    UIDyeingColorPickItem* picked = self.Get();
+    if (picked && picked->onClick) picked->onClick(picked->index);
+  }, UISoundType::ItemSelect);
   return cell;
 }
 

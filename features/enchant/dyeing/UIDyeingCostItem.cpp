@@ -2,12 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "assets/MirelAddressables.h"
+#include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/AssetsFace.h"
+#include "services/TooltipsFace.h"
+#include "ui/framework/ShownSprite.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 UIDyeingCostItem* UIDyeingCostItem::Build(engine::SceneObject& root) {
   auto* cell = root.AddComponent<UIDyeingCostItem>();
@@ -15,38 +21,31 @@ UIDyeingCostItem* UIDyeingCostItem::Build(engine::SceneObject& root) {
   cell->icon = UiParts::Image(t, "icon");
   cell->itemName = UiParts::MarkupLabel(t, "name");
   cell->countText = UiParts::MarkupLabel(t, "count");
+  cell->button = root.AddComponent<engine::Button>();
+  engine::Ref<UIDyeingCostItem> self(cell);
+  EngineEventExtensions::AddListener(cell->button->onClick, [self] {
+    if (UIDyeingCostItem* clicked = self.Get()) clicked->OnClickItem();
+  }, UISoundType::ButtonClick);
   return cell;
 }
 
 void UIDyeingCostItem::SetData(const CostItemData& data) {
   itemKey = data.itemKey;
-  if (data.iconPath != iconPath) LoadIcon(data.iconPath);
+  if (data.iconPath != _icon.Path()) _icon.Load(GetInstanceID(), icon, data.iconPath);
   if (engine::Text* name = itemName.Get()) name->SetText(data.titleName);
   const char* format = data.hasCount < data.count ? "<color=red>{0}</color>/{1}" : "<color=green>{0}</color>/{1}";
   if (engine::Text* text = countText.Get()) text->SetText(fmt::format(fmt::runtime(format), data.hasCount, data.count));
 }
 
-void UIDyeingCostItem::LoadIcon(const std::string& path) {
-  iconPath = path;
-  if (path.empty()) return;
-  engine::Ref<UIDyeingCostItem> self(this);
-  AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), path, [self, path](engine::Sprite* sprite) {
-    UIDyeingCostItem* cell = self.Get();
-    engine::Image* image = cell ? cell->icon.Get() : nullptr;
-    if (!sprite) return;
-    if (!image || cell->iconPath != path) {
-      AssetsFace::Get().ReleaseAsset(sprite);
-      return;
-    }
-    cell->ReleaseIcon();
-    cell->_iconSprite = sprite;
-    image->SetSprite(sprite);
-  });
+// Where the dye item comes from: the item source panel, which keeps
+// itself when it already shows.
+void UIDyeingCostItem::OnClickItem() {
+  if (itemKey == 0) return;
+  const std::shared_ptr<const GameItemData> row = GameItemData::Find(itemKey);
+  if (row) TooltipsFace::Get().ShowItemDropInfomationPanel(*row, 0);
 }
 
-void UIDyeingCostItem::ReleaseIcon() {
-  if (engine::Sprite* sprite = _iconSprite.Get()) AssetsFace::Get().ReleaseAsset(sprite);
-  _iconSprite = nullptr;
+void UIDyeingCostItem::OnDestroy() {
+  MirelAddressables::OnDestroySceneObject(GetInstanceID());
+  _icon.Release();
 }
-
-void UIDyeingCostItem::OnDestroy() { ReleaseIcon(); }

@@ -4,17 +4,19 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/ShownSprite.h"
 
 namespace engine {
+class Button;
 class Image;
-class Sprite;
 class SceneObject;
 class Text;
 }  // namespace engine
 
 // One cost entry: a dye item's icon and name and how many are owned of
 // how many the pending changes need (red when short). An icon that loads
-// after the cell is gone or shows another item is dropped.
+// after the cell is gone or shows another item is dropped. A press shows
+// where the dye item comes from.
 class UIDyeingCostItem : public engine::Behaviour {
  public:
   struct CostItemData {
@@ -29,17 +31,16 @@ class UIDyeingCostItem : public engine::Behaviour {
   engine::Ref<engine::Image> icon;
   engine::Ref<engine::Text> itemName;
   engine::Ref<engine::Text> countText;
+  engine::Ref<engine::Button> button;
   int itemKey = 0;
-  std::string iconPath;
 
   void SetData(const CostItemData& data);
+  // Opens the item source panel for the dye item (none for key 0).
+  void OnClickItem();
 
  protected:
   void OnDestroy() override;
 
  private:
-  void LoadIcon(const std::string& path);
-  void ReleaseIcon();
-
-  engine::Ref<engine::Sprite> _iconSprite;
+  ShownSprite _icon;
 };

@@ -53,7 +53,9 @@ std::shared_ptr<GameItemSuccessionData> RowOf(const KVNFCopyClass::InvenItem& it
   return GameItemSuccessionData::Find(NullableString(item.sort()), NullableString(item.itemType()), item.tier());
 }
 
-bool IsGear(const GameItemData& row) { return EnchantContext::IsEnchantAbleItemSort(row); }
+// Only weapons, armour and accessories pass an option on; orbs, which the enchant tabs
+// take, are no source here.
+bool IsGear(const GameItemData& row) { return row.IsWeaponSort() || row.IsArmorSort() || row.IsAccessorySort(); }
 
 std::optional<std::int32_t> TierOf(const KVNFCopyClass::InvenItem* item) {
   return item ? std::optional<std::int32_t>(item->tier()) : std::nullopt;

@@ -56,6 +56,8 @@ const GameGuildManager::GuildActionData* GameGuildManager::GetDicActionData(Guil
 
 // ------------------------------------------------------------ requests
 
+// Every request starts empty: a join type, notice, invited name or emblem of
+// an earlier request does not travel again with a later one of another kind.
 void GameGuildManager::ClearRequest() { req.Clear(); }
 
 void GameGuildManager::Clear() {

@@ -7,20 +7,27 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 
 namespace engine {
-class Button;
 class SceneObject;
 class Text;
+class Toggle;
+class ToggleGroup;
 class Transform;
 }  // namespace engine
 
-// A page view of guild texts (the notice and the introduction): each page
-// holds a menu name and a message, one page shows at a time with a
-// pagination mark per page, and a click on the shown page or a change of
-// page tells the listeners. Main thread only.
+class UIScrollSnapPager;
+
+// A strip of guild text pages (the notice and the introduction) that the
+// player drags sideways, snapping to one page at a time: each page holds a
+// menu name and a message, an indicator toggle per page marks the page in
+// view (the indicators take no touch), and a click on a page or a change
+// of page tells the listeners. Main thread only.
 class GuildDynamicMenuItem : public engine::Behaviour {
  public:
+  static constexpr float kPageWidth = 560.0f;
+  static constexpr float kToggleWidth = 24.0f;
   static GuildDynamicMenuItem* Build(engine::Transform* parent);
 
   void Add(int index, const std::string& menuName, const std::string& message);
@@ -30,31 +37,42 @@ class GuildDynamicMenuItem : public engine::Behaviour {
   void RemoveClickListener() { _onClick = nullptr; }
   void SetChangedMenuListener(std::function<void()> callback) { _onPanelChanged = std::move(callback); }
   int GetScrollSnapNumberOfPanel() const { return static_cast<int>(_pages.size()); }
-  int CurrentPage() const { return _curPage; }
-  // Shows the page (a page turn) and tells the change listener.
+  // The page in view.
+  int CurrentPage() const;
+  // Turns the strip to the page, as a drag that ends there would.
   void GoToPage(int index);
-  // A click on the shown page.
+  // A click on the page in view.
   void Click();
-  const std::pair<std::string, std::string>* Page(int index) const;
+  // The menu name and the message of a page; none past the pages.
+  std::pair<std::string, std::string> Page(int index) const;
   bool HasClickListener() const { return static_cast<bool>(_onClick); }
+  // The indicator of a page; none past the pages.
+  engine::Toggle* Indicator(int index) const;
 
-  engine::Ref<engine::Text> guildMenuText;
-  engine::Ref<engine::Text> guildMessageText;
-  engine::Ref<engine::Button> pageButton;
+  engine::Ref<UIScrollSnapPager> scrollSnap;
+  engine::Ref<engine::SceneObject> content;
   engine::Ref<engine::SceneObject> pagination;
+  engine::Ref<engine::ToggleGroup> toggleGroup;
 
  protected:
   void Awake() override;
-  void OnDestroy() override { _isDestroy = true; }
+  void OnDestroy() override;
 
  private:
-  void ShowPage();
-  void SyncPagination();
+  struct PageView {
+    engine::Ref<engine::SceneObject> root;
+    engine::Ref<engine::Text> menuText;
+    engine::Ref<engine::Text> messageText;
+  };
+  PageView MakePage();
+  void Layout();
+  void OnPageChanged(int page);
+  void MarkIndicators(int page);
 
-  std::vector<std::pair<std::string, std::string>> _pages;
-  std::vector<engine::Ref<engine::SceneObject>> _marks;
-  int _curPage = 0;
+  std::vector<PageView> _pages;
+  std::vector<engine::Ref<engine::Toggle>> _indicators;
   std::function<void()> _onClick;
   std::function<void()> _onPanelChanged;
+  engine::EventToken _pageChanged;
   bool _isDestroy = false;
 };

@@ -14,7 +14,9 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerEventData.h"
 #include "features/guilds/MirelGuilds.h"
+#include "features/guilds/ui/GuildDynamicMenuItem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "features/guilds/ui/GuildJoinButton.h"
@@ -38,6 +40,7 @@
 #include "data/rows/GameGuildLevelData.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
+#include "ui/widgets/controls/UIScrollSnapPager.h"
 #include "services/StringsFace.h"
 #include "services/testing/RecordingHud.h"
 #include "util/CompositeFormat.h"
@@ -59,6 +62,40 @@ class GuildViews : public GuildUiTestBed {
     });
   }
 };
+
+// The notice and introduction strip: a drag past a quarter page turns it,
+// the indicator follows and the listener hears the change; the indicators
+// take no touch, and a removed last page leaves the strip on one that is.
+TEST_F(GuildViews, TheGuildTextStripTurnsPagesByDragAndItsIndicatorsFollow) {
+  engine::SceneObject* host = engine::SceneObject::CreateWith<engine::RectTransform>("Host");
+  GuildDynamicMenuItem* strip = GuildDynamicMenuItem::Build(host->transform());
+  strip->Add(0, "Notice", "meet at noon");
+  strip->Add(1, "Intro", "we fish");
+  Step();
+  int changes = 0;
+  strip->SetChangedMenuListener([&changes] { ++changes; });
+  ASSERT_EQ(strip->CurrentPage(), 0);
+  ASSERT_NE(strip->Indicator(1), nullptr);
+  EXPECT_TRUE(strip->Indicator(0)->isOn());
+  EXPECT_FALSE(strip->Indicator(1)->interactable());
+  UIScrollSnapPager* pager = strip->scrollSnap.Get();
+  ASSERT_NE(pager, nullptr);
+  engine::PointerEventData drag;
+  pager->OnBeginDrag(drag);
+  drag.delta = {-GuildDynamicMenuItem::kPageWidth * 0.4f, 0.0f};
+  pager->OnDrag(drag);
+  pager->OnEndDrag(drag);
+  EXPECT_EQ(strip->CurrentPage(), 1);
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(strip->Indicator(1)->isOn());
+  EXPECT_FALSE(strip->Indicator(0)->isOn());
+  EXPECT_EQ(strip->Page(1).second, "we fish");
+  strip->Remove(1);
+  EXPECT_EQ(strip->GetScrollSnapNumberOfPanel(), 1);
+  EXPECT_EQ(strip->CurrentPage(), 0);
+  EXPECT_EQ(strip->Indicator(1), nullptr);
+  engine::Object::DestroyImmediate(host);
+}
 
 TEST_F(GuildViews, TheRecommendationsLeaveClosedGuildsOutAndTheSearchShowsThem) {
   UIGuildManagementPanel* w = OpenWindow();

@@ -15,6 +15,7 @@
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/WidgetsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "ui/widgets/display/UITheme.h"
@@ -121,8 +122,10 @@ void UIPartyBoard::OnEnable() {
   _partyPushToken = party->EventPartyPush.Add([self] {
     if (UIPartyBoard* board = self.Get()) board->OnPartyUpdate();
   });
+  // A party joined from the board closes it the way the top bar's back
+  // button does, so the bar lets go of it too.
   party->onBoardJoined = [self] {
-    if (self && GetDefault() == self.Get()) ReleaseDefault();
+    if (self && self->IsShow()) WidgetsFace::Get().PressContentsTopbarBack();
   };
   _listening = true;
 }

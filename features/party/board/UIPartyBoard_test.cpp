@@ -19,6 +19,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingWidgets.h"
 
 namespace {
 
@@ -95,6 +96,8 @@ class PartyBoardTest : public actortest::ActorTest {
   ScopedFace<StringsFace> stringsFace{&strings};
   RecordingPlatform platform;
   ScopedFace<PlatformFace> platformFace{&platform};
+  RecordingWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
   MirelPartyManager party;
   MirelControlActor* self = nullptr;
   UIPartyBoard* board = nullptr;
@@ -181,6 +184,16 @@ TEST_F(PartyBoardTest, EntriesShowTheLeaderFirstAndJoinOnlyWhereAllowed) {
   open->OnClickJoinButton();
   ASSERT_EQ(connector.SentOf<KVNF::cs_partyboard_join_req>().size(), 1u);
   EXPECT_EQ(connector.SentOf<KVNF::cs_partyboard_join_req>()[0]->party_id(), 1);
+
+  // Joined: the board closes through the top bar's back button; a refused
+  // join leaves it open.
+  KVNF::sc_partyboard_join_res refusedJoin;
+  refusedJoin.set_result(2);
+  party.On_sc_partyboard_join_res(AGENTTYPE::FIELD, 0, refusedJoin);
+  EXPECT_FALSE(widgets.Has("PressContentsTopbarBack()"));
+  KVNF::sc_partyboard_join_res joined;
+  party.On_sc_partyboard_join_res(AGENTTYPE::FIELD, 0, joined);
+  EXPECT_TRUE(widgets.Has("PressContentsTopbarBack()"));
 }
 
 }  // namespace

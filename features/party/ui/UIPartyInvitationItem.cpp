@@ -17,7 +17,6 @@
 #include "features/party/ui/PartyInvitationSearch.h"
 #include "features/party/ui/UIPartyRequestBtn.h"
 #include "net/connector/records/friend_postbox.pb.h"
-#include "services/AssetsFace.h"
 #include "services/ChatFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICountryLangueageIcon.h"
@@ -123,11 +122,10 @@ void UIPartyInvitationItem::SetWeaponIcon(const std::string& weaponType) {
   const GameSkillWeaponType::Ptr row = GameSkillWeaponType::Find_Single(NullableString(weaponType));
   if (!row || !_weaponIcon) return;
   const std::string path = row->iconRes == "null" ? std::string(kFistIconPath) : row->GetIconPath();
-  engine::Ref<engine::Image> icon = _weaponIcon;
-  AssetsFace::Get().LoadSpriteAsync(sceneObject()->GetInstanceID(), path, [icon](engine::Sprite* sprite) {
-    if (engine::Image* image = icon.Get()) image->SetSprite(sprite);
-  });
+  _weaponSprite.Load(sceneObject()->GetInstanceID(), _weaponIcon, path);
 }
+
+void UIPartyInvitationItem::OnDestroy() { _weaponSprite.Release(); }
 
 void UIPartyInvitationItem::SetNickname(int level, const std::string& dimension, const std::string& nickName) {
   if (_levelText) _levelText->SetText("Lv." + std::to_string(level));

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/ShownSprite.h"
 
 class MirelActor;
 class UICountryLangueageIcon;
@@ -57,7 +58,11 @@ class UIPartyInvitationItem : public engine::Behaviour {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   bool _isInit = false;
+  // The weapon sprite shown, given back when another replaces it or the
+  // cell goes.
+  ShownSprite _weaponSprite;
 };

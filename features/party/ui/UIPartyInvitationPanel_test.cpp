@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
 #include "actor/MirelControlActor.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -97,6 +101,30 @@ TEST_F(PartyInvitationPanelTest, EntriesShowTheirPlayerOrStayEmpty) {
   EXPECT_EQ(item->_levelText->text(), "Lv.12");
   EXPECT_EQ(item->_nicknameText->text(), "two\nlines");
   EXPECT_EQ(item->_requestButton->GetPartyButtonStateType(), State::PosibleParty);
+}
+
+// A cell's weapon sprite is given back when another replaces it, when the
+// cell goes, and at once when it comes after the cell went.
+TEST_F(PartyInvitationPanelTest, ACellGivesItsWeaponSpriteBack) {
+  Player(11, "1@11", "armed", 12, 1);
+  KVNF::sc_friend_list_res reply;
+  AddSlot(reply, "1@11", "armed");
+  Answer(reply);
+  UIPartyInvitationItem* item = panel->Cell(0);
+  ASSERT_NE(item, nullptr);
+  assets.CompleteAll();
+  ASSERT_NE(item->_weaponIcon->sprite(), nullptr);
+  const std::string path = item->_weaponIcon->sprite()->name();
+  const auto releasedWeapons = [&] { return std::count(assets.released.begin(), assets.released.end(), path); };
+  const std::string weapon = UIPartyInvitationItem::WeaponTypeOf(*MirelActorManager::GetActor(item->instanceID));
+  item->SetWeaponIcon(weapon);
+  assets.CompleteAll();
+  EXPECT_EQ(releasedWeapons(), 1) << "the first sprite went when the second came";
+  item->SetWeaponIcon(weapon);
+  engine::Object::DestroyImmediate(item->sceneObject());
+  EXPECT_EQ(releasedWeapons(), 2) << "the shown sprite went with the cell";
+  assets.CompleteAll();
+  EXPECT_EQ(releasedWeapons(), 3) << "the late sprite is given back";
 }
 
 TEST_F(PartyInvitationPanelTest, SearchesNeedANameAndOpenOnlyAnOnlinePlayer) {

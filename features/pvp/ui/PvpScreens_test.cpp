@@ -66,6 +66,8 @@
 #include "ui/widgets/modelview/UIModelView.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 #include "util/DateTime.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
 
 namespace {
 
@@ -452,6 +454,7 @@ TEST_F(PvpScreensTest, TheRewardPageShowsTheWindowsTypeGradeByGrade) {
   EXPECT_TRUE(own->_seasonSlots[0]->activeSelf());
   UIInvenItem* icon = own->_seasonSlots[0]->GetComponentInChildren<UIInvenItem>(true);
   ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->m_curIconPreset, InvenItemIconPreset::QuestRewardItem);
   icon->SetisOn(true);
   ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
   EXPECT_EQ(tooltips.lastIconTooltip->item->record().item().key(), 7001);
@@ -672,19 +675,30 @@ TEST_F(PvpScreensTest, TheRewardButtonOpensThePopupWindowWithTheTypesRewardTable
 // white; the dimmed background closes the popup as the close button does.
 TEST_F(PvpScreensTest, TheInfoPopupsTabsMarkTheShownPageAndItsDimmedBackgroundCloses) {
   ASSERT_NE(OpenWindow(), nullptr);
+  platform.played.clear();
   UIPvPInfoPopup* popup = UIPvPInfoPopup::Show(2);
   ASSERT_NE(popup, nullptr);
-  ASSERT_EQ(popup->_tabs.size(), 3u);
-  for (int page : {2, 0}) {
+  UICatagoryTab* tabs = popup->_tabs.Get();
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_EQ(tabs->GetTabCount(), 3);
+  EXPECT_EQ(tabs->GetSelectedToggleOn(), 2) << "the page shown first is selected";
+  EXPECT_FALSE(platform.Played(UICatagoryTab::kSelectSound)) << "the first selection is silent";
+  for (int page : {1, 0}) {
     SCOPED_TRACE(page);
-    popup->_tabs[static_cast<std::size_t>(page)]->onClick.Invoke();
+    platform.played.clear();
+    tabs->SetToggleOn(page, false);
+    EXPECT_FALSE(popup->_pages[2]->activeSelf()) << "the season page gave way";
+    if (page == 1) EXPECT_TRUE(popup->_pages[1]->activeSelf());
+    EXPECT_TRUE(platform.Played(UICatagoryTab::kSelectSound));
     for (int i = 0; i < 3; ++i) {
-      const auto* caption =
-          popup->_tabs[static_cast<std::size_t>(i)]->transform()->GetChild(0)->sceneObject()->GetComponent<engine::RichTextLabel>();
+      const engine::TextBase* caption = tabs->TabItem(i) ? tabs->TabItem(i)->CaptionLabel() : nullptr;
       ASSERT_NE(caption, nullptr);
       EXPECT_EQ(caption->color(), i == page ? UIPvPInfoPopup::kSelectedTabCaption : engine::Color::White()) << i;
     }
   }
+  EXPECT_EQ(UIPvPInfoPopup::Show(2), popup) << "shown again, the open popup turns its tab";
+  EXPECT_EQ(tabs->GetSelectedToggleOn(), 2);
+  EXPECT_TRUE(popup->_pages[2]->activeSelf());
   platform.played.clear();
   ASSERT_TRUE(popup->_dimButton);
   popup->_dimButton->onClick.Invoke();

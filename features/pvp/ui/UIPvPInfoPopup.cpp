@@ -17,6 +17,8 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "util/MirelUtil.h"
 
 using namespace UI::PVP;
@@ -39,11 +41,10 @@ void UIPvPInfoPopup::BuildTemplate(engine::SceneObject& root) {
   popup->_title = UiParts::RichLabel(t, "_title", {600, 50}, {0, 280}, 30);
   popup->_closeButton = UiParts::CaptionButton(t, "_closeButton", {60, 50}, {410, 280}, UITheme::kWineButton,
                                                "_closeButtonLabel", UITheme::kFontBody);
-  for (int i = 0; i < 3; ++i) {
-    const std::string name = "_tab" + std::to_string(i);
-    popup->_tabs.emplace_back(UiParts::CaptionButton(t, name.c_str(), {220, 50}, {-240.0f + 240 * i, 220},
-                                                     UITheme::kWineButton, name + "Label", UITheme::kFontBody));
-  }
+  engine::SceneObject* tabs = UiParts::Rect(t, "_tabs", {720, 50}, {0, 220});
+  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Numbered("_tab", 3),
+                            {.size = engine::Vector2{220, 50}, .first = engine::Vector2{-240, 0}, .step = {240, 0}});
+  popup->_tabs = tabs->AddComponent<UICatagoryTab>();
   popup->_myInfo = UIPvPMyInfo::Build(t);
   popup->_rewards = UIViewPvpRewardInformation::Build(t, "_rewards");
   popup->_seasonInfo = UIPvPSeasonInfo::Build(t);
@@ -67,7 +68,14 @@ UIPvPInfoPopup* UIPvPInfoPopup::Show(int index) {
     if (UIPvPSeasonInfo* season = popup->_seasonInfo.Get())
       season->SetOpenTimes({data.ticket_count->open_time().begin(), data.ticket_count->open_time().end()});
   }
-  popup->ShowPage(index);
+  UICatagoryTab* tabs = popup->_tabs.Get();
+  if (!popup->_tabsBuilt) popup->BuildTabs(index);
+  // A popup already open turns its tab, which switches the page.
+  if (tabs && tabs->GetSelectedToggleOn() != index && index >= 0 && index < tabs->GetTabCount()) {
+    tabs->SetToggleOn(index, false);
+  } else {
+    popup->ShowPage(index);
+  }
   PlatformFace::PlayIfPresent("event:/se2d/ui/ui_popup_open");
   return popup;
 }
@@ -90,33 +98,30 @@ void UIPvPInfoPopup::Hide() { HideDefault(); }
 bool UIPvPInfoPopup::IsShow() const { return sceneObject()->activeSelf(); }
 
 void UIPvPInfoPopup::Awake() {
-  for (int i = 0; i < static_cast<int>(_tabs.size()); ++i) {
-    engine::Button* tab = _tabs[i].Get();
-    if (!tab) continue;
-    UiParts::Write(TabCaption(i), kTabKeys[i]);
-    engine::Ref<UIPvPInfoPopup> self(this);
-    tab->onClick.Add([self, i] {
-      if (UIPvPInfoPopup* popup = self.Get()) popup->ShowPage(i);
-    });
-  }
   if (engine::Button* close = _closeButton.Get()) close->onClick.Add([] { HideDefault(); });
   if (engine::Button* dim = _dimButton.Get()) dim->onClick.Add([] { HideDefault(); });
 }
 
-engine::RichTextLabel* UIPvPInfoPopup::TabCaption(int index) const {
-  const engine::Button* tab = index >= 0 && index < static_cast<int>(_tabs.size()) ? _tabs[index].Get() : nullptr;
-  if (!tab || tab->transform()->childCount() == 0) return nullptr;
-  return tab->transform()->GetChild(0)->sceneObject()->GetComponent<engine::RichTextLabel>();
+void UIPvPInfoPopup::BuildTabs(int index) {
+  UICatagoryTab* tabs = _tabs.Get();
+  if (!tabs) return;
+  _tabsBuilt = true;
+  engine::Ref<UIPvPInfoPopup> self(this);
+  tabs->SetTabNamesKey({kTabKeys[0], kTabKeys[1], kTabKeys[2]})
+      ->SetValueChangedEvent([self](int page) {
+        if (UIPvPInfoPopup* popup = self.Get()) popup->ShowPage(page);
+      })
+      ->SetCheckTextColor(kSelectedTabCaption)
+      ->SetUnCheckTextColor(engine::Color::White())
+      ->SetToggleOnIndex(index < 0 || index > 2 ? 0 : index)
+      ->SetStartToggleOnWithoutNotify(true)
+      ->Apply();
 }
 
 void UIPvPInfoPopup::ShowPage(int index) {
   _page = index;
   UiParts::Write(_title.Get(), kTabKeys[index < 0 || index > 2 ? 0 : index]);
   for (int i = 0; i < static_cast<int>(_pages.size()); ++i) UiParts::Show(_pages[i].Get(), i == index);
-  for (int i = 0; i < static_cast<int>(_tabs.size()); ++i) {
-    if (engine::RichTextLabel* caption = TabCaption(i))
-      caption->SetColor(i == index ? kSelectedTabCaption : engine::Color::White());
-  }
   if (index == 0) {
     if (UIPvPMyInfo* mine = _myInfo.Get()) mine->Show();
   } else if (index == 1) {

@@ -19,6 +19,7 @@ class Slider;
 namespace UI::PVP {
 class UIViewPvpRewardInformation;
 }  // namespace UI::PVP
+class UICatagoryTab;
 class UIPvPMyInfo;
 class UIPvPSeasonInfo;
 
@@ -59,8 +60,8 @@ class UIPvPInfoPopup : public KVUI::UITemplateBehaviour<UIPvPInfoPopup>, public 
   // The close button and the dimmed background behind the body both close.
   engine::Ref<engine::Button> _closeButton, _dimButton;
   // The tab group: the shown page's caption in the selected colour, the
-  // others white.
-  std::vector<engine::Ref<engine::Button>> _tabs;
+  // others white; a change of tab switches the page.
+  engine::Ref<UICatagoryTab> _tabs;
   static constexpr engine::Color kSelectedTabCaption{1.0f, 0.82f, 0.35f, 1.0f};
   std::vector<engine::Ref<engine::SceneObject>> _pages;
   engine::Ref<UIPvPMyInfo> _myInfo;
@@ -72,9 +73,10 @@ class UIPvPInfoPopup : public KVUI::UITemplateBehaviour<UIPvPInfoPopup>, public 
   void Update() override;
 
  private:
-  // The caption label of tab `index`; none without one.
-  engine::RichTextLabel* TabCaption(int index) const;
+  // Built at the first show, with that show's page selected silently.
+  void BuildTabs(int index);
   int _page = 0;
+  bool _tabsBuilt = false;
   float _startup = 0;
   std::int64_t _remainSec = 0;
 };

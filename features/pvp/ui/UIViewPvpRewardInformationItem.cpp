@@ -67,7 +67,10 @@ void UIViewPvpRewardInformationItem::ShowSlots(std::vector<engine::Ref<engine::S
     auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
     copy->CopyEx(items[i]);
     ItemIconCell cell(*slot);
-    if (cell.Show(copy)) OpenSingleTooltipOnToggle(*cell.Icon(), copy);
+    if (!cell.Show(copy)) continue;
+    // A reward slot draws its item as the quest rewards do.
+    cell.Icon()->SetPreset(InvenItemIconPreset::QuestRewardItem);
+    OpenSingleTooltipOnToggle(*cell.Icon(), copy);
   }
 }
 

@@ -47,6 +47,7 @@
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
 
 namespace {
 
@@ -336,10 +337,15 @@ TEST_F(RankingRewardsTest, TheOrdealRewardsOpenOnTheDimensionPageAndComeBackToTh
   EXPECT_EQ(connector.SentOf<KVNF::cs_ranking_rewardinfo_req>()[0]->season(), 1);
   EXPECT_EQ(window->_bottomMessages[0]->text(), "dimension note");
 
-  window->OnChangeCategorySubTab(UIOrdealRankingRewardPanel::Guild);
+  ASSERT_TRUE(window->_subTabs);
+  EXPECT_TRUE(window->_subTabs->IsToggleOn(UIOrdealRankingRewardPanel::Dimension));
+  platform.played.clear();
+  window->_subTabs->SetToggleOn(UIOrdealRankingRewardPanel::Guild, false);
   EXPECT_TRUE(window->_guildPanel->IsShow());
   EXPECT_FALSE(window->_dimensionPanel->IsShow());
+  EXPECT_EQ(platform.played, std::vector<std::string>{UICatagoryTab::kSelectSound}) << "the tab group's change sound";
   window->OnChangeCategoryMainTab(UIOrdealRankingRewardPanel::Season);
+  EXPECT_TRUE(window->_mainTabs->IsToggleOn(UIOrdealRankingRewardPanel::Season)) << "a change by call marks its tab";
   EXPECT_TRUE(window->_seasonPanel->IsShow());
   EXPECT_FALSE(window->IsSubTabShown());
   window->OnChangeCategoryMainTab(UIOrdealRankingRewardPanel::ClearTime);
@@ -349,6 +355,7 @@ TEST_F(RankingRewardsTest, TheOrdealRewardsOpenOnTheDimensionPageAndComeBackToTh
   // Opening again starts on the dimension page.
   window->Show();
   EXPECT_TRUE(window->_dimensionPanel->IsShow());
+  EXPECT_TRUE(window->_subTabs->IsToggleOn(UIOrdealRankingRewardPanel::Dimension));
   EXPECT_FALSE(window->_guildPanel->IsShow());
   window->Hide();
   EXPECT_EQ(UIOrdealRankingRewardPanel::GetDefault(), nullptr);

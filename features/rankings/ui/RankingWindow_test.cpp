@@ -657,6 +657,7 @@ TEST_F(RankingWindowTest, TheOrdealRewardsOpenFromTheRewardButtonAndAreOrderedBy
   ASSERT_NE(icon, nullptr);
   UIInvenItem* invenItem = icon->sceneObject()->GetComponentInChildren<UIInvenItem>(true);
   ASSERT_NE(invenItem, nullptr);
+  EXPECT_EQ(invenItem->m_curIconPreset, InvenItemIconPreset::InventoryNormal);
   EXPECT_TRUE(tooltips.position.has_value()) << "the popup placed the shared tooltip position";
   invenItem->SetisOn(true);
   ASSERT_TRUE(tooltips.lastIconTooltip.has_value());

@@ -4,7 +4,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/rankings/model/RankingManager.h"
@@ -14,24 +13,28 @@
 #include "features/rankings/ui/UIRankingBuffTooltipPopup.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
 constexpr const char* mainTabNames[] = {"commonUI_cleartime", "unionRanking_ui_35"};
 constexpr const char* subTabNames[] = {"ordeal_UI_alliance", "unionRanking_ui_04"};
 
-std::vector<engine::Ref<engine::Button>> TabRow(engine::Transform* parent, const char* prefix,
-                                                const char* const (&keys)[2], float y) {
-  std::vector<engine::Ref<engine::Button>> tabs;
-  for (int i = 0; i < 2; ++i) {
-    const std::string name = std::string(prefix) + std::to_string(i);
-    engine::RichTextLabel* caption = nullptr;
-    tabs.emplace_back(UiParts::CaptionButton(parent, name.c_str(), {220, 48}, {-240.0f + 240 * i, y},
-                                             UITheme::kWineButton, name + "Label", UITheme::kFontBody,
-                                             &caption));
-    UiParts::Write(caption, keys[i]);
-  }
-  return tabs;
+// A tab group of two tabs in a strip placed under the parent.
+UICatagoryTab* TabGroup(engine::Transform* parent, const char* name, const char* prefix, engine::Vector2 at) {
+  engine::SceneObject* strip = UiParts::Rect(parent, name, {480, 48}, at);
+  UICatagoryTabStrip::Build(*strip, UICatagoryTabStrip::Numbered(prefix, 2),
+                            {.size = engine::Vector2{220, 48}, .first = engine::Vector2{-120, 0}, .step = {240, 0}});
+  return strip->AddComponent<UICatagoryTab>();
+}
+
+// Marks the tab as the group's selection; a tab that was not on is turned
+// on, which raises the change callback. False when that callback ran.
+bool Selected(UICatagoryTab* tabs, int index) {
+  if (!tabs || tabs->IsToggleOn(index)) return true;
+  tabs->SetToggleOn(index, false);
+  return !tabs->IsToggleOn(index);
 }
 }  // namespace
 
@@ -44,10 +47,9 @@ void UIOrdealRankingRewardPanel::BuildTemplate(engine::SceneObject& root) {
   UiParts::Panel(t, "_background", {960, 680}, {0, 0}, UITheme::VioletPanel(0.96f));
   panel->_closeButton = UiParts::CaptionButton(t, "_closeButton", {50, 50}, {440, 300}, UITheme::kWineButton,
                                                "_closeButtonLabel", UITheme::kFontBody);
-  panel->_mainTabs = TabRow(t, "_mainTab", mainTabNames, 300);
-  engine::SceneObject* subTabs = UiParts::Rect(t, "_subTabGroup", {520, 50}, {0, 245});
-  panel->_subTabGroup = subTabs;
-  panel->_subTabs = TabRow(subTabs->transform(), "_subTab", subTabNames, 0);
+  panel->_mainTabs = TabGroup(t, "_mainTabGroup", "_mainTab", {0, 300});
+  panel->_subTabs = TabGroup(t, "_subTabGroup", "_subTab", {0, 245});
+  panel->_subTabGroup = panel->_subTabs->sceneObject();
   panel->_seasonPanel = OrdealRankingSeasonRewardPanel::Build(t, panel);
   panel->_dimensionPanel = OrdealRankingDimensionRewardPanel::Build(t, panel);
   panel->_guildPanel = OrdealRankingGuildRewardPanel::Build(t, panel);
@@ -67,19 +69,21 @@ void UIOrdealRankingRewardPanel::InitControl() {
       if (UIOrdealRankingRewardPanel* panel = self.Get()) panel->Hide();
     }, UISoundType::PopupClose);
   }
-  for (int i = 0; i < static_cast<int>(_mainTabs.size()); ++i) {
-    if (engine::Button* tab = _mainTabs[static_cast<std::size_t>(i)].Get()) {
-      tab->onClick.Add([self, i] {
-        if (UIOrdealRankingRewardPanel* panel = self.Get()) panel->OnChangeCategoryMainTab(i);
-      });
-    }
+  // Building a group turns its first tab on; the callbacks wait for the
+  // set-up's end.
+  if (UICatagoryTab* tabs = _mainTabs.Get()) {
+    tabs->SetTabNamesKey({mainTabNames[0], mainTabNames[1]})
+        ->SetValueChangedEvent([self](int type) {
+          if (UIOrdealRankingRewardPanel* panel = self.Get()) panel->OnChangeCategoryMainTab(type);
+        })
+        ->Apply();
   }
-  for (int i = 0; i < static_cast<int>(_subTabs.size()); ++i) {
-    if (engine::Button* tab = _subTabs[static_cast<std::size_t>(i)].Get()) {
-      tab->onClick.Add([self, i] {
-        if (UIOrdealRankingRewardPanel* panel = self.Get()) panel->OnChangeCategorySubTab(i);
-      });
-    }
+  if (UICatagoryTab* tabs = _subTabs.Get()) {
+    tabs->SetTabNamesKey({subTabNames[0], subTabNames[1]})
+        ->SetValueChangedEvent([self](int type) {
+          if (UIOrdealRankingRewardPanel* panel = self.Get()) panel->OnChangeCategorySubTab(type);
+        })
+        ->Apply();
   }
   _isInit = true;
 }
@@ -91,7 +95,12 @@ void UIOrdealRankingRewardPanel::Show() {
   sceneObject()->SetActive(true);
   _curMainTabType = ClearTime;
   _curSubTabType = Dimension;
-  OnChangeCategoryMainTab(ClearTime);
+  if (UICatagoryTab* tabs = _mainTabs.Get(); tabs && tabs->IsToggleOn(ClearTime)) {
+    // Forced: the callback runs although the tab is already on.
+    tabs->SetToggleOn(ClearTime, true);
+  } else {
+    OnChangeCategoryMainTab(ClearTime);
+  }
 }
 
 void UIOrdealRankingRewardPanel::Hide() {
@@ -100,18 +109,9 @@ void UIOrdealRankingRewardPanel::Hide() {
   if (GetDefault() == this) ReleaseDefault();
 }
 
-void UIOrdealRankingRewardPanel::MarkTabs(const std::vector<engine::Ref<engine::Button>>& tabs, int selected) {
-  for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
-    engine::Button* tab = tabs[static_cast<std::size_t>(i)].Get();
-    if (auto* look = tab ? tab->sceneObject()->GetComponent<engine::Image>() : nullptr) {
-      look->SetColor(i == selected ? engine::Color{0.9f, 0.75f, 0.3f, 1.0f} : engine::Color{0.3f, 0.3f, 0.35f, 1.0f});
-    }
-  }
-}
-
 void UIOrdealRankingRewardPanel::OnChangeCategoryMainTab(int type) {
   if (!_isInit || (type != ClearTime && type != Season)) return;
-  MarkTabs(_mainTabs, type);
+  if (!Selected(_mainTabs.Get(), type)) return;
   _curMainTabType = type;
   if (type == Season) {
     ShowRewardPanel(RewardPanelType::Season);
@@ -122,7 +122,7 @@ void UIOrdealRankingRewardPanel::OnChangeCategoryMainTab(int type) {
 
 void UIOrdealRankingRewardPanel::OnChangeCategorySubTab(int type) {
   if (!_isInit || (type != Dimension && type != Guild)) return;
-  MarkTabs(_subTabs, type);
+  if (!Selected(_subTabs.Get(), type)) return;
   _curSubTabType = type;
   ShowRewardPanel(type == Guild ? RewardPanelType::Guild : RewardPanelType::Dimension);
 }

@@ -9,6 +9,7 @@
 class OrdealRankingDimensionRewardPanel;
 class OrdealRankingGuildRewardPanel;
 class OrdealRankingSeasonRewardPanel;
+class UICatagoryTab;
 class UIRankingBuffTooltipPopup;
 
 namespace engine {
@@ -53,7 +54,7 @@ class UIOrdealRankingRewardPanel : public KVUI::UITemplateBehaviour<UIOrdealRank
   int CurSubTab() const { return _curSubTabType; }
   bool IsSubTabShown() const;
 
-  std::vector<engine::Ref<engine::Button>> _mainTabs, _subTabs;
+  engine::Ref<UICatagoryTab> _mainTabs, _subTabs;
   engine::Ref<engine::SceneObject> _subTabGroup;
   engine::Ref<engine::Button> _closeButton;
   std::vector<engine::Ref<engine::RichTextLabel>> _bottomMessages;
@@ -63,8 +64,6 @@ class UIOrdealRankingRewardPanel : public KVUI::UITemplateBehaviour<UIOrdealRank
   engine::Ref<UIRankingBuffTooltipPopup> _buffTooltip;
 
  private:
-  void MarkTabs(const std::vector<engine::Ref<engine::Button>>& tabs, int selected);
-
   int _curMainTabType = ClearTime;
   int _curSubTabType = Dimension;
   bool _isInit = false;

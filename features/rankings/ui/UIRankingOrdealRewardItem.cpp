@@ -12,6 +12,7 @@
 #include "ui/widgets/display/UITheme.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/widgets/itemicon/ItemIconCell.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace {
 
@@ -62,7 +63,10 @@ void UIRankingOrdealRewardItem::RefreshItemList() {
                       [self](engine::RecyclingListItem* icon, int index) {
                         UIRankingOrdealRewardItem* row = self.Get();
                         if (!row || index < 0 || index >= static_cast<int>(row->_itemList.size())) return;
-                        ItemIconCell(*icon->sceneObject()).Show(row->_itemList[static_cast<std::size_t>(index)]);
+                        ItemIconCell cell(*icon->sceneObject());
+                        // The rewards draw as the inventory's items do.
+                        if (cell.Show(row->_itemList[static_cast<std::size_t>(index)]))
+                          cell.Icon()->SetPreset(InvenItemIconPreset::InventoryNormal);
                       });
 }
 
