@@ -251,8 +251,10 @@ void UIViewServantList::RefreshServant(TargetInformation& target) {
                             selected->ReviveNeedMana.Value());
   }
   UiParts::SetText(_reviveCostText.Get(), CompositeFormat::Format("{0}", {selected->ReviveNeedMana.Value()}));
-  // The list follows the model: names, levels and the selection.
-  RefreshViewList();
+  if (!_listView) return;
+  for (UIViewServantIcon* cell : _listView->GetPhysicsArray()) {
+    if (cell) cell->SetSelect(cell->ActorKey() != 0 && cell->ActorKey() == selected->ActorKey);
+  }
 }
 
 void UIViewServantList::OnClickIcon(std::int32_t actorKey) {

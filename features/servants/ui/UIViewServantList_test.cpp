@@ -140,6 +140,7 @@ TEST_F(UIViewServantListTest, ADeadServantsReviveButtonCountsTheCommonItemItCost
     if (key == 40004) data.set_status(Data::Servant::DataInformation::kStatusDead);
     bed->Deliver(res);
   };
+  list->RefreshViewList();
   // The owl (level 5, rank 1) is dead: its revival costs 30 of item 102.
   select(40004);
   ASSERT_TRUE(list->_reviveButton->sceneObject()->activeSelf());
@@ -149,8 +150,20 @@ TEST_F(UIViewServantListTest, ADeadServantsReviveButtonCountsTheCommonItemItCost
   MirelPlayer::dicHaveCommonItem[102] = 30;
   select(40004);
   EXPECT_TRUE(list->_reviveButton->interactable()) << "the common item covers the cost";
+  const auto frameOn = [&](int key) {
+    for (int i = 0; i < static_cast<int>(list->ViewServantList().size()); ++i) {
+      if (list->ViewServantList()[static_cast<std::size_t>(i)]->ActorKey == key) {
+        const UIViewServantIcon* cell = list->Cell(i);
+        return cell && cell->_selectFrame->activeSelf();
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(frameOn(40004));
   select(40001);
   EXPECT_FALSE(list->_reviveButton->sceneObject()->activeSelf()) << "a living servant shows no revival";
+  EXPECT_TRUE(frameOn(40001)) << "the frames follow the selection";
+  EXPECT_FALSE(frameOn(40004));
 }
 
 TEST_F(UIViewServantListTest, WhileTheMazeWaitsTheSummonButtonChoosesTheServantForIt) {
