@@ -150,6 +150,10 @@ void ControlMonster::PrepareUpdateSuid(int towerkey, int floor, SuidCompletion c
     });
     return;
   }
+  // After the key list the lookup is not asked again: a floor that has only
+  // one side would otherwise ask forever. One side is enough to draw; with
+  // neither the reply waits, as after an empty key list.
+  if (field.empty() && tower.empty()) return;
   UIThrobber::StopIndicator();
   SuidCompletion pending = std::move(_onPrepareUpdateSuidAction);
   _onPrepareUpdateSuidAction = nullptr;

@@ -226,6 +226,19 @@ TEST_F(ControlMonsterTest, AFloorWithoutATowerSideIsDrawnAfterOneKeyList) {
   EXPECT_EQ(tab.FieldMonsters()[0].suid, "f");
 }
 
+TEST_F(ControlMonsterTest, AKeyListStillWithoutEitherIdLeavesTheReplyWaiting) {
+  ControlMonster& tab = OpenTower(1);
+  worldMap.suids.clear();
+  KVNF::sc_collection_book_list_res res = Floor(1, ControlMonster::kContextTower);
+  Fill(*res.mutable_collections()->add_notreg_field_monsters(), kWolf, 0, 5, 5);
+  Reply(res);
+  ASSERT_EQ(worldMap.keyListAnswers.size(), 1u);
+  worldMap.keyListAnswers[0](true);
+  EXPECT_EQ(worldMap.keyListAnswers.size(), 1u) << "not asked again";
+  EXPECT_TRUE(tab.HasPendingSuid());
+  EXPECT_TRUE(tab.FieldMonsters().empty()) << "no entry without a capsule id";
+}
+
 TEST_F(ControlMonsterTest, AnActionAddingAListedMonsterReplacesItInPlaceAndSounds) {
   ControlMonster& tab = OpenTower(2);
   KVNF::sc_collection_book_list_res res = Floor(2, ControlMonster::kContextTower);

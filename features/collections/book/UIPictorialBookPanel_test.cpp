@@ -137,7 +137,7 @@ TEST_F(UIPictorialBookPanelTest, AHousingEntryOpensItsPageWithoutAskingTheServer
 }
 
 TEST_F(UIPictorialBookPanelTest, BackFromACategoryRefreshesTheNoticesAndTheNextCategoryShowsOnlyItsTabs) {
-  EXPECT_EQ(ListContexts(), (std::vector<std::int64_t>{7}));
+  EXPECT_EQ(ListContexts(), (std::vector<std::int64_t>{7, 7})) << "the category view's when made, the window's when shown";
   EXPECT_EQ(book->GetCurrentSelectFilterKey(), -1);
   book->ShowPanelRoot(2);
   EXPECT_EQ(book->GetUITabPanel()->TabList(), (std::vector<std::string>{"weapon"}));

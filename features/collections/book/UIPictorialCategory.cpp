@@ -14,8 +14,8 @@
 
 namespace UI::PictorialBook {
 
-UIPictorialCategory* UIPictorialCategory::Build(engine::Transform* parent, int itemCount) {
-  engine::SceneObject* root = UiParts::Rect(parent, "UIPictorialCategory", {1100, 140}, {0, 0});
+UIPictorialCategory* UIPictorialCategory::Build(engine::Transform* parent, int itemCount, engine::Vector2 position) {
+  engine::SceneObject* root = UiParts::Rect(parent, "UIPictorialCategory", {1100, 140}, position);
   root->SetActive(false);
   auto* view = root->AddComponent<UIPictorialCategory>();
   for (int i = 0; i < itemCount; ++i) {

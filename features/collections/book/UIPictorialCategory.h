@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 #include "ui/framework/BaseUIView.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class UIPictorialCategoryItem;
 // It asks for the points once when made.
 class UIPictorialCategory : public Core::UI::BaseUIView<> {
  public:
-  static UIPictorialCategory* Build(engine::Transform* parent, int itemCount);
+  static UIPictorialCategory* Build(engine::Transform* parent, int itemCount, engine::Vector2 position = {0, 0});
 
   std::vector<engine::Ref<UIPictorialCategoryItem>> _uiViewCategoryItem;
 

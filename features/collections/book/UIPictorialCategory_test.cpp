@@ -12,6 +12,7 @@
 #include "features/collections/book/PictorialBookObserverScope.h"
 #include "features/collections/book/SourceCategoryProgress.h"
 #include "features/collections/book/UIPictorialCategoryItem.h"
+#include "features/collections/book/UIPictorialSelectPanel.h"
 #include "net/connector/records/collection_book.pb.h"
 #include "net/session/model/DataObserver.h"
 #include "services/testing/RecordingConnector.h"
@@ -82,6 +83,18 @@ TEST_F(UIPictorialCategoryTest, AsksForThePointsOnceAndDrawsEachCategorysPoints)
   view->sceneObject()->SetActive(true);
   EXPECT_EQ(Value(1), "4/10");
   EXPECT_EQ(connector.SentOf<KVNF::cs_collection_book_list_req>().size(), 1u);
+}
+
+TEST_F(UIPictorialCategoryTest, TheBooksSelectScreenCarriesTheViewWithEveryCategorysPoints) {
+  UIPictorialSelectPanel* panel = UIPictorialSelectPanel::Build(canvas->transform());
+  view = panel->uiPictorialCategory.Get();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->_uiViewCategoryItem.size(), static_cast<std::size_t>(UIPictorialSelectPanel::kSlotCount));
+  EXPECT_EQ(connector.SentOf<KVNF::cs_collection_book_list_req>().size(), 1u);
+  Publish(1, 7, 20);
+  EXPECT_EQ(Value(0), "7/20");
+  view = nullptr;
+  engine::Object::DestroyImmediate(panel->sceneObject());
 }
 
 }  // namespace

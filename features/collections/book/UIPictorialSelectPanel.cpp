@@ -5,6 +5,7 @@
 #include "data/rows/GamePictorialFilterData.h"
 #include "engine/core/SceneObject.h"
 #include "features/collections/book/PictorialGroupTabs.h"
+#include "features/collections/book/UIPictorialCategory.h"
 #include "features/collections/book/UIPictorialItemSlot.h"
 #include "ui/framework/UiParts.h"
 
@@ -16,6 +17,7 @@ UIPictorialSelectPanel* UIPictorialSelectPanel::Build(engine::Transform* parent)
     panel->uiPictorialItemSlotList.emplace_back(
         UIPictorialItemSlot::Build(root->transform(), kNames[i], -450.0f + 300.0f * static_cast<float>(i)));
   }
+  panel->uiPictorialCategory = UI::PictorialBook::UIPictorialCategory::Build(root->transform(), kSlotCount, {0, 250});
   return panel;
 }
 

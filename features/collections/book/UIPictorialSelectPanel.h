@@ -12,6 +12,9 @@
 #include "ui/framework/UIWindow.h"
 
 class UIPictorialItemSlot;
+namespace UI::PictorialBook {
+class UIPictorialCategory;
+}  // namespace UI::PictorialBook
 namespace engine {
 class Transform;
 }  // namespace engine
@@ -19,6 +22,8 @@ class Transform;
 // The first screen of the pictorial book: one slot per book category (a
 // row of the filter table, in table order) with its name, points and red
 // dot; choosing a slot runs OnSelectCollection with the category key.
+// Above the slots the category view keeps every category's points as the
+// book's category progress has them.
 class UIPictorialSelectPanel : public UIWindow {
  public:
   using Select = std::function<void(int filterKey)>;
@@ -27,6 +32,7 @@ class UIPictorialSelectPanel : public UIWindow {
   static UIPictorialSelectPanel* Build(engine::Transform* parent);
 
   std::vector<engine::Ref<UIPictorialItemSlot>> uiPictorialItemSlotList;
+  engine::Ref<UI::PictorialBook::UIPictorialCategory> uiPictorialCategory;
   Select OnSelectCollection;
 
   void Set();

@@ -9,9 +9,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/collections/book/PictorialBookClasses.h"
+#include "features/collections/book/PictorialBookObserverScope.h"
 #include "features/collections/book/PictorialGroupTabs.h"
 #include "features/collections/book/UIPictorialItemSlot.h"
+#include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -45,10 +49,14 @@ class UIPictorialSelectPanelTest : public widgets_test::WidgetsTestBed {
     PictorialGroupTabs::Clear();
     PictorialGroupTabs::ClassifyPictorialData();
     strings.texts = {{"f_monster", "Monsters"}, {"f_equip", "Equipment"}};
+    PictorialBookClasses::RegisterModules();
+    observer_ = std::make_unique<PictorialBookObserverScope>();
     panel = UIPictorialSelectPanel::Build(canvas->transform());
     panel->Set();
   }
   void TearDown() override {
+    engine::Object::DestroyImmediate(panel->sceneObject());
+    observer_.reset();
     PictorialGroupTabs::Clear();
     GamePictorialFilterData::Clear();
     GameWorldmapInfoData::Clear();
@@ -64,6 +72,11 @@ class UIPictorialSelectPanelTest : public widgets_test::WidgetsTestBed {
   tablebuilder::FixtureTables tables;
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingUIFramework framework;
+  ScopedFace<UIFrameworkFace> frameworkFace{&framework};
+  std::unique_ptr<PictorialBookObserverScope> observer_;
   UIPictorialSelectPanel* panel = nullptr;
 };
 

@@ -120,7 +120,6 @@ void UIPictorialSkillListPanel::OnEnable() {
 
 void UIPictorialSkillListPanel::OnDisable() {
   _isShowResetAskPopup = false;
-  WatchInventory(false);
   if (!subscribed_) return;
   subscribed_ = false;
   if (M* manager = M::Get()) {
@@ -129,15 +128,13 @@ void UIPictorialSkillListPanel::OnDisable() {
   }
 }
 
-void UIPictorialSkillListPanel::WatchInventory(bool on) {
+void UIPictorialSkillListPanel::SubscribeInventory() {
   ItemsFace& items = ItemsFace::Get();
-  if (_inventoryWatch != 0) {
-    items.RemoveChangedItemEvent(_inventoryWatch);
-    _inventoryWatch = 0;
-  }
-  if (!on) return;
+  if (!items.HasItemQueryManager()) return;
+  // The inventory's lists follow the server while the page shows; their
+  // answer brings the reset item's count.
   const engine::Ref<UIPictorialSkillListPanel> self(this);
-  _inventoryWatch = items.AddChangedItemEvent(kCharInven, [self] {
+  items.SendSubscribeReq(ItemsFace::kSubscribeInventory, [self] {
     if (UIPictorialSkillListPanel* panel = self.Get()) panel->UpdateResetItem();
   });
 }
@@ -150,7 +147,7 @@ void UIPictorialSkillListPanel::Show() {
   UpdateResetItem();
   MakeSkillList();
   if (M* manager = M::Get()) manager->SendSkillListReq(kContentsCollection, false, nullptr, 0, 0);
-  WatchInventory(true);
+  SubscribeInventory();
   UiParts::Write(TextReset.Get(), "pictorialUI_config_15");
   PictorialBookParts::LoadSpriteInto(GetInstanceID(), UIPictorialSkillListPanelItemIcon(GameSystemValueData::GetValueById(kResetItemIconId)),
                                      SkillResetIcon);
@@ -173,7 +170,6 @@ void UIPictorialSkillListPanel::DrawBookLevel() {
 
 void UIPictorialSkillListPanel::Hide() {
   sceneObject()->SetActive(false);
-  WatchInventory(false);
   if (engine::Image* icon = SkillResetIcon.Get()) {
     if (engine::Sprite* shown = icon->sprite()) {
       icon->SetSprite(nullptr);

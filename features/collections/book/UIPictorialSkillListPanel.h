@@ -83,7 +83,7 @@ class UIPictorialSkillListPanel : public UIWindow {
   // no other growth's.
   bool IsBookSkillReply(const KVNF::sc_skill_change_res& res) const;
   // While shown, a change of the bag redraws the reset price.
-  void WatchInventory(bool on);
+  void SubscribeInventory();
 
   int _selectedSkillIndex = 0;
   std::vector<std::pair<std::shared_ptr<GameSkillAEControlData>, int>> _skillList;
@@ -94,5 +94,4 @@ class UIPictorialSkillListPanel : public UIWindow {
   engine::EventToken listToken_;
   engine::EventToken changeToken_;
   bool subscribed_ = false;
-  int _inventoryWatch = 0;
 };

@@ -165,23 +165,32 @@ TEST_F(UIPictorialSkillListPanelTest, RepliesOfOtherGrowthsLeaveTheBookSkillsAlo
   EXPECT_EQ(panel->AppliedLevel(kGuard), 2) << "an upgrade naming a book skill";
 }
 
-TEST_F(UIPictorialSkillListPanelTest, WhileShownABagChangeOrACommonItemChangeRedrawsTheResetPrice) {
+TEST_F(UIPictorialSkillListPanelTest, ShowingSubscribesTheInventoryAndACommonItemChangeRedrawsTheResetPrice) {
   items_.hasItemQueryManager = true;
+  items_.holdSubscriptions = true;
   panel->Hide();
   panel->Show();
-  ASSERT_EQ(items_.changedItemEvents.size(), 1u) << "the bag is watched while the page shows";
+  ASSERT_EQ(items_.subscriptions.size(), 1u);
+  EXPECT_EQ(items_.subscriptions[0].queryType, ItemsFace::kSubscribeInventory);
   MirelPlayer::dicHaveCommonItem[UIPictorialSkillListPanel::kResetHeldItem] = 1;
-  items_.RaiseChangedItems(2);
-  EXPECT_EQ(panel->SkillResetCount->text(), "<color=#e9877a>1</color>/2");
+  items_.subscriptions[0].onAnswer();
+  EXPECT_EQ(panel->SkillResetCount->text(), "<color=#e9877a>1</color>/2") << "the answer redraws the price";
   MirelPlayer::dicHaveCommonItem[UIPictorialSkillListPanel::kResetHeldItem] = 2;
   items_.RaiseUpdateResourceItems(UIPictorialSkillListPanel::kResetHeldItem, 2);
   EXPECT_EQ(panel->SkillResetCount->text(), "2/2") << "through the window's common-item hook";
 
   panel->Hide();
-  EXPECT_TRUE(items_.changedItemEvents.empty());
   MirelPlayer::dicHaveCommonItem[UIPictorialSkillListPanel::kResetHeldItem] = 0;
   items_.RaiseUpdateResourceItems(UIPictorialSkillListPanel::kResetHeldItem, 0);
   EXPECT_EQ(panel->SkillResetCount->text(), "2/2") << "a hidden page is not redrawn";
+}
+
+TEST_F(UIPictorialSkillListPanelTest, WithoutTheItemModelNothingIsSubscribed) {
+  items_.hasItemQueryManager = false;
+  items_.subscriptions.clear();
+  panel->Hide();
+  panel->Show();
+  EXPECT_TRUE(items_.subscriptions.empty());
 }
 
 TEST_F(UIPictorialSkillListPanelTest, TheResetPriceFollowsTheHeldItemsAndAPreviewAskedHereOpensTheConfirmation) {

@@ -11,6 +11,7 @@
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
@@ -114,7 +115,10 @@ void UIStampDevelopStepListItem::PlayStepEffect(int effectSkillKey, int effectLe
   if (effectLevel <= first || effectLevel > _stampStepNum * _stampData->stampStep) return;
   const int i = (effectLevel - 1) % _stampStepNum;
   PlatformFace::PlayIfPresent(i == _stampStepNum - 1 ? kCompleteSound : kStepSound);
-  if (i < static_cast<int>(_effects.size())) UIStampDevelopStepListItemShowObject(_effects[static_cast<std::size_t>(i)], true);
+  if (i >= static_cast<int>(_effects.size())) return;
+  if (engine::SceneObject* effect = _effects[static_cast<std::size_t>(i)].Get()) {
+    MirelUtil::ShowParticlePlay(effect->transform(), 0.0f, false);
+  }
 }
 
 int UIStampDevelopStepListItem::LitEffect() const {

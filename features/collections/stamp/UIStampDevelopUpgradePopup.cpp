@@ -3,9 +3,11 @@
 #include "core/MirelPlayer.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameStampTypeData.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/growth/CharacterDevelopmentManager.h"
 #include "features/collections/stamp/StampSkillText.h"
@@ -16,6 +18,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
@@ -65,10 +68,9 @@ void UIStampDevelopUpgradePopup::Awake() {
   const engine::Ref<UIStampDevelopUpgradePopup> self(this);
   for (engine::Button* b : {ButtonBg.Get(), ButtonClose.Get()}) {
     if (!b) continue;
-    b->onClick.Add([self] {
-      PlatformFace::PlayIfPresent(kCloseSound);
+    EngineEventExtensions::AddListener(b, [self] {
       if (UIStampDevelopUpgradePopup* p = self.Get()) p->Hide();
-    });
+    }, UISoundType::PopupClose);
   }
   if (engine::Button* ok = ButtonOk.Get()) {
     ok->onClick.Add([self] {
@@ -81,6 +83,9 @@ bool UIStampDevelopUpgradePopup::IsShow() const { return sceneObject()->activeSe
 
 void UIStampDevelopUpgradePopup::Show(const GameStampData::Ptr& row, int level) {
   sceneObject()->SetActive(true);
+  if (engine::RectTransform* rect = engine::RectTransform::Of(sceneObject())) {
+    rect->SetSizeDelta({static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
+  }
   _stampData = row;
   if (row) {
     const auto type = GameStampTypeData::Find(row->stampType);

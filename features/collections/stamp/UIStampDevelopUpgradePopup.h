@@ -19,7 +19,6 @@ class Transform;
 class UIStampDevelopUpgradePopup : public UIWindow {
  public:
   static constexpr const char* kOkSound = "event:/se2d/ui/ui_skip";
-  static constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
 
   static UIStampDevelopUpgradePopup* Build(engine::Transform* parent);
 

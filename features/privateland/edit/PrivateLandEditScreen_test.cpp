@@ -6,6 +6,7 @@
 // change rows and the placed-object list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Ray.h"
+#include "engine/ui/BaseEventData.h"
 #include "engine/ui/Button.h"
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
@@ -40,7 +42,9 @@
 #include "features/privateland/edit/UIViewObjectFiter.h"
 #include "features/privateland/edit/UIViewObjectInformation.h"
 #include "features/privateland/edit/UIViewOwnedObject.h"
+#include "features/privateland/edit/UIViewObjectViewMode.h"
 #include "features/privateland/edit/UIViewOwnedObjectList.h"
+#include "ui/framework/ElementToggle.h"
 #include "features/privateland/edit/testing/PrivateLandEditTest.h"
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/ObjectView.h"
@@ -145,6 +149,24 @@ TEST_F(PrivateLandEditTest, ZoomStepsWhileHeldAndFourQuarterTurnsComeBack) {
 
 // A new object is saved before its copy is made; standing on another
 // object's tiles no copy fits, so a paste saves nothing and copies nothing.
+TEST_F(PrivateLandEditTest, TheOwnedTabsAreOneGroupThatReportsOnlyATabTurningOn) {
+  const auto& tabs = panel->_uiViewOwnedObjectList->Tabs();
+  ASSERT_GE(tabs.size(), 2u);
+  EXPECT_TRUE(tabs[0]->_toggle->IsToggle()) << "the first tab is on when the panel opens";
+  EXPECT_FALSE(tabs[0]->_toggle->Interactable) << "the tab that is on cannot be pressed again";
+  const auto tabSounds = [&] {
+    return std::count(bed->platform.played.begin(), bed->platform.played.end(), "event:/es2d/ui/select_tab");
+  };
+  const auto before = tabSounds();
+  engine::BaseEventData tap;
+  tabs[0]->_toggle->OnSubmit(tap);
+  EXPECT_EQ(tabSounds(), before) << "a tap on the shown tab does nothing";
+  tabs[1]->_toggle->OnSubmit(tap);
+  EXPECT_EQ(tabSounds(), before + 1);
+  EXPECT_TRUE(tabs[1]->_toggle->IsToggle());
+  EXPECT_FALSE(tabs[0]->_toggle->IsToggle()) << "one tab at a time";
+}
+
 TEST_F(PrivateLandEditTest, APasteOfANewObjectOnAnOverlapSavesNothing) {
   panel->_uiViewOwnedObjectList->Slots().front()->OnClickCreate();
   const auto created = Main::SelectPlacement();

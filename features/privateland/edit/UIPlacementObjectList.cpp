@@ -16,6 +16,7 @@
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/edit/UIPlacementObjectGroup.h"
 #include "features/privateland/edit/UIViewObjectViewMode.h"
+#include "ui/framework/ElementToggleGroup.h"
 #include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
@@ -72,14 +73,21 @@ void UIPlacementObjectList::Awake() {
     tab->transform()->SetLocalPosition({-150.0f + static_cast<float>(i) * 60.0f, 0, 0});
     tab->Set(rows[i]);
     _tabs.emplace_back(tab);
-    const int index = static_cast<int>(i);
-    EngineEventExtensions::AddListener(tab->_button.Get(), [self, index] {
-      if (UIPlacementObjectList* list = self.Get()) list->SetSelectFiter(index);
-    }, UISoundType::SelectTab);
   }
+  _tabGroup = UIViewObjectViewMode::Group(*_tabRoot, [self](int index) {
+    if (UIPlacementObjectList* list = self.Get()) list->OnTabOn(index);
+  });
 }
 
 void UIPlacementObjectList::SetSelectFiter(int index) {
+  if (_tabGroup) {
+    UIViewObjectViewMode::Select(_tabGroup.Get(), index);
+    return;
+  }
+  OnTabOn(index);
+}
+
+void UIPlacementObjectList::OnTabOn(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= _tabs.size() || !_tabs[index]) return;
   _selectViewMode = _tabs[index]->ViewMode();
   Refresh();

@@ -18,6 +18,7 @@ class Transform;
 
 namespace Core::UI::View::Element {
 class ElementProductionEdgeClose;
+class ElementToggleGroup;
 }
 
 namespace Data::PrivateLand {
@@ -68,9 +69,11 @@ class UIPlacementObjectList : public engine::Behaviour {
 
  private:
   void SetUpListView();
+  void OnTabOn(int index);
   void OnGroupSizeChanged(int index);
 
   std::vector<engine::Ref<UIViewObjectViewMode>> _tabs;
+  engine::Ref<Core::UI::View::Element::ElementToggleGroup> _tabGroup;
   Row _selectViewMode;
   std::vector<OwnedItem> _viewObjects;
 };

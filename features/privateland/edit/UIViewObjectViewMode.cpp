@@ -2,22 +2,48 @@
 
 #include "data/rows/SceneObjectFilterData.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "features/privateland/ui/PrivateLandPieces.h"
+#include "ui/framework/ElementToggle.h"
+#include "ui/framework/ElementToggleGroup.h"
+#include "ui/framework/ExtensionsElementToggleGroup.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/UIIcon.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand::Editing {
 
 UIViewObjectViewMode* UIViewObjectViewMode::Build(engine::Transform* parent, int index) {
   using UI::PrivateLand::PrivateLandPieces;
-  engine::Button* button =
-      UiParts::CaptionButton(parent, "_uiViewFilterItem", {70, 50}, {-560.0f + index * 80.0f, 0}, PrivateLandPieces::kPress, "_uiViewFilterItemLabel", PrivateLandPieces::kLargeType);
-  auto* tab = button->sceneObject()->AddComponent<UIViewObjectViewMode>();
-  tab->_button = button;
-  tab->_imageIcon = UiParts::Panel(button->sceneObject()->transform(), "_imageIcon", {40, 40}, {0, 0}, PrivateLandPieces::kFill);
+  Core::UI::View::Element::ElementToggle* toggle =
+      PrivateLandPieces::Switch(parent, "_uiViewFilterItem", {70, 50}, {-560.0f + index * 80.0f, 0});
+  auto* tab = toggle->sceneObject()->AddComponent<UIViewObjectViewMode>();
+  tab->_toggle = toggle;
+  tab->_imageIcon = UiParts::Panel(toggle->sceneObject()->transform(), "_imageIcon", {40, 40}, {0, 0}, PrivateLandPieces::kFill);
   return tab;
+}
+
+Core::UI::View::Element::ElementToggleGroup* UIViewObjectViewMode::Group(engine::SceneObject& root,
+                                                                         std::function<void(int)> onTurnOn) {
+  using Core::UI::View::Element::ElementToggleGroup;
+  ElementToggleGroup* group = root.GetComponent<ElementToggleGroup>();
+  if (!group) {
+    group = root.AddComponent<ElementToggleGroup>();
+    group->selectFirstOnWake = false;
+    group->SetIsSingleSelect(true);
+    // The tabs are made while their list may still be slid away (inactive).
+    group->includeInactive = true;
+  }
+  group->Refresh();
+  Core::UI::ExtensionsElementToggleGroup::AddOnChangeToTrue(
+      group, std::move(onTurnOn), {EngineEventExtensions::PlainSoundPath(UISoundType::SelectTab)});
+  return group;
+}
+
+void UIViewObjectViewMode::Select(Core::UI::View::Element::ElementToggleGroup* group, int index) {
+  if (!group) return;
+  group->SetToggle(index, true, false);
+  group->ExecuteOnToggleChange(index, true);
 }
 
 UIViewObjectViewMode* UIViewObjectViewMode::Set(const Row& row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,20 +11,33 @@
 class SceneObjectFilterData;
 
 namespace engine {
-class Button;
 class Image;
+class SceneObject;
 class Transform;
 }  // namespace engine
+
+namespace Core::UI::View::Element {
+class ElementToggle;
+class ElementToggleGroup;
+}  // namespace Core::UI::View::Element
 
 namespace UI::PrivateLand::Editing {
 
 // One filter tab of the edit panel's lists: its icon and its filter row
-// (the first tab holds every item, the last the bookmarked ones).
+// (the first tab holds every item, the last the bookmarked ones). The tabs
+// of a list are one single-select toggle group: a tab reports only when it
+// turns on, and the tab that is on cannot be pressed again.
 class UIViewObjectViewMode : public engine::Behaviour {
  public:
   using Row = std::shared_ptr<const SceneObjectFilterData>;
 
   static UIViewObjectViewMode* Build(engine::Transform* parent, int index);
+  // The single-select group over the tabs under `root`, found anew; a tab
+  // turning on runs `onTurnOn` with its index, with the tab sound.
+  static Core::UI::View::Element::ElementToggleGroup* Group(engine::SceneObject& root,
+                                                            std::function<void(int)> onTurnOn);
+  // Turns the tab on and raises its change, as a tap on it would.
+  static void Select(Core::UI::View::Element::ElementToggleGroup* group, int index);
 
   UIViewObjectViewMode* Set(const Row& row);
   const Row& ViewMode() const { return _viewMode; }
@@ -32,7 +46,7 @@ class UIViewObjectViewMode : public engine::Behaviour {
   // The row's item types; none for the tab of every item.
   static std::vector<std::string> ItemTypes(const SceneObjectFilterData& row);
 
-  engine::Ref<engine::Button> _button;
+  engine::Ref<Core::UI::View::Element::ElementToggle> _toggle;
   engine::Ref<engine::Image> _imageIcon;
 
  private:

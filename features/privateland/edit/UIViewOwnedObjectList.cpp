@@ -17,6 +17,7 @@
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/edit/UIViewCameraController.h"
 #include "features/privateland/edit/UIViewObjectViewMode.h"
+#include "ui/framework/ElementToggleGroup.h"
 #include "features/privateland/edit/UIViewOwnedObject.h"
 #include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/RecyclingRows.h"
@@ -65,7 +66,7 @@ UIViewOwnedObjectList* UIViewOwnedObjectList::Build(engine::Transform* parent) {
 }
 
 void UIViewOwnedObjectList::Awake() {
-  BuildTabs();
+  if (!_tabGroup) BuildTabs();
   BuildStrip();
   engine::Ref<UIViewOwnedObjectList> self(this);
   EngineEventExtensions::AddListener(_buttonFilter.Get(), [self] {
@@ -98,23 +99,28 @@ void UIViewOwnedObjectList::BindSlot(int index, UIViewOwnedObject* slot) {
 
 void UIViewOwnedObjectList::BuildTabs() {
   for (auto& tab : _tabs) {
-    if (tab) engine::Object::Destroy(tab->sceneObject());
+    if (tab) engine::Object::DestroyImmediate(tab->sceneObject());
   }
   _tabs.clear();
   const auto& rows = SceneObjectFilterData::Data();
-  engine::Ref<UIViewOwnedObjectList> self(this);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     UIViewObjectViewMode* tab = UIViewObjectViewMode::Build(_tabRoot->transform(), static_cast<int>(i));
     tab->Set(rows[i]);
     _tabs.emplace_back(tab);
-    const int index = static_cast<int>(i);
-    EngineEventExtensions::AddListener(tab->_button.Get(), [self, index] {
-      if (UIViewOwnedObjectList* list = self.Get()) list->SetViewMode(index);
-    }, UISoundType::SelectTab);
   }
+  engine::Ref<UIViewOwnedObjectList> self(this);
+  _tabGroup = UIViewObjectViewMode::Group(*_tabRoot, [self](int index) {
+    if (UIViewOwnedObjectList* list = self.Get()) list->OnTabOn(index);
+  });
 }
 
 void UIViewOwnedObjectList::SetViewMode(int index) {
+  // The panel may choose a tab before this list woke: the tabs come first.
+  if (!_tabGroup) BuildTabs();
+  UIViewObjectViewMode::Select(_tabGroup.Get(), index);
+}
+
+void UIViewOwnedObjectList::OnTabOn(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= _tabs.size() || !_tabs[index]) return;
   _selectViewMode = _tabs[index]->ViewMode();
   Refresh();

@@ -22,6 +22,7 @@ class Transform;
 
 namespace Core::UI::View::Element {
 class ElementProductionEdgeClose;
+class ElementToggleGroup;
 enum class PlayType : std::int32_t;
 }  // namespace Core::UI::View::Element
 
@@ -57,6 +58,7 @@ class UIViewOwnedObjectList : public engine::Behaviour {
   static UIViewOwnedObjectList* Build(engine::Transform* parent);
 
   void SetViewMode(int index);
+  const std::vector<engine::Ref<UIViewObjectViewMode>>& Tabs() const { return _tabs; }
   void SetOnClickInformation(std::function<void(const OwnedItem&)> handler) { _onClickInformation = std::move(handler); }
   void SetFilter(const std::vector<int>& themeKeys);
   void Refresh();
@@ -82,6 +84,7 @@ class UIViewOwnedObjectList : public engine::Behaviour {
 
  private:
   void BuildTabs();
+  void OnTabOn(int index);
   void BuildStrip();
   void OpenFilter();
   int StartIndex() const;
@@ -91,6 +94,7 @@ class UIViewOwnedObjectList : public engine::Behaviour {
   void BindSlot(int index, UIViewOwnedObject* slot);
 
   std::vector<engine::Ref<UIViewObjectViewMode>> _tabs;
+  engine::Ref<Core::UI::View::Element::ElementToggleGroup> _tabGroup;
   std::unique_ptr<UICommonScrollView<UIViewOwnedObject>> _scrollView;
   std::function<void(const OwnedItem&)> _onClickInformation;
   Row _selectViewMode;

@@ -307,6 +307,13 @@ TEST_F(PrivateLandInformationTest, TheAbilityTabShowsEachStatAgainstItsLimit) {
   ASSERT_EQ(ability->Stats().size(), 1u);
   EXPECT_EQ(UIViewAbility::TotalValueText(*stat, NullableString("{0}")), "3 <color=#13A100FF>/ 10</color>");
   EXPECT_EQ(UIViewAbilityItem::AbilityText(*object), "Attack  0");
+  UIViewAbilityItem* row = ability->ObjectRow(0);
+  ASSERT_NE(row, nullptr);
+  bed->assets.CompleteAll();
+  ASSERT_NE(row->_icon->sprite(), nullptr) << "the row loads its own icon";
+  const std::size_t released = bed->assets.released.size();
+  engine::Object::DestroyImmediate(row->sceneObject());
+  EXPECT_EQ(bed->assets.released.size(), released + 1) << "and gives it back when it goes";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/privateland/testing/PrivateLandTestBed.h"
 #include "features/privateland/ui/ContextPopupPrivateLandHelped.h"
 #include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
@@ -156,6 +157,10 @@ TEST_F(PrivateLandPopupsTest, TheThemeFilterStartsWithEveryThemeAndReportsOnlyCh
   std::vector<std::vector<int>> reports;
   filter->SetOnChange([&reports](const std::vector<int>& keys) { reports.push_back(keys); });
   ASSERT_EQ(filter->Items().size(), 2u);
+  ASSERT_NE(filter->_scrollRect.Get(), nullptr);
+  engine::RectTransform* content = filter->_scrollRect->content();
+  EXPECT_EQ(filter->Items()[1]->transform()->parent(), content) << "the themes scroll";
+  EXPECT_FLOAT_EQ(content->sizeDelta().y, 2 * UIPrivateLandObjectFilter::kItemHeight) << "the list is as long as its themes";
   EXPECT_EQ(filter->SelectedKeys(), (std::vector<int>{1, 2}));
   EXPECT_TRUE(reports.empty()) << "nothing until the player changes a toggle";
   filter->Items()[0]->_toggle->SetToggle(false, true);

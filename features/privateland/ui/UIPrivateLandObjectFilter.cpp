@@ -4,11 +4,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewObjectFilterItem.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/framework/RecyclingRows.h"
 #include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand {
@@ -20,19 +22,25 @@ void UIPrivateLandObjectFilter::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIPrivateLandObjectFilter>();
   UiParts::Panel(root.transform(), "_background", {360, 520}, {0, 0}, PrivateLandPieces::kFill);
   view->_closeButtons.emplace_back(UiParts::CaptionButton(root.transform(), "_closeButton", {40, 40}, {160, 240}, PrivateLandPieces::kPress, "_closeButtonLabel", PrivateLandPieces::kLargeType));
-  view->_toggleGroup = UiParts::Rect(root.transform(), "_toggleGroup", {320, 440}, {0, -20});
+  // The themes scroll when there are more than the area holds.
+  engine::SceneObject* area = UiParts::Rect(root.transform(), "_scrollRect", {320, 440}, {0, -20});
+  view->_scrollRect = RecyclingRows::ScrollOver(*area, RecyclingRows::Axis::Down);
+  view->_toggleGroup = view->_scrollRect->content()->sceneObject();
   root.SetActive(wasActive);
 }
 
 void UIPrivateLandObjectFilter::Awake() {
   _items.clear();
-  float y = 190;
+  float y = -kItemHeight / 2;
   engine::Ref<UIPrivateLandObjectFilter> self(this);
   for (const auto& theme : GameHousingThemeData::FindAll()) {
     if (!theme || !_toggleGroup) continue;
     UIViewObjectFilterItem* item = UIViewObjectFilterItem::Build(_toggleGroup->transform());
-    engine::RectTransform::Of(item->sceneObject())->SetAnchoredPosition({0, y});
-    y -= 60;
+    engine::RectTransform* place = engine::RectTransform::Of(item->sceneObject());
+    place->SetAnchorMin({0.5f, 1});
+    place->SetAnchorMax({0.5f, 1});
+    place->SetAnchoredPosition({0, y});
+    y -= kItemHeight;
     item->SetData(*theme);
     // Every theme starts selected, without reporting.
     item->_toggle->SetToggle(true, false);
@@ -41,6 +49,9 @@ void UIPrivateLandObjectFilter::Awake() {
       if (UIPrivateLandObjectFilter* view = self.Get()) view->OnToggleChange();
     });
     _items.emplace_back(item);
+  }
+  if (engine::RectTransform* content = engine::RectTransform::Of(_toggleGroup.Get())) {
+    content->SetSizeDelta({content->sizeDelta().x, kItemHeight * static_cast<float>(_items.size())});
   }
   for (engine::Ref<engine::Button>& button : _closeButtons) {
     EngineEventExtensions::AddListener(button.Get(), [self] {

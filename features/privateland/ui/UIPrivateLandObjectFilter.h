@@ -8,6 +8,7 @@
 #include "ui/framework/OptionAttribute.h"
 
 namespace engine {
+class ScrollRect;
 class Button;
 class SceneObject;
 }  // namespace engine
@@ -23,6 +24,8 @@ class UIPrivateLandObjectFilter : public Core::UI::BaseUIView<UIPrivateLandObjec
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/PrivateLand/UIPrivateLandObjectFilter";
   static constexpr const char* kBuilder = "UIPrivateLandObjectFilter";
+  // The height each theme takes in the scrolled list.
+  static constexpr float kItemHeight = 60.0f;
   static Core::UI::OptionAttribute ViewOption() {
     return {.UIViewName = "UIPrivateLandObjectFilter", .Path = kTemplatePath, .Layer = Core::UI::Layer::Contents};
   }
@@ -33,6 +36,7 @@ class UIPrivateLandObjectFilter : public Core::UI::BaseUIView<UIPrivateLandObjec
   std::vector<int> SelectedKeys() const;
 
   std::vector<engine::Ref<engine::Button>> _closeButtons;
+  engine::Ref<engine::ScrollRect> _scrollRect;
   engine::Ref<engine::SceneObject> _toggleGroup;
 
  protected:

@@ -1,5 +1,6 @@
 #include "features/privateland/ui/UIViewAbilityItem.h"
 
+#include "assets/MirelAddressables.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameStateViewData.h"
 #include "data/strings/GameStringData.h"
@@ -9,9 +10,10 @@
 #include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
 #include "net/connector/records/housing_exchange.pb.h"
+#include "services/AssetsFace.h"
 #include "services/StringsFace.h"
-#include "ui/framework/UIIcon.h"
 #include "util/CompositeFormat.h"
+#include "util/ResourcePathExtensions.h"
 
 namespace UI::PrivateLand {
 
@@ -45,11 +47,34 @@ void UIViewAbilityItem::SetData(const KVNF::Housing_info_items_stat& stat) {
     return;
   }
   UiParts::Write(_name.Get(), item->GetItemNameKey());
-  if (_icon) _icon->SetSprite(UIIcon::GetItem(item->GetItemIconName()));
+  const engine::Ref<UIViewAbilityItem> self(this);
+  AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), ResourcePathExtensions::GetItemIconPath(*item),
+                                    [self](engine::Sprite* sprite) {
+                                      if (UIViewAbilityItem* row = self.Get()) {
+                                        row->ShowIcon(sprite);
+                                      } else if (sprite) {
+                                        AssetsFace::Get().ReleaseAsset(sprite);
+                                      }
+                                    });
   std::string count;
   CompositeFormat::TryFormat("x{0:N0}", {stat.item_use_count()}, count);
   UiParts::SetText(_count.Get(), count);
   UiParts::SetText(_ability.Get(), AbilityText(stat));
+}
+
+void UIViewAbilityItem::ShowIcon(engine::Sprite* sprite) {
+  if (!sprite) return;
+  if (engine::Sprite* previous = _iconSprite.Get(); previous && previous != sprite) {
+    AssetsFace::Get().ReleaseAsset(previous);
+  }
+  _iconSprite = sprite;
+  if (engine::Image* icon = _icon.Get()) icon->SetSprite(sprite);
+}
+
+void UIViewAbilityItem::OnDestroy() {
+  MirelAddressables::OnDestroySceneObject(GetInstanceID());
+  if (engine::Sprite* sprite = _iconSprite.Get()) AssetsFace::Get().ReleaseAsset(sprite);
+  _iconSprite = nullptr;
 }
 
 }  // namespace UI::PrivateLand

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Image;
+class Sprite;
 class RichTextLabel;
 class SceneObject;
 class Transform;
@@ -29,6 +30,15 @@ class UIViewAbilityItem : public engine::Behaviour {
 
   engine::Ref<engine::RichTextLabel> _name, _count, _ability;
   engine::Ref<engine::Image> _icon;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void ShowIcon(engine::Sprite* sprite);
+
+  // The icon this row loaded; it is given back when the row goes.
+  engine::Ref<engine::Sprite> _iconSprite;
 };
 
 }  // namespace UI::PrivateLand

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/ServantResultCheck.h"
 #include "features/servants/ui/UIServantManagementPanel.h"
@@ -32,9 +34,14 @@ void UIServantManagementOpen::Run(const Param& param) {
     return;
   }
   UIServantManagementPanel::SendInteraction(0);
+  // The parent may go before the answer comes (its screen closed): the
+  // window then is not opened under a destroyed object.
+  const bool underParent = param.parent != nullptr;
   Data::Servant::Main::SendServantListOwned(
-      [opened = param.openedEvent, closed = param.closeEvent, parent = param.parent](const auto&) {
-        UIServantManagementPanel* panel = UIServantManagementPanel::OpenAndGet(parent, std::string());
+      [opened = param.openedEvent, closed = param.closeEvent, parent = engine::Ref<engine::SceneObject>(param.parent),
+       underParent](const auto&) {
+        if (underParent && !parent.Get()) return;
+        UIServantManagementPanel* panel = UIServantManagementPanel::OpenAndGet(parent.Get(), std::string());
         if (!panel) return;
         if (closed) panel->SetOnClose(closed);
         if (opened) opened();

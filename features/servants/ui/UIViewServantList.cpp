@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/MirelPlayer.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameSmStoneData.h"
 #include "engine/core/SceneObject.h"
@@ -21,7 +22,6 @@
 #include "services/ActorsFace.h"
 #include "services/DungeonsFace.h"
 #include "services/HudFace.h"
-#include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
@@ -247,12 +247,14 @@ void UIViewServantList::RefreshServant(TargetInformation& target) {
   }
   if (engine::Button* revive = _reviveButton.Get()) {
     revive->sceneObject()->SetActive(selected->IsDead());
-    revive->SetInteractable(ItemsFace::Get().GetHaveInvenItemCount(selected->ReviveNeedMana.Key()) >=
+    revive->SetInteractable(MirelPlayer::GetHaveCommonItem(selected->ReviveNeedMana.Key()) >=
                             selected->ReviveNeedMana.Value());
   }
   UiParts::SetText(_reviveCostText.Get(), CompositeFormat::Format("{0}", {selected->ReviveNeedMana.Value()}));
-  // The list follows the model: names, levels and the selection.
-  RefreshViewList();
+  if (!_listView) return;
+  for (UIViewServantIcon* cell : _listView->GetPhysicsArray()) {
+    if (cell) cell->SetSelect(cell->ActorKey() != 0 && cell->ActorKey() == selected->ActorKey);
+  }
 }
 
 void UIViewServantList::OnClickIcon(std::int32_t actorKey) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/MirelPlayer.h"
 #include "data/rows/GameRarityData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
@@ -45,6 +46,7 @@ class UIViewServantListTest : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     tables.Add("GameActorData", kActors)
+        .Add("GameSmReviveData", R"([{"key": 5, "itemkey": 102, "Rank1": 30, "Rank2": 60}])")
         .Add("GameRarityData", R"([{"key": 2, "name": "magic", "Opt_slot": 2}, {"key": 4, "name": "hero", "Opt_slot": 4},
                                    {"key": 5, "name": "legend", "Opt_slot": 5}])")
         .Open();
@@ -59,12 +61,14 @@ class UIViewServantListTest : public engine::testing::EngineTest {
       t.set_actor_key(key);
       t.set_level(level);
       t.set_rank(rank);
+      if (key == 40004) t.set_status(Data::Servant::DataInformation::kStatusDead);
     }
     bed->Deliver(res);
     engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("List");
     list = UIViewServantList::BuildTemplate(*root);
   }
   void TearDown() override {
+    MirelPlayer::dicHaveCommonItem.clear();
     GameRarityData::Clear();
     bed.reset();
     EngineTest::TearDown();
@@ -124,6 +128,42 @@ TEST_F(UIViewServantListTest, ACardsRedDotFollowsItsServantsNoticesAndASummonedO
   bed->hud.noticeValues.clear();
   list->RefreshViewList();
   EXPECT_FALSE(list->Cell(3)->IsRedDot());
+}
+
+TEST_F(UIViewServantListTest, ADeadServantsReviveButtonCountsTheCommonItemItCosts) {
+  const auto select = [&](int key) {
+    KVNF::sc_get_summoned_monster_stats_res res;
+    auto& data = *res.add_monsterinfos()->mutable_data();
+    data.set_actor_key(key);
+    data.set_level(5);
+    data.set_rank(1);
+    if (key == 40004) data.set_status(Data::Servant::DataInformation::kStatusDead);
+    bed->Deliver(res);
+  };
+  list->RefreshViewList();
+  // The owl (level 5, rank 1) is dead: its revival costs 30 of item 102.
+  select(40004);
+  ASSERT_TRUE(list->_reviveButton->sceneObject()->activeSelf());
+  EXPECT_FALSE(list->_summonButton->sceneObject()->activeSelf());
+  EXPECT_EQ(list->_reviveCostText->text(), "30");
+  EXPECT_FALSE(list->_reviveButton->interactable()) << "none held";
+  MirelPlayer::dicHaveCommonItem[102] = 30;
+  select(40004);
+  EXPECT_TRUE(list->_reviveButton->interactable()) << "the common item covers the cost";
+  const auto frameOn = [&](int key) {
+    for (int i = 0; i < static_cast<int>(list->ViewServantList().size()); ++i) {
+      if (list->ViewServantList()[static_cast<std::size_t>(i)]->ActorKey == key) {
+        const UIViewServantIcon* cell = list->Cell(i);
+        return cell && cell->_selectFrame->activeSelf();
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(frameOn(40004));
+  select(40001);
+  EXPECT_FALSE(list->_reviveButton->sceneObject()->activeSelf()) << "a living servant shows no revival";
+  EXPECT_TRUE(frameOn(40001)) << "the frames follow the selection";
+  EXPECT_FALSE(frameOn(40004));
 }
 
 TEST_F(UIViewServantListTest, WhileTheMazeWaitsTheSummonButtonChoosesTheServantForIt) {

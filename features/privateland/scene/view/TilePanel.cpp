@@ -101,6 +101,8 @@ void TilePanel::RefreshChidren() {
     if (p == nullptr) continue;
     const bool ownEdited = p == own && p->IsEditable();
     const bool fixedOnIt = p != own && p->ParentObjectView() == own && !p->IsEditable();
+    // The panel itself always stays among them: an object on the top of a
+    // fixed (not editable) object keeps the surface it stands on.
     if (ownEdited || fixedOnIt || panel == this) children_.emplace_back(panel);
   }
   Sort(false);
