@@ -22,6 +22,7 @@
 #include "launcher/UILauncherDownloadScreen.h"
 #include "launcher/UIMovieFrame.h"
 #include "services/SettingsFace.h"
+#include "ui/framework/UIRaycasters.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/tween/TweenerScale.h"
 
@@ -159,6 +160,9 @@ MirelLauncher* LauncherSceneTemplate::Build() {
   SceneObject::Create("CrashReporter");
   SceneObject* canvas = UiParts::Rect(nullptr, "Canvas");
   canvas->AddComponent<engine::Canvas>();
+  // The start button and the alarm box answer taps through the canvas's own
+  // raycaster.
+  UIRaycasters::AddRoot(canvas);
   Transform* c = canvas->transform();
   SceneObject* panel = Inactive(UiParts::Rect(c, "Panel"));
   engine::Text* msg = UiParts::MarkupLabel(c, "Msg");
@@ -210,6 +214,9 @@ MirelLauncher* LauncherSceneTemplate::Build() {
 MirelLauncher2* LauncherSceneTemplate::BuildSecond() {
   SceneObject* canvas = UiParts::Rect(nullptr, "Canvas");
   canvas->AddComponent<engine::Canvas>();
+  // The start button and the alarm box answer taps through the canvas's own
+  // raycaster.
+  UIRaycasters::AddRoot(canvas);
   Transform* c = canvas->transform();
   engine::Text* msg = UiParts::MarkupLabel(c, "Msg");
   engine::Text* comment = UiParts::MarkupLabel(c, "Comment");

@@ -15,6 +15,7 @@
 #include "services/UIFrameworkFace.h"
 #include "services/WidgetsFace.h"
 #include "core/lobby/LobbyColours.h"
+#include "ui/framework/UIRaycasters.h"
 #include "ui/framework/UiParts.h"
 #include "core/lobby/UIActorListItem.h"
 #include "core/lobby/UICreateActorPanelTemplate.h"
@@ -156,6 +157,8 @@ void UILobbyMain::RegisterContentBuilder() {
     if (!canvasObject) {
       canvasObject = engine::SceneObject::CreateWith<engine::RectTransform>("rootCanvas");
       canvasObject->AddComponent<engine::Canvas>();
+      // The lobby's buttons answer taps through the canvas's own raycaster.
+      UIRaycasters::AddRoot(canvasObject);
     }
     UILobbyMain* lobby = Build(canvasObject->transform());
     // The creation panel waits, hidden, for an empty slot.
