@@ -47,6 +47,8 @@ namespace {
 
 constexpr int kCameraModeNormal = 0;
 constexpr int kCameraModeAuto = 5;
+// A camera fixed on a look-at point refuses changes of state.
+constexpr int kCameraModeLookatFix = 10;
 constexpr int kCameraModeAttention = 12;
 constexpr int kStageUnion = 4;
 constexpr double kShowUIDelay = 0.5;
@@ -256,7 +258,7 @@ bool MirelWorldmap::CheckShowConditions(bool useMessage) const {
     return false;
   }
   InputCameraFace& camera = InputCameraFace::Get();
-  if (IsShow() || camera.IsCameraBlending() ||
+  if (camera.IsCameraState(kCameraModeLookatFix) || IsShow() || camera.IsCameraBlending() ||
       !(camera.IsCameraState(kCameraModeNormal) || camera.IsCameraState(kCameraModeAuto)))
     return false;
   const std::optional<MirelStageInfo> stage = WorldFace::Get().CurrentStage();
@@ -591,6 +593,10 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
   }
   SendWeatherForecast();
   SendLocation();
+  // The shown floor is activated again on every redraw: the capsule ids were
+  // emptied above, and the mover calls back only when its floor changes (never
+  // in the union view).
+  SetRefreshCurrentFloorInform(area.floor);
   Call(panel_.resetCommunityIcon);
   if (panel_.setAreaType) panel_.setAreaType(area.areaType);
   if (auto info = MirelWorldmapData::Get(area.floor, area.towerKey, 0); info && panel_.updateCurrentFloorStatus)
