@@ -568,8 +568,12 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
   switch (area.areaType) {
     case MirelAreaType::Union:
       area.towerKey = 0;
-      // The union's own models, on opening it.
-      if (isInitialize && outside_model_root) LoadMapModel(outside_model_root->transform(), 0.0f, false);
+      // On opening the union it faces its default way (the mover's own
+      // union yaw starts there too) and loads its own models.
+      if (isInitialize) {
+        if (camera_.setRotation) camera_.setRotation(MirelAreaType::Union, UNION_MAP_DEFAULT_YAW);
+        if (outside_model_root) LoadMapModel(outside_model_root->transform(), 0.0f, false);
+      }
       break;
     case MirelAreaType::World:
       _worldmapMoving->SetOneFloorTowerPosition();
@@ -579,6 +583,7 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
       if (area.towerKey > 0) {
         if (panel_.setInitAreaDropdown) panel_.setInitAreaDropdown(area.towerKey);
         if (panel_.requestWaypointList) panel_.requestWaypointList(area.towerKey);
+        if (camera_.setRotation) camera_.setRotation(area.areaType, 0.0f);
         // The ordeal tower's timers run on; other towers' come with a view
         // entered from above.
         const MirelAreaType prev = area.PrevAreaType();

@@ -472,3 +472,23 @@ TEST_F(MirelWorldmapTest, EveryDrawnViewActivatesItsFloorTheUnionsToo) {
   EXPECT_EQ(area().Suid, "mirelUnion");
   EXPECT_EQ(boxes().size(), 2u) << "a redraw of the same floor asks again";
 }
+
+// An opened union faces its default way, whatever the camera was turned to
+// before; a tower view starts unturned.
+TEST_F(MirelWorldmapTest, AnOpenedUnionFacesItsDefaultWayAndATowerViewStartsUnturned) {
+  std::vector<std::pair<MirelAreaType, float>> yaws;
+  MirelWorldmap::CameraHooks hooks;
+  hooks.setRotation = [&yaws](MirelAreaType area, float yaw) { yaws.emplace_back(area, yaw); };
+  map.SetCameraHooks(hooks);
+  map.Show(MirelAreaType::Field);
+  map.ChangeArea(MirelAreaType::Union, 0, 1);
+  map.OnUpdateTowerMapInfo(KVNF::sc_ttowermap_info_res());
+  ASSERT_TRUE(map.IsStatus(Status::REFRESH));
+  ASSERT_FALSE(yaws.empty());
+  EXPECT_EQ(yaws.back(), std::make_pair(MirelAreaType::Union, MirelWorldmap::UNION_MAP_DEFAULT_YAW));
+  MirelWorldmapData::SetHeadInfo(0, 101, 3, 50);
+  map.ChangeArea(MirelAreaType::Tower, 101, 2);
+  map.OnUpdateTowerMapInfo(KVNF::sc_ttowermap_info_res());
+  ASSERT_TRUE(map.IsStatus(Status::REFRESH));
+  EXPECT_EQ(yaws.back(), std::make_pair(MirelAreaType::Tower, 0.0f));
+}
