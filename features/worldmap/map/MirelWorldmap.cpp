@@ -312,6 +312,7 @@ void MirelWorldmap::Hide() {
   _worldmapPositionIcon->Reset();
   CurrentAreaParam().Reset();
   _showUIStartupTime = 0.0;
+  ShowPartyListOnMap(false);
   if (outside_model_root) outside_model_root->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
   _bShow = false;
   _bShowWithFloorReward = false;
@@ -319,6 +320,15 @@ void MirelWorldmap::Hide() {
   _bShowInitPacket = false;
   if (worldmapCamera) worldmapCamera->sceneObject()->SetActive(false);
   if (root_) root_->SetActive(false);
+}
+
+// The HUD's party list takes its world map form while the map shows (its
+// exit button hidden), and its HUD form again when the map closes.
+void MirelWorldmap::ShowPartyListOnMap(bool on) {
+  if (!FaceSlot<HudFace>::IsProvided()) return;
+  HudFace& hud = HudFace::Get();
+  if (!hud.HasCharacterInfoHud() || (on && !hud.HasPartyMemberList())) return;
+  hud.SetPartyListWorldmapShowType(on);
 }
 
 void MirelWorldmap::StopActorRemovedHandler() {
@@ -374,6 +384,7 @@ void MirelWorldmap::EnterShowOpeningFinish() {
   }
   if (worldmapCamera) worldmapCamera->sceneObject()->SetActive(true);
   Call(panel_.showInit);
+  ShowPartyListOnMap(true);
   InputCameraFace::Get().SetClearCameraLayer();
   _showUIStartupTime = engine::Time::realtimeSinceStartup();
   SetStatus(WorldmapStatus::REFRESH);

@@ -309,6 +309,7 @@ class MirelWorldmap {
   void RunPreparation(const Preparation& p, Answered answered);
   void FinishPreparation(bool ready);
   void StopActorRemovedHandler();
+  void ShowPartyListOnMap(bool on);
   static int PlayerTowerKey();
   static int PlayerFloor();
 

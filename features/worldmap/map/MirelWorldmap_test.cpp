@@ -21,6 +21,7 @@
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingTutorials.h"
@@ -491,4 +492,21 @@ TEST_F(MirelWorldmapTest, AnOpenedUnionFacesItsDefaultWayAndATowerViewStartsUntu
   map.OnUpdateTowerMapInfo(KVNF::sc_ttowermap_info_res());
   ASSERT_TRUE(map.IsStatus(Status::REFRESH));
   EXPECT_EQ(yaws.back(), std::make_pair(MirelAreaType::Tower, 0.0f));
+}
+
+// The HUD's party list drops its exit button while the map shows and takes
+// it back when the map closes.
+TEST_F(MirelWorldmapTest, ThePartyListTakesItsWorldMapFormWhileTheMapShows) {
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  hud.hasCharacterInfoHud = true;
+  hud.hasPartyMemberList = true;
+  Cache(101, 1);
+  map.Show(MirelAreaType::Field);
+  manager.On_sc_ttowermap_overall_res(AGENTTYPE::FIELD, 0, Overall(101, 50));
+  EXPECT_FALSE(hud.Has("SetPartyListWorldmapShowType(true)")) << "not before the blend has ended";
+  map.SetStatus(Status::SHOW_OPENING_FINISH);
+  EXPECT_TRUE(hud.Has("SetPartyListWorldmapShowType(true)"));
+  map.Hide();
+  EXPECT_EQ(hud.calls.back(), "SetPartyListWorldmapShowType(false)");
 }
