@@ -405,6 +405,10 @@ class HudFace {
   // ---- UIPartyMemberListPanel (through the quest-and-party HUD) ----
   virtual bool HasPartyMemberList() = 0;
   virtual void CheckInstantDungeonPartyList() = 0;
+  // UIPartyMemberListPanel.SetShowTypeStatus(Worldmap, on): the list in its
+  // world map form (no party exit button) while the world map shows, or
+  // back in its HUD form; nothing without the list.
+  virtual void SetPartyListWorldmapShowType(bool on) = 0;
   virtual void ApplyPartyControl(const KVNF::ThumbnailMonster& thumbnail) = 0;
   // The summoned-member entry of an actor key shows its rescue countdown;
   // gives the entry's actor instance id, none without such an entry.

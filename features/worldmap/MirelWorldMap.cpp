@@ -407,6 +407,7 @@ void MirelWorldMap::BindCamera() {
   hooks.showWeather = [this](bool shown) {
     if (WorldmapWeatherEffectLoader* loader = weatherLoader_.Get()) loader->sceneObject()->SetActive(shown);
   };
+  hooks.setRotation = [this](MirelAreaType area, float yaw) { cameraState_.SetRotation(area, yaw); };
   hooks.clearUserView = [this] {
     cameraState_.ClearInverseDist();
     cameraState_.ClearMovePosition();

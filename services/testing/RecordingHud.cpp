@@ -329,6 +329,8 @@ bool RecordingHud::HasPartyMemberList() { return hasPartyMemberList; }
 
 void RecordingHud::CheckInstantDungeonPartyList() { Note("CheckInstantDungeonPartyList"); }
 
+void RecordingHud::SetPartyListWorldmapShowType(bool on) { Note("SetPartyListWorldmapShowType", on); }
+
 void RecordingHud::ApplyPartyControl(const KVNF::ThumbnailMonster& /*thumbnail*/) { Note("ApplyPartyControl"); }
 
 std::optional<std::int64_t> RecordingHud::ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds) {

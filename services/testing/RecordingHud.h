@@ -211,6 +211,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void OpenPictorialLevelUp(int level, const std::string& descriptionKey) override;
   bool HasPartyMemberList() override;
   void CheckInstantDungeonPartyList() override;
+  void SetPartyListWorldmapShowType(bool on) override;
   void ApplyPartyControl(const KVNF::ThumbnailMonster& /*thumbnail*/) override;
   std::optional<std::int64_t> ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds) override;
   void UpdateShowDamage(engine::SceneObject& layer) override;

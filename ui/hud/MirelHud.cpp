@@ -586,6 +586,11 @@ bool MirelHud::HasPartyMemberList() { return field_.HasPartyMemberList(); }
 
 void MirelHud::CheckInstantDungeonPartyList() { field_.CheckInstantDungeonPartyList(); }
 
+void MirelHud::SetPartyListWorldmapShowType(bool on) {
+  if (UIPartyMemberListPanel* list = UIPartyMemberListPanel::Get())
+    list->SetShowTypeStatus(UIPartyMemberListPanel::ShowType::Worldmap, on);
+}
+
 void MirelHud::ApplyPartyControl(const KVNF::ThumbnailMonster& thumbnail) { field_.ApplyPartyControl(thumbnail); }
 
 std::optional<std::int64_t> MirelHud::ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds) {

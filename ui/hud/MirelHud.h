@@ -207,6 +207,7 @@ class MirelHud final : public HudFace {
   // ---- the party member list ----
   bool HasPartyMemberList() override;
   void CheckInstantDungeonPartyList() override;
+  void SetPartyListWorldmapShowType(bool on) override;
   void ApplyPartyControl(const KVNF::ThumbnailMonster& thumbnail) override;
   std::optional<std::int64_t> ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds) override;
 

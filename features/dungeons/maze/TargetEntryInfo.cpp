@@ -95,7 +95,9 @@ void TargetEntryInfo::UpdateEntryConditionFlag() {
       continue;
     }
     EntryConditionsStatus& status = ConditionNeedCountStatusDic[type];
-    // Each row counts once: it is met when enough servants match it.
+    // Each row counts once: it is met when enough servants match it. Adding
+    // the row's servant count to the requirement instead would leave a row
+    // that asks for two servants unmet for ever, its pass count reaching one.
     status.SetCombineRequireCount(1);
     if (CheckConditionNeedCount(condition)) status.IncreasePassCount();
     SetBit(EntryConditionFailFlag, type, !status.IsPass());

@@ -52,6 +52,8 @@ UIExchangeNumpad::UIExchangeNumpad() = default;
 UIExchangeNumpad::~UIExchangeNumpad() = default;
 
 void UIExchangeNumpad::Awake() {
+  // The window registers with its canvas first.
+  KVUI::UITemplateBehaviour<UIExchangeNumpad>::Awake();
   const std::int64_t max = GameSystemValueData::GetValueByKeystring(NullableString("PrivateStore_single_price_max"));
   MAX = max < 1 ? NumberPadValue::kFallbackMax : max;
 }

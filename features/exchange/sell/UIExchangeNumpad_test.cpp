@@ -7,7 +7,9 @@
 #include "engine/assets/Sprite.h"
 #include "engine/testing/PngBytes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/exchange/sell/ExchangePrices.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -15,6 +17,7 @@
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/UICanvasControl.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -130,3 +133,17 @@ TEST_F(ExchangeNumpadTest, TheItemIconShowsTheItemAndItsToggleTakesNoPresses) {
 }
 
 }  // namespace
+
+// The numpad is a canvas-drawn window: made under a canvas controller, it
+// registers with it so that the canvas is drawn while the numpad wants it.
+TEST_F(ExchangeNumpadTest, TheNumpadRegistersWithItsCanvas) {
+  engine::SceneObject* canvasObject = engine::SceneObject::CreateWith<engine::RectTransform>("NumpadCanvas");
+  canvasObject->AddComponent<engine::Canvas>();
+  auto* control = canvasObject->AddComponent<UICanvasControl>();
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("pad", canvasObject->transform());
+  UIExchangeNumpad::BuildTemplate(*root);
+  auto* pad = root->GetComponent<UIExchangeNumpad>();
+  ASSERT_NE(pad, nullptr);
+  EXPECT_EQ(pad->CanvasControl(), control);
+  EXPECT_EQ(control->CheckerCount(), 1);
+}

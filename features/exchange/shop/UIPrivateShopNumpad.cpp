@@ -49,6 +49,8 @@ UIPrivateShopNumpad::UIPrivateShopNumpad() = default;
 UIPrivateShopNumpad::~UIPrivateShopNumpad() = default;
 
 void UIPrivateShopNumpad::Awake() {
+  // The window registers with its canvas first.
+  KVUI::UITemplateBehaviour<UIPrivateShopNumpad>::Awake();
   const std::int64_t max = GameSystemValueData::GetValueByKeystring(NullableString(kMaxKey));
   MAX = max < 1 ? NumberPadValue::kFallbackMax : max;
   _pad.Field(kCountField) = NumberPadValue(1, 1, MAX, MAX);

@@ -314,6 +314,8 @@ void UIWorldmapIconDetailHeadInfo::Update() {
 }
 
 void UIWorldmapIconDetailHeadInfo::Hide() {
+  // The touch area's pop stops with the popup.
+  if (engine::RectTransform* area = _touchAreaTransform.Get()) engine::Tween::Cancel(area);
   if (UIWorldmapIconHeadInfo* marker = _uiHeadInfo.Get()) marker->sceneObject()->SetActive(true);
   _uiHeadInfo = nullptr;
   sceneObject()->SetActive(false);

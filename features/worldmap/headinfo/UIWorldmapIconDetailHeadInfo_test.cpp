@@ -14,6 +14,7 @@
 #include "engine/camera/Screen.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "features/worldmap/floorinfo/UIQuestIcon.h"
@@ -164,6 +165,16 @@ TEST_F(DetailHeadInfoTest, RowsRunTheirActionsAndClosingShowsTheMarkerAgain) {
   popup->Hide();
   EXPECT_TRUE(marker->sceneObject()->activeSelf());
   EXPECT_FALSE(popup->IsShow());
+}
+
+// A popup closed while its touch area still pops open takes the pop with it.
+TEST_F(DetailHeadInfoTest, ClosingThePopupStopsItsTouchAreaPop) {
+  popup->Show("c1", Flag::FRIEND, marker, Flag::FRIEND);
+  engine::RectTransform* area = popup->_touchAreaTransform.Get();
+  ASSERT_NE(area, nullptr);
+  ASSERT_TRUE(engine::Tween::IsTweening(area));
+  popup->Hide();
+  EXPECT_FALSE(engine::Tween::IsTweening(area));
 }
 
 TEST_F(DetailHeadInfoTest, AQuestIconHidesWhenNoneOfItsQuestsIsMarked) {

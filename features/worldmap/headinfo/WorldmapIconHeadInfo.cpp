@@ -1,5 +1,6 @@
 #include "features/worldmap/headinfo/WorldmapIconHeadInfo.h"
 
+#include "assets/MirelAddressables.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -165,6 +166,8 @@ void WorldmapIconHeadInfo::OnDisable() {
 }
 
 void WorldmapIconHeadInfo::OnDestroy() {
+  // Marker loads still under way complete silently.
+  MirelAddressables::OnDestroySceneObject(GetInstanceID());
   Release();
   engine::Behaviour::OnDestroy();
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "features/worldmap/floorinfo/UIQuestIcon.h"
 #include "services/AssetsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIPartyIcon.h"
@@ -38,11 +39,11 @@ UIWorldmapCommunityIconItem* UIWorldmapCommunityIconItem::Build(engine::SceneObj
   item->_iconImage = UiParts::Image(t, "_iconImage", kIconSize);
   item->_iconButton = UiParts::ShadedButton(t, "_iconButton", kIconSize);
   item->_numberText = UiParts::MarkupLabel(t, "_numberText", {32, 32}, {16, 16});
-  item->_questIcon = UiParts::Rect(t, "_questIcon", kIconSize);
+  item->_questIcon = UIQuestIcon::Build("_questIcon", t, kIconSize);
   item->_partyIcon = UIPartyIcon::Build("_partyIcon", t, kIconSize);
   item->_myLocationEffect->SetActive(false);
   item->_numberText->sceneObject()->SetActive(false);
-  item->_questIcon->SetActive(false);
+  item->_questIcon->sceneObject()->SetActive(false);
   item->_partyIcon->sceneObject()->SetActive(false);
   engine::Ref<UIWorldmapCommunityIconItem> self(item);
   item->_iconButton->onClick.Add([self] {
@@ -66,7 +67,7 @@ void UIWorldmapCommunityIconItem::SetData(WorldmapIconType type, const std::stri
   _iconType = type;
   _onClickListener = type == WorldmapIconType::NPC ? std::move(callback) : nullptr;
   SetButtonEnable(type == WorldmapIconType::NPC);
-  UiParts::Show(_questIcon, false);
+  UiParts::Show(_questIcon.Get(), false);
   ResetSubIconObject();
   UiParts::Show(_myLocationEffect, false);
   switch (type) {
@@ -84,9 +85,14 @@ void UIWorldmapCommunityIconItem::SetData(WorldmapIconType type, const std::stri
     case WorldmapIconType::QUEST_ACTIVE:
       UiParts::SetText(_numberText, std::to_string(ExtraAt<int>(extra, 0, 0)));
       UiParts::Show(_numberText.Get(), true);
-      UiParts::Show(_questIcon, true);
+      UiParts::Show(_questIcon.Get(), true);
       _quest_id = ExtraAt<std::string>(extra, 2, std::string());
       _cuid = ExtraAt<std::string>(extra, 3, std::string());
+      // The marker stands for this one quest and takes its look.
+      if (UIQuestIcon* quest = _questIcon.Get()) {
+        quest->SetQuestID(_quest_id, true);
+        quest->ApplyStatus();
+      }
       SetButtonEnable(true);
       _onClickListener = [this](const std::string& id) { OnClickQuestIcon(id); };
       LoadSprite(std::string());

@@ -19,6 +19,7 @@ class Text;
 class Transform;
 }  // namespace engine
 class UIPartyIcon;
+class UIQuestIcon;
 
 // One marker of the world map's icon layer: an image (or a party mark or a
 // quest number) over a 3D anchor under a map model, its look set by the
@@ -63,7 +64,7 @@ class UIWorldmapCommunityIconItem : public engine::Behaviour {
   engine::Ref<engine::Image> _iconImage;
   engine::Ref<engine::Button> _iconButton;
   engine::Ref<engine::Text> _numberText;
-  engine::Ref<engine::SceneObject> _questIcon;
+  engine::Ref<UIQuestIcon> _questIcon;
   engine::Ref<UIPartyIcon> _partyIcon;
   engine::Ref<engine::Image> _iconSubImage;
 

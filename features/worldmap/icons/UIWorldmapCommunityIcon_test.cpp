@@ -16,10 +16,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "features/worldmap/floorinfo/UIQuestIcon.h"
 #include "features/worldmap/icons/UIWorldmapCommunityIconItem.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingWorldMap.h"
 #include "ui/hud/target/UIPartyIcon.h"
 
@@ -54,7 +56,9 @@ class CommunityIconTest : public engine::testing::EngineTest {
 
   RecordingAssets assets;
   RecordingWorldMap worldmap;
+  RecordingQuests quests;
   ScopedFace<AssetsFace> assetsFace{&assets};
+  ScopedFace<QuestsFace> questsFace{&quests};
   ScopedFace<WorldMapFace> worldmapFace{&worldmap};
   engine::SceneObject* canvas = nullptr;
   engine::SceneObject* model = nullptr;
@@ -87,11 +91,22 @@ TEST_F(CommunityIconTest, EachTypeTakesItsOwnLookAndTemplate) {
   EXPECT_TRUE(my->_myLocationEffect->activeSelf());
   UIWorldmapCommunityIconItem* party = Show("party_2", Type::PARTY, {}, {std::any(2)});
   EXPECT_EQ(party->_partyIcon->Label(), UIPartyIcon::LabelOf(2));
+  quests.markedQuests.push_back({"q_9", 3, true, "main", false});
   UIWorldmapCommunityIconItem* quest =
       Show("quest_1", Type::QUEST_ACTIVE, {}, {std::any(3), std::any(0), std::any(std::string("q_9")),
                                               std::any(std::string("cap1"))});
   EXPECT_EQ(quest->_numberText->text(), "3");
-  EXPECT_TRUE(quest->_questIcon->activeSelf());
+  // The quest marker stands for its one quest and takes that quest's look.
+  ASSERT_NE(quest->_questIcon, nullptr);
+  EXPECT_TRUE(quest->_questIcon->sceneObject()->activeSelf());
+  EXPECT_EQ(quest->_questIcon->QuestIds(), (std::vector<std::string>{"q_9"}));
+  EXPECT_TRUE(quest->_questIcon->compatableImg->activeSelf());
+  EXPECT_EQ(quest->_questIcon->QuestTypeColor(), UIQuestIcon::kColorMain);
+  // A quest no longer marked hides the marker.
+  UIWorldmapCommunityIconItem* gone =
+      Show("quest_2", Type::QUEST_ACTIVE, {}, {std::any(4), std::any(0), std::any(std::string("q_other")),
+                                              std::any(std::string("cap2"))});
+  EXPECT_FALSE(gone->_questIcon->sceneObject()->activeSelf());
   EXPECT_EQ(quest->QuestId(), "q_9");
   EXPECT_EQ(quest->Cuid(), "cap1");
   UIWorldmapCommunityIconItem* move = Show("move", Type::MOVE_POINT);

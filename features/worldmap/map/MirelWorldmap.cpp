@@ -47,6 +47,8 @@ namespace {
 
 constexpr int kCameraModeNormal = 0;
 constexpr int kCameraModeAuto = 5;
+// A camera fixed on a look-at point refuses changes of state.
+constexpr int kCameraModeLookatFix = 10;
 constexpr int kCameraModeAttention = 12;
 constexpr int kStageUnion = 4;
 constexpr double kShowUIDelay = 0.5;
@@ -256,7 +258,7 @@ bool MirelWorldmap::CheckShowConditions(bool useMessage) const {
     return false;
   }
   InputCameraFace& camera = InputCameraFace::Get();
-  if (IsShow() || camera.IsCameraBlending() ||
+  if (camera.IsCameraState(kCameraModeLookatFix) || IsShow() || camera.IsCameraBlending() ||
       !(camera.IsCameraState(kCameraModeNormal) || camera.IsCameraState(kCameraModeAuto)))
     return false;
   const std::optional<MirelStageInfo> stage = WorldFace::Get().CurrentStage();
@@ -310,6 +312,7 @@ void MirelWorldmap::Hide() {
   _worldmapPositionIcon->Reset();
   CurrentAreaParam().Reset();
   _showUIStartupTime = 0.0;
+  ShowPartyListOnMap(false);
   if (outside_model_root) outside_model_root->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
   _bShow = false;
   _bShowWithFloorReward = false;
@@ -317,6 +320,15 @@ void MirelWorldmap::Hide() {
   _bShowInitPacket = false;
   if (worldmapCamera) worldmapCamera->sceneObject()->SetActive(false);
   if (root_) root_->SetActive(false);
+}
+
+// The HUD's party list takes its world map form while the map shows (its
+// exit button hidden), and its HUD form again when the map closes.
+void MirelWorldmap::ShowPartyListOnMap(bool on) {
+  if (!FaceSlot<HudFace>::IsProvided()) return;
+  HudFace& hud = HudFace::Get();
+  if (!hud.HasCharacterInfoHud() || (on && !hud.HasPartyMemberList())) return;
+  hud.SetPartyListWorldmapShowType(on);
 }
 
 void MirelWorldmap::StopActorRemovedHandler() {
@@ -372,6 +384,7 @@ void MirelWorldmap::EnterShowOpeningFinish() {
   }
   if (worldmapCamera) worldmapCamera->sceneObject()->SetActive(true);
   Call(panel_.showInit);
+  ShowPartyListOnMap(true);
   InputCameraFace::Get().SetClearCameraLayer();
   _showUIStartupTime = engine::Time::realtimeSinceStartup();
   SetStatus(WorldmapStatus::REFRESH);
@@ -566,8 +579,12 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
   switch (area.areaType) {
     case MirelAreaType::Union:
       area.towerKey = 0;
-      // The union's own models, on opening it.
-      if (isInitialize && outside_model_root) LoadMapModel(outside_model_root->transform(), 0.0f, false);
+      // On opening the union it faces its default way (the mover's own
+      // union yaw starts there too) and loads its own models.
+      if (isInitialize) {
+        if (camera_.setRotation) camera_.setRotation(MirelAreaType::Union, UNION_MAP_DEFAULT_YAW);
+        if (outside_model_root) LoadMapModel(outside_model_root->transform(), 0.0f, false);
+      }
       break;
     case MirelAreaType::World:
       _worldmapMoving->SetOneFloorTowerPosition();
@@ -577,6 +594,7 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
       if (area.towerKey > 0) {
         if (panel_.setInitAreaDropdown) panel_.setInitAreaDropdown(area.towerKey);
         if (panel_.requestWaypointList) panel_.requestWaypointList(area.towerKey);
+        if (camera_.setRotation) camera_.setRotation(area.areaType, 0.0f);
         // The ordeal tower's timers run on; other towers' come with a view
         // entered from above.
         const MirelAreaType prev = area.PrevAreaType();
@@ -591,6 +609,10 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
   }
   SendWeatherForecast();
   SendLocation();
+  // The shown floor is activated again on every redraw: the capsule ids were
+  // emptied above, and the mover calls back only when its floor changes (never
+  // in the union view).
+  SetRefreshCurrentFloorInform(area.floor);
   Call(panel_.resetCommunityIcon);
   if (panel_.setAreaType) panel_.setAreaType(area.areaType);
   if (auto info = MirelWorldmapData::Get(area.floor, area.towerKey, 0); info && panel_.updateCurrentFloorStatus)

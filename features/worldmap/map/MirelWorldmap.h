@@ -134,6 +134,8 @@ class MirelWorldmap {
     std::function<void(int weatherId)> loadWeatherEffect;
     // Shows or hides the weather holder.
     std::function<void(bool shown)> showWeather;
+    // The camera's yaw of an area, in degrees.
+    std::function<void(MirelAreaType, float yaw)> setRotation;
   };
 
   static constexpr int kPortalPoolSize = 40;
@@ -307,6 +309,7 @@ class MirelWorldmap {
   void RunPreparation(const Preparation& p, Answered answered);
   void FinishPreparation(bool ready);
   void StopActorRemovedHandler();
+  void ShowPartyListOnMap(bool on);
   static int PlayerTowerKey();
   static int PlayerFloor();
 

@@ -18,8 +18,10 @@
 #include "net/connector/records/worldmap.pb.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingTutorials.h"
@@ -311,18 +313,22 @@ TEST_F(MirelWorldmapTest, DrawingTheUnionOrATowerViewAsksForItsWeather) {
   ASSERT_EQ(forecasts().back()->floors_size(), 1);
   EXPECT_EQ(forecasts().back()->floors(0), 1);
   MirelWorldmapData::SetHeadInfo(0, 101, 3, 50);
+  // A tower view asks for its inside, then for the activated floor outdoors.
   map.ChangeArea(MirelAreaType::Tower, 101, 2);
   map.OnUpdateTowerMapInfo(KVNF::sc_ttowermap_info_res());
   ASSERT_TRUE(map.IsStatus(Status::REFRESH));
-  ASSERT_EQ(forecasts().size(), before + 2);
-  EXPECT_EQ(forecasts().back()->ttowerkey(), 101);
-  EXPECT_TRUE(forecasts().back()->is_indoor());
-  ASSERT_EQ(forecasts().back()->floors_size(), 1);
-  EXPECT_EQ(forecasts().back()->floors(0), map.GetPhysicalFloor());
-  // A field view asks only when its floor becomes active.
+  ASSERT_EQ(forecasts().size(), before + 3);
+  const KVNF::cs_weather_forecast_req* inside = forecasts()[before + 1];
+  EXPECT_EQ(inside->ttowerkey(), 101);
+  EXPECT_TRUE(inside->is_indoor());
+  ASSERT_EQ(inside->floors_size(), 1);
+  EXPECT_EQ(inside->floors(0), map.GetPhysicalFloor());
+  EXPECT_FALSE(forecasts().back()->is_indoor());
+  // A field view asks only for its activated floor, outdoors.
   map.ChangeArea(MirelAreaType::Field, 101, 2);
   map.OnUpdateTowerMapInfo(KVNF::sc_ttowermap_info_res());
-  EXPECT_EQ(forecasts().size(), before + 2);
+  ASSERT_EQ(forecasts().size(), before + 4);
+  EXPECT_FALSE(forecasts().back()->is_indoor());
 }
 
 
@@ -436,4 +442,71 @@ TEST_F(MirelWorldmapTest, TheMapHearsRemovedActorsWhileItShows) {
   EXPECT_EQ(actors.Count("AddActorRemovedHandler"), 1) << "one handler while it is held";
   map.OnHideEvent();
   EXPECT_EQ(actors.Count("RemoveActorRemovedHandler"), 1);
+}
+
+// Every drawn view activates its floor: the union view takes its own capsule
+// id and its markers, and a redraw that keeps the floor asks for the
+// treasure boxes again, the ids having been emptied.
+TEST_F(MirelWorldmapTest, EveryDrawnViewActivatesItsFloorTheUnionsToo) {
+  RecordingGuildsParties parties;
+  ScopedFace<GuildsPartiesFace> partiesFace{&parties};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
+  std::vector<bool> myLocation;
+  MirelWorldmap::PanelHooks hooks;
+  hooks.push = [this] { ++pushes; };
+  hooks.isShow = [] { return true; };
+  hooks.enableMyLocationBtn = [&myLocation](bool on) { myLocation.push_back(on); };
+  map.SetPanelHooks(hooks);
+  const auto boxes = [this] { return connector.SentOf<KVNF::cs_worldmap_treasurebox_req>(); };
+  map.Show(MirelAreaType::Field);
+  map.ChangeArea(MirelAreaType::Union, 0, 1);
+  map.OnUpdateTowerMapInfo(KVNF::sc_ttowermap_info_res());
+  ASSERT_TRUE(map.IsStatus(Status::REFRESH));
+  EXPECT_EQ(area().Suid, "mirelUnion");
+  ASSERT_EQ(boxes().size(), 1u);
+  ASSERT_EQ(boxes().back()->suids_size(), 1);
+  EXPECT_EQ(boxes().back()->suids(0), "mirelUnion");
+  ASSERT_FALSE(myLocation.empty());
+  EXPECT_TRUE(myLocation.back()) << "the player stands in tower 101, not in the union";
+  map.OnRefresh();
+  EXPECT_EQ(area().Suid, "mirelUnion");
+  EXPECT_EQ(boxes().size(), 2u) << "a redraw of the same floor asks again";
+}
+
+// An opened union faces its default way, whatever the camera was turned to
+// before; a tower view starts unturned.
+TEST_F(MirelWorldmapTest, AnOpenedUnionFacesItsDefaultWayAndATowerViewStartsUnturned) {
+  std::vector<std::pair<MirelAreaType, float>> yaws;
+  MirelWorldmap::CameraHooks hooks;
+  hooks.setRotation = [&yaws](MirelAreaType area, float yaw) { yaws.emplace_back(area, yaw); };
+  map.SetCameraHooks(hooks);
+  map.Show(MirelAreaType::Field);
+  map.ChangeArea(MirelAreaType::Union, 0, 1);
+  map.OnUpdateTowerMapInfo(KVNF::sc_ttowermap_info_res());
+  ASSERT_TRUE(map.IsStatus(Status::REFRESH));
+  ASSERT_FALSE(yaws.empty());
+  EXPECT_EQ(yaws.back(), std::make_pair(MirelAreaType::Union, MirelWorldmap::UNION_MAP_DEFAULT_YAW));
+  MirelWorldmapData::SetHeadInfo(0, 101, 3, 50);
+  map.ChangeArea(MirelAreaType::Tower, 101, 2);
+  map.OnUpdateTowerMapInfo(KVNF::sc_ttowermap_info_res());
+  ASSERT_TRUE(map.IsStatus(Status::REFRESH));
+  EXPECT_EQ(yaws.back(), std::make_pair(MirelAreaType::Tower, 0.0f));
+}
+
+// The HUD's party list drops its exit button while the map shows and takes
+// it back when the map closes.
+TEST_F(MirelWorldmapTest, ThePartyListTakesItsWorldMapFormWhileTheMapShows) {
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  hud.hasCharacterInfoHud = true;
+  hud.hasPartyMemberList = true;
+  Cache(101, 1);
+  map.Show(MirelAreaType::Field);
+  manager.On_sc_ttowermap_overall_res(AGENTTYPE::FIELD, 0, Overall(101, 50));
+  EXPECT_FALSE(hud.Has("SetPartyListWorldmapShowType(true)")) << "not before the blend has ended";
+  map.SetStatus(Status::SHOW_OPENING_FINISH);
+  EXPECT_TRUE(hud.Has("SetPartyListWorldmapShowType(true)"));
+  map.Hide();
+  EXPECT_EQ(hud.calls.back(), "SetPartyListWorldmapShowType(false)");
 }
