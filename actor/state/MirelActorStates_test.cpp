@@ -325,6 +325,22 @@ TEST_F(ActorStatesTest, AMoveWalksThePathAndGoesIdleOnArrival) {
   EXPECT_TRUE(monster->IsActorIdleState());
 }
 
+// A capsule without a navigation mesh is no ground to walk on: the move
+// stands instead.
+TEST_F(ActorStatesTest, AMoveInACapsuleWithoutANavigationMeshStands) {
+  MirelActor* monster = Monster();
+  world.capsulesWithoutNavMesh.insert(kCapsule);
+  auto event = std::make_shared<MirelActorEvent>();
+  event->actorEventType = MirelActorEventType::Move;
+  event->targetLocation.clientCoord = monster->Position() + engine::Vector3(6, 0, 0);
+  event->moveSpd = 6.0f;
+  const engine::Vector3 start = monster->Position();
+  monster->DoMove(monster->Position(), event->targetLocation.clientCoord, std::any(event));
+  Frame(5);
+  EXPECT_TRUE(monster->IsActorIdleState());
+  EXPECT_NEAR(monster->Position().x, start.x, 0.001f);
+}
+
 // The player's arrival takes the tapped ground's move cursor away; another
 // actor's arrival leaves it.
 TEST_F(ActorStatesTest, ThePlayersArrivalHidesTheMoveCursor) {
