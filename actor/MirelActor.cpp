@@ -188,6 +188,12 @@ void MirelActor::UpdateVisible(float) {
     if (actorTransform_) actorTransform_->enable = wantedActive == ModelVisibleState::VISIBLE_ACTIVE;
     becameActive = wantedActive == ModelVisibleState::VISIBLE_ACTIVE;
   }
+  // The model object is active exactly while the actor is enabled; a model
+  // loaded after the change takes the state at the next update.
+  if (engine::SceneObject* object = ActorPresentationFace::Get().ModelObject(*this)) {
+    const bool active = wantedActive == ModelVisibleState::VISIBLE_ACTIVE;
+    if (object->activeSelf() != active) object->SetActive(active);
+  }
   bool startedRendering = false;
   if (model_.IsLoadedBaseModel()) {
     const int wantedRender = IsRender(ModelRenderType::ALL) ? ModelVisibleState::VISIBLE_ACTIVE

@@ -145,6 +145,23 @@ TEST_F(ActorUnitTest, EveryEnableBitMustBeSetForTheModelToBeActive) {
   EXPECT_EQ(self->Model().Replays(), replays + 1);
 }
 
+// The model object follows the enable bits, and a model that arrives while
+// the actor is disabled is switched off at the next update.
+TEST_F(ActorUnitTest, TheModelObjectIsActiveOnlyWhileEveryEnableBitIsSet) {
+  MirelControlActor* self = SpawnSelf();
+  self->SetEnable(false, ModelEnableType::CUTSCENE);
+  engine::SceneObject* model = engine::SceneObject::Create("model");
+  fieldPresentation.modelObject = model;
+  Frame();
+  EXPECT_FALSE(model->activeSelf()) << "a model arriving while hidden";
+  self->SetEnable(true, ModelEnableType::CUTSCENE);
+  EXPECT_TRUE(model->activeSelf());
+  self->SetEnable(false, ModelEnableType::CLIENT);
+  EXPECT_FALSE(model->activeSelf());
+  fieldPresentation.modelObject = nullptr;
+  engine::Object::DestroyImmediate(model);
+}
+
 TEST_F(ActorUnitTest, RenderChangesBeforeTheModelAreKeptForItsArrival) {
   SpawnSelf();
   MirelActor* a = SpawnOther(5, kMonsterKey, kMonsterType, {40, 0, 0});
