@@ -41,6 +41,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
+#include "util/PathGuiderData.h"
 
 namespace {
 
@@ -323,6 +324,22 @@ TEST_F(ActorStatesTest, AMoveWalksThePathAndGoesIdleOnArrival) {
   // A move without its command has nowhere to go.
   monster->ActorStateMachine().ChangeState(T::Move);
   EXPECT_TRUE(monster->IsActorIdleState());
+}
+
+// The d-pad's way points walk the actor at the pad's speed, and the walk
+// animates at that speed.
+TEST_F(ActorStatesTest, ADPadWalkAnimatesAtThePadsSpeed) {
+  MirelActor* monster = Monster();
+  monster->PlayerData().SetMoveSpd(2.0f, 5.0f, 8.0f);
+  const engine::Vector3 at = monster->Position();
+  for (const float speed : {4.0f, 6.5f}) {
+    const std::vector<PathGuiderData> points{{at + engine::Vector3(20, 0, 0), 0}};
+    monster->UpdateDPadMove(&points, speed);
+    Frame();
+    ASSERT_TRUE(monster->ActorStateMachine().IsState(T::Move));
+    const auto* move = static_cast<const MirelActorState*>(monster->ActorStateMachine().CurrentState());
+    EXPECT_FLOAT_EQ(move->MoveSpd(), speed);
+  }
 }
 
 // A capsule without a navigation mesh is no ground to walk on: the move
