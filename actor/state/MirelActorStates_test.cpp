@@ -586,6 +586,24 @@ TEST_F(ActorStatesTest, AnAttackChaseAimsAlongThePathAtTheTargetsBody) {
   EXPECT_EQ(quests.Count("CancelAutoQuest"), 0);
 }
 
+// The walk ahead of the server carries 0 in battle and the peace value 5
+// elsewhere.
+TEST_F(ActorStatesTest, AnApproachsMoveCarriesTheBattleModesValue) {
+  MirelActor* monster = Monster();
+  MirelControlActor* self = MirelControlActor::Get();
+  monster->ActorTransform()->SetNaviPosition({12, 0, 0}, true);
+  for (const bool battle : {false, true}) {
+    camera.battleMode = battle;
+    self->ActorStateMachine().ChangeState(T::MoveTarget, monster->InstanceID(),
+                                          static_cast<int>(MirelControlActor::MoveAfterActionType::Attack));
+    Frame();
+    const KVNF::Command* aim = LastSentCommand(static_cast<int>(MirelActorEventType::Move));
+    ASSERT_NE(aim, nullptr) << battle;
+    EXPECT_EQ(aim->value(), battle ? 0 : 5) << battle;
+    self->DoIdle(IdleStatePlayType::None, false);
+  }
+}
+
 TEST_F(ActorStatesTest, AnApproachToATargetThatDiesStopsAndStands) {
   MirelActor* monster = Monster();
   MirelControlActor* self = MirelControlActor::Get();
