@@ -124,6 +124,24 @@ TEST_F(ActorStatesTest, TheAttackAnimationsEndThroughTheirClipEvents) {
   EXPECT_TRUE(self->IsActorIdleState());
 }
 
+// Another actor's clip events step every tenth of a second with the time
+// gathered since the last step, and count each moment once.
+TEST_F(ActorStatesTest, AnotherActorsClipEventsCountEachMomentOnce) {
+  MirelActor* monster = Monster();
+  Frame(2);
+  monster->ActorStateMachine().ChangeState(T::Attack, AttackEvent(1));
+  MirelModel* model = ModelOf(monster);
+  const MirelAnimationEventReceiver* receiver = model->GameAnimEvent();
+  ASSERT_NE(receiver, nullptr);
+  ASSERT_FALSE(receiver->Schedule().empty());
+  const auto clock = [&] { return receiver->Schedule().back().curTime / receiver->timeScale; };
+  model->UpdateModel(0.1f);  // spends whatever was gathered before
+  const float start = clock();
+  for (int i = 0; i < 5; ++i) model->UpdateModel(0.07f);
+  // Steps at 0.14 s and 0.28 s of the 0.35 s passed; the rest waits.
+  EXPECT_NEAR(clock() - start, 0.28f, 1e-4f);
+}
+
 // A swing whose hit comes 0.3 s in.
 void AddHitClip(const std::string& controller) {
   const std::shared_ptr<GameAnimatorData>& data = GameAnimatorData::Caches[LegacyStringHash::Get(controller)];
