@@ -968,7 +968,8 @@ void MirelActor::SetupCurrentCapsule(const engine::Vector3& actor_position) {
 // ---- commands ----
 
 bool MirelActor::DoMove(const engine::Vector3& current, const engine::Vector3& target, std::any actorEvent) {
-  if (IsDeadOrGrrogy()) return false;
+  // An actor still playing its entrance stays where it appears.
+  if (IsDeadOrGrrogy() || IsSpawning()) return false;
   if ((target - current).SqrMagnitude() >= 1e-10f) {
     targetPosition_ = target;
     stateMachine_.ChangeState(MirelActorStateType::Move, std::move(actorEvent));

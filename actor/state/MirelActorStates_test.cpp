@@ -344,6 +344,20 @@ TEST_F(ActorStatesTest, AMoveWalksThePathAndGoesIdleOnArrival) {
   EXPECT_TRUE(monster->IsActorIdleState());
 }
 
+// An actor playing its entrance takes no move.
+TEST_F(ActorStatesTest, ASpawningActorTakesNoMove) {
+  MirelActor* monster = Monster();
+  auto event = std::make_shared<MirelActorEvent>();
+  event->actorEventType = MirelActorEventType::Move;
+  event->targetLocation.clientCoord = monster->Position() + engine::Vector3(6, 0, 0);
+  event->moveSpd = 6.0f;
+  monster->SetSpawning(true);
+  EXPECT_FALSE(monster->DoMove(monster->Position(), event->targetLocation.clientCoord, std::any(event)));
+  EXPECT_FALSE(monster->ActorStateMachine().IsState(T::Move));
+  monster->SetSpawning(false);
+  EXPECT_TRUE(monster->DoMove(monster->Position(), event->targetLocation.clientCoord, std::any(event)));
+}
+
 // The d-pad's way points walk the actor at the pad's speed, and the walk
 // animates at that speed.
 TEST_F(ActorStatesTest, ADPadWalkAnimatesAtThePadsSpeed) {
