@@ -609,7 +609,7 @@ void MirelActor::OnPreBaseModelLoad(const MirelActorSpawn& spawn) {
       PvpFace::Get().OnPCAllianceBattleOcupancyActorStatus(*this, spawn.pc->alliancebattle_status(0));
     }
     if (spawn.spawnType == ActorSpawnType::CONTROL_ACTOR) OnLocalPlayerPlaced();
-    if (spawn.moveType >= 0) DoMove(spawn.startPos, spawn.targetPos, spawn.moveType);
+    if (spawn.moveType >= 0) QueueSpawnMove(spawn);
     CreatePickableObject();
   } else if (spawn.spawnType == ActorSpawnType::DUMMY_ACTOR) {
     const int t = spawn.actorType;
@@ -963,6 +963,18 @@ void MirelActor::SetupCurrentCapsule(const engine::Vector3& actor_position) {
   const MirelActorContext::Capsule capsule = CapsuleOf(found->cuid, *found);
   context_.SetInCapsule(&capsule);
   WatchInCapsule();
+}
+
+// An actor that spawns on its way walks on through its own command queue,
+// as a move of the kind the spawn names.
+void MirelActor::QueueSpawnMove(const MirelActorSpawn& spawn) {
+  std::shared_ptr<MirelActorEvent> move = MirelActorEvent::Pop();
+  move->actorEventType = MirelActorEventType::Move;
+  move->currentLocation.SetCoord(spawn.startPos, MirelLocation::CoordType::Client, spawn.cuid);
+  move->targetLocation.SetCoord(spawn.targetPos, MirelLocation::CoordType::Client, spawn.cuid);
+  move->value = spawn.moveType;
+  move->moveSpd = spawn.moveSpeed;
+  eventWork_->AddActorEvent(std::move(move), false);
 }
 
 // ---- commands ----

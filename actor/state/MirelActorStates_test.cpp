@@ -42,6 +42,7 @@
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
 #include "util/PathGuiderData.h"
+#include "actor/MirelActorSpawnManager.h"
 
 namespace {
 
@@ -342,6 +343,18 @@ TEST_F(ActorStatesTest, AMoveWalksThePathAndGoesIdleOnArrival) {
   // A move without its command has nowhere to go.
   monster->ActorStateMachine().ChangeState(T::Move);
   EXPECT_TRUE(monster->IsActorIdleState());
+}
+
+// An actor the server announces on its way walks on to where it goes.
+TEST_F(ActorStatesTest, AnActorSpawnedOnItsWayWalksOn) {
+  if (!MirelControlActor::Get()) SpawnSelf();
+  MirelActor* walker = MirelActorSpawnManager::SpawnActor(Record(6, kMonsterKey, kUncullType), {3, 0, 0}, {9, 0, 0},
+                                                          0.0f, 6.0f, kCapsule, "", 0, 0, 0);
+  ASSERT_NE(walker, nullptr);
+  walker->RunPendingModelLoad();
+  Frame(3);
+  StepUntilState(walker, T::Idle, 3.0f);
+  EXPECT_NEAR(walker->Position().x, 9.0f, 0.05f);
 }
 
 // An actor playing its entrance takes no move.
