@@ -255,7 +255,11 @@ void MirelActor::UpdateCheckChangeLayer(const engine::Vector3& cameraPosition) {
   if (model_.PartsStatus() != LoadStatus::Loaded) return;
   const bool near = engine::Vector3::Distance(Position(), cameraPosition) < 20.0f;
   const int wanted = near ? MirelHelper::CharacterLayer : MirelHelper::CharacterTLayer;
-  if (wanted >= 0 && sceneObject()->layer() != wanted) sceneObject()->SetLayer(wanted);
+  const int check = near ? MirelHelper::CharacterTLayer : MirelHelper::CharacterLayer;
+  if (wanted < 0 || sceneObject()->layer() == wanted) return;
+  sceneObject()->SetLayer(wanted);
+  // The model's renderers follow; a target outline's layer stays.
+  ActorPresentationFace::Get().SetLayerRendererObject(*this, wanted, check, MirelHelper::EnemyTargetOutLineLayer);
 }
 
 // ---- per frame ----
