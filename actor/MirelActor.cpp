@@ -188,6 +188,12 @@ void MirelActor::UpdateVisible(float) {
     if (actorTransform_) actorTransform_->enable = wantedActive == ModelVisibleState::VISIBLE_ACTIVE;
     becameActive = wantedActive == ModelVisibleState::VISIBLE_ACTIVE;
   }
+  // The model object is active exactly while the actor is enabled; a model
+  // loaded after the change takes the state at the next update.
+  if (engine::SceneObject* object = ActorPresentationFace::Get().ModelObject(*this)) {
+    const bool active = wantedActive == ModelVisibleState::VISIBLE_ACTIVE;
+    if (object->activeSelf() != active) object->SetActive(active);
+  }
   bool startedRendering = false;
   if (model_.IsLoadedBaseModel()) {
     const int wantedRender = IsRender(ModelRenderType::ALL) ? ModelVisibleState::VISIBLE_ACTIVE
@@ -249,7 +255,11 @@ void MirelActor::UpdateCheckChangeLayer(const engine::Vector3& cameraPosition) {
   if (model_.PartsStatus() != LoadStatus::Loaded) return;
   const bool near = engine::Vector3::Distance(Position(), cameraPosition) < 20.0f;
   const int wanted = near ? MirelHelper::CharacterLayer : MirelHelper::CharacterTLayer;
-  if (wanted >= 0 && sceneObject()->layer() != wanted) sceneObject()->SetLayer(wanted);
+  const int check = near ? MirelHelper::CharacterTLayer : MirelHelper::CharacterLayer;
+  if (wanted < 0 || sceneObject()->layer() == wanted) return;
+  sceneObject()->SetLayer(wanted);
+  // The model's renderers follow; a target outline's layer stays.
+  ActorPresentationFace::Get().SetLayerRendererObject(*this, wanted, check, MirelHelper::EnemyTargetOutLineLayer);
 }
 
 // ---- per frame ----
@@ -603,7 +613,7 @@ void MirelActor::OnPreBaseModelLoad(const MirelActorSpawn& spawn) {
       PvpFace::Get().OnPCAllianceBattleOcupancyActorStatus(*this, spawn.pc->alliancebattle_status(0));
     }
     if (spawn.spawnType == ActorSpawnType::CONTROL_ACTOR) OnLocalPlayerPlaced();
-    if (spawn.moveType >= 0) DoMove(spawn.startPos, spawn.targetPos, spawn.moveType);
+    if (spawn.moveType >= 0) QueueSpawnMove(spawn);
     CreatePickableObject();
   } else if (spawn.spawnType == ActorSpawnType::DUMMY_ACTOR) {
     const int t = spawn.actorType;
@@ -959,10 +969,23 @@ void MirelActor::SetupCurrentCapsule(const engine::Vector3& actor_position) {
   WatchInCapsule();
 }
 
+// An actor that spawns on its way walks on through its own command queue,
+// as a move of the kind the spawn names.
+void MirelActor::QueueSpawnMove(const MirelActorSpawn& spawn) {
+  std::shared_ptr<MirelActorEvent> move = MirelActorEvent::Pop();
+  move->actorEventType = MirelActorEventType::Move;
+  move->currentLocation.SetCoord(spawn.startPos, MirelLocation::CoordType::Client, spawn.cuid);
+  move->targetLocation.SetCoord(spawn.targetPos, MirelLocation::CoordType::Client, spawn.cuid);
+  move->value = spawn.moveType;
+  move->moveSpd = spawn.moveSpeed;
+  eventWork_->AddActorEvent(std::move(move), false);
+}
+
 // ---- commands ----
 
 bool MirelActor::DoMove(const engine::Vector3& current, const engine::Vector3& target, std::any actorEvent) {
-  if (IsDeadOrGrrogy()) return false;
+  // An actor still playing its entrance stays where it appears.
+  if (IsDeadOrGrrogy() || IsSpawning()) return false;
   if ((target - current).SqrMagnitude() >= 1e-10f) {
     targetPosition_ = target;
     stateMachine_.ChangeState(MirelActorStateType::Move, std::move(actorEvent));

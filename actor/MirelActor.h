@@ -328,6 +328,7 @@ class MirelActor : public engine::Behaviour {
   MirelActorEventWork& ActorEventWork() { return *eventWork_; }
   const MirelActorEventWork& ActorEventWork() const { return *eventWork_; }
   bool DoMove(std::shared_ptr<MirelActorEvent> actorEvent);
+  void QueueSpawnMove(const MirelActorSpawn& spawn);
   void DoAttack(std::shared_ptr<MirelActorEvent> actorEvent);
   virtual void DoSkill(std::shared_ptr<MirelActorEvent> actorEvent);
   virtual void DoSkillCast(std::shared_ptr<MirelActorEvent> actorEvent);

@@ -1,4 +1,5 @@
 #include "actor/MirelActor.h"
+#include "core/MirelHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,44 @@ TEST_F(ActorUnitTest, EveryEnableBitMustBeSetForTheModelToBeActive) {
   EXPECT_EQ(self->Model().ActiveState(), ModelVisibleState::VISIBLE_ACTIVE);
   EXPECT_TRUE(self->ActorTransform()->enable);
   EXPECT_EQ(self->Model().Replays(), replays + 1);
+}
+
+// The model object follows the enable bits, and a model that arrives while
+// the actor is disabled is switched off at the next update.
+TEST_F(ActorUnitTest, TheModelObjectIsActiveOnlyWhileEveryEnableBitIsSet) {
+  MirelControlActor* self = SpawnSelf();
+  self->SetEnable(false, ModelEnableType::CUTSCENE);
+  engine::SceneObject* model = engine::SceneObject::Create("model");
+  fieldPresentation.modelObject = model;
+  Frame();
+  EXPECT_FALSE(model->activeSelf()) << "a model arriving while hidden";
+  self->SetEnable(true, ModelEnableType::CUTSCENE);
+  EXPECT_TRUE(model->activeSelf());
+  self->SetEnable(false, ModelEnableType::CLIENT);
+  EXPECT_FALSE(model->activeSelf());
+  fieldPresentation.modelObject = nullptr;
+  engine::Object::DestroyImmediate(model);
+}
+
+// Near the camera an actor draws on the near character layer, far from it
+// on the far one, and its model's renderers move with it.
+TEST_F(ActorUnitTest, AnActorsLayerFollowsTheCameraDistanceWithItsRenderers) {
+  SpawnSelf();
+  MirelActor* a = SpawnOther(5, kMonsterKey, kMonsterType, {0, 0, 0});
+  MirelHelper::CharacterLayer = 8;
+  MirelHelper::CharacterTLayer = 9;
+  MirelHelper::EnemyTargetOutLineLayer = 11;
+  a->Model().SetPartsStatus(LoadStatus::Loaded);
+  a->sceneObject()->SetLayer(8);
+  a->UpdateCheckChangeLayer({40, 0, 0});
+  EXPECT_EQ(a->sceneObject()->layer(), 9);
+  EXPECT_EQ(fieldPresentation.Count("SetLayerRendererObject(9,8,11"), 1);
+  a->UpdateCheckChangeLayer({40, 0, 0});  // no change, nothing moves
+  EXPECT_EQ(fieldPresentation.Count("SetLayerRendererObject"), 1);
+  a->UpdateCheckChangeLayer({5, 0, 0});
+  EXPECT_EQ(a->sceneObject()->layer(), 8);
+  EXPECT_EQ(fieldPresentation.Count("SetLayerRendererObject(8,9,11"), 1);
+  MirelHelper::CharacterLayer = MirelHelper::CharacterTLayer = MirelHelper::EnemyTargetOutLineLayer = 0;
 }
 
 TEST_F(ActorUnitTest, RenderChangesBeforeTheModelAreKeptForItsArrival) {

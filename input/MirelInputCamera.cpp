@@ -273,6 +273,8 @@ float MirelInputCamera::AttackPauseTime() {
 void MirelInputCamera::ClearReadyPortal() {
   if (MirelPlay::IsInatance()) MirelPlay::Instance()->SetIsUseReadyPortal(false);
 }
+bool MirelInputCamera::IsBattleMode() { return MirelPlay::IsInatance() && MirelPlay::Instance()->IsBattleMode(); }
+
 void MirelInputCamera::SetBattleMode(bool value) {
   if (MirelPlay::IsInatance()) MirelPlay::Instance()->SetIsBattleMode(value);
 }

@@ -54,6 +54,7 @@ class MirelInputCamera final : public InputCameraFace {
   bool IsCanTouch() override;
   void ClearReadyPortal() override;
   void SetBattleMode(bool value) override;
+  bool IsBattleMode() override;
   void SetNextCapsuleInstance(std::int32_t instanceId) override;
   float AttackPauseTime() override;
   std::optional<engine::Vector3> GameCameraPosition() override;

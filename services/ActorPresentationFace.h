@@ -91,6 +91,9 @@ class ActorPresentationFace {
   virtual void UpdateHeadView(const MirelActor& actor, const engine::Vector3& targetPos, float deltaTime) = 0;
   // SetVisibleSocket: the actor came into view (true) or left it.
   virtual void SetVisibleSocket(const MirelActor& actor, bool bShow) = 0;
+  // MirelActorAssetBundle.SetLayerRendererObject: the model's renderer
+  // objects on `checkLayer` (and not on `ignoreLayer`) move to `layer`.
+  virtual void SetLayerRendererObject(const MirelActor& actor, int layer, int checkLayer, int ignoreLayer) = 0;
   // The model's render state was written: the attached particles and the
   // weapon glow show or hide with it.
   virtual void SetModelRenderState(const MirelActor& actor, bool rendering) = 0;

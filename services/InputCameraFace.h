@@ -148,6 +148,8 @@ class InputCameraFace {
   // bUseReadyPortal = false.
   virtual void ClearReadyPortal() = 0;
   virtual void SetBattleMode(bool value) = 0;
+  // MirelPlay's battle mode; false without the play object.
+  virtual bool IsBattleMode() = 0;
   // MirelPlay.attackPauseTime: seconds an attack's hit holds the local
   // player's swing; 0 without the play object.
   virtual float AttackPauseTime() = 0;

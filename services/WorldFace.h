@@ -331,6 +331,8 @@ class WorldFace {
   // GetPolyHeight under a position in a capsule, when the capsule and its
   // mesh exist.
   virtual std::optional<float> GetPolyHeight(std::string_view capsule_id, const engine::Vector3& position) = 0;
+  // A loaded capsule carries a navigation mesh.
+  virtual bool HasNavMesh(std::string_view capsule_id) = 0;
   // MirelNavMesh.CheckPosition of a loaded capsule's mesh: the position
   // stands over one of its polygons; false without the capsule or its mesh.
   virtual bool CheckNavPosition(std::string_view capsule_id, const engine::Vector3& position) = 0;

@@ -439,6 +439,10 @@ std::optional<float> WorldServices::GetPolyHeight(std::string_view capsule_id, c
   return nav->GetPolyHeight(position);
 }
 
+bool WorldServices::HasNavMesh(std::string_view capsule_id) {
+  return LoadedNavMesh(std::string(capsule_id)) != nullptr;
+}
+
 bool WorldServices::CheckNavPosition(std::string_view capsule_id, const engine::Vector3& position) {
   MirelNavMesh* nav = LoadedNavMesh(std::string(capsule_id));
   return nav != nullptr && nav->CheckPosition(position);

@@ -93,6 +93,7 @@ class WorldServices final : public WorldFace {
   std::vector<engine::Vector3> CalculatePath(const std::string& cuid, const engine::Vector3& from,
                                              const engine::Vector3& to) override;
   std::optional<float> GetPolyHeight(std::string_view capsule_id, const engine::Vector3& position) override;
+  bool HasNavMesh(std::string_view capsule_id) override;
   bool CheckNavPosition(std::string_view capsule_id, const engine::Vector3& position) override;
   bool SetExcludeFilter(std::string_view capsule_id, std::uint16_t excludeFlag) override;
   std::vector<const engine::Transform*> CameraObstacles() override;

@@ -84,12 +84,6 @@ void MirelActorEventWork::AddActorEvent(std::shared_ptr<MirelActorEvent> actorEv
     MirelActorEvent::Push(std::move(actorEvt));
     return;
   }
-  if (lstActEventEvent.Count() >= kMaxQueued) {
-    engine::Log::Warning("actor", "actor {} has {} queued commands; a command of type {} is dropped",
-                         actor ? actor->InstanceID() : -1, lstActEventEvent.Count(), Id(e.actorEventType));
-    MirelActorEvent::Push(std::move(actorEvt));
-    return;
-  }
   lstActEventEvent.Add(std::move(actorEvt));
   MirelActorEventSorter::SortNoGC(lstActEventEvent);
 }

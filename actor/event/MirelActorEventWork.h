@@ -29,9 +29,6 @@ class PCUpdate;
 // back to the shared pool once the queue is done with them. Main thread only.
 class MirelActorEventWork {
  public:
-  // The most records one queue holds; a command beyond it is refused and
-  // logged.
-  static constexpr int kMaxQueued = 1024;
   static constexpr int kInitialCapacity = 256;
 
   explicit MirelActorEventWork(MirelActor& actor);

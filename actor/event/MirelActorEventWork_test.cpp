@@ -277,11 +277,12 @@ TEST_F(ActorEventQueue, ARecordForADeadActorIsPurgedOfMovesAndAttacks) {
   MirelActorEvent::Push(std::move(dead));
 }
 
-TEST_F(ActorEventQueue, AFullQueueRefusesMoreCommands) {
-  engine::Log::SetLevel(engine::LogLevel::Fatal);
+// The queue grows past its first capacity and keeps every command.
+TEST_F(ActorEventQueue, ALongQueueKeepsEveryCommand) {
   MirelActorEventWork& queue = monster->ActorEventWork();
-  for (int i = 0; i < MirelActorEventWork::kMaxQueued + 5; ++i) queue.AddActorEvent(LevelUp(i, 10 + i, 5000), true);
-  EXPECT_EQ(queue.QueuedCount(), MirelActorEventWork::kMaxQueued);
+  const int count = MirelActorEventWork::kInitialCapacity * 4 + 5;
+  for (int i = 0; i < count; ++i) queue.AddActorEvent(LevelUp(i, 10 + i, 5000), true);
+  EXPECT_EQ(queue.QueuedCount(), count);
   queue.ClearRecvActorEvent();
   EXPECT_EQ(queue.QueuedCount(), 0);
 }

@@ -234,6 +234,13 @@ MirelNpcCameraModel MirelActorPresentation::NpcCameraModel(const MirelActor& act
   return out;
 }
 
+void MirelActorPresentation::SetLayerRendererObject(const MirelActor& actor, int layer, int checkLayer,
+                                                   int ignoreLayer) {
+  if (MirelModelAssets* model = FindModel(actor)) {
+    model->ModelAssetBundle().SetLayerRendererObject(layer, checkLayer, ignoreLayer);
+  }
+}
+
 void MirelActorPresentation::SetVisibleSocket(const MirelActor& actor, bool bShow) {
   if (MirelModelAssets* model = FindModel(actor)) model->SetVisibleSocket(bShow);
 }

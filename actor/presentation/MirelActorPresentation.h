@@ -63,6 +63,7 @@ class MirelActorPresentation final : public ActorPresentationFace {
   void SetActiveNickName(std::int64_t actorId, bool value) override;
   void SetNicknameColorType(std::int64_t actorId, bool value, int colorType) override;
   void SetVisibleSocket(const MirelActor& actor, bool bShow) override;
+  void SetLayerRendererObject(const MirelActor& actor, int layer, int checkLayer, int ignoreLayer) override;
   void SetModelRenderState(const MirelActor& actor, bool rendering) override;
   void AddAttachedRealTimeParticle(const MirelActor& actor, engine::SceneObject* particleObj) override;
   void RemoveAttachedRealTimeParticle(const MirelActor& actor, engine::SceneObject* particleObj) override;

@@ -61,7 +61,8 @@ void MirelActorCutNaviMoveState::UpdateState(float fDelta) {
 }
 
 void MirelActorCutNaviMoveState::CheckLandingPlayAnimArrive() {
-  // The landing starts once, at arrival.
+  // The landing starts once, at arrival: an actor that waits in this state
+  // for its next command would otherwise land again every flight time.
   if (landed_ || curTick < arrive_time) return;
   landed_ = true;
   jumpStateType = JumpStateType::JumpLanding;
@@ -77,7 +78,9 @@ void MirelActorCutNaviMoveState::OnFlyFinish() {
       _actor->DoIdle(IdleStatePlayType::None, false);
       return;
     }
-    // The walk goes on along every point left, the last one included.
+    // The walk goes on along every point left, the last one included: ending
+    // at the landing with one point left would leave the actor short of the
+    // destination it was sent to.
     float length = engine::Vector3::Distance(_actor->Position(), rest.front().pos);
     for (std::size_t i = 1; i < rest.size(); ++i) length += engine::Vector3::Distance(rest[i - 1].pos, rest[i].pos);
     const std::vector<PathGuiderData> path = rest;

@@ -67,6 +67,10 @@ void MirelActorMoveState::EnterState() {
 
 void MirelActorMoveState::UpdateState(float fDelta) {
   MirelActorState::UpdateState(fDelta);
+  // A d-pad walk animates at the speed the pad gave its way points.
+  if (moveStateType == MoveStateType::DPad && _actorTransform && _actorTransform->MoveSpeed() != _moveSpd) {
+    SetMoveAnimValue(_actorTransform->MoveSpeed());
+  }
   UpdateActorMoveState();
   if (_isControlActor && _actor->IsControlActor()) static_cast<MirelControlActor*>(_actor)->PortalOuted().ManualUpdate();
   if (IsCompleteMove) _actor->DoIdle(idleStatePlayType, false);

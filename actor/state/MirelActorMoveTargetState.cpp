@@ -144,8 +144,9 @@ void MirelActorMoveTargetState::EarlierMove(const engine::Vector3& targetPos) {
   const std::int64_t context = MirelHelper::GetGenerateContext();
   // A housing object is no actor the server could reserve.
   if (_targetId != 0) _controlActor->SendRequestReserveTarget(_targetId);
-  // The play scene has no battle mode: the move carries the peace value.
-  MirelNetworkFieldServer::SendChannelAction(Here(_actor->Position()), Here(targetPos), kActionMove, 0, kPeaceMoveValue,
+  // In battle the move carries 0, elsewhere the peace value.
+  const int moveValue = InputCameraFace::Get().IsBattleMode() ? 0 : kPeaceMoveValue;
+  MirelNetworkFieldServer::SendChannelAction(Here(_actor->Position()), Here(targetPos), kActionMove, 0, moveValue,
                                              context,
                                              MirelLocation(), false);
   _actorTransform->SetMoveDeltaStartTime();

@@ -28,6 +28,7 @@
 #include "services/CombatFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
+#include "services/WorldFace.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -184,7 +185,11 @@ void MirelActorState::ResetAheadAttackValue() {
   if (_actor->IsControlActor()) static_cast<MirelControlActor*>(_actor)->SetAheadAttack(false);
 }
 
-bool MirelActorState::IsCheckCapsule() const { return _actor->Context().InCapsule() != nullptr; }
+// The actor walks only in a capsule that carries a navigation mesh.
+bool MirelActorState::IsCheckCapsule() const {
+  const MirelActorContext::Capsule* in = _actor->Context().InCapsule();
+  return in && WorldFace::Get().HasNavMesh(in->cuid);
+}
 
 void MirelActorState::SetMoveAnimValue(float input_moveSpd) {
   _moveSpd = input_moveSpd;

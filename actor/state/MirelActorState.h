@@ -38,6 +38,7 @@ class MirelActorState : public MirelState {
   void ResetAheadAttackValue();
   bool IsCheckCapsule() const;
   void SetMoveAnimValue(float input_moveSpd);
+  float MoveSpd() const { return _moveSpd; }
   float GetMoveBlendRatio() const;
   void UpdateActorMoveState();
   // Fills the skill animation plan for the skill in use.

@@ -41,6 +41,8 @@
 #include "services/testing/RecordingConnector.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
+#include "util/PathGuiderData.h"
+#include "actor/MirelActorSpawnManager.h"
 
 namespace {
 
@@ -121,6 +123,24 @@ TEST_F(ActorStatesTest, TheAttackAnimationsEndThroughTheirClipEvents) {
   EXPECT_EQ(ModelOf(self)->CurAnimName(), "attack01_end");
   StepUntilState(self, T::Idle, 0.7f);
   EXPECT_TRUE(self->IsActorIdleState());
+}
+
+// Another actor's clip events step every tenth of a second with the time
+// gathered since the last step, and count each moment once.
+TEST_F(ActorStatesTest, AnotherActorsClipEventsCountEachMomentOnce) {
+  MirelActor* monster = Monster();
+  Frame(2);
+  monster->ActorStateMachine().ChangeState(T::Attack, AttackEvent(1));
+  MirelModel* model = ModelOf(monster);
+  const MirelAnimationEventReceiver* receiver = model->GameAnimEvent();
+  ASSERT_NE(receiver, nullptr);
+  ASSERT_FALSE(receiver->Schedule().empty());
+  const auto clock = [&] { return receiver->Schedule().back().curTime / receiver->timeScale; };
+  model->UpdateModel(0.1f);  // spends whatever was gathered before
+  const float start = clock();
+  for (int i = 0; i < 5; ++i) model->UpdateModel(0.07f);
+  // Steps at 0.14 s and 0.28 s of the 0.35 s passed; the rest waits.
+  EXPECT_NEAR(clock() - start, 0.28f, 1e-4f);
 }
 
 // A swing whose hit comes 0.3 s in.
@@ -323,6 +343,64 @@ TEST_F(ActorStatesTest, AMoveWalksThePathAndGoesIdleOnArrival) {
   // A move without its command has nowhere to go.
   monster->ActorStateMachine().ChangeState(T::Move);
   EXPECT_TRUE(monster->IsActorIdleState());
+}
+
+// An actor the server announces on its way walks on to where it goes.
+TEST_F(ActorStatesTest, AnActorSpawnedOnItsWayWalksOn) {
+  if (!MirelControlActor::Get()) SpawnSelf();
+  MirelActor* walker = MirelActorSpawnManager::SpawnActor(Record(6, kMonsterKey, kUncullType), {3, 0, 0}, {9, 0, 0},
+                                                          0.0f, 6.0f, kCapsule, "", 0, 0, 0);
+  ASSERT_NE(walker, nullptr);
+  walker->RunPendingModelLoad();
+  Frame(3);
+  StepUntilState(walker, T::Idle, 3.0f);
+  EXPECT_NEAR(walker->Position().x, 9.0f, 0.05f);
+}
+
+// An actor playing its entrance takes no move.
+TEST_F(ActorStatesTest, ASpawningActorTakesNoMove) {
+  MirelActor* monster = Monster();
+  auto event = std::make_shared<MirelActorEvent>();
+  event->actorEventType = MirelActorEventType::Move;
+  event->targetLocation.clientCoord = monster->Position() + engine::Vector3(6, 0, 0);
+  event->moveSpd = 6.0f;
+  monster->SetSpawning(true);
+  EXPECT_FALSE(monster->DoMove(monster->Position(), event->targetLocation.clientCoord, std::any(event)));
+  EXPECT_FALSE(monster->ActorStateMachine().IsState(T::Move));
+  monster->SetSpawning(false);
+  EXPECT_TRUE(monster->DoMove(monster->Position(), event->targetLocation.clientCoord, std::any(event)));
+}
+
+// The d-pad's way points walk the actor at the pad's speed, and the walk
+// animates at that speed.
+TEST_F(ActorStatesTest, ADPadWalkAnimatesAtThePadsSpeed) {
+  MirelActor* monster = Monster();
+  monster->PlayerData().SetMoveSpd(2.0f, 5.0f, 8.0f);
+  const engine::Vector3 at = monster->Position();
+  for (const float speed : {4.0f, 6.5f}) {
+    const std::vector<PathGuiderData> points{{at + engine::Vector3(20, 0, 0), 0}};
+    monster->UpdateDPadMove(&points, speed);
+    Frame();
+    ASSERT_TRUE(monster->ActorStateMachine().IsState(T::Move));
+    const auto* move = static_cast<const MirelActorState*>(monster->ActorStateMachine().CurrentState());
+    EXPECT_FLOAT_EQ(move->MoveSpd(), speed);
+  }
+}
+
+// A capsule without a navigation mesh is no ground to walk on: the move
+// stands instead.
+TEST_F(ActorStatesTest, AMoveInACapsuleWithoutANavigationMeshStands) {
+  MirelActor* monster = Monster();
+  world.capsulesWithoutNavMesh.insert(kCapsule);
+  auto event = std::make_shared<MirelActorEvent>();
+  event->actorEventType = MirelActorEventType::Move;
+  event->targetLocation.clientCoord = monster->Position() + engine::Vector3(6, 0, 0);
+  event->moveSpd = 6.0f;
+  const engine::Vector3 start = monster->Position();
+  monster->DoMove(monster->Position(), event->targetLocation.clientCoord, std::any(event));
+  Frame(5);
+  EXPECT_TRUE(monster->IsActorIdleState());
+  EXPECT_NEAR(monster->Position().x, start.x, 0.001f);
 }
 
 // The player's arrival takes the tapped ground's move cursor away; another
@@ -551,6 +629,24 @@ TEST_F(ActorStatesTest, AnAttackChaseAimsAlongThePathAtTheTargetsBody) {
   EXPECT_NEAR(aim->target_pos().x(), 12.0f, 1e-3f);
   EXPECT_NEAR(aim->target_pos().z(), 1.5f, 1e-3f);
   EXPECT_EQ(quests.Count("CancelAutoQuest"), 0);
+}
+
+// The walk ahead of the server carries 0 in battle and the peace value 5
+// elsewhere.
+TEST_F(ActorStatesTest, AnApproachsMoveCarriesTheBattleModesValue) {
+  MirelActor* monster = Monster();
+  MirelControlActor* self = MirelControlActor::Get();
+  monster->ActorTransform()->SetNaviPosition({12, 0, 0}, true);
+  for (const bool battle : {false, true}) {
+    camera.battleMode = battle;
+    self->ActorStateMachine().ChangeState(T::MoveTarget, monster->InstanceID(),
+                                          static_cast<int>(MirelControlActor::MoveAfterActionType::Attack));
+    Frame();
+    const KVNF::Command* aim = LastSentCommand(static_cast<int>(MirelActorEventType::Move));
+    ASSERT_NE(aim, nullptr) << battle;
+    EXPECT_EQ(aim->value(), battle ? 0 : 5) << battle;
+    self->DoIdle(IdleStatePlayType::None, false);
+  }
 }
 
 TEST_F(ActorStatesTest, AnApproachToATargetThatDiesStopsAndStands) {

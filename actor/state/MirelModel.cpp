@@ -381,8 +381,11 @@ void MirelModel::UpdateModel(float delta) {
   }
   _customEventTimer += delta;
   if (_customEventTimer < CUSTOM_EVENT_INTERVAL) return;
+  // The whole gathered time is spent at once, so none of it carries over:
+  // keeping a remainder would count it again at the next step and run the
+  // clip's events ahead of the clip.
   UpdateEvents(_customEventTimer);
-  _customEventTimer -= CUSTOM_EVENT_INTERVAL;
+  _customEventTimer = 0.0f;
 }
 
 void MirelModel::UpdateEvents(float delta) {

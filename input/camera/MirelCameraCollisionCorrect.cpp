@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -55,8 +56,6 @@ void MirelCameraCollisionCorrect::UpdateObstacleFixPosition(const engine::Vector
   const float maxDistance = toCamera.Magnitude();
   const engine::Vector3 dir = maxDistance > 1e-5f ? toCamera / maxDistance : engine::Vector3();
   if (dir.Magnitude() < 0.01f) return;
-  // The nearest obstacle on the line of sight decides, and the camera stops
-  // in front of it, on the character's side.
   // On private land the view's obstacles stand in for the capsule's, and
   // none count while the land is being edited.
   PrivateLandFace& land = PrivateLandFace::Get();
@@ -64,18 +63,22 @@ void MirelCameraCollisionCorrect::UpdateObstacleFixPosition(const engine::Vector
   if (onLand && land.IsEditing()) return;
   const std::vector<const engine::Transform*> obstacles =
       onLand ? land.CameraObstacles() : WorldFace::Get().CameraObstacles();
-  float nearest = std::numeric_limits<float>::max();
+  // The first box on the line of sight, in the list's order, decides: the
+  // camera goes a little past the point where the line enters it.
   for (const engine::Transform* obstacle : obstacles) {
     if (!obstacle) continue;
-    if ((obstacle->position() - s).SqrMagnitude() > kObstacleRangeSqr) continue;
     const auto* box = obstacle->sceneObject()->GetComponent<engine::BoxCollider>();
     if (!box || !box->enabled()) continue;
+    if ((obstacle->position() - s).SqrMagnitude() > kObstacleRangeSqr) continue;
     float distance = 0.0f;
-    if (!box->bounds().IntersectRay(engine::Ray(s, dir), distance) || distance > maxDistance) continue;
-    if (distance >= nearest) continue;
-    nearest = distance;
+    engine::Vector3 normal;
+    if (!box->Cast(s, dir, maxDistance, 0.0f, distance, normal)) continue;
     const engine::Vector3 hitPoint = s + dir * distance;
-    _obstacleFixPosition = (hitPoint - cameraPosition) - dir * kObstacleGap;
+    const engine::Vector3 away = hitPoint - s;
+    const float awayLength = away.Magnitude();
+    const engine::Vector3 awayDir = awayLength > 1e-5f ? away / awayLength : engine::Vector3();
+    _obstacleFixPosition = (hitPoint - cameraPosition) + awayDir * kObstacleGap;
+    return;
   }
 }
 

@@ -313,6 +313,40 @@ TEST_F(CameraManagerTest, OnPrivateLandTheLandsObstaclesPullTheCameraInAndNoneCo
   EXPECT_NEAR(reach(), free, 0.05f) << "none while the land is edited";
 }
 
+// The first box of the list on the line of sight decides, not the nearest,
+// and the camera goes just past the point where the line enters it.
+TEST_F(CameraManagerTest, TheFirstObstacleInTheListPutsTheCameraJustPastItsNearFace) {
+  RecordingPrivateLand land;
+  ScopedFace<PrivateLandFace> landFace{&land};
+  actors.validationCapsule = true;
+  manager->SetContentSet(1, false);
+  frames.Step(2);
+  const engine::Vector3 centre = *actors.CenterSocketPosition(1);
+  const engine::Vector3 line = camera->GetCurPosition() - centre;
+  const float free = line.Magnitude();
+  ASSERT_GT(free, 4.0f);
+  const auto box = [&](const char* name, float along) {
+    engine::SceneObject* wall = engine::SceneObject::Create(name);
+    wall->transform()->SetPosition(centre + line.Normalized() * along);
+    wall->AddComponent<engine::BoxCollider>()->size = engine::Vector3(1, 1, 1);
+    return wall->transform();
+  };
+  const float nearAt = free * 0.3f, farAt = free * 0.7f;
+  const engine::Transform* nearWall = box("near", nearAt);
+  const engine::Transform* farWall = box("far", farAt);
+  // A unit box is entered between 0.5 and 0.87 before its centre; the camera
+  // then stands 0.93 past that point, beyond the box's centre.
+  const auto past = [](float reach, float centreAt) { return reach > centreAt && reach < centreAt + 0.45f; };
+  world.cameraObstacles = {farWall, nearWall};
+  frames.Step(30);
+  const float first = (camera->GetCurPosition() - centre).Magnitude();
+  EXPECT_TRUE(past(first, farAt)) << first << " far wall at " << farAt;
+  world.cameraObstacles = {nearWall, farWall};
+  frames.Step(30);
+  const float second = (camera->GetCurPosition() - centre).Magnitude();
+  EXPECT_TRUE(past(second, nearAt)) << second << " near wall at " << nearAt;
+}
+
 TEST_F(CameraManagerTest, AMissingOrEmptySetFallsBackToTheInGameSet) {
   manager->SetContentSet(99, false);
   EXPECT_EQ(manager->CurrentContextData().ConentSetKey(), 1);

@@ -237,7 +237,8 @@ TEST_F(ContentCameraTest, TheBossFollowOrbitsTheFollowedPointCarriesThePlayerAnd
       t + engine::Quaternion::Euler(30, state->CameraYaw(), 0) * engine::Vector3(0, 0, -state->CamRenderDist());
   ExpectNear(FollowTarget(), expected);
   ExpectNear(camera->VirtualCamLookTargetPosition(), t);
-  ExpectNear(actors.Find(1)->position, t);  // carried along
+  ExpectNear(actors.Find(1)->position, t);  // carried along, at the socket's height
+  EXPECT_EQ(actors.Count("SetNaviPosition"), 0) << "not put down on the ground under it";
   // No touch turns it, and the next-preset button is refused.
   const float yaw = state->CameraYaw();
   manager->OnTouchMove(5, 0, 0.03f, {}, MirelTouch::eEXT_TYPE::eNone);

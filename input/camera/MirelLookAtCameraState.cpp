@@ -52,7 +52,9 @@ void MirelLookAtCameraState::LateUpdateState(float fDelta) {
   const std::int64_t player = actors.ControlActorId();
   const std::optional<MirelPickActor> self = actors.PickActor(player);
   if (self && self->isInit && _lookTargetTransform) {
-    actors.SetNaviPosition(player, _lookTargetTransform->position(), true);
+    // At the followed point itself, in the air with the boss, not on the
+    // ground under it.
+    actors.SetTransformPosition(player, _lookTargetTransform->position(), ActorsFace::TRANSFORM_STATUS_DEFAULT);
   }
   const std::optional<MirelPickActor> followed = actors.PickActor(_aid);
   if (!followed || followed->isDeadOrGroggy) ReturnToInGame();

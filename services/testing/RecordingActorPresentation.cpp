@@ -93,6 +93,9 @@ void RecordingActorPresentation::SetNicknameColorType(std::int64_t actorId, bool
 }
 
 void RecordingActorPresentation::SetVisibleSocket(const MirelActor&, bool) {}
+void RecordingActorPresentation::SetLayerRendererObject(const MirelActor&, int layer, int checkLayer, int ignoreLayer) {
+  Note("SetLayerRendererObject", layer, checkLayer, ignoreLayer);
+}
 
 void RecordingActorPresentation::SetModelRenderState(const MirelActor&, bool) {}
 void RecordingActorPresentation::AddAttachedRealTimeParticle(const MirelActor&, engine::SceneObject* particleObj) {

@@ -83,6 +83,7 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   void SetActiveNickName(std::int64_t actorId, bool value) override;
   void SetNicknameColorType(std::int64_t actorId, bool value, int colorType) override;
   void SetVisibleSocket(const MirelActor&, bool) override;
+  void SetLayerRendererObject(const MirelActor&, int layer, int checkLayer, int ignoreLayer) override;
   void SetModelRenderState(const MirelActor&, bool) override;
   void AddAttachedRealTimeParticle(const MirelActor& actor, engine::SceneObject* particleObj) override;
   void RemoveAttachedRealTimeParticle(const MirelActor& actor, engine::SceneObject* particleObj) override;

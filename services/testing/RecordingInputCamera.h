@@ -112,6 +112,7 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   float AttackPauseTime() override;
   void ClearReadyPortal() override;
   void SetBattleMode(bool value) override;
+  bool IsBattleMode() override { return battleMode.value_or(false); }
   void SetNextCapsuleInstance(std::int32_t instanceId) override;
   std::optional<engine::Vector3> GameCameraPosition() override;
   std::optional<float> GameCameraYaw() override;

@@ -261,6 +261,10 @@ std::optional<float> RecordingWorld::GetPolyHeight(std::string_view capsule_id, 
   return it->second;
 }
 
+bool RecordingWorld::HasNavMesh(std::string_view capsule_id) {
+  return !capsulesWithoutNavMesh.contains(capsule_id);
+}
+
 bool RecordingWorld::CheckNavPosition(std::string_view, const engine::Vector3&) { return !offMesh; }
 
 std::vector<const engine::Transform*> RecordingWorld::CameraObstacles() { return cameraObstacles; }

@@ -146,6 +146,9 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   bool SetExcludeFilter(std::string_view capsule_id, std::uint16_t excludeFlag) override;
   std::map<std::string, std::uint16_t> excludeFilters;
   std::optional<float> GetPolyHeight(std::string_view capsule_id, const engine::Vector3&) override;
+  // Every capsule carries a mesh except those in `capsulesWithoutNavMesh`.
+  bool HasNavMesh(std::string_view capsule_id) override;
+  std::set<std::string, std::less<>> capsulesWithoutNavMesh;
   // Every position stands on a mesh unless `offMesh`.
   bool CheckNavPosition(std::string_view capsule_id, const engine::Vector3& position) override;
   bool offMesh = false;
