@@ -203,19 +203,16 @@ TEST_F(ViewManager, AnImmediateCloseWithoutAnimationFinishesBeforeItReturns) {
   EXPECT_TRUE(ref.IsDestroying());
 }
 
-TEST_F(ViewManager, ACloseDuringTheOpenAnimationIsDropped) {
+TEST_F(ViewManager, ACloseDuringTheOpenAnimationIsCarriedOutWhenItEnds) {
   UIAnimatedView* view = UIAnimatedView::OpenAndGet();
   ASSERT_NE(view, nullptr);
   view->Close();
   EXPECT_TRUE(UIAnimatedView::IsOpened());
-  frames.StepSeconds(1.2);
-  EXPECT_EQ(Log(), (std::vector<std::string>{"opened"}));
-  EXPECT_TRUE(UIAnimatedView::IsOpened());
-  // Once open, a close takes it.
-  view->Close();
+  frames.StepSeconds(0.6);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"opened", "close"}));
   frames.StepSeconds(0.6);
   EXPECT_FALSE(UIAnimatedView::IsOpened());
-  EXPECT_EQ(Log(), (std::vector<std::string>{"opened", "close", "close-animated"}));
+  EXPECT_EQ(Log().back(), "close-animated");
 }
 
 TEST_F(ViewManager, AnImmediateCloseDuringAnAnimationTakesTheViewAtOnce) {

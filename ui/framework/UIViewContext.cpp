@@ -104,11 +104,18 @@ void UIViewContext::Close(bool is_immediate) {
   if (!view || _closed) return;
   auto keep = shared_from_this();
   if (_openingOrClosing && _routine.IsRunning()) {
-    // A close asked for while the view animates is dropped. An immediate one
-    // (a scene unload, a destroyed parent) still takes the view now: dropped,
-    // it would leave the view open over whatever replaced its screen.
-    if (!is_immediate) return;
+    // An immediate close (a scene unload, a destroyed parent) takes the view
+    // now. Another close asked for during the open animation is carried out
+    // once the animation ends, not dropped: dropped, a screen the game closes
+    // as it opens the next (the contents menu when its option button opens
+    // the option window) would stay open under it. During the close
+    // animation the view is already on its way out.
     const bool closing = _runningState == UIState::Close;
+    if (!is_immediate) {
+      if (!closing) _closeAfterOpen = true;
+      return;
+    }
+    _closeAfterOpen = false;
     StopProcess();
     _openingOrClosing = false;
     if (closing) {
@@ -208,6 +215,10 @@ engine::Routine UIViewContext::ProcessOpenCloseAnimation(std::weak_ptr<UIViewCon
   if (after) after();
   self->_routine = engine::RoutineHandle();
   self->_openingOrClosing = false;
+  if (state == UIState::Open && self->_closeAfterOpen) {
+    self->_closeAfterOpen = false;
+    self->Close(false);
+  }
 }
 
 engine::CanvasGroup* UIViewContext::Group() {

@@ -78,6 +78,8 @@ class UIViewContext : public std::enable_shared_from_this<UIViewContext> {
   engine::RoutineHandle _routine;
   bool _openingOrClosing = false;
   UIState _runningState = UIState::Open;
+  // A close asked for during the open animation, carried out when it ends.
+  bool _closeAfterOpen = false;
   bool _closed = false;
 };
 

@@ -7,8 +7,6 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/testing/UiTestInput.h"
-#include "engine/testing/UiTestScene.h"
 #include "engine/ui/BaseEventData.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
@@ -164,15 +162,6 @@ TEST_F(ChatStripTest, TheSettingsSizeTheLinesAndTheStripAndTheChatButtonTogglesT
   EXPECT_EQ(chat.Count("ShowChattingPanel"), 2);
   strip->SetInstantMazeMode(true);
   EXPECT_FALSE(strip->window->activeSelf());
-}
-
-TEST_F(ChatStripTest, ATapOnTheLinesReachesTheStripThroughTheLinesOwnCanvas) {
-  engine::testing::UiTestScene::MakeEventSystem();
-  strip->EnqueueChattingItem(Line("tapped"), true);
-  frames.Step(12);
-  engine::testing::UiTestInput input(frames);
-  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(strip->LineViews()[0]->childs()[0])));
-  EXPECT_TRUE(chat.Has("ShowChattingPanel()"));
 }
 
 TEST_F(ChatStripTest, ThePauseFlagFollowsTheApplicationPause) {

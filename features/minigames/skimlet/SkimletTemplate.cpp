@@ -10,7 +10,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -188,9 +187,6 @@ class Builder {
   void Canvas(GameManager* gm) {
     engine::SceneObject* canvas = Panel("Canvas", root_->transform(), {0, 0}, {256, 192});
     canvas->AddComponent<engine::Canvas>();
-    // The start button and the tap area answer taps through the canvas's own
-    // raycaster.
-    canvas->AddComponent<engine::GraphicRaycaster>();
     engine::Transform* c = canvas->transform();
     engine::SceneObject* start = Panel("StartPanel", c, {0, 0}, {256, 192});
     ButtonOn("StartButton", start->transform(), {0, -30})->onClick.Add(gm, &GameManager::StartBtnWithPlayBtnSound);

@@ -80,9 +80,10 @@ TEST_F(RewardSourcesTest, TheHighestRarityComesFromNewCopiesOnly) {
   Source().Set(UpdateType::RewardItemData, {WithRarity(Record(1001, 1), 3)}, 0, nullptr, "", "", false, false, true, 0)
       .Update();
   EXPECT_EQ(Target().HighestRarity, 3);
-  Source().Set(UpdateType::RewardItemData, {Record(3002, 1), Record(1001, 1)}, 0, nullptr, "", "", false, false, true, 0)
-      .Update();
-  EXPECT_EQ(Target().HighestRarity, 0);  // "Hero" is no rarity name; the ore carries none
+  Source().Set(UpdateType::RewardItemData, {Record(3002, 1)}, 0, nullptr, "", "", false, false, true, 0).Update();
+  EXPECT_EQ(Target().HighestRarity, 0);  // "Hero" is no rarity name
+  Source().Set(UpdateType::RewardItemData, {Record(1001, 1)}, 0, nullptr, "", "", false, false, true, 0).Update();
+  EXPECT_EQ(Target().HighestRarity, 2);  // a record without its rarity: the ore's row says "magic"
   // The jackpot list is ranked too and merged only within itself.
   std::vector<KVNF::InvenItem> jackpot{WithRarity(Record(4001, 1), 5)};
   Source().Set(UpdateType::RewardItemData, {Record(1001, 2)}, 7, &jackpot, "", "", true, false, true, 0).Update();

@@ -55,9 +55,13 @@ void SourceRewardItem::AddRecords(const std::vector<KVNF::InvenItem>& records, s
     auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
     copy->CopyEx(r);
     // A perfect stone piece is ranked by its row's rarity name; every other
-    // item by the rarity its record carries.
+    // item by the rarity its record carries. A record that carries none (a
+    // server that leaves the rarity property out) is ranked by its row's
+    // rarity name too: ranked 0, every such reward would open the plainest
+    // box whatever it holds.
     const bool perfectStone = row && row->itemtype.str() == "stonePiecePerfect";
-    const int rank = perfectStone ? RarityStringToNum(row->rarity.c_str()) : copy->rarity();
+    const bool rowRanks = row && (perfectStone || copy->rarity() <= 0);
+    const int rank = rowRanks ? RarityStringToNum(row->rarity.c_str()) : copy->rarity();
     HighestRarity = std::max(HighestRarity, rank);
     list.push_back(std::move(copy));
   }
