@@ -86,6 +86,9 @@ void UINearTargetListPanel::InitControl() {
   });
 }
 
+// A panel destroyed while shown leaves the top bar's hide all the same.
+UINearTargetListPanel::~UINearTargetListPanel() { UIContentsTopbar::RemoveSubLayerPanel(this); }
+
 void UINearTargetListPanel::OnEnable() {
   const engine::Ref<UINearTargetListPanel> self(this);
   MirelActorTargetChange::EventChangeSelectedAID() = [self](std::int64_t selected) {
