@@ -10,6 +10,8 @@
 #include "engine/core/Ref.h"
 #include "features/collections/model/CollectionManager.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "ui/framework/IRefreshLayerUIContents.h"
+#include "ui/widgets/topbar/IMainLayerUIContents.h"
 
 class ShowUIContentsParam;
 class UICollectionInfoBoard;
@@ -27,8 +29,11 @@ class Transform;
 // a completing registration shows the completion message. While shown it
 // follows the model's events and the notice tree (a tab's mark); hiding it
 // forgets the registerable sets and the request on its way, so that a list
-// lost on the way does not leave the tabs dead.
-class UICollectionContentsList : public engine::Behaviour {
+// lost on the way does not leave the tabs dead. As a content panel its show
+// and hide are Show and Hide; its refresh opens the chosen tab again.
+class UICollectionContentsList : public engine::Behaviour,
+                                 public IMainLayerUIContents,
+                                 public Core::UI::IRefreshLayerUIContents {
  public:
   static void Build(engine::SceneObject& root, UICollectionContentsList*& view);
 
@@ -42,7 +47,9 @@ class UICollectionContentsList : public engine::Behaviour {
   // [category text, sort text, tooltip item], the last two optional.
   void Show(ShowUIContentsParam* param, const std::vector<std::any>& args);
   void Hide();
-  void OnRefresh();
+  void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override { Show(param, paramArray); }
+  void OnHide(ShowUIContentsParam* /*param*/) override { Hide(); }
+  void OnRefresh() override;
   void OnClickTab(int index);
   void NoticeUpdate();
   void EventCollectionListRes(const KVNF::sc_clt_list_res& msg);

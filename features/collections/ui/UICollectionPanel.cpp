@@ -152,6 +152,16 @@ void UICollectionPanel::OnClickTopBarBackBtn() {
 void UICollectionPanel::OnRefresh() {
   if (_root) _root->SetActive(true);
   if (_curShowType == ShowType::None) return;
+  // The contents view comes again in place: it keeps the sort tab the player
+  // chose and asks for that list anew. Showing it from the start would reset
+  // the tab and push a second back entry on the top bar, so the back button
+  // would need one press more after each reconnect.
+  UICollectionContentsList* contents = _uiviewUicollectioncontentslist.Get();
+  if (_curShowType == ShowType::Info && contents) {
+    contents->sceneObject()->SetActive(true);
+    contents->OnRefresh();
+    return;
+  }
   const ShowType shown = _curShowType;
   _curShowType = ShowType::None;
   SetShowType(shown);

@@ -195,6 +195,24 @@ TEST_F(CollectionWindowTest, TheWindowOpensOnTheCategoriesWithTheirCountsOnceThe
   EXPECT_EQ(sent[1]->sort(), "equip_weapon");
 }
 
+// A refresh after a reconnect keeps the contents view on the tab the player
+// chose and asks for its list again.
+TEST_F(CollectionWindowTest, ARefreshKeepsTheChosenSortTabAndAsksForItsListAgain) {
+  UICollectionPanel* panel = Open();
+  panel->_uiviewUicollectionselect->Card(0)->OnClick();
+  AnswerWeapons();
+  UICollectionContentsList* contents = Contents(panel);
+  contents->OnClickTab(1);
+  ASSERT_EQ(contents->SortIndex(), 1);
+  const std::size_t asked = connector.SentOf<KVNF::cs_clt_list_req>().size();
+  panel->OnRefresh();
+  EXPECT_EQ(panel->CurShowType(), UICollectionPanel::ShowType::Info);
+  EXPECT_EQ(contents->SortIndex(), 1);
+  const auto sent = connector.SentOf<KVNF::cs_clt_list_req>();
+  ASSERT_EQ(sent.size(), asked + 1);
+  EXPECT_EQ(sent.back()->sort(), "equip_armor");
+}
+
 TEST_F(CollectionWindowTest, ACategoryCardShowsItsRowsBackgroundTemplate) {
   assets.instantiable = {"GUI/Templates/Collection/bg_equip.template"};
   UICollectionPanel* panel = Open();

@@ -20,7 +20,9 @@
 #include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
+#include "ui/framework/MirelBackEventManager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
 
@@ -77,6 +79,7 @@ class InstantMazeScreensTest : public widgets_test::WidgetsTestBed {
       AddTemplate(std::string(card) + ".template", UIDungeonSelectItem::kBuilder,
                   [](engine::SceneObject& root) { UIDungeonSelectItem::BuildTemplate(root); });
     }
+    AddContentsTopbarTemplate();
     Pack();
   }
   static DungeonGroupPageInfo Row(const char* background) {
@@ -269,6 +272,32 @@ TEST_F(InstantMazeScreensTest, ThePanelHoldsTheTooltipPositionWhileShownAndAPick
   EXPECT_TRUE(hud.Has("MazeDungeonOpenSeen(4)"));
   panel->OnHide(nullptr);
   EXPECT_EQ(tooltips.TooltipPosition(), engine::Vector3(0, 0, 0));
+  engine::Object::DestroyImmediate(root);
+}
+
+// A refresh after a reconnect shows the information again without a second
+// back entry: one back press still returns to the cards.
+TEST_F(InstantMazeScreensTest, ARefreshInTheInformationKeepsOneBackEntry) {
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  UIContentsTopbar* bar = MakeContentsTopbar();
+  ASSERT_NE(bar, nullptr);
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIInstantMazePanel");
+  UIInstantMazePanel::BuildTemplate(*root);
+  root->SetActive(true);
+  UIInstantMazePanel* panel = root->GetComponent<UIInstantMazePanel>();
+  ASSERT_NE(panel, nullptr);
+  panel->OnShow(nullptr, {});
+  panel->OnClickDungeonSelect(Row("bg"));
+  ASSERT_EQ(panel->CurShowType, UIInstantMazePanel::ShowType::Info);
+  const std::size_t entries = bar->ContentsParams().size();
+  ASSERT_GE(entries, 1u);
+  panel->OnRefresh();
+  EXPECT_EQ(panel->CurShowType, UIInstantMazePanel::ShowType::Info);
+  EXPECT_EQ(bar->ContentsParams().size(), entries);
+  EXPECT_TRUE(MirelBackEventManager::Instance()->ExecuteBackEvent());
+  EXPECT_EQ(panel->CurShowType, UIInstantMazePanel::ShowType::Select);
+  panel->OnHide(nullptr);
   engine::Object::DestroyImmediate(root);
 }
 

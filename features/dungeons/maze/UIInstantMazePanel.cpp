@@ -57,7 +57,9 @@ void UIInstantMazePanel::OnShow(ShowUIContentsParam* param, const std::vector<st
       kMazeGroupPage, true);
 }
 
-void UIInstantMazePanel::SetDungeonShowType(ShowType type) {
+void UIInstantMazePanel::SetDungeonShowType(ShowType type) { ShowView(type, true); }
+
+void UIInstantMazePanel::ShowView(ShowType type, bool pushBackEntry) {
   if (type == CurShowType) return;
   CurShowType = type;
   _uiDungeonSelect->sceneObject()->SetActive(type == ShowType::Select);
@@ -76,7 +78,7 @@ void UIInstantMazePanel::SetDungeonShowType(ShowType type) {
   const int group = CurSelectedDungeonInfo && CurSelectedDungeonInfo->row ? CurSelectedDungeonInfo->row->dungeonGroup : 0;
   _uiInstantMazeInfo->OnShow({std::any(group)});
   _uiDungeonSelect->Hide();
-  if (bar) {
+  if (bar && pushBackEntry) {
     engine::Ref<UIInstantMazePanel> self(this);
     UIContentsTopbar::PushOnlyHideEvent<UIInstantMazePanel>([self] {
       if (UIInstantMazePanel* panel = self.Get()) panel->OnClickTopBarBackBtn();
@@ -98,7 +100,7 @@ void UIInstantMazePanel::Refresh() {
   if (CurShowType == ShowType::None) return;
   const ShowType previous = CurShowType;
   CurShowType = ShowType::None;
-  SetDungeonShowType(previous);
+  ShowView(previous, false);
 }
 
 void UIInstantMazePanel::OnRefresh() {

@@ -58,5 +58,9 @@ class UIInstantMazePanel : public KVUI::UITemplateBehaviour<UIInstantMazePanel>,
   void Update() override;
 
  private:
+  // The show type change; a refresh shows the view again without a second
+  // back entry on the top bar (the one the first show pushed is still there).
+  void ShowView(ShowType type, bool pushBackEntry);
+
   bool _isInit = false;
 };

@@ -10,9 +10,9 @@ int NpcQuestRanking::SortValue(const NpcQuestState& quest) {
 }
 
 std::optional<NpcQuestState> NpcQuestRanking::Leading(const std::vector<NpcQuestState>& quests) {
-  const NpcQuestState* best = nullptr;
+  const NpcQuestState* lead = nullptr;
   for (const NpcQuestState& quest : quests)
-    if (!best || SortValue(quest) > SortValue(*best)) best = &quest;
-  if (!best) return std::nullopt;
-  return *best;
+    if (!lead || SortValue(quest) < SortValue(*lead)) lead = &quest;
+  if (!lead) return std::nullopt;
+  return *lead;
 }

@@ -441,8 +441,9 @@ engine::Routine UILocationNavigation::CoolTimeStep() {
 void UILocationNavigation::OnClickChangeChannelButton() {
   if (_isChangeableDimension) {
     if (UIChangeChannelDimension::GetDefault()) return;
-    engine::Transform* parent = transform();
-    if (UIChangeChannelDimension* window = UIChangeChannelDimension::CreateOrGetDefault(parent)) {
+    // The default instance stands on the contents canvas, where the contents
+    // top bar's hide closes it with the other smaller panels.
+    if (UIChangeChannelDimension* window = UIChangeChannelDimension::CreateOrGetDefault()) {
       window->InitControl();
       window->DisplayChannelList();
     }

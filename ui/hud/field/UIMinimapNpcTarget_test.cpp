@@ -32,6 +32,7 @@
 #include "ui/hud/field/UILocationNavigation.h"
 #include "ui/hud/field/UINearTargetListItem.h"
 #include "ui/hud/field/UINearTargetListPanel.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "ui/hud/field/UINpcLocationPanel.h"
 #include "ui/framework/ElementCopyLayout.h"
 #include "ui/hud/field/testing/FieldHudTestBed.h"
@@ -120,6 +121,21 @@ TEST_F(UIMinimapNpcTargetTest, TheNearTabListsAtMostEightTargetsNumberedByDistan
   EXPECT_EQ(first->nameText->text(), "[Lv.5]Wolf");
   EXPECT_TRUE(combat.Has("PlayTargetSearchingProjector()"));
   EXPECT_FALSE(Near().IsSearching());
+}
+
+// The near-target list stands in the minimap, yet hiding the whole contents
+// top bar hides it with the bar's smaller panels.
+TEST_F(UIMinimapNpcTargetTest, TheNearListClosesWithTheContentsTopBar) {
+  ASSERT_NE(MakeContentsTopbar(), nullptr);
+  Monster(100, 2.0f);
+  Frame();
+  Sight();
+  PressTab(1);
+  Frame();
+  ASSERT_TRUE(Near().IsShow());
+  UIContentsTopbar::Hide(true, false);
+  EXPECT_FALSE(Near().IsShow());
+  EXPECT_TRUE(Near().Targets().empty());
 }
 
 TEST_F(UIMinimapNpcTargetTest, PlayersComeFirstByLevelAndFarActorsAreNotListed) {

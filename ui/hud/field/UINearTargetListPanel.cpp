@@ -28,6 +28,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/hud/field/HudViewParts.h"
 #include "ui/hud/field/NpcQuestRanking.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "ui/hud/field/UINearTargetListItem.h"
 #include "ui/hud/menu/HudMenuParts.h"
 #include "ui/framework/RecyclingRows.h"
@@ -85,14 +86,21 @@ void UINearTargetListPanel::InitControl() {
   });
 }
 
+// A panel destroyed while shown leaves the top bar's hide all the same.
+UINearTargetListPanel::~UINearTargetListPanel() { UIContentsTopbar::RemoveSubLayerPanel(this); }
+
 void UINearTargetListPanel::OnEnable() {
   const engine::Ref<UINearTargetListPanel> self(this);
   MirelActorTargetChange::EventChangeSelectedAID() = [self](std::int64_t selected) {
     if (UINearTargetListPanel* panel = self.Get()) panel->OnChangeSelectedAID(selected);
   };
+  // The list stands in the minimap, not on the contents canvas: it joins the
+  // contents top bar's hide while it is shown.
+  UIContentsTopbar::AddSubLayerPanel(this);
 }
 
 void UINearTargetListPanel::OnDisable() {
+  UIContentsTopbar::RemoveSubLayerPanel(this);
   MirelActorTargetChange::EventChangeSelectedAID() = nullptr;
   ClearTargetList();
 }

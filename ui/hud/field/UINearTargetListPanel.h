@@ -32,6 +32,7 @@ class sc_channel_playstart_res;
 // search to all, NPCs, players or monsters.
 class UINearTargetListPanel : public engine::Behaviour, public ISubLayerUIContents {
  public:
+  ~UINearTargetListPanel() override;
   enum class TargetType : int { ALL = 0, NPC = 1, PC = 2, MONSTER = 3 };
   static constexpr int LimitCount = 8;
   static constexpr int kTutorialActorKey = 104005;

@@ -84,18 +84,37 @@ TEST_F(UINpcLocationPanelTest, ShopsRankAboveTowerKeepersAndBothAboveOrdinaryNpc
   EXPECT_EQ(Row("npc300")->nameText->text(), "Elder");
 }
 
-TEST_F(UINpcLocationPanelTest, TheLeadingQuestIsTheOneThatCountsMost) {
+// The NPC's leading quest is the one that counts least: one still to hand out
+// takes the lead from a completable one and the NPC gets no quest weight.
+TEST_F(UINpcLocationPanelTest, TheLeadingQuestIsTheOneThatCountsLeast) {
+  struct Case {
+    std::vector<NpcQuestState> quests;
+    std::string lead;
+    int sortKey;
+  };
+  const std::vector<Case> cases = {
+      {{{"q_side", "sub", MirelFastBtnQuest::ACTIVE}, {"q_main", "main", MirelFastBtnQuest::COMPLETABLE}}, "q_side", 1},
+      {{{"q_main", "main", MirelFastBtnQuest::COMPLETABLE}, {"q_rep", "repeat", MirelFastBtnQuest::ACCEPTED}},
+       "q_rep", 1 + 110000},
+      {{{"q_a", "main", MirelFastBtnQuest::COMPLETABLE}, {"q_b", "main", MirelFastBtnQuest::COMPLETABLE}}, "q_a",
+       1 + 230000},
+  };
   Npc(300, kElderKey, "Elder");
-  Npc(302, kPotionKey, "Mia");
-  quests.npcQuests[kElderKey] = {{"q_side", "sub", MirelFastBtnQuest::ACTIVE},
-                                 {"q_main", "main", MirelFastBtnQuest::COMPLETABLE}};
   ShowInGame();
-  ASSERT_EQ(Guids().front(), "npc300");
-  const auto& elder = npcs->NpcDatas().front();
-  EXPECT_EQ(elder.quest_id, "q_main");
-  EXPECT_EQ(elder.sort_key, 1 + 230000);
+  npcs->Show(ShowType::InGame);
+  for (const Case& c : cases) {
+    quests.npcQuests[kElderKey] = c.quests;
+    quests.RaiseUpdateQuests();
+    ASSERT_FALSE(npcs->NpcDatas().empty());
+    const auto& elder = npcs->NpcDatas().front();
+    ASSERT_EQ(elder.actor_guid, "npc300");
+    EXPECT_EQ(elder.quest_id, c.lead);
+    EXPECT_EQ(elder.sort_key, c.sortKey) << c.lead;
+  }
 }
 
+// An NPC whose leading quest is completable runs it at a tap; one that also
+// offers a quest walks there instead.
 // While shown, the list follows the quest store's updates; hidden, it no
 // longer listens.
 TEST_F(UINpcLocationPanelTest, AnOpenListRebuildsOnQuestUpdatesAndAClosedOneStopsListening) {

@@ -251,7 +251,7 @@ TEST_F(UIIntegratedAlarmPanelTest, RowsShowTheLinesWithTheirParameterEscaped) {
   EXPECT_FALSE(Alarm().IsCanRefreshUI());
 }
 
-TEST_F(UIIntegratedAlarmPanelTest, ATappedRowOpensItsScreenAndClosesForGood) {
+TEST_F(UIIntegratedAlarmPanelTest, ATappedRowOpensItsScreenAndClosesForAWhile) {
   UIIntegratedAlarmItem* row = OpenWithFriendRequest();
   ASSERT_NE(row, nullptr);
   input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(row->_nameText.Get())));
@@ -259,11 +259,11 @@ TEST_F(UIIntegratedAlarmPanelTest, ATappedRowOpensItsScreenAndClosesForGood) {
   frames.Step(2);
   EXPECT_FALSE(UIIntegratedAlarmPanel::IsOpened());
   EXPECT_TRUE(Listed().empty());
-  EXPECT_EQ(Alarm().Find(NoticeKey::friend_recv)->ActiveStatus(), 0);
-  // Closed for good, it does not come back after the re-open delay.
+  EXPECT_EQ(Alarm().Find(NoticeKey::friend_recv)->ActiveStatus(), 2);
+  // Closed for a while, the same event brings it back after the re-open delay.
   SetNow(5000);
   Activate(NoticeKey::friend_recv, 100);
-  EXPECT_TRUE(Listed().empty());
+  EXPECT_EQ(Alarm().Find(NoticeKey::friend_recv)->ActiveStatus(), 1);
 }
 
 TEST_F(UIIntegratedAlarmPanelTest, TheCloseButtonClosesTheEntryForAWhile) {

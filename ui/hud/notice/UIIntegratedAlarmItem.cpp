@@ -31,7 +31,9 @@ void UIIntegratedAlarmItem::Awake() {
   engine::Ref<UIIntegratedAlarmItem> self(this);
   if (engine::Button* button = _clickBtn.Get())
     button->onClick.Add([self] {
+      // The row runs its action and then closes its entry for a while.
       if (self && self->OnClickBtnEvent) self->OnClickBtnEvent();
+      if (self && self->OnCloseBtnEvent) self->OnCloseBtnEvent();
     });
   if (engine::Button* button = _closeBtn.Get())
     button->onClick.Add([self] {

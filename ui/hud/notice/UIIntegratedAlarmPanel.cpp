@@ -79,9 +79,10 @@ void UIIntegratedAlarmPanel::MakeRow(engine::RecyclingListItem* cell, int index)
   row->SetData(entry->Data);
   const auto key = entry->Data.NoticeKey;
   engine::Ref<UIIntegratedAlarmPanel> self(this);
-  // A tapped entry has been dealt with: it closes for good, and so does
-  // the panel (closing it for a while as well would bring it back after
-  // the re-open delay).
+  // A tapped row runs its entry's control, which closes the entry for good,
+  // then the panel closes; the row's own close then closes the entry for a
+  // while, so it comes back after the re-open delay unless its event time
+  // lies ahead.
   row->OnClickBtnEvent = [self, key] {
     if (MirelIntegratedAlarmItem* item = MirelIntegratedAlarm::getDefault()->Find(key)) item->OnClickBtnEvent();
     if (self) self->Close();

@@ -34,6 +34,7 @@
 
 float UIContentsTopbar::ShowDelay = 0.0f;
 int UIContentsTopbar::OldFrameRate = 0;
+std::vector<ISubLayerUIContents*> UIContentsTopbar::_outsideSubLayerPanels;
 
 namespace {
 
@@ -395,10 +396,9 @@ void UIContentsTopbar::ConfigureUI(ShowUIContentsParam* entry) {
 
 void UIContentsTopbar::HideSubLayerPanels() {
   engine::SceneObject* canvas = UIManager::_ContentsCanvasObject.Get();
-  if (!canvas) return;
-  engine::Transform* t = canvas->transform();
+  engine::Transform* t = canvas ? canvas->transform() : nullptr;
   std::vector<ISubLayerUIContents*> open;
-  for (int i = 0; i < t->childCount(); ++i) {
+  for (int i = 0; t && i < t->childCount(); ++i) {
     engine::SceneObject* child = t->GetChild(i)->sceneObject();
     if (!child->activeInHierarchy()) continue;
     for (int c = 0; c < child->componentCount(); ++c) {
@@ -408,7 +408,19 @@ void UIContentsTopbar::HideSubLayerPanels() {
       }
     }
   }
+  for (ISubLayerUIContents* sub : _outsideSubLayerPanels) {
+    if (sub->IsShow() && std::find(open.begin(), open.end(), sub) == open.end()) open.push_back(sub);
+  }
   for (ISubLayerUIContents* sub : open) sub->Hide();
+}
+
+void UIContentsTopbar::AddSubLayerPanel(ISubLayerUIContents* panel) {
+  if (panel && std::find(_outsideSubLayerPanels.begin(), _outsideSubLayerPanels.end(), panel) == _outsideSubLayerPanels.end())
+    _outsideSubLayerPanels.push_back(panel);
+}
+
+void UIContentsTopbar::RemoveSubLayerPanel(ISubLayerUIContents* panel) {
+  std::erase(_outsideSubLayerPanels, panel);
 }
 
 // ---- the bar's own elements ----

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
+#include "ui/widgets/topbar/ISubLayerUIContents.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "util/TypeName.h"
 
@@ -100,6 +101,11 @@ class UIContentsTopbar : public KVUI::UITemplateBehaviour<UIContentsTopbar> {
     if (UIContentsTopbar* bar = GetDefault()) bar->AddContentsOnlyHideEvent(TypeName<T>::Full(), std::move(onEvent));
   }
   static void PopOnlyHideEvent();
+  // A sub-layer panel that stands inside the HUD rather than on the contents
+  // canvas joins the bar's hide while it is shown (add on enable, remove on
+  // disable); the panels on the contents canvas are found by the bar itself.
+  static void AddSubLayerPanel(ISubLayerUIContents* panel);
+  static void RemoveSubLayerPanel(ISubLayerUIContents* panel);
   template <class T>
   static void PopContent() {
     if (UIContentsTopbar* bar = GetDefault()) bar->RemoveContents(TypeName<T>::Full());
@@ -209,6 +215,7 @@ class UIContentsTopbar : public KVUI::UITemplateBehaviour<UIContentsTopbar> {
   void HideSubLayerPanels();
   Core::ObjectPool::PoolStorage<UIResourceBar>& ResourceBarStorage();
 
+  static std::vector<ISubLayerUIContents*> _outsideSubLayerPanels;
   std::vector<ShowUIContentsParam*> _contentsParamList;
   ShowUIContentsParam* _currentUIContentsParam = nullptr;
   std::unique_ptr<Core::ObjectPool::PoolStorage<UIResourceBar>> _resourceBarStorage;

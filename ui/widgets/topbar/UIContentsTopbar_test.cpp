@@ -253,6 +253,27 @@ TEST_F(UIContentsTopbarTest, PopContentsPlaysTheHideDelaysAndTheExitButtonCloses
   EXPECT_FALSE(bar->rootWnd->activeSelf());
 }
 
+// A smaller panel that stands outside the contents canvas closes with the bar
+// while it has joined the bar's hide; one that left it stays.
+struct OutsidePanel : ISubLayerUIContents {
+  bool shown = true;
+  void Hide() override { shown = false; }
+  bool IsShow() const override { return shown; }
+};
+
+TEST_F(UIContentsTopbarTest, AJoinedPanelOutsideTheContentsCanvasClosesWithTheBar) {
+  OutsidePanel joined;
+  OutsidePanel left;
+  UIContentsTopbar::AddSubLayerPanel(&joined);
+  UIContentsTopbar::AddSubLayerPanel(&left);
+  UIContentsTopbar::RemoveSubLayerPanel(&left);
+  UIContentsTopbar::PushContents<PanelA>();
+  UIContentsTopbar::Hide(true, false);
+  EXPECT_FALSE(joined.shown);
+  EXPECT_TRUE(left.shown);
+  UIContentsTopbar::RemoveSubLayerPanel(&joined);
+}
+
 TEST_F(UIContentsTopbarTest, ADelayedShowActivatesTheBarAfterTheDelay) {
   UIContentsTopbar::ShowDelay = 0.5f;
   UIContentsTopbar::PushContents<PanelA>();

@@ -19,9 +19,9 @@
 #include "services/ItemsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
-#include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
@@ -82,12 +82,10 @@ void UIResourceBar::ApplyChargeButton(bool allowed) {
 
 void UIResourceBar::Awake() {
   engine::Ref<UIResourceBar> self(this);
-  Core::UI::ExtensionButton::AddOnClick(_buttonIcon.Get(), [self] {
-    if (self) self->OnClickResourceInfo();
-  });
-  Core::UI::ExtensionButton::AddOnClick(_buttonResourceCharge.Get(), [self] {
-    if (self) self->OnClickChangeResource();
-  });
+  EngineEventExtensions::AddListener(
+      _buttonIcon.Get(), [self] { if (self) self->OnClickResourceInfo(); }, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(
+      _buttonResourceCharge.Get(), [self] { if (self) self->OnClickChangeResource(); }, UISoundType::ButtonClick);
   if (engine::TextBase* label = _richTextLabelCount.Get()) label->SetText(_countText);
 }
 

@@ -115,6 +115,7 @@ TEST_F(UIResourceBarTest, TheRowLinesItsItemsUpWithoutOverlap) {
 }
 
 TEST_F(UIResourceBarTest, TheInfoButtonOpensTheSummaryAndTheChargeButtonTheStorePage) {
+  platform.hasAudioManager = true;
   UIResourceBar* bar = Item(2, {0, 0});
   frames.Step();
   bar->_buttonIcon->onClick.Invoke();
@@ -122,6 +123,8 @@ TEST_F(UIResourceBarTest, TheInfoButtonOpensTheSummaryAndTheChargeButtonTheStore
   ASSERT_TRUE(bar->_buttonResourceCharge->sceneObject()->activeSelf());
   bar->_buttonResourceCharge->onClick.Invoke();
   EXPECT_TRUE(shop.Has("ShowCashShopPage(7)"));
+  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/UI_common_click", "event:/es2d/ui/UI_common_click"}))
+      << "both buttons click";
   // An item without a buy link charges nothing.
   UIResourceBar* other = Item(1001, {0, 200});
   other->OnClickChangeResource();

@@ -103,6 +103,7 @@ void FieldHudTestBed::AddTables(tablebuilder::FixtureTables& t) {
               UIPartyMemberListPanel::BuildTemplate);
   AddTemplate(std::string(UIMinimapNpcTarget::kTemplatePath) + ".template", "UIMinimapNpcTarget",
               UIMinimapNpcTarget::BuildTemplate);
+  AddContentsTopbarTemplate();
 }
 
 void FieldHudTestBed::SetUp() {
