@@ -104,10 +104,9 @@ void UIPictorialBookPanel::InitControl() {
     });
   }
   if (engine::Button* button = _acRegistAllButton.Get()) {
-    button->onClick.Add([self] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
+    EngineEventExtensions::AddListener(button, [self] {
       if (UIPictorialBookPanel* panel = self.Get()) panel->OnClickRegistAll();
-    });
+    }, UISoundType::ButtonClick);
   }
   TooltipsFace::Get().HideMonsterTooltip();
   UiParts::Write(_acRegistAllText.Get(), "comn_multi_register");

@@ -51,10 +51,9 @@ void UIPictorialCategoryItem::Awake() {
   UiParts::Write(_richTextLabelPictorialPointTitle.Get(), "pictorialUI_config_16");
   if (engine::Button* button = _button.Get()) {
     engine::Ref<UIPictorialCategoryItem> self(this);
-    button->onClick.Add([self] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
+    EngineEventExtensions::AddListener(button, [self] {
       if (UIPictorialCategoryItem* item = self.Get(); item && item->OnClick) item->OnClick();
-    });
+    }, UISoundType::ButtonClick);
   }
   const auto pointItem = GameItemData::Find(UIPictorialPanel::kPointItemKey);
   const std::string icon = pointItem ? ResourcePathExtensions::GetItemIconPath(*pointItem) : std::string();

@@ -72,12 +72,10 @@ void UIPictorialItemSlot::SetData(int filterKey, const std::string& filterTabNam
   UiParts::Write(_titleText.Get(), filterTabName);
   _groupTabname = std::move(groupTabName);
   if (engine::Button* button = _selectButton.Get()) {
-    button->onClick.Clear();
     engine::Ref<UIPictorialItemSlot> self(this);
-    button->onClick.Add([self] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
+    EngineEventExtensions::ReplaceListener(button, [self] {
       if (UIPictorialItemSlot* slot = self.Get()) slot->OnClick();
-    });
+    }, UISoundType::ButtonClick);
   }
 }
 

@@ -26,7 +26,6 @@
 #include "ui/framework/ContextPopupItemIcon.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/ElementToggle.h"
-#include "ui/framework/ExtensionButton.h"
 #include "ui/framework/ExtensionsElementToggle.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
@@ -89,10 +88,9 @@ void UIViewPictorialItem::Awake() {
   UiParts::Write(_registText.Get(), "pictorialUI_config_4");
   UiParts::Write(_pointTitle.Get(), "pictorialUI_info_01");
   engine::Ref<UIViewPictorialItem> self(this);
-  Core::UI::ExtensionButton::AddOnClick(_registButton.Get(), [self] {
-    EngineEventExtensions::Play(UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_registButton.Get(), [self] {
     if (UIViewPictorialItem* view = self.Get()) view->OnClickRegist();
-  });
+  }, UISoundType::ButtonClick);
   Core::UI::ExtensionsElementToggle::AddOnChange(
       _elementToggleOriginalItem.Get(),
       [self](bool) {

@@ -23,7 +23,6 @@
 #include "services/PlatformFace.h"
 #include "services/PrivateLandFace.h"
 #include "services/TooltipsFace.h"
-#include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
@@ -77,10 +76,9 @@ void UIViewPictorialPrivateLandObject::Awake() {
   UiParts::Write(_registText.Get(), "pictorialUI_config_4");
   UiParts::Write(_pointTitle.Get(), "pictorialUI_info_01");
   engine::Ref<UIViewPictorialPrivateLandObject> self(this);
-  Core::UI::ExtensionButton::AddOnClick(_registButton.Get(), [self] {
-    EngineEventExtensions::Play(UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_registButton.Get(), [self] {
     if (UIViewPictorialPrivateLandObject* view = self.Get()) view->OnClickRegist();
-  });
+  }, UISoundType::ButtonClick);
   if (PictorialCollectionIcon* cell = _pointCell.Get()) {
     cell->SetOnClick([self] {
       if (UIViewPictorialPrivateLandObject* view = self.Get()) view->ClickPoint();

@@ -28,7 +28,6 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ElementToggle.h"
-#include "ui/framework/ExtensionButton.h"
 #include "ui/framework/ExtensionsElementToggle.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
@@ -147,14 +146,12 @@ void UIViewPictorialServant::Awake() {
         },
         {kTabSound});
   }
-  Core::UI::ExtensionButton::AddOnClick(_plusButton.Get(), [self] {
-    EngineEventExtensions::Play(UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_plusButton.Get(), [self] {
     if (UIViewPictorialServant* view = self.Get()) view->StepLevel(1);
-  });
-  Core::UI::ExtensionButton::AddOnClick(_minusButton.Get(), [self] {
-    EngineEventExtensions::Play(UISoundType::ButtonClick);
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_minusButton.Get(), [self] {
     if (UIViewPictorialServant* view = self.Get()) view->StepLevel(-1);
-  });
+  }, UISoundType::ButtonClick);
 }
 
 void UIViewPictorialServant::OnEnable() {

@@ -282,6 +282,23 @@ TEST_F(ConstellationWindowTest, AShownSlotPutsItsThumbnailFrameBackAtItsSize) {
   EXPECT_EQ(mask->localScale(), engine::Vector3(1.0f, 1.0f, 1.0f));
 }
 
+// A picked talent plays each slot's ready effect with its equiptable mark;
+// without a pick the effect goes, and the mark with it.
+TEST_F(ConstellationWindowTest, APickedTalentLightsTheSlotsReadyEffectUntilThePickGoes) {
+  UIConstellationPanel* panel = OpenChosenWolf();
+  ASSERT_NE(panel, nullptr);
+  UIConstellationTalentSlot* slot = Slot(panel, 0);
+  ASSERT_NE(slot, nullptr);
+  slot->ShowSlotReadyEffect(true, true);
+  EXPECT_TRUE(slot->IsReadyEffectShown());
+  EXPECT_TRUE(slot->SlotEquiptableObj->activeInHierarchy());
+  slot->ShowSlotReadyEffect(true, false);
+  EXPECT_FALSE(slot->IsReadyEffectShown());
+  EXPECT_FALSE(slot->SlotEquiptableObj->activeInHierarchy());
+  slot->SetReadyEffect(false);
+  EXPECT_FALSE(slot->IsReadyEffectShown()) << "false changes nothing";
+}
+
 TEST_F(ConstellationWindowTest, WithoutThePlayersActorATouchedSlotOnlyDropsThePick) {
   UIConstellationPanel* panel = OpenChosenWolf();
   ASSERT_NE(panel, nullptr);
@@ -364,7 +381,7 @@ TEST_F(ConstellationWindowTest, TheEffectsAndPicksPlayTheirSounds) {
       {"a slot's equip effect", [&] { Slot(panel, 0)->SetEquipEffect(); }, {"event:/se2d/ui/ui_star_sign_register"}},
       {"a talent's select frame shown", [&] { Entry(panel, 1)->OnSelectFrame(true); }, {"event:/es2d/ui/select_tab"}},
       {"a talent's select frame hidden", [&] { Entry(panel, 1)->OnSelectFrame(false); }, {}},
-      {"a touch on a constellation not picked", [&] { panel->PreviewCell(1)->OnClickNonSelected(); },
+      {"a touch on a constellation not picked", [&] { panel->PreviewCell(1)->_nonSelectedButton->onClick.Invoke(); },
        {"event:/es2d/ui/select_tab"}},
       {"the select button", [&] { panel->_selectBtn->onClick.Invoke(); }, {"event:/es2d/ui/UI_common_click"}},
       {"the reset button", [&] { panel->_resetBtn->onClick.Invoke(); }, {"event:/es2d/ui/UI_common_click"}},

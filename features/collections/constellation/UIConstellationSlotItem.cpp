@@ -5,11 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
-
-namespace {}  // namespace
+#include "util/EngineEventExtensions.h"
 
 UIConstellationSlotItem* UIConstellationSlotItem::Build(engine::Transform* parent, float y) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIConstellationSlotItem", {300, 90}, {0, y});
@@ -33,9 +31,9 @@ UIConstellationSlotItem* UIConstellationSlotItem::Build(engine::Transform* paren
   cell->_EquipedIconImageArray.emplace_back(mark->sceneObject());
   cell->_selectedButton->sceneObject()->SetActive(false);
   const engine::Ref<UIConstellationSlotItem> self(cell);
-  cell->_nonSelectedButton->onClick.Add([self] {
+  EngineEventExtensions::AddListener(cell->_nonSelectedButton.Get(), [self] {
     if (UIConstellationSlotItem* c = self.Get()) c->OnClickNonSelected();
-  });
+  }, UISoundType::SelectTab);
   return cell;
 }
 
@@ -71,7 +69,6 @@ bool UIConstellationSlotItem::IsSelected() const {
 }
 
 void UIConstellationSlotItem::OnClickNonSelected() {
-  PlatformFace::PlayIfPresent(kSelectSound);
   if (_onClickItemEvent) _onClickItemEvent(_index);
   SetSelected();
 }

@@ -23,7 +23,6 @@ class Transform;
 // position to the window and selects the cell.
 class UIConstellationSlotItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
-  static constexpr const char* kSelectSound = "event:/es2d/ui/select_tab";
   static UIConstellationSlotItem* Build(engine::Transform* parent, float y);
 
   engine::Ref<engine::Button> _nonSelectedButton, _selectedButton;

@@ -8,6 +8,7 @@
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
@@ -35,8 +36,10 @@ UIConstellationTalentSlot* UIConstellationTalentSlot::Build(engine::Transform* p
                              "Text", UITheme::kFontBody);
   slot->effTalentSlotReady =
       UiParts::Panel(t, "ReadyEffect", {120, 120}, {0, 0}, UITheme::BlueGreyPanel(0.95f))->sceneObject();
-  slot->SlotEquiptableObj =
-      UiParts::Panel(t, "Equiptable", {20, 20}, {0, -50}, UITheme::BlueGreyPanel(0.95f))->sceneObject();
+  // The equiptable mark rides on the ready effect: hiding the effect hides it.
+  slot->SlotEquiptableObj = UiParts::Panel(slot->effTalentSlotReady->transform(), "Equiptable", {20, 20}, {0, -50},
+                                           UITheme::BlueGreyPanel(0.95f))
+                                ->sceneObject();
   slot->effTalentSlotEquip =
       UiParts::Panel(t, "EquipEffect", {120, 120}, {0, 0}, UITheme::BlueGreyPanel(0.9f))->sceneObject();
   for (auto* o : {slot->ThumbMaskImage.Get(), slot->LockIconImage.Get(), slot->effTalentSlotReady.Get(),
@@ -77,8 +80,9 @@ bool UIConstellationTalentSlot::IsShowRemoveButton() const {
 
 void UIConstellationTalentSlot::SetReadyEffect(bool ready) {
   if (!ready || !effTalentSlotReady) return;
-  UiParts::Show(effTalentSlotReady.Get(), true);
-  UiParts::Show(SlotEquiptableObj.Get(), true);
+  MirelUtil::ShowParticlePlay(effTalentSlotReady->transform(), 0.0f, false);
+  if (engine::SceneObject* equiptable = SlotEquiptableObj.Get())
+    MirelUtil::ShowParticlePlay(equiptable->transform(), 0.0f, false);
 }
 
 void UIConstellationTalentSlot::ShowSlotReadyEffect(bool /*open*/, bool talentPicked) {
@@ -87,7 +91,6 @@ void UIConstellationTalentSlot::ShowSlotReadyEffect(bool /*open*/, bool talentPi
     return;
   }
   UiParts::Show(effTalentSlotReady.Get(), false);
-  UiParts::Show(SlotEquiptableObj.Get(), false);
 }
 
 bool UIConstellationTalentSlot::IsReadyEffectShown() const { return Shown(effTalentSlotReady); }

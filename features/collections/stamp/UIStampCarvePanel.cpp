@@ -109,18 +109,12 @@ void UIStampCarvePanel::Awake() {
   ShowObject(eff_DevelopPanel_StampIconImage_NoStamp, false);
   MakeLists();
   const engine::Ref<UIStampCarvePanel> self(this);
-  if (engine::Button* b = EquipButton.Get()) {
-    b->onClick.Add([self] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
-      if (UIStampCarvePanel* tab = self.Get()) tab->OnClickCarveButton();
-    });
-  }
-  if (engine::Button* b = StampLevelUpBtn.Get()) {
-    b->onClick.Add([self] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
-      if (UIStampCarvePanel* tab = self.Get()) tab->OnClickLevelUpButton();
-    });
-  }
+  EngineEventExtensions::AddListener(EquipButton.Get(), [self] {
+    if (UIStampCarvePanel* tab = self.Get()) tab->OnClickCarveButton();
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(StampLevelUpBtn.Get(), [self] {
+    if (UIStampCarvePanel* tab = self.Get()) tab->OnClickLevelUpButton();
+  }, UISoundType::ButtonClick);
   UiParts::Write(TextSpec.Get(), "enhance_status");
   UiParts::Write(StampLevelUpBtnText.Get(), "stamp_levelup_button_text1");
   UiParts::Write(acTitleText.Get(), "stamp_levelup_popuptitle");

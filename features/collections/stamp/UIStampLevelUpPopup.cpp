@@ -97,11 +97,9 @@ void UIStampLevelUpPopup::SetUp() {
     }, UISoundType::ButtonClick);
   }
   for (engine::Button* b : {acBgButton.Get(), acCloseButton.Get(), acCancelButton.Get()}) {
-    if (!b) continue;
-    b->onClick.Add([self] {
-      PlatformFace::PlayIfPresent(kCloseSound);
+    EngineEventExtensions::AddListener(b, [self] {
       if (UIStampLevelUpPopup* p = self.Get()) p->Hide();
-    });
+    }, UISoundType::PopupClose);
   }
   for (bool plus : {false, true}) {
     engine::Button* button = (plus ? acPlusButton : acMinusButton).Get();

@@ -37,7 +37,6 @@ class UIStampLevelUpPopup : public UIWindow {
   static constexpr int kDefaultMaxFoodCount = 9999;
   static constexpr const char* kVolUp = "event:/se2d/ui/ui_vol_up";
   static constexpr const char* kVolDown = "event:/se2d/ui/ui_vol_down";
-  static constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
 
   static UIStampLevelUpPopup* Build(engine::Transform* parent);
 

@@ -534,6 +534,16 @@ TEST_F(StampWindowTest, TheInformationButtonsAndTheFeedingConfirmationClick) {
     press();
     EXPECT_TRUE(platform.Played("event:/es2d/ui/UI_common_click")) << what;
   }
+  UIStampLevelUpPopup* popup = info->_uiStampLevelUpPopup.Get();
+  for (engine::Button* close : {popup->acBgButton.Get(), popup->acCloseButton.Get(), popup->acCancelButton.Get()}) {
+    ASSERT_NE(close, nullptr);
+    info->StampLevelUpButton->onClick.Invoke();
+    ASSERT_TRUE(popup->IsShow());
+    platform.played.clear();
+    close->onClick.Invoke();
+    EXPECT_FALSE(popup->IsShow());
+    EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_window_close"}) << close->sceneObject()->name();
+  }
 }
 
 TEST_F(StampWindowTest, TheLevelUpPopupFeedsNoMoreThanTheLevelsLeftNeed) {

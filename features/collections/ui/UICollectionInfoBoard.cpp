@@ -96,10 +96,9 @@ void UICollectionInfoBoard::InitControl() {
   if (engine::InputField* input = _inputSearch.Get()) input->SetTextWithoutNotify("");
   UiParts::Write(_textSearchPlaceholder.Get(), "collection_search_default_desc");
   const auto wire = [self](engine::Button* button, void (UICollectionInfoBoard::*handler)()) {
-    if (button) button->onClick.Add([self, handler] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
+    EngineEventExtensions::AddListener(button, [self, handler] {
       if (UICollectionInfoBoard* b = self.Get()) (b->*handler)();
-    });
+    }, UISoundType::ButtonClick);
   };
   wire(_buttonStatFilter.Get(), &UICollectionInfoBoard::OnClickFilterState);
   wire(_buttonSearch.Get(), &UICollectionInfoBoard::OnClickFilterSearch);

@@ -56,10 +56,9 @@ engine::SceneObject* UICollectionInfoBoardCollection::Build(engine::Transform* p
       card->_scrollRect.Get(), card->_cellTemplate.Get(),
       [card](int index, UICollectionInfoBoardCollectionItem* cell) { card->BindSlot(index, cell); }, 8.0f);
   engine::Ref<UICollectionInfoBoardCollection> self(card);
-  card->_toggleFavorite->onClick.Add([self] {
-    EngineEventExtensions::Play(UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(card->_toggleFavorite.Get(), [self] {
     if (UICollectionInfoBoardCollection* c = self.Get()) c->OnClickFavorite();
-  });
+  }, UISoundType::ButtonClick);
   return root;
 }
 

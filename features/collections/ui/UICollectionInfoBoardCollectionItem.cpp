@@ -55,10 +55,9 @@ engine::SceneObject* UICollectionInfoBoardCollectionItem::Build(engine::Transfor
   cell->_servantIcon->SetActive(false);
   cell->_itemIcon->SetActive(false);
   engine::Ref<UICollectionInfoBoardCollectionItem> self(cell);
-  cell->_button->onClick.Add([self] {
-    EngineEventExtensions::Play(UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(cell->_button.Get(), [self] {
     if (UICollectionInfoBoardCollectionItem* c = self.Get()) c->OnClick();
-  });
+  }, UISoundType::ButtonClick);
   return root;
 }
 

@@ -28,10 +28,9 @@ engine::SceneObject* UICollectionSelectItem::Build(engine::Transform* parent) {
   dot->SetColor(engine::Color(0.85f, 0.1f, 0.1f, 1.0f));
   card->_redDot = dot->sceneObject();
   engine::Ref<UICollectionSelectItem> self(card);
-  card->_buttonSelect->onClick.Add([self] {
-    EngineEventExtensions::Play(UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(card->_buttonSelect.Get(), [self] {
     if (UICollectionSelectItem* c = self.Get()) c->OnClick();
-  });
+  }, UISoundType::ButtonClick);
   return root;
 }
 

@@ -748,9 +748,9 @@ void UIInstantDungeon::UpdateDungeonConditionPopup(const KVNF::InstanceDungeonIn
 }
 
 void UIInstantDungeon::UpdateProgressUI(const KVNF::InstanceDungeonInfo& info) {
-  float ratio = info.max_challenge_point() > 0
-                    ? static_cast<float>(info.current_challenge_point()) / static_cast<float>(info.max_challenge_point())
-                    : 0.0f;
+  // Points without a maximum fill the gauge (the slider holds the ratio to
+  // its range); no points and no maximum leave it empty.
+  float ratio = static_cast<float>(info.current_challenge_point()) / static_cast<float>(info.max_challenge_point());
   if (std::isnan(ratio)) ratio = 0.0f;
   if (engine::Slider* slider = rewardProgressSlider.Get()) slider->SetValue(ratio);
   if (progressHead) progressHead->SetActive(ratio > 0.99f);

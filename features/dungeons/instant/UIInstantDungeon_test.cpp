@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Button.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
@@ -395,6 +396,27 @@ TEST_F(InstantDungeonWindowTest, TheRewardTrackPlacesItsPointsAndMarksEachStep) 
   EXPECT_TRUE(window->clearBoxs[1]->sceneObject()->activeSelf());
   EXPECT_FALSE(window->clearBoxs[2]->sceneObject()->activeSelf());
   EXPECT_FALSE(window->rewardPoint[2]->sceneObject()->activeSelf());
+}
+
+// The gauge holds the points against the maximum: full (with its head)
+// past 99 hundredths, empty for no points and no maximum, full for points
+// without a maximum.
+TEST_F(InstantDungeonWindowTest, TheMissionGaugeFollowsThePointsAgainstTheMaximum) {
+  struct Case {
+    int current, max;
+    float value;
+    bool head;
+    const char* total;
+  };
+  for (const Case& c : {Case{70, 100, 0.7f, false, "/100"}, Case{100, 100, 1.0f, true, "/100"},
+                        Case{0, 0, 0.0f, false, "/0"}, Case{5, 0, 1.0f, true, "/0"}}) {
+    const KVNF::InstanceDungeonInfo info = Detailed(1011, 1, c.current, c.max, {});
+    window->UpdateDungeonInfo(&info);
+    EXPECT_FLOAT_EQ(window->rewardProgressSlider->value(), c.value) << c.current << "/" << c.max;
+    EXPECT_EQ(window->progressHead->activeSelf(), c.head) << c.current << "/" << c.max;
+    EXPECT_EQ(window->missionProgressText->text(), std::to_string(c.current));
+    EXPECT_EQ(window->missionProgressTotalText->text(), c.total);
+  }
 }
 
 // A floor condition waits for the tower's waypoints, fetched once per tower

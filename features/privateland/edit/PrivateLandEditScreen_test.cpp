@@ -467,3 +467,40 @@ TEST_F(PrivateLandEditTest, TheSecondAbilityViewMakesItsOwnRowsWithTheNewerArrow
 }
 
 }  // namespace
+
+namespace {
+
+// A land whose first table stands for a house being edited inside: it has
+// a wallpaper of its own, and a second house stands in it with its own.
+class PrivateLandEditInsideTest : public PrivateLandEditTest {
+ protected:
+  static constexpr std::int32_t kInner = 21;
+  static constexpr std::int32_t kOwnPaper = 20;
+  static constexpr std::int32_t kInnerPaper = 22;
+
+  PrivateLandEditInsideTest() {
+    inventory.push_back(Owned(120, 1200, 3, 0));
+    structures.push_back(Bed::Structure(kOwnPaper, Bed::kWallpaper, kTableA));
+    structures.push_back(Bed::Structure(kInner, Bed::kTable, kTableA));
+    structures.push_back(Bed::Structure(kInnerPaper, Bed::kWallpaper, kInner));
+    placedItems.push_back({kOwnPaper, 120});
+    placedItems.push_back({kInnerPaper, 120});
+    costTypes.push_back("fp");
+  }
+};
+
+TEST_F(PrivateLandEditInsideTest, ANewWallpaperTakesBackOnlyTheEditedHousesOwn) {
+  View::SetEditingObject(capsule->GetObjectViewByObjectId(kTableA));
+  ASSERT_TRUE(UI::PrivateLand::Editing::UIPrivateLandEditing::IsEditingHouse());
+  auto wallpaper = Main::GetOwnedObject(120);
+  ASSERT_TRUE(wallpaper);
+  UI::PrivateLand::Editing::UIViewOwnedObject* slot = panel->_uiViewOwnedObjectList->Slots().front();
+  slot->Set(wallpaper, nullptr);
+  slot->OnClickCreate();
+  const auto sent = Actions();
+  ASSERT_FALSE(sent.empty());
+  ASSERT_EQ(sent[0]->del_housing_data_size(), 1) << "the inner house keeps its wallpaper";
+  EXPECT_EQ(sent[0]->del_housing_data(0), kOwnPaper);
+}
+
+}  // namespace

@@ -239,10 +239,12 @@ void UIViewOwnedObject::CreateTexture() {
   auto capsule = Main::CurrentCapsule();
   if (!capsule || !editing->ObjectData()) return;
   const std::int32_t houseId = editing->ObjectId();
+  // Only the house's own textures: a house standing inside keeps its own.
   std::vector<std::int32_t> old;
-  for (const auto& child : capsule->GetChildrenByParentId(houseId)) {
-    if ((_ownedObject->IsWallpaper() && child->IsWallpaper()) || (_ownedObject->IsFloorpaper() && child->IsFloorpaper()))
-      old.push_back(child->ObjectId);
+  for (const auto& texture : editing->ObjectData()->Textures()) {
+    if ((_ownedObject->IsWallpaper() && texture->IsWallpaper()) ||
+        (_ownedObject->IsFloorpaper() && texture->IsFloorpaper()))
+      old.push_back(texture->ObjectId);
   }
   if (!old.empty()) Main::SendRemoveAll(&old);
   Data::PrivateLand::SourcePrivateLandObjectCreate::Get()
@@ -280,10 +282,11 @@ void UIViewOwnedObject::CreateOnTile() {
   const std::int32_t dy = TileRounding::ToInt(local.y * 2.0);
   const std::int32_t dz = TileRounding::ToInt(local.z * 2.0);
   const float yaw = rig->eulerAngles().y;
-  const float capsuleYaw = editing->Capsule() ? editing->Capsule()->transform()->eulerAngles().y : 0.0f;
+  const engine::Vector3 capsuleEuler =
+      editing->Capsule() ? editing->Capsule()->transform()->eulerAngles() : engine::Vector3();
   const auto settings = Main::GetObjectToolData(_ownedObject->ObjectTableKey());
   const engine::Vector3 size = settings ? settings->SpaceUsing.size.ToVector3() : engine::Vector3();
-  const engine::Vector3 turned = engine::Quaternion::Euler(0.0f, yaw + capsuleYaw, 0.0f) * size;
+  const engine::Vector3 turned = engine::Quaternion::Euler(rig->eulerAngles() + capsuleEuler) * size;
   const std::int32_t hx = TileRounding::ToInt(turned.x / 2.0);
   const std::int32_t hz = TileRounding::ToInt(turned.z / 2.0);
   const std::int32_t id = capsule->CreateObjectUniqueId();

@@ -16,6 +16,7 @@
 #include "ui/widgets/modelview/UIActorModelViewContext.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "ui/widgets/modelview/UIModelView.h"
+#include "util/EngineEventExtensions.h"
 
 using Data::Servant::DataInformation;
 
@@ -51,12 +52,9 @@ void UIPopupRankUpEffect::Awake() {
     UiParts::SetText(_statTitles[i].Get(), StringsFace::Text(UIViewDetailEvolution::MainStatTitleKey(i)));
   }
   engine::Ref<UIPopupRankUpEffect> self(this);
-  if (engine::Button* close = _closeButton.Get()) {
-    close->onClick.Add([self] {
-      PlatformFace::PlayIfPresent(kCloseSound);
-      if (UIPopupRankUpEffect* popup = self.Get()) popup->Close();
-    });
-  }
+  EngineEventExtensions::AddListener(_closeButton.Get(), [self] {
+    if (UIPopupRankUpEffect* popup = self.Get()) popup->Close();
+  }, kCloseSound);
 }
 
 void UIPopupRankUpEffect::Start() { PlatformFace::PlayIfPresent(kEffectSound); }

@@ -146,10 +146,12 @@ void PrivateLandEditTest::TearDown() {
 void PrivateLandEditTest::StartEditing(int machineState) {
   KVNF::PCControlPrivateStage_State start;
   start.mutable_default_info()->set_friend_guid(Bed::kPlayerGuid);
-  auto* cost = start.mutable_default_info()->add_cost_infos();
-  cost->set_point_type("bp");
-  cost->set_current(11);
-  cost->set_max(100);
+  for (const char* type : costTypes) {
+    auto* cost = start.mutable_default_info()->add_cost_infos();
+    cost->set_point_type(type);
+    cost->set_current(11);
+    cost->set_max(100);
+  }
   start.set_state(1);
   const auto item = [&](std::int32_t object, std::int64_t id) {
     auto* state = start.add_items();

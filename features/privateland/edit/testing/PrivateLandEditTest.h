@@ -63,6 +63,8 @@ class PrivateLandEditTest : public widgets_test::WidgetsTestBed {
   std::vector<std::shared_ptr<KVNF::InvenItem>> inventory;
   std::vector<KVNF::Housing_Structure> structures;
   std::vector<std::pair<std::int32_t, std::int64_t>> placedItems;
+  // The placement cost kinds the edit start gives the land.
+  std::vector<const char*> costTypes{"bp"};
   RecordingCombat combat;
   ScopedFace<CombatFace> provideCombat{&combat};
   RecordingSettings settings;
