@@ -744,7 +744,9 @@ void MirelActors::FollowControlActorEquipment(const std::vector<WornItem>& worn)
     changed = true;
   }
   if (!changed) return;
-  CombatFace::Get().SetActiveWeaponSkillSlot(MirelControlActor::GetWeaponItemType());
+  const bool weapon = data.EquippedWeaponItemType() != static_cast<int>(WeaponItemType::None);
+  CombatFace::Get().SetActiveWeaponSkillSlot(weapon ? MirelControlActor::GetWeaponItemType()
+                                                    : static_cast<int>(WeaponItemType::Fist));
   self->LoadAsyncModelParts(true, false);
 }
 
@@ -1150,8 +1152,11 @@ void MirelActors::ResetModelObjectTransform(std::int64_t id) {
 namespace {
 
 int WeaponItemKey(const MirelPlayerData& data) {
-  const MirelPlayerData::EquippedItem* weapon = data.EquippedWeapon();
-  return weapon ? weapon->key : 0;
+  for (const MirelPlayerData::EquippedItem& item : data.PlayerEquipItem()) {
+    const std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key);
+    if (row && GameSkillKlass::GetSkillItemType(row->equipItemType) != WeaponItemType::None) return item.key;
+  }
+  return 0;
 }
 
 }  // namespace

@@ -80,7 +80,9 @@ std::string MirelControlActor::GetNickName() {
 
 int MirelControlActor::GetWeaponItemType() {
   MirelControlActor* self = Get();
-  return self ? self->PlayerData().EquippedWeaponItemType() : kWeaponSword;
+  if (!self) return kWeaponSword;
+  const int type = self->PlayerData().EquippedWeaponItemType();
+  return type != static_cast<int>(WeaponItemType::None) ? type : kWeaponSword;
 }
 
 bool MirelControlActor::IsPartyMember(std::int64_t actorId) {

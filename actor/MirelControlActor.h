@@ -59,8 +59,6 @@ class MirelControlActor final : public MirelActor {
   static void SetControlActor(MirelControlActor* controlActor);
   static void ClearStaticValues();
   static std::string GetNickName();
-  // The weapon kind of the local player's weapon (Fist bare-handed);
-  // Sword without a local player.
   static int GetWeaponItemType();
   static bool IsPartyMember(std::int64_t actorId);
 

@@ -320,17 +320,12 @@ void MirelPlayerData::Reset() {
   OnChangeTendencyState.Clear();
 }
 
-const MirelPlayerData::EquippedItem* MirelPlayerData::EquippedWeapon() const {
-  for (const EquippedItem& item : equipment_) {
-    const std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key);
-    if (row && row->IsWeaponSort()) return &item;
-  }
-  return nullptr;
-}
-
 int MirelPlayerData::EquippedWeaponItemType() const {
-  const EquippedItem* weapon = EquippedWeapon();
-  const std::shared_ptr<const GameItemData> row = weapon ? GameItemData::Find(weapon->key) : nullptr;
-  if (!row) return static_cast<int>(WeaponItemType::Fist);
-  return static_cast<int>(GameSkillKlass::GetSkillItemType(row->equipItemType));
+  for (const EquippedItem& item : equipment_) {
+    std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key);
+    if (!row) continue;
+    const WeaponItemType type = GameSkillKlass::GetSkillItemType(row->equipItemType);
+    if (type != WeaponItemType::None) return static_cast<int>(type);
+  }
+  return static_cast<int>(WeaponItemType::None);
 }

@@ -71,10 +71,8 @@ class MirelPlayerData {
   const EquippedItem* FindEquipItem(std::int64_t id) const;
   void RemoveEquipItem(std::int64_t id);
   const std::vector<EquippedItem>& PlayerEquipItem() const { return equipment_; }
-  // The first equipped item whose row is of the weapon sort, none without one.
-  const EquippedItem* EquippedWeapon() const;
-  // The weapon kind (WeaponItemType) of that item: None for a weapon sort
-  // without skills of its own (a club, an axe); Fist without a weapon.
+  // The weapon kind (WeaponItemType) of the first equipped item that is a
+  // weapon; WeaponItemType::None without one.
   int EquippedWeaponItemType() const;
   void SetGuild(std::int64_t guildID, const std::string& guildName, int guildLevel, std::int64_t allianceGroupID);
   void SetDisplyName(const std::string& name);

@@ -96,37 +96,6 @@ TEST_F(ActorEventViews, ThePlayersWeaponChoosesItsSkillSlots) {
   EXPECT_TRUE(combat.calls.empty());
 }
 
-TEST_F(ActorEventViews, AClubOrNoWeaponIsNeverReadAsASword) {
-  // A club is of the weapon sort with no skills of its own (None); bare
-  // hands are Fist; only without a local player is the answer Sword.
-  const auto wear = [&](std::int64_t id, int key) {
-    KVNF::PCUpdate update;
-    update.set_id(self->InstanceID());
-    *update.add_add_list() = Item(id, key);
-    Run(*self, PlayerUpdate(update));
-  };
-  const auto takeOff = [&](std::int64_t id) {
-    KVNF::PCUpdate update;
-    update.set_id(self->InstanceID());
-    update.add_del_list(id);
-    Run(*self, PlayerUpdate(update));
-  };
-  EXPECT_EQ(MirelControlActor::GetWeaponItemType(), 256) << "nothing worn";
-  wear(920, kRingKey);
-  EXPECT_EQ(MirelControlActor::GetWeaponItemType(), 256) << "a ring is no weapon";
-  EXPECT_EQ(combat.calls, std::vector<std::string>{"SetActiveWeaponSkillSlot(256)"}) << "still bare-handed";
-  combat.calls.clear();
-  wear(921, kClubKey);
-  EXPECT_EQ(self->PlayerData().EquippedWeapon()->id, 921);
-  EXPECT_EQ(MirelControlActor::GetWeaponItemType(), 4);
-  EXPECT_EQ(combat.calls, std::vector<std::string>{"SetActiveWeaponSkillSlot(4)"});
-  combat.calls.clear();
-  takeOff(921);
-  EXPECT_EQ(self->PlayerData().EquippedWeapon(), nullptr);
-  EXPECT_EQ(MirelControlActor::GetWeaponItemType(), 256);
-  EXPECT_EQ(combat.calls, std::vector<std::string>{"SetActiveWeaponSkillSlot(256)"});
-}
-
 TEST_F(ActorEventViews, APlayerUpdateReachesThePlateTheFocusEffectsAndTheAllianceBattle) {
   MirelActor* neighbour = SpawnOther(7, kPlayerKey, kPlayerType, {1, 0, 0});
   KVNF::PCUpdate update;

@@ -27,6 +27,17 @@ namespace {
 constexpr int kEquipTypeSkin = 24;
 constexpr int kWeaponFist = static_cast<int>(WeaponItemType::Fist);
 
+bool IsWeapon(const GameItemData& row) {
+  return GameSkillKlass::GetSkillItemType(row.equipItemType) != WeaponItemType::None;
+}
+
+bool HoldsWeapon(const MirelPlayerData& data) {
+  for (const MirelPlayerData::EquippedItem& item : data.PlayerEquipItem()) {
+    const std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key);
+    if (row && IsWeapon(*row)) return true;
+  }
+  return false;
+}
 
 // Where the update's new model key came from.
 enum class ModelSource { None, Skin, KeyList };
@@ -55,7 +66,7 @@ void MirelActorEventWork::ExecutePCUpdate(MirelActorEvent& e) {
                     target->InstanceID()});
     const std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key());
     if (!row) return;
-    if (self && row->IsWeaponSort()) CombatFace::Get().SetActiveWeaponSkillSlot(MirelControlActor::GetWeaponItemType());
+    if (self && IsWeapon(*row)) CombatFace::Get().SetActiveWeaponSkillSlot(MirelControlActor::GetWeaponItemType());
     if (added && row->equipItemType == kEquipTypeSkin) {
       modelKey = item.key();
       source = ModelSource::Skin;
@@ -66,7 +77,7 @@ void MirelActorEventWork::ExecutePCUpdate(MirelActorEvent& e) {
   // Only an update that changes the equipment can take the weapon away: a
   // hit or a heal of a player without a skill weapon keeps its slots.
   const bool equipmentChanged = update.del_list_size() > 0 || update.add_list_size() > 0 || update.update_list_size() > 0;
-  if (self && equipmentChanged && !data.EquippedWeapon()) CombatFace::Get().SetActiveWeaponSkillSlot(kWeaponFist);
+  if (self && equipmentChanged && !HoldsWeapon(data)) CombatFace::Get().SetActiveWeaponSkillSlot(kWeaponFist);
   if (update.key_size() > 0) {
     modelKey = update.key(0);
     source = ModelSource::KeyList;
