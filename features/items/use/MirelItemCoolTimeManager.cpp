@@ -113,7 +113,9 @@ bool MirelItemCoolTimeManager::IsCoolTime(const KVNFCopyClass::InvenItem& item) 
   const std::string type = OrNull(item.itemType());
   // Any matching entry that still runs holds the item: an expired entry
   // listed first must not let a request through while another runs, and a
-  // type-only cool time (a use-item slot's) holds the items it shows on.
+  // type-only cool time (a use-item slot's) holds the items it shows on:
+  // the bag's icons show it on every item of that type (their match is
+  // IsEqualItemSortOrType), so a request agrees with what the player sees.
   for (const Entry& entry : entries_) {
     const bool matches = sort == kWeaponSort ? entry.offer.itemSort == sort
                                              : entry.offer.IsEqualItemSortOrType(sort, type);
