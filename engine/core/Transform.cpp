@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/WorldPlacementChanges.h"
 
 namespace engine {
 namespace {
@@ -320,6 +321,7 @@ void Transform::CopyPlacementFrom(const Transform& other) {
 void Transform::MarkWorldDirty(bool force) {
   if (worldDirty_ && !force) return;
   worldDirty_ = true;
+  WorldPlacementChanges::Add();
   inverseDirty_ = true;
   const SceneObject* o = sceneObject();
   if (!o) return;

@@ -56,7 +56,10 @@ const BoxCollider::WorldBox& BoxCollider::World() const {
 bool BoxCollider::SegmentMisses(const WorldBox& box, const Vector3& o, const Vector3& d, float maxT) {
   if (!std::isfinite(maxT)) return false;
   const Vector3 e = o + d * maxT;
-  const auto clear = [](float a, float b, float c, float r) { return std::fmin(a, b) > c + r || std::fmax(a, b) < c - r; };
+  // Plain comparisons: a NaN leaves the box to the full test.
+  const auto clear = [](float a, float b, float c, float r) {
+    return (a < b ? a : b) > c + r || (a < b ? b : a) < c - r;
+  };
   return clear(o.x, e.x, box.center.x, box.reach.x) || clear(o.y, e.y, box.center.y, box.reach.y) ||
          clear(o.z, e.z, box.center.z, box.reach.z);
 }
@@ -110,7 +113,8 @@ bool BoxCollider::Cast(const Vector3& o, const Vector3& d, float maxT, float inf
       }
     }
   }
-  if (!(best <= maxT)) return false;
+  // Nothing met stays at infinity, which an unbounded cast would take for a hit.
+  if (std::isinf(best) || !(best <= maxT)) return false;
   t = best;
   n = bestN;
   return true;

@@ -19,6 +19,8 @@ class BoxCollider : public Collider {
             Vector3& normal) const override;
   Vector3 ClosestPoint(const Vector3& p) const override;
   Bounds bounds() const override;
+  ShapeKey shapeKey() const override { return ShapeKey::Of(center, size); }
+  bool HasShape(const ShapeKey& key) const override { return key.Holds(center, size); }
 
   Vector3 WorldCenter() const;
   Vector3 WorldHalfExtents() const;

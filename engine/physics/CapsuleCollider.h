@@ -14,6 +14,8 @@ class CapsuleCollider : public CapsuleShapedCollider {
   int direction = 1;
 
   void WorldSegment(Vector3& a, Vector3& b, float& r) const override;
+  ShapeKey shapeKey() const override { return ShapeKey::Of(center, radius, height, direction); }
+  bool HasShape(const ShapeKey& key) const override { return key.Holds(center, radius, height, direction); }
 };
 
 }  // namespace engine

@@ -50,6 +50,8 @@ class CharacterController : public CapsuleShapedCollider {
   Vector3 velocity() const { return velocity_; }
 
   void WorldSegment(Vector3& a, Vector3& b, float& r) const override;
+  ShapeKey shapeKey() const override { return ShapeKey::Of(center, radius, height); }
+  bool HasShape(const ShapeKey& key) const override { return key.Holds(center, radius, height); }
 
  private:
   struct Shape {

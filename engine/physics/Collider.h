@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -34,6 +37,33 @@ class Collider : public Behaviour {
   virtual bool AsCapsule(Vector3& a, Vector3& b, float& r) const;
   // Solid and convex (false for a triangle mesh).
   virtual bool IsConvex() const { return true; }
+
+  // The collider's own settings its world shape follows besides its
+  // transform (centre, size, radius, the triangles' version...), bit for
+  // bit: the physics world keeps each collider's world bounds while these
+  // and the transform's world placement stay as they were.
+  struct ShapeKey {
+    std::array<std::uint32_t, 6> words{};
+    template <class... T>
+    static ShapeKey Of(const T&... fields) {
+      static_assert((... && (sizeof(T) % sizeof(std::uint32_t) == 0)) && (0 + ... + sizeof(T)) <= sizeof(words));
+      ShapeKey key;
+      auto* at = reinterpret_cast<unsigned char*>(key.words.data());
+      ((std::memcpy(at, &fields, sizeof(T)), at += sizeof(T)), ...);
+      return key;
+    }
+    // Whether the key holds these fields (those it was made Of) bit for bit.
+    template <class... T>
+    bool Holds(const T&... fields) const {
+      const auto* at = reinterpret_cast<const unsigned char*>(words.data());
+      bool same = true;
+      ((same = same && std::memcmp(at, &fields, sizeof(T)) == 0, at += sizeof(T)), ...);
+      return same;
+    }
+  };
+  virtual ShapeKey shapeKey() const = 0;
+  // Whether the shape still has the settings of a key it gave.
+  virtual bool HasShape(const ShapeKey& key) const = 0;
 
   // A trigger is met by overlap queries and sends trigger events (see
   // TriggerListener); casts skip it unless asked, and controllers pass

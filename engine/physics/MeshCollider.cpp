@@ -20,6 +20,7 @@ void MeshCollider::SetTriangles(std::vector<Vector3> vertices, const std::vector
     if (Vector3::Cross(b - a, c - a).SqrMagnitude() <= 1e-20f) continue;
     triangles_.push_back(t);
   }
+  ++trianglesVersion_;
   worldValid_ = false;
 }
 
@@ -82,7 +83,8 @@ bool MeshCollider::Cast(const Vector3& o, const Vector3& d, float maxT, float in
       bestN = hn;
     }
   });
-  if (!(best <= maxT)) return false;
+  // Nothing met stays at infinity, which an unbounded cast would take for a hit.
+  if (std::isinf(best) || !(best <= maxT)) return false;
   t = best;
   n = bestN;
   return true;

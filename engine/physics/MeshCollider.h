@@ -36,6 +36,8 @@ class MeshCollider : public Collider {
   void CapsuleContacts(const Vector3& a, const Vector3& b, float r, float margin,
                        std::vector<ShapeContact>& out) const override;
   bool IsConvex() const override { return false; }
+  ShapeKey shapeKey() const override { return ShapeKey::Of(trianglesVersion_); }
+  bool HasShape(const ShapeKey& key) const override { return key.Holds(trianglesVersion_); }
 
  private:
   struct WorldTriangle {
@@ -59,6 +61,8 @@ class MeshCollider : public Collider {
 
   std::vector<Vector3> vertices_;
   std::vector<std::array<int, 3>> triangles_;
+  // Counts SetTriangles calls.
+  std::uint64_t trianglesVersion_ = 0;
   mutable std::vector<WorldTriangle> world_;
   mutable Bounds worldBounds_;
   mutable TriangleGrid grid_;

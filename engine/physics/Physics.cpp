@@ -1,9 +1,14 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/WorldPlacementChanges.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/TriggerPairs.h"
 
@@ -11,8 +16,28 @@ namespace engine {
 
 namespace {
 
+// A collider's world bounds, grown a little so that a cast whose segment
+// misses them never touches the shape, and what they were made from.
+// What a cast reads of every collider comes first, so that the list of
+// them is read straight through.
+struct KeptBounds {
+  // A registered collider is alive: the lifecycle disables (and so
+  // unregisters) every enabled collider before it destroys it.
+  Collider* collider = nullptr;
+  Collider::ShapeKey key;
+  Vector3 lo, hi;
+  bool valid = false;
+  const Transform* transform = nullptr;
+  std::uint64_t version = 0;
+};
+
 struct World {
   std::vector<Ref<Collider>> colliders;
+  // One per collider, in the same order: casts test these before a shape.
+  std::vector<KeptBounds> kept;
+  // WorldPlacementChanges::Count() when every kept transform version was last
+  // checked.
+  std::uint64_t checkedChanges = 0;
   TriggerPairs triggers;
   bool resetHandler = false;
 };
@@ -26,6 +51,7 @@ World& W() {
     AddStepHook();
     Engine::AddResetHandler([] {
       W().colliders.clear();
+      W().kept.clear();
       W().triggers.Clear();
       AddStepHook();
     });
@@ -38,6 +64,52 @@ bool Passes(const Collider* c, int layerMask, QueryTriggerInteraction triggers) 
   if (!o || !((static_cast<unsigned>(layerMask) >> o->layer()) & 1u)) return false;
   return !c->isTrigger || triggers == QueryTriggerInteraction::Collide;
 }
+
+void Keep(KeptBounds& k, const Collider& c) {
+  const Bounds b = c.bounds();
+  const Transform* t = c.transform();
+  k.transform = t;
+  k.version = t->worldVersion();
+  k.key = c.shapeKey();
+  const Vector3 lo = b.min(), hi = b.max();
+  const float far = std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(lo.z), std::fabs(hi.x), std::fabs(hi.y),
+                              std::fabs(hi.z)});
+  const float margin = 1e-4f * (1.0f + far + b.extents.x + b.extents.y + b.extents.z);
+  k.lo = lo - Vector3(margin, margin, margin);
+  k.hi = hi + Vector3(margin, margin, margin);
+  k.valid = true;
+}
+
+// How many colliders ahead a cast asks for a collider's memory.
+constexpr std::size_t kReadAhead = 6;
+
+// The axis-aligned bounds of a cast's swept segment, grown by the swept
+// sphere's radius and by a margin for the rounding of its far end. A cast
+// without a finite reach is bounded nowhere.
+struct Sweep {
+  Vector3 lo, hi;
+  Sweep(const Vector3& o, const Vector3& d, float maxT, float radius) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    if (!std::isfinite(maxT)) {
+      lo = Vector3(-inf, -inf, -inf);
+      hi = Vector3(inf, inf, inf);
+      return;
+    }
+    const Vector3 e = o + d * maxT;
+    const auto grown = [radius](float a, float b, float& l, float& h) {
+      const float m = radius + 1e-5f * (1.0f + std::fabs(a) + std::fabs(b));
+      l = (a < b ? a : b) - m;
+      h = (a < b ? b : a) + m;
+    };
+    grown(o.x, e.x, lo.x, hi.x);
+    grown(o.y, e.y, lo.y, hi.y);
+    grown(o.z, e.z, lo.z, hi.z);
+  }
+  // Plain comparisons: a NaN anywhere leaves the shape to its own test.
+  bool Misses(const KeptBounds& k) const {
+    return hi.x < k.lo.x || lo.x > k.hi.x || hi.y < k.lo.y || lo.y > k.hi.y || hi.z < k.lo.z || lo.z > k.hi.z;
+  }
+};
 
 int CopyOut(const std::vector<RaycastHit>& hits, RaycastHit* results, int size) {
   int n = std::clamp<int>(static_cast<int>(hits.size()), 0, std::max(0, size));
@@ -62,14 +134,26 @@ bool ConvexOverlap(const Collider& a, const Collider& b) {
 }  // namespace
 
 void Physics::Register(Collider* c) {
-  auto& list = W().colliders;
-  if (std::none_of(list.begin(), list.end(), [c](const Ref<Collider>& r) { return r.Get() == c; })) list.emplace_back(c);
+  World& w = W();
+  if (std::none_of(w.colliders.begin(), w.colliders.end(), [c](const Ref<Collider>& r) { return r.Get() == c; })) {
+    w.colliders.emplace_back(c);
+    w.kept.emplace_back().collider = c;
+  }
 }
 
 void Physics::Unregister(Collider* c) {
-  auto& list = W().colliders;
-  list.erase(std::remove_if(list.begin(), list.end(), [c](const Ref<Collider>& r) { return !r || r.Get() == c; }),
-             list.end());
+  World& w = W();
+  std::size_t to = 0;
+  for (std::size_t i = 0; i < w.colliders.size(); ++i) {
+    if (!w.colliders[i] || w.kept[i].collider == c) continue;
+    if (to != i) {
+      w.colliders[to] = std::move(w.colliders[i]);
+      w.kept[to] = w.kept[i];
+    }
+    ++to;
+  }
+  w.colliders.resize(to);
+  w.kept.resize(to);
 }
 
 int Physics::ColliderCount() {
@@ -107,9 +191,26 @@ void Physics::ForEachHit(const Vector3& origin, const Vector3& direction, float 
   Vector3 dir = direction.Normalized();
   if (dir.SqrMagnitude() == 0.0f) return;
   // Shapes run no user code, so the list cannot change during the cast.
-  for (const auto& ref : W().colliders) {
-    Collider* c = ref.Get();
-    if (!c || !Passes(c, layerMask, triggers)) continue;
+  World& w = W();
+  const Sweep sweep(origin, dir, maxDistance, radius);
+  const std::uint64_t changes = WorldPlacementChanges::Count();
+  const bool moved = changes != w.checkedChanges;
+  const std::size_t count = w.kept.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    // Each collider's own memory (its table and its shape's settings, in
+    // its first two lines) is asked for a few entries ahead: scattered over
+    // the heap, it would otherwise stall every step.
+    if (i + kReadAhead < count) {
+      const auto* ahead = reinterpret_cast<const char*>(w.kept[i + kReadAhead].collider);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
+    }
+    KeptBounds& k = w.kept[i];
+    Collider* c = k.collider;
+    if (!k.valid || !c->HasShape(k.key) ||
+        (moved && (c->transform() != k.transform || k.transform->worldVersion() != k.version)))
+      Keep(k, *c);
+    if (sweep.Misses(k) || !w.colliders[i] || !Passes(c, layerMask, triggers)) continue;
     float t = 0.0f;
     Vector3 n;
     if (!c->Cast(origin, dir, maxDistance, radius, t, n)) continue;
@@ -121,6 +222,7 @@ void Physics::ForEachHit(const Vector3& origin, const Vector3& direction, float 
     hit.point = radius > 0.0f ? c->ClosestPoint(centre) : centre;
     onHit(hit);
   }
+  w.checkedChanges = changes;
 }
 
 std::vector<RaycastHit> Physics::Cast(const Vector3& origin, const Vector3& direction, float radius, float maxDistance,

@@ -110,7 +110,8 @@ bool PhysicsShapes::RayCapsule(const Vector3& o, const Vector3& d, const Vector3
       bestN = cn;
     }
   }
-  if (!(best <= maxT)) return false;
+  // Nothing met stays at infinity, which an unbounded cast would take for a hit.
+  if (std::isinf(best) || !(best <= maxT)) return false;
   t = best;
   n = bestN;
   return true;
@@ -173,7 +174,8 @@ bool PhysicsShapes::SphereCastTriangle(const Vector3& o, const Vector3& d, float
       bestN = hn;
     }
   }
-  if (!(best <= maxT)) return false;
+  // Nothing met stays at infinity, which an unbounded cast would take for a hit.
+  if (std::isinf(best) || !(best <= maxT)) return false;
   t = best;
   n = bestN;
   return true;

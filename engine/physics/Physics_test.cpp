@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/ManualClock.h"
@@ -151,6 +153,62 @@ TEST_F(PhysicsTest, RaysFollowABoxAndAMeshWhoseParentMoves) {
   ASSERT_TRUE(Physics::Raycast(Vector3(0, 10, 0), Vector3(0, -1, 0), hit));
   EXPECT_EQ(hit.collider, box);
   EXPECT_NEAR(hit.point.y, 1.5f, 1e-4);
+}
+
+// Casts skip shapes whose kept world bounds the ray cannot reach; each
+// change between two casts must move those bounds with the shape.
+TEST_F(PhysicsTest, CastsMeetEachShapeWhereItIsAfterAChangeBetweenCasts) {
+  auto* box = Make<BoxCollider>("box", {0, 0, 0});
+  auto* sphere = Make<SphereCollider>("sphere", {0, 0, 20});
+  auto* capsule = Make<CapsuleCollider>("capsule", {0, 0, 40});
+  auto* mesh = Make<MeshCollider>("mesh", {0, 0, 60});
+  mesh->SetTriangles({{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}}, {0, 1, 2, 0, 2, 3});
+  auto* parent = SceneObject::Create("parent");
+  parent->transform()->SetPosition({30, 0, 0});
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    Vector3 from;  // a ray straight down from here
+    const Collider* hits;
+    float y;  // where
+  };
+  const Case cases[] = {
+      {"box as made", [] {}, {0, 10, 0}, box, 0.5f},
+      {"box moved", [&] { box->transform()->SetPosition({5, 0, 0}); }, {5.2f, 10, 0}, box, 0.5f},
+      {"not where it was", [] {}, {0, 10, 0}, nullptr, 0},
+      {"box grown", [&] { box->size = {4, 4, 4}; }, {6.8f, 10, 0}, box, 2},
+      {"box centre moved", [&] { box->center = {0, 3, 0}; }, {5, 10, 0}, box, 5},
+      {"box scaled", [&] { box->transform()->SetLocalScale({2, 2, 2}); }, {8.8f, 20, 0}, box, 10},
+      {"box put under a parent", [&] { box->transform()->SetParent(parent->transform(), false); }, {38.8f, 20, 0},
+       box, 10},
+      {"its parent moved", [&] { parent->transform()->SetPosition({-30, 0, 0}); }, {-21.2f, 20, 0}, box, 10},
+      {"box on another layer", [&] { box->sceneObject()->SetLayer(2); }, {-21.2f, 20, 0}, nullptr, 0},
+      {"sphere as made", [] {}, {0, 10, 20}, sphere, 0.5f},
+      {"sphere grown", [&] { sphere->radius = 3; }, {0, 10, 22.5f}, sphere, std::sqrt(9.0f - 6.25f)},
+      {"sphere turned trigger", [&] { sphere->isTrigger = true; }, {0, 10, 22.5f}, nullptr, 0},
+      {"capsule as made", [] {}, {0, 10, 40}, capsule, 1},
+      {"capsule lengthened", [&] { capsule->height = 6; }, {0, 10, 40}, capsule, 3},
+      {"capsule laid along x", [&] { capsule->direction = 0; }, {2.8f, 10, 40}, capsule, 0.4f},
+      {"mesh as made", [] {}, {0.5f, 10, 60}, mesh, 0},
+      {"mesh given new triangles",
+       [&] { mesh->SetTriangles({{4, 2, -1}, {4, 2, 1}, {6, 2, 1}, {6, 2, -1}}, {0, 1, 2, 0, 2, 3}); }, {5, 10, 60},
+       mesh, 2},
+      {"mesh disabled", [&] { mesh->SetEnabled(false); }, {5, 10, 60}, nullptr, 0},
+      {"mesh enabled again", [&] { mesh->SetEnabled(true); }, {5, 10, 60}, mesh, 2},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    RaycastHit hit;
+    const bool hitSome = Physics::Raycast(c.from, Vector3(0, -1, 0), hit, 100);
+    EXPECT_EQ(hitSome ? hit.collider : nullptr, c.hits) << c.name;
+    if (hitSome && c.hits) EXPECT_NEAR(hit.point.y, c.y, 1e-3f) << c.name;
+    // A cast without a finite reach meets the same shape (and a miss stays
+    // a miss, not a hit at infinity).
+    EXPECT_EQ(Physics::Raycast(c.from, Vector3(0, -1, 0), hit, std::numeric_limits<float>::infinity()) ? hit.collider
+                                                                                                        : nullptr,
+              c.hits)
+        << c.name;
+  }
 }
 
 TEST_F(PhysicsTest, SphereCastsSweepTheRadius) {

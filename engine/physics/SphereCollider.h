@@ -13,6 +13,8 @@ class SphereCollider : public Collider {
             Vector3& normal) const override;
   Vector3 ClosestPoint(const Vector3& p) const override;
   Bounds bounds() const override;
+  ShapeKey shapeKey() const override { return ShapeKey::Of(center, radius); }
+  bool HasShape(const ShapeKey& key) const override { return key.Holds(center, radius); }
   void CapsuleContacts(const Vector3& a, const Vector3& b, float r, float margin,
                        std::vector<ShapeContact>& out) const override;
   bool AsCapsule(Vector3& a, Vector3& b, float& r) const override;

@@ -94,24 +94,25 @@ void MirelItemQuery::Apply(const std::vector<const KVNF::InvenItem*>& items) {
   std::size_t blockSize = 0, blockUsed = 0;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const KVNF::InvenItem* r = items[i];
-    if (KVNFCopyClass::InvenItem* held = itemList_.Find(r->item().id())) {
-      const bool before = TakesSlot(*held);
-      held->CopyEx(*r, rows);  // in place: holders of the record see the new values
-      usedSlots_ += (TakesSlot(*held) ? 1 : 0) - (before ? 1 : 0);
-    } else {
-      if (blockUsed == blockSize) {
-        blockSize = std::min(items.size() - i, kNewRecordBlock);
-        // Built by their constructors alone: value-initializing would first
-        // zero every record's bytes, which the constructors then fill again.
-        block = std::make_shared_for_overwrite<KVNFCopyClass::InvenItem[]>(blockSize);
-        blockUsed = 0;
-      }
-      Item added(block, &block[blockUsed++]);
-      added->CopyEx(*r, rows);
-      usedSlots_ += TakesSlot(*added) ? 1 : 0;
-      if (recordsCurrent_) records_.emplace_back(added, &added->record());
-      itemList_.Add(std::move(added));
-    }
+    bool added = false;
+    KVNFCopyClass::InvenItem* item = itemList_.FindOrAdd(
+        r->item().id(),
+        [&] {
+          if (blockUsed == blockSize) {
+            blockSize = std::min(items.size() - i, kNewRecordBlock);
+            // Built by their constructors alone: value-initializing would
+            // first zero every record's bytes, which the constructors then
+            // fill again.
+            block = std::make_shared_for_overwrite<KVNFCopyClass::InvenItem[]>(blockSize);
+            blockUsed = 0;
+          }
+          return Item(block, &block[blockUsed++]);
+        },
+        added);
+    const bool before = !added && TakesSlot(*item);
+    item->CopyEx(*r, rows);  // a held one in place: holders of the record see the new values
+    usedSlots_ += (TakesSlot(*item) ? 1 : 0) - (before ? 1 : 0);
+    if (added && recordsCurrent_) records_.emplace_back(itemList_.GetList().back(), &item->record());
   }
   ++refreshContext_;
   if (onRecordsApplied && !items.empty()) onRecordsApplied(invenType_, items);

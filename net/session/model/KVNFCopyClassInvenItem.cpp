@@ -86,6 +86,8 @@ void InvenItem::Copy(const KVNF::InvenItem& src, InvenItemRowCache* rows) {
   // Everything derived goes, so nothing of the previous record survives
   // (a copy never filled holds nothing derived yet).
   if (initPropertyFlag_) derived_ = Derived{};
+  // A record without its item keeps reading the row of the item it held.
+  if (row_ && row_->itemData) itemData_ = row_->itemData;
   row_.reset();
   overFlowItem_ = false;
   isSelectableItem = false;
@@ -112,6 +114,8 @@ InvenItem& InvenItem::CopyBySrc(const KVNF::InvenItem& src) {
 
 std::shared_ptr<const GameItemData> InvenItem::itemData() const {
   if (!record().has_item()) return itemData_;
+  // The row's values hold the key's row: no copy of it of our own.
+  if (row_ && row_->itemData && row_->itemData->Key == record().item().key()) return row_->itemData;
   if (!itemData_ || itemData_->Key != record().item().key()) itemData_ = GameItemData::Find(record().item().key());
   return itemData_;
 }
@@ -192,7 +196,6 @@ void InvenItem::CachingMasterData(InvenItemRowCache* rows) {
   initMasterDataFlag_ = true;
   if (rows && record().has_item()) {
     row_ = rows->Of(record().item().key());
-    itemData_ = row_->itemData;
   } else {
     row_ = InvenItemRowCache::Derive(itemData());
   }

@@ -74,6 +74,22 @@ class MyCopyList {
   }
 
   // Room for `count` copies in all, list and index.
+  // The stored copy of key, or (none stored) the one make() returns, which
+  // joins the list as key's: one look-up either way. `added` tells which.
+  template <class Make>
+  DST* FindOrAdd(const KEY& key, Make&& make, bool& added) {
+    const auto [at, fresh] = _dic.try_emplace(key, _list.size());
+    added = fresh;
+    if (!fresh) return _list[at->second].get();
+    try {
+      _list.push_back(make());
+    } catch (...) {
+      _dic.erase(at);
+      throw;
+    }
+    return _list.back().get();
+  }
+
   void Reserve(std::size_t count) {
     _list.reserve(count);
     _dic.reserve(count);

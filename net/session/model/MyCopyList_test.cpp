@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <memory>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -196,6 +198,34 @@ TEST(MyCopyList, ARemovedCopyLivesOnInItsHolder) {
   EXPECT_EQ(items.Find(7), nullptr);
   EXPECT_EQ(held.use_count(), 1);
   EXPECT_EQ(held->Key(), 70);
+}
+
+// FindOrAdd makes a copy only for a key not stored, and a failed make
+// leaves list and index as they were.
+TEST(MyCopyList, FindOrAddMakesOnlyForANewKey) {
+  ParamList list;
+  list.Add(P(1, "one"));
+  int made = 0;
+  const auto make = [&] {
+    ++made;
+    return std::make_shared<KVNFCopyClass::Param>();
+  };
+  bool added = true;
+  EXPECT_EQ(list.FindOrAdd(1, make, added), list.Find(1));
+  EXPECT_FALSE(added);
+  EXPECT_EQ(made, 0);
+  KVNFCopyClass::Param* fresh = list.FindOrAdd(2, make, added);
+  EXPECT_TRUE(added);
+  EXPECT_EQ(made, 1);
+  fresh->CopyEx(P(2, "two"));
+  EXPECT_EQ(list.Find(2), fresh);
+  EXPECT_EQ(Ids(list), (std::vector<std::int32_t>{1, 2}));
+  EXPECT_THROW(list.FindOrAdd(3, []() -> std::shared_ptr<KVNFCopyClass::Param> { throw std::bad_alloc(); }, added),
+               std::bad_alloc);
+  EXPECT_EQ(list.Find(3), nullptr);
+  EXPECT_EQ(Ids(list), (std::vector<std::int32_t>{1, 2}));
+  list.Add(P(3));
+  EXPECT_EQ(list.Find(3)->GetID(), 3);
 }
 
 }  // namespace
