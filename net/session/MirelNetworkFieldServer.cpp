@@ -9,6 +9,7 @@
 #include "net/connector/AgentTypes.h"
 #include "net/connector/ResultData.h"
 #include "net/session/MirelNetwork.h"
+#include "net/session/NetworkMain.h"
 #include "services/PlatformFace.h"
 #include "services/UIFrameworkFace.h"
 
@@ -48,10 +49,14 @@ void MirelNetworkFieldServer::Disposal() {
       case AGENTEVENT::DISCONNECTED:
         engine::Log::Info(kTag, "MirelNetworkFieldServer.Disposal - AGENTEVENT.DISCONNECTED");
         MirelNetwork::IsConnect = false;
+        // Requests in flight are not answered on a lost session.
+        Network::Main::DropPendingCallbacks(AGENTTYPE::FIELD);
         PlatformFace::Get().SetLoginStateNotConnected();
         break;
       case AGENTEVENT::TUNNEL_OPENED:
         engine::Log::Info(kTag, "MirelNetworkFieldServer.Disposal - AGENTEVENT.OPENED");
+        // The tunnel came back: what was sent before it dropped is not answered.
+        Network::Main::DropPendingCallbacks(AGENTTYPE::FIELD);
         ReConnect();
         break;
       case AGENTEVENT::TUNNEL_OPEN_FAILED:

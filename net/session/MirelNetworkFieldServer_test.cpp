@@ -7,9 +7,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "net/connector/records/login.pb.h"
+#include "net/connector/records/movement.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/MirelSessionSettings.h"
+#include "net/session/NetworkFieldReturnMapDataList.h"
 #include "net/session/NetworkLoginReturnLogin.h"
 #include "net/session/testing/FakeSocialService.h"
 #include "net/session/testing/RecordingSessionPlatform.h"
@@ -134,6 +136,41 @@ TEST_F(FieldServerTest, DisconnectedEventsAndTheClosingAppStopTheDrain) {
   port.Push(AGENTTYPE::FIELD, E::CREATED, S::NONE);
   Frame();
   EXPECT_TRUE(port.calls.empty());
+}
+
+// An answer lost with the session never reaches a later request's callback.
+TEST_F(FieldServerTest, ALostSessionDropsPendingAnswerCallbacks) {
+  using MapData = Network::Field::ReturnMapDataList;
+  struct Case {
+    const char* name;
+    E event;
+    S status;
+  };
+  const Case cases[] = {{"disconnected", E::DISCONNECTED, S::DISCONNECTED},
+                        {"tunnel reopened", E::TUNNEL_OPENED, S::TUNNEL_OPENED}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> calls;
+    KVNF::cs_mapdata_list_req req;
+    ASSERT_TRUE(MapData::Send(&req, [&](const KVNF::sc_mapdata_list_res& r) {
+      calls.push_back("lost:" + std::to_string(r.context()));
+    }));
+    port.Push(AGENTTYPE::FIELD, c.event, c.status);
+    Frame();
+    EXPECT_EQ(MapData::PendingCallbacks(), 0u);
+    port.Push(AGENTTYPE::FIELD, E::TUNNEL_OPENED, S::TUNNEL_OPENED);
+    Frame();
+    ASSERT_TRUE(MapData::Send(&req, [&](const KVNF::sc_mapdata_list_res& r) {
+      calls.push_back("new:" + std::to_string(r.context()));
+    }));
+    KVNF::sc_mapdata_list_res answer;
+    answer.set_context(7);
+    port.PushRecord(AGENTTYPE::FIELD, answer);
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"new:7"}));
+    EXPECT_EQ(MapData::PendingCallbacks(), 0u);
+  }
+  MapData::ClearCallbacks();
 }
 
 TEST_F(FieldServerTest, ReloginBySignInType) {

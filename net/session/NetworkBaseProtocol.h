@@ -26,6 +26,10 @@ void WarnRecordType(const google::protobuf::Message& record, const google::proto
 void SendRequest(AGENTTYPE agent, const google::protobuf::Message& request);
 // Closes the busy indicator when it is open.
 void CloseProgressOnAnswer();
+// Enrols an answer type's drop of its pending callbacks, run by
+// Main::DropPendingCallbacks when a session is lost.
+using PendingDrop = void (*)(AGENTTYPE agent);
+void EnrolPendingDrop(PendingDrop drop);
 }  // namespace detail
 
 // A standing subscription of a module's records.
@@ -52,8 +56,13 @@ class BaseProtocol<T> : public IProtocol {
     }
     const T& packet = static_cast<const T&>(record);
     OnReceive(context, packet);
-    // One pending callback per request sent, answered in sending order;
-    // taken off before the call, so that the callback may send again.
+    // One pending callback per request sent, answered in sending order (the
+    // server answers a session's requests in the order they came). A single
+    // slot replaced by each send would hand the first answer to the second
+    // request's callback and leave the first caller waiting for ever; the
+    // queue loses no answer a caller waits for. Taken off before the call, so
+    // that the callback may send again. A lost session empties the queue
+    // (DropPending), so a lost answer shifts no later one.
     if (!_onReceive.empty()) {
       Callback pending = std::move(_onReceive.front());
       _onReceive.pop_front();
@@ -97,6 +106,11 @@ class BaseProtocol<T> : public IProtocol {
   static void SetAgentType(AGENTTYPE agent) { _agentType = agent; }
   static AGENTTYPE AgentType() { return _agentType; }
   static std::size_t PendingCallbacks() { return _onReceive.size(); }
+  // Forgets the callbacks of requests sent on the agent: their answers
+  // will not come.
+  static void DropPending(AGENTTYPE agent) {
+    if (agent == _agentType) _onReceive.clear();
+  }
   // Drops pending callbacks and subscribers (tests).
   static void ClearCallbacks() {
     _onReceive.clear();
@@ -113,6 +127,12 @@ class BaseProtocol<T> : public IProtocol {
   using SubscriberList = std::vector<Subscriber>;
 
   static inline AGENTTYPE _agentType = AGENTTYPE::FIELD;
+  static void QueueCallback(Callback callback) {
+    static const bool enrolled = (detail::EnrolPendingDrop(&BaseProtocol<T>::DropPending), true);
+    (void)enrolled;
+    _onReceive.push_back(std::move(callback));
+  }
+
   static inline std::deque<Callback> _onReceive;
   static inline std::atomic<std::shared_ptr<const SubscriberList>> _onSubscribeReceive;
   static inline std::atomic<std::uint64_t> _nextSubscriber{0};
@@ -130,7 +150,7 @@ class BaseProtocol<T1, T2> : public BaseProtocol<T1> {
   static bool Send(const T2* request, Callback callback) {
     if (!request) return false;
     detail::SendRequest(BaseProtocol<T1>::_agentType, *request);
-    BaseProtocol<T1>::_onReceive.push_back(std::move(callback));
+    BaseProtocol<T1>::QueueCallback(std::move(callback));
     return true;
   }
 

@@ -38,6 +38,7 @@ struct State {
   Registry protocols;
   std::vector<std::unique_ptr<IProtocol>> instances;
   std::vector<char> cachedCharArray;  // the scratch buffer; only grows
+  std::vector<detail::PendingDrop> pendingDrops;  // one per answer type that sent
 };
 
 State& S() {
@@ -74,7 +75,15 @@ void CloseProgressOnAnswer() {
   if (ui.IsNetworkProgressOpen()) ui.StopNetworkProgress();
 }
 
+void EnrolPendingDrop(PendingDrop drop) {
+  if (drop) S().pendingDrops.push_back(drop);
+}
+
 }  // namespace detail
+
+void Main::DropPendingCallbacks(AGENTTYPE agent) {
+  for (detail::PendingDrop drop : S().pendingDrops) drop(agent);
+}
 
 const std::string& Main::GetAgentTypeString(AGENTTYPE agent) {
   const int index = static_cast<int>(agent);

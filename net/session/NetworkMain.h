@@ -67,6 +67,11 @@ class Main {
   // The modules of a key, in registration order; null when none.
   static const std::vector<IProtocol*>* Find(AGENTTYPE agent, std::uint16_t msgid);
 
+  // Forgets the pending answer callbacks of every request module on the
+  // agent; called when the agent's session is lost (its answers will not
+  // come, and a later answer must reach its own request's callback).
+  static void DropPendingCallbacks(AGENTTYPE agent);
+
   // Forgets every module (tests); the session's modules come back on next use.
   static void ClearVariables();
 

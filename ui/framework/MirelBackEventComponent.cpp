@@ -15,7 +15,9 @@ void MirelBackEventComponent::SetBackEvent(std::function<void()> onBackEvent) {
 void MirelBackEventComponent::RegisterBackEvent(std::function<void()> onBackEvent) {
   if (_isRegistered) return;
   if (onBackEvent) SetBackEvent(std::move(onBackEvent));
-  // An action given in code counts as much as one set on the template.
+  // An action given in code counts as much as one set on the template: a
+  // caller that hands over its back action expects the key to run it, and
+  // refusing it silently would leave the screen without its back key.
   if (_persistentListeners.empty() && _runtimeListeners.Empty()) return;
   MirelBackEventManager* manager = MirelBackEventManager::Instance();
   if (!manager) return;

@@ -17,6 +17,7 @@
 #include "ui/framework/ContextPopupCalculators.h"
 #include "ui/framework/ContextPopupItemIcon.h"
 #include "ui/framework/ContextPopupItemSwitch.h"
+#include "ui/framework/ContextPopupAttachTemplate.h"
 #include "ui/framework/ContextPopupOwnedExpendables.h"
 #include "ui/framework/ContextPopupPowerUpGuide.h"
 #include "ui/framework/ContextPopupSlider.h"
@@ -79,6 +80,7 @@ class ClientPopupTemplates : public ui_test::UITestBed {
     Add<UIViewPowerUpGuide>(sections);
     Add<UIViewAttachTemplate>(sections);
     Add<UIViewCalculators>(sections);
+    AddTemplate("GUI/Templates/Test/Status.template", "Status", [](engine::SceneObject&) {});
     items.makeSlot = [this](engine::Transform* parent) {
       ui_test::RecordingPopupItemSlot* slot = ui_test::RecordingPopupItemSlot::Make(parent);
       slots.push_back(slot);
@@ -135,6 +137,27 @@ TEST_F(ClientPopupTemplates, EverySectionKindOpensInTheWindowWithItsPartsWired) 
   EXPECT_EQ(owned->_titleText->text(), "Owned");
   EXPECT_EQ(owned->_countText->text(), "12");
   EXPECT_EQ(log, (std::vector<std::string>{"toggle on", "typed mira", "slider 5"}));
+}
+
+// A pooled attach section given a second request before a close keeps one
+// instance: the later one replaces the earlier.
+TEST_F(ClientPopupTemplates, AReusedAttachSectionHoldsOneInstance) {
+  auto node = UIPopupOpen::Get();
+  node->AddContens<ContextPopupAttachTemplate>()->Set("GUI/Templates/Test/Status.template");
+  node->Execute();
+  frames.Step(10);
+  UIViewAttachTemplate* view = UIViewAttachTemplate::Get();
+  ASSERT_NE(view, nullptr);
+  engine::SceneObject* first = view->Attached();
+  ASSERT_NE(first, nullptr);
+  auto again = std::make_shared<ContextPopupAttachTemplate>();
+  again->Set("GUI/Templates/Test/Status.template");
+  view->OnSetContext(again);
+  view->OnSetContext(again);
+  frames.Step(10);
+  ASSERT_NE(view->Attached(), nullptr);
+  EXPECT_NE(view->Attached(), first);
+  EXPECT_EQ(view->transform()->childCount(), 1);
 }
 
 TEST_F(ClientPopupTemplates, SectionsStackTopDownAndButtonsStandSideBySide) {

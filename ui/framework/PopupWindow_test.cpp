@@ -86,7 +86,8 @@ TEST_F(PopupWindow, SectionsAndButtonsOpenInOrderAndAPressClosesTheWindow) {
   UIPopupButton* confirm = Window()->Buttons()[1].Get();
   EXPECT_EQ(cancel->_nameText->text(), "Cancel");
   EXPECT_EQ(confirm->Request()->Index, 2);
-  EXPECT_EQ(std::any_cast<int>(confirm->GetTutorialDynamicItemValue(UIPopupButton::KEY_INT, 0)), 2);
+  EXPECT_EQ(std::get<int>(confirm->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, "")), 2);
+  EXPECT_EQ(std::get<int>(confirm->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, "")), 0);
   EXPECT_EQ(audio.played, (std::vector<std::string>{"event:/se2d/ui/ui_popup_open"}));
   EXPECT_EQ(UIPopupOpen::PoolCount(), 1);
 

@@ -10,6 +10,7 @@
 #include "services/ClientCoreFace.h"
 #include "ui/framework/UIRichText.h"
 #include "ui/framework/UiParts.h"
+#include "ui/framework/tween/TweenerScale.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::Common {
@@ -30,6 +31,15 @@ void UIBattlePowerPopup::BuildTemplate(engine::SceneObject& root) {
   auto* popup = root.AddComponent<UIBattlePowerPopup>();
   engine::Image* box = UiParts::Panel(root.transform(), "Root", {560, 120}, {0, 220}, engine::Color(0.08f, 0.09f, 0.12f, 0.85f));
   popup->_root = engine::RectTransform::Of(box);
+  // A rise pops the box in: the tween plays each time the box is shown
+  // while enabled (Begin enables it only for a rise).
+  auto* pop = box->sceneObject()->AddComponent<TweenerScale>();
+  pop->from_ = {1.15f, 1.15f, 1.0f};
+  pop->to_ = {1.0f, 1.0f, 1.0f};
+  pop->duration_ = 0.3f;
+  pop->repeat_ = 1;
+  pop->SetEnabled(false);
+  popup->_scaleTween = pop;
   engine::Transform* t = box->transform();
   popup->_effect = UiParts::Panel(t, "Effect", {560, 120}, {0, 0}, engine::Color(1.0f, 0.82f, 0.3f, 0.25f))->sceneObject();
   popup->_elementImage = UiParts::Image(t, "ElementImage", {36, 36}, {-170, 32});
@@ -87,7 +97,10 @@ void UIBattlePowerPopup::Begin(std::int64_t battlePower, std::int64_t diff, bool
   Show(_nameText.Get(), servant);
   if (engine::Behaviour* tween = _scaleTween.Get()) {
     tween->SetEnabled(diff > 0);
-    if (diff <= 0) tween->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (diff <= 0) {
+      if (auto* tweener = dynamic_cast<TweenerBase*>(tween)) tweener->TweenStop();
+      tween->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    }
   }
   Show(_effect.Get(), diff > 0);
   Show(_arrowUp.Get(), diff > 0);

@@ -115,9 +115,9 @@ void UIPopupButton::OnClickButton() {
     if (UIPopupWindow* window = parent.Get()) window->Close();
 }
 
-std::any UIPopupButton::GetTutorialDynamicItemValue(int compareType, int tagId) const {
+TutorialDynamicValue UIPopupButton::GetTutorialDynamicItemValue(int valueType, const std::string& tagId) {
   (void)tagId;
-  return compareType == KEY_INT && _request ? std::any(static_cast<int>(_request->Index)) : std::any(0);
+  return valueType == kKeyInt && _request ? static_cast<int>(_request->Index) : 0;
 }
 
 }  // namespace UI::Common::PopupWindow

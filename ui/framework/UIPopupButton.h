@@ -1,13 +1,14 @@
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
+#include "services/ITutorialDynamicItem.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/ContextPopupButton.h"
 #include "ui/framework/IUIContext.h"
@@ -15,15 +16,15 @@
 
 namespace UI::Common::PopupWindow {
 
-// One button of a popup window's row, with an optional item cost.
-class UIPopupButton : public Core::UI::BaseUIView<UIPopupButton>, public Core::UI::IUIContext<ContextPopupButton> {
+// One button of a popup window's row, with an optional item cost; a
+// tutorial target that answers its index in the row.
+class UIPopupButton : public Core::UI::BaseUIView<UIPopupButton>,
+                      public Core::UI::IUIContext<ContextPopupButton>,
+                      public ITutorialDynamicItem {
  public:
   static Core::UI::OptionAttribute ViewOption() {
     return {.Path = "GUI/Templates/Common/Popup/UIPopupButton", .OpenMode = Core::UI::OpenMode::Multi, .isPool = true};
   }
-  // The tutorial's compare type of an integer key.
-  static constexpr int KEY_INT = 1;
-
   engine::Ref<engine::Image> _background;
   engine::Ref<engine::Button> _button;
   engine::Ref<engine::SceneObject> _itemCostGroup;
@@ -38,7 +39,7 @@ class UIPopupButton : public Core::UI::BaseUIView<UIPopupButton>, public Core::U
 
   void OnSetContext(const std::shared_ptr<ContextPopupButton>& context) override;
   // The button's index for the integer-key compare type; 0 otherwise.
-  std::any GetTutorialDynamicItemValue(int compareType, int tagId) const;
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tagId) override;
   void OnClickButton();
   ContextPopupButton* Request() const { return _request.get(); }
 

@@ -85,13 +85,21 @@ void UIPopupView::LoadSprite(const std::string& address, std::function<void(engi
   engine::Ref<UIPopupView> self(this);
   MirelAddressables::LoadAssetAsync<engine::Sprite>(GetInstanceID(), address,
                                                     [self, onLoaded = std::move(onLoaded)](engine::Sprite* sprite) {
-                                                      if (self) onLoaded(sprite);
+                                                      if (self)
+                                                        onLoaded(sprite);
+                                                      else if (sprite)
+                                                        MirelAddressables::ReleaseAsset(sprite);
                                                     });
 }
 
 // The image's previous sprite goes back to the asset facade as the new one
-// takes its place.
+// takes its place; a sprite whose image is gone goes back at once.
 void UIPopupView::SwapSprite(engine::Image* image, engine::Sprite* sprite) {
+  if (!sprite) return;
+  if (!image) {
+    MirelAddressables::ReleaseAsset(sprite);
+    return;
+  }
   if (engine::Sprite* old = image->sprite(); old && old != sprite) MirelAddressables::ReleaseAsset(old);
   image->SetSprite(sprite);
 }
@@ -122,10 +130,6 @@ void UIPopupView::Show(const Ptr& request) {
     LoadSprite(CompositeFormat::Format("{0}.png", {r.TitleIconImg}), [this](engine::Sprite* sprite) {
       if (!sprite) return;
       engine::Image* icon = _titleIconImg.Get();
-      if (!icon) {
-        MirelAddressables::ReleaseAsset(sprite);
-        return;
-      }
       SetShown(icon, true);
       SwapSprite(icon, sprite);
     });
@@ -216,8 +220,9 @@ void UIPopupView::Show(const Ptr& request) {
     MirelAddressables::LoadAssetAsync<engine::Template>(GetInstanceID(), r.attachTemplatePath,
                                                         [self](engine::Template* attached) {
                                                           UIPopupView* view = self.Get();
-                                                          if (!view || !attached || !view->IsShow()) return;
-                                                          attached->Instantiate(view->_attachTemplateParent.Get());
+                                                          if (!attached) return;
+                                                          if (view && view->IsShow())
+                                                            attached->Instantiate(view->_attachTemplateParent.Get());
                                                           MirelAddressables::ReleaseAsset(attached);
                                                         });
   }
@@ -236,10 +241,9 @@ void UIPopupView::ShowMiddle(const PopupDataContext& r) {
     SetShown(_middlePoint.Get(), true);
     SetText(_middlePointTitleText.Get(), title);
     SetText(_middlePointText.Get(), value);
-    if (engine::Image* icon = _middleItemImage.Get()) {
-      SetShown(icon, sprite != nullptr);
-      if (sprite) SwapSprite(icon, sprite);
-    }
+    engine::Image* icon = _middleItemImage.Get();
+    SetShown(icon, sprite != nullptr);
+    SwapSprite(icon, sprite);
   });
 }
 
@@ -282,10 +286,8 @@ void UIPopupView::ShowPositive(const PopupDataContext& r) {
       }
       engine::Image* target = hasCount ? _positiveBtnItemCountIconImg.Get() : _positiveBtnIconImage.Get();
       SetShown(hasCount ? _positiveBtnIconImage.Get() : _positiveBtnItemCountIconImg.Get(), false);
-      if (target) {
-        SetShown(target, true);
-        SwapSprite(target, sprite);
-      }
+      SetShown(target, true);
+      SwapSprite(target, sprite);
     });
   }
   if (engine::HorizontalLayoutGroup* group = _positiveBtnItemCount.Get()) {
@@ -336,7 +338,7 @@ void UIPopupView::ShowNeutral(const PopupDataContext& r) {
     LoadSprite(r.nuturalIconImage, [this](engine::Sprite* sprite) {
       engine::Image* icon = _nuturalBtnIconImage.Get();
       SetShown(icon, sprite != nullptr);
-      if (icon && sprite) SwapSprite(icon, sprite);
+      SwapSprite(icon, sprite);
     });
   }
   std::weak_ptr<PopupDataContext> weak = _popupDataContext;
@@ -386,10 +388,8 @@ void UIPopupView::ShowNegative(const PopupDataContext& r) {
       inset(18);
       engine::Image* target = hasCount ? _negativeBtnItemCountIconImg.Get() : _negativeBtnIconImage.Get();
       SetShown(hasCount ? _negativeBtnIconImage.Get() : _negativeBtnItemCountIconImg.Get(), false);
-      if (target) {
-        SetShown(target, true);
-        SwapSprite(target, sprite);
-      }
+      SetShown(target, true);
+      SwapSprite(target, sprite);
     });
   }
   if (hasCount) SetText(_negativeBtnItemCountText.Get(), r.negativeCountText);

@@ -123,6 +123,28 @@ TEST_F(UISystemViews, ADropInBattlePowerShowsTheDownArrowAndCountsDownBeforeClos
   EXPECT_FALSE(UI::Common::UIBattlePowerPopup::IsOpened());
 }
 
+// A rise pops the box in with its scale tween; a drop shows it at rest.
+TEST_F(UISystemViews, ARiseInBattlePowerPopsTheBoxInAndADropDoesNot) {
+  KVNF::PCControlBattlePower power;
+  power.set_battle_power(1500);
+  power.set_diff(300);
+  framework.ShowUserBattlePower(power);
+  UI::Common::UIBattlePowerPopup* popup = UI::Common::UIBattlePowerPopup::Get();
+  ASSERT_NE(popup, nullptr);
+  engine::Transform* box = popup->_root->transform();
+  frames.Step();
+  EXPECT_GT(box->localScale().x, 1.0f);
+  frames.StepSeconds(0.4);
+  EXPECT_FLOAT_EQ(box->localScale().x, 1.0f);
+
+  power.set_diff(-300);
+  framework.ShowUserBattlePower(power);
+  popup = UI::Common::UIBattlePowerPopup::Get();
+  ASSERT_NE(popup, nullptr);
+  frames.Step();
+  EXPECT_FLOAT_EQ(popup->_root->transform()->localScale().x, 1.0f);
+}
+
 TEST_F(UISystemViews, AServantsBattlePowerRiseShowsItsNicknameAndTheUpArrow) {
   KVNF::PCControlSmBattlePower servant;
   servant.set_battle_power(900);

@@ -43,6 +43,7 @@ class UITemplateBehaviour : public UITemplateBehaviourBase {
     if (!component) {
       // A template without the panel's component is no panel: it would
       // otherwise stay alive and listed with nothing to release it.
+      UIRelativeSibling::RemoveRelativeSiblingIndex(TypeKey(), object);
       UITemplateBehaviourManager::Release(object);
       return nullptr;
     }

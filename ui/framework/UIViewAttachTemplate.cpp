@@ -6,6 +6,8 @@
 namespace UI::Common::PopupWindow {
 
 void UIViewAttachTemplate::OnSetContext(const std::shared_ptr<ContextPopupAttachTemplate>& context) {
+  // A reused section holds one attached instance, never two.
+  DropAttached();
   if (!context) return;
   engine::Ref<UIViewAttachTemplate> self(this);
   MirelAddressables::InstantiateAsync(GetInstanceID(), context->Path, [self](engine::SceneObject* instance) {
@@ -15,12 +17,15 @@ void UIViewAttachTemplate::OnSetContext(const std::shared_ptr<ContextPopupAttach
       MirelAddressables::ReleaseInstance(instance);
       return;
     }
+    view->DropAttached();
     instance->transform()->SetParent(view->transform(), true);
     view->_attached = instance;
   });
 }
 
-void UIViewAttachTemplate::OnClose() {
+void UIViewAttachTemplate::OnClose() { DropAttached(); }
+
+void UIViewAttachTemplate::DropAttached() {
   if (engine::SceneObject* attached = _attached.Get()) engine::Object::Destroy(attached);
   _attached = nullptr;
 }

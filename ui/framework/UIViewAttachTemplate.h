@@ -33,6 +33,8 @@ class UIViewAttachTemplate : public Core::UI::BaseUIView<UIViewAttachTemplate>,
   void OnDestroy() override;
 
  private:
+  void DropAttached();
+
   engine::Ref<engine::SceneObject> _attached;
 };
 

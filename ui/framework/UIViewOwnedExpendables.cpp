@@ -17,9 +17,26 @@ void UIViewOwnedExpendables::OnSetContext(const std::shared_ptr<ContextPopupOwne
   const auto row = GameItemData::Find(context->ItemKey);
   if (!row) return;
   ExtensionRichTextLabel::SetTextByKey(_titleText.Get(), "chat_ui_label_bank");
-  if (engine::Image* image = _icon.Get()) image->SetSprite(MirelAddressables::LoadAsset<engine::Sprite>(row->icon.str() + ".png"));
+  if (engine::Image* image = _icon.Get()) {
+    engine::Sprite* sprite = MirelAddressables::LoadAsset<engine::Sprite>(row->icon.str() + ".png");
+    ReleaseIcon();
+    image->SetSprite(sprite);
+  }
   const std::int64_t owned = ItemsFace::Get().GetHaveInvenItemCount(context->ItemKey);
   ExtensionRichTextLabel::SetText(_countText.Get(), CompositeFormat::ToString(CompositeFormat::Arg(owned)));
+}
+
+// The icon's sprite goes back to the asset facade when replaced or destroyed.
+void UIViewOwnedExpendables::ReleaseIcon() {
+  engine::Image* image = _icon.Get();
+  if (!image || !image->sprite()) return;
+  MirelAddressables::ReleaseAsset(image->sprite());
+  image->SetSprite(nullptr);
+}
+
+void UIViewOwnedExpendables::OnDestroy() {
+  ReleaseIcon();
+  Core::UI::BaseUIView<UIViewOwnedExpendables>::OnDestroy();
 }
 
 void UIViewOwnedExpendables::BuildTemplate(engine::SceneObject& root) {

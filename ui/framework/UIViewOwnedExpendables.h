@@ -31,7 +31,12 @@ class UIViewOwnedExpendables : public Core::UI::BaseUIView<UIViewOwnedExpendable
 
   void OnSetContext(const std::shared_ptr<ContextPopupOwnedExpendables>& context) override;
 
+ protected:
+  void OnDestroy() override;
+
  private:
+  void ReleaseIcon();
+
   std::shared_ptr<ContextPopupOwnedExpendables> _request;
 };
 
