@@ -37,6 +37,7 @@ MirelWorldMap::MirelWorldMap() {
   UIWorldmapPanel::RegisterTemplate();
   UIWorldMapInfoPopup::RegisterTemplate();
   MirelWorldmapModelLoader::RegisterTemplate();
+  MirelWorldmap::RegisterTemplate();
   UIWayPointDropDownItem::RegisterTemplate();
   UIWaypoint::RegisterTemplate();
   UIWorldmapCommunityIconItem::RegisterTemplates();

@@ -48,18 +48,36 @@ void UIPopupNoticeManager::Finish() {
   MirelEventSequanceManager::Stop(kSeq, kSub);
 }
 
-engine::Routine UIPopupNoticeManager::PlayNotices() {
+// The notice list belongs to the HUD's notice data, which may reload it
+// while a notice is on screen: the routine keeps only the id across frames
+// and finds the notice again (by id, the list's order) after each wait.
+PopupNoticeData* UIPopupNoticeManager::FindNotice(std::int64_t id) {
   std::vector<PopupNoticeData>* list = HudFace::Get().PopupNoticeMessages();
-  if (!list || list->empty()) {
+  if (!list) return nullptr;
+  for (PopupNoticeData& notice : *list)
+    if (notice.Id == id) return &notice;
+  return nullptr;
+}
+
+void UIPopupNoticeManager::MarkClosed(std::int64_t id) {
+  if (PopupNoticeData* notice = FindNotice(id)) notice->IsClose = true;
+}
+
+engine::Routine UIPopupNoticeManager::PlayNotices() {
+  const std::vector<PopupNoticeData>* first = HudFace::Get().PopupNoticeMessages();
+  if (!first || first->empty()) {
     Finish();
     co_return;
   }
-  for (std::size_t i = 0; i < list->size(); ++i) {
-    PopupNoticeData& notice = (*list)[i];
+  for (std::size_t i = 0;; ++i) {
+    std::vector<PopupNoticeData>* list = HudFace::Get().PopupNoticeMessages();
+    if (!list || i >= list->size()) break;
+    const PopupNoticeData& notice = (*list)[i];
     if (!notice.IsViewByTime(MirelUtil::UnixTimeNow()) || notice.IsClose) continue;
+    const std::int64_t id = notice.Id;
     _PopupNotice = UIPopupNotice::OpenAndGet();
     if (!_PopupNotice) {
-      notice.IsClose = true;
+      MarkClosed(id);
       co_await engine::NextFrame();
       continue;
     }
@@ -67,11 +85,11 @@ engine::Routine UIPopupNoticeManager::PlayNotices() {
       co_await engine::NextFrame();
       const std::function<bool()> stillWaiting = [this] { return _PopupNotice && _PopupNotice->IsShow(); };
       co_await engine::While(stillWaiting);
-      notice.IsClose = true;
+      MarkClosed(id);
       co_await engine::Seconds(kGapSeconds);
     } else {
       _PopupNotice->sceneObject()->SetActive(false);
-      notice.IsClose = true;
+      MarkClosed(id);
       co_await engine::NextFrame();
     }
   }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Routine.h"
 #include "util/Singleton.h"
+
+struct PopupNoticeData;
 
 class UIPopupNotice;
 
@@ -25,6 +29,8 @@ class UIPopupNoticeManager : public Singleton<UIPopupNoticeManager> {
 
  private:
   engine::Routine PlayNotices();
+  static PopupNoticeData* FindNotice(std::int64_t id);
+  static void MarkClosed(std::int64_t id);
   void Finish();
   bool HasContentRow() const;
 

@@ -108,6 +108,28 @@ TEST_F(PopupNoticeTest, DueNoticesShowOneAfterAnotherByIdAndThePresentationEnds)
   EXPECT_TRUE((*hud_.popupNotices)[0].IsClose && (*hud_.popupNotices)[1].IsClose);
 }
 
+// The HUD's notice data may reload its list while a notice is on screen:
+// the sequence marks the reloaded notice handled and goes on with the next.
+TEST_F(PopupNoticeTest, AListReloadedWhileANoticeShowsIsFollowed) {
+  Add(3);
+  Add(7);
+  manager_->Play();
+  frames.Step();
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_EQ(Shown()->PopupId(), 3);
+  std::vector<PopupNoticeData> reloaded = *hud_.popupNotices;
+  hud_.popupNotices.reset();  // the old list's storage goes away
+  hud_.popupNotices.emplace(std::move(reloaded));
+  Shown()->OnClickedOKButton();
+  frames.StepSeconds(0.2);
+  EXPECT_TRUE((*hud_.popupNotices)[0].IsClose);
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_EQ(Shown()->PopupId(), 7);
+  Shown()->OnClickedOKButton();
+  frames.StepSeconds(0.3);
+  EXPECT_FALSE(manager_->IsPlaying());
+}
+
 TEST_F(PopupNoticeTest, ANoticeWhoseEndIsNowIsNotShown) {
   Add(1).EndTime = static_cast<std::int64_t>(now_);
   manager_->Play();

@@ -1,9 +1,11 @@
 #include "settings/store/MirelBenchmark.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <numeric>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -81,16 +83,32 @@ void MirelBenchmark::OnDestroy() {
   StopAllRoutines();
 }
 
+struct MirelBenchmark::Measurement {
+  std::atomic<bool> done{false};
+  int total = 0;
+};
+
+// The worker is detached: a stopped run or a component destroyed mid-run
+// never waits for it (a joined or future-held worker would hold the main
+// thread until its trials end, seconds on a device).
+std::shared_ptr<MirelBenchmark::Measurement> MirelBenchmark::StartMeasurement(double trialSeconds) {
+  auto measurement = std::make_shared<Measurement>();
+  std::thread([measurement, trialSeconds] {
+    measurement->total = MeasureTotal(trialSeconds);
+    measurement->done.store(true, std::memory_order_release);
+  }).detach();
+  return measurement;
+}
+
 engine::Routine MirelBenchmark::Run() {
   int totals[2] = {0, 0};
   for (int& total : totals) {
-    measuring_ = std::async(std::launch::async, &MirelBenchmark::MeasureTotal, trialSeconds);
-    std::future<int>* measuring = &measuring_;
-    const std::function<bool()> waitOver = [measuring] {
-      return measuring->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    const std::shared_ptr<Measurement> measurement = StartMeasurement(trialSeconds);
+    const std::function<bool()> waitOver = [measurement] {
+      return measurement->done.load(std::memory_order_acquire);
     };
     co_await engine::Until(waitOver);
-    total = measuring_.get();
+    total = measurement->total;
   }
   const int score = (totals[0] + totals[1]) / 2;
   Callback callback = std::move(_onCompletedBenchmark);

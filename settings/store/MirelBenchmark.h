@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <future>
+#include <memory>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
@@ -43,8 +43,11 @@ class MirelBenchmark : public engine::Behaviour {
 
  private:
   engine::Routine Run();
+  // One total measured on a worker thread of its own; the shared record
+  // outlives a stopped run or a destroyed component.
+  struct Measurement;
+  static std::shared_ptr<Measurement> StartMeasurement(double trialSeconds);
 
   bool _isBenchmarking = false;
   Callback _onCompletedBenchmark;
-  std::future<int> measuring_;
 };

@@ -8,6 +8,7 @@
 #include "data/rows/GameTowerStageData.h"
 #include "data/rows/GameWayPointData.h"
 #include "data/rows/GameWorldmapInfoData.h"
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
@@ -102,7 +103,11 @@ MirelWorldmap::~MirelWorldmap() {
     frame->onFixedUpdate = nullptr;
   }
   // Models still arriving read the map through the loader's context.
-  if (MirelWorldmapModelLoader* loader = _worldmapModelLoader.Get()) loader->SetContext({});
+  // A centre model still arriving would call back into this map: drop it.
+  if (MirelWorldmapModelLoader* loader = _worldmapModelLoader.Get()) {
+    loader->SetContext({});
+    loader->Clear();
+  }
   engine::Object::Destroy(root_.Get());
 }
 
@@ -140,7 +145,6 @@ void MirelWorldmap::EnsureScene() {
   camera->SetDepth(kWorldmapCameraDepth);
   worldmapCamera = camera;
   cameraObject->SetActive(false);
-  BuildTower(*outside_model_root);
   _worldmapMoving = std::make_unique<MirelWorldmapMoving>(root->transform(), outside_model_root->transform(),
                                                           towerMapObject->transform());
   BindMover();
@@ -158,18 +162,20 @@ void MirelWorldmap::EnsureScene() {
   loader->InitControl();
   if (engine::Transform* focus = loader->FieldTargetTransform()) focus->SetLocalPosition(kFieldFocusPoint);
   _worldmapModelLoader = loader;
-  _worldmapMoving->InitModel(outside_model_root.Get(), [this](engine::Transform* parent, float floor, bool disabled) {
-    LoadMapModel(parent, floor, disabled);
-  });
   UpdateCameraAttribute();
   root->SetActive(false);
   if (FaceSlot<GuildsPartiesFace>::IsProvided())
     _partyStateListener = GuildsPartiesFace::Get().AddChangePartyStateListener([this] { OnChangePartyState(); });
 }
 
-void MirelWorldmap::BuildTower(engine::SceneObject& fieldRoot) {
+void MirelWorldmap::RegisterTemplate() {
+  engine::TemplateRegistry::Register(kCenterTowerBuilder, &MirelWorldmap::BuildTower);
+}
+
+void MirelWorldmap::BuildTower(engine::SceneObject& centreModel, const engine::TemplateParams&) {
   for (int s = 0; s < kTowerSegments; ++s) {
-    engine::SceneObject* object = engine::SceneObject::Create("worldmap_detail_" + std::to_string(s), fieldRoot.transform());
+    engine::SceneObject* object =
+        engine::SceneObject::Create("worldmap_detail_" + std::to_string(s), centreModel.transform());
     auto* segment = object->AddComponent<MirelWorldmapDetailInfo>();
     for (int k = 0; k < MirelWorldmapDetailInfo::kFloorCount; ++k) {
       engine::SceneObject* placeholder = engine::SceneObject::Create("floor_" + std::to_string(k), object->transform());
@@ -594,14 +600,11 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
       if (area.towerKey > 0) {
         if (panel_.setInitAreaDropdown) panel_.setInitAreaDropdown(area.towerKey);
         if (panel_.requestWaypointList) panel_.requestWaypointList(area.towerKey);
-        if (camera_.setRotation) camera_.setRotation(area.areaType, 0.0f);
-        // The ordeal tower's timers run on; other towers' come with a view
-        // entered from above.
-        const MirelAreaType prev = area.PrevAreaType();
-        if (area.towerKey == kOrdealTowerKey || prev == MirelAreaType::World || prev == MirelAreaType::Union ||
-            prev == MirelAreaType::None)
-          SendBossGaugeReq();
-        if (!_bShowWithFloorReward) _worldmapMoving->GoToFloor(area.floor, false);
+        LoadCenterModel(area.towerKey, true);
+      } else if (area.areaType == MirelAreaType::Field) {
+        // A field outside any tower (tower key 0) still draws its floor over
+        // the centre model of tower 0, without the tower's floor steps.
+        LoadCenterModel(0, false);
       }
       break;
     default:
@@ -620,6 +623,36 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
   // The quest markers of the new view.
   if (FaceSlot<QuestsFace>::IsProvided()) QuestsFace::Get().RefreshQuestIconManager();
   _worldmapPositionIcon->UpdateControlActorIcon();
+}
+
+// The tower's field centre model has arrived (or shows again): the mover
+// takes the floors of this tower's model whenever it comes into view.
+void MirelWorldmap::LoadCenterModel(int towerKey, bool towerFloors) {
+  MirelWorldmapModelLoader* loader = _worldmapModelLoader.Get();
+  if (!loader || !outside_model_root) return;
+  loader->LoadFieldmapCenterModel(towerKey, outside_model_root->transform(),
+                                  [this, towerFloors](engine::SceneObject* model, bool shownNow) {
+                                    ShowCenterModel(model, shownNow, towerFloors);
+                                  });
+}
+
+void MirelWorldmap::ShowCenterModel(engine::SceneObject* model, bool shownNow, bool towerFloors) {
+  if (!model || !_worldmapMoving) return;
+  CurrentAreaParamData& area = CurrentAreaParam();
+  if (shownNow)
+    _worldmapMoving->InitModel(model, [this](engine::Transform* parent, float floor, bool disabled) {
+      LoadMapModel(parent, floor, disabled);
+    });
+  model->SetActive(true);
+  if (!towerFloors) return;
+  if (camera_.setRotation) camera_.setRotation(area.areaType, 0.0f);
+  // The ordeal tower's timers run on; other towers' come with a view
+  // entered from above.
+  const MirelAreaType prev = area.PrevAreaType();
+  if (area.towerKey == kOrdealTowerKey || prev == MirelAreaType::World || prev == MirelAreaType::Union ||
+      prev == MirelAreaType::None)
+    SendBossGaugeReq();
+  if (!_bShowWithFloorReward) _worldmapMoving->GoToFloor(area.floor, false);
 }
 
 // The map objects each area draws: the union map under the union and field

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/TemplateParams.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -64,6 +65,9 @@ class MirelWorldmap {
   static constexpr float POS_SCALE = 0.3f;
   static constexpr float REVERT_SCALE = 3.3333333f;
   static constexpr float UNION_MAP_DEFAULT_YAW = -180.0f;
+  // The builder of a tower's field centre model in the bundles.
+  static constexpr const char* kCenterTowerBuilder = "WorldmapCenterTower";
+  static void RegisterTemplate();
   static constexpr float PORTAL_FIELD_SCALE = 8.0f;
   static constexpr float PORTAL_DUNGEON_SCALE = 30.0f;
   static constexpr float DUMMY_SCALE = 30.17f;
@@ -286,7 +290,12 @@ class MirelWorldmap {
   };
 
   void EnsureScene();
-  void BuildTower(engine::SceneObject& fieldRoot);
+  // The tower's three segments of floors under a field centre model.
+  static void BuildTower(engine::SceneObject& centreModel, const engine::TemplateParams& params);
+  // Loads (or shows again) a tower's field centre model; `towerFloors`:
+  // the tower view's floor steps follow its arrival.
+  void LoadCenterModel(int towerKey, bool towerFloors);
+  void ShowCenterModel(engine::SceneObject* model, bool shownNow, bool towerFloors);
   void FillPortalPool();
   void PlacePortal(engine::SceneObject& marker, const engine::Vector3& base);
   static std::string PlayerCapsuleId();

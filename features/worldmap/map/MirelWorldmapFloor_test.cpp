@@ -27,7 +27,7 @@
 #include "net/connector/records/tower_map.pb.h"
 #include "net/connector/records/worldmap.pb.h"
 #include "services/testing/RecordingActors.h"
-#include "services/testing/RecordingAssets.h"
+#include "features/worldmap/map/testing/CentreModelAssets.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingChat.h"
@@ -115,9 +115,15 @@ class MirelWorldmapFloorTest : public engine::testing::EngineTest {
     }
     MirelWorldmapData::SetTTowerWorldMapData(data);
   }
-  // The map open on floor 1 of the field, cleared up to `cleared`.
+  // The map open on floor 1 of the field, cleared up to `cleared`, with
+  // the mover on the floors of the tower's centre model.
   void Open(int cleared) {
     map.Show(MirelAreaType::Field, {kTower, 1});
+    engine::SceneObject* centre = engine::SceneObject::Create("centre", map.FieldModelRoot());
+    engine::TemplateRegistry::Find(MirelWorldmap::kCenterTowerBuilder)(*centre, {});
+    map.Mover()->InitModel(centre, [this](engine::Transform* parent, float floor, bool disabled) {
+      map.LoadMapModel(parent, floor, disabled);
+    });
     panelShown = true;
     area().areaType = MirelAreaType::Field;
     area().towerKey = kTower;
@@ -144,7 +150,7 @@ class MirelWorldmapFloorTest : public engine::testing::EngineTest {
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
-  RecordingAssets assets;
+  CentreModelAssets assets;
   ScopedFace<AssetsFace> assetsFace{&assets};
   RecordingWorld world;
   ScopedFace<WorldFace> worldFace{&world};

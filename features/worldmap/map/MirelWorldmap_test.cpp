@@ -3,21 +3,28 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <set>
+#include <string_view>
 
 #include <string>
 #include <vector>
 
 #include "data/rows/GameTowerStageData.h"
 #include "data/rows/GameWayPointData.h"
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/ScopedLogLevel.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
+#include "features/worldmap/map/MirelWorldmapDetailInfo.h"
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
 #include "features/worldmap/net/WorldmapManager.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "net/connector/records/worldmap.pb.h"
 #include "services/testing/RecordingActors.h"
-#include "services/testing/RecordingAssets.h"
+#include "features/worldmap/map/testing/CentreModelAssets.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingGuildsParties.h"
@@ -31,6 +38,8 @@
 namespace {
 
 using Status = MirelWorldmap::WorldmapStatus;
+
+std::string CenterPath(int tower) { return CentreModelAssets::CenterPath(tower); }
 
 class MirelWorldmapTest : public engine::testing::EngineTest {
  protected:
@@ -107,7 +116,7 @@ class MirelWorldmapTest : public engine::testing::EngineTest {
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
-  RecordingAssets assets;
+  CentreModelAssets assets;
   ScopedFace<AssetsFace> assetsFace{&assets};
   WorldmapManager manager;
   MirelWorldmap map{manager};
@@ -510,3 +519,74 @@ TEST_F(MirelWorldmapTest, ThePartyListTakesItsWorldMapFormWhileTheMapShows) {
   map.Hide();
   EXPECT_EQ(hud.calls.back(), "SetPartyListWorldmapShowType(false)");
 }
+
+namespace {
+
+engine::SceneObject* CentreModel(engine::Transform* root, int tower) {
+  for (int i = 0; root && i < root->childCount(); ++i)
+    if (root->GetChild(i)->sceneObject()->name() == CenterPath(tower)) return root->GetChild(i)->sceneObject();
+  return nullptr;
+}
+
+// A tower's field view draws that tower's centre model under the field
+// models, built once and shown again when the view comes back to the tower;
+// the other towers' models are hidden meanwhile.
+TEST_F(MirelWorldmapTest, ATowerViewShowsThatTowersCentreModelAndHidesTheOthers) {
+  MirelWorldmapData::SetHeadInfo(0, 101, 3, 50);
+  MirelWorldmapData::SetHeadInfo(0, 102, 3, 50);
+  map.Show(MirelAreaType::Field);
+  engine::Transform* root = map.FieldModelRoot();
+  ASSERT_NE(root, nullptr);
+  struct Step {
+    int tower;
+    bool shows101, shows102;
+  };
+  for (const Step& step : {Step{101, true, false}, Step{102, false, true}, Step{101, true, false}}) {
+    map.ChangeArea(MirelAreaType::Field, step.tower, 2);
+    map.OnUpdateTowerMapInfo(KVNF::sc_ttowermap_info_res());
+    ASSERT_TRUE(map.IsStatus(Status::REFRESH));
+    engine::SceneObject* a = CentreModel(root, 101);
+    engine::SceneObject* b = CentreModel(root, 102);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->activeSelf(), step.shows101) << step.tower;
+    if (b) {
+      EXPECT_EQ(b->activeSelf(), step.shows102) << step.tower;
+    }
+    if (step.tower == 102) ASSERT_NE(b, nullptr) << "tower 102's model is built when first shown";
+    // The mover walks the shown tower's floors.
+    engine::SceneObject* shown = step.shows101 ? a : b;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetComponentsInChildren<MirelWorldmapDetailInfo>(true).size(), 3u);
+  }
+  int built101 = 0;
+  for (int i = 0; i < root->childCount(); ++i) built101 += root->GetChild(i)->sceneObject()->name() == CenterPath(101);
+  EXPECT_EQ(built101, 1) << "tower 101's model is built once and kept";
+}
+
+// Without its centre model a tower's field view draws no tower and goes to
+// no floor; the boss gauges come only with the model.
+TEST_F(MirelWorldmapTest, ATowerWithoutACentreModelDrawsNoTower) {
+  assets.towers = {};
+  MirelWorldmapData::SetHeadInfo(0, 101, 3, 50);
+  map.Show(MirelAreaType::Field);
+  map.ChangeArea(MirelAreaType::Field, 101, 2);
+  map.OnUpdateTowerMapInfo(KVNF::sc_ttowermap_info_res());
+  ASSERT_TRUE(map.IsStatus(Status::REFRESH));
+  EXPECT_EQ(CentreModel(map.FieldModelRoot(), 101), nullptr);
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_ttower_boss_gauge_req>().empty());
+}
+
+// The bundles' centre model carries the tower's three segments of floors.
+TEST_F(MirelWorldmapTest, TheCentreModelTemplateBuildsTheTowersSegments) {
+  MirelWorldmap::RegisterTemplate();
+  engine::SceneObject* model = engine::SceneObject::Create("fieldmap_center_tower101");
+  engine::TemplateRegistry::Find(MirelWorldmap::kCenterTowerBuilder)(*model, {});
+  const auto segments = model->GetComponentsInChildren<MirelWorldmapDetailInfo>(true);
+  ASSERT_EQ(segments.size(), 3u);
+  for (MirelWorldmapDetailInfo* segment : segments) {
+    for (const auto& floor : segment->floorObjectArray) EXPECT_TRUE(floor);
+    EXPECT_TRUE(segment->dummyObject);
+  }
+}
+
+}  // namespace
