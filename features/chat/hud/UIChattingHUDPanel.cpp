@@ -35,7 +35,6 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/ButtonCustom.h"
 #include "ui/framework/Manager.h"
-#include "ui/framework/UIRaycasters.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 #include "util/ChatType.h"
@@ -65,10 +64,6 @@ void UIChattingHUDPanel::BuildTemplate(engine::SceneObject& root) {
   panel->scrollView = scroll;
   panel->fadeGroup = scroll->AddComponent<engine::CanvasGroup>();
   panel->lineCanvas = scroll->AddComponent<engine::Canvas>();
-  // The lines sit on a canvas of their own: a tap on them reaches the panel's
-  // trigger through that canvas's raycaster, as the HUD canvas's skips
-  // nested canvases.
-  UIRaycasters::AddTo(scroll, nullptr);
   engine::SceneObject* content = UiParts::Rect(scroll->transform(), "lineContent", {400, 200});
   panel->lineContent = content;
   panel->lineLayout = content->AddComponent<engine::VerticalLayoutGroup>();

@@ -29,7 +29,6 @@
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "services/WorldMapFace.h"
-#include "ui/framework/UIRaycasters.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/field/UIChangeChannelDimension.h"
 #include "ui/hud/field/UILocationItem.h"
@@ -69,9 +68,6 @@ CapsuleData PlayedCapsule() {
 
 UILocationNavigation* UILocationNavigation::Build(engine::SceneObject& root) {
   root.AddComponent<engine::Canvas>();
-  // A canvas of its own inside the HUD's: its buttons answer taps through
-  // its own raycaster, as the HUD canvas's skips nested canvases.
-  UIRaycasters::AddTo(&root, nullptr);
   UILocationNavigation* compass = root.AddComponent<UILocationNavigation>();
   engine::Transform* t = root.transform();
   compass->_buttonBg = UiParts::Button(t, "buttonBg", {240, 240});

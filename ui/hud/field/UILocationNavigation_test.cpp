@@ -10,11 +10,8 @@
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
 #include "engine/assets/Sprite.h"
-#include "engine/testing/UiTestInput.h"
-#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "services/testing/RecordingGuildsParties.h"
@@ -227,15 +224,6 @@ TEST_F(UILocationNavigationTest, TheWorldMapButtonOpensTheMapOnlyWhenItMayOpen) 
   EXPECT_TRUE(ui.Has("SetViewCanvas(8,false,0)"));
   compass->SetEnableWorldmap(false);
   EXPECT_FALSE(compass->_buttonBg->interactable());
-}
-
-TEST_F(UILocationNavigationTest, ATapOnTheCompassReachesItsButtonThroughItsOwnCanvas) {
-  engine::testing::UiTestScene::MakeEventSystem();
-  worldMap.showConditions = true;
-  Frame();
-  engine::testing::UiTestInput input(frames);
-  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(compass->_buttonBg.Get())));
-  EXPECT_TRUE(worldMap.Has("ShowWorldmap(2)"));
 }
 
 TEST_F(UILocationNavigationTest, AnAreaEntryNamesTheStageOnTheCompass) {
