@@ -109,6 +109,10 @@ void UIFusionPanel::CheckNeedUpdate(int invenType) {
   if (list && list->IsShow() && list->InvenType() == invenType) list->ManualUpdateListItem();
 }
 
+void UIFusionPanel::OnRefresh() {
+  if (UIFusionInventoryControl* list = _uiInventoryControl.Get()) list->ManualUpdateListItem();
+}
+
 void UIFusionPanel::SetActiveFusionTab(bool active) {
   if (UICatagoryTab* tabs = _fusionTabGroup.Get()) tabs->sceneObject()->SetActive(active);
 }

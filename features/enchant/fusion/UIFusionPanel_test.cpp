@@ -314,6 +314,17 @@ TEST_F(FusionWindowTest, TheListRedrawsOnlyForTheInventoryItShows) {
   EXPECT_EQ(panel->InventoryControlUI()->ListedIds(), (std::vector<std::int64_t>{1, 2}));
 }
 
+TEST_F(FusionWindowTest, ARefreshOfTheViewRedrawsTheList) {
+  items_.hasItemQueryManager = true;
+  HoldCostume(1, 41);
+  UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
+  ASSERT_NE(panel, nullptr);
+  HoldCostume(2, 41);
+  EXPECT_EQ(panel->InventoryControlUI()->ListedIds(), (std::vector<std::int64_t>{1}));
+  panel->OnRefresh();
+  EXPECT_EQ(panel->InventoryControlUI()->ListedIds(), (std::vector<std::int64_t>{1, 2}));
+}
+
 TEST_F(FusionWindowTest, TurningInputOnWhileOnRunsNoDisableEvent) {
   UIFusionPanel* panel = OpenWindow();
   ASSERT_NE(panel, nullptr);
