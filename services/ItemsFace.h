@@ -325,6 +325,19 @@ class ItemsFace {
   // The same panel for another use type (UIEquipPreset.PresetType, e.g.
   // ENCHANT_SERVANT 6), with its title; SetUserInfoEquipItems fills it.
   virtual engine::SceneObject* BuildEquipPresetPanel(engine::Transform* parent, int presetType) = 0;
+  // The same panel whose normal and look views switch through the owner:
+  // a touch on the view not in front asks `onChangeLook` with its mode
+  // (EquipmentMode) and brings it forward only when the answer is true.
+  virtual engine::SceneObject* BuildSwitchingEquipPresetPanel(
+      engine::Transform* parent, int presetType,
+      std::function<void(int mode, std::function<void(bool)> answer)> onChangeLook) = 0;
+  // onValueChangedEvent: a touched slot goes to the owner (on, its item)
+  // instead of opening the item tooltip.
+  virtual void SetEquipPresetSlotEvent(
+      engine::SceneObject& panel,
+      std::function<void(bool on, const std::shared_ptr<KVNFCopyClass::InvenItem>& item)> onSlot) = 0;
+  // EquipMode: the view (EquipmentMode) the panel takes as the current one.
+  virtual void SetEquipPresetEquipMode(engine::SceneObject& panel, int mode) = 0;
   virtual void SetUserInfoEquipItems(engine::SceneObject& panel, int equipmentMode,
                                      const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) = 0;
   virtual void SetUserInfoEquipTooltipPosition(engine::SceneObject& panel, const engine::Vector3& position) = 0;

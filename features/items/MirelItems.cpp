@@ -573,12 +573,27 @@ engine::SceneObject* MirelItems::BuildUserInfoEquipPresetPanel(engine::Transform
   return BuildEquipPresetPanel(parent, static_cast<int>(UIEquipPresetPanel::PresetType::USERINFO));
 }
 engine::SceneObject* MirelItems::BuildEquipPresetPanel(engine::Transform* parent, int presetType) {
+  return BuildSwitchingEquipPresetPanel(parent, presetType, nullptr);
+}
+engine::SceneObject* MirelItems::BuildSwitchingEquipPresetPanel(
+    engine::Transform* parent, int presetType,
+    std::function<void(int mode, std::function<void(bool)> answer)> onChangeLook) {
   engine::SceneObject* object = UiParts::Rect(parent, UIEquipPresetPanel::kBuilder, {600, 320});
   UIEquipPresetPanel::BuildTemplate(*object);
   if (auto* panel = object->GetComponent<UIEquipPresetPanel>()) {
+    // The switch is in place before the set-up, which wires the touch to it.
+    panel->_OnChangeLookToggle = std::move(onChangeLook);
     panel->SetInit(static_cast<UIEquipPresetPanel::PresetType>(presetType), true);
   }
   return object;
+}
+void MirelItems::SetEquipPresetSlotEvent(
+    engine::SceneObject& panel,
+    std::function<void(bool on, const std::shared_ptr<KVNFCopyClass::InvenItem>& item)> onSlot) {
+  if (auto* presets = panel.GetComponent<UIEquipPresetPanel>()) presets->_onValueChangedEvent = std::move(onSlot);
+}
+void MirelItems::SetEquipPresetEquipMode(engine::SceneObject& panel, int mode) {
+  if (auto* presets = panel.GetComponent<UIEquipPresetPanel>()) presets->EquipMode = static_cast<EquipmentMode>(mode);
 }
 void MirelItems::SetUserInfoEquipItems(engine::SceneObject& panel, int equipmentMode,
                                        const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) {

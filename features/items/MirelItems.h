@@ -139,6 +139,13 @@ class MirelItems final : public ItemsFace {
   void InitMannequinEquipPreset(engine::SceneObject& preset) override;
   engine::SceneObject* BuildUserInfoEquipPresetPanel(engine::Transform* parent) override;
   engine::SceneObject* BuildEquipPresetPanel(engine::Transform* parent, int presetType) override;
+  engine::SceneObject* BuildSwitchingEquipPresetPanel(
+      engine::Transform* parent, int presetType,
+      std::function<void(int mode, std::function<void(bool)> answer)> onChangeLook) override;
+  void SetEquipPresetSlotEvent(
+      engine::SceneObject& panel,
+      std::function<void(bool on, const std::shared_ptr<KVNFCopyClass::InvenItem>& item)> onSlot) override;
+  void SetEquipPresetEquipMode(engine::SceneObject& panel, int mode) override;
   void SetUserInfoEquipItems(engine::SceneObject& panel, int equipmentMode,
                              const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) override;
   void SetUserInfoEquipTooltipPosition(engine::SceneObject& panel, const engine::Vector3& position) override;

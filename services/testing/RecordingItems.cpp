@@ -285,6 +285,25 @@ engine::SceneObject* RecordingItems::BuildEquipPresetPanel(engine::Transform* pa
   return engine::SceneObject::CreateWith<engine::RectTransform>("UIEquipPresetPanel", parent);
 }
 
+engine::SceneObject* RecordingItems::BuildSwitchingEquipPresetPanel(
+    engine::Transform* parent, int presetType,
+    std::function<void(int mode, std::function<void(bool)> answer)> onChangeLook) {
+  Note("BuildSwitchingEquipPresetPanel", presetType);
+  equipPresetLookSwitch = std::move(onChangeLook);
+  return engine::SceneObject::CreateWith<engine::RectTransform>("UIEquipPresetPanel", parent);
+}
+
+void RecordingItems::SetEquipPresetSlotEvent(
+    engine::SceneObject& /*panel*/,
+    std::function<void(bool on, const std::shared_ptr<KVNFCopyClass::InvenItem>& item)> onSlot) {
+  equipPresetSlotEvent = std::move(onSlot);
+}
+
+void RecordingItems::SetEquipPresetEquipMode(engine::SceneObject& /*panel*/, int mode) {
+  equipPresetMode = mode;
+  Note("SetEquipPresetEquipMode", mode);
+}
+
 void RecordingItems::SetUserInfoEquipItems(engine::SceneObject& /*panel*/, int equipmentMode,
                                            const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) {
   std::vector<int>& keys = userInfoEquipKeys[equipmentMode];

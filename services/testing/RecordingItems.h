@@ -164,6 +164,18 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   std::function<void(std::int64_t itemId, int lockState)> equipPresetLockCallback;
   std::function<void(int eventType, std::int64_t itemId)> equipPresetTooltipEvent;
   engine::ToggleGroup* equipPresetToggleGroup = nullptr;
+  // Noted as "BuildSwitchingEquipPresetPanel(type)"; the switch, the slot
+  // event and the mode are kept for a test to drive and read.
+  engine::SceneObject* BuildSwitchingEquipPresetPanel(
+      engine::Transform* parent, int presetType,
+      std::function<void(int mode, std::function<void(bool)> answer)> onChangeLook) override;
+  void SetEquipPresetSlotEvent(
+      engine::SceneObject& panel,
+      std::function<void(bool on, const std::shared_ptr<KVNFCopyClass::InvenItem>& item)> onSlot) override;
+  void SetEquipPresetEquipMode(engine::SceneObject& panel, int mode) override;
+  std::function<void(int mode, std::function<void(bool)> answer)> equipPresetLookSwitch;
+  std::function<void(bool on, const std::shared_ptr<KVNFCopyClass::InvenItem>& item)> equipPresetSlotEvent;
+  int equipPresetMode = 0;
   std::map<int, std::vector<int>> userInfoEquipKeys;  // by equipment mode
   void SetEquipPresetItems(engine::SceneObject& preset,
                            const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) override;

@@ -16,18 +16,26 @@
 #include "actor/presentation/MirelActorPresentation.h"
 #include "actor/presentation/MirelModelAssets.h"
 #include "core/MirelHelper.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/ManualInputSource.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "features/enchant/dyeing/MirelDyeingPanel.h"
 #include "features/enchant/dyeing/UIDyeingColorPickPanel.h"
 #include "features/enchant/dyeing/UIDyeingPanel.h"
 #include "features/enchant/dyeing/UIDyeingSelectPartsPanel.h"
 #include "features/items/MirelItems.h"
+#include "features/items/presets/UIEquipPreset.h"
+#include "features/items/presets/UIEquipPresetPanel.h"
 #include "net/connector/records/items.pb.h"
 #include "services/ActorsFace.h"
 #include "services/CraftingFace.h"
 #include "services/EquipmentMode.h"
 #include "services/ItemsFace.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "tests/support/LocalRoadTest.h"
 
 namespace {
@@ -56,6 +64,22 @@ class DyeingRoadTest : public LocalRoadTest {
     }
     return count;
   }
+  // The normal view of the dyeing screen's equipment view.
+  static UIEquipPreset* NormalView() {
+    UIDyeingPanel* screen = UIDyeingPanel::GetDefault();
+    engine::SceneObject* view = screen ? screen->EquipItemPanel() : nullptr;
+    auto* presets = view ? view->GetComponent<UIEquipPresetPanel>() : nullptr;
+    return presets ? presets->uiEquipPresetArray[0].Get() : nullptr;
+  }
+  // The normal view's slot that shows the item.
+  static UIInvenItem* VestSlot(std::int64_t vestId) {
+    UIEquipPreset* normal = NormalView();
+    for (int i = 0; normal && i < UIEquipPreset::kSlotCount; ++i) {
+      UIInvenItem* slot = normal->Slot(i);
+      if (slot && slot->InvenItem() && slot->InvenItem()->Id() == vestId) return slot;
+    }
+    return nullptr;
+  }
   // The part of the player's own model that shows the vest.
   static MirelActorAsset* WornVestPart() {
     MirelActor* self = MirelActorManager::GetActor(ActorsFace::Get().ControlActorId());
@@ -80,12 +104,18 @@ TEST_F(DyeingRoadTest, TheWornVestDyedRedOnTheDyeingScreenCarriesTheRedInTheBagA
   })) << "the vest never showed on the player";
   ASSERT_EQ(WornVestPart()->GetDyeCount(), 2);
 
-  // The screen lists the vest; picked, its model part shows two parts.
+  // The screen's equipment view shows the vest; touched, its model part
+  // shows two parts.
   CraftingFace::Get().ShowDyeingPanel(nullptr);
-  ASSERT_TRUE(Pump([] { return UIDyeingPanel::GetDefault() && UIDyeingPanel::GetDefault()->EquipSlot(0); }))
-      << "no dyeing screen";
+  ASSERT_TRUE(Pump([vestId] { return VestSlot(vestId) != nullptr; })) << "no dyeing screen with the vest";
   UIDyeingPanel* screen = UIDyeingPanel::GetDefault();
-  screen->EquipSlot(0)->SetIsOn(true);
+  UIEquipPreset* normal = NormalView();
+  engine::Input::manualSource().BeginTouch(
+      0, engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(normal->_presetTitleObj->transform())));
+  int touched = 0;
+  Pump([&] { return ++touched > 1; });
+  VestSlot(vestId)->SetisOn(true);
+  engine::Input::manualSource().EndTouch(0);
   UIDyeingSelectPartsPanel* parts = screen->DyeingSelectPartsPanel();
   ASSERT_TRUE(Pump([&] { return parts->sceneObject()->activeSelf(); })) << "the vest's parts never showed";
 

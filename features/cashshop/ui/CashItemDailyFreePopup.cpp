@@ -145,18 +145,21 @@ void CashItemDailyFreePopup::OnFinished(const KVNF::sc_common_shop_purchase_res&
   }
   const engine::Ref<CashItemDailyFreePopup> self(this);
   const int uid = res.uid();
+  // Either button closes the window: the claimed product's red dot goes.
+  const auto clearNotice = [uid] {
+    const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(uid);
+    MirelNoticeManager* notices = MirelNoticeManager::getDefault();
+    if (row && notices) notices->SetNoticeCashShopByUID(false, row->page, std::vector<int>{uid});
+  };
   PopupDataContext::Ptr box = PopupDataContext::Pop();
   box->SetContents(text)
-      ->SetPositiveAction([self, uid] {
-        if (const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(uid)) {
-          if (MirelNoticeManager* notices = MirelNoticeManager::getDefault()) {
-            notices->SetNoticeCashShopByUID(false, row->page, std::vector<int>{uid});
-          }
-        }
+      ->SetPositiveAction([self, clearNotice] {
+        clearNotice();
         if (self) self->Hide();
       })
       ->SetNeutralAction(
-          [self] {
+          [self, clearNotice] {
+            clearNotice();
             if (self) self->Hide();
             ChatFace::Get().OpenPostBoxPanelOnTab(kDailyFreePostBoxTab);
           },

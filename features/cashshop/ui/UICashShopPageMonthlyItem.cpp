@@ -9,6 +9,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
+#include "util/ExtensionComponent.h"
 
 namespace {}  // namespace
 
@@ -64,10 +65,6 @@ void UICashShopPageMonthlyItem::OnClickDetailInfo() {
   if (!_cashshopData || !detailContent) return;
   UIMonthlyRewardInfoPopup* popup = UIMonthlyRewardInfoPopup::OpenAndGet(detailContent.Get(), std::string());
   if (!popup) return;
-  if (engine::RectTransform* rect = engine::RectTransform::Of(popup->sceneObject())) {
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-  }
+  Core::ExtensionComponent::SetLocalRectFrameStretchDefault(popup);
   popup->SetDesc(_cashshopData->itemDesc.str());
 }

@@ -137,6 +137,15 @@ void UICashShopPurchaseItem::SetPrice() {
   if (purchaseButton) purchaseButton->SetInteractable(enough);
 }
 
+void UICashShopPurchaseItem::OnDestroy() {
+  for (engine::Image* image : {iconImage.Get(), priceIcon.Get()}) {
+    engine::Sprite* shown = image ? image->sprite() : nullptr;
+    if (!shown) continue;
+    image->SetSprite(nullptr);
+    AssetsFace::Get().ReleaseAsset(shown);
+  }
+}
+
 void UICashShopPurchaseItem::LoadIcon(engine::Image* image, const std::string& path, int UICashShopPurchaseItem::*request) {
   if (!image) return;
   // Only the latest load of an image counts.

@@ -49,6 +49,10 @@ class UICashShopPurchaseItem : public engine::Behaviour {
   engine::Ref<engine::SceneObject> discountGroup;
   engine::Ref<engine::RichTextLabel> discountLabel;
 
+ protected:
+  // The icons it shows are given back with the row.
+  void OnDestroy() override;
+
  private:
   void InitControl();
   void SetPrice();

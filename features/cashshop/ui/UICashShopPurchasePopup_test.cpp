@@ -257,4 +257,22 @@ TEST_F(UICashShopPurchasePopupTest, ARowsIconsLoadAsynchronouslyAndShowWhenTheyC
   EXPECT_FALSE(row->iconImage->sceneObject()->activeSelf());
 }
 
+// A row gives back the icons it shows when it goes.
+TEST_F(UICashShopPurchasePopupTest, ARowGivesBackItsIconsWhenItGoes) {
+  ListProducts(8, {{61, 0}});
+  popup->SetData({});
+  ASSERT_EQ(popup->Products().size(), 1u);
+  engine::SceneObject* holder = engine::SceneObject::CreateWith<engine::RectTransform>("holder");
+  UICashShopPurchaseItem* row = UICashShopPurchaseItem::Build(holder->transform());
+  row->SetData(popup->Products()[0], nullptr, nullptr);
+  assets.CompleteAll();
+  ASSERT_NE(row->iconImage->sprite(), nullptr);
+  ASSERT_NE(row->priceIcon->sprite(), nullptr);
+  const std::string price = row->priceIcon->sprite()->name();
+  assets.released.clear();
+  engine::Object::DestroyImmediate(holder);
+  EXPECT_NE(std::find(assets.released.begin(), assets.released.end(), "UI/Cash/pack_61.png"), assets.released.end());
+  EXPECT_NE(std::find(assets.released.begin(), assets.released.end(), price), assets.released.end());
+}
+
 }  // namespace

@@ -67,10 +67,6 @@ void MirelDyeingPanel::ReadEquippedItems() {
   KVNFCopyClass::InvenItem::FindAllEquipItem(all, _lstLookEquippedItem, kLookEquip);
 }
 
-void MirelDyeingPanel::ShowEquipItems() {
-  if (UIDyeingPanel* screen = UIDyeingPanel::GetDefault()) screen->ShowEquipItems(ModeItems());
-}
-
 void MirelDyeingPanel::OnFinishPrepareEvent() {
   UIDyeingPanel* screen = UIDyeingPanel::GetDefault();
   if (!screen || !ActorsFace::Get().HasControlActor()) return;
@@ -78,12 +74,12 @@ void MirelDyeingPanel::OnFinishPrepareEvent() {
   screen->SetLoadPartsHandler([self](int mode, std::function<void(bool)> answer) {
     if (auto me = self.lock()) me->CheckChangeLoadParts(mode, std::move(answer));
   });
-  screen->onClickEquipItem = [self](bool value, const Item& item) {
+  screen->SetEquipSlotHandler([self](bool value, const Item& item) {
     if (auto me = self.lock()) me->OnClickEquipItem(value, item);
-  };
+  });
+  screen->ShowEquipItemPanel();
   _equipmentMode = kModeNormal;
   ReadEquippedItems();
-  ShowEquipItems();
   ShowModel(kModeNormal, nullptr);
   DyeData::Cached();
   if (_removeColorItemKey == -1) ReadDefaultColorCost();
@@ -451,7 +447,6 @@ void MirelDyeingPanel::ContinueLoadParts(int mode, const std::function<void(bool
     ShowModel(mode, [self] {
       if (auto me = self.lock()) me->_isLoadingModel = false;
     });
-    ShowEquipItems();
   }
   if (answer) answer(true);
 }

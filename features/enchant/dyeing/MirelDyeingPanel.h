@@ -60,7 +60,6 @@ class MirelDyeingPanel : public std::enable_shared_from_this<MirelDyeingPanel> {
 
  private:
   void ReadEquippedItems();
-  void ShowEquipItems();
   // The model in a view (kModeNormal, kModeLook; another shows no items).
   void ShowModel(int mode, std::function<void()> onFinishLoad);
   const std::vector<Item>& ModeItems() const;

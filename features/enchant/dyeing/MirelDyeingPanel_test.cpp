@@ -4,6 +4,7 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/MirelHelper.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "features/enchant/dyeing/DyeData.h"
 #include "features/enchant/dyeing/UIDyeingColorPickItem.h"
 #include "features/enchant/dyeing/UIDyeingColorPickPanel.h"
@@ -24,6 +26,7 @@
 #include "features/enchant/dyeing/UIDyeingPanel.h"
 #include "features/enchant/dyeing/UIDyeingSelectPartsPanel.h"
 #include "net/connector/records/items.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/InvenType.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
@@ -105,14 +108,30 @@ class Dyeing : public widgets_test::WidgetsTestBed {
     GameItemData::CachedData.clear();
     WidgetsTestBed::TearDown();
   }
-  // The equipment slot of the item at `position` toggled on, and the
-  // routine given frames to find its model part.
+  // The equipment view's slot of the worn item at `position` touched, and
+  // the routine given frames to find its model part.
   void PickSlot(int position) {
-    engine::Toggle* slot = screen->EquipSlot(position);
-    ASSERT_NE(slot, nullptr);
-    slot->SetIsOn(true);
+    ASSERT_TRUE(items.equipPresetSlotEvent) << "the screen handles the equipment view's slots";
+    const auto& worn = items.invenLists[Define::Inventory::kCharInven];
+    ASSERT_LT(static_cast<std::size_t>(position), worn.size());
+    auto item = std::make_shared<KVNFCopyClass::InvenItem>();
+    item->CopyEx(*worn[static_cast<std::size_t>(position)]);
+    // The slots share a group: the slot on before goes off first.
+    if (picked && picked != item) items.equipPresetSlotEvent(false, picked);
+    picked = item;
+    items.equipPresetSlotEvent(true, item);
     frames.Step(3);
   }
+  std::shared_ptr<KVNFCopyClass::InvenItem> picked;
+  // A touch on the equipment view of `mode`: the screen's answer, or none
+  // while it is still pending.
+  std::optional<bool> SwitchView(int mode) {
+    std::optional<bool>* answer = &switchAnswer;
+    switchAnswer.reset();
+    if (items.equipPresetLookSwitch) items.equipPresetLookSwitch(mode, [answer](bool ok) { *answer = ok; });
+    return switchAnswer;
+  }
+  std::optional<bool> switchAnswer;
   UIDyeingColorPickPanel& Colors() { return *screen->DyeingColorPickPanel(); }
   UIDyeingSelectPartsPanel& Parts() { return *screen->DyeingSelectPartsPanel(); }
   // Part `part` of the picked item, then the colour entry at `entry`.
@@ -290,20 +309,43 @@ TEST_F(Dyeing, AnAnsweredDyeStartsAfreshAndARefusedOneKeepsThePendingChanges) {
 TEST_F(Dyeing, SwitchingTheViewWithPendingChangesAsksFirst) {
   PickSlot(0);
   Pick(2, 2);
-  screen->ModeToggle(MirelDyeingPanel::kModeLook)->SetIsOn(true);
+  EXPECT_EQ(SwitchView(MirelDyeingPanel::kModeLook), std::nullopt) << "waits for the player's choice";
   ASSERT_EQ(ui.boxes.size(), 1u);
   ui.boxes.back().onCancel();
+  EXPECT_EQ(switchAnswer, false) << "the view in front stays";
   EXPECT_EQ(screen->EquipMode(), MirelDyeingPanel::kModeNormal);
-  EXPECT_TRUE(screen->ModeToggle(MirelDyeingPanel::kModeNormal)->isOn());
+  EXPECT_FALSE(items.Has("SetEquipPresetEquipMode"));
   EXPECT_TRUE(controller->ItemDyeAttributes()[0].HasPending());
 
-  screen->ModeToggle(MirelDyeingPanel::kModeLook)->SetIsOn(true);
+  SwitchView(MirelDyeingPanel::kModeLook);
   ui.boxes.back().onConfirm();
+  EXPECT_EQ(switchAnswer, true);
   EXPECT_EQ(screen->EquipMode(), MirelDyeingPanel::kModeLook);
+  EXPECT_EQ(items.equipPresetMode, MirelDyeingPanel::kModeLook) << "the equipment view takes the mode";
   EXPECT_EQ(controller->EquipmentModeValue(), MirelDyeingPanel::kModeLook);
   EXPECT_FALSE(controller->ItemDyeAttributes()[0].HasPending());
-  // The look view wears nothing here: no slot to pick.
-  EXPECT_FALSE(screen->EquipSlot(0)->sceneObject()->activeSelf());
+  // The view in front answers at once, with no question.
+  EXPECT_EQ(SwitchView(MirelDyeingPanel::kModeLook), true);
+  EXPECT_EQ(ui.boxes.size(), 2u);
+}
+
+// The equipment view is the items' preset panel set up for dyeing, in the
+// screen's container and its toggle group, its slots handled by the
+// screen, and shown once the controller is prepared.
+TEST_F(Dyeing, TheEquipmentViewIsTheDyeingPresetPanel) {
+  EXPECT_TRUE(items.Has("BuildSwitchingEquipPresetPanel(1)"));
+  ASSERT_NE(screen->EquipItemPanel(), nullptr);
+  EXPECT_EQ(screen->EquipItemPanel()->transform()->parent(), screen->equipItemContainer->transform());
+  EXPECT_EQ(items.equipPresetToggleGroup, screen->equipItemContainer->GetComponent<engine::ToggleGroup>());
+  EXPECT_TRUE(items.equipPresetSlotEvent);
+  EXPECT_TRUE(items.Has("ShowEquipPresetPanel()"));
+
+  PickSlot(0);
+  EXPECT_TRUE(Parts().sceneObject()->activeSelf());
+  auto coat = std::make_shared<KVNFCopyClass::InvenItem>();
+  coat->CopyEx(*items.invenLists[Define::Inventory::kCharInven][0]);
+  items.equipPresetSlotEvent(false, coat);
+  EXPECT_FALSE(Parts().sceneObject()->activeSelf()) << "a slot turned off drops the item";
 }
 
 // The model wears the view's worn items with the default parts no worn
@@ -311,7 +353,7 @@ TEST_F(Dyeing, SwitchingTheViewWithPendingChangesAsksFirst) {
 TEST_F(Dyeing, TheModelWearsTheDefaultPartsNoWornItemCovers) {
   EXPECT_TRUE(items.Has("GetShowModelItems(false)"));
   items.calls.clear();
-  screen->ModeToggle(MirelDyeingPanel::kModeLook)->SetIsOn(true);
+  SwitchView(MirelDyeingPanel::kModeLook);
   EXPECT_TRUE(items.Has("GetShowModelItems(true)"));
 }
 

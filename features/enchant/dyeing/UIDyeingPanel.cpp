@@ -1,17 +1,12 @@
 #include "features/enchant/dyeing/UIDyeingPanel.h"
 
-#include <string>
-
-#include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "features/enchant/dyeing/MirelDyeingPanel.h"
 #include "features/enchant/dyeing/UIDyeingColorPickPanel.h"
 #include "features/enchant/dyeing/UIDyeingSelectPartsPanel.h"
+#include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
@@ -19,6 +14,8 @@
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
+
+constexpr int kDyeingPreset = 1;  // UIEquipPreset.PresetType DYEING
 
 }  // namespace
 
@@ -40,76 +37,34 @@ void UIDyeingPanel::BuildTemplate(engine::SceneObject& root) {
   UIActorModelViewPanel::BuildTemplate(*model);
   model->SetActive(true);
   panel->modelViewPanel = model->GetComponent<UIActorModelViewPanel>();
-  engine::SceneObject* modes = UiParts::Rect(panel->equipItemContainer->transform(), "modes");
-  auto* modeGroup = modes->AddComponent<engine::ToggleGroup>();
-  for (const char* name : {"normal", "look"}) {
-    auto* toggle = UiParts::Rect(modes->transform(), name)->AddComponent<engine::Toggle>();
-    toggle->SetIsOnWithoutNotify(panel->_modeToggles.empty());
-    toggle->SetGroup(modeGroup);
-    panel->_modeToggles.emplace_back(toggle);
-  }
-  engine::SceneObject* slots = UiParts::Rect(panel->equipItemContainer->transform(), "slots");
-  panel->_equipSlotGroup = slots->AddComponent<engine::ToggleGroup>();
-  panel->_equipSlotGroup->SetAllowSwitchOff(true);
+  auto* group = panel->equipItemContainer->AddComponent<engine::ToggleGroup>();
+  group->SetAllowSwitchOff(true);
 }
 
-void UIDyeingPanel::Start() {
-  for (int mode = 0; mode < static_cast<int>(_modeToggles.size()); ++mode) {
-    if (engine::Toggle* toggle = _modeToggles[mode].Get()) {
-      toggle->onValueChanged.Add([this, mode](bool isOn) { OnModeToggle(mode, isOn); });
-    }
-  }
-}
-
-void UIDyeingPanel::OnModeToggle(int mode, bool isOn) {
-  if (!isOn) return;
+void UIDyeingPanel::MakeEquipItemPanel() {
+  engine::SceneObject* container = equipItemContainer.Get();
+  if (!container || equipItemPanel) return;
+  ItemsFace& items = ItemsFace::Get();
   engine::Ref<UIDyeingPanel> self(this);
-  OnChangeLookToggle(mode, [self](bool result) {
-    UIDyeingPanel* screen = self.Get();
-    if (!screen || result) return;
-    // Refused: the switch shows the view that stays.
-    for (int i = 0; i < static_cast<int>(screen->_modeToggles.size()); ++i) {
-      if (engine::Toggle* toggle = screen->_modeToggles[i].Get()) toggle->SetIsOnWithoutNotify(i == screen->_equipMode);
-    }
-  });
+  engine::SceneObject* panel = items.BuildSwitchingEquipPresetPanel(
+      container->transform(), kDyeingPreset, [self](int mode, std::function<void(bool)> answer) {
+        if (UIDyeingPanel* screen = self.Get()) {
+          screen->OnChangeLookToggle(mode, std::move(answer));
+        } else if (answer) {
+          answer(false);
+        }
+      });
+  if (!panel) return;
+  equipItemPanel = panel;
+  items.SetEquipPresetToggleGroup(*panel, container->GetComponent<engine::ToggleGroup>());
 }
 
-void UIDyeingPanel::ShowEquipItems(const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items) {
-  engine::ToggleGroup* group = _equipSlotGroup.Get();
-  if (!group) return;
-  _equipItems = items;
-  while (_equipSlots.size() < _equipItems.size()) {
-    const int position = static_cast<int>(_equipSlots.size());
-    engine::SceneObject* slot = UiParts::Rect(group->transform(), "slot" + std::to_string(position));
-    UiParts::MarkupLabel(slot->transform(), "name");
-    auto* toggle = slot->AddComponent<engine::Toggle>();
-    toggle->SetGroup(group);
-    toggle->onValueChanged.Add([this, position](bool isOn) {
-      if (position < static_cast<int>(_equipItems.size()) && onClickEquipItem) onClickEquipItem(isOn, _equipItems[position]);
-    });
-    _equipSlots.emplace_back(toggle);
-  }
-  for (std::size_t i = 0; i < _equipSlots.size(); ++i) {
-    engine::Toggle* toggle = _equipSlots[i].Get();
-    if (!toggle) continue;
-    toggle->SetIsOnWithoutNotify(false);
-    toggle->sceneObject()->SetActive(i < _equipItems.size());
-    if (i >= _equipItems.size() || !_equipItems[i]) continue;
-    const auto row = GameItemData::Find(_equipItems[i]->Key());
-    if (auto* name = toggle->transform()->Find("name")) {
-      if (auto* text = name->sceneObject()->GetComponent<engine::Text>()) text->SetText(row ? row->GetItemName() : "");
-    }
-  }
+void UIDyeingPanel::SetEquipSlotHandler(EquipSlotHandler handler) {
+  if (engine::SceneObject* panel = equipItemPanel.Get()) ItemsFace::Get().SetEquipPresetSlotEvent(*panel, std::move(handler));
 }
 
-engine::Toggle* UIDyeingPanel::EquipSlot(int position) const {
-  if (position < 0 || position >= static_cast<int>(_equipSlots.size())) return nullptr;
-  return _equipSlots[position].Get();
-}
-
-engine::Toggle* UIDyeingPanel::ModeToggle(int mode) const {
-  if (mode < 0 || mode >= static_cast<int>(_modeToggles.size())) return nullptr;
-  return _modeToggles[mode].Get();
+void UIDyeingPanel::ShowEquipItemPanel() {
+  if (engine::SceneObject* panel = equipItemPanel.Get()) ItemsFace::Get().ShowEquipPresetPanel(*panel);
 }
 
 UIDyeingColorPickPanel* UIDyeingPanel::DyeingColorPickPanel() const { return colorPickPanel.Get(); }
@@ -129,7 +84,11 @@ void UIDyeingPanel::OnChangeLookToggle(int mode, std::function<void(bool)> answe
   }
   engine::Ref<UIDyeingPanel> self(this);
   _loadPartsHandler(mode, [self, mode, answer](bool result) {
-    if (UIDyeingPanel* screen = self.Get(); screen && result) screen->_equipMode = mode;
+    UIDyeingPanel* screen = self.Get();
+    if (screen && result) {
+      screen->_equipMode = mode;
+      if (engine::SceneObject* panel = screen->equipItemPanel.Get()) ItemsFace::Get().SetEquipPresetEquipMode(*panel, mode);
+    }
     if (answer) answer(result);
   });
 }
@@ -137,6 +96,7 @@ void UIDyeingPanel::OnChangeLookToggle(int mode, std::function<void(bool)> answe
 void UIDyeingPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& paramArray) {
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("dye_title"));
   sceneObject()->SetActive(true);
+  MakeEquipItemPanel();
   if (UIDyeingSelectPartsPanel* parts = DyeingSelectPartsPanel()) parts->Hide();
   std::shared_ptr<MirelDyeingPanel> controller;
   if (!paramArray.empty()) {

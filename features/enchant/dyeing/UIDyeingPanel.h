@@ -12,8 +12,6 @@
 
 namespace engine {
 class SceneObject;
-class Toggle;
-class ToggleGroup;
 }  // namespace engine
 namespace KVNFCopyClass {
 class InvenItem;
@@ -24,7 +22,7 @@ class UIDyeingColorPickPanel;
 class UIDyeingSelectPartsPanel;
 
 // The dyeing screen: full-screen content under the contents top bar with
-// the colour panel, the parts panel and the model view. Its argument is
+// the equipment view, the colour panel, the parts panel and the model view. Its argument is
 // the dyeing controller, which it prepares once its panels are in and
 // which owns every dye state; the screen is released when it hides, so
 // each showing starts anew.
@@ -45,19 +43,23 @@ class UIDyeingPanel : public KVUI::UITemplateBehaviour<UIDyeingPanel>, public IM
   engine::Ref<UIActorModelViewPanel> modelViewPanel;
   engine::Ref<UIDyeingColorPickPanel> colorPickPanel;
   engine::Ref<UIDyeingSelectPartsPanel> selectPartsPanel;
-  // The equipment view's slot handler: a slot toggled on or off.
-  std::function<void(bool value, const std::shared_ptr<KVNFCopyClass::InvenItem>& item)> onClickEquipItem;
+  // The equipment view: the items feature's preset panel set up for
+  // dyeing, made when the screen first shows.
+  engine::Ref<engine::SceneObject> equipItemPanel;
+
+  using EquipSlotHandler = std::function<void(bool value, const std::shared_ptr<KVNFCopyClass::InvenItem>& item)>;
 
   UIDyeingColorPickPanel* DyeingColorPickPanel() const;
   UIDyeingSelectPartsPanel* DyeingSelectPartsPanel() const;
   UIActorModelViewPanel* ModelViewPanel() const;
+  engine::SceneObject* EquipItemPanel() const { return equipItemPanel.Get(); }
   int EquipMode() const { return _equipMode; }
 
-  // The equipment view: a slot per item the current view shows; turning
-  // one on picks it, turning it off drops it.
-  void ShowEquipItems(const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items);
-  engine::Toggle* EquipSlot(int position) const;
-  engine::Toggle* ModeToggle(int mode) const;
+  // A slot of the equipment view turned on picks its item, turned off
+  // drops it.
+  void SetEquipSlotHandler(EquipSlotHandler handler);
+  // The equipment view's sets show what the player wears now.
+  void ShowEquipItemPanel();
 
   void SetLoadPartsHandler(LoadPartsHandler handler) { _loadPartsHandler = std::move(handler); }
   // The equipment view's normal/look switch: the same mode answers true at
@@ -67,16 +69,9 @@ class UIDyeingPanel : public KVUI::UITemplateBehaviour<UIDyeingPanel>, public IM
   void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
   void OnHide(ShowUIContentsParam* param) override;
 
- protected:
-  void Start() override;
-
  private:
-  void OnModeToggle(int mode, bool isOn);
+  void MakeEquipItemPanel();
 
   LoadPartsHandler _loadPartsHandler;
-  engine::Ref<engine::ToggleGroup> _equipSlotGroup;
-  std::vector<engine::Ref<engine::Toggle>> _equipSlots;
-  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> _equipItems;
-  std::vector<engine::Ref<engine::Toggle>> _modeToggles;
   int _equipMode = 0;
 };

@@ -75,6 +75,8 @@ class UIFusionPanel : public Core::UI::BaseUIView<UIFusionPanel>,
   // The top bar opened with the window: it serves the window's id and
   // carries the window's title.
   void OnAttached(UI::Common::TopBar::UITopBar* child) override;
+  // The view layer asks for a refresh: the item list is drawn again.
+  void OnRefresh() override;
   UI::Common::TopBar::UITopBar* TopBar() const { return _topBar.Get(); }
   const std::string& TopBarParentId() const { return _topBarParentId; }
   // Redraws the item list when it shows that inventory.

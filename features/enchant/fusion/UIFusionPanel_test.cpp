@@ -312,6 +312,10 @@ TEST_F(FusionWindowTest, TheListRedrawsOnlyForTheInventoryItShows) {
   EXPECT_EQ(panel->InventoryControlUI()->ListedIds(), (std::vector<std::int64_t>{1}));
   items_.RaiseChangedItems(12);
   EXPECT_EQ(panel->InventoryControlUI()->ListedIds(), (std::vector<std::int64_t>{1, 2}));
+  // A refresh of the view redraws the list whatever changed.
+  HoldCostume(3, 41);
+  panel->OnRefresh();
+  EXPECT_EQ(panel->InventoryControlUI()->ListedIds(), (std::vector<std::int64_t>{1, 2, 3}));
 }
 
 TEST_F(FusionWindowTest, TurningInputOnWhileOnRunsNoDisableEvent) {
