@@ -178,9 +178,7 @@ bool MirelActorTransform::SetMoveTarget(const engine::Vector3& client_current_co
                                         float minDist, float moveSpeed, float arriveTime) {
   wayPoints_.clear();
   if (!currentCapsule_.empty()) {
-    for (const engine::Vector3& p : WorldFace::Get().CalculatePath(currentCapsule_, client_current_coord, target)) {
-      wayPoints_.push_back({p, 0});
-    }
+    wayPoints_ = WorldFace::Get().CalculateNaviPath(currentCapsule_, client_current_coord, target);
   }
   if (wayPoints_.empty()) return false;
   if (!PrepareWalk(client_current_coord, moveSpeed, arriveTime, false)) return false;

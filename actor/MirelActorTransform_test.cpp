@@ -126,6 +126,21 @@ TEST_F(TransformTest, AMarkedWayPointHandsTheRestToTheCutSceneMove) {
   EXPECT_FALSE(t->IsMoving());
 }
 
+// A walk to a target keeps the navigation mesh's link marks: the cut
+// stretch keeps the given speed and its rest goes to the cut-scene move.
+TEST_F(TransformTest, AWalkToATargetAcrossANavigationLinkKeepsItsMark) {
+  std::vector<PathGuiderData> handed;
+  t->onCutNaviMove = [&](const std::vector<PathGuiderData>& rest, float) { handed = rest; };
+  world.naviPath = {{{1, 0, 0}, 0}, {{2, 0, 0}, 1}, {{3, 0, 0}, 0}};
+  t->SetMoveDeltaStartTime();
+  ASSERT_TRUE(t->SetMoveTarget(engine::Vector3(), engine::Vector3(3, 0, 0), 0.0f, 3.0f, 200.0f));
+  EXPECT_FLOAT_EQ(t->MoveSpeed(), 3.0f) << "not fitted to the arrival time";
+  Walk(30);
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(handed[0].pos, engine::Vector3(3, 0, 0));
+  EXPECT_NEAR(t->GetCurPosition().x, 2.0f, 0.15f);
+}
+
 TEST_F(TransformTest, AServerStartFarAwaySnapsTheActorFirst) {
   const std::pair<float, bool> cases[] = {{5.5f, true}, {4.5f, false}};
   for (const auto& [distance, snaps] : cases) {

@@ -58,13 +58,6 @@ bool FollowsShopBoardOption(const MirelActor& actor) {
   return !actor.TryGetOwnerActor(owner) || !owner->IsControlActor();
 }
 
-std::vector<PathGuiderData> WayPointsOf(const std::vector<engine::Vector3>& points) {
-  std::vector<PathGuiderData> out;
-  out.reserve(points.size());
-  for (const engine::Vector3& p : points) out.push_back({p, 0});
-  return out;
-}
-
 }  // namespace
 
 MirelActors::MirelActors() {
@@ -611,11 +604,8 @@ void MirelActors::SetNaviPosition(std::int64_t id, const engine::Vector3& positi
   MirelActor* actor = Find(id);
   if (actor && actor->ActorTransform()) actor->ActorTransform()->SetNaviPosition(position, applyImmediate);
 }
-void MirelActors::UpdateDPadMove(std::int64_t id, const std::vector<engine::Vector3>& wayPoints, float speed) {
-  MirelActor* actor = Find(id);
-  if (!actor) return;
-  const std::vector<PathGuiderData> list = WayPointsOf(wayPoints);
-  actor->UpdateDPadMove(&list, speed);
+void MirelActors::UpdateDPadMove(std::int64_t id, const std::vector<PathGuiderData>& wayPoints, float speed) {
+  if (MirelActor* actor = Find(id)) actor->UpdateDPadMove(&wayPoints, speed);
 }
 void MirelActors::FlyMove(std::int64_t id, const engine::Vector3& destination, float arriveSeconds) {
   if (MirelActor* actor = Find(id)) actor->FlyMove(arriveSeconds, destination, nullptr);

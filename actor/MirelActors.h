@@ -124,7 +124,7 @@ class MirelActors final : public ActorsFace {
   bool IsRender(std::int64_t id, int mask) override;
   bool HasChangeDarkMode(std::int64_t id) override;
   void SetNaviPosition(std::int64_t id, const engine::Vector3& position, bool applyImmediate) override;
-  void UpdateDPadMove(std::int64_t id, const std::vector<engine::Vector3>& wayPoints, float speed) override;
+  void UpdateDPadMove(std::int64_t id, const std::vector<PathGuiderData>& wayPoints, float speed) override;
   void FlyMove(std::int64_t id, const engine::Vector3& destination, float arriveSeconds) override;
   void HideSummonMonsterEffect(std::int64_t ownerId, std::int64_t summonId) override;
   void EnablePhysics(std::int64_t id) override;

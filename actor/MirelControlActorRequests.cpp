@@ -61,9 +61,7 @@ bool MirelControlActor::GetNavMeshPath(const engine::Vector3& hitPos, std::vecto
   const MirelActorTransform* transform = ActorTransform();
   if (!Context().IsValidationCapsule || !transform || transform->CurrentCapsule().empty()) return false;
   const engine::Vector3 from = StoredLocation().clientCoord;
-  for (const engine::Vector3& p : WorldFace::Get().CalculatePath(transform->CurrentCapsule(), from, hitPos)) {
-    out.push_back(PathGuiderData{p, 0});
-  }
+  out = WorldFace::Get().CalculateNaviPath(transform->CurrentCapsule(), from, hitPos);
   return !out.empty();
 }
 

@@ -6,6 +6,8 @@
 #include "actor/MirelActorTargetChange.h"
 #include "actor/MirelActors.h"
 #include "actor/event/MirelActorEventWork.h"
+#include "actor/state/MirelActorCutNaviMoveState.h"
+#include "actor/state/MirelActorStates.h"
 #include "actor/testing/ActorTestFixture.h"
 #include "core/MirelClock.h"
 #include "core/playfx/MirelActorEvent.h"
@@ -75,6 +77,40 @@ TEST_F(ControlActorRequests, AGroundTapWhileFreeWalksAheadAndSendsTheMove) {
   const MirelActorEvent* active = self->ActorEventWork().GetActiveEvent(static_cast<int>(Type::Move));
   EXPECT_EQ(active->context, sent[0]->context());
   EXPECT_TRUE(active->bUserEvent == false);
+}
+
+// The mesh marks the start of a navigation link on its path; both the tap
+// walk and the d-pad walk carry the mark to the walk, which hands over to
+// the cut-scene hop at the marked point.
+class ControlActorWalks : public ControlActorRequests {
+ protected:
+  void SetUp() override {
+    ControlActorRequests::SetUp();
+    world.naviPath = kPath;
+    self->PlayerData().SetMoveSpd(2.0f, 5.0f, 8.0f);
+  }
+  // The walk reaches the marked point and hops from there to the next one.
+  void ExpectTheHopFromTheMark() {
+    for (int i = 0; i < 90 && !self->ActorStateMachine().IsState(MirelActorStateType::CutNaviMove); ++i) Frame();
+    ASSERT_TRUE(self->ActorStateMachine().IsState(MirelActorStateType::CutNaviMove));
+    EXPECT_NEAR(self->Position().x, 4.0f, 0.15f);
+    auto* hop = static_cast<MirelActorCutNaviMoveState*>(self->ActorStateMachine().CurrentState());
+    EXPECT_EQ(hop->TargetPos(), engine::Vector3(5, 0, 1));
+  }
+  const std::vector<PathGuiderData> kPath = {{{3, 0, 1}, 0}, {{4, 0, 1}, 1}, {{5, 0, 1}, 0}, {{6, 0, 1}, 0}};
+  MirelActorStates states;  // the actor's walk and hop states
+};
+
+TEST_F(ControlActorWalks, ATappedWalkAcrossANavigationLinkHopsFromTheMarkedPoint) {
+  self->DoMoveHitPoint({6, 0, 1});
+  ASSERT_EQ(self->LastWayPoints().size(), kPath.size());
+  EXPECT_EQ(self->LastWayPoints()[1].ext, 1);
+  ExpectTheHopFromTheMark();
+}
+
+TEST_F(ControlActorWalks, ADpadWalkAcrossANavigationLinkHopsFromTheMarkedPoint) {
+  actors.UpdateDPadMove(self->InstanceID(), kPath, 5.0f);
+  ExpectTheHopFromTheMark();
 }
 
 TEST_F(ControlActorRequests, AGroundTapWhileAttackingReservesTheMoveUntilTheAnswer) {

@@ -168,9 +168,9 @@ void MirelTouchDpadControl::SendPositionReq(const engine::Vector3& destination, 
 
 float MirelTouchDpadControl::GetDistanceFromWaypoint() const {
   if (!ActorsFace::Get().HasControlActor() || lstDpadWayPoint.empty()) return 0.0f;
-  float length = FlatDistance(ControlPosition(), lstDpadWayPoint.front());
+  float length = FlatDistance(ControlPosition(), lstDpadWayPoint.front().pos);
   for (std::size_t i = 1; i < lstDpadWayPoint.size(); ++i) {
-    length += FlatDistance(lstDpadWayPoint[i - 1], lstDpadWayPoint[i]);
+    length += FlatDistance(lstDpadWayPoint[i - 1].pos, lstDpadWayPoint[i].pos);
   }
   return length;
 }
@@ -186,42 +186,42 @@ void MirelTouchDpadControl::GetTargetPosByArriveTime(engine::Vector3& target, fl
   if (lstDpadWayPoint.empty()) return;
   sec = SEND_TERM + 0.3f;
   const float travel = (_total_move_dir * sec * _move_speed).Magnitude();
-  const float h = engine::Vector3::Distance(start, lstDpadWayPoint.front());
+  const float h = engine::Vector3::Distance(start, lstDpadWayPoint.front().pos);
   if (travel < h) {
-    target = engine::Vector3::Lerp(start, lstDpadWayPoint.front(), std::clamp(travel / h, 0.0f, 1.0f));
+    target = engine::Vector3::Lerp(start, lstDpadWayPoint.front().pos, std::clamp(travel / h, 0.0f, 1.0f));
     return;
   }
   float rest = travel - h;
   float walked = h;
   for (std::size_t i = 1; i < lstDpadWayPoint.size(); ++i) {
-    const float leg = engine::Vector3::Distance(lstDpadWayPoint[i - 1], lstDpadWayPoint[i]);
+    const float leg = engine::Vector3::Distance(lstDpadWayPoint[i - 1].pos, lstDpadWayPoint[i].pos);
     if (rest < 0.0f || rest < leg) {
       const float t = leg > 0.0f ? std::clamp(std::max(0.0f, rest) / leg, 0.0f, 1.0f) : 1.0f;
-      target = engine::Vector3::Lerp(lstDpadWayPoint[i - 1], lstDpadWayPoint[i], t);
+      target = engine::Vector3::Lerp(lstDpadWayPoint[i - 1].pos, lstDpadWayPoint[i].pos, t);
       return;
     }
     rest -= leg;
     walked += leg;
   }
   if (rest > 0.0f) {
-    target = lstDpadWayPoint.back();
+    target = lstDpadWayPoint.back().pos;
     sec = _move_speed > 0.0f ? walked / _move_speed : 0.0f;
   }
 }
 
 void MirelTouchDpadControl::DropReachedWayPoints(const engine::Vector3& position) {
-  std::erase_if(lstDpadWayPoint, [&position](const engine::Vector3& w) { return FlatDistance(w, position) <= kReachedDistance; });
+  std::erase_if(lstDpadWayPoint, [&position](const PathGuiderData& w) { return FlatDistance(w.pos, position) <= kReachedDistance; });
 }
 
 bool MirelTouchDpadControl::IsDetour(const engine::Vector3& position, const engine::Vector3& goal,
-                                    const std::vector<engine::Vector3>& wayPoints) {
+                                    const std::vector<PathGuiderData>& wayPoints) {
   const float limit = 1.5f * engine::Vector3::Distance(position, goal);
   float length = 0.0f;
   engine::Vector3 from = position;
-  for (const engine::Vector3& point : wayPoints) {
-    length += engine::Vector3::Distance(from, point);
+  for (const PathGuiderData& point : wayPoints) {
+    length += engine::Vector3::Distance(from, point.pos);
     if (length > limit) return true;
-    from = point;
+    from = point.pos;
   }
   return false;
 }
@@ -291,10 +291,10 @@ void MirelTouchDpadControl::PlanMove(MirelTouchDpadContext& context) {
   destDpadPos = position + _total_move_dir * ((dt + 0.5f) * _move_speed * 0.4f);
   MirelActorInfo info;
   if (std::optional<MirelActorInfo> found = actors.GetActor(ControlId())) info = *found;
-  lstDpadWayPoint = WorldFace::Get().CalculatePath(info.curCUID, position, destDpadPos);
+  lstDpadWayPoint = WorldFace::Get().CalculateNaviPath(info.curCUID, position, destDpadPos);
   // Private land's placed objects can make the mesh path wind.
   if (!lstDpadWayPoint.empty() && actors.IsInHousingCapsule() && IsDetour(position, destDpadPos, lstDpadWayPoint)) {
-    lstDpadWayPoint = WorldFace::Get().CalculateRaycastPath(info.curCUID, position, destDpadPos);
+    lstDpadWayPoint = WorldFace::Get().CalculateNaviRaycastPath(info.curCUID, position, destDpadPos);
   }
 
   const int beginFlag = context.IsBeginTouchFlag ? 1 : kEventMove;

@@ -11,6 +11,7 @@
 #include "input/MirelTouchDpadKeyboard.h"
 #include "input/MirelTouchDpadUI.h"
 #include "util/Default.h"
+#include "util/PathGuiderData.h"
 
 
 // Walks the local player by the touch stick or the keyboard stick: once a
@@ -55,12 +56,12 @@ class MirelTouchDpadControl : public Default<MirelTouchDpadControl> {
   // again the straight way to `goal` (on private land the straight path on
   // the mesh then stands in for it).
   static bool IsDetour(const engine::Vector3& position, const engine::Vector3& goal,
-                       const std::vector<engine::Vector3>& wayPoints);
+                       const std::vector<PathGuiderData>& wayPoints);
   void GetTargetPosByArriveTime(engine::Vector3& target, float& sec) const;
 
   MirelTouchDpadUI& UIDpad() { return _uiDpad; }
   MirelTouchDpadKeyboard& KeyboardDpad() { return _keyboardDpad; }
-  const std::vector<engine::Vector3>& WayPoints() const { return lstDpadWayPoint; }
+  const std::vector<PathGuiderData>& WayPoints() const { return lstDpadWayPoint; }
 
  private:
   MirelTouchDpadContext* ActiveContext();
@@ -70,7 +71,7 @@ class MirelTouchDpadControl : public Default<MirelTouchDpadControl> {
   std::vector<engine::Ref<engine::SceneObject>> _StopObjects;
   MirelTouchDpadKeyboard _keyboardDpad;
   MirelTouchDpadUI _uiDpad;
-  std::vector<engine::Vector3> lstDpadWayPoint;
+  std::vector<PathGuiderData> lstDpadWayPoint;
   float _send_move_tick = 0.0f;
   engine::Vector3 _total_move_dir;
   float _move_speed = 0.0f;

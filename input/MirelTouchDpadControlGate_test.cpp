@@ -7,6 +7,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingWorld.h"
 
 namespace {
 
@@ -49,6 +50,22 @@ TEST_F(TouchDpadGateTest, TheStickDropsReservedMovesAndInEditModeOnlyNudgesTheSe
   pad.ManualLateUpdate();
   EXPECT_EQ(services.privateLand.Count("HousingDpad"), 1);
   EXPECT_EQ(actors.Count("RemoveControlActorReserveMove"), 0) << "the player does not walk in edit mode";
+}
+
+// The path ahead keeps the navigation mesh's link marks on its way to the
+// player's walk.
+TEST_F(TouchDpadGateTest, ThePathAheadKeepsItsNavigationLinkMarks) {
+  CreateScene();
+  actors.SetControlActor(1);
+  actors.validationCapsule = true;
+  services.world.naviPath = {{{0, 0, 1}, 0}, {{0, 0, 2}, 1}, {{0, 0, 3}, 0}};
+  MirelTouchDpadControl& pad = *MirelTouchDpadControl::getDefault();
+  pad.KeyboardDpad().UpdateKeyBoardDown(engine::Vector2(0, 1));
+  pad.ManualLateUpdate();
+  ASSERT_EQ(actors.Count("UpdateDPadMove"), 1);
+  ASSERT_EQ(actors.dpadWayPoints.size(), 3u);
+  EXPECT_EQ(actors.dpadWayPoints[1].ext, 1);
+  EXPECT_EQ(actors.dpadWayPoints[1].pos, engine::Vector3(0, 0, 2));
 }
 
 }  // namespace

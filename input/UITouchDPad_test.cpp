@@ -122,7 +122,11 @@ TEST(TouchDpadPath, AWayLongerThanHalfAgainTheStraightOneIsADetour) {
                {"ends just within the limit", {{0, 0, 1.5f}, {0, 0, 3}}, false},
                {"ends beyond it", {{0, 0, 1.5f}, {0, 0, 3.1f}}, true},
                {"no way points", {}, false}};
-  for (const auto& c : cases) EXPECT_EQ(MirelTouchDpadControl::IsDetour(from, goal, c.wayPoints), c.detour) << c.name;
+  for (const auto& c : cases) {
+    std::vector<PathGuiderData> wayPoints;
+    for (const engine::Vector3& p : c.wayPoints) wayPoints.push_back({p, 0});
+    EXPECT_EQ(MirelTouchDpadControl::IsDetour(from, goal, wayPoints), c.detour) << c.name;
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
 #include "services/MirelNpcCameraModel.h"
+#include "util/PathGuiderData.h"
 
 namespace KVNF {
 class Buff;
@@ -460,7 +461,7 @@ class ActorsFace {
   // MirelActorTransform.SetNaviPosition.
   virtual void SetNaviPosition(std::int64_t id, const engine::Vector3& position, bool applyImmediate) = 0;
   // UpdateDPadMove along way points.
-  virtual void UpdateDPadMove(std::int64_t id, const std::vector<engine::Vector3>& wayPoints, float speed) = 0;
+  virtual void UpdateDPadMove(std::int64_t id, const std::vector<PathGuiderData>& wayPoints, float speed) = 0;
   virtual void FlyMove(std::int64_t id, const engine::Vector3& destination, float arriveSeconds) = 0;
   virtual void HideSummonMonsterEffect(std::int64_t ownerId, std::int64_t summonId) = 0;
   virtual void EnablePhysics(std::int64_t id) = 0;

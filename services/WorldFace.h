@@ -13,6 +13,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
+#include "util/PathGuiderData.h"
 
 namespace engine {
 class Camera;
@@ -325,6 +326,12 @@ class WorldFace {
   // the mesh lets it go; empty when there is none.
   virtual std::vector<engine::Vector3> CalculateRaycastPath(const std::string& cuid, const engine::Vector3& from,
                                                             const engine::Vector3& to) = 0;
+  // The same two paths as way points with the mesh's `ext` marks kept, for
+  // walks that hand a navigation link's stretch on to the cut-scene move.
+  virtual std::vector<PathGuiderData> CalculateNaviPath(const std::string& cuid, const engine::Vector3& from,
+                                                        const engine::Vector3& to) = 0;
+  virtual std::vector<PathGuiderData> CalculateNaviRaycastPath(const std::string& cuid, const engine::Vector3& from,
+                                                               const engine::Vector3& to) = 0;
   // FindLoadedCapsule(cuid).CapsuleIdentifier.isHousingCapsule; false when
   // that capsule is not loaded.
   virtual bool IsHousingCapsule(const std::string& cuid) = 0;

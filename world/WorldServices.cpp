@@ -411,20 +411,26 @@ MirelNavMesh* LoadedNavMesh(const std::string& cuid) {
 
 std::vector<engine::Vector3> WorldServices::CalculatePath(const std::string& cuid, const engine::Vector3& from,
                                                           const engine::Vector3& to) {
-  MirelNavMesh* nav = LoadedNavMesh(cuid);
-  if (nav == nullptr) return {};
-  std::vector<PathGuiderData> path;
-  nav->CalculatePath(from, to, path);
-  return PointsOf(path);
+  return PointsOf(CalculateNaviPath(cuid, from, to));
 }
 
 std::vector<engine::Vector3> WorldServices::CalculateRaycastPath(const std::string& cuid, const engine::Vector3& from,
                                                                  const engine::Vector3& to) {
-  MirelNavMesh* nav = LoadedNavMesh(cuid);
-  if (nav == nullptr) return {};
+  return PointsOf(CalculateNaviRaycastPath(cuid, from, to));
+}
+
+std::vector<PathGuiderData> WorldServices::CalculateNaviPath(const std::string& cuid, const engine::Vector3& from,
+                                                             const engine::Vector3& to) {
   std::vector<PathGuiderData> path;
-  nav->CalculateRaycastPath(from, to, path);
-  return PointsOf(path);
+  if (MirelNavMesh* nav = LoadedNavMesh(cuid)) nav->CalculatePath(from, to, path);
+  return path;
+}
+
+std::vector<PathGuiderData> WorldServices::CalculateNaviRaycastPath(const std::string& cuid, const engine::Vector3& from,
+                                                                    const engine::Vector3& to) {
+  std::vector<PathGuiderData> path;
+  if (MirelNavMesh* nav = LoadedNavMesh(cuid)) nav->CalculateRaycastPath(from, to, path);
+  return path;
 }
 
 bool WorldServices::IsHousingCapsule(const std::string& cuid) {

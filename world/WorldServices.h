@@ -89,6 +89,10 @@ class WorldServices final : public WorldFace {
   void LoadNavMesh(const std::string& name, std::span<const std::uint8_t> buffer) override;
   std::vector<engine::Vector3> CalculateRaycastPath(const std::string& cuid, const engine::Vector3& from,
                                                    const engine::Vector3& to) override;
+  std::vector<PathGuiderData> CalculateNaviPath(const std::string& cuid, const engine::Vector3& from,
+                                                const engine::Vector3& to) override;
+  std::vector<PathGuiderData> CalculateNaviRaycastPath(const std::string& cuid, const engine::Vector3& from,
+                                                       const engine::Vector3& to) override;
   bool IsHousingCapsule(const std::string& cuid) override;
   std::vector<engine::Vector3> CalculatePath(const std::string& cuid, const engine::Vector3& from,
                                              const engine::Vector3& to) override;

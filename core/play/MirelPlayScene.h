@@ -12,6 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "util/MirelLocation.h"
+#include "util/PathGuiderData.h"
 
 namespace engine {
 class Camera;
@@ -278,7 +279,7 @@ class MirelPlayScene : public MirelSceneBehaviour {
   MirelLocation targetLocation;
   std::vector<std::int64_t> dicGhostDebug;
   std::vector<const KVNF::Buff*> _initBuff;
-  std::vector<engine::Vector3> lstWayPoint;
+  std::vector<PathGuiderData> lstWayPoint;
   std::vector<WaitAddActorData> WaitAddActorQueue_;
   std::unique_ptr<PlayScenePresentation> presentation_;
   std::unique_ptr<PlaySceneActorEvents> actorEvents_;

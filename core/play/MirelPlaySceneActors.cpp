@@ -421,7 +421,7 @@ void MirelPlayScene::On_sc_channel_update_position_push_process(const KVNF::sc_c
   }
   targetLocation.SetCoord(&res.target_pos(), MirelLocation::CoordType::Server, capsule);
   const engine::Vector3 from = actors.Position(id);
-  lstWayPoint = WorldFace::Get().CalculatePath(capsule, from, targetLocation.clientCoord);
+  lstWayPoint = WorldFace::Get().CalculateNaviPath(capsule, from, targetLocation.clientCoord);
   const float seconds = static_cast<float>(res.duration() + 400) * 0.001f;
   const float distance = engine::Vector3::Distance(from, targetLocation.clientCoord);
   actors.UpdateDPadMove(id, lstWayPoint, seconds > 0.0f ? distance / seconds : 0.0f);

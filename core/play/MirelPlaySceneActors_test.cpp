@@ -216,6 +216,12 @@ TEST_F(ActorPushTest, PositionCorrectionSpeedAndMissingActors) {
   actors.AddActor(5, "C1");
   scene->On_sc_channel_update_position_push(AGENTTYPE::FIELD, 0, Position(5, 6.0f, 1600));
   EXPECT_TRUE(StartsWith(actors.calls, "UpdateDPadMove(5,2,3)"));  // distance 6 in 2 s
+  // A path across a navigation link keeps the link's mark.
+  services.world.naviPath = {{{0, 0, 0}, 0}, {{3, 0, 0}, 1}, {{6, 0, 0}, 0}};
+  scene->On_sc_channel_update_position_push(AGENTTYPE::FIELD, 0, Position(5, 6.0f, 1600));
+  ASSERT_EQ(actors.dpadWayPoints.size(), 3u);
+  EXPECT_EQ(actors.dpadWayPoints[1].ext, 1);
+  services.world.naviPath.clear();
   // A direct correction for a missing actor is lost; one in an extra-field
   // push waits with the actor.
   scene->CheckCapsuleAndAddActor(Pc(9), "C2", "", 0, 0, false);

@@ -240,9 +240,10 @@ void RecordingActors::SetNaviPosition(std::int64_t id, const engine::Vector3& p,
   if (Actor* a = Find(id)) a->position = p;
 }
 
-void RecordingActors::UpdateDPadMove(std::int64_t id, const std::vector<engine::Vector3>& wayPoints, float speed) {
+void RecordingActors::UpdateDPadMove(std::int64_t id, const std::vector<PathGuiderData>& wayPoints, float speed) {
+  dpadWayPoints = wayPoints;
   Note("UpdateDPadMove", id, wayPoints.size(), speed);
-  if (Actor* a = Find(id); a && !wayPoints.empty()) a->target = wayPoints.back();
+  if (Actor* a = Find(id); a && !wayPoints.empty()) a->target = wayPoints.back().pos;
 }
 
 std::optional<int> RecordingActors::CurrentStateType(std::int64_t id) {

@@ -279,7 +279,9 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool IsRender(std::int64_t id, int mask) override;
   bool HasChangeDarkMode(std::int64_t id) override;
   void SetNaviPosition(std::int64_t id, const engine::Vector3& position, bool applyImmediate) override;
-  void UpdateDPadMove(std::int64_t id, const std::vector<engine::Vector3>& wayPoints, float speed) override;
+  void UpdateDPadMove(std::int64_t id, const std::vector<PathGuiderData>& wayPoints, float speed) override;
+  // The way points of the last UpdateDPadMove, marks and all.
+  std::vector<PathGuiderData> dpadWayPoints;
   void FlyMove(std::int64_t id, const engine::Vector3& d, float arriveSeconds) override;
   void HideSummonMonsterEffect(std::int64_t ownerId, std::int64_t summonId) override;
   void EnablePhysics(std::int64_t id) override;

@@ -247,6 +247,21 @@ std::vector<engine::Vector3> RecordingWorld::CalculateRaycastPath(const std::str
   return CalculatePath(cuid, from, to);
 }
 
+std::vector<PathGuiderData> RecordingWorld::CalculateNaviPath(const std::string& cuid, const engine::Vector3& from,
+                                                              const engine::Vector3& to) {
+  if (noPath) return {};
+  if (!naviPath.empty()) return naviPath;
+  std::vector<PathGuiderData> out;
+  for (const engine::Vector3& p : CalculatePath(cuid, from, to)) out.push_back({p, 0});
+  return out;
+}
+
+std::vector<PathGuiderData> RecordingWorld::CalculateNaviRaycastPath(const std::string& cuid,
+                                                                     const engine::Vector3& from,
+                                                                     const engine::Vector3& to) {
+  return CalculateNaviPath(cuid, from, to);
+}
+
 bool RecordingWorld::IsHousingCapsule(const std::string& cuid) { return housingCapsules.count(cuid) > 0; }
 
 bool RecordingWorld::SetExcludeFilter(std::string_view capsule_id, std::uint16_t excludeFlag) {

@@ -140,6 +140,12 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
                                              const engine::Vector3& to) override;
   std::vector<engine::Vector3> CalculateRaycastPath(const std::string& cuid, const engine::Vector3& from,
                                                     const engine::Vector3& to) override;
+  // When set, every marked path is this list; else the points above, unmarked.
+  std::vector<PathGuiderData> naviPath;
+  std::vector<PathGuiderData> CalculateNaviPath(const std::string& cuid, const engine::Vector3& from,
+                                                const engine::Vector3& to) override;
+  std::vector<PathGuiderData> CalculateNaviRaycastPath(const std::string& cuid, const engine::Vector3& from,
+                                                       const engine::Vector3& to) override;
   std::set<std::string> housingCapsules;
   bool IsHousingCapsule(const std::string& cuid) override;
   // A capsule with a mesh height keeps the last exclude filter set on it.
