@@ -81,8 +81,6 @@ class UIFusionPanel : public Core::UI::BaseUIView<UIFusionPanel>,
   const std::string& TopBarParentId() const { return _topBarParentId; }
   // Redraws the item list when it shows that inventory.
   void CheckNeedUpdate(int invenType);
-  // Redraws the list whatever it shows (a reconnect).
-  void OnRefresh() override;
 
   UIFusionCostumeEquipTab* CostumeEquipTab() const;
   UIServantFusionTab* ServantFusionTab() const;
