@@ -15,7 +15,7 @@
 #include "actor/MirelPickableObject.h"
 #include "actor/MirelPlayerData.h"
 #include "actor/MirelRefreshActorInfo.h"
-#include "util/PathGuiderData.h"
+#include "services/PathGuiderData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"

@@ -6,7 +6,7 @@
 
 #include "actor/MirelTransform.h"
 #include "engine/core/Ref.h"
-#include "util/PathGuiderData.h"
+#include "services/PathGuiderData.h"
 
 namespace engine {
 class CapsuleCollider;

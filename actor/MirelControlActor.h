@@ -14,7 +14,7 @@
 #include "actor/MirelControlActorOption.h"
 #include "engine/core/Event.h"
 #include "util/MirelLocation.h"
-#include "util/PathGuiderData.h"
+#include "services/PathGuiderData.h"
 
 namespace KVNF {
 class PCControlAttention;

@@ -11,7 +11,7 @@
 #include "input/MirelTouchDpadKeyboard.h"
 #include "input/MirelTouchDpadUI.h"
 #include "util/Default.h"
-#include "util/PathGuiderData.h"
+#include "services/PathGuiderData.h"
 
 
 // Walks the local player by the touch stick or the keyboard stick: once a

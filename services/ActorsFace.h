@@ -16,7 +16,7 @@
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
 #include "services/MirelNpcCameraModel.h"
-#include "util/PathGuiderData.h"
+#include "services/PathGuiderData.h"
 
 namespace KVNF {
 class Buff;

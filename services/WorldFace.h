@@ -13,7 +13,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
-#include "util/PathGuiderData.h"
+#include "services/PathGuiderData.h"
 
 namespace engine {
 class Camera;

@@ -11,7 +11,7 @@
 #include "core/playfx/MirelActorEvent.h"
 #include "engine/math/Vector3.h"
 #include "util/MirelFastList.h"
-#include "util/PathGuiderData.h"
+#include "services/PathGuiderData.h"
 
 class MirelActor;
 

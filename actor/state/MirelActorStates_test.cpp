@@ -41,7 +41,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
-#include "util/PathGuiderData.h"
+#include "services/PathGuiderData.h"
 #include "actor/MirelActorSpawnManager.h"
 
 namespace {

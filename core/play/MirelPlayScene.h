@@ -12,7 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "util/MirelLocation.h"
-#include "util/PathGuiderData.h"
+#include "services/PathGuiderData.h"
 
 namespace engine {
 class Camera;

@@ -11,7 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "net/session/MirelPCControlUpdateEvent.h"  // ItemChangeStruct
 #include "util/MirelLocation.h"
-#include "util/PathGuiderData.h"
+#include "services/PathGuiderData.h"
 
 namespace KVNF {
 class ActionMenu;

@@ -6,7 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
-#include "util/PathGuiderData.h"
+#include "services/PathGuiderData.h"
 
 // The navigation mesh of one capsule, on the capsule's object. Every
 // position it takes and gives is a world position; the mesh frame is the

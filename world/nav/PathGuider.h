@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
-#include "util/PathGuiderData.h"
+#include "services/PathGuiderData.h"
 
 // The bridge to the native navigation library (DetourNavMeshDll): loads and
 // drops meshes by key and turns path queries into way points. Every query

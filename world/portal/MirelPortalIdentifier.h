@@ -11,7 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/TriggerListener.h"
 #include "world/capsule/CapsuleEnums.h"
-#include "util/PathGuiderData.h"
+#include "services/PathGuiderData.h"
 #include "world/portal/MultiDestCapsule.h"
 #include "world/portal/PortalType.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "util/PathGuiderData.h"
+#include "services/PathGuiderData.h"
 
 namespace engine {
 class LineRenderer;
