@@ -229,6 +229,13 @@ void MirelVirtualCameraTimeLine::PlayCreateActor(engine::SceneObject* cutSceneOb
   hasMode_ = true;
   item->mode = mode;
   item->isReleaseInstance = false;
+  // An in-game scene started this way (a directing's) hides the field's
+  // actors while it plays, as one played by path does; it gives them back
+  // when it stops, as that one does, or they stay hidden (and their models
+  // switched off) after it.
+  if (mode == CutSceneMode::INGAME) {
+    item->onStopped.push_back([](const GameCutSceneEventData*) { ActorsFace::Get().RemoveVirtualCameraEnable(); });
+  }
   if (!cutSceneObject) {
     if (onStarted) onStarted(nullptr);
     return;

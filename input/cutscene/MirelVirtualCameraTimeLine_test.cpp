@@ -287,6 +287,18 @@ TEST_F(CutScenePlayerTest, TheCreationCutSceneKeepsTheCallersObject) {
   EXPECT_TRUE(givenRef);  // not released
 }
 
+TEST_F(CutScenePlayerTest, AnInGameSceneHandedToThePlayerGivesTheFieldsActorsBackWhenItStops) {
+  actors.SetControlActor(1);
+  engine::SceneObject* given = MirelVirtualCameraTimeLineTestCutSceneObject("Directing/events_summon");
+  Player().PlayCreateActor(given, CutSceneMode::INGAME, [](engine::SceneObject*) {}, {});
+  // No show clips: the field's actors are hidden while it plays.
+  EXPECT_FALSE(actors.Find(1)->cutSceneShown);
+  // The directing lets its model go: the scene's director stops with it.
+  engine::Object::Destroy(given);
+  frames.Step();
+  EXPECT_TRUE(actors.Find(1)->cutSceneShown);
+}
+
 TEST_F(CutScenePlayerTest, TheNextCampWaitsForItsPresentationAndEndsItWhenItStops) {
   actors.SetControlActor(7);  // its model still loads
   Player().PushPlayRelayStartAfter("NextFloor/NextCamp");
