@@ -8,6 +8,7 @@
 
 namespace engine {
 class Image;
+class RichTextLabel;
 class SceneObject;
 }  // namespace engine
 namespace KVNF {
@@ -45,6 +46,9 @@ class CashShopSlotRules {
   static Discount DiscountOf(int tagDC, int kind, const std::string& dcStrKey);
 
   static bool IsSoldOut(int itemStatus);
+
+  // A price or day label takes the width its text needs.
+  static void FitWidthToText(engine::RichTextLabel* label);
 
   // The tag icon: the tag object hides; for a tag (not 0) the shop's tag
   // sprite goes to the image when it comes, and the object shows exactly
