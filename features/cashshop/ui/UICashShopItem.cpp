@@ -28,10 +28,12 @@ constexpr int kSecondsPerDay = 86400;
 
 bool Is(int type, Type kind) { return type == static_cast<int>(kind); }
 
-// A reused cell lets go of the sprite it showed before taking another.
+// A reused cell gives back the sprite it showed before: every load holds
+// its sprite once, so also when the new one is the same sprite.
 void ShowSprite(engine::Image& image, engine::Sprite* sprite) {
-  if (engine::Sprite* old = image.sprite(); old && old != sprite) AssetsFace::Get().ReleaseAsset(old);
+  engine::Sprite* old = image.sprite();
   image.SetSprite(sprite);
+  if (old) AssetsFace::Get().ReleaseAsset(old);
 }
 }  // namespace
 
