@@ -1,5 +1,7 @@
 #include "features/cashshop/ui/CashItemPackagePopup.h"
 
+#include "features/cashshop/ui/CashShopSlotRules.h"
+
 #include <algorithm>
 
 #include "core/MirelHelper.h"
@@ -43,13 +45,10 @@ void Wire(engine::Button* button, std::function<void()> call, UISoundType sound)
   if (button) EngineEventExtensions::AddListener(button->onClick, std::move(call), sound);
 }
 
-// Every load holds its sprite once: the sprite shown before is given back
-// after the new one is set, also when it is the same sprite.
 void SetIcon(engine::Image* image, const GameItemData* item) {
   if (!image) return;
-  engine::Sprite* old = image->sprite();
-  image->SetSprite(item ? AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*item)) : nullptr);
-  if (old) AssetsFace::Get().ReleaseAsset(old);
+  CashShopSlotRules::ShowLoadedSprite(
+      *image, item ? AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*item)) : nullptr);
   UiParts::Show(image->sceneObject(), item != nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "net/connector/records/shop.pb.h"
+#include "services/AssetsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
@@ -120,4 +121,10 @@ void CashShopSlotRules::FitWidthToText(engine::RichTextLabel* label) {
   engine::RectTransform* rect = label ? engine::RectTransform::Of(label->sceneObject()) : nullptr;
   if (!rect) return;
   rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, label->GetPreferredWidth(label->text()));
+}
+
+void CashShopSlotRules::ShowLoadedSprite(engine::Image& image, engine::Sprite* sprite) {
+  engine::Sprite* old = image.sprite();
+  image.SetSprite(sprite);
+  if (old) AssetsFace::Get().ReleaseAsset(old);
 }

@@ -9,6 +9,7 @@
 namespace engine {
 class Image;
 class RichTextLabel;
+class Sprite;
 class SceneObject;
 }  // namespace engine
 namespace KVNF {
@@ -47,6 +48,10 @@ class CashShopSlotRules {
 
   static bool IsSoldOut(int itemStatus);
 
+  // The image shows a sprite of a load of its own; the one it showed before
+  // is given back (each load holds its sprite once, so also when the new
+  // one is the same sprite).
+  static void ShowLoadedSprite(engine::Image& image, engine::Sprite* sprite);
   // A price or day label takes the width its text needs.
   static void FitWidthToText(engine::RichTextLabel* label);
 

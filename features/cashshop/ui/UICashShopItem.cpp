@@ -28,13 +28,6 @@ constexpr int kSecondsPerDay = 86400;
 
 bool Is(int type, Type kind) { return type == static_cast<int>(kind); }
 
-// A reused cell gives back the sprite it showed before: every load holds
-// its sprite once, so also when the new one is the same sprite.
-void ShowSprite(engine::Image& image, engine::Sprite* sprite) {
-  engine::Sprite* old = image.sprite();
-  image.SetSprite(sprite);
-  if (old) AssetsFace::Get().ReleaseAsset(old);
-}
 }  // namespace
 
 UICashShopItem* UICashShopItem::Build(engine::Transform* parent) {
@@ -270,7 +263,7 @@ void UICashShopItem::SetItem(int type) {
       return;
     }
     if (const std::shared_ptr<const GameItemData> reward = GameItemData::Find(row.rewardItem_02)) {
-      ShowSprite(*moneyIcon, AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*reward)));
+      CashShopSlotRules::ShowLoadedSprite(*moneyIcon, AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*reward)));
     }
     UiParts::SetText(moneyValueText.Get(), UiParts::Format(StringsFace::Text("cash_ui_receive"), {row.rewardItem_02}));
     CashShopSlotRules::FitWidthToText(moneyValueText.Get());
@@ -309,7 +302,7 @@ void UICashShopItem::SetItem(int type) {
 void UICashShopItem::SetCurrencyPrice() {
   const GameCashShopData& row = *_cashshopData;
   const std::shared_ptr<const GameItemData> currency = GameItemData::Find(row.priceType);
-  if (currency) ShowSprite(*moneyIcon, AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*currency)));
+  if (currency) CashShopSlotRules::ShowLoadedSprite(*moneyIcon, AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*currency)));
   if (row.price == 0) {
     UiParts::SetText(moneyValueText.Get(), currency ? currency->GetItemName() : std::string());
     return;
