@@ -148,7 +148,9 @@ MirelIAPManager2::Platform MirelCashShop::PurchasePlatform(RuntimePlatform platf
 
 void MirelCashShop::RefreshPurchaseRoute() {
   const TargetStoreType store = ClientBuildVersion::GetStoreType();
-  purchases_.SetRoute(store, PurchasePlatform(PlatformFace::Get().Platform(), store));
+  const RuntimePlatform platform = PlatformFace::Get().Platform();
+  purchases_.SetRoute(store, PurchasePlatform(platform, store));
+  manager_.SetDesktopPlayer(platform == RuntimePlatform::WindowsPlayer || platform == RuntimePlatform::OSXPlayer);
 }
 
 MirelCashShop::~MirelCashShop() {

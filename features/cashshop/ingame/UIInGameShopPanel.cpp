@@ -12,7 +12,9 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
@@ -38,6 +40,7 @@
 #include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "util/CompositeFormat.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
 constexpr const char* kUIInGameShopPanelTag = "ingameshop";
@@ -107,12 +110,14 @@ void UIInGameShopPanel::BuildTemplate(engine::SceneObject& root) {
   panel->seasonPanel = season;
   panel->seasonTimeLabel = UiParts::RichLabel(season->transform(), "Time", {300, 50}, {0, 0}, 16);
   engine::SceneObject* tabs = UiParts::Rect(w, "TabPanel", {780, 50}, {0, 245});
+  panel->tabGrid = tabs->AddComponent<engine::GridLayoutGroup>();
+  panel->tabGrid->SetCellSize({126, 46});
+  panel->tabGrid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedRowCount);
+  panel->tabGrid->SetConstraintCount(1);
   for (int i = 0; i < kTabSlots; ++i) {
     const std::string name = "Tab" + std::to_string(i);
     engine::SceneObject* slot =
-        UiParts::Panel(tabs->transform(), name.c_str(), {126, 46}, {-325.0f + static_cast<float>(i) * 130.0f, 0},
-                       UITheme::SlatePanel(0.25f))
-            ->sceneObject();
+        UiParts::Panel(tabs->transform(), name.c_str(), {126, 46}, {0, 0}, UITheme::SlatePanel(0.25f))->sceneObject();
     TabSlot& tab = panel->categoryTabs[static_cast<std::size_t>(i)];
     tab.object = slot;
     tab.toggle = slot->AddComponent<engine::Toggle>();
@@ -121,6 +126,11 @@ void UIInGameShopPanel::BuildTemplate(engine::SceneObject& root) {
     tab.checkImage =
         UiParts::Panel(slot->transform(), "Check", {126, 46}, {0, 0}, UITheme::SlatePanel(0.6f))->sceneObject();
     tab.caption = UiParts::RichLabel(slot->transform(), "Caption", {120, 40}, {0, 0}, 18);
+    tab.outline = tab.caption->sceneObject()->AddComponent<engine::Outline>();
+    // The images and the caption follow the cell's width.
+    for (engine::SceneObject* part : {tab.uncheckImage.Get(), tab.checkImage.Get(), tab.caption->sceneObject()}) {
+      Core::ExtensionSceneObject::SetLocalRectFrameStretchDefault(part);
+    }
   }
   panel->listArea = UiParts::ListArea(w, "ProductList", {780, 520}, {0, -40}, UiParts::Flow::Down);
   panel->rowTemplate = MakeRow(panel->listArea->content()->transform());
@@ -197,6 +207,7 @@ void UIInGameShopPanel::BuildShopCategoryTab() {
     UiParts::Show(tab.checkImage.Get(), false);
     UiParts::Show(tab.uncheckImage.Get(), true);
     if (tab.caption) tab.caption->SetColor(kCaption);
+    if (tab.outline) tab.outline->SetEnabled(true);
   }
   std::vector<std::string> names;
   if (composition_->tabName) {
@@ -204,6 +215,11 @@ void UIInGameShopPanel::BuildShopCategoryTab() {
   }
   const int count = std::min<int>(composition_->tab ? static_cast<int>(composition_->tab->size()) : 0, kTabSlots);
   if (count == 0) return;
+  if (engine::GridLayoutGroup* grid = tabGrid.Get()) {
+    const engine::RectTransform* panel = engine::RectTransform::Of(grid->sceneObject());
+    const float width = panel ? panel->rect().width : grid->cellSize().x * static_cast<float>(count);
+    grid->SetCellSize({width / static_cast<float>(count), grid->cellSize().y});
+  }
   const engine::Ref<UIInGameShopPanel> self(this);
   for (int i = 0; i < count; ++i) {
     TabSlot& tab = categoryTabs[static_cast<std::size_t>(i)];
@@ -245,6 +261,7 @@ void UIInGameShopPanel::OnTabToggle(int index, bool isOn) {
     UiParts::Show(tab.uncheckImage.Get(), true);
     UiParts::Show(tab.checkImage.Get(), false);
     if (tab.caption) tab.caption->SetColor(kCaption);
+    if (tab.outline) tab.outline->SetEnabled(true);
     return;
   }
   if (index == currentSelectedTab_) return;
@@ -254,6 +271,7 @@ void UIInGameShopPanel::OnTabToggle(int index, bool isOn) {
   UiParts::Show(tab.checkImage.Get(), true);
   UiParts::Show(tab.uncheckImage.Get(), false);
   if (tab.caption) tab.caption->SetColor(kSelectedCaption);
+  if (tab.outline) tab.outline->SetEnabled(false);
   SendShopCheckItemListRequest(true);
 }
 
@@ -562,8 +580,9 @@ void UIInGameShopPanel::ShowTooltip(UIShopProductListItem& row) {
   } else if (type == "reward") {
     request.item = row.ShopInvenItemData();
   } else if (type == "item") {
-    const int key = GameFixRewardItem::FindSingle(row.ShopItemData()->rewardItem)->itemkey;
-    if (key != 0) tooltips.ShowItemSummary(key);
+    // A good without its fixed reward row shows no tooltip.
+    const auto reward = GameFixRewardItem::FindSingle(row.ShopItemData()->rewardItem);
+    if (reward && reward->itemkey != 0) tooltips.ShowItemSummary(reward->itemkey);
   }
   if (!request.item) return;
   request.compareItem = ComparedEquipped(*request.item);

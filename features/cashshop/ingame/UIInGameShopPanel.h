@@ -21,6 +21,8 @@
 #include "util/MirelTimerEvent.h"
 
 namespace engine {
+class GridLayoutGroup;
+class Outline;
 class RichTextLabel;
 class SceneObject;
 class ScrollRect;
@@ -56,6 +58,8 @@ class UIInGameShopPanel : public KVUI::UITemplateBehaviour<UIInGameShopPanel>, p
     engine::Ref<engine::SceneObject> object, checkImage, uncheckImage;
     engine::Ref<engine::Toggle> toggle;
     engine::Ref<engine::RichTextLabel> caption;
+    // The caption's outline: on while the tab is not selected.
+    engine::Ref<engine::Outline> outline;
   };
 
   void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
@@ -95,6 +99,8 @@ class UIInGameShopPanel : public KVUI::UITemplateBehaviour<UIInGameShopPanel>, p
   engine::Ref<engine::ScrollRect> listArea;
   engine::Ref<UIShopProductListItem> rowTemplate;
   std::array<TabSlot, kTabSlots> categoryTabs;
+  // Lays the tabs out: the shop's tabs share the tab panel's width.
+  engine::Ref<engine::GridLayoutGroup> tabGrid;
 
  protected:
   void Start() override;

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Outline.h"
+
+#include "engine/ui/GridLayoutGroup.h"
+
 #include "data/rows/GameShopItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -51,6 +55,20 @@ TEST_F(UIInGameShopPanelTest, TheGoodsRequestIsBusyUntilItsAnswerArrives) {
   InGameShopAnswers answers;
   answers.On_sc_shop_check_item_list_res(AGENTTYPE::FIELD, 0, res);
   EXPECT_FALSE(busy());
+}
+
+// The shop's tabs share the tab panel's width; the selected tab's caption
+// loses its outline and gets it back when another tab is chosen.
+TEST_F(UIInGameShopPanelTest, TheTabsShareThePanelsWidthAndOnlyTheSelectedCaptionHasNoOutline) {
+  Open(0);
+  ASSERT_TRUE(panel->tabGrid);
+  EXPECT_FLOAT_EQ(panel->tabGrid->cellSize().x, 780.0f / 2.0f);
+  const auto outlined = [this](int tab) { return panel->categoryTabs[static_cast<std::size_t>(tab)].outline->enabled(); };
+  EXPECT_FALSE(outlined(0));
+  EXPECT_TRUE(outlined(1));
+  panel->SelectTab(1);
+  EXPECT_TRUE(outlined(0));
+  EXPECT_FALSE(outlined(1));
 }
 
 TEST_F(UIInGameShopPanelTest, AnotherTabIsAskedForAtOnceAndTheShownTabNotAgain) {

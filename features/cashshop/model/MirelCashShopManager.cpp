@@ -315,8 +315,14 @@ MirelCashShopManager::CashShopItem MirelCashShopManager::MakeItem(const KVNF::Cl
   return item;
 }
 
-bool MirelCashShopManager::NoticeOf(const CashShopItem& item, int reddotOn, bool incoming) {
-  if (reddotOn == 1) return item.IsBuyAvailableItem();
+bool MirelCashShopManager::NoticeOf(const CashShopItem& item, int reddotOn, bool incoming, bool desktopPlayer,
+                                    bool adPass) {
+  if (reddotOn == 1) {
+    const bool adFree = item.itemType == static_cast<int>(CashItemType::AD_FREE_COMMON) ||
+                        item.itemType == static_cast<int>(CashItemType::AD_FREE_DRAW);
+    if (desktopPlayer && adFree && !adPass) return false;
+    return item.IsBuyAvailableItem();
+  }
   if (item.itemType == static_cast<int>(CashItemType::MONTLY_PAY)) return false;
   if (item.itemType == static_cast<int>(CashItemType::DAILY_FREE)) return item.IsBuyAvailableItem();
   return incoming;
@@ -376,7 +382,7 @@ void MirelCashShopManager::On_sc_common_shop_product_list_res(AGENTTYPE /*agent*
     CashShopItem item = MakeItem(product, now);
     bool notice = std::any_of(item.conditionRewards.begin(), item.conditionRewards.end(),
                               [](const ConditionReward& r) { return r.IsEnableReward(); });
-    notice = NoticeOf(item, row->reddotOn, notice);
+    notice = NoticeOf(item, row->reddotOn, notice, _isDesktopPlayer, _isActiveAdPass);
     (notice ? noticed : quiet).push_back(item.uid);
     lstCashShopItem.push_back(item);
     AddToTile(item);
@@ -825,17 +831,21 @@ bool MirelCashShopManager::LoadCashItemProductIcon(const std::string& path, engi
                                                    engine::SceneObject** created, engine::Transform* parent) {
   if (created) *created = nullptr;
   std::string lower = StringHelpers::Lower(path);
-  if (path.empty() || lower == "null" || !target) return false;
+  if (path.empty() || lower == "null") return false;
   if (path.find(AssetsFace::TemplateExtension) != std::string::npos) {
+    // A template needs only a place: the parent, else the image's own object.
+    engine::Transform* place = parent ? parent : (target ? target->transform() : nullptr);
+    if (!place) return false;
     const auto* icon = dynamic_cast<const engine::Template*>(AssetsFace::Get().LoadAsset(path));
-    engine::SceneObject* object = icon ? icon->Instantiate(parent ? parent : target->transform()) : nullptr;
+    engine::SceneObject* object = icon ? icon->Instantiate(place) : nullptr;
     if (!object) return false;
     Core::ExtensionSceneObject::SetLocalRectFrameStretchDefault(object);
     if (created) *created = object;
     // The image's own drawing gives way to the icon it holds.
-    target->SetEnabled(false);
+    if (target) target->SetEnabled(false);
     return true;
   }
+  if (!target) return false;
   engine::Sprite* sprite = AssetsFace::Get().LoadSprite(path + ".png");
   if (!sprite) return false;
   if (engine::Sprite* old = target->sprite(); old && old != sprite) AssetsFace::Get().ReleaseAsset(old);

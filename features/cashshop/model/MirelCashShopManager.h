@@ -236,6 +236,12 @@ class MirelCashShopManager : public SessionManager<MirelCashShopManager> {
   int GetFirstActiaionPage() const;
   std::vector<CashShopSeasonPassInfo> GetSeasonPassInfo(int page, int groupKey) const;
   bool isActiveAdPass() const { return _isActiveAdPass; }
+  // On the Windows and macOS players an ad-free product shows its red dot
+  // only while the player holds an ad pass.
+  void SetDesktopPlayer(bool desktop) { _isDesktopPlayer = desktop; }
+  // The red dot of a product of a list answer: `reddotOn` is its row's
+  // column, `incoming` whether a condition reward can be taken.
+  static bool NoticeOf(const CashShopItem& item, int reddotOn, bool incoming, bool desktopPlayer, bool adPass);
 
   // ---- purchases and rewards ----
   // Buys `count` of a product with in-game currency, a substitute item or
@@ -356,7 +362,6 @@ class MirelCashShopManager : public SessionManager<MirelCashShopManager> {
 
  private:
   CashShopItem MakeItem(const KVNF::Client_Common_Shop_Product& product, std::int64_t now) const;
-  static bool NoticeOf(const CashShopItem& item, int reddotOn, bool incoming);
   // The product's server-made text lines, pushed to the labels that show
   // them.
   static void PushProductTexts(const KVNF::Client_Common_Shop_Product& product);
@@ -376,6 +381,7 @@ class MirelCashShopManager : public SessionManager<MirelCashShopManager> {
   void OnCompletedAds(bool result);
 
   bool _isShowTermsRegion = false;
+  bool _isDesktopPlayer = false;
   std::vector<CashShopItem> lstCashShopItem;
   std::vector<CashShopItemInfo> lstCashShopItemInfo;
   std::vector<CashShopSeasonPassInfo> lstSeasonPassInfo;

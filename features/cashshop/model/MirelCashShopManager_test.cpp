@@ -29,7 +29,8 @@ class MirelCashShopManagerTest : public engine::testing::EngineTest {
           {"uid": 11, "page": 3, "order": 5, "type": 7, "itemName": "cash_11", "dailyFree_Group1": 7, "reddotOn": 1},
           {"uid": 12, "page": 3, "order": 1, "type": 1, "itemName": "NULL"},
           {"uid": 13, "page": 3, "order": 9, "type": 7, "dailyFree_Group1": 7},
-          {"uid": 14, "page": 3, "order": 0, "type": 4, "reddotOn": 0}])")
+          {"uid": 14, "page": 3, "order": 0, "type": 4, "reddotOn": 0},
+          {"uid": 15, "page": 3, "order": 2, "type": 14, "reddotOn": 1}])")
         .Add("GameCashShopProductKeyData", R"([
           {"key": 1, "ProductID_android": "gem_pack_01", "ProductID_ios": "gem.i"},
           {"key": 2, "ProductID_ios": "ios_only"}])")
@@ -230,6 +231,37 @@ TEST_F(MirelCashShopManagerTest, TheAdPassFollowsOnlyAnswersForAnAdKind) {
   res.set_ad_key(2);
   manager.On_sc_common_shop_product_list_res(AGENTTYPE::FIELD, 0, res);
   EXPECT_FALSE(manager.isActiveAdPass());
+}
+
+TEST(MirelCashShopManagerNotice, TheRedDotFollowsTheRowsRuleAndTheAdPassOnDesktopPlayers) {
+  struct Case {
+    int type;
+    int status;
+    int reddotOn;
+    bool incoming;
+    bool desktop;
+    bool adPass;
+    bool notice;
+  };
+  const Case cases[] = {
+      {14, 0, 1, false, false, false, true},  // ad-free, phone: buyable
+      {14, 0, 1, false, true, false, false},  // ad-free, desktop, no pass
+      {15, 0, 1, false, true, true, true},    // ad-free, desktop, pass
+      {15, 3, 1, true, true, true, false},    // bought
+      {1, 0, 1, false, true, false, true},    // other kinds ignore the pass
+      {4, 0, 0, true, false, false, false},   // monthly without the column
+      {7, 0, 0, false, false, false, true},   // daily free: buyable
+      {7, 10, 0, true, false, false, false},
+      {1, 10, 0, true, false, false, true},   // the condition reward decides
+      {1, 0, 0, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    M::CashShopItem item;
+    item.itemType = c.type;
+    item.status = c.status;
+    EXPECT_EQ(M::NoticeOf(item, c.reddotOn, c.incoming, c.desktop, c.adPass), c.notice)
+        << c.type << "/" << c.status << "/" << c.reddotOn << "/" << c.desktop << c.adPass;
+  }
 }
 
 TEST_F(MirelCashShopManagerTest, ActivePagesAreSortedAndTheirCallbackRunsOnce) {

@@ -1,5 +1,7 @@
 #include "features/cashshop/ui/CashItemPackagePopup.h"
 
+#include "features/cashshop/ui/CashShopSlotRules.h"
+
 #include <algorithm>
 
 #include "core/MirelHelper.h"
@@ -45,7 +47,8 @@ void Wire(engine::Button* button, std::function<void()> call, UISoundType sound)
 
 void SetIcon(engine::Image* image, const GameItemData* item) {
   if (!image) return;
-  image->SetSprite(item ? AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*item)) : nullptr);
+  CashShopSlotRules::ShowLoadedSprite(
+      *image, item ? AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*item)) : nullptr);
   UiParts::Show(image->sceneObject(), item != nullptr);
 }
 

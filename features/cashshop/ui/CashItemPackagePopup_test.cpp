@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "features/cashshop/ui/testing/CashShopUiTestBed.h"
@@ -107,6 +109,24 @@ TEST_F(CashItemPackagePopupTest, TooLittleHeldShowsTheTotalInRedAndOnlyASubstitu
   EXPECT_EQ(popup->needCostAmount->text(), "<color=#5E5E5E>200</color>");
   EXPECT_EQ(popup->ownCostAmount->text(), "300");
   EXPECT_TRUE(BuyEnabled());
+}
+
+// Each price redraw loads the currency icon for the two price rows; the
+// popup gives back every load once it closes.
+TEST_F(CashItemPackagePopupTest, TheCurrencyIconsAreGivenBackForEveryLoadWhenThePopupCloses) {
+  Hold(300);
+  popup->SetData(51);
+  ASSERT_FALSE(assets.syncLoads.empty());
+  const std::string icon = assets.syncLoads.front();
+  popup->OnClickPlus();
+  popup->OnClickPlus();
+  const auto count = [&icon](const std::vector<std::string>& paths) {
+    return std::count(paths.begin(), paths.end(), icon);
+  };
+  EXPECT_EQ(count(assets.syncLoads), 6);
+  EXPECT_EQ(count(assets.released), 4) << "a redraw gives back what the one before showed";
+  popup->sceneObject()->SetActive(false);
+  EXPECT_EQ(count(assets.released), 6);
 }
 
 TEST_F(CashItemPackagePopupTest, AFreeProductCanBeTakenWithNothingHeld) {

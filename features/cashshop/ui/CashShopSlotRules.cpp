@@ -7,8 +7,11 @@
 #include "data/rows/GameCashShopData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "net/connector/records/shop.pb.h"
+#include "services/AssetsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
@@ -112,4 +115,16 @@ void CashShopSlotRules::ShowTag(const engine::Ref<engine::SceneObject>& tagObjec
 bool CashShopSlotRules::IsSoldOut(int itemStatus) {
   // Past a reward to claim: the sale is over or the product cannot be bought.
   return itemStatus > static_cast<int>(MirelCashShopManager::CashShopItemStatus::Reward_Available);
+}
+
+void CashShopSlotRules::FitWidthToText(engine::RichTextLabel* label) {
+  engine::RectTransform* rect = label ? engine::RectTransform::Of(label->sceneObject()) : nullptr;
+  if (!rect) return;
+  rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, label->GetPreferredWidth(label->text()));
+}
+
+void CashShopSlotRules::ShowLoadedSprite(engine::Image& image, engine::Sprite* sprite) {
+  engine::Sprite* old = image.sprite();
+  image.SetSprite(sprite);
+  if (old) AssetsFace::Get().ReleaseAsset(old);
 }

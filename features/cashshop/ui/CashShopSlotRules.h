@@ -8,6 +8,8 @@
 
 namespace engine {
 class Image;
+class RichTextLabel;
+class Sprite;
 class SceneObject;
 }  // namespace engine
 namespace KVNF {
@@ -45,6 +47,13 @@ class CashShopSlotRules {
   static Discount DiscountOf(int tagDC, int kind, const std::string& dcStrKey);
 
   static bool IsSoldOut(int itemStatus);
+
+  // The image shows a sprite of a load of its own; the one it showed before
+  // is given back (each load holds its sprite once, so also when the new
+  // one is the same sprite).
+  static void ShowLoadedSprite(engine::Image& image, engine::Sprite* sprite);
+  // A price or day label takes the width its text needs.
+  static void FitWidthToText(engine::RichTextLabel* label);
 
   // The tag icon: the tag object hides; for a tag (not 0) the shop's tag
   // sprite goes to the image when it comes, and the object shows exactly

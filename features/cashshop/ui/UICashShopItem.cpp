@@ -18,6 +18,7 @@
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
+#include "util/StringHelpers.h"
 
 namespace {
 using Type = MirelCashShopManager::CashItemType;
@@ -27,16 +28,6 @@ constexpr int kSecondsPerDay = 86400;
 
 bool Is(int type, Type kind) { return type == static_cast<int>(kind); }
 
-engine::Sprite* IconOf(const std::string& path) {
-  if (path.empty() || path == "null" || path == "NULL") return nullptr;
-  return AssetsFace::Get().LoadSprite(path + ".png");
-}
-
-// A reused cell lets go of the sprite it showed before taking another.
-void ShowSprite(engine::Image& image, engine::Sprite* sprite) {
-  if (engine::Sprite* old = image.sprite(); old && old != sprite) AssetsFace::Get().ReleaseAsset(old);
-  image.SetSprite(sprite);
-}
 }  // namespace
 
 UICashShopItem* UICashShopItem::Build(engine::Transform* parent) {
@@ -136,6 +127,11 @@ void UICashShopItem::OnDisable() {
   countdown_.Stop();
 }
 
+void UICashShopItem::OnDestroy() {
+  productIcon_.Release();
+  productIcon2_.Release();
+}
+
 void UICashShopItem::Clear() {
   for (engine::SceneObject* object : {leftDay.Get(), byNumTitleImage.Get(), notice.Get(), soldOut.Get(), midBg.Get(),
                                       midBg1.Get(), midBg2.Get(), plusIcon.Get(), tag.Get()}) {
@@ -204,12 +200,12 @@ void UICashShopItem::SetData(int index, const MirelCashShopManager::CashShopItem
 }
 
 void UICashShopItem::SetIcons() {
-  for (engine::Image* icon : {cashItemIcon.Get(), cashItemIcon2.Get()}) {
-    if (!icon) continue;
-    UiParts::Show(icon->sceneObject(), true);
-    engine::Sprite* sprite = IconOf(_cashshopData->icon.str());
-    if (!sprite) continue;
-    ShowSprite(*icon, sprite);
+  const std::string& icon = _cashshopData->icon.str();
+  const std::string path = icon.empty() || StringHelpers::Lower(icon) == "null" ? std::string() : icon + ".png";
+  for (auto [image, shown] : {std::pair{cashItemIcon, &productIcon_}, std::pair{cashItemIcon2, &productIcon2_}}) {
+    if (!image) continue;
+    UiParts::Show(image->sceneObject(), true);
+    if (path != shown->Path()) shown->Load(GetInstanceID(), image, path);
   }
 }
 
@@ -260,15 +256,17 @@ void UICashShopItem::SetItem(int type) {
       UiParts::SetText(dayOrderText.Get(),
                        UiParts::Format(StringsFace::Text("cash_preList_02"),
                                        {static_cast<std::int64_t>(_item.status_duration / kSecondsPerDay)}));
+      CashShopSlotRules::FitWidthToText(dayOrderText.Get());
     }
     if (row.rewardItem_02 < 1) {
       engine::Log::Error(kUICashShopItemTag, "ZERO rewardItem_02: {}", _item_uid);
       return;
     }
     if (const std::shared_ptr<const GameItemData> reward = GameItemData::Find(row.rewardItem_02)) {
-      ShowSprite(*moneyIcon, AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*reward)));
+      CashShopSlotRules::ShowLoadedSprite(*moneyIcon, AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*reward)));
     }
     UiParts::SetText(moneyValueText.Get(), UiParts::Format(StringsFace::Text("cash_ui_receive"), {row.rewardItem_02}));
+    CashShopSlotRules::FitWidthToText(moneyValueText.Get());
     return;
   }
   if (Is(type, Type::DAILY_FREE)) {
@@ -285,6 +283,7 @@ void UICashShopItem::SetItem(int type) {
   }
   if (row.InAppPurchase != 1) {
     SetCurrencyPrice();
+    CashShopSlotRules::FitWidthToText(moneyValueText.Get());
     return;
   }
   UiParts::Show(moneyIcon->sceneObject(), false);
@@ -294,14 +293,16 @@ void UICashShopItem::SetItem(int type) {
     manager->GetLocalizedProductInfoByKey(&row, [self, alive](const std::string& price) {
       if (alive.expired() || !self) return;
       UiParts::SetText(self->moneyValueText.Get(), price);
+      CashShopSlotRules::FitWidthToText(self->moneyValueText.Get());
     });
   }
+  CashShopSlotRules::FitWidthToText(moneyValueText.Get());
 }
 
 void UICashShopItem::SetCurrencyPrice() {
   const GameCashShopData& row = *_cashshopData;
   const std::shared_ptr<const GameItemData> currency = GameItemData::Find(row.priceType);
-  if (currency) ShowSprite(*moneyIcon, AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*currency)));
+  if (currency) CashShopSlotRules::ShowLoadedSprite(*moneyIcon, AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*currency)));
   if (row.price == 0) {
     UiParts::SetText(moneyValueText.Get(), currency ? currency->GetItemName() : std::string());
     return;

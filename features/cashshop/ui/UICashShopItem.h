@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/ui/CashShopCountdown.h"
+#include "ui/framework/ShownSprite.h"
 #include "services/ITutorialDynamicItem.h"
 
 namespace engine {
@@ -57,6 +58,7 @@ class UICashShopItem : public engine::Behaviour, public ITutorialDynamicItem {
  protected:
   void Awake() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void Clear();
@@ -76,5 +78,8 @@ class UICashShopItem : public engine::Behaviour, public ITutorialDynamicItem {
   CashShopCountdown countdown_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   std::shared_ptr<int> tagRequest_;
+  // The product's picture on the two icons, loaded for the slot.
+  ShownSprite productIcon_;
+  ShownSprite productIcon2_;
   bool _isWired = false;
 };

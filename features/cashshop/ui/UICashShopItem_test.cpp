@@ -27,7 +27,9 @@ class UICashShopItemTest : public CashShopUiTestBed {
            "limitAccount": 1, "limitTime": 2, "buyNum": 5, "tag_DC": 20, "tag_DC_whether": 2},
           {"uid": 82, "page": 5, "type": 7, "itemName": "name_82", "dailyFree_Group1": 9},
           {"uid": 83, "page": 5, "type": 4, "itemName": "name_83", "type_value01": 30, "rewardItem_02": 101},
-          {"uid": 84, "page": 5, "type": 1, "itemName": "name_84", "priceType": 101, "price": 10}])")
+          {"uid": 84, "page": 5, "type": 1, "itemName": "name_84", "priceType": 101, "price": 10},
+          {"uid": 85, "page": 5, "type": 1, "itemName": "name_85", "icon": "UI/Shop/pic_85"},
+          {"uid": 86, "page": 5, "type": 1, "itemName": "name_86", "icon": "UI/Shop/pic_86"}])")
         .Add("GameItemData", R"([{"Key": 101, "stringIdx": "Gold", "icon": "gold"}])")
         .Open();
     engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Banner");
@@ -120,6 +122,33 @@ TEST_F(UICashShopItemTest, ATaggedProductShowsItsTagOnceTheTagSpriteComesAndTell
   EXPECT_EQ(slot->GetTutorialDynamicItemValue(kKeyInt, ""), TutorialDynamicValue(84));
   EXPECT_EQ(slot->GetTutorialDynamicItemValue(kIndex, ""), TutorialDynamicValue(3));
   EXPECT_EQ(slot->GetTutorialDynamicItemValue(kKeyString, ""), TutorialDynamicValue(3));
+}
+
+// The product's picture loads for the slot: a later product's picture
+// replaces it and gives it back, a late one for an earlier product is
+// dropped, and the slot gives back its picture when it goes.
+TEST_F(UICashShopItemTest, TheProductPictureLoadsForTheSlotAndIsGivenBackWhenReplacedOrDestroyed) {
+  slot->SetData(0, Product(85, 1));
+  ASSERT_EQ(assets.PendingPaths(), (std::vector<std::string>{"UI/Shop/pic_85.png"}));
+  EXPECT_EQ(slot->cashItemIcon->sprite(), nullptr) << "nothing until it comes";
+  assets.CompleteAll();
+  EXPECT_EQ(slot->cashItemIcon->sprite(), assets.SpriteOf("UI/Shop/pic_85.png"));
+  slot->SetData(0, Product(85, 1));
+  EXPECT_TRUE(assets.pending.empty()) << "the same picture is not asked again";
+  slot->SetData(0, Product(86, 1));
+  slot->SetData(0, Product(85, 1));
+  assets.CompleteAll();
+  EXPECT_EQ(slot->cashItemIcon->sprite(), assets.SpriteOf("UI/Shop/pic_85.png"));
+  // The late picture is dropped; the second load of the same picture
+  // gives back the first.
+  EXPECT_EQ(assets.released, (std::vector<std::string>{"UI/Shop/pic_86.png", "UI/Shop/pic_85.png"}));
+  slot->SetData(0, Product(86, 1));
+  assets.CompleteAll();
+  EXPECT_EQ(slot->cashItemIcon->sprite(), assets.SpriteOf("UI/Shop/pic_86.png"));
+  engine::Object::DestroyImmediate(slot->sceneObject());
+  EXPECT_EQ(assets.released,
+            (std::vector<std::string>{"UI/Shop/pic_86.png", "UI/Shop/pic_85.png", "UI/Shop/pic_85.png",
+                                      "UI/Shop/pic_86.png"}));
 }
 
 TEST_F(UICashShopItemTest, AFreeProductShowsFreeAndItsInfoButtonAndAMonthlyOneItsDays) {

@@ -33,6 +33,7 @@ namespace {
 using M = MirelCashShopManager;
 constexpr const char* kUICashShopPageAttendanceTag = "cashshop";
 constexpr int kAttendance = static_cast<int>(M::CashItemType::DAILY_ATTENDANCE);
+constexpr int kDayEnable = 1;  // CashConditionRewardStatus Enable
 
 UICashShopPageAttendanceItem* MakeDay(engine::Transform* parent) {
   UICashShopPageAttendanceItem* day = UICashShopPageAttendanceItem::Build(parent);
@@ -352,10 +353,10 @@ void UICashShopPageAttendance::OnReceiveReward(const KVNF::sc_common_shop_receiv
     }
   };
   if (product && res.context() == 1) {
-    // Every day the collection covered: collectable (1) or collectable on
-    // its condition (3).
+    // Collecting all gives the days that are collectable outright (1); a
+    // day collectable on its condition (3) is collected by its own tap.
     for (const M::ConditionReward& day : product->ConditionRewardList) {
-      if (day.IsEnableReward()) add(day);
+      if (day.status == kDayEnable) add(day);
     }
   } else if (product) {
     for (const KVNF::CommonShopExtraReward& entry : res.rewards()) {

@@ -96,7 +96,7 @@ TEST_F(UICashShopPageAttendanceTest, ABuyableAttendanceOffersThePurchaseAndAnOwn
   EXPECT_TRUE(page->receiveAllNotice->activeSelf());
 }
 
-TEST_F(UICashShopPageAttendanceTest, CollectingAllShowsEveryCollectableDayAndAsksForThePageAgain) {
+TEST_F(UICashShopPageAttendanceTest, CollectingAllShowsTheCollectableDaysAndAsksForThePageAgain) {
   List(3, {1, 3, 2});
   page->Show(8);
   page->OnClickReceiveAll();
@@ -109,9 +109,8 @@ TEST_F(UICashShopPageAttendanceTest, CollectingAllShowsEveryCollectableDayAndAsk
   KVNF::sc_common_shop_receive_extra_reward_res res;
   res.set_context(1);
   manager.On_sc_common_shop_receive_extra_reward_res(AGENTTYPE::FIELD, 0, res);
-  ASSERT_EQ(widgets.rewardItems.size(), 2u) << "days 1 and 3, not the collected day 2";
+  ASSERT_EQ(widgets.rewardItems.size(), 1u) << "the collectable day only, not the conditional or collected days";
   EXPECT_EQ(widgets.rewardItems[0]->Count(), 1);
-  EXPECT_EQ(widgets.rewardItems[1]->Count(), 2);
   EXPECT_EQ(connector.SentOf<KVNF::cs_common_shop_product_list_req>().size(), lists + 1);
 }
 

@@ -16,6 +16,7 @@
 #include "ui/widgets/display/UITheme.h"
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
+#include "util/StringHelpers.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 #include "util/ResourcePathExtensions.h"
@@ -54,6 +55,7 @@ void UICashShopPageItem::BuildParts(engine::SceneObject& root, UICashShopPageIte
   engine::Transform* card = root.transform();
   item->titleGroup = LabelGroup(card, "TitleGroup", {0, 160}, item->nameLabel, 22);
   item->iconGroup = UiParts::Rect(card, "IconGroup", {120, 120}, {0, 70});
+  item->iconImage = UiParts::Image(item->iconGroup->transform(), "IconImage", {120, 120}, {0, 0});
   item->notice = UiParts::Panel(card, "Notice", {16, 16}, {110, 175}, UITheme::SlatePanel(0.8f))->sceneObject();
   item->buyLimitGroup = LabelGroup(card, "BuyLimitGroup", {0, 0}, item->buyLimitLabel, 16);
   item->tagGroup = UiParts::Rect(card, "TagGroup", {60, 30}, {-85, 125});
@@ -100,6 +102,9 @@ void UICashShopPageItem::Awake() {
 void UICashShopPageItem::OnDestroy() {
   MirelTimerEvent::Stop(TIMER_HASH, false);
   MirelTimerEvent::Stop(AD_COOLTIME_HASH, false);
+  for (engine::Image* image : {iconImage.Get(), priceIcon.Get()}) {
+    if (image) CashShopSlotRules::ShowLoadedSprite(*image, nullptr);
+  }
 }
 
 void UICashShopPageItem::InitControl() {
@@ -164,7 +169,7 @@ void UICashShopPageItem::SetData(int index, const MirelCashShopManager::CashShop
   const int type = row.type;
   UiParts::Show(titleGroup.Get(), true);
   UiParts::SetText(nameLabel.Get(), StringsFace::Text(row.itemName.str()));
-  // The product icons are not served yet: the icon group stays hidden.
+  SetIcon();
   UiParts::Show(soldOut.Get(), CashShopSlotRules::IsSoldOut(_curItem.itemStatus));
   UiParts::Show(discountGroup.Get(), true);
   SetDiscount();
@@ -193,6 +198,20 @@ void UICashShopPageItem::SetData(int index, const MirelCashShopManager::CashShop
   }
   SetAdCoolTime(type);
   UiParts::Show(purchasedEffect.Get(), _curItem.IsPaidItem());
+}
+
+void UICashShopPageItem::SetIcon() {
+  const std::string& icon = _cashshopData->icon.str();
+  if (!iconGroup || icon.empty() || StringHelpers::Lower(icon) == "null") return;
+  engine::SceneObject* created = nullptr;
+  const bool loaded =
+      MirelCashShopManager::LoadCashItemProductIcon(icon, iconImage.Get(), &created, iconGroup->transform());
+  // A failed load keeps the icon made before.
+  if (loaded) {
+    if (engine::SceneObject* old = _iconInstance.Get(); old && old != created) engine::Object::Destroy(old);
+    _iconInstance = created ? engine::Ref<engine::SceneObject>(created) : engine::Ref<engine::SceneObject>();
+  }
+  UiParts::Show(iconGroup.Get(), loaded);
 }
 
 void UICashShopPageItem::SetDiscount() {
@@ -237,18 +256,24 @@ void UICashShopPageItem::SetPrice() {
     return;
   }
   if (store) {
-    if (priceIcon) UiParts::Show(priceIcon->sceneObject(), false);
+    // A monthly or growth package hides the icon at once, other kinds when
+    // the store's price comes.
+    const bool hideNow = IsType(itemType, Type::MONTLY_PAY) || IsType(itemType, Type::GROWTH_PACKAGER);
+    if (priceIcon && hideNow) UiParts::Show(priceIcon->sceneObject(), false);
     const std::weak_ptr<int> alive = alive_;
     const engine::Ref<UICashShopPageItem> self(this);
     if (MirelCashShopManager* manager = MirelCashShopManager::Get()) {
       manager->GetLocalizedProductInfoByKey(_cashshopData.get(), [self, alive](const std::string& price) {
         if (alive.expired() || !self) return;
+        if (self->priceIcon) UiParts::Show(self->priceIcon->sceneObject(), false);
         UiParts::SetText(self->priceLabel.Get(), price);
+        CashShopSlotRules::FitWidthToText(self->priceLabel.Get());
       });
     }
   } else {
     SetItemPrice();
   }
+  CashShopSlotRules::FitWidthToText(priceLabel.Get());
   const bool buyable = _curItem.IsBuyAvailableItem() && !_curItem.IsPaidItem();
   UiParts::Show(activePrice.Get(), buyable);
   UiParts::Show(inactivePrice.Get(), !buyable);
@@ -262,7 +287,8 @@ void UICashShopPageItem::SetItemPrice() {
   const GameCashShopData& row = *_cashshopData;
   const std::shared_ptr<const GameItemData> currency = GameItemData::Find(row.priceType);
   if (priceIcon && currency) {
-    priceIcon->SetSprite(AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*currency)));
+    CashShopSlotRules::ShowLoadedSprite(
+        *priceIcon, AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*currency)));
   }
   if (row.price == 0) {
     UiParts::SetText(priceLabel.Get(), currency ? currency->GetItemName() : std::string());

@@ -51,7 +51,7 @@ class UICashShopPageItem : public engine::Behaviour, public ITutorialDynamicItem
       priceGroup, activePrice, inactivePrice, detailGroup, purchaseGroup, discountGroup, remainGroup, descGroup,
       adCoolGroup, soldOut;
   engine::Ref<engine::RichTextLabel> nameLabel, buyLimitLabel, priceLabel, remainLabel, descLabel, adCoolLabel;
-  engine::Ref<engine::Image> priceIcon, tagImage;
+  engine::Ref<engine::Image> iconImage, priceIcon, tagImage;
   engine::Ref<engine::Button> detailButton, purchaseButton;
   std::vector<engine::Ref<engine::SceneObject>> dcTypeArray;
   std::vector<engine::Ref<engine::RichTextLabel>> dcValueArray;
@@ -71,6 +71,7 @@ class UICashShopPageItem : public engine::Behaviour, public ITutorialDynamicItem
 
  private:
   void FindDiscountArrays();
+  void SetIcon();
   void SetDiscount();
   void SetBuyLimit(int type);
   void SetPrice();
@@ -82,6 +83,8 @@ class UICashShopPageItem : public engine::Behaviour, public ITutorialDynamicItem
   bool _isInit = false;
   bool _arraysLooked = false;
   std::shared_ptr<int> tagRequest_;
+  // The icon template made for the product, when its icon is one.
+  engine::Ref<engine::SceneObject> _iconInstance;
   std::string timerHeaderStr;
   std::string adCoolTimeHeaderStr;
   std::string TIMER_HASH;

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
+
+#include "engine/assets/Template.h"
+
 #include "engine/core/SceneObject.h"
 #include "features/cashshop/ui/testing/CashShopUiTestBed.h"
 #include "engine/ui/Button.h"
@@ -33,7 +37,11 @@ class UICashShopPageItemTest : public CashShopUiTestBed {
            "limitAccount": 1, "buyNum": 3, "tag_DC": 20, "tag_DC_whether": 2},
           {"uid": 42, "page": 5, "type": 7, "dailyFree_Group1": 9},
           {"uid": 43, "page": 5, "type": 14, "type_value04": 60000},
-          {"uid": 44, "page": 5, "type": 1, "InAppPurchase": 1}])")
+          {"uid": 44, "page": 5, "type": 1, "InAppPurchase": 1},
+          {"uid": 45, "page": 5, "type": 1, "icon": "Icons/pic_45"},
+          {"uid": 46, "page": 5, "type": 1, "icon": "Icons/box_46.template"},
+          {"uid": 47, "page": 5, "type": 1, "icon": "Icons/gone_47.template"},
+          {"uid": 48, "page": 5, "type": 1, "icon": "null"}])")
         .Add("GameItemData", R"([{"Key": 101, "stringIdx": "Gold", "icon": "gold"}])")
         .Open();
     engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Slot");
@@ -63,6 +71,35 @@ TEST_F(UICashShopPageItemTest, AnItemPricedProductShowsItsNameLimitDiscountAndPr
   EXPECT_FALSE(Shown(slot->soldOut));
   EXPECT_TRUE(slot->purchaseButton->interactable());
   EXPECT_FALSE(Shown(slot->purchasedEffect));
+}
+
+// The product's icon: a sprite on the icon image, or a template made in
+// the icon group with the image switched off; a failed load hides the group
+// and keeps the icon made before; no icon leaves the group hidden.
+TEST_F(UICashShopPageItemTest, TheProductIconIsASpriteOrATemplateMadeInTheIconGroup) {
+  engine::TemplateRegistry::Register("icon_box", [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+  });
+  engine::Template box("Icons/box_46.template", "icon_box", "Box", true, engine::TemplateParams{});
+  assets.assets["Icons/box_46.template"] = &box;
+  slot->SetData(0, Product(45, 1), nullptr, nullptr);
+  EXPECT_TRUE(Shown(slot->iconGroup));
+  EXPECT_EQ(slot->iconImage->sprite(), assets.SpriteOf("Icons/pic_45.png"));
+  EXPECT_TRUE(slot->iconImage->enabled());
+  slot->SetData(0, Product(46, 1), nullptr, nullptr);
+  EXPECT_TRUE(Shown(slot->iconGroup));
+  EXPECT_FALSE(slot->iconImage->enabled());
+  // The icon image and the made icon.
+  ASSERT_EQ(slot->iconGroup->transform()->childCount(), 2);
+  slot->SetData(0, Product(47, 1), nullptr, nullptr);
+  EXPECT_FALSE(Shown(slot->iconGroup));
+  EXPECT_EQ(slot->iconGroup->transform()->childCount(), 2) << "a failed load keeps the icon made before";
+  slot->SetData(0, Product(48, 1), nullptr, nullptr);
+  EXPECT_FALSE(Shown(slot->iconGroup));
+  slot->SetData(0, Product(45, 1), nullptr, nullptr);
+  engine::Engine::Tick();
+  EXPECT_EQ(slot->iconGroup->transform()->childCount(), 1) << "a new icon replaces the one made";
+  EXPECT_TRUE(slot->iconImage->enabled());
 }
 
 TEST_F(UICashShopPageItemTest, ANewProductShowsItsTagAndTellsTutorialsItsUid) {
