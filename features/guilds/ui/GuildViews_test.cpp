@@ -43,6 +43,7 @@
 #include "ui/widgets/controls/UIScrollSnapPager.h"
 #include "services/StringsFace.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingPlatform.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -246,6 +247,15 @@ TEST_F(GuildViews, TheSettingsPopupSendsTheChosenSettingsAndLanguage) {
   popup->Hide();
   Answer(GuildActionType::Open);
   EXPECT_EQ(changed, 1);  // a hidden popup's callback is gone
+  // A later show shows its own values; a toggle clicks only as it turns on.
+  popup->Show(false, true, "en", {});
+  EXPECT_TRUE(popup->openToggles[1]->isOn());
+  EXPECT_TRUE(popup->joinToggles[0]->isOn());
+  EXPECT_EQ(popup->languageDropdown->value(), 0);
+  platform.played.clear();
+  popup->openToggles[0]->SetIsOn(true);
+  EXPECT_FALSE(popup->openToggles[1]->isOn());
+  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/UI_common_click"}));
 }
 
 TEST_F(GuildViews, TheBuffViewShowsOneColumnPerLevelAndItsProgress) {
