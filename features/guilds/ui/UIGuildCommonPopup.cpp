@@ -168,6 +168,8 @@ void UIGuildCommonPopup::Show(std::function<void()> /*ignored*/) {
 
 void UIGuildCommonPopup::Hide() { ReleaseDefault(); }
 
+void UIGuildCommonPopup::OnDestroy() { MirelAddressables::OnDestroySceneObject(sceneObject()); }
+
 bool UIGuildCommonPopup::IsShow() const { return sceneObject()->activeSelf(); }
 
 void UIGuildCommonPopup::ShowTitle(bool isActive) {

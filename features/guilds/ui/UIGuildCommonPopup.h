@@ -128,6 +128,8 @@ class UIGuildCommonPopup : public KVUI::UITemplateBehaviour<UIGuildCommonPopup>,
 
  protected:
   void Awake() override { InitControl(); }
+  // Cost icons still loading are dropped with the popup.
+  void OnDestroy() override;
 
  private:
   using Type = GuildPopupType;
