@@ -556,6 +556,32 @@ TEST_F(GuildViews, TheRewardsPopupShowsAtMostFourBoxesMarkedByTheCount) {
   EXPECT_EQ(minutes, 30);
 }
 
+// A box filled again before its first icon arrived shows the last reward
+// only: the first filling's icon, arriving late, does not show the box
+// with that reward's amount.
+TEST_F(GuildViews, ARewardBoxFilledAgainShowsOnlyTheLastReward) {
+  UIGuildRwdPopup* popup = UIGuildRwdPopup::CreateOrGetDefault(canvas->transform());
+  ASSERT_NE(popup, nullptr);
+  KVNF::Guild g = Guild(1, "A");
+  g.set_attendance_count(10);
+  const auto fill = [&](const char* icon, std::int64_t amount, int needed) {
+    popup->SetTodayAttendance(std::vector<GuildRwdResource>(4, {icon, amount, needed, false, 0}), g, 0);
+  };
+  fill(kIconA, 111, 1);
+  fill("UI/Guild/no_such_icon.png", 222, 50);
+  Step(3);
+  ASSERT_EQ(popup->Boxes().size(), 4u);
+  EXPECT_FALSE(popup->Boxes()[0]->sceneObject()->activeSelf()) << "its icon never arrives";
+  fill(kIconA, 111, 1);
+  fill(kIconB, 222, 50);
+  Step(3);
+  UIGuildRewardItem* box = popup->Boxes()[0];
+  ASSERT_TRUE(box->sceneObject()->activeSelf());
+  EXPECT_EQ(box->amountText->text(), "222");
+  EXPECT_FALSE(box->IsReached());
+  EXPECT_EQ(box->personText->color(), engine::Color::White());
+}
+
 TEST_F(GuildViews, TheCaptainsRallyWaitsForItsCooldownAcrossPanels) {
   Joined(5001, "Wolves", 3);
   UIGuildManagementPanel* w = OpenWindow();
