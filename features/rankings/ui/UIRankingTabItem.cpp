@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
@@ -29,22 +28,18 @@ UIRankingTabItem* UIRankingTabItem::Build(engine::Transform* parent, const std::
 
 void UIRankingTabItem::Awake() {
   engine::Ref<UIRankingTabItem> self(this);
-  if (engine::Button* button = _button.Get()) {
-    button->onClick.Add([self] {
-      UIRankingTabItem* tab = self.Get();
-      if (!tab || !tab->_onTab) return;
-      PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
-      tab->_onTab();
-    });
-  }
-  if (engine::Button* button = _searchButton.Get()) {
-    button->onClick.Add([self] {
-      UIRankingTabItem* tab = self.Get();
-      if (!tab || !tab->_onSearch) return;
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
-      tab->_onSearch();
-    });
-  }
+  EngineEventExtensions::AddListener(
+      _button.Get(),
+      [self] {
+        if (UIRankingTabItem* tab = self.Get(); tab && tab->_onTab) tab->_onTab();
+      },
+      UISoundType::SelectTab);
+  EngineEventExtensions::AddListener(
+      _searchButton.Get(),
+      [self] {
+        if (UIRankingTabItem* tab = self.Get(); tab && tab->_onSearch) tab->_onSearch();
+      },
+      UISoundType::ButtonClick);
 }
 
 void UIRankingTabItem::SetLabel(const std::string& label) {
