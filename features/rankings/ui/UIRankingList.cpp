@@ -255,6 +255,7 @@ void UIRankingList::BuildTabs() {
       GameRankingCategoryData::FindByRankKeyInfo(_selectedRankKey, _selectedRankKeyInfoData);
     }
     tab->SetSelected(key == _selectedRankKey);
+    tab->SetLock(false);
     engine::Ref<UIRankingList> self(this);
     const int index = static_cast<int>(i);
     tab->SetTabClickListener([self, index] {

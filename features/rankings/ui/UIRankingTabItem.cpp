@@ -22,6 +22,12 @@ UIRankingTabItem* UIRankingTabItem::Build(engine::Transform* parent, const std::
   tab->_label = caption;
   tab->_searchButton = UiParts::CaptionButton(root->transform(), "_searchButton", {36, 36}, {80, 0},
                                               UITheme::kWineButton, "_searchButtonLabel", UITheme::kFontBody);
+  tab->_activeLock = UiParts::Panel(look->transform(), "_activeLock", {24, 24}, {-80, 0}, UITheme::kLockIcon)
+                         ->sceneObject();
+  tab->_inactiveLock = UiParts::Panel(tab->_button->sceneObject()->transform(), "_inactiveLock", {24, 24}, {-80, 0},
+                                      UITheme::kLockIcon)
+                           ->sceneObject();
+  tab->SetLock(false);
   root->SetActive(true);
   return tab;
 }
@@ -55,6 +61,13 @@ void UIRankingTabItem::SetSelected(bool selected) {
   _selected = selected;
   UiParts::Show(_activeLook.Get(), selected);
 }
+
+void UIRankingTabItem::SetLock(bool isLock) {
+  UiParts::Show(_activeLock.Get(), isLock);
+  UiParts::Show(_inactiveLock.Get(), isLock);
+}
+
+bool UIRankingTabItem::IsLocked() const { return _inactiveLock.Get() && _inactiveLock->activeSelf(); }
 
 void UIRankingTabItem::SetSearchClickButton(bool isActive, std::function<void()> listener) {
   _onSearch = std::move(listener);
