@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "net/connector/records/channel.pb.h"
+#include "net/connector/records/login.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldCharacter.h"
 #include "tools/devfield/DevFieldFights.h"
@@ -40,6 +41,7 @@ void DevFieldParty::Register(DevFieldRegistry& registry) {
   registry.Add("cs_partyboard_create_req", OnBoardCreate);
   registry.Add("cs_partyboard_join_req", OnBoardJoin);
   registry.Add("cs_partyboard_cancel_req", OnBoardCancel);
+  registry.Add("cs_character_max_level_req", OnMaxLevel);
   registry.AddAnswerPart("sc_channel_relaystart_res", OnRelayStart);
   registry.AddAnswerPart("sc_channel_action_res", OnActionAnswer);
 }
@@ -473,6 +475,17 @@ void DevFieldParty::OnBoardCreate(DevFieldCall& call) {
     update.mutable_update_info()->add_party_status(kStatusBoardWaiting);
   }
   PushToMembers(world, party, push);
+}
+
+void DevFieldParty::OnMaxLevel(DevFieldCall& call) {
+  // The highest level a board entry may ask of its joiners: the highest any
+  // character of the world has reached, the asker's own among them.
+  int highest = call.State() ? call.State()->level : 1;
+  for (const auto& [id, character] : call.World().State().All()) highest = std::max(highest, character.level);
+  KVNF::sc_character_max_level_res res;
+  res.set_actor_key(call.Request<KVNF::cs_character_max_level_req>().actor_key());
+  res.set_max_level(highest);
+  call.Answer(res);
 }
 
 void DevFieldParty::OnBoardJoin(DevFieldCall& call) {

@@ -76,6 +76,7 @@ class DevFieldParty {
   static void OnBoardCreate(DevFieldCall& call);
   static void OnBoardJoin(DevFieldCall& call);
   static void OnBoardCancel(DevFieldCall& call);
+  static void OnMaxLevel(DevFieldCall& call);
   static void OnRelayStart(const DevFieldCall& call, google::protobuf::Message& answer);
   static void OnActionAnswer(const DevFieldCall& call, google::protobuf::Message& answer);
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "net/connector/records/login.pb.h"
 #include "net/connector/records/party.pb.h"
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
@@ -231,6 +232,19 @@ TEST_F(DevFieldPartyTest, ABoardEntryAboveTheJoinersLevelIsNotJoined) {
   ASSERT_EQ(listed->info_size(), 1);
   EXPECT_EQ(listed->info(0).member_size(), 1) << "the leader alone";
   EXPECT_TRUE(listed->info(0).not_allow());
+}
+
+TEST_F(DevFieldPartyTest, TheLevelLimitReachesTheHighestLevelOfTheWorld) {
+  // The peer (level 1) may ask joiners for up to the dev's level 8.
+  for (Player* asker : {peer, dev}) {
+    KVNF::cs_character_max_level_req ask;
+    ask.set_actor_key(0);
+    asker->Send(ask);
+    const auto answer = asker->Next<KVNF::sc_character_max_level_res>();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->max_level(), 8);
+    EXPECT_EQ(answer->actor_key(), 0);
+  }
 }
 
 }  // namespace

@@ -92,6 +92,5 @@ void GuildJoinButton::OpenPopup(JoinType type, const UIGuildListItemData& guild)
   using Popup = UIGuildCommonPopup::GuildPopupType;
   popup->SetPopupType(type == JoinType::Join ? Popup::Join : type == JoinType::Request ? Popup::Request : Popup::Cancel);
   popup->SetGuildData(guild);
-  popup->sceneObject()->transform()->SetAsLastSibling();
-  popup->Show();
+  popup->ShowUnder();
 }

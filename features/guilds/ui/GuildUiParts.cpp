@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RecyclingListView.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/UIManager.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 
 void GuildUiParts::Interactable(engine::Button* button, bool value) {
@@ -31,4 +32,11 @@ std::vector<engine::RecyclingListItem*> GuildUiParts::ShownRows(const UICommonLo
     }
   }
   return rows;
+}
+
+void GuildUiParts::PlaceLast(engine::SceneObject* popup, engine::Transform* parent) {
+  if (!popup) return;
+  if (!parent && UIManager::_ContentsCanvasObject) parent = UIManager::_ContentsCanvasObject->transform();
+  if (parent) popup->transform()->SetParent(parent, false);
+  popup->transform()->SetAsLastSibling();
 }

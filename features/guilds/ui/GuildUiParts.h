@@ -12,8 +12,8 @@ class Transform;
 class UICommonLoopListView;
 
 // The guild screens' own pieces over the UI framework's parts (UiParts):
-// the wiring of their buttons, the item tooltip and the rows in view of a
-// list. Every label is plain text: guild names, messages and
+// the wiring of their buttons, the item tooltip, the rows in view of a
+// list and the popups' place. Every label is plain text: guild names, messages and
 // member names are what players typed, and markup in them is shown as it
 // stands.
 class GuildUiParts {
@@ -24,4 +24,9 @@ class GuildUiParts {
   // The rows in view of a loop list of `count` elements, in element order
   // from the first in view.
   static std::vector<engine::RecyclingListItem*> ShownRows(const UICommonLoopListView* list, int count);
+  // A guild popup of no canvas group of its own placed under the parent
+  // (none: the contents canvas, where the guild screens are) as its last
+  // child; without it the popup would stand outside every canvas, drawn and
+  // clicked nowhere.
+  static void PlaceLast(engine::SceneObject* popup, engine::Transform* parent = nullptr);
 };

@@ -43,6 +43,7 @@
 #include "ui/widgets/controls/UIScrollSnapPager.h"
 #include "services/StringsFace.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingPlatform.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -246,6 +247,15 @@ TEST_F(GuildViews, TheSettingsPopupSendsTheChosenSettingsAndLanguage) {
   popup->Hide();
   Answer(GuildActionType::Open);
   EXPECT_EQ(changed, 1);  // a hidden popup's callback is gone
+  // A later show shows its own values; a toggle clicks only as it turns on.
+  popup->Show(false, true, "en", {});
+  EXPECT_TRUE(popup->openToggles[1]->isOn());
+  EXPECT_TRUE(popup->joinToggles[0]->isOn());
+  EXPECT_EQ(popup->languageDropdown->value(), 0);
+  platform.played.clear();
+  popup->openToggles[0]->SetIsOn(true);
+  EXPECT_FALSE(popup->openToggles[1]->isOn());
+  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/UI_common_click"}));
 }
 
 TEST_F(GuildViews, TheBuffViewShowsOneColumnPerLevelAndItsProgress) {
@@ -544,6 +554,32 @@ TEST_F(GuildViews, TheRewardsPopupShowsAtMostFourBoxesMarkedByTheCount) {
   UIGuildRwdPopup::TimeLeftInDay(86400 * 3 + 3600 * 22 + 60 * 30, &hours, &minutes);
   EXPECT_EQ(hours, 1);
   EXPECT_EQ(minutes, 30);
+}
+
+// A box filled again before its first icon arrived shows the last reward
+// only: the first filling's icon, arriving late, does not show the box
+// with that reward's amount.
+TEST_F(GuildViews, ARewardBoxFilledAgainShowsOnlyTheLastReward) {
+  UIGuildRwdPopup* popup = UIGuildRwdPopup::CreateOrGetDefault(canvas->transform());
+  ASSERT_NE(popup, nullptr);
+  KVNF::Guild g = Guild(1, "A");
+  g.set_attendance_count(10);
+  const auto fill = [&](const char* icon, std::int64_t amount, int needed) {
+    popup->SetTodayAttendance(std::vector<GuildRwdResource>(4, {icon, amount, needed, false, 0}), g, 0);
+  };
+  fill(kIconA, 111, 1);
+  fill("UI/Guild/no_such_icon.png", 222, 50);
+  Step(3);
+  ASSERT_EQ(popup->Boxes().size(), 4u);
+  EXPECT_FALSE(popup->Boxes()[0]->sceneObject()->activeSelf()) << "its icon never arrives";
+  fill(kIconA, 111, 1);
+  fill(kIconB, 222, 50);
+  Step(3);
+  UIGuildRewardItem* box = popup->Boxes()[0];
+  ASSERT_TRUE(box->sceneObject()->activeSelf());
+  EXPECT_EQ(box->amountText->text(), "222");
+  EXPECT_FALSE(box->IsReached());
+  EXPECT_EQ(box->personText->color(), engine::Color::White());
 }
 
 TEST_F(GuildViews, TheCaptainsRallyWaitsForItsCooldownAcrossPanels) {

@@ -129,10 +129,13 @@ UIGuildCommonPopup* UIGuildCommonPopup::Open(GuildPopupType type, engine::Transf
   UIGuildCommonPopup* popup = CreateOrGetDefault(parent);
   if (!popup) return nullptr;
   popup->SetPopupType(type);
-  if (parent) popup->sceneObject()->transform()->SetParent(parent, false);
-  popup->sceneObject()->transform()->SetAsLastSibling();
-  popup->Show();
+  popup->ShowUnder(parent);
   return popup;
+}
+
+void UIGuildCommonPopup::ShowUnder(engine::Transform* parent) {
+  GuildUiParts::PlaceLast(sceneObject(), parent);
+  Show();
 }
 
 // ------------------------------------------------------------ showing
@@ -164,6 +167,8 @@ void UIGuildCommonPopup::Show(std::function<void()> /*ignored*/) {
 }
 
 void UIGuildCommonPopup::Hide() { ReleaseDefault(); }
+
+void UIGuildCommonPopup::OnDestroy() { MirelAddressables::OnDestroySceneObject(sceneObject()); }
 
 bool UIGuildCommonPopup::IsShow() const { return sceneObject()->activeSelf(); }
 

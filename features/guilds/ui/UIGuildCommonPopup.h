@@ -17,6 +17,7 @@ class Image;
 class InputField;
 class SceneObject;
 class Text;
+class Transform;
 }  // namespace engine
 
 // One popup for twelve guild dialogs: founding a guild, inviting a
@@ -41,6 +42,10 @@ class UIGuildCommonPopup : public KVUI::UITemplateBehaviour<UIGuildCommonPopup>,
   // The opening sequence: the default instance with the mode, under the
   // parent as its last child, shown.
   static UIGuildCommonPopup* Open(GuildPopupType type, engine::Transform* parent = nullptr);
+  // The last steps of every opening, once the mode and data are set: under
+  // the parent (none: the contents canvas, where the guild screens are) as
+  // its last child, shown.
+  void ShowUnder(engine::Transform* parent = nullptr);
 
   void Show(std::function<void()> ignored = {});
   void SetData(GuildPopupType popupType);
@@ -123,6 +128,8 @@ class UIGuildCommonPopup : public KVUI::UITemplateBehaviour<UIGuildCommonPopup>,
 
  protected:
   void Awake() override { InitControl(); }
+  // Cost icons still loading are dropped with the popup.
+  void OnDestroy() override;
 
  private:
   using Type = GuildPopupType;

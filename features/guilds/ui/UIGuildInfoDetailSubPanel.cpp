@@ -406,6 +406,6 @@ void UIGuildInfoDetailSubPanel::SetPopupData(const KVNF::sc_reward_info_res& res
   if (!popup) return;
   if (context == kTodayRewardsContext) popup->SetTodayAttendance(lines, *guild);
   if (context == kLastRewardsContext) popup->SetLastAttendance(lines, *guild);
-  popup->sceneObject()->transform()->SetAsLastSibling();
+  GuildUiParts::PlaceLast(popup->sceneObject());
   popup->Show();
 }

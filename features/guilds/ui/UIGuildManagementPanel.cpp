@@ -143,7 +143,7 @@ void UIGuildManagementPanel::OnHide(ShowUIContentsParam* /*param*/) {
     if (panel) KVUI::UITemplateBehaviourManager::Release(panel.Get());
   }
   if (acMenuTabGroup) acMenuTabGroup->AllRemoveClickTabListener();
-  if (UIGuildSettingPopup::GetDefault()) UIGuildSettingPopup::ReleaseDefault();
+  if (UIGuildSettingPopup* settings = UIGuildSettingPopup::GetDefault()) settings->Release();
   _dicSubPanel.clear();
   if (UIGuildCommonPopup::GetDefault()) UIGuildCommonPopup::ReleaseDefault();
   ReleaseDefault();

@@ -27,6 +27,7 @@
 #include "net/connector/records/quest.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -203,10 +204,15 @@ TEST_F(GuildWindow, LeavingFromTheOwnRowSwitchesToTheLayoutBeforeJoining) {
   ASSERT_EQ(list->Rows().size(), 1u);
   UIGuildMemberListItem* row = list->Rows()[0];
   ASSERT_TRUE(row->acManageButton->sceneObject()->activeSelf());
+  // The popup opens over the window, on the contents canvas.
+  UIManager::_ContentsCanvasObject = canvas->sceneObject();
   Click(row->acManageButton.Get());
+  UIManager::_ContentsCanvasObject = nullptr;
   UIGuildCommonPopup* popup = UIGuildCommonPopup::GetDefault();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->CurPopupType(), Popup::Withdraw);
+  EXPECT_EQ(popup->sceneObject()->transform()->parent(), canvas->transform());
+  EXPECT_EQ(popup->sceneObject()->transform()->GetSiblingIndex(), canvas->transform()->childCount() - 1);
   Click(popup->acMediumPositiveButton.Get());
   ASSERT_NE(LastSent(GuildActionType::Withdraw), nullptr);
   EXPECT_EQ(LastSent(GuildActionType::Withdraw)->guild_id(), 5001);

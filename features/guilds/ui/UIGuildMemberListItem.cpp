@@ -172,8 +172,7 @@ void UIGuildMemberListItem::SetData(const UIGuildMemberListItemData& data, bool 
     if (!popup) return;
     popup->SetMessage(self->_data.Message);
     popup->SetPopupType(UIGuildCommonPopup::GuildPopupType::SubScription);
-    popup->sceneObject()->transform()->SetAsLastSibling();
-    popup->Show();
+    popup->ShowUnder();
   }, UISoundType::ButtonClick);
   if (engine::Dropdown* grades = acGuildGradeDropDown.Get()) {
     grades->ClearOptions();
@@ -321,8 +320,7 @@ void UIGuildMemberListItem::OpenLeaveOrExpel(bool leave) {
     popup->SetMessage(CompositeFormat::Format(StringsFace::Text("guild_sysmsg_3"), {_data.Name}));
     popup->SetPopupType(UIGuildCommonPopup::GuildPopupType::KickOut);
   }
-  popup->sceneObject()->transform()->SetAsLastSibling();
-  popup->Show();
+  popup->ShowUnder();
 }
 
 void UIGuildMemberListItem::SendGrade(GuildGradeType grade, bool reopen) {

@@ -40,7 +40,9 @@ class UIGuildMemberListItem : public engine::Behaviour {
   // The last-login text of a member offline for the seconds, and whether a
   // captain that long away is warned about.
   static std::string LastLoginText(std::int64_t elapsedSeconds, bool* longAway);
-  // The attendance of the day: the same UTC calendar date.
+  // The attendance of the day: the same UTC calendar date, year included,
+  // so that an attendance on the same day of an earlier year does not read
+  // as today's.
   static bool AttendedToday(std::int64_t lastAttendanceUtcSeconds, std::int64_t nowUtcSeconds);
   static std::int64_t NowUtcSeconds();
   static std::string GradeCaption(GuildGradeType grade);

@@ -44,9 +44,12 @@ void UIGuildRewardItem::Set(const GuildRwdResource& info, int attandantCount) {
   UiParts::Show(reachedMark.Get(), reached);
   UiParts::Show(personReachedMark.Get(), reached);
   engine::Ref<UIGuildRewardItem> self(this);
+  // Only the last filling's icon shows: one of an earlier filling that
+  // arrives late would put that reward's amount and count on the box.
+  const int filling = ++_filling;
   MirelAddressables::LoadAssetAsync<engine::Sprite>(
-      sceneObject()->GetInstanceID(), info.iconPath, [self, info, reached](engine::Sprite* sprite) {
-        if (!self || !sprite || !self->chestImage) return;
+      sceneObject()->GetInstanceID(), info.iconPath, [self, info, reached, filling](engine::Sprite* sprite) {
+        if (!self || self->_filling != filling || !sprite || !self->chestImage) return;
         self->chestImage->SetSprite(sprite);
         UiParts::SetText(self->amountText.Get(), std::to_string(info.rewardNum));
         if (engine::Text* persons = self->personText.Get()) {

@@ -41,4 +41,5 @@ class UIGuildRewardItem : public engine::Behaviour {
  private:
   std::function<void()> _onClick;
   bool _isInit = false;
+  int _filling = 0;
 };

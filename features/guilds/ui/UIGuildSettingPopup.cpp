@@ -73,9 +73,8 @@ void UIGuildSettingPopup::InitControl() {
       if (!toggle) continue;
       if (auto* label = toggle->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<engine::Text>())
         label->SetText(StringsFace::Text(toggleKeys[l][i]));
-      toggle->onValueChanged.Add([](bool on) {
-        if (on) EngineEventExtensions::Play(UISoundType::ButtonClick);
-      });
+      // A toggle clicks as it is turned on.
+      EngineEventExtensions::AddListener<bool>(toggle->onValueChanged, {}, UISoundType::ButtonClick);
     }
   }
   UiParts::SetText(UiParts::CaptionOf(confirmButton.Get()), StringsFace::Text("popUp_btn_confirm"));
@@ -106,6 +105,13 @@ void UIGuildSettingPopup::Show(bool isGuildOpen, bool isJoinType, const std::str
 void UIGuildSettingPopup::Hide() {
   _changeSettingEvent = nullptr;
   sceneObject()->SetActive(false);
+}
+
+void UIGuildSettingPopup::Release() {
+  _changeSettingEvent = nullptr;
+  _languageCodes.clear();
+  _languageNames.clear();
+  ReleaseDefault();
 }
 
 void UIGuildSettingPopup::SetLanguageOption(const std::string& languageType) {

@@ -27,6 +27,8 @@ class UIGuildSettingPopup : public KVUI::UITemplateBehaviour<UIGuildSettingPopup
 
   void Show(bool isGuildOpen, bool isJoinType, const std::string& languageType, std::function<void()> changeSettingEvent);
   void Hide();
+  // The callback and the language lists dropped, the single instance gone.
+  void Release();
   void InitControl();
   void SetLanguageOption(const std::string& languageType);
   void OnClickConfirmButton();

@@ -213,8 +213,7 @@ void UIGuildSkillListItem::OnClickGrowLevelUp() {
   popup->SetSkillUpData(data, -1);
   popup->SetMessage(CompositeFormat::Format(pattern, {name}));
   popup->SetPopupType(UIGuildCommonPopup::GuildPopupType::SkillGrowing);
-  popup->sceneObject()->transform()->SetAsLastSibling();
-  popup->Show();
+  popup->ShowUnder();
 }
 
 void UIGuildSkillListItem::SelectSkillSlotChange(int index, bool /*value*/) {
@@ -252,6 +251,5 @@ void UIGuildSkillListItem::SelectSkillSlotChange(int index, bool /*value*/) {
   popup->SetSkillUpData(data, index);
   popup->SetMessage(message);
   popup->SetPopupType(type);
-  popup->sceneObject()->transform()->SetAsLastSibling();
-  popup->Show();
+  popup->ShowUnder();
 }

@@ -94,11 +94,11 @@ void UIPartyCreatePopup::Awake() {
 void UIPartyCreatePopup::BindButtons() {
   engine::Ref<UIPartyCreatePopup> self(this);
   auto bind = [self](engine::Button* button, void (UIPartyCreatePopup::*call)()) {
-    if (!button) return;
-    button->onClick.Add([self, call] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
-      if (UIPartyCreatePopup* popup = self.Get()) (popup->*call)();
-    });
+    EngineEventExtensions::AddListener(
+        button, [self, call] {
+          if (UIPartyCreatePopup* popup = self.Get()) (popup->*call)();
+        },
+        UISoundType::ButtonClick);
   };
   bind(_floorButton.Get(), &UIPartyCreatePopup::OnClickTargetNameButton);
   bind(_levelButton.Get(), &UIPartyCreatePopup::OnClickLevelLimitButton);

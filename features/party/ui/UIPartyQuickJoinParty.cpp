@@ -86,19 +86,16 @@ void UIPartyQuickJoinParty::Awake() {
 void UIPartyQuickJoinParty::BindButtons() {
   engine::Ref<UIPartyQuickJoinParty> self(this);
   auto bind = [self](engine::Button* button, void (UIPartyQuickJoinParty::*call)()) {
-    if (!button) return;
-    button->onClick.Add([self, call] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
-      if (UIPartyQuickJoinParty* popup = self.Get()) (popup->*call)();
-    });
+    EngineEventExtensions::AddListener(
+        button, [self, call] {
+          if (UIPartyQuickJoinParty* popup = self.Get()) (popup->*call)();
+        },
+        UISoundType::ButtonClick);
   };
+  bind(_floorButton.Get(), &UIPartyQuickJoinParty::OnClickTargetNameButton);
   bind(_joinButton.Get(), &UIPartyQuickJoinParty::OnClickJoinButton);
   bind(_cancelButton.Get(), &UIPartyQuickJoinParty::OnClickCancelButton);
   bind(_closeButton.Get(), &UIPartyQuickJoinParty::OnClickCancelButton);
-  if (_floorButton) _floorButton->onClick.Add([self] {
-    EngineEventExtensions::Play(UISoundType::ButtonClick);
-    if (UIPartyQuickJoinParty* popup = self.Get()) popup->_selector->ShowFloorNumberPad();
-  });
 }
 
 void UIPartyQuickJoinParty::OnEnable() { InputCameraFace::Get().SetBlockAllInput(true); }

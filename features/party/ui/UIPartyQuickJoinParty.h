@@ -71,6 +71,7 @@ class UIPartyQuickJoinParty : public KVUI::UITemplateBehaviour<UIPartyQuickJoinP
   // The request of a choice; none when it names no row.
   std::optional<KVNF::cs_partyboard_join_req> JoinRequest(const PartyQuickJoinData& joinData) const;
   void SendPartyBoardJoin(const PartyQuickJoinData& joinData);
+  void OnClickTargetNameButton() { _selector->ShowFloorNumberPad(); }
   void OnClickJoinButton() { SendPartyBoardJoin(_data); }
   void OnClickCancelButton() { Hide(); }
 

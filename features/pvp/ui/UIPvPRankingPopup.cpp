@@ -24,6 +24,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/DropdownMarkedItem.h"
 #include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -128,10 +129,7 @@ void UIPvPRankingPopup::Awake() {
   }
   // The close button and the dim around the popup close it alike.
   for (engine::Button* closing : {_closeButton.Get(), _dimButton.Get()}) {
-    if (closing) closing->onClick.Add([] {
-        PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_close");
-        HideDefault();
-      });
+    EngineEventExtensions::AddListener(closing, [] { HideDefault(); }, UISoundType::PopupClose);
   }
 }
 

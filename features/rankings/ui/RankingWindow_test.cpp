@@ -178,6 +178,7 @@ TEST_F(RankingWindowTest, OpeningAsksForTheFirstKeyOfTheFirstCategoryAndListsIts
   ASSERT_EQ(body->Tabs().size(), 4u);
   EXPECT_EQ(body->Tabs()[0]->Label(), "Players");
   EXPECT_TRUE(body->Tabs()[0]->IsSelected());
+  for (const UIRankingTabItem* tab : body->Tabs()) EXPECT_FALSE(tab->IsLocked()) << "no rank-key tab is locked";
   // Fewer names than keys leave the last label empty.
   EXPECT_EQ(body->Tabs()[3]->Label(), "");
   Answer(0, 5);

@@ -161,6 +161,7 @@ void UIRankingItem::SetRankColors(long long rank) {
 }
 
 void UIRankingItem::HideSymbol() {
+  ++_symbolSetting;
   if (engine::Image* image = _symbolImage.Get()) image->SetSprite(nullptr);
   UiParts::Show(_symbolBack.Get(), false);
   UiParts::Show(_symbolImage.Get(), false);
@@ -169,6 +170,7 @@ void UIRankingItem::HideSymbol() {
 void UIRankingItem::ShowWeaponSymbol(int weaponType) {
   engine::Image* image = _symbolImage.Get();
   if (!image) return;
+  const int setting = ++_symbolSetting;
   image->SetSprite(nullptr);
   UiParts::Show(_symbolBack.Get(), true);
   UiParts::Show(image, true);
@@ -183,9 +185,11 @@ void UIRankingItem::ShowWeaponSymbol(int weaponType) {
     ShowFallbackSymbol(kNullIcon);
     return;
   }
-  engine::Ref<engine::Image> target = _symbolImage;
-  MirelIconCache::GetWeaponTypeSprite(sceneObject(), row->iconRes.str(), [target](engine::Sprite* sprite) {
-    if (engine::Image* shown = target.Get(); shown && sprite) shown->SetSprite(sprite);
+  engine::Ref<UIRankingItem> self(this);
+  MirelIconCache::GetWeaponTypeSprite(sceneObject(), row->iconRes.str(), [self, setting](engine::Sprite* sprite) {
+    UIRankingItem* item = self.Get();
+    if (!item || !sprite || item->_symbolSetting != setting) return;
+    if (engine::Image* shown = item->_symbolImage.Get()) shown->SetSprite(sprite);
   });
 }
 
@@ -195,10 +199,12 @@ void UIRankingItem::ShowFallbackSymbol(const char* icon) {
     return;
   }
   engine::Ref<UIRankingItem> self(this);
-  MirelIconCache::GetWeaponTypeSprite(sceneObject(), icon, [self](engine::Sprite* sprite) {
+  const int setting = _symbolSetting;
+  MirelIconCache::GetWeaponTypeSprite(sceneObject(), icon, [self, setting](engine::Sprite* sprite) {
     UIRankingItem* row = self.Get();
     if (!row || !sprite) return;
     row->emptyWeaponSprite = sprite;
+    if (row->_symbolSetting != setting) return;
     if (engine::Image* image = row->_symbolImage.Get()) image->SetSprite(sprite);
   });
 }

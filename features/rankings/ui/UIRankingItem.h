@@ -102,4 +102,7 @@ class UIRankingItem : public engine::Behaviour {
   std::function<void()> _onClickDetailButtonListener;
   // The fallback weapon icon once loaded (the icon cache keeps it).
   engine::Ref<engine::Sprite> emptyWeaponSprite;
+  // Counts the symbol's settings: an icon arriving for an earlier one (the
+  // row since recycled for another entry) is not shown.
+  int _symbolSetting = 0;
 };

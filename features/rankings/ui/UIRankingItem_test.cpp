@@ -99,6 +99,21 @@ TEST_F(UIRankingItemTest, APlayersRowShowsItsWeaponIconAndTheFistWhereThereIsNon
   }
 }
 
+// A recycled row: the icon asked for the entry it showed before, arriving
+// after the row took another entry, is not shown on it.
+TEST_F(UIRankingItemTest, ALateIconOfTheRowsEarlierEntryIsNotShown) {
+  assets.CompleteAll();  // the fallback is there
+  const KVNF::RankingInfo sword = Person(0, 3);
+  row->SetBase(&sword);
+  row->SetPerson(sword);
+  const KVNF::RankingInfo unknown = Person(1, 99);
+  row->SetBase(&unknown);
+  row->SetPerson(unknown);
+  EXPECT_EQ(ShownName(), Path(UIRankingItem::kFistIcon));
+  assets.CompleteAll();
+  EXPECT_EQ(ShownName(), Path(UIRankingItem::kFistIcon)) << "the sword came for the entry before";
+}
+
 TEST_F(UIRankingItemTest, GuildAndDimensionRowsAndAResetRowShowNoSymbol) {
   const KVNF::RankingInfo person = Person(0, 3);
   row->SetBase(&person);

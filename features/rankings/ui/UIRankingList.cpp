@@ -31,7 +31,6 @@
 #include "services/ChatFace.h"
 #include "services/DungeonsFace.h"
 #include "services/GuildsPartiesFace.h"
-#include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
@@ -121,19 +120,21 @@ UIRankingList* UIRankingList::GetRankingListPanel() { return SingleInstance<UIRa
 
 void UIRankingList::Awake() {
   engine::Ref<UIRankingList> self(this);
-  if (engine::Button* reward = _rewardButton.Get()) {
-    reward->onClick.Add([self] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
-      if (UIRankingList* list = self.Get()) list->OnClickRewardInfo();
-    });
-  }
+  EngineEventExtensions::AddListener(
+      _rewardButton.Get(),
+      [self] {
+        if (UIRankingList* list = self.Get()) list->OnClickRewardInfo();
+      },
+      UISoundType::ButtonClick);
   // The season list spreads with its sound and opens on the chosen season.
   Core::UI::ExtensionDropdown::SetDropDownSound(_seasonDropdown.Get());
   DropdownMarkedItem::OnListOpened(_seasonDropdown.Get(), [self] {
     if (UIRankingList* list = self.Get()) list->ScrollSeasonList();
   });
   // Each list's scroll reaches the paging check; a drag blocks paging
-  // until it ends.
+  // until it ends. The clear list has its own drag detector: with the
+  // normal list's alone, the clear ranking (whose panel hides the normal
+  // list) would never page.
   for (UICommonLoopListView* list : {_uiRankingScrollView.Get(), _uiClearRankingScrollView.Get()}) {
     engine::ScrollRect* scroll = list ? list->_scrollRect.Get() : nullptr;
     if (!scroll) continue;
@@ -254,6 +255,7 @@ void UIRankingList::BuildTabs() {
       GameRankingCategoryData::FindByRankKeyInfo(_selectedRankKey, _selectedRankKeyInfoData);
     }
     tab->SetSelected(key == _selectedRankKey);
+    tab->SetLock(false);
     engine::Ref<UIRankingList> self(this);
     const int index = static_cast<int>(i);
     tab->SetTabClickListener([self, index] {

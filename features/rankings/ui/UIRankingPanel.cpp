@@ -21,7 +21,6 @@
 #include "features/rankings/ui/UIRankingRewardInfoPopup.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
-#include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
@@ -141,13 +140,8 @@ bool UIRankingPanel::SetContentsOpenCondition(int index) {
           row ? tutorials.FindFirstContentMapDataByContentType(row->contentMapType.str()) : nullptr;
       open = !map || tutorials.IsOpenContentsMapData(map.get());
       if (!open) condition = tutorials.GetOpeningConditionString(map.get());
-      if (button) {
-        button->onClick.Clear();
-        button->onClick.Add([condition] {
-          EngineEventExtensions::Play(UISoundType::ButtonClick);
-          HudFace::Get().OpenTopMessage(condition, 3.0f, 100);
-        });
-      }
+      EngineEventExtensions::ReplaceListener(
+          button, [condition] { HudFace::Get().OpenTopMessage(condition, 3.0f, 100); }, UISoundType::ButtonClick);
     }
     UiParts::Show(button, !open);
     UiParts::Show(lock, !open);

@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
@@ -23,28 +22,30 @@ UIRankingTabItem* UIRankingTabItem::Build(engine::Transform* parent, const std::
   tab->_label = caption;
   tab->_searchButton = UiParts::CaptionButton(root->transform(), "_searchButton", {36, 36}, {80, 0},
                                               UITheme::kWineButton, "_searchButtonLabel", UITheme::kFontBody);
+  tab->_activeLock = UiParts::Panel(look->transform(), "_activeLock", {24, 24}, {-80, 0}, UITheme::kLockIcon)
+                         ->sceneObject();
+  tab->_inactiveLock = UiParts::Panel(tab->_button->sceneObject()->transform(), "_inactiveLock", {24, 24}, {-80, 0},
+                                      UITheme::kLockIcon)
+                           ->sceneObject();
+  tab->SetLock(false);
   root->SetActive(true);
   return tab;
 }
 
 void UIRankingTabItem::Awake() {
   engine::Ref<UIRankingTabItem> self(this);
-  if (engine::Button* button = _button.Get()) {
-    button->onClick.Add([self] {
-      UIRankingTabItem* tab = self.Get();
-      if (!tab || !tab->_onTab) return;
-      PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
-      tab->_onTab();
-    });
-  }
-  if (engine::Button* button = _searchButton.Get()) {
-    button->onClick.Add([self] {
-      UIRankingTabItem* tab = self.Get();
-      if (!tab || !tab->_onSearch) return;
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
-      tab->_onSearch();
-    });
-  }
+  EngineEventExtensions::AddListener(
+      _button.Get(),
+      [self] {
+        if (UIRankingTabItem* tab = self.Get(); tab && tab->_onTab) tab->_onTab();
+      },
+      UISoundType::SelectTab);
+  EngineEventExtensions::AddListener(
+      _searchButton.Get(),
+      [self] {
+        if (UIRankingTabItem* tab = self.Get(); tab && tab->_onSearch) tab->_onSearch();
+      },
+      UISoundType::ButtonClick);
 }
 
 void UIRankingTabItem::SetLabel(const std::string& label) {
@@ -60,6 +61,13 @@ void UIRankingTabItem::SetSelected(bool selected) {
   _selected = selected;
   UiParts::Show(_activeLook.Get(), selected);
 }
+
+void UIRankingTabItem::SetLock(bool isLock) {
+  UiParts::Show(_activeLock.Get(), isLock);
+  UiParts::Show(_inactiveLock.Get(), isLock);
+}
+
+bool UIRankingTabItem::IsLocked() const { return _inactiveLock.Get() && _inactiveLock->activeSelf(); }
 
 void UIRankingTabItem::SetSearchClickButton(bool isActive, std::function<void()> listener) {
   _onSearch = std::move(listener);

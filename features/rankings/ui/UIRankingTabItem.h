@@ -14,8 +14,9 @@ class Transform;
 }  // namespace engine
 
 // One rank-key tab of the ranking window: its label, a selected and an
-// unselected look, and a small info button (the guild search) shown only
-// where the window asks for it. A missing callback does nothing.
+// unselected look (each with a lock image, shown on a locked tab), and a
+// small info button (the guild search) shown only where the window asks
+// for it. A missing callback does nothing.
 class UIRankingTabItem : public engine::Behaviour {
  public:
   static UIRankingTabItem* Build(engine::Transform* parent, const std::string& name, float x, float y);
@@ -23,6 +24,8 @@ class UIRankingTabItem : public engine::Behaviour {
   void SetLabel(const std::string& label);
   void SetSelected(bool selected);
   bool IsSelected() const { return _selected; }
+  void SetLock(bool isLock);
+  bool IsLocked() const;
   void SetSearchClickButton(bool isActive, std::function<void()> listener);
   void SetTabClickListener(std::function<void()> listener);
   engine::Button* GetButton() const { return _button.Get(); }
@@ -32,6 +35,8 @@ class UIRankingTabItem : public engine::Behaviour {
   engine::Ref<engine::Button> _button, _searchButton;
   engine::Ref<engine::RichTextLabel> _label;
   engine::Ref<engine::SceneObject> _activeLook;
+  // The lock images of the selected and the unselected look.
+  engine::Ref<engine::SceneObject> _activeLock, _inactiveLock;
 
  protected:
   void Awake() override;

@@ -1,5 +1,7 @@
 #include "features/guilds/ui/testing/GuildUiTestBed.h"
 
+#include "engine/testing/PngBytes.h"
+
 #include <gtest/gtest.h>
 
 #include "core/MirelPlayer.h"
@@ -45,6 +47,7 @@ void GuildUiTestBed::SetUp() {
   AddPanel<UIGuildAttendanceRewardPopup>("UIGuildAttendanceRewardPopup");
   AddPanel<UIGuildRwdPopup>("UIGuildRwdPopup");
   AddContentsTopbarTemplate();
+  for (const char* icon : {kIconA, kIconB}) AddAsset(icon, engine::AssetKind::Sprite, engine::testing::Png(8, 8));
   Pack();
   tables = std::make_unique<tablebuilder::FixtureTables>();
   tables->Add("GameSystemValueData", R"([{"id": 1, "keyString": "guildCreateMoney", "value": 100},

@@ -31,6 +31,9 @@ class Button;
 class GuildUiTestBed : public widgets_test::WidgetsTestBed {
  protected:
   static constexpr int kDimension = 1;
+  // Two icons packed for the screens' sprite loads.
+  static constexpr const char* kIconA = "UI/Guild/test_icon_a.png";
+  static constexpr const char* kIconB = "UI/Guild/test_icon_b.png";
 
   void SetUp() override;
   void TearDown() override;
