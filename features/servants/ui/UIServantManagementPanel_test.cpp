@@ -1,7 +1,8 @@
 // The servant window's ability values: a stat's value in its view row's
 // number text read as a whole number, 0 without the row or when the text is
 // no whole number. The open window: the skin buy button clicks once, the
-// soul stone shows its count and takes no press.
+// soul stone shows its count and takes no press, and each redraw brings the
+// equipment slots up to the servant's worn gear.
 #include "features/servants/ui/UIServantManagementPanel.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/rows/GameStateViewData.h"
 #include "engine/core/SceneObject.h"
@@ -19,6 +21,7 @@
 #include "features/servants/ui/UIServantDetailPopup.h"
 #include "features/servants/ui/detail/UIViewEquipItems.h"
 #include "net/connector/records/servant.pb.h"
+#include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
 #include "net/session/model/StatText.h"
 #include "services/testing/RecordingActors.h"
@@ -78,7 +81,8 @@ class UIServantManagementWindowTest : public widgets_test::WidgetsTestBed {
     WidgetsTestBed::SetUp();
     tables.Add("GameActorData", R"([{"key": 7, "stringKey": "wolf"}])")
         .Add("GameSmStoneData", R"([{"key": 7101, "stonePieceKey": 7001, "actorKey": 7}])")
-        .Add("GameItemData", R"([{"Key": 7001, "itemtype": "stonePiece", "itemTypeIcon": "stone_wolf"}])")
+        .Add("GameItemData", R"([{"Key": 7001, "itemtype": "stonePiece", "itemTypeIcon": "stone_wolf"},
+                                 {"Key": 8001, "sort": "weapon", "klasses": "all", "itemtype": "bow"}])")
         .Open();
     bed = std::make_unique<ServantTestBed>();
     AddTemplate(std::string(UIServantManagementPanel::kTemplatePath) + ".template", UIServantManagementPanel::kBuilder,
@@ -96,10 +100,22 @@ class UIServantManagementWindowTest : public widgets_test::WidgetsTestBed {
     bed.reset();
     WidgetsTestBed::TearDown();
   }
-  void SelectWolf(std::int64_t ownedStones) {
+  // A bow the wolf may wear, worn by nobody yet.
+  void HoldBow(std::int64_t id) {
+    auto record = std::make_shared<KVNF::InvenItem>();
+    record->mutable_item()->set_id(id);
+    record->mutable_item()->set_key(8001);
+    record->mutable_item()->set_count(1);
+    record->set_equipped(true);
+    record->set_filter(9);
+    bed->items.invenLists[2].push_back(record);
+    bed->items.items[{2, id}] = record;
+  }
+  void SelectWolf(std::int64_t ownedStones, std::vector<std::int64_t> worn = {}) {
     KVNF::sc_get_summoned_monster_stats_res res;
     KVNF::MonsterInfo* info = res.add_monsterinfos();
     info->mutable_data()->set_actor_key(7);
+    for (const std::int64_t id : worn) info->add_equipped_items(id);
     KVNF::ItemNeeded* owned = info->add_owned_item_amount();
     owned->set_key(7001);
     owned->set_value(ownedStones);
@@ -131,6 +147,22 @@ TEST_F(UIServantManagementWindowTest, TheSoulStoneShowsItsCountAndTakesNoPress) 
   EXPECT_EQ(at->second.countText, "12");
   EXPECT_FALSE(at->second.toggle);
   EXPECT_FALSE(at->second.toggleInteractable);
+}
+
+TEST_F(UIServantManagementWindowTest, ARedrawBringsTheWornGearSlotsUpToDate) {
+  HoldBow(101);
+  HoldBow(102);
+  SelectWolf(0, {101});
+  UIServantDetailPopup* detail = window->Detail();
+  ASSERT_NE(detail, nullptr);
+  detail->OnSelectTab(UIServantManagementPanel::kItemTab);
+  UIViewEquipItems* slots = detail->_uiViewEquipItems.Get();
+  ASSERT_NE(slots, nullptr);
+  ASSERT_NE(slots->SlotItem(1), nullptr);
+  EXPECT_EQ(slots->SlotItem(1)->GetID(), 101);
+  SelectWolf(0, {102});  // the same servant, another bow: the tab is not applied again
+  ASSERT_NE(slots->SlotItem(1), nullptr);
+  EXPECT_EQ(slots->SlotItem(1)->GetID(), 102);
 }
 
 }  // namespace
