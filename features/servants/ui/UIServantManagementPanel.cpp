@@ -34,6 +34,7 @@
 #include "features/servants/ui/UIViewServantList.h"
 #include "features/servants/ui/UIViewSkillIcon.h"
 #include "features/servants/ui/UIViewSkillList.h"
+#include "features/servants/ui/detail/UIViewEquipItems.h"
 #include "features/servants/ui/skin/UIViewSkinList.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/servant.pb.h"
@@ -202,7 +203,6 @@ void UIServantManagementPanel::Awake() {
   }
   UiParts::SetText(UiParts::CaptionOf(_skinBuyButton.Get()), StringsFace::Text("storeUI_buy"));
   EngineEventExtensions::AddListener(_skinBuyButton.Get(), [self] {
-    EngineEventExtensions::Play(UISoundType::ButtonClick);
     UIServantManagementPanel* panel = self.Get();
     if (!panel) return;
     if (const auto question = panel->SkinPurchaseQuestion()) question->Execute();
@@ -275,6 +275,9 @@ void UIServantManagementPanel::Redraw() {
     DrawAbilities(*selected);
     HudFace::Get().SetNotice(CompositeFormat::Format("summon_notice_new#{0}", {selected->ActorKey}), false);
     if (UIViewServantDefaultInformation* summary = _uiViewSummary.Get()) summary->Refresh();
+    if (UIServantDetailPopup* detail = _uiViewDetail.Get()) {
+      if (UIViewEquipItems* slots = detail->_uiViewEquipItems.Get()) slots->Refresh();
+    }
     // The tab views follow the servant information themselves; the current
     // tab is applied again only for another servant (below), so that a food,
     // a rank-up or a name change keeps the skill shown and the model loaded.
@@ -505,11 +508,7 @@ void UIServantManagementPanel::DrawSoulStone(DataInformation& servant) {
   items.SetInvenItemCountText(*icon, CompositeFormat::Format("{0}", {servant.OwnedSoulStone.Value()}));
   // The stone is shown, never chosen.
   items.SetInvenItemToggle(*icon, false);
-  engine::Ref<engine::SceneObject> stone(icon);
-  items.SetInvenItemClickListener(*icon, [stone](bool isOn) {
-    if (isOn && stone.Get()) ItemsFace::Get().SetInvenItemToggle(*stone.Get(), false);
-    return false;
-  });
+  items.SetInvenItemToggleInteractable(*icon, false);
 }
 
 UIViewServantList* UIServantManagementPanel::ServantList() const { return _uiViewServantList.Get(); }

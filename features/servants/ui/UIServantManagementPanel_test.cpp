@@ -1,18 +1,37 @@
 // The servant window's ability values: a stat's value in its view row's
 // number text read as a whole number, 0 without the row or when the text is
-// no whole number.
+// no whole number. The open window: the skin buy button clicks once, the
+// soul stone shows its count and takes no press, and each redraw brings the
+// equipment slots up to the servant's worn gear.
 #include "features/servants/ui/UIServantManagementPanel.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "data/rows/GameStateViewData.h"
+#include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
+#include "features/servants/model/ServantMain.h"
 #include "features/servants/testing/ServantTestBed.h"
+#include "features/servants/ui/UIServantDetailPopup.h"
+#include "features/servants/ui/detail/UIViewEquipItems.h"
+#include "net/connector/records/servant.pb.h"
+#include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
 #include "net/session/model/StatText.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingPlatform.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/Manager.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+#include "util/UISoundType.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -54,6 +73,96 @@ TEST_F(UIServantManagementPanelTest, AnAbilityReadsAsTheWholeNumberOfItsViewRows
   for (const Case c : {Case{10002, 42, 42}, Case{10002, 0, 0}, Case{10003, 42, 0}, Case{10006, 42, 0}}) {
     EXPECT_EQ(ValueOf(c.stringId, c.value), c.shown) << c.stringId << " " << c.value;
   }
+}
+
+class UIServantManagementWindowTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    tables.Add("GameActorData", R"([{"key": 7, "stringKey": "wolf"}])")
+        .Add("GameSmStoneData", R"([{"key": 7101, "stonePieceKey": 7001, "actorKey": 7}])")
+        .Add("GameItemData", R"([{"Key": 7001, "itemtype": "stonePiece", "itemTypeIcon": "stone_wolf"},
+                                 {"Key": 8001, "sort": "weapon", "klasses": "all", "itemtype": "bow"}])")
+        .Open();
+    bed = std::make_unique<ServantTestBed>();
+    AddTemplate(std::string(UIServantManagementPanel::kTemplatePath) + ".template", UIServantManagementPanel::kBuilder,
+                [](engine::SceneObject& root) { UIServantManagementPanel::BuildTemplate(root); });
+    Core::UI::Manager::Register<UIServantManagementPanel>();
+    Pack();
+    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+    window = UIServantManagementPanel::OpenAndGet(static_cast<engine::SceneObject*>(nullptr), std::string());
+    ASSERT_NE(window, nullptr);
+    frames.Step();
+  }
+  void TearDown() override {
+    Core::UI::Manager::CloseAll(true);
+    frames.Step(2);
+    bed.reset();
+    WidgetsTestBed::TearDown();
+  }
+  // A bow the wolf may wear, worn by nobody yet.
+  void HoldBow(std::int64_t id) {
+    auto record = std::make_shared<KVNF::InvenItem>();
+    record->mutable_item()->set_id(id);
+    record->mutable_item()->set_key(8001);
+    record->mutable_item()->set_count(1);
+    record->set_equipped(true);
+    record->set_filter(9);
+    bed->items.invenLists[2].push_back(record);
+    bed->items.items[{2, id}] = record;
+  }
+  void SelectWolf(std::int64_t ownedStones, std::vector<std::int64_t> worn = {}) {
+    KVNF::sc_get_summoned_monster_stats_res res;
+    KVNF::MonsterInfo* info = res.add_monsterinfos();
+    info->mutable_data()->set_actor_key(7);
+    for (const std::int64_t id : worn) info->add_equipped_items(id);
+    KVNF::ItemNeeded* owned = info->add_owned_item_amount();
+    owned->set_key(7001);
+    owned->set_value(ownedStones);
+    bed->items.itemCounts[7001] = ownedStones;  // the stones count as held in the bag
+    bed->Deliver(res);
+    ASSERT_TRUE(Data::Servant::Main::SelectServant());
+    frames.Step(2);
+  }
+
+  tablebuilder::FixtureTables tables;
+  std::unique_ptr<ServantTestBed> bed;
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  UIServantManagementPanel* window = nullptr;
+};
+
+TEST_F(UIServantManagementWindowTest, TheSkinBuyButtonClicksOnce) {
+  const std::string click(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
+  window->_skinBuyButton->onClick.Invoke();
+  EXPECT_EQ(std::count(platform.played.begin(), platform.played.end(), click), 1);
+}
+
+TEST_F(UIServantManagementWindowTest, TheSoulStoneShowsItsCountAndTakesNoPress) {
+  SelectWolf(12);
+  const auto at = bed->items.icons.find(window->_soulStoneIcon.Get());
+  ASSERT_NE(at, bed->items.icons.end());
+  EXPECT_EQ(at->second.countText, "12");
+  EXPECT_FALSE(at->second.toggle);
+  EXPECT_FALSE(at->second.toggleInteractable);
+}
+
+TEST_F(UIServantManagementWindowTest, ARedrawBringsTheWornGearSlotsUpToDate) {
+  HoldBow(101);
+  HoldBow(102);
+  SelectWolf(0, {101});
+  UIServantDetailPopup* detail = window->Detail();
+  ASSERT_NE(detail, nullptr);
+  detail->OnSelectTab(UIServantManagementPanel::kItemTab);
+  UIViewEquipItems* slots = detail->_uiViewEquipItems.Get();
+  ASSERT_NE(slots, nullptr);
+  ASSERT_NE(slots->SlotItem(1), nullptr);
+  EXPECT_EQ(slots->SlotItem(1)->GetID(), 101);
+  SelectWolf(0, {102});  // the same servant, another bow: the tab is not applied again
+  ASSERT_NE(slots->SlotItem(1), nullptr);
+  EXPECT_EQ(slots->SlotItem(1)->GetID(), 102);
 }
 
 }  // namespace

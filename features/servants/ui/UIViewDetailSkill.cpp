@@ -54,8 +54,8 @@ const engine::Color kElementColors[] = {{0.6f, 0.6f, 0.6f, 1}, {0.9f, 0.3f, 0.2f
 
 UIViewDetailSkill* UIViewDetailSkill::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIViewDetailSkill>();
+  view->_informationFrame = UiParts::Rect(root.transform(), "InformationFrame");
   view->_nameText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "NameText"));
-  view->_elementText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "ElementText"));
   view->_elementIcon = UiParts::Rect(root.transform(), "ElementIcon", {32, 32})->AddComponent<engine::Image>();
   engine::Image* elementGround = UiParts::Panel(root.transform(), "ElementColor", UITheme::kFrame);
   view->_elementColor = elementGround->sceneObject()->AddComponent<Core::UI::View::Element::ElementSaveColor>();
@@ -162,7 +162,6 @@ void UIViewDetailSkill::Refresh(TargetSkill& target) {
     icon->Set(skill->ActorKey, Data::Skill::DataSkillMain::GetSkillBasic(skill->SkillKey()));
   }
   UiParts::SetText(_nameText.Get(), skill->Name());
-  UiParts::SetText(_elementText.Get(), skill->Attribute());
   const std::string attribute = skill->Attribute();
   if (auto* colour = _elementColor.Get()) colour->Set(MirelHelper::GetAttributeIndex(&attribute));
   if (engine::Image* element = _elementIcon.Get()) {
@@ -283,7 +282,7 @@ void UIViewDetailSkill::PlaceLevelUpEffect(LevelUpEffect kind, engine::SceneObje
     engine::Object::Destroy(effect);
     return;
   }
-  engine::Transform* anchor = transform();
+  engine::Transform* anchor = _informationFrame ? _informationFrame->transform() : transform();
   if (kind == LevelUpEffect::SkillUpButton && _levelUpButton) anchor = _levelUpButton->transform();
   if (kind == LevelUpEffect::SkillUpGlow) {
     UIViewSkillIcon* icon = panel->SelectSkillIcon();

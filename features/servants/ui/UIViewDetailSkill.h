@@ -52,11 +52,13 @@ class UIViewDetailSkill : public UIWindow {
   enum class LevelUpEffect { Information, SkillUpButton, SkillUpGlow };
   static std::string LevelUpEffectAddress(LevelUpEffect kind, const std::string& attribute);
 
-  engine::Ref<engine::Text> _nameText, _elementText, _useTypeText, _levelText, _currentLevelText, _descriptionText,
+  engine::Ref<engine::Text> _nameText, _useTypeText, _levelText, _currentLevelText, _descriptionText,
       _nextLevelText, _nextDescriptionText, _soulStoneNeedText, _attributeStoneNeedText, _requireLevelText,
       _rankNeedText, _maxLevelText;
   std::array<engine::Ref<engine::Text>, kCoolTimeLabels> _coolTimeTexts;
   engine::Ref<engine::SceneObject> _nextGroup, _levelUpGroup, _rankNeedGroup, _reddot;
+  // Where the information effect of a level-up plays.
+  engine::Ref<engine::SceneObject> _informationFrame;
   engine::Ref<engine::Button> _levelUpButton, _lockButton;
   // The skill's element, and the level-up costs' pictures: the servant's
   // portrait, the soul stone and the element stone.

@@ -224,8 +224,12 @@ TEST_F(ServantEquipmentTest, ListedGearComparesWithTheWornPieceAndASecondTapEqui
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0]->action_type(), 2);
   EXPECT_EQ(Sent()[0]->item_id(), 103);
-  view->OnSelectItem(1, false);
-  EXPECT_FALSE(bed->items.icons[helm].doubleClickShown);
+  EXPECT_FALSE(bed->items.icons[helm].doubleClickShown) << "equipping turns the chosen piece off";
+  view->OnSelectItem(1, true);
+  EXPECT_TRUE(bed->items.icons[helm].doubleClickShown);
+  tooltips.lastServantItemTooltip->onEvent(0, 0);
+  EXPECT_FALSE(bed->items.icons[helm].doubleClickShown) << "the tooltip's close turns it off too";
+  EXPECT_EQ(view->CurrentSelectItemIndex(), -1);
 
   UIViewEquipItems* slots = Build<UIViewEquipItems>("UIViewEquipItems");
   slots->Set(servant);

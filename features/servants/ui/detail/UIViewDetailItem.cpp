@@ -201,7 +201,7 @@ void UIViewDetailItem::OnSelectItem(int index, bool isOn) {
     if (engine::SceneObject* shown = v->CellOf(index)) {
       ItemsFace::Get().ActiveInvenItemDoubleClickButton(*shown, false, std::string());
     }
-    v->AllTogglesOff();
+    v->AllTogglesOff(false);
   };
   request.extraInsideObjects.emplace_back(sceneObject());
   tooltips.ShowServantItemTwinTooltip(request);
@@ -216,7 +216,7 @@ void UIViewDetailItem::OnSelectItem(int index, bool isOn) {
 void UIViewDetailItem::OnTooltipEvent(int eventType, std::int64_t itemId) {
   TooltipsFace::Get().HideTwinTooltip();
   if (eventType == kEventClose) {
-    AllTogglesOff();
+    AllTogglesOff(true);
     return;
   }
   if (eventType != kEventEquip || _currentSelectItemIndex < 0) return;
@@ -248,16 +248,20 @@ std::shared_ptr<Shortcut::Popup::UIPopupOpen> UIViewDetailItem::EquipQuestion(st
 void UIViewDetailItem::SendEquip(std::int64_t itemId) {
   if (!_servant) return;
   Network::Servant::ReturnServantItem::Send(_equippedInvenItem ? kActionChange : kActionEquip, _servant->ActorKey, itemId);
-  AllTogglesOff();
+  AllTogglesOff(true);
 }
 
-void UIViewDetailItem::AllTogglesOff() {
+void UIViewDetailItem::AllTogglesOff(bool raise) {
+  const int selected = _currentSelectItemIndex;
   _currentSelectItemIndex = -1;
   engine::RecyclingGridView* grid = _gridView.Get();
   if (!grid) return;
   for (engine::RecyclingListItem* cell : grid->shownItems()) {
     if (cell) ItemsFace::Get().SetInvenItemToggle(*cell->sceneObject(), false);
   }
+  // Only the chosen item's toggle was on, so only it hears its turning
+  // off: its double-tap button goes with it.
+  if (raise && selected >= 0) OnSelectItem(selected, false);
 }
 
 int UIViewDetailItem::TutorialMoveToScrollView(int valueType, int value) {

@@ -75,7 +75,9 @@ class UIViewDetailItem : public UIWindow, public ITutorialMoveScrollview {
   // The grid's cell binding: a cell taken up for an index shows its item.
   void BindCell(engine::RecyclingListItem& cell, int index);
   void SetUpCell(int index, engine::SceneObject& cell);
-  void AllTogglesOff();
+  // Every grid toggle off; with `raise` the chosen item also hears it
+  // (tooltip hidden, its double-tap button gone).
+  void AllTogglesOff(bool raise);
   void SendEquip(std::int64_t itemId);
 
   std::shared_ptr<Data::Servant::DataInformation> _servant;

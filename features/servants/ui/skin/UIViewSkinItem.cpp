@@ -12,6 +12,7 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "features/servants/model/DataSkin.h"
+#include "ui/framework/ParticleAsync.h"
 #include "ui/framework/UiParts.h"
 #include "features/servants/ui/skin/UIViewSkinListContext.h"
 #include "ui/widgets/display/UITheme.h"
@@ -27,8 +28,9 @@ UIViewSkinItem* UIViewSkinItem::BuildTemplate(engine::SceneObject& root) {
   cell->_icons.emplace_back(icon->AddComponent<engine::Image>());
   cell->_locks.emplace_back(engine::RectLayout::At({0.5f, 0.5f}, {0, 0}, {40, 40})
                                 .Place(UiParts::Panel(frame->transform(), "Lock", UITheme::kGround)->sceneObject()));
-  cell->_unlockEffect = UiParts::Rect(frame->transform(), "UnlockEffect");
-  cell->_unlockEffect->SetActive(false);
+  auto* unlock = UiParts::Rect(frame->transform(), "UnlockEffect")->AddComponent<UI::Util::Particle::ParticleAsync>();
+  unlock->_paths = {kUnlockEffectPath};
+  cell->_unlockEffect = unlock;
   engine::Button* select = engine::RectLayout::Fill()
                                .Place(UiParts::Rect(frame->transform(), "SelectButton"))
                                ->AddComponent<engine::Button>();
@@ -71,9 +73,9 @@ void UIViewSkinItem::UpdateContent(const std::shared_ptr<Data::Servant::DataSkin
   if (engine::SceneObject* on = _on.Get()) on->SetActive(selected);
   if (engine::SceneObject* off = _off.Get()) off->SetActive(!selected);
   if (skin) {
-    engine::Ref<engine::SceneObject> effect = _unlockEffect;
+    engine::Ref<UI::Util::Particle::ParticleAsync> effect = _unlockEffect;
     skin->OnSkinUnlock = [effect] {
-      if (engine::SceneObject* object = effect.Get()) object->SetActive(true);
+      if (UI::Util::Particle::ParticleAsync* particle = effect.Get()) particle->Play();
     };
   }
 }

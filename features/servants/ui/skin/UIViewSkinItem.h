@@ -18,18 +18,25 @@ namespace Data::Servant {
 class DataSkin;
 }
 
+namespace UI::Util::Particle {
+class ParticleAsync;
+}
+
 struct UIViewSkinListContext;
 
 // One cell of the skin carousel: the skin's icon, a lock over a skin the
 // player lacks (player mode only) and the on or off frame by the carousel's
-// selection. The middle of the carousel sits highest.
+// selection. The middle of the carousel sits highest. A skin bought while
+// shown plays the cell's unlock effect.
 class UIViewSkinItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   static constexpr int KEY_INT = 1;
   static UIViewSkinItem* BuildTemplate(engine::SceneObject& root);
 
   engine::Ref<engine::RectTransform> _root;
-  engine::Ref<engine::SceneObject> _off, _on, _unlockEffect;
+  static constexpr const char* kUnlockEffectPath = "Effect/UI/Servant/fx_ui_servant_skin_item_unlock";
+  engine::Ref<engine::SceneObject> _off, _on;
+  engine::Ref<UI::Util::Particle::ParticleAsync> _unlockEffect;
   std::vector<engine::Ref<engine::Image>> _icons;
   std::vector<engine::Ref<engine::SceneObject>> _locks;
   engine::Ref<engine::Button> _selectButton;

@@ -1,7 +1,7 @@
 // The skin carousel: it settles on the worn skin, puts on an owned skin it
 // settles on in player mode (the default one by taking the worn one off),
-// sends nothing in browse mode or for a new servant, and lifts the middle
-// cell.
+// sends nothing in browse mode or for a new servant, lifts the middle cell
+// and plays a bought skin's unlock effect.
 #include "features/servants/ui/skin/UIViewSkinList.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 #include "services/InvenType.h"
 #include "services/testing/RecordingPlatform.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/ParticleAsync.h"
 
 namespace {
 
@@ -104,6 +105,12 @@ TEST_F(UIViewSkinListTest, ScrollingFromTheWornSkinToTheDefaultTakesTheWornOneOf
   list->Context()->OnClick(2);
   for (int i = 0; i < 30 && list->Scroller().IsScrolling(); ++i) frames.Step();
   EXPECT_EQ(Sent().size(), 1u) << "a skin not owned is not put on";
+
+  // Buying it plays its cell's unlock effect, each time it is bought.
+  const std::shared_ptr<Data::Servant::DataSkin>& bought = list->Items()[2];
+  ASSERT_TRUE(bought && bought->OnSkinUnlock);
+  bought->OnSkinUnlock();
+  EXPECT_EQ(list->Cells()[2]->_unlockEffect->Particles().size(), 1u);
 }
 
 TEST_F(UIViewSkinListTest, AnotherServantSettlesOnItsWornSkinSilently) {
