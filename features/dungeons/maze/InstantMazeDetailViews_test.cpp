@@ -23,6 +23,7 @@
 #include "net/connector/records/control_content.pb.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "net/connector/records/shared_content.pb.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
@@ -194,6 +195,32 @@ TEST_F(InstantMazeDetailViewsTest, TheRankingBandsAreSortedByGradeAndRankAndTheO
   EXPECT_EQ(popup->MyRewardInfo()->rank(), 3);
   EXPECT_EQ(UIInstantMazeRankingRewardPopup::FindMyReward(popup->RewardList(), 1, 5)->rank(), 0);
   EXPECT_EQ(UIInstantMazeRankingRewardPopup::FindMyReward(popup->RewardList(), 3, 1), nullptr);
+  popup->Hide();
+}
+
+TEST_F(InstantMazeDetailViewsTest, ABandsItemOpensItsTooltipAtThePopupsTooltipPositionAndClosingTurnsItOff) {
+  KVNF::RewardByRank band = Band(1, 0);
+  band.add_itemlist()->mutable_item()->set_key(7);
+  pvp.rankingRewards[4] = {band};
+  auto* popup = UIInstantMazeRankingRewardPopup::OpenAndGet();
+  ASSERT_TRUE(popup);
+  popup->_transformTooltipPosition->transform()->SetPosition({300, 40, 0});
+  frames.Step();
+  EXPECT_EQ(tooltips.TooltipPosition(), engine::Vector3(300, 40, 0));
+  popup->SetData(5, 0, 1);
+  ASSERT_TRUE(pvp.rankingRewardAnswer);
+  pvp.rankingRewardAnswer();
+  UIInstantMazeRankingRewardItem* row = popup->Cell(0);
+  ASSERT_TRUE(row);
+  DungeonItemCell* icon = row->_uiRewardScrollView->Cell(0);
+  ASSERT_TRUE(icon);
+  items_.Press(*icon->sceneObject(), true);
+  ASSERT_TRUE(tooltips.lastIconTooltip);
+  EXPECT_EQ(tooltips.Count("ShowItemIconSingleTooltip("), 1) << "at the shared position the popup set";
+  EXPECT_EQ(tooltips.Count("ShowSingleTooltipAt("), 0);
+  ASSERT_TRUE(tooltips.lastIconTooltip->onClose);
+  tooltips.lastIconTooltip->onClose();
+  EXPECT_FALSE(items_.icons[icon->sceneObject()].toggle);
   popup->Hide();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/TooltipsFace.h"
 #include "ui/framework/UICommonScrollViewCore.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/RecyclingRows.h"
@@ -19,7 +20,6 @@ MazeItemStrip* MazeItemStrip::Build(engine::Transform* parent, const char* name,
   area->SetVertical(false);
   strip->_scrollRect = area;
   strip->_cellTemplate = UICommonScrollViewCore::PlaceCellAtCorner(DungeonItemCell::Build(content));
-  strip->_tooltipAnchor = UiParts::Rect(object->transform(), "tooltipAnchor", {1, 1}, {0, size.y * 0.5f + 20.0f});
   return strip;
 }
 
@@ -71,16 +71,18 @@ void MazeItemStrip::OnUpdateItem(int index, DungeonItemCell* cell) {
              });
 }
 
+// The tooltip opens at the tooltip position of the screen the strip is on.
 void MazeItemStrip::OnToggle(DungeonItemCell* cell, bool isOn) {
   if (!isOn || !cell || cell->Index < 0 || cell->Index >= static_cast<int>(_items.size())) return;
   engine::Ref<MazeItemStrip> self(this);
-  DungeonItemCell::OpenTooltip(_items[static_cast<std::size_t>(cell->Index)],
-                               _tooltipAnchor ? _tooltipAnchor->transform() : transform(), [self] {
-                                 if (MazeItemStrip* strip = self.Get()) {
-                                   DungeonItemCell::SwitchOffAll(strip->_list.get(),
-                                                                 static_cast<int>(strip->_items.size()));
-                                 }
-                               });
+  ItemIconTooltipRequest request;
+  request.item = _items[static_cast<std::size_t>(cell->Index)];
+  request.onClose = [self] {
+    if (MazeItemStrip* strip = self.Get()) {
+      DungeonItemCell::SwitchOffAll(strip->_list.get(), static_cast<int>(strip->_items.size()));
+    }
+  };
+  TooltipsFace::Get().ShowItemIconSingleTooltip(request);
 }
 
 DungeonItemCell* MazeItemStrip::Cell(int index) { return _list ? _list->Get(index) : nullptr; }

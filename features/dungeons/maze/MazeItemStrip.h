@@ -27,14 +27,15 @@ class Transform;
 
 // A horizontal strip of item icons of the maze screens (rewards): one
 // icon per item with the normal inventory look; touching one opens the
-// item tooltip above the strip.
+// item tooltip at the shared tooltip position, which the screen holding the
+// strip sets.
 class MazeItemStrip : public engine::Behaviour {
  public:
   static MazeItemStrip* Build(engine::Transform* parent, const char* name, engine::Vector2 size,
                               engine::Vector2 position);
 
   engine::Ref<engine::ScrollRect> _scrollRect;
-  engine::Ref<engine::SceneObject> _cellTemplate, _tooltipAnchor;
+  engine::Ref<engine::SceneObject> _cellTemplate;
 
   MazeItemStrip();
   ~MazeItemStrip() override;

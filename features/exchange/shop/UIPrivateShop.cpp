@@ -322,7 +322,13 @@ void UIPrivateShop::UpdatePrivateShopItemListUI() {
   InitControl();
   SwitchPrivateShopPanel(_catagoryType);
   if (_shopMode == ShopMode::Other) {
-    if (UIPrivateShopSellPanel* sell = _sellPanel.Get()) sell->SetSellItems();
+    if (UIPrivateShopSellPanel* sell = _sellPanel.Get()) {
+      // The one tab spans the shop's list.
+      engine::RectTransform* strip = _catagoryTab ? engine::RectTransform::Of(_catagoryTab->sceneObject()) : nullptr;
+      const engine::RectTransform* list = engine::RectTransform::Of(sell->sceneObject());
+      if (strip && list) strip->SetSizeDelta({list->sizeDelta().x, strip->sizeDelta().y});
+      sell->SetSellItems();
+    }
     return;
   }
   if (_catagoryType == CatagoryType::Calculate) {

@@ -496,6 +496,9 @@ TEST_F(PrivateShopTest, AnotherShopIsBoughtFromAtItsPriceWhenTheGoldCoversTheTot
   ASSERT_NE(sell->Row(1), nullptr);
   EXPECT_EQ(sell->Row(0)->Item()->Id(), 32);  // slot order
   EXPECT_EQ(sell->Row(1)->GetShowType(), Show::Buy);
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(shop->_catagoryTab->sceneObject())->sizeDelta().x,
+                  engine::RectTransform::Of(sell->sceneObject())->sizeDelta().x)
+      << "the one tab spans the shop's list";
 
   sell->Row(1)->OnClickActionBtn();
   const auto* ask = Actions(UIPrivateShop::kItemInfo).back();

@@ -1040,7 +1040,7 @@ void MirelWorldmap::GetClearFloor(int towerKey, std::function<void(int)> onResul
   });
 }
 
-int MirelWorldmap::GetTowerDefaultFloor(int towerKey) const {
+int MirelWorldmap::GetTowerDefaultFloor(int towerKey) {
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor()) return 1;
   const int tower = PlayerTowerKey();

@@ -254,7 +254,9 @@ class MirelWorldmap {
   // Empty when the floor shows no NPCs (above the cleared floor, or not cached).
   std::optional<std::vector<TTowerNPCInfoData>> GetCurAreaNPCInfoData() const;
   void GetClearFloor(int towerKey, std::function<void(int)> onResult);
-  int GetTowerDefaultFloor(int towerKey) const;
+  // The floor a tower's field opens on: the player's when the player stands
+  // in that tower, else the tower's cleared floor (at least 1).
+  static int GetTowerDefaultFloor(int towerKey);
   int SearchLastWorldMapFloorReward(int towerKey);
   void GotoFloor(int target_floor, bool isMovingAnimation);
   float GetModifyFloorHeight(float addValue) const;

@@ -129,7 +129,9 @@ void UIWorldMapInfoPopup::Show(int tabType, const std::string& title, int towerK
   if (map) map->SetIsTouchEnable(false);
   _curTabType = static_cast<InfoTabType>(tabType);
   if (towerKey == 0 && map) towerKey = map->GetCurrentTowerKey();
-  if (floor == 0 && panel) floor = panel->CurFloor();
+  // Floor 0 is the floor the map shows, which is there before its floor
+  // status has arrived.
+  if (floor == 0) floor = map ? map->GetPhysicalFloor() : panel ? panel->CurFloor() : 0;
   _currentTTowerKey = towerKey;
   _targetFloor = floor;
   SetTitle(title);

@@ -815,20 +815,8 @@ void UIWorldmapPanel::OnClickVillageMapBtn() {
   });
 }
 
-int UIWorldmapPanel::GetTowerDefaultFloor(int towerKey) {
-  ActorsFace& actors = ActorsFace::Get();
-  if (!actors.HasControlActor()) return 1;
-  const int area = actors.GetAreaType();
-  const std::optional<MirelTowerFloor> at = actors.ControlActorTowerFloor();
-  if (at && at->towerKey == towerKey &&
-      (area == static_cast<int>(MirelAreaType::Field) || area == static_cast<int>(MirelAreaType::Tower)))
-    return at->floor;
-  const int cleared = MirelWorldmapData::GetClearFloor(towerKey, 0);
-  return cleared < 0 ? 1 : cleared;
-}
-
 void UIWorldmapPanel::OnClickTowerFieldMapBtn(int towerKey) {
-  const int floor = GetTowerDefaultFloor(towerKey);
+  const int floor = MirelWorldmap::GetTowerDefaultFloor(towerKey);
   engine::Ref<UIWorldmapPanel> self(this);
   ShowChangeWorldMapEffect([self, towerKey, floor] {
     if (self) self->ChangeArea(MirelAreaType::Field, towerKey, floor);

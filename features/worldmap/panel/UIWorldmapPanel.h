@@ -166,9 +166,6 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   void UpdateSummaryCommunityPartyIcon();
   void ResetWorldmapCommunityIconUI();
   WorldMapButton* GetWorldMapButtonIndexByTowerKey(int towerKey) const;
-  // The floor a tower's field opens on: the player's when the player stands
-  // in that tower, else the tower's cleared floor (at least 1).
-  static int GetTowerDefaultFloor(int towerKey);
   bool IsChangingArea() const { return _routineAnimation.IsRunning(); }
 
   // ---- the floor list, the right menu and the foot menu ----

@@ -541,7 +541,7 @@ TEST_F(UIWorldmapPanelTest, TheInfoPopupAsksForTheFloorsMonstersAndKeepsTheLastE
   EXPECT_EQ(req.info_type(), 2);
   EXPECT_EQ(req.dimension_key(), 1);
   EXPECT_EQ(req.ttowerkey(), 101) << "tower 0 is the shown tower";
-  EXPECT_EQ(popup->TargetFloor(), panel->CurFloor()) << "floor 0 is the shown floor";
+  EXPECT_EQ(popup->TargetFloor(), 3) << "floor 0 is the shown floor, before any floor status came";
   EXPECT_EQ(req.floor_range_begin(), popup->TargetFloor());
   EXPECT_EQ(req.floor_range_end(), popup->TargetFloor());
   KVNF::sc_ttowermap_info_res res;

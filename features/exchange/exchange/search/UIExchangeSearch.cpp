@@ -342,6 +342,8 @@ void UIExchangeSearch::SetSearchItemData(bool useResetData, bool useDelayIndicat
     SendExchangeItemInfoForDepth(useResetData, useDelayIndicator);
     return;
   }
+  // Only a fresh search empties the depth-1 cache: a next page adds to the
+  // entries shown, so scrolling on never takes away the ones above.
   if (_isSearchKeywordMode) {
     if (useResetData) exchange->ClearExchangeItemInfo(ExchangeManager::kDepthItem);
     RequestKeywordSearchExchangeItemListForDepth1(useResetData);
