@@ -10,6 +10,7 @@
 #include "assets/MirelBundleDB.h"
 #include "core/ClientBuildVersion.h"
 #include "core/MirelHelper.h"
+#include "launcher/SceneLoadState.h"
 #include "core/MirelMainScene.h"
 #include "services/PlatformFace.h"
 #include "core/RemoteVersions.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "launcher/AsyncUncompressZipRequest.h"
+#include "launcher/LauncherDevice.h"
 #include "launcher/LauncherDownloader.h"
 #include "launcher/LauncherSceneTemplate.h"
 #include "launcher/MirelLauncher.h"
@@ -130,6 +132,7 @@ void MirelLauncher2::Awake() {
   sdk::audio::AudioStudio::SetBankFolder(files_->folder());
   if (engine::SceneObject* rotation = _DeviceRotation.Get()) engine::Object::DontDestroyOnLoad(rotation);
   LauncherStringTable::TakeSystemLanguage();
+  LauncherDevice::TakePlatformFacts();
   MirelLauncherStrings::Load();
   if (UIAlramPanel* box = _AlramPanel.Get()) {
     box->sceneObject()->SetActive(true);  // its set-up runs and hides it
@@ -682,16 +685,17 @@ engine::Routine MirelLauncher2::OnProcessPostPatchPass() {
   RemoveDownloadTempFile();
   SetMsg(S("msg_completed"));
   co_await engine::NextFrame();
-  bool loaded = false;
-  bool found = false;
-  MirelAddressables::LoadSceneAsync("Root", engine::LoadSceneMode::Additive, [&loaded, &found](SceneInstance scene) {
-    found = !scene.IsEmpty();
-    if (found) MirelHelper::mirelRootSceneInstance = scene;
-    loaded = true;
+  // The load's answer may come after this launcher (and this routine) is
+  // gone, so it writes into a record both share.
+  auto load = std::make_shared<SceneLoadState>();
+  MirelAddressables::LoadSceneAsync("Root", engine::LoadSceneMode::Additive, [load](SceneInstance scene) {
+    load->found = !scene.IsEmpty();
+    if (load->found) MirelHelper::mirelRootSceneInstance = scene;
+    load->loaded = true;
   });
-  const std::function<bool()> waitOver = [&loaded] { return loaded; };
+  const std::function<bool()> waitOver = [load] { return load->loaded; };
   co_await engine::Until(waitOver);
-  if (!found) {
+  if (!load->found) {
     OnErrorMessageAndQuitGame("FOUND NOT Root");
     co_return;
   }
