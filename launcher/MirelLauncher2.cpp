@@ -10,7 +10,7 @@
 #include "assets/MirelBundleDB.h"
 #include "core/ClientBuildVersion.h"
 #include "core/MirelHelper.h"
-#include "launcher/SceneLoadState.h"
+#include "engine/assets/Resources.h"
 #include "core/MirelMainScene.h"
 #include "services/PlatformFace.h"
 #include "core/RemoteVersions.h"
@@ -31,6 +31,7 @@
 #include "launcher/MirelLauncherHelper.h"
 #include "launcher/MirelLauncherStrings.h"
 #include "launcher/PatchInstaller.h"
+#include "launcher/SceneLoadState.h"
 #include "launcher/SoundBankCopier.h"
 #include "launcher/StaticDataDownload.h"
 #include "launcher/UIAlramPanel.h"
@@ -163,6 +164,7 @@ void MirelLauncher2::OnDestroy() {
   StopAllRoutines();
   downloader_.reset();
   MirelLauncherStrings::Unload();
+  engine::Resources::UnloadUnusedAssets();
   if (g_mirelLauncher2Current == this) g_mirelLauncher2Current = nullptr;
 }
 
@@ -326,16 +328,21 @@ engine::Routine MirelLauncher2::OnProcessPrePatchPass() {
   // below keeps the files already right.
   std::vector<BundleVersion> candidates;
   const auto& entries = manifest_->versions;
+  // One count of handled entries runs through both loops: every fifth
+  // yields a frame (the comparison) or redraws the bar (the verification).
+  std::size_t handled = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (files_->IsListed(entries[i], current ? &*current : nullptr)) candidates.push_back(entries[i]);
     SetProgressBar(static_cast<float>(i + 1) / static_cast<float>(entries.size()));
-    if (i % 5 == 0) co_await engine::NextFrame();
+    if (handled++ % 5 == 0) co_await engine::NextFrame();
   }
   DownloadQueue.clear();
   staged_.clear();
   std::int64_t total = 0;
-  for (const BundleVersion& entry : candidates) {
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const BundleVersion& entry = candidates[i];
     if (files_->IsInstalled(entry)) continue;
+    if (handled++ % 5 == 0) SetProgressBar(static_cast<float>(i + 1) / static_cast<float>(candidates.size()));
     total += entry.comp_volume;
     DownloadQueue.push_back(entry);
     if (entry.bundleName.find("aural") != std::string::npos) isUpdatedAuralSoundAssetBundle = true;
