@@ -7,6 +7,8 @@
 
 #include "engine/assets/AssetNames.h"
 #include "engine/core/Log.h"
+#include "services/FaceSlot.h"
+#include "services/PlatformFace.h"
 
 namespace {
 
@@ -25,6 +27,14 @@ void LauncherDevice::Reset() {
   facts() = Facts{};
   FreeBytesOverride = -1;
   UseGIF = false;
+}
+
+void LauncherDevice::TakePlatformFacts() {
+  if (!FaceSlot<PlatformFace>::IsProvided()) return;
+  const MirelDeviceInfo device = PlatformFace::Get().DeviceInfo();
+  if (!device.device_name.empty()) facts().model = facts().name = device.device_name;
+  if (!device.device_cpu.empty()) facts().processor = device.device_cpu;
+  if (!device.device_id.empty()) facts().uniqueId = device.device_id;
 }
 
 bool LauncherDevice::ContainsAny(const std::string& text, std::initializer_list<const char*> words) {

@@ -21,6 +21,10 @@ class LauncherDevice {
   };
   static Facts& facts();
   static void Reset();
+  // The model, processor and device id from the platform's device
+  // information (each kept when the platform names none), so the launcher
+  // identifies the device as the game's login does.
+  static void TakePlatformFacts();
 
   // Whether tutorial movies play; sets the GIF-preview switch (out).
   static bool CheckTutorialMoviePlay(bool& useGif);

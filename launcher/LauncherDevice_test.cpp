@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingPlatform.h"
+
 namespace {
 
 class LauncherDeviceTest : public ::testing::Test {
@@ -32,6 +35,24 @@ TEST_F(LauncherDeviceTest, TutorialMoviesAndGifPreviewsByModelNameAndProcessor) 
   }
   LauncherDevice::facts().model = "SM-N976N";
   EXPECT_TRUE(LauncherDevice::IsDisabledLowestOption());
+}
+
+TEST_F(LauncherDeviceTest, TheChecksReadThePlatformsDeviceAndTheLoginsDeviceId) {
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  platform.deviceInfo.device_name = "SM-N975F";
+  platform.deviceInfo.device_cpu = "Exynos 9825";
+  platform.deviceInfo.device_id = "device-7";
+  LauncherDevice::TakePlatformFacts();
+  EXPECT_TRUE(LauncherDevice::IsDisabledLowestOption());
+  bool gif = true;
+  EXPECT_FALSE(LauncherDevice::CheckTutorialMoviePlay(gif));
+  EXPECT_FALSE(gif);
+  EXPECT_EQ(LauncherDevice::facts().uniqueId, "device-7");
+  platform.deviceInfo = MirelDeviceInfo{};
+  LauncherDevice::TakePlatformFacts();
+  EXPECT_EQ(LauncherDevice::facts().model, "SM-N975F") << "kept when the platform names none";
+  EXPECT_EQ(LauncherDevice::facts().uniqueId, "device-7");
 }
 
 TEST_F(LauncherDeviceTest, FreeSpaceIsWholeMebibytes) {

@@ -48,6 +48,7 @@
 #include "launcher/LauncherSceneTemplate.h"
 #include "launcher/LauncherStringTable.h"
 #include "launcher/PatchInstaller.h"
+#include "launcher/SceneLoadState.h"
 #include "launcher/UIAlramPanel.h"
 #include "launcher/UILauncherDownloadScreen.h"
 #include "launcher/UIMovieFrame.h"
@@ -222,6 +223,7 @@ void MirelLauncher::Awake() {
   SingleInstance<MirelLauncher>::Set(this);
   MirelHelper::SetIsLauncherMode(true);
   LauncherStringTable::TakeSystemLanguage();
+  LauncherDevice::TakePlatformFacts();
   LoadCurrentLang();
   const bool korean = LauncherStringTable::currentLang() == LauncherStringTable::Language::KOR;
   SetActive(Title_Kor, korean);
@@ -1134,18 +1136,17 @@ engine::Routine MirelLauncher::RunGame(bool CloseMovieFrame) {
   StartRoutine(RotateRunGameSprite());
   co_await engine::NextFrame();
   SetActive(_EventSystem, false);
-  bool loaded = false;
-  bool found = false;
-  engine::Ref<MirelLauncher> self(this);
-  MirelAddressables::LoadSceneAsync(rootScene_, engine::LoadSceneMode::Additive,
-                                    [&loaded, &found](SceneInstance scene) {
-                                      found = !scene.IsEmpty();
-                                      if (found) MirelHelper::mirelRootSceneInstance = scene;
-                                      loaded = true;
-                                    });
-  const std::function<bool()> waitOver = [&loaded] { return loaded; };
+  // The load's answer may come after this launcher (and this routine) is
+  // gone, so it writes into a record both share.
+  auto load = std::make_shared<SceneLoadState>();
+  MirelAddressables::LoadSceneAsync(rootScene_, engine::LoadSceneMode::Additive, [load](SceneInstance scene) {
+    load->found = !scene.IsEmpty();
+    if (load->found) MirelHelper::mirelRootSceneInstance = scene;
+    load->loaded = true;
+  });
+  const std::function<bool()> waitOver = [load] { return load->loaded; };
   co_await engine::Until(waitOver);
-  if (!found) {
+  if (!load->found) {
     co_await OnDefferedErrorMessage(fmt::format("FOUND NOT {0}", rootScene_));
     co_return;
   }

@@ -10,6 +10,7 @@
 #include "assets/MirelBundleDB.h"
 #include "core/ClientBuildVersion.h"
 #include "core/MirelHelper.h"
+#include "engine/assets/Resources.h"
 #include "core/MirelMainScene.h"
 #include "services/PlatformFace.h"
 #include "core/RemoteVersions.h"
@@ -23,12 +24,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "launcher/AsyncUncompressZipRequest.h"
+#include "launcher/LauncherDevice.h"
 #include "launcher/LauncherDownloader.h"
 #include "launcher/LauncherSceneTemplate.h"
 #include "launcher/MirelLauncher.h"
 #include "launcher/MirelLauncherHelper.h"
 #include "launcher/MirelLauncherStrings.h"
 #include "launcher/PatchInstaller.h"
+#include "launcher/SceneLoadState.h"
 #include "launcher/SoundBankCopier.h"
 #include "launcher/StaticDataDownload.h"
 #include "launcher/UIAlramPanel.h"
@@ -130,6 +133,7 @@ void MirelLauncher2::Awake() {
   sdk::audio::AudioStudio::SetBankFolder(files_->folder());
   if (engine::SceneObject* rotation = _DeviceRotation.Get()) engine::Object::DontDestroyOnLoad(rotation);
   LauncherStringTable::TakeSystemLanguage();
+  LauncherDevice::TakePlatformFacts();
   MirelLauncherStrings::Load();
   if (UIAlramPanel* box = _AlramPanel.Get()) {
     box->sceneObject()->SetActive(true);  // its set-up runs and hides it
@@ -160,6 +164,7 @@ void MirelLauncher2::OnDestroy() {
   StopAllRoutines();
   downloader_.reset();
   MirelLauncherStrings::Unload();
+  engine::Resources::UnloadUnusedAssets();
   if (g_mirelLauncher2Current == this) g_mirelLauncher2Current = nullptr;
 }
 
@@ -323,16 +328,21 @@ engine::Routine MirelLauncher2::OnProcessPrePatchPass() {
   // below keeps the files already right.
   std::vector<BundleVersion> candidates;
   const auto& entries = manifest_->versions;
+  // One count of handled entries runs through both loops: every fifth
+  // yields a frame (the comparison) or redraws the bar (the verification).
+  std::size_t handled = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (files_->IsListed(entries[i], current ? &*current : nullptr)) candidates.push_back(entries[i]);
     SetProgressBar(static_cast<float>(i + 1) / static_cast<float>(entries.size()));
-    if (i % 5 == 0) co_await engine::NextFrame();
+    if (handled++ % 5 == 0) co_await engine::NextFrame();
   }
   DownloadQueue.clear();
   staged_.clear();
   std::int64_t total = 0;
-  for (const BundleVersion& entry : candidates) {
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const BundleVersion& entry = candidates[i];
     if (files_->IsInstalled(entry)) continue;
+    if (handled++ % 5 == 0) SetProgressBar(static_cast<float>(i + 1) / static_cast<float>(candidates.size()));
     total += entry.comp_volume;
     DownloadQueue.push_back(entry);
     if (entry.bundleName.find("aural") != std::string::npos) isUpdatedAuralSoundAssetBundle = true;
@@ -682,16 +692,17 @@ engine::Routine MirelLauncher2::OnProcessPostPatchPass() {
   RemoveDownloadTempFile();
   SetMsg(S("msg_completed"));
   co_await engine::NextFrame();
-  bool loaded = false;
-  bool found = false;
-  MirelAddressables::LoadSceneAsync("Root", engine::LoadSceneMode::Additive, [&loaded, &found](SceneInstance scene) {
-    found = !scene.IsEmpty();
-    if (found) MirelHelper::mirelRootSceneInstance = scene;
-    loaded = true;
+  // The load's answer may come after this launcher (and this routine) is
+  // gone, so it writes into a record both share.
+  auto load = std::make_shared<SceneLoadState>();
+  MirelAddressables::LoadSceneAsync("Root", engine::LoadSceneMode::Additive, [load](SceneInstance scene) {
+    load->found = !scene.IsEmpty();
+    if (load->found) MirelHelper::mirelRootSceneInstance = scene;
+    load->loaded = true;
   });
-  const std::function<bool()> waitOver = [&loaded] { return loaded; };
+  const std::function<bool()> waitOver = [load] { return load->loaded; };
   co_await engine::Until(waitOver);
-  if (!found) {
+  if (!load->found) {
     OnErrorMessageAndQuitGame("FOUND NOT Root");
     co_return;
   }

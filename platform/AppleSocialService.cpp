@@ -68,13 +68,13 @@ void AppleSocialService::SetUserID(const std::string& userId) {
   engine::Log::Warning(kAppleSocialServiceTag, "{}UserID is read-only.", kPrefix);
 }
 
+// Apple has no sign-out: the user id and the token go, the refresh token
+// stays. The login coordinator forgets the saved login type first, so the
+// next start shows the buttons; a later Apple sign-in asks Apple about an
+// empty user id, which is not authorised, and shows the sheet.
 void AppleSocialService::Logout() {
-  // A logout signs out: the refresh token goes with it, so the next Apple
-  // sign-in on this device asks through the sheet rather than reusing the
-  // signed-out account's credential.
-  engine::Log::Info(kAppleSocialServiceTag, "{}Logout: the stored sign-in is forgotten.", kPrefix);
+  engine::Log::Info(kAppleSocialServiceTag, "{}Logout not explicitly required for Apple login.", kPrefix);
   Store(kUserIdKey, {});
-  Store(kRefreshTokenKey, {});
   _accessToken.clear();
 }
 

@@ -91,14 +91,20 @@ TEST_F(AppleSocialServiceTest, ARevokedCredentialShowsTheSheetAndTheNewRefreshTo
   EXPECT_EQ(store->Get(AppleSocialService::kRefreshTokenKey), "refresh-2");
 }
 
-TEST_F(AppleSocialServiceTest, LogoutSignsOutSoThatTheNextStartShowsTheButtons) {
+TEST_F(AppleSocialServiceTest, LogoutForgetsTheUserButKeepsTheRefreshTokenAndTheNextSignInShowsTheSheet) {
+  apple.script.user = "apple-user-1";
   Login();
   ASSERT_TRUE(result && result->Success);
   service->Logout();
-  EXPECT_FALSE(service->IsLogined());
+  EXPECT_TRUE(service->IsLogined());
   EXPECT_TRUE(service->UserId().empty());
   EXPECT_TRUE(service->AccessToken().empty());
-  EXPECT_FALSE(store->Has(AppleSocialService::kRefreshTokenKey));
+  EXPECT_EQ(store->Get(AppleSocialService::kRefreshTokenKey), "refresh-1");
+  Login();
+  ASSERT_TRUE(result && result->Success);
+  EXPECT_EQ(apple.SheetsShown(), 2) << "Apple does not authorise an empty user id";
+  EXPECT_EQ(result->UserID, "apple-user-1");
+  EXPECT_EQ(store->Get(AppleSocialService::kRefreshTokenKey), "refresh-2");
 }
 
 TEST_F(AppleSocialServiceTest, AnExchangeWithoutAnswerShowsTheSheetABoundedNumberOfTimesThenFails) {

@@ -12,6 +12,7 @@
 #include "services/PlatformFace.h"
 #include "ui/framework/UIThrobber.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 constexpr const char* kTag = "UIEventWebView";
 constexpr const char* kOpenSound = "event:/es2d/ui/UI_window_open";
-constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
 
 const std::vector<WebCallManager::WebEventData>& NoEvents() {
   static const std::vector<WebCallManager::WebEventData> none;
@@ -118,11 +118,7 @@ void UIEventWebview::SetUpControls() {
   MakeEventList();
   SetLockChangeURL(false);
   for (const auto& button : {_buttonBackground, _buttonClose}) {
-    if (!button) continue;
-    button->onClick.Add([this] {
-      PlatformFace::PlayIfPresent(kCloseSound);
-      OnClickClose();
-    });
+    EngineEventExtensions::AddListener(button.Get(), [this] { OnClickClose(); }, UISoundType::PopupClose);
   }
   if (_richTextLabelTitle) _richTextLabelTitle->SetText(GameStringData::Find2("event_Title_text"));
   if (_richTextLabelEmptyEvent) _richTextLabelEmptyEvent->SetText(GameStringData::Find2("event_null_text"));

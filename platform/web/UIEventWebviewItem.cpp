@@ -28,12 +28,12 @@ engine::SceneObject* UIEventWebviewItem::Build(engine::Transform* parent) {
 }
 
 void UIEventWebviewItem::Awake() {
-  if (engine::Button* button = _buttonItem.Get()) {
-    button->onClick.Add([this] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
-      if (_OnClickItemEvent) _OnClickItemEvent(_index);
-    });
-  }
+  EngineEventExtensions::AddListener(
+      _buttonItem.Get(),
+      [this] {
+        if (_OnClickItemEvent) _OnClickItemEvent(_index);
+      },
+      UISoundType::ButtonClick);
 }
 
 void UIEventWebviewItem::SetData(int index, const std::string& title, bool isSelected, std::function<void(int)> onClick) {

@@ -110,10 +110,7 @@ void UIWebview::Awake() {
   for (std::size_t i = 0; i < _buttonClose.size(); ++i) {
     engine::Button* button = _buttonClose[i].Get();
     if (!button) continue;
-    button->onClick.Add([this] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
-      CloseSelf();
-    });
+    EngineEventExtensions::AddListener(button, [this] { CloseSelf(); }, UISoundType::ButtonClick);
     if (!button->targetGraphic()) {
       auto* touch = button->sceneObject()->AddComponent<engine::Image>();
       touch->SetColor(engine::Color(1, 1, 1, 0));

@@ -30,7 +30,6 @@ using Data::Tutorial::DataAction;
 namespace {
 
 using Define::Inventory::kCharInven;
-constexpr int kUseItemStartIndex = 1001;
 
 // A query value: every byte but the unreserved ones percent-encoded.
 std::string QueryValue(std::string_view text) {
@@ -95,7 +94,7 @@ void TutorialPlayItemForce::ExecuteQuickSlotEquipItem(const DataAction& action) 
   if (!items) return;
   for (const auto& item : *items) {
     if (item && item->item().key() == action.TargetKey_Int) {
-      CombatFace::Get().SendReqRegistQuickSlot(action.TargetOrder + kUseItemStartIndex, item->item().id());
+      CombatFace::Get().SendReqRegistQuickSlot(action.TargetOrder + MirelHelper::USE_ITEM_START_INDEX, item->item().id());
       return;
     }
   }
