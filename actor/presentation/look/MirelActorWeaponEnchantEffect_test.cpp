@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kSwordItem = 900;
 
-TEST(MirelActorWeaponEnchantEffectLevelTest, EnchantLevelsMapToEffectLevelsWithNoneBelowSeven) {
-  const std::pair<int, int> cases[] = {{0, -1}, {6, -1}, {7, 6},   {8, 6},   {9, 9},   {10, 9},
+TEST(MirelActorWeaponEnchantEffectLevelTest, EnchantLevelsMapToEffectLevels) {
+  const std::pair<int, int> cases[] = {{0, 6}, {6, 6}, {7, 6},   {8, 6},   {9, 9},   {10, 9},
                                        {11, 9}, {12, 12}, {13, 13}, {14, 14}, {15, 15}, {20, 15}};
   for (const auto& [enchant, effect] : cases) {
     EXPECT_EQ(MirelActorWeaponEnchantEffect::GetAdjustedEnchantLevel(enchant), effect) << enchant;
@@ -112,6 +112,19 @@ TEST_F(MirelActorWeaponEnchantEffectTest, ThePoolResetForgetsTheRequestAndCloses
   // A level change before the next weapon part load does nothing.
   SetEnchant(12);
   EXPECT_EQ(glow.status(), MirelActorWeaponEnchantEffect::STATUS_NONE);
+}
+
+TEST_F(MirelActorWeaponEnchantEffectTest, EachWeaponPartLoadAsksAgainAndTheNewGlowReplacesTheOld) {
+  MirelActorWeaponEnchantEffect& glow = ArmedSelf(9);
+  ASSERT_TRUE(FramesUntil([&] { return glow.effectObject() != nullptr; }));
+  engine::Ref<engine::SceneObject> first(glow.effectObject());
+  // The part loader's report of a finished weapon part, at an unchanged level.
+  glow.OnLoadedWeaponParts();
+  EXPECT_EQ(glow.status(), MirelActorWeaponEnchantEffect::STATUS_LOADED);
+  ASSERT_TRUE(FramesUntil([&] { return glow.effectObject() && glow.effectObject() != first.Get(); }));
+  Frame();
+  EXPECT_FALSE(first.Get());
+  EXPECT_EQ(MirelActorWeaponEnchantEffect::LoadedCount(), 1);
 }
 
 }  // namespace

@@ -73,12 +73,20 @@ TEST_F(OutlineFeatureTest, TheSwitchTurnsEveryFeatureAndFeaturesMadeLaterStartIn
   EXPECT_TRUE(Render(*renderers[0]).empty());
 }
 
-TEST_F(OutlineFeatureTest, ADisposedOrDestroyedFeatureLeavesTheRegistryOfFeatures) {
-  auto feature = MakeFeature("gone");
-  ASSERT_EQ(OutlineFeature::OutlineFeatures().count("gone"), 1u);
+TEST_F(OutlineFeatureTest, ADisposedFeatureStaysInTheRegistryAndADestroyedOneLeavesIt) {
+  auto feature = MakeFeature("kept");
+  ASSERT_EQ(OutlineFeature::OutlineFeatures().count("kept"), 1u);
   feature->Dispose();
-  EXPECT_EQ(OutlineFeature::OutlineFeatures().count("gone"), 0u);
+  EXPECT_EQ(OutlineFeature::OutlineFeatures().count("kept"), 1u);
   EXPECT_FALSE(feature->materials().UnlitMaterial);
+  OutlineFeature::EnableOutlineFeatures(true);
+  EXPECT_TRUE(feature->isActive());
+  // Built again, it keeps its place and its state.
+  OutlineFeature::isEnableOutline = false;
+  feature->Create();
+  EXPECT_TRUE(feature->isActive());
+  EXPECT_TRUE(feature->materials().UnlitMaterial);
+  OutlineFeature::EnableOutlineFeatures(false);
   {
     auto other = std::make_shared<OutlineFeature>();
     other->SetName("short");
