@@ -131,6 +131,12 @@ TEST_F(OutlineFeatureTest, RegisteredEnabledRenderersAreDrawnButNotThoseUnderPar
   engine::SceneObject* lamp = Mesh("lamp", piece->transform());
   auto* outlined = piece->AddComponent<Outlined>();
   ASSERT_EQ(outlined->renderers().size(), 3u);  // piece, leg, lamp
+  // Under a particle system higher up, nothing of an object is outlined.
+  engine::SceneObject* burst = engine::SceneObject::Create("burst");
+  burst->AddComponent<engine::ParticleSystem>();
+  engine::SceneObject* inBurst = Mesh("in burst", burst->transform());
+  Mesh("in burst child", inBurst->transform());
+  EXPECT_TRUE(inBurst->AddComponent<Outlined>()->renderers().empty());
   // A second add keeps one entry.
   OutlineSystem::instance().Add(*outlined);
   EXPECT_EQ(OutlineSystem::instance().list().size(), 1u);
