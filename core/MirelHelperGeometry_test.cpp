@@ -55,6 +55,12 @@ TEST(Geometry, OrientedBoxesSeparatingAxes) {
   EXPECT_TRUE(MirelHelper::IntersectObbToObb(a, turned));
   const MirelOBB farther({2.5f, 0, 0}, {2, 2, 2}, Vector3{-s, 0, s}, Vector3{0, 1, 0}, Vector3{s, 0, s});
   EXPECT_FALSE(MirelHelper::IntersectObbToObb(a, farther));
+  // Turned about two axes, a corner of this box lies inside the first one
+  // (it reaches sqrt(3) towards it). Its two half-diagonals alone project
+  // short on the first box's axes, so they would report the boxes apart.
+  const float h = 0.5f, q = std::sqrt(0.5f);
+  const MirelOBB tilted({2.4f, 0, 0}, {2, 2, 2}, Vector3{h, -q, h}, Vector3{h, q, h}, Vector3{q, 0, -q});
+  EXPECT_TRUE(MirelHelper::IntersectObbToObb(a, tilted));
 }
 
 TEST(Geometry, SpheresCirclesAndRates) {

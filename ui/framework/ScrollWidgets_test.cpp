@@ -213,12 +213,12 @@ TEST_F(ScrollView, CellsOfACloneFunctionArePlacedFromTheContentsCornerAsTheTempl
   }
 }
 
-TEST_F(ScrollView, AutoScrollOfAnEarlyElementStaysAtTheStart) {
+TEST_F(ScrollView, AutoScrollOfAnEarlyElementAimsBeforeTheStart) {
   auto list = Make();
   list->MakeList(20, 0);
   ScrollTo(600.0f);
-  // The raw target for element 0 is 120 x (0 - 5 + 3) = -240, before the
-  // start of the list; it is clamped to the start.
+  // The target for element 0 is 120 x (0 - 5 + 3) = -240, before the start
+  // of the list: the scroll rectangle's movement rules bring it back.
   list->AutoScrollPosition(0, 0.5f);
   EXPECT_TRUE(list->IsAutuScrolling());
   for (int i = 0; i < 30 && list->IsAutuScrolling(); ++i) {
@@ -226,7 +226,8 @@ TEST_F(ScrollView, AutoScrollOfAnEarlyElementStaysAtTheStart) {
     frames.Step();
   }
   EXPECT_FALSE(list->IsAutuScrolling());
-  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0.0f);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, -240.0f);
+  EXPECT_EQ(list->FirstLine(), 0);
   // An element further down: its line ends up V - 3 = 2 lines below the top.
   list->AutoScrollPosition(10, 0.0f);
   EXPECT_FLOAT_EQ(content->anchoredPosition().y, 120.0f * 8);

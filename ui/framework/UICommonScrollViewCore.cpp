@@ -348,14 +348,14 @@ void UICommonScrollViewCore::AutoScrollPosition(int arrayIndex, float seconds) {
   const float T = static_cast<float>(arrayIndex / _itemCountInLine - _visibleLineCount + 3);
   const engine::Vector2 size = GetContentSize();
   engine::Vector2 target = ContentPosition();
-  // Never past the list's start: the raw target of an element in the first
-  // lines lies before it, and tweening there would show the empty space
-  // ahead of the first row until the scroll rectangle pulls it back.
+  // The target is not held to the list's start: an element in the first
+  // lines gives a target before it, and the scroll rectangle's own movement
+  // rules (elastic or clamped) bring the content back.
   if (_direction == Direction::HORIZONTAL) {
-    target.x = std::min(-T * pitch, 0.0f);
+    target.x = -T * pitch;
   } else {
     const float R = size.y - _viewportSize.y;
-    target.y = _bReverseIndex ? std::min(std::max(-T * pitch, -R), 0.0f) : std::max(std::min(T * pitch, std::max(R, 0.0f)), 0.0f);
+    target.y = _bReverseIndex ? std::max(-T * pitch, -R) : std::min(T * pitch, std::max(R, 0.0f));
   }
   if (seconds == 0.0f) {
     SetContentPosition(target);

@@ -244,6 +244,12 @@ void MirelEffect::Unload() {
     if (engine::Template* t = entry.templateAsset.Get()) MirelAddressables::ReleaseAsset(t);
   }
   effectTemplates.clear();
+  // The abnormal-state materials and the alpha shader go too: a later
+  // request loads them afresh from the bundles open then.
+  for (auto& [key, material] : _dicActorAbnormalEffectMat) MirelAddressables::ReleaseAsset(material.get());
+  _dicActorAbnormalEffectMat.clear();
+  for (auto& [key, shader] : _dicActorAbnormalShader) MirelAddressables::ReleaseAsset(shader);
+  _dicActorAbnormalShader.clear();
 }
 
 void MirelEffect::OnDestroy() {

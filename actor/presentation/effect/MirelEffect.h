@@ -86,7 +86,8 @@ class MirelEffect : public Singleton<MirelEffect> {
 
   // Drops every load still pending: they never report.
   void ClearLoadEffect();
-  // Drops the pending loads and releases every cached template.
+  // Drops the pending loads and releases every cached template, the
+  // abnormal-state materials and the alpha shader.
   void Unload();
 
   // "FX/" + name + ".template"; false and empty for an empty name.

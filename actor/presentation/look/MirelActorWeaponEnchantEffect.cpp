@@ -22,7 +22,6 @@ bool Is(int weaponType, WeaponItemType kind) { return weaponType == static_cast<
 }  // namespace
 
 int MirelActorWeaponEnchantEffect::GetAdjustedEnchantLevel(int enchantLevel) {
-  if (enchantLevel < MIN_ENCHANT_LEVEL) return -1;
   if (enchantLevel <= 8) return 6;
   if (enchantLevel <= 11) return 9;
   if (enchantLevel >= 15) return 15;
@@ -90,12 +89,12 @@ void MirelActorWeaponEnchantEffect::Refresh(int enchantLevel) {
   const MirelActorAsset* weapon = model->ModelAssetBundle().GetModelAsset(ModelPartsType::WEAPON);
   if (!weapon || !weapon->assetObject() || !weapon->renderer()) return;
   const int weaponType = WeaponType();
-  const int level = GetAdjustedEnchantLevel(enchantLevel);
-  if (level < 0) {
+  if (enchantLevel < MIN_ENCHANT_LEVEL) {
     Forget();
     ReleaseObject();
     return;
   }
+  const int level = GetAdjustedEnchantLevel(enchantLevel);
   std::string name;
   engine::Transform* socket = nullptr;
   GetWeaponResourceInfo(weaponType, name, socket);

@@ -35,7 +35,8 @@ class MirelActorWeaponEnchantEffect final : public engine::Behaviour {
   // and is reset (closing) with the model; throws std::invalid_argument("actor") without an actor.
   void Bind(MirelActor* actor, MirelModelAssets& model);
 
-  // The effect level of an enchant level; -1 (no effect) below 7.
+  // The effect level of an enchant level of 7 or more (6 for any level
+  // below 9); below 7 the weapon has no glow at all.
   static int GetAdjustedEnchantLevel(int enchantLevel);
   // "FX/weapon00/fx_weapon_{name}_{level}.template".
   static std::string EffectPath(const std::string& weaponName, int effectLevel);

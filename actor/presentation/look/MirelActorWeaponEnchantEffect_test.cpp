@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kSwordItem = 900;
 
-TEST(MirelActorWeaponEnchantEffectLevelTest, EnchantLevelsMapToEffectLevelsWithNoneBelowSeven) {
-  const std::pair<int, int> cases[] = {{0, -1}, {6, -1}, {7, 6},   {8, 6},   {9, 9},   {10, 9},
+TEST(MirelActorWeaponEnchantEffectLevelTest, EnchantLevelsMapToEffectLevels) {
+  const std::pair<int, int> cases[] = {{0, 6}, {6, 6}, {7, 6},   {8, 6},   {9, 9},   {10, 9},
                                        {11, 9}, {12, 12}, {13, 13}, {14, 14}, {15, 15}, {20, 15}};
   for (const auto& [enchant, effect] : cases) {
     EXPECT_EQ(MirelActorWeaponEnchantEffect::GetAdjustedEnchantLevel(enchant), effect) << enchant;
@@ -39,20 +39,25 @@ class MirelActorWeaponEnchantEffectTest : public PresentationTestBed {
   // The local player with a sword in hand and its weapon part loaded.
   MirelActorWeaponEnchantEffect& ArmedSelf(int enchantLevel) {
     self = SpawnSelf();
-    EXPECT_TRUE(FramesUntil([&] { return self->Model().IsLoadedBaseModel(); }));
-    self->PlayerData().EquipItem(MirelPlayerData::EquippedItem{1, kSwordItem, {}, self->InstanceID()});
-    SetEnchant(enchantLevel);
+    return Arm(*self, enchantLevel);
+  }
+  // An actor with a sword in hand at the enchant level, its weapon part loaded.
+  MirelActorWeaponEnchantEffect& Arm(MirelActor& actor, int enchantLevel) {
+    EXPECT_TRUE(FramesUntil([&] { return actor.Model().IsLoadedBaseModel(); }));
+    actor.PlayerData().EquipItem(MirelPlayerData::EquippedItem{1, kSwordItem, {}, actor.InstanceID()});
+    SetEnchant(actor, enchantLevel);
     bool done = false;
     ActorPresentationFace::Get().LoadModelParts(
-        *self, {{ModelPartsType::WEAPON, "Parts/Weapon/sword01", 14, {}}}, [&] { done = true; });
+        actor, {{ModelPartsType::WEAPON, "Parts/Weapon/sword01", 14, {}}}, [&] { done = true; });
     EXPECT_TRUE(FramesUntil([&] { return done; }));
-    return *self->sceneObject()->GetComponent<MirelActorWeaponEnchantEffect>();
+    return *actor.sceneObject()->GetComponent<MirelActorWeaponEnchantEffect>();
   }
   // The server's stat update with a new enchant level.
-  void SetEnchant(int level) {
+  void SetEnchant(int level) { SetEnchant(*self, level); }
+  static void SetEnchant(MirelActor& actor, int level) {
     KVNF::PCUpdate update;
     update.mutable_update_stat()->set_enchant_level(level);
-    self->PlayerData().SetPlayerData(update, 0);
+    actor.PlayerData().SetPlayerData(update, 0);
   }
 
   MirelControlActor* self = nullptr;
@@ -112,6 +117,42 @@ TEST_F(MirelActorWeaponEnchantEffectTest, ThePoolResetForgetsTheRequestAndCloses
   // A level change before the next weapon part load does nothing.
   SetEnchant(12);
   EXPECT_EQ(glow.status(), MirelActorWeaponEnchantEffect::STATUS_NONE);
+}
+
+TEST_F(MirelActorWeaponEnchantEffectTest, EachWeaponPartLoadAsksAgainAndTheNewGlowReplacesTheOld) {
+  MirelActorWeaponEnchantEffect& glow = ArmedSelf(9);
+  ASSERT_TRUE(FramesUntil([&] { return glow.effectObject() != nullptr; }));
+  engine::Ref<engine::SceneObject> first(glow.effectObject());
+  // The part loader's report of a finished weapon part, at an unchanged level.
+  glow.OnLoadedWeaponParts();
+  EXPECT_EQ(glow.status(), MirelActorWeaponEnchantEffect::STATUS_LOADED);
+  ASSERT_TRUE(FramesUntil([&] { return glow.effectObject() && glow.effectObject() != first.Get(); }));
+  Frame();
+  EXPECT_FALSE(first.Get());
+  EXPECT_EQ(MirelActorWeaponEnchantEffect::LoadedCount(), 1);
+}
+
+TEST_F(MirelActorWeaponEnchantEffectTest, PastThirtyGlowsOtherPlayersAreDroppedButTheLocalPlayersIsNot) {
+  std::vector<MirelActorWeaponEnchantEffect*> glows;
+  for (std::int64_t id = 100; id < 131; ++id) {
+    MirelActor* other = SpawnOther(id, actortest::kPlayerKey, actortest::kPlayerType, {static_cast<float>(id - 100), 0, 2});
+    ASSERT_NE(other, nullptr);
+    other->RunPendingModelLoad();
+    glows.push_back(&Arm(*other, 9));
+  }
+  // The 31st was asked for at a count of 30 and still went out.
+  EXPECT_EQ(glows.back()->status(), MirelActorWeaponEnchantEffect::STATUS_LOADED);
+  EXPECT_EQ(MirelActorWeaponEnchantEffect::LoadedCount(), 31);
+  MirelActor* late = SpawnOther(200, actortest::kPlayerKey, actortest::kPlayerType, {0, 0, 4});
+  ASSERT_NE(late, nullptr);
+  late->RunPendingModelLoad();
+  MirelActorWeaponEnchantEffect& dropped = Arm(*late, 9);
+  EXPECT_EQ(dropped.status(), MirelActorWeaponEnchantEffect::STATUS_READY);
+  EXPECT_EQ(MirelActorWeaponEnchantEffect::LoadedCount(), 31);
+  MirelActorWeaponEnchantEffect& mine = ArmedSelf(9);
+  EXPECT_EQ(mine.status(), MirelActorWeaponEnchantEffect::STATUS_LOADED);
+  ASSERT_TRUE(FramesUntil([&] { return mine.effectObject() != nullptr; }));
+  EXPECT_EQ(MirelActorWeaponEnchantEffect::LoadedCount(), 32);
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ void OutlineFeature::EnableOutlineFeatures(bool enable) {
   }
 }
 
+// A destroyed feature leaves the registry, so the switch never reaches a
+// feature that is gone; a disposed one stays, as the renderer may build it
+// again.
 OutlineFeature::~OutlineFeature() { Unregister(); }
 
 void OutlineFeature::Create() {
@@ -40,7 +43,6 @@ void OutlineFeature::Dispose() {
   if (_OutlinePass) _OutlinePass->ReleaseTargets();
   if (_MergePass) _MergePass->Release();
   _OutlineMaterials.DestroyAll();
-  Unregister();
 }
 
 void OutlineFeature::Unregister() {

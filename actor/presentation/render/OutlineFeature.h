@@ -13,8 +13,9 @@
 // The renderer feature that outlines the objects registered with
 // OutlineSystem on the main camera's image, in one colour shared by all.
 // One switch turns every outline feature on or off; features made later
-// start in the switch's state. A feature leaves the registry of features
-// when it is disposed or destroyed.
+// start in the switch's state. A disposed feature stays in the registry of
+// features (built again, it keeps its place and state); a destroyed one
+// leaves it.
 class OutlineFeature : public engine::ScriptableRendererFeature {
  public:
   static constexpr const char* MAIN_CAMERA = "Main Camera";

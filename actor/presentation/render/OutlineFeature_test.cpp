@@ -73,12 +73,20 @@ TEST_F(OutlineFeatureTest, TheSwitchTurnsEveryFeatureAndFeaturesMadeLaterStartIn
   EXPECT_TRUE(Render(*renderers[0]).empty());
 }
 
-TEST_F(OutlineFeatureTest, ADisposedOrDestroyedFeatureLeavesTheRegistryOfFeatures) {
-  auto feature = MakeFeature("gone");
-  ASSERT_EQ(OutlineFeature::OutlineFeatures().count("gone"), 1u);
+TEST_F(OutlineFeatureTest, ADisposedFeatureStaysInTheRegistryAndADestroyedOneLeavesIt) {
+  auto feature = MakeFeature("kept");
+  ASSERT_EQ(OutlineFeature::OutlineFeatures().count("kept"), 1u);
   feature->Dispose();
-  EXPECT_EQ(OutlineFeature::OutlineFeatures().count("gone"), 0u);
+  EXPECT_EQ(OutlineFeature::OutlineFeatures().count("kept"), 1u);
   EXPECT_FALSE(feature->materials().UnlitMaterial);
+  OutlineFeature::EnableOutlineFeatures(true);
+  EXPECT_TRUE(feature->isActive());
+  // Built again, it keeps its place and its state.
+  OutlineFeature::isEnableOutline = false;
+  feature->Create();
+  EXPECT_TRUE(feature->isActive());
+  EXPECT_TRUE(feature->materials().UnlitMaterial);
+  OutlineFeature::EnableOutlineFeatures(false);
   {
     auto other = std::make_shared<OutlineFeature>();
     other->SetName("short");
@@ -123,6 +131,12 @@ TEST_F(OutlineFeatureTest, RegisteredEnabledRenderersAreDrawnButNotThoseUnderPar
   engine::SceneObject* lamp = Mesh("lamp", piece->transform());
   auto* outlined = piece->AddComponent<Outlined>();
   ASSERT_EQ(outlined->renderers().size(), 3u);  // piece, leg, lamp
+  // Under a particle system higher up, nothing of an object is outlined.
+  engine::SceneObject* burst = engine::SceneObject::Create("burst");
+  burst->AddComponent<engine::ParticleSystem>();
+  engine::SceneObject* inBurst = Mesh("in burst", burst->transform());
+  Mesh("in burst child", inBurst->transform());
+  EXPECT_TRUE(inBurst->AddComponent<Outlined>()->renderers().empty());
   // A second add keeps one entry.
   OutlineSystem::instance().Add(*outlined);
   EXPECT_EQ(OutlineSystem::instance().list().size(), 1u);

@@ -8,13 +8,11 @@
 
 namespace {
 
-// A particle system on the renderer's object or on an active ancestor up
-// to (and with) the outlined object.
-bool UnderParticles(const engine::Renderer& renderer, const engine::Transform* root) {
+// A particle system on the renderer's object or on any active ancestor.
+bool UnderParticles(const engine::Renderer& renderer) {
   for (const engine::Transform* t = renderer.transform(); t; t = t->parent()) {
     const bool own = t == renderer.transform();
     if ((own || t->sceneObject()->activeSelf()) && t->sceneObject()->GetComponent<engine::ParticleSystem>()) return true;
-    if (t == root) break;
   }
   return false;
 }
@@ -23,7 +21,7 @@ bool UnderParticles(const engine::Renderer& renderer, const engine::Transform* r
 
 void Outlined::Awake() {
   for (engine::Renderer* renderer : sceneObject()->GetComponentsInChildren<engine::Renderer>(false)) {
-    if (!UnderParticles(*renderer, transform())) _renderers.emplace_back(renderer);
+    if (!UnderParticles(*renderer)) _renderers.emplace_back(renderer);
   }
 }
 
