@@ -57,7 +57,13 @@ UIEnchantInventoryControl* UIEnchantInventoryControl::BuildTemplate(engine::Scen
   return control;
 }
 
-void UIEnchantInventoryControl::Start() { SetTooltipPosition(_inventoryTooltipPosition.Get()); }
+void UIEnchantInventoryControl::Start() { StartRoutine(PlaceInventoryTooltipAtEndOfFrame()); }
+
+// The inventory tab's frame has its place once the first layout has run.
+engine::Routine UIEnchantInventoryControl::PlaceInventoryTooltipAtEndOfFrame() {
+  co_await engine::EndOfFrame();
+  SetTooltipPosition(_inventoryTooltipPosition.Get());
+}
 
 void UIEnchantInventoryControl::InitControl(engine::ToggleGroup* group) {
   if (isInit_) return;
@@ -280,6 +286,7 @@ bool UIEnchantInventoryControl::IsSuccessionAble(const KVNFCopyClass::InvenItem&
 }
 
 void UIEnchantInventoryControl::RefreshInventory() {
+  if (!isInit_) return;
   if (!gridShown_) {
     // The servants' tab: the selected servant's equipment drawn again.
     if (UIServantInventoryControl* servants = _UIServantInventoryControl.Get()) servants->UpdateServantEquipments();

@@ -1,6 +1,7 @@
 #include "features/enchant/window/UIEnchantMainPanel.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Toggle.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
 #include "features/enchant/list/UIEnchantInventoryControl.h"
 #include "features/enchant/succession/UIEnchantSuccessionPanel.h"
@@ -10,6 +11,9 @@
 #include "services/PlatformFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 
 namespace {
 
@@ -30,7 +34,33 @@ UIEnchantMainPanel* UIEnchantMainPanel::BuildTemplate(engine::SceneObject& root)
       UIEnchantSuccessionPanel::BuildTemplate(*UiParts::Rect(root.transform(), "UIEnchantSuccessionPanel"));
   host->uiOptionSuccessionPanel->sceneObject()->SetActive(false);
   host->uiEnchantSuccessionPanel->sceneObject()->SetActive(false);
+  engine::SceneObject* tabs = UiParts::Rect(root.transform(), "CategoryTabs");
+  UICatagoryTabStrip::Build(*tabs, {"EnchantTab", "OptionSuccessionTab", "EnchantSuccessionTab"}, {});
+  host->_categoryTab = tabs->AddComponent<UICatagoryTab>();
   return host;
+}
+
+void UIEnchantMainPanel::SetUpCategoryTabs() {
+  UICatagoryTab* tabs = _categoryTab.Get();
+  if (isInit || !tabs) return;
+  isInit = true;
+  // Each tab's toggle reports its own on and off, as the pages follow them.
+  engine::Ref<UIEnchantMainPanel> self(this);
+  tabs->SetTabNamesKey({"enchant_title", "smithyUI_optionSuccession", "enchantSuccession_comn"})
+      ->SetStartToggleOnWithoutNotify(true)
+      ->Apply();
+  tabs->AddOnClickTabListener([self](int index, bool isOn) {
+    if (UIEnchantMainPanel* host = self.Get()) host->OnValueChangedCategoryTab(index, isOn);
+  });
+}
+
+void UIEnchantMainPanel::MarkCategoryTab(int index) {
+  UICatagoryTab* tabs = _categoryTab.Get();
+  if (!tabs) return;
+  for (int i = 0; i < tabs->GetTabCount(); ++i) {
+    UICatagoryTabItem* item = tabs->TabItem(i);
+    if (engine::Toggle* toggle = item ? item->toggle.Get() : nullptr) toggle->SetIsOnWithoutNotify(i == index);
+  }
 }
 
 void UIEnchantMainPanel::SetInventoryControl(UIEnchantInventoryControl* list) {
@@ -53,6 +83,8 @@ void UIEnchantMainPanel::ShowOnly(int index) {
 }
 
 void UIEnchantMainPanel::LoadPanel(int targetAttribute) {
+  SetUpCategoryTabs();
+  MarkCategoryTab(targetAttribute);
   if (UIOptionSuccessionPanel* option = OptionSuccessionPanel()) option->SetAnimationFullScreen();
   ShowOnly(targetAttribute);
   CurrentSelectCategoryIndex = targetAttribute >= 0 && targetAttribute < kTabs ? targetAttribute : -1;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "features/enchant/fusion/UIServantInventoryControl.h"
 #include "features/enchant/list/UIEnchantInventoryControl.h"
 #include "features/enchant/multi/UIMultipleEnchantPanel.h"
+#include "features/enchant/succession/UIEnchantSuccessionPanel.h"
 #include "features/enchant/succession/UIOptionSuccessionPanel.h"
 #include "features/enchant/window/UIEnchantGroupPanel.h"
 #include "features/enchant/window/UIEnchantMainPanel.h"
@@ -394,6 +396,32 @@ TEST_F(EnchantWindow, TheEnchantTabsSubTabsSwitchThePanelsAndRefreshTheList) {
   tabs->TabItem(0)->toggle->SetIsOn(true);
   EXPECT_FALSE(group->IsMultiShown());
   EXPECT_EQ(Grid().refreshes, before + 2);
+}
+
+// The host's own tabs: the opened page's tab is marked without a sound; a
+// press on another tab shows its page (with the tab sound) and hides the
+// one before, and the list takes that tab's filter.
+TEST_F(EnchantWindow, TheHostsTabsSwitchThePages) {
+  window->OnShow(nullptr, {std::any(std::string("enchantSuccession"))});
+  frames.Step();
+  UIEnchantMainPanel* host = window->MainPanel();
+  UICatagoryTab* tabs = host->_categoryTab.Get();
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_EQ(tabs->GetTabCount(), 3);
+  EXPECT_EQ(tabs->TabItem(0)->CaptionLabel()->text(), "W!enchant_title");
+  EXPECT_TRUE(tabs->TabItem(2)->toggle->isOn());
+  EXPECT_FALSE(tabs->TabItem(0)->toggle->isOn());
+  EXPECT_EQ(std::count(platform.played.begin(), platform.played.end(), "event:/es2d/ui/select_tab"), 0);
+  tabs->TabItem(0)->toggle->SetIsOn(true);
+  EXPECT_EQ(UIEnchantMainPanel::CurrentSelectCategoryIndex, 0);
+  EXPECT_TRUE(host->EnchantGroupPanel()->sceneObject()->activeSelf());
+  EXPECT_FALSE(host->EnchantSuccessionPanel()->sceneObject()->activeSelf());
+  EXPECT_EQ(std::count(platform.played.begin(), platform.played.end(), "event:/es2d/ui/select_tab"), 1);
+  EXPECT_EQ(ListedIds(), (std::vector<std::int64_t>{kSwordId, kVestId})) << "the enchant's filter";
+  tabs->TabItem(1)->toggle->SetIsOn(true);
+  EXPECT_EQ(UIEnchantMainPanel::CurrentSelectCategoryIndex, 1);
+  EXPECT_TRUE(host->OptionSuccessionPanel()->sceneObject()->activeSelf());
+  EXPECT_FALSE(host->EnchantGroupPanel()->sceneObject()->activeSelf());
 }
 
 TEST_F(EnchantWindow, NoTabChangeWhileAnEnchantPlays) {
