@@ -393,6 +393,30 @@ TEST_F(MultiEnchant, EveryEndOfTheRunCanBeLeft) {
   }
 }
 
+// The run lives on the main scene: a popup hidden under another view does
+// not cut it short, and the popup's end stops it.
+TEST_F(MultiEnchant, TheRunGoesOnWhileThePopupIsHidden) {
+  class Host : public engine::Behaviour {};
+  engine::Ref<Host> host = engine::SceneObject::Create("MainScene")->AddComponent<Host>();
+  core_.routineHost = host.Get();
+  ASSERT_TRUE(Attach(7, 0));
+  Target()._plusBtn->onClick.Invoke();
+  UIMultipleEnchantProcessPopup* popup = Start();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(NextRequest(0));
+  EXPECT_EQ(host->RunningRoutineCount(), 1);
+  popup->sceneObject()->SetActive(false);
+  Answer({{0, 1}});
+  ASSERT_TRUE(NextRequest(1));
+  EXPECT_EQ(items_.lastItemChange.value, 2);
+  popup->sceneObject()->SetActive(true);
+  engine::Object::Destroy(popup->sceneObject());
+  frames.Step();
+  EXPECT_EQ(host->RunningRoutineCount(), 0);
+  core_.routineHost = nullptr;
+  engine::Object::Destroy(host->sceneObject());
+}
+
 TEST_F(MultiEnchant, StopEndsTheRunWithoutWaitingForTheAnswer) {
   ASSERT_TRUE(Attach(7, 0));
   Target()._plusBtn->onClick.Invoke();
