@@ -158,6 +158,12 @@ UIServantInventoryControl* UIEnchantInventoryControl::ServantInventoryControl() 
   if (!_UIServantInventoryControl && servantListRoot) {
     _UIServantInventoryControl = UIServantInventoryControl::BuildTemplate(*servantListRoot);
     if (onAttach_) _UIServantInventoryControl->_onAttachItemCallback = onAttach_;
+    // A lock change of a servant's item draws its equipment again and tells
+    // the listener.
+    engine::Ref<UIEnchantInventoryControl> self(this);
+    _UIServantInventoryControl->_onItemLockCallback = [self](std::int64_t itemId, int lockState) {
+      if (UIEnchantInventoryControl* list = self.Get()) list->OnItemLockCallback(itemId, lockState);
+    };
     if (visibleIcon_) _UIServantInventoryControl->SetCheckVisibleIconCallback(visibleIcon_);
   }
   return _UIServantInventoryControl.Get();

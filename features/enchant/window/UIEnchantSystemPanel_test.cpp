@@ -268,8 +268,12 @@ TEST_F(EnchantWindow, TheServantsTabShowsTheServantsAndTheirEquipmentInsteadOfTh
   List().RefreshInventory();
   EXPECT_TRUE(servants.Has("SendServantDetails(3001)")) << "the servant's equipment drawn again";
 
-  // An item of the servant's equipment handed over from its tooltip is attached.
-  servantList->OnEventItemTooltip(0, kSwordId);
+  // An item of the servant's equipment chosen on its tooltip is attached;
+  // the tooltip's other buttons hand nothing over.
+  ASSERT_TRUE(items.equipPresetTooltipEvent);
+  items.equipPresetTooltipEvent(6, kSwordId);
+  EXPECT_EQ(window->EnchantPanel()->GetAttachItem(), nullptr);
+  items.equipPresetTooltipEvent(1, kSwordId);
   ASSERT_NE(window->EnchantPanel()->GetAttachItem(), nullptr);
   EXPECT_EQ(window->EnchantPanel()->GetAttachItem()->Id(), kSwordId);
 
@@ -277,7 +281,8 @@ TEST_F(EnchantWindow, TheServantsTabShowsTheServantsAndTheirEquipmentInsteadOfTh
   std::vector<std::pair<std::int64_t, int>> locks;
   List()._onItemLockCallback = [&](std::int64_t id, int state) { locks.emplace_back(id, state); };
   servants.calls.clear();
-  List().OnItemLockCallback(kSwordId, 1);
+  ASSERT_TRUE(items.equipPresetLockCallback);
+  items.equipPresetLockCallback(kSwordId, 1);  // the servant's equipment panel
   EXPECT_TRUE(servants.Has("SendServantDetails(3001)"));
   EXPECT_EQ(locks, (std::vector<std::pair<std::int64_t, int>>{{kSwordId, 1}}));
 
