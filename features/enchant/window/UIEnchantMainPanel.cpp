@@ -77,9 +77,12 @@ engine::SceneObject* UIEnchantMainPanel::Page(int index) const {
 }
 
 void UIEnchantMainPanel::ShowOnly(int index) {
+  // The others go first: a page hands the item list its own test when it
+  // shows and takes it back when it hides, so the shown page's test stays.
   for (int i = 0; i < kTabs; ++i) {
-    if (engine::SceneObject* page = Page(i)) page->SetActive(i == index);
+    if (engine::SceneObject* page = Page(i); page && i != index) page->SetActive(false);
   }
+  if (engine::SceneObject* page = Page(index)) page->SetActive(true);
 }
 
 void UIEnchantMainPanel::LoadPanel(int targetAttribute) {

@@ -423,10 +423,15 @@ TEST_F(EnchantWindow, TheHostsTabsSwitchThePages) {
   EXPECT_FALSE(host->EnchantSuccessionPanel()->sceneObject()->activeSelf());
   EXPECT_EQ(std::count(platform.played.begin(), platform.played.end(), "event:/es2d/ui/select_tab"), 1);
   EXPECT_EQ(ListedIds(), (std::vector<std::int64_t>{kSwordId, kVestId})) << "the enchant's filter";
+  // The shown page's visible-icon test stays on the list, whatever page hid.
+  ASSERT_TRUE(Grid().setup.visibleIcon) << "the single enchant's test";
+  EXPECT_TRUE(Grid().setup.visibleIcon(Copy(kSwordId)));
+  EXPECT_FALSE(Grid().setup.visibleIcon(Copy(kPotionId)));
   tabs->TabItem(1)->toggle->SetIsOn(true);
   EXPECT_EQ(UIEnchantMainPanel::CurrentSelectCategoryIndex, 1);
   EXPECT_TRUE(host->OptionSuccessionPanel()->sceneObject()->activeSelf());
   EXPECT_FALSE(host->EnchantGroupPanel()->sceneObject()->activeSelf());
+  EXPECT_TRUE(Grid().setup.visibleIcon) << "the option succession's test";
 }
 
 TEST_F(EnchantWindow, NoTabChangeWhileAnEnchantPlays) {
