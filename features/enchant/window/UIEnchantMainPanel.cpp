@@ -1,7 +1,6 @@
 #include "features/enchant/window/UIEnchantMainPanel.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Toggle.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
 #include "features/enchant/list/UIEnchantInventoryControl.h"
 #include "features/enchant/succession/UIEnchantSuccessionPanel.h"
@@ -12,7 +11,6 @@
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
-#include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
 
 namespace {
@@ -40,27 +38,20 @@ UIEnchantMainPanel* UIEnchantMainPanel::BuildTemplate(engine::SceneObject& root)
   return host;
 }
 
-void UIEnchantMainPanel::SetUpCategoryTabs() {
-  UICatagoryTab* tabs = _categoryTab.Get();
-  if (isInit || !tabs) return;
-  isInit = true;
-  // Each tab's toggle reports its own on and off, as the pages follow them.
-  engine::Ref<UIEnchantMainPanel> self(this);
-  tabs->SetTabNamesKey({"enchant_title", "smithyUI_optionSuccession", "enchantSuccession_comn"})
-      ->SetStartToggleOnWithoutNotify(true)
-      ->Apply();
-  tabs->AddOnClickTabListener([self](int index, bool isOn) {
-    if (UIEnchantMainPanel* host = self.Get()) host->OnValueChangedCategoryTab(index, isOn);
-  });
-}
-
 void UIEnchantMainPanel::MarkCategoryTab(int index) {
   UICatagoryTab* tabs = _categoryTab.Get();
   if (!tabs) return;
-  for (int i = 0; i < tabs->GetTabCount(); ++i) {
-    UICatagoryTabItem* item = tabs->TabItem(i);
-    if (engine::Toggle* toggle = item ? item->toggle.Get() : nullptr) toggle->SetIsOnWithoutNotify(i == index);
+  if (!isInit) {
+    isInit = true;
+    // Each tab's toggle reports its own on and off, as the pages follow
+    // them; the strip plays the tab sound of a newly chosen tab itself.
+    engine::Ref<UIEnchantMainPanel> self(this);
+    tabs->SetTabNamesKey({"enchant_title", "smithyUI_optionSuccession", "enchantSuccession_comn"});
+    tabs->AddOnClickTabListener([self](int tab, bool isOn) {
+      if (UIEnchantMainPanel* host = self.Get()) host->ChangeCategoryTab(tab, isOn, false);
+    });
   }
+  tabs->SetToggleOnIndex(index)->SetStartToggleOnWithoutNotify(true)->Apply();
 }
 
 void UIEnchantMainPanel::SetInventoryControl(UIEnchantInventoryControl* list) {
@@ -86,7 +77,6 @@ void UIEnchantMainPanel::ShowOnly(int index) {
 }
 
 void UIEnchantMainPanel::LoadPanel(int targetAttribute) {
-  SetUpCategoryTabs();
   MarkCategoryTab(targetAttribute);
   if (UIOptionSuccessionPanel* option = OptionSuccessionPanel()) option->SetAnimationFullScreen();
   ShowOnly(targetAttribute);
@@ -97,7 +87,9 @@ void UIEnchantMainPanel::LoadPanel(int targetAttribute) {
   }
 }
 
-void UIEnchantMainPanel::OnValueChangedCategoryTab(int index, bool value) {
+void UIEnchantMainPanel::OnValueChangedCategoryTab(int index, bool value) { ChangeCategoryTab(index, value, true); }
+
+void UIEnchantMainPanel::ChangeCategoryTab(int index, bool value, bool playSound) {
   UIEnchantGroupPanel* group = EnchantGroupPanel();
   if (group && group->IsEnchantEffectPlay()) return;
   engine::SceneObject* page = Page(index);
@@ -110,7 +102,7 @@ void UIEnchantMainPanel::OnValueChangedCategoryTab(int index, bool value) {
     if (UIOptionSuccessionPanel* option = OptionSuccessionPanel()) option->Clear();
   }
   CurrentSelectCategoryIndex = index;
-  if (page && !page->activeSelf()) PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+  if (playSound && page && !page->activeSelf()) PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
   ShowOnly(index);
   if (UIEnchantInventoryControl* list = list_.Get()) {
     list->ChangeFilter(index);

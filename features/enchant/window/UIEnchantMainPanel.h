@@ -57,11 +57,12 @@ class UIEnchantMainPanel : public UIWindow {
  private:
   engine::SceneObject* Page(int index) const;
   void ShowOnly(int index);
-  // Once: the tabs' captions and their toggles routed to
-  // OnValueChangedCategoryTab.
-  void SetUpCategoryTabs();
-  // The tab of the page shown, marked without raising its handler.
+  // The tab of the page shown, marked without raising its handler (the
+  // first time also the tabs' captions, their toggles routed to
+  // OnValueChangedCategoryTab).
   void MarkCategoryTab(int index);
+  // OnValueChangedCategoryTab, with the tab sound or without it.
+  void ChangeCategoryTab(int index, bool value, bool playSound);
 
   engine::Ref<UIEnchantInventoryControl> list_;
 };

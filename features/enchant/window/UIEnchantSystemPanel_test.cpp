@@ -432,6 +432,8 @@ TEST_F(EnchantWindow, TheHostsTabsSwitchThePages) {
   EXPECT_TRUE(host->OptionSuccessionPanel()->sceneObject()->activeSelf());
   EXPECT_FALSE(host->EnchantGroupPanel()->sceneObject()->activeSelf());
   EXPECT_TRUE(Grid().setup.visibleIcon) << "the option succession's test";
+  EXPECT_EQ(std::count(platform.played.begin(), platform.played.end(), "event:/es2d/ui/select_tab"), 2)
+      << "one tab sound per change";
 }
 
 TEST_F(EnchantWindow, NoTabChangeWhileAnEnchantPlays) {
