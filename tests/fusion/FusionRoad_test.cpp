@@ -92,9 +92,13 @@ TEST_F(FusionRoadTest, TwoHatsFuseIntoTheCrownThatReachesTheCostumeInventory) {
   UIFusionInventoryControl* list = panel->InventoryControlUI();
   ASSERT_TRUE(Pump([&] { return list->IsShow() && list->ListedIds().size() == 2; }, 600)) << "no hats listed";
 
-  // Both hats go in; the shard fills the third slot.
+  // Both hats go in through their tooltips' move buttons (the items' list
+  // hands them on through the crafting face); the shard fills the third slot.
   const std::vector<std::int64_t> hats = list->ListedIds();
-  for (std::int64_t id : hats) ASSERT_TRUE(list->Touch(id));
+  for (std::int64_t id : hats) {
+    ASSERT_TRUE(CraftingFace::Get().IsCanAddFusionItem());
+    CraftingFace::Get().OnAttachFusionItem(id);
+  }
   FusionControl* control = FusionControl::Instance();
   ASSERT_TRUE(control->IsAllRegistedItem());
   UIFusionCostumeEquipTab& tab = *panel->CostumeEquipTab();

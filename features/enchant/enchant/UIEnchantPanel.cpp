@@ -243,7 +243,10 @@ void UIEnchantPanel::SetUpgradeValueStage(UpgradeValueStage stage) {
 
 void UIEnchantPanel::Start() { Clear(); }
 
-void UIEnchantPanel::OnEnable() { SetUpgradeValueStage(UpgradeValueStage::READY); }
+void UIEnchantPanel::OnEnable() {
+  if (OnShownEvent) OnShownEvent();
+  SetUpgradeValueStage(UpgradeValueStage::READY);
+}
 
 void UIEnchantPanel::OnDisable() {
   Clear();

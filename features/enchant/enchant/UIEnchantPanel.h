@@ -113,6 +113,9 @@ class UIEnchantPanel : public KVUI::UITemplateBehaviour<UIEnchantPanel> {
   bool IsEnchantEffectPlay() const { return isEnchantItem; }
   // Run by the remove button: the window's clear-attachment action.
   std::function<void()> OnClearAttachEnchantItemEvent;
+  // Run each time the panel is shown: the window hands the item list this
+  // panel's visible-icon test (OnCheckVisibleItemIcon).
+  std::function<void()> OnShownEvent;
 
   // ---- bound to widgets ----
   void OnClickedEnchantButton();

@@ -261,8 +261,9 @@ void FusionControl::On_sc_fusion_info_res(AGENTTYPE, std::int64_t, const KVNF::s
 int FusionControl::IsCheckResultValidation(bool costume, const KVNF::sc_fusion_action_res* res) {
   if (!res) return kNoReply;
   if (res->result() != 0) return res->result();
-  // A batch answer carries its units per fusion instead.
-  if (res->result_list().empty() && res->once_result().empty()) return kNoResultList;
+  // A list on the wire is never absent, only empty: a servant answer without
+  // units is a failure to show, and a costume answer without its first unit
+  // is told by the single or batch code.
   if (!costume) return 0;
   if (!res->once_result().empty()) return res->once_result(0).result_list().empty() ? kNoBatchUnit : 0;
   return res->result_list().empty() ? kNoSingleUnit : 0;
@@ -329,8 +330,11 @@ void FusionControl::OnShowServantResult(const KVNF::sc_fusion_action_res* res) {
     success = success || unit.make_result() == kSuccess;
     items.insert(items.end(), unit.result_items().begin(), unit.result_items().end());
   }
-  // The servants the fusion used up leave the servant information.
-  for (const int actorKey : res->del_sm_actor_keys()) ServantsFace::Get().RemoveServant(actorKey);
+  // The servants the fusion used up leave the servant information; an
+  // answer without units used none.
+  if (!res->result_list().empty()) {
+    for (const int actorKey : res->del_sm_actor_keys()) ServantsFace::Get().RemoveServant(actorKey);
+  }
   _ServantUIControl.ShowResult(items, success, _servantContext.IsSkipFusion, Finish(success));
 }
 

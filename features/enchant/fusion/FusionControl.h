@@ -68,7 +68,6 @@ class FusionControl : public Singleton<FusionControl> {
   static constexpr float kReplySeconds = 30.0f;
   // Codes of rejected answers beside the server's own result.
   static constexpr int kNoReply = -1;
-  static constexpr int kNoResultList = 1001;
   static constexpr int kNoSingleUnit = 1002;
   static constexpr int kNoBatchUnit = 1003;
 

@@ -5,6 +5,7 @@
 #include "features/enchant/fusion/testing/FusionRecords.h"
 #include "features/enchant/fusion/testing/FusionScene.h"
 #include "services/InvenType.h"
+#include "services/testing/RecordingServants.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST_F(FusionControlTest, RejectedAnswersSayWhyUnlockTheWindowAndEmptyTheSlots) 
     KVNF::sc_fusion_action_res res;
     std::string text;
   } cases[] = {{refused, "abnormal response has occurred - result:7"},
-               {empty, "abnormal response has occurred - result:1001"},
+               {empty, "abnormal response has occurred - result:1002"},
                {batch, "abnormal response has occurred - result:1003"}};
   for (const Case& c : cases) {
     ui.boxes.clear();
@@ -87,6 +88,20 @@ TEST_F(FusionControlTest, RejectedAnswersSayWhyUnlockTheWindowAndEmptyTheSlots) 
     EXPECT_TRUE(control->CanvasInteractable());
   }
   EXPECT_EQ(control->CosmeticContext().RegistedItemCount(), 0);
+}
+
+// A servant answer without units is the fusion's failure, not a fault.
+TEST_F(FusionControlTest, AServantAnswerWithoutUnitsEndsAsAFailure) {
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
+  KVNF::sc_fusion_action_res none;
+  none.set_action(1);
+  none.add_del_sm_actor_keys(5);
+  Deliver(none);
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(fusionUI_fail_sysmsg)"));
+  EXPECT_TRUE(control->CanvasInteractable());
+  EXPECT_FALSE(servants.Has("RemoveServant(5)")) << "no servant was used up";
 }
 
 TEST_F(FusionControlTest, AnOverdueAnswerCountsAsNoAnswer) {

@@ -4,6 +4,7 @@
 
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "features/enchant/fusion/FusionControl.h"
 #include "features/enchant/fusion/UIFusionCostumeEquipTab.h"
 #include "features/enchant/fusion/UIFusionCostumeResultItem.h"
@@ -67,11 +68,9 @@ void FusionCostumeUIControl::OnEnable(FusionTabType tab) {
       FusionCostumeUIControl* control = Control();
       return control ? control->FilterInInventory(items) : std::vector<Item>{};
     });
-    list->SetTouchItemEvent([](std::int64_t itemId) {
-      if (!FusionControl::IsCheckInstance()) return;
-      FusionControl* fusion = FusionControl::Instance();
-      if (fusion->IsCanAddFusionItem()) fusion->OnAttachFusionItem(itemId);
-    });
+    // Its tooltips' move and cancel buttons reach the fusion through the
+    // crafting face (FusionControl.OnAttachFusionItem and the slots).
+    if (engine::Transform* anchor = window->_singleTooltipTransform.Get()) list->SetTooltipPosition(anchor->position());
     list->Show();
   }
   UIFusionMileage* mileage = window->FusionMileage();

@@ -7,19 +7,24 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "services/InvenType.h"
+#include "services/InventorySubTabType.h"
 
 namespace engine {
 class SceneObject;
-}
+class ToggleGroup;
+}  // namespace engine
 namespace KVNF {
 class InvenItem;
 }
 
-// The fusion window's item list: the costumes of the costume inventory
-// that the active costume tab's filter keeps, one icon each in inventory
-// order. A touch on an icon offers the item to the tab. The list redraws
-// itself when the inventory it shows changes.
+// The fusion window's item list: the items' inventory list set up for the
+// fusion over the costume bag (no sort, disassemble or exclude button; the
+// bag's equipment sub-tabs, none chosen at start; every icon usable),
+// showing what the active costume tab's filter keeps. A touch on an icon
+// opens its fusion tooltip, whose move button (or a double touch) hands the
+// costume to the fusion and whose cancel button takes a registered one out.
 class UIFusionInventoryControl : public engine::Behaviour {
  public:
   using Item = std::shared_ptr<KVNF::InvenItem>;
@@ -28,26 +33,34 @@ class UIFusionInventoryControl : public engine::Behaviour {
   static UIFusionInventoryControl* BuildTemplate(engine::SceneObject& root);
 
   engine::Ref<engine::SceneObject> listRoot;
+  // The items' inventory list (UIInventoryControl) under listRoot.
+  engine::Ref<engine::SceneObject> _inventoryControl;
+  // The group the list's icons join.
+  engine::Ref<engine::ToggleGroup> _toggleGroup;
 
-  void SetFilterItemListEvent(Filter filter) { filter_ = std::move(filter); }
-  void SetTouchItemEvent(std::function<void(std::int64_t itemId)> onTouch) { onTouch_ = std::move(onTouch); }
+  // The sub-tabs the list offers.
+  static const std::vector<InventorySubTabType>& InventorySubTabTypes();
+
+  // Once: the list set up for the fusion over the costume bag.
+  void InitControl();
+  // The costume tab's filter of the costume bag.
+  void SetFilterItemListEvent(Filter filter);
+  // Where the list's tooltips open.
+  void SetTooltipPosition(const engine::Vector3& position);
   void Show();
   void Hide();
   bool IsShow() const { return shown_; }
   int InvenType() const { return Define::Inventory::kCostumeInven; }
-  // Filters the inventory again and redraws the icons.
+  // Filters the bag again and redraws the icons.
   void ManualUpdateListItem();
-  const std::vector<std::int64_t>& ListedIds() const { return listed_; }
-  // A touch on the listed item of that id; false when it is not listed.
-  bool Touch(std::int64_t itemId);
+  // The ids of the items the list shows, in order.
+  std::vector<std::int64_t> ListedIds() const;
 
  protected:
   void OnDestroy() override;
 
  private:
   Filter filter_;
-  std::function<void(std::int64_t)> onTouch_;
-  std::vector<std::int64_t> listed_;
-  std::vector<engine::Ref<engine::SceneObject>> icons_;
   bool shown_ = false;
+  bool isInit_ = false;
 };

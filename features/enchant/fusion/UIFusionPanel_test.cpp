@@ -14,6 +14,10 @@
 #include "features/enchant/fusion/UIFusionCostumeResultPanel.h"
 #include "features/enchant/fusion/UIFusionCostumeRunEffect.h"
 #include "features/enchant/fusion/UIFusionInventoryControl.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/InventorySubTabType.h"
+#include "services/InventoryControlType.h"
+#include "services/InventoryBagType.h"
 #include "features/enchant/fusion/UIFusionItemSlot.h"
 #include "features/enchant/fusion/UIFusionMileage.h"
 #include "features/enchant/fusion/UIFusionMileageItem.h"
@@ -123,11 +127,11 @@ TEST_F(FusionWindowTest, AMagicHatNarrowsTheListAndThreeRunOnlyWhenTheGoldSuffic
   UIFusionInventoryControl& list = *panel->InventoryControlUI();
   EXPECT_EQ(list.ListedIds(), (std::vector<std::int64_t>{1, 2, 3, 4, 5}));  // no legend on this tab
 
-  ASSERT_TRUE(list.Touch(1));
+  ASSERT_TRUE(Move(*panel, 1));
   EXPECT_EQ(list.ListedIds(), (std::vector<std::int64_t>{2, 3}));  // the same rarity and type only
   EXPECT_EQ(control->CosmeticContext().SelectedFusionTryType(), TryType::NORMAL);
-  list.Touch(2);
-  list.Touch(3);
+  Move(*panel, 2);
+  Move(*panel, 3);
   EXPECT_TRUE(control->IsAllRegistedItem());
   EXPECT_FALSE(control->IsCanAddFusionItem());
   EXPECT_FALSE(RunEnabled(*panel));
@@ -138,7 +142,7 @@ TEST_F(FusionWindowTest, AMagicHatNarrowsTheListAndThreeRunOnlyWhenTheGoldSuffic
   // With the gold the run button opens; taking a hat out closes it again.
   items_.haveInvenItemCounts[kUIFusionPanelTestGold] = 1500;
   Body(*panel).OnRemoveButtonClicked(2);
-  list.Touch(3);
+  Move(*panel, 3);
   EXPECT_TRUE(RunEnabled(*panel));
   Body(*panel).Slot(1)->OnClickRemove();
   EXPECT_FALSE(RunEnabled(*panel));
@@ -151,12 +155,12 @@ TEST_F(FusionWindowTest, AUniqueHatBringsItsExtraMaterialWhichLeavesWithIt) {
   HoldCostume(3, 43);
   UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
   ASSERT_NE(panel, nullptr);
-  panel->InventoryControlUI()->Touch(1);
+  Move(*panel, 1);
   UIFusionItemSlot& extra = *Body(*panel).Slot(2);
   EXPECT_EQ(extra.ShownItemKey(), 900);
   EXPECT_TRUE(extra.IsShort());
   EXPECT_EQ(control->CosmeticContext().RegistedItemCount(), 2);
-  panel->InventoryControlUI()->Touch(3);
+  Move(*panel, 3);
   EXPECT_TRUE(control->IsAllRegistedItem());
 
   // The costume's icon opens its tooltip at the slots' anchor, the extra
@@ -184,7 +188,7 @@ TEST_F(FusionWindowTest, TheLegendTabListsLegendsOnlyAndOneFillsIt) {
   EXPECT_FALSE(Body(*panel).Slot(2)->sceneObject()->activeSelf());
   EXPECT_FALSE(panel->FusionMileage()->sceneObject()->activeSelf());
   EXPECT_TRUE(control->IsCanAddFusionItem());
-  panel->InventoryControlUI()->Touch(2);
+  Move(*panel, 2);
   EXPECT_FALSE(control->IsCanAddFusionItem());
   EXPECT_TRUE(control->IsAllRegistedItem());
   EXPECT_EQ(Body(*panel).Slot(1)->ShownItemKey(), 901);
@@ -196,7 +200,7 @@ TEST_F(FusionWindowTest, ASuccessPlaysTheDirectingShowsTheNewCostumeAndEmptiesTh
   items_.haveInvenItemCounts[kUIFusionPanelTestGold] = 5000;
   UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
   ASSERT_NE(panel, nullptr);
-  for (int id = 1; id <= 3; ++id) panel->InventoryControlUI()->Touch(id);
+  for (int id = 1; id <= 3; ++id) Move(*panel, id);
   ASSERT_TRUE(RunEnabled(*panel));
   Body(*panel).OnClickRun();
   auto sent = connector.SentOf<KVNF::cs_fusion_action_req>();
@@ -237,7 +241,7 @@ TEST_F(FusionWindowTest, AResultWithoutAGradeToDirectStillGivesTheWindowItsInput
   for (int id = 1; id <= 3; ++id) HoldCostume(id, 46);
   UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
   ASSERT_NE(panel, nullptr);
-  for (int id = 1; id <= 3; ++id) panel->InventoryControlUI()->Touch(id);
+  for (int id = 1; id <= 3; ++id) Move(*panel, id);
   ASSERT_TRUE(control->IsAllRegistedItem());
   control->SendCostumeFusionActionReq();
   EXPECT_FALSE(panel->IsInteractable());
@@ -267,7 +271,7 @@ TEST_F(FusionWindowTest, TheHeroGaugeOffersAMileageFusionWhenTheBalanceReachesIt
   EXPECT_EQ(Body(*panel)._fusionSuccessPercentText->text(), "W!smfusionUI_fusionrate100%");
   EXPECT_TRUE(RunEnabled(*panel));
   // A costume moved in clears the gauge and makes it a normal fusion.
-  panel->InventoryControlUI()->Touch(1);
+  Move(*panel, 1);
   EXPECT_FALSE(hero.IsSelected());
   EXPECT_EQ(control->CosmeticContext().SelectedFusionTryType(), TryType::NORMAL);
   EXPECT_FALSE(RunEnabled(*panel));
@@ -306,16 +310,44 @@ TEST_F(FusionWindowTest, TheListRedrawsOnlyForTheInventoryItShows) {
   HoldCostume(1, 41);
   UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
   ASSERT_NE(panel, nullptr);
-  HoldCostume(2, 41);
+  const int& redraws = items_.inventoryControls[panel->InventoryControlUI()->_inventoryControl.Get()].refreshes;
+  const int before = redraws;
   items_.RaiseChangedItems(2);
   items_.RaiseChangedItems(7);
-  EXPECT_EQ(panel->InventoryControlUI()->ListedIds(), (std::vector<std::int64_t>{1}));
+  EXPECT_EQ(redraws, before);
   items_.RaiseChangedItems(12);
-  EXPECT_EQ(panel->InventoryControlUI()->ListedIds(), (std::vector<std::int64_t>{1, 2}));
+  EXPECT_EQ(redraws, before + 1);
   // A refresh of the view redraws the list whatever changed.
-  HoldCostume(3, 41);
   panel->OnRefresh();
-  EXPECT_EQ(panel->InventoryControlUI()->ListedIds(), (std::vector<std::int64_t>{1, 2, 3}));
+  EXPECT_EQ(redraws, before + 2);
+}
+
+// The list is the items' inventory list set up for the fusion over the
+// costume bag: its fusion tooltip moves a costume in (through the crafting
+// face, which reaches the fusion controller).
+TEST_F(FusionWindowTest, TheListIsTheItemsListSetUpForTheFusion) {
+  HoldCostume(1, 41);
+  UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
+  ASSERT_NE(panel, nullptr);
+  const RecordingItems::InventoryControlRecord& grid =
+      items_.inventoryControls[panel->InventoryControlUI()->_inventoryControl.Get()];
+  ASSERT_TRUE(grid.isSetUp);
+  EXPECT_EQ(grid.setup.type, InventoryControlType::Fusion);
+  EXPECT_EQ(grid.setup.bagType, InventoryBagType::Costume);
+  EXPECT_FALSE(grid.setup.isActiveSortButton);
+  EXPECT_FALSE(grid.setup.isActiveDisassembleButton);
+  EXPECT_FALSE(grid.setup.isActiveItemExcludeButton);
+  EXPECT_NE(grid.setup.toggleGroup, nullptr);
+  EXPECT_EQ(grid.subTabs, (std::vector<InventorySubTabType>{InventorySubTabType::ALL, InventorySubTabType::WEAPON,
+                                                            InventorySubTabType::ARMOR, InventorySubTabType::ACCESSORY}));
+  EXPECT_FALSE(grid.isStartToggleOn);
+  EXPECT_EQ(grid.invenType, 2);
+  EXPECT_TRUE(grid.shown);
+  ASSERT_TRUE(grid.setup.visibleIcon);
+  auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+  copy->CopyEx(*items_.items[{12, 1}]);
+  EXPECT_TRUE(grid.setup.visibleIcon(copy)) << "every listed costume can be offered";
+  EXPECT_EQ(panel->InventoryControlUI()->ListedIds(), (std::vector<std::int64_t>{1}));
 }
 
 TEST_F(FusionWindowTest, TurningInputOnWhileOnRunsNoDisableEvent) {

@@ -20,6 +20,8 @@ constexpr const char* kSlotName = "servantSlot";
 constexpr const char* kSelectedMark = "selected";
 using Define::Inventory::kCharInven;
 constexpr int kServantEquipMode = 0;           // EquipmentMode NORMAL
+// The choice button of an item tooltip (UIItemTooltipEventType).
+constexpr int kChoiceTooltipEvent = 1;
 const engine::Color kSelectedLook(0.95f, 0.8f, 0.3f, 0.5f);
 
 // A cell: the servant slot, the selected mark, the touch over them, and
@@ -59,8 +61,21 @@ void UIServantInventoryControl::InitControl() {
   if (engine::SceneObject* place = uiEquipItemPanelRoot.Get()) {
     uiEquipItemPanel = ItemsFace::Get().BuildEquipPresetPanel(place->transform(), _preSetType);
   }
-  if (engine::SceneObject* panel = uiEquipItemPanel.Get(); panel && _servantToggleGroup) {
-    ItemsFace::Get().SetEquipPresetToggleGroup(*panel, _servantToggleGroup.Get());
+  if (engine::SceneObject* panel = uiEquipItemPanel.Get()) {
+    // The choice on a worn item's tooltip hands it to the owner (the enchant
+    // window attaches it; the fusion tab sets no attach callback), and a
+    // lock change is told to the owner.
+    const engine::Ref<UIServantInventoryControl> self(this);
+    ItemsFace& items = ItemsFace::Get();
+    items.SetEquipPresetTooltipEvent(*panel, [self](int eventType, std::int64_t itemId) {
+      if (UIServantInventoryControl* control = self.Get(); control && eventType == kChoiceTooltipEvent)
+        control->OnEventItemTooltip(eventType, itemId);
+    });
+    items.SetEquipPresetItemLockCallback(*panel, [self](std::int64_t itemId, int lockState) {
+      UIServantInventoryControl* control = self.Get();
+      if (control && control->_onItemLockCallback) control->_onItemLockCallback(itemId, lockState);
+    });
+    if (_servantToggleGroup) items.SetEquipPresetToggleGroup(*panel, _servantToggleGroup.Get());
   }
   if (engine::SceneObject* filter = uiServantFilter.Get()) {
     const engine::Ref<UIServantInventoryControl> self(this);

@@ -56,6 +56,8 @@ class UIServantInventoryControl : public engine::Behaviour {
   // test (kept for the owner; the list shows every servant).
   std::function<bool(const KVNFCopyClass::InvenItem&)> _onAttachItemCallback;
   std::function<bool(const KVNFCopyClass::InvenItem&)> _onCheckVisibleItem;
+  // Told when an item of the equipment panel is locked or unlocked.
+  std::function<void(std::int64_t itemId, int lockState)> _onItemLockCallback;
 
   void Show();
   void Hide();
@@ -71,8 +73,8 @@ class UIServantInventoryControl : public engine::Behaviour {
   const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& MonsterEquipItems() const {
     return lstMonsterEquipItems;
   }
-  // A tooltip event of the equipment panel: the character inventory's item
-  // of that id goes to the attach callback.
+  // A tooltip event of the equipment panel (its choice button): the
+  // character inventory's item of that id goes to the attach callback.
   void OnEventItemTooltip(int tooltipEventType, std::int64_t itemId);
   // A servant icon's toggle: off closes every tooltip.
   void OnClickServantItem(bool isOn);

@@ -57,7 +57,13 @@ UIEnchantInventoryControl* UIEnchantInventoryControl::BuildTemplate(engine::Scen
   return control;
 }
 
-void UIEnchantInventoryControl::Start() { SetTooltipPosition(_inventoryTooltipPosition.Get()); }
+void UIEnchantInventoryControl::Start() { StartRoutine(PlaceInventoryTooltipAtEndOfFrame()); }
+
+// The inventory tab's frame has its place once the first layout has run.
+engine::Routine UIEnchantInventoryControl::PlaceInventoryTooltipAtEndOfFrame() {
+  co_await engine::EndOfFrame();
+  SetTooltipPosition(_inventoryTooltipPosition.Get());
+}
 
 void UIEnchantInventoryControl::InitControl(engine::ToggleGroup* group) {
   if (isInit_) return;
@@ -152,6 +158,12 @@ UIServantInventoryControl* UIEnchantInventoryControl::ServantInventoryControl() 
   if (!_UIServantInventoryControl && servantListRoot) {
     _UIServantInventoryControl = UIServantInventoryControl::BuildTemplate(*servantListRoot);
     if (onAttach_) _UIServantInventoryControl->_onAttachItemCallback = onAttach_;
+    // A lock change of a servant's item draws its equipment again and tells
+    // the listener.
+    engine::Ref<UIEnchantInventoryControl> self(this);
+    _UIServantInventoryControl->_onItemLockCallback = [self](std::int64_t itemId, int lockState) {
+      if (UIEnchantInventoryControl* list = self.Get()) list->OnItemLockCallback(itemId, lockState);
+    };
     if (visibleIcon_) _UIServantInventoryControl->SetCheckVisibleIconCallback(visibleIcon_);
   }
   return _UIServantInventoryControl.Get();
@@ -280,6 +292,7 @@ bool UIEnchantInventoryControl::IsSuccessionAble(const KVNFCopyClass::InvenItem&
 }
 
 void UIEnchantInventoryControl::RefreshInventory() {
+  if (!isInit_) return;
   if (!gridShown_) {
     // The servants' tab: the selected servant's equipment drawn again.
     if (UIServantInventoryControl* servants = _UIServantInventoryControl.Get()) servants->UpdateServantEquipments();

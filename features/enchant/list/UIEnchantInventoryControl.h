@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "services/InventorySubTabType.h"
 
 namespace engine {
@@ -95,7 +96,8 @@ class UIEnchantInventoryControl : public engine::Behaviour {
   // the strip is not made or the item is not worn.
   bool ChoosePresetItem(std::int64_t itemId, bool attach);
   std::function<void(std::int64_t itemId, int lockState)> _onItemLockCallback;
-  // Lists the items again (after every change of an enchant slot or of the bag).
+  // Lists the items again (after every change of an enchant slot or of the
+  // bag); nothing before the set-up.
   void RefreshInventory();
   // The sub-tabs of the bag the list offers.
   static const std::vector<InventorySubTabType>& InventorySubTabTypes();
@@ -114,6 +116,7 @@ class UIEnchantInventoryControl : public engine::Behaviour {
   void Start() override;
 
  private:
+  engine::Routine PlaceInventoryTooltipAtEndOfFrame();
   void SetTooltipPosition(engine::RectTransform* frame);
   void SetGridShown(bool shown);
   void ShowPreset();

@@ -103,6 +103,12 @@ class MultiEnchant : public widgets_test::WidgetsTestBed {
     return panel->OnAttachEnchantItem(copy);
   }
   UIMultipleEnchantPanelControl& Control() { return *panel->Control(); }
+  // The required list's cell of entry i (entries by item key: the stone 11,
+  // then the gold 101).
+  engine::SceneObject* RequiredCell(int i) {
+    UIInvenItem* cell = panel->RequiredCurrency()->ShownCell(i);
+    return cell ? cell->sceneObject() : nullptr;
+  }
   UIMultipleEnchantTargetLevel& Target() { return *panel->EnchantTargetLevel(); }
   std::string Count() { return Target()._countText->text(); }
   EnchantContext& Context() { return *EnchantContext::getDefault(); }
@@ -230,8 +236,10 @@ TEST_F(MultiEnchant, AMissingMaterialIsRedAndKeepsTheButtonOff) {
   items_.haveInvenItemCounts[kStone] = 0;
   ASSERT_TRUE(Attach(7, 0));
   ASSERT_EQ(panel->RequiredTexts().size(), 2u);
-  engine::SceneObject* stoneCell = panel->RequiredCurrency()->transform()->Find("need11")->sceneObject();
-  EXPECT_EQ(stoneCell->GetComponentInChildren<engine::RichTextLabel>()->color().g, 0.0f);
+  engine::SceneObject* stoneCell = RequiredCell(0);
+  ASSERT_NE(stoneCell, nullptr);
+  EXPECT_EQ(stoneCell->transform()->Find("countText")->sceneObject()->GetComponent<engine::RichTextLabel>()->color().g,
+            0.0f);
   EXPECT_FALSE(panel->_enchantBtn->interactable());
 }
 
@@ -239,7 +247,8 @@ TEST_F(MultiEnchant, AMissingMaterialIsRedAndKeepsTheButtonOff) {
 // the twin tooltip, whose closing turns the cell off.
 TEST_F(MultiEnchant, AMaterialCellShowsItsItemInTheTwinTooltip) {
   ASSERT_TRUE(Attach(7, 0));
-  engine::SceneObject* stoneCell = panel->RequiredCurrency()->transform()->Find("need11")->sceneObject();
+  engine::SceneObject* stoneCell = RequiredCell(0);
+  ASSERT_NE(stoneCell, nullptr);
   EXPECT_FALSE(items_.Press(*stoneCell, true)) << "the icon opens no tooltip of its own";
   ASSERT_EQ(items_.currencyInfoAsks.size(), 1u);
   EXPECT_EQ(items_.currencyInfoAsks[0].first, kStone);
@@ -391,6 +400,30 @@ TEST_F(MultiEnchant, EveryEndOfTheRunCanBeLeft) {
     EXPECT_FALSE(UIMultipleEnchantProcessPopup::IsOpened());
     Control().OnClearAddedEnchantItem();
   }
+}
+
+// The run lives on the main scene: a popup hidden under another view does
+// not cut it short, and the popup's end stops it.
+TEST_F(MultiEnchant, TheRunGoesOnWhileThePopupIsHidden) {
+  class Host : public engine::Behaviour {};
+  engine::Ref<Host> host = engine::SceneObject::Create("MainScene")->AddComponent<Host>();
+  core_.routineHost = host.Get();
+  ASSERT_TRUE(Attach(7, 0));
+  Target()._plusBtn->onClick.Invoke();
+  UIMultipleEnchantProcessPopup* popup = Start();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(NextRequest(0));
+  EXPECT_EQ(host->RunningRoutineCount(), 1);
+  popup->sceneObject()->SetActive(false);
+  Answer({{0, 1}});
+  ASSERT_TRUE(NextRequest(1));
+  EXPECT_EQ(items_.lastItemChange.value, 2);
+  popup->sceneObject()->SetActive(true);
+  engine::Object::Destroy(popup->sceneObject());
+  frames.Step();
+  EXPECT_EQ(host->RunningRoutineCount(), 0);
+  core_.routineHost = nullptr;
+  engine::Object::Destroy(host->sceneObject());
 }
 
 TEST_F(MultiEnchant, StopEndsTheRunWithoutWaitingForTheAnswer) {

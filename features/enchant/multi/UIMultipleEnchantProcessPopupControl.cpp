@@ -10,6 +10,8 @@
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/multi/UIMultipleEnchantProcessPopup.h"
 #include "net/connector/records/items.pb.h"
+#include "services/ClientCoreFace.h"
+#include "services/FaceSlot.h"
 #include "services/HudFace.h"
 #include "services/InvenType.h"
 #include "services/ItemsFace.h"
@@ -53,9 +55,19 @@ std::vector<int> UIMultipleEnchantProcessPopupControl::GenerateLevelRange(int st
 
 void UIMultipleEnchantProcessPopupControl::StartEnchantProcess() {
   if (!IsValid()) return;
-  _uiProcessPopup->StopAllRoutines();
+  StopRun();
+  engine::Behaviour* host =
+      FaceSlot<ClientCoreFace>::IsProvided() ? ClientCoreFace::Get().MainSceneRoutineHost() : nullptr;
+  if (!host) host = _uiProcessPopup;
   running_ = true;
-  _uiProcessPopup->StartRoutine(Run());
+  _runHost = host;
+  _runRoutine = host->StartRoutine(Run());
+}
+
+void UIMultipleEnchantProcessPopupControl::StopRun() {
+  if (engine::Behaviour* host = _runHost.Get(); host && _runRoutine.IsRunning()) host->StopRoutine(_runRoutine);
+  _runHost = nullptr;
+  _runRoutine = {};
 }
 
 engine::Routine UIMultipleEnchantProcessPopupControl::Run() {
@@ -156,6 +168,7 @@ void UIMultipleEnchantProcessPopupControl::End(bool isSuccess) {
 
 void UIMultipleEnchantProcessPopupControl::ShowEnd() {
   running_ = false;
+  _runRoutine = {};
   if (!IsValid()) return;
   _uiProcessPopup->ShowStopBtn(false);
   _uiProcessPopup->ShowCloseBtn(true);
@@ -196,8 +209,8 @@ void UIMultipleEnchantProcessPopupControl::OnResponseItemChange(const KVNF::sc_m
 void UIMultipleEnchantProcessPopupControl::OnStop() {
   _reqContext = -1;
   running_ = false;
+  StopRun();
   if (!IsValid()) return;
-  _uiProcessPopup->StopAllRoutines();
   _uiProcessPopup->ShowStopBtn(false);
 }
 

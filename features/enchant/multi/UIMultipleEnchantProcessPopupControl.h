@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
@@ -11,6 +12,9 @@ namespace KVNF {
 class sc_management_item_change_res;
 }
 
+namespace engine {
+class Behaviour;
+}
 class UIMultipleEnchantProcessPopup;
 
 // The multi-level run: from the selection's lowest next level up to the
@@ -20,7 +24,9 @@ class UIMultipleEnchantProcessPopup;
 // for the answer and records each item's outcome; it ends when every item
 // reached the target, the planned amounts do not cover the next step, the
 // player stops, no item is left below the target or the server fails. The
-// close button is shown at every end.
+// close button is shown at every end. The run lives on the main scene's
+// routine host, so a popup hidden under another view does not cut it
+// short; it stops when the popup goes.
 class UIMultipleEnchantProcessPopupControl {
  public:
   static constexpr float kReplyTimeout = 10.0f;
@@ -46,6 +52,7 @@ class UIMultipleEnchantProcessPopupControl {
   // The run's end: the texts, the stop control hidden, the close shown.
   void End(bool isSuccess);
   void ShowEnd();
+  void StopRun();
 
   UIMultipleEnchantProcessPopup* _uiProcessPopup = nullptr;
   int _startLV = 1;
@@ -54,6 +61,9 @@ class UIMultipleEnchantProcessPopupControl {
   bool _isClickStopBtn = false;
   bool _replyFailed = false;
   bool running_ = false;
+  // Where the run's routine lives (the main scene, else the popup).
+  engine::Ref<engine::Behaviour> _runHost;
+  engine::RoutineHandle _runRoutine;
   std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> _curEnchantLvItems;
   bool _isDestroyed = false;
 };

@@ -19,8 +19,18 @@ void EnchantSystemPanelControl::OnInitialize() {
     multi->OnDeAttachEnchantItemEvent = [this](const KVNFCopyClass::InvenItem& item) { OnDeAttachEnchantItem(item); };
     multi->OnFinishEnchantEvent = [this] { OnFinishEnchant(); };
   }
-  if (UIEnchantPanel* single = _uiEnchantSystemPanel->EnchantPanel())
+  if (UIEnchantPanel* single = _uiEnchantSystemPanel->EnchantPanel()) {
     single->OnClearAttachEnchantItemEvent = [this] { OnClearAttachEnchantItem(); };
+    // The single enchant's test marks the items it can take.
+    engine::Ref<UIEnchantInventoryControl> shownList(list);
+    single->OnShownEvent = [shownList] {
+      if (UIEnchantInventoryControl* items = shownList.Get()) {
+        items->SetVisibleIconCallback(
+            [](const KVNFCopyClass::InvenItem& item) { return UIEnchantPanel::OnCheckVisibleItemIcon(&item); });
+      }
+    };
+    if (single->sceneObject()->activeInHierarchy()) single->OnShownEvent();
+  }
   ObserveResults(*EnchantContext::getDefault());
 }
 

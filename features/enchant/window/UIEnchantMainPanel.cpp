@@ -10,6 +10,8 @@
 #include "services/PlatformFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 
 namespace {
 
@@ -30,7 +32,26 @@ UIEnchantMainPanel* UIEnchantMainPanel::BuildTemplate(engine::SceneObject& root)
       UIEnchantSuccessionPanel::BuildTemplate(*UiParts::Rect(root.transform(), "UIEnchantSuccessionPanel"));
   host->uiOptionSuccessionPanel->sceneObject()->SetActive(false);
   host->uiEnchantSuccessionPanel->sceneObject()->SetActive(false);
+  engine::SceneObject* tabs = UiParts::Rect(root.transform(), "CategoryTabs");
+  UICatagoryTabStrip::Build(*tabs, {"EnchantTab", "OptionSuccessionTab", "EnchantSuccessionTab"}, {});
+  host->_categoryTab = tabs->AddComponent<UICatagoryTab>();
   return host;
+}
+
+void UIEnchantMainPanel::MarkCategoryTab(int index) {
+  UICatagoryTab* tabs = _categoryTab.Get();
+  if (!tabs) return;
+  if (!isInit) {
+    isInit = true;
+    // Each tab's toggle reports its own on and off, as the pages follow
+    // them; the strip plays the tab sound of a newly chosen tab itself.
+    engine::Ref<UIEnchantMainPanel> self(this);
+    tabs->SetTabNamesKey({"enchant_title", "smithyUI_optionSuccession", "enchantSuccession_comn"});
+    tabs->AddOnClickTabListener([self](int tab, bool isOn) {
+      if (UIEnchantMainPanel* host = self.Get()) host->ChangeCategoryTab(tab, isOn, false);
+    });
+  }
+  tabs->SetToggleOnIndex(index)->SetStartToggleOnWithoutNotify(true)->Apply();
 }
 
 void UIEnchantMainPanel::SetInventoryControl(UIEnchantInventoryControl* list) {
@@ -47,12 +68,16 @@ engine::SceneObject* UIEnchantMainPanel::Page(int index) const {
 }
 
 void UIEnchantMainPanel::ShowOnly(int index) {
+  // The others go first: a page hands the item list its own test when it
+  // shows and takes it back when it hides, so the shown page's test stays.
   for (int i = 0; i < kTabs; ++i) {
-    if (engine::SceneObject* page = Page(i)) page->SetActive(i == index);
+    if (engine::SceneObject* page = Page(i); page && i != index) page->SetActive(false);
   }
+  if (engine::SceneObject* page = Page(index)) page->SetActive(true);
 }
 
 void UIEnchantMainPanel::LoadPanel(int targetAttribute) {
+  MarkCategoryTab(targetAttribute);
   if (UIOptionSuccessionPanel* option = OptionSuccessionPanel()) option->SetAnimationFullScreen();
   ShowOnly(targetAttribute);
   CurrentSelectCategoryIndex = targetAttribute >= 0 && targetAttribute < kTabs ? targetAttribute : -1;
@@ -62,7 +87,9 @@ void UIEnchantMainPanel::LoadPanel(int targetAttribute) {
   }
 }
 
-void UIEnchantMainPanel::OnValueChangedCategoryTab(int index, bool value) {
+void UIEnchantMainPanel::OnValueChangedCategoryTab(int index, bool value) { ChangeCategoryTab(index, value, true); }
+
+void UIEnchantMainPanel::ChangeCategoryTab(int index, bool value, bool playSound) {
   UIEnchantGroupPanel* group = EnchantGroupPanel();
   if (group && group->IsEnchantEffectPlay()) return;
   engine::SceneObject* page = Page(index);
@@ -75,7 +102,7 @@ void UIEnchantMainPanel::OnValueChangedCategoryTab(int index, bool value) {
     if (UIOptionSuccessionPanel* option = OptionSuccessionPanel()) option->Clear();
   }
   CurrentSelectCategoryIndex = index;
-  if (page && !page->activeSelf()) PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+  if (playSound && page && !page->activeSelf()) PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
   ShowOnly(index);
   if (UIEnchantInventoryControl* list = list_.Get()) {
     list->ChangeFilter(index);

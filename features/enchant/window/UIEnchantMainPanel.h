@@ -14,6 +14,7 @@ namespace KVNFCopyClass {
 class InvenItem;
 }
 
+class UICatagoryTab;
 class UIEnchantGroupPanel;
 class UIEnchantInventoryControl;
 class UIEnchantSuccessionPanel;
@@ -34,9 +35,13 @@ class UIEnchantMainPanel : public UIWindow {
   engine::Ref<UIEnchantGroupPanel> _uiEnchantGroupPanel;
   engine::Ref<UIOptionSuccessionPanel> uiOptionSuccessionPanel;
   engine::Ref<UIEnchantSuccessionPanel> uiEnchantSuccessionPanel;
+  // The three tabs' toggles, one per page, in TabAttribute order.
+  engine::Ref<UICatagoryTab> _categoryTab;
+  bool isInit = false;
 
   // The window's item list, handed on to the pages.
   void SetInventoryControl(UIEnchantInventoryControl* list);
+  // The page of the tab shown (its tab marked), the others hidden.
   void LoadPanel(int targetAttribute);
   void OnValueChangedCategoryTab(int index, bool value);
   bool OnAttachEnchantItem(const KVNFCopyClass::InvenItem& item);
@@ -52,6 +57,12 @@ class UIEnchantMainPanel : public UIWindow {
  private:
   engine::SceneObject* Page(int index) const;
   void ShowOnly(int index);
+  // The tab of the page shown, marked without raising its handler (the
+  // first time also the tabs' captions, their toggles routed to
+  // OnValueChangedCategoryTab).
+  void MarkCategoryTab(int index);
+  // OnValueChangedCategoryTab, with the tab sound or without it.
+  void ChangeCategoryTab(int index, bool value, bool playSound);
 
   engine::Ref<UIEnchantInventoryControl> list_;
 };

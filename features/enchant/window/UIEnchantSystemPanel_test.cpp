@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "features/enchant/fusion/UIServantInventoryControl.h"
 #include "features/enchant/list/UIEnchantInventoryControl.h"
 #include "features/enchant/multi/UIMultipleEnchantPanel.h"
+#include "features/enchant/succession/UIEnchantSuccessionPanel.h"
 #include "features/enchant/succession/UIOptionSuccessionPanel.h"
 #include "features/enchant/window/UIEnchantGroupPanel.h"
 #include "features/enchant/window/UIEnchantMainPanel.h"
@@ -266,8 +268,12 @@ TEST_F(EnchantWindow, TheServantsTabShowsTheServantsAndTheirEquipmentInsteadOfTh
   List().RefreshInventory();
   EXPECT_TRUE(servants.Has("SendServantDetails(3001)")) << "the servant's equipment drawn again";
 
-  // An item of the servant's equipment handed over from its tooltip is attached.
-  servantList->OnEventItemTooltip(0, kSwordId);
+  // An item of the servant's equipment chosen on its tooltip is attached;
+  // the tooltip's other buttons hand nothing over.
+  ASSERT_TRUE(items.equipPresetTooltipEvent);
+  items.equipPresetTooltipEvent(6, kSwordId);
+  EXPECT_EQ(window->EnchantPanel()->GetAttachItem(), nullptr);
+  items.equipPresetTooltipEvent(1, kSwordId);
   ASSERT_NE(window->EnchantPanel()->GetAttachItem(), nullptr);
   EXPECT_EQ(window->EnchantPanel()->GetAttachItem()->Id(), kSwordId);
 
@@ -275,7 +281,8 @@ TEST_F(EnchantWindow, TheServantsTabShowsTheServantsAndTheirEquipmentInsteadOfTh
   std::vector<std::pair<std::int64_t, int>> locks;
   List()._onItemLockCallback = [&](std::int64_t id, int state) { locks.emplace_back(id, state); };
   servants.calls.clear();
-  List().OnItemLockCallback(kSwordId, 1);
+  ASSERT_TRUE(items.equipPresetLockCallback);
+  items.equipPresetLockCallback(kSwordId, 1);  // the servant's equipment panel
   EXPECT_TRUE(servants.Has("SendServantDetails(3001)"));
   EXPECT_EQ(locks, (std::vector<std::pair<std::int64_t, int>>{{kSwordId, 1}}));
 
@@ -394,6 +401,39 @@ TEST_F(EnchantWindow, TheEnchantTabsSubTabsSwitchThePanelsAndRefreshTheList) {
   tabs->TabItem(0)->toggle->SetIsOn(true);
   EXPECT_FALSE(group->IsMultiShown());
   EXPECT_EQ(Grid().refreshes, before + 2);
+}
+
+// The host's own tabs: the opened page's tab is marked without a sound; a
+// press on another tab shows its page (with the tab sound) and hides the
+// one before, and the list takes that tab's filter.
+TEST_F(EnchantWindow, TheHostsTabsSwitchThePages) {
+  window->OnShow(nullptr, {std::any(std::string("enchantSuccession"))});
+  frames.Step();
+  UIEnchantMainPanel* host = window->MainPanel();
+  UICatagoryTab* tabs = host->_categoryTab.Get();
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_EQ(tabs->GetTabCount(), 3);
+  EXPECT_EQ(tabs->TabItem(0)->CaptionLabel()->text(), "W!enchant_title");
+  EXPECT_TRUE(tabs->TabItem(2)->toggle->isOn());
+  EXPECT_FALSE(tabs->TabItem(0)->toggle->isOn());
+  EXPECT_EQ(std::count(platform.played.begin(), platform.played.end(), "event:/es2d/ui/select_tab"), 0);
+  tabs->TabItem(0)->toggle->SetIsOn(true);
+  EXPECT_EQ(UIEnchantMainPanel::CurrentSelectCategoryIndex, 0);
+  EXPECT_TRUE(host->EnchantGroupPanel()->sceneObject()->activeSelf());
+  EXPECT_FALSE(host->EnchantSuccessionPanel()->sceneObject()->activeSelf());
+  EXPECT_EQ(std::count(platform.played.begin(), platform.played.end(), "event:/es2d/ui/select_tab"), 1);
+  EXPECT_EQ(ListedIds(), (std::vector<std::int64_t>{kSwordId, kVestId})) << "the enchant's filter";
+  // The shown page's visible-icon test stays on the list, whatever page hid.
+  ASSERT_TRUE(Grid().setup.visibleIcon) << "the single enchant's test";
+  EXPECT_TRUE(Grid().setup.visibleIcon(Copy(kSwordId)));
+  EXPECT_FALSE(Grid().setup.visibleIcon(Copy(kPotionId)));
+  tabs->TabItem(1)->toggle->SetIsOn(true);
+  EXPECT_EQ(UIEnchantMainPanel::CurrentSelectCategoryIndex, 1);
+  EXPECT_TRUE(host->OptionSuccessionPanel()->sceneObject()->activeSelf());
+  EXPECT_FALSE(host->EnchantGroupPanel()->sceneObject()->activeSelf());
+  EXPECT_TRUE(Grid().setup.visibleIcon) << "the option succession's test";
+  EXPECT_EQ(std::count(platform.played.begin(), platform.played.end(), "event:/es2d/ui/select_tab"), 2)
+      << "one tab sound per change";
 }
 
 TEST_F(EnchantWindow, NoTabChangeWhileAnEnchantPlays) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/rows/GameFusionData.h"
 #include "data/rows/GameItemData.h"
 #include "features/enchant/fusion/FusionControl.h"
 #include "features/enchant/fusion/UIFusionCostumeResultPanel.h"
+#include "features/enchant/fusion/UIFusionInventoryControl.h"
 #include "features/enchant/fusion/UIFusionPanel.h"
 #include "net/connector/ResultData.h"
 #include "net/connector/records/items.pb.h"
@@ -57,6 +60,15 @@ std::shared_ptr<KVNF::InvenItem> FusionWindowScene::HoldCostume(std::int64_t id,
   items_.items[{12, id}] = item;
   items_.invenLists[12].push_back(item);
   return item;
+}
+
+bool FusionWindowScene::Move(UIFusionPanel& panel, std::int64_t id) {
+  UIFusionInventoryControl* list = panel.InventoryControlUI();
+  if (!list) return false;
+  const std::vector<std::int64_t> listed = list->ListedIds();
+  if (std::find(listed.begin(), listed.end(), id) == listed.end()) return false;
+  if (control->IsCanAddFusionItem()) control->OnAttachFusionItem(id);
+  return true;
 }
 
 void FusionWindowScene::Deliver(const KVNF::sc_fusion_action_res& res) {

@@ -35,6 +35,10 @@ class FusionWindowScene : public widgets_test::WidgetsTestBed {
   UIFusionPanel* OpenWindow();
   // A costume of the costume inventory.
   std::shared_ptr<KVNF::InvenItem> HoldCostume(std::int64_t id, int key);
+  // The move button of a listed costume's fusion tooltip (the items' list
+  // hands it to the fusion through the crafting face); false when the list
+  // does not show the costume.
+  bool Move(UIFusionPanel& panel, std::int64_t id);
   void Deliver(const KVNF::sc_fusion_action_res& res);
   void Deliver(const KVNF::sc_fusion_info_res& res);
 
