@@ -48,6 +48,24 @@ class UIPictorialPanelTest : public widgets_test::WidgetsTestBed {
   UIPictorialPanel* board = nullptr;
 };
 
+TEST_F(UIPictorialPanelTest, TheGreyMaterialIsGivenBackWhenTheCellGoesAndALateOneAtOnce) {
+  for (const bool arrivesFirst : {true, false}) {
+    SCOPED_TRACE(arrivesFirst ? "loaded, then the cell goes" : "the cell goes while it loads");
+    assets.released.clear();
+    engine::SceneObject* object = UIPictorialItem::Build(canvas->transform());
+    UIPictorialItem* cell = object->GetComponent<UIPictorialItem>();
+    cell->SetByItem(2101, 1, 0);
+    if (arrivesFirst) {
+      assets.CompleteAll();
+      ASSERT_TRUE(cell->HasGrayScale());
+      EXPECT_TRUE(assets.released.empty()) << "held while the cell lives";
+    }
+    engine::Object::DestroyImmediate(object);
+    assets.CompleteAll();
+    EXPECT_EQ(assets.released, std::vector<std::string>{"gui/uigrayscale.mat"});
+  }
+}
+
 TEST_F(UIPictorialPanelTest, PointsShowAsToldAndDiffsAddToThem) {
   board->SetData(3, 10);
   board->SetDataDiff(2);
