@@ -318,7 +318,7 @@ void UIPictorialSkillListPanel::OnSkillChangeRes(const KVNF::sc_skill_change_res
   // book skills alone.
   if (!IsBookSkillReply(res)) return;
   ApplyChanges(res);
-  if (!res.bcommit() && _isShowResetAskPopup) {
+  if (!res.bcommit() && res.pictorial() && _isShowResetAskPopup) {
     ShowResetConfirm(res);
     return;
   }

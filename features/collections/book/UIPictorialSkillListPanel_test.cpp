@@ -213,6 +213,13 @@ TEST_F(UIPictorialSkillListPanelTest, TheResetPriceFollowsTheHeldItemsAndAPrevie
   panel->OnClickReset();
   ASSERT_EQ(Changes().size(), 1u);
   EXPECT_FALSE(Changes()[0]->bcommit());
+  KVNF::sc_skill_change_res upgrade;
+  upgrade.set_action(G::PROTO_SKILLCHANGE_ID_SPLEVELUP);
+  KVNF::Skill& raised = *upgrade.add_update_list();
+  raised.set_key(kGuard);
+  raised.set_level(2);
+  growth.On_sc_skill_change_res(AGENTTYPE::FIELD, 0, upgrade);
+  EXPECT_EQ(UIResetContentsPopup::GetDefault(), nullptr) << "an upgrade answered meanwhile is no reset preview";
   growth.On_sc_skill_change_res(AGENTTYPE::FIELD, 0, preview);
   UIResetContentsPopup* popup = UIResetContentsPopup::GetDefault();
   ASSERT_NE(popup, nullptr);
