@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
+#include "features/collections/book/PictorialBookParts.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
@@ -64,6 +65,18 @@ TEST_F(UIPictorialPanelTest, TheGreyMaterialIsGivenBackWhenTheCellGoesAndALateOn
     assets.CompleteAll();
     EXPECT_EQ(assets.released, std::vector<std::string>{"gui/uigrayscale.mat"});
   }
+}
+
+TEST_F(UIPictorialPanelTest, TheBoardGivesItsPointIconBackWhenItGoes) {
+  engine::Image* icon = board->ImagePpIcon.Get();
+  ASSERT_NE(icon, nullptr);
+  PictorialBookParts::LoadSpriteInto(board->GetInstanceID(), "UI/point.png", board->ImagePpIcon);
+  assets.CompleteAll();
+  ASSERT_NE(icon->sprite(), nullptr);
+  assets.released.clear();
+  engine::Object::DestroyImmediate(board->sceneObject());
+  board = nullptr;
+  EXPECT_EQ(assets.released, std::vector<std::string>{"UI/point.png"});
 }
 
 TEST_F(UIPictorialPanelTest, PointsShowAsToldAndDiffsAddToThem) {

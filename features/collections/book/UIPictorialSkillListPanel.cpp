@@ -170,12 +170,7 @@ void UIPictorialSkillListPanel::DrawBookLevel() {
 
 void UIPictorialSkillListPanel::Hide() {
   sceneObject()->SetActive(false);
-  if (engine::Image* icon = SkillResetIcon.Get()) {
-    if (engine::Sprite* shown = icon->sprite()) {
-      icon->SetSprite(nullptr);
-      AssetsFace::Get().ReleaseAsset(shown);
-    }
-  }
+  PictorialBookParts::ReleaseSprite(SkillResetIcon);
 }
 
 bool UIPictorialSkillListPanel::IsShow() const { return sceneObject()->activeInHierarchy(); }
