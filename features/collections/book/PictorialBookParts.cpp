@@ -27,3 +27,11 @@ void PictorialBookParts::LoadSpriteInto(int requester, const std::string& path, 
     target->SetSprite(sprite);
   });
 }
+
+void PictorialBookParts::ReleaseSprite(const engine::Ref<engine::Image>& image) {
+  engine::Image* target = image.Get();
+  engine::Sprite* shown = target ? target->sprite() : nullptr;
+  if (!shown) return;
+  target->SetSprite(nullptr);
+  AssetsFace::Get().ReleaseAsset(shown);
+}

@@ -24,4 +24,7 @@ class PictorialBookParts {
   // gone or no longer wanting it is released.
   static void LoadSpriteInto(int requester, const std::string& path, engine::Ref<engine::Image> image,
                              std::function<bool()> stillWanted = {});
+  // Takes the image's sprite off and gives it back (one put there by
+  // LoadSpriteInto); nothing for an image gone or empty.
+  static void ReleaseSprite(const engine::Ref<engine::Image>& image);
 };

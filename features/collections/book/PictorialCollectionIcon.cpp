@@ -86,10 +86,5 @@ void PictorialCollectionIcon::OnClick() {
 }
 
 void PictorialCollectionIcon::OnDestroy() {
-  if (engine::Image* image = _icon.Get()) {
-    if (engine::Sprite* shown = image->sprite()) {
-      image->SetSprite(nullptr);
-      AssetsFace::Get().ReleaseAsset(shown);
-    }
-  }
+  PictorialBookParts::ReleaseSprite(_icon);
 }

@@ -62,12 +62,7 @@ void UIPictorialCategoryItem::Awake() {
 }
 
 void UIPictorialCategoryItem::OnDestroy() {
-  if (engine::Image* image = _imagePictorialPointIcon.Get()) {
-    if (engine::Sprite* shown = image->sprite()) {
-      image->SetSprite(nullptr);
-      AssetsFace::Get().ReleaseAsset(shown);
-    }
-  }
+  PictorialBookParts::ReleaseSprite(_imagePictorialPointIcon);
   BaseUIView<>::OnDestroy();
 }
 

@@ -88,11 +88,6 @@ void UIPictorialIndexParent::OnClickParentButton() {
 
 void UIPictorialIndexParent::OnDestroy() {
   iconPath_.clear();
-  if (engine::Image* icon = ImageParentIcon.Get()) {
-    if (engine::Sprite* shown = icon->sprite()) {
-      icon->SetSprite(nullptr);
-      AssetsFace::Get().ReleaseAsset(shown);
-    }
-  }
+  PictorialBookParts::ReleaseSprite(ImageParentIcon);
   engine::Behaviour::OnDestroy();
 }

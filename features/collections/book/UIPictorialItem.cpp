@@ -120,15 +120,26 @@ void UIPictorialItem::DrawActor() {
   ServantsFace::Get().ShowServantSlotLook(*view, look);
 }
 
+void UIPictorialItem::OnDestroy() {
+  if (_grayScaleAsset) AssetsFace::Get().ReleaseAsset(_grayScaleAsset);
+  _grayScaleAsset = nullptr;
+  engine::Behaviour::OnDestroy();
+}
+
 void UIPictorialItem::LoadGrayScale() {
   if (_grayScaleLoading) return;
   _grayScaleLoading = true;
   engine::Ref<UIPictorialItem> self(this);
   AssetsFace::Get().LoadAssetAsync(GetInstanceID(), kGrayScaleMaterial, [self](engine::Object* asset) {
     UIPictorialItem* cell = self.Get();
-    if (!cell) return;
+    if (!cell) {
+      if (asset) AssetsFace::Get().ReleaseAsset(asset);
+      return;
+    }
     cell->_grayScaleLoading = false;
     if (!asset) return;
+    if (cell->_grayScaleAsset) AssetsFace::Get().ReleaseAsset(cell->_grayScaleAsset);
+    cell->_grayScaleAsset = asset;
     cell->_grayScale = engine::UiMaterial::Create(kGrayScaleMaterial);
     // The portrait or icon shown now takes it when it is still drawn grey.
     if (!cell->grey_) return;

@@ -69,6 +69,10 @@ class UIPictorialItem : public engine::Behaviour {
   bool IsGrey() const { return grey_; }
   bool HasGrayScale() const { return _grayScale != nullptr; }
 
+ protected:
+  // Gives the loaded grey material back.
+  void OnDestroy() override;
+
  private:
   void SetActive(const engine::Ref<engine::SceneObject>& object, bool on);
   void ShowServantView();
@@ -82,6 +86,8 @@ class UIPictorialItem : public engine::Behaviour {
 
   Click _onClickListener;
   std::unique_ptr<engine::UiMaterial> _grayScale;
+  // The loaded asset behind it, held until the cell goes.
+  engine::Object* _grayScaleAsset = nullptr;
   bool _grayScaleLoading = false;
   bool _servantSlotBuilt = false;
   struct Look {

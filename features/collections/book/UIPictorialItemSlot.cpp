@@ -54,12 +54,7 @@ void UIPictorialItemSlot::Awake() {
 }
 
 void UIPictorialItemSlot::OnDestroy() {
-  if (engine::Image* image = _ppIconImage.Get()) {
-    if (engine::Sprite* shown = image->sprite()) {
-      image->SetSprite(nullptr);
-      AssetsFace::Get().ReleaseAsset(shown);
-    }
-  }
+  PictorialBookParts::ReleaseSprite(_ppIconImage);
   FilterKey = -1;
   engine::Behaviour::OnDestroy();
 }

@@ -169,3 +169,8 @@ engine::SceneObject* UIPictorialPanel::PlayEffect(float lifeTime) {
   engine::Object::Destroy(copy, lifeTime);
   return copy;
 }
+
+void UIPictorialPanel::OnDestroy() {
+  PictorialBookParts::ReleaseSprite(ImagePpIcon);
+  UIWindow::OnDestroy();
+}

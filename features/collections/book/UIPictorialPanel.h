@@ -65,6 +65,8 @@ class UIPictorialPanel : public UIWindow {
 
  protected:
   void Awake() override;
+  // Gives the pictures it shows back.
+  void OnDestroy() override;
   // Routines end with the object's disabling: a start-up not run yet is
   // started again by the next Show.
   void OnDisable() override { startUpPending_ = false; }

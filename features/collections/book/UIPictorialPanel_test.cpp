@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
+#include "features/collections/book/PictorialBookParts.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
@@ -47,6 +48,36 @@ class UIPictorialPanelTest : public widgets_test::WidgetsTestBed {
   ScopedFace<AssetsFace> assetsFace{&assets};
   UIPictorialPanel* board = nullptr;
 };
+
+TEST_F(UIPictorialPanelTest, TheGreyMaterialIsGivenBackWhenTheCellGoesAndALateOneAtOnce) {
+  for (const bool arrivesFirst : {true, false}) {
+    SCOPED_TRACE(arrivesFirst ? "loaded, then the cell goes" : "the cell goes while it loads");
+    assets.released.clear();
+    engine::SceneObject* object = UIPictorialItem::Build(canvas->transform());
+    UIPictorialItem* cell = object->GetComponent<UIPictorialItem>();
+    cell->SetByItem(2101, 1, 0);
+    if (arrivesFirst) {
+      assets.CompleteAll();
+      ASSERT_TRUE(cell->HasGrayScale());
+      EXPECT_TRUE(assets.released.empty()) << "held while the cell lives";
+    }
+    engine::Object::DestroyImmediate(object);
+    assets.CompleteAll();
+    EXPECT_EQ(assets.released, std::vector<std::string>{"gui/uigrayscale.mat"});
+  }
+}
+
+TEST_F(UIPictorialPanelTest, TheBoardGivesItsPointIconBackWhenItGoes) {
+  engine::Image* icon = board->ImagePpIcon.Get();
+  ASSERT_NE(icon, nullptr);
+  PictorialBookParts::LoadSpriteInto(board->GetInstanceID(), "UI/point.png", board->ImagePpIcon);
+  assets.CompleteAll();
+  ASSERT_NE(icon->sprite(), nullptr);
+  assets.released.clear();
+  engine::Object::DestroyImmediate(board->sceneObject());
+  board = nullptr;
+  EXPECT_EQ(assets.released, std::vector<std::string>{"UI/point.png"});
+}
 
 TEST_F(UIPictorialPanelTest, PointsShowAsToldAndDiffsAddToThem) {
   board->SetData(3, 10);

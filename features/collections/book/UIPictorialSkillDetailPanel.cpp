@@ -186,3 +186,8 @@ void UIPictorialSkillDetailPanel::SetLastLevel() {
   UiParts::SetText(_needLevelText.Get(), "");
   Show(_redDot, false);
 }
+
+void UIPictorialSkillDetailPanel::OnDestroy() {
+  for (const auto* image : {&_thumbnail, &_pointIcon, &_secondIcon}) PictorialBookParts::ReleaseSprite(*image);
+  engine::Behaviour::OnDestroy();
+}

@@ -38,6 +38,8 @@ class UIPictorialSkillDetailPanel : public engine::Behaviour {
 
  protected:
   void Awake() override;
+  // Gives the pictures it shows back.
+  void OnDestroy() override;
 
  private:
   void SetNextLevel(int skillKey, int level);

@@ -92,3 +92,8 @@ void UIPictorialSkillItem::SetSelected(bool selected) {
 void UIPictorialSkillItem::OnClick() {
   if (_onClickListener) _onClickListener();
 }
+
+void UIPictorialSkillItem::OnDestroy() {
+  PictorialBookParts::ReleaseSprite(_thumbnail);
+  engine::Behaviour::OnDestroy();
+}

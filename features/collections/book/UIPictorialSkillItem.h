@@ -44,6 +44,10 @@ class UIPictorialSkillItem : public engine::Behaviour {
   void OnClick();
   int SkillKey() const { return _skillKey; }
 
+ protected:
+  // Gives the pictures it shows back.
+  void OnDestroy() override;
+
  private:
   bool _isOpenSkill = false;
   std::function<void()> _onClickListener;

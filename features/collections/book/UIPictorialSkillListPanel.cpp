@@ -170,12 +170,7 @@ void UIPictorialSkillListPanel::DrawBookLevel() {
 
 void UIPictorialSkillListPanel::Hide() {
   sceneObject()->SetActive(false);
-  if (engine::Image* icon = SkillResetIcon.Get()) {
-    if (engine::Sprite* shown = icon->sprite()) {
-      icon->SetSprite(nullptr);
-      AssetsFace::Get().ReleaseAsset(shown);
-    }
-  }
+  PictorialBookParts::ReleaseSprite(SkillResetIcon);
 }
 
 bool UIPictorialSkillListPanel::IsShow() const { return sceneObject()->activeInHierarchy(); }
@@ -318,7 +313,7 @@ void UIPictorialSkillListPanel::OnSkillChangeRes(const KVNF::sc_skill_change_res
   // book skills alone.
   if (!IsBookSkillReply(res)) return;
   ApplyChanges(res);
-  if (!res.bcommit() && _isShowResetAskPopup) {
+  if (!res.bcommit() && res.pictorial() && _isShowResetAskPopup) {
     ShowResetConfirm(res);
     return;
   }

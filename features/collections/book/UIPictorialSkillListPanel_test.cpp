@@ -93,6 +93,16 @@ class UIPictorialSkillListPanelTest : public PictorialBookWindowTestBed {
   UIPictorialSkillListPanel* panel = nullptr;
 };
 
+// An upgrade's answer: the skill at its new level, not a reset.
+KVNF::sc_skill_change_res Raised(int key, int level) {
+  KVNF::sc_skill_change_res up;
+  up.set_action(G::PROTO_SKILLCHANGE_ID_SPLEVELUP);
+  KVNF::Skill& skill = *up.add_update_list();
+  skill.set_key(key);
+  skill.set_level(level);
+  return up;
+}
+
 TEST_F(UIPictorialSkillListPanelTest, ThePageListsTheSkillsInOrderAsksForThemAndLocksThoseTheBookLevelLacks) {
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->IsShow());
@@ -156,12 +166,7 @@ TEST_F(UIPictorialSkillListPanelTest, RepliesOfOtherGrowthsLeaveTheBookSkillsAlo
   character.set_content_type(1);
   growth.On_sc_skill_list_res(AGENTTYPE::FIELD, 0, character);
   EXPECT_EQ(panel->AppliedLevel(kGuard), 1) << "the character's own skill list";
-  KVNF::sc_skill_change_res up;
-  up.set_action(G::PROTO_SKILLCHANGE_ID_SPLEVELUP);
-  KVNF::Skill& guard = *up.add_update_list();
-  guard.set_key(kGuard);
-  guard.set_level(2);
-  growth.On_sc_skill_change_res(AGENTTYPE::FIELD, 0, up);
+  growth.On_sc_skill_change_res(AGENTTYPE::FIELD, 0, Raised(kGuard, 2));
   EXPECT_EQ(panel->AppliedLevel(kGuard), 2) << "an upgrade naming a book skill";
 }
 
@@ -213,6 +218,8 @@ TEST_F(UIPictorialSkillListPanelTest, TheResetPriceFollowsTheHeldItemsAndAPrevie
   panel->OnClickReset();
   ASSERT_EQ(Changes().size(), 1u);
   EXPECT_FALSE(Changes()[0]->bcommit());
+  growth.On_sc_skill_change_res(AGENTTYPE::FIELD, 0, Raised(kGuard, 2));
+  EXPECT_EQ(UIResetContentsPopup::GetDefault(), nullptr) << "an upgrade answered meanwhile is no reset preview";
   growth.On_sc_skill_change_res(AGENTTYPE::FIELD, 0, preview);
   UIResetContentsPopup* popup = UIResetContentsPopup::GetDefault();
   ASSERT_NE(popup, nullptr);

@@ -348,4 +348,9 @@ void UIViewPictorialServant::SendClaim(int rank, int itemKey) const {
   Network::Pictorial::ReturnPictorialBookAction::Send(&req, nullptr);
 }
 
+void UIViewPictorialServant::OnDestroy() {
+  PictorialBookParts::ReleaseSprite(_weaponIcon);
+  BaseUIView<UIViewPictorialServant>::OnDestroy();
+}
+
 }  // namespace UI::Common::PopupWindow

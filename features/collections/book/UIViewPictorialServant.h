@@ -105,6 +105,8 @@ class UIViewPictorialServant : public Core::UI::BaseUIView<UIViewPictorialServan
 
  protected:
   void Awake() override;
+  // Gives the pictures it shows back.
+  void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -72,3 +72,8 @@ void UIConstellationSlotItem::OnClickNonSelected() {
   if (_onClickItemEvent) _onClickItemEvent(_index);
   SetSelected();
 }
+
+void UIConstellationSlotItem::OnDestroy() {
+  for (MirelImage& image : _IconConstellationArray) image.Release();
+  engine::Behaviour::OnDestroy();
+}

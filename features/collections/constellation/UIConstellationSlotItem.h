@@ -43,6 +43,10 @@ class UIConstellationSlotItem : public engine::Behaviour, public ITutorialDynami
     return valueType == kIndex ? _index : -1;
   }
 
+ protected:
+  // Gives the pictures it shows back.
+  void OnDestroy() override;
+
  private:
   int _index = -1;
   int _constellationSkillKey = -1;

@@ -201,3 +201,10 @@ void UIConstellationTalentListItem::OnToggle() {
   _toggleOn = !_toggleOn;
   if (_valueChangedListener) _valueChangedListener(_index, _toggleOn);
 }
+
+void UIConstellationTalentListItem::OnDestroy() {
+  ThumbnailImage.Release();
+  acSkillUpSrcIcon.Release();
+  acDisableSkillUpSrcIcon.Release();
+  engine::Behaviour::OnDestroy();
+}

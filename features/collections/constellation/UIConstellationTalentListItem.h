@@ -78,6 +78,8 @@ class UIConstellationTalentListItem : public engine::Behaviour, public ITutorial
   }
 
  protected:
+  // Gives the pictures it shows back.
+  void OnDestroy() override;
   void Awake() override;
 
  private:

@@ -104,3 +104,8 @@ bool UIConstellationTalentSlot::IsEquipEffectShown() const { return Shown(effTal
 void UIConstellationTalentSlot::OnEnable() {
   if (engine::SceneObject* mask = ThumbMaskImage.Get()) mask->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
 }
+
+void UIConstellationTalentSlot::OnDestroy() {
+  ThumbnailImage.Release();
+  engine::Behaviour::OnDestroy();
+}

@@ -40,6 +40,8 @@ class UIConstellationTalentSlot : public engine::Behaviour {
   bool IsEquipEffectShown() const;
 
  protected:
+  // Gives the pictures it shows back.
+  void OnDestroy() override;
   // Each showing puts the thumbnail's frame back at its own size.
   void OnEnable() override;
 

@@ -52,6 +52,13 @@ void UIResetContentsPopup::Awake() {
   }
 }
 
+void UIResetContentsPopup::OnDestroy() {
+  _positiveBtnItemCountIconImg.Release();
+  _itemIconImg0.Release();
+  _itemIconImg1.Release();
+  KVUI::UITemplateBehaviour<UIResetContentsPopup>::OnDestroy();
+}
+
 void UIResetContentsPopup::OnClickPositive() {
   // The action may hide (and so destroy) the popup: run a copy.
   const std::function<void()> action = _positiveAction;

@@ -55,6 +55,8 @@ class UIResetContentsPopup : public KVUI::UITemplateBehaviour<UIResetContentsPop
 
  protected:
   void Awake() override;
+  // Gives the price and returned-item icons back.
+  void OnDestroy() override;
 
  private:
   std::function<void()> _positiveAction;

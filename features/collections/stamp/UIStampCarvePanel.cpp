@@ -125,7 +125,12 @@ void UIStampCarvePanel::Awake() {
   }
 }
 
-void UIStampCarvePanel::OnDestroy() { ListenNotices(false); }
+void UIStampCarvePanel::OnDestroy() {
+  ListenNotices(false);
+  StampIconImage.Release();
+  for (MirelImage& image : StampIconArray) image.Release();
+  UIWindow::OnDestroy();
+}
 
 std::string UIStampCarvePanel::SymbolPath(int index) {
   return index >= 0 && index < kEffectCount ? std::string(kSymbolFolder) + kSymbolNames[index] + ".png" : std::string();

@@ -164,3 +164,8 @@ void UIStampDevelopUpgradePopup::OnClickOkButton() {
                                   2.0f, 0);
   }
 }
+
+void UIStampDevelopUpgradePopup::OnDestroy() {
+  LevelUpSrcIcon.Release();
+  UIWindow::OnDestroy();
+}

@@ -35,6 +35,8 @@ class UIStampDevelopUpgradePopup : public UIWindow {
   const GameStampData* Row() const { return _stampData.get(); }
 
  protected:
+  // Gives the pictures it shows back.
+  void OnDestroy() override;
   void Awake() override;
 
  private:

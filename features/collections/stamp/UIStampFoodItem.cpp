@@ -48,3 +48,8 @@ void UIStampFoodItem::SetSelected(bool on) {
 }
 
 bool UIStampFoodItem::IsSelected() const { return checkIcon && checkIcon->activeSelf(); }
+
+void UIStampFoodItem::OnDestroy() {
+  uiInvenItem.Release();
+  engine::Behaviour::OnDestroy();
+}

@@ -31,6 +31,10 @@ class UIStampFoodItem : public engine::Behaviour {
   int GetKey() const { return _key; }
   void SetOnClickListener(std::function<void()> listener) { _onClick = std::move(listener); }
 
+ protected:
+  // Gives the pictures it shows back.
+  void OnDestroy() override;
+
  private:
   int _key = 0;
   std::function<void()> _onClick;

@@ -152,3 +152,8 @@ void UIStampInfoPanel::OnClickLevelUp() {
   UIStampLevelUpPopup* popup = _uiStampLevelUpPopup.Get();
   if (stamp && popup) popup->Show(stamp);
 }
+
+void UIStampInfoPanel::OnDestroy() {
+  StampResetIcon.Release();
+  UIWindow::OnDestroy();
+}

@@ -39,6 +39,8 @@ class UIStampInfoPanel : public UIWindow {
   static std::int64_t OwnedResetItems();
 
  protected:
+  // Gives the pictures it shows back.
+  void OnDestroy() override;
   void Awake() override;
 
  private:

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "features/collections/growth/CharacterDevelopmentManager.h"
 #include "features/collections/stamp/UIStampFoodItem.h"
@@ -22,6 +23,7 @@
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "ui/widgets/controls/UICommonLongPressController.h"
@@ -57,9 +59,9 @@ UIStampLevelUpPopup* UIStampLevelUpPopup::Build(engine::Transform* parent) {
   popup->acLevelExpGauge = MakeSlider(box, "acLevelExpGauge", {500, 16}, {0, 90});
   popup->TextExpValue = UiParts::RichLabel(box, "TextExpValue", {300, 30}, {0, 65}, 18);
   engine::Transform* list = nullptr;
-  UiParts::ListArea(box, "ScrollRectItemList", {600, 100}, {0, -5}, UiParts::Flow::Right, &list,
-                    UiParts::ViewportFit::Stretched);
-  popup->ScrollRectItemListContent = list;
+  popup->ScrollRectItemList = UiParts::ListArea(box, "ScrollRectItemList", {600, 100}, {0, -5}, UiParts::Flow::Right,
+                                                &list, UiParts::ViewportFit::Stretched);
+  UIStampFoodItem::Build(list, kFoodCellWidth / 2)->sceneObject()->SetActive(false);
   popup->TextNoFood = UiParts::RichLabel(box, "TextNoFood", {600, 40}, {0, -5}, 20);
   popup->acMinusButton =
       UiParts::CaptionButton(box, "acMinusButton", {50, 50}, {-200, -90},
@@ -91,6 +93,17 @@ void UIStampLevelUpPopup::SetUp() {
   if (_isInit) return;
   _isInit = true;
   const engine::Ref<UIStampLevelUpPopup> self(this);
+  engine::ScrollRect* foods = ScrollRectItemList.Get();
+  engine::Transform* foodTemplate = foods && foods->content() ? foods->content()->Find("PanelItem") : nullptr;
+  if (foodTemplate) {
+    _foodScrollView = RecyclingRows::Horizontal<UIStampFoodItem>(
+        foods, foodTemplate->sceneObject(),
+        [self](int position, UIStampFoodItem* cell) {
+          if (UIStampLevelUpPopup* p = self.Get()) p->BindFoodCell(position, cell);
+        },
+        {.clone = [](engine::Transform* parent) { return UIStampFoodItem::Build(parent, 0)->sceneObject(); },
+         .measureCorners = true});
+  }
   if (engine::Button* confirm = acConfirmButton.Get()) {
     EngineEventExtensions::AddListener(confirm->onClick, [self] {
       if (UIStampLevelUpPopup* p = self.Get()) p->OnConfirm();
@@ -175,26 +188,7 @@ void UIStampLevelUpPopup::BuildFoodList() {
 }
 
 void UIStampLevelUpPopup::FillFoodCells() {
-  engine::Transform* content = ScrollRectItemListContent.Get();
-  if (!content) return;
-  while (_foodCells.size() < _foodList.size()) {
-    const float x = kFoodCellWidth / 2 + kFoodCellWidth * static_cast<float>(_foodCells.size());
-    _foodCells.emplace_back(UIStampFoodItem::Build(content, x));
-  }
-  const engine::Ref<UIStampLevelUpPopup> self(this);
-  for (std::size_t i = 0; i < _foodCells.size(); ++i) {
-    UIStampFoodItem* cell = _foodCells[i].Get();
-    if (!cell) continue;
-    const bool used = i < _foodList.size();
-    cell->sceneObject()->SetActive(used);
-    if (!used) continue;
-    cell->Set(_foodList[i].key, _foodList[i].count);
-    cell->SetSelected(static_cast<int>(i) == _selectedFoodIndex);
-    const int position = static_cast<int>(i);
-    cell->SetOnClickListener([self, position] {
-      if (UIStampLevelUpPopup* p = self.Get()) p->SelectFood(position);
-    });
-  }
+  if (_foodScrollView) _foodScrollView->MakeList(static_cast<int>(_foodList.size()));
   _foodStackCount = 0;
   if (_selectedFoodIndex >= 0 && _selectedFoodIndex < static_cast<int>(_foodList.size())) {
     const std::int64_t count = _foodList[static_cast<std::size_t>(_selectedFoodIndex)].count;
@@ -202,12 +196,26 @@ void UIStampLevelUpPopup::FillFoodCells() {
   }
 }
 
+void UIStampLevelUpPopup::BindFoodCell(int position, UIStampFoodItem* cell) {
+  if (!cell || position < 0 || position >= static_cast<int>(_foodList.size())) return;
+  cell->Set(_foodList[static_cast<std::size_t>(position)].key, _foodList[static_cast<std::size_t>(position)].count);
+  cell->SetSelected(position == _selectedFoodIndex);
+  const engine::Ref<UIStampLevelUpPopup> self(this);
+  cell->SetOnClickListener([self, position] {
+    if (UIStampLevelUpPopup* p = self.Get()) p->SelectFood(position);
+  });
+}
+
+UIStampFoodItem* UIStampLevelUpPopup::FoodCell(int position) const {
+  return _foodScrollView && position >= 0 && position < static_cast<int>(_foodList.size())
+             ? _foodScrollView->Get(position)
+             : nullptr;
+}
+
 void UIStampLevelUpPopup::SelectFood(int position) {
   if (position < 0 || position >= static_cast<int>(_foodList.size())) return;
-  if (_selectedFoodIndex >= 0 && _selectedFoodIndex < static_cast<int>(_foodCells.size())) {
-    if (UIStampFoodItem* old = _foodCells[static_cast<std::size_t>(_selectedFoodIndex)].Get()) old->SetSelected(false);
-  }
-  if (UIStampFoodItem* cell = _foodCells[static_cast<std::size_t>(position)].Get()) cell->SetSelected(true);
+  if (UIStampFoodItem* old = FoodCell(_selectedFoodIndex)) old->SetSelected(false);
+  if (UIStampFoodItem* cell = FoodCell(position)) cell->SetSelected(true);
   _foodStackCount = 0;
   _selectedFoodIndex = position;
   const std::int64_t count = _foodList[static_cast<std::size_t>(position)].count;

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "features/collections/stamp/StampExpTable.h"
 #include "util/HoldStep.h"
+#include "features/collections/stamp/UIStampFoodItem.h"
+#include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UIWindow.h"
 
 class UICommonLongPressController;
@@ -17,6 +20,7 @@ namespace engine {
 class Button;
 class RichTextLabel;
 class SceneObject;
+class ScrollRect;
 class Slider;
 class Transform;
 }  // namespace engine
@@ -45,8 +49,9 @@ class UIStampLevelUpPopup : public UIWindow {
   engine::Ref<engine::Slider> acLevelExpGauge, SliderCount;
   engine::Ref<engine::Button> acMinusButton, acPlusButton, acConfirmButton, acCancelButton, acCloseButton, acBgButton;
   engine::Ref<UICommonLongPressController> _uiMinusButton, _uiPlusButton;
-  engine::Ref<engine::Transform> ScrollRectItemListContent;
-  std::vector<engine::Ref<UIStampFoodItem>> _foodCells;
+  engine::Ref<engine::ScrollRect> ScrollRectItemList;
+  // The cell shown for a food of the list, when it is in view.
+  UIStampFoodItem* FoodCell(int position) const;
 
   void Show(const KVNF::StampInfo* stamp);
   void Hide();
@@ -72,6 +77,7 @@ class UIStampLevelUpPopup : public UIWindow {
   void SetUp();
   void BuildFoodList();
   void FillFoodCells();
+  void BindFoodCell(int position, UIStampFoodItem* cell);
   void SetSlider();
   void OnSliderChanged(float value);
   void SetSliderValue(int value);
@@ -81,6 +87,7 @@ class UIStampLevelUpPopup : public UIWindow {
   std::int64_t FoodExp(int position) const;
 
   std::vector<Food> _foodList;
+  std::unique_ptr<UICommonScrollView<UIStampFoodItem>> _foodScrollView;
   int _selectedFoodIndex = 0;
   StampExpTable _expTable;
   int _stampKey = 0;

@@ -563,6 +563,10 @@ TEST_F(StampWindowTest, TheLevelUpPopupFeedsNoMoreThanTheLevelsLeftNeed) {
   EXPECT_EQ(engine::RectTransform::Of(popup->sceneObject())->sizeDelta(), engine::Vector2(1600, 900))
       << "the popup covers the screen";
   ASSERT_EQ(popup->FoodList().size(), 1u) << "only stamp food is listed";
+  UIStampFoodItem* food = popup->FoodCell(0);
+  ASSERT_NE(food, nullptr) << "the food row shows its cell";
+  EXPECT_EQ(food->GetKey(), 7302);
+  EXPECT_EQ(popup->FoodCell(1), nullptr);
   EXPECT_TRUE(items_.Has("SendInvenItemList(7)")) << "the raw materials are asked for";
   ASSERT_FALSE(items_.itemLists.empty());
   MirelPlayer::dicHaveCommonItem[7302] = 30;

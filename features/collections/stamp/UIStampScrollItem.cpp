@@ -83,3 +83,8 @@ bool UIStampScrollItem::isOn() const {
 void UIStampScrollItem::SetIsOn(bool on) {
   if (engine::Toggle* toggle = _toggle.Get()) toggle->SetIsOn(on);
 }
+
+void UIStampScrollItem::OnDestroy() {
+  ImageStampIcon.Release();
+  engine::Behaviour::OnDestroy();
+}

@@ -50,6 +50,10 @@ class UIStampScrollItem : public engine::Behaviour, public ITutorialDynamicItem 
   bool IsEquipped() const;
   bool HasNotice() const;
 
+ protected:
+  // Gives the pictures it shows back.
+  void OnDestroy() override;
+
  private:
   int _index = -1;
   int stampKey = -1;

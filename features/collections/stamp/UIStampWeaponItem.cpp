@@ -30,3 +30,8 @@ void UIStampWeaponItem::Set(const std::string& weaponType) {
     if (UIStampWeaponItem* item = self.Get(); item && loaded) item->ImageIcon.SetNativeSize();
   });
 }
+
+void UIStampWeaponItem::OnDestroy() {
+  ImageIcon.Release();
+  engine::Behaviour::OnDestroy();
+}

@@ -24,4 +24,8 @@ class UIStampWeaponItem : public engine::Behaviour {
   // With a weapon type name (the weapon type row's item type); nothing
   // without the local player's actor or a row of its class for that type.
   void Set(const std::string& weaponType);
+
+ protected:
+  // Gives the pictures it shows back.
+  void OnDestroy() override;
 };

@@ -479,7 +479,11 @@ TEST_F(CollectionWindowTest, TheStatBoardsTotalModeListsEveryStatAgainstItsGreat
   UICollectionStatBoard* stats = Contents(panel)->_uiviewStatBoard.Get();
   EXPECT_TRUE(stats->Rows().empty());
   EXPECT_FLOAT_EQ(stats->ViewportTop(), -25.0f);
-  stats->OnChangeShowStatType(1, false);
+  EXPECT_TRUE(stats->_toggleStatTab[0]->isOn()) << "the own-stats tab starts chosen";
+  platform.played.clear();
+  stats->_toggleStatTab[1]->SetIsOn(true);
+  EXPECT_FALSE(stats->_toggleStatTab[0]->isOn()) << "one tab at a time";
+  EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_common_click"});
   ASSERT_EQ(stats->Rows().size(), 2u);
   EXPECT_FLOAT_EQ(stats->ViewportTop(), -90.0f);
   frames.Step(2);

@@ -1,10 +1,12 @@
 #include "features/collections/ui/UICollectionStatBoard.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
@@ -19,13 +21,20 @@ void UICollectionStatBoard::Build(engine::SceneObject& root, UICollectionStatBoa
   engine::Transform* t = root.transform();
   board->_uiviewSortProcessState = UICollectionStatBoardProcessState::Build(t, "SortProcessState", 220);
   board->_uiviewTotalProcessState = UICollectionStatBoardProcessState::Build(t, "TotalProcessState", 220);
+  engine::SceneObject* tabs = UiParts::Rect(t, "StatTabs", {300, 44}, {0, 130});
+  auto* group = tabs->AddComponent<engine::ToggleGroup>();
+  group->SetAllowSwitchOff(false);
   for (int i = 0; i < 2; ++i) {
-    engine::RichTextLabel* label = nullptr;
     const std::string name = "StatTab" + std::to_string(i);
-    board->_toggleStatTab[i] = UiParts::CaptionButton(t, name.c_str(), {145, 44}, {-75.0f + 150.0f * i, 130},
-                                                      UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
-                                                      UITheme::kFontBody, &label);
-    board->_textStatTab[i] = label;
+    engine::Image* back = UiParts::Panel(tabs->transform(), name, {145, 44}, {-75.0f + 150.0f * i, 0},
+                                         UITheme::BlueGreyPanel(UITheme::kButtonShade));
+    engine::Image* on = UiParts::Panel(back->transform(), "On", {145, 44}, {0, 0}, UITheme::BlueGreyPanel(0.6f));
+    auto* toggle = back->sceneObject()->AddComponent<engine::Toggle>();
+    toggle->SetGraphic(on);
+    toggle->SetIsOnWithoutNotify(false);
+    toggle->SetGroup(group);
+    board->_toggleStatTab[i] = toggle;
+    board->_textStatTab[i] = UiParts::RichLabel(back->transform(), "Text", {135, 40}, {0, 0}, UITheme::kFontBody);
   }
   board->_descriptionBlock = UiParts::Rect(t, "DescriptionBlock", {300, 60}, {0, 80});
   board->_textDescription =
@@ -48,9 +57,14 @@ void UICollectionStatBoard::InitControl() {
   UiParts::Write(_textStatTab[1].Get(), "collection_reward_entire");
   const engine::Ref<UICollectionStatBoard> self(this);
   for (int i = 0; i < 2; ++i) {
-    EngineEventExtensions::AddListener(_toggleStatTab[i].Get(), [self, i] {
+    engine::Toggle* tab = _toggleStatTab[i].Get();
+    if (!tab) continue;
+    if (i == 0) tab->SetIsOnWithoutNotify(true);
+    tab->onValueChanged.Add([self, i](bool on) {
+      if (!on) return;
+      EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UICollectionStatBoard* b = self.Get()) b->OnChangeShowStatType(i, false);
-    }, UISoundType::ButtonClick);
+    });
   }
   UiParts::Write(_textDescription.Get(), "collection_reward_entire_desc");
   if (_uiviewTotalProcessState) _uiviewTotalProcessState->sceneObject()->SetActive(false);

@@ -12,7 +12,7 @@
 #include "ui/framework/UICommonScrollView.h"
 
 namespace engine {
-class Button;
+class Toggle;
 class RichTextLabel;
 class ScrollRect;
 class SceneObject;
@@ -31,7 +31,7 @@ class UICollectionStatBoard : public engine::Behaviour {
 
   engine::Ref<UICollectionStatBoardProcessState> _uiviewSortProcessState, _uiviewTotalProcessState;
   engine::Ref<engine::ScrollRect> _scrollRectStatBoard;
-  engine::Ref<engine::Button> _toggleStatTab[2];
+  engine::Ref<engine::Toggle> _toggleStatTab[2];
   engine::Ref<engine::RichTextLabel> _textStatTab[2], _textDescription;
   engine::Ref<engine::SceneObject> _descriptionBlock;
   engine::Ref<UICollectionStatBoardInfoItem> _uiviewStatInfoItem;
