@@ -125,6 +125,8 @@ bool GamePackInstance::SwitchToRenderTextureMode(GameCabinet* cabinet, engine::M
 }
 
 void GamePackInstance::BindMainRom(engine::SceneObject* soundPosition) {
+  // Without a sound position the pack's own object carries the sounds.
+  if (!soundPosition) soundPosition = sceneObject();
   soundPosition_ = soundPosition;
   if (program_.mainRom) program_.mainRom->SetGamePack(source_->resources.get(), core_._gamePackID, soundPosition);
 }
