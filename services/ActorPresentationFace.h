@@ -295,6 +295,13 @@ class ActorPresentationFace {
     bool isParentScale = false;
   };
   virtual void PlayAsync(EffectRequest request) = 0;
+  // MirelEffect.PlayLoopAsyncActorSocket: a looping effect at the actor's
+  // model socket (`socketType`, a BodySocketType), with no lifetime: the
+  // caller owns the instance `loaded` gets. Nothing while effects are
+  // hidden, for a missing actor or model, or when the template does not load.
+  virtual void PlayLoopAsyncActorSocket(const std::string& effectPath, std::int64_t actorId, int socketType,
+                                        std::function<void(engine::SceneObject* instance)> loaded,
+                                        bool isParentScale) = 0;
   // MirelEffect.PlayAsync(path, position, seconds): at a world position,
   // capped.
   virtual void PlayAsync(const std::string& path, const engine::Vector3& position, float seconds) = 0;

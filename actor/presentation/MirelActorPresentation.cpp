@@ -628,6 +628,15 @@ void MirelActorPresentation::PlayAsync(EffectRequest request) {
   if (MirelEffect* effect = MirelEffect::Instance()) effect->PlayAsync(std::move(request));
 }
 
+void MirelActorPresentation::PlayLoopAsyncActorSocket(const std::string& effectPath, std::int64_t actorId,
+                                                      int socketType,
+                                                      std::function<void(engine::SceneObject* instance)> loaded,
+                                                      bool isParentScale) {
+  if (MirelEffect* effect = MirelEffect::Instance()) {
+    effect->PlayLoopAsyncActorSocket(effectPath, actorId, socketType, std::move(loaded), isParentScale);
+  }
+}
+
 void MirelActorPresentation::PlayAsync(const std::string& path, const engine::Vector3& position, float seconds) {
   if (MirelEffect* effect = MirelEffect::Instance()) {
     effect->PlayAsync(false, path, position, engine::Quaternion::Identity(), seconds, false);

@@ -112,6 +112,8 @@ class MirelActorPresentation final : public ActorPresentationFace {
   void UnloadAllSpawnEffects() override;
   void PlayHideSummonEffect(std::int64_t ownerActorId, std::int64_t summonActorId) override;
   void PlayAsync(EffectRequest request) override;
+  void PlayLoopAsyncActorSocket(const std::string& effectPath, std::int64_t actorId, int socketType,
+                                std::function<void(engine::SceneObject* instance)> loaded, bool isParentScale) override;
   void PlayAsync(const std::string& path, const engine::Vector3& position, float seconds) override;
   bool IsCheckIgnoreMaxCnt(const MirelActor* actor) override;
   void ClearLoadEffect() override;

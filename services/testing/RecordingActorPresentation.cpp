@@ -262,6 +262,14 @@ void RecordingActorPresentation::PlayAsync(EffectRequest request) {
   effects.push_back(std::move(request));
 }
 
+void RecordingActorPresentation::PlayLoopAsyncActorSocket(const std::string& effectPath, std::int64_t actorId,
+                                                          int socketType,
+                                                          std::function<void(engine::SceneObject* instance)> loaded,
+                                                          bool isParentScale) {
+  Note("PlayLoopAsyncActorSocket", effectPath, actorId, socketType, isParentScale);
+  socketEffects.push_back({effectPath, actorId, socketType, std::move(loaded), isParentScale});
+}
+
 bool RecordingActorPresentation::IsCheckIgnoreMaxCnt(const MirelActor*) { return true; }
 
 void RecordingActorPresentation::PlayAsync(const std::string& path, const engine::Vector3& p, float seconds) {

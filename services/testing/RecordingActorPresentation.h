@@ -138,6 +138,18 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   void UnloadAllSpawnEffects() override;
   void PlayHideSummonEffect(std::int64_t ownerActorId, std::int64_t summonActorId) override;
   void PlayAsync(EffectRequest request) override;
+  void PlayLoopAsyncActorSocket(const std::string& effectPath, std::int64_t actorId, int socketType,
+                                std::function<void(engine::SceneObject* instance)> loaded, bool isParentScale) override;
+  // The socket effects asked for; a test calls `loaded` to stand in for the
+  // template's arrival.
+  struct SocketEffect {
+    std::string effectPath;
+    std::int64_t actorId = 0;
+    int socketType = 0;
+    std::function<void(engine::SceneObject* instance)> loaded;
+    bool isParentScale = false;
+  };
+  std::vector<SocketEffect> socketEffects;
   bool IsCheckIgnoreMaxCnt(const MirelActor*) override;
   void PlayAsync(const std::string& path, const engine::Vector3& p, float seconds) override;
   void ClearLoadEffect() override;

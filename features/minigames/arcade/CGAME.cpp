@@ -375,7 +375,6 @@ bool CGAME::InitFontRichText() {
 
 std::shared_ptr<ArcadeSprite> CGAME::CreateSpriteFromRichText(const std::string& text) {
   if (!createText_RichText || text.empty()) return nullptr;
-  if (auto it = richTextCache_.find(text); it != richTextCache_.end()) return it->second;
   createText_RichText->SetText(text);
   const int w = std::clamp(static_cast<int>(createText_RichText->GetPreferredWidth()), 0, kScreenWidth);
   const int h = std::clamp(static_cast<int>(createText_RichText->GetPreferredHeight()), 0, kScreenHeight);
@@ -393,14 +392,14 @@ std::shared_ptr<ArcadeSprite> CGAME::CreateSpriteFromRichText(const std::string&
   texture->Apply();
   createText_Camera.active = false;
   _createdTextures.push_back(texture);
-  auto sprite = ArcadeSprite::WholeTopLeft(std::move(texture));
-  richTextCache_[text] = sprite;
-  return sprite;
+  // Each call renders anew and keeps its own picture, so two items with the
+  // same text never share one slot's picture (a slot is rewritten only when
+  // its picture changes).
+  return ArcadeSprite::WholeTopLeft(std::move(texture));
 }
 
 void CGAME::DestroyTextures() {
   _createdTextures.clear();
-  richTextCache_.clear();
   if (_bitFont) _bitFont->DestroyTextures();
   _bitFont.reset();
 }

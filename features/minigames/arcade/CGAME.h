@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -138,6 +137,5 @@ class CGAME {
   CSPR_OBJECT_BASE* m_pCSprRemoveH = nullptr;
   CSPR_OBJECT_BASE* m_pCSprRemoveT = nullptr;
   std::vector<std::unique_ptr<CSPR_OBJECT_BASE>> objects_;
-  std::map<std::string, std::shared_ptr<ArcadeSprite>> richTextCache_;
   bool inPass_ = false;
 };

@@ -260,7 +260,7 @@ TEST_F(GameCoreTest, EngineTickCountsAndMissingActionsDrawNothing) {
   EXPECT_EQ(obj->m_bView(), 1);
 }
 
-TEST_F(GameCoreTest, RenderedTextPathMakesAndReusesPictures) {
+TEST_F(GameCoreTest, RenderedTextPathMakesAPictureOnEveryCall) {
   pack.resources.AddAsset(CGAME::kRichTextFontAsset);
   CGAME game;
   game.resources = &pack.resources;
@@ -272,7 +272,11 @@ TEST_F(GameCoreTest, RenderedTextPathMakesAndReusesPictures) {
   EXPECT_EQ(a->rectW, 16);
   EXPECT_EQ(a->rectH, 12);
   EXPECT_EQ(a->PixelTop(1, 2), (ArcadeColor32{255, 255, 255, 255}));
-  EXPECT_EQ(game.CreateTextSprite("AB"), a);
+  auto again = game.CreateTextSprite("AB");
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, a);
+  EXPECT_EQ(again->PixelTop(1, 2), a->PixelTop(1, 2));
+  EXPECT_EQ(game._createdTextures.size(), 2u);
   EXPECT_EQ(game.CreateTextSprite(""), nullptr);
   EXPECT_FALSE(game.createText_Camera.active);
 }

@@ -84,7 +84,7 @@ class GameCabinetTest : public engine::testing::EngineTest {
     cabinet = MakeCabinet();
   }
 
-  // A monitor laid out as a UI rectangle carries its own size.
+  // A monitor laid out as a UI rectangle when monitorRect is given.
   GameCabinet* MakeCabinet(std::optional<engine::Vector2> monitorRect = std::nullopt) {
     engine::SceneObject* root = engine::SceneObject::Create("cabinet");
     GameCabinet* c = root->AddComponent<GameCabinet>();
@@ -248,7 +248,7 @@ TEST_F(GameCabinetTest, AMonitorMaterialWithoutTheTexturePropertyLeavesThePackDa
   EXPECT_TRUE(said);
 }
 
-TEST_F(GameCabinetTest, AMonitorWithAUiRectangleGivesThePictureItsSize) {
+TEST_F(GameCabinetTest, AMonitorWithAUiRectangleIsSizedToThePacksResolution) {
   cabinet->sceneObject()->SetActive(false);
   cabinet = MakeCabinet(engine::Vector2(320, 200));
   Enter(playerCollider);
@@ -256,14 +256,16 @@ TEST_F(GameCabinetTest, AMonitorWithAUiRectangleGivesThePictureItsSize) {
   ASSERT_NE(cabinet->gamePack(), nullptr);
   GamePackInstance& loaded = *cabinet->gamePack();
   ASSERT_TRUE(loaded.started());
-  EXPECT_FLOAT_EQ(loaded.core()._gameResolutionWidth, 320.0f);
-  EXPECT_FLOAT_EQ(loaded.core()._gameResolutionHeight, 200.0f);
+  EXPECT_FLOAT_EQ(loaded.core()._gameResolutionWidth, 256.0f);
+  EXPECT_FLOAT_EQ(loaded.core()._gameResolutionHeight, 192.0f);
+  const engine::Vector2 monitorSize = engine::RectTransform::Of(cabinet->_monitor.Get())->sizeDelta();
+  EXPECT_FLOAT_EQ(monitorSize.x, 256.0f);
+  EXPECT_FLOAT_EQ(monitorSize.y, 192.0f);
   ASSERT_NE(loaded.picture(), nullptr);
-  EXPECT_EQ(loaded.picture()->width(), 320);
-  EXPECT_EQ(loaded.picture()->height(), 200);
-  // The relay and the camera follow the same resolution.
+  EXPECT_EQ(loaded.picture()->width(), 256);
+  EXPECT_EQ(loaded.picture()->height(), 192);
   EXPECT_EQ(cabinet->_monitorRaycast->portalCamera.Get(), loaded.gameCamera());
-  EXPECT_EQ(loaded.gameCamera()->sceneObject()->GetComponent<PixelCameraLite>()->_desiredVerticalResolution, 200);
+  EXPECT_EQ(loaded.gameCamera()->sceneObject()->GetComponent<PixelCameraLite>()->_desiredVerticalResolution, 192);
 }
 
 TEST_F(GameCabinetTest, FocusHidesTheHudBlocksInputSetsTheRenderScaleAndEscapeOnThePadLeavesIt) {

@@ -87,10 +87,9 @@ bool GamePackInstance::SwitchToRenderTextureMode(GameCabinet* cabinet, engine::M
   _gameCabinet = cabinet;
   const std::string& materialName = cabinet->_screenMaterialName;
   const std::string& textureName = cabinet->_mainTextureName;
-  // A monitor laid out as a UI rectangle gives the picture its own size.
-  if (const engine::RectTransform* frame = monitor ? engine::RectTransform::Of(monitor) : nullptr) {
-    core_._gameResolutionWidth = frame->sizeDelta().x;
-    core_._gameResolutionHeight = frame->sizeDelta().y;
+  // A monitor laid out as a UI rectangle is sized to the game's resolution.
+  if (engine::RectTransform* frame = monitor ? engine::RectTransform::Of(monitor) : nullptr) {
+    frame->SetSizeDelta({core_._gameResolutionWidth, core_._gameResolutionHeight});
   }
   std::shared_ptr<engine::Material> material = GameCenterMaterials::Create(materialName);
   if (!material) {
@@ -126,6 +125,8 @@ bool GamePackInstance::SwitchToRenderTextureMode(GameCabinet* cabinet, engine::M
 }
 
 void GamePackInstance::BindMainRom(engine::SceneObject* soundPosition) {
+  // Without a sound position the pack's own object carries the sounds.
+  if (!soundPosition) soundPosition = sceneObject();
   soundPosition_ = soundPosition;
   if (program_.mainRom) program_.mainRom->SetGamePack(source_->resources.get(), core_._gamePackID, soundPosition);
 }

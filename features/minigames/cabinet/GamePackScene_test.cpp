@@ -332,6 +332,19 @@ TEST_F(GamePackSceneTest, TheHostPointerReachesTheGameAsPressAndReleaseInGamePix
   EXPECT_TRUE(touches.empty());
 }
 
+TEST_F(GamePackSceneTest, WithoutASoundPositionThePacksOwnObjectCarriesTheSounds) {
+  TurnOnWith(ArcadeTestPack::kPackId);
+  GamePackInstance& pack = *cabinet->gamePack();
+  pack.BindMainRom(nullptr);
+  pack.mainRom()->m_pSound->SndPlay(0, false, -1);
+  frames.Step();
+  const auto& speakers = pack.speakers().sources();
+  ASSERT_EQ(speakers.size(), 1u);
+  ASSERT_TRUE(speakers[0]);
+  EXPECT_EQ(speakers[0]->sceneObject(), pack.sceneObject());
+  EXPECT_TRUE(speakers[0]->isPlaying());
+}
+
 TEST_F(GamePackSceneTest, TheGamesSoundsPlayOnTheMonitorAndAreHeardByTheListenersDistance) {
   TurnOnWith(ArcadeTestPack::kPackId);
   GamePackInstance& pack = *cabinet->gamePack();

@@ -153,8 +153,12 @@ bool Main_brindle::LoadStage(int stageNumber) {
 }
 
 std::shared_ptr<ArcadeSprite> Main_brindle::MakeMap() {
-  auto texture = m_imageMgr ? m_imageMgr->NewTexture2D(Def::_IM_FULLSPECBG, false) : nullptr;
-  if (!texture) return nullptr;
+  // The map is the stage's own copy of the background (the pictures stay
+  // loaded for the pack's life), so the previous stage's map goes with its
+  // picture instead of piling up among the manager's copies.
+  const auto background = m_imageMgr ? m_imageMgr->GetBitmap(Def::_IM_FULLSPECBG) : nullptr;
+  if (!background || !background->texture) return nullptr;
+  auto texture = std::make_shared<ArcadeTexture>(*background->texture);
   struct Piece {
     int cell, picture, alignY;
   };
@@ -163,13 +167,14 @@ std::shared_ptr<ArcadeSprite> Main_brindle::MakeMap() {
                                       {Def::ATT_SADARI, Def::_IM_LADDER0, Def::SADARI_ALIGN_Y},
                                       {Def::ATT_SADARI_END, Def::_IM_LADDER1, Def::SADARIEND_ALIGN_Y}};
   for (const Piece& p : kPieces) {
-    const auto picture = m_imageMgr->NewTexture2D(p.picture, false);
-    if (!picture) continue;
+    const auto picture = m_imageMgr->GetBitmap(p.picture);
+    if (!picture || !picture->texture) continue;
     for (int r = 0; r < Def::GAME_AREA_BLOCK_HEIGHT_COUNT; ++r) {
       for (int c = 0; c < Def::GAME_AREA_BLOCK_WIDTH_COUNT; ++c) {
         if (Cell(r, c) != p.cell) continue;
         QvGlobalDefine::DrawBitmapDestBitmapPart256c_Texture(*texture, Def::BLOCK_WIDTH * c,
-                                                                 Def::BLOCK_HEIGHT * r + p.alignY, *picture, false);
+                                                                 Def::BLOCK_HEIGHT * r + p.alignY, *picture->texture,
+                                                                 false);
       }
     }
   }

@@ -263,6 +263,16 @@ TEST_F(LadderGameTest, TheMapPictureDrawsPitsAndNailsBelowTheLaddersOfTheirRow) 
   EXPECT_NE(map.GetAppliedPixelTop(56, row + 52), LadderTestPack::Colour(Def::_IM_LADDER1));
 }
 
+TEST_F(LadderGameTest, TheNextStagesMapReleasesThePreviousMapsTexture) {
+  Start({LadderTestPack::EmptyStage(), LadderTestPack::EmptyStage()});
+  ASSERT_TRUE(game.mapPicture);
+  std::weak_ptr<ArcadeTexture> first = game.mapPicture->texture;
+  ASSERT_TRUE(game.LoadStage(2));
+  ASSERT_TRUE(game.mapPicture);
+  EXPECT_NE(game.mapPicture->texture, first.lock());
+  EXPECT_TRUE(first.expired());
+}
+
 TEST_F(LadderGameTest, AForcedClearTakesOnlyAWholeStageNumberAboveZero) {
   Start({LadderTestPack::EmptyStage(), LadderTestPack::EmptyStage(), LadderTestPack::EmptyStage()});
   for (const char* ignored : {"", "x", "0", "-2", "2x"}) {

@@ -16,8 +16,8 @@
 #include "features/minigames/roulette/UIRouletteHUD.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
+#include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
-#include "services/AssetsFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PrivateLandFace.h"
@@ -291,11 +291,12 @@ void MirelRoulette::ShowResult(const KVNF::PCCasinoActor_RouletteResult& result)
   const std::int64_t aid = result.player_aid();
   if (!actors.HasActor(aid)) return;
   actors.DoEmotion(aid, static_cast<int>(EmotionType::Custom_Animation), true, won ? "roulette_win" : "roulette_lose");
-  engine::Transform* head = actors.SocketTransform(aid, BodySocketType::HEAD);
-  engine::SceneObject* effect = AssetsFace::Get().Instantiate(std::string(won ? kWinEffect : kLoseEffect) +
-                                                              AssetsFace::TemplateExtension);
-  if (!effect) return;
-  if (head) effect->transform()->SetParent(head, false);
-  if (auto* label = effect->GetComponentInChildren<engine::RichTextLabel>(true)) label->SetText(text);
-  engine::Object::Destroy(effect, kResultTextSeconds);
+  ActorPresentationFace::Get().PlayLoopAsyncActorSocket(
+      won ? kWinEffect : kLoseEffect, aid, static_cast<int>(BodySocketType::HEAD),
+      [text](engine::SceneObject* effect) {
+        if (!effect) return;
+        if (auto* label = effect->GetComponentInChildren<engine::RichTextLabel>(true)) label->SetText(text);
+        engine::Object::Destroy(effect, kResultTextSeconds);
+      },
+      true);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "actor/presentation/BodySocketType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/minigames/roulette/MirelChipStack.h"
@@ -127,6 +128,26 @@ TEST_F(RouletteTable, ResultsShowForEveryPlayerButTheGainIsTheLocalPlayers) {
   EXPECT_TRUE(actors.Has("DoEmotion(7,11,true,roulette_lose)"));
   EXPECT_EQ(table->ResultGainAmount(), -20);
   EXPECT_EQ(table->ResultNumber(), 17);
+  // The texts come through the effect manager at the winners' and losers'
+  // heads; each loaded text shows its amount and goes 4 seconds later.
+  ASSERT_EQ(presentation.socketEffects.size(), 2u);
+  auto& win = presentation.socketEffects[0];
+  EXPECT_EQ(win.effectPath, "FX/common00/roulette/IncomeText_UP");
+  EXPECT_EQ(win.actorId, kMirelRouletteTestOther);
+  EXPECT_EQ(win.socketType, static_cast<int>(BodySocketType::HEAD));
+  EXPECT_TRUE(win.isParentScale);
+  EXPECT_EQ(presentation.socketEffects[1].effectPath, "FX/common00/roulette/OutcomeText_DOWN");
+  engine::SceneObject* shown = engine::SceneObject::Create("text");
+  engine::RichTextLabel* label =
+      engine::SceneObject::Create("label", shown->transform())->AddComponent<engine::RichTextLabel>();
+  engine::Ref<engine::SceneObject> alive(shown);
+  win.loaded(shown);
+  EXPECT_EQ(label->text(), "+50");
+  presentation.socketEffects[1].loaded(nullptr);
+  frames.StepSeconds(3.9);
+  EXPECT_TRUE(alive);
+  frames.StepSeconds(0.2);
+  EXPECT_FALSE(alive);
 }
 
 TEST_F(RouletteTable, AFullStateRebuildsTheStacksEvenWithoutAState) {

@@ -39,6 +39,7 @@ void RouletteTestBed::SetUp() {
   assets = std::make_unique<MirelAddressablesServiceImpl>();
   assetsFace_ = std::make_unique<ScopedFace<AssetsFace>>(assets.get());
   actorsFace_ = std::make_unique<ScopedFace<ActorsFace>>(&actors);
+  presentationFace_ = std::make_unique<ScopedFace<ActorPresentationFace>>(&presentation);
   hudFace_ = std::make_unique<ScopedFace<HudFace>>(&hud);
   stringsFace_ = std::make_unique<ScopedFace<StringsFace>>(&strings);
   cameraFace_ = std::make_unique<ScopedFace<InputCameraFace>>(&camera);

@@ -7,6 +7,7 @@
 #include "features/minigames/roulette/MirelChip.h"
 #include "features/minigames/roulette/MirelRouletteModeHost.h"
 #include "services/AssetsFace.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
@@ -58,6 +59,7 @@ class RouletteTestBed : public ui_test::UITestBed {
   void SetOwnedChips(std::int64_t chips);
 
   RecordingActors actors;
+  RecordingActorPresentation presentation;
   RecordingHud hud;
   RecordingStrings strings;
   RecordingInputCamera camera;
@@ -71,6 +73,7 @@ class RouletteTestBed : public ui_test::UITestBed {
 
  private:
   std::unique_ptr<ScopedFace<ActorsFace>> actorsFace_;
+  std::unique_ptr<ScopedFace<ActorPresentationFace>> presentationFace_;
   std::unique_ptr<ScopedFace<HudFace>> hudFace_;
   std::unique_ptr<ScopedFace<StringsFace>> stringsFace_;
   std::unique_ptr<ScopedFace<InputCameraFace>> cameraFace_;
