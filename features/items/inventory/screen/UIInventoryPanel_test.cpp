@@ -318,13 +318,12 @@ TEST_F(InventoryScreen, TickedItemsAreDisassembledAfterTheQuestion) {
 }
 
 TEST_F(InventoryScreen, ALockedDisassemblyShowsItsOpeningCondition) {
-  auto row = std::make_shared<GameContentsMapData>();
-  tutorials.firstRows[InventoryControlContext::kItemDismantleContents] = row;
-  tutorials.conditionTexts[row.get()] = "Reach level 10";
   panel->OnShow(nullptr, {});
   EXPECT_TRUE(List().acItemDiassembleLockButton->sceneObject()->activeSelf());
   List().OnClickedDisassembleButton();
-  EXPECT_EQ(hud.topTexts, (std::vector<std::string>{"Reach level 10"}));
+  // The content checker shows the condition as its own top message.
+  EXPECT_TRUE(tutorials.Has("ShowOpeningCondition(" + std::to_string(InventoryControlContext::kItemDismantleContents) + ")"));
+  EXPECT_TRUE(hud.topTexts.empty());
   EXPECT_FALSE(List().acItemDisassembleCancelButton->sceneObject()->activeSelf());
 }
 
