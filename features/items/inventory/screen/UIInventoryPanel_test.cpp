@@ -40,6 +40,7 @@
 #include "ui/widgets/itemicon/UIItemAttributeFX.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
+#include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -315,6 +316,16 @@ TEST_F(InventoryScreen, TickedItemsAreDisassembledAfterTheQuestion) {
   res.set_action(static_cast<int>(Define::Inventory::ChangeAction::Disassemble));
   manager.On_sc_management_item_change_res(AGENTTYPE::FIELD, res.context(), res);
   EXPECT_FALSE(List().IsMultiSelect());
+}
+
+TEST_F(InventoryScreen, TheTopBarShowsNeitherItsBackImageNorItsButtonsOverTheScreen) {
+  ShowUIContentsParam* param = ShowUIContentsParam::Pop("");
+  panel->OnShow(param, {});
+  EXPECT_FALSE(param->IsActiveTopbarBackImage);
+  EXPECT_FALSE(param->IsActiveTopbarBtn);
+  EXPECT_TRUE(param->IsActiveTopbarUI);
+  panel->OnHide(param);
+  ShowUIContentsParam::Push(param);
 }
 
 TEST_F(InventoryScreen, ALockedDisassemblyShowsItsOpeningCondition) {
