@@ -30,6 +30,7 @@
 namespace {
 
 constexpr int kEnableDisassemble = 1;
+constexpr const char* kTutorialItemTag = "d_inventory_item";
 constexpr int kEnableEquip = 6;
 constexpr int kWeaponFilter = 9;
 // The backing colour of the item list.
@@ -66,6 +67,11 @@ engine::SceneObject* UICommonInvenItemPanel::MakeCell(engine::Transform* parent)
   engine::RectTransform::Of(cell)->SetSizeDelta({110, 110});
   UIInvenItem* icon = UIInvenItemTemplate::BuildTemplate(*cell);
   if (engine::Toggle* toggle = icon->Toggle()) toggle->SetGroup(_context->UiItemListToggleGroup.Get());
+  // Each cell is a tutorial target of its own: a step names the inventory
+  // item by the cell's index or its item's key.
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*cell, *icon, *icon, kTutorialItemTag);
+  }
   return cell;
 }
 

@@ -172,6 +172,23 @@ TEST_F(ItemGrid, TheTutorialScrollAnswersNotHereNotYetAndDone) {
   EXPECT_NE(dynamic_cast<ITutorialMoveScrollview*>(part), nullptr);
 }
 
+TEST_F(ItemGrid, EveryCellIsATutorialTargetAnsweringItsIndexAndItemKey) {
+  grid->InitControl(InventoryControlType::Inventory, group);
+  list = {MakeItem(1, 1), MakeItem(2, 3)};
+  grid->MakeList(false, list, 30, 2, InventoryControlType::Inventory);
+  const std::vector<UIInvenItem*> icons = ShownIcons();
+  ASSERT_EQ(icons.size(), 2u);
+  EXPECT_GE(tutorials.Count("RegisterDynamicTarget"), 2);
+  for (UIInvenItem* icon : icons) {
+    EXPECT_TRUE(tutorials.Has(std::string("RegisterDynamicTarget(") + icon->sceneObject()->name() + ",d_inventory_item)"));
+  }
+  UIInvenItem* second = IconAt(1);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, "d_inventory_item"), TutorialDynamicValue(1));
+  EXPECT_EQ(second->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, "d_inventory_item"),
+            TutorialDynamicValue(second->InvenItem()->Key()));
+}
+
 TEST_F(ItemGrid, SelectingRemembersTheIndexTellsThePotionSlotsAndADoubleTouchClearsIt) {
   grid->InitControl(InventoryControlType::Inventory, group);
   list = {MakeItem(1, 2), MakeItem(2, 2)};

@@ -26,8 +26,9 @@ class UIInvenItem;
 // the ticked items (how many of each stack) and the rules of a touch: an
 // item the screen does not take, a fully worn one, one that cannot be
 // taken apart or a locked one is refused with a message; a stack asks how
-// many. Touches tick only on the inventory screen's grid; select-all ticks
-// every item a filter takes, whatever the touch maximum. Main thread only.
+// many. A touch ticks the icon the shown-icon lookup finds (the inventory
+// screen's by default; a grid hands over its own); select-all ticks every
+// item a filter takes, whatever the touch maximum. Main thread only.
 class InventoryMultiSelectManager {
  public:
   using Item = std::shared_ptr<KVNFCopyClass::InvenItem>;

@@ -17,6 +17,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
@@ -43,6 +44,15 @@ int AttributeOf(const UIInvenItem* widget) {
 std::string UIEquipPreset::GetSlotIconPath(int slotType) {
   if (slotType < 0 || slotType >= kSlotCount) return {};
   return std::string("UI/Mirel2/Inventory/") + kSlotIcons[static_cast<std::size_t>(slotType)];
+}
+
+// The equipment panel's normal and look views name their slots to the
+// tutorials; the mannequin's view and the orb view do not.
+const char* UIEquipPreset::TutorialTag(EquipmentMode mode, PresetType useType) {
+  if (useType == PresetType::MANNEQUIN) return nullptr;
+  if (mode == EquipmentMode::NORMAL) return kNormalPartTag;
+  if (mode == EquipmentMode::LOOK) return kLookPartTag;
+  return nullptr;
 }
 
 UIInvenItem* UIEquipPreset::Slot(int position) const {
@@ -114,6 +124,7 @@ void UIEquipPreset::InitControl(EquipmentMode mode, PresetType useType, bool use
   }
   engine::Ref<UIEquipPreset> self(this);
   const std::vector<UIInvenItem*> widgets = sceneObject()->GetComponentsInChildren<UIInvenItem>(true);
+  const char* tutorialTag = TutorialTag(mode, useType);
   for (std::size_t i = 0; i < widgets.size(); ++i) {
     UIInvenItem* widget = widgets[i];
     const int position = static_cast<int>(i);
@@ -124,6 +135,10 @@ void UIEquipPreset::InitControl(EquipmentMode mode, PresetType useType, bool use
       if (UIEquipPreset* view = self.Get()) view->OnDoubleClickInvenItemSlot(w, at);
     });
     widget->Index = position;
+    // A slot answers the tutorials with its slot type under its view's tag.
+    if (tutorialTag && FaceSlot<TutorialsFace>::IsProvided()) {
+      TutorialsFace::Get().RegisterDynamicTarget(*widget->sceneObject(), *widget, *widget, tutorialTag);
+    }
     widget->AddToggleListener([self, position](UIInvenItem*, bool on) {
       if (on) PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
       if (UIEquipPreset* view = self.Get()) view->OnValueChangedEquippedSlot(position, on);

@@ -44,6 +44,9 @@ class UIEquipPreset : public engine::Behaviour {
   using OnDoubleClickAction = std::function<void(UIInvenItem* widget, int position)>;
   static constexpr int kSlotCount = 9;
   static constexpr const char* kSelectSound = "event:/es2d/ui/select_tab";
+  // The tutorial tags of the normal and the look view's slots.
+  static constexpr const char* kNormalPartTag = "d_normal_equip_part";
+  static constexpr const char* kLookPartTag = "d_look_equip_part";
 
   // ---- template references ----
   engine::Ref<engine::ToggleGroup> _equipSlotGroup;
@@ -90,6 +93,8 @@ class UIEquipPreset : public engine::Behaviour {
 
  private:
   void ShowUnequipOrMove(UIInvenItem& widget) const;
+  // The tag the view's slots register under; none for views no tutorial names.
+  static const char* TutorialTag(EquipmentMode mode, PresetType useType);
 
   EquipmentMode _equipMode = EquipmentMode::NORMAL;
   PresetType _useType = PresetType::DEFAULT;

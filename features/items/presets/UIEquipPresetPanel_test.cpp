@@ -375,5 +375,28 @@ TEST_F(EquipPresetPanel, ThreeArmourPiecesOfOneAttributeLoopTheirEffect) {
   EXPECT_EQ(loop(0), 2);
 }
 
-}  // namespace
 
+
+TEST_F(EquipPresetPanel, TheSlotsOfBothViewsAreTutorialTargetsAnsweringTheirSlotType) {
+  Make(PresetType::INVENTORY);
+  for (int view = 0; view < 2; ++view) {
+    const char* tag = view == 0 ? UIEquipPreset::kNormalPartTag : UIEquipPreset::kLookPartTag;
+    for (int slot = 0; slot < UIEquipPreset::kSlotCount; ++slot) {
+      UIInvenItem* widget = View(view)->Slot(slot);
+      ASSERT_NE(widget, nullptr);
+      EXPECT_TRUE(tutorials.Has(std::string("RegisterDynamicTarget(") + widget->sceneObject()->name() + "," + tag + ")"))
+          << view << "/" << slot;
+      EXPECT_EQ(widget->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, tag), TutorialDynamicValue(slot));
+    }
+  }
+  EXPECT_EQ(tutorials.Count("RegisterDynamicTarget"), 2 * UIEquipPreset::kSlotCount);
+}
+
+TEST_F(EquipPresetPanel, TheMannequinsViewNamesNoSlotToTheTutorials) {
+  UIEquipPreset* view = UIEquipPreset::BuildTemplate("Mannequin", canvas->transform(), 0);
+  view->InitControl(EquipmentMode::NORMAL, PresetType::MANNEQUIN, false, false, nullptr, nullptr, nullptr);
+  EXPECT_EQ(tutorials.Count("RegisterDynamicTarget"), 0);
+  engine::SceneObject::Destroy(view->sceneObject());
+}
+
+}  // namespace

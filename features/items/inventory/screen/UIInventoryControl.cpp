@@ -433,9 +433,7 @@ void UIInventoryControl::UpdateContentsOpenState() {
 
 void UIInventoryControl::OnClickedDisassembleButton() {
   if (!context_->IsOpenContentDisassemble) {
-    TutorialsFace& tutorials = TutorialsFace::Get();
-    const auto row = tutorials.FindFirstContentsMapData(InventoryControlContext::kItemDismantleContents);
-    HudFace::Get().OpenTopMessage(tutorials.GetOpeningConditionString(row.get()), 3.0f, 0);
+    TutorialsFace::Get().ShowOpeningCondition(InventoryControlContext::kItemDismantleContents);
     return;
   }
   UICommonInvenItemPanel* grid = CommonInvenItemPanel();

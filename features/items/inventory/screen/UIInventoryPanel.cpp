@@ -219,7 +219,7 @@ void UIInventoryPanel::SendInteraction(const char* uiTag, int eventType) {
   MirelNetworkFieldServer::SendUIInteractionPush(push);
 }
 
-void UIInventoryPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& paramArray) {
+void UIInventoryPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) {
   SendInteraction(kUiTag, 0);
   InitControl();
   isEndAnim = false;
@@ -255,6 +255,12 @@ void UIInventoryPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<
     }
   });
   SlideInRightDivision();
+  // The screen closes with its own button: the bar shows neither its back
+  // image nor its back and exit buttons over it.
+  if (param) {
+    param->IsActiveTopbarBackImage = false;
+    param->IsActiveTopbarBtn = false;
+  }
   PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_open");
   isShow = true;
   UI::Util::UIViewState::SetIsInventoryOpen(true);

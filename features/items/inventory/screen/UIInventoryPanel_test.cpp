@@ -40,6 +40,7 @@
 #include "ui/widgets/itemicon/UIItemAttributeFX.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
+#include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -317,14 +318,23 @@ TEST_F(InventoryScreen, TickedItemsAreDisassembledAfterTheQuestion) {
   EXPECT_FALSE(List().IsMultiSelect());
 }
 
+TEST_F(InventoryScreen, TheTopBarShowsNeitherItsBackImageNorItsButtonsOverTheScreen) {
+  ShowUIContentsParam* param = ShowUIContentsParam::Pop("");
+  panel->OnShow(param, {});
+  EXPECT_FALSE(param->IsActiveTopbarBackImage);
+  EXPECT_FALSE(param->IsActiveTopbarBtn);
+  EXPECT_TRUE(param->IsActiveTopbarUI);
+  panel->OnHide(param);
+  ShowUIContentsParam::Push(param);
+}
+
 TEST_F(InventoryScreen, ALockedDisassemblyShowsItsOpeningCondition) {
-  auto row = std::make_shared<GameContentsMapData>();
-  tutorials.firstRows[InventoryControlContext::kItemDismantleContents] = row;
-  tutorials.conditionTexts[row.get()] = "Reach level 10";
   panel->OnShow(nullptr, {});
   EXPECT_TRUE(List().acItemDiassembleLockButton->sceneObject()->activeSelf());
   List().OnClickedDisassembleButton();
-  EXPECT_EQ(hud.topTexts, (std::vector<std::string>{"Reach level 10"}));
+  // The content checker shows the condition as its own top message.
+  EXPECT_TRUE(tutorials.Has("ShowOpeningCondition(" + std::to_string(InventoryControlContext::kItemDismantleContents) + ")"));
+  EXPECT_TRUE(hud.topTexts.empty());
   EXPECT_FALSE(List().acItemDisassembleCancelButton->sceneObject()->activeSelf());
 }
 
