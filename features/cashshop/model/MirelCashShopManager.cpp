@@ -848,8 +848,11 @@ bool MirelCashShopManager::LoadCashItemProductIcon(const std::string& path, engi
   if (!target) return false;
   engine::Sprite* sprite = AssetsFace::Get().LoadSprite(path + ".png");
   if (!sprite) return false;
-  if (engine::Sprite* old = target->sprite(); old && old != sprite) AssetsFace::Get().ReleaseAsset(old);
+  // Each load holds its sprite once: the one shown before goes back, also
+  // when the same sprite was loaded again.
+  engine::Sprite* old = target->sprite();
   target->SetSprite(sprite);
+  if (old) AssetsFace::Get().ReleaseAsset(old);
   target->SetEnabled(true);
   return true;
 }

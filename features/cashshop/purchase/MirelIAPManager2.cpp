@@ -287,10 +287,19 @@ void MirelIAPManager2::ProcessPurchase(const Store::Product& product) {
   QueueForServer(product);
 }
 
+int MirelIAPManager2::MarketLoginType(Platform platform, TargetStoreType storeType) {
+  if (platform == Platform::IOS) return 1;
+  if (platform != Platform::Android) return 0;
+  return storeType == TargetStoreType::OneStore ? 4 : 2;
+}
+
 void MirelIAPManager2::QueueForServer(const Store::Product& product) {
-  if (platform_ != Platform::Android && platform_ != Platform::IOS) return;
+  const int marketLoginType = MarketLoginType(platform_, storeType_);
+  if (marketLoginType == 0) return;
+  if (marketLoginType == 4) engine::Log::Info(kTag, "[IAP] OneStore purchase process.");
+  if (marketLoginType == 2) engine::Log::Info(kTag, "[IAP] Google Play Store purchase process.");
   KVNF::cs_market_action_req req;
-  req.set_market_login_type(platform_ == Platform::Android ? 2 : 1);
+  req.set_market_login_type(marketLoginType);
   req.set_action(ReturnMarketAction::kActionPurchase);
   req.set_orderid(product.storeSpecificId);
   // The store's signed receipt, which names the transaction: the server

@@ -60,6 +60,9 @@ class MirelIAPManager2 final : public SessionManager<MirelIAPManager2>, public s
   bool IsInitialized() const { return initialized_; }
   bool IsPurchasing() const;
   TargetStoreType StoreType() const { return storeType_; }
+  // The store a purchase report names to the server: 1 the App Store, 2
+  // Google Play, 4 the second Android store; 0 on other platforms.
+  static int MarketLoginType(Platform platform, TargetStoreType storeType);
   // The build's store type and the platform the purchases run as, once the
   // build version is known.
   void SetRoute(TargetStoreType storeType, Platform platform) {

@@ -358,4 +358,19 @@ TEST(StoreReceiptTest, OnlyAReceiptSignedUnderTheKeyChecks) {
   EXPECT_FALSE(StoreReceipt::Verify("T1", "k"));
 }
 
+TEST(MirelIAPManager2StoreTypes, AReportNamesTheStoreOfThePlatformAndTheBuild) {
+  using P = MirelIAPManager2::Platform;
+  using S = MirelIAPManager2::TargetStoreType;
+  struct Case {
+    P platform;
+    S store;
+    int type;
+  };
+  const Case cases[] = {{P::IOS, S::AppleAppStore, 1}, {P::Android, S::GooglePlay, 2}, {P::Android, S::OneStore, 4},
+                        {P::Desktop, S::None, 0},       {P::Other, S::GooglePlay, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(MirelIAPManager2::MarketLoginType(c.platform, c.store), c.type) << static_cast<int>(c.platform);
+  }
+}
+
 }  // namespace

@@ -136,6 +136,12 @@ TEST_F(UICashShopSeasonPassPanelTest, TheLevelPopupShowsTheCurrencyIconAndThePre
   ASSERT_TRUE(listener);
   EXPECT_TRUE(listener(true));
   EXPECT_EQ(platform.played.back(), "event:/se2d/ui/ui_select");
+  // A refill loads the currency icon again and gives back the load before.
+  assets.CompleteAll();
+  assets.released.clear();
+  popup->SetData(*panel->CurSeasonPassInfo());
+  assets.CompleteAll();
+  EXPECT_EQ(std::count(assets.released.begin(), assets.released.end(), "UI/Icons/gold.png"), 1);
 }
 
 

@@ -19,6 +19,7 @@
 #include "features/cashshop/seasonpass/SeasonPassInfo.h"
 #include "features/cashshop/seasonpass/SeasonPassPurchase.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
+#include "features/cashshop/ui/CashShopSlotRules.h"
 #include "services/AssetsFace.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
@@ -288,8 +289,9 @@ void UISeasonPassLevelPurchasePopup::LoadCurrencyIcon(const std::string& path) {
       if (sprite) AssetsFace::Get().ReleaseAsset(sprite);
       return;
     }
-    if (engine::Sprite* previous = live->sprite(); previous && previous != sprite) AssetsFace::Get().ReleaseAsset(previous);
-    live->SetSprite(sprite);
+    // Each load holds its sprite once: the one shown before goes back, also
+    // when a refill loaded the same sprite again.
+    CashShopSlotRules::ShowLoadedSprite(*live, sprite);
   });
 }
 

@@ -12,6 +12,7 @@
 #include "services/CashShopFace.h"
 #include "services/ChatFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UiParts.h"
@@ -53,6 +54,7 @@ void CashItemDailyFreePopup::BuildTemplate(engine::SceneObject& root) {
   popup->scrollArea->SetHorizontal(false);
   popup->entryTemplate = MakeEntry(popup->scrollArea->content());
   popup->descLabel = UiParts::RichLabel(w, "Desc", {560, 40}, {0, -195}, 18);
+  popup->tooltipAnchor = UiParts::Rect(w, "TooltipAnchor", {10, 10}, {-420, 0});
 }
 
 void CashItemDailyFreePopup::Awake() {
@@ -94,6 +96,7 @@ void CashItemDailyFreePopup::MakeList() {
         },
         RecyclingRows::ScrollOptions{
             .spacing = 10.0f, .clone = [](engine::Transform* parent) { return MakeEntry(parent)->sceneObject(); }});
+    if (tooltipAnchor) TooltipsFace::Get().SetTooltipPosition(tooltipAnchor->transform()->position());
   }
   if (_scrollView) _scrollView->MakeList(static_cast<int>(_cashShopItemList.size()));
 }
@@ -169,6 +172,7 @@ void CashItemDailyFreePopup::OnFinished(const KVNF::sc_common_shop_purchase_res&
 
 void CashItemDailyFreePopup::Hide() {
   _cashShopItemList.clear();
+  if (tooltipAnchor) TooltipsFace::Get().ClearTooltipPosition();
   std::function<void(bool)> onClose = std::move(EventClose);
   EventClose = nullptr;
   if (onClose) onClose(_isNeedRefresh);

@@ -45,6 +45,8 @@ class CashItemDailyFreePopup : public KVUI::UITemplateBehaviour<CashItemDailyFre
   engine::Ref<engine::RichTextLabel> titleLabel, descLabel;
   engine::Ref<engine::ScrollRect> scrollArea;
   engine::Ref<CashItemDailyFreePopupItem> entryTemplate;
+  // Where the reward cells' item tooltips open while the popup is up.
+  engine::Ref<engine::SceneObject> tooltipAnchor;
 
  protected:
   void Awake() override;

@@ -12,6 +12,7 @@
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingTooltips.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ui/CashItemDailyFreePopupItem.h"
@@ -65,6 +66,8 @@ class CashItemDailyFreePopupTest : public CashShopUiTestBed {
 
   RecordingCashShop cashShop;
   ScopedFace<CashShopFace> cashShopFace{&cashShop};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   CashItemDailyFreePopup* popup = nullptr;
   std::vector<bool> closes;
 };
@@ -78,8 +81,10 @@ TEST_F(CashItemDailyFreePopupTest, OnlyOffersThatCanStillBeTakenAreListed) {
   EXPECT_EQ(popup->List()->GetItemTotalCount(), 1);
   ASSERT_TRUE(popup->List()->Get(0));
   EXPECT_EQ(popup->List()->Get(0)->titleLabel->text(), "W!free_61");
+  EXPECT_EQ(tooltips.Count("SetTooltipPosition"), 1) << "the reward tooltips open at the popup's anchor";
   popup->Hide();
   EXPECT_EQ(closes, std::vector<bool>{false}) << "closed untouched: no refresh";
+  EXPECT_EQ(tooltips.Count("ClearTooltipPosition"), 1);
 }
 
 // An offer shows its product's icon and one icon per reward, in the

@@ -27,7 +27,9 @@ void UICashShopPageLoaderMonthlyPack::Start() {
   });
 }
 
-// One cell per product of the list, indexed in the same list.
+// One cell per product of the list, indexed in the same list: counting the
+// product groups while indexing the flat list would leave out the products
+// past the group count whenever a group holds more than one.
 int UICashShopPageLoaderMonthlyPack::ItemCount() const {
   const MirelCashShopManager* manager = MirelCashShopManager::Get();
   return manager ? manager->CashShopItemCount() : 0;

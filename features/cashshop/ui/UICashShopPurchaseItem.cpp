@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
+#include "features/cashshop/ui/CashShopSlotRules.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
@@ -166,8 +167,9 @@ void UICashShopPurchaseItem::LoadIcon(engine::Image* image, const std::string& p
       if (sprite) AssetsFace::Get().ReleaseAsset(sprite);
       return;
     }
-    if (engine::Sprite* previous = live->sprite(); previous && previous != sprite) AssetsFace::Get().ReleaseAsset(previous);
-    live->SetSprite(sprite);
+    // Each load holds its sprite once: the one shown before goes back, also
+    // when it is the same sprite.
+    CashShopSlotRules::ShowLoadedSprite(*live, sprite);
     UiParts::Show(live->sceneObject(), true);
   });
 }

@@ -269,10 +269,20 @@ TEST_F(UICashShopPurchasePopupTest, ARowGivesBackItsIconsWhenItGoes) {
   ASSERT_NE(row->iconImage->sprite(), nullptr);
   ASSERT_NE(row->priceIcon->sprite(), nullptr);
   const std::string price = row->priceIcon->sprite()->name();
+  const auto releasesOf = [this](const std::string& name) {
+    return std::count(assets.released.begin(), assets.released.end(), name);
+  };
+  // Bound again to the same product: the same sprites load again, and each
+  // earlier load is given back (the loader counts every load).
+  assets.released.clear();
+  row->SetData(popup->Products()[0], nullptr, nullptr);
+  assets.CompleteAll();
+  EXPECT_EQ(releasesOf("UI/Cash/pack_61.png"), 1);
+  EXPECT_EQ(releasesOf(price), 1);
   assets.released.clear();
   engine::Object::DestroyImmediate(holder);
-  EXPECT_NE(std::find(assets.released.begin(), assets.released.end(), "UI/Cash/pack_61.png"), assets.released.end());
-  EXPECT_NE(std::find(assets.released.begin(), assets.released.end(), price), assets.released.end());
+  EXPECT_EQ(releasesOf("UI/Cash/pack_61.png"), 1);
+  EXPECT_EQ(releasesOf(price), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ui/CashShopSlotRules.h"
 #include "features/cashshop/ui/ElementProductText.h"
 #include "features/cashshop/ui/UILimitedPackage.h"
 #include "services/AssetsFace.h"
@@ -122,6 +123,7 @@ void UILimitedPackageListItem::SetPrice() {
   // else its price shows as any other product's.
   std::string productId;
   if (row.InAppPurchase > 0 && MirelCashShopManager::TryGetProductId(row.ProductKey, productId)) {
+    ShowCurrencySprite(nullptr);
     UiParts::Show(currencyIcon ? currencyIcon->sceneObject() : nullptr, false);
     _buttonBuy->SetInteractable(onSale);
     const std::weak_ptr<int> alive = alive_;
@@ -134,6 +136,7 @@ void UILimitedPackageListItem::SetPrice() {
     return;
   }
   if (row.priceType < 1 || row.price < 1) {
+    ShowCurrencySprite(nullptr);
     UiParts::Show(currencyIcon ? currencyIcon->sceneObject() : nullptr, false);
     UiParts::SetText(priceLabel.Get(), StringsFace::Text("popUp_btn_free"));
     _buttonBuy->SetInteractable(onSale);
@@ -144,16 +147,24 @@ void UILimitedPackageListItem::SetPrice() {
   engine::Sprite* sprite = nullptr;
   const std::string icon = currency->icon.str();
   if (!icon.empty() && icon != "null") sprite = AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*currency));
-  if (currencyIcon) {
-    if (sprite) currencyIcon->SetSprite(sprite);
-    UiParts::Show(currencyIcon->sceneObject(), sprite != nullptr);
-  }
+  ShowCurrencySprite(sprite);
+  if (currencyIcon) UiParts::Show(currencyIcon->sceneObject(), sprite != nullptr);
   const std::int64_t owned = ItemsFace::Get().GetHaveInvenItemCount(row.priceType);
   const std::string colored =
       UiParts::Format("<color={0}>{1}</color>", {std::string(owned < row.price ? "red" : "green"), row.price});
   UiParts::SetText(priceLabel.Get(), UiParts::Format(StringsFace::Text("comn_count"), {colored}));
   _buttonBuy->SetInteractable(owned >= row.price && onSale);
 }
+
+void UILimitedPackageListItem::ShowCurrencySprite(engine::Sprite* sprite) {
+  if (engine::Image* icon = currencyIcon.Get()) {
+    CashShopSlotRules::ShowLoadedSprite(*icon, sprite);
+  } else if (sprite) {
+    AssetsFace::Get().ReleaseAsset(sprite);
+  }
+}
+
+void UILimitedPackageListItem::OnDestroy() { ShowCurrencySprite(nullptr); }
 
 void UILimitedPackageListItem::OnClickBuy() {
   _isMessageView = false;

@@ -48,10 +48,17 @@ class UILimitedPackageListItem : public engine::Behaviour {
   engine::Ref<engine::RichTextLabel> discountLabel;
   engine::Ref<engine::RichTextLabel> limitLabel;
 
+ protected:
+  // The currency icon's sprite is given back.
+  void OnDestroy() override;
+
  private:
   void InitControl();
   void SetContents();
   void SetPrice();
+  // The currency icon shows `sprite` (a load of its own, or none); the one
+  // it showed before is given back.
+  void ShowCurrencySprite(engine::Sprite* sprite);
 
   MirelCashShopManager::CashShopItem _product;
   std::shared_ptr<GameCashShopData> _cashShopData;

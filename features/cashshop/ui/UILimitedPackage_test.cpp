@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Paths.h"
@@ -164,6 +166,15 @@ TEST_F(UILimitedPackageTest, ARowIsPricedInItsCurrencyOrFreeAndCanBeBoughtOnlyWh
   priced->Set(priced->Product());
   EXPECT_EQ(priced->priceLabel->text(), "<color=green>500</color>");
   EXPECT_TRUE(priced->_buttonBuy->interactable());
+  // Each redraw loads the currency icon again and gives back the one shown
+  // before; the last goes back with the row.
+  const auto gold = [](const std::vector<std::string>& names) {
+    return std::count_if(names.begin(), names.end(),
+                         [](const std::string& n) { return n.find("gold") != std::string::npos; });
+  };
+  const auto loads = gold(assets.syncLoads);
+  ASSERT_GE(loads, 2);
+  EXPECT_EQ(gold(assets.released), loads - 1);
   EXPECT_EQ(free->priceLabel->text(), "W!popUp_btn_free");
   EXPECT_TRUE(free->_buttonBuy->interactable());
   ListProducts(9, {{901, 14}, {902, 0}});
@@ -172,6 +183,10 @@ TEST_F(UILimitedPackageTest, ARowIsPricedInItsCurrencyOrFreeAndCanBeBoughtOnlyWh
   view->List()->RowOf(902)->OnClickBuy();
   ASSERT_EQ(connector.SentOf<KVNF::cs_common_shop_purchase_req>().size(), 1u);
   EXPECT_EQ(connector.SentOf<KVNF::cs_common_shop_purchase_req>()[0]->uid(), 902);
+  engine::Object::Destroy(view->sceneObject());
+  view = nullptr;
+  frames.Step();
+  EXPECT_EQ(gold(assets.released), gold(assets.syncLoads)) << "every currency icon load is given back";
 }
 
 // A store product the store has no id for is priced as any other: here

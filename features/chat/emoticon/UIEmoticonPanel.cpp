@@ -21,6 +21,7 @@
 #include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "ui/framework/RecyclingRows.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
@@ -68,7 +69,8 @@ std::string UIEmoticonPanel::BookmarkKey(int emoticonType, int index) {
 }
 
 UIEmoticonPanel::UIEmoticonPanel() = default;
-UIEmoticonPanel::~UIEmoticonPanel() = default;
+// A picker destroyed while shown leaves the top bar's hide all the same.
+UIEmoticonPanel::~UIEmoticonPanel() { UIContentsTopbar::RemoveSubLayerPanel(this); }
 
 const std::string& UIEmoticonPanel::Id() { return _id; }
 
@@ -87,6 +89,10 @@ void UIEmoticonPanel::Awake() {
 }
 
 void UIEmoticonPanel::Start() { StartRoutine(BuildAfterFirstFrame()); }
+
+void UIEmoticonPanel::OnEnable() { UIContentsTopbar::AddSubLayerPanel(this); }
+
+void UIEmoticonPanel::OnDisable() { UIContentsTopbar::RemoveSubLayerPanel(this); }
 
 void UIEmoticonPanel::OnDestroy() {
   _uiEmoticonCommonScrollView.reset();

@@ -76,6 +76,10 @@ class UIEmoticonPanel : public Core::UI::BaseUIView<UIEmoticonPanel>, public ISu
  protected:
   void Awake() override;
   void Start() override;
+  // The picker stands on the HUD layer, not on the contents canvas: it
+  // joins the contents top bar's hide of the sub-layer panels while shown.
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

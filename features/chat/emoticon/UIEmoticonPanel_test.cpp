@@ -24,6 +24,7 @@
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ class EmoticonPanel : public widgets_test::WidgetsTestBed {
         .Open({}, true);
     AddTemplate(std::string(UIEmoticonPanel::kTemplatePath) + ".template", UIEmoticonPanel::kBuilder,
                 UIEmoticonPanel::BuildTemplate);
+    AddContentsTopbarTemplate();
     Pack();
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);
     chat.checkInstantiation = true;
@@ -155,6 +157,16 @@ TEST_F(EmoticonPanel, ShowingMovesTheHudAsideAndHidingMovesItBack) {
   EXPECT_TRUE(hud.Has("SetHUDLayoutGroupShown(true)"));
   frames.Step();
   EXPECT_EQ(UIEmoticonPanel::Get(), nullptr);  // hiding closes the view
+}
+
+TEST_F(EmoticonPanel, TheContentsTopBarsHideClosesTheShownPicker) {
+  MakeContentsTopbar();
+  UIEmoticonPanel* panel = Open();
+  panel->Show();
+  UIContentsTopbar::Hide(true, false);
+  EXPECT_TRUE(hud.Has("SetHUDLayoutGroupShown(true)")) << "hidden as by its own close";
+  frames.Step();
+  EXPECT_EQ(UIEmoticonPanel::Get(), nullptr);
 }
 
 TEST_F(EmoticonPanel, AnEmoticonTapSendsAnEmotionLine) {

@@ -25,7 +25,6 @@
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
-#include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
@@ -105,7 +104,7 @@ void UIFriendListPanel::InitControl() {
   }
   EngineEventExtensions::AddListener(_findButton.Get(), [self] {
     if (UIFriendListPanel* panel = self.Get()) panel->OnClickFind();
-  }, UISoundType::ButtonClick);
+  }, "event:/se2d/ui/ui_matching_made");
   EngineEventExtensions::AddListener(_refreshButton.Get(), [self] {
     if (UIFriendListPanel* panel = self.Get()) panel->OnClickRefresh();
   }, UISoundType::ButtonClick);
@@ -363,7 +362,6 @@ void UIFriendListPanel::OnClickRefresh() {
 }
 
 void UIFriendListPanel::OnClickFind() {
-  PlatformFace::PlayIfPresent("event:/se2d/ui/ui_matching_made");
   if (UIFindUserPopup* popup = UIFindUserPopup::CreateOrGetDefault()) popup->Show(true);
 }
 

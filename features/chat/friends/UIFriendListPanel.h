@@ -74,7 +74,8 @@ class UIFriendListPanel : public KVUI::UITemplateBehaviour<UIFriendListPanel>, p
   // The friends order: bookmarked first, then by relative slot index.
   static void SortFriendList(std::vector<Slot>& list);
   // The countdown text of whole seconds left: "mm:ss", or "h:mm:ss" from
-  // an hour on.
+  // an hour on. The hours are kept rather than wrapped within the hour,
+  // which would read a wait of an hour and more as a short one.
   static std::string RemainText(int remaining);
 
   const std::vector<Slot>* ShownList() const { return _curViewData; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
@@ -22,6 +23,7 @@
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWidgets.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingPvp.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
@@ -405,6 +407,12 @@ TEST_F(UIFriendListPanelTest, HidingReleasesThePanelAndShowingAgainOpensTheFrien
   panel->OnShow(nullptr, {});
   EXPECT_EQ(panel->SelectedTabType(), FriendListTabType::FriendList);
   EXPECT_EQ(LastListRequest()->action(), 0);
+}
+
+TEST_F(UIFriendListPanelTest, TheFindButtonPlaysTheMatchingSoundAlone) {
+  platform.played.clear();
+  panel->_findButton->onClick.Invoke();
+  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/se2d/ui/ui_matching_made"}));
 }
 
 }  // namespace

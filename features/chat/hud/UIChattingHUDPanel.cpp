@@ -173,6 +173,11 @@ void UIChattingHUDPanel::WireSideButtons() {
 
 void UIChattingHUDPanel::OnEnable() {
   engine::Ref<UIChattingHUDPanel> self(this);
+  noticeToken_ = HudFace::Get().SubscribeNoticeInfo(
+      [self] {
+        if (UIChattingHUDPanel* panel = self.Get()) panel->NoticeUpdate();
+      },
+      true);
   contentsHandle_ = TutorialsFace::Get().AddContentsMapConditionListener([self] {
     if (UIChattingHUDPanel* panel = self.Get()) panel->OnChangeContentsCondition();
   });
@@ -180,6 +185,8 @@ void UIChattingHUDPanel::OnEnable() {
 }
 
 void UIChattingHUDPanel::OnDisable() {
+  HudFace::Get().UnsubscribeNoticeInfo(noticeToken_);
+  noticeToken_ = 0;
   TutorialsFace::Get().RemoveContentsMapConditionListener(contentsHandle_);
   contentsHandle_ = 0;
 }
@@ -254,8 +261,9 @@ void UIChattingHUDPanel::EndFade() {
   if (engine::Canvas* canvas = lineCanvas.Get()) canvas->SetEnabled(false);
 }
 
+void UIChattingHUDPanel::NoticeUpdate() { ShowChattingNotice(HudFace::Get().GetNoticeValue(kChattingNotice) > 0); }
+
 void UIChattingHUDPanel::Update() {
-  ShowChattingNotice(HudFace::Get().GetNoticeValue(kChattingNotice) > 0);
   if (!IsStripShown()) return;
   const float dt = engine::Time::deltaTime();
   if (!fading_) {

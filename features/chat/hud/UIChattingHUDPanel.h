@@ -61,6 +61,9 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
   // shows "{0}({1})" in its first text piece; a view reused since, nothing.
   void TransComplete(const TransRequestItem& item);
   void ShowChattingNotice(bool bShow);
+  // A change of the notice tree: the mark shows whether the chat notice is
+  // lit. Between changes the mark stays as the chat panels set it.
+  void NoticeUpdate();
   void ShowChatBtnSelectImg(bool value);
   void ShowEmoticonBtnSelectImg(bool value);
   // The window moves to the offset target's place (true) or back to where
@@ -148,4 +151,5 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
   bool bPause = false;
   engine::Ref<engine::RectTransform> _rectScrollView;  // the line area: the fade group's frame
   int contentsHandle_ = 0;
+  int noticeToken_ = 0;
 };

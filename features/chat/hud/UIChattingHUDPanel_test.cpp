@@ -174,11 +174,22 @@ TEST_F(ChatStripTest, ThePauseFlagFollowsTheApplicationPause) {
 
 TEST_F(ChatStripTest, TheNoticeMarkFollowsTheChatNoticeAndTheWindowMovesAsideForTheEmoticons) {
   hud.noticeValues["chatting"] = 1;
-  frames.Step();
+  hud.NotifyNotices();
   EXPECT_TRUE(strip->chatNotice->activeSelf());
   hud.noticeValues["chatting"] = 0;
-  frames.Step();
+  hud.NotifyNotices();
   EXPECT_FALSE(strip->chatNotice->activeSelf());
+  strip->ShowChattingNotice(true);  // an incoming whisper while the full panel is hidden
+  frames.Step();
+  EXPECT_TRUE(strip->chatNotice->activeSelf()) << "the mark stays until the notice tree changes";
+  hud.NotifyNotices();
+  EXPECT_FALSE(strip->chatNotice->activeSelf());
+  strip->sceneObject()->SetActive(false);
+  hud.noticeValues["chatting"] = 1;
+  hud.NotifyNotices();
+  EXPECT_FALSE(strip->chatNotice->activeSelf()) << "a disabled strip does not listen";
+  strip->sceneObject()->SetActive(true);
+  EXPECT_TRUE(strip->chatNotice->activeSelf()) << "enabling asks the notice tree at once";
   engine::RectTransform* win = engine::RectTransform::Of(strip->window.Get());
   const engine::Vector2 origin = win->anchoredPosition();
   const float target = engine::RectTransform::Of(strip->chatOffsetTarget.Get())->anchoredPosition().y;

@@ -1,5 +1,7 @@
 #include "features/chat/view/UIChattingFilterPopup.h"
 
+#include <algorithm>
+
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -87,7 +89,8 @@ void UIChattingFilterPopup::BuildList() {
 std::vector<UIChattingCategoryFilterItem*> UIChattingFilterPopup::Rows() const {
   std::vector<UIChattingCategoryFilterItem*> shown;
   if (!_scrollView) return shown;
-  for (int i = 0; i < static_cast<int>(SpeakTypeIndexArray.size()); ++i) {
+  const int count = std::min(static_cast<int>(SpeakTypeIndexArray.size()), _scrollView->GetItemTotalCount());
+  for (int i = 0; i < count; ++i) {
     if (UIChattingCategoryFilterItem* row = _scrollView->Get(i)) shown.push_back(row);
   }
   return shown;
@@ -113,7 +116,7 @@ void UIChattingFilterPopup::Show() {
   }
   chatSpeakTypeCount = static_cast<int>(SpeakTypeIndexArray.size());
   SetTitle(chatTabType);
-  FillRows();
+  if (_scrollView) _scrollView->MakeList(chatSpeakTypeCount);
   Refilter();
 }
 
@@ -123,6 +126,7 @@ void UIChattingFilterPopup::Hide() {
     listening_ = false;
   }
   uiChattingPanel = nullptr;
+  if (_scrollView) _scrollView->Clear();
   chatSpeakTypeCount = 0;
   sceneObject()->SetActive(false);
 }

@@ -79,8 +79,12 @@ TEST_F(ChatFilterTest, SwitchingARowFlipsTheSettingRefiltersAndShowsTheStoredSta
   EXPECT_EQ(panel.refilters, before + 1);
   popup->Hide();
   EXPECT_EQ(popup->chatSpeakTypeCount, 0);
+  EXPECT_TRUE(Rows().empty()) << "hiding clears the list";
+  EXPECT_FALSE(system->sceneObject()->activeSelf());
   panel.EventChangeChatTab.Invoke(ChatHUDTabType::PARTY);  // no longer heard
   EXPECT_EQ(panel.refilters, before + 1);
+  popup->Show();
+  EXPECT_EQ(Rows().size(), 7u) << "showing again refills it";
 }
 
 TEST_F(ChatFilterTest, TheTabListClosesOnASecondPressOfItsTabAndHidesTabsThePanelLacks) {
