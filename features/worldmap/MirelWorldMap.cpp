@@ -43,6 +43,7 @@ MirelWorldMap::MirelWorldMap() {
   UIWorldmapCommunityIconItem::RegisterTemplates();
   UIWorldmapIconHeadInfo::RegisterTemplate();
   UIWorldmapIconDetailHeadInfo::RegisterTemplate();
+  MirelNaviInstruction::RegisterTemplate();
   BindPanel();
   BindIconLayer();
   BindCamera();

@@ -20,6 +20,7 @@
 #include "services/UIFrameworkFace.h"
 #include "services/WorldMapFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 
@@ -27,6 +28,7 @@ namespace {
 constexpr float kIndicatorSeconds = 30.0f;
 constexpr float kDropSlotSize = 80.0f;
 constexpr const char* kTabNames[] = {"map_info_normal_item", "map_info_story"};
+constexpr int kTabCount = 2;
 }  // namespace
 
 const MirelNetworkMethodTable<UIMonsterDropInfo>& UIMonsterDropInfo::NetworkMethods() {
@@ -52,13 +54,10 @@ UIMonsterDropInfo* UIMonsterDropInfo::Build(engine::Transform* parent) {
   view->_rightInactiveMessageText = UiParts::MarkupLabel(view->_rightInactivePanel->transform(),
                                                          "_rightInactiveMessageText", {400, 60});
   engine::Transform* active = view->_rightActivePanel->transform();
-  for (int i = 0; i < 2; ++i) {
-    engine::Button* tab = UiParts::ShadedButton(active, kTabNames[i], {200, 48},
-                                                {-105.0f + 210.0f * static_cast<float>(i), 250});
-    UiParts::MarkupLabel(tab->transform(), "label", {200, 48});
-    view->_tabButtons.emplace_back(tab);
-    view->_tabOutlines.emplace_back(UiParts::Rect(tab->transform(), "outline", {204, 52}));
-  }
+  engine::SceneObject* tabs = UiParts::Rect(active, "_uiCatagoryTab", {420, 48}, {0, 250});
+  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", kTabCount),
+                            {.size = engine::Vector2{200, 48}, .first = engine::Vector2{-105, 0}, .step = {210, 0}});
+  view->_uiCatagoryTab = tabs->AddComponent<UICatagoryTab>();
   view->_dropItemScrollView = UiParts::Rect(active, "_dropItemScrollView", {420, 400}, {0, 180});
   view->_monsterStoryScrollView = UiParts::Rect(active, "_monsterStoryScrollView", {420, 400}, {0, 20});
   view->_monsterStoryText = UiParts::MarkupLabel(view->_monsterStoryScrollView->transform(), "_monsterStoryText",
@@ -76,22 +75,13 @@ void UIMonsterDropInfo::InitControl() {
   MirelNetwork::AssignMethod(this);
   _selectIndex = 0;
   engine::Ref<UIMonsterDropInfo> self(this);
-  for (std::size_t i = 0; i < _tabButtons.size(); ++i) {
-    engine::Button* tab = _tabButtons[i].Get();
-    if (!tab) continue;
-    if (auto* label = tab->sceneObject()->transform()->Find("label")) {
-      if (auto* text = label->sceneObject()->GetComponent<engine::Text>()) {
-        text->SetText(StringsFace::Text(kTabNames[i]));
-        text->SetColor({0.4235294f, 0.4235294f, 0.4235294f, 1.0f});
-      }
-    }
-    const int index = static_cast<int>(i);
-    EngineEventExtensions::AddListener(
-        tab->onClick,
-        [self, index] {
+  if (UICatagoryTab* tabs = _uiCatagoryTab.Get()) {
+    tabs->SetTabNamesKey(std::vector<std::string>(std::begin(kTabNames), std::end(kTabNames)))
+        ->SetValueChangedEvent([self](int index) {
           if (self) self->OnChangeCatagoryTab(index);
-        },
-        UISoundType::ButtonClick);
+        })
+        ->SetUnCheckTextColor({0.4235294f, 0.4235294f, 0.4235294f, 1.0f})
+        ->Apply();
   }
   if (engine::Button* move = _moveBtn.Get()) {
     EngineEventExtensions::AddListener(
@@ -148,7 +138,9 @@ bool UIMonsterDropInfo::CheckOpenDropInfo(MirelAreaType areaType) const {
 
 void UIMonsterDropInfo::OnChangeCatagoryTab(int index) {
   if (index == _tabIndex) return;
+  // Stored first: the change the tab strip raises for it is then ignored.
   _tabIndex = index;
+  if (UICatagoryTab* tabs = _uiCatagoryTab.Get()) tabs->SetToggleOn(index, false);
   SetTab(static_cast<TabType>(index));
 }
 
@@ -157,9 +149,8 @@ void UIMonsterDropInfo::SetTab(TabType tab) {
   UiParts::Show(_monsterStoryScrollView, story);
   UiParts::Show(_dropItemScrollView, !story);
   if (story) SetStoryText();
-  for (std::size_t i = 0; i < _tabOutlines.size(); ++i) {
-    UiParts::Show(_tabOutlines[i], static_cast<int>(i) == _tabIndex);
-  }
+  if (UICatagoryTab* tabs = _uiCatagoryTab.Get())
+    for (int i = 0; i < kTabCount; ++i) tabs->SetToggleOutlineColor(i, i == _tabIndex);
 }
 
 void UIMonsterDropInfo::SetStoryText() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/widgets/tabs/UICatagoryTab.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/worldmap/floorinfo/TTowerAppearMonsterData.h"
@@ -81,8 +82,7 @@ class UIMonsterDropInfo : public engine::Behaviour {
   engine::Ref<engine::SceneObject> _rightActivePanel;
   engine::Ref<engine::SceneObject> _rightInactivePanel;
   engine::Ref<engine::Text> _rightInactiveMessageText;
-  std::vector<engine::Ref<engine::Button>> _tabButtons;
-  std::vector<engine::Ref<engine::SceneObject>> _tabOutlines;
+  engine::Ref<UICatagoryTab> _uiCatagoryTab;
   engine::Ref<engine::SceneObject> _dropItemScrollView;
   engine::Ref<engine::SceneObject> _monsterStoryScrollView;
   engine::Ref<engine::SceneObject> _toolTipRectItem;

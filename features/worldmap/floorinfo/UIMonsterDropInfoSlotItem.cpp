@@ -4,12 +4,14 @@
 
 #include "assets/MirelAddressables.h"
 #include "core/MirelHelper.h"
+#include "core/playfx/MirelIconCache.h"
 #include "data/rows/GameSkillWeaponType.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "services/AssetsFace.h"
 #include "services/ServantsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
@@ -82,6 +84,8 @@ void UIMonsterDropInfoSlotItem::SetData(bool isActive, int index, const TTowerAp
                                      : CompositeFormat::Format("Lv{0} ~ {1}", {data.min_lvl, data.max_lvl}));
     UiParts::SetText(_nameText, _actorData->Name());
   }
+  if (engine::Image* label = _monsterGradeLabelImage.Get())
+    label->SetSprite(MirelIconCache::GetMonsterGradeLabelShapeSprite(_actorData->grade));
   UiParts::SetText(_monsterGradeLabelText, MirelHelper::GetMonsterGradeStr(_actorData->grade));
   ShowPortrait();
   UiParts::Show(_uiServantAttributeIcon.Get(), _actorData->grade < kAttributeIconGrade);
@@ -142,15 +146,31 @@ void UIMonsterDropInfoSlotItem::OnClickSelect() {
 void UIMonsterDropInfoSlotItem::SetWeaponTypeIcon(const std::string& klass) {
   engine::Image* image = MonsterTypeIcon.Get();
   if (!image) return;
-  image->SetSprite(nullptr);
+  ReleaseTypeIcon();
   const engine::Ref<engine::Image> target(image);
   for (const auto& row : GameSkillWeaponType::FindAll(NullableString(klass))) {
     if (!row) continue;
     MirelAddressables::LoadAssetAsync<engine::Sprite>(sceneObject()->GetInstanceID(), row->GetIconPath(),
                                                       [target](engine::Sprite* sprite) {
-                                                        if (engine::Image* icon = target.Get(); icon && sprite) {
-                                                          icon->SetSprite(sprite);
-                                                        }
+                                                        engine::Image* icon = target.Get();
+                                                        if (!icon || !sprite) return;
+                                                        // The sprite it replaces goes back to the loader.
+                                                        if (engine::Sprite* previous = icon->sprite())
+                                                          AssetsFace::Get().ReleaseAsset(previous);
+                                                        icon->SetSprite(sprite);
                                                       });
   }
+}
+
+void UIMonsterDropInfoSlotItem::ReleaseTypeIcon() {
+  engine::Image* image = MonsterTypeIcon.Get();
+  engine::Sprite* sprite = image ? image->sprite() : nullptr;
+  if (!sprite) return;
+  image->SetSprite(nullptr);
+  AssetsFace::Get().ReleaseAsset(sprite);
+}
+
+void UIMonsterDropInfoSlotItem::OnDestroy() {
+  ReleaseTypeIcon();
+  engine::Behaviour::OnDestroy();
 }

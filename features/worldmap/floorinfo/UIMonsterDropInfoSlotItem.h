@@ -51,11 +51,14 @@ class UIMonsterDropInfoSlotItem : public engine::Behaviour {
 
  protected:
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void InitControl();
   void OnClickSelect();
   void SetWeaponTypeIcon(const std::string& klass);
+  // Gives the type icon's sprite back to the loader and empties the icon.
+  void ReleaseTypeIcon();
   void ShowPortrait();
 
   GameActorData::Ptr _actorData;

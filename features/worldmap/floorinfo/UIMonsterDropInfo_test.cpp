@@ -23,6 +23,8 @@
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWorldMap.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "engine/ui/Toggle.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -194,8 +196,14 @@ TEST_F(UIMonsterDropInfoTest, SelectingAnotherActiveMonsterReturnsFromTheStoryTa
   EXPECT_FALSE(view->_dropItemScrollView->activeSelf());
   EXPECT_EQ(view->_monsterStoryText->text(), "A grey wolf.");
 
+  EXPECT_TRUE(view->_uiCatagoryTab->IsToggleOn(1)) << "the strip shows the story tab on";
   Slot(1)._selectButton->onClick.Invoke();
   EXPECT_EQ(view->CurrentTab(), UIMonsterDropInfo::TabType::DropItem);
+  EXPECT_TRUE(view->_uiCatagoryTab->IsToggleOn(0));
+  // A press on the strip's story tab switches the view.
+  view->_uiCatagoryTab->TabItem(1)->toggle->SetIsOn(true);
+  EXPECT_EQ(view->CurrentTab(), UIMonsterDropInfo::TabType::Story);
+  view->_uiCatagoryTab->TabItem(0)->toggle->SetIsOn(true);
   EXPECT_TRUE(view->_dropItemScrollView->activeSelf());
   EXPECT_FALSE(view->_monsterStoryScrollView->activeSelf());
   ASSERT_EQ(Asked().size(), 2u);

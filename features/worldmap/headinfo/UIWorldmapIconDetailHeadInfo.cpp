@@ -107,8 +107,10 @@ void UIWorldmapIconDetailHeadInfo::Show(const std::string& target_cuid, Worldmap
     _lstCatagoryTabType.push_back(FlagOf(type));
     iconPaths.push_back(GetIconPath(type));
   }
-  auto selected = std::find(_lstCatagoryTabType.begin(), _lstCatagoryTabType.end(), selectTabFlag);
-  const int index = selected == _lstCatagoryTabType.end() ? 0 : static_cast<int>(selected - _lstCatagoryTabType.begin());
+  // The last category tab the select flags name; "ALL" when none.
+  int index = 0;
+  for (std::size_t i = 1; i < _lstCatagoryTabType.size(); ++i)
+    if (HasFlag(selectTabFlag, _lstCatagoryTabType[i])) index = static_cast<int>(i);
   if (UICatagoryTab* tabs = _iconCatagoryTab.Get()) {
     engine::Ref<UIWorldmapIconDetailHeadInfo> self(this);
     // "ALL" is written out; the category tabs show their icons only.

@@ -130,6 +130,23 @@ TEST_F(DetailHeadInfoTest, TabsFollowTheMarkersFlagsAndEachListsItsOwnRows) {
   EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Cy"}));
 }
 
+TEST_F(DetailHeadInfoTest, TheSelectFlagsPickTheLastTabTheyNameElseAll) {
+  const auto flags = [](std::initializer_list<Flag> list) {
+    int v = 0;
+    for (Flag f : list) v |= static_cast<int>(f);
+    return static_cast<Flag>(v);
+  };
+  const Flag partyQuest = flags({Flag::PARTY, Flag::QUEST_ACTIVE});
+  struct Case {
+    Flag select;
+    int tab;
+  };
+  for (const Case& c : {Case{Flag::FRIEND, 0}, Case{Flag::PARTY, 1}, Case{partyQuest, 2}, Case{Flag::NONE, 0}}) {
+    popup->Show("c1", partyQuest, marker, c.select);
+    EXPECT_EQ(popup->SelectedTab(), c.tab) << static_cast<int>(c.select);
+  }
+}
+
 TEST_F(DetailHeadInfoTest, APopupPastAnEdgeIsPulledTenPixelsInside) {
   const float half = 250.0f;  // half the popup's width
   popup->SetPosition({1900, 500, 0});

@@ -240,6 +240,8 @@ void MirelWorldmapModelLoader::UnLoad() {
 void MirelWorldmapModelLoader::Clear() {
   // Loads still under way are dropped when they arrive.
   ++_generation;
+  _pendingCenterModels.clear();
+  _wantedCenterTower = -1;
   for (auto& [tower, model] : _dicLoadedFieldmapCenterObject)
     if (model) model->SetActive(false);
   UnLoad();
@@ -247,11 +249,13 @@ void MirelWorldmapModelLoader::Clear() {
 
 void MirelWorldmapModelLoader::OnDestroy() {
   ++_generation;
+  _pendingCenterModels.clear();
   _onLoadFinish = nullptr;
 }
 
 void MirelWorldmapModelLoader::LoadFieldmapCenterModel(int towerKey, engine::Transform* parent,
                                                        std::function<void(engine::SceneObject*, bool)> onFinish) {
+  _wantedCenterTower = towerKey;
   for (auto& [tower, model] : _dicLoadedFieldmapCenterObject)
     if (tower != towerKey && model) model->SetActive(false);
   auto it = _dicLoadedFieldmapCenterObject.find(towerKey);
@@ -262,22 +266,43 @@ void MirelWorldmapModelLoader::LoadFieldmapCenterModel(int towerKey, engine::Tra
     if (onFinish) onFinish(model, wasHidden);
     return;
   }
+  // A second ask while the model is on its way waits for that one load:
+  // a second instance would stay drawn beside the cached one.
+  const bool underWay = _pendingCenterModels.count(towerKey) != 0;
+  _pendingCenterModels[towerKey] = std::move(onFinish);
+  if (underWay) return;
   engine::Ref<MirelWorldmapModelLoader> self(this);
   engine::Ref<engine::Transform> under(parent);
   const int generation = _generation;
   AssetsFace::Get().InstantiateAsync(
       GetInstanceID(), WithName(kCenterModelPath, std::to_string(towerKey)),
-      [self, under, towerKey, generation, onFinish = std::move(onFinish)](engine::SceneObject* obj) {
-        if (!obj) return;
+      [self, under, towerKey, generation](engine::SceneObject* obj) {
         // A load the loader dropped (cleared or gone) keeps nothing.
         if (!self || self->_generation != generation) {
-          engine::Object::Destroy(obj);
+          if (obj) engine::Object::Destroy(obj);
           return;
         }
-        if (under) obj->transform()->SetParent(under.Get(), false);
-        self->_dicLoadedFieldmapCenterObject[towerKey] = obj;
-        if (onFinish) onFinish(obj, true);
+        self->OnCenterModelLoaded(towerKey, obj, under.Get());
       });
+}
+
+void MirelWorldmapModelLoader::OnCenterModelLoaded(int towerKey, engine::SceneObject* obj, engine::Transform* parent) {
+  auto pending = _pendingCenterModels.find(towerKey);
+  std::function<void(engine::SceneObject*, bool)> onFinish;
+  if (pending != _pendingCenterModels.end()) {
+    onFinish = std::move(pending->second);
+    _pendingCenterModels.erase(pending);
+  }
+  if (!obj) return;
+  if (parent) obj->transform()->SetParent(parent, false);
+  _dicLoadedFieldmapCenterObject[towerKey] = obj;
+  // Another tower was asked for meanwhile: this one waits hidden in the
+  // cache rather than being drawn beside it.
+  if (towerKey != _wantedCenterTower) {
+    obj->SetActive(false);
+    return;
+  }
+  if (onFinish) onFinish(obj, true);
 }
 
 MirelWorldmapModelLoader::LoadedMapObject MirelWorldmapModelLoader::FindInfoByObject(

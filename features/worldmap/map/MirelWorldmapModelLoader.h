@@ -110,6 +110,7 @@ class MirelWorldmapModelLoader : public engine::Behaviour {
   bool StartLoad(const struct TTowerWorldMapCapsules& capsule, const engine::Vector3& stagePos, bool inside,
                  engine::Transform* parent, bool skipCasino, engine::Vector3& placed);
   void OnLoaded(engine::SceneObject* obj, LoadParam param, bool inside, int generation);
+  void OnCenterModelLoaded(int towerKey, engine::SceneObject* obj, engine::Transform* parent);
 
   Context context_;
   bool _initialised = false;
@@ -119,6 +120,10 @@ class MirelWorldmapModelLoader : public engine::Behaviour {
   std::vector<LoadedMapObject> _lstCurOutSideAreaLoadedMapObject;
   std::vector<LoadedMapObject> _lstCurInsideAreaLoadedMapObject;
   std::map<int, engine::Ref<engine::SceneObject>> _dicLoadedFieldmapCenterObject;
+  // Centre models under way, by tower key: the latest callback asked for each.
+  std::map<int, std::function<void(engine::SceneObject*, bool)>> _pendingCenterModels;
+  // The tower whose centre model was asked for last.
+  int _wantedCenterTower = -1;
   engine::Ref<engine::Transform> _outAreaModelParent;
   engine::Ref<engine::Transform> _unionModelParent;
   engine::Ref<engine::Transform> _towerModelParent;

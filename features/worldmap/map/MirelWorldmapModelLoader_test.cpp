@@ -151,4 +151,32 @@ TEST_F(MirelWorldmapModelLoaderTest, CentreModelsAreKeptPerTowerAndShownOneAtATi
   EXPECT_EQ(got.back(), std::make_pair(CenterPath(1), true)) << "the clear hid it";
 }
 
+TEST_F(MirelWorldmapModelLoaderTest, ACentreModelOnItsWayIsLoadedOnceAndOnlyTheLastAskedTowerShows) {
+  assets.instantiable.insert(CenterPath(1));
+  assets.instantiable.insert(CenterPath(2));
+  assets.instantiable.insert(CenterPath(3));
+  assets.holdInstances = true;
+  std::vector<std::string> got;
+  auto note = [&](engine::SceneObject* obj, bool) { got.push_back(obj->name()); };
+  loader->LoadFieldmapCenterModel(1, parents[0], note);
+  loader->LoadFieldmapCenterModel(1, parents[0], note);
+  EXPECT_EQ(assets.pendingInstances.size(), 1u) << "the second ask waits for the first load";
+  assets.CompleteInstances();
+  EXPECT_EQ(got, std::vector<std::string>{CenterPath(1)});
+  EXPECT_EQ(parents[0]->childCount(), 1);
+
+  got.clear();
+  loader->LoadFieldmapCenterModel(2, parents[0], note);
+  loader->LoadFieldmapCenterModel(3, parents[0], note);
+  assets.CompleteInstances();
+  EXPECT_EQ(got, std::vector<std::string>{CenterPath(3)}) << "tower 2 came late and is not drawn";
+  int shownModels = 0;
+  for (int i = 0; i < parents[0]->childCount(); ++i)
+    if (parents[0]->GetChild(i)->sceneObject()->activeSelf()) ++shownModels;
+  EXPECT_EQ(shownModels, 1);
+  loader->LoadFieldmapCenterModel(2, parents[0], note);
+  EXPECT_EQ(got.back(), CenterPath(2)) << "the late model waits in the cache";
+  EXPECT_TRUE(assets.pendingInstances.empty());
+}
+
 }  // namespace

@@ -5,12 +5,16 @@
 #include <optional>
 #include <string>
 
+#include "assets/MirelAddressables.h"
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
 #include "features/worldmap/map/MirelWorldmapFrame.h"
+#include "engine/math/Quaternion.h"
 #include "net/connector/records/control.pb.h"
+#include "services/AssetsFace.h"
 #include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
 #include "services/WorldFace.h"
@@ -38,11 +42,21 @@ std::optional<Self> ControlActor() {
 
 }  // namespace
 
+void MirelNaviInstruction::RegisterTemplate() {
+  engine::TemplateRegistry::Register(kLineBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.AddComponent<engine::LineRenderer>();
+  });
+}
+
 MirelNaviInstruction::~MirelNaviInstruction() {
   if (!object_) return;
+  // A line load still under way completes silently.
+  MirelAddressables::OnDestroySceneObject(object_->GetInstanceID());
   // The object goes at the end of the frame; its calls must not reach this
   // guide meanwhile.
   if (auto* frame = object_->GetComponent<MirelWorldmapFrame>()) frame->onLateUpdate = nullptr;
+  if (engine::LineRenderer* line = navi_lineRenderer.Get()) engine::Object::Destroy(line->sceneObject());
+  navi_lineRenderer = nullptr;
   engine::Object::Destroy(object_.Get());
 }
 
@@ -53,12 +67,30 @@ void MirelNaviInstruction::EnsureObject() {
   engine::SceneObject* object = engine::SceneObject::Create("MirelNaviInstruction");
   object_ = object;
   object->AddComponent<MirelWorldmapFrame>()->onLateUpdate = [this] { OnFrame(); };
-  engine::SceneObject* line = engine::SceneObject::Create("common_navi", object->transform());
-  line->transform()->SetLocalEulerAngles(engine::Vector3(90, 0, 0));
-  navi_lineRenderer = line->AddComponent<engine::LineRenderer>();
-  navi_lineRenderer->SetPositionCount(line_renrer_point_count);
-  line->SetActive(false);
   object->SetActive(false);
+  std::weak_ptr<int> alive = life_;
+  AssetsFace::Get().InstantiateAsync(object->GetInstanceID(), kLineTemplate,
+                                     [this, alive](engine::SceneObject* line) {
+                                       if (alive.expired()) {
+                                         if (line) engine::Object::Destroy(line);
+                                         return;
+                                       }
+                                       OnLineLoaded(line);
+                                     });
+}
+
+void MirelNaviInstruction::OnLineLoaded(engine::SceneObject* line) {
+  if (!line) return;
+  engine::LineRenderer* renderer = line->GetComponentInChildren<engine::LineRenderer>(true);
+  if (!renderer || !object_) {
+    engine::Object::Destroy(line);
+    return;
+  }
+  navi_lineRenderer = renderer;
+  line->transform()->SetParent(object_->transform(), false);
+  line->transform()->SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+  renderer->SetPositionCount(line_renrer_point_count);
+  ShowLineRenderer(false);
 }
 
 void MirelNaviInstruction::SetActive(bool value) {

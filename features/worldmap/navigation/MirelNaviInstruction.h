@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -31,6 +32,11 @@ class MirelNaviInstruction {
   static constexpr float kReached = 0.5f;
   static constexpr float kStray = 1.5f;
   static constexpr float kLift = 0.1f;
+  // The guide line's asset, and the builder of its template.
+  static constexpr const char* kLineTemplate = "fx/common00/naviInstruct/common_navi.template";
+  static constexpr const char* kLineBuilder = "NaviInstructLine";
+
+  static void RegisterTemplate();
 
   MirelNaviInstruction() = default;
   ~MirelNaviInstruction();
@@ -66,6 +72,8 @@ class MirelNaviInstruction {
  private:
   void EnsureObject();
   void SetActive(bool value);
+  // The line asset has arrived: it becomes the guide's line, hidden.
+  void OnLineLoaded(engine::SceneObject* line);
 
   engine::Ref<engine::SceneObject> object_;
   engine::Ref<engine::LineRenderer> navi_lineRenderer;
@@ -79,4 +87,6 @@ class MirelNaviInstruction {
   bool isTargetActor = false;
   bool isShow = false;
   engine::Vector3 targetPos;
+  // Lets a line arriving after the guide went see that it is gone.
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

@@ -9,6 +9,7 @@
 #include "engine/testing/EngineTest.h"
 #include "net/connector/records/control.pb.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingWorld.h"
 
@@ -21,6 +22,17 @@ class MirelNaviInstructionTest : public engine::testing::EngineTest {
     actors.controlActorId = 1;
     actors.spawned[1].info.inCapsule = "cap1";
     actors.spawned[7].position = engine::Vector3(20, 0, 0);
+    assets.holdInstances = true;
+  }
+  // The line asset arrives as its template builds it.
+  void ArriveLine() {
+    for (auto& [path, arrive] : assets.pendingInstances) {
+      ASSERT_EQ(path, MirelNaviInstruction::kLineTemplate);
+      engine::SceneObject* line = engine::SceneObject::Create("common_navi");
+      line->AddComponent<engine::LineRenderer>();
+      arrive(line);
+    }
+    assets.pendingInstances.clear();
   }
   static KVNF::PCControlMap Map(int view, std::int64_t aid, int portal) {
     KVNF::PCControlMap map;
@@ -35,6 +47,8 @@ class MirelNaviInstructionTest : public engine::testing::EngineTest {
     return path;
   }
 
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingWorld world;
@@ -79,7 +93,12 @@ TEST_F(MirelNaviInstructionTest, RecordsTurnTheGuideOnAndOff) {
   EXPECT_FLOAT_EQ(navi.TargetPos().x, 20.0f);
   navi.UpdateWayPoint(true);
   EXPECT_TRUE(navi.IsShow());
+  EXPECT_EQ(navi.Line(), nullptr) << "nothing is drawn before the line asset arrives";
+  ArriveLine();
   ASSERT_NE(navi.Line(), nullptr);
+  EXPECT_FALSE(navi.Line()->sceneObject()->activeSelf()) << "the line arrives hidden";
+  EXPECT_EQ(navi.Line()->positionCount(), MirelNaviInstruction::line_renrer_point_count);
+  navi.UpdateWayPoint(true);
   EXPECT_TRUE(navi.Line()->sceneObject()->activeSelf());
   // View type 0 hides it and forgets the target.
   navi.SetData(Map(0, 0, 0));
@@ -90,6 +109,7 @@ TEST_F(MirelNaviInstructionTest, RecordsTurnTheGuideOnAndOff) {
 
 TEST_F(MirelNaviInstructionTest, TheLineStaysHiddenDuringACutScene) {
   navi.SetData(Map(1, 7, 0));
+  ArriveLine();
   navi.ShowLineRenderer(false);
   camera.loaded = true;
   navi.UpdateWayPoint(true);
@@ -97,6 +117,21 @@ TEST_F(MirelNaviInstructionTest, TheLineStaysHiddenDuringACutScene) {
   camera.loaded = false;
   navi.UpdateWayPoint(true);
   EXPECT_TRUE(navi.Line()->sceneObject()->activeSelf());
+}
+
+TEST_F(MirelNaviInstructionTest, ALineArrivingAfterTheGuideWentIsDropped) {
+  engine::Ref<engine::SceneObject> late;
+  {
+    MirelNaviInstruction gone;
+    gone.SetData(Map(1, 7, 0));
+    ASSERT_EQ(assets.pendingInstances.size(), 1u);
+  }
+  engine::SceneObject* line = engine::SceneObject::Create("common_navi");
+  late = line;
+  assets.pendingInstances.front().second(line);
+  assets.pendingInstances.clear();
+  frames.Step();
+  EXPECT_FALSE(late) << "the late line was left in the scene";
 }
 
 }  // namespace

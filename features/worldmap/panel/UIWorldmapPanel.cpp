@@ -589,15 +589,17 @@ void UIWorldmapPanel::SetMoveOptionBtns(MirelAreaType type) {
   WorldMapFace::Get().OnMoveReqWayPoint(at.towerKey, at.floor, static_cast<int>(type), 0);
 }
 
-void UIWorldmapPanel::ConfirmThenClose(const std::string& text, std::function<void(ShownPlace)> move) {
+// The floor is the one shown when the move was asked for; the tower is
+// read when the player confirms.
+void UIWorldmapPanel::ConfirmThenClose(const std::string& text, int clickFloor, std::function<void(ShownPlace)> move) {
   using UI::Common::PopupWindow::UIPopupButtonType;
   engine::Ref<UIWorldmapPanel> self(this);
   MirelWorldmap* worldmap = _worldmap;
   auto node = Shortcut::Popup::UIPopupOpen::Get();
   node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSize(text);
-  node->AddButton(UIPopupButtonType::Confirm)->SetOnClick([self, worldmap, move = std::move(move)] {
+  node->AddButton(UIPopupButtonType::Confirm)->SetOnClick([self, worldmap, clickFloor, move = std::move(move)] {
     if (!self || !worldmap) return;
-    const ShownPlace at = self->Shown();
+    const ShownPlace at{self->Shown().towerKey, clickFloor};
     engine::Ref<UIWorldmapPanel> panel = self;
     worldmap->SetHideEvent([panel, at, move] {
       const bool toUnion = panel && panel->_fastMoveAreaType == MirelAreaType::Union;
@@ -610,9 +612,10 @@ void UIWorldmapPanel::ConfirmThenClose(const std::string& text, std::function<vo
 }
 
 void UIWorldmapPanel::OnClickMoveWalkBtn() {
-  const std::string text = CompositeFormat::Format(StringsFace::Text("map_move_walk"), {Shown().floor, GetMoveTargetStr()});
+  const int floor = Shown().floor;
+  const std::string text = CompositeFormat::Format(StringsFace::Text("map_move_walk"), {floor, GetMoveTargetStr()});
   engine::Ref<UIWorldmapPanel> self(this);
-  ConfirmThenClose(text, [self](ShownPlace at) {
+  ConfirmThenClose(text, floor, [self](ShownPlace at) {
     const int type = self ? static_cast<int>(self->_fastMoveAreaType) : 0;
     WorldMapFace::Get().SendTTowermapDestReq(at.towerKey, at.floor, false, std::string(), std::string(), 0, 0, type,
                                              engine::Vector3());
@@ -620,10 +623,10 @@ void UIWorldmapPanel::OnClickMoveWalkBtn() {
 }
 
 void UIWorldmapPanel::OnClickMoveTeleportBtn() {
-  const std::string text =
-      CompositeFormat::Format(StringsFace::Text("UI_btn_floormove_msg"), {Shown().floor, GetMoveTargetStr()});
+  const int floor = Shown().floor;
+  const std::string text = CompositeFormat::Format(StringsFace::Text("UI_btn_floormove_msg"), {floor, GetMoveTargetStr()});
   engine::Ref<UIWorldmapPanel> self(this);
-  ConfirmThenClose(text, [self](ShownPlace at) {
+  ConfirmThenClose(text, floor, [self](ShownPlace at) {
     const int type = self ? static_cast<int>(self->_fastMoveAreaType) : 0;
     WorldMapFace::Get().OnMoveReqWayPoint(at.towerKey, at.floor, type, 0);
   });
@@ -631,7 +634,7 @@ void UIWorldmapPanel::OnClickMoveTeleportBtn() {
 
 void UIWorldmapPanel::OnClickBuyTeleportBtn() {
   const int item = _teleportItemId;
-  ConfirmThenClose(StringsFace::Text("map_move_scroll_buy"), [item](ShownPlace) {
+  ConfirmThenClose(StringsFace::Text("map_move_scroll_buy"), Shown().floor, [item](ShownPlace) {
     WorldMapFace::Get().SendTTowermapDestReq(0, 0, false, std::string(), std::string(), 0, item, 0,
                                              engine::Vector3());
   });

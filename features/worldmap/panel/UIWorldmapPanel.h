@@ -307,7 +307,7 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   engine::Routine BackRawImageFade();
   ShownPlace Shown() const;
   // Asks, and on confirm closes the map; the move leaves once it closed.
-  void ConfirmThenClose(const std::string& text, std::function<void(ShownPlace)> move);
+  void ConfirmThenClose(const std::string& text, int clickFloor, std::function<void(ShownPlace)> move);
   void SetFastMoveButton(engine::Button* button, engine::SceneObject* lock, int answer);
   static void BuildAreaNavigation(UIWorldmapPanel& panel, engine::Transform* root);
   static void BuildRightMenu(UIWorldmapPanel& panel, engine::Transform* root);
