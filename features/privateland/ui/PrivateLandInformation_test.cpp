@@ -332,8 +332,19 @@ TEST_F(PrivateLandInformationTest, TheAbilityTabShowsEachStatAgainstItsLimit) {
   bed->assets.CompleteAll();
   ASSERT_NE(row->_icon->sprite(), nullptr) << "the row loads its own icon";
   const std::size_t released = bed->assets.released.size();
+  // Bound again to the same object, then to one with no row while the
+  // second load is on its way: every load is given back exactly once.
+  row->SetData(*object);
+  bed->assets.CompleteAll();
+  EXPECT_EQ(bed->assets.released.size(), released + 1) << "the icon loaded before goes back";
+  row->SetData(*object);
+  KVNF::Housing_info_items_stat other = *object;
+  other.set_item_key(1100);
+  row->SetData(other);
+  bed->assets.CompleteAll();
+  EXPECT_EQ(bed->assets.released.size(), released + 3) << "a load for an item no longer shown goes back";
   engine::Object::DestroyImmediate(row->sceneObject());
-  EXPECT_EQ(bed->assets.released.size(), released + 1) << "and gives it back when it goes";
+  EXPECT_EQ(bed->assets.released.size(), released + 4) << "and the shown one when the row goes";
 }
 
 }  // namespace
