@@ -19,6 +19,7 @@ class Transform;
 }  // namespace engine
 class MirelActor;
 struct MirelActorSpawn;
+struct QuestActorTopIconData;
 
 // The actors' presentation, as the session and the play scene call it: the
 // head-info plates (MirelActorHeadInfo), the actor's model effects
@@ -180,6 +181,9 @@ class ActorPresentationFace {
   // The plate's quest-icon slot used for another head effect: shown by
   // template path and order, removed only while it shows that path.
   virtual void SetQuestIcon(std::int64_t actorId, const std::string& fileName, int order) = 0;
+  // An NPC's quest mark: shown as by its template path, and while the
+  // minimap's compass is open the compass also points at the NPC.
+  virtual void SetQuestIcon(std::int64_t actorId, const QuestActorTopIconData& mark, int order) = 0;
   virtual void RemoveQuestIconByIconName(std::int64_t actorId, const std::string& fileName) = 0;
   // Takes whatever quest mark the actor's plate shows away.
   virtual void RemoveQuestIcon(std::int64_t actorId) = 0;

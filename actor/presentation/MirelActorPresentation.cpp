@@ -38,6 +38,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/core/Transform.h"
 #include "data/rows/GameNpcType.h"
+#include "services/QuestsFace.h"
 #include "services/WorldFace.h"
 
 MirelActorPresentation::MirelActorPresentation() {
@@ -351,6 +352,10 @@ void MirelActorPresentation::HidePrivateShop(std::int64_t actorId) {
 
 void MirelActorPresentation::SetQuestIcon(std::int64_t actorId, const std::string& fileName, int order) {
   if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->SetQuestIcon(fileName, order);
+}
+
+void MirelActorPresentation::SetQuestIcon(std::int64_t actorId, const QuestActorTopIconData& mark, int order) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->SetQuestIcon(mark, order);
 }
 
 void MirelActorPresentation::RemoveQuestIconByIconName(std::int64_t actorId, const std::string& fileName) {

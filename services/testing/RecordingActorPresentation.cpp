@@ -1,6 +1,7 @@
 #include "services/testing/RecordingActorPresentation.h"
 
 #include "engine/core/SceneObject.h"
+#include "services/QuestsFace.h"
 
 RecordingActorPresentation::RecordingActorPresentation() = default;
 RecordingActorPresentation::~RecordingActorPresentation() = default;
@@ -139,6 +140,10 @@ void RecordingActorPresentation::HidePrivateShop(std::int64_t actorId) { Note("H
 
 void RecordingActorPresentation::SetQuestIcon(std::int64_t actorId, const std::string& fileName, int order) {
   Note("SetQuestIcon", actorId, fileName, order);
+}
+
+void RecordingActorPresentation::SetQuestIcon(std::int64_t actorId, const QuestActorTopIconData& mark, int order) {
+  Note("SetQuestMark", actorId, mark.actorKey, mark.templateName, mark.locationNaviItemType, order);
 }
 
 void RecordingActorPresentation::RemoveQuestIconByIconName(std::int64_t actorId, const std::string& fileName) {

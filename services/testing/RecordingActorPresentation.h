@@ -98,6 +98,7 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   void ShowPrivateShop(std::int64_t actorId, const std::string& desc) override;
   void HidePrivateShop(std::int64_t actorId) override;
   void SetQuestIcon(std::int64_t actorId, const std::string& fileName, int order) override;
+  void SetQuestIcon(std::int64_t actorId, const QuestActorTopIconData& mark, int order) override;
   void RemoveQuestIconByIconName(std::int64_t actorId, const std::string& fileName) override;
   void RemoveQuestIcon(std::int64_t actorId) override;
   void SetNickName(std::int64_t actorId, const std::string& customName) override;

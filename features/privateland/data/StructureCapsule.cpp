@@ -201,6 +201,9 @@ const StructureCapsule::ObjectList& StructureCapsule::GetObjectsByItemKey(std::i
   return scratch_;
 }
 
+// Each changed object is listed once with its contents: the temporary save
+// sends every entry and counts them as edits, so a changed child of a
+// changed parent listed again would be sent and counted twice.
 const StructureCapsule::ObjectList& StructureCapsule::GetObjectsByChanging() {
   scratch_.clear();
   std::vector<std::int32_t> visited;

@@ -42,6 +42,7 @@
 #include "features/privateland/edit/UIViewObjectFiter.h"
 #include "features/privateland/edit/UIViewObjectInformation.h"
 #include "features/privateland/edit/UIViewOwnedObject.h"
+#include "services/testing/RecordingTutorials.h"
 #include "features/privateland/edit/UIViewObjectViewMode.h"
 #include "features/privateland/edit/UIViewOwnedObjectList.h"
 #include "ui/framework/ElementToggle.h"
@@ -212,7 +213,9 @@ TEST_F(PrivateLandEditTest, AnOwnedItemIsPlacedCentredUnderTheMiddleOfTheScreen)
   EXPECT_EQ(slot->_labelCount->text(), "2/3");
   EXPECT_EQ(slot->_labelSize->text(), "2x2");
   ITutorialDynamicItem* target = dynamic_cast<ITutorialDynamicItem*>(slot);
-  ASSERT_NE(target, nullptr) << "the tutorial's target lookup finds the slot";
+  ASSERT_NE(target, nullptr);
+  EXPECT_TRUE(widgetsTutorials.Has("RegisterDynamicTarget(_uiViewOwnedObject,d_ownd_object_item)"))
+      << "the tutorial's target lookup finds the slot";
   EXPECT_EQ(std::get<int>(target->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, "d_ownd_object_item")),
             slot->OwnedObject()->ItemKey());
   EXPECT_EQ(std::get<int>(target->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, "d_ownd_object_item")), -1);

@@ -35,6 +35,7 @@
 #include "net/session/model/DataObserver.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/ContextPopupToggle.h"
 #include "ui/framework/ElementToggle.h"
@@ -42,6 +43,7 @@
 #include "ui/framework/UIPopupOpen.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+
 
 namespace UI::PrivateLand::Editing {
 
@@ -131,6 +133,8 @@ UIViewOwnedObject* UIViewOwnedObject::Build(engine::Transform* parent, int index
 }
 
 void UIViewOwnedObject::Awake() {
+  // The tutorial finds the slot of the item it points at by its item key.
+  TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
   engine::Ref<UIViewOwnedObject> self(this);
   EngineEventExtensions::AddListener(_buttonSelect.Get(), [self] {
     if (UIViewOwnedObject* slot = self.Get()) slot->OnClickSelect();
@@ -299,7 +303,7 @@ void UIViewOwnedObject::CreateOnTile() {
 }
 
 TutorialDynamicValue UIViewOwnedObject::GetTutorialDynamicItemValue(int compareValueType, const std::string& tagId) {
-  if (tagId == "d_ownd_object_item" && compareValueType == kCompareKeyInt)
+  if (tagId == kTutorialTag && compareValueType == kCompareKeyInt)
     return _ownedObject ? _ownedObject->ItemKey() : -1;
   if (tagId == "d_ownd_object_item_type" && compareValueType == kCompareKeyString)
     return _ownedObject ? _ownedObject->ItemType() : std::string();

@@ -54,6 +54,8 @@ class UIViewOwnedObject : public engine::Behaviour, public ITutorialDynamicItem 
   void OnClickSelect();
   void OnClickCreate();
   void OnChangeBookmark(bool on);
+  // The tag the slot is registered under for the tutorial's target lookups.
+  static constexpr const char* kTutorialTag = "d_ownd_object_item";
   TutorialDynamicValue GetTutorialDynamicItemValue(int compareValueType, const std::string& tagId) override;
   const OwnedItem& OwnedObject() const { return _ownedObject; }
 

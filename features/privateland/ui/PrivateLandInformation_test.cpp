@@ -212,6 +212,26 @@ TEST_F(PrivateLandInformationTest, TwoCropsOfOneSeedStackKeepTheirOwnTimers) {
   EXPECT_TRUE(MirelTimerEvent::IsPlaying(UIViewCropItem::TimerKey(info->Crops()[1], 1)));
 }
 
+// A crop that ripened early (helped) shows ready in the next answer, even
+// though the timer the earlier answer started for it still runs.
+TEST_F(PrivateLandInformationTest, ACropRipeInALaterAnswerShowsReady) {
+  UIPrivateLandInformation* window = Open();
+  ASSERT_NE(window, nullptr);
+  KVNF::sc_housing_info_res growing = InformationAnswer(1);
+  growing.add_crops_tab()->set_item_id(31);
+  growing.mutable_crops_tab(0)->set_remain_time(60000);
+  bed->Deliver(growing);
+  frames.Step();
+  UIViewInformation* info = window->_viewInformation.Get();
+  ASSERT_FALSE(info->ListRow(0)->_crop->IsReady());
+  KVNF::sc_housing_info_res ripe = growing;
+  ripe.mutable_crops_tab(0)->set_remain_time(0);
+  info->Set(ripe);
+  EXPECT_FALSE(MirelTimerEvent::IsPlaying(UIViewCropItem::TimerKey(info->Crops()[0], 0)));
+  ASSERT_NE(info->ListRow(0), nullptr);
+  EXPECT_TRUE(info->ListRow(0)->_crop->IsReady());
+}
+
 // A row draws the owned housing item of its record with the item icon (no
 // preset); a record the housing inventory does not hold shows no icon.
 TEST_F(PrivateLandInformationTest, ACropRowDrawsItsOwnedHousingItemWithTheItemIcon) {
@@ -312,8 +332,19 @@ TEST_F(PrivateLandInformationTest, TheAbilityTabShowsEachStatAgainstItsLimit) {
   bed->assets.CompleteAll();
   ASSERT_NE(row->_icon->sprite(), nullptr) << "the row loads its own icon";
   const std::size_t released = bed->assets.released.size();
+  // Bound again to the same object, then to one with no row while the
+  // second load is on its way: every load is given back exactly once.
+  row->SetData(*object);
+  bed->assets.CompleteAll();
+  EXPECT_EQ(bed->assets.released.size(), released + 1) << "the icon loaded before goes back";
+  row->SetData(*object);
+  KVNF::Housing_info_items_stat other = *object;
+  other.set_item_key(1100);
+  row->SetData(other);
+  bed->assets.CompleteAll();
+  EXPECT_EQ(bed->assets.released.size(), released + 3) << "a load for an item no longer shown goes back";
   engine::Object::DestroyImmediate(row->sceneObject());
-  EXPECT_EQ(bed->assets.released.size(), released + 1) << "and gives it back when it goes";
+  EXPECT_EQ(bed->assets.released.size(), released + 4) << "and the shown one when the row goes";
 }
 
 }  // namespace

@@ -48,25 +48,27 @@ void UIViewAbilityItem::SetData(const KVNF::Housing_info_items_stat& stat) {
   }
   UiParts::Write(_name.Get(), item->GetItemNameKey());
   const engine::Ref<UIViewAbilityItem> self(this);
-  AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), ResourcePathExtensions::GetItemIconPath(*item),
-                                    [self](engine::Sprite* sprite) {
-                                      if (UIViewAbilityItem* row = self.Get()) {
-                                        row->ShowIcon(sprite);
-                                      } else if (sprite) {
-                                        AssetsFace::Get().ReleaseAsset(sprite);
-                                      }
-                                    });
+  _iconPath = ResourcePathExtensions::GetItemIconPath(*item);
+  AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), _iconPath, [self, path = _iconPath](engine::Sprite* sprite) {
+    if (UIViewAbilityItem* row = self.Get()) {
+      row->ShowIcon(path, sprite);
+    } else if (sprite) {
+      AssetsFace::Get().ReleaseAsset(sprite);
+    }
+  });
   std::string count;
   CompositeFormat::TryFormat("x{0:N0}", {stat.item_use_count()}, count);
   UiParts::SetText(_count.Get(), count);
   UiParts::SetText(_ability.Get(), AbilityText(stat));
 }
 
-void UIViewAbilityItem::ShowIcon(engine::Sprite* sprite) {
+void UIViewAbilityItem::ShowIcon(const std::string& path, engine::Sprite* sprite) {
   if (!sprite) return;
-  if (engine::Sprite* previous = _iconSprite.Get(); previous && previous != sprite) {
-    AssetsFace::Get().ReleaseAsset(previous);
+  if (path != _iconPath) {
+    AssetsFace::Get().ReleaseAsset(sprite);
+    return;
   }
+  if (engine::Sprite* previous = _iconSprite.Get()) AssetsFace::Get().ReleaseAsset(previous);
   _iconSprite = sprite;
   if (engine::Image* icon = _icon.Get()) icon->SetSprite(sprite);
 }

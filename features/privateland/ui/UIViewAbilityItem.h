@@ -35,10 +35,14 @@ class UIViewAbilityItem : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  void ShowIcon(engine::Sprite* sprite);
+  void ShowIcon(const std::string& path, engine::Sprite* sprite);
 
-  // The icon this row loaded; it is given back when the row goes.
+  // The icon this row loaded; it is given back when the row goes. Each load
+  // holds the asset once, so every arrival is given back once.
   engine::Ref<engine::Sprite> _iconSprite;
+  // The address of the icon the row shows now: a load for an item the row
+  // no longer shows is given back as it arrives.
+  std::string _iconPath;
 };
 
 }  // namespace UI::PrivateLand

@@ -191,6 +191,9 @@ void UIViewInformation::SetCrops(const KVNF::sc_housing_info_res& info) {
     const KVNF::Housing_info_seeds& crop = _crops[place];
     if (crop.remain_time() <= 0) {
       ready = true;
+      // A timer an earlier answer started under this key (the crop grew
+      // faster with help) would show the ripe crop as still growing.
+      MirelTimerEvent::Stop(UIViewCropItem::TimerKey(crop, static_cast<int>(place)), false);
       continue;
     }
     MirelTimerEvent::Register(UIViewCropItem::TimerKey(crop, static_cast<int>(place)),

@@ -169,6 +169,9 @@ void QuestDirecting::OnRewardItemListResponse(const KVNF::sc_management_item_cha
     onClose();
     return;
   }
+  // The box's opening effects reach the reward views before the package
+  // opening fills the source again without them.
+  Data::RewardItem::SourceRewardItem::Get().Update();
   const std::vector<KVNF::InvenItem> updates(res.update_items().begin(), res.update_items().end());
   std::vector<KVNF::InvenItem> changes;
   for (const KVNF::ItemChange& change : res.item_update_list()) {

@@ -14,6 +14,7 @@
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingTutorials.h"
 #include "ui/framework/MirelEventSequanceManager.h"
+#include "ui/widgets/testing/RewardRecords.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -175,6 +176,21 @@ TEST_F(QuestFlow, AnAutoUseRewardEndsItsPresentationOnEveryPath) {
   directing.OnRewardItemListResponse(refused, [&] { ++closed; });
   EXPECT_EQ(closed, 1);
   EXPECT_TRUE(faces.hud.Has("OpenTopMessage(Bag full,3,100)"));
+}
+
+// The box's own opening effects, set when it is used, reach the reward views
+// before the package opening shows its contents.
+TEST_F(QuestFlow, AnOpenedRewardBoxPlaysWithItsOwnOpeningEffects) {
+  widgets_test::RewardObserver observer;
+  Data::RewardItem::SourceRewardItem::Get().Set(Data::RewardItem::UpdateType::RewardFxPathData, "FX/box_open",
+                                                "FX/box_appear");
+  KVNF::sc_management_item_change_res opened;
+  opened.add_update_items()->mutable_item()->set_key(101);
+  directing.OnRewardItemListResponse(opened, [] {});
+  EXPECT_TRUE(faces.widgets.Has("ShowPackageOpen(1,0)"));
+  const Data::RewardItem::TargetRewardItem& target = *Data::RewardItem::Main::RewardItem();
+  EXPECT_EQ(target.FxPath, "FX/box_open.template");
+  EXPECT_EQ(target.Fx2Path, "FX/box_appear.template");
 }
 
 TEST_F(QuestFlow, MessagesAreDroppedWhileARewardWindowPlays) {

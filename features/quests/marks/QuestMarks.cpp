@@ -102,10 +102,11 @@ void QuestMarks::ShowOnField() {
       plates.RemoveQuestIconByIconName(id, was->second);
       shown_.erase(was);
     }
-    if (mark != _dicHasQuestIconActors.end() && !shown_.count(id)) {
-      plates.SetQuestIcon(id, mark->second.templateName, 0);
-      shown_[id] = mark->second.templateName;
-    }
+    if (mark == _dicHasQuestIconActors.end()) continue;
+    // Shown on every count: the plate keeps a mark it already shows, and the
+    // open minimap's compass learns of an NPC that became a quest giver.
+    plates.SetQuestIcon(id, mark->second, 0);
+    shown_[id] = mark->second.templateName;
   }
 }
 

@@ -50,7 +50,13 @@ TEST_F(QuestMarksTest, HandInBeatsTakeAndTakeableBeatsTooHigh) {
   // sub_1 is above the player's level: main_1, takeable, decides the mark.
   EXPECT_EQ(MarkOf(30001), std::string(QuestMarks::QUEST_ACTIVE_YELLOW) + "#5");
   EXPECT_EQ(MarkOf(30002), "none");
-  EXPECT_TRUE(faces.presentation.Has(std::string("SetQuestIcon(50,") + QuestMarks::QUEST_ACTIVE_YELLOW + ",0)"));
+  // The mark goes to the plate as the quest record, so the compass learns of the NPC too.
+  const std::string shown = std::string("SetQuestMark(50,30001,") + QuestMarks::QUEST_ACTIVE_YELLOW + ",5,0)";
+  EXPECT_EQ(faces.presentation.Count(shown), 1);
+  // A later count shows it again: a minimap opened since then points at the NPC.
+  marks.UpdateQuestIcons();
+  EXPECT_EQ(faces.presentation.Count(shown), 2);
+  EXPECT_EQ(faces.presentation.Count("SetQuestIcon("), 0);
 
   Login({Record("main_1", QuestStat::ACTIVE), Record("sub_1", QuestStat::COMPLETABLE),
          Record("board_1", QuestStat::COMPLETABLE)});

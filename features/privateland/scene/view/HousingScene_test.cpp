@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -685,6 +687,28 @@ TEST_F(HousingSceneTest, ASelectionFloatsDragsAndDropsWithItsSounds) {
   ASSERT_EQ(played.size(), dragged + 1);
   EXPECT_EQ(played.back(), ObjectView::kDropSound);
   EXPECT_FALSE(outlined.contains(table->sceneObject())) << "letting go removes the outline";
+}
+
+// A placed object's tagged boxes stand in the camera's way only while the
+// object is shown.
+TEST_F(HousingSceneTest, AHiddenObjectIsNoCameraObstacle) {
+  CapsuleView* capsule = Enter({OnTile(5, Bed::kTable, 1, 2, 3)});
+  ObjectView* table = capsule->GetObjectViewByObjectId(5);
+  ASSERT_NE(table, nullptr);
+  engine::SceneObject* wall = engine::SceneObject::Create("wall", table->transform());
+  wall->SetTag("CameraObstacle");
+  engine::BoxCollider* box = wall->AddComponent<engine::BoxCollider>();
+  View* view = View::instance();
+  view->AddCameraObstacleColliders(table->transform());
+  const auto holds = [&] {
+    const auto& list = view->CameraObstacleColliders();
+    return std::any_of(list.begin(), list.end(), [&](const auto& c) { return c.Get() == box; });
+  };
+  ASSERT_TRUE(holds());
+  table->sceneObject()->SetActive(false);
+  EXPECT_FALSE(holds()) << "hidden";
+  table->sceneObject()->SetActive(true);
+  EXPECT_TRUE(holds()) << "shown again in the capsule the player is in";
 }
 
 // Every object view of the capsule the player is in answers the tutorial

@@ -49,6 +49,15 @@ bool IsInCapsule(const CapsuleView* capsule) {
 
 }  // namespace
 
+void ObjectView::OnEnable() {
+  if (!IsInCapsule(capsule_.Get())) return;
+  if (View* view = View::instance()) view->AddCameraObstacleColliders(transform());
+}
+
+void ObjectView::OnDisable() {
+  if (View* view = View::Existing()) view->RemoveCameraObstacleColliders(transform());
+}
+
 void ObjectView::OnDestroy() {
   destroyed_ = true;
   MirelAddressables::OnDestroySceneObject(sceneObject());

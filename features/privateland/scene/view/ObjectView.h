@@ -159,6 +159,10 @@ class ObjectView : public engine::Behaviour, public ITutorialDynamicItem {
 
  private:
   void Update() override { UpdateWalls(); }
+  // A view shown in the capsule the player is in is a camera-obstacle root;
+  // hidden, it is none.
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
   engine::Routine DoorRoutine(bool open);
   // Gives back the parts of the last settings and takes new ones from the

@@ -49,8 +49,9 @@ engine::Vector3Int TilePanel::GetTilePositionByLocalPosition(const engine::Vecto
   return TilePanelLayout::TileOfLocal(start_, local);
 }
 
-engine::Vector3 TilePanel::GetLocalPositionByTilePosition(const engine::Vector3Int& tile) const {
-  return TilePanelLayout::LocalOfTile(start_, tile);
+engine::Vector3 TilePanel::GetLocalPositionByTilePosition(const engine::Vector3Int& tile,
+                                                          std::optional<engine::Vector2Int> size) const {
+  return TilePanelLayout::LocalOfTile(start_, tile, size);
 }
 
 engine::Vector3Int TilePanel::WorldFacing() const {

@@ -69,7 +69,10 @@ class TilePanel : public engine::Component {
   // The tile of a point given in the panel's frame.
   engine::Vector3Int GetTilePositionByLocalPosition(const engine::Vector3& local) const;
   // The minimum corner of a tile in the panel's frame.
-  engine::Vector3 GetLocalPositionByTilePosition(const engine::Vector3Int& tile) const;
+  // With a size in tiles: the centre of a block of that size whose minimum
+  // corner is at `tile`.
+  engine::Vector3 GetLocalPositionByTilePosition(const engine::Vector3Int& tile,
+                                                 std::optional<engine::Vector2Int> size = std::nullopt) const;
 
   // Takes the panels in its object's scene subtree anew (see above).
   void RefreshChidren();
