@@ -503,6 +503,11 @@ class ItemsFace {
                                           bool isStartToggleOn, std::int32_t invenType) = 0;
   // Where the grid's tooltips open.
   virtual void SetInventoryControlTooltipPosition(engine::SceneObject& control, const engine::Vector3& position) = 0;
+  // The event entry of the grid's tooltip control (UIItemTooltipEventType,
+  // item id), for the tooltips the screen opens itself; none before the
+  // grid is set up.
+  virtual std::function<void(int eventType, std::int64_t itemId)> InventoryControlTooltipEvent(
+      engine::SceneObject& control) = 0;
   // Show (sub-tab 0 on, the list read) or Hide (tooltips and multi-select
   // closed).
   virtual void ShowInventoryControl(engine::SceneObject& control, bool shown) = 0;

@@ -23,6 +23,7 @@
 #include "features/items/inventory/UIItemExcludeFilterPopup.h"
 #include "features/items/inventory/screen/Inventory.h"
 #include "features/items/inventory/screen/UIInventoryControl.h"
+#include "features/items/grid/UICommonInvenItemPanel.h"
 #include "features/items/inventory/screen/UIInventoryPanel.h"
 #include "features/items/presets/UIEquipPreset.h"
 #include "features/items/presets/UIEquipPresetPanel.h"
@@ -33,6 +34,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "net/session/model/Shortcut.h"
 #include "services/ActorsFace.h"
+#include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/itemicon/InventoryItemEffect.h"
@@ -720,6 +722,12 @@ void MirelItems::SetInventoryControlSubTabs(engine::SceneObject& control,
 }
 void MirelItems::SetInventoryControlTooltipPosition(engine::SceneObject& control, const engine::Vector3& position) {
   if (auto* list = control.GetComponent<UIInventoryControl>()) list->SetToolTipPosition(position);
+}
+std::function<void(int, std::int64_t)> MirelItems::InventoryControlTooltipEvent(engine::SceneObject& control) {
+  auto* list = control.GetComponent<UIInventoryControl>();
+  UICommonInvenItemPanel* grid = list ? list->CommonInvenItemPanel() : nullptr;
+  InventoryTooltipManager* tooltips = grid ? grid->TooltipMgr() : nullptr;
+  return tooltips ? TooltipsFace::Get().GridTooltipEventHandler(*tooltips) : nullptr;
 }
 void MirelItems::ShowInventoryControl(engine::SceneObject& control, bool shown) {
   auto* list = control.GetComponent<UIInventoryControl>();

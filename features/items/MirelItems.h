@@ -213,6 +213,8 @@ class MirelItems final : public ItemsFace {
   void SetInventoryControlSubTabs(engine::SceneObject& control, const std::vector<InventorySubTabType>& subTabs,
                                   bool isStartToggleOn, std::int32_t invenType) override;
   void SetInventoryControlTooltipPosition(engine::SceneObject& control, const engine::Vector3& position) override;
+  std::function<void(int eventType, std::int64_t itemId)> InventoryControlTooltipEvent(
+      engine::SceneObject& control) override;
   void ShowInventoryControl(engine::SceneObject& control, bool shown) override;
   void RefreshInventoryControl(engine::SceneObject& control) override;
   std::vector<InventoryControlSetup::Item> InventoryControlItems(engine::SceneObject& control) override;

@@ -13,6 +13,10 @@
 #include "features/items/grid/UICommonInvenItemPanel.h"
 #include "features/items/inventory/screen/UIInventoryControl.h"
 #include "features/items/inventory/screen/testing/ItemScreenTestBed.h"
+#include "services/CraftingFace.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingCrafting.h"
+#include "services/testing/RecordingTooltips.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
 
@@ -118,6 +122,32 @@ TEST_F(EmbeddedInventoryList, TheScreensCallbacksReachTheList) {
   EXPECT_EQ(attached, (std::vector<std::int64_t>{10}));
   EXPECT_EQ(detached, (std::vector<std::int64_t>{10}));
   EXPECT_EQ(locks, (std::vector<std::pair<std::int64_t, int>>{{10, 1}}));
+}
+
+// The screen's own tooltips (the enchant window's strip of worn equipment)
+// report items the list filters out: the list's control finds them in the
+// bag; an id the bag does not hold attaches nothing.
+TEST_F(EmbeddedInventoryList, AnItemOutsideTheListIsFoundInTheBag) {
+  RecordingCrafting crafting;  // the enchant list's icons ask what is attached
+  ScopedFace<CraftingFace> craftingFace{&crafting};
+  std::vector<std::int64_t> attached;
+  InventoryControlSetup setup;
+  setup.type = InventoryControlType::Enchant;
+  setup.filter = [](std::vector<InventoryControlSetup::Item> items) {
+    std::erase_if(items, [](const InventoryControlSetup::Item& item) { return item->Id() == 12; });
+    return items;
+  };
+  setup.onAttach = [&attached](const InventoryControlSetup::Item& item) {
+    if (item) attached.push_back(item->Id());
+    return item != nullptr;
+  };
+  real->SetUpInventoryControl(*control, std::move(setup));
+  real->RefreshInventoryControl(*control);
+  ASSERT_EQ(ShownIds(), (std::vector<std::int64_t>{10, 11}));
+  ASSERT_TRUE(tooltips.gridSettings.attachItemCallback);
+  EXPECT_TRUE(tooltips.gridSettings.attachItemCallback(12));
+  EXPECT_FALSE(tooltips.gridSettings.attachItemCallback(99));
+  EXPECT_EQ(attached, (std::vector<std::int64_t>{12}));
 }
 
 TEST_F(EmbeddedInventoryList, TheListLetsGoOfTheItemModelWithTheFace) {

@@ -534,6 +534,14 @@ void RecordingItems::SetInventoryControlTooltipPosition(engine::SceneObject& con
   inventoryControls[&control].tooltipPosition = position;
 }
 
+std::function<void(int, std::int64_t)> RecordingItems::InventoryControlTooltipEvent(engine::SceneObject& control) {
+  if (!inventoryControls[&control].isSetUp) return nullptr;
+  const engine::SceneObject* key = &control;
+  return [this, key](int eventType, std::int64_t itemId) {
+    inventoryControls[key].tooltipEvents.emplace_back(eventType, itemId);
+  };
+}
+
 void RecordingItems::ShowInventoryControl(engine::SceneObject& control, bool shown) {
   inventoryControls[&control].shown = shown;
 }

@@ -301,6 +301,9 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   void SetInventoryControlSubTabs(engine::SceneObject& control, const std::vector<InventorySubTabType>& subTabs,
                                   bool isStartToggleOn, std::int32_t invenType) override;
   void SetInventoryControlTooltipPosition(engine::SceneObject& control, const engine::Vector3& position) override;
+  // The entry records each event in the control's `tooltipEvents`.
+  std::function<void(int eventType, std::int64_t itemId)> InventoryControlTooltipEvent(
+      engine::SceneObject& control) override;
   void ShowInventoryControl(engine::SceneObject& control, bool shown) override;
   void RefreshInventoryControl(engine::SceneObject& control) override;
   // The screen's filter over copies of `invenLists` of the bag's inventory
@@ -315,6 +318,7 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
     bool isStartToggleOn = false;
     std::int32_t invenType = 0;
     engine::Vector3 tooltipPosition;
+    std::vector<std::pair<int, std::int64_t>> tooltipEvents;
     bool shown = false;
     int refreshes = 0;
   };

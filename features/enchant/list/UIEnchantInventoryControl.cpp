@@ -114,6 +114,10 @@ void UIEnchantInventoryControl::SetUpInventoryList(engine::ToggleGroup* group) {
   ItemsFace& items = ItemsFace::Get();
   items.SetUpInventoryControl(*control, std::move(setup));
   items.SetInventoryControlSubTabs(*control, InventorySubTabTypes(), false, kCharInven);
+  // The tooltips the list opens itself (the preset strip's) route their
+  // buttons into the grid's tooltip control, so they meet the same refusals
+  // and close the grid's toggles as the grid's own tooltips.
+  _ItemOnEventItemTooltip = items.InventoryControlTooltipEvent(*control);
 }
 
 void UIEnchantInventoryControl::BuildPreset(engine::ToggleGroup* group) {
@@ -141,6 +145,10 @@ void UIEnchantInventoryControl::ShowPreset() {
 }
 
 void UIEnchantInventoryControl::OnPresetTooltipEvent(int eventType, std::int64_t itemId) {
+  if (_ItemOnEventItemTooltip) {
+    _ItemOnEventItemTooltip(eventType, itemId);
+    return;
+  }
   if (eventType == kChoiceEvent || eventType == kCancelEvent) ChoosePresetItem(itemId, eventType == kChoiceEvent);
 }
 

@@ -89,9 +89,12 @@ class UIEnchantInventoryControl : public engine::Behaviour {
   // An item's lock changed: the shown list is drawn again (the servants'
   // equipment on the servants' tab), then the listener is told.
   void OnItemLockCallback(std::int64_t itemId, int lockState);
-  // A button of a preset strip slot's tooltip: the choice attaches the
-  // worn item, the cancel takes it off.
+  // A button of a preset strip slot's tooltip: handed to the grid's tooltip
+  // control; before the grid is set up, the choice attaches the worn item
+  // and the cancel takes it off.
   void OnPresetTooltipEvent(int eventType, std::int64_t itemId);
+  // The grid's tooltip control's event entry (UIItemTooltipEventType, item id).
+  std::function<void(int eventType, std::int64_t itemId)> _ItemOnEventItemTooltip;
   // The same choice (or cancel) of the worn item of that id; false when
   // the strip is not made or the item is not worn.
   bool ChoosePresetItem(std::int64_t itemId, bool attach);

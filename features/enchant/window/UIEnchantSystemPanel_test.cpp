@@ -308,6 +308,17 @@ TEST_F(EnchantWindow, ThePresetStripChoosesWornItemsAndShowsAgainAfterALockChang
   ASSERT_TRUE(items.equipPresetTooltipEvent);
   EXPECT_FALSE(List().ChoosePresetItem(kSwordId, true)) << "the strip holds only worn items";
   items.items[{2, kSwordId}]->set_equipped(true);
+  // The strip's buttons go to the grid's tooltip control, which attaches
+  // through the same callbacks and refuses a groggy player.
+  ASSERT_NE(List()._inventoryControl.Get(), nullptr);
+  const auto& routed = items.inventoryControls[List()._inventoryControl.Get()].tooltipEvents;
+  items.equipPresetTooltipEvent(1, kSwordId);
+  items.equipPresetTooltipEvent(6, kSwordId);
+  EXPECT_EQ(routed, (std::vector<std::pair<int, std::int64_t>>{{1, kSwordId}, {6, kSwordId}}));
+  EXPECT_EQ(window->EnchantPanel()->GetAttachItem(), nullptr) << "the list does not attach on its own as well";
+
+  // Before the grid's control exists the list chooses the worn item itself.
+  List()._ItemOnEventItemTooltip = nullptr;
   items.equipPresetTooltipEvent(0, kSwordId);  // closing the tooltip chooses nothing
   EXPECT_EQ(window->EnchantPanel()->GetAttachItem(), nullptr);
   items.equipPresetTooltipEvent(1, kSwordId);

@@ -211,10 +211,9 @@ void UIItemDetailTooltipAbilities::SetDiffItem(std::shared_ptr<const KVNFCopyCla
 
 void UIItemDetailTooltipAbilities::SetDiffMainOption(const KVNFCopyClass::InvenItem& diffItem,
                                                      const KVNFCopyClass::InvenItem& item) {
-  // A main value is compared with the worn item's main value of the same
-  // stat: a sub-option of that stat listed before it would give a
-  // difference between two different things.
-  const Entries compared = MainEntries(diffItem);
+  // A main value is compared with the worn item's first entry of the same
+  // stat, whatever its kind.
+  const auto& compared = diffItem.record().property();
   std::size_t next = 0;
   for (const KVNF::TextItem* entry : MainEntries(item)) {
     UIItemTooltipAbilityItem* row = RowAt(_mainOptions, next);
@@ -222,8 +221,8 @@ void UIItemDetailTooltipAbilities::SetDiffMainOption(const KVNFCopyClass::InvenI
     if (!row->SetStat(entry->string_id())) continue;  // took no row in the fill
     ++next;
     const auto c = std::find_if(compared.begin(), compared.end(),
-                                [&](const KVNF::TextItem* e) { return e->string_id() == entry->string_id(); });
-    row->DiffItemValue = c == compared.end() ? 0 : (*c)->fvalue();
+                                [&](const KVNF::TextItem& e) { return e.string_id() == entry->string_id(); });
+    row->DiffItemValue = c == compared.end() ? 0 : c->fvalue();
     row->SetDiffValue();
   }
 }

@@ -120,10 +120,10 @@ TEST_F(DetailTooltipAbilitiesTest, TheComparisonColoursHigherAndLowerValuesAndHi
   Property(shown, kMain, 2, 10);
   Property(shown, kMain, 3, 5);
   KVNF::InvenItem worn = Record(2, 10);
-  Property(worn, kSub, 1, 99);  // another kind of entry with the same stat is not compared
   Property(worn, kMain, 1, 40);
   Property(worn, kMain, 2, 10);
-  Property(worn, kDefault, 3, 8);
+  Property(worn, kSub, 3, 8);  // the worn item's first entry of that stat, of any kind
+  Property(worn, kMain, 3, 1);
   auto a = Copy(shown), b = Copy(worn);
   abilities.SetMainOption(*a);
   abilities.SetDiffItem(b, *a);

@@ -73,7 +73,6 @@ constexpr float kMakingEquipmentNameX = 20.0f;
 constexpr int kEnableEnchant = 2;
 constexpr int kEnablePictorial = 10;
 constexpr int kEnableCollection = 11;
-constexpr int kKeyIntValue = 1;
 constexpr std::size_t kGradeBands = 5;
 
 const std::vector<std::string> kClassIcons = {"UI/Mirel2/Inventory/tooltip_pop_men_icon.png",
@@ -604,8 +603,9 @@ void UIItemDetailTooltipInvenPanel::MoveAnchoredPosition(engine::Vector2 delta) 
   rect->SetAnchoredPosition(rect->anchoredPosition() + delta);
 }
 
-int UIItemDetailTooltipInvenPanel::GetTutorialDynamicItemValue(int valueType, const std::string&) const {
-  return _curItem && valueType == kKeyIntValue ? _curItem->Key() : -1;
+TutorialDynamicValue UIItemDetailTooltipInvenPanel::GetTutorialDynamicItemValue(int valueType, const std::string&) {
+  if (!_curItem || valueType != ITutorialDynamicItem::kKeyInt) return -1;
+  return _curItem->Key();
 }
 
 void UIItemDetailTooltipInvenPanel::OnClickFoldButton() {

@@ -12,6 +12,7 @@
 #include "features/tooltips/detail/ToolTipShortCutFlags.h"
 #include "features/tooltips/detail/UIItemDetailTooltipAbilities.h"
 #include "features/tooltips/detail/UIItemTooltipEventType.h"
+#include "services/ITutorialDynamicItem.h"
 #include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "ui/framework/UITemplateBehaviour.h"
@@ -45,7 +46,8 @@ class UIItemTooltipSymbolItem;
 // toggle, the sources button and the action and shortcut buttons that its
 // owner switches on. Button presses go to the owner's event callback, after
 // which the panel closes. Main thread only.
-class UIItemDetailTooltipInvenPanel : public KVUI::UITemplateBehaviour<UIItemDetailTooltipInvenPanel> {
+class UIItemDetailTooltipInvenPanel : public KVUI::UITemplateBehaviour<UIItemDetailTooltipInvenPanel>,
+                                       public ITutorialDynamicItem {
  public:
   using Item = std::shared_ptr<KVNFCopyClass::InvenItem>;
   using EventCallback = std::function<void(UIItemTooltipEventType, std::int64_t itemId)>;
@@ -97,8 +99,9 @@ class UIItemDetailTooltipInvenPanel : public KVUI::UITemplateBehaviour<UIItemDet
   void SetEventCallBack(EventCallback action) { _eventCallBack = std::move(action); }
   void SetAnchoredPosition(engine::Vector2 position);
   void MoveAnchoredPosition(engine::Vector2 delta);
-  // The shown item's key for value type KEY_INT (1); else -1.
-  int GetTutorialDynamicItemValue(int valueType, const std::string& tag_id) const;
+  // The shown item's key for value type KEY_INT (1); else -1 (a tutorial
+  // step may point at the tooltip of a given item).
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tag_id) override;
 
   void OnClickFoldButton();
   void OnClickDropItemBtn();

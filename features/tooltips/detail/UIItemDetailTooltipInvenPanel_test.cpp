@@ -77,6 +77,18 @@ class DetailTooltipPanelTest : public TooltipTestBed {
   ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
 };
 
+// A tutorial step points at the tooltip of an item by its key: the panel is
+// found as a target on its own object and answers the shown item's key.
+TEST_F(DetailTooltipPanelTest, ATutorialFindsThePanelAndReadsTheShownItemsKey) {
+  engine::Component* part = panel;
+  auto* target = dynamic_cast<ITutorialDynamicItem*>(part);
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->GetTutorialDynamicItemValue(1, "tooltip"), TutorialDynamicValue(-1)) << "nothing shown";
+  panel->Show(Sword(), nullptr);
+  EXPECT_EQ(target->GetTutorialDynamicItemValue(1, "tooltip"), TutorialDynamicValue(10));
+  EXPECT_EQ(target->GetTutorialDynamicItemValue(0, "tooltip"), TutorialDynamicValue(-1));
+}
+
 TEST_F(DetailTooltipPanelTest, TheHeaderShowsNameEquippedMarkElementAndSymbols) {
   panel->Show(Sword(true), nullptr);
   EXPECT_TRUE(panel->IsShow());

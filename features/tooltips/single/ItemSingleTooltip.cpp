@@ -140,6 +140,10 @@ void ItemSingleTooltip::Show() {
   UIItemSingleTooltip* view = OpenView();
   if (!view) return;
   if (hideOther_) hideOther_();
+  // A tooltip closed without its callback (another tooltip took its place)
+  // leaves its summon section under the pooled view; it would show again
+  // over this item.
+  if (std::exchange(*soulStoneOpen_, false)) ServantsFace::Get().CloseSoulStoneTooltipSections();
   if (engine::RectTransform* rect = engine::RectTransform::Of(view->sceneObject())) {
     rect->SetAnchoredPosition(context_.Position);
   }
@@ -184,8 +188,10 @@ void ItemSingleTooltip::OpenSoulStoneSection(UIItemSingleTooltip& view, const KV
   if (view.extraInsideArea) view.extraInsideArea->push_back(engine::Ref<engine::SceneObject>(section));
   // The section is a view of its own under the pooled tooltip: it closes
   // with the tooltip, or it would stand over the next item's.
-  view.CloseCallback = [previous = std::move(view.CloseCallback)] {
+  *soulStoneOpen_ = true;
+  view.CloseCallback = [previous = std::move(view.CloseCallback), open = soulStoneOpen_] {
     if (previous) previous();
+    *open = false;
     ServantsFace::Get().CloseSoulStoneTooltipSections();
   };
 }

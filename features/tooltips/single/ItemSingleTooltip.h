@@ -101,9 +101,11 @@ class ItemSingleTooltip {
   UIItemSingleTooltip* OpenView();
   // A servant's soul-stone piece shown from the inventory gets the
   // servants' summon section below it, inside the tooltip for touches.
-  static void OpenSoulStoneSection(UIItemSingleTooltip& view, const KVNFCopyClass::InvenItem& item);
+  void OpenSoulStoneSection(UIItemSingleTooltip& view, const KVNFCopyClass::InvenItem& item);
 
   ItemSingleTooltipContext context_;
   engine::Ref<UIItemSingleTooltip> uiPanel_;
   std::function<void()> hideOther_;
+  // A servant summon section opened under the view and not closed yet.
+  std::shared_ptr<bool> soulStoneOpen_ = std::make_shared<bool>(false);
 };

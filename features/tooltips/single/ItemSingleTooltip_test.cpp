@@ -305,4 +305,23 @@ TEST_F(ItemSingleTooltipTest, TheServantSummonSectionClosesWithTheTooltip) {
   EXPECT_EQ(servants.calls, (std::vector<std::string>{"CloseSoulStoneTooltipSections()"}));
 }
 
+// A tooltip put away without its callback (the twin took its place) leaves
+// its summon section behind; the next tooltip closes it before it shows
+// another item, and a tooltip without a section closes nothing.
+TEST_F(ItemSingleTooltipTest, TheNextTooltipClosesASummonSectionLeftBehind) {
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
+  servants.soulStoneSection = engine::SceneObject::Create("UIItemTootipSubServant");
+  items.inventoryPanelShown = true;
+  tooltip.ClearContext(true).SetInvenItem(Copy(Record(9, 52))).SetInventoryControlType(kInventory).Show();
+  tooltip.HideOnly();
+  servants.calls.clear();
+  tooltip.ClearContext(true).SetInvenItem(Potion()).SetInventoryControlType(kInventory).Show();
+  EXPECT_EQ(servants.calls, (std::vector<std::string>{"CloseSoulStoneTooltipSections()"}));
+  servants.calls.clear();
+  tooltip.HideOnly();
+  tooltip.ClearContext(true).SetInvenItem(Potion()).SetInventoryControlType(kInventory).Show();
+  EXPECT_TRUE(servants.calls.empty());
+}
+
 }  // namespace

@@ -180,12 +180,19 @@ void UIInventoryControl::Wire() {
   if (UICommonInvenItemPanel* grid = CommonInvenItemPanel()) {
     grid->SetOnValueChangedInventoryItemListEvent([self] { if (self) self->OnSelectModeChanged(); });
     grid->SetDoDisassembleEvent([self] { if (self) self->OnClickedDisassembleButton(); });
+    // The listed item of that id; else the bag's (a worn item the screen
+    // shows outside the list, as the enchant window's strip of worn
+    // equipment, whose tooltips report through this list's control).
     auto findItem = [self](std::int64_t id) -> InventoryControlContext::Item {
       if (!self) return nullptr;
       for (const auto& item : self->context_->InvenItemList()) {
         if (item && item->Id() == id) return item;
       }
-      return nullptr;
+      const auto held = self->itemModel_ ? self->itemModel_->GetItem(id) : nullptr;
+      if (!held) return nullptr;
+      auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+      copy->CopyEx(held->record());
+      return copy;
     };
     grid->SetAttachItemCallback([self, findItem](std::int64_t id) {
       return self && self->context_->OnAttachItemCallbackEvent && self->context_->OnAttachItemCallbackEvent(findItem(id));
