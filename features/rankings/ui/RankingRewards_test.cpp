@@ -36,6 +36,8 @@
 #include "features/rankings/ui/UIRankingRewardInfoPopup.h"
 #include "features/rankings/ui/UIRankingRewardItem.h"
 #include "features/rankings/ui/UIRankingRewardItemIcon.h"
+#include "engine/testing/PngBytes.h"
+#include "engine/ui/Image.h"
 #include "services/StringsFace.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
@@ -61,6 +63,7 @@ class RankingRewardsTest : public widgets_test::WidgetsTestBed {
                 [](engine::SceneObject& r) { UIRankingPanel::BuildTemplate(r); });
     AddTemplate(std::string(UIOrdealRankingRewardPanel::kTemplatePath) + ".template", "UIOrdealRankingRewardPanel",
                 [](engine::SceneObject& r) { UIOrdealRankingRewardPanel::BuildTemplate(r); });
+    AddAsset("icon_might.png", engine::AssetKind::Sprite, engine::testing::Png(8, 8));
     Pack();
     tables
         .Add("GameRankingCategoryData", R"([{"key": 1, "categoryNameKey": "c", "contentMapType": "",
@@ -243,6 +246,22 @@ TEST_F(RankingRewardsTest, AnIconMadeUnderAShownParentAnswersItsButton) {
   icon->_button->onClick.Invoke();
   EXPECT_EQ(pressed, kShownBuff);
   engine::SceneObject::Destroy(shown);
+  frames.Step();
+}
+
+// A pooled icon set again: the buff's picture asked for its earlier setting,
+// arriving after it took an item whose picture never comes, is not shown.
+TEST_F(RankingRewardsTest, APooledIconShowsNoPictureOfItsEarlierSetting) {
+  UIRankingRewardItemIcon* icon = UIRankingRewardItemIcon::Build(canvas->sceneObject()->transform(), "_rewardIcon");
+  icon->Set(kShownBuff, [](int) {});
+  icon->Set(7001, 2, [](int) {});
+  frames.Step(3);
+  EXPECT_EQ(icon->_icon->sprite(), nullptr) << "the buff's picture came for the setting before";
+  EXPECT_EQ(icon->AmountText(), "x2");
+  icon->Set(kShownBuff, [](int) {});
+  frames.Step(3);
+  EXPECT_NE(icon->_icon->sprite(), nullptr);
+  engine::SceneObject::Destroy(icon->sceneObject());
   frames.Step();
 }
 
