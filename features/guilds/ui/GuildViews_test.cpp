@@ -717,3 +717,38 @@ TEST_F(GuildViews, ALateIconOfASlotsEarlierSkillIsNotShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// The growth popup shown again for another skill: the cost icon asked for
+// its earlier showing, arriving after it took a cost whose icon never comes,
+// is not shown.
+TEST_F(GuildViews, TheGrowthPopupShowsNoCostIconOfItsEarlierShowing) {
+  tables.reset();
+  tables = std::make_unique<tablebuilder::FixtureTables>();
+  tables->Add("GameItemData", R"([{"Key": 501, "icon": "UI/Guild/test_icon_a"},
+                                  {"Key": 503, "icon": "UI/Guild/no_such_icon"}])")
+      .Open({}, true);
+  UIGuildCommonPopup* popup = UIGuildCommonPopup::CreateOrGetDefault(canvas->transform());
+  ASSERT_NE(popup, nullptr);
+  const auto show = [&](int costItem) {
+    Define::Guild::GuildSkillListData data;
+    data.GuildLevel = 2;
+    data.CurLevel = 1;
+    data.NextLevel = 2;
+    data.firstItemKey = costItem;
+    data.firstItemCount = 10;
+    popup->SetSkillUpData(data, -1);
+    popup->SetPopupType(UIGuildCommonPopup::GuildPopupType::SkillGrowing);
+    popup->Show();
+  };
+  show(501);
+  show(503);
+  Step(3);
+  EXPECT_EQ(popup->resourceLeftItemIcon->sprite(), nullptr) << "the first cost's icon came for the showing before";
+  show(501);
+  Step(3);
+  EXPECT_NE(popup->resourceLeftItemIcon->sprite(), nullptr);
+}
+
+}  // namespace
