@@ -10,6 +10,7 @@
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -39,7 +40,7 @@ engine::Color Red() { return MirelUtil::ToColor(GuildJoinButton::kRed); }
 
 void GuildJoinButton::Apply(engine::Button* button, engine::Text* caption,
                             const std::vector<engine::Ref<engine::Image>>& images, JoinType type,
-                            std::function<void()> onClick) {
+                            std::function<void()> onClick, UISoundType sound) {
   for (const engine::Ref<engine::Image>& image : images) {
     if (!image) continue;
     UiParts::Show(image->sceneObject(), false);
@@ -60,7 +61,7 @@ void GuildJoinButton::Apply(engine::Button* button, engine::Text* caption,
       if (button) button->SetTargetGraphic(image);
     }
   }
-  if (button && onClick) Core::UI::ExtensionButton::AddOnClick(button, std::move(onClick));
+  if (button && onClick) EngineEventExtensions::AddListener(button, std::move(onClick), sound);
 }
 
 std::string GuildJoinButton::ExplanationKey(const UIGuildListItemData& guild, int playerDimension,

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "features/guilds/ui/GuildUiTypes.h"
 #include "features/guilds/ui/UIGuildListItemData.h"
+#include "util/UISoundType.h"
 
 namespace engine {
 class Button;
@@ -25,9 +26,9 @@ class GuildJoinButton {
 
   // Every image hidden and white, the caption white, the listeners gone;
   // then the type's caption, colour and image, and `onClick` for the types
-  // that have an action (none for None).
+  // that have an action (none for None), sounding `sound` when pressed.
   static void Apply(engine::Button* button, engine::Text* caption, const std::vector<engine::Ref<engine::Image>>& images,
-                    JoinType type, std::function<void()> onClick);
+                    JoinType type, std::function<void()> onClick, UISoundType sound);
   // The message key of the explanation (empty: none) and the waiting
   // minutes it is formatted with.
   static std::string ExplanationKey(const UIGuildListItemData& guild, int playerDimension, std::int64_t remainedMsec,

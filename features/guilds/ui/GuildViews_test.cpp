@@ -34,6 +34,7 @@
 #include "features/guilds/ui/UIGuildSettingPopup.h"
 #include "features/guilds/ui/UIGuildSkillListItem.h"
 #include "features/guilds/ui/UIGuildSkillListSlotItem.h"
+#include "services/testing/RecordingAssets.h"
 #include "features/guilds/ui/testing/GuildUiTestBed.h"
 #include "engine/ui/RecyclingListView.h"
 #include "net/connector/records/quest.pb.h"
@@ -685,6 +686,69 @@ TEST_F(GuildViews, TheGuildNameSearchPopupAsksItsOpenerAboutEachName) {
   Step(1);
   EXPECT_FALSE(shown()) << "cancelled";
   EXPECT_EQ(heard, (std::vector<std::string>{"A", "Oak", "<cancel>"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A recycled skill slot: the icon asked for the skill it showed before,
+// arriving after the icon of the skill it shows now, is not shown but given
+// back; the icon shown goes back with the slot.
+TEST_F(GuildViews, ALateIconOfASlotsEarlierSkillIsNotShown) {
+  RecordingAssets loads;
+  ScopedFace<AssetsFace> loadsFace{&loads};
+  tables.reset();
+  tables = std::make_unique<tablebuilder::FixtureTables>();
+  tables->Add("GameGuildAbilityGroup", R"([{"uniqueKey": "1_1", "key": 1, "group_lv": 1, "stat_01": 11},
+                                           {"uniqueKey": "2_1", "key": 2, "group_lv": 1, "stat_01": 12}])")
+      .Add("GameSkillData", R"([{"key": 11, "skillIcon": "Skill/first"}, {"key": 12, "skillIcon": "Skill/second"}])")
+      .Open({}, true);
+  UIGuildSkillListSlotItem* slot = UIGuildSkillListSlotItem::Build(canvas->transform());
+  Step();
+  slot->SetData(1, 0, false, nullptr);
+  slot->SetData(2, 0, false, nullptr);
+  loads.CompleteAll(/*reverse=*/true);
+  ASSERT_NE(slot->skillIcon->sprite(), nullptr);
+  EXPECT_EQ(slot->skillIcon->sprite()->name(), "Skill/second.png") << "the first skill's icon came too late";
+  EXPECT_EQ(loads.released, (std::vector<std::string>{"Skill/first.png"}));
+  engine::SceneObject::DestroyImmediate(slot->sceneObject());
+  EXPECT_EQ(loads.released, (std::vector<std::string>{"Skill/first.png", "Skill/second.png"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The growth popup shown again for another skill: the cost icon asked for
+// its earlier showing, arriving after it took a cost whose icon never comes,
+// is not shown.
+TEST_F(GuildViews, TheGrowthPopupShowsNoCostIconOfItsEarlierShowing) {
+  tables.reset();
+  tables = std::make_unique<tablebuilder::FixtureTables>();
+  tables->Add("GameItemData", R"([{"Key": 501, "icon": "UI/Guild/test_icon_a"},
+                                  {"Key": 503, "icon": "UI/Guild/no_such_icon"}])")
+      .Open({}, true);
+  UIGuildCommonPopup* popup = UIGuildCommonPopup::CreateOrGetDefault(canvas->transform());
+  ASSERT_NE(popup, nullptr);
+  const auto show = [&](int costItem) {
+    Define::Guild::GuildSkillListData data;
+    data.GuildLevel = 2;
+    data.CurLevel = 1;
+    data.NextLevel = 2;
+    data.firstItemKey = costItem;
+    data.firstItemCount = 10;
+    popup->SetSkillUpData(data, -1);
+    popup->SetPopupType(UIGuildCommonPopup::GuildPopupType::SkillGrowing);
+    popup->Show();
+  };
+  show(501);
+  show(503);
+  Step(3);
+  EXPECT_EQ(popup->resourceLeftItemIcon->sprite(), nullptr) << "the first cost's icon came for the showing before";
+  show(501);
+  Step(3);
+  EXPECT_NE(popup->resourceLeftItemIcon->sprite(), nullptr);
 }
 
 }  // namespace

@@ -349,29 +349,34 @@ void UIGuildCommonPopup::LayoutMedium(Type type) {
 void UIGuildCommonPopup::SetCostSlots() {
   UiParts::Show(moneyHorzObj.Get(), true);
   const Define::Guild::GuildSkillListData& d = _guildSkillListData;
+  const int setting = ++_costSetting;
   if (d.firstItemKey != 0) {
     UiParts::Show(resourceLeftItem.Get(), true);
     UiParts::Show(resourceLeftItemText ? resourceLeftItemText->sceneObject() : nullptr, true);
     UiParts::SetText(resourceLeftItemText.Get(), CompositeFormat::Format("{0:N0}", {d.firstItemCount}));
-    LoadCostIcon(d.firstItemKey, resourceLeftItemIcon.Get());
+    LoadCostIcon(d.firstItemKey, resourceLeftItemIcon.Get(), setting);
   }
   if (d.secondItemKey != 0) {
     UiParts::Show(resourceRightItem.Get(), true);
     UiParts::Show(resourceRightItemText ? resourceRightItemText->sceneObject() : nullptr, true);
     UiParts::SetText(resourceRightItemText.Get(), CompositeFormat::Format("{0:N0}", {d.secondItemCount}));
-    LoadCostIcon(d.secondItemKey, resourceRightItemIcon.Get());
+    LoadCostIcon(d.secondItemKey, resourceRightItemIcon.Get(), setting);
   }
 }
 
-void UIGuildCommonPopup::LoadCostIcon(int itemKey, engine::Image* icon) {
+void UIGuildCommonPopup::LoadCostIcon(int itemKey, engine::Image* icon, int setting) {
   if (!icon) return;
   UiParts::Show(icon->sceneObject(), true);
+  // The slot shows no cost of an earlier filling while its own comes.
+  icon->SetSprite(nullptr);
   const auto row = GameItemData::Find(itemKey);
   if (!row) return;
+  engine::Ref<UIGuildCommonPopup> self(this);
   engine::Ref<engine::Image> target(icon);
   MirelAddressables::LoadAssetAsync<engine::Sprite>(sceneObject()->GetInstanceID(),
                                                     ResourcePathExtensions::GetItemIconPath(*row),
-                                                    [target](engine::Sprite* sprite) {
+                                                    [self, target, setting](engine::Sprite* sprite) {
+                                                      if (!self || self->_costSetting != setting) return;
                                                       if (target && sprite) target->SetSprite(sprite);
                                                     });
 }

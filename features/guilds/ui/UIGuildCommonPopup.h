@@ -141,7 +141,7 @@ class UIGuildCommonPopup : public KVUI::UITemplateBehaviour<UIGuildCommonPopup>,
   void SetCostSlots();
   // The item's icon into the slot's image once loaded (nothing for a key
   // without an item row).
-  void LoadCostIcon(int itemKey, engine::Image* icon);
+  void LoadCostIcon(int itemKey, engine::Image* icon, int setting);
   void OnClickedacCreateButton();
   void Invite();
   void CancelApplication();
@@ -164,5 +164,8 @@ class UIGuildCommonPopup : public KVUI::UITemplateBehaviour<UIGuildCommonPopup>,
   Define::Guild::GuildSkillListData _guildSkillListData;
   std::string _message;
   int _kickOutDiffLevel = 0;
+  // Counts the cost slots' fillings: an icon asked for an earlier filling
+  // (the popup shown again) arrives too late to be shown.
+  int _costSetting = 0;
   bool _useValidInput = false;
 };

@@ -298,7 +298,8 @@ void UIGuildInfoDetailSubPanel::OnGuildRemainingTime() {
       }
     };
   }
-  GuildJoinButton::Apply(acJoinButton.Get(), _uiJoinButtonText.Get(), _uiJoinButtonImages, _joinType, click);
+  GuildJoinButton::Apply(acJoinButton.Get(), _uiJoinButtonText.Get(), _uiJoinButtonImages, _joinType, click,
+                         UISoundType::ButtonClick);
 }
 
 void UIGuildInfoDetailSubPanel::OnResponseRemainingTime() {

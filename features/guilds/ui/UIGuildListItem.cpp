@@ -77,7 +77,9 @@ void UIGuildListItem::SetData(const Data& data) {
     default:
       break;
   }
-  GuildJoinButton::Apply(acJoinButton.Get(), acJoinButtonText.Get(), _buttonImages, data.JoinButtonType, click);
+  // The list's join button sounds nothing of its own.
+  GuildJoinButton::Apply(acJoinButton.Get(), acJoinButtonText.Get(), _buttonImages, data.JoinButtonType, click,
+                         UISoundType::None);
 }
 
 void UIGuildListItem::OnClickedInfoButton() {

@@ -302,7 +302,8 @@ engine::SceneObject* UIGuildManagementPanel::MakeSubPanel(UIGuildSubPanelType ty
 
 void UIGuildManagementPanel::SetActiveSubPanel(UIGuildSubPanelType type, bool isActive) {
   if (type == SubType::Create) {
-    if (isActive) UIGuildCommonPopup::Open(UIGuildCommonPopup::GuildPopupType::Create, sceneObject()->transform());
+    // The founding popup goes on the contents canvas, last, over the window.
+    if (isActive) UIGuildCommonPopup::Open(UIGuildCommonPopup::GuildPopupType::Create, nullptr);
     return;
   }
   engine::SceneObject* panel = SubPanel(type);

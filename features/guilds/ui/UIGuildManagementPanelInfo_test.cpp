@@ -130,6 +130,27 @@ TEST_F(GuildWindow, AnotherGuildsJoinButtonFollowsThePlayersSituation) {
   EXPECT_EQ(UIGuildInfoDetailSubPanel::JoinTypeOf(g, 0, kDimension, 0, true), J::Cancel);
 }
 
+// Another guild's details: its join button sounds the click and opens the
+// application popup.
+TEST_F(GuildWindow, AnotherGuildsJoinButtonClicksAndOpensTheApplication) {
+  UIGuildManagementPanel* w = UIGuildManagementPanel::CreateOrGetDefault(canvas->transform());
+  Step();
+  w->OnShow(nullptr, {std::any(std::int64_t{7}), std::any(std::function<void()>([] {}))});
+  Answer(GuildActionType::SearchJoinList);
+  Answer(GuildActionType::Enter);
+  UIGuildInfoDetailSubPanel* info = Info(w, UIGuildManagementPanel::UIGuildSubPanelType::OtherInfo);
+  ASSERT_NE(info, nullptr);
+  AnswerInfo(Guild(7, "Bears"));
+  Answer(GuildActionType::GetRemainingTime);
+  ASSERT_TRUE(info->acJoinButton->sceneObject()->activeSelf());
+  platform.played.clear();
+  Click(info->acJoinButton.Get());
+  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/UI_common_click"}));
+  UIGuildCommonPopup* popup = UIGuildCommonPopup::GetDefault();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->CurPopupType(), Popup::Request);
+}
+
 TEST_F(GuildWindow, TheLookOnlyModeClosesThroughItsOpener) {
   int closed = 0;
   UIGuildManagementPanel* w = UIGuildManagementPanel::CreateOrGetDefault(canvas->transform());

@@ -23,6 +23,7 @@
 #include "net/connector/records/friend_postbox.pb.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "services/testing/RecordingHud.h"
+#include "ui/framework/UIManager.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 
@@ -42,11 +43,15 @@ TEST_F(GuildWindow, WithoutAGuildTheListAndTheFoundingPopupAreOffered) {
   ASSERT_NE(w->SubPanel(Sub::RecommendList), nullptr);
   EXPECT_NE(LastSent(GuildActionType::Recommend), nullptr);  // the list asks for itself
 
+  UIManager::_ContentsCanvasObject = canvas->sceneObject();
   w->SelectTab(1);
+  UIManager::_ContentsCanvasObject = nullptr;
   EXPECT_FALSE(w->SubPanel(Sub::RecommendList)->activeSelf());
   UIGuildCommonPopup* popup = UIGuildCommonPopup::GetDefault();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->CurPopupType(), Popup::Create);
+  EXPECT_EQ(popup->sceneObject()->transform()->parent(), canvas->transform()) << "on the contents canvas";
+  EXPECT_EQ(popup->sceneObject()->transform()->GetSiblingIndex(), canvas->transform()->childCount() - 1);
   EXPECT_TRUE(popup->acSmallPopup->activeSelf());
   EXPECT_TRUE(popup->acMoneyObj->activeSelf());
   w->SelectTab(0);

@@ -1,6 +1,5 @@
 #include "features/guilds/ui/UIGuildSkillListSlotItem.h"
 
-#include "assets/MirelAddressables.h"
 #include "data/rows/GameGuildAbilityGroup.h"
 #include "data/rows/GameSkillData.h"
 #include "data/rows/GameSkillGuildSpControlLevelData.h"
@@ -75,12 +74,11 @@ void UIGuildSkillListSlotItem::SetData(int guildLevel, int skillIndex, bool isGu
       valueText.Get(),
       value ? GameStringData::GetSkillControlTooltip(skill->spLevelStringValue01, value->spValue01) : std::string());
   const std::string path = ResourcePathExtensions::GetGuildSkillThumbnailPath(*skill);
-  const engine::Color tint = MirelUtil::ToColor(std::string_view(_selected ? GetActiveColorGuildSkill(skillIndex) : "#FFFFFF"));
-  engine::Ref<UIGuildSkillListSlotItem> self(this);
-  MirelAddressables::LoadAssetAsync<engine::Sprite>(sceneObject()->GetInstanceID(), path,
-                                                    [self, tint](engine::Sprite* sprite) {
-                                                      if (!self || !sprite || !self->skillIcon) return;
-                                                      self->skillIcon->SetSprite(sprite);
-                                                      self->skillIcon->SetColor(tint);
-                                                    });
+  if (skillIcon) {
+    skillIcon->SetColor(
+        MirelUtil::ToColor(std::string_view(_selected ? GetActiveColorGuildSkill(skillIndex) : "#FFFFFF")));
+  }
+  _icon.Load(sceneObject()->GetInstanceID(), skillIcon, path);
 }
+
+void UIGuildSkillListSlotItem::OnDestroy() { _icon.Release(); }

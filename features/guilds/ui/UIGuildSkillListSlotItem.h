@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "net/connector/records/shared_content.pb.h"
+#include "ui/framework/ShownSprite.h"
 
 namespace engine {
 class Button;
@@ -36,8 +37,13 @@ class UIGuildSkillListSlotItem : public engine::Behaviour {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
+  // The icon shown: the one of an earlier binding (a recycled slot) is given
+  // back when the new one arrives, and one arriving for an earlier binding
+  // is given back unshown.
+  ShownSprite _icon;
   int _index = -1;
   int _skillKey = -1;
   bool _selected = false;

@@ -91,6 +91,7 @@ void UIPartyBoardItem::SetMember(const google::protobuf::RepeatedPtrField<KVNF::
   for (MemberSlot& slot : _memberSlots) {
     if (slot.slot) slot.slot->SetActive(false);
   }
+  const int setting = ++_memberSetting;
   const std::int64_t master = _partyBoardInfo ? _partyBoardInfo->record().master_aid() : 0;
   // An entry with more members than places shows the first ones.
   const int count = std::min(members.size(), kMemberSlotCount);
@@ -100,10 +101,12 @@ void UIPartyBoardItem::SetMember(const google::protobuf::RepeatedPtrField<KVNF::
     if (slot.leaderIcon) slot.leaderIcon->SetActive(member.id() == master);
     const std::shared_ptr<const GameItemData> weapon = GameItemData::Find(member.weapon_item_key());
     if (!weapon || !slot.slot) continue;
+    engine::Ref<UIPartyBoardItem> self(this);
     engine::Ref<engine::SceneObject> slotObject = slot.slot;
     engine::Ref<engine::Image> icon = slot.weaponIcon;
-    MirelIconCache::GetWeaponTypeSprite(sceneObject(), weapon->itemTypeIcon.str(), [slotObject, icon](engine::Sprite* sprite) {
-      if (!sprite) return;
+    MirelIconCache::GetWeaponTypeSprite(sceneObject(), weapon->itemTypeIcon.str(), [self, setting, slotObject, icon](
+                                                                                      engine::Sprite* sprite) {
+      if (!sprite || !self || self->_memberSetting != setting) return;
       if (engine::Image* image = icon.Get()) image->SetSprite(sprite);
       if (engine::SceneObject* object = slotObject.Get()) object->SetActive(true);
     });

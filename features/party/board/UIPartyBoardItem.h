@@ -64,4 +64,7 @@ class UIPartyBoardItem : public engine::Behaviour {
   std::unique_ptr<KVNFCopyClass::PartyBoardInfo> _partyBoardInfo;
   bool _joinable = false;
   bool _isInit = false;
+  // Counts the member fillings: a weapon icon asked for an earlier filling
+  // (the recycled cell's entry before) arrives too late to be shown.
+  int _memberSetting = 0;
 };

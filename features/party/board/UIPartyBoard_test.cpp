@@ -8,6 +8,7 @@
 #include "actor/MirelControlActor.h"
 #include "actor/testing/ActorTestFixture.h"
 #include "core/MirelPlayer.h"
+#include "core/playfx/MirelIconCache.h"
 #include "data/rows/GameDungeonListData.h"
 #include "data/rows/GameInstantGroupData.h"
 #include "data/rows/GamePartyBoardData.h"
@@ -40,7 +41,8 @@ class PartyBoardTest : public actortest::ActorTest {
         .Add("GameInstantTableData", R"([
           {"Index": 4001, "Dungeon_Name": "cave", "DungeonLevel": 1},
           {"Index": 4002, "Dungeon_Name": "cave", "DungeonLevel": 2},
-          {"Index": 4003, "Dungeon_Name": "cave", "DungeonLevel": 3}])");
+          {"Index": 4003, "Dungeon_Name": "cave", "DungeonLevel": 3}])")
+        .Add("GameItemData", R"([{"Key": 7001, "itemtype": "bow", "itemTypeIcon": "it_bow"}])");
   }
   void SetUp() override {
     ActorTest::SetUp();
@@ -50,6 +52,7 @@ class PartyBoardTest : public actortest::ActorTest {
     GamePartyBoardData::ReadAll();
     GameDungeonListData::ReadAll();
     GameInstantGroupData::ReadAll();
+    MirelIconCache::ResetForTests();
     self = SpawnSelf();
     self->PlayerData().SetLevel(20);
     MirelPlayer::instanceId = self->InstanceID();
@@ -63,6 +66,7 @@ class PartyBoardTest : public actortest::ActorTest {
     if (board) engine::Object::DestroyImmediate(board->sceneObject());
     GameInstantGroupData::Clear();
     GamePartyBoardData::Clear();
+    MirelIconCache::ResetForTests();
     MirelPlayer::instanceId = -1;
     ActorTest::TearDown();
   }
@@ -194,6 +198,32 @@ TEST_F(PartyBoardTest, EntriesShowTheLeaderFirstAndJoinOnlyWhereAllowed) {
   KVNF::sc_partyboard_join_res joined;
   party.On_sc_partyboard_join_res(AGENTTYPE::FIELD, 0, joined);
   EXPECT_TRUE(widgets.Has("PressContentsTopbarBack()"));
+}
+
+// The board list recycles its cells: a member's weapon icon asked for the
+// entry a cell showed before, arriving after the cell took another entry,
+// neither shows that weapon nor the slot of a member without one.
+TEST_F(PartyBoardTest, ALateWeaponIconOfACellsEarlierEntryIsNotShown) {
+  board->OnShow(nullptr, {});
+  KVNF::sc_partyboard_list_res armed;
+  KVNF::PartyBoardInfo bow = Entry(1, 500, 1, false);
+  bow.mutable_member(0)->set_weapon_item_key(7001);
+  *armed.add_info() = bow;
+  AnswerList(armed);
+  UIPartyBoardItem* cell = board->BoardCell(0);
+  ASSERT_NE(cell, nullptr);
+  KVNF::sc_partyboard_list_res unarmed;
+  *unarmed.add_info() = Entry(2, 600, 1, false);
+  board->ResponsePartyBoardList(unarmed);
+  ASSERT_EQ(board->BoardCell(0), cell);
+  ASSERT_EQ(cell->Entry()->party_id(), 2);
+  assets.CompleteAll();
+  EXPECT_FALSE(cell->_memberSlots[0].slot->activeSelf()) << "the bow came for the entry before";
+
+  // The icon asked for the cell's present entry is shown.
+  board->ResponsePartyBoardList(armed);
+  assets.CompleteAll();
+  EXPECT_TRUE(cell->_memberSlots[0].slot->activeSelf());
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "services/PvpFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "ui/framework/tween/TweenerMoveUI.h"
+#include "ui/framework/tween/TweenerScale.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/CountdownText.h"
@@ -56,6 +58,15 @@ void UIPartyMatchingPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_cancelButton =
       UiParts::Button(open->transform(), "_cancelButton", {100, 40}, {110, -20}, UITheme::kControl);
   panel->_foldedButton = UiParts::Button(t, "_foldedButton", {60, 60}, {150, 0}, UITheme::kControl);
+  panel->_tweenMove = open->AddComponent<TweenerMoveUI>();
+  panel->_tweenScale = open->AddComponent<TweenerScale>();
+  for (TweenerBase* tween : {static_cast<TweenerBase*>(panel->_tweenMove.Get()),
+                             static_cast<TweenerBase*>(panel->_tweenScale.Get())}) {
+    tween->isAutoPlay_ = false;
+    tween->duration_ = kFoldSeconds;
+    tween->repeat_ = 1;
+    tween->SetEnabled(false);
+  }
   root.SetActive(wasActive);
 }
 
@@ -85,6 +96,7 @@ void UIPartyMatchingPanel::Awake() {
       });
   _openPosition = PositionOf(_openPanel ? _openPanel->transform() : nullptr);
   _foldPosition = PositionOf(_foldedButton.Get());
+  StopTweens();
   Hide();
 }
 
@@ -156,6 +168,7 @@ void UIPartyMatchingPanel::Show() {
 
 void UIPartyMatchingPanel::Hide() {
   _state = State::Open;
+  StopTweens();
   MirelTimerEvent::Stop(sceneObject(), false);
   sceneObject()->SetActive(false);
 }
@@ -193,11 +206,66 @@ void UIPartyMatchingPanel::PlaceParts(bool openShown) {
   if (_titleText) _titleText->SetEnabled(openShown);
 }
 
-void UIPartyMatchingPanel::SwitchState(State state, bool /*tween*/) {
-  // The fold animation is the template's look: the panel takes the end
-  // state at once.
-  PlaceParts(state == State::Open);
+void UIPartyMatchingPanel::SwitchState(State state, bool tween) {
+  if (tween) {
+    PlayTweenAnim(state == State::Open);
+  } else {
+    StopTweens();
+    PlaceParts(state == State::Open);
+  }
+  if (_titleText) _titleText->SetEnabled(state == State::Open);
   _state = state;
+}
+
+void UIPartyMatchingPanel::StopTweens() {
+  for (TweenerBase* tween : {static_cast<TweenerBase*>(_tweenMove.Get()), static_cast<TweenerBase*>(_tweenScale.Get())}) {
+    if (!tween) continue;
+    tween->TweenStop();
+    tween->SetEnabled(false);
+  }
+}
+
+void UIPartyMatchingPanel::PlayTweenAnim(bool open) {
+  _isTweenOpen = open;
+  TweenerMoveUI* move = _tweenMove.Get();
+  TweenerScale* scale = _tweenScale.Get();
+  if (!move || !scale) {
+    // Without its tweens the panel takes the end state at once.
+    PlaceParts(open);
+    return;
+  }
+  if (_openPanel) _openPanel->SetActive(true);
+  if (_foldedButton) _foldedButton->sceneObject()->SetActive(false);
+  const engine::Vector3 openAt{_openPosition.x, _openPosition.y, 0};
+  const engine::Vector3 foldAt{_foldPosition.x, _foldPosition.y, 0};
+  const engine::Vector3 whole{1, 1, 1};
+  const engine::Vector3 folded{kFoldedScale, kFoldedScale, kFoldedScale};
+  move->from_ = open ? foldAt : openAt;
+  move->to_ = open ? openAt : foldAt;
+  scale->from_ = open ? folded : whole;
+  scale->to_ = open ? whole : folded;
+  // Both tweens animate the one panel, and each clears its target's
+  // tweens as it starts: the running ones are stopped here by their own
+  // handles, so that starting one does not stop the other.
+  StopTweens();
+  move->_rt = nullptr;
+  scale->_go = nullptr;
+  engine::Ref<UIPartyMatchingPanel> self(this);
+  move->SetEnabled(true);
+  scale->SetEnabled(true);
+  move->OnStart(nullptr, [self] {
+    if (UIPartyMatchingPanel* panel = self.Get()) panel->OnCompletedTweenAnim();
+  });
+  scale->OnStart(nullptr, nullptr);
+}
+
+void UIPartyMatchingPanel::OnCompletedTweenAnim() {
+  if (!_isTweenOpen) {
+    if (_openPanel) _openPanel->SetActive(false);
+    if (_foldedButton) _foldedButton->sceneObject()->SetActive(true);
+  }
+  if (_tweenMove) _tweenMove->SetEnabled(false);
+  if (_tweenScale) _tweenScale->SetEnabled(false);
 }
 
 void UIPartyMatchingPanel::OnClickFoldingButton() {

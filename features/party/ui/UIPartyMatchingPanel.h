@@ -14,6 +14,9 @@
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 
+class TweenerMoveUI;
+class TweenerScale;
+
 namespace engine {
 class Button;
 class RichTextLabel;
@@ -51,6 +54,12 @@ class UIPartyMatchingPanel : public Core::UI::BaseUIView<UIPartyMatchingPanel> {
   engine::Ref<engine::Button> _cancelButton;
   engine::Ref<engine::RichTextLabel> _titleText;
   std::vector<engine::Ref<engine::RichTextLabel>> _timeTexts;
+  // The fold animation of the open panel: its move between the open and
+  // the folded places, and its scale between 1 and 0.1.
+  engine::Ref<TweenerMoveUI> _tweenMove;
+  engine::Ref<TweenerScale> _tweenScale;
+  static constexpr float kFoldSeconds = 0.2f;
+  static constexpr float kFoldedScale = 0.1f;
 
   // A listener hears every entry event; with a current entry it hears it
   // at once.
@@ -61,6 +70,10 @@ class UIPartyMatchingPanel : public Core::UI::BaseUIView<UIPartyMatchingPanel> {
   void Hide();
   bool IsShow() const;
   void SwitchState(State state, bool tween);
+  // Opening moves the panel out of the folded button growing it, folding
+  // the other way; the end shows the folded button after a fold.
+  void PlayTweenAnim(bool open);
+  void OnCompletedTweenAnim();
   void OnClickFoldingButton();
   void OnClickCancelButton();
   State CurrentState() const { return _state; }
@@ -82,6 +95,7 @@ class UIPartyMatchingPanel : public Core::UI::BaseUIView<UIPartyMatchingPanel> {
   static void CancelPvpMatchSearch(const std::string& waittingId);
   void Tell();
   void PlaceParts(bool openShown);
+  void StopTweens();
 
   std::unique_ptr<KVNF::PCControlWaittingEntry> _entry;
   int _waitingState = 0;
@@ -91,6 +105,7 @@ class UIPartyMatchingPanel : public Core::UI::BaseUIView<UIPartyMatchingPanel> {
   float _entryReceiveStartTime = 0;
   engine::Vector2 _openPosition;
   engine::Vector2 _foldPosition;
+  bool _isTweenOpen = false;
   engine::EventToken _addToken, _updateToken, _deleteToken;
   bool _isInit = false;
 };

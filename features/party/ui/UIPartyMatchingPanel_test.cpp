@@ -21,6 +21,7 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingStrings.h"
+#include "ui/framework/tween/TweenerMoveUI.h"
 
 namespace {
 
@@ -94,10 +95,47 @@ TEST_F(PartyMatchingPanelTest, TheTimeCountsWaitedOrLeft) {
   panel->EventWaittingEntryUpdateListener(waited);
   panel->Show();
   EXPECT_EQ(panel->TimeText(), "01:05");
+}
+
+// Folding animates the open panel into the folded button (moved and
+// shrunk), which shows at the animation's end; opening grows it back.
+TEST_F(PartyMatchingPanelTest, FoldingAndOpeningAnimateThePanel) {
+  panel->EventWaittingEntryAddListener(Entry("QUEST#q1", 1, 0));
+  panel->Show();
+  engine::RectTransform* open = engine::RectTransform::Of(panel->_openPanel.Get());
+  const engine::Vector2 openAt = open->anchoredPosition();
+  const engine::Vector2 foldAt = engine::RectTransform::Of(panel->_foldedButton->sceneObject())->anchoredPosition();
   panel->OnClickFoldingButton();
   EXPECT_EQ(panel->CurrentState(), UIPartyMatchingPanel::State::Fold);
+  EXPECT_TRUE(panel->_openPanel->activeSelf()) << "the panel is seen shrinking";
+  EXPECT_FALSE(panel->_foldedButton->sceneObject()->activeSelf());
+  EXPECT_FALSE(panel->_titleText->enabled());
+  frames.StepSeconds(0.3);
   EXPECT_FALSE(panel->_openPanel->activeSelf());
   EXPECT_TRUE(panel->_foldedButton->sceneObject()->activeSelf());
+  EXPECT_NEAR(open->anchoredPosition().x, foldAt.x, 1e-3f);
+  EXPECT_NEAR(open->localScale().x, UIPartyMatchingPanel::kFoldedScale, 1e-3f);
+  EXPECT_FALSE(panel->_tweenMove->enabled());
+
+  panel->OnClickFoldingButton();
+  EXPECT_EQ(panel->CurrentState(), UIPartyMatchingPanel::State::Open);
+  EXPECT_TRUE(panel->_openPanel->activeSelf());
+  EXPECT_FALSE(panel->_foldedButton->sceneObject()->activeSelf());
+  EXPECT_TRUE(panel->_titleText->enabled());
+  frames.StepSeconds(0.3);
+  EXPECT_TRUE(panel->_openPanel->activeSelf());
+  EXPECT_NEAR(open->anchoredPosition().x, openAt.x, 1e-3f);
+  EXPECT_NEAR(open->localScale().x, 1.0f, 1e-3f);
+
+  // A fold interrupted by hiding leaves nothing running: shown again, the
+  // panel stands open in its place.
+  panel->OnClickFoldingButton();
+  panel->Hide();
+  panel->Show();
+  frames.StepSeconds(0.3);
+  EXPECT_TRUE(panel->_openPanel->activeSelf());
+  EXPECT_NEAR(open->anchoredPosition().x, openAt.x, 1e-3f);
+  EXPECT_NEAR(open->localScale().x, 1.0f, 1e-3f);
 }
 
 TEST_F(PartyMatchingPanelTest, TheCancelFitsTheEntrysKind) {

@@ -14,13 +14,14 @@
 #include "features/party/ui/UIPartyQuickJoinParty.h"
 #include "services/DungeonsFace.h"
 #include "services/HudFace.h"
-#include "services/PlatformFace.h"
 #include "services/SettingsFace.h"
 #include "services/StringsFace.h"
 #include "services/WidgetsFace.h"
 #include "ui/framework/ElementSaveLayout.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
 
 void UIPartyQuickMenu::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
@@ -54,22 +55,18 @@ void UIPartyQuickMenu::Awake() {
   UiParts::Write(_areaText, "party_board_config_23");
   UiParts::Write(_quickJoinText, "party_board_config_24");
   engine::Ref<UIPartyQuickMenu> self(this);
-  if (_searchButton) _searchButton->onClick.Add([self] {
-    PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+  EngineEventExtensions::AddListener(_searchButton.Get(), [self] {
     if (UIPartyQuickMenu* menu = self.Get()) menu->OnClickSearchParty();
-  });
-  if (_createButton) _createButton->onClick.Add([self] {
-    PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+  }, UISoundType::SelectTab);
+  EngineEventExtensions::AddListener(_createButton.Get(), [self] {
     if (UIPartyQuickMenu* menu = self.Get()) menu->OnClickCreateParty();
-  });
-  if (_areaButton) _areaButton->onClick.Add([self] {
-    PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+  }, UISoundType::SelectTab);
+  EngineEventExtensions::AddListener(_areaButton.Get(), [self] {
     if (UIPartyQuickMenu* menu = self.Get()) menu->OnClickPartyInArea();
-  });
-  if (_quickJoinButton) _quickJoinButton->onClick.Add([self] {
-    PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+  }, UISoundType::SelectTab);
+  EngineEventExtensions::AddListener(_quickJoinButton.Get(), [self] {
     if (UIPartyQuickMenu* menu = self.Get()) menu->OnClickQuickJoinParty();
-  });
+  }, UISoundType::SelectTab);
   if (_closeButton) _closeButton->onClick.Add([self] {
     if (UIPartyQuickMenu* menu = self.Get()) menu->Close();
   });

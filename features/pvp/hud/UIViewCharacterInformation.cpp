@@ -117,7 +117,10 @@ std::string UIViewCharacterInformation::WeaponIconOf(const MirelPlayerData& data
 void UIViewCharacterInformation::RequestWeaponIcon(const std::string& itemTypeIcon) {
   if (itemTypeIcon.empty()) return;
   const engine::Ref<engine::Image> image = _weaponImage;
-  MirelIconCache::GetWeaponTypeSprite(sceneObject(), itemTypeIcon, [image](engine::Sprite* sprite) {
+  const engine::Ref<UIViewCharacterInformation> self(this);
+  MirelIconCache::GetWeaponTypeSprite(sceneObject(), itemTypeIcon, [self, image, itemTypeIcon](engine::Sprite* sprite) {
+    // The icon of a weapon changed since arrives too late to be shown.
+    if (!self || self->_itemTypeIcon != itemTypeIcon) return;
     if (engine::Image* target = image.Get(); target && sprite) target->SetSprite(sprite);
   });
 }

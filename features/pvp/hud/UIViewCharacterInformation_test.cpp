@@ -9,6 +9,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RichTextLabel.h"
+#include "core/playfx/MirelIconCache.h"
+#include "engine/assets/Sprite.h"
+#include "engine/ui/Image.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingCombat.h"
 #include "ui/hud/target/UIBuffState.h"
 #include "ui/hud/target/testing/TargetTestBed.h"
@@ -20,6 +24,10 @@ using namespace target_test;
 
 class FighterBlockTest : public TargetTestBed {
  protected:
+  void AddTables(tablebuilder::FixtureTables& t) override {
+    t.Add("GameItemData", R"([{"Key": 1, "itemtype": "sword", "equipItemType": 14, "itemTypeIcon": "it_sword"},
+                              {"Key": 2, "itemtype": "sword", "equipItemType": 14, "itemTypeIcon": "it_axe"}])");
+  }
   void SetUp() override {
     TargetTestBed::SetUp();
     holder = engine::SceneObject::Create("Fighters", canvas->transform());
@@ -79,6 +87,26 @@ TEST_F(FighterBlockTest, AnIdWithoutAnActorLeavesTheBlockEmpty) {
   EXPECT_EQ(block->Actor(), nullptr);
   EXPECT_EQ(block->ShownHp(), -1);
   EXPECT_TRUE(block->_nameLabel->text().empty());
+}
+
+// The fighter changes weapons while the first weapon's icon is still coming:
+// the icon arriving last for the first weapon does not replace the second's.
+TEST_F(FighterBlockTest, ALateIconOfAnEarlierWeaponIsNotShown) {
+  RecordingAssets loads;
+  ScopedFace<AssetsFace> loadsFace{&loads};
+  MirelIconCache::ResetForTests();
+  MirelActor* mine = SpawnOther(11, kPlayerKey, kPlayerType, 80, 120);
+  ASSERT_NE(mine, nullptr);
+  mine->PlayerData().EquipItem({.id = 1, .key = 1});
+  block->SetActor(mine);
+  mine->PlayerData().RemoveEquipItem(1);
+  mine->PlayerData().EquipItem({.id = 2, .key = 2});
+  Frame();
+  EXPECT_EQ(block->ShownWeaponIcon(), "it_axe");
+  loads.CompleteAll(/*reverse=*/true);
+  ASSERT_NE(block->_weaponImage->sprite(), nullptr);
+  EXPECT_EQ(block->_weaponImage->sprite()->name(), "UI/Mirel2/RuntimeLoad/it_axe.png");
+  MirelIconCache::ResetForTests();
 }
 
 }  // namespace

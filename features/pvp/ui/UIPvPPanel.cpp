@@ -49,7 +49,9 @@
 #include "ui/widgets/modelview/UIModelView.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
+#include "util/UISoundType.h"
 
 using namespace UI::PVP;
 using UI::PVP::ControlType;
@@ -170,17 +172,13 @@ void UIPvPPanel::InitControl() {
     if (UIPvPPanel* panel = self.Get()) panel->OnClickReward();
   });
   hook(_seasonInfoButton, [] { UIPvPInfoPopup::Show(2); });
-  hook(_allRankingButton, [] {
-    UIPvPRankingPopup::Show();
-    PlayTab();
-  });
+  EngineEventExtensions::AddListener(_allRankingButton.Get(), [] { UIPvPRankingPopup::Show(); }, UISoundType::SelectTab);
   hook(_shopButton, [self] {
     if (UIPvPPanel* panel = self.Get()) panel->OnClickShop();
   });
-  hook(_stadiumButton, [self] {
-    PlatformFace::PlayIfPresent("event:/es2d/ui/ui_enter");
+  EngineEventExtensions::AddListener(_stadiumButton.Get(), [self] {
     if (UIPvPPanel* panel = self.Get()) panel->OnClickStadium();
-  });
+  }, "event:/es2d/ui/ui_enter");
   InitRankTabs();
   if (UIPvPRanking* view = _pvpRanking.Get()) {
     view->SetDropdownType(UIPvPRanking::DropdownType::Grade);

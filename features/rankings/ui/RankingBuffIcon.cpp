@@ -8,8 +8,10 @@
 #include "engine/ui/Image.h"
 #include "ui/framework/UiParts.h"
 
-void RankingBuffIcon::Show(engine::Image* icon, int ownerId, const GamebuffActData& act) {
+void RankingBuffIcon::Show(engine::Image* icon, int ownerId, const GamebuffActData& act,
+                           const std::shared_ptr<int>& loads) {
   if (!icon) return;
+  const int load = loads ? ++*loads : 0;
   Release(icon);
   std::string path;
   if (!act.GetIconPath(path)) {
@@ -18,7 +20,10 @@ void RankingBuffIcon::Show(engine::Image* icon, int ownerId, const GamebuffActDa
   }
   UiParts::Show(icon->sceneObject(), true);
   const engine::Ref<engine::Image> target(icon);
-  MirelAddressables::LoadAssetAsync<engine::Sprite>(ownerId, path, [target](engine::Sprite* sprite) {
+  const std::weak_ptr<int> counter = loads;
+  MirelAddressables::LoadAssetAsync<engine::Sprite>(ownerId, path, [target, counter, load](engine::Sprite* sprite) {
+    const std::shared_ptr<int> latest = counter.lock();
+    if (latest && *latest != load) return;
     if (engine::Image* shown = target.Get(); shown && sprite) shown->SetSprite(sprite);
   });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 class GamebuffActData;
 namespace engine {
 class Image;
@@ -10,7 +12,9 @@ class Image;
 // row names none. The sprite shown before goes back to the loader.
 class RankingBuffIcon {
  public:
-  static void Show(engine::Image* icon, int ownerId, const GamebuffActData& act);
+  // `loads` counts the owner's showings: a picture arriving for an earlier
+  // showing (a pooled row shown again) is not put over the present one.
+  static void Show(engine::Image* icon, int ownerId, const GamebuffActData& act, const std::shared_ptr<int>& loads);
   // Hands the shown sprite back; the icon shows none.
   static void Release(engine::Image* icon);
 };

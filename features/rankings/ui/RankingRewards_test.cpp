@@ -35,7 +35,10 @@
 #include "features/rankings/ui/UIRankingPanel.h"
 #include "features/rankings/ui/UIRankingRewardInfoPopup.h"
 #include "features/rankings/ui/UIRankingRewardItem.h"
+#include "features/rankings/ui/UIRankingDimensionBuffItem.h"
 #include "features/rankings/ui/UIRankingRewardItemIcon.h"
+#include "engine/testing/PngBytes.h"
+#include "engine/ui/Image.h"
 #include "services/StringsFace.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
@@ -61,6 +64,7 @@ class RankingRewardsTest : public widgets_test::WidgetsTestBed {
                 [](engine::SceneObject& r) { UIRankingPanel::BuildTemplate(r); });
     AddTemplate(std::string(UIOrdealRankingRewardPanel::kTemplatePath) + ".template", "UIOrdealRankingRewardPanel",
                 [](engine::SceneObject& r) { UIOrdealRankingRewardPanel::BuildTemplate(r); });
+    AddAsset("icon_might.png", engine::AssetKind::Sprite, engine::testing::Png(8, 8));
     Pack();
     tables
         .Add("GameRankingCategoryData", R"([{"key": 1, "categoryNameKey": "c", "contentMapType": "",
@@ -72,9 +76,11 @@ class RankingRewardsTest : public widgets_test::WidgetsTestBed {
                                  {"key": 502, "buffActKey": 601, "iconShow": 0},
                                  {"key": 503, "buffActKey": 699, "iconShow": 1},
                                  {"key": 504, "buffActKey": 601, "iconShow": 1},
-                                 {"key": 505, "buffActKey": 601, "iconShow": 1}])")
+                                 {"key": 505, "buffActKey": 601, "iconShow": 1},
+                                 {"key": 506, "buffActKey": 602, "iconShow": 1}])")
         .Add("GameDimensionData", R"([{"key": 1, "desc": "dim_1", "rankName": "dim_rank_1"}])")
-        .Add("GamebuffActData", R"([{"key": 601, "abnormalName": "buff_might", "abnormalIcon": "icon_might"}])")
+        .Add("GamebuffActData", R"([{"key": 601, "abnormalName": "buff_might", "abnormalIcon": "icon_might"},
+                                    {"key": 602, "abnormalName": "buff_ward", "abnormalIcon": "icon_ward_missing"}])")
         .Add("GameItemData", R"([{"Key": 7001, "sort": "etc"}, {"Key": 7002, "sort": "etc"},
                                  {"Key": 7003, "sort": "etc"}])")
         .Open();
@@ -243,6 +249,38 @@ TEST_F(RankingRewardsTest, AnIconMadeUnderAShownParentAnswersItsButton) {
   icon->_button->onClick.Invoke();
   EXPECT_EQ(pressed, kShownBuff);
   engine::SceneObject::Destroy(shown);
+  frames.Step();
+}
+
+// A pooled icon set again: the buff's picture asked for its earlier setting,
+// arriving after it took an item whose picture never comes, is not shown.
+TEST_F(RankingRewardsTest, APooledIconShowsNoPictureOfItsEarlierSetting) {
+  UIRankingRewardItemIcon* icon = UIRankingRewardItemIcon::Build(canvas->sceneObject()->transform(), "_rewardIcon");
+  icon->Set(kShownBuff, [](int) {});
+  icon->Set(7001, 2, [](int) {});
+  frames.Step(3);
+  EXPECT_EQ(icon->_icon->sprite(), nullptr) << "the buff's picture came for the setting before";
+  EXPECT_EQ(icon->AmountText(), "x2");
+  icon->Set(kShownBuff, [](int) {});
+  frames.Step(3);
+  EXPECT_NE(icon->_icon->sprite(), nullptr);
+  engine::SceneObject::Destroy(icon->sceneObject());
+  frames.Step();
+}
+
+// A pooled dimension buff row shown again: the picture of its earlier buff,
+// arriving after it took a buff whose picture never comes, is not shown.
+TEST_F(RankingRewardsTest, APooledBuffRowShowsNoPictureOfItsEarlierBuff) {
+  UIRankingDimensionBuffItem* row = UIRankingDimensionBuffItem::Build(canvas->sceneObject()->transform());
+  frames.Step();
+  row->Show(kShownBuff);
+  row->Show(506);
+  frames.Step(3);
+  EXPECT_EQ(row->_buffIcon->sprite(), nullptr) << "the first buff's picture came for the showing before";
+  row->Show(kShownBuff);
+  frames.Step(3);
+  EXPECT_NE(row->_buffIcon->sprite(), nullptr);
+  engine::SceneObject::Destroy(row->sceneObject());
   frames.Step();
 }
 

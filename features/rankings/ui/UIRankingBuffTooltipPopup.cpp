@@ -56,7 +56,7 @@ void UIRankingBuffTooltipPopup::Show(int buffKey) {
   const GamebuffActData::Ptr act = GamebuffActData::Find(buff->buffActKey);
   if (!act) return;
   _buffKey = buffKey;
-  RankingBuffIcon::Show(_buffIcon.Get(), sceneObject()->GetInstanceID(), *act);
+  RankingBuffIcon::Show(_buffIcon.Get(), sceneObject()->GetInstanceID(), *act, _iconLoads);
   UiParts::Write(_buffNameLabel.Get(), act->abnormalName.str());
   UiParts::SetText(_buffDescLabel.Get(), GameStringData::GetBuffTooltipText(buffKey, nullptr, 1));
 }

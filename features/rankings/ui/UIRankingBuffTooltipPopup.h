@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -33,6 +35,8 @@ class UIRankingBuffTooltipPopup : public UIWindow {
 
   engine::Ref<engine::RichTextLabel> _buffNameLabel, _buffDescLabel, _confirmLabel;
   engine::Ref<engine::Image> _buffIcon;
+  // Counts the icon's showings (see RankingBuffIcon::Show).
+  std::shared_ptr<int> _iconLoads = std::make_shared<int>(0);
   engine::Ref<engine::Button> _confirmButton;
 
  protected:

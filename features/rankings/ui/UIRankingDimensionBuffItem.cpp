@@ -32,7 +32,7 @@ void UIRankingDimensionBuffItem::Show(int buffKey) {
   }
   const GamebuffActData::Ptr act = GamebuffActData::Find(buff->buffActKey);
   if (!act) return;
-  RankingBuffIcon::Show(_buffIcon.Get(), sceneObject()->GetInstanceID(), *act);
+  RankingBuffIcon::Show(_buffIcon.Get(), sceneObject()->GetInstanceID(), *act, _iconLoads);
   UiParts::Show(_emptyIcon.Get() ? _emptyIcon->sceneObject() : nullptr, false);
   UiParts::Write(_nameLabel.Get(), act->abnormalName.str());
   UiParts::SetText(_descLabel.Get(), GameStringData::GetBuffTooltipText(buffKey, nullptr, 1));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -25,6 +27,10 @@ class UIRankingDimensionBuffItem : public engine::Behaviour {
   std::string DescriptionText() const;
 
   engine::Ref<engine::Image> _buffIcon, _emptyIcon;
+
+  // Counts the icon's showings (see RankingBuffIcon::Show).
+
+  std::shared_ptr<int> _iconLoads = std::make_shared<int>(0);
   engine::Ref<engine::RichTextLabel> _nameLabel, _descLabel;
 
  protected:

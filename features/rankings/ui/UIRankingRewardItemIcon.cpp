@@ -51,16 +51,16 @@ void UIRankingRewardItemIcon::OnClick() {
 void UIRankingRewardItemIcon::LoadIcon(const std::string& path) {
   engine::Image* image = _icon.Get();
   if (!image) return;
+  const int load = ++_iconLoad;
   MirelAddressables::ReleaseAsset(image->sprite());
   image->SetSprite(nullptr);
   UiParts::Show(image->sceneObject(), !path.empty());
   if (path.empty()) return;
-  const engine::Ref<engine::Image> target(image);
+  const engine::Ref<UIRankingRewardItemIcon> self(this);
   MirelAddressables::LoadAssetAsync<engine::Sprite>(sceneObject()->GetInstanceID(), path,
-                                                    [target](engine::Sprite* sprite) {
-                                                      if (engine::Image* shown = target.Get(); shown && sprite) {
-                                                        shown->SetSprite(sprite);
-                                                      }
+                                                    [self, load](engine::Sprite* sprite) {
+                                                      if (!self || !sprite || self->_iconLoad != load) return;
+                                                      if (engine::Image* shown = self->_icon.Get()) shown->SetSprite(sprite);
                                                     });
 }
 

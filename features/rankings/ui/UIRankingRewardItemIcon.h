@@ -45,4 +45,7 @@ class UIRankingRewardItemIcon : public engine::Behaviour {
   ClickListener _onClickListener;
   int _key = 0;
   bool _isBuff = false;
+  // Counts the icon's loads: a pooled icon set again drops a sprite that
+  // arrives for its earlier setting.
+  int _iconLoad = 0;
 };
