@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "assets/MirelAddressables.h"
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelIconCache.h"
 #include "data/rows/GameActorData.h"
@@ -56,6 +57,9 @@ void UIBossBattleListItem::Awake() {
   }
   SetSelectedFrame(false);
 }
+
+// A weapon icon still on its way is not waited for by a row that has gone.
+void UIBossBattleListItem::OnDestroy() { MirelAddressables::OnDestroySceneObject(sceneObject()); }
 
 void UIBossBattleListItem::SetData(int index, std::int64_t actorId) {
   ActorsFace& actors = ActorsFace::Get();

@@ -45,6 +45,7 @@ class UIBossBattleListItem : public engine::Behaviour {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   void SetWeaponType(int weaponItemKey);

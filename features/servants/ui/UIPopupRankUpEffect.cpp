@@ -66,7 +66,8 @@ UIPopupRankUpEffect* UIPopupRankUpEffect::Set(const std::shared_ptr<DataInformat
     element->SetSprite(sprite);
     element->sceneObject()->SetActive(sprite != nullptr);
   }
-  UiParts::SetText(_nameLabel.Get(), servant->ViewName());
+  // The name may be the player's nickname: shown as written, never as markup.
+  UiParts::SetText(UiParts::WithoutMarkup(_nameLabel.Get()), servant->ViewName());
   for (std::size_t k = 0; k < _rankStars.size(); ++k) {
     if (engine::SceneObject* star = _rankStars[k].Get()) star->SetActive(static_cast<int>(k) < servant->Rank);
   }

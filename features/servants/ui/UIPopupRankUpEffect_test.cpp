@@ -120,6 +120,7 @@ TEST_F(UIPopupRankUpEffectTest, ARankUpDoneShowsOneMoreStarAndTheStatsBeforeAndA
   ASSERT_NE(popup, nullptr) << "a rank-up done opens the presentation";
   EXPECT_EQ(received, 1);
   EXPECT_EQ(popup->_nameLabel->text(), "Rex");
+  EXPECT_FALSE(popup->_nameLabel->supportRichText()) << "a nickname is shown as written";
   EXPECT_EQ(popup->_successLabel->text(), "Ranked up!");
   EXPECT_EQ(popup->_statTitles[1]->text(), "Attack");
   int stars = 0;

@@ -70,6 +70,7 @@ UIViewServantIcon* UIViewServantIcon::BuildTemplate(engine::SceneObject& root) {
   icon->_levelText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "LevelText"));
   icon->_rarityText = UITheme::Typed(UiParts::MarkupLabel(root.transform(), "RarityText"));
   engine::SceneObject* frame = UiParts::Panel(root.transform(), "SelectFrame", UITheme::kFrame)->sceneObject();
+  frame->SetActive(false);
   icon->_selectFrame = frame;
   engine::SceneObject* dead = UiParts::Rect(root.transform(), "DeadMark");
   UiParts::SetText(dead->AddComponent<engine::Text>(), StringsFace::Text("smUI_info_DEAD"));

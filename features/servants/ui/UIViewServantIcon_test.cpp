@@ -59,6 +59,13 @@ TEST_F(UIViewServantIconTest, AServantKindShowsItsPortraitOnItsRaritysGroundAndL
   EXPECT_FALSE(icon->_emptyMarker->activeSelf());
 }
 
+TEST_F(UIViewServantIconTest, ANewCardShowsNoSelectionFrameUntilItIsSelected) {
+  icon->SetData(7);
+  EXPECT_FALSE(icon->_selectFrame->activeSelf()) << "a card nothing selected shows no frame";
+  icon->SetSelect(true);
+  EXPECT_TRUE(icon->_selectFrame->activeSelf());
+}
+
 TEST_F(UIViewServantIconTest, TheCardReportsItsActorKeyOnlyAsAnIntegerKey) {
   icon->SetData(7);
   constexpr int kIndex = 0, kKeyInt = 1, kKeyString = 2;
