@@ -27,6 +27,7 @@
 #include "net/connector/records/quest.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingPlatform.h"
 #include "ui/framework/UIManager.h"
 
 namespace {
