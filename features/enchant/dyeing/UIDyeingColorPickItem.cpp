@@ -12,10 +12,10 @@
 
 namespace {
 
-// An HTML colour as shown on the entry's icon: white when it does not parse.
+// An HTML colour as shown on the entry's icon, always opaque: white when it
+// does not parse (a code that parses to a clear colour stays its colour).
 engine::Color IconColor(const std::string& code) {
-  engine::Color c = MirelUtil::ToColor(code);
-  if (c == engine::Color::Clear()) return engine::Color::White();
+  engine::Color c = MirelUtil::ToColor(code, engine::Color::White());
   c.a = 1.0f;
   return c;
 }
@@ -59,5 +59,5 @@ void UIDyeingColorPickItem::ShowSelectImage(bool show) {
 }
 
 TutorialDynamicValue UIDyeingColorPickItem::GetTutorialDynamicItemValue(int compareValueType, const std::string& /*value*/) {
-  return compareValueType == KEY_INT ? Param.itemKey : -1;
+  return compareValueType == kKeyInt ? Param.itemKey : -1;
 }

@@ -19,7 +19,6 @@ class Text;
 // the marks of the default and of the current colour, and the selection.
 class UIDyeingColorPickItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
-  static constexpr int KEY_INT = 0;
   static UIDyeingColorPickItem* Build(engine::SceneObject& root);
 
   engine::Ref<engine::Image> colorIcon;
