@@ -10,17 +10,10 @@
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 
-namespace {
 
-// An HTML colour as shown on the entry's icon, always opaque: white when it
-// does not parse (a code that parses to a clear colour stays its colour).
-engine::Color IconColor(const std::string& code) {
-  engine::Color c = MirelUtil::ToColor(code, engine::Color::White());
-  c.a = 1.0f;
-  return c;
+UIDyeingColorPickItem* UIDyeingColorPickItem::Build(engine::Transform* parent) {
+  return Build(*UiParts::Rect(parent, "UIDyeingColorPickItem", {100, 100}));
 }
-
-}  // namespace
 
 UIDyeingColorPickItem* UIDyeingColorPickItem::Build(engine::SceneObject& root) {
   auto* cell = root.AddComponent<UIDyeingColorPickItem>();
@@ -39,6 +32,13 @@ UIDyeingColorPickItem* UIDyeingColorPickItem::Build(engine::SceneObject& root) {
     if (picked && picked->onClick) picked->onClick(picked->index);
   }, UISoundType::ItemSelect);
   return cell;
+}
+
+// A code that parses to a clear colour keeps its colour.
+engine::Color UIDyeingColorPickItem::IconColor(const std::string& code) {
+  engine::Color c = MirelUtil::ToColor(code, engine::Color::White());
+  c.a = 1.0f;
+  return c;
 }
 
 void UIDyeingColorPickItem::SetData(const ColorPickItemParam& param, int selectedIndex) {
