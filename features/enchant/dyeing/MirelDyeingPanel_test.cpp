@@ -423,8 +423,20 @@ TEST_F(DyeingColorPickItem, AColourThatDoesNotParseShowsWhiteAndTheTutorialReads
   cell->SetData(param, 2);
   EXPECT_FLOAT_EQ(cell->colorIcon->color().g, 1.0f);
   EXPECT_TRUE(cell->selectImage->activeSelf());
-  EXPECT_EQ(cell->GetTutorialDynamicItemValue(UIDyeingColorPickItem::KEY_INT, ""), TutorialDynamicValue(kRedDye));
-  EXPECT_EQ(cell->GetTutorialDynamicItemValue(1, ""), TutorialDynamicValue(-1));
+  // The tutorial asks by its value types: INDEX 0, KEY_INT 1, KEY_STRING 2.
+  EXPECT_EQ(cell->GetTutorialDynamicItemValue(1, ""), TutorialDynamicValue(kRedDye));
+  EXPECT_EQ(cell->GetTutorialDynamicItemValue(0, ""), TutorialDynamicValue(-1));
+  EXPECT_EQ(cell->GetTutorialDynamicItemValue(2, ""), TutorialDynamicValue(-1));
+}
+
+TEST_F(DyeingColorPickItem, AClearColourCodeShowsItsColourOpaqueNotWhite) {
+  engine::SceneObject* object = engine::SceneObject::Create("cell");
+  UIDyeingColorPickItem* cell = UIDyeingColorPickItem::Build(*object);
+  ColorPickItemParam param;
+  param.hexColorCode = "#00000000";
+  cell->SetData(param, -1);
+  EXPECT_FLOAT_EQ(cell->colorIcon->color().r, 0.0f);
+  EXPECT_FLOAT_EQ(cell->colorIcon->color().a, 1.0f);
 }
 
 }  // namespace

@@ -10,17 +10,10 @@
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 
-namespace {
 
-// An HTML colour as shown on the entry's icon: white when it does not parse.
-engine::Color IconColor(const std::string& code) {
-  engine::Color c = MirelUtil::ToColor(code);
-  if (c == engine::Color::Clear()) return engine::Color::White();
-  c.a = 1.0f;
-  return c;
+UIDyeingColorPickItem* UIDyeingColorPickItem::Build(engine::Transform* parent) {
+  return Build(*UiParts::Rect(parent, "UIDyeingColorPickItem", {100, 100}));
 }
-
-}  // namespace
 
 UIDyeingColorPickItem* UIDyeingColorPickItem::Build(engine::SceneObject& root) {
   auto* cell = root.AddComponent<UIDyeingColorPickItem>();
@@ -41,6 +34,13 @@ UIDyeingColorPickItem* UIDyeingColorPickItem::Build(engine::SceneObject& root) {
   return cell;
 }
 
+// A code that parses to a clear colour keeps its colour.
+engine::Color UIDyeingColorPickItem::IconColor(const std::string& code) {
+  engine::Color c = MirelUtil::ToColor(code, engine::Color::White());
+  c.a = 1.0f;
+  return c;
+}
+
 void UIDyeingColorPickItem::SetData(const ColorPickItemParam& param, int selectedIndex) {
   index = param.index;
   if (engine::Image* icon = colorIcon.Get()) {
@@ -59,5 +59,5 @@ void UIDyeingColorPickItem::ShowSelectImage(bool show) {
 }
 
 TutorialDynamicValue UIDyeingColorPickItem::GetTutorialDynamicItemValue(int compareValueType, const std::string& /*value*/) {
-  return compareValueType == KEY_INT ? Param.itemKey : -1;
+  return compareValueType == kKeyInt ? Param.itemKey : -1;
 }

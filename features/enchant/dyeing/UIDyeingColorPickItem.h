@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "features/enchant/dyeing/ColorPickItemParam.h"
 #include "services/ITutorialDynamicItem.h"
 
@@ -19,8 +20,9 @@ class Text;
 // the marks of the default and of the current colour, and the selection.
 class UIDyeingColorPickItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
-  static constexpr int KEY_INT = 0;
   static UIDyeingColorPickItem* Build(engine::SceneObject& root);
+  // A cell of its own under `parent` (a list's row template).
+  static UIDyeingColorPickItem* Build(engine::Transform* parent);
 
   engine::Ref<engine::Image> colorIcon;
   engine::Ref<engine::Image> paletteIcon;
@@ -33,6 +35,9 @@ class UIDyeingColorPickItem : public engine::Behaviour, public ITutorialDynamicI
   std::function<void(int)> onClick;
   ColorPickItemParam Param;
 
+  // An entry's colour code as its icon shows it, always opaque: white when
+  // it does not parse.
+  static engine::Color IconColor(const std::string& code);
   void SetData(const ColorPickItemParam& param, int selectedIndex);
   void ShowSelectImage(bool show);
   // The tutorial's value of the entry: its dye item for KEY_INT, -1 else.

@@ -8,9 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/enchant/dyeing/UIDyeingColorPickItem.h"
 #include "services/StringsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ResourcePathExtensions.h"
@@ -27,8 +29,12 @@ void UIDyeingColorPickPanel::BuildTemplate(engine::SceneObject& root) {
   panel->colorTitle = UiParts::MarkupLabel(t, "colorTitle");
   panel->costTitle = UiParts::MarkupLabel(t, "costTitle");
   panel->guideText = UiParts::MarkupLabel(t, "guideText");
-  panel->colorList = UiParts::Rect(t, "colorList");
-  panel->costList = UiParts::Rect(t, "costList");
+  engine::Transform* colors = nullptr;
+  panel->colorList = UiParts::ClampedScrollArea(t, "colorList", {120, 420}, {-200, 0}, &colors)->sceneObject();
+  panel->colorTemplate = UIDyeingColorPickItem::Build(colors);
+  engine::Transform* costs = nullptr;
+  panel->costList = UiParts::ClampedScrollArea(t, "costList", {380, 300}, {100, 0}, &costs)->sceneObject();
+  panel->costTemplate = UIDyeingCostItem::Build(costs);
   engine::SceneObject* cancel = UiParts::Rect(t, "cancelButton");
   panel->cancelButton = cancel->AddComponent<engine::Button>();
   panel->cancelLabel = UiParts::MarkupLabel(cancel->transform(), "label");
@@ -49,7 +55,24 @@ void UIDyeingColorPickPanel::Awake() {
   }
   if (engine::Text* text = costTitle.Get()) text->SetText(StringsFace::Text("dye_cost"));
   if (engine::Text* text = colorTitle.Get()) text->SetText(StringsFace::Text("dye_color"));
+  MakeListViews();
   Reset();
+}
+
+void UIDyeingColorPickPanel::MakeListViews() {
+  engine::ScrollRect* colors = colorList ? colorList->GetComponent<engine::ScrollRect>() : nullptr;
+  _colorView = RecyclingRows::Vertical<UIDyeingColorPickItem>(
+      colors, colorTemplate.Get(), [this](int index, UIDyeingColorPickItem* cell) { BindColorCell(index, cell); });
+  engine::ScrollRect* costs = costList ? costList->GetComponent<engine::ScrollRect>() : nullptr;
+  _costView = RecyclingRows::Vertical<UIDyeingCostItem>(costs, costTemplate.Get(), [this](int index, UIDyeingCostItem* cell) {
+    if (cell && index >= 0 && index < static_cast<int>(_costItems.size())) cell->SetData(_costItems[index]);
+  });
+}
+
+void UIDyeingColorPickPanel::BindColorCell(int index, UIDyeingColorPickItem* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(_colorItems.size())) return;
+  cell->onClick = [this, index](int) { OnClickColorItem(index); };
+  cell->SetData(_colorItems[index], _selectedIndex);
 }
 
 void UIDyeingColorPickPanel::OnDestroy() {
@@ -74,25 +97,7 @@ void UIDyeingColorPickPanel::MakeColorList(const std::vector<ColorPickItemParam>
   const bool any = !_colorItems.empty();
   if (engine::SceneObject* object = colorList.Get()) object->SetActive(any);
   if (engine::Text* text = guideText.Get()) text->sceneObject()->SetActive(!any);
-  FillColorCells();
-}
-
-void UIDyeingColorPickPanel::FillColorCells() {
-  engine::SceneObject* list = colorList.Get();
-  if (!list) return;
-  while (_colorCells.size() < _colorItems.size()) {
-    const int position = static_cast<int>(_colorCells.size());
-    UIDyeingColorPickItem* cell =
-        UIDyeingColorPickItem::Build(*UiParts::Rect(list->transform(), "color" + std::to_string(position)));
-    cell->onClick = [this, position](int) { OnClickColorItem(position); };
-    _colorCells.emplace_back(cell);
-  }
-  for (std::size_t i = 0; i < _colorCells.size(); ++i) {
-    UIDyeingColorPickItem* cell = _colorCells[i].Get();
-    if (!cell) continue;
-    cell->sceneObject()->SetActive(i < _colorItems.size());
-    if (i < _colorItems.size()) cell->SetData(_colorItems[i], _selectedIndex);
-  }
+  if (_colorView) _colorView->MakeList(static_cast<int>(_colorItems.size()), 0);
 }
 
 void UIDyeingColorPickPanel::OnClickColorItem(int position) {
@@ -109,8 +114,7 @@ void UIDyeingColorPickPanel::OnClickColorItem(int position) {
   const ColorPickItemParam& entry = _colorItems[position];
   const ColorStatus status = entry.isDefaultColor ? ColorStatus::EMPTY : ColorStatus::COLOR_PICK;
   if (!entry.isPaletteIcon) {
-    engine::Color color = cell && cell->colorIcon ? cell->colorIcon->color() : engine::Color::White();
-    if (onColorPick) onColorPick(position, color, status, false);
+    if (onColorPick) onColorPick(position, UIDyeingColorPickItem::IconColor(entry.hexColorCode), status, false);
     return;
   }
   OpenPalette(position);
@@ -168,26 +172,11 @@ void UIDyeingColorPickPanel::MakeCostList(const std::vector<ItemDyeAttribute>& s
       _costItems.push_back(std::move(item));
     }
   }
-  FillCostCells();
+  if (_costView) _costView->MakeList(static_cast<int>(_costItems.size()), 0);
   bool short_ = false;
   for (const CostItemData& item : _costItems) short_ = short_ || item.hasCount < item.count;
   if (engine::Button* button = cancelButton.Get()) button->SetInteractable(!_costItems.empty());
   if (engine::Button* button = dyeButton.Get()) button->SetInteractable(!short_);
-}
-
-void UIDyeingColorPickPanel::FillCostCells() {
-  engine::SceneObject* list = costList.Get();
-  if (!list) return;
-  while (_costCells.size() < _costItems.size()) {
-    const std::string name = "cost" + std::to_string(_costCells.size());
-    _costCells.emplace_back(UIDyeingCostItem::Build(*UiParts::Rect(list->transform(), name)));
-  }
-  for (std::size_t i = 0; i < _costCells.size(); ++i) {
-    UIDyeingCostItem* cell = _costCells[i].Get();
-    if (!cell) continue;
-    cell->sceneObject()->SetActive(i < _costItems.size());
-    if (i < _costItems.size()) cell->SetData(_costItems[i]);
-  }
 }
 
 void UIDyeingColorPickPanel::OnClickCancel() {
@@ -200,13 +189,13 @@ void UIDyeingColorPickPanel::OnClickDye() {
 }
 
 UIDyeingColorPickItem* UIDyeingColorPickPanel::ColorCell(int position) const {
-  if (position < 0 || position >= static_cast<int>(_colorCells.size())) return nullptr;
-  return _colorCells[position].Get();
+  if (!_colorView || position < 0 || position >= static_cast<int>(_colorItems.size())) return nullptr;
+  return _colorView->Get(position);
 }
 
 UIDyeingCostItem* UIDyeingColorPickPanel::CostCell(int position) const {
-  if (position < 0 || position >= static_cast<int>(_costCells.size())) return nullptr;
-  return _costCells[position].Get();
+  if (!_costView || position < 0 || position >= static_cast<int>(_costItems.size())) return nullptr;
+  return _costView->Get(position);
 }
 
 int UIDyeingColorPickPanel::ColorCellCount() const { return static_cast<int>(_colorItems.size()); }

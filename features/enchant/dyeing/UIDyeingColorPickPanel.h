@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -9,6 +10,8 @@
 #include "features/enchant/dyeing/ColorStatus.h"
 #include "features/enchant/dyeing/ItemDyeAttribute.h"
 #include "features/enchant/dyeing/UIDyeingCostItem.h"
+#include "features/enchant/dyeing/UIDyeingColorPickItem.h"
+#include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 
@@ -19,7 +22,6 @@ class Text;
 class Transform;
 }  // namespace engine
 class UIColorPickWindow;
-class UIDyeingColorPickItem;
 
 // The colours of the picked part and the cost of all pending changes:
 // a click on a colour picks it (again: drops it), the palette entry opens
@@ -38,8 +40,11 @@ class UIDyeingColorPickPanel : public KVUI::UITemplateBehaviour<UIDyeingColorPic
   engine::Ref<engine::Text> colorTitle;
   engine::Ref<engine::Text> costTitle;
   engine::Ref<engine::Text> guideText;
+  // The two lists: scroll areas with their row templates.
   engine::Ref<engine::SceneObject> colorList;
   engine::Ref<engine::SceneObject> costList;
+  engine::Ref<UIDyeingColorPickItem> colorTemplate;
+  engine::Ref<UIDyeingCostItem> costTemplate;
   engine::Ref<engine::Button> cancelButton;
   engine::Ref<engine::Text> cancelLabel;
   engine::Ref<engine::Button> dyeButton;
@@ -61,6 +66,7 @@ class UIDyeingColorPickPanel : public KVUI::UITemplateBehaviour<UIDyeingColorPic
 
   int SelectedIndex() const { return _selectedIndex; }
   const std::vector<CostItemData>& CostItems() const { return _costItems; }
+  // The cells in view of an entry (none when it is out of view).
   UIDyeingColorPickItem* ColorCell(int position) const;
   UIDyeingCostItem* CostCell(int position) const;
   int ColorCellCount() const;
@@ -72,8 +78,8 @@ class UIDyeingColorPickPanel : public KVUI::UITemplateBehaviour<UIDyeingColorPic
   void OnDestroy() override;
 
  private:
-  void FillColorCells();
-  void FillCostCells();
+  void MakeListViews();
+  void BindColorCell(int index, UIDyeingColorPickItem* cell);
   void OpenPalette(int position);
   void ReleasePalette();
 
@@ -81,6 +87,6 @@ class UIDyeingColorPickPanel : public KVUI::UITemplateBehaviour<UIDyeingColorPic
   engine::Ref<UIColorPickWindow> _colorPickWindow;
   std::vector<ColorPickItemParam> _colorItems;
   std::vector<CostItemData> _costItems;
-  std::vector<engine::Ref<UIDyeingColorPickItem>> _colorCells;
-  std::vector<engine::Ref<UIDyeingCostItem>> _costCells;
+  std::unique_ptr<UICommonScrollView<UIDyeingColorPickItem>> _colorView;
+  std::unique_ptr<UICommonScrollView<UIDyeingCostItem>> _costView;
 };

@@ -15,6 +15,10 @@
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
+UIDyeingCostItem* UIDyeingCostItem::Build(engine::Transform* parent) {
+  return Build(*UiParts::Rect(parent, "UIDyeingCostItem", {360, 90}));
+}
+
 UIDyeingCostItem* UIDyeingCostItem::Build(engine::SceneObject& root) {
   auto* cell = root.AddComponent<UIDyeingCostItem>();
   engine::Transform* t = root.transform();

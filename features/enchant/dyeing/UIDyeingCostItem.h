@@ -27,6 +27,8 @@ class UIDyeingCostItem : public engine::Behaviour {
     int hasCount = 0;
   };
   static UIDyeingCostItem* Build(engine::SceneObject& root);
+  // A cell of its own under `parent` (a list's row template).
+  static UIDyeingCostItem* Build(engine::Transform* parent);
 
   engine::Ref<engine::Image> icon;
   engine::Ref<engine::Text> itemName;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -34,6 +35,8 @@ class UIServantFusionTab;
 class UIFusionPanel : public Core::UI::BaseUIView<UIFusionPanel>,
                       public Core::UI::IAttachChild<UI::Common::TopBar::UITopBar>, public Core::UI::IRefreshLayerUIContents {
  public:
+  // The top bar opens with the window as its child view.
+  using AttachTypes = std::tuple<UI::Common::TopBar::UITopBar>;
   static constexpr const char* kBuilder = "UIFusionPanel";
   static constexpr const char* kTemplatePath = "GUI/Templates/Fusion/UIFusionPanel";
   static constexpr const char* kId = "fusion_sm";

@@ -29,6 +29,7 @@
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/topbar/UITopBar.h"
 
 namespace {
 
@@ -98,22 +99,23 @@ TEST_F(FusionWindowTest, TheWindowOpensOnTheServantTabOnceItsInformationArrives)
   EXPECT_FALSE(control->ServantContext().HasInfo());
 }
 
-// The top bar opened with the window serves the window and carries its
-// title; a tab change draws it again for the tab's parent id.
-TEST_F(FusionWindowTest, TheTopBarServesTheWindowAndFollowsTheTab) {
+// The top bar opens with the window as its child: it serves the window and
+// carries its title; a tab change draws it again for the tab's parent id,
+// and its close button closes the window.
+TEST_F(FusionWindowTest, TheTopBarOpensWithTheWindowAndFollowsTheTab) {
   UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
   ASSERT_NE(panel, nullptr);
-  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UITopBar");
-  UI::Common::TopBar::UITopBar::BuildTemplate(*root);
-  auto* bar = root->GetComponent<UI::Common::TopBar::UITopBar>();
-  ASSERT_NE(bar, nullptr);
-  panel->OnAttached(bar);
-  EXPECT_EQ(panel->TopBar(), bar);
+  UI::Common::TopBar::UITopBar* bar = panel->TopBar();
+  ASSERT_NE(bar, nullptr) << "no top bar opened with the window";
   ASSERT_FALSE(bar->ParentIds().empty());
-  EXPECT_EQ(bar->ParentIds().back(), "fusion_sm");
+  EXPECT_EQ(bar->ParentIds().front(), "fusion_sm");
   EXPECT_EQ(bar->_richTextLabelTitle->text(), "W!cosfusionUI_title");
-  panel->SetTopBarParentId("fusion_cos");
   EXPECT_EQ(bar->Id(), "Topbar#fusion_cos");
+  panel->SetTopBarParentId("fusion_sm");
+  EXPECT_EQ(bar->Id(), "Topbar#fusion_sm");
+  bar->_buttonClose->onClick.Invoke();
+  frames.Step();
+  EXPECT_EQ(UIFusionPanel::Get(), nullptr);
 }
 
 TEST_F(FusionWindowTest, AMagicHatNarrowsTheListAndThreeRunOnlyWhenTheGoldSuffices) {

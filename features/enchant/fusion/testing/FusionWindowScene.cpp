@@ -15,6 +15,7 @@
 #include "net/session/MirelNetwork.h"
 #include "services/testing/RecordingItems.h"
 #include "ui/framework/Manager.h"
+#include "ui/widgets/topbar/UITopBar.h"
 
 void FusionWindowScene::SetUp() {
   WidgetsTestBed::SetUp();
@@ -22,6 +23,9 @@ void FusionWindowScene::SetUp() {
               [](engine::SceneObject& root) { UIFusionPanel::BuildTemplate(root); });
   AddTemplate(std::string(UIFusionCostumeResultPanel::kTemplatePath) + ".template", "UIFusionCostumeResultPanel",
               [](engine::SceneObject& root) { UIFusionCostumeResultPanel::BuildTemplate(root); });
+  // The top bar that opens with the window.
+  AddTemplate(std::string(UI::Common::TopBar::UITopBar::kTemplatePath) + ".template", "UITopBar",
+              [](engine::SceneObject& root) { UI::Common::TopBar::UITopBar::BuildTemplate(root); });
   Pack();
   ASSERT_NE(Core::UI::Manager::instance(), nullptr);
   control = FusionControl::Instance();

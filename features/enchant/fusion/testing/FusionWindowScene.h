@@ -6,6 +6,7 @@
 
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
@@ -57,5 +58,8 @@ class FusionWindowScene : public widgets_test::WidgetsTestBed {
   ScopedFace<WidgetsFace> widgetsFace{&widgets};
   RecordingServants servants;
   ScopedFace<ServantsFace> servantsFace{&servants};
+  // The top bar asks it whether an NPC menu holds the screen when it closes.
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
   FusionControl* control = nullptr;
 };
