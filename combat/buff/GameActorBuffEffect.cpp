@@ -64,9 +64,13 @@ engine::Vector3 InsideSphere(float r) {
 
 }  // namespace
 
-GameActorBuffEffect::GameActorBuffEffect(std::int64_t actorId) : actorId_(actorId) {}
+GameActorBuffEffect::GameActorBuffEffect(std::int64_t actorId)
+    : actorId_(actorId), self_(std::make_shared<GameActorBuffEffect*>(this)) {}
 
-GameActorBuffEffect::~GameActorBuffEffect() { Clear(); }
+GameActorBuffEffect::~GameActorBuffEffect() {
+  *self_ = nullptr;
+  Clear();
+}
 
 MirelActor* GameActorBuffEffect::Actor() const { return MirelActorManager::GetActor(actorId_); }
 
@@ -316,7 +320,13 @@ void GameActorBuffEffect::PlayLoopEffects(const Buff& effect, MirelActor& actor,
                                                      false);
     request.isLocalPos = true;
     request.isParentScale = scaleWithActor;
-    request.loaded = [this, buffId](engine::SceneObject* obj) { OnLoopLoaded(buffId, obj); };
+    request.loaded = [owner = self_, buffId](engine::SceneObject* obj) {
+      if (GameActorBuffEffect* buffs = *owner) {
+        buffs->OnLoopLoaded(buffId, obj);
+      } else if (obj) {
+        engine::SceneObject::Destroy(obj);
+      }
+    };
     presentation.PlayAsync(std::move(request));
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -79,4 +80,7 @@ class GameActorBuffEffect {
   // The buff type that locks equipment (system value "lockEquip"), read
   // on first use.
   int lockEquipKey_ = -1;
+  // Looping effects that are still loading check that these buffs still
+  // exist (the table of an actor's buffs may drop them first).
+  std::shared_ptr<GameActorBuffEffect*> self_;
 };

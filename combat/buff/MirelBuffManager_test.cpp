@@ -517,3 +517,26 @@ TEST_F(BuffManagerTest, EffectsOfAnActorThatHasGoneAreCleared) {
 }
 
 }  // namespace
+
+namespace {
+
+// The end of play drops every actor's buffs while the actors stay; a
+// looping effect that finishes loading afterwards is destroyed, not
+// handed to buffs that no longer exist.
+TEST_F(BuffManagerQueueTest, ALoopingEffectLoadedAfterTheActorsBuffsWentIsDestroyed) {
+  presentation.holdLoads = true;
+  const KVNF::Buff glow = Buff(9, 500);
+  Dispose({.addList = {&glow}, .delList = {}, .updateList = {}});
+  Step();
+  ASSERT_TRUE(Effects().GetBuffEffect(9));
+  ASSERT_FALSE(presentation.effects.empty());
+  const auto loaded = presentation.effects.back().loaded;
+  ASSERT_TRUE(loaded);
+  MirelActorBuffEffects::Clear();
+  engine::SceneObject* late = engine::SceneObject::Create("late_glow");
+  loaded(late);
+  EXPECT_TRUE(late->IsDestroying());
+  EXPECT_EQ(presentation.Count("AddAttachedRealTimeParticle"), 0);
+}
+
+}  // namespace

@@ -92,7 +92,7 @@ void MirelSkillRange::_Show() {
       break;
     case SkillUIRangeType::Angle:
     case SkillUIRangeType::Circle:
-      if (_skillUIRangeType == SkillUIRangeType::Angle) transform()->SetLocalRotation(engine::Quaternion::Identity());
+      transform()->SetLocalRotation(engine::Quaternion::Identity());
       if (MirelIndicatorDecal* decal = circleAngleRange.Get()) {
         decal->Show();
         const bool sector = _skillUIRangeType == SkillUIRangeType::Angle;

@@ -133,6 +133,19 @@ TEST_F(MirelSkillRangeTest, DisablingTheCircleHidesTheSectorDecalTheyShare) {
   EXPECT_FALSE(sector->sceneObject()->activeSelf());
 }
 
+TEST_F(MirelSkillRangeTest, SectorAndCircleShowsStraightenTheRangeAndOnlyTheSectorTurns) {
+  MirelFiredSkillRange* range = Fired();
+  ASSERT_NE(range, nullptr);
+  for (const SkillUIRangeType type : {SkillUIRangeType::Angle, SkillUIRangeType::Circle}) {
+    range->transform()->SetLocalEulerAngles({0.0f, 45.0f, 0.0f});
+    range->circleAngleRange->transform()->SetLocalEulerAngles({0.0f, 10.0f, 0.0f});
+    range->Show(3.0f, {}, 60.0f, type, SkillUIRangeColorType::Ally, 30.0f, 0, 0, 0, 0, false);
+    EXPECT_NEAR(range->transform()->localEulerAngles().y, 0.0f, 1e-3f) << static_cast<int>(type);
+    const float yaw = range->circleAngleRange->transform()->localEulerAngles().y;
+    EXPECT_NEAR(yaw, type == SkillUIRangeType::Angle ? 120.0f : 10.0f, 1e-3f) << static_cast<int>(type);
+  }
+}
+
 TEST_F(MirelSkillRangeTest, AFiredRangeFollowsOnlyATargetThatIsInTheField) {
   MirelActor* wolf = SpawnOther(2, actortest::kMonsterKey, actortest::kMonsterType, {5, 0, 5});
   struct Case {

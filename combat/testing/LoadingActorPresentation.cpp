@@ -16,7 +16,7 @@ engine::Transform* LoadingActorPresentation::GetSocketTransform(const MirelActor
 
 void LoadingActorPresentation::PlayAsync(EffectRequest request) {
   RecordingActorPresentation::PlayAsync(request);
-  if (!request.loaded) return;
+  if (!request.loaded || holdLoads) return;
   engine::SceneObject* obj = engine::SceneObject::Create(request.effectPath);
   // The effect's particles wait to be played.
   auto* particles = engine::SceneObject::Create("child", obj->transform())->AddComponent<engine::ParticleSystem>();

@@ -393,6 +393,19 @@ TEST_F(MirelUseItemSlotTest, TheDeleteButtonTakesTheItemOffItsSlot) {
   EXPECT_TRUE(Played(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick)));
 }
 
+TEST_F(MirelUseItemSlotTest, EveryIconLoadIsGivenBackOnceEvenWhenAnotherItemOvertakesIt) {
+  bar->SetUpdateData(Entry(11, kHpPotion, 1001));
+  bar->SetUpdateData(Entry(12, kServantPotion, 1001));
+  ASSERT_EQ(assets.pending.size(), 2u);
+  const std::string hpIcon = assets.pending[0].path, gdIcon = assets.pending[1].path;
+  assets.CompleteAll(true);  // the servant potion's icon first, the overtaken one late
+  ASSERT_NE(Slot(0)->_itemIcon->sprite(), nullptr);
+  EXPECT_EQ(Slot(0)->_itemIcon->sprite(), assets.SpriteOf(gdIcon)) << "the late icon does not take the slot";
+  EXPECT_EQ(assets.released, std::vector<std::string>{hpIcon}) << "the overtaken load goes back at once";
+  engine::Object::DestroyImmediate(Slot(0)->sceneObject());
+  EXPECT_EQ(assets.released, (std::vector<std::string>{hpIcon, gdIcon})) << "and the shown one with the slot";
+}
+
 TEST_F(MirelUseItemSlotTest, CoolTimesShowTheirFillAndRemainingTime) {
   struct Case {
     float remaining;

@@ -154,9 +154,15 @@ void UIUseItemSlotItem::SetIcon(const std::string& path, bool faded) {
   _iconPath = path;
   engine::Ref<UIUseItemSlotItem> self(this);
   AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), path, [self, path, faded](engine::Sprite* sprite) {
+    if (!sprite) return;
     UIUseItemSlotItem* slot = self.Get();
     engine::Image* image = slot ? slot->_itemIcon.Get() : nullptr;
-    if (!sprite || !image || slot->_iconPath != path) return;
+    // A load overtaken by another item's icon, or arriving after the slot
+    // went, is given back at once: nothing else would release it.
+    if (!image || slot->_iconPath != path) {
+      AssetsFace::Get().ReleaseAsset(sprite);
+      return;
+    }
     slot->ReleaseIcon();
     slot->_iconSprite = sprite;
     image->SetSprite(sprite);
