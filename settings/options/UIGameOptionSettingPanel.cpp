@@ -177,7 +177,8 @@ void UIGameOptionSettingPanel::Awake() {
   if (engine::RichTextLabel* text = IdText.Get()) text->SetText(std::string());
   if (engine::RichTextLabel* title = acTitle.Get()) title->SetText(StringsFace::Text("setting_popupTitle"));
   push_.Build(PushAlramSource.Get(), PushMessageBox.Get(), PushMessageBox_Text.Get());
-  if (engine::Button* ok = PushMessageBoxButton.Get()) ok->onClick.Add([this] { push_.HideMessageBox(); });
+  if (engine::Button* ok = PushMessageBoxButton.Get())
+    EngineEventExtensions::AddListener(ok, [this] { push_.HideMessageBox(); }, UISoundType::ButtonClick);
   links_->Build(acSocialOptionView.Get());
   services_->Build(acSocialOptionView.Get(), sceneObject());
 }

@@ -286,6 +286,10 @@ TEST_F(UIGameOptionSettingPanelTest, NightPushOnTurnsBothOnAndTheServerHearsItOn
   EXPECT_TRUE(Setting().IsDayPushAlram());
   EXPECT_TRUE(panel->PushMessageBox->activeSelf());
   EXPECT_EQ(panel->PushMessageBox_Text->text().rfind("Night push on ", 0), 0u) << panel->PushMessageBox_Text->text();
+  platform.played.clear();
+  Tap(panel->PushMessageBoxButton.Get());
+  EXPECT_FALSE(panel->PushMessageBox->activeSelf());
+  EXPECT_TRUE(platform.Played("event:/es2d/ui/UI_common_click"));
   Close();
   const auto sent = connector.SentOf<KVNF::cs_pc_option_set_push_req>();
   ASSERT_EQ(sent.size(), 1u);

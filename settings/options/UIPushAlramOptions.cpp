@@ -18,7 +18,6 @@
 #include "settings/store/MirelSetting.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
-#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -159,7 +158,6 @@ void UIPushAlramOptions::Confirm(const char* messageKey) {
 
 void UIPushAlramOptions::HideMessageBox() {
   if (PushMessageBox) PushMessageBox->SetActive(false);
-  EngineEventExtensions::Play(UISoundType::ButtonClick);
 }
 
 void UIPushAlramOptions::SendIfChanged() {
