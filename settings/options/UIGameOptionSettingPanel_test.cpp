@@ -298,6 +298,24 @@ TEST_F(UIGameOptionSettingPanelTest, NightPushOnTurnsBothOnAndTheServerHearsItOn
   EXPECT_EQ(sent[0]->device_token(), "token-1");
 }
 
+// The two toggles of a switch are a pair: touching the chosen one again
+// keeps it chosen and changes nothing.
+TEST_F(UIGameOptionSettingPanelTest, TouchingTheChosenPushToggleAgainKeepsItChosen) {
+  Setting().SetIsDayPushAlram(true);
+  Setting().SetIsNightPushAlram(false);
+  Panel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  TapTab(panel, Panel::kAccountTab);
+  const auto& push = panel->PushOptions().Items()[UIPushAlramOptions::PUSH_ALRAM_ID];
+  ASSERT_TRUE(push.OnOffToggles[0]->isOn());
+  Tap(push.OnOffToggles[0].Get());
+  EXPECT_TRUE(push.OnOffToggles[0]->isOn());
+  EXPECT_FALSE(push.OnOffToggles[1]->isOn());
+  EXPECT_TRUE(Setting().IsDayPushAlram());
+  EXPECT_FALSE(panel->PushMessageBox->activeSelf());
+  EXPECT_FALSE(panel->PushOptions().IsSendPushAlramPacket);
+}
+
 TEST_F(UIGameOptionSettingPanelTest, PushOffTurnsNightOffWithOnlyThePushMessage) {
   Setting().SetIsDayPushAlram(true);
   Setting().SetIsNightPushAlram(true);
