@@ -41,6 +41,7 @@
 #include "launcher/AsyncUncompressZipRequest.h"
 #include "launcher/LauncherDevice.h"
 #include "launcher/LauncherDownloader.h"
+#include "launcher/RootSceneLoad.h"
 #include "launcher/SoundBankCopier.h"
 #include "sdk/audio/AudioStudio.h"
 #include "launcher/StaticDataDownload.h"
@@ -1134,17 +1135,8 @@ engine::Routine MirelLauncher::RunGame(bool CloseMovieFrame) {
   StartRoutine(RotateRunGameSprite());
   co_await engine::NextFrame();
   SetActive(_EventSystem, false);
-  bool loaded = false;
   bool found = false;
-  engine::Ref<MirelLauncher> self(this);
-  MirelAddressables::LoadSceneAsync(rootScene_, engine::LoadSceneMode::Additive,
-                                    [&loaded, &found](SceneInstance scene) {
-                                      found = !scene.IsEmpty();
-                                      if (found) MirelHelper::mirelRootSceneInstance = scene;
-                                      loaded = true;
-                                    });
-  const std::function<bool()> waitOver = [&loaded] { return loaded; };
-  co_await engine::Until(waitOver);
+  co_await RootSceneLoad::Run(rootScene_, &found);
   if (!found) {
     co_await OnDefferedErrorMessage(fmt::format("FOUND NOT {0}", rootScene_));
     co_return;

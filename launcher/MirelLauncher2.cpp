@@ -27,6 +27,7 @@
 #include "launcher/LauncherSceneTemplate.h"
 #include "launcher/MirelLauncher.h"
 #include "launcher/MirelLauncherHelper.h"
+#include "launcher/RootSceneLoad.h"
 #include "launcher/MirelLauncherStrings.h"
 #include "launcher/PatchInstaller.h"
 #include "launcher/SoundBankCopier.h"
@@ -682,15 +683,8 @@ engine::Routine MirelLauncher2::OnProcessPostPatchPass() {
   RemoveDownloadTempFile();
   SetMsg(S("msg_completed"));
   co_await engine::NextFrame();
-  bool loaded = false;
   bool found = false;
-  MirelAddressables::LoadSceneAsync("Root", engine::LoadSceneMode::Additive, [&loaded, &found](SceneInstance scene) {
-    found = !scene.IsEmpty();
-    if (found) MirelHelper::mirelRootSceneInstance = scene;
-    loaded = true;
-  });
-  const std::function<bool()> waitOver = [&loaded] { return loaded; };
-  co_await engine::Until(waitOver);
+  co_await RootSceneLoad::Run("Root", &found);
   if (!found) {
     OnErrorMessageAndQuitGame("FOUND NOT Root");
     co_return;
