@@ -41,6 +41,7 @@
 #include "launcher/AsyncUncompressZipRequest.h"
 #include "launcher/LauncherDevice.h"
 #include "launcher/LauncherDownloader.h"
+#include "launcher/RootSceneLoad.h"
 #include "launcher/SoundBankCopier.h"
 #include "sdk/audio/AudioStudio.h"
 #include "launcher/StaticDataDownload.h"
@@ -48,7 +49,6 @@
 #include "launcher/LauncherSceneTemplate.h"
 #include "launcher/LauncherStringTable.h"
 #include "launcher/PatchInstaller.h"
-#include "launcher/SceneLoadState.h"
 #include "launcher/UIAlramPanel.h"
 #include "launcher/UILauncherDownloadScreen.h"
 #include "launcher/UIMovieFrame.h"
@@ -1136,17 +1136,9 @@ engine::Routine MirelLauncher::RunGame(bool CloseMovieFrame) {
   StartRoutine(RotateRunGameSprite());
   co_await engine::NextFrame();
   SetActive(_EventSystem, false);
-  // The load's answer may come after this launcher (and this routine) is
-  // gone, so it writes into a record both share.
-  auto load = std::make_shared<SceneLoadState>();
-  MirelAddressables::LoadSceneAsync(rootScene_, engine::LoadSceneMode::Additive, [load](SceneInstance scene) {
-    load->found = !scene.IsEmpty();
-    if (load->found) MirelHelper::mirelRootSceneInstance = scene;
-    load->loaded = true;
-  });
-  const std::function<bool()> waitOver = [load] { return load->loaded; };
-  co_await engine::Until(waitOver);
-  if (!load->found) {
+  bool found = false;
+  co_await RootSceneLoad::Run(rootScene_, &found);
+  if (!found) {
     co_await OnDefferedErrorMessage(fmt::format("FOUND NOT {0}", rootScene_));
     co_return;
   }

@@ -29,9 +29,9 @@
 #include "launcher/LauncherSceneTemplate.h"
 #include "launcher/MirelLauncher.h"
 #include "launcher/MirelLauncherHelper.h"
+#include "launcher/RootSceneLoad.h"
 #include "launcher/MirelLauncherStrings.h"
 #include "launcher/PatchInstaller.h"
-#include "launcher/SceneLoadState.h"
 #include "launcher/SoundBankCopier.h"
 #include "launcher/StaticDataDownload.h"
 #include "launcher/UIAlramPanel.h"
@@ -692,17 +692,9 @@ engine::Routine MirelLauncher2::OnProcessPostPatchPass() {
   RemoveDownloadTempFile();
   SetMsg(S("msg_completed"));
   co_await engine::NextFrame();
-  // The load's answer may come after this launcher (and this routine) is
-  // gone, so it writes into a record both share.
-  auto load = std::make_shared<SceneLoadState>();
-  MirelAddressables::LoadSceneAsync("Root", engine::LoadSceneMode::Additive, [load](SceneInstance scene) {
-    load->found = !scene.IsEmpty();
-    if (load->found) MirelHelper::mirelRootSceneInstance = scene;
-    load->loaded = true;
-  });
-  const std::function<bool()> waitOver = [load] { return load->loaded; };
-  co_await engine::Until(waitOver);
-  if (!load->found) {
+  bool found = false;
+  co_await RootSceneLoad::Run("Root", &found);
+  if (!found) {
     OnErrorMessageAndQuitGame("FOUND NOT Root");
     co_return;
   }

@@ -581,3 +581,27 @@ TEST_F(MirelLauncherTest, TheHeldBackKeyQuitsOneSecondAfterItWentDown) {
 }
 
 }  // namespace launcher_test
+
+namespace launcher_test {
+
+// The back key while the root scene loads stops the launcher's routines;
+// the load's late answer must find nothing of them to write into.
+TEST_F(MirelLauncherTest, TheBackKeyDuringTheHandOverLeavesTheSceneLoadNothingToWriteInto) {
+  RunScene(
+      MirelLauncher::kSceneName,
+      [this] { return Launcher() && Launcher()->IsConfirmingDownload() && Box()->sceneObject()->activeSelf(); },
+      [this] { Box()->OnClickedRight(); },
+      [this] { return !Launcher() || Launcher()->Msg() == "LOADING LOGIN SCENE" || ErrorShown(); });
+  ASSERT_NE(Launcher(), nullptr);
+  ASSERT_EQ(Launcher()->Msg(), "LOADING LOGIN SCENE");
+  frames.Step();  // the load is asked for
+  const int before = platform_.quitCount;
+  engine::Input::manualSource().PressKey(engine::KeyCode::Escape);
+  for (int i = 0; i < 15; ++i) frames.StepSeconds(0.1);
+  engine::Input::manualSource().ReleaseKey(engine::KeyCode::Escape);
+  frames.Step();
+  EXPECT_GT(platform_.quitCount, before);
+  EXPECT_FALSE(Launcher() && Launcher()->handedOver()) << "the stopped hand-over goes no further";
+}
+
+}  // namespace launcher_test

@@ -286,12 +286,34 @@ TEST_F(UIGameOptionSettingPanelTest, NightPushOnTurnsBothOnAndTheServerHearsItOn
   EXPECT_TRUE(Setting().IsDayPushAlram());
   EXPECT_TRUE(panel->PushMessageBox->activeSelf());
   EXPECT_EQ(panel->PushMessageBox_Text->text().rfind("Night push on ", 0), 0u) << panel->PushMessageBox_Text->text();
+  platform.played.clear();
+  Tap(panel->PushMessageBoxButton.Get());
+  EXPECT_FALSE(panel->PushMessageBox->activeSelf());
+  EXPECT_TRUE(platform.Played("event:/es2d/ui/UI_common_click"));
   Close();
   const auto sent = connector.SentOf<KVNF::cs_pc_option_set_push_req>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_TRUE(sent[0]->allow_push());
   EXPECT_TRUE(sent[0]->allow_night());
   EXPECT_EQ(sent[0]->device_token(), "token-1");
+}
+
+// The two toggles of a switch are a pair: touching the chosen one again
+// keeps it chosen and changes nothing.
+TEST_F(UIGameOptionSettingPanelTest, TouchingTheChosenPushToggleAgainKeepsItChosen) {
+  Setting().SetIsDayPushAlram(true);
+  Setting().SetIsNightPushAlram(false);
+  Panel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  TapTab(panel, Panel::kAccountTab);
+  const auto& push = panel->PushOptions().Items()[UIPushAlramOptions::PUSH_ALRAM_ID];
+  ASSERT_TRUE(push.OnOffToggles[0]->isOn());
+  Tap(push.OnOffToggles[0].Get());
+  EXPECT_TRUE(push.OnOffToggles[0]->isOn());
+  EXPECT_FALSE(push.OnOffToggles[1]->isOn());
+  EXPECT_TRUE(Setting().IsDayPushAlram());
+  EXPECT_FALSE(panel->PushMessageBox->activeSelf());
+  EXPECT_FALSE(panel->PushOptions().IsSendPushAlramPacket);
 }
 
 TEST_F(UIGameOptionSettingPanelTest, PushOffTurnsNightOffWithOnlyThePushMessage) {

@@ -99,6 +99,7 @@ void UIPushAlramOptions::Build(engine::SceneObject* source, engine::SceneObject*
       toggles[static_cast<std::size_t>(j)]->onValueChanged.Add([this, i, j](bool value) {
         OnValueChangedPushAlram(i, j, value);
         if (value) PlatformFace::PlayIfPresent("event:/se2d/ui/ui_select");
+        if (!value) KeepOneChosen(i, j);
       });
     }
   }
@@ -112,6 +113,17 @@ void UIPushAlramOptions::SwitchOnQuietly(int item, int toggle) {
   _EnablePushMessagePopup = false;
   toggles[static_cast<std::size_t>(toggle)]->SetIsOn(true);
   _EnablePushMessagePopup = was;
+}
+
+// The group lets both toggles go off (so building it fires nothing); a
+// touch that unchooses the chosen toggle takes it back, quietly: the
+// switch always shows its state.
+void UIPushAlramOptions::KeepOneChosen(int item, int toggle) {
+  const auto& toggles = lstPushAlramItems[static_cast<std::size_t>(item)].OnOffToggles;
+  for (const auto& t : toggles) {
+    if (t && t->isOn()) return;
+  }
+  if (const auto& touched = toggles[static_cast<std::size_t>(toggle)]) touched->SetIsOnWithoutNotify(true);
 }
 
 void UIPushAlramOptions::Refresh() {

@@ -52,6 +52,7 @@ class UIPushAlramOptions {
 
  private:
   void SwitchOnQuietly(int item, int toggle);
+  void KeepOneChosen(int item, int toggle);
   void Confirm(const char* messageKey);
 
   std::vector<PushAlramItem> lstPushAlramItems;
