@@ -14,9 +14,12 @@ void MirelCapsuleCullingGroupManager::SetCamera(engine::Camera* gameCamera) {
   _cullingGroup->SetTargetCamera(gameCamera);
   _cullingGroup->SetDistanceReferencePoint(gameCamera->transform());
   _cullingGroup->SetBoundingSpheres(_spheres.data(), MaxCount);
-  _cullingGroup->SetBoundingSphereCount(0);
+  // Objects registered before the camera came keep their slots: the group
+  // counts them and each is judged now, else they would stay as loaded.
+  _cullingGroup->SetBoundingSphereCount(_count);
   _cullingGroup->SetBoundingDistances({kBandDistance});
   _cullingGroup->SetStateChangedHandler([this](const engine::CullingGroupEvent& e) { OnStateChanged(e); });
+  for (int i = 0; i < _count; ++i) ForceEvaluateItem(i);
 }
 
 bool MirelCapsuleCullingGroupManager::Add(const MirelCapsuleCullingGroupItem& item) {

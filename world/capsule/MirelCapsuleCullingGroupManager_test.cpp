@@ -61,6 +61,22 @@ TEST_F(CullingGroupManagerTest, ABandChangeSwitchesTheObjectOffEvenInViewAndTell
   EXPECT_FLOAT_EQ(manager->sphere(0).position.z, 50);
 }
 
+TEST_F(CullingGroupManagerTest, ObjectsAddedBeforeTheCameraAreJudgedAndFollowedOnceItComes) {
+  MirelCapsuleCullingGroupManager::ClearVariablesSingleton();
+  frames.Step();  // the camera's manager is gone
+  manager = MirelCapsuleCullingGroupManager::MakeInstance();
+  ASSERT_NE(manager, nullptr);
+  engine::SceneObject* behind = At(0, 0, -10);
+  ASSERT_TRUE(manager->Add({behind, nullptr, true}));
+  EXPECT_TRUE(behind->activeSelf()) << "no camera yet: nothing is judged";
+  manager->SetCamera(camera);
+  EXPECT_FALSE(behind->activeSelf());
+  behind->transform()->SetPosition({0, 0, 10});
+  frames.Step();
+  frames.Step();
+  EXPECT_TRUE(behind->activeSelf()) << "the group counts the earlier object";
+}
+
 TEST_F(CullingGroupManagerTest, RemovingMovesTheLastIntoTheGapAndTheGroupHoldsAtMost2048) {
   std::vector<engine::SceneObject*> objects;
   for (int i = 0; i < MirelCapsuleCullingGroupManager::MaxCount; ++i) {

@@ -25,7 +25,13 @@ void MirelWeatherEventControl::StopLightning() {
   _CheckLightningEffectTriggerRoutine = {};
 }
 
-void MirelWeatherEventControl::RestoreSoundLayers() {
+// A darkness event still running is stopped first: its later steps would
+// otherwise start the darkness music after the layers came back.
+void MirelWeatherEventControl::LeaveDarkness() {
+  if (_darknessRoutine.IsRunning()) StopRoutine(_darknessRoutine);
+  _darknessRoutine = {};
+  if (!_soundLayersSaved) return;
+  _soundLayersSaved = false;
   PlatformFace& platform = PlatformFace::Get();
   platform.RestoreBGMStatus(PlatformFace::MainBGM);
   platform.RestoreBGMStatus(PlatformFace::MainSE);
@@ -36,9 +42,10 @@ void MirelWeatherEventControl::OnChangeEcoSystemListener(const KVNF::EcoSystem& 
   if (eco.weather_size() > 0) {
     const auto id = static_cast<TYPE_WEATHER_ID>(eco.weather(0).id());
     if (id == TYPE_WEATHER_ID_DARKNESS) {
-      if (_CurrentWeatherId != TYPE_WEATHER_ID_DARKNESS) StartRoutine([this]() { return PlayDarknessEvent(); });
+      if (_CurrentWeatherId != TYPE_WEATHER_ID_DARKNESS)
+        _darknessRoutine = StartRoutine([this]() { return PlayDarknessEvent(); });
     } else if (_CurrentWeatherId == TYPE_WEATHER_ID_DARKNESS) {
-      RestoreSoundLayers();
+      LeaveDarkness();
     }
     _CurrentWeatherId = id;
     if (_CurrentDayNight == TYPE_DAYNIGHT_NIGHT && id == TYPE_WEATHER_ID_RAIN) {
@@ -47,7 +54,7 @@ void MirelWeatherEventControl::OnChangeEcoSystemListener(const KVNF::EcoSystem& 
       return;
     }
   } else {
-    if (_CurrentWeatherId == TYPE_WEATHER_ID_DARKNESS) RestoreSoundLayers();
+    if (_CurrentWeatherId == TYPE_WEATHER_ID_DARKNESS) LeaveDarkness();
     _CurrentWeatherId = TYPE_WEATHER_ID_FINE;
   }
   StopLightning();
@@ -75,8 +82,10 @@ engine::Routine MirelWeatherEventControl::PlayDarknessEvent() {
   platform.Play2dShot(kDarknessAmbience);
   platform.BackupBGMStatus(PlatformFace::MainBGM);
   platform.BackupBGMStatus(PlatformFace::MainSE);
+  _soundLayersSaved = true;
   platform.StopBGMLayer(PlatformFace::MainBGM);
   platform.PlayBGMLayer(PlatformFace::MainSE, kNoAmbience);
   co_await MirelHelper::WaitForSeconds(2.0f);
   platform.PlayBGMLayer(PlatformFace::MainBGM, kDarknessMusic);
+  _darknessRoutine = {};
 }

@@ -54,11 +54,15 @@ class MirelWeatherEventControl : public engine::Behaviour {
   engine::Routine CheckLightningEffectTirgger();
   engine::Routine PlayDarknessEvent();
   void StopLightning();
-  static void RestoreSoundLayers();
+  void LeaveDarkness();
 
   TYPE_WEATHER_ID _CurrentWeatherId = TYPE_WEATHER_ID_FINE;
   TYPE_DAYNIGHT _CurrentDayNight = TYPE_DAYNIGHT_DAWN;
   engine::RoutineHandle _CheckLightningEffectTriggerRoutine;
+  // The darkness event under way, and whether it has saved the sound layers
+  // yet: darkness ending mid-event stops it and restores only what it saved.
+  engine::RoutineHandle _darknessRoutine;
+  bool _soundLayersSaved = false;
   engine::EventToken listener_{};
   bool listening_ = false;
 };

@@ -77,6 +77,29 @@ TEST_F(WeatherEvents, TheDarknessEventPlaysOnceAndTheEndOfDarknessRestoresTheMus
   EXPECT_EQ(Count("RestoreBGMStatus(0)"), 1);
 }
 
+TEST_F(WeatherEvents, DarknessEndingMidEventStopsItAndRestoresOnlyWhatItSaved) {
+  MirelHelper::mirelMainScene = engine::Ref<MirelSceneBehaviour>(
+      engine::SceneObject::Create("main")->AddComponent<MirelSceneBehaviour>());
+  // Ended before the layers were saved: nothing to restore, no darkness later.
+  Raise(Eco(TYPE_DAYNIGHT_DAY, TYPE_WEATHER_ID_DARKNESS));
+  frames.StepSeconds(0.3);
+  Raise(Eco(TYPE_DAYNIGHT_DAY, TYPE_WEATHER_ID_FINE));
+  frames.StepSeconds(3.0);
+  EXPECT_EQ(Count("BackupBGMStatus(0)"), 0);
+  EXPECT_EQ(Count("RestoreBGMStatus(0)"), 0);
+  EXPECT_NE(platform.playing[PlatformFace::MainBGM], MirelWeatherEventControl::kDarknessMusic);
+
+  // Ended after the save but before the music: restored, and the music never comes.
+  Raise(Eco(TYPE_DAYNIGHT_DAY, TYPE_WEATHER_ID_DARKNESS));
+  frames.StepSeconds(1.0);
+  ASSERT_EQ(Count("BackupBGMStatus(0)"), 1);
+  Raise(Eco(TYPE_DAYNIGHT_DAY, TYPE_WEATHER_ID_FINE));
+  EXPECT_EQ(Count("RestoreBGMStatus(0)"), 1);
+  EXPECT_EQ(Count("RestoreBGMStatus(1)"), 1);
+  frames.StepSeconds(3.0);
+  EXPECT_NE(platform.playing[PlatformFace::MainBGM], MirelWeatherEventControl::kDarknessMusic);
+}
+
 TEST_F(WeatherEvents, ADestroyedControlNoLongerListens) {
   engine::Object::DestroyImmediate(events->sceneObject());
   Raise(Eco(TYPE_DAYNIGHT_NIGHT, TYPE_WEATHER_ID_DARKNESS));

@@ -173,6 +173,20 @@ TEST_F(TowerInfoPanelTest, MissionsWhoseRewardsAreNotCachedWaitForTheRewardAnswe
   EXPECT_EQ(quests.Count("SendQuestRewardItems"), asks) << "nothing is asked once the rewards are in";
 }
 
+TEST_F(TowerInfoPanelTest, AQuestTheRewardAnswerLeavesOutIsAskedOnceAndListedWithoutRewards) {
+  quests.dungeonSubQuests = {{"q_a", "keep", 3}, {"q_gone", "keep", 2}};
+  quests.questRewards["q_a"] = {};
+  UITowerInfoPanelTestPanel* panel = Open();
+  UITowerInfoQuest& missions = *panel->uiviewQuestInfo.Get();
+  ASSERT_EQ(quests.Count("SendQuestRewardItems"), 1);
+  // The answer came without a reward for q_gone; more pushes follow.
+  quests.RefreshQuests();
+  quests.RefreshQuests();
+  EXPECT_EQ(quests.Count("SendQuestRewardItems"), 1) << "an answer lacking a reward does not ask again";
+  ASSERT_NE(missions.Row(1), nullptr);
+  EXPECT_EQ(quests.questRows[missions.Row(1)].first, "q_gone");
+}
+
 TEST_F(TowerInfoPanelTest, NoKeepQuestShowsTheEmptyNotice) {
   UITowerInfoPanelTestPanel* panel = Open();
   EXPECT_TRUE(panel->uiviewQuestInfo->sceneObjectEmptyquest->activeSelf());

@@ -74,7 +74,10 @@ void UITowerInfoQuest::Start() {
 void UITowerInfoQuest::OnEnable() {
   engine::Ref<UITowerInfoQuest> self(this);
   refreshListen_ = QuestsFace::Get().ListenQuestRefresh([self] {
-    if (UITowerInfoQuest* view = self.Get()) view->RefreshQuestList();
+    UITowerInfoQuest* view = self.Get();
+    if (!view) return;
+    view->_waitingRewards = false;
+    view->RefreshQuestList();
   });
 }
 
@@ -89,6 +92,8 @@ void UITowerInfoQuest::SetQuestData() {
   const int n = static_cast<int>(list.size());
   questDataList.clear();
   noRewardQuestIdList.clear();
+  askedRewardQuestIds_.clear();
+  _waitingRewards = false;
   for (int i = 0; i < n; ++i) {
     const MirelDungeonQuest& quest = list[static_cast<std::size_t>(i)];
     if (quest.questType != kKeepQuestType) continue;
@@ -107,8 +112,23 @@ void UITowerInfoQuest::RefreshQuestList() {
   noRewardQuestIdList.erase(std::remove_if(noRewardQuestIdList.begin(), noRewardQuestIdList.end(),
                                            [&quests](const std::string& id) { return quests.HasQuestReward(id); }),
                             noRewardQuestIdList.end());
-  if (!noRewardQuestIdList.empty()) {
-    quests.SendQuestRewardItems(noRewardQuestIdList);
+  // A quest the answer gave no reward for (the server has none) is asked
+  // only once: asking again on every answer would never end. Its row shows
+  // without rewards.
+  std::vector<std::string> toAsk;
+  for (const std::string& id : noRewardQuestIdList) {
+    if (std::find(askedRewardQuestIds_.begin(), askedRewardQuestIds_.end(), id) == askedRewardQuestIds_.end())
+      toAsk.push_back(id);
+  }
+  if (!toAsk.empty()) {
+    askedRewardQuestIds_.insert(askedRewardQuestIds_.end(), toAsk.begin(), toAsk.end());
+    quests.SendQuestRewardItems(toAsk);
+    _waitingRewards = true;
+    if (_list) _list->MakeList(0);
+    return;
+  }
+  // Until a reward answer (or a quest push) comes, the list keeps waiting.
+  if (_waitingRewards) {
     if (_list) _list->MakeList(0);
     return;
   }
@@ -120,7 +140,7 @@ void UITowerInfoQuest::RefreshQuestList() {
 
 void UITowerInfoQuest::FillRow(int index, UITowerInfoQuestCell* cell) {
   if (!cell) return;
-  const bool listed = index >= 0 && index < static_cast<int>(questDataList.size()) && noRewardQuestIdList.empty();
+  const bool listed = index >= 0 && index < static_cast<int>(questDataList.size()) && !_waitingRewards;
   cell->sceneObject()->SetActive(listed);
   if (!listed) return;
   const RowData& row = questDataList[static_cast<std::size_t>(index)];

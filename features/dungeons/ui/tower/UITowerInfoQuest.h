@@ -63,6 +63,10 @@ class UITowerInfoQuest : public engine::Behaviour {
   int questListCount = 0;
   std::vector<RowData> questDataList;
   std::vector<std::string> noRewardQuestIdList;
+  // The quests whose rewards were asked for since the list was built: each
+  // is asked once, so an answer that lacks one does not ask again.
+  std::vector<std::string> askedRewardQuestIds_;
+  bool _waitingRewards = false;
   std::unique_ptr<List> _list;
   std::uint64_t refreshListen_ = 0;
 };
