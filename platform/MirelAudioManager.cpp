@@ -238,6 +238,10 @@ void MirelAudioManager::BackupBGMStatus(PlayLayer layer) {
 
 void MirelAudioManager::RestoreBGMStatus(PlayLayer layer) {
   if (!backupAudioBGMUse[layer]) {
+    // The backup of a layer that was not playing is used up here as well:
+    // left behind, it would refuse every later backup of the layer and its
+    // restores would stop the music they should bring back.
+    _backupMusic.erase(layer);
     StopBGMLayer(layer);
     return;
   }

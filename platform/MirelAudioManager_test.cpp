@@ -157,6 +157,29 @@ TEST_F(AudioManagerTest, EachLayerRestoresWithItsOwnBackup) {
   EXPECT_FALSE(audio.CurrentClip(Layer::MainSE));
 }
 
+TEST_F(AudioManagerTest, ARestoreOfALayerThatWasNotPlayingLeavesTheNextBackupFree) {
+  MirelAudioManager& audio = StartManager();
+  audio.PlayBGMLayer(Layer::MainBGM, "event:/bgm/a");
+  audio.CurrentClip(Layer::MainBGM)->_instance->stop(sdk::audio::StopMode::Immediate);
+  audio.BackupBGMStatus(Layer::MainBGM);  // not playing
+  audio.RestoreBGMStatus(Layer::MainBGM);
+  EXPECT_FALSE(audio.CurrentClip(Layer::MainBGM));
+
+  // Later music is backed up and brought back where it was.
+  audio.PlayBGMLayer(Layer::MainBGM, "event:/bgm/b");
+  frames.StepSeconds(2.0);
+  audio.BackupBGMStatus(Layer::MainBGM);
+  const MirelSoundClip* music = audio.CurrentClip(Layer::MainBGM);
+  const int position = music->_lastPosition;
+  EXPECT_GT(position, 1500);
+  audio.RestoreBGMStatus(Layer::MainBGM);
+  ASSERT_EQ(audio.CurrentClip(Layer::MainBGM), music);
+  frames.Step();
+  EXPECT_EQ(music->_eventName, "event:/bgm/b");
+  EXPECT_EQ(music->_instance->getPlaybackState(), PlaybackState::Playing);
+  EXPECT_GE(music->_instance->getTimelinePosition(), position);
+}
+
 TEST_F(AudioManagerTest, ParametersAreWrittenOnlyWhenTheyChange) {
   MirelAudioManager& audio = StartManager();
   EXPECT_EQ(audio.GetBGMLayerParameter(Layer::MainSE, "Hour"), MirelAudioManager::kNoParameter);
