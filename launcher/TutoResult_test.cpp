@@ -13,14 +13,17 @@ TEST(TutoResultTest, MapsAnAnswerWithBothFields) {
   EXPECT_TRUE(error.empty());
 }
 
-// A text that is no JSON reports the parser's message; an object missing a
-// field (or holding one of the wrong kind) reports the missing fields.
+// A text that names the field but is no JSON reports the parser's message;
+// a text that never names it, or an object missing a field (or holding one
+// of the wrong kind), reports the missing fields.
 TEST(TutoResultTest, RefusesAnswersItCannotMap) {
   const std::string missing = "[WebCall][ToturialDone] Response is not valid json or missing fields.";
   const struct {
     const char* text;
     bool parserMessage;
-  } cases[] = {{"not json", true},
+  } cases[] = {{"not json", false},
+               {"", false},
+               {"<html>tuto_done</html>", true},
                {"{\"tuto_done\": tr", true},
                {R"({"result_code": 0})", false},
                {R"({"tuto_done": false})", false},
