@@ -24,6 +24,7 @@
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
@@ -265,6 +266,22 @@ TEST_F(InstantMazeDetailViewsTest, TheSeasonResultIsShownOnceWithItsRewards) {
   EXPECT_EQ(popup->_gradeLabel->text(), "-");
   EXPECT_TRUE(popup->_uiRewardScrollView->Items().empty());
   popup->Hide();
+}
+
+TEST_F(InstantMazeDetailViewsTest, TheBackKeyClosesBothSeasonPopupsWithTheirCloseSound) {
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  auto* result = UIInstantMazeSeasonResultPopup::OpenAndGet();
+  ASSERT_TRUE(result);
+  result->Escape();
+  ASSERT_FALSE(platform.played.empty());
+  EXPECT_EQ(platform.played.back(), "event:/es2d/ui/UI_window_close");
+  platform.played.clear();
+  auto* rewards = UIInstantMazeRankingRewardPopup::OpenAndGet();
+  ASSERT_TRUE(rewards);
+  rewards->Escape();
+  ASSERT_FALSE(platform.played.empty());
+  EXPECT_EQ(platform.played.back(), "event:/es2d/ui/UI_window_close");
 }
 
 }  // namespace

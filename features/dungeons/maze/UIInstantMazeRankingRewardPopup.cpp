@@ -130,6 +130,8 @@ UIInstantMazeRankingRewardItem* UIInstantMazeRankingRewardPopup::Cell(int index)
   return _uiRewardScrollView ? _uiRewardScrollView->Get(index) : nullptr;
 }
 
+void UIInstantMazeRankingRewardPopup::OnEscape() { Hide(); }
+
 void UIInstantMazeRankingRewardPopup::Hide() {
   PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_close");
   if (_uiRewardScrollView) _uiRewardScrollView->Clear();

@@ -50,6 +50,8 @@ class UIInstantMazeRankingRewardPopup : public Core::UI::BaseUIView<UIInstantMaz
   void SendRewardInfoReq();
   void SetRankingRewardInfo();
   void Hide();
+  // The back key closes as the close button does, with its sound.
+  void OnEscape() override;
   const std::vector<KVNF::RewardByRank>& RewardList() const { return _rewardList; }
   const std::optional<KVNF::RewardByRank>& MyRewardInfo() const { return _myRewardInfo; }
   UIInstantMazeRankingRewardItem* Cell(int index);

@@ -69,6 +69,8 @@ void UIInstantMazeSeasonResultPopup::SetData(const std::string& mazeName, Dungeo
   if (strip) strip->SetItems(_mySeasonInfo->reward_items());
 }
 
+void UIInstantMazeSeasonResultPopup::OnEscape() { Hide(); }
+
 void UIInstantMazeSeasonResultPopup::Hide() {
   PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_close");
   if (MazeItemStrip* strip = _uiRewardScrollView.Get()) strip->Clear();

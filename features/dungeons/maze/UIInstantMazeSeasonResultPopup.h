@@ -37,6 +37,8 @@ class UIInstantMazeSeasonResultPopup : public Core::UI::BaseUIView<UIInstantMaze
 
   void SetData(const std::string& mazeName, DungeonTypeGroupInfo& dungeonInfo);
   void Hide();
+  // The back key closes as the close button does, with its sound.
+  void OnEscape() override;
   int CurSeason() const { return _curSeason; }
 
  protected:

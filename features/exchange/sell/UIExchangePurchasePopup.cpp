@@ -167,4 +167,6 @@ void UIExchangePurchasePopup::Hide(bool isConfirm) {
   CloseAll(true);
 }
 
+void UIExchangePurchasePopup::OnEscape() { Hide(false); }
+
 bool UIExchangePurchasePopup::IsShow() const { return !_isClosed && sceneObject()->activeSelf(); }

@@ -52,6 +52,9 @@ class UIExchangePurchasePopup : public Core::UI::BaseUIView<UIExchangePurchasePo
   void SetData(const ExchangeItemInfo& itemInfo, std::shared_ptr<KVNFCopyClass::InvenItem> invenItem,
                std::function<void(bool)> closeCallback);
   void Hide(bool isConfirm);
+  // The back key cancels, so the search hears its answer as from the
+  // cancel button.
+  void OnEscape() override;
   bool IsShow() const;
   bool IsBuyEnabled() const;
 

@@ -94,4 +94,14 @@ TEST_F(ExchangePurchasePopupTest, ItAnswersOnceAndCloses) {
   EXPECT_EQ(answers, std::vector<bool>{false});
 }
 
+TEST_F(ExchangePurchasePopupTest, TheBackKeyCancelsSoTheSearchStillHearsTheAnswer) {
+  UIExchangePurchasePopup* popup = UIExchangePurchasePopup::OpenAndGet();
+  ASSERT_NE(popup, nullptr);
+  std::vector<bool> answers;
+  popup->SetData(Listing(10, 1), nullptr, [&](bool bought) { answers.push_back(bought); });
+  popup->Escape();
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_FALSE(popup->IsShow());
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "features/worldmap/net/WorldmapManager.h"
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "net/connector/records/tower_map.pb.h"
+#include "services/FaceSlot.h"
 #include "services/HudFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
@@ -168,6 +169,16 @@ void UIWorldMapInfoPopup::Hide() {
   if (onClose) onClose();
   sceneObject()->SetActive(false);
   if (GetDefault() == this) ReleaseDefault();
+}
+
+// Gone without its close (the map torn down with it): the notice
+// listener goes and the map answers touches again.
+void UIWorldMapInfoPopup::OnDestroy() {
+  if (_noticeToken != 0 && FaceSlot<HudFace>::IsProvided()) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _noticeToken = 0;
+  if (!OnCloseEvent) return;
+  OnCloseEvent = nullptr;
+  if (MirelWorldmap* map = Worldmap()) map->SetIsTouchEnable(true);
 }
 
 void UIWorldMapInfoPopup::SetTitle(const std::string& title) {

@@ -58,6 +58,7 @@ class UIWorldMapInfoPopup : public KVUI::UITemplateBehaviour<UIWorldMapInfoPopup
   void Show(int tabType, const std::string& title, int towerKey, int floor, std::function<void()> closeEvent);
   bool IsShow() const override;
   void Hide() override;
+  void OnDestroy() override;
   void SetTitle(const std::string& title);
   void SetData(const KVNF::sc_ttowermap_info_res& res);
   void SetData(int towerKey, const KVNF::TTowerInfo& info);

@@ -530,6 +530,19 @@ TEST_F(UIWorldmapPanelTest, TheInfoPopupOpensOnTheRewardWhenItWaitsElseOnTheShow
   EXPECT_EQ(panel->InfoPopup()->CurTabType(), UIWorldMapInfoPopup::InfoTabType::MonsterInfo_Field);
 }
 
+TEST_F(UIWorldmapPanelTest, AnInfoPopupDestroyedWithoutItsCloseStopsListeningToTheNotices) {
+  OpenOnField(40);
+  panel->sceneObject()->SetActive(false);
+  ASSERT_TRUE(hud.noticeListeners.empty());
+  panel->ShowWorldmapInfo(101, 3);
+  UIWorldMapInfoPopup* popup = panel->InfoPopup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(hud.noticeListeners.size(), 1u) << "the open popup follows the reward notice";
+  engine::SceneObject::DestroyImmediate(popup->sceneObject());
+  EXPECT_TRUE(hud.noticeListeners.empty());
+  EXPECT_EQ(panel->InfoPopup(), nullptr);
+}
+
 TEST_F(UIWorldmapPanelTest, TheInfoPopupAsksForTheFloorsMonstersAndKeepsTheLastEntryOfItsFloor) {
   OpenOnField(40);
   CurrentAreaParamData::Current().towerKey = 101;
