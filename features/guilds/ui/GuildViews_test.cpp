@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "features/guilds/ui/GuildJoinButton.h"
+#include "features/guilds/ui/UIGuildAttendanceRewardItem.h"
 #include "features/guilds/ui/UIGuildAttendanceRewardPopup.h"
 #include "features/guilds/ui/UIGuildBuffInfoSubPanel.h"
 #include "features/guilds/ui/UIGuildCommonPopup.h"
@@ -526,6 +527,21 @@ TEST_F(GuildViews, AttendanceRewardLinesFollowTheTiersAndThePopupRefills) {
   Click(popup->_buttonOk.Get());
   Step();
   EXPECT_EQ(UIGuildAttendanceRewardPopup::GetDefault(), nullptr);
+}
+
+// Filled again with a shorter list before the icons of the first filling
+// arrive: the rewards left over stay hidden, only the second list shows.
+TEST_F(GuildViews, AttendanceRewardsFilledTwiceShowOnlyTheSecondList) {
+  UIGuildAttendanceRewardPopup* popup = UIGuildAttendanceRewardPopup::CreateOrGetDefault(canvas->transform());
+  ASSERT_NE(popup, nullptr);
+  popup->Show();
+  popup->SetTodayAttendance(std::vector<GuildAttendanceRewardInfo>(3, {kIconA, 111, 0}), Guild(1, "A"));
+  popup->SetLastAttendance({{kIconB, 222, 0}}, Guild(1, "A"));
+  Step(3);
+  std::vector<std::string> shown;
+  for (UIGuildAttendanceRewardItem* item : popup->sceneObject()->GetComponentsInChildren<UIGuildAttendanceRewardItem>())
+    shown.push_back(item->_richTextLabelRewardCount->text());
+  EXPECT_EQ(shown, std::vector<std::string>{"222"});
 }
 
 TEST_F(GuildViews, TheRewardsPopupShowsAtMostFourBoxesMarkedByTheCount) {
