@@ -591,6 +591,12 @@ TEST_F(GuildViews, ARewardBoxFilledAgainShowsOnlyTheLastReward) {
   EXPECT_FALSE(popup->Boxes()[0]->sceneObject()->activeSelf()) << "its icon never arrives";
   fill(kIconA, 111, 1);
   fill(kIconB, 222, 50);
+  popup->SetLastAttendance({{kIconB, 333, 1, false, 0}}, g, 0);  // shorter: the other boxes stay hidden
+  Step(3);
+  ASSERT_EQ(popup->sceneObject()->GetComponentsInChildren<UIGuildRewardItem>().size(), 1u);
+  EXPECT_EQ(popup->Boxes()[0]->amountText->text(), "333");
+  fill(kIconA, 111, 1);
+  fill(kIconB, 222, 50);
   Step(3);
   UIGuildRewardItem* box = popup->Boxes()[0];
   ASSERT_TRUE(box->sceneObject()->activeSelf());
