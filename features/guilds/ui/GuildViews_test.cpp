@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "features/guilds/ui/GuildJoinButton.h"
+#include "features/guilds/ui/UIGuildAttendanceRewardItem.h"
 #include "features/guilds/ui/UIGuildAttendanceRewardPopup.h"
 #include "features/guilds/ui/UIGuildBuffInfoSubPanel.h"
 #include "features/guilds/ui/UIGuildCommonPopup.h"
@@ -528,6 +529,21 @@ TEST_F(GuildViews, AttendanceRewardLinesFollowTheTiersAndThePopupRefills) {
   EXPECT_EQ(UIGuildAttendanceRewardPopup::GetDefault(), nullptr);
 }
 
+// Filled again with a shorter list before the icons of the first filling
+// arrive: the rewards left over stay hidden, only the second list shows.
+TEST_F(GuildViews, AttendanceRewardsFilledTwiceShowOnlyTheSecondList) {
+  UIGuildAttendanceRewardPopup* popup = UIGuildAttendanceRewardPopup::CreateOrGetDefault(canvas->transform());
+  ASSERT_NE(popup, nullptr);
+  popup->Show();
+  popup->SetTodayAttendance(std::vector<GuildAttendanceRewardInfo>(3, {kIconA, 111, 0}), Guild(1, "A"));
+  popup->SetLastAttendance({{kIconB, 222, 0}}, Guild(1, "A"));
+  Step(3);
+  std::vector<std::string> shown;
+  for (UIGuildAttendanceRewardItem* item : popup->sceneObject()->GetComponentsInChildren<UIGuildAttendanceRewardItem>())
+    shown.push_back(item->_richTextLabelRewardCount->text());
+  EXPECT_EQ(shown, std::vector<std::string>{"222"});
+}
+
 TEST_F(GuildViews, TheRewardsPopupShowsAtMostFourBoxesMarkedByTheCount) {
   UIGuildRwdPopup* popup = UIGuildRwdPopup::CreateOrGetDefault(canvas->transform());
   ASSERT_NE(popup, nullptr);
@@ -573,6 +589,12 @@ TEST_F(GuildViews, ARewardBoxFilledAgainShowsOnlyTheLastReward) {
   Step(3);
   ASSERT_EQ(popup->Boxes().size(), 4u);
   EXPECT_FALSE(popup->Boxes()[0]->sceneObject()->activeSelf()) << "its icon never arrives";
+  fill(kIconA, 111, 1);
+  fill(kIconB, 222, 50);
+  popup->SetLastAttendance({{kIconB, 333, 1, false, 0}}, g, 0);  // shorter: the other boxes stay hidden
+  Step(3);
+  ASSERT_EQ(popup->sceneObject()->GetComponentsInChildren<UIGuildRewardItem>().size(), 1u);
+  EXPECT_EQ(popup->Boxes()[0]->amountText->text(), "333");
   fill(kIconA, 111, 1);
   fill(kIconB, 222, 50);
   Step(3);

@@ -33,16 +33,24 @@ void UIGuildAttendanceRewardItem::InitOnce() {
 
 void UIGuildAttendanceRewardItem::Set(const GuildAttendanceRewardInfo& info, int /*attandantCount*/) {
   InitOnce();
-  sceneObject()->SetActive(false);
+  Clear();
   _info = info;
   engine::Ref<UIGuildAttendanceRewardItem> self(this);
+  const int setting = _setting;
   MirelAddressables::LoadAssetAsync<engine::Sprite>(
-      sceneObject()->GetInstanceID(), info.iconPath, [self, path = info.iconPath](engine::Sprite* sprite) {
-        if (!self || !sprite || !self->_imageRewardIcon || self->_info.iconPath != path) return;
+      sceneObject()->GetInstanceID(), info.iconPath, [self, setting](engine::Sprite* sprite) {
+        // An icon asked before the item was filled again or pooled is not
+        // shown: it would show the item with another reward's count.
+        if (!self || !sprite || !self->_imageRewardIcon || self->_setting != setting) return;
         self->_imageRewardIcon->SetSprite(sprite);
         UiParts::SetText(self->_richTextLabelRewardCount.Get(), std::to_string(self->_info.rewardNum));
         self->sceneObject()->SetActive(true);
       });
+}
+
+void UIGuildAttendanceRewardItem::Clear() {
+  ++_setting;
+  sceneObject()->SetActive(false);
 }
 
 void UIGuildAttendanceRewardItem::OnDestroy() { MirelAddressables::OnDestroySceneObject(sceneObject()); }

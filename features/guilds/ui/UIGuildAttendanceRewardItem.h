@@ -20,6 +20,8 @@ class UIGuildAttendanceRewardItem : public engine::Behaviour {
   static UIGuildAttendanceRewardItem* Build(engine::Transform* parent);
 
   void Set(const GuildAttendanceRewardInfo& info, int attandantCount = 0);
+  // Back to the pool: hidden, and an icon still on its way no longer shows it.
+  void Clear();
   void SetOnClickListener(std::function<void()> callback) { _onClickListener = std::move(callback); }
   const GuildAttendanceRewardInfo& Info() const { return _info; }
 
@@ -38,4 +40,6 @@ class UIGuildAttendanceRewardItem : public engine::Behaviour {
   GuildAttendanceRewardInfo _info;
   std::function<void()> _onClickListener;
   bool _isInit = false;
+  // Counts the fillings: only the icon asked by the last one is shown.
+  int _setting = 0;
 };

@@ -87,7 +87,7 @@ UIGuildAttendanceRewardItem* UIGuildAttendanceRewardPopup::Take() {
 
 void UIGuildAttendanceRewardPopup::Fill(const std::vector<GuildAttendanceRewardInfo>& list) {
   for (engine::Ref<UIGuildAttendanceRewardItem>& item : _pool) {
-    if (item) item->sceneObject()->SetActive(false);
+    if (item) item->Clear();
   }
   _inUse = 0;
   const float start = -kItemWidth * static_cast<float>(list.size() > 0 ? list.size() - 1 : 0) / 2;

@@ -31,6 +31,11 @@ UIGuildRewardItem* UIGuildRewardItem::Build(engine::Transform* parent) {
   return item;
 }
 
+void UIGuildRewardItem::Clear() {
+  ++_filling;
+  sceneObject()->SetActive(false);
+}
+
 void UIGuildRewardItem::Set(const GuildRwdResource& info, int attandantCount) {
   if (!_isInit) {
     _isInit = true;

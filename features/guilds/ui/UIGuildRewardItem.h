@@ -22,6 +22,8 @@ class UIGuildRewardItem : public engine::Behaviour {
   static UIGuildRewardItem* Build(engine::Transform* parent);
 
   void Set(const GuildRwdResource& info, int attandantCount);
+  // Back to the pool: hidden, and an icon still on its way no longer shows it.
+  void Clear();
   void SetAnchoredPosition(float x, float y);
   void SetOnClickListener(std::function<void()> callback) { _onClick = std::move(callback); }
   bool IsReached() const;

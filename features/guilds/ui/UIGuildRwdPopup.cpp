@@ -68,7 +68,7 @@ void UIGuildRwdPopup::TimeLeftInDay(std::int64_t nowUtcSeconds, int* hours, int*
 
 void UIGuildRwdPopup::Fill(const std::vector<GuildRwdResource>& list, int count) {
   for (auto& box : _pool) {
-    if (box) box->sceneObject()->SetActive(false);
+    if (box) box->Clear();
   }
   _inUse = 0;
   const std::size_t n = std::min<std::size_t>(list.size(), _maxItemCount);
