@@ -198,10 +198,29 @@ engine::Vector4 MirelActorAsset::FacialOffset(int emotionType) {
   return engine::Vector4(0, 0, kSteps[emotionType % 3], kSteps[emotionType / 3]);
 }
 
+// The face sheet's scale and offset as the renderer draws them now. A block
+// that holds none (a fresh face, or one whose block a twinkle cleared) draws
+// with the material's own scale, so that scale is kept: reading the empty
+// block's zero would shrink the whole sheet to one texel.
+engine::Vector4 MirelActorAsset::SheetScaleOffset() {
+  const auto ofMaterial = [](const engine::Material* material) {
+    const engine::Vector2 scale = material ? material->GetTextureScale("_MainTex") : engine::Vector2(1, 1);
+    const engine::Vector2 offset = material ? material->GetTextureOffset("_MainTex") : engine::Vector2(0, 0);
+    return engine::Vector4(scale.x, scale.y, offset.x, offset.y);
+  };
+  if (_materialSetType == MaterialSetType::InstanceMaterial) return ofMaterial(_instanceMaterial);
+  engine::Renderer* r = renderer();
+  if (_materialSetType == MaterialSetType::MaterialPropertyBlock && r && _mpb) {
+    r->GetPropertyBlock(*_mpb);
+    if (_mpb->HasVector("_MainTex_ST")) return _mpb->GetVector("_MainTex_ST");
+    return ofMaterial(r->sharedMaterial().get());
+  }
+  return engine::Vector4(0, 0, 0, 0);
+}
+
 void MirelActorAsset::SetFacialFactor(int emotionType) {
   if (_materialSetType == MaterialSetType::InstanceMaterial && !_instanceMaterial) return;
-  const std::optional<Value> st = Read("_MainTex_ST", Value::Vector);
-  engine::Vector4 v = st ? st->v : engine::Vector4(0, 0, 0, 0);
+  engine::Vector4 v = SheetScaleOffset();
   const engine::Vector4 offset = FacialOffset(emotionType);
   v.z = offset.z;
   v.w = offset.w;

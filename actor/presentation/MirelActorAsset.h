@@ -125,6 +125,9 @@ class MirelActorAsset {
   void Write(const char* property, const Value& value);
   std::optional<Value> Read(const char* property, Value::Kind kind);
   engine::Color ReadColor(const char* property, engine::Color fallback);
+  // The face sheet's "_MainTex_ST" as drawn now (the material's own when the
+  // block holds none).
+  engine::Vector4 SheetScaleOffset();
   void SetDye(int channel, engine::Color color);
   void SetDefaultDyeColor();
 

@@ -142,6 +142,24 @@ TEST_F(MirelActorAssetTest, FacialOffsetsFollowTheThreeByThreeSheet) {
   }
 }
 
+TEST_F(MirelActorAssetTest, AFaceWhoseBlockHoldsNoSheetKeepsTheMaterialsScale) {
+  MirelActorAsset asset;
+  engine::SkinnedMeshRenderer* r = Renderer();
+  r->sharedMaterial()->SetTextureScale("_MainTex", {0.5f, 0.25f});
+  asset.SetRenerer(r, Mode::MaterialPropertyBlock);
+  engine::MaterialPropertyBlock block;
+  for (const bool clearedFirst : {false, true}) {
+    if (clearedFirst) asset.ClearMaterialPropertyBlock();  // as a finished twinkle does
+    asset.SetFacialFactor(4);
+    r->GetPropertyBlock(block);
+    const engine::Vector4 st = block.GetVector("_MainTex_ST");
+    EXPECT_FLOAT_EQ(st.x, 0.5f) << clearedFirst;
+    EXPECT_FLOAT_EQ(st.y, 0.25f) << clearedFirst;
+    EXPECT_FLOAT_EQ(st.z, 0.33333f) << clearedFirst;
+    EXPECT_FLOAT_EQ(st.w, 0.33333f) << clearedFirst;
+  }
+}
+
 TEST_F(MirelActorAssetTest, ClearingTheBlockKeepsADyedSlotsColours) {
   MirelActorAsset dyed, plain;
   engine::SkinnedMeshRenderer* a = Renderer();

@@ -448,6 +448,8 @@ void GameDB::Close(std::string_view rowClass) {
   if (link == MEMPACK_DB_HANDLE_LINK.end()) return;
   std::int64_t& slot = SQL_DB_HANDLES[static_cast<int>(link->second)];
   if (slot == 0) return;
+  // The launcher's one shared file stays open: closing it here would leave
+  // every other slot holding a closed handle. Cleanup closes it.
   if (slot != SQL_DB_HANDLE) GameDataStorageInterop::CloseDataStorage(slot);
   slot = 0;
 }

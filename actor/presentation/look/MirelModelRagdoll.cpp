@@ -77,6 +77,10 @@ void MirelModelRagdoll::RestoreController(MirelModelAssets& model) {
   controller->slopeLimit = 90.0f;
 }
 
+// Each body takes back the pose saved for it. Handing the saved poses out
+// by position (weapon first, shield next, then the other bodies) is right
+// only when the fall collected the weapon's and shield's bodies first; in
+// any other hierarchy order every body would take another body's pose.
 void MirelModelRagdoll::RestorePose(engine::Rigidbody& body) const {
   for (const SavedPose& pose : _savedPoses) {
     if (pose.body.Get() != &body) continue;
