@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/rows/ActorKlassType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,7 +19,8 @@
 
 namespace {
 
-constexpr engine::Color kGreyed{0.5f, 0.5f, 0.5f, 1.0f};
+// The cancel button of an item tooltip (UIItemTooltipEventType).
+constexpr int kCancelTooltipEvent = 6;
 
 }  // namespace
 
@@ -68,7 +70,8 @@ void UIFusionItemSlot::ShowIcon(const KVNF::InvenItem& record, bool shortOf) {
   if (engine::Text* count = _countText.Get()) {
     count->SetColor(shortOf ? FusionTabLabels::kInactiveColor : FusionTabLabels::kActiveColor);
   }
-  if (engine::Image* bg = _gradeBG.Get()) bg->SetColor(shortOf ? kGreyed : engine::Color{1, 1, 1, 1});
+  // An extra material the player holds too little of is drawn greyed.
+  items.SetInvenItemUIActive(*icon, !shortOf, ActorKlassType::None);
 }
 
 void UIFusionItemSlot::SetSocketItem(const KVNF::InvenItem& item) {
@@ -98,7 +101,6 @@ void UIFusionItemSlot::SetSocketItem(int itemKey, int count) {
 bool UIFusionItemSlot::OnClickInvenItem(bool isOn) {
   if (!isOn || !_item) return false;
   ItemIconTooltipRequest request;
-  request.item = _item;
   request.parent = TooltipPosition.Get();
   engine::Ref<UIFusionItemSlot> self(this);
   request.onClose = [self] {
@@ -106,10 +108,24 @@ bool UIFusionItemSlot::OnClickInvenItem(bool isOn) {
     if (slot && slot->_uiInvenItem.Get()) ItemsFace::Get().SetInvenItemToggle(*slot->_uiInvenItem, false);
   };
   if (_isExtra) {
-    TooltipsFace::Get().ShowItemIconSingleTooltip(request);
-  } else {
-    TooltipsFace::Get().ShowItemIconTwinTooltip(request);
+    // The material's full record (its name and description) comes from the
+    // item service, from the server when it is not known yet.
+    ItemsFace::Get().GetCurrencyItemInfo(_shownKey, [self, request](std::shared_ptr<KVNFCopyClass::InvenItem> record) mutable {
+      if (!record || !self || !self->_isExtra) return;
+      request.item = std::move(record);
+      TooltipsFace::Get().ShowItemIconSingleTooltip(request);
+    });
+    return true;
   }
+  // The registered costume's tooltip offers taking it out, as the remove
+  // button does.
+  request.item = _item;
+  request.buttons = ItemIconTooltipRequest::Buttons::Cancel;
+  request.onRightEvent = [self](int eventType, std::int64_t /*itemId*/) {
+    UIFusionItemSlot* slot = self.Get();
+    if (slot && eventType == kCancelTooltipEvent) slot->OnClickRemove();
+  };
+  TooltipsFace::Get().ShowItemIconTwinTooltip(request);
   return true;
 }
 

@@ -165,16 +165,35 @@ TEST_F(FusionWindowTest, AUniqueHatBringsItsExtraMaterialWhichLeavesWithIt) {
   Move(*panel, 3);
   EXPECT_TRUE(control->IsAllRegistedItem());
 
+  // The material the player lacks is drawn greyed.
+  EXPECT_FALSE(items_.icons[extra._uiInvenItem.Get()].uiActive);
+
   // The costume's icon opens its tooltip at the slots' anchor, the extra
-  // material's the single tooltip.
+  // material's the single tooltip with the record the item service gives.
   ASSERT_TRUE(Body(*panel).Slot(0)->OnClickInvenItem(true));
   EXPECT_TRUE(tooltips.Has("ShowItemIconTwinTooltip(1,0)")) << (tooltips.calls.empty() ? "" : tooltips.calls.back());
   ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
   EXPECT_EQ(tooltips.lastIconTooltip->parent, Body(*panel)._tooltipPosition.Get());
+  EXPECT_EQ(tooltips.lastIconTooltip->buttons, ItemIconTooltipRequest::Buttons::Cancel);
+  const std::function<void(int, std::int64_t)> onRightEvent = tooltips.lastIconTooltip->onRightEvent;
   ASSERT_TRUE(extra.OnClickInvenItem(true));
+  EXPECT_EQ(tooltips.Count("ShowItemIconSingleTooltip"), 0);  // waits for the record
+  ASSERT_EQ(items_.currencyInfoAsks.size(), 1u);
+  EXPECT_EQ(items_.currencyInfoAsks[0].first, 900);
+  auto material = std::make_shared<KVNFCopyClass::InvenItem>();
+  KVNF::InvenItem record;
+  record.mutable_item()->set_key(900);
+  material->CopyEx(record);
+  items_.currencyInfoAsks[0].second(material);
   EXPECT_EQ(tooltips.Count("ShowItemIconSingleTooltip"), 1);
+  EXPECT_EQ(tooltips.lastIconTooltip->item, material);
 
-  Body(*panel).OnRemoveButtonClicked(0);
+  // The costume tooltip's cancel button takes it out with its extra material.
+  ASSERT_TRUE(onRightEvent);
+  onRightEvent(1, 1);  // another button: nothing
+  EXPECT_TRUE(control->IsContainRegitedItem(1));
+  onRightEvent(6, 1);
+  EXPECT_FALSE(control->IsContainRegitedItem(1));
   EXPECT_EQ(extra.ShownItemKey(), 0);
   EXPECT_FALSE(extra.OnClickInvenItem(true));
   EXPECT_FALSE(control->CosmeticContext().IsSlotTaken(2));

@@ -23,6 +23,8 @@
 
 namespace {
 constexpr const char* kCloseButton = "closeBtn";
+// The cancel button of an item tooltip (UIItemTooltipEventType).
+constexpr int kCancelTooltipEvent = 6;
 const engine::Vector2 kAddedCellSize(80, 80);
 const engine::Color kCloseLook(0.6f, 0.2f, 0.2f, 1.0f);
 
@@ -149,6 +151,18 @@ void UIMultipleEnchantAddedEquipItems::OnClickCell(int index) {
     if (!self || !self->_list) return;
     for (UIInvenItem* cell : self->_list->GetPhysicsArray()) {
       if (cell) ItemsFace::Get().SetInvenItemToggle(*cell->sceneObject(), false);
+    }
+  };
+  // As the item list's tooltip of an attached item: its cancel button takes
+  // the item out, the road the cell's close button takes.
+  request.buttons = ItemIconTooltipRequest::Buttons::Cancel;
+  request.onRightEvent = [self](int eventType, std::int64_t itemId) {
+    if (!self || eventType != kCancelTooltipEvent || !self->OnDeAttachEnchantItemEvent) return;
+    for (const EnchantContext::Item& attached : EnchantContext::getDefault()->MultiEnchantItems()) {
+      if (!attached || attached->Id() != itemId) continue;
+      const KVNFCopyClass::InvenItem copy = *attached;
+      self->OnDeAttachEnchantItemEvent(copy);
+      return;
     }
   };
   TooltipsFace::Get().ShowItemIconTwinTooltip(request);

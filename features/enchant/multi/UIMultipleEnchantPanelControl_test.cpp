@@ -176,6 +176,15 @@ TEST_F(MultiEnchant, TheAddedStripShowsEachItemItsCloseButtonDetachesAndATouchOp
   EXPECT_EQ(detached, (std::vector<std::int64_t>{8}));
   added->OnClickCell(0);
   EXPECT_TRUE(tooltips.Has("ShowItemIconTwinTooltip(7,0)"));
+  // Its cancel button takes the item out as the close button does.
+  ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
+  EXPECT_EQ(tooltips.lastIconTooltip->buttons, ItemIconTooltipRequest::Buttons::Cancel);
+  ASSERT_TRUE(tooltips.lastIconTooltip->onRightEvent);
+  tooltips.lastIconTooltip->onRightEvent(1, 7);  // another button: nothing
+  tooltips.lastIconTooltip->onRightEvent(6, 99);  // no such item: nothing
+  EXPECT_EQ(detached, (std::vector<std::int64_t>{8}));
+  tooltips.lastIconTooltip->onRightEvent(6, 7);
+  EXPECT_EQ(detached, (std::vector<std::int64_t>{8, 7}));
   for (int i = 0; i < 2; ++i) {
     const KVNFCopyClass::InvenItem first = *Context().MultiEnchantItems()[0];
     EXPECT_TRUE(panel->OnDeAttachEnchantItem(&first));
