@@ -155,6 +155,7 @@ void UICashShopItem::Clear() {
 
 void UICashShopItem::SetData(int index, const MirelCashShopManager::CashShopItem& item) {
   Clear();
+  priceRequest_.reset();
   const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(item.uid);
   if (!row) return;
   _index = index;
@@ -182,6 +183,7 @@ TutorialDynamicValue UICashShopItem::GetTutorialDynamicItemValue(int valueType, 
 
 void UICashShopItem::SetData(int index, const MirelCashShopManager::CashShopItemInfo& itemInfo) {
   Clear();
+  priceRequest_.reset();
   if (itemInfo.cashShopItemList.empty()) return;
   const MirelCashShopManager::CashShopItem& first = itemInfo.cashShopItemList.front();
   _index = index;
@@ -287,11 +289,13 @@ void UICashShopItem::SetItem(int type) {
     return;
   }
   UiParts::Show(moneyIcon->sceneObject(), false);
-  const std::weak_ptr<int> alive = alive_;
+  // A store answer meant for an earlier binding of this slot is dropped.
+  priceRequest_ = std::make_shared<int>(_item_uid);
+  const std::weak_ptr<int> current = priceRequest_;
   const engine::Ref<UICashShopItem> self(this);
   if (MirelCashShopManager* manager = MirelCashShopManager::Get()) {
-    manager->GetLocalizedProductInfoByKey(&row, [self, alive](const std::string& price) {
-      if (alive.expired() || !self) return;
+    manager->GetLocalizedProductInfoByKey(&row, [self, current](const std::string& price) {
+      if (current.expired() || !self) return;
       UiParts::SetText(self->moneyValueText.Get(), price);
       CashShopSlotRules::FitWidthToText(self->moneyValueText.Get());
     });

@@ -76,7 +76,8 @@ class UICashShopItem : public engine::Behaviour, public ITutorialDynamicItem {
   MirelCashShopManager::CashShopItem _item;
   std::shared_ptr<GameCashShopData> _cashshopData;
   CashShopCountdown countdown_;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  // The store price asked by the current binding; replaced at each binding.
+  std::shared_ptr<int> priceRequest_;
   std::shared_ptr<int> tagRequest_;
   // The product's picture on the two icons, loaded for the slot.
   ShownSprite productIcon_;

@@ -29,7 +29,8 @@ class UICashShopItemTest : public CashShopUiTestBed {
           {"uid": 83, "page": 5, "type": 4, "itemName": "name_83", "type_value01": 30, "rewardItem_02": 101},
           {"uid": 84, "page": 5, "type": 1, "itemName": "name_84", "priceType": 101, "price": 10},
           {"uid": 85, "page": 5, "type": 1, "itemName": "name_85", "icon": "UI/Shop/pic_85"},
-          {"uid": 86, "page": 5, "type": 1, "itemName": "name_86", "icon": "UI/Shop/pic_86"}])")
+          {"uid": 86, "page": 5, "type": 1, "itemName": "name_86", "icon": "UI/Shop/pic_86"},
+          {"uid": 87, "page": 5, "type": 1, "itemName": "name_87", "InAppPurchase": 1}])")
         .Add("GameItemData", R"([{"Key": 101, "stringIdx": "Gold", "icon": "gold"}])")
         .Open();
     engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Banner");
@@ -93,6 +94,21 @@ TEST_F(UICashShopItemTest, ANormalProductShowsItsLimitCounterDiscountAndPrice) {
   EXPECT_FALSE(Shown(slot->byNumTitleImage.Get()));
   EXPECT_TRUE(Shown(slot->soldOut.Get()));
   EXPECT_FALSE(Shown(slot->saleTypeArray[1].Get()));
+}
+
+TEST_F(UICashShopItemTest, AStorePriceThatAnswersAnEarlierBindingIsDropped) {
+  std::vector<std::function<void(const std::string&)>> asked;
+  manager.SetLocalizedPriceSource([&](const GameCashShopData&, std::function<void(const std::string&)> onPrice) {
+    asked.push_back(std::move(onPrice));
+  });
+  slot->SetData(0, Product(87, 1));
+  slot->SetData(0, Product(84, 1));
+  ASSERT_EQ(asked.size(), 1u);
+  asked[0]("$4.99");
+  EXPECT_EQ(slot->moneyValueText->text(), "10");
+  slot->SetData(0, Product(87, 1));
+  asked[1]("$4.99");
+  EXPECT_EQ(slot->moneyValueText->text(), "$4.99");
 }
 
 TEST_F(UICashShopItemTest, ATaggedProductShowsItsTagOnceTheTagSpriteComesAndTellsTutorialsItsUidAndIndex) {

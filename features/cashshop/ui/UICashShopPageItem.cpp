@@ -159,6 +159,7 @@ void UICashShopPageItem::SetData(int index, const MirelCashShopManager::CashShop
                                  std::function<void()> /*OnClickDetailInfoEvent*/) {
   InitControl();
   InitItemInfo();
+  priceRequest_.reset();
   _OnClickEvent = std::move(OnClickPurchaseEvent);
   _curItem = item;
   _index = index;
@@ -260,11 +261,16 @@ void UICashShopPageItem::SetPrice() {
     // the store's price comes.
     const bool hideNow = IsType(itemType, Type::MONTLY_PAY) || IsType(itemType, Type::GROWTH_PACKAGER);
     if (priceIcon && hideNow) UiParts::Show(priceIcon->sceneObject(), false);
-    const std::weak_ptr<int> alive = alive_;
+    // The store may answer after a later binding of this (pooled) slot; each
+    // binding asks afresh and an earlier answer is dropped. A bought product
+    // keeps its "bought" caption.
+    priceRequest_ = std::make_shared<int>(_uid);
+    const std::weak_ptr<int> current = priceRequest_;
+    const bool paid = _curItem.IsPaidItem();
     const engine::Ref<UICashShopPageItem> self(this);
     if (MirelCashShopManager* manager = MirelCashShopManager::Get()) {
-      manager->GetLocalizedProductInfoByKey(_cashshopData.get(), [self, alive](const std::string& price) {
-        if (alive.expired() || !self) return;
+      manager->GetLocalizedProductInfoByKey(_cashshopData.get(), [self, current, paid](const std::string& price) {
+        if (current.expired() || !self || paid) return;
         if (self->priceIcon) UiParts::Show(self->priceIcon->sceneObject(), false);
         UiParts::SetText(self->priceLabel.Get(), price);
         CashShopSlotRules::FitWidthToText(self->priceLabel.Get());

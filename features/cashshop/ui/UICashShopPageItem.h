@@ -91,5 +91,6 @@ class UICashShopPageItem : public engine::Behaviour, public ITutorialDynamicItem
   std::string AD_COOLTIME_HASH;
   std::function<void(int)> _OnClickEvent;
   std::function<void()> _OnClickDetailInfoEvent;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  // The store price asked by the current binding; replaced at each binding.
+  std::shared_ptr<int> priceRequest_;
 };

@@ -136,6 +136,24 @@ TEST_F(UICashShopPageItemTest, ADailyFreeProductIsFreeWithADetailButtonAndAStore
   EXPECT_FALSE(Shown(slot->detailGroup));
 }
 
+TEST_F(UICashShopPageItemTest, ALateStorePriceNeitherCoversABoughtProductNorALaterBinding) {
+  std::vector<std::function<void(const std::string&)>> asked;
+  manager.SetLocalizedPriceSource([&](const GameCashShopData&, std::function<void(const std::string&)> onPrice) {
+    asked.push_back(std::move(onPrice));
+  });
+  // Bought (status 3): the caption stays when the store answers later.
+  slot->SetData(0, Product(44, 1, 3), nullptr, nullptr);
+  ASSERT_EQ(asked.size(), 1u);
+  asked[0]("$0.99");
+  EXPECT_EQ(Text(slot->priceLabel), "Bought");
+  // The slot is rebound to an item-priced product before the next answer.
+  slot->SetData(0, Product(44, 1), nullptr, nullptr);
+  slot->SetData(0, Product(41, 1), nullptr, nullptr);
+  ASSERT_EQ(asked.size(), 2u);
+  asked[1]("$0.99");
+  EXPECT_EQ(Text(slot->priceLabel), "12,000");
+}
+
 TEST_F(UICashShopPageItemTest, TheAdvertCoolTimeRunsFromAPurchaseEvenInItsFirstSecond) {
   slot->SetData(0, Product(43, 14), nullptr, nullptr);
   EXPECT_FALSE(Shown(slot->adCoolGroup));
