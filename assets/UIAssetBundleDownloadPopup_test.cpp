@@ -185,6 +185,23 @@ TEST_F(DownloadPopupTest, NormalModeAnswersTrueAtTheEndAndFalseOnceOnFailure) {
   EXPECT_EQ(closes, (std::vector<bool>{true}));
 }
 
+// The prologue popup stays open over a restarted step: a second failure
+// after the restarted step's progress is shown again.
+TEST_F(DownloadPopupTest, AFailureAfterNewProgressIsShownAgain) {
+  UIAssetBundleDownloadPopup popup(view_, host_);
+  popup.Show(true, nullptr);
+  popup.OnDownloadStateChanged(Report(DownloadState::Download, 0.3f, 1, 4, StateResult::Failed));
+  EXPECT_EQ(view_.texts[Label::Desc], "<systemMsg_network_error>");
+  popup.OnDownloadStateChanged(Report(DownloadState::Download, 0.5f, 2097152, 4194304));
+  EXPECT_EQ(view_.texts[Label::Desc], "50.00% (2.00MB/4.00MB)");
+  popup.OnDownloadStateChanged(Report(DownloadState::Download, 0.5f, 2097152, 4194304, StateResult::Failed));
+  EXPECT_EQ(view_.texts[Label::Desc], "<systemMsg_network_error>");
+  // The same failure again leaves the description alone.
+  const std::size_t before = Writes(Label::Desc);
+  popup.OnDownloadStateChanged(Report(DownloadState::Download, 0.5f, 2097152, 4194304, StateResult::Failed));
+  EXPECT_EQ(Writes(Label::Desc), before);
+}
+
 TEST_F(DownloadPopupTest, PrologueOkStartsUnpackingOnlyWhenDownloaded) {
   AssetBundleDownloadManager::SetTiming({0.05, 100.0});
   core_.assetUrl = "http://127.0.0.1:9";
