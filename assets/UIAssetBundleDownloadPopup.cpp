@@ -21,6 +21,13 @@ UIAssetBundleDownloadPopup::~UIAssetBundleDownloadPopup() { OnBecameInactive(); 
 void UIAssetBundleDownloadPopup::Show(bool isPrologueMode, CloseCallback callback) {
   OnCloseEvent = std::move(callback);
   failureReported_ = false;
+  // The popup may already be open (one at a time) and have handled the
+  // report this Show now waits for: the next report is taken as a first
+  // one, so that an opener waiting for the end is not left waiting.
+  _lastState = DownloadState::None;
+  _lastProgress = -1.0f;
+  _lastCur = -1;
+  _lastTotal = -1;
   InitControl();
   _isPrologueMode = isPrologueMode;
   view_.SetRootAnchoredPosition(_rootVectorPos[isPrologueMode ? 1 : 0]);

@@ -202,6 +202,19 @@ TEST_F(DownloadPopupTest, AFailureAfterNewProgressIsShownAgain) {
   EXPECT_EQ(Writes(Label::Desc), before);
 }
 
+// A popup that is already open and saw the end is shown again in normal
+// mode: the check's report of the end reaches the new opener.
+TEST_F(DownloadPopupTest, ShowingAnOpenPopupAgainHearsTheEndAgain) {
+  UIAssetBundleDownloadPopup popup(view_, host_);
+  popup.Show(true, nullptr);
+  const DownloadStateData end = Report(DownloadState::All_Completed, 1.0f, 0, 0, StateResult::Succeed);
+  popup.OnDownloadStateChanged(end);
+  std::vector<bool> closes;
+  popup.Show(false, [&](bool ok) { closes.push_back(ok); });
+  popup.OnDownloadStateChanged(end);
+  EXPECT_EQ(closes, (std::vector<bool>{true}));
+}
+
 TEST_F(DownloadPopupTest, PrologueOkStartsUnpackingOnlyWhenDownloaded) {
   AssetBundleDownloadManager::SetTiming({0.05, 100.0});
   core_.assetUrl = "http://127.0.0.1:9";
