@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -419,6 +420,87 @@ TEST_F(DownloadTest, CheckOnlyReportsToItsHandlerAndStops) {
     EXPECT_EQ(manager_->TotalDownloadBytesStr(), c.text);
   }
   EXPECT_FALSE(Files::Exists(install_ / "patch.unknown.json"));  // never moved on
+}
+
+// With an installed manifest the check goes by its entries: a changed hash
+// is downloaded even over a file of the right size, an unchanged one with
+// its file in place is not, and an entry the installed manifest lacks is.
+TEST_F(DownloadTest, CheckWithAnInstalledManifestGoesByItsEntries) {
+  BundleVersions installed = manifest_;
+  Entry(installed, "ui/alpha").hash = "an older build";
+  installed.versions.erase(std::remove_if(installed.versions.begin(), installed.versions.end(),
+                                          [](const BundleVersion& v) { return v.bundleName == "filedb.unknown.json"; }),
+                           installed.versions.end());
+  ASSERT_TRUE(Files::WriteText(install_ / "patch.unknown.json", installed.ToJson()));
+  for (const char* name : {"ui/alpha", "beta"}) {
+    fs::create_directories((install_ / name).parent_path());
+    ASSERT_TRUE(Files::WriteText(install_ / name, std::string(static_cast<std::size_t>(Entry(manifest_, name).volume), 'x')));
+  }
+  fs::copy_file(cdn_ / "filedb.unknown.json", install_ / "filedb.unknown.json");
+
+  std::vector<DownloadStateData> mine;
+  manager_->GetCheckPatchFileState([&](const DownloadStateData& d) { mine.push_back(d); });
+  ASSERT_TRUE(Run([&] { return !manager_->IsStepRunning(); }));
+  std::vector<std::string> listed;
+  for (const auto& v : manager_->patchFileList()) listed.push_back(v.bundleName);
+  EXPECT_EQ(listed, (std::vector<std::string>{"ui/alpha", "filedb.unknown.json"}));  // manifest order
+  ASSERT_EQ(mine.size(), 1u);
+  EXPECT_EQ(mine[0].State, DownloadState::Download);
+  EXPECT_EQ(mine[0].Total, 2);
+  EXPECT_EQ(mine[0].TotalDownloadBytes,
+            Entry(manifest_, "filedb.unknown.json").comp_volume + Entry(manifest_, "ui/alpha").comp_volume);
+}
+
+// A stop in the half second after the last download leaves the state at
+// Download_Completed with no step: a restart starts nothing, and only an
+// explicit unzip (the popup's OK) goes on to the end.
+TEST_F(DownloadTest, StopAfterTheDownloadsWaitsForAnExplicitUnzip) {
+  manager_->SetDownloadState(DownloadState::Check);
+  ASSERT_TRUE(Run([&] { return manager_->CurStateData().State == DownloadState::Download; }));
+  AssetBundleDownloadManager::SetTiming({0.05, 1000.0});  // the download's own wait, once it comes
+  ASSERT_TRUE(Run([&] { return manager_->CurStateData().State == DownloadState::Download_Completed; }));
+  manager_->ForceAllStop();
+  EXPECT_FALSE(manager_->IsStepRunning());
+  const std::size_t seen = reports_.size();
+  manager_->RestartDownload();
+  frames.Step(3);
+  EXPECT_FALSE(manager_->IsStepRunning());
+  EXPECT_EQ(reports_.size(), seen);
+  EXPECT_EQ(manager_->CurStateData().State, DownloadState::Download_Completed);
+  EXPECT_TRUE(Files::Exists(install_ / "beta.zip"));
+
+  AssetBundleDownloadManager::SetTiming({0.05, 0.05});
+  manager_->SetDownloadState(DownloadState::Unzip);
+  ASSERT_TRUE(Run([&] { return Settled(); }));
+  EXPECT_EQ(manager_->CurStateData().State, DownloadState::All_Completed);
+  EXPECT_EQ(Md5(install_ / "beta"), Entry(manifest_, "beta").md5);
+  EXPECT_TRUE(Files::Exists(install_ / "patch.unknown.json"));
+}
+
+// Listeners hear every change in the order they came, a null one is
+// refused, and a removed one hears nothing more.
+TEST_F(DownloadTest, ListenersAreCalledInOrderAndCanLeave) {
+  ASSERT_TRUE(Files::Delete(install_ / "tmp.patch.unknown.json"));
+  std::vector<int> calls;
+  EXPECT_FALSE(manager_->AddStateChangeEvent(AssetBundleDownloadManager::ChangedEventHandler{}));
+  const engine::EventToken first = manager_->AddStateChangeEvent([&](const DownloadStateData&) { calls.push_back(1); });
+  manager_->AddStateChangeEvent([&](const DownloadStateData& d) {
+    EXPECT_EQ(&d, &manager_->CurStateData());  // the one record, read during the call
+    calls.push_back(2);
+  });
+  manager_->SetDownloadState(DownloadState::Check);
+  frames.Step();
+  EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(manager_->RemoveStateChangeEvent(first));
+  calls.clear();
+  manager_->SetDownloadState(DownloadState::All_Completed);
+  EXPECT_EQ(calls, (std::vector<int>{2}));
+  manager_->RemoveAllChangeEvent();
+  calls.clear();
+  reports_.clear();
+  manager_->SetDownloadState(DownloadState::All_Completed);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(reports_.empty());
 }
 
 TEST(DownloadSpeedMeterTest, SmoothsAndClamps) {

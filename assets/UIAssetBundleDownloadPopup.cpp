@@ -21,6 +21,13 @@ UIAssetBundleDownloadPopup::~UIAssetBundleDownloadPopup() { OnBecameInactive(); 
 void UIAssetBundleDownloadPopup::Show(bool isPrologueMode, CloseCallback callback) {
   OnCloseEvent = std::move(callback);
   failureReported_ = false;
+  // The popup may already be open (one at a time) and have handled the
+  // report this Show now waits for: the next report is taken as a first
+  // one, so that an opener waiting for the end is not left waiting.
+  _lastState = DownloadState::None;
+  _lastProgress = -1.0f;
+  _lastCur = -1;
+  _lastTotal = -1;
   InitControl();
   _isPrologueMode = isPrologueMode;
   view_.SetRootAnchoredPosition(_rootVectorPos[isPrologueMode ? 1 : 0]);
@@ -44,7 +51,7 @@ void UIAssetBundleDownloadPopup::InitControl() {
   FORMAT_REMAIN_TIME = host_.Text("popUp_resource_download_remaining_time");
   FORMAT_DOWNLOAD_SPEED = host_.Text("popUp_resource_download_speed");
   STR_UNZIP = host_.Text("popUp_resource_download_unzip");
-  view_.SetText(Label::Desc, "");
+  SetDescription("");
   view_.SetText(Label::Speed, "");
   view_.SetText(Label::RemainTime, "");
   IAssetBundleDownloadPopupView::ClickHandlers handlers;
@@ -146,16 +153,25 @@ void UIAssetBundleDownloadPopup::WriteDownloadTexts(float percent, const Downloa
     speed = CompositeFormat::Format("{0:F2} B/s", {data.Speed});
   }
   view_.SetText(Label::RemainTime, RemainTimeText(data.Eta));
-  view_.SetText(Label::Desc, CompositeFormat::Format("{0:F2}% ({1:F2}MB/{2:F2}MB)",
-                                                     {percent * 100.0f, static_cast<float>(data.Current) / 1048576.0f,
-                                                      static_cast<float>(data.Total) / 1048576.0f}));
+  SetDescription(CompositeFormat::Format("{0:F2}% ({1:F2}MB/{2:F2}MB)",
+                                        {percent * 100.0f, static_cast<float>(data.Current) / 1048576.0f,
+                                         static_cast<float>(data.Total) / 1048576.0f}));
   view_.SetText(Label::Speed, CompositeFormat::Format(FORMAT_DOWNLOAD_SPEED, {speed}));
   view_.SetGauge(percent);
 }
 
+// The composed texts are not written again while the description shows
+// them. What the description shows is tracked through every write, the
+// progress texts included: otherwise a second failure after a restarted
+// step's progress would be taken for the one still on screen, and the
+// failure would not be shown.
 void UIAssetBundleDownloadPopup::ShowComposedText(float percent, const std::string& text) {
   if (text == _lastDisplayText) return;
   view_.SetGauge(percent);
+  SetDescription(text);
+}
+
+void UIAssetBundleDownloadPopup::SetDescription(const std::string& text) {
   view_.SetText(Label::Desc, text);
   _lastDisplayText = text;
 }
@@ -163,7 +179,7 @@ void UIAssetBundleDownloadPopup::ShowComposedText(float percent, const std::stri
 void UIAssetBundleDownloadPopup::OnDownloadStateChanged(const DownloadStateData& data) {
   if (data.State != _lastState) {
     view_.SetGauge(0.0f);
-    view_.SetText(Label::Desc, "");
+    SetDescription("");
     view_.SetText(Label::Speed, "");
     view_.SetText(Label::RemainTime, "");
     SetDownloadState();
@@ -191,7 +207,7 @@ void UIAssetBundleDownloadPopup::OnDownloadStateChanged(const DownloadStateData&
   }
   switch (data.State) {
     case DownloadState::Check:
-      view_.SetText(Label::Desc, CompositeFormat::Format("{0:F2}%", {percent * 100.0f}));
+      SetDescription(CompositeFormat::Format("{0:F2}%", {percent * 100.0f}));
       view_.SetGauge(percent);
       return;
     case DownloadState::Download: WriteDownloadTexts(percent, data); return;
@@ -204,8 +220,7 @@ void UIAssetBundleDownloadPopup::OnDownloadStateChanged(const DownloadStateData&
       }
       break;
     case DownloadState::Unzip:
-      view_.SetText(Label::Desc,
-                    CompositeFormat::Format("{0:F2}% ({1}/{2})", {percent * 100.0f, data.Current, data.Total}));
+      SetDescription(CompositeFormat::Format("{0:F2}% ({1}/{2})", {percent * 100.0f, data.Current, data.Total}));
       view_.SetGauge(percent);
       return;
     case DownloadState::All_Completed:

@@ -59,6 +59,8 @@ class UIAssetBundleDownloadPopup {
   void WriteDownloadTexts(float percent, const DownloadStateData& data);
   std::string RemainTimeText(float eta);
   void ShowComposedText(float percent, const std::string& text);
+  // Writes the progress description and remembers it as shown.
+  void SetDescription(const std::string& text);
 
   IAssetBundleDownloadPopupView& view_;
   IAssetBundleDownloadPopupHost& host_;
@@ -68,6 +70,7 @@ class UIAssetBundleDownloadPopup {
   float _lastProgress = -1.0f;
   std::int64_t _lastCur = -1;
   std::int64_t _lastTotal = -1;
+  // What the description shows.
   std::string _lastDisplayText;
   std::string FORMAT_REMAIN_TIME;
   std::string FORMAT_DOWNLOAD_SPEED;

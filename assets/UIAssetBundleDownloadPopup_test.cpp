@@ -185,6 +185,36 @@ TEST_F(DownloadPopupTest, NormalModeAnswersTrueAtTheEndAndFalseOnceOnFailure) {
   EXPECT_EQ(closes, (std::vector<bool>{true}));
 }
 
+// The prologue popup stays open over a restarted step: a second failure
+// after the restarted step's progress is shown again.
+TEST_F(DownloadPopupTest, AFailureAfterNewProgressIsShownAgain) {
+  UIAssetBundleDownloadPopup popup(view_, host_);
+  popup.Show(true, nullptr);
+  popup.OnDownloadStateChanged(Report(DownloadState::Download, 0.3f, 1, 4, StateResult::Failed));
+  EXPECT_EQ(view_.texts[Label::Desc], "<systemMsg_network_error>");
+  popup.OnDownloadStateChanged(Report(DownloadState::Download, 0.5f, 2097152, 4194304));
+  EXPECT_EQ(view_.texts[Label::Desc], "50.00% (2.00MB/4.00MB)");
+  popup.OnDownloadStateChanged(Report(DownloadState::Download, 0.5f, 2097152, 4194304, StateResult::Failed));
+  EXPECT_EQ(view_.texts[Label::Desc], "<systemMsg_network_error>");
+  // The same failure again leaves the description alone.
+  const std::size_t before = Writes(Label::Desc);
+  popup.OnDownloadStateChanged(Report(DownloadState::Download, 0.5f, 2097152, 4194304, StateResult::Failed));
+  EXPECT_EQ(Writes(Label::Desc), before);
+}
+
+// A popup that is already open and saw the end is shown again in normal
+// mode: the check's report of the end reaches the new opener.
+TEST_F(DownloadPopupTest, ShowingAnOpenPopupAgainHearsTheEndAgain) {
+  UIAssetBundleDownloadPopup popup(view_, host_);
+  popup.Show(true, nullptr);
+  const DownloadStateData end = Report(DownloadState::All_Completed, 1.0f, 0, 0, StateResult::Succeed);
+  popup.OnDownloadStateChanged(end);
+  std::vector<bool> closes;
+  popup.Show(false, [&](bool ok) { closes.push_back(ok); });
+  popup.OnDownloadStateChanged(end);
+  EXPECT_EQ(closes, (std::vector<bool>{true}));
+}
+
 TEST_F(DownloadPopupTest, PrologueOkStartsUnpackingOnlyWhenDownloaded) {
   AssetBundleDownloadManager::SetTiming({0.05, 100.0});
   core_.assetUrl = "http://127.0.0.1:9";

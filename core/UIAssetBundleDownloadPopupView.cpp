@@ -144,7 +144,12 @@ std::string UIAssetBundleDownloadPopupView::Text(std::string_view key) { return 
 
 bool UIAssetBundleDownloadPopupView::IsPlaySceneLoaded() { return MirelHelper::mirelPlayScene.Get() != nullptr; }
 
-bool UIAssetBundleDownloadPopupView::IsPlayTouchBlocked() { return !InputCameraFace::Get().IsCanTouch(); }
+// Only a play component's touch control counts: before it exists there is
+// no touch to block.
+bool UIAssetBundleDownloadPopupView::IsPlayTouchBlocked() {
+  InputCameraFace& input = InputCameraFace::Get();
+  return input.HasPlay() && !input.IsCanTouch();
+}
 
 bool UIAssetBundleDownloadPopupView::IsPartyInvitationShowing() {
   return GuildsPartiesFace::Get().IsPartyInvitationPanelShown();

@@ -12,9 +12,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/io/Files.h"
 #include "services/FaceSlot.h"
+#include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTutorials.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UISystemPopups.h"
 #include "ui/framework/testing/UITestBed.h"
@@ -54,6 +57,12 @@ class DownloadPopupViewTest : public ui_test::UITestBed {
   ScopedFace<PlatformFace> platformFace_{&platform_};
   RecordingInputCamera input_;
   ScopedFace<InputCameraFace> inputFace_{&input_};
+  RecordingGuildsParties parties_;
+  ScopedFace<GuildsPartiesFace> partiesFace_{&parties_};
+  RecordingChat chat_;
+  ScopedFace<ChatFace> chatFace_{&chat_};
+  RecordingTutorials tutorials_;
+  ScopedFace<TutorialsFace> tutorialsFace_{&tutorials_};
   MirelAddressablesServiceImpl assets_;
   AssetBundleDownloadManager* manager_ = nullptr;
   std::vector<bool> closed_;
@@ -112,14 +121,27 @@ TEST_F(DownloadPopupViewTest, PrologueModeIsAnInformationWindowWithCloseButtons)
   EXPECT_FALSE(UIAssetBundleDownloadPopupView::IsOpened());
 }
 
+// A popup opened while a loading screen covers the play scene closes itself
+// on the next frame. The touch gate belongs to the play component: while
+// the play scene has none yet, the popup stays open.
 TEST_F(DownloadPopupViewTest, APopupOverALoadingScreenClosesItselfOnTheNextFrame) {
+  struct Case {
+    bool playComponent;
+    bool stillOpen;
+  } cases[] = {{true, false}, {false, true}};
   engine::SceneObject* play = engine::SceneObject::Create("play");
   MirelHelper::mirelPlayScene = play->AddComponent<MirelSceneBehaviour>();
   input_.canTouch = false;
-  assets_.ShowDownloadPopup(true, nullptr);
-  ASSERT_NE(View(), nullptr);
-  frames.Step(30);
-  EXPECT_FALSE(UIAssetBundleDownloadPopupView::IsOpened());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.playComponent ? "with a play component" : "without one");
+    input_.play = c.playComponent;
+    assets_.ShowDownloadPopup(true, nullptr);
+    ASSERT_NE(View(), nullptr);
+    frames.Step(30);
+    EXPECT_EQ(UIAssetBundleDownloadPopupView::IsOpened(), c.stillOpen);
+    assets_.CloseAllDownloadPopups();
+    frames.Step(30);
+  }
 }
 
 }  // namespace
