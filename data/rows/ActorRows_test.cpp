@@ -108,7 +108,6 @@ TEST_F(ActorRows, NamesClassesRaritiesAndModels) {
 }
 
 TEST_F(ActorRows, TheFixedWeaponOfAnActorWithoutAFixedRewardRowIsNoItem) {
-#if __has_include("data/tables/GameFixRewardItem.h")
   tables.Add("GameFixRewardItem", R"([{"fixstat": 70, "itemkey": 7000}])").Open();
   GameActorData armed;
   armed.weapon = 70;
@@ -117,11 +116,6 @@ TEST_F(ActorRows, TheFixedWeaponOfAnActorWithoutAFixedRewardRowIsNoItem) {
   EXPECT_EQ(armed.GetFixedWeaponToItemKey(), 7000);
   // Right after another actor's hit, a miss still gives no item.
   EXPECT_EQ(unarmed.GetFixedWeaponToItemKey(), 0);
-#else
-  GameActorData row;
-  row.weapon = 70;
-  EXPECT_EQ(row.GetFixedWeaponToItemKey(), 0);
-#endif
 }
 
 TEST_F(ActorRows, NpcTypesByKeyAndByName) {

@@ -6,11 +6,8 @@
 #include "engine/core/Log.h"
 #include "util/CompositeFormat.h"
 
-#if __has_include("data/tables/GameFixRewardItem.h")
 #include "data/tables/GameFixRewardItem.h"
 #include "util/StringHelpers.h"
-#define MIREL_HAS_FIX_REWARD_ITEM 1
-#endif
 
 std::unordered_map<std::int32_t, GameActorData::Ptr> GameActorData::ReadAllTable;
 std::unordered_map<std::int32_t, GameActorData::Ptr> GameActorData::ActorCache;
@@ -83,14 +80,9 @@ std::string GameActorData::GetModel() const {
 }
 
 std::int32_t GameActorData::GetFixedWeaponToItemKey() const {
-#ifdef MIREL_HAS_FIX_REWARD_ITEM
   // A row of its own rather than the fixed reward class's shared row: after
   // a miss the shared row still holds an earlier hit, which would hand this
   // actor another actor's weapon.
   auto row = std::make_shared<GameFixRewardItem>();
   return GameDB::Find(weapon, row) && row ? row->itemkey : 0;
-#else
-  engine::Log::Warning("GameActorData", "no fixed reward table in this build; weapon {} gives no item", weapon);
-  return 0;
-#endif
 }

@@ -73,7 +73,6 @@ class MyCopyList {
     }
   }
 
-  // Room for `count` copies in all, list and index.
   // The stored copy of key, or (none stored) the one make() returns, which
   // joins the list as key's: one look-up either way. `added` tells which.
   template <class Make>
@@ -90,6 +89,7 @@ class MyCopyList {
     return _list.back().get();
   }
 
+  // Room for `count` copies in all, list and index.
   void Reserve(std::size_t count) {
     _list.reserve(count);
     _dic.reserve(count);
