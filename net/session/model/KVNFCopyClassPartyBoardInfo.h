@@ -17,7 +17,9 @@ class PartyBoardInfo : public RecordCopy<KVNF::PartyBoardInfo>,
   bool EqualsEx(const KVNF::PartyBoardInfo& src) const override { return record().party_id() == src.party_id(); }
 
   // The party board copy: the entry's values, whether the player may not
-  // join it, and a copy of each member (the dimension is left out).
+  // join it, and a copy of each member (the dimension is left out). The
+  // join flag is kept because the board's entry reads it from this copy to
+  // offer or refuse joining; left out, every entry would look open.
   static void Copy(KVNF::PartyBoardInfo& o, const KVNF::PartyBoardInfo& t);
 };
 
