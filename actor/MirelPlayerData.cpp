@@ -16,6 +16,7 @@
 #include "net/session/model/DEZExtensions.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
+#include "util/MirelDebug.h"
 #include "util/StringHelpers.h"
 
 namespace {
@@ -109,9 +110,15 @@ void MirelPlayerData::SetPlayerData(const KVNF::PC& pc) {
   SetServerActorState(pc.state());
   InputCameraFace::Get().AddUserInfo(instanceId_, serverActorState_);
   attackspd_ = pc.attackspd() + 1.0f;
-  nickName = pc.name();
-  displayName = pc.has_display_name() ? DisplayText(pc.display_name()) : std::string();
-  if (displayName.empty()) displayName = nickName;
+  if (MirelDebug::bWriteTextFile) {
+    // While the log is written to a file, names carry the actor id so that
+    // the lines of the file can be matched with the actors on screen.
+    displayName = pc.name() + std::to_string(pc.id());
+  } else {
+    nickName = pc.name();
+    displayName = pc.has_display_name() ? DisplayText(pc.display_name()) : std::string();
+    if (displayName.empty()) displayName = nickName;
+  }
   if (pc.display_info_size() > 0) {
     displayInfo_.clear();
     for (const KVNF::CompositeString& line : pc.display_info()) displayInfo_.push_back(DisplayText(line));

@@ -13,6 +13,7 @@
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "util/MirelDebug.h"
 
 namespace {
 
@@ -136,3 +137,25 @@ TEST(PlayerDataValuesTest, DelayedUpdatesApplyWhenDueAndStayBounded) {
 }
 
 }  // namespace
+
+// While the log goes to a file the display name carries the actor id and
+// the nickname keeps what it was; otherwise both come from the record.
+TEST(PlayerDataNames, AWrittenLogPutsTheIdBehindTheDisplayName) {
+  RecordingInputCamera input;
+  ScopedFace<InputCameraFace> inputFace{&input};
+  const bool wasWriting = MirelDebug::bWriteTextFile;
+  KVNF::PC pc;
+  pc.set_id(42);
+  pc.set_name("Bora");
+  MirelPlayerData data;
+  data.nickName = "before";
+  MirelDebug::bWriteTextFile = true;
+  data.SetPlayerData(pc);
+  EXPECT_EQ(data.displayName, "Bora42");
+  EXPECT_EQ(data.nickName, "before");
+  MirelDebug::bWriteTextFile = false;
+  data.SetPlayerData(pc);
+  EXPECT_EQ(data.displayName, "Bora");
+  EXPECT_EQ(data.nickName, "Bora");
+  MirelDebug::bWriteTextFile = wasWriting;
+}
