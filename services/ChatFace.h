@@ -124,6 +124,9 @@ class ChatFace {
 
   // UIChattingPanel: the last opened full chat view hides when it shows.
   virtual void HideChattingPanel() = 0;
+  // The portrait chat panel's default instance, when it exists, shown
+  // (brought over its canvas's other children) or hidden.
+  virtual void ShowPortraitChatting(bool show) = 0;
   // The chat panel (its most recently opened view) is shown, and its input
   // field has the focus.
   virtual bool IsChattingPanelShown() = 0;

@@ -254,6 +254,15 @@ void MirelChat::SwitchChatTabAll() {
 void MirelChat::HideChattingPanel() {
   if (UIChattingPanel* panel = UIChattingPanel::Get()) panel->Hide(false);
 }
+void MirelChat::ShowPortraitChatting(bool show) {
+  UIChattingPortraitPanel* panel = UIChattingPortraitPanel::GetDefault();
+  if (!panel) return;
+  if (show) {
+    panel->Show();
+  } else {
+    panel->Hide();
+  }
+}
 bool MirelChat::IsChattingPanelShown() {
   UIChattingPanel* panel = UIChattingPanel::Get();
   return panel && panel->IsShow();

@@ -108,6 +108,8 @@ void RecordingChat::HideChattingPanel() {
   chattingPanelShown = false;
 }
 
+void RecordingChat::ShowPortraitChatting(bool show) { Note("ShowPortraitChatting", show); }
+
 void RecordingChat::SetChattingItemFontSize(int size) { Note("SetChattingItemFontSize", size); }
 
 void RecordingChat::SetScrollHeight(float height) { Note("SetScrollHeight", height); }

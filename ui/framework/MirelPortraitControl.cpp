@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/camera/Screen.h"
+#include "services/ChatFace.h"
 #include "services/InputCameraFace.h"
 #include "services/WidgetsFace.h"
 #include "ui/framework/UIManager.h"
@@ -54,12 +55,8 @@ void MirelPortraitControl::ShowPortraitContents(bool value) {
   }
   if (engine::SceneObject* shop = KVUI::UITemplateBehaviourManager::GetDefault("UIChangeChannelPrivateShop"))
     shop->SetActive(shown);
-  if (engine::SceneObject* chat = KVUI::UITemplateBehaviourManager::GetDefault("UIChattingPortraitPanel")) {
-    if (!value) {
-      chat->SetActive(false);
-      return;
-    }
-    chat->SetActive(true);
-  }
+  // Through the panel's own show, which also brings it over the HUD
+  // canvas's other children (the sibling order keeps it first otherwise).
+  ChatFace::Get().ShowPortraitChatting(value);
   if (value) HideTopbar();
 }

@@ -85,7 +85,8 @@ engine::Routine ParticleAsync::Check(std::shared_ptr<Particle> particle) {
       c.IsAlive = !loops && object->activeInHierarchy() && system->particleCount() > 0;
       anyAlive = anyAlive || c.IsAlive;
     }
-    if (allLoop && !particle->ComponentList.empty()) co_return;
+    // Every system loops (also when there is none to die out): leave it playing.
+    if (allLoop) co_return;
     if (!anyAlive) break;
     co_await engine::NextFrame();
   }
