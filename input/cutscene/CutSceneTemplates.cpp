@@ -9,8 +9,10 @@
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "input/camera/MirelVirtualCameraCameraExtension.h"
@@ -27,8 +29,10 @@
 #include "input/cutscene/PositionPlayableBehaviour.h"
 #include "input/cutscene/TimeSettingPlayableBehaviour.h"
 #include "input/cutscene/UICutsceneDialogue.h"
+#include "input/cutscene/VirtualCameraInteraction.h"
 #include "input/cutscene/VirtualCameraUICanvas.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 #include "util/StringHelpers.h"
 
 namespace {
@@ -71,11 +75,26 @@ void AddCamera(engine::SceneObject& root, const engine::TemplateParams& params) 
   if (fov > 0.0) extension->_fov = static_cast<float>(fov);
 }
 
-UICutsceneDialogue* AddDialogueBox(engine::SceneObject& root) {
+engine::SceneObject* AddCanvas(engine::SceneObject& root) {
   engine::SceneObject* canvasObject = UiParts::Rect(root.transform(), "Canvas");
   canvasObject->AddComponent<engine::Canvas>();
   canvasObject->AddComponent<VirtualCameraUICanvas>();
-  return UICutsceneDialogue::Create(canvasObject->transform());
+  return canvasObject;
+}
+
+// "point,...": a button per named jump point on the cut scene's canvas; a
+// tap jumps the playing cut scene there once, then the button goes.
+void AddJumpButtons(engine::SceneObject& canvas, const std::string& text) {
+  for (const std::string& point : StringHelpers::Split(text, ',', StringHelpers::Empty::Skip)) {
+    engine::Button* button = UiParts::ShadedButton(canvas.transform(), "Jump_" + point, engine::Vector2(240.0f, 80.0f));
+    auto* interaction = button->sceneObject()->AddComponent<VirtualCameraInteraction>();
+    interaction->_parameter = point;
+    interaction->_type = VirtualCameraInteraction::InteractionType::GOTO_POINT;
+    const engine::Ref<VirtualCameraInteraction> target(interaction);
+    EngineEventExtensions::AddListener(button, [target] {
+      if (VirtualCameraInteraction* live = target.Get()) live->OnInteractionEvent();
+    }, UISoundType::ButtonClick);
+  }
 }
 
 engine::TimelineTrack Track(std::string name, engine::TimelineClip clip) {
@@ -237,7 +256,9 @@ void CutSceneTemplates::Build(engine::SceneObject& root, const engine::TemplateP
   engine::SceneObject* timeline = engine::SceneObject::Create("Timeline", root.transform());
   engine::SceneObject::Create("Characters", root.transform());
   AddCamera(root, params);
-  UICutsceneDialogue* box = AddDialogueBox(root);
+  engine::SceneObject* canvas = AddCanvas(root);
+  UICutsceneDialogue* box = UICutsceneDialogue::Create(canvas->transform());
+  AddJumpButtons(*canvas, Text(params, "jumpButtons"));
   auto* director = timeline->AddComponent<engine::PlayableDirector>();
   // A template in the scene plays by itself when shown; one the player
   // loads waits for it.

@@ -20,6 +20,8 @@ class SceneObject;
 // (the game's speed meanwhile), "skip" ("hide": no skip button meanwhile),
 // "anchor" ("me": where the local player stood; "pivot": the capsule's pivot),
 // "points" (named jump points, "name:start:length" separated by ','),
+// "jumpButtons" (point names separated by ','; a button on the canvas for
+// each that jumps the playing cut scene to that point once),
 // "tracks" (tracks bound by name, such as the creation actors' streams,
 // separated by ','), "playOnAwake" ("1": it plays when shown), "wrap"
 // ("hold": it holds its last moment instead of stopping at its end),

@@ -18,6 +18,7 @@
 #include "ui/framework/EventSquanceType.h"
 #include "ui/framework/MirelEventSequanceManager.h"
 #include "services/FaceSlot.h"
+#include "engine/ui/Button.h"
 #include "input/cutscene/CutSceneTemplates.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingClientCore.h"
@@ -213,6 +214,37 @@ TEST_F(CutScenePlayerTest, AnAnchoredTemplateStandsWhereThePlayerStoodTurnedAsIt
   const engine::Vector3 forward = root->transform()->rotation() * engine::Vector3(0, 0, 1);
   EXPECT_NEAR(forward.x, 1.0f, 1e-4f);
   EXPECT_NEAR(forward.z, 0.0f, 1e-4f);
+}
+
+TEST_F(CutScenePlayerTest, AJumpButtonOfTheTemplateJumpsThePlayingCutSceneOnceAndGoes) {
+  CutSceneTemplates::Register();
+  assets.instantiate = [](std::string_view path) -> engine::SceneObject* {
+    if (path != "Events/story_00/select_guild.template") return nullptr;
+    engine::SceneObject* root = engine::SceneObject::Create(std::string(path));
+    CutSceneTemplates::Build(*root, {{"duration", "10"}, {"points", "choose:6:2"}, {"jumpButtons", "choose,missing"}});
+    return root;
+  };
+  Player().Play("story_00/select_guild", CutSceneMode::LOGIN, nullptr, nullptr, false);
+  engine::SceneObject* root = Player().GetVirtualCameraObject();
+  ASSERT_NE(root, nullptr);
+  frames.Step(1);
+  engine::Button* choose = nullptr;
+  engine::Button* missing = nullptr;
+  for (engine::Button* button : root->GetComponentsInChildren<engine::Button>(true)) {
+    if (button->sceneObject()->name() == "Jump_choose") choose = button;
+    if (button->sceneObject()->name() == "Jump_missing") missing = button;
+  }
+  ASSERT_NE(choose, nullptr);
+  ASSERT_NE(missing, nullptr);
+  EXPECT_LT(Player().CurrentPlayTime(), 6.0);
+  choose->onClick.Invoke();
+  EXPECT_NEAR(Player().CurrentPlayTime(), 6.0, 1e-6);
+  EXPECT_FALSE(choose->interactable());
+  EXPECT_FALSE(choose->sceneObject()->activeSelf());
+  // A point the cut scene lacks moves nothing; the button still goes.
+  missing->onClick.Invoke();
+  EXPECT_NEAR(Player().CurrentPlayTime(), 6.0, 1e-6);
+  EXPECT_FALSE(missing->sceneObject()->activeSelf());
 }
 
 TEST_F(CutScenePlayerTest, AnInGameCutSceneHidesTheMarkedObjectsUntilItStops) {
