@@ -294,16 +294,18 @@ void MirelPlayScene::On_sc_channel_update_push_process(const KVNF::sc_channel_up
     MirelFieldEnvironment::ApplyWeather(eco);
   }
   if (res.loginupdate_size() > 0) {
+    google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice> notices;
     for (const KVNF::LoginResult_PCControlUpdate& update : res.loginupdate()) {
       for (const KVNF::LoginResult_PCControl_Souls& souls : update.update_souls()) {
         std::vector<const KVNF::TTower_DeathShadowInfo*> list;
         for (const auto& info : souls.ttowerdeathshadowinfos()) list.push_back(&info);
         MirelPlayer::SetTowerDeathShadowInfo(list);
       }
+      for (const KVNF::LoginResult_PCControl_Notice& notice : update.update_notice()) *notices.Add() = notice;
     }
     ApplyLoginResultUpdate(res.loginupdate());
-    for (const KVNF::LoginResult_PCControlUpdate& update : res.loginupdate())
-      if (update.update_notice_size() > 0) HudFace::Get().SetMultiNotice(update.update_notice());
+    // Every entry's notices go to the notice manager together, once.
+    HudFace::Get().SetMultiNotice(notices);
   }
   ApplyPCUpdate(res.pcupdate(), res.timestamp(), cuid);
   MirelPacketPCControl::getDefault()->ApplyPCControlUpdate(res.controlupdate(), res.timestamp());

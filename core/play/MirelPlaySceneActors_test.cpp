@@ -18,6 +18,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingWorld.h"
 
@@ -286,6 +287,25 @@ TEST_F(ActorPushTest, UpdatePushFillsThePrivateLandSourcesFromEveryUpdate) {
   EXPECT_EQ(services.Only({"SetPrivateLand"}),
             (std::vector<std::string>{"SetPrivateLandInformation(updates,1)",
                                       "SetPrivateLandCapsuleUpdate(updates,2,false)"}));
+}
+
+// The notices of every login-update entry reach the notice manager in one
+// hand-over, also when no entry carries any.
+TEST_F(ActorPushTest, UpdatePushHandsAllLoginUpdateNoticesOverOnce) {
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  KVNF::sc_channel_update_push push;
+  push.add_loginupdate()->add_update_notice()->set_name("mail");
+  KVNF::LoginResult_PCControlUpdate* second = push.add_loginupdate();
+  second->add_update_notice()->set_name("quest");
+  second->add_update_notice()->set_name("guild");
+  scene->On_sc_channel_update_push(AGENTTYPE::FIELD, 0, push);
+  EXPECT_EQ(hud.calls, std::vector<std::string>{"SetMultiNotice(3)"});
+  hud.calls.clear();
+  KVNF::sc_channel_update_push none;
+  none.add_loginupdate()->set_duration(1);
+  scene->On_sc_channel_update_push(AGENTTYPE::FIELD, 0, none);
+  EXPECT_EQ(hud.calls, std::vector<std::string>{"SetMultiNotice(0)"});
 }
 
 }  // namespace
