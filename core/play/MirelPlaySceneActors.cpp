@@ -561,7 +561,10 @@ bool MirelPlayScene::SpawnRelayStartActor(const KVNF::PC& pc, const std::string&
   currentLocation.SetCoord(current, MirelLocation::CoordType::Server, cuid);
   int moveType = -1;
   float facing = pos.current_pos().degree();  // a record without a target faces where it stands
-  const bool hasTarget = pos.has_target_pos() && (MirelPlaySceneActorsToVector(pos.target_pos()) - current).SqrMagnitude() >= 1e-10f;
+  // Only a target that equals the current position counts as none: a target
+  // that is not finite goes on to be logged and replaced below.
+  const bool hasTarget =
+      pos.has_target_pos() && !((MirelPlaySceneActorsToVector(pos.target_pos()) - current).SqrMagnitude() < 1e-10f);
   if (hasTarget) {
     targetLocation.SetCoord(CheckedPosition(pos.target_pos(), "target_pos", pc), MirelLocation::CoordType::Server,
                             cuid);

@@ -170,6 +170,15 @@ TEST_F(ActorPushTest, PositionsThatAreNotFiniteBecomeTheOrigin) {
   EXPECT_TRUE(log.Contains("pc.pos.current_pos is InValid - aid : 5"));
 }
 
+TEST_F(ActorPushTest, ARelayStartTargetThatIsNotFiniteIsLoggedAndBecomesTheOrigin) {
+  KVNF::PC pc = Pc(5);
+  pc.mutable_pos()->mutable_target_pos()->set_x(std::numeric_limits<float>::infinity());
+  pc.mutable_pos()->set_value(3);
+  ASSERT_TRUE(scene->Relaystart_Res_AddActor(pc, "C1", "I1", 0, 0, false));
+  EXPECT_TRUE(log.Contains("pc.pos.target_pos is InValid - aid : 5"));
+  EXPECT_TRUE(StartsWith(actors.calls, "SpawnActor(5,C1,I1,0,0,0,3,0)")) << "the move type is the record's";
+}
+
 TEST_F(ActorPushTest, RelayStartWithoutTargetFacesByItsCurrentPosition) {
   KVNF::PC pc = Pc(5);
   pc.mutable_pos()->mutable_current_pos()->set_degree(90.0f);
