@@ -897,7 +897,14 @@ def emit_class_cpp(model, s):
     L.append('  (void)self;')
     for m in s.members:
         val = f'self.{m.cname}()' if m.getonly else f'self.{m.cname}'
-        if m.kind in ('scalar', 'enum'):
+        if m.kind == 'scalar' and m.type == 'string':
+            # A none text gives nothing, as an unknown name does.
+            L.append(f'  if (name == "{m.name}") {{')
+            L.append(f'    if ({val}.IsNull()) return false;')
+            L.append(f'    out = record::Text({val});')
+            L.append('    return true;')
+            L.append('  }')
+        elif m.kind in ('scalar', 'enum'):
             L.append(f'  if (name == "{m.name}") {{')
             L.append(f'    out = record::Text({val});')
             L.append('    return true;')
