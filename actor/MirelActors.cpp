@@ -416,7 +416,8 @@ void MirelActors::AddPCControlUpdateEvent(std::shared_ptr<MirelPCControlUpdateEv
   record->pcControlUpdate = std::move(command->pcControlUpdate);
   record->item_update_list = std::move(command->item_update_list);
   record->item_change_reason = std::move(command->item_change_reason);
-  self->ActorEventWork().AddActorEvent(std::move(record), true);
+  // Queued as the client's own command: it is given a context of its own.
+  self->ActorEventWork().AddActorEvent(std::move(record), false);
 }
 void MirelActors::SendUpdateItemMessage(const MirelPCControlUpdateEvent& command, bool& goodItem) {
   MirelControlActor* self = Self();

@@ -300,6 +300,8 @@ TEST_F(ActorEventQueue, ThePlayersControlUpdateRunsThroughItsQueue) {
   command->priority_time_stamp = 1200;
   actors.AddPCControlUpdateEvent(command);
   ASSERT_EQ(self->ActorEventWork().QueuedCount(), 1);
+  // Queued as the client's own command, with a context of its own.
+  EXPECT_NE(self->ActorEventWork().QueuedAt(0)->context, 0);
   const float before = self->PlayerData().RunSpd();
   Frame(10);
   EXPECT_NE(self->PlayerData().RunSpd(), before);

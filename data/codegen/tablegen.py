@@ -80,10 +80,13 @@ CPP_KEYWORDS = {
 
 
 class Member:
-    def __init__(self, name, type_, getonly, hashed, setter=False):
+    def __init__(self, name, type_, getonly, hashed, setter=False, readinto=False):
         self.name, self.type, self.getonly, self.hashed = name, type_, getonly, hashed
         # Set through the class's own Set<name> (which also sets what derives from it).
         self.setter = setter
+        # A computed member whose stored value a read into an existing row hands
+        # to the class's own Read<name> (a read that makes the row drops it).
+        self.readinto = readinto
         # A member whose name is a C++ keyword gets a trailing underscore in C++;
         # by name (templates, JSON) it keeps its own name.
         self.cname = name + '_' if name in CPP_KEYWORDS else name
@@ -192,10 +195,13 @@ def parse_schema(path):
                 if len(toks) < 2:
                     raise SchemaError(f'{where}: member needs a name and a type')
                 flags = set(toks[2:])
-                unknown = flags - {'getonly', 'hashed', 'setter'}
+                unknown = flags - {'getonly', 'hashed', 'setter', 'readinto'}
                 if unknown:
                     raise SchemaError(f'{where}: unknown member flags {sorted(unknown)}')
-                s.members.append(Member(toks[0], toks[1], 'getonly' in flags, 'hashed' in flags, 'setter' in flags))
+                if 'readinto' in flags and 'getonly' not in flags:
+                    raise SchemaError(f'{where}: readinto is for computed (getonly) members')
+                s.members.append(Member(toks[0], toks[1], 'getonly' in flags, 'hashed' in flags, 'setter' in flags,
+                                        'readinto' in flags))
             elif word == 'column':
                 toks = rest.split()
                 if len(toks) not in (2, 4) or toks[1] not in COLUMN_TYPES:
@@ -863,6 +869,9 @@ def emit_class_cpp(model, s):
             if m.getonly:
                 continue
             L.append(f'  if (v_{m.name}) start->{m.cname} = std::move(*v_{m.name});')
+        for m in s.members:
+            if m.readinto:
+                L.append(f'  if (v_{m.name}) start->Read{m.name}(std::move(*v_{m.name}));')
         L.append('}')
     L.append('')
     # Serialize
@@ -888,7 +897,14 @@ def emit_class_cpp(model, s):
     L.append('  (void)self;')
     for m in s.members:
         val = f'self.{m.cname}()' if m.getonly else f'self.{m.cname}'
-        if m.kind in ('scalar', 'enum'):
+        if m.kind == 'scalar' and m.type == 'string':
+            # A none text gives nothing, as an unknown name does.
+            L.append(f'  if (name == "{m.name}") {{')
+            L.append(f'    if ({val}.IsNull()) return false;')
+            L.append(f'    out = record::Text({val});')
+            L.append('    return true;')
+            L.append('  }')
+        elif m.kind in ('scalar', 'enum'):
             L.append(f'  if (name == "{m.name}") {{')
             L.append(f'    out = record::Text({val});')
             L.append('    return true;')

@@ -4,6 +4,9 @@
 
 #include "data/rows/testing/ContentRowsTestSupport.h"
 #include "data/store/GameDB.h"
+#include "data/store/RecordCodec.h"
+#include "data/store/RecordReader.h"
+#include "data/store/RecordWriter.h"
 #include "data/strings/GameStringData.h"
 #include "data/strings/GameStringData_Kor.h"
 #include "data/tables/GameCollectionCategoryData.h"
@@ -210,6 +213,35 @@ TEST_F(Pictorial, RegistrableRaritiesCopyTheSlotsOnce) {
   GamePictorialItemRegistRarityData::List rows = {row};
   EXPECT_TRUE(GamePictorialItemRegistRarityData::FindAll(10, rows));
   EXPECT_EQ(rows.size(), 3u);
+}
+
+// A stored row whose registrable list differs from its slots.
+std::vector<std::uint8_t> RegistRecord(const record::Array<std::int32_t>& stored) {
+  RecordWriter w;
+  w.WriteByte(4);
+  w.WriteInt32(7);
+  w.WriteInt32(10);
+  record::WriteArray<std::int32_t>(w, std::vector<std::int32_t>{1, 2});
+  record::WriteArray<std::int32_t>(w, stored);
+  return w.Take();
+}
+
+TEST(PictorialRecords, AReadIntoARowTakesTheStoredRegistrableListAndANewRowDerivesIt) {
+  for (const record::Array<std::int32_t>& stored :
+       {record::Array<std::int32_t>(std::vector<std::int32_t>{5}), record::Array<std::int32_t>()}) {
+    const std::vector<std::uint8_t> bytes = RegistRecord(stored);
+    const std::vector<std::int32_t> intoRow = stored ? *stored : std::vector<std::int32_t>{1, 2};
+    RecordReader intoReader(bytes.data(), bytes.size());
+    auto row = std::make_shared<GamePictorialItemRegistRarityData>();
+    GamePictorialItemRegistRarityData::Deserialize(intoReader, row);
+    EXPECT_EQ(row->RegistableRarityList(), intoRow);
+    // A read that makes the row itself drops the stored list.
+    RecordReader newReader(bytes.data(), bytes.size());
+    GamePictorialItemRegistRarityData::Ptr made;
+    GamePictorialItemRegistRarityData::Deserialize(newReader, made);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->RegistableRarityList(), (std::vector<std::int32_t>{1, 2}));
+  }
 }
 
 class Pvp : public ContentRowsTest {

@@ -104,10 +104,10 @@ std::size_t ExpectedSize(const std::vector<Member>& members, const json& row, bo
   return size;
 }
 
+// A member's text; a none text reads as nothing, shown here as "(none)".
 std::string Text(const RowBase& row, const std::string& name) {
   std::string text;
-  EXPECT_TRUE(row.TryGetMemberText(name, text)) << name;
-  return text;
+  return row.TryGetMemberText(name, text) ? text : std::string("(none)");
 }
 
 template <class Row>

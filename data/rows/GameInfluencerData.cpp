@@ -20,7 +20,7 @@ GameInfluencerData::Ptr GameInfluencerData::FindBySponCode(const NullableString&
   return RowLookup::Shared(SingleData, [&](Ptr& row) { return GameDB::FindSponCode(sponCode, row); });
 }
 
-bool GameInfluencerData::FindAll(ConstList& outList) {
-  outList = _cachedData.Get([](std::vector<Ptr>& rows) { GameDB::FindAll(rows); });
+bool GameInfluencerData::FindAll(const ConstList*& outList) {
+  outList = &_cachedData.Get([](std::vector<Ptr>& rows) { GameDB::FindAll(rows); });
   return true;
 }

@@ -24,9 +24,9 @@ class GameInfluencerData : public GameInfluencerDataFields {
   static bool HasSponCode(const NullableString& sponCode);
   // The shared row of the code, or null; none and "" give null without a query.
   static Ptr FindBySponCode(const NullableString& sponCode);
-  // `outList` receives every creator (the cached rows, read on first use);
-  // always true.
-  static bool FindAll(ConstList& outList);
-  // Empties the cached rows; lists handed out keep theirs.
+  // `outList` is pointed at the cached list of every creator (read from the
+  // store on first use), the same list on every call; always true.
+  static bool FindAll(const ConstList*& outList);
+  // Empties the cached rows, and so the list FindAll handed out.
   static void Clear() { _cachedData.Clear(); }
 };

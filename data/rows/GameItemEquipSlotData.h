@@ -17,7 +17,10 @@ class GameItemEquipSlotData : public GameItemEquipSlotDataFields {
   static void ReadAll();
   // The row of an item type (a none type finds a row whose itemtype is none).
   static std::shared_ptr<const GameItemEquipSlotData> Find(const NullableString& itemType);
-  // A row whose sort (or itemtype) is none never matches these two.
+  // A row whose sort (or itemtype) is none never matches these two, not even
+  // a none argument: an item without a type (or sort) would otherwise be
+  // given the slot of whichever slot row also lacks one, and be offered for
+  // equipping there.
   static std::shared_ptr<const GameItemEquipSlotData> FindSlotTypeAndSort(std::int32_t slot_type,
                                                                           const NullableString& sort);
   static std::shared_ptr<const GameItemEquipSlotData> FindSlotTypeAndItemType(std::int32_t slot_type,

@@ -1,5 +1,7 @@
 #include "data/rows/GamePictorialItemRegistRarityData.h"
 
+#include <utility>
+
 #include "data/rows/RowLookup.h"
 #include "data/store/GameDB.h"
 
@@ -17,4 +19,9 @@ const record::Array<std::int32_t>& GamePictorialItemRegistRarityData::Registable
     *registableRarityList_ = *rank_slot_array;
   }
   return registableRarityList_;
+}
+
+void GamePictorialItemRegistRarityData::ReadRegistableRarityList(record::Array<std::int32_t> stored) {
+  if (!stored) return;
+  registableRarityList_ = std::move(stored);
 }

@@ -22,6 +22,9 @@ class GamePictorialItemRegistRarityData : public GamePictorialItemRegistRarityDa
   // empty, filled once with the values of rank_slot_array in order; the same
   // list afterwards. Never none.
   const record::Array<std::int32_t>& RegistableRarityList() const;
+  // A read into this row hands it the stored list: the row's list becomes
+  // those values; a stored none leaves the row's list as it is.
+  void ReadRegistableRarityList(record::Array<std::int32_t> stored);
 
  private:
   mutable record::Array<std::int32_t> registableRarityList_;

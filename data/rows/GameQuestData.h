@@ -41,6 +41,7 @@ class GameQuestData : public GameQuestDataFields {
 
   // A spare row of the pool, at its defaults.
   static Ptr GET();
-  // Hands a row back; a row that is already in the pool, or none, is refused.
+  // Hands a row back; a row that is already in the pool, or none, is refused,
+  // so that one row can never be handed out to two callers at once.
   static void RELEASE(Ptr data);
 };

@@ -12,7 +12,9 @@ void GameRankingCategoryData::FillSorted() {
 
 void GameRankingCategoryData::ReadAll() {
   FillSorted();
-  // Rebuilt on every preload, so that the names always follow the categories.
+  // Built by the first preload after start or after a clear-all; a later
+  // preload keeps the names it finds.
+  if (TabNameKeys) return;
   std::vector<NullableString> names;
   names.reserve(CachedData.Rows().size());
   for (const auto& row : CachedData.Rows()) names.push_back(row->categoryNameKey);

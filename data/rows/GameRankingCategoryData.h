@@ -21,8 +21,8 @@ class GameRankingCategoryData : public GameRankingCategoryDataFields {
 
   static RowCache<GameRankingCategoryData> CachedData;
 
-  // The start-up preload: every row sorted by `order`, and the tab name keys
-  // of those rows.
+  // The start-up preload: every row sorted by `order`, and, when none are
+  // kept yet, the tab name keys of those rows.
   static void ReadAll();
   // The categories, filled and sorted on first use when the preload has not
   // run (the tab name keys are left as they are).

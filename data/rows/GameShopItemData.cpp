@@ -4,7 +4,7 @@
 #include "data/store/GameDB.h"
 #include "engine/core/Log.h"
 
-GuardedRowPool<GameShopItemData> GameShopItemData::POOLS(30);
+GuardedRowPool<GameShopItemData> GameShopItemData::POOLS(GameShopItemData::kPoolBlock, GameShopItemData::kPoolRoom);
 
 std::shared_ptr<GameShopItemData> GameShopItemData::GET() { return POOLS.Take(); }
 

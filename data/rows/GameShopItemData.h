@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -10,6 +11,9 @@
 // a time; a caller gives a row back with RELEASE when done, or keeps it.
 class GameShopItemData : public GameShopItemDataFields {
  public:
+  static constexpr std::size_t kPoolBlock = 30;
+  static constexpr std::size_t kPoolRoom = 60;
+
   static GuardedRowPool<GameShopItemData> POOLS;
 
   // The row at the front of the pool.

@@ -1,6 +1,7 @@
 #include "data/rows/GameTutorialData.h"
 
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "data/rows/JsonTutorialDataList.h"
@@ -72,8 +73,16 @@ GameTutorialData::Ptr Row(const JsonTutorialData& d) {
 
 }  // namespace
 
+std::filesystem::path GameTutorialData::TestFileRoot() {
+  // The test file sits beside the data folder's "Assets", not inside it.
+  std::string root = engine::Paths::DataDir().generic_string();
+  static constexpr std::string_view kAssets = "/Assets";
+  for (auto at = root.find(kAssets); at != std::string::npos; at = root.find(kAssets, at)) root.erase(at, kAssets.size());
+  return std::filesystem::path(root);
+}
+
 std::optional<std::filesystem::path> GameTutorialData::TestFilePath() {
-  const std::filesystem::path root = engine::Paths::DataDir();
+  const std::filesystem::path root = TestFileRoot();
   const auto joined = engine::Paths::Join(root, kTestFile);
   if (!joined) return std::nullopt;
   std::error_code ec;

@@ -10,8 +10,9 @@
 #include "data/tables/GameTutorialDataFields.h"
 
 // One tutorial step. Its only source is the developers' tutorial test file,
-// "Server/Data/tutorial_v2.json" under the client's data folder, read into a
-// set of step lists by tutorial key; no table file holds these rows.
+// "Server/Data/tutorial_v2.json" under the client's data folder with every
+// "/Assets" taken out of its path, read into a set of step lists by tutorial
+// key; no table file holds these rows.
 class GameTutorialData : public GameTutorialDataFields {
  public:
   using Ptr = std::shared_ptr<GameTutorialData>;
@@ -28,8 +29,11 @@ class GameTutorialData : public GameTutorialDataFields {
   // Loads the set afresh and lists its tutorial keys in file order.
   static std::vector<std::int32_t> GetTestTutorialKeyList();
 
-  // The test file's path under the data folder; none when it would lie
-  // outside it (a link that leads out included).
+  // The folder the test file's path starts from: the data folder with every
+  // "/Assets" taken out.
+  static std::filesystem::path TestFileRoot();
+  // The test file's path under that folder; none when it would lie outside
+  // it (a link that leads out included).
   static std::optional<std::filesystem::path> TestFilePath();
 
   // The step lists by tutorial key, and the keys in file order.

@@ -13,7 +13,8 @@
 template <class Row>
 class GuardedRowPool {
  public:
-  explicit GuardedRowPool(std::size_t block) : block_(block) {}
+  // `room`: how many rows the pool is made ready to hold before it grows.
+  explicit GuardedRowPool(std::size_t block, std::size_t room = 0) : block_(block) { pooled_.reserve(room); }
 
   std::shared_ptr<Row> Take() {
     if (queue_.empty()) {

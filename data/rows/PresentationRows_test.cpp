@@ -182,6 +182,15 @@ TEST_F(TutorialTestData, AMissingOrBrokenFileGivesAnEmptySet) {
   }
 }
 
+TEST_F(TutorialTestData, TheFileIsFoundBesideTheDataFoldersAssets) {
+  std::filesystem::create_directories(root_ / "Assets");
+  engine::Paths::SetDataDir(root_ / "Assets");
+  EXPECT_EQ(GameTutorialData::TestFileRoot(), root_);
+  EXPECT_EQ(GameTutorialData::TestFilePath(), root_ / "Server" / "Data" / "tutorial_v2.json");
+  Write(R"({"tutorial": [{"key": 4, "step": 1}]})");
+  EXPECT_EQ(GameTutorialData::GetTestTutorialKeyList(), std::vector<std::int32_t>{4});
+}
+
 TEST_F(TutorialTestData, TheFileIsReadOnlyFromInsideTheDataFolder) {
   EXPECT_EQ(GameTutorialData::TestFilePath(), root_ / "Server" / "Data" / "tutorial_v2.json");
   // A folder that leads out of the data folder is not followed.

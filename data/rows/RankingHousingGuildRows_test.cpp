@@ -247,16 +247,22 @@ TEST_F(CreatorCodes, CodesAreMatchedExactlyAndKnownCodesAreRemembered) {
   EXPECT_EQ(a->key, 3);
 }
 
-TEST_F(CreatorCodes, TheFullListIsCachedAndAListHandedOutSurvivesTheClear) {
-  GameInfluencerData::ConstList first;
+TEST_F(CreatorCodes, TheFullListIsTheCacheItselfAndGoesWithTheClear) {
+  const GameInfluencerData::ConstList* first = nullptr;
   ASSERT_TRUE(GameInfluencerData::FindAll(first));
-  ASSERT_EQ(first.size(), 3u);
-  GameInfluencerData::ConstList second;
+  ASSERT_TRUE(first);
+  ASSERT_EQ(first->size(), 3u);
+  const GameInfluencerData::ConstList* second = nullptr;
   ASSERT_TRUE(GameInfluencerData::FindAll(second));
   EXPECT_EQ(second, first);
+  EXPECT_EQ(second->size(), 3u);
   GameDB::Cleanup(true);
-  EXPECT_TRUE(GameInfluencerData::_cachedData.Rows().empty());
-  EXPECT_EQ(first.size(), 3u);
+  EXPECT_TRUE(first->empty());
+  tables.Initialize();
+  const GameInfluencerData::ConstList* third = nullptr;
+  ASSERT_TRUE(GameInfluencerData::FindAll(third));
+  EXPECT_EQ(third, first);
+  EXPECT_EQ(third->size(), 3u);
 }
 
 }  // namespace

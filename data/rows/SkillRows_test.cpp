@@ -97,6 +97,12 @@ TEST_F(SkillRows, NamesAndMembersByName) {
   ASSERT_TRUE(row->TryGetMemberNumber("skillRange", number));
   EXPECT_EQ(number, 350);
   EXPECT_FALSE(row->TryGetMemberText("cpname01", text));  // names are case-sensitive
+  // A none text reads as nothing, an empty one as itself.
+  GameSkillData blank;
+  EXPECT_FALSE(blank.TryGetMemberText("cpName01", text));
+  blank.cpName01 = NullableString("");
+  EXPECT_TRUE(blank.TryGetMemberText("cpName01", text));
+  EXPECT_EQ(text, "");
 }
 
 TEST_F(SkillRows, ThePredicateMatchesByKey) {

@@ -12,8 +12,9 @@ class RowBase {
   virtual ~RowBase() = default;
 
   // The member's value in its plain text form (numbers in the shortest form
-  // that reads back to the same value, bools "True"/"False", a text as it is,
-  // none as ""). False when the class has no member of that name.
+  // that reads back to the same value, bools "True"/"False", a text as it is;
+  // collections as ""). False when the class has no member of that name and
+  // when the member is a none text.
   virtual bool TryGetMemberText(std::string_view name, std::string& out) const = 0;
 
   // The member's value as a number: numbers and bools as they are, a text

@@ -192,12 +192,12 @@ void MirelPacketRelayStart::OnProcess(const KVNF::sc_channel_relaystart_res& res
   MirelFieldEnvironment::ApplyRelayStartEnvironment(res.has_fieldupdate() ? &res.fieldupdate() : nullptr);
   AddActors(res);
   ItemsFace& items = ItemsFace::Get();
-  if (res.subscribe_size() > 0) {
-    items.ClearSubscribeID();
-    if (items.HasItemQueryManager()) {
-      for (const KVNF::InvenItemQueryResult& result : res.subscribe()) items.SetSubscribeData(result, true);
-      items.SetRelayStartIcons(res.subscribe());
-    }
+  // A received list is always present, empty or not: an answer without
+  // subscriptions forgets the earlier ones too.
+  items.ClearSubscribeID();
+  if (items.HasItemQueryManager()) {
+    for (const KVNF::InvenItemQueryResult& result : res.subscribe()) items.SetSubscribeData(result, true);
+    items.SetRelayStartIcons(res.subscribe());
   }
   core.ApplyFieldUpdate(res.fieldupdate());
   MirelPacketPCControl::getDefault()->ApplyPCControl(res.control(), true);

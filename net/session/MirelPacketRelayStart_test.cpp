@@ -239,4 +239,11 @@ TEST_F(RelayStartTest, SubscriptionResultsReplaceTheSubscriptionStates) {
                                       "SetRelayStartIcons()"}));
 }
 
+TEST_F(RelayStartTest, AnAnswerWithoutSubscriptionsForgetsTheEarlierOnes) {
+  services.items.hasItemQueryManager = true;
+  relay().ProcessPacket(RelayAnswer(0));
+  EXPECT_EQ(services.Only({"ClearSubscribeID", "SetSubscribeData", "SetRelayStartIcons"}),
+            (std::vector<std::string>{"ClearSubscribeID()", "SetRelayStartIcons()"}));
+}
+
 }  // namespace

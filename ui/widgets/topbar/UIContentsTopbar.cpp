@@ -563,13 +563,13 @@ UIContentsTopbar::ResourceTypes UIContentsTopbar::GetResourceTypes_LayerName(con
     TopbarGuide::Apply(guideButton.Get(), std::string());
     return out;
   }
-  auto row = GameUIResourceBarData::Find(NullableString(layerName));
+  auto row = GameUIResourceBarData::Find_Single(NullableString(layerName));
   TopbarGuide::Apply(guideButton.Get(), row ? row->topbar_guide_key.str() : std::string());
   if (!row) return out;
   out.checkStorage = row->check_storage;
   if (!row->resource_key) return out;
   out.hasKeys = true;
-  // The same digits-only reading as the top bar's: anything else gives -1, nothing gives 0.
+  // Digits only: anything else gives -1, nothing gives 0.
   for (const NullableString& key : *row->resource_key) out.keys.push_back(MirelUtil::ConvertStringtoInt(key.str()));
   return out;
 }
@@ -580,9 +580,11 @@ UIContentsTopbar::ResourceTypes UIContentsTopbar::GetResourceTypes_new(const std
 }
 
 UIContentsTopbar::ResourceTypes UIContentsTopbar::GetResourceTypes_Key(int key) {
-  auto row = GameUIResourceBarData::Find(key);
+  auto row = GameUIResourceBarData::Find_Single(key);
   if (!row) return {};
-  return GetResourceTypes_LayerName(row->layer_name.str());
+  // A copy: the layer lookup overwrites the shared row.
+  const std::string layerName = row->layer_name.str();
+  return GetResourceTypes_LayerName(layerName);
 }
 
 void UIContentsTopbar::ShowResourceBar_new(const std::string& type, const std::string& option) {
@@ -591,7 +593,7 @@ void UIContentsTopbar::ShowResourceBar_new(const std::string& type, const std::s
 }
 
 void UIContentsTopbar::ShowResourceBar_key(int key) {
-  if (!GameUIResourceBarData::Find(key)) return;
+  if (!GameUIResourceBarData::Find_Single(key)) return;
   ResourceTypes r = GetResourceTypes_Key(key);
   SetResourceBar(r.hasKeys ? &r.keys : nullptr, r.checkStorage);
 }

@@ -342,10 +342,10 @@ TEST_F(UIContentsTopbarTest, KeysThatAreZeroOrNoNumberAreLeftOutOfTheResourceBar
   EXPECT_TRUE(shown[0]->IsCombineStorage());
 }
 
-// A bar row's key texts read as the top bar reads them: digits only, so
+// A bar row's key texts read digits only, so
 // leading zeros keep a key however long the text, a text with anything else
 // gives -1 and an empty one 0; only the item keys stand in the bar.
-TEST_F(UIContentsTopbarTest, ARowsKeyTextsReadAsDigitsOnlyLikeTheTopBars) {
+TEST_F(UIContentsTopbarTest, ARowsKeyTextsReadAsDigitsOnly) {
   tablebuilder::FixtureTables tables;
   tables
       .Add("GameUIResourceBarData", R"([{"key": 1, "layer_name": "bag",

@@ -98,7 +98,7 @@ void UIResourceBar::OnDestroy() {
 void UIResourceBar::OnClickResourceInfo() { TooltipsFace::Get().ShowItemSummary(_resourceType); }
 
 void UIResourceBar::OnClickChangeResource() {
-  auto link = GameUIResourceBar_buyBtn_LinkData::Find(static_cast<MoneyType>(_resourceType));
+  auto link = GameUIResourceBar_buyBtn_LinkData::Find_Single(static_cast<MoneyType>(_resourceType));
   if (!link) return;
   if (link->IsStorePage()) {
     CashShopFace::Get().ShowCashShopPage(link->store_page_key);
@@ -148,7 +148,7 @@ UIResourceBar* UIResourceBar::SetResource(std::int32_t itemKey, bool is_combine_
   if (engine::Image* image = _imageIcon.Get()) image->SetSprite(icon);
   bool charge = false;
   if (TutorialsFace::Get().IsOpenContents(kContentsTypeStore)) {
-    auto link = GameUIResourceBar_buyBtn_LinkData::Find(static_cast<MoneyType>(itemKey));
+    auto link = GameUIResourceBar_buyBtn_LinkData::Find_Single(static_cast<MoneyType>(itemKey));
     charge = link && link->IsStoreButtonView();
   }
   ApplyChargeButton(charge);

@@ -1,6 +1,10 @@
 #include "ui/widgets/topbar/UITopBar.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "data/rows/GameUIResourceBarData.h"
+#include "data/rows/RowText.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -20,7 +24,6 @@
 #include "ui/widgets/topbar/TopbarGuide.h"
 #include "ui/widgets/topbar/UIViewResource.h"
 #include "util/EngineEventExtensions.h"
-#include "util/MirelUtil.h"
 #include "util/PoolStorage.h"
 
 namespace UI::Common::TopBar {
@@ -117,7 +120,7 @@ UITopBar* UITopBar::RefreshByParentId(const std::string& parent_id) {
   const std::string served = !parent_id.empty() ? parent_id : (_parentIds.empty() ? std::string() : _parentIds.back());
   if (served.empty()) return this;
   SetId(kIdPrefix + served);
-  std::shared_ptr<GameUIResourceBarData> row = GameUIResourceBarData::Find(NullableString(served));
+  std::shared_ptr<GameUIResourceBarData> row = GameUIResourceBarData::Find_Single(NullableString(served));
 
   TopbarGuide::Apply(_uiViewGuide.Get(), row ? row->topbar_guide_key.str() : std::string());
 
@@ -127,9 +130,10 @@ UITopBar* UITopBar::RefreshByParentId(const std::string& parent_id) {
   if (row && row->resource_key && group) {
     engine::Ref<UITopBar> self(this);
     for (const NullableString& text : *row->resource_key) {
-      // Digits only: anything else reads -1, nothing reads 0; both are left out.
-      const int key = MirelUtil::ConvertStringtoInt(text.str());
-      if (key <= 0) continue;
+      // A decimal integer each; a text that is none, or 0, gives no widget.
+      const std::optional<std::int32_t> parsed = RowText::ParseInt32(text.str());
+      if (!parsed || *parsed == 0) continue;
+      const int key = *parsed;
       UIViewResource* item = pool.Pop(group->transform(), true, nullptr);
       if (!item) continue;
       item->SetResource(key, row->check_storage, kResourceWidth);

@@ -60,7 +60,9 @@ std::string ResourceBarRows() {
   std::string rows = widgets_test::SampleRows("GameUIResourceBarData");
   rows.erase(rows.find_last_of(']'));
   return rows + R"(, {"key": 9, "layer_name": "battle_pass_1", "resource_key": ["2"], "check_storage": false,
-                      "topbar_guide_key": "null"}])";
+                      "topbar_guide_key": "null"},
+                     {"key": 10, "layer_name": "signed", "resource_key": [" 101", "+2", "-0", "1x"],
+                      "check_storage": false}])";
 }
 
 class UITopBarTest : public widgets_test::WidgetsTestBed {
@@ -127,6 +129,12 @@ TEST_F(UITopBarTest, KeysThatAreZeroOrNotNumbersAndGuideKeysOfZeroAreLeftOut) {
   EXPECT_EQ(Keys(), std::vector<int>{101});
   EXPECT_TRUE(Bar()->Resources()[0]->IsCombineStorage());
   EXPECT_FALSE(Bar()->_uiViewGuide->sceneObject()->activeSelf());
+}
+
+TEST_F(UITopBarTest, KeysReadAsDecimalIntegersWithTheirSignAndSpaces) {
+  UIServedView::OpenAndGet("signed");
+  ASSERT_NE(Bar(), nullptr);
+  EXPECT_EQ(Keys(), (std::vector<int>{101, 2}));
 }
 
 TEST_F(UITopBarTest, TheChargeButtonNeedsTheDataAndTheBarsPermission) {

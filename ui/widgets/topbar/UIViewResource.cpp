@@ -38,7 +38,7 @@ void UIViewResource::RefreshResourceCount(int key, std::int64_t /*count*/) {
 }
 
 void UIViewResource::OnClickChangeResource() {
-  auto link = GameUIResourceBar_buyBtn_LinkData::Find(static_cast<MoneyType>(ItemKey()));
+  auto link = GameUIResourceBar_buyBtn_LinkData::Find_Single(static_cast<MoneyType>(ItemKey()));
   if (!link) return;
   if (link->IsStorePage()) {
     CashShopFace::Get().ShowCashShopPage(link->store_page_key);
