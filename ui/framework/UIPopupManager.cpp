@@ -50,9 +50,8 @@ void ParentUnderSystemCanvas(UIPopupView* view) {
 void UIPopupManager::Init(UIPopupView* titleView, UIPopupView* leftAlaramView) {
   State& s = state();
   if (IsLoaded()) {
-    // Another start: what waited for the old boxes no longer belongs anywhere.
-    for (const Ptr& r : s.queue) ReturnToPool(r);
-    for (const Ptr& r : s.waiting) ReturnToPool(r);
+    // Another start: what waited for the old boxes no longer belongs
+    // anywhere; those requests are dropped, not pooled.
     s.queue.clear();
     s.waiting.clear();
     return;
@@ -228,10 +227,8 @@ void UIPopupManager::HideAll() {
   State& s = state();
   for (int index = 0; index < static_cast<int>(UIPopupShowType::Max); ++index) {
     UIPopupView* view = ViewAt(index);
-    if (!view || !view->IsShow()) continue;
-    Ptr shown = view->Request();
-    view->Hide();
-    ReturnToPool(shown);
+    // The request on screen is dropped with its box, not pooled.
+    if (view && view->IsShow()) view->Hide();
   }
   std::vector<Ptr> queued;
   queued.swap(s.queue);
