@@ -226,6 +226,9 @@ engine::Routine MirelMainScene::StartUp() {
   MirelHelper::adid = platform.DeviceUniqueId();
   engine::Log::Info(kMirelMainSceneTag, "MirelHelper.gaid - {}", Masked(MirelHelper::gaid));
   engine::Log::Info(kMirelMainSceneTag, "MirelHelper.adid - {}", Masked(MirelHelper::adid));
+  // The UI manager takes the main scene's system canvas, which every later
+  // mode's message boxes use.
+  UIFrameworkFace::Get().InitUIManager(UIFrameworkFace::kGameModeMain);
   // This run's log folder, named after the hour the main scene started
   // (made only while file logging is on).
   MirelDebug::Clear();
