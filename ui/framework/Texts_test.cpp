@@ -19,6 +19,7 @@
 #include "net/connector/records/control.pb.h"
 #include "ui/framework/UIBattlePowerPopup.h"
 #include "ui/framework/UIHorizontalScrollText.h"
+#include "ui/framework/tween/TweenerMoveUI.h"
 #include "ui/framework/UIRectFrameSafeArea.h"
 #include "ui/framework/testing/StringFixture.h"
 #include "services/FaceSlot.h"
@@ -117,6 +118,17 @@ TEST_F(Texts, FallbackFontsMatchTheirLanguagePrefix) {
   EXPECT_TRUE(RichTextFontFallbackManager::IsLanguageMatch("KO00_NotoSans", "Ko"));
   EXPECT_FALSE(RichTextFontFallbackManager::IsLanguageMatch("ko_NotoSans", "ko"));
   EXPECT_FALSE(RichTextFontFallbackManager::IsLanguageMatch("ja0_NotoSans", "ko"));
+}
+
+TEST_F(Texts, TheMarqueeSwitchesOffTheMoveTweenItsTemplateCarries) {
+  SceneObject* o = UiTestScene::MakeRect("Marquee", canvas->transform(), {0, 0}, {100, 40})->sceneObject();
+  o->SetActive(false);
+  auto* marquee = o->AddComponent<UIHorizontalScrollText>();
+  RectTransform* textRect = UiTestScene::MakeRect("Text", RectTransform::Of(o), {0, 0}, {100, 40});
+  auto* tween = textRect->sceneObject()->AddComponent<TweenerMoveUI>();
+  marquee->_tween = tween;
+  o->SetActive(true);
+  EXPECT_FALSE(tween->enabled());
 }
 
 TEST_F(Texts, TheMarqueeWaitsScrollsPastTheOverflowWaitsAndJumpsBack) {
