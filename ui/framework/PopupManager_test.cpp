@@ -170,7 +170,7 @@ TEST_F(MessageBoxes, AMatchingIdBringsTheQueuedRequestBackAndDropsTheNewOne) {
   fresh->SetGuid("notice");
   UIPopupManager::Show(fresh);
   EXPECT_EQ(Shown(center), "old notice");
-  EXPECT_TRUE(fresh->IsInPool());
+  EXPECT_FALSE(fresh->IsInPool()) << "the new request is dropped, not pooled";
   EXPECT_TRUE(UIPopupManager::IsPopup("notice"));
   EXPECT_FALSE(UIPopupManager::IsPopup(""));
   UIPopupManager::Hide("notice");

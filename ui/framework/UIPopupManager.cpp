@@ -104,12 +104,8 @@ void UIPopupManager::Show(const Ptr& shownRequest) {
     // new one, which is dropped.
     auto same = std::find_if(s.queue.begin(), s.queue.end(), [&](const Ptr& q) { return q->guid == request->guid; });
     if (same != s.queue.end()) {
-      Ptr queued = *same;
+      request = *same;
       s.queue.erase(same);
-      if (queued != request) {
-        ReturnToPool(request);
-        request = queued;
-      }
     }
   }
   bool placed = false;
