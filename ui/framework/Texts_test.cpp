@@ -37,8 +37,11 @@ class Texts : public engine::testing::EngineTest {
     EngineTest::SetUp();
     strings = std::make_unique<ui_test::StringFixture>(R"([
         {"key": "rarity_SR", "text": "Super Rare"},
-        {"key": "hero_name", "text": "Aria"}])",
-        std::initializer_list<ui_test::StringFixture::Table>{{"GameActorData", R"([{"key": 7, "stringKey": "hero"}])"}});
+        {"key": "hero_name", "text": "Aria"},
+        {"key": "stat_num_percent", "text": "{0}%"}])",
+        std::initializer_list<ui_test::StringFixture::Table>{
+            {"GameActorData", R"([{"key": 7, "stringKey": "hero"}])"},
+            {"GameStateViewData", R"([{"key": 46, "stat": "matk", "stateNumString": "stat_num_percent"}])"}});
     canvas = UiTestScene::MakeCanvas("Canvas");
   }
   void TearDown() override {
@@ -93,6 +96,16 @@ TEST_F(Texts, ActorNamesTakeAHexColourOnlyAndAMissingRowKeepsTheText) {
   EXPECT_EQ(label->text(), "Aria");
   ExtensionRichTextLabel::SetActorNameByActorKey(label, 7, "red><size=200");
   EXPECT_EQ(label->text(), "Aria");
+}
+
+// A stat text names its state view row by key (its string id), not by the
+// row's stat name.
+TEST_F(Texts, AStatTextFindsItsStateViewRowByItsStringId) {
+  const StatTextValue byKey{46, 12.0};
+  EXPECT_EQ(ExtensionRichTextLabel::StatText(&byKey), "12%");
+  const StatTextValue unknown{47, 12.0};
+  EXPECT_EQ(ExtensionRichTextLabel::StatText(&unknown), "Not found GameStateViewData");
+  EXPECT_EQ(ExtensionRichTextLabel::StatText(nullptr), "-");
 }
 
 TEST_F(Texts, ArrayFormsSkipMissingEntries) {
