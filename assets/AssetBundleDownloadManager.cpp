@@ -363,8 +363,7 @@ engine::Routine AssetBundleDownloadManager::DownloadFiles() {
       co_await engine::NextFrame();
 
       while (!state->done) {
-        const std::int64_t bytes =
-            done + static_cast<std::int64_t>(state->progress * static_cast<float>(entry.comp_volume));
+        const std::int64_t bytes = done + state->received;
         speed_.Update(engine::Time::realtimeSinceStartup(), bytes, totalBytes);
         NotifyProgress(bytes, totalBytes, StateResult::Working, speed_.speed(), speed_.eta());
         co_await engine::NextFrame();

@@ -20,6 +20,8 @@
 #include "services/testing/RecordingConnector.h"
 #include "tools/devserver/http/DevHttpSite.h"
 
+#include <httplib.h>
+
 namespace assets_test {
 namespace {
 
@@ -195,6 +197,52 @@ TEST_F(DownloadTest, ConnectionDroppedHalfwayIsRetried) {
   ASSERT_TRUE(Run([&] { return Settled(); }));
   EXPECT_EQ(manager_->CurStateData().State, DownloadState::All_Completed);
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "Failed - bundle ["), 2);
+  EXPECT_EQ(Md5(install_ / "beta"), Entry(manifest_, "beta").md5);
+}
+
+// The bytes shown are the bytes received, also from a server that sends no
+// Content-Length (a chunked answer): half of beta arrives, then the server
+// holds the rest until the test has seen the count.
+TEST_F(DownloadTest, ProgressCountsTheBytesReceivedWithoutAContentLength) {
+  const std::string body = *Files::ReadText(cdn_ / "beta.zip");
+  const std::size_t half = body.size() / 2;
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  struct Release {
+    std::shared_ptr<std::atomic<bool>> flag;
+    ~Release() { flag->store(true); }
+  } releaseOnExit{release};
+  site_->Route("GET", "/cdn/beta.zip", [body, half, release](const httplib::Request&, httplib::Response& r) {
+    r.set_chunked_content_provider("application/zip", [body, half, release](std::size_t offset, httplib::DataSink& sink) {
+      if (offset == 0) return sink.write(body.data(), half);
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (!release->load() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      if (!sink.write(body.data() + half, body.size() - half)) return false;
+      sink.done();
+      return true;
+    });
+  });
+  std::int64_t before = 0;
+  std::int64_t total = 0;
+  bool afterBeta = false;
+  for (const auto& v : manifest_.versions) {
+    if (v.bundleName == "startup") continue;
+    if (v.bundleName == "beta") afterBeta = true;
+    if (!afterBeta) before += v.comp_volume;
+    total += v.comp_volume;
+  }
+  const std::int64_t halfway = before + static_cast<std::int64_t>(half);
+  manager_->SetDownloadState(DownloadState::Check);
+  ASSERT_TRUE(Run([&] {
+    const auto& d = manager_->CurStateData();
+    return d.State == DownloadState::Download && d.Result == StateResult::Working && d.Current == halfway;
+  }));
+  EXPECT_EQ(manager_->CurStateData().Total, total);
+  EXPECT_FLOAT_EQ(manager_->CurStateData().Percent, static_cast<float>(halfway) / static_cast<float>(total));
+  release->store(true);
+  ASSERT_TRUE(Run([&] { return Settled(); }));
+  EXPECT_EQ(manager_->CurStateData().State, DownloadState::All_Completed);
   EXPECT_EQ(Md5(install_ / "beta"), Entry(manifest_, "beta").md5);
 }
 

@@ -206,8 +206,7 @@ engine::Routine AssetBundleManager::DownloadFilesRoutine() {
     for (int attempt = 1; attempt <= MAX_RETRY_COUNT && !ok; ++attempt) {
       auto transfer = DownloadTransfer::Start(*http_, url, *savePath);
       while (!transfer->done) {
-        _downloadedBytes =
-            finished + static_cast<std::int64_t>(transfer->progress * static_cast<float>(entry.comp_volume));
+        _downloadedBytes = finished + transfer->received;
         const float progress =
             total < 1 ? 1.0f : (static_cast<float>(done) + transfer->progress) / static_cast<float>(total);
         Notify(progress, _downloadedBytes, _totalDownloadBytes);

@@ -18,6 +18,9 @@ std::shared_ptr<DownloadTransfer> DownloadTransfer::Start(engine::HttpClient& ht
       },
       [weak](float p) {
         if (auto t = weak.lock()) t->progress = p;
+      },
+      [weak](std::int64_t bytes) {
+        if (auto t = weak.lock()) t->received = bytes;
       });
   if (handle) *handle = std::move(request);
   return transfer;

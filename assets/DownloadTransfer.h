@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@ class DownloadTransfer {
   bool ok = false;
   // 0..1 of the file.
   float progress = 0.0f;
+  // Body bytes received so far (known with or without a Content-Length).
+  std::int64_t received = 0;
   // The client's error text, or the result's name when it gives none.
   std::string error;
 

@@ -19,6 +19,7 @@
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingCashShop.h"
+#include "services/testing/RecordingUIFramework.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ class ClientScenesTest : public engine::testing::EngineTest {
   ScopedFace<HudFace> hudFace_{&hud_};
   RecordingCashShop cashShop_;
   ScopedFace<CashShopFace> cashShopFace_{&cashShop_};
+  RecordingUIFramework ui_;
+  ScopedFace<UIFrameworkFace> uiFace_{&ui_};
 };
 
 TEST_F(ClientScenesTest, RootLeadsToTheMainSceneAndTheLoginScene) {

@@ -13,6 +13,7 @@
 #include "data/store/LanguageType.h"
 #include "data/strings/GameStringData.h"
 #include "data/strings/MirelLanguageSetting.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/render/LightmapSettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/soft/ScreenCapture.h"
@@ -102,6 +103,8 @@ void MirelMainScene::Awake() {
   if (PlatformFace::Get().IsMobile()) ReduceScreenResolution();
   ApplyDragThreshold();
   if (engine::SceneObject* cover = _uiBlackScreen.Get()) cover->SetActive(false);
+  // The scene lives for the run, so its canvas scalers stay registered.
+  MirelCanvasScalerControl::getDefault()->Push(sceneObject()->GetComponentsInChildren<engine::CanvasScaler>(true));
 }
 
 void MirelMainScene::ApplyRenderSettings() {
@@ -226,6 +229,9 @@ engine::Routine MirelMainScene::StartUp() {
   MirelHelper::adid = platform.DeviceUniqueId();
   engine::Log::Info(kMirelMainSceneTag, "MirelHelper.gaid - {}", Masked(MirelHelper::gaid));
   engine::Log::Info(kMirelMainSceneTag, "MirelHelper.adid - {}", Masked(MirelHelper::adid));
+  // The UI manager takes the main scene's system canvas, which every later
+  // mode's message boxes use.
+  UIFrameworkFace::Get().InitUIManager(UIFrameworkFace::kGameModeMain);
   // This run's log folder, named after the hour the main scene started
   // (made only while file logging is on).
   MirelDebug::Clear();

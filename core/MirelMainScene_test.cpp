@@ -138,6 +138,7 @@ TEST_F(MainSceneTest, StartUpOpensDataAndLoadsTheLoginScene) {
   EXPECT_FALSE(MirelHelper::mirelLoginSceneInstance.IsEmpty());
   EXPECT_EQ(MirelHelper::gaid, device_.advertisingId);
   EXPECT_EQ(device_.attributionParameters["ta_distinct_id"], device_.deviceUniqueId);
+  EXPECT_TRUE(services_.ui.Has("InitUIManager(0)")) << "the UI manager takes the system canvas";
 }
 
 class MainSceneFileLogTest : public MainSceneTest {

@@ -4,6 +4,7 @@
 
 #include "data/rows/GameAutoRegistAdjust.h"
 #include "data/rows/GameManualRegistAdjust.h"
+#include "data/store/LegacyStringHash.h"
 #include "engine/core/Log.h"
 #include "platform/MMPService.h"
 #include "sdk/attribution/AttributionTracker.h"
@@ -14,13 +15,10 @@ constexpr const char* kMirelMMPControlTag = "MMP";
 
 }  // namespace
 
+// The legacy string hash the tables key texts with, so a caller that holds
+// only the hash of an origin key (a quest id's) finds its registration.
 std::uint32_t MirelMMPControl::Hash(std::string_view text) {
-  std::uint32_t hash = 2166136261u;
-  for (unsigned char c : text) {
-    hash ^= c;
-    hash *= 16777619u;
-  }
-  return hash;
+  return static_cast<std::uint32_t>(LegacyStringHash::Get(text));
 }
 
 void MirelMMPControl::Init() {

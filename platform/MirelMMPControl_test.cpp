@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/store/LegacyStringHash.h"
 #include "engine/testing/LogCapture.h"
 #include "platform/MMPService.h"
 #include "platform/PlatformTest.h"
@@ -38,14 +39,15 @@ TEST_F(MMPTest, WritesByKeyFindTheFirstRegistrationOnly) {
 }
 
 // A numeric origin key is its decimal text: found by that text or by its
-// hash; a registration without a key is found by neither.
+// legacy string hash (the tables' one); a registration without a key is
+// found by neither.
 TEST_F(MMPTest, NumericKeysAndKeyHashesFindTheirRegistration) {
   mmp.ADD(MirelMMPControl::WRITE_TYPE_COMPLETE_QUEST, 4021, "quest_done", false);
   mmp.ADD(MirelMMPControl::WRITE_TYPE_COMPLETE_QUEST, "keyless", false);
   mmp.WRITE_KEY_REGISTERED(MirelMMPControl::WRITE_TYPE_COMPLETE_QUEST, "4021");
   mmp.WRITE_KEY_REGISTERED(MirelMMPControl::WRITE_TYPE_COMPLETE_QUEST,
-                           static_cast<int>(MirelMMPControl::Hash("4021")));
-  mmp.WRITE_KEY_REGISTERED(MirelMMPControl::WRITE_TYPE_COMPLETE_QUEST, static_cast<int>(MirelMMPControl::Hash("4022")));
+                           LegacyStringHash::Get("4021"));
+  mmp.WRITE_KEY_REGISTERED(MirelMMPControl::WRITE_TYPE_COMPLETE_QUEST, LegacyStringHash::Get("4022"));
   mmp.WRITE_KEY_REGISTERED(MirelMMPControl::WRITE_TYPE_COMPLETE_QUEST, "keyless");
   EXPECT_EQ(tracker.Count("quest_done"), 2);
   EXPECT_EQ(tracker.Count("keyless"), 0);

@@ -123,6 +123,7 @@ class UIFrameworkFace {
 
   // The UI manager (a UI singleton) for a game mode: whether it exists,
   // Init picks the mode's canvases, UnLoad unloads the mode's views.
+  static constexpr int kGameModeMain = 0;
   static constexpr int kGameModePlay = 4;
   virtual bool HasUIManager() = 0;
   virtual void InitUIManager(int gameMode) = 0;

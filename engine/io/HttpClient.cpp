@@ -52,6 +52,9 @@ struct Job {
   std::shared_ptr<std::function<void(float)>> progress;
   float lastProgress = 0.0f;
   std::chrono::steady_clock::time_point lastProgressAt{};
+  std::shared_ptr<std::function<void(std::int64_t)>> received;
+  std::int64_t lastReceived = 0;
+  std::chrono::steady_clock::time_point lastReceivedAt{};
 
   Job() = default;
   Job(const Job&) = delete;
@@ -115,6 +118,14 @@ std::string ForLog(const HttpRequest& request) {
 using http_client_detail::Job;
 
 void PostResult(Job& job) {
+  if (job.received && job.response.Ok()) {
+    curl_off_t whole = 0;
+    if (job.easy) curl_easy_getinfo(job.easy, CURLINFO_SIZE_DOWNLOAD_T, &whole);
+    const std::int64_t count = std::max<std::int64_t>(whole, job.lastReceived);
+    MainThread::Post([alive = job.alive, received = job.received, count] {
+      if (*alive) (*received)(count);
+    });
+  }
   if (job.progress && job.response.Ok() && job.lastProgress < 1.0f) {
     MainThread::Post([alive = job.alive, progress = job.progress] {
       if (*alive) (*progress)(1.0f);
@@ -185,26 +196,41 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
   return size * count;
 }
 
-int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
-  Job& job = *static_cast<Job*>(user);
-  if (job.phase->load() == kCancelled) return 1;  // abort the transfer
-  if (!job.progress || total <= 0) return 0;
-  long code = 0;
-  curl_easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &code);
-  if (code < 200 || code >= 300) return 0;  // an error page is no progress
+void PostFraction(Job& job, curl_off_t total, curl_off_t now, std::chrono::steady_clock::time_point at) {
+  if (!job.progress || total <= 0) return;
   const float fraction =
       static_cast<float>(static_cast<double>(std::min(now, total)) / static_cast<double>(total));
-  const auto at = std::chrono::steady_clock::now();
   // Values short of 1 only: the 1 is reported once the transfer succeeded.
   if (fraction <= job.lastProgress || fraction >= 1.0f ||
       at - job.lastProgressAt < job.progressInterval) {
-    return 0;
+    return;
   }
   job.lastProgress = fraction;
   job.lastProgressAt = at;
   MainThread::Post([alive = job.alive, phase = job.phase, progress = job.progress, fraction] {
     if (*alive && phase->load() != kCancelled) (*progress)(fraction);
   });
+}
+
+void PostReceived(Job& job, curl_off_t now, std::chrono::steady_clock::time_point at) {
+  if (!job.received || now <= job.lastReceived || at - job.lastReceivedAt < job.progressInterval) return;
+  job.lastReceived = now;
+  job.lastReceivedAt = at;
+  MainThread::Post([alive = job.alive, phase = job.phase, received = job.received, count = std::int64_t{now}] {
+    if (*alive && phase->load() != kCancelled) (*received)(count);
+  });
+}
+
+int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+  Job& job = *static_cast<Job*>(user);
+  if (job.phase->load() == kCancelled) return 1;  // abort the transfer
+  if (!job.progress && !job.received) return 0;
+  long code = 0;
+  curl_easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &code);
+  if (code < 200 || code >= 300) return 0;  // an error page is no progress
+  const auto at = std::chrono::steady_clock::now();
+  PostFraction(job, total, now, at);
+  PostReceived(job, now, at);
   return 0;
 }
 
@@ -529,6 +555,9 @@ HttpHandle HttpClient::Send(HttpRequest request, Callback done) {
   if (request.onProgress) {
     job->progress = std::make_shared<std::function<void(float)>>(std::move(request.onProgress));
   }
+  if (request.onReceived) {
+    job->received = std::make_shared<std::function<void(std::int64_t)>>(std::move(request.onReceived));
+  }
   job->request = std::move(request);
   job->callback = std::move(done);
   PhasePtr phase = job->phase;
@@ -561,12 +590,14 @@ HttpHandle HttpClient::Get(std::string url, Callback done) {
 }
 
 HttpHandle HttpClient::Download(std::string url, std::filesystem::path target, Callback done,
-                                std::function<void(float)> progress) {
+                                std::function<void(float)> progress,
+                                std::function<void(std::int64_t)> received) {
   HttpRequest request;
   request.url = std::move(url);
   request.downloadTo = std::move(target);
   request.timeout = std::chrono::milliseconds(0);
   request.onProgress = std::move(progress);
+  request.onReceived = std::move(received);
   return Send(std::move(request), std::move(done));
 }
 

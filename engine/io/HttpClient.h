@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -45,9 +46,11 @@ class HttpClient {
 
   HttpHandle Get(std::string url, Callback done);
   // A GET into a file, without a total time limit (the connect and stall
-  // limits stay).
+  // limits stay). `progress` and `received` as HttpRequest's onProgress and
+  // onReceived.
   HttpHandle Download(std::string url, std::filesystem::path target, Callback done,
-                      std::function<void(float)> progress = {});
+                      std::function<void(float)> progress = {},
+                      std::function<void(std::int64_t)> received = {});
 
  private:
   struct Core;

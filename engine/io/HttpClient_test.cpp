@@ -121,6 +121,25 @@ TEST_F(HttpClientTest, DownloadWritesTheWholeFileAndNoTemporary) {
   EXPECT_GT(progress[0], 0.0f);
 }
 
+TEST_F(HttpClientTest, DownloadReportsTheBytesReceivedEndingWithTheWholeCount) {
+  std::vector<std::int64_t> received;
+  std::optional<HttpResponse> result;
+  client_->Download(
+      Url("/large"), dir_ / "large.bin",
+      [&](const HttpResponse& r) {
+        result = r;
+        received.push_back(-1);  // marks where the callback came
+      },
+      {}, [&](std::int64_t bytes) { received.push_back(bytes); });
+  ASSERT_TRUE(PumpUntil([&] { return result.has_value(); }));
+  ASSERT_EQ(result->result, HttpResult::Ok) << result->error;
+  ASSERT_GE(received.size(), 2u);
+  EXPECT_EQ(received[received.size() - 1], -1);
+  EXPECT_EQ(received[received.size() - 2], static_cast<std::int64_t>(kLargeSize));
+  for (std::size_t i = 1; i + 1 < received.size(); ++i) EXPECT_LE(received[i - 1], received[i]);
+  EXPECT_GT(received[0], 0);
+}
+
 TEST_F(HttpClientTest, NotFoundIsAnHttpErrorAndLeavesNoFile) {
   const HttpResponse r = Run({.url = Url("/files/missing.txt")});
   EXPECT_EQ(r.result, HttpResult::HttpError);

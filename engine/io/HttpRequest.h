@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -45,6 +46,10 @@ struct HttpRequest {
   // with 1 before the completion callback of a successful transfer. Without a
   // Content-Length only the final 1 is reported.
   std::function<void(float)> onProgress{};
+  // Called on the main thread with the count of body bytes received so far
+  // (throttled like onProgress), with or without a Content-Length, and with
+  // the whole count before the completion callback of a successful transfer.
+  std::function<void(std::int64_t)> onReceived{};
 };
 
 }  // namespace engine

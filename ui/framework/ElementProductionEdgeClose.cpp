@@ -135,6 +135,10 @@ ElementProductionEdgeClose* ElementProductionEdgeClose::Play(PlayType type) {
 
 bool ElementProductionEdgeClose::StartTween(PlayType recorded, const engine::Vector3& from, const engine::Vector3& to) {
   CancelTween();
+  // A slide refused while inactive is not recorded: recording it would make
+  // the same play a no-op later while the panel never moved, so a panel
+  // left open could never be closed again (Close refused as already done,
+  // Open finding it already open).
   if (!isActiveAndEnabled()) return false;
   _lastPlayType = recorded;
   _tween = StartRoutine(Slide(from, to));

@@ -20,7 +20,7 @@ std::string ExtensionRichTextLabel::FormatByKey(const std::string& key, const Ar
 
 std::string ExtensionRichTextLabel::StatText(const StatTextValue* stat) {
   if (!stat) return "-";
-  GameStateViewData::Ptr row = GameStateViewData::FindByStat(NullableString(stat->StringId));
+  GameStateViewData::Ptr row = GameStateViewData::Find_Single(stat->StringId);
   if (!row) return "Not found GameStateViewData";
   return GameStringData::InsertValueAtPatternString(NullableString(Localised(row->stateNumString.str())), stat->FloatValue,
                                                     true);

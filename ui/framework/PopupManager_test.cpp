@@ -170,7 +170,7 @@ TEST_F(MessageBoxes, AMatchingIdBringsTheQueuedRequestBackAndDropsTheNewOne) {
   fresh->SetGuid("notice");
   UIPopupManager::Show(fresh);
   EXPECT_EQ(Shown(center), "old notice");
-  EXPECT_TRUE(fresh->IsInPool());
+  EXPECT_FALSE(fresh->IsInPool()) << "the new request is dropped, not pooled";
   EXPECT_TRUE(UIPopupManager::IsPopup("notice"));
   EXPECT_FALSE(UIPopupManager::IsPopup(""));
   UIPopupManager::Hide("notice");
@@ -267,11 +267,15 @@ TEST_F(MessageBoxes, HideAllClearsTheScreenAndTheQueue) {
   Ptr b = Box("b");
   UIPopupManager::Show(a);
   UIPopupManager::Show(b);
+  const Ptr shown = center->Request();
+  const Ptr queued = shown == a ? b : a;
+  ASSERT_TRUE(shown == a || shown == b);
   UIPopupManager::HideAll();
   EXPECT_FALSE(center->IsShow());
   EXPECT_TRUE(UIPopupManager::Queue().empty());
-  EXPECT_TRUE(a->IsInPool());
-  EXPECT_TRUE(b->IsInPool());
+  // The queued request goes back to the pool; the one on screen is dropped.
+  EXPECT_FALSE(shown->IsInPool());
+  EXPECT_TRUE(queued->IsInPool());
 }
 
 TEST_F(MessageBoxes, AFreshRequestShowsNoButtonsAndLabelsDefaultWhenAsked) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
+#include <cstdint>
 
-// A stat as the data layer shows it: the state view row's string id and the
-// stat's value.
+// A stat as the data layer shows it: its string id (the key of its state
+// view row) and the stat's value.
 struct StatTextValue {
-  std::string StringId;
-  float FloatValue = 0.0f;
+  std::int32_t StringId = 0;
+  double FloatValue = 0.0;
 };

@@ -19,6 +19,7 @@
 #include "net/connector/records/control.pb.h"
 #include "ui/framework/UIBattlePowerPopup.h"
 #include "ui/framework/UIHorizontalScrollText.h"
+#include "ui/framework/tween/TweenerMoveUI.h"
 #include "ui/framework/UIRectFrameSafeArea.h"
 #include "ui/framework/testing/StringFixture.h"
 #include "services/FaceSlot.h"
@@ -36,8 +37,11 @@ class Texts : public engine::testing::EngineTest {
     EngineTest::SetUp();
     strings = std::make_unique<ui_test::StringFixture>(R"([
         {"key": "rarity_SR", "text": "Super Rare"},
-        {"key": "hero_name", "text": "Aria"}])",
-        std::initializer_list<ui_test::StringFixture::Table>{{"GameActorData", R"([{"key": 7, "stringKey": "hero"}])"}});
+        {"key": "hero_name", "text": "Aria"},
+        {"key": "stat_num_percent", "text": "{0}%"}])",
+        std::initializer_list<ui_test::StringFixture::Table>{
+            {"GameActorData", R"([{"key": 7, "stringKey": "hero"}])"},
+            {"GameStateViewData", R"([{"key": 46, "stat": "matk", "stateNumString": "stat_num_percent"}])"}});
     canvas = UiTestScene::MakeCanvas("Canvas");
   }
   void TearDown() override {
@@ -94,6 +98,16 @@ TEST_F(Texts, ActorNamesTakeAHexColourOnlyAndAMissingRowKeepsTheText) {
   EXPECT_EQ(label->text(), "Aria");
 }
 
+// A stat text names its state view row by key (its string id), not by the
+// row's stat name.
+TEST_F(Texts, AStatTextFindsItsStateViewRowByItsStringId) {
+  const StatTextValue byKey{46, 12.0};
+  EXPECT_EQ(ExtensionRichTextLabel::StatText(&byKey), "12%");
+  const StatTextValue unknown{47, 12.0};
+  EXPECT_EQ(ExtensionRichTextLabel::StatText(&unknown), "Not found GameStateViewData");
+  EXPECT_EQ(ExtensionRichTextLabel::StatText(nullptr), "-");
+}
+
 TEST_F(Texts, ArrayFormsSkipMissingEntries) {
   ExtensionRichTextLabel::Labels labels{Label("a"), nullptr, Label("b")};
   EXPECT_EQ(ExtensionRichTextLabel::SetText(&labels, 42), &labels);
@@ -117,6 +131,17 @@ TEST_F(Texts, FallbackFontsMatchTheirLanguagePrefix) {
   EXPECT_TRUE(RichTextFontFallbackManager::IsLanguageMatch("KO00_NotoSans", "Ko"));
   EXPECT_FALSE(RichTextFontFallbackManager::IsLanguageMatch("ko_NotoSans", "ko"));
   EXPECT_FALSE(RichTextFontFallbackManager::IsLanguageMatch("ja0_NotoSans", "ko"));
+}
+
+TEST_F(Texts, TheMarqueeSwitchesOffTheMoveTweenItsTemplateCarries) {
+  SceneObject* o = UiTestScene::MakeRect("Marquee", canvas->transform(), {0, 0}, {100, 40})->sceneObject();
+  o->SetActive(false);
+  auto* marquee = o->AddComponent<UIHorizontalScrollText>();
+  RectTransform* textRect = UiTestScene::MakeRect("Text", RectTransform::Of(o), {0, 0}, {100, 40});
+  auto* tween = textRect->sceneObject()->AddComponent<TweenerMoveUI>();
+  marquee->_tween = tween;
+  o->SetActive(true);
+  EXPECT_FALSE(tween->enabled());
 }
 
 TEST_F(Texts, TheMarqueeWaitsScrollsPastTheOverflowWaitsAndJumpsBack) {

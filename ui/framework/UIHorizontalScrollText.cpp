@@ -39,6 +39,13 @@ void UIHorizontalScrollText::SetTextColor(const engine::Color& color) {
   if (engine::RichTextLabel* label = _textValue.Get()) label->SetColor(color);
 }
 
+void UIHorizontalScrollText::Awake() {
+  if (TweenerMoveUI* tween = _tween.Get()) {
+    tween->TweenStop();
+    tween->SetEnabled(false);
+  }
+}
+
 void UIHorizontalScrollText::FixedUpdate() { Step(engine::Time::fixedDeltaTime()); }
 
 void UIHorizontalScrollText::Step(float dt) {

@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "ui/framework/tween/TweenerMoveUI.h"
 #include "util/CompositeFormat.h"
 
 // A marquee label: text wider than its box waits a second at the start,
@@ -19,6 +20,9 @@ class UIHorizontalScrollText : public engine::Behaviour {
   engine::Ref<engine::RichTextLabel> _textValue;
   engine::Ref<engine::RectTransform> contentsRectFrame;
   engine::Ref<engine::RectTransform> textRectFrame;
+  // A move tween a template may carry on the text: the marquee moves the
+  // text itself, so it is stopped and switched off at creation.
+  engine::Ref<TweenerMoveUI> _tween;
   float WaitTimeCounter = 0.0f;
   float moveCounter = 0.0f;
   float speedRate = 0.0f;
@@ -36,6 +40,7 @@ class UIHorizontalScrollText : public engine::Behaviour {
   void Step(float dt);
 
  protected:
+  void Awake() override;
   void FixedUpdate() override;
 
  private:

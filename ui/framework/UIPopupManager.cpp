@@ -50,9 +50,8 @@ void ParentUnderSystemCanvas(UIPopupView* view) {
 void UIPopupManager::Init(UIPopupView* titleView, UIPopupView* leftAlaramView) {
   State& s = state();
   if (IsLoaded()) {
-    // Another start: what waited for the old boxes no longer belongs anywhere.
-    for (const Ptr& r : s.queue) ReturnToPool(r);
-    for (const Ptr& r : s.waiting) ReturnToPool(r);
+    // Another start: what waited for the old boxes no longer belongs
+    // anywhere; those requests are dropped, not pooled.
     s.queue.clear();
     s.waiting.clear();
     return;
@@ -105,12 +104,8 @@ void UIPopupManager::Show(const Ptr& shownRequest) {
     // new one, which is dropped.
     auto same = std::find_if(s.queue.begin(), s.queue.end(), [&](const Ptr& q) { return q->guid == request->guid; });
     if (same != s.queue.end()) {
-      Ptr queued = *same;
+      request = *same;
       s.queue.erase(same);
-      if (queued != request) {
-        ReturnToPool(request);
-        request = queued;
-      }
     }
   }
   bool placed = false;
@@ -228,10 +223,8 @@ void UIPopupManager::HideAll() {
   State& s = state();
   for (int index = 0; index < static_cast<int>(UIPopupShowType::Max); ++index) {
     UIPopupView* view = ViewAt(index);
-    if (!view || !view->IsShow()) continue;
-    Ptr shown = view->Request();
-    view->Hide();
-    ReturnToPool(shown);
+    // The request on screen is dropped with its box, not pooled.
+    if (view && view->IsShow()) view->Hide();
   }
   std::vector<Ptr> queued;
   queued.swap(s.queue);

@@ -65,7 +65,8 @@ UIStatDetails* UIStatDetails::Set(const StatDetailsItem& stat, const std::vector
                            if (!details || !stat || index >= static_cast<int>(details->_shown.size())) return;
                            stat->Set(details->_shown[static_cast<std::size_t>(index)], index);
                            if (view) view->OnItemSizeChanged(index);
-                         });
+                         },
+                         kPreCreatedRows);
   }
   RecyclingRows::Refill(list, static_cast<int>(_shown.size()), true);
   return this;

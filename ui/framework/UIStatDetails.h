@@ -19,6 +19,8 @@ class UIStatDetails : public Core::UI::BaseUIView<UIStatDetails> {
     return {.Path = "GUI/Templates/Common/StatDetails/UIStatDetails", .Layer = Core::UI::Layer::Popup};
   }
   static constexpr const char* kRowTemplate = "UIViewStat";
+  // Rows made ahead when the list starts.
+  static constexpr int kPreCreatedRows = 100;
   static constexpr const char* kBuilder = "UIStatDetails";
   // The box: the title and the description over the list of sub-stats,
   // whose rows are built here too.

@@ -197,6 +197,8 @@ TEST_F(UISystemViews, StatDetailsListTheVisibleSubStatsInOrderWithTheirLook) {
   }
   EXPECT_EQ(values, (std::vector<std::string>{"12.5", "30"}));
   EXPECT_EQ(highlighted, (std::vector<bool>{false, true}));
+  EXPECT_GE(details->_list->createdItems().size(), static_cast<std::size_t>(UIStatDetails::kPreCreatedRows))
+      << "rows made ahead when the list starts";
 
   StatDetailsItem lonely = stat(6, 0, 0, false);
   lonely.SubStatKey = {3, 9};

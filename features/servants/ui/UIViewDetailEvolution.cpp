@@ -39,9 +39,8 @@ std::string EvolvableNotice(int actorKey) { return CompositeFormat::Format("summ
 
 // The value in the stat's number pattern when the stat has its view row.
 std::string StatValue(const Data::StatText& stat) {
-  const std::string id = std::to_string(stat.StringId());
-  if (!GameStateViewData::FindByStat(NullableString(id))) return CompositeFormat::Format("{0:N0}", {stat.FloatValue()});
-  const StatTextValue value{id, static_cast<float>(stat.FloatValue())};
+  if (!GameStateViewData::Find_Single(stat.StringId())) return CompositeFormat::Format("{0:N0}", {stat.FloatValue()});
+  const StatTextValue value{stat.StringId(), stat.FloatValue()};
   return ExtensionRichTextLabel::StatText(&value);
 }
 
