@@ -11,6 +11,7 @@
 
 #include "assets/AssetBundleManager.h"
 #include "assets/BundleArchive.h"
+#include "assets/MirelAddressablesServiceImpl.h"
 #include "assets/testing/AssetTestBed.h"
 #include "assets/testing/HalfwayDropRoute.h"
 #include "engine/io/Files.h"
@@ -163,6 +164,33 @@ TEST_F(DownloadTest, NoPendingManifestCompletesAtOnce) {
   EXPECT_EQ(reports_[0].State, DownloadState::All_Completed);
   EXPECT_EQ(reports_[0].Result, StateResult::Succeed);
   EXPECT_FALSE(Files::Exists(install_ / "patch.unknown.json"));
+}
+
+TEST_F(DownloadTest, TheAssetsFaceHandsTheManagersProgressToItsListenersUntilOneIsRemoved) {
+  MirelAddressablesServiceImpl face;
+  std::vector<AssetsFace::DownloadProgress> seen;
+  const engine::EventToken token =
+      face.AddDownloadProgressEvent([&seen](const AssetsFace::DownloadProgress& p) { seen.push_back(p); });
+  ASSERT_TRUE(token);
+  ASSERT_TRUE(Files::Delete(install_ / "tmp.patch.unknown.json"));
+  manager_->SetDownloadState(DownloadState::Check);
+  frames.Step();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].state, AssetsFace::DownloadState::All_Completed);
+  EXPECT_FLOAT_EQ(seen[0].percent, reports_.back().Percent);
+  EXPECT_EQ(face.CurDownloadProgress().state, AssetsFace::DownloadState::All_Completed);
+  face.SetProloguePortalOpenServerValue(true);
+  EXPECT_TRUE(face.ProloguePortalOpenServerValue());
+  face.RemoveDownloadProgressEvent(token);
+  manager_->SetDownloadState(DownloadState::Check);
+  frames.Step();
+  EXPECT_EQ(seen.size(), 1u);
+  EXPECT_GE(reports_.size(), 2u);
+  // The completed download goes to the field server as the download screen's push.
+  const std::size_t before = Pushes().size();
+  face.ReportDownloadCompleted();
+  ASSERT_EQ(Pushes().size(), before + 1);
+  EXPECT_EQ(Pushes().back(), 1);
 }
 
 TEST_F(DownloadTest, EmptyPendingManifestIsPromoted) {

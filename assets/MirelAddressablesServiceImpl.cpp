@@ -44,6 +44,10 @@ AssetBundleDownloadManager* DownloadManager() {
   return AssetBundleDownloadManager::IsCheckInstance() ? AssetBundleDownloadManager::Instance() : nullptr;
 }
 
+AssetsFace::DownloadProgress ProgressOf(const AssetBundleDownloadManager::DownloadStateData& data) {
+  return {static_cast<AssetsFace::DownloadState>(data.State), data.Percent};
+}
+
 }  // namespace
 
 MirelAddressablesServiceImpl::~MirelAddressablesServiceImpl() { Unwatch(); }
@@ -52,6 +56,28 @@ AssetsFace::DownloadState MirelAddressablesServiceImpl::CurDownloadState() {
   AssetBundleDownloadManager* manager = DownloadManager();
   return manager ? static_cast<DownloadState>(manager->CurStateData().State) : DownloadState::None;
 }
+
+AssetsFace::DownloadProgress MirelAddressablesServiceImpl::CurDownloadProgress() {
+  AssetBundleDownloadManager* manager = DownloadManager();
+  return manager ? ProgressOf(manager->CurStateData()) : DownloadProgress{};
+}
+
+engine::EventToken MirelAddressablesServiceImpl::AddDownloadProgressEvent(
+    std::function<void(const DownloadProgress&)> onChange) {
+  AssetBundleDownloadManager* manager = DownloadManager();
+  if (!manager || !onChange) return {};
+  return manager->AddStateChangeEvent(
+      [onChange = std::move(onChange)](const AssetBundleDownloadManager::DownloadStateData& data) {
+        onChange(ProgressOf(data));
+      });
+}
+
+void MirelAddressablesServiceImpl::RemoveDownloadProgressEvent(engine::EventToken token) {
+  if (!token) return;
+  if (AssetBundleDownloadManager* manager = DownloadManager()) manager->RemoveStateChangeEvent(token);
+}
+
+void MirelAddressablesServiceImpl::ReportDownloadCompleted() { AssetBundleDownloadManager::SendDownloadCompleted(); }
 
 void MirelAddressablesServiceImpl::ForceAllStop() {
   if (AssetBundleDownloadManager* manager = DownloadManager()) manager->ForceAllStop();
@@ -117,4 +143,9 @@ void MirelAddressablesServiceImpl::Unwatch() {
 
 void MirelAddressablesServiceImpl::SetProloguePortalOpenServerValue(bool open) {
   if (AssetBundleDownloadManager* manager = DownloadManager()) manager->ProloguePortalOpenServerValue = open;
+}
+
+bool MirelAddressablesServiceImpl::ProloguePortalOpenServerValue() {
+  AssetBundleDownloadManager* manager = DownloadManager();
+  return manager && manager->ProloguePortalOpenServerValue;
 }

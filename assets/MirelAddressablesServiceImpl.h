@@ -25,10 +25,15 @@ class MirelAddressablesServiceImpl final : public AssetsFace {
   void InstantiateAsync(int instanceId, std::string_view assetPath,
                         std::function<void(engine::SceneObject*)> onResult) override;
   DownloadState CurDownloadState() override;
+  DownloadProgress CurDownloadProgress() override;
+  engine::EventToken AddDownloadProgressEvent(std::function<void(const DownloadProgress&)> onChange) override;
+  void RemoveDownloadProgressEvent(engine::EventToken token) override;
+  void ReportDownloadCompleted() override;
   void ForceAllStop() override;
   void SetDownloadState(DownloadState state) override;
   void RestartDownload() override;
   void SetProloguePortalOpenServerValue(bool open) override;
+  bool ProloguePortalOpenServerValue() override;
   void ShowDownloadPopup(bool isPrologueMode, std::function<void(bool)> onClose) override;
   bool IsDownloadPopupOpen() override;
   void CloseAllDownloadPopups() override;

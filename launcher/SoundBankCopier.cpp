@@ -7,6 +7,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "util/SoundBankNames.h"
 
 namespace {
 
@@ -16,12 +17,7 @@ std::string BankAsset(const std::string& bank) { return "assets/bundles/mainreso
 
 }  // namespace
 
-const std::array<const char*, 17>& SoundBankCopier::Banks() {
-  static const std::array<const char*, 17> kBanks = {
-      "_master", "_master.strings", "ambience", "bgm",     "effect", "emotion", "item", "mon_common", "mon_group00",
-      "npc_group00", "party", "player", "player_common", "quest", "ui", "boss001", "start"};
-  return kBanks;
-}
+const std::array<const char*, 17>& SoundBankCopier::Banks() { return SoundBankNames::kAll; }
 
 bool SoundBankCopier::AnyBankMissing(const PatchFiles& files) {
   return std::any_of(Banks().begin(), Banks().end(), [&files](const char* bank) {

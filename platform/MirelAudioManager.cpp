@@ -13,6 +13,7 @@
 #include "sdk/audio/StudioEventEmitter.h"
 #include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
+#include "util/SoundBankNames.h"
 #include "engine/io/Prefs.h"
 #include "sdk/audio/AudioStudio.h"
 #include "sdk/audio/Bus.h"
@@ -42,9 +43,7 @@ bool EndsWith(std::string_view text, std::string_view end) {
 
 }  // namespace
 
-const std::vector<std::string> MirelAudioManager::banks = {
-    "_master", "_master.strings", "ambience", "bgm",   "effect", "emotion", "item",   "mon_common", "mon_group00",
-    "npc_group00", "party",       "player",   "player_common", "quest", "ui", "boss001", "start"};
+const std::vector<std::string> MirelAudioManager::banks(SoundBankNames::kAll.begin(), SoundBankNames::kAll.end());
 const std::vector<std::string> MirelAudioManager::bootBanks = {"_master", "_master.strings", "start",
                                                                "ui",      "ambience",        "bgm"};
 const std::vector<std::string> MirelAudioManager::restBanks = {

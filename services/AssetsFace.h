@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
 #include "services/FaceSlot.h"
 
 namespace engine {
@@ -48,6 +49,20 @@ class AssetsFace {
   enum class DownloadState : int { None = 0, Check = 1, Download = 2, Download_Completed = 3, Unzip = 4, All_Completed = 5 };
   // curStateData.State; None while there is no download manager.
   virtual DownloadState CurDownloadState() = 0;
+  // What a gauge shows of curStateData: the state and its fraction (0 to 1).
+  struct DownloadProgress {
+    DownloadState state = DownloadState::None;
+    float percent = 0.0f;
+  };
+  // curStateData as progress; None and 0 while there is no download manager.
+  virtual DownloadProgress CurDownloadProgress() = 0;
+  // Calls `onChange` with each change of the state data; the token is empty
+  // (nothing listens) while there is no download manager.
+  virtual engine::EventToken AddDownloadProgressEvent(std::function<void(const DownloadProgress&)> onChange) = 0;
+  virtual void RemoveDownloadProgressEvent(engine::EventToken token) = 0;
+  // SendDownloadCompleted: tells the field server the split download is in
+  // (the "download" interaction push), with or without a download manager.
+  virtual void ReportDownloadCompleted() = 0;
   // Stops the running step and aborts the current request.
   virtual void ForceAllStop() = 0;
   // Enters a state (Check starts the check step).
@@ -57,6 +72,8 @@ class AssetsFace {
   // ProloguePortalOpenServerValue: the server's open state of the prologue
   // portal that opens when the split download has completed.
   virtual void SetProloguePortalOpenServerValue(bool open) = 0;
+  // false while there is no download manager.
+  virtual bool ProloguePortalOpenServerValue() = 0;
   // UIAssetBundleDownloadPopup.Show: calls back with true once the state
   // reaches All_Completed and with false when a step fails, once per show;
   // IsDownloadPopupOpen (Get) and CloseAll.

@@ -47,6 +47,25 @@ void RecordingAssets::InstantiateAsync(int instanceId, std::string_view assetPat
 
 RecordingAssets::DownloadState RecordingAssets::CurDownloadState() { return downloadState; }
 
+RecordingAssets::DownloadProgress RecordingAssets::CurDownloadProgress() { return downloadProgress; }
+
+engine::EventToken RecordingAssets::AddDownloadProgressEvent(std::function<void(const DownloadProgress&)> onChange) {
+  const engine::EventToken token{progressListeners.empty() ? 1 : progressListeners.rbegin()->first + 1};
+  progressListeners[token.id] = std::move(onChange);
+  return token;
+}
+
+void RecordingAssets::RemoveDownloadProgressEvent(engine::EventToken token) { progressListeners.erase(token.id); }
+
+void RecordingAssets::ReportDownloadCompleted() { Note("ReportDownloadCompleted"); }
+
+void RecordingAssets::ChangeDownloadProgress(DownloadState state, float percent) {
+  downloadState = state;
+  downloadProgress = {state, percent};
+  const auto listeners = progressListeners;
+  for (const auto& [id, listener] : listeners) listener(downloadProgress);
+}
+
 void RecordingAssets::ForceAllStop() { Note("ForceAllStop"); }
 
 void RecordingAssets::SetDownloadState(DownloadState state) {
@@ -56,7 +75,12 @@ void RecordingAssets::SetDownloadState(DownloadState state) {
 
 void RecordingAssets::RestartDownload() { Note("RestartDownload"); }
 
-void RecordingAssets::SetProloguePortalOpenServerValue(bool open) { Note("SetProloguePortalOpenServerValue", open); }
+void RecordingAssets::SetProloguePortalOpenServerValue(bool open) {
+  Note("SetProloguePortalOpenServerValue", open);
+  prologuePortalOpen = open;
+}
+
+bool RecordingAssets::ProloguePortalOpenServerValue() { return prologuePortalOpen; }
 
 void RecordingAssets::ShowDownloadPopup(bool isPrologueMode, std::function<void(bool)> onClose) {
   Note("ShowDownloadPopup", isPrologueMode);

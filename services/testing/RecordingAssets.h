@@ -56,14 +56,24 @@ class RecordingAssets : public AssetsFace, public RecordingDouble {
   void CompleteInstances();
 
   DownloadState CurDownloadState() override;
+  DownloadProgress CurDownloadProgress() override;
+  engine::EventToken AddDownloadProgressEvent(std::function<void(const DownloadProgress&)> onChange) override;
+  void RemoveDownloadProgressEvent(engine::EventToken token) override;
+  void ReportDownloadCompleted() override;
   void ForceAllStop() override;
   void SetDownloadState(DownloadState state) override;
   void RestartDownload() override;
   void SetProloguePortalOpenServerValue(bool open) override;
+  bool ProloguePortalOpenServerValue() override;
   void ShowDownloadPopup(bool isPrologueMode, std::function<void(bool)> onClose) override;
   bool IsDownloadPopupOpen() override;
   void CloseAllDownloadPopups() override;
   DownloadState downloadState = DownloadState::None;
+  DownloadProgress downloadProgress;
+  bool prologuePortalOpen = false;
+  // The listeners of AddDownloadProgressEvent, by token id; ChangeDownloadProgress calls them.
+  std::map<std::uint64_t, std::function<void(const DownloadProgress&)>> progressListeners;
+  void ChangeDownloadProgress(DownloadState state, float percent);
   bool downloadPopupOpen = false;
   std::function<void(bool)> downloadPopupClose;
 

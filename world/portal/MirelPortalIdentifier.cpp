@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "assets/AssetBundleDownloadManager.h"
 #include "assets/MirelAddressables.h"
 #include "core/play/MirelPlayScene.h"
 #include "engine/anim/Animator.h"
@@ -13,6 +12,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/ActorsFace.h"
+#include "services/AssetsFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
@@ -197,11 +197,7 @@ bool IsGateWalk(PortalType type) {
   }
 }
 
-bool SplitDownloadComplete() {
-  if (!AssetBundleDownloadManager::IsCheckInstance()) return false;
-  return AssetBundleDownloadManager::Instance()->CurStateData().State ==
-         ASSETBUNDLE::DOWNLOAD::DownloadState::All_Completed;
-}
+bool SplitDownloadComplete() { return AssetsFace::Get().CurDownloadState() == AssetsFace::DownloadState::All_Completed; }
 
 }  // namespace
 

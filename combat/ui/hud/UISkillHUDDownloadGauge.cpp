@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "actor/MirelControlActor.h"
-#include "assets/AssetBundleDownloadManager.h"
 #include "core/MirelHelper.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -17,11 +16,7 @@
 
 namespace {
 
-using State = ASSETBUNDLE::DOWNLOAD::DownloadState;
-
-AssetBundleDownloadManager* Manager() {
-  return AssetBundleDownloadManager::IsCheckInstance() ? AssetBundleDownloadManager::Instance() : nullptr;
-}
+using State = AssetsFace::DownloadState;
 
 // The prologue's exit in the player's capsule opens once every split
 // download is in.
@@ -45,26 +40,25 @@ void UISkillHUDDownloadGauge::ChangePrologueUI(bool value) {
   }
   const bool split = MirelHelper::IsSplitDownloadMode();
   if (object) object->SetActive(split);
+  AssetsFace& assets = AssetsFace::Get();
   if (!split) {
-    AssetBundleDownloadManager::SendDownloadCompleted();
+    assets.ReportDownloadCompleted();
     return;
   }
-  AssetBundleDownloadManager* manager = Manager();
-  if (!manager) return;
-  OnDownloadStateChanged(manager->CurStateData());
-  const State state = manager->CurStateData().State;
-  if (state == State::Download || state == State::Unzip) {
+  const DownloadProgress progress = assets.CurDownloadProgress();
+  OnDownloadStateChanged(progress);
+  if (progress.state == State::Download || progress.state == State::Unzip) {
     HudFace::Get().OpenTopMessageByKey("resource_download_desc");
     SetDownloadEvent();
   }
 }
 
-std::string UISkillHUDDownloadGauge::PercentText(const DownloadStateData& data) {
-  switch (data.State) {
+std::string UISkillHUDDownloadGauge::PercentText(const DownloadProgress& data) {
+  switch (data.state) {
     case State::Download:
-      return fmt::format("DL:{:.1f}%", data.Percent * 100.0f);
+      return fmt::format("DL:{:.1f}%", data.percent * 100.0f);
     case State::Unzip:
-      return fmt::format("EX:{:.1f}%", data.Percent * 100.0f);
+      return fmt::format("EX:{:.1f}%", data.percent * 100.0f);
     case State::Download_Completed:
       return "DL:100%";
     case State::All_Completed:
@@ -74,12 +68,12 @@ std::string UISkillHUDDownloadGauge::PercentText(const DownloadStateData& data) 
   }
 }
 
-void UISkillHUDDownloadGauge::OnDownloadStateChanged(const DownloadStateData& data) {
+void UISkillHUDDownloadGauge::OnDownloadStateChanged(const DownloadProgress& data) {
   float fill = 0.0f;
-  switch (data.State) {
+  switch (data.state) {
     case State::Download:
     case State::Unzip:
-      fill = data.Percent;
+      fill = data.percent;
       break;
     case State::Download_Completed:
       fill = 1.0f;
@@ -97,22 +91,23 @@ void UISkillHUDDownloadGauge::OnDownloadStateChanged(const DownloadStateData& da
 }
 
 void UISkillHUDDownloadGauge::OnAllCompleted() {
-  AssetBundleDownloadManager::SendDownloadCompleted();
-  AssetBundleDownloadManager* manager = Manager();
-  if (manager && manager->ProloguePortalOpenServerValue) OpenProloguePortal();
+  AssetsFace& assets = AssetsFace::Get();
+  assets.ReportDownloadCompleted();
+  if (assets.ProloguePortalOpenServerValue()) OpenProloguePortal();
 }
 
 void UISkillHUDDownloadGauge::SetDownloadEvent() {
-  AssetBundleDownloadManager* manager = Manager();
-  if (_registered || !manager) return;
-  _token = manager->AddStateChangeEvent([this](const DownloadStateData& data) { OnDownloadStateChanged(data); });
-  _registered = true;
+  if (_registered) return;
+  _token = AssetsFace::Get().AddDownloadProgressEvent(
+      [this](const DownloadProgress& data) { OnDownloadStateChanged(data); });
+  _registered = static_cast<bool>(_token);
 }
 
 void UISkillHUDDownloadGauge::RemoveDownloadEvent() {
   if (!_registered) return;
   _registered = false;
-  if (AssetBundleDownloadManager* manager = Manager()) manager->RemoveStateChangeEvent(_token);
+  AssetsFace::Get().RemoveDownloadProgressEvent(_token);
+  _token = {};
 }
 
 void UISkillHUDDownloadGauge::OnClickDownload() { AssetsFace::Get().ShowDownloadPopup(true, nullptr); }

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "assets/DownloadStateData.h"
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "services/AssetsFace.h"
 
 namespace engine {
 class Button;
@@ -14,12 +16,13 @@ class SceneObject;
 // The split-download gauge of the skill HUD in the prologue: the bundle
 // download manager's state as a percent text and a gauge fill, the report
 // of the completed download (with the prologue portal it opens), and the
-// download popup behind its button. It listens to the manager only while
+// download popup behind its button, all through the assets face. It
+// listens to the manager only while
 // a download or unpack runs; its owner removes the listener when it is
 // disabled or goes. Main thread only.
 class UISkillHUDDownloadGauge {
  public:
-  using DownloadStateData = ASSETBUNDLE::DOWNLOAD::DownloadStateData;
+  using DownloadProgress = AssetsFace::DownloadProgress;
 
   engine::Ref<engine::SceneObject> _downloadObject;
   engine::Ref<engine::Image> _downloadGauge;
@@ -34,7 +37,7 @@ class UISkillHUDDownloadGauge {
   // Entering the prologue shows the gauge in split-download mode (without
   // it the download counts as complete); leaving hides it.
   void ChangePrologueUI(bool value);
-  void OnDownloadStateChanged(const DownloadStateData& data);
+  void OnDownloadStateChanged(const DownloadProgress& data);
   void SetDownloadEvent();
   void RemoveDownloadEvent();
   // The bundle download popup in its prologue mode.
@@ -42,7 +45,7 @@ class UISkillHUDDownloadGauge {
   bool IsListening() const { return _registered; }
 
   // "DL:12.5%" while downloading, "EX:..." while unpacking.
-  static std::string PercentText(const DownloadStateData& data);
+  static std::string PercentText(const DownloadProgress& data);
 
  private:
   void OnAllCompleted();

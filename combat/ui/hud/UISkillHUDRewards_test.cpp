@@ -28,7 +28,7 @@
 namespace {
 
 using namespace skillhud_test;
-using State = ASSETBUNDLE::DOWNLOAD::DownloadState;
+using State = AssetsFace::DownloadState;
 
 class UISkillHUDRewardsTest : public SkillHudTest {
  protected:
@@ -45,12 +45,7 @@ class UISkillHUDRewardsTest : public SkillHudTest {
     MirelHelper::isLauncherSplitDownload = false;
     SkillHudTest::TearDown();
   }
-  static ASSETBUNDLE::DOWNLOAD::DownloadStateData Data(State state, float percent) {
-    ASSETBUNDLE::DOWNLOAD::DownloadStateData data;
-    data.State = state;
-    data.Percent = percent;
-    return data;
-  }
+  static AssetsFace::DownloadProgress Data(State state, float percent) { return {state, percent}; }
   engine::RectTransform* FlyingTrail() const {
     engine::Transform* parent = panel->_trailEffect->parent();
     for (int i = 0; i < parent->childCount(); ++i) {
@@ -185,15 +180,36 @@ TEST_F(UISkillHUDRewardsTest, TheDownloadGaugeShowsEachStateAsPercentAndFill) {
   }
   EXPECT_TRUE(hud.Has("OpenTopMessageByKey(resource_download_complete)"));
   // The completed download is reported to the server.
-  EXPECT_EQ(connector.SentOf<KVNF::cs_ui_interaction_push>().size(), 1u);
+  EXPECT_EQ(assets.Count("ReportDownloadCompleted"), 1);
+}
+
+TEST_F(UISkillHUDRewardsTest, TheGaugeFollowsARunningDownloadUntilItsOwnerStopsListening) {
+  MirelHelper::isSplitDownloadRegion = true;
+  MirelHelper::isLauncherSplitDownload = true;
+  UISkillHUDDownloadGauge& gauge = panel->DownloadGauge();
+  assets.ChangeDownloadProgress(State::Download, 0.25f);
+  gauge.ChangePrologueUI(true);
+  EXPECT_EQ(gauge._downloadPercentText->text(), "DL:25.0%");
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(resource_download_desc)"));
+  ASSERT_TRUE(gauge.IsListening());
+  assets.ChangeDownloadProgress(State::Unzip, 0.5f);
+  EXPECT_EQ(gauge._downloadPercentText->text(), "EX:50.0%");
+  EXPECT_FLOAT_EQ(gauge._downloadGauge->fillAmount(), 0.5f);
+  // Everything in: reported, and the prologue portal only where the server opened it.
+  assets.ChangeDownloadProgress(State::All_Completed, 1.0f);
+  EXPECT_EQ(assets.Count("ReportDownloadCompleted"), 1);
+  gauge.RemoveDownloadEvent();
+  EXPECT_FALSE(gauge.IsListening());
+  EXPECT_TRUE(assets.progressListeners.empty());
+  assets.ChangeDownloadProgress(State::Download, 0.75f);
+  EXPECT_NE(gauge._downloadPercentText->text(), "DL:75.0%");
 }
 
 TEST_F(UISkillHUDRewardsTest, WithoutSplitDownloadThePrologueReportsTheDownloadAndShowsNoGauge) {
   panel->ChangePrologueUI(true);
   EXPECT_FALSE(panel->DownloadGauge()._downloadObject->activeSelf());
-  ASSERT_EQ(connector.SentOf<KVNF::cs_ui_interaction_push>().size(), 1u);
-  EXPECT_EQ(connector.SentOf<KVNF::cs_ui_interaction_push>()[0]->ui_tagid(), "download");
-  // In split-download mode the gauge shows; without a download manager it
+  EXPECT_EQ(assets.Count("ReportDownloadCompleted"), 1);
+  // In split-download mode the gauge shows; with no download running it
   // listens to nothing.
   MirelHelper::isSplitDownloadRegion = true;
   MirelHelper::isLauncherSplitDownload = true;
