@@ -135,6 +135,18 @@ TEST_F(BuffRows, AnActRowWithoutItsArraysDecodesWithNone) {
   EXPECT_FALSE(row->effectStartArray);
 }
 
+TEST_F(BuffRows, AnActRowEndingAfterTheStartFieldKeepsItsStartEffects) {
+  const std::string json = R"({"key": 4, "effectStart": "fx9"})";
+  skillrows::WriteRawTable(
+      tables.Dir(), "GamebuffActData",
+      {{json, skillrows::Shortened<GamebuffActData>(skillrows::RecordOf("GamebuffActData", json), 11)}});
+  tables.Initialize();
+  const auto row = GamebuffActData::Find(4);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->effectStart, "fx9");
+  EXPECT_FALSE(row->effectStartArray);
+}
+
 TEST(BuffActSetters, SettersSplitTheirLists) {
   GamebuffActData row;
   row.SetbuffEffectNode("head,body,");
