@@ -31,7 +31,7 @@ float MirelActorEventWorkNow() { return MirelClock::RealtimeSinceStartup(); }
 bool IsUsableWhileDead(int skillKey) {
   const std::shared_ptr<GameSkillData> skill = GameSkillData::Find(skillKey);
   if (!skill) return false;
-  const std::shared_ptr<GameRefSkillUseState> useState = GameRefSkillUseState::Find(skill->skillUserStateCheck);
+  const std::shared_ptr<GameRefSkillUseState> useState = GameRefSkillUseState::Find_Single(skill->skillUserStateCheck);
   return useState && useState->death;
 }
 

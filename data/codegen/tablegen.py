@@ -85,7 +85,8 @@ class Member:
         # Set through the class's own Set<name> (which also sets what derives from it).
         self.setter = setter
         # A computed member whose stored value a read into an existing row hands
-        # to the class's own Read<name> (a read that makes the row drops it).
+        # to the class's own Read<name>, in member order (a read that makes the
+        # row drops it).
         self.readinto = readinto
         # A member whose name is a C++ keyword gets a trailing underscore in C++;
         # by name (templates, JSON) it keeps its own name.
@@ -866,12 +867,11 @@ def emit_class_cpp(model, s):
         L.append('    return;')
         L.append('  }')
         for m in s.members:
+            if m.readinto:
+                L.append(f'  if (v_{m.name}) start->Read{m.name}(std::move(*v_{m.name}));')
             if m.getonly:
                 continue
             L.append(f'  if (v_{m.name}) start->{m.cname} = std::move(*v_{m.name});')
-        for m in s.members:
-            if m.readinto:
-                L.append(f'  if (v_{m.name}) start->Read{m.name}(std::move(*v_{m.name}));')
         L.append('}')
     L.append('')
     # Serialize

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "data/rows/GameAffectorModulesType.h"
@@ -16,7 +17,17 @@ namespace {
 
 using skillrows::RowsTest;
 
-class BuffRows : public RowsTest {};
+class BuffRows : public RowsTest {
+ protected:
+  // The act row of `json`, stored with its first `members` members only.
+  GamebuffActData::Ptr StoreShortActRow(const std::string& json, int members, std::int32_t key) {
+    skillrows::WriteRawTable(
+        tables.Dir(), "GamebuffActData",
+        {{json, skillrows::Shortened<GamebuffActData>(skillrows::RecordOf("GamebuffActData", json), members)}});
+    tables.Initialize();
+    return GamebuffActData::Find(key);
+  }
+};
 
 TEST_F(BuffRows, BuffRowsAreCachedPerKey) {
   tables.Add("GameBuffData", R"([{"key": 10, "durationTime": 3000, "enhanSuccessPerecnt": 0.5}])").Open();
@@ -122,16 +133,19 @@ TEST_F(BuffRows, ActRowsKeepTheStoredEffectStartAndArrays) {
 }
 
 TEST_F(BuffRows, AnActRowWithoutItsArraysDecodesWithNone) {
-  const std::string json = R"({"key": 3, "buffEffectNode": "a,b", "effectStart": "x,y",
-                               "buffEffectNodeArray": ["q"], "effectStartArray": ["r"]})";
-  skillrows::WriteRawTable(
-      tables.Dir(), "GamebuffActData",
-      {{json, skillrows::Shortened<GamebuffActData>(skillrows::RecordOf("GamebuffActData", json), 32)}});
-  tables.Initialize();
-  const auto row = GamebuffActData::Find(3);
+  const auto row = StoreShortActRow(R"({"key": 3, "buffEffectNode": "a,b", "effectStart": "x,y",
+                                        "buffEffectNodeArray": ["q"], "effectStartArray": ["r"]})",
+                                     32, 3);
   ASSERT_TRUE(row);
   EXPECT_EQ(row->effectStart, "x,y");
   EXPECT_FALSE(row->buffEffectNodeArray);
+  EXPECT_FALSE(row->effectStartArray);
+}
+
+TEST_F(BuffRows, AnActRowEndingAfterTheStartFieldKeepsItsStartEffects) {
+  const auto row = StoreShortActRow(R"({"key": 4, "effectStart": "fx9"})", 11, 4);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->effectStart, "fx9");
   EXPECT_FALSE(row->effectStartArray);
 }
 

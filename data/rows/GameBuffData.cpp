@@ -27,7 +27,8 @@ std::array<std::int32_t, GameBuffData::kEndConditionNames> EndConditionHashes() 
 
 // The entries of a list of integers each followed by a comma: the piece
 // after the last comma is not an entry. Empty when a piece before it is not
-// an integer, or when the text is absent.
+// an integer (a bad table text then reads as no entry rather than failing
+// the tooltip that asked), or when the text is absent.
 std::vector<std::int32_t> ParseList(const NullableString& text) {
   std::vector<std::int32_t> entries;
   if (text.IsNull()) return entries;

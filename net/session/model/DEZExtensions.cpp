@@ -132,6 +132,9 @@ std::string DEZExtensions::toString(google::protobuf::RepeatedPtrField<KVNF::Com
   for (int i = 0; i < stringList.size(); ++i) {
     KVNF::CompositeString& record = *stringList.Mutable(i);
     const std::vector<CompositeFormat::Arg> args = ExpandArguments(record);
+    // Each entry is built apart and added only when whole: an entry whose
+    // format fails ends the list without leaving its separator or an
+    // unclosed colour tag behind, which would break the text's markup.
     std::string entry;
     if (i > 0) entry.append(Separator);
     const std::string context = GameStringData::ParseStringData(record.context());

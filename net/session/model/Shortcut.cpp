@@ -87,12 +87,20 @@ void Shortcut::SetRootPath(std::optional<std::filesystem::path> root) { Root() =
 
 const std::optional<std::filesystem::path>& Shortcut::RootPath() { return Root(); }
 
+void Shortcut::WriteJsonFile(const std::filesystem::path& path, const nlohmann::json& value) {
+  if (path.has_parent_path()) engine::Files::MakeDirs(path.parent_path());
+  if (engine::Files::Exists(path)) engine::Files::Delete(path);
+  std::string error;
+  if (!engine::Json::WriteFile(path, value, &error, 2)) {
+    engine::Log::Error(kTag, "{} could not be written: {}", path.string(), error);
+  }
+}
+
 void Shortcut::LoadTables() {
   _dataNodes.clear();
   _dataGroups.clear();
   if (!Root()) {
-    // Said on every start of a client without node files, so no warning.
-    engine::Log::Info(kTag, "Unsupported platform : {}", kPlatformName);
+    engine::Log::Warning(kTag, "Unsupported platform : {}", kPlatformName);
     return;
   }
   const std::filesystem::path folder = *Root() / "Shortcut";

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -93,6 +95,15 @@ class Shortcut : public engine::Behaviour {
   static engine::RoutineHandle RoutineStart(engine::Routine routine);
   static void RoutineStop(const engine::RoutineHandle& handle);
 
+  // Writes `data` to `path` as pretty-printed UTF-8 JSON and returns it: the
+  // folder is made when missing and a file there is replaced. The tool form
+  // of the node and group files; T converts to JSON (a to_json of its own).
+  template <class T, class Json = nlohmann::json>
+  static T Save(T data, const std::filesystem::path& path) {
+    WriteJsonFile(path, Json(data));
+    return data;
+  }
+
   // The platform's root path of the node files; none here.
   static void SetRootPath(std::optional<std::filesystem::path> root);
   static const std::optional<std::filesystem::path>& RootPath();
@@ -139,6 +150,7 @@ class Shortcut : public engine::Behaviour {
   std::shared_ptr<INode> Take(std::string_view key);
   void GiveBack(BaseNode<>& node);
   void LoadTables();
+  static void WriteJsonFile(const std::filesystem::path& path, const nlohmann::json& value);
   std::vector<DataNode> LoadNodes(const std::filesystem::path& path) const;
   std::vector<DataGroup> LoadGroups(const std::filesystem::path& path) const;
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
@@ -280,8 +282,7 @@ TEST_F(ShortcutTest, ExecuteNodeAttachesTheEndCallback) {
 TEST_F(ShortcutTest, WithoutRootPathTheFilesAreNotReadAndNodesStillWork) {
   engine::testing::LogCapture log;
   ASSERT_NE(Shortcut::instance(), nullptr);
-  EXPECT_TRUE(log.Contains("Unsupported platform : Linux"));
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Unsupported platform : Linux"), 1);
   EXPECT_TRUE(Shortcut::instance()->dataNodes().empty());
   bool ended = false;
   Shortcut::ExecuteNodeByData("hello", [&](INode&) { ended = true; });
@@ -341,6 +342,21 @@ TEST_F(ShortcutTest, MissingFilesAreCreatedEmpty) {
   ASSERT_TRUE(text.has_value());
   EXPECT_EQ(text->substr(0, 2), "[]");
   EXPECT_TRUE(engine::Files::Exists(root_ / "Shortcut" / "Groups.json"));
+}
+
+TEST_F(ShortcutTest, SaveWritesTheJsonOfItsDataReplacingTheFileAndHandsTheDataBack) {
+  UseFiles("", "");
+  const std::filesystem::path file = root_ / "Tool" / "Saved.json";
+  const std::vector<std::string> first{"a", "b"};
+  EXPECT_EQ(Shortcut::Save(first, file), first);
+  EXPECT_EQ(nlohmann::json::parse(*engine::Files::ReadText(file)), nlohmann::json(first));
+  // A file there is replaced, not added to; the text is indented.
+  const std::vector<std::string> second{"c"};
+  Shortcut::Save(second, file);
+  const auto text = engine::Files::ReadText(file);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(nlohmann::json::parse(*text), nlohmann::json(second));
+  EXPECT_NE(text->find("\n  "), std::string::npos);
 }
 
 TEST_F(ShortcutTest, BrokenFileLeavesItsTableEmpty) {
