@@ -199,8 +199,8 @@ std::int32_t Storage::Find(std::int64_t handle, QuerySpec& query, const Params& 
   Connection* c = Lookup(handle);
   if (!c || !Statement(*c, query)) return 0;
   FindCache& finds = FindsOf(*c, query);
-  std::string key = FindCache::KeyOf(params);
-  if (const std::vector<std::uint8_t>* kept = finds.Get(key)) return CopyOut(query, *kept, out, max);
+  const std::string key = FindCache::KeyOf(params);
+  if (const auto kept = finds.Get(key)) return CopyOut(query, *kept, out, max);
   sqlite3_stmt* stmt = Prepare(handle, query, params);
   if (!stmt) return 0;
   // The row's bytes go from SQLite's own buffer into the kept answer once;
@@ -211,8 +211,8 @@ std::int32_t Storage::Find(std::int64_t handle, QuerySpec& query, const Params& 
     const int size = sqlite3_column_bytes(stmt, 0);
     if (size > 0) record = {blob, static_cast<std::size_t>(size)};
   }
-  const std::vector<std::uint8_t>* kept = finds.Put(std::move(key), record);
-  const std::int32_t n = kept ? CopyOut(query, *kept, out, max) : CopyOut(query, record, out, max);
+  const auto kept = finds.Put(key, record);
+  const std::int32_t n = CopyOut(query, kept ? *kept : record, out, max);
   Finish(stmt);
   return n;
 }
