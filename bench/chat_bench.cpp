@@ -10,9 +10,9 @@
 // The banned words are the chat list the client loads from the sample
 // static data (tools/tablebuilder/sample/GameBanTextData.json, or the
 // folder that MIREL_SAMPLE_DIR names: the rows of chat 0, as
-// MirelChatFilter::Load takes them); a line mixes words of Latin, Cyrillic,
-// Greek and Hangul letters as players write them, and every tenth word is
-// a banned one, in capitals.
+// MirelChatFilter::Load takes them); a line mixes words of Latin (accented
+// too), Cyrillic, Greek, Hangul, kana and kanji letters as players write
+// them, and every tenth word is a banned one, in capitals.
 
 #include <benchmark/benchmark.h>
 
@@ -57,7 +57,9 @@ std::vector<std::string> ChatWords() {
 }
 
 std::string Line(const std::vector<std::string>& banned, std::size_t wordCount) {
-  static const char* const kPlain[] = {"hello", "Ночью", "party", "épée", "dungeon", "Δράκος", "gold", "드래곤", "heal"};
+  static const char* const kPlain[] = {"hello", "Ночью", "party",  "épée", "dungeon", "Δράκος",
+                                       "gold",  "드래곤", "ドラゴン", "heal", "Straße",  "剣士"};
+  constexpr std::size_t kPlainWords = sizeof kPlain / sizeof kPlain[0];
   std::string line;
   for (std::size_t i = 0; i < wordCount; ++i) {
     if (i > 0) line += ' ';
@@ -66,7 +68,7 @@ std::string Line(const std::vector<std::string>& banned, std::size_t wordCount) 
       std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::toupper(c); });
       line += word;
     } else {
-      line += kPlain[i % 9];
+      line += kPlain[i % kPlainWords];
     }
   }
   return line;

@@ -3,9 +3,12 @@
 //   BM_ItemsRelayStartList/Model: the relay start's character inventory list
 //     applied by the item query manager (records copied into client records
 //     that hold their row's values, the bag fill recomputed);
-//   BM_ItemsRelayStartList/Vector: the list's records copied into a vector,
-//     each beside its item's row looked up, and indexed by instance id (as
-//     the model finds its records);
+//   BM_ItemsRelayStartList/Vector: the list's records checked as the model
+//     checks them (a record without an item, or with a negative id or
+//     count, is refused), copied into a vector, each beside its item's row
+//     looked up, and indexed by instance id (as the model finds its
+//     records); the bag's used slots counted and each key's owned amount
+//     kept, as the model keeps them for the rest of the client;
 //   BM_ItemsPushedChange/...: one pushed change of one record's count,
 //     applied to the held inventory (found by instance id);
 //   BM_ItemsSortAll/...: the whole list ordered by item key, count and slot
@@ -104,24 +107,41 @@ void BM_ItemsRelayStartList_Model(benchmark::State& state) {
 }
 BENCHMARK(BM_ItemsRelayStartList_Model)->Name("BM_ItemsRelayStartList/Model")->Unit(benchmark::kMicrosecond);
 
+// Not worn and no other actor's (MirelItemQuery::TakesSlot).
+bool TakesSlot(const KVNF::InvenItem& r) {
+  const bool equipped = (r.equipped() || r.equipped_count() > 0) && r.slot() < 1;
+  return !equipped && r.owner_actorkey() == 0;
+}
+
 void BM_ItemsRelayStartList_Vector(benchmark::State& state) {
   ItemsBed& bed = ItemsBed::Get();
   std::vector<KVNF::InvenItem> held;
   std::vector<std::shared_ptr<const GameItemData>> rows;
   std::unordered_map<std::int64_t, std::size_t> byId;
+  std::unordered_map<std::int32_t, std::int64_t> owned;
+  int usedSlots = 0;
   for (auto _ : state) {
     held.clear();
     rows.clear();
     byId.clear();
+    usedSlots = 0;
     for (const KVNF::InvenItem& record : bed.list.item()) {
+      if (!record.has_item() || record.item().id() < 0 || record.item().count() < 0 || record.equipped_count() < 0)
+        continue;
       byId.emplace(record.item().id(), held.size());
       held.push_back(record);
       rows.push_back(GameItemData::Find(record.item().key()));
+      usedSlots += TakesSlot(record) ? 1 : 0;
+      owned[record.item().key()] = record.item().count();
     }
     benchmark::DoNotOptimize(held.data());
     benchmark::DoNotOptimize(rows.data());
+    benchmark::DoNotOptimize(usedSlots);
   }
   if (rows.size() != static_cast<std::size_t>(kItems) || !rows.front()) state.SkipWithError("a row was not found");
+  MirelItemQueryManager manager;
+  manager.SetSubscribeData(bed.list, true);
+  if (manager.UsedSlots() != usedSlots) state.SkipWithError("the used slots differ from the model's");
 }
 BENCHMARK(BM_ItemsRelayStartList_Vector)->Name("BM_ItemsRelayStartList/Vector")->Unit(benchmark::kMicrosecond);
 

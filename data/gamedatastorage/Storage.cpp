@@ -87,14 +87,7 @@ sqlite3_stmt* Statement(Connection& c, QuerySpec& query) {
   return stmt;
 }
 
-// The statement with the values bound, ready to step; null when the query
-// finds nothing without asking the file.
-sqlite3_stmt* Prepare(std::int64_t handle, QuerySpec& query, const Params& params) {
-  if (params.Refused()) return nullptr;
-  Connection* c = Lookup(handle);
-  if (!c) return nullptr;
-  sqlite3_stmt* stmt = Statement(*c, query);
-  if (!stmt) return nullptr;
+sqlite3_stmt* Bind(sqlite3_stmt* stmt, const Params& params) {
   for (int i = 0; i < params.Size(); ++i) {
     const Params::Value& v = params.At(i);
     switch (v.kind) {
@@ -106,9 +99,26 @@ sqlite3_stmt* Prepare(std::int64_t handle, QuerySpec& query, const Params& param
   return stmt;
 }
 
-void Finish(sqlite3_stmt* stmt) {
+// The statement with the values bound, ready to step; null when the query
+// finds nothing without asking the file.
+sqlite3_stmt* Prepare(std::int64_t handle, QuerySpec& query, const Params& params) {
+  if (params.Refused()) return nullptr;
+  Connection* c = Lookup(handle);
+  if (!c) return nullptr;
+  sqlite3_stmt* stmt = Statement(*c, query);
+  return stmt ? Bind(stmt, params) : nullptr;
+}
+
+void Finish(sqlite3_stmt* stmt, const Params& params) {
   sqlite3_reset(stmt);
-  sqlite3_clear_bindings(stmt);  // bound texts point at the caller's memory
+  // Bound texts point at the caller's memory; numbers are SQLite's own copies
+  // and are bound again by the next use.
+  for (int i = 0; i < params.Size(); ++i) {
+    if (params.At(i).kind == Params::Value::Kind::Text) {
+      sqlite3_clear_bindings(stmt);
+      return;
+    }
+  }
 }
 
 // The rows of a query's table (0 when they cannot be counted). The table
@@ -197,12 +207,12 @@ std::int32_t Storage::Find(std::int64_t handle, QuerySpec& query, const Params& 
                            std::int64_t max) {
   if (!out || max <= 0 || params.Refused()) return 0;
   Connection* c = Lookup(handle);
-  if (!c || !Statement(*c, query)) return 0;
-  FindCache& finds = FindsOf(*c, query);
-  std::string key = FindCache::KeyOf(params);
-  if (const std::vector<std::uint8_t>* kept = finds.Get(key)) return CopyOut(query, *kept, out, max);
-  sqlite3_stmt* stmt = Prepare(handle, query, params);
+  sqlite3_stmt* stmt = c ? Statement(*c, query) : nullptr;
   if (!stmt) return 0;
+  FindCache& finds = FindsOf(*c, query);
+  const std::string key = FindCache::KeyOf(params);
+  if (const auto kept = finds.Get(key)) return CopyOut(query, *kept, out, max);
+  Bind(stmt, params);
   // The row's bytes go from SQLite's own buffer into the kept answer once;
   // the caller's copy is made from there.
   std::span<const std::uint8_t> record;
@@ -211,9 +221,9 @@ std::int32_t Storage::Find(std::int64_t handle, QuerySpec& query, const Params& 
     const int size = sqlite3_column_bytes(stmt, 0);
     if (size > 0) record = {blob, static_cast<std::size_t>(size)};
   }
-  const std::vector<std::uint8_t>* kept = finds.Put(std::move(key), record);
-  const std::int32_t n = kept ? CopyOut(query, *kept, out, max) : CopyOut(query, record, out, max);
-  Finish(stmt);
+  const auto kept = finds.Put(key, record);
+  const std::int32_t n = CopyOut(query, kept ? *kept : record, out, max);
+  Finish(stmt, params);
   return n;
 }
 
@@ -230,7 +240,7 @@ std::int32_t Storage::Begin(std::int64_t handle, QuerySpec& query, const Params&
     cursor.bytes.insert(cursor.bytes.end(), blob, blob + size);
     cursor.ends.push_back(cursor.bytes.size());
   }
-  Finish(stmt);
+  Finish(stmt, params);
   return static_cast<std::int32_t>(cursor.ends.size());
 }
 
@@ -241,7 +251,7 @@ std::int32_t Storage::Number(std::int64_t handle, QuerySpec& query, const Params
   if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_type(stmt, 0) != SQLITE_NULL) {
     value = static_cast<std::int32_t>(sqlite3_column_int64(stmt, 0));
   }
-  Finish(stmt);
+  Finish(stmt, params);
   return value;
 }
 

@@ -68,6 +68,14 @@ sqlite3* StorageFile::Open(const char* path) {
     sqlite3_close_v2(db);
     return nullptr;
   }
+  // Pages are read straight from a mapping of the file rather than copied
+  // into the page cache one read call at a time: a lookup of a row not read
+  // before costs a walk of mapped memory instead of a system call per page.
+  // The files are replaced by renaming a new file into place, never
+  // rewritten, so a mapping always shows the file it was made of.
+  if (sqlite3_exec(db, "PRAGMA mmap_size = 268435456", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    engine::Log::Warning(kStorageFileTag, "{} is read without a mapping: {}", path, sqlite3_errmsg(db));
+  }
   if (!Verify(db, path)) {
     sqlite3_close_v2(db);
     return nullptr;

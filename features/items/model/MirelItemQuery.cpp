@@ -20,8 +20,10 @@ MirelItemQuery::Item MirelItemQuery::GetItemByKey(std::int32_t key) const {
   return nullptr;
 }
 
-std::vector<const KVNF::InvenItem*> MirelItemQuery::Accepted(const Records& items, bool fullList) const {
-  std::vector<const KVNF::InvenItem*> out;
+std::vector<const KVNF::InvenItem*> MirelItemQuery::Accepted(const Records& items, bool fullList) {
+  std::vector<const KVNF::InvenItem*> out = std::move(spareAccepted_);
+  spareAccepted_ = {};
+  out.clear();
   out.reserve(static_cast<std::size_t>(items.size()));
   const std::size_t held = fullList ? 0 : itemList_.GetList().size();
   std::size_t room = held < kMaxItems ? kMaxItems - held : 0;
@@ -47,6 +49,10 @@ std::vector<const KVNF::InvenItem*> MirelItemQuery::Accepted(const Records& item
   return out;
 }
 
+void MirelItemQuery::Reuse(std::vector<const KVNF::InvenItem*>&& accepted) {
+  if (accepted.capacity() > spareAccepted_.capacity()) spareAccepted_ = std::move(accepted);
+}
+
 void MirelItemQuery::SetData(const Records& items, int size, int sort, int sortType, bool useAscSort) {
   if (size < 0) {
     engine::Log::Warning("Items", "inventory {}: refused the slot count {}", static_cast<int>(invenType_), size);
@@ -56,9 +62,10 @@ void MirelItemQuery::SetData(const Records& items, int size, int sort, int sortT
   invenSortType = sort;
   SortType = sortType;
   UseAscSort = useAscSort;
-  const std::vector<const KVNF::InvenItem*> accepted = Accepted(items, true);
+  std::vector<const KVNF::InvenItem*> accepted = Accepted(items, true);
   RemoveNotExistItem(accepted);
   Apply(accepted);
+  Reuse(std::move(accepted));
   CallChangedItemEvent();
 }
 
@@ -87,7 +94,8 @@ void MirelItemQuery::Forget(const KVNFCopyClass::InvenItem& item) {
 // A refilled record keeps its place and its protocol record; only a new
 // one joins the protocol list. Records of one key share their row's values.
 // New records of a pass are made kNewRecordBlock at a time in one block
-// (each shares the block's life), not one allocation each.
+// (each shares the block's life), not one allocation each, in memory of
+// blocks that went before where there is some.
 void MirelItemQuery::Apply(const std::vector<const KVNF::InvenItem*>& items) {
   KVNFCopyClass::InvenItemRowCache rows;
   std::shared_ptr<KVNFCopyClass::InvenItem[]> block;
@@ -103,7 +111,8 @@ void MirelItemQuery::Apply(const std::vector<const KVNF::InvenItem*>& items) {
             // Built by their constructors alone: value-initializing would
             // first zero every record's bytes, which the constructors then
             // fill again.
-            block = std::make_shared_for_overwrite<KVNFCopyClass::InvenItem[]>(blockSize);
+            block = std::allocate_shared_for_overwrite<KVNFCopyClass::InvenItem[]>(
+                ItemRecordPool::Allocator<KVNFCopyClass::InvenItem>(blocks_), blockSize);
             blockUsed = 0;
           }
           return Item(block, &block[blockUsed++]);
@@ -120,18 +129,20 @@ void MirelItemQuery::Apply(const std::vector<const KVNF::InvenItem*>& items) {
 
 void MirelItemQuery::UpdateData(const Records* added, const Ids* deleted, const Records* updated) {
   if (added) {
-    const auto accepted = Accepted(*added, false);
+    auto accepted = Accepted(*added, false);
     Apply(accepted);
     for (const KVNF::InvenItem* r : accepted) {
       if (onAddedItem) onAddedItem(invenType_, *r);
     }
+    Reuse(std::move(accepted));
   }
   if (updated) {
-    const auto accepted = Accepted(*updated, false);
+    auto accepted = Accepted(*updated, false);
     Apply(accepted);
     for (const KVNF::InvenItem* r : accepted) {
       if (onUpdateItem) onUpdateItem(invenType_, *r);
     }
+    Reuse(std::move(accepted));
   }
   if (deleted) RemoveData(*deleted);
   CallChangedItemEvent();

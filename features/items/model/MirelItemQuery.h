@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "features/items/model/ItemRecordPool.h"
 #include "features/items/model/ItemSubscribeType.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -90,7 +91,10 @@ class MirelItemQuery {
   std::function<void(Define::Inventory::InvenType, const std::vector<const KVNF::InvenItem*>&)> onRecordsApplied;
 
  private:
-  std::vector<const KVNF::InvenItem*> Accepted(const Records& items, bool fullList) const;
+  // The records to apply, in a vector that reuses the room of an earlier
+  // pass (give it back with Reuse when done).
+  std::vector<const KVNF::InvenItem*> Accepted(const Records& items, bool fullList);
+  void Reuse(std::vector<const KVNF::InvenItem*>&& accepted);
   void RemoveNotExistItem(const std::vector<const KVNF::InvenItem*>& kept);
   void Apply(const std::vector<const KVNF::InvenItem*>& items);
   // Lets go of the protocol records until they are asked for again.
@@ -107,5 +111,11 @@ class MirelItemQuery {
   mutable bool recordsCurrent_ = true;
   std::int64_t refreshContext_ = 0;
   int usedSlots_ = 0;
+  // The room of the last pass's accepted records: a full list of a large
+  // inventory needs no allocation of its own for them. A pass nested in a
+  // listener finds it taken and makes its own.
+  std::vector<const KVNF::InvenItem*> spareAccepted_;
+  // The memory of the record blocks that went, for the next ones.
+  std::shared_ptr<ItemRecordPool> blocks_ = std::make_shared<ItemRecordPool>();
   ItemListeners<> changed_;
 };

@@ -158,6 +158,37 @@ TEST(MirelItemQuery, ManyNewRecordsAndARepeatedIdLandOnceEachAndOutliveTheInvent
   EXPECT_EQ(record->item().id(), n);
 }
 
+// The blocks of records that went hold the next list's records; a block a
+// holder keeps is not reused, and outlives the inventory.
+TEST(MirelItemQuery, TheMemoryOfRecordsThatWentHoldsTheNextListWhileHeldRecordsStayWhole) {
+  const std::int64_t n = static_cast<std::int64_t>(MirelItemQuery::kNewRecordBlock) * 3;
+  auto list = [n](std::int64_t firstId, std::int32_t key) {
+    std::vector<KVNF::InvenItem> records;
+    for (std::int64_t id = firstId; id < firstId + n; ++id) records.push_back(Record(id, key, id * 2));
+    return Records(records);
+  };
+  std::shared_ptr<KVNFCopyClass::InvenItem> held;
+  {
+    MirelItemQuery q(InvenType::CharInven, ItemSubscribeType::Inventory);
+    q.SetData(list(1, 100), 1000, 0, 0, false);
+    held = q.GetItem(1);
+    for (int round = 0; round < 3; ++round) {
+      q.Clear();
+      q.SetData(list(n + 1, 200 + round), 1000, 0, 0, false);
+      ASSERT_EQ(q.GetList().size(), static_cast<std::size_t>(n));
+      for (std::int64_t id = n + 1; id <= 2 * n; ++id) {
+        const auto item = q.GetItem(id);
+        ASSERT_NE(item, nullptr) << id;
+        EXPECT_EQ(item->Count(), id * 2) << id;
+        EXPECT_EQ(item->Key(), 200 + round) << id;
+      }
+      EXPECT_EQ(held->Id(), 1);
+      EXPECT_EQ(held->Key(), 100);
+    }
+  }
+  EXPECT_EQ(held->Count(), 2);
+}
+
 std::vector<std::int64_t> RecordIds(const MirelItemQuery& q) {
   std::vector<std::int64_t> ids;
   for (const auto& record : q.GetRecordList()) ids.push_back(record->item().id());
