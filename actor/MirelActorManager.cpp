@@ -17,6 +17,7 @@
 #include "core/MirelHelper.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameNpcType.h"
+#include "data/strings/GameDataCache.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -133,6 +134,14 @@ void PlaceUnderActorRoot(MirelActor& actor) {
   actor.transform()->SetRotation(engine::Quaternion::Identity());
 }
 
+// The actor row of `key` through the play's row cache: actors of one key
+// share the row until the play scene's destruction empties the cache.
+std::shared_ptr<GameActorData> ActorRowOf(int key) {
+  std::shared_ptr<GameActorData> row;
+  GameDataCache::getDefault()->TryGetActorData(key, row);
+  return row;
+}
+
 void TakeRow(MirelActor& actor, std::shared_ptr<GameActorData> row) {
   actor.PlayerData().SetOriginMoveSpd(*row);
   actor.SetActorKlassType(row->klass.str() == "humanM"   ? MirelActor::KlassType::humanM
@@ -170,7 +179,7 @@ MirelActor* MirelActorManager::PopActorPool(int type) {
 MirelActor* MirelActorManager::Create(int actorDataKey, int actor_type_key, const std::string&,
                                       std::int64_t instanceId, std::int64_t owner_instanceId,
                                       const std::string& guid) {
-  std::shared_ptr<GameActorData> row = GameActorData::Find(actorDataKey);
+  std::shared_ptr<GameActorData> row = ActorRowOf(actorDataKey);
   if (!row) return nullptr;
   if (S().dic.count(instanceId)) return nullptr;
   const int kind = MirelActor::ActorTypeOfKey(actor_type_key);
@@ -205,7 +214,7 @@ MirelActor* MirelActorManager::Create(int actorDataKey, int actor_type_key, cons
 
 MirelControlActor* MirelActorManager::CreateControlActor(int actorDataKey, int actor_type_key, const std::string&,
                                                          std::int64_t instanceId, const std::string& guid) {
-  std::shared_ptr<GameActorData> row = GameActorData::Find(actorDataKey);
+  std::shared_ptr<GameActorData> row = ActorRowOf(actorDataKey);
   if (!row || S().dic.count(instanceId)) return nullptr;
   auto* actor = static_cast<MirelControlActor*>(CreateEmptyActor<MirelControlActor>());
   PlaceUnderActorRoot(*actor);
@@ -247,7 +256,7 @@ MirelActor* MirelActorManager::AddActor(std::int64_t instanceId, MirelActor* act
 
 MirelActor* MirelActorManager::CreateDummy(const std::string& assignedName, int actorDataKey, int actorType,
                                            const std::string& npcTypeStringKey, std::int64_t instanceId) {
-  std::shared_ptr<GameActorData> row = GameActorData::Find(actorDataKey);
+  std::shared_ptr<GameActorData> row = ActorRowOf(actorDataKey);
   if (!row) return nullptr;
   ManagerState& s = S();
   if (s.dummyDic.count(instanceId)) return nullptr;

@@ -451,6 +451,7 @@ void MirelMainScene::DisconnectedGame() {
   UIFrameworkFace::MessageBox popup;
   popup.text = StringsFace::Text("UI_loginDisconnect");
   popup.guid = disconnectPopupGuid_;
+  popup.withBackground = false;
   popup.replaceSameGroup = true;
   popup.onConfirm = [this] { GoToLoginAndSocialLogOut(); };
   popup.onClose = [this] { GoToLoginAndSocialLogOut(); };

@@ -473,6 +473,10 @@ TEST_F(MainSceneTest, DisconnectPopupShowsOnceAndKeepsTheReconnectScreenAway) {
   scene_->DisconnectedGame();
   ASSERT_EQ(services_.popups().size(), 1u);
   EXPECT_EQ(services_.popups()[0].guid, scene_->DisconnectPopup_guid());
+  EXPECT_TRUE(services_.popups()[0].modal);
+  EXPECT_TRUE(services_.popups()[0].replaceSameGroup);
+  EXPECT_FALSE(services_.popups()[0].withBackground);
+  EXPECT_FALSE(services_.popups()[0].closeButton);
   scene_->ShowReconnectScreen();
   EXPECT_FALSE(ReconnectShowing());
   SceneLoader::SetCurGameMode(GameMode::Login);

@@ -25,7 +25,7 @@ void MirelPlayer::SetData(const KVNF::User* userInfo) {
 // screens.
 void MirelPlayer::ClearVariables() {
   instanceId = -1;
-  MirelPlayerState::SetInstanceId(0);
+  MirelPlayerState::SetInstanceId(instanceId);
   characterNumber = 0;
   country.clear();
   accountName.clear();
@@ -37,6 +37,11 @@ void MirelPlayer::ClearVariables() {
   moveItem = instant_dungeon_ticket = ConstellationResetDrug = 0;
   guardStampPiece = fertileStampPiece = battleStampPiece = 0;
   constellationCoin = GameMachineCoin = 0;
+  // The two coin observers stay: replacing them would restart their token
+  // numbering, and a holder detaching an old token would then remove a new
+  // listener. Their values go back to 0 with the counts above.
+  ConstellationCoinObserver.SetValue(0);
+  GameMachineCoinObserver.SetValue(0);
   _freeCountDiemsion = _freeCountWorld = 0;
   haveSkillDataDic.clear();
   dicDungeonTimeLimitData.clear();
@@ -52,8 +57,6 @@ void MirelPlayer::ClearVariables() {
   StoneMagic = Observer{};
   QuestMedalObserver = Observer{};
   MoveItemObserver = Observer{};
-  ConstellationCoinObserver = Observer{};
-  GameMachineCoinObserver = Observer{};
   SkillResetItemObserver = Observer{};
   EquippedPotionItemObserver = DataObserver<EquippedPotionItemData>{};
   EquippedMonsterPotionItemObserver = DataObserver<EquippedPotionItemData>{};
@@ -201,6 +204,8 @@ void MirelPlayer::SetTowerDeathShadowInfo(const std::vector<const KVNF::TTower_D
 
 void MirelPlayer::ResetForTests() {
   ClearVariables();
+  ConstellationCoinObserver = Observer{};
+  GameMachineCoinObserver = Observer{};
   dicHaveCommonItem.clear();
   dicNoticePrevTime.clear();
   haveFriendList.clear();

@@ -7,6 +7,7 @@
 #include "net/connector/records/shared_accounts.pb.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "services/testing/RecordingItems.h"
+#include "util/MirelPlayerState.h"
 
 namespace {
 
@@ -66,8 +67,11 @@ TEST_F(MirelPlayerTest, ClearVariablesResetsEveryCharacterValue) {
   MirelPlayer::instant_dungeon_ticket = 3;
   MirelPlayer::_freeCountWorld = 5;
   MirelPlayer::SetDungeonPlayRemainTime(1, 1000);
-  int calls = 0;
-  MirelPlayer::GameMachineCoinObserver.Attach([&](const std::int64_t&) { ++calls; });
+  std::vector<std::int64_t> coins;
+  auto token = MirelPlayer::GameMachineCoinObserver.Attach([&](const std::int64_t& v) { coins.push_back(v); });
+  int gold = 0;
+  MirelPlayer::GoldObserver.Attach([&](const std::int64_t&) { ++gold; });
+  MirelPlayerState::SetInstanceId(42);
   MirelPlayer::ClearVariables();
   EXPECT_EQ(MirelPlayer::moveItem, 0);
   EXPECT_EQ(MirelPlayer::GameMachineCoin, 0);
@@ -75,9 +79,15 @@ TEST_F(MirelPlayerTest, ClearVariablesResetsEveryCharacterValue) {
   EXPECT_EQ(MirelPlayer::_freeCountWorld, 0);
   EXPECT_EQ(MirelPlayer::ConstellationCoinObserver.Value(), 0);
   EXPECT_TRUE(MirelPlayer::dicDungeonTimeLimitData.empty());
+  MirelPlayer::SetGold(1);
+  EXPECT_EQ(gold, 1);  // the old listener went with the old observer
+  // The machine-coin observer is kept: its listener saw the reset and keeps
+  // its token, which still detaches it.
   MirelPlayer::SetGameMachineCoin(1);
-  EXPECT_EQ(calls, 1);  // the old listener went with the old observer
+  EXPECT_EQ(coins, (std::vector<std::int64_t>{8, 0, 1}));
+  EXPECT_TRUE(MirelPlayer::GameMachineCoinObserver.Detach(token));
   EXPECT_EQ(MirelPlayer::instanceId, -1);
+  EXPECT_EQ(MirelPlayerState::instanceId(), -1);  // the shared mirror follows
 }
 
 TEST_F(MirelPlayerTest, DungeonRemainTimeInWholeSeconds) {
@@ -111,7 +121,6 @@ TEST_F(MirelPlayerTest, IdentityAndFriends) {
   KVNF::User user;
   user.set_id(42);
   user.set_culture_country("KR");
-  MirelPlayer::SetData(nullptr);
   EXPECT_EQ(MirelPlayer::instanceId, -1);
   MirelPlayer::SetData(&user);
   EXPECT_EQ(MirelPlayer::instanceId, 42);

@@ -51,8 +51,6 @@ class SkillRowsFace {
   // GamePMSControllLvData.Find_Single(skillBaseKey, skillLevel).
   virtual Row FindPMSControllLv_Single(std::int32_t skillBaseKey, std::int32_t skillLevel) = 0;
 
-  // GameActorData.Find(key): a new row; none for key 0 or without a row.
-  virtual std::shared_ptr<RowBase> FindActor(std::int32_t key) = 0;
   // GameActorData.GetModel: the row's model path ("" without a model).
   virtual std::string GetModel(const RowBase& actorRow) = 0;
 };

@@ -4,7 +4,10 @@
 #include <execinfo.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+
+#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -172,7 +175,9 @@ void MirelDebug::AppendPerName(const std::string& name, LogType type, const std:
 
 // "id-<name>.txt" with the name reduced to characters that are safe in a
 // file name (names come from other players): separators, dots, control and
-// shell characters become "_", and the name is cut to 64 bytes.
+// shell characters become "_", and the name is cut to 64 bytes. A name that
+// had to change gets the hash of its own text before ".txt", so that two
+// names that reduce alike ("a/b" and "a.b") keep files of their own.
 std::string MirelDebug::FileNameOf(const std::string& name) {
   std::string safe;
   for (unsigned char c : name) {
@@ -185,7 +190,10 @@ std::string MirelDebug::FileNameOf(const std::string& name) {
     while (cut > 0 && (static_cast<unsigned char>(safe[cut]) & 0xC0) == 0x80) --cut;  // whole characters only
     safe.resize(cut);
   }
-  return "id-" + safe + ".txt";
+  if (safe == name) return "id-" + safe + ".txt";
+  std::uint32_t hash = 2166136261u;  // FNV-1a, the same on every run
+  for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
+  return fmt::format("id-{}-{:08x}.txt", safe, hash);
 }
 
 // ---- folder and buffers ----

@@ -130,6 +130,20 @@ TEST_F(MirelDebugTest, BuffersFlushFiveSecondsAfterTheirFirstLine) {
   EXPECT_EQ(MirelDebug::BufferCount(), 2);
 }
 
+TEST_F(MirelDebugTest, NamesThatReduceAlikeKeepFilesOfTheirOwn) {
+  MirelDebug::LogWriteActor(true, "a_b", 0, "plain");
+  MirelDebug::LogWriteActor(true, "a/b", 0, "slash");
+  MirelDebug::LogWriteActor(true, "a.b", 0, "dot");
+  MirelDebug::ClearAll();
+  std::vector<std::string> files;
+  for (const auto& e : fs::directory_iterator(Folder())) files.push_back(e.path().filename().string());
+  std::sort(files.begin(), files.end());
+  ASSERT_EQ(files.size(), 4u);  // AllLog.txt and one file per name
+  EXPECT_NE(std::find(files.begin(), files.end(), "id-a_b.txt"), files.end()) << "a safe name keeps its file name";
+  EXPECT_NE(ReadUtf16(Folder() / "id-a_b.txt").find("plain"), std::string::npos);
+  EXPECT_EQ(ReadUtf16(Folder() / "id-a_b.txt").find("slash"), std::string::npos);
+}
+
 TEST_F(MirelDebugTest, NamesCannotLeaveTheFolderAndSecretsAreMasked) {
   MirelDebug::AddSensitiveText("tok-123456");
   MirelDebug::LogWriteActor(true, "../../evil\\nname", 0, "token tok-123456 used");
@@ -137,7 +151,11 @@ TEST_F(MirelDebugTest, NamesCannotLeaveTheFolderAndSecretsAreMasked) {
   std::vector<std::string> files;
   for (const auto& e : fs::directory_iterator(Folder())) files.push_back(e.path().filename().string());
   std::sort(files.begin(), files.end());
-  EXPECT_EQ(files, (std::vector<std::string>{"AllLog.txt", "id-______evilname.txt"}));
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files[0], "AllLog.txt");
+  // A name that had to change keeps the hash of its own text in the file name.
+  EXPECT_EQ(files[1].rfind("id-______evilname-", 0), 0u) << files[1];
+  EXPECT_EQ(files[1].size(), std::string("id-______evilname-12345678.txt").size()) << files[1];
   EXPECT_EQ(ReadUtf16(Folder() / "AllLog.txt").find("tok-123456"), std::string::npos);
   EXPECT_NE(ReadUtf16(Folder() / "AllLog.txt").find("token *** used"), std::string::npos);
   EXPECT_EQ(console, (std::vector<std::string>{"token *** used"}));

@@ -170,7 +170,8 @@ void MirelTimerEvent::Stop(engine::Object* obj, bool bFinishEvent) {
   std::vector<Entry> orphaned;
   for (const Entry& e : lstTimers())
     if (e->hasUniqueObj && !e->uniqueObj) orphaned.push_back(e);
-  for (const Entry& e : orphaned) RemoveEntry(e, true);
+  // Dropped, not pooled, as the pass over absent owners always did.
+  for (const Entry& e : orphaned) RemoveEntry(e, false);
 }
 
 bool MirelTimerEvent::IsPlaying(std::string_view hashCode) { return FindKey(hashCode) != nullptr; }

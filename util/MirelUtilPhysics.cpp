@@ -203,7 +203,10 @@ bool MirelUtil::RaycastCharacter(const Vector3& pos, const Vector3& dir, int lay
     }
     if (!data) continue;
     if (data->isActor && (!data->hasActor || (!data->actorPickable && !forcePicking) || !data->actorEnabledAll)) continue;
-    actors.SetHitPoint(data->actorId, h.point);
+    // Only an actor's pick record keeps the hit point here. A housing
+    // object's point is the one the private land's own cast of its using
+    // boxes finds when it takes the tap (its seat nearest to that point).
+    if (data->isActor) actors.SetHitPoint(data->actorId, h.point);
     Vector3 a = camera.WorldToViewport(h.point);
     Vector3 b = camera.WorldToViewport(data->targetPosition);
     float d = std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));

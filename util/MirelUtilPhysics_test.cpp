@@ -156,12 +156,14 @@ TEST_F(Casts, PickDataOnTheCollisionOwnersParent) {
   part->transform()->SetPosition({0, 0, 5});
   part->AddComponent<engine::SphereCollider>();
   MirelPickData d;
-  d.targetPosition = {0, 0, 5};  // a housing object: no actor
+  d.isActor = d.hasActor = d.actorPickable = d.actorEnabledAll = true;
+  d.targetPosition = {0, 0, 5};
+  d.actorId = 3;
   picking.actors.pickData[actor] = d;
   Vector3 p;
   engine::Collider* c = nullptr;
   EXPECT_TRUE(MirelUtil::RaycastCharacter({0, 0, 0}, {0, 0, 1}, 1 << 10, p, c, false));
-  EXPECT_EQ(picking.actors.hitPoints.size(), 1u);
+  EXPECT_EQ(picking.actors.hitPointActors, std::vector<std::int64_t>{3});
 }
 
 TEST_F(Casts, HousingObjectsCompeteWithActorsOnScreenDistance) {
@@ -186,11 +188,15 @@ TEST_F(Casts, HousingObjectsCompeteWithActorsOnScreenDistance) {
   MirelPickData d;
   d.isActor = d.hasActor = d.actorPickable = d.actorEnabledAll = true;
   d.targetPosition = {0.3f, 0, 5};
+  d.actorId = 9;
   picking.actors.pickData[monster] = d;
   Vector3 p;
   engine::Collider* c = nullptr;
   ASSERT_TRUE(MirelUtil::RaycastCharacter({0, 0, 0}, {0, 0, 1}, 1 << 10, p, c, false));
   EXPECT_EQ(c, boxCollider) << "the chair lies nearer the tap on screen";
+  // The monster's record keeps its hit point; the chair, no actor, gives
+  // none to any actor.
+  EXPECT_EQ(picking.actors.hitPointActors, std::vector<std::int64_t>{9});
   land.housingTargets[chair] = {0.5f, 0, 8};
   ASSERT_TRUE(MirelUtil::RaycastCharacter({0, 0, 0}, {0, 0, 1}, 1 << 10, p, c, false));
   EXPECT_EQ(c->sceneObject(), monster);

@@ -180,7 +180,7 @@ TEST_F(TimeTexts, DailyResetStamps) {
   MirelUtil::WriteTimeStampBySystemResetTime("x");  // midnight UTC of the day
   EXPECT_EQ(engine::Prefs::Instance().GetInt("TSSRT_x_77"),
             MirelUtil::UnixTime(*DateTime::FromParts(2024, 5, 2, 0, 0, 0, 0, DateTime::Kind::Utc)));
-  MirelPlayerState::SetInstanceId(0);
+  MirelPlayerState::SetInstanceId(-1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/MirelDimensionManager.h"
 #include "core/UIModelController_New.h"
+#include "engine/core/SceneObject.h"
 #include "services/ActorsFace.h"
 #include "data/tables/GameActorData.h"
 #include "data/tables/GameCharClothesData.h"
@@ -155,7 +156,8 @@ void CreateCustumActorSlot::ChangeWeapon(WeaponItemType weaponType) {
 }
 
 void CreateCustumActorSlot::SetActiveModel(bool value) {
-  if (HasActor()) ActorsFace::Get().SetVisible(_dummyActor, value);
+  if (!HasActor()) return;
+  if (engine::SceneObject* actor = ActorsFace::Get().ActorObject(_dummyActor)) actor->SetActive(value);
 }
 
 void CreateCustumActorSlot::Clear() {

@@ -74,10 +74,13 @@ TEST_F(ActorSlotTest, SetActiveModelShowsAndHidesOnlyAnExistingPreview) {
   slot_.LoadModel(true);
   const std::int64_t id = slot_._dummyActor;
   ASSERT_TRUE(actors_.FindDummy(id)->visible);
+  engine::SceneObject* object = actors_.ActorObject(id);
+  ASSERT_NE(object, nullptr);
   slot_.SetActiveModel(false);
-  EXPECT_FALSE(actors_.FindDummy(id)->visible);
+  EXPECT_FALSE(object->activeSelf());
+  EXPECT_TRUE(actors_.FindDummy(id)->visible) << "the object goes, not the model's shown flag";
   slot_.SetActiveModel(true);
-  EXPECT_TRUE(actors_.FindDummy(id)->visible);
+  EXPECT_TRUE(object->activeSelf());
   // A base-only load of an existing preview only applies the shown flag.
   slot_._isShow = false;
   slot_.LoadModel(true);

@@ -9,6 +9,8 @@
 #include "core/MirelMainScene.h"
 #include "engine/assets/Resources.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/render/QualitySettings.h"
 #include "ui/framework/MirelCanvasScalerControl.h"
 #include "engine/core/Log.h"
@@ -25,6 +27,12 @@ constexpr const char* kTag = "MirelSelectCharacterScene";
 std::vector<MirelSelectCharacterScene::ContentBuilder>& Builders() {
   static std::vector<MirelSelectCharacterScene::ContentBuilder> builders;
   return builders;
+}
+
+engine::VirtualCamera* AddVirtualCamera(engine::SceneObject& object) {
+  auto* camera = object.AddComponent<engine::VirtualCamera>();
+  camera->SetPriority(MirelSelectCharacterScene::kVirtualCameraPriority);
+  return camera;
 }
 
 }  // namespace
@@ -107,6 +115,8 @@ MirelSelectCharacterScene* MirelSelectCharacterScene::BuildSceneObjects() {
   engine::Camera* modelView = model->AddComponent<engine::Camera>();
   modelView->SetDepth(1.0f);
   modelView->SetClearFlags(engine::CameraClearFlags::Depth);
+  // The model camera takes the pose and lens of the live virtual camera.
+  model->AddComponent<engine::CameraBrain>();
   engine::SceneObject* vcam0 = child("VirtualCamera0");
   engine::SceneObject* vcam1 = child("VirtualCamera1");
   vcam1->SetActive(false);
@@ -120,8 +130,8 @@ MirelSelectCharacterScene* MirelSelectCharacterScene::BuildSceneObjects() {
   auto* scene = root->AddComponent<MirelSelectCharacterScene>();
   scene->_baseCamera = base->AddComponent<SelectSceneCamera>();
   scene->_modelCamera = model->AddComponent<SelectSceneCamera>();
-  scene->_virtualCamera0 = vcam0;
-  scene->_virtualCamera1 = vcam1;
+  scene->_virtualCamera0 = AddVirtualCamera(*vcam0);
+  scene->_virtualCamera1 = AddVirtualCamera(*vcam1);
   scene->Volume = volume;
   scene->_backgroundPanel = backdrop->transform();
   return scene;

@@ -12,6 +12,7 @@
 namespace engine {
 class CanvasScaler;
 class Scene;
+class VirtualCamera;
 }  // namespace engine
 
 // The controlling component of the scene "MirelSelectCharacterScene" (game
@@ -26,20 +27,24 @@ class MirelSelectCharacterScene : public MirelSceneBehaviour {
   // origin facing +z; the lobby's model view orbits from here).
   static constexpr float kLobbyViewDistance = 3.2f;
   static constexpr float kModelCenterHeight = 0.8f;
+  // Below the default priority of other rigs, so that the play scene's
+  // camera rig stays live while the play scene loads over this one.
+  static constexpr int kVirtualCameraPriority = 0;
 
   // Scene content, set by the scene builder (or a test).
   engine::Ref<SelectSceneCamera> _baseCamera;
   engine::Ref<SelectSceneCamera> _modelCamera;
-  // Virtual cameras are switched on and off through their objects.
-  engine::Ref<engine::SceneObject> _virtualCamera0;
-  engine::Ref<engine::SceneObject> _virtualCamera1;
+  // The model camera's brain follows the live one of these (the one
+  // switched on last): the lobby's view and creation's close-up.
+  engine::Ref<engine::VirtualCamera> _virtualCamera0;
+  engine::Ref<engine::VirtualCamera> _virtualCamera1;
   engine::Ref<engine::SceneObject> Volume;
   engine::Ref<engine::Transform> _backgroundPanel;
 
   SelectSceneCamera* BaseCamera() const { return _baseCamera; }
   SelectSceneCamera* ModelCamera() const { return _modelCamera; }
-  engine::SceneObject* VirtualCamera0() const { return _virtualCamera0; }
-  engine::SceneObject* VirtualCamera1() const { return _virtualCamera1; }
+  engine::VirtualCamera* VirtualCamera0() const { return _virtualCamera0; }
+  engine::VirtualCamera* VirtualCamera1() const { return _virtualCamera1; }
   // The point the model views aim at: made on first use as the child
   // "modelTargetTransform" at local (0, 0.8, 0), then kept.
   engine::Transform* ModelCenterTransform();

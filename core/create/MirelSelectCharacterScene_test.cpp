@@ -11,6 +11,8 @@
 #include "services/testing/RecordingInputCamera.h"
 #include "core/create/SelectSceneCamera.h"
 #include "core/create/UIActorModelCameraController.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/camera/Camera.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Scene.h"
@@ -58,8 +60,8 @@ TEST_F(SelectSceneTest, CreationRegistersTheSceneAndSwitchesToTheLobbyInput) {
   EXPECT_EQ(input_.calls, (std::vector<std::string>{"SetInputActiveGroup(true,Lobby)",
                                                     "SetInputActiveGroup(false,Prologue|Ingame)"}));
   EXPECT_EQ(input_.activeGroups, std::set<InputActionGroup>{InputActionGroup::Lobby});
-  EXPECT_TRUE(scene->VirtualCamera0()->activeSelf());
-  EXPECT_FALSE(scene->VirtualCamera1()->activeSelf());
+  EXPECT_TRUE(scene->VirtualCamera0()->sceneObject()->activeSelf());
+  EXPECT_FALSE(scene->VirtualCamera1()->sceneObject()->activeSelf());
   EXPECT_NE(engine::SceneObject::Find("viewCamera/acGroundObject"), nullptr);
 
   engine::Object::Destroy(scene->sceneObject());
@@ -113,7 +115,7 @@ TEST_F(SelectSceneTest, TheCamerasLookAtTheModelFromTheLobbyView) {
     EXPECT_LT(point.y, static_cast<float>(engine::Screen::height())) << height;
   }
   const engine::Transform* view = base->transform();
-  for (const engine::SceneObject* camera : {scene->ModelCamera()->sceneObject(), scene->VirtualCamera0()}) {
+  for (const engine::SceneObject* camera : {scene->ModelCamera()->sceneObject(), scene->VirtualCamera0()->sceneObject()}) {
     EXPECT_LT(engine::Vector3::Distance(camera->transform()->position(), view->position()), 1e-4f) << camera->name();
     EXPECT_GT(engine::Vector3::Dot(camera->transform()->forward(), view->forward()), 0.9999f) << camera->name();
   }
@@ -121,6 +123,41 @@ TEST_F(SelectSceneTest, TheCamerasLookAtTheModelFromTheLobbyView) {
   const engine::Vector3 toFace = engine::Vector3(0.0f, 1.45f, 0.0f) - closeUp->position();
   EXPECT_LT(toFace.Magnitude(), MirelSelectCharacterScene::kLobbyViewDistance);
   EXPECT_GT(engine::Vector3::Dot(closeUp->forward(), toFace.Normalized()), 0.99f);
+}
+
+// The model camera draws from the live virtual camera: the lobby's view as
+// the model view orbits it, then creation's close-up with the blend time
+// the scene flow set, and the lobby's view again on a cut.
+TEST_F(SelectSceneTest, TheModelCameraFollowsTheLiveVirtualCamera) {
+  MirelSelectCharacterScene* scene = MirelSelectCharacterScene::BuildSceneObjects();
+  engine::Transform* model = scene->ModelCamera()->transform();
+  auto* brain = model->sceneObject()->GetComponent<engine::CameraBrain>();
+  ASSERT_NE(brain, nullptr);
+  engine::Transform* lobby = scene->VirtualCamera0()->transform();
+  lobby->SetPosition(lobby->position() + engine::Vector3(1.0f, 0.0f, 0.0f));
+  brain->ManualUpdate();
+  EXPECT_EQ(brain->ActiveVirtualCamera(), scene->VirtualCamera0());
+  EXPECT_LT(engine::Vector3::Distance(model->position(), lobby->position()), 1e-4f);
+
+  scene->ModelCamera()->SetDefaultBlendTime(0.5f);
+  scene->VirtualCamera0()->sceneObject()->SetActive(false);
+  scene->VirtualCamera1()->sceneObject()->SetActive(true);
+  brain->ManualUpdate();
+  EXPECT_EQ(brain->ActiveVirtualCamera(), scene->VirtualCamera1());
+  EXPECT_EQ(brain->ActiveBlend().style, engine::CameraBrain::BlendStyle::EaseInOut);
+  EXPECT_FLOAT_EQ(brain->ActiveBlend().duration, 0.5f);
+  EXPECT_LT(engine::Vector3::Distance(model->position(), scene->VirtualCamera1()->transform()->position()), 1e-4f);
+
+  scene->ModelCamera()->SetDefaultBlendTime(0.0f);
+  scene->VirtualCamera0()->sceneObject()->SetActive(true);
+  scene->VirtualCamera1()->sceneObject()->SetActive(false);
+  brain->ManualUpdate();
+  EXPECT_EQ(brain->ActiveVirtualCamera(), scene->VirtualCamera0());
+  EXPECT_EQ(brain->ActiveBlend().style, engine::CameraBrain::BlendStyle::Cut);
+  // Below the default priority of another rig, which stays live.
+  auto* rig = engine::SceneObject::Create("rig")->AddComponent<engine::VirtualCamera>();
+  brain->ManualUpdate();
+  EXPECT_EQ(brain->ActiveVirtualCamera(), rig);
 }
 
 TEST_F(SelectSceneTest, FirstFramePreparesQualityBackdropCanvasesAndDropsTheLoginScene) {

@@ -1,6 +1,7 @@
 #include "core/create/SelectSceneCamera.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/SceneObject.h"
 
 namespace {
@@ -11,6 +12,14 @@ bool InRange(int layer) { return layer >= 0 && layer < 32; }
 
 void SelectSceneCamera::Awake() {
   if (!sceneObject()->GetComponent<engine::Camera>()) sceneObject()->AddComponent<engine::Camera>();
+}
+
+void SelectSceneCamera::SetDefaultBlendTime(float seconds) {
+  defaultBlendTime_ = seconds;
+  engine::CameraBrain* brain = sceneObject()->GetComponent<engine::CameraBrain>();
+  if (!brain) return;
+  using Style = engine::CameraBrain::BlendStyle;
+  brain->SetDefaultBlend({seconds > 0.0f ? Style::EaseInOut : Style::Cut, seconds > 0.0f ? seconds : 0.0f});
 }
 
 engine::Camera* SelectSceneCamera::camera() const { return sceneObject()->GetComponent<engine::Camera>(); }

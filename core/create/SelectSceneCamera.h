@@ -12,7 +12,10 @@ class Camera;
 // virtual-camera brain, the default blend time between virtual cameras.
 class SelectSceneCamera : public engine::Behaviour {
  public:
-  float defaultBlendTime = 0.0f;
+  float defaultBlendTime() const { return defaultBlendTime_; }
+  // Also the blend of the brain on this object, when there is one (a time
+  // of 0 or less cuts).
+  void SetDefaultBlendTime(float seconds);
 
   engine::Camera* camera() const;
   // Layers outside 0..31 (a layer the project does not name) change nothing
@@ -23,4 +26,7 @@ class SelectSceneCamera : public engine::Behaviour {
 
  protected:
   void Awake() override;
+
+ private:
+  float defaultBlendTime_ = 0.0f;
 };

@@ -22,6 +22,7 @@
 #include "core/create/UIRaceItem.h"
 #include "data/tables/GameActorData.h"
 #include "data/tables/GameFaceType.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -415,9 +416,9 @@ void UICreateActorPanel::ShowSidePanels(bool show) {
 
 void UICreateActorPanel::SetCameraView(int view, float blendTime) {
   MirelSelectCharacterScene* scene = SelectScene();
-  if (scene && scene->ModelCamera()) scene->ModelCamera()->defaultBlendTime = blendTime;
-  engine::SceneObject* first = scene ? scene->VirtualCamera0() : nullptr;
-  engine::SceneObject* second = scene ? scene->VirtualCamera1() : nullptr;
+  if (scene && scene->ModelCamera()) scene->ModelCamera()->SetDefaultBlendTime(blendTime);
+  engine::VirtualCamera* first = scene ? scene->VirtualCamera0() : nullptr;
+  engine::VirtualCamera* second = scene ? scene->VirtualCamera1() : nullptr;
   if (view == 1) {
     SetShown(first, false);
     SetShown(second, true);

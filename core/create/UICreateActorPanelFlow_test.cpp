@@ -30,7 +30,7 @@ TEST_F(CreatePanelFlowTest, ShowStartsTheCutSceneOnceBothPreviewsLoadAndAppliesT
   EXPECT_FALSE(scene_->BaseCamera()->RendersLayer(8));
   EXPECT_TRUE(popups_.Has("StartIndicator(true,true,true,30)"));
   EXPECT_FALSE(VirtualCameraView1());
-  EXPECT_FLOAT_EQ(scene_->ModelCamera()->defaultBlendTime, 0.0f);
+  EXPECT_FLOAT_EQ(scene_->ModelCamera()->defaultBlendTime(), 0.0f);
   EXPECT_TRUE(panel_->uiRaceItems[0]->toggle->isOn());
   EXPECT_TRUE(tabs_[0]->isOn());
   EXPECT_TRUE(tabs_[0]->transform()->Find("acSelectFrame/mark")->sceneObject()->activeSelf());
@@ -128,7 +128,7 @@ TEST_F(CreatePanelFlowTest, LooksHandlersStoreTheChoiceMoveTheCameraAndApplyColo
   panel_->OnFaceChanged(slot._faceIndex, 10);  // same position: no reload
   EXPECT_EQ(actors_.Count("ReEquip(" + std::to_string(id) + ",0)"), reEquips);
   EXPECT_TRUE(VirtualCameraView1());
-  EXPECT_FLOAT_EQ(scene_->ModelCamera()->defaultBlendTime, 0.5f);
+  EXPECT_FLOAT_EQ(scene_->ModelCamera()->defaultBlendTime(), 0.5f);
   panel_->OnHairChanged(slot._hairIndex + 1, 21);
   EXPECT_EQ(slot._hairDataKey, 21);
   EXPECT_GT(actors_.Count("ReEquip(" + std::to_string(id) + ",0)"), reEquips);

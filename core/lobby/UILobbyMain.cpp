@@ -21,6 +21,7 @@
 #include "core/lobby/UICreateActorPanelTemplate.h"
 #include "core/lobby/UILobbyTopbar.h"
 #include "data/rows/GameActorData.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "services/ClientCoreFace.h"
 #include "engine/core/SceneManager.h"
@@ -480,7 +481,7 @@ void UILobbyMain::PointModelController() {
   MirelSelectCharacterScene* scene = SelectScene();
   UIModelController_New* controller = _uiModelCtrller.Get();
   if (!scene || !controller) return;
-  engine::SceneObject* camera0 = scene->VirtualCamera0();
+  engine::VirtualCamera* camera0 = scene->VirtualCamera0();
   controller->Set(scene->ModelCenterTransform(), camera0 ? camera0->transform() : nullptr, engine::Vector3{},
                   UIModelController_New::ControlType::CAMERA, false);
 }
@@ -549,9 +550,9 @@ void UILobbyMain::ResetModelCamera() {
   if (UIModelController_New* controller = _uiModelCtrller.Get()) controller->ResetCamera();
   if (engine::SceneObject* ground = acGroundObject.Get()) ground->SetActive(true);
   if (MirelSelectCharacterScene* scene = SelectScene()) {
-    if (engine::SceneObject* c = scene->VirtualCamera0()) c->SetActive(true);
-    if (engine::SceneObject* c = scene->VirtualCamera1()) c->SetActive(false);
-    if (SelectSceneCamera* model = scene->ModelCamera()) model->defaultBlendTime = 0.0f;
+    if (engine::VirtualCamera* c = scene->VirtualCamera0()) c->sceneObject()->SetActive(true);
+    if (engine::VirtualCamera* c = scene->VirtualCamera1()) c->sceneObject()->SetActive(false);
+    if (SelectSceneCamera* model = scene->ModelCamera()) model->SetDefaultBlendTime(0.0f);
   }
 }
 

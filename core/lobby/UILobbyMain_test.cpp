@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/camera/VirtualCamera.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
 
@@ -362,14 +363,14 @@ TEST_F(LobbyTest, StartUpSetsTheSceneAndRunsTheMainSceneEventOnce) {
 }
 
 TEST_F(LobbyTest, ResetModelCameraPutsTheLobbyViewBack) {
-  select_->VirtualCamera0()->SetActive(false);
-  select_->VirtualCamera1()->SetActive(true);
-  select_->ModelCamera()->defaultBlendTime = 2.0f;
+  select_->VirtualCamera0()->sceneObject()->SetActive(false);
+  select_->VirtualCamera1()->sceneObject()->SetActive(true);
+  select_->ModelCamera()->SetDefaultBlendTime(2.0f);
   lobby_->groundObject()->SetActive(false);
   MirelHelper::lobbyMain->ResetModelCamera();
-  EXPECT_TRUE(select_->VirtualCamera0()->activeSelf());
-  EXPECT_FALSE(select_->VirtualCamera1()->activeSelf());
-  EXPECT_EQ(select_->ModelCamera()->defaultBlendTime, 0.0f);
+  EXPECT_TRUE(select_->VirtualCamera0()->sceneObject()->activeSelf());
+  EXPECT_FALSE(select_->VirtualCamera1()->sceneObject()->activeSelf());
+  EXPECT_EQ(select_->ModelCamera()->defaultBlendTime(), 0.0f);
   EXPECT_TRUE(lobby_->groundObject()->activeSelf());
   MirelHelper::lobbyMain->SetTopbarActive(false);
   EXPECT_FALSE(lobby_->TopbarObject()->activeSelf());

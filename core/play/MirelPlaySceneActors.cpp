@@ -294,16 +294,18 @@ void MirelPlayScene::On_sc_channel_update_push_process(const KVNF::sc_channel_up
     MirelFieldEnvironment::ApplyWeather(eco);
   }
   if (res.loginupdate_size() > 0) {
+    google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice> notices;
     for (const KVNF::LoginResult_PCControlUpdate& update : res.loginupdate()) {
       for (const KVNF::LoginResult_PCControl_Souls& souls : update.update_souls()) {
         std::vector<const KVNF::TTower_DeathShadowInfo*> list;
         for (const auto& info : souls.ttowerdeathshadowinfos()) list.push_back(&info);
         MirelPlayer::SetTowerDeathShadowInfo(list);
       }
+      for (const KVNF::LoginResult_PCControl_Notice& notice : update.update_notice()) *notices.Add() = notice;
     }
     ApplyLoginResultUpdate(res.loginupdate());
-    for (const KVNF::LoginResult_PCControlUpdate& update : res.loginupdate())
-      if (update.update_notice_size() > 0) HudFace::Get().SetMultiNotice(update.update_notice());
+    // Every entry's notices go to the notice manager together, once.
+    HudFace::Get().SetMultiNotice(notices);
   }
   ApplyPCUpdate(res.pcupdate(), res.timestamp(), cuid);
   MirelPacketPCControl::getDefault()->ApplyPCControlUpdate(res.controlupdate(), res.timestamp());
@@ -559,7 +561,10 @@ bool MirelPlayScene::SpawnRelayStartActor(const KVNF::PC& pc, const std::string&
   currentLocation.SetCoord(current, MirelLocation::CoordType::Server, cuid);
   int moveType = -1;
   float facing = pos.current_pos().degree();  // a record without a target faces where it stands
-  const bool hasTarget = pos.has_target_pos() && (MirelPlaySceneActorsToVector(pos.target_pos()) - current).SqrMagnitude() >= 1e-10f;
+  // Only a target that equals the current position counts as none: a target
+  // that is not finite goes on to be logged and replaced below.
+  const bool hasTarget =
+      pos.has_target_pos() && !((MirelPlaySceneActorsToVector(pos.target_pos()) - current).SqrMagnitude() < 1e-10f);
   if (hasTarget) {
     targetLocation.SetCoord(CheckedPosition(pos.target_pos(), "target_pos", pc), MirelLocation::CoordType::Server,
                             cuid);

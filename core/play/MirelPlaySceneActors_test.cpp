@@ -18,6 +18,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingWorld.h"
 
@@ -169,6 +170,15 @@ TEST_F(ActorPushTest, PositionsThatAreNotFiniteBecomeTheOrigin) {
   EXPECT_TRUE(log.Contains("pc.pos.current_pos is InValid - aid : 5"));
 }
 
+TEST_F(ActorPushTest, ARelayStartTargetThatIsNotFiniteIsLoggedAndBecomesTheOrigin) {
+  KVNF::PC pc = Pc(5);
+  pc.mutable_pos()->mutable_target_pos()->set_x(std::numeric_limits<float>::infinity());
+  pc.mutable_pos()->set_value(3);
+  ASSERT_TRUE(scene->Relaystart_Res_AddActor(pc, "C1", "I1", 0, 0, false));
+  EXPECT_TRUE(log.Contains("pc.pos.target_pos is InValid - aid : 5"));
+  EXPECT_TRUE(StartsWith(actors.calls, "SpawnActor(5,C1,I1,0,0,0,3,0)")) << "the move type is the record's";
+}
+
 TEST_F(ActorPushTest, RelayStartWithoutTargetFacesByItsCurrentPosition) {
   KVNF::PC pc = Pc(5);
   pc.mutable_pos()->mutable_current_pos()->set_degree(90.0f);
@@ -286,6 +296,25 @@ TEST_F(ActorPushTest, UpdatePushFillsThePrivateLandSourcesFromEveryUpdate) {
   EXPECT_EQ(services.Only({"SetPrivateLand"}),
             (std::vector<std::string>{"SetPrivateLandInformation(updates,1)",
                                       "SetPrivateLandCapsuleUpdate(updates,2,false)"}));
+}
+
+// The notices of every login-update entry reach the notice manager in one
+// hand-over, also when no entry carries any.
+TEST_F(ActorPushTest, UpdatePushHandsAllLoginUpdateNoticesOverOnce) {
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  KVNF::sc_channel_update_push push;
+  push.add_loginupdate()->add_update_notice()->set_name("mail");
+  KVNF::LoginResult_PCControlUpdate* second = push.add_loginupdate();
+  second->add_update_notice()->set_name("quest");
+  second->add_update_notice()->set_name("guild");
+  scene->On_sc_channel_update_push(AGENTTYPE::FIELD, 0, push);
+  EXPECT_EQ(hud.calls, std::vector<std::string>{"SetMultiNotice(3)"});
+  hud.calls.clear();
+  KVNF::sc_channel_update_push none;
+  none.add_loginupdate()->set_duration(1);
+  scene->On_sc_channel_update_push(AGENTTYPE::FIELD, 0, none);
+  EXPECT_EQ(hud.calls, std::vector<std::string>{"SetMultiNotice(0)"});
 }
 
 }  // namespace

@@ -605,7 +605,13 @@ void MirelIconCache::GetPostionSprite(const std::string& spritePath, SpriteCallb
   PositionSpritePath[spritePath].push_back(std::move(onResult));
   AssetsFace::Get().LoadSpriteAsync(0, spritePath + ".png", [spritePath](engine::Sprite* sprite) {
     auto it = PositionSpritePath.find(spritePath);
-    if (it == PositionSpritePath.end()) return;  // the cache was emptied meanwhile
+    if (it == PositionSpritePath.end()) {
+      // The cache was emptied meanwhile: the callers' screens went with the
+      // play scene, so none is answered, but the sprite is kept for the next
+      // request of its path instead of being lost.
+      potionSprite[spritePath] = sprite;
+      return;
+    }
     std::vector<SpriteCallback> waiting = std::move(it->second);
     PositionSpritePath.erase(it);
     potionSprite[spritePath] = sprite;

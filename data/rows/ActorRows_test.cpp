@@ -187,7 +187,7 @@ TEST_F(ActorRows, TheActorCachesReadTheActorRows) {
   ScopedFace<SkillRowsFace> provided(&rows);
   GameDataCache* cache = GameDataCache::getDefault();
   cache->Clear();
-  std::shared_ptr<RowBase> row;
+  std::shared_ptr<GameActorData> row;
   EXPECT_FALSE(cache->TryGetActorData(0, row));
   ASSERT_TRUE(cache->TryGetActorData(5, row));
   EXPECT_EQ(rows.GetModel(*row), "Chr/humanW/body");

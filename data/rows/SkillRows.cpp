@@ -65,8 +65,6 @@ SkillRowsFace::Row SkillRows::FindPMSControllLv_Single(std::int32_t skillBaseKey
   return GamePMSControllLvData::Find_Single(skillBaseKey, skillLevel);
 }
 
-std::shared_ptr<RowBase> SkillRows::FindActor(std::int32_t key) { return GameActorData::Find(key); }
-
 std::string SkillRows::GetModel(const RowBase& actorRow) {
   const auto* row = dynamic_cast<const GameActorData*>(&actorRow);
   return row ? row->GetModel() : std::string();

@@ -29,7 +29,6 @@ class SkillRows final : public SkillRowsFace {
   void ReleaseSPControlLevel(const Row& row) override;
   Row FindSPControlLvOrb_Single(const std::string& primaryKey) override;
   Row FindPMSControllLv_Single(std::int32_t skillBaseKey, std::int32_t skillLevel) override;
-  std::shared_ptr<RowBase> FindActor(std::int32_t key) override;
   // GameActorData.GetModel; "" for a row of another class.
   std::string GetModel(const RowBase& actorRow) override;
 };

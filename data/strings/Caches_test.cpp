@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "data/store/GameDB.h"
+#include "services/testing/MemberRow.h"
 #include "services/testing/RecordingSkillRows.h"
 #include "data/strings/GameDataCache.h"
 #include "data/strings/GameStringCommon.h"
 #include "data/strings/StringsTestSupport.h"
 
 namespace {
+
+std::shared_ptr<RowBase> ActorRow(int key) {
+  return std::make_shared<MemberRow>(MemberRow{{"key", std::to_string(key)}, {"klass", "Warrior"}});
+}
 
 class FakeActor : public CachedActor {
  public:
@@ -22,8 +27,11 @@ class Caches : public StringsTest {
  protected:
   void SetUp() override {
     StringsTest::SetUp();
+    std::string actorRows = "[";
+    for (int key = 1; key <= 50; ++key) actorRows += (key > 1 ? ", {\"key\": " : "{\"key\": ") + std::to_string(key) + "}";
     tables.Add("GameStringData_Eng", R"([{"key": "nick_a", "text": "Alpha"}, {"key": "popUp_btn_use", "text": "Use"},
                                          {"key": "searchUI_ALL", "text": ""}])")
+        .Add("GameActorData", actorRows + "]")
         .Open();
     cache = GameDataCache::getDefault();
     cache->Clear();
@@ -39,18 +47,24 @@ class Caches : public StringsTest {
 };
 
 TEST_F(Caches, ActorRowsAreCachedUpToTheCap) {
-  std::shared_ptr<RowBase> row;
+  std::shared_ptr<GameActorData> row;
   EXPECT_FALSE(cache->TryGetActorData(0, row));
   EXPECT_FALSE(row);
-  for (int key = 1; key <= 50; ++key) EXPECT_TRUE(cache->TryGetActorData(key, row));
+  EXPECT_FALSE(cache->TryGetActorData(52, row));  // no such row
+  EXPECT_EQ(cache->ActorDataCount(), 0u);
+  ASSERT_TRUE(cache->TryGetActorData(1, row));
+  const std::shared_ptr<GameActorData> first = row;
+  EXPECT_EQ(first->key, 1);
+  for (int key = 2; key <= 49; ++key) EXPECT_TRUE(cache->TryGetActorData(key, row));
+  ASSERT_TRUE(cache->TryGetActorData(1, row));
+  EXPECT_EQ(row, first) << "a cached key answers with the same row";
+  EXPECT_TRUE(cache->TryGetActorData(50, row));
   EXPECT_EQ(cache->ActorDataCount(), 50u);
-  const int finds = actors.actorFinds;
-  EXPECT_TRUE(cache->TryGetActorData(1, row));
-  // The 51st lookup, of any key, empties the full map first.
+  // The next lookup, of any key, empties the full map first and reads anew.
+  ASSERT_TRUE(cache->TryGetActorData(1, row));
+  EXPECT_NE(row, first);
+  EXPECT_EQ(row->key, 1);
   EXPECT_EQ(cache->ActorDataCount(), 1u);
-  EXPECT_EQ(actors.actorFinds, finds + 1);
-  EXPECT_TRUE(cache->TryGetActorData(1, row));
-  EXPECT_EQ(actors.actorFinds, finds + 1);
 }
 
 TEST_F(Caches, NicknamesKeepTheMissMarkerUntilEmptied) {
@@ -68,7 +82,7 @@ TEST_F(Caches, NicknamesKeepTheMissMarkerUntilEmptied) {
 
 TEST_F(Caches, AnimationControllerPaths) {
   FakeActor pc;
-  pc.row = actors.FindActor(1);
+  pc.row = ActorRow(1);
   pc.pc = true;
   NullableString controller;
   std::string blend;
@@ -80,7 +94,7 @@ TEST_F(Caches, AnimationControllerPaths) {
   EXPECT_EQ(blend, "AnimCtrl_warrior_Blend.controller");
 
   FakeActor wolf;
-  wolf.row = actors.FindActor(2);
+  wolf.row = ActorRow(2);
   ASSERT_TRUE(cache->TryGetAnimationCtrl(&wolf, "", controller, blend));
   EXPECT_TRUE(controller.IsNull());
   EXPECT_EQ(blend, "AnimCtrl_wolf_Blend.controller");
@@ -101,7 +115,7 @@ TEST_F(Caches, AnimationControllerPaths) {
   EXPECT_EQ(blend, "");
   // A model outside any folder names no controllers.
   FakeActor flat;
-  flat.row = actors.FindActor(3);
+  flat.row = ActorRow(3);
   EXPECT_FALSE(cache->TryGetAnimationCtrl(&flat, "", controller, blend));
   EXPECT_FALSE(cache->TryGetMonsterAnimationCtrl(flat.row.get(), monster));
 }

@@ -31,14 +31,14 @@ std::string Format(const char* format, std::initializer_list<CompositeFormat::Ar
 
 }  // namespace
 
-bool GameDataCache::TryGetActorData(std::int32_t key, std::shared_ptr<RowBase>& data) {
+bool GameDataCache::TryGetActorData(std::int32_t key, std::shared_ptr<GameActorData>& data) {
   data.reset();
   if (_actorDatas.size() >= MAX_ACTOR_DATA_COUNT) _actorDatas.clear();
   if (const auto it = _actorDatas.find(key); it != _actorDatas.end()) {
     data = it->second;
     return true;
   }
-  auto row = SkillRowsFace::Get().FindActor(key);
+  std::shared_ptr<GameActorData> row = GameActorData::Find(key);
   if (!row) return false;
   _actorDatas.emplace(key, row);
   data = std::move(row);

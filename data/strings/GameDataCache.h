@@ -6,12 +6,14 @@
 #include <unordered_map>
 
 #include "data/store/NullableString.h"
+#include "data/rows/GameActorData.h"
 #include "data/store/RowBase.h"
 #include "data/strings/CachedActor.h"
 #include "util/Default.h"
 
-// Per-play caches of actor rows, localised nicknames and animation
-// controller paths (the actor rows read through SkillRowsFace). Each map is
+// Per-play caches of actor rows (the store's GameActorData rows: actors of
+// one key share the row), localised nicknames and animation controller
+// paths. Each map is
 // emptied whole when it reaches its cap; the play scene's destroy step
 // clears them all.
 class GameDataCache : public Default<GameDataCache> {
@@ -29,7 +31,7 @@ class GameDataCache : public Default<GameDataCache> {
     std::string blendControllerPath;
   };
 
-  bool TryGetActorData(std::int32_t key, std::shared_ptr<RowBase>& data);
+  bool TryGetActorData(std::int32_t key, std::shared_ptr<GameActorData>& data);
   // Always true: the current-language text of the key (a miss caches the miss marker).
   bool TryGetNickNameStr(const NullableString& stringKey, std::string& nickNameStr);
   bool TryGetMonsterAnimationCtrl(const RowBase* actorData, std::string& controllerPath);
@@ -41,7 +43,7 @@ class GameDataCache : public Default<GameDataCache> {
   std::size_t NickNameCount() const { return _nickNames.size(); }
 
  private:
-  std::unordered_map<std::int32_t, std::shared_ptr<RowBase>> _actorDatas;
+  std::unordered_map<std::int32_t, std::shared_ptr<GameActorData>> _actorDatas;
   std::unordered_map<std::int32_t, AnimationCtrlStr> _animationCtrls;
   std::unordered_map<std::int32_t, std::string> _monsterAnimationCtrls;
   std::unordered_map<std::int32_t, std::string> _nickNames;

@@ -36,8 +36,8 @@ int RecordingHud::GetNoticeValue(const std::string& key) {
 std::vector<PopupNoticeData>* RecordingHud::PopupNoticeMessages() { return popupNotices ? &*popupNotices : nullptr; }
 
 void RecordingHud::SetMultiNotice(
-    const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& /*notices*/) {
-  Note("SetMultiNotice");
+    const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& notices) {
+  Note("SetMultiNotice", notices.size());
 }
 
 void RecordingHud::SetMultiNotice(const std::vector<std::string>& keys, std::int64_t value) {

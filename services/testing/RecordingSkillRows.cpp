@@ -57,12 +57,6 @@ RecordingSkillRows::Row RecordingSkillRows::FindPMSControllLv_Single(std::int32_
   return Get(pms, {skill, level});
 }
 
-std::shared_ptr<RowBase> RecordingSkillRows::FindActor(std::int32_t key) {
-  ++actorFinds;
-  if (key == 0 || key > 1000) return nullptr;
-  return std::make_shared<MemberRow>(MemberRow{{"key", std::to_string(key)}, {"klass", "Warrior"}});
-}
-
 std::string RecordingSkillRows::GetModel(const RowBase& row) {
   std::string key;
   row.TryGetMemberText("key", key);

@@ -15,8 +15,8 @@
 // The skill, buff and actor rows for tests (provide it with ScopedFace):
 // the rows put in its maps (MemberRow, member name -> text), answering each
 // lookup as the row classes do, a missing row as none. It keeps the keys
-// it was asked for (`askedCP`, `askedSP`, `askedOrb`), the pooled rows given
-// back (`released`) and the actor lookups (`actorFinds`).
+// it was asked for (`askedCP`, `askedSP`, `askedOrb`) and the pooled rows
+// given back (`released`).
 class RecordingSkillRows : public SkillRowsFace {
  public:
   using Members = std::initializer_list<std::pair<const std::string, std::string>>;
@@ -37,9 +37,7 @@ class RecordingSkillRows : public SkillRowsFace {
   Row FindSPControlLvOrb_Single(const std::string& key) override;
   Row FindPMSControllLv_Single(std::int32_t skill, std::int32_t level) override;
 
-  // Actor rows: keys 1 to 1000 are rows of class "Warrior"; the model of a
-  // row is models[its key].
-  std::shared_ptr<RowBase> FindActor(std::int32_t key) override;
+  // The model of an actor row is models[its key].
   std::string GetModel(const RowBase& row) override;
 
   std::map<std::int32_t, Row> buffs, acts, skills;
@@ -50,7 +48,6 @@ class RecordingSkillRows : public SkillRowsFace {
   std::vector<std::string> askedCP, askedSP, askedOrb;
   int released = 0;
   std::map<std::string, std::string> models;
-  int actorFinds = 0;
 
  private:
   template <typename K>

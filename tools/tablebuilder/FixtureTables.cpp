@@ -7,6 +7,7 @@
 
 #include "data/gamedatastorage/GameDataStorage.h"
 #include "data/store/GameDB.h"
+#include "data/strings/GameDataCache.h"
 #include "engine/io/Paths.h"
 #include "tools/tablebuilder/StoreFileWriter.h"
 
@@ -19,7 +20,18 @@ FixtureTables::FixtureTables(const tablecodec::TableCodecRegistry& registry) : b
   std::filesystem::create_directories(dir_);
 }
 
+namespace {
+
+// Rows cached from the tables of another fixture (or of this one before it
+// was rebuilt) would answer for keys the new tables hold differently.
+void ForgetCachedRows() {
+  if (GameDataCache::IsDefault()) GameDataCache::getDefault()->Clear();
+}
+
+}  // namespace
+
 FixtureTables::~FixtureTables() {
+  ForgetCachedRows();
   GameDB::Cleanup(false);
   // Slots a test opened by hand, outside an initialised GameDB.
   GameDB::SQL_DB_HANDLES.fill(0);
@@ -62,6 +74,7 @@ FixtureTables& FixtureTables::Open(const BuildOptions& options, bool isReadAll) 
 }
 
 FixtureTables& FixtureTables::Initialize(bool launcherMode, bool isReadAll) {
+  ForgetCachedRows();
   GameDB::Initialize(dir_.string(), launcherMode, isReadAll);
   return *this;
 }

@@ -6,6 +6,7 @@
 #include "core/create/MirelSelectCharacterScene.h"
 #include "core/create/UICreateActorPanel.h"
 #include "core/create/UIRaceItem.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Button.h"
@@ -112,7 +113,7 @@ std::vector<std::string> CreatePanelFlowTest::Jumps() const {
 }
 
 bool CreatePanelFlowTest::VirtualCameraView1() const {
-  return scene_->VirtualCamera1()->activeSelf() && !scene_->VirtualCamera0()->activeSelf();
+  return scene_->VirtualCamera1()->sceneObject()->activeSelf() && !scene_->VirtualCamera0()->sceneObject()->activeSelf();
 }
 
 }  // namespace create_test

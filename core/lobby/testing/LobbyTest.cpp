@@ -6,6 +6,7 @@
 #include "core/create/MirelSelectCharacterScene.h"
 #include "core/create/SelectSceneCamera.h"
 #include "core/lobby/UILobbyMain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -96,8 +97,10 @@ void LobbyTest::SetUp() {
   ground->transform()->SetPosition({1, 0, 2});
   engine::SceneObject* sceneObject = engine::SceneObject::Create("MirelSelectCharacterScene");
   select_ = sceneObject->AddComponent<MirelSelectCharacterScene>();
-  select_->_virtualCamera0 = engine::SceneObject::Create("VirtualCamera0", sceneObject->transform());
-  select_->_virtualCamera1 = engine::SceneObject::Create("VirtualCamera1", sceneObject->transform());
+  select_->_virtualCamera0 =
+      engine::SceneObject::Create("VirtualCamera0", sceneObject->transform())->AddComponent<engine::VirtualCamera>();
+  select_->_virtualCamera1 =
+      engine::SceneObject::Create("VirtualCamera1", sceneObject->transform())->AddComponent<engine::VirtualCamera>();
   select_->_modelCamera =
       engine::SceneObject::Create("ModelCamera", sceneObject->transform())->AddComponent<SelectSceneCamera>();
   lobby_ = UILobbyMain::Build(nullptr);

@@ -81,7 +81,7 @@ void GoogleRewardAdsService::Load(bool preload) {
   _IsLoading = true;
   _isPreloadMode = preload;
   engine::Log::Info(kTag, "[AD][LoadAds] Start. preload:{}", preload);
-  if (!preload) loadWatch_ = 0;
+  if (!preload) StartLoadWatch();
   _AdUnitId = MirelHelper::AdMob_AdId;
   engine::Log::Info(kTag, "[AD][LoadAds] AD UNIT ID : {}", _AdUnitId);
   const std::weak_ptr<int> alive = alive_;
@@ -146,7 +146,7 @@ void GoogleRewardAdsService::WireEvents(const std::shared_ptr<sdk::ads::Scripted
 void GoogleRewardAdsService::ShowAds(int adKey, std::int64_t itemValue) {
   engine::Log::Info(kTag, "[AD][ShowAds] ad key : {} / item value : {}", adKey, itemValue);
   _adKey = adKey;
-  if (!_IsLoading) loadWatch_ = -1;
+  StartLoadWatch();
   if (!IsLoadedAds() || _IsPlaying) {
     engine::Log::Info(kTag, "[AD][ShowAds] Not ready");
     loadWatch_ = -1;
@@ -195,6 +195,12 @@ void GoogleRewardAdsService::SendCloseResult() {
   } else {
     SendCanceledAdsActioniReq();
   }
+}
+
+void GoogleRewardAdsService::StartLoadWatch() {
+  // A watcher started while no load runs ends at its first look.
+  engine::Log::Info(kTag, "[AD][CheckTimeOut] LoadADs TIMEOUT Start");
+  loadWatch_ = 0;
 }
 
 void GoogleRewardAdsService::Tick(float deltaTime) {

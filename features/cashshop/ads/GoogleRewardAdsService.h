@@ -58,6 +58,8 @@ class GoogleRewardAdsService : public MirelNetworkLifetime {
   void OnClosed();
   void OnFailedToOpen(const std::string& error);
   void SendCloseResult();
+  // Starts the load time-out watcher again from 0 (replacing one that runs).
+  void StartLoadWatch();
   void SendAction(int action);
   static void Post(std::weak_ptr<int> alive, std::function<void()> work);
 

@@ -143,6 +143,7 @@ bool UIInGameShopPanel::IsShow() const { return sceneObject() && sceneObject()->
 
 void UIInGameShopPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) {
   sceneObject()->SetActive(true);
+  ++showCount_;
   // The rows announce the purchases the server grants on the shop's state.
   engine::Event<const KVNF::sc_shop_purchase_res&>& purchases = InGameShopState::getDefault()->PurchaseSucceeded;
   purchases.Remove(this, &UIInGameShopPanel::OnSuccessedItemPurchase);
@@ -604,8 +605,21 @@ void UIInGameShopPanel::OnSuccessedItemPurchase(const KVNF::sc_shop_purchase_res
   for (UIShopProductListItem* row : Rows()) row->RefresButtonState();
 }
 
-void UIInGameShopPanel::OnHide(ShowUIContentsParam* /*param*/) {
+void UIInGameShopPanel::OnHide(ShowUIContentsParam* param) {
   TooltipsFace::Get().HideAllTooltip();
+  if (!param) {
+    OnHideEvent();
+    return;
+  }
+  // Shown again before the delay ends, the panel stays: that hide event
+  // belongs to the showing before.
+  const engine::Ref<UIInGameShopPanel> self(this);
+  param->SetHideDelayEvent([self, shown = showCount_] {
+    if (self && self->showCount_ == shown) self->OnHideEvent();
+  }, kHideEventSeconds);
+}
+
+void UIInGameShopPanel::OnHideEvent() {
   isIncludeItemInfo_ = false;
   for (TabSlot& tab : categoryTabs) {
     if (tab.toggle) tab.toggle->onValueChanged.Clear();

@@ -94,6 +94,8 @@ class UIInGameShopPanel : public KVUI::UITemplateBehaviour<UIInGameShopPanel>, p
   // when the shop opens.
   engine::Ref<engine::SceneObject> slideStartAnchor, slideTargetAnchor;
   static constexpr float kSlideDelay = 0.4f, kSlideSeconds = 0.4f;
+  // The top bar runs the panel's hide event this long after the hiding.
+  static constexpr float kHideEventSeconds = 0.4f;
   bool IsSliding() const;
   engine::Ref<engine::RichTextLabel> titleLabel, seasonTimeLabel;
   engine::Ref<engine::ScrollRect> listArea;
@@ -122,6 +124,8 @@ class UIInGameShopPanel : public KVUI::UITemplateBehaviour<UIInGameShopPanel>, p
   void SendRewardInfo(const std::vector<int>& keys);
   void ReleaseRows();
   void SendInteraction(int eventType);
+  // The closing's own work, run by the top bar after the hide delay.
+  void OnHideEvent();
   void ShowTooltip(UIShopProductListItem& row);
   const KVNF::Shop_item* FindShopItem(std::int64_t uid) const;
 
@@ -143,6 +147,8 @@ class UIInGameShopPanel : public KVUI::UITemplateBehaviour<UIInGameShopPanel>, p
   bool isItemListRequestLock_ = false;
   bool isRequestDeferred_ = false;
   bool textsRead_ = false;
+  // Counts the showings: a hide event of an earlier showing does nothing.
+  int showCount_ = 0;
   std::string STR_SEASON_END_, STR_DAY_, STR_HOUR_, STR_MIN_;
   std::string seasonText_;
 };

@@ -18,6 +18,7 @@
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/framework/UIThrobber.h"
 #include "util/MirelTimerEvent.h"
 
@@ -42,6 +43,36 @@ TEST_F(UIInGameShopPanelTest, OpeningTellsTheServerAndAsksForTheForcedTabOfTheSh
   EXPECT_EQ(pushes[0]->event_type(), 0);
   EXPECT_EQ(pushes[0]->event_str(), "shop_potion");
   EXPECT_EQ(panel->ActorInstanceID(), 77);
+}
+
+TEST_F(UIInGameShopPanelTest, HidingClosesTheTooltipsAtOnceAndTheRestOfThePanelAfterTheHideDelay) {
+  const auto closings = [this] {
+    int n = 0;
+    for (const auto* push : connector.SentOf<KVNF::cs_ui_interaction_push>()) n += push->event_type() == 1;
+    return n;
+  };
+  Open(0);
+  ShowUIContentsParam* entry = ShowUIContentsParam::Pop("shop");
+  panel->OnHide(entry);
+  EXPECT_EQ(tooltips.Count("HideAllTooltip"), 1);
+  entry->Hide(false);
+  AdvanceTo(0.3f);
+  EXPECT_TRUE(panel->viewWindow->activeSelf());
+  EXPECT_EQ(closings(), 0);
+  AdvanceTo(0.5f);
+  EXPECT_FALSE(panel->viewWindow->activeSelf());
+  EXPECT_EQ(closings(), 1);
+
+  // Shown again before its hide event, the panel stays shown.
+  Open(0);
+  entry = ShowUIContentsParam::Pop("shop");
+  panel->OnHide(entry);
+  entry->Hide(false);
+  Open(0);
+  AdvanceTo(2.0f);
+  EXPECT_TRUE(panel->viewWindow->activeSelf());
+  EXPECT_EQ(closings(), 1);
+  ShowUIContentsParam::ClearPool();
 }
 
 TEST_F(UIInGameShopPanelTest, TheGoodsRequestIsBusyUntilItsAnswerArrives) {

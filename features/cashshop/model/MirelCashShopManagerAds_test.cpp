@@ -9,6 +9,7 @@
 
 #include "core/MirelHelper.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/LogCapture.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
@@ -149,9 +150,11 @@ TEST_F(RewardedAdsTest, AnAdClosedBeforeItsRewardWaitsForItThenCancels) {
 }
 
 TEST_F(RewardedAdsTest, ALoadThatNeverAnswersIsGivenUpAndTheServersPlayCanceled) {
+  engine::testing::LogCapture log;
   network.script.loads = {{std::nullopt, false}};
   manager.ShowAds(3, 5, hear);
   Answer(1, 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Info, "[AD][CheckTimeOut] LoadADs TIMEOUT Start"), 1);
   Wait(19.5f);
   EXPECT_TRUE(heard.empty());
   Wait(1);

@@ -145,6 +145,32 @@ TEST_F(UICashShopSeasonPassPanelTest, TheLevelPopupShowsTheCurrencyIconAndThePre
 }
 
 
+TEST_F(UICashShopSeasonPassPanelTest, EveryClosingOfTheLevelPopupPlaysTheCloseSoundOnce) {
+  panel->Show(-1);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, 0, 1);
+  const std::string close = "event:/es2d/ui/UI_window_close";
+  struct Case {
+    const char* how;
+    std::vector<std::string> sounds;
+  };
+  for (const Case& c : {Case{"cancel", {close, "event:/es2d/ui/cancel"}}, Case{"close", {close}},
+                        Case{"background", {close}}, Case{"hide", {close}}}) {
+    UISeasonPassLevelPurchasePopup* popup = OpenLevelPopup(*panel->CurSeasonPassInfo());
+    ASSERT_TRUE(popup->sceneObject()->activeSelf());
+    platform.played.clear();
+    const std::string how = c.how;
+    if (how == "cancel") popup->cancelButton->onClick.Invoke();
+    if (how == "close") popup->closeButton->onClick.Invoke();
+    if (how == "background") popup->backgroundButton->onClick.Invoke();
+    if (how == "hide") popup->Hide();
+    EXPECT_EQ(platform.played, c.sounds) << how;
+    EXPECT_FALSE(popup->sceneObject()->activeSelf()) << how;
+    platform.played.clear();
+    popup->Hide();
+    EXPECT_TRUE(platform.played.empty()) << "a hidden popup closes silently";
+  }
+}
+
 TEST_F(UICashShopSeasonPassPanelTest, HoldingPlusStepsOnceWaitsThenRunsFasterUpToTheLastLevel) {
   const SeasonPassInfo info = LongSeason();
   engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("LevelPurchase");

@@ -35,6 +35,7 @@
 namespace {
 using Info = SeasonPassInfo;
 constexpr const char* kUISeasonPassLevelPurchasePopupSelectSound = "event:/se2d/ui/ui_select";
+constexpr const char* kUISeasonPassLevelPurchasePopupCloseSound = "event:/es2d/ui/UI_window_close";
 
 std::string ItemName(std::int32_t key) {
   const auto row = GameItemData::Find(key);
@@ -140,8 +141,9 @@ void UISeasonPassLevelPurchasePopup::Init() {
   if (cancelButton) {
     EngineEventExtensions::AddListener(cancelButton->onClick, [self] { if (self) self->Hide(); }, "event:/es2d/ui/cancel");
   }
+  // The close sound is the closing's own (Hide), so these two add none.
   for (engine::Button* close : {backgroundButton.Get(), closeButton.Get()}) {
-    if (close) EngineEventExtensions::AddListener(close->onClick, [self] { if (self) self->Hide(); }, "event:/es2d/ui/UI_window_close");
+    if (close) EngineEventExtensions::AddListener(close->onClick, [self] { if (self) self->Hide(); }, UISoundType::None);
   }
   for (const auto& [button, direction] : {std::pair{plusButton.Get(), 1}, std::pair{minusButton.Get(), -1}}) {
     if (!button) continue;
@@ -349,6 +351,8 @@ void UISeasonPassLevelPurchasePopup::OnResultBuyProduct(const KVNF::sc_common_sh
 }
 
 void UISeasonPassLevelPurchasePopup::Hide() {
+  // Every closing of the shown popup plays the close sound, whoever closes it.
+  if (sceneObject() && sceneObject()->activeSelf()) PlatformFace::PlayIfPresent(kUISeasonPassLevelPurchasePopupCloseSound);
   info_ = nullptr;
   plusHeld_ = minusHeld_ = false;
   if (sceneObject()) sceneObject()->SetActive(false);

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/tween/Tween.h"
 #include "features/chat/friends/MirelFriendListManager.h"
 #include "features/chat/friends/SocialViewParts.h"
 #include "features/chat/friends/UIFindUserPopup.h"
@@ -238,6 +239,7 @@ void UIFriendListPanel::OnHide(ShowUIContentsParam*) {
   MirelTimerEvent::Stop(_timerKey, false);
   if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
   _noticeToken = 0;
+  if (engine::SceneObject* root = _panelRoot.Get()) engine::Tween::Cancel(root);
   ReleaseDefault();
 }
 

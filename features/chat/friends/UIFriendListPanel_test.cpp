@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/tween/Tween.h"
+
 #include <string>
 #include <vector>
 
@@ -399,7 +401,10 @@ TEST_F(UIFriendListPanelTest, WithAGameCameraTheScreenShowsTheBlurredField) {
 
 TEST_F(UIFriendListPanelTest, HidingReleasesThePanelAndShowingAgainOpensTheFriendsTab) {
   panel->OnValueChangedTab(2);
+  engine::SceneObject* root = panel->_panelRoot.Get();
+  engine::Tween::Move(root->transform(), {10, 0, 0}, 1.0f);
   panel->OnHide(nullptr);
+  EXPECT_FALSE(engine::Tween::IsTweening(root)) << "the root's slide ends with the hiding";
   frames.Step();
   EXPECT_EQ(UIFriendListPanel::GetDefault(), nullptr);
   EXPECT_TRUE(hud.noticeListeners.empty());

@@ -1,6 +1,7 @@
 #include "features/enchant/fusion/FusionServantControlContext.h"
 
 #include "core/MirelHelper.h"
+#include "data/rows/GameItemData.h"
 #include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "util/CompositeFormat.h"
@@ -115,6 +116,14 @@ bool FusionServantControlContext::IsCanFusionNormalItem(int itemKey) const {
     if (key == itemKey) return true;
   }
   return false;
+}
+
+bool FusionServantControlContext::IsCanFusionNormalItemCount(const KVNF::InvenItem& item) {
+  const std::shared_ptr<const GameItemData> itemRow = GameItemData::Find(item.item().key());
+  if (!itemRow) return false;
+  const std::string rarity = itemRow->rarity.str();
+  const Row row = GetNormalFusionData(MirelHelper::GetRarityNumByRarityStr(&rarity), item.item().key());
+  return row && item.item().count() >= row->baseitemTypeValue02_01;
 }
 
 void FusionServantControlContext::SetInfo(const KVNF::sc_fusion_info_res& res) {

@@ -55,6 +55,9 @@ class FusionServantControlContext {
   float NormalFusionSuccessPercent() const;
   bool IsRegistedActor(std::int64_t actorKey) const;
   bool IsCanFusionNormalItem(int itemKey) const;
+  // The item's count reaches the stones the normal row of its rarity and
+  // key asks for (false without a row).
+  bool IsCanFusionNormalItemCount(const KVNF::InvenItem& item);
 
   // The servant's soul-stone count in the raw-material inventory; none
   // when the player holds none.

@@ -90,6 +90,22 @@ TEST_F(ServantFusionTest, PlacementRefusesLowRanksMythsAndTooFewStones) {
   EXPECT_TRUE(RunEnabled());
 }
 
+TEST_F(ServantFusionTest, AnItemIsEnoughForANormalFusionWhenItsCountReachesTheStonesOfItsRarityRow) {
+  struct Case {
+    int key;
+    std::int64_t count;
+    bool enough;
+  };
+  // The hero row asks thirty; an item without a row (no rarity) is never
+  // enough.
+  for (const Case& c : {Case{3002, 30, true}, Case{3002, 29, false}, Case{4444, 999, false}}) {
+    KVNF::InvenItem item;
+    item.mutable_item()->set_key(c.key);
+    item.mutable_item()->set_count(c.count);
+    EXPECT_EQ(control->ServantContext().IsCanFusionNormalItemCount(item), c.enough) << c.key << " x" << c.count;
+  }
+}
+
 TEST_F(ServantFusionTest, TheLegendGaugeOffersAMileageFusionAndUnselectingEmptiesTheSlot) {
   UIFusionMileageItem& legend = *panel->FusionMileage()->MileageItem(1);
   items_.haveInvenItemCounts[158] = 150;

@@ -149,7 +149,7 @@ TEST(Party, InitializePreparesTheCommandForTheLocalPlayer) {
   EXPECT_EQ(command.owner_name(), "Hero");
   DEZExtensions::Initialize(command, std::int64_t{1} << 35);
   EXPECT_EQ(command.id(), std::int64_t{1} << 35);
-  MirelPlayerState::SetInstanceId(0);
+  MirelPlayerState::SetInstanceId(-1);
 }
 
 google::protobuf::RepeatedPtrField<KVNF::TextItem> TextItemsOf(std::vector<std::pair<int, int>> idAndString) {

@@ -25,7 +25,7 @@ void MirelPartyManagerTest::SetUp() {
 
 void MirelPartyManagerTest::TearDown() {
   MirelPlayer::instanceId = -1;
-  MirelPlayerState::SetInstanceId(0);
+  MirelPlayerState::SetInstanceId(-1);
   EngineTest::TearDown();
 }
 
