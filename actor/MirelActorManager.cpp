@@ -17,6 +17,7 @@
 #include "core/MirelHelper.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameNpcType.h"
+#include "data/rows/GameSkillKlass.h"
 #include "data/strings/GameDataCache.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -144,9 +145,7 @@ std::shared_ptr<GameActorData> ActorRowOf(int key) {
 
 void TakeRow(MirelActor& actor, std::shared_ptr<GameActorData> row) {
   actor.PlayerData().SetOriginMoveSpd(*row);
-  actor.SetActorKlassType(row->klass.str() == "humanM"   ? MirelActor::KlassType::humanM
-                          : row->klass.str() == "humanW" ? MirelActor::KlassType::humanW
-                                                         : MirelActor::KlassType::Monster);
+  actor.SetActorKlassType(static_cast<int>(GameSkillKlass::GetActorKlass(row->klass.str())));
   actor.SetActorData(std::move(row));
 }
 

@@ -35,6 +35,16 @@ TEST_F(ManagerTest, CreateRegistersOnceAndRefusesAMissingRow) {
   EXPECT_EQ(MirelActorTargetChange::Candidates().size(), 1u);
 }
 
+TEST_F(ManagerTest, TheClassBitComesFromTheRowsClassName) {
+  MirelActor* player = MirelActorManager::Create(kPlayerKey, kPlayerType, "", 8, 0, "g8");
+  MirelActor* monster = MirelActorManager::Create(kMonsterKey, kMonsterType, "", 9, 0, "g9");
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(monster, nullptr);
+  EXPECT_EQ(player->ActorKlassType(), MirelActor::KlassType::humanM);
+  // A monster's class is none of the player classes.
+  EXPECT_EQ(monster->ActorKlassType(), MirelActor::KlassType::None);
+}
+
 TEST_F(ManagerTest, TheUpdateIntervalFollowsThePlayerCount) {
   for (int i = 0; i < 41; ++i) MirelActorManager::Create(kPlayerKey, kPlayerType, "", 100 + i, 0, "");
   EXPECT_FLOAT_EQ(MirelActorManager::ACTOR_UPDATE_INTERVAL(), 0.3f);

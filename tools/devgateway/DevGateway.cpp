@@ -467,25 +467,25 @@ void DevGateway::Accept() {
     int one = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     int session;
+    // The handshake is the one set when the session is counted: whoever
+    // waits for the count and then changes the mode changes it for the
+    // next session, never for this one.
+    HandshakeMode mode;
+    int delay;
     {
       std::lock_guard lock(mutex_);
       session = ++sessions_;
       links_[session].fd = fd;
       tunnels_[session] = Tunnels{};
+      mode = handshake_;
+      delay = handshakeDelayMs_;
     }
     changed_.notify_all();
-    Greet(session);
+    Greet(session, mode, delay);
   }
 }
 
-void DevGateway::Greet(int session) {
-  HandshakeMode mode;
-  int delay;
-  {
-    std::lock_guard lock(mutex_);
-    mode = handshake_;
-    delay = handshakeDelayMs_;
-  }
+void DevGateway::Greet(int session, HandshakeMode mode, int delay) {
   switch (mode) {
     case HandshakeMode::kStart: Schedule(session, GatewayCodec::HandshakeStart(), delay); break;
     case HandshakeMode::kWrongParam: Schedule(session, GatewayCodec::HandshakeAnswer(), delay); break;

@@ -184,7 +184,7 @@ class DevGateway {
   void OnLoop(std::function<void()> work);
   void RunPosted();
   void Accept();
-  void Greet(int session);
+  void Greet(int session, HandshakeMode mode, int delay);
   // Closes a session's link; tells the end handler when asked.
   void CloseSession(int session, bool tell = true);
   void CloseAll();
