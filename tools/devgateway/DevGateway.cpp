@@ -38,7 +38,7 @@ void TunnelCall::Reply(std::uint16_t replyMsgid, std::span<const std::uint8_t> r
 
 DevGateway::DevGateway() : DevGateway(Options{}) {}
 
-DevGateway::DevGateway(Options options) : options_(std::move(options)) {}
+DevGateway::DevGateway(Options options) : options_(std::move(options)), sendCrew_(options_.sendHelpers) {}
 
 DevGateway::~DevGateway() { Stop(); }
 
@@ -549,29 +549,30 @@ void DevGateway::WriteData(const std::vector<int>& sessions, std::uint8_t layer,
 }
 
 void DevGateway::FlushAll() {
-  std::vector<int> pending;
-  for (const auto& [id, link] : links_) {
-    if (link.sent < link.out.size()) pending.push_back(id);
+  std::vector<std::pair<int, Link*>> pending;
+  for (auto& [id, link] : links_) {
+    if (link.sent < link.out.size()) pending.emplace_back(id, &link);
   }
-  for (int id : pending) FlushClient(id);
+  // The loop waits inside Run, so that no link changes but by its sender.
+  std::vector<SendOutcome> outcomes(pending.size(), SendOutcome::kAllSent);
+  sendCrew_.Run(pending.size(), [this, &pending, &outcomes](std::size_t i) { outcomes[i] = SendOut(*pending[i].second); });
+  for (std::size_t i = 0; i < pending.size(); ++i) OnSendOutcome(pending[i].first, outcomes[i]);
 }
 
 void DevGateway::FlushClient(int session) {
+  auto it = links_.find(session);
+  if (it == links_.end()) return;
+  OnSendOutcome(session, SendOut(it->second));
+}
+
+DevGateway::SendOutcome DevGateway::SendOut(Link& link) const {
   for (;;) {
-    auto it = links_.find(session);
-    if (it == links_.end()) return;
-    Link& link = it->second;
-    if (link.out.size() - link.sent > options_.maxBacklogBytes) {
-      engine::Log::Warning("devgateway", "session {} reads too slowly ({} bytes waiting): its link is dropped", session,
-                           link.out.size() - link.sent);
-      CloseSession(session);
-      return;
-    }
+    if (link.out.size() - link.sent > options_.maxBacklogBytes) return SendOutcome::kOverBacklog;
     if (link.sent == link.out.size()) {
       link.out.clear();
       link.sent = 0;
       link.blocked = false;
-      return;
+      return SendOutcome::kAllSent;
     }
     const ssize_t n = ::send(link.fd, link.out.data() + link.sent, link.out.size() - link.sent,
                              MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -583,11 +584,20 @@ void DevGateway::FlushClient(int session) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       link.blocked = true;
-      return;
+      return SendOutcome::kBlocked;
     }
-    CloseSession(session);
-    return;
+    return SendOutcome::kFailed;
   }
+}
+
+void DevGateway::OnSendOutcome(int session, SendOutcome outcome) {
+  if (outcome == SendOutcome::kOverBacklog) {
+    auto it = links_.find(session);
+    const std::size_t waiting = it == links_.end() ? 0 : it->second.out.size() - it->second.sent;
+    engine::Log::Warning("devgateway", "session {} reads too slowly ({} bytes waiting): its link is dropped", session,
+                         waiting);
+  }
+  if (outcome == SendOutcome::kOverBacklog || outcome == SendOutcome::kFailed) CloseSession(session);
 }
 
 void DevGateway::CompactSent(Link& link) {

@@ -17,6 +17,7 @@
 
 #include "tools/devgateway/FrameStream.h"
 #include "tools/devgateway/GatewayCodec.h"
+#include "tools/devgateway/SendCrew.h"
 
 namespace devgateway {
 
@@ -88,6 +89,10 @@ class DevGateway {
     // into one send per link, where sending each at once would cost a
     // system call (and a reader's wake-up) per push.
     int flushEveryMs = 0;
+    // Threads beside the gateway's own that take part in each flush, the
+    // links' sends side by side (each link's bytes still go out in order,
+    // by one thread at a time); 0: the gateway's thread sends alone.
+    int sendHelpers = 0;
   };
 
   enum class HandshakeMode { kStart, kNone, kWrongParam, kGarbage };
@@ -190,6 +195,12 @@ class DevGateway {
   void CloseAll();
   void ReadClient(int session);
   void FlushClient(int session);
+  enum class SendOutcome { kAllSent, kBlocked, kOverBacklog, kFailed };
+  // Sends what waits on the link until the socket is full; touches the
+  // link alone (the flush's helpers run it side by side).
+  SendOutcome SendOut(Link& link) const;
+  // Closes a link whose send could not go on.
+  void OnSendOutcome(int session, SendOutcome outcome);
   static void CompactSent(Link& link);
   void FlushAll();
   void Handle(int session, GatewayCodec::Frame frame);
@@ -216,6 +227,7 @@ class DevGateway {
   std::atomic<std::thread::id> loopId_{};  // the gateway's thread, while it runs
   std::map<int, Link> links_;  // the gateway thread's; entries change under mutex_ too
   std::deque<Delayed> delayed_;
+  SendCrew sendCrew_;
 
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;

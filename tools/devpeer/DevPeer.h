@@ -16,12 +16,15 @@
 #include <vector>
 
 #include "net/connector/Dispatcher.h"
+#include "net/connector/PipeStream.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_commands.pb.h"
 
 namespace google::protobuf { class Message; }
 
 namespace devpeer {
+
+class DevPeerLoop;
 
 // A scripted player for tests and load runs: one gateway link of its own,
 // spoken with the connector's frame and record codecs, without the client's
@@ -32,8 +35,9 @@ namespace devpeer {
 // test gives, and keeps what the servers send in a bounded queue in the
 // order it came, handing each record to an observer first when one is set.
 //
-// A reader thread of its own takes the link's frames; every method may be
-// called from any thread. Waits end after the options' time-out.
+// A reader thread of its own takes the link's frames, or a loop shared with
+// other peers when the options name one; every method may be called from
+// any thread. Waits end after the options' time-out.
 class DevPeer {
  public:
   using Clock = std::chrono::steady_clock;
@@ -48,10 +52,13 @@ class DevPeer {
     // Field records (by message id) only counted, never decoded nor queued:
     // a crowd's peers read the others' pushes cheaply.
     std::vector<std::uint16_t> countedOnly;
+    // Reads the link on this loop's threads (it must outlive the peer's
+    // link); none: on a reader thread of the peer's own.
+    DevPeerLoop* loop = nullptr;
   };
 
   // One record the servers sent, with the tunnel it came on and when the
-  // reader took it.
+  // reader took it off the link.
   struct Received {
     std::uint8_t layer = 0;
     std::uint16_t msgid = 0;
@@ -141,7 +148,15 @@ class DevPeer {
     bool refused = false;
   };
 
+  // The reader thread's loop.
   void Read();
+  // What the link has now, without waiting (on the loop's thread); false
+  // once the link ended.
+  bool ReadReady();
+  // Takes a read's bytes; false when the link must end.
+  bool Take(const std::uint8_t* bytes, std::size_t size);
+  // The link ended: the reader lets go.
+  void EndReading();
   void OnFrame(const std::vector<std::uint8_t>& frame);
   void OnTunnelFrame(const std::vector<std::uint8_t>& frame, std::uint8_t param, std::uint8_t layer);
   void Deliver(std::uint8_t layer, std::span<const std::uint8_t> payload);
@@ -175,6 +190,11 @@ class DevPeer {
   std::int64_t nextContext_ = 1;
   std::string error_;
 
+  // The reader's own (its thread's, or the loop's while it watches).
+  PipeStream inbound_;
+  Clock::time_point readAt_{};  // when the bytes being cut were read
+
+  bool reading_ = false;  // under mutex_: a loop reads the link
   std::thread reader_;
 };
 
