@@ -176,6 +176,7 @@ class DevGateway {
     GatewayCodec::Bytes out;
     std::size_t sent = 0;  // bytes at the front of `out` already sent
     bool blocked = false;  // its last send found the socket full
+    std::uint32_t watched = 0;  // the readiness the loop waits for
   };
   struct Delayed {
     Clock::time_point due;
@@ -222,6 +223,7 @@ class DevGateway {
   std::uint16_t port_ = 0;
   int listenFd_ = -1;
   int wakeFd_ = -1;
+  int epollFd_ = -1;  // the loop's readiness set: the wake, the listener, the links
   bool stop_ = false;
   std::thread thread_;
   std::atomic<std::thread::id> loopId_{};  // the gateway's thread, while it runs
