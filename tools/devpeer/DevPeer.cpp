@@ -17,6 +17,7 @@
 #include "net/connector/GatewayBodies.h"
 #include "net/connector/Protocol.h"
 #include "net/connector/records/channel.pb.h"
+#include "net/connector/records/RecordEncoding.h"
 #include "net/connector/records/login.pb.h"
 #include "tools/devpeer/DevPeerLoop.h"
 
@@ -279,6 +280,7 @@ void DevPeer::Deliver(std::uint8_t layer, std::span<const std::uint8_t> payload)
       return;
     }
   }
+  if (layer == 0 && ObserveOnly(payload)) return;
   Received got;
   got.layer = layer;
   got.time = readAt_;
@@ -294,6 +296,33 @@ void DevPeer::Deliver(std::uint8_t layer, std::span<const std::uint8_t> payload)
   }
   queue_.push_back(std::move(got));
   changed_.notify_all();
+}
+
+bool DevPeer::ObserveOnly(std::span<const std::uint8_t> payload) {
+  if (options_.observedOnly.empty() || payload.size() < 2) return false;
+  const std::uint16_t id = Dispatcher::GetMessageID(payload);
+  if (std::find(options_.observedOnly.begin(), options_.observedOnly.end(), id) == options_.observedOnly.end()) {
+    return false;
+  }
+  if (!observer_) return true;
+  auto kept = std::find_if(observedRecords_.begin(), observedRecords_.end(), [id](const auto& r) { return r.first == id; });
+  Received got;
+  got.layer = 0;
+  got.msgid = id;
+  got.time = readAt_;
+  if (kept == observedRecords_.end()) {
+    Dispatcher::DecodeResult result;
+    std::shared_ptr<google::protobuf::Message> record = field_.Deserialize(payload, got.msgid, result);
+    if (!record) return true;
+    observedRecords_.emplace_back(id, record);
+    got.record = std::move(record);
+  } else if (RecordEncoding::Decode(payload.data() + 2, payload.size() - 2, *kept->second)) {
+    got.record = kept->second;
+  } else {
+    return true;
+  }
+  observer_(got);
+  return true;
 }
 
 // ------------------------------------------------------------ received

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "net/connector/Dispatcher.h"
@@ -52,6 +53,11 @@ class DevPeer {
     // Field records (by message id) only counted, never decoded nor queued:
     // a crowd's peers read the others' pushes cheaply.
     std::vector<std::uint16_t> countedOnly;
+    // Field records (by message id) handed to the observer only, never
+    // queued, each decoded into the one record the peer keeps for its id
+    // (valid during the observer's call): a crowd's peers look at every
+    // push of the others without a record made and dropped for each.
+    std::vector<std::uint16_t> observedOnly;
     // Reads the link on this loop's threads (it must outlive the peer's
     // link); none: on a reader thread of the peer's own.
     DevPeerLoop* loop = nullptr;
@@ -160,6 +166,9 @@ class DevPeer {
   void OnFrame(const std::vector<std::uint8_t>& frame);
   void OnTunnelFrame(const std::vector<std::uint8_t>& frame, std::uint8_t param, std::uint8_t layer);
   void Deliver(std::uint8_t layer, std::span<const std::uint8_t> payload);
+  // Hands a record of the observed-only ids to the observer in the kept
+  // record of its id; false for other records.
+  bool ObserveOnly(std::span<const std::uint8_t> payload);
   bool Write(const std::vector<std::uint8_t>& frame);
   bool SendTunnelOpen(std::uint8_t layer, std::uint64_t sid);
   // Waits on the state lock until `done`; false after the time-out.
@@ -192,6 +201,7 @@ class DevPeer {
 
   // The reader's own (its thread's, or the loop's while it watches).
   PipeStream inbound_;
+  std::vector<std::pair<std::uint16_t, std::shared_ptr<google::protobuf::Message>>> observedRecords_;
   Clock::time_point readAt_{};  // when the bytes being cut were read
 
   bool reading_ = false;  // under mutex_: a loop reads the link

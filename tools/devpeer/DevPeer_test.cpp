@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "net/connector/records/channel.pb.h"
@@ -147,6 +148,31 @@ TEST_P(DevPeerTest, AFullQueueLetsTheOldestGoAndCountsThem) {
   EXPECT_TRUE(counter.Next<KVNF::sc_channel_playstart_res>());
   EXPECT_EQ(counter.Counted(), 1u);
   EXPECT_TRUE(counter.TakeAll().empty());
+}
+
+// Observed-only records reach the observer, each as it was sent, and are
+// never queued; other records queue as before.
+TEST_P(DevPeerTest, ObservedOnlyRecordsGoToTheObserverAlone) {
+  DevPeer::Options watching = Options();
+  watching.observedOnly = {*RecordRegistry::MessageIdOf(*KVNF::sc_exit_push::descriptor())};
+  DevPeer peer(watching);
+  std::mutex seenMutex;
+  std::vector<int> reasons;
+  peer.SetObserver([&](const DevPeer::Received& got) {
+    if (const auto* exit = dynamic_cast<const KVNF::sc_exit_push*>(got.record.get())) {
+      std::lock_guard lock(seenMutex);
+      reasons.push_back(exit->reason());
+    }
+  });
+  ASSERT_TRUE(peer.Connect()) << peer.Error();
+  ASSERT_TRUE(field.SendPush(0, "sc_exit_push", "{\"reason\": 4}"));
+  ASSERT_TRUE(field.SendPush(0, "sc_exit_push", "{}"));
+  ASSERT_TRUE(field.SendPush(0, "sc_exit_push", "{\"reason\": 6}"));
+  ASSERT_TRUE(field.SendPush(0, "sc_channel_playstart_res", "{}"));
+  EXPECT_TRUE(peer.Next<KVNF::sc_channel_playstart_res>());
+  EXPECT_TRUE(peer.TakeAll().empty());
+  std::lock_guard lock(seenMutex);
+  EXPECT_EQ(reasons, (std::vector<int>{4, 0, 6}));
 }
 
 TEST_P(DevPeerTest, ADroppedLinkEndsTheGatewaySessionAndAKilledOneIsSeen) {

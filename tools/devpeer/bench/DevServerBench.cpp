@@ -40,6 +40,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "net/connector/records/RecordRegistry.h"
+#include "net/connector/records/channel.pb.h"
 #include "tools/devpeer/DevPeerCrowd.h"
 
 namespace {
@@ -245,6 +247,9 @@ int Run(const Settings& s) {
     devpeer::DevPeerCrowd::Options options;
     options.peer.port = static_cast<std::uint16_t>(server.GatewayPort());
     options.peer.queueLimit = 64;
+    // The others' moves go to the observer alone, decoded into a record
+    // each peer keeps.
+    options.peer.observedOnly = {*RecordRegistry::MessageIdOf(*KVNF::sc_channel_update_position_push::descriptor())};
     options.peer.timeout = std::chrono::seconds(10);
     options.peers = s.peers;
     options.readers = s.readers;
