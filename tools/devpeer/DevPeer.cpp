@@ -77,7 +77,7 @@ bool DevPeer::Connect() {
   inbound_.Clear();
   if (options_.loop == nullptr) {
     reader_ = std::thread([this] { Read(); });
-  } else if (!options_.loop->Watch(fd, [this] { return ReadReady(); })) {
+  } else if (!options_.loop->Watch(fd, [this] { return ReadReady(); }, [this] { EndReading(); })) {
     EndReading();
     CloseSocket();
     return Fail("the loop cannot watch the link");
@@ -117,9 +117,7 @@ void DevPeer::Drop() {
   }
   CloseSocket();
   std::lock_guard lock(mutex_);
-  linked_ = false;
-  for (TunnelState& t : tunnels_) t.open = false;
-  changed_.notify_all();
+  LoseLinkLocked();
 }
 
 void DevPeer::CloseSocket() {
@@ -201,7 +199,9 @@ bool DevPeer::ReadReady() {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
     if (n <= 0 || !Take(buffer, static_cast<std::size_t>(n))) {
-      EndReading();
+      // The loop tells the end (EndReading) once it let go of the socket.
+      std::lock_guard lock(mutex_);
+      LoseLinkLocked();
       return false;
     }
   }
@@ -219,8 +219,12 @@ bool DevPeer::Take(const std::uint8_t* bytes, std::size_t size) {
 
 void DevPeer::EndReading() {
   std::lock_guard lock(mutex_);
-  linked_ = false;
   reading_ = false;
+  LoseLinkLocked();
+}
+
+void DevPeer::LoseLinkLocked() {
+  linked_ = false;
   for (TunnelState& t : tunnels_) t.open = false;
   changed_.notify_all();
 }

@@ -163,6 +163,8 @@ class DevPeer {
   bool Take(const std::uint8_t* bytes, std::size_t size);
   // The link ended: the reader lets go.
   void EndReading();
+  // The link is down and its tunnels closed; under mutex_.
+  void LoseLinkLocked();
   void OnFrame(const std::vector<std::uint8_t>& frame);
   void OnTunnelFrame(const std::vector<std::uint8_t>& frame, std::uint8_t param, std::uint8_t layer);
   void Deliver(std::uint8_t layer, std::span<const std::uint8_t> payload);

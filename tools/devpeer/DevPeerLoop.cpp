@@ -41,9 +41,9 @@ DevPeerLoop::~DevPeerLoop() {
   }
 }
 
-bool DevPeerLoop::Watch(int fd, Reader reader) {
+bool DevPeerLoop::Watch(int fd, Reader reader, Ended ended) {
   Thread& t = *threads_[next_.fetch_add(1) % threads_.size()];
-  auto watched = std::make_unique<Watched>(Watched{fd, std::move(reader)});
+  auto watched = std::make_unique<Watched>(Watched{fd, std::move(reader), std::move(ended)});
   epoll_event ev{};
   ev.events = EPOLLIN | EPOLLRDHUP;
   ev.data.ptr = watched.get();
@@ -64,8 +64,9 @@ void DevPeerLoop::Forget(Thread& t, Watched* w) {
     *it = std::move(t.watched.back());
     t.watched.pop_back();
   }
-  // The reader goes out of the lock: whatever it holds may wake a waiter.
-  gone.reset();
+  // Told out of the lock, once the socket's number is no longer watched
+  // (its owner may then close it and the number be taken again).
+  if (gone->ended) gone->ended();
 }
 
 void DevPeerLoop::Run(Thread& t) {

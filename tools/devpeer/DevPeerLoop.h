@@ -18,9 +18,10 @@ namespace devpeer {
 class DevPeerLoop {
  public:
   // Runs on the loop's thread whenever the link has input (or ended); false
-  // once the link is done, after which the loop forgets it and destroys the
-  // reader on that thread.
+  // once the link is done, after which the loop stops watching the socket,
+  // tells `Ended` and destroys both on that thread.
   using Reader = std::function<bool()>;
+  using Ended = std::function<void()>;
 
   explicit DevPeerLoop(int threads);
   // Every watched link must have ended (its reader said false) before.
@@ -28,14 +29,16 @@ class DevPeerLoop {
   DevPeerLoop(const DevPeerLoop&) = delete;
   DevPeerLoop& operator=(const DevPeerLoop&) = delete;
 
-  // Watches a non-blocking socket on one of the threads, in turn.
-  // False when the socket cannot be watched.
-  bool Watch(int fd, Reader reader);
+  // Watches a socket on one of the threads, in turn (its reads must not
+  // wait). False when the socket cannot be watched. The socket stays open
+  // until `ended` ran: the loop lets go of it by its number.
+  bool Watch(int fd, Reader reader, Ended ended);
 
  private:
   struct Watched {
     int fd;
     Reader reader;
+    Ended ended;
   };
   struct Thread {
     int epollFd = -1;
