@@ -42,6 +42,7 @@ TEST_F(CrowdTest, EveryMoveOfTwoHundredPeersReachesTheClientInOrder) {
   // The others' moves are only counted at the peers.
   options.peer.countedOnly = {*RecordRegistry::MessageIdOf(*KVNF::sc_channel_update_position_push::descriptor())};
   options.peers = kPeers;
+  options.readers = 4;  // the peers' links read on a shared loop
   options.movesPerSecond = kMovesPerSecond;
   options.maxMoves = 100;
   devpeer::DevPeerCrowd crowd(options);

@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
+#include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -22,6 +22,18 @@ namespace {
 constexpr std::size_t kLogLimit = 20000;
 constexpr int kIdlePollMs = 50;
 constexpr std::size_t kReadChunk = 16384;
+// What the loop's readiness set names besides the links (whose sessions
+// count from 1).
+constexpr std::uint64_t kWakeKey = 0;
+constexpr std::uint64_t kListenKey = ~std::uint64_t{0};
+constexpr int kEventsPerWait = 256;
+
+void Watch(int epollFd, int op, int fd, std::uint32_t events, std::uint64_t key) {
+  epoll_event ev{};
+  ev.events = events;
+  ev.data.u64 = key;
+  epoll_ctl(epollFd, op, fd, &ev);
+}
 
 void SetNoLinger(int fd) {
   linger lg{1, 0};
@@ -38,7 +50,7 @@ void TunnelCall::Reply(std::uint16_t replyMsgid, std::span<const std::uint8_t> r
 
 DevGateway::DevGateway() : DevGateway(Options{}) {}
 
-DevGateway::DevGateway(Options options) : options_(std::move(options)) {}
+DevGateway::DevGateway(Options options) : options_(std::move(options)), sendCrew_(options_.sendHelpers) {}
 
 DevGateway::~DevGateway() { Stop(); }
 
@@ -70,6 +82,9 @@ bool DevGateway::Start(std::string* error) {
   getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
   port_ = ntohs(addr.sin_port);
   wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  epollFd_ = epoll_create1(EPOLL_CLOEXEC);
+  Watch(epollFd_, EPOLL_CTL_ADD, wakeFd_, EPOLLIN, kWakeKey);
+  Watch(epollFd_, EPOLL_CTL_ADD, listenFd_, EPOLLIN, kListenKey);
   stop_ = false;
   thread_ = std::thread([this] { Loop(); });
   engine::Log::Info("devgateway", "listening on {}:{}", options_.host, port_);
@@ -84,6 +99,8 @@ void DevGateway::Stop() {
   CloseAll();
   if (listenFd_ >= 0) ::close(listenFd_);
   listenFd_ = -1;
+  if (epollFd_ >= 0) ::close(epollFd_);
+  epollFd_ = -1;
   std::lock_guard lock(mutex_);
   if (wakeFd_ >= 0) ::close(wakeFd_);
   wakeFd_ = -1;
@@ -417,8 +434,7 @@ std::optional<GatewayCodec::Trace> DevGateway::LastTrace() const {
 
 void DevGateway::Loop() {
   loopId_ = std::this_thread::get_id();
-  std::vector<pollfd> fds;
-  std::vector<int> ids;
+  epoll_event events[kEventsPerWait];
   const auto flushEvery = std::chrono::milliseconds(options_.flushEveryMs);
   Clock::time_point nextFlush = Clock::now();
   while (!stop_) {
@@ -432,30 +448,35 @@ void DevGateway::Loop() {
     }
     Clock::time_point wakeAt = Clock::now() + std::chrono::milliseconds(kIdlePollMs);
     if (!delayed_.empty()) wakeAt = std::min(wakeAt, delayed_.front().due);
-    fds.assign({{wakeFd_, POLLIN, 0}, {listenFd_, POLLIN, 0}});
-    ids.clear();
-    for (const auto& [id, link] : links_) {
+    for (auto& [id, link] : links_) {
       // A full socket is watched until it takes more; other waiting bytes
       // go with the next flush.
       const bool waiting = !stalled && link.sent < link.out.size();
       if (waiting && !link.blocked) wakeAt = std::min(wakeAt, nextFlush);
-      const short events = static_cast<short>((stalled ? 0 : POLLIN) | (waiting && link.blocked ? POLLOUT : 0));
-      fds.push_back({link.fd, events, 0});
-      ids.push_back(id);
+      const std::uint32_t wanted = (stalled ? 0u : std::uint32_t{EPOLLIN}) | (waiting && link.blocked ? EPOLLOUT : 0u);
+      if (wanted != link.watched) {
+        Watch(epollFd_, EPOLL_CTL_MOD, link.fd, wanted, static_cast<std::uint64_t>(id));
+        link.watched = wanted;
+      }
     }
     const auto until = std::chrono::ceil<std::chrono::milliseconds>(wakeAt - Clock::now()).count();
     const int timeout = static_cast<int>(std::clamp<long long>(until, 0, kIdlePollMs));
-    if (::poll(fds.data(), fds.size(), timeout) <= 0) continue;
-    if (fds[0].revents & POLLIN) {
-      std::uint64_t v;
-      [[maybe_unused]] ssize_t r = ::read(wakeFd_, &v, sizeof v);
-    }
-    if (fds[1].revents & POLLIN) Accept();
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-      const short revents = fds[i + 2].revents;
-      if (revents == 0) continue;
-      if (revents & POLLOUT) FlushClient(ids[i]);
-      if (links_.contains(ids[i]) && (revents & (POLLIN | POLLHUP | POLLERR))) ReadClient(ids[i]);
+    const int n = epoll_wait(epollFd_, events, kEventsPerWait, timeout);
+    for (int i = 0; i < n; ++i) {
+      const std::uint64_t key = events[i].data.u64;
+      const std::uint32_t ready = events[i].events;
+      if (key == kWakeKey) {
+        std::uint64_t v;
+        [[maybe_unused]] ssize_t r = ::read(wakeFd_, &v, sizeof v);
+      } else if (key == kListenKey) {
+        Accept();
+      } else {
+        // A link an earlier event of the batch closed is gone (sessions
+        // are never numbered again).
+        const int id = static_cast<int>(key);
+        if ((ready & EPOLLOUT) && links_.contains(id)) FlushClient(id);
+        if ((ready & (EPOLLIN | EPOLLHUP | EPOLLERR)) && links_.contains(id)) ReadClient(id);
+      }
     }
   }
 }
@@ -475,11 +496,14 @@ void DevGateway::Accept() {
     {
       std::lock_guard lock(mutex_);
       session = ++sessions_;
-      links_[session].fd = fd;
+      Link& link = links_[session];
+      link.fd = fd;
+      link.watched = EPOLLIN;
       tunnels_[session] = Tunnels{};
       mode = handshake_;
       delay = handshakeDelayMs_;
     }
+    Watch(epollFd_, EPOLL_CTL_ADD, fd, EPOLLIN, static_cast<std::uint64_t>(session));
     changed_.notify_all();
     Greet(session, mode, delay);
   }
@@ -498,6 +522,7 @@ void DevGateway::CloseSession(int session, bool tell) {
   auto it = links_.find(session);
   if (it == links_.end()) return;
   SetNoLinger(it->second.fd);
+  epoll_ctl(epollFd_, EPOLL_CTL_DEL, it->second.fd, nullptr);
   ::close(it->second.fd);
   std::erase_if(delayed_, [session](const Delayed& d) { return d.session == session; });
   SessionEndHandler handler;
@@ -549,29 +574,30 @@ void DevGateway::WriteData(const std::vector<int>& sessions, std::uint8_t layer,
 }
 
 void DevGateway::FlushAll() {
-  std::vector<int> pending;
-  for (const auto& [id, link] : links_) {
-    if (link.sent < link.out.size()) pending.push_back(id);
+  std::vector<std::pair<int, Link*>> pending;
+  for (auto& [id, link] : links_) {
+    if (link.sent < link.out.size()) pending.emplace_back(id, &link);
   }
-  for (int id : pending) FlushClient(id);
+  // The loop waits inside Run, so that no link changes but by its sender.
+  std::vector<SendOutcome> outcomes(pending.size(), SendOutcome::kAllSent);
+  sendCrew_.Run(pending.size(), [this, &pending, &outcomes](std::size_t i) { outcomes[i] = SendOut(*pending[i].second); });
+  for (std::size_t i = 0; i < pending.size(); ++i) OnSendOutcome(pending[i].first, outcomes[i]);
 }
 
 void DevGateway::FlushClient(int session) {
+  auto it = links_.find(session);
+  if (it == links_.end()) return;
+  OnSendOutcome(session, SendOut(it->second));
+}
+
+DevGateway::SendOutcome DevGateway::SendOut(Link& link) const {
   for (;;) {
-    auto it = links_.find(session);
-    if (it == links_.end()) return;
-    Link& link = it->second;
-    if (link.out.size() - link.sent > options_.maxBacklogBytes) {
-      engine::Log::Warning("devgateway", "session {} reads too slowly ({} bytes waiting): its link is dropped", session,
-                           link.out.size() - link.sent);
-      CloseSession(session);
-      return;
-    }
+    if (link.out.size() - link.sent > options_.maxBacklogBytes) return SendOutcome::kOverBacklog;
     if (link.sent == link.out.size()) {
       link.out.clear();
       link.sent = 0;
       link.blocked = false;
-      return;
+      return SendOutcome::kAllSent;
     }
     const ssize_t n = ::send(link.fd, link.out.data() + link.sent, link.out.size() - link.sent,
                              MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -583,11 +609,20 @@ void DevGateway::FlushClient(int session) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       link.blocked = true;
-      return;
+      return SendOutcome::kBlocked;
     }
-    CloseSession(session);
-    return;
+    return SendOutcome::kFailed;
   }
+}
+
+void DevGateway::OnSendOutcome(int session, SendOutcome outcome) {
+  if (outcome == SendOutcome::kOverBacklog) {
+    auto it = links_.find(session);
+    const std::size_t waiting = it == links_.end() ? 0 : it->second.out.size() - it->second.sent;
+    engine::Log::Warning("devgateway", "session {} reads too slowly ({} bytes waiting): its link is dropped", session,
+                         waiting);
+  }
+  if (outcome == SendOutcome::kOverBacklog || outcome == SendOutcome::kFailed) CloseSession(session);
 }
 
 void DevGateway::CompactSent(Link& link) {

@@ -17,6 +17,7 @@
 
 #include "tools/devgateway/FrameStream.h"
 #include "tools/devgateway/GatewayCodec.h"
+#include "tools/devgateway/SendCrew.h"
 
 namespace devgateway {
 
@@ -88,6 +89,10 @@ class DevGateway {
     // into one send per link, where sending each at once would cost a
     // system call (and a reader's wake-up) per push.
     int flushEveryMs = 0;
+    // Threads beside the gateway's own that take part in each flush, the
+    // links' sends side by side (each link's bytes still go out in order,
+    // by one thread at a time); 0: the gateway's thread sends alone.
+    int sendHelpers = 0;
   };
 
   enum class HandshakeMode { kStart, kNone, kWrongParam, kGarbage };
@@ -171,6 +176,7 @@ class DevGateway {
     GatewayCodec::Bytes out;
     std::size_t sent = 0;  // bytes at the front of `out` already sent
     bool blocked = false;  // its last send found the socket full
+    std::uint32_t watched = 0;  // the readiness the loop waits for
   };
   struct Delayed {
     Clock::time_point due;
@@ -190,6 +196,12 @@ class DevGateway {
   void CloseAll();
   void ReadClient(int session);
   void FlushClient(int session);
+  enum class SendOutcome { kAllSent, kBlocked, kOverBacklog, kFailed };
+  // Sends what waits on the link until the socket is full; touches the
+  // link alone (the flush's helpers run it side by side).
+  SendOutcome SendOut(Link& link) const;
+  // Closes a link whose send could not go on.
+  void OnSendOutcome(int session, SendOutcome outcome);
   static void CompactSent(Link& link);
   void FlushAll();
   void Handle(int session, GatewayCodec::Frame frame);
@@ -211,11 +223,13 @@ class DevGateway {
   std::uint16_t port_ = 0;
   int listenFd_ = -1;
   int wakeFd_ = -1;
+  int epollFd_ = -1;  // the loop's readiness set: the wake, the listener, the links
   bool stop_ = false;
   std::thread thread_;
   std::atomic<std::thread::id> loopId_{};  // the gateway's thread, while it runs
   std::map<int, Link> links_;  // the gateway thread's; entries change under mutex_ too
   std::deque<Delayed> delayed_;
+  SendCrew sendCrew_;
 
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;

@@ -250,10 +250,14 @@ TEST_F(DevGatewayTest, ManyClientsAtOnceEachWithItsOwnSession) {
 
 // A push to a crowd on a gateway that gathers its sends: each addressed
 // session gets every push, in order, with its own tunnel's id; the session
-// left out and a session that is gone get nothing.
-TEST(DevGatewayCrowdTest, APushToManySessionsReachesEachInOrderWithItsOwnTunnel) {
+// left out and a session that is gone get nothing. The parameter: threads
+// that send beside the gateway's.
+class DevGatewayCrowdTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(DevGatewayCrowdTest, APushToManySessionsReachesEachInOrderWithItsOwnTunnel) {
   DevGateway::Options options;
   options.flushEveryMs = 4;
+  options.sendHelpers = GetParam();
   DevGateway gw(options);
   ASSERT_TRUE(gw.Start());
   std::vector<std::unique_ptr<Client>> clients;
@@ -286,6 +290,8 @@ TEST(DevGatewayCrowdTest, APushToManySessionsReachesEachInOrderWithItsOwnTunnel)
   EXPECT_FALSE(clients[1]->Next(100));
   gw.Stop();
 }
+
+INSTANTIATE_TEST_SUITE_P(SendHelpers, DevGatewayCrowdTest, ::testing::Values(0, 3));
 
 }  // namespace
 }  // namespace devgateway

@@ -15,10 +15,11 @@
 
 #include "net/connector/FrameCutter.h"
 #include "net/connector/GatewayBodies.h"
-#include "net/connector/PipeStream.h"
 #include "net/connector/Protocol.h"
 #include "net/connector/records/channel.pb.h"
+#include "net/connector/records/RecordEncoding.h"
 #include "net/connector/records/login.pb.h"
+#include "tools/devpeer/DevPeerLoop.h"
 
 namespace devpeer {
 
@@ -26,6 +27,9 @@ namespace {
 
 constexpr int kCommandSkill = 7;
 constexpr std::size_t kReadChunk = 16384;
+// Reads of one link in a turn of a shared loop, so that a busy link does
+// not hold up the others on its thread.
+constexpr int kReadsPerTurn = 8;
 
 }  // namespace
 
@@ -38,7 +42,11 @@ DevPeer::~DevPeer() { Drop(); }
 void DevPeer::SetObserver(Observer observer) { observer_ = std::move(observer); }
 
 bool DevPeer::Connect() {
-  if (reader_.joinable()) return Fail("already connected");
+  {
+    // The link stays until Drop, after its reader ended too.
+    std::lock_guard write(writeMutex_);
+    if (fd_ >= 0 || reader_.joinable()) return Fail("already connected");
+  }
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return Fail(std::string("no socket: ") + std::strerror(errno));
   sockaddr_in addr{};
@@ -64,8 +72,16 @@ bool DevPeer::Connect() {
     linked_ = true;
     handshaken_ = false;
     tunnels_ = {};
+    reading_ = options_.loop != nullptr;
   }
-  reader_ = std::thread([this] { Read(); });
+  inbound_.Clear();
+  if (options_.loop == nullptr) {
+    reader_ = std::thread([this] { Read(); });
+  } else if (!options_.loop->Watch(fd, [this] { return ReadReady(); }, [this] { EndReading(); })) {
+    EndReading();
+    CloseSocket();
+    return Fail("the loop cannot watch the link");
+  }
   if (!WaitFor([this] { return handshaken_ || !linked_; })) return Fail("no handshake from the gateway");
   return OpenTunnel(0, options_.fieldSid);
 }
@@ -94,11 +110,14 @@ void DevPeer::Drop() {
     if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
   }
   if (reader_.joinable()) reader_.join();
+  {
+    // A loop's reader ends with the link shut above.
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !reading_; });
+  }
   CloseSocket();
   std::lock_guard lock(mutex_);
-  linked_ = false;
-  for (TunnelState& t : tunnels_) t.open = false;
-  changed_.notify_all();
+  LoseLinkLocked();
 }
 
 void DevPeer::CloseSocket() {
@@ -159,19 +178,52 @@ void DevPeer::Read() {
     std::lock_guard write(writeMutex_);
     fd = fd_;
   }
-  PipeStream stream;
   std::uint8_t buffer[kReadChunk];
   for (;;) {
     const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    stream.Write(buffer, static_cast<std::size_t>(n));
-    const Flag::HEADERSTATUS s = FrameCutter::CutAll(stream, [this](std::vector<std::uint8_t>&& f) { OnFrame(f); });
-    if (s == Flag::HEADERSTATUS::ERROR) break;
-    std::lock_guard lock(mutex_);
-    if (!linked_) break;
+    if (n <= 0 || !Take(buffer, static_cast<std::size_t>(n))) break;
   }
+  EndReading();
+}
+
+bool DevPeer::ReadReady() {
+  int fd;
+  {
+    std::lock_guard write(writeMutex_);
+    fd = fd_;
+  }
+  std::uint8_t buffer[kReadChunk];
+  for (int reads = 0; reads < kReadsPerTurn; ++reads) {
+    const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+    if (n <= 0 || !Take(buffer, static_cast<std::size_t>(n))) {
+      // The loop tells the end (EndReading) once it let go of the socket.
+      std::lock_guard lock(mutex_);
+      LoseLinkLocked();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool DevPeer::Take(const std::uint8_t* bytes, std::size_t size) {
+  readAt_ = Clock::now();
+  inbound_.Write(bytes, size);
+  const Flag::HEADERSTATUS s = FrameCutter::CutAll(inbound_, [this](std::vector<std::uint8_t>&& f) { OnFrame(f); });
+  if (s == Flag::HEADERSTATUS::ERROR) return false;
   std::lock_guard lock(mutex_);
+  return linked_;
+}
+
+void DevPeer::EndReading() {
+  std::lock_guard lock(mutex_);
+  reading_ = false;
+  LoseLinkLocked();
+}
+
+void DevPeer::LoseLinkLocked() {
   linked_ = false;
   for (TunnelState& t : tunnels_) t.open = false;
   changed_.notify_all();
@@ -232,9 +284,10 @@ void DevPeer::Deliver(std::uint8_t layer, std::span<const std::uint8_t> payload)
       return;
     }
   }
+  if (layer == 0 && ObserveOnly(payload)) return;
   Received got;
   got.layer = layer;
-  got.time = Clock::now();
+  got.time = readAt_;
   Dispatcher::DecodeResult result;
   got.record = (layer == 0 ? field_ : community_).Deserialize(payload, got.msgid, result);
   if (!got.record) return;
@@ -247,6 +300,33 @@ void DevPeer::Deliver(std::uint8_t layer, std::span<const std::uint8_t> payload)
   }
   queue_.push_back(std::move(got));
   changed_.notify_all();
+}
+
+bool DevPeer::ObserveOnly(std::span<const std::uint8_t> payload) {
+  if (options_.observedOnly.empty() || payload.size() < 2) return false;
+  const std::uint16_t id = Dispatcher::GetMessageID(payload);
+  if (std::find(options_.observedOnly.begin(), options_.observedOnly.end(), id) == options_.observedOnly.end()) {
+    return false;
+  }
+  if (!observer_) return true;
+  auto kept = std::find_if(observedRecords_.begin(), observedRecords_.end(), [id](const auto& r) { return r.first == id; });
+  Received got;
+  got.layer = 0;
+  got.msgid = id;
+  got.time = readAt_;
+  if (kept == observedRecords_.end()) {
+    Dispatcher::DecodeResult result;
+    std::shared_ptr<google::protobuf::Message> record = field_.Deserialize(payload, got.msgid, result);
+    if (!record) return true;
+    observedRecords_.emplace_back(id, record);
+    got.record = std::move(record);
+  } else if (RecordEncoding::Decode(payload.data() + 2, payload.size() - 2, *kept->second)) {
+    got.record = kept->second;
+  } else {
+    return true;
+  }
+  observer_(got);
+  return true;
 }
 
 // ------------------------------------------------------------ received

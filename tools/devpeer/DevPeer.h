@@ -13,15 +13,19 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "net/connector/Dispatcher.h"
+#include "net/connector/PipeStream.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_commands.pb.h"
 
 namespace google::protobuf { class Message; }
 
 namespace devpeer {
+
+class DevPeerLoop;
 
 // A scripted player for tests and load runs: one gateway link of its own,
 // spoken with the connector's frame and record codecs, without the client's
@@ -32,8 +36,9 @@ namespace devpeer {
 // test gives, and keeps what the servers send in a bounded queue in the
 // order it came, handing each record to an observer first when one is set.
 //
-// A reader thread of its own takes the link's frames; every method may be
-// called from any thread. Waits end after the options' time-out.
+// A reader thread of its own takes the link's frames, or a loop shared with
+// other peers when the options name one; every method may be called from
+// any thread. Waits end after the options' time-out.
 class DevPeer {
  public:
   using Clock = std::chrono::steady_clock;
@@ -48,10 +53,18 @@ class DevPeer {
     // Field records (by message id) only counted, never decoded nor queued:
     // a crowd's peers read the others' pushes cheaply.
     std::vector<std::uint16_t> countedOnly;
+    // Field records (by message id) handed to the observer only, never
+    // queued, each decoded into the one record the peer keeps for its id
+    // (valid during the observer's call): a crowd's peers look at every
+    // push of the others without a record made and dropped for each.
+    std::vector<std::uint16_t> observedOnly;
+    // Reads the link on this loop's threads (it must outlive the peer's
+    // link); none: on a reader thread of the peer's own.
+    DevPeerLoop* loop = nullptr;
   };
 
   // One record the servers sent, with the tunnel it came on and when the
-  // reader took it.
+  // reader took it off the link.
   struct Received {
     std::uint8_t layer = 0;
     std::uint16_t msgid = 0;
@@ -141,10 +154,23 @@ class DevPeer {
     bool refused = false;
   };
 
+  // The reader thread's loop.
   void Read();
+  // What the link has now, without waiting (on the loop's thread); false
+  // once the link ended.
+  bool ReadReady();
+  // Takes a read's bytes; false when the link must end.
+  bool Take(const std::uint8_t* bytes, std::size_t size);
+  // The link ended: the reader lets go.
+  void EndReading();
+  // The link is down and its tunnels closed; under mutex_.
+  void LoseLinkLocked();
   void OnFrame(const std::vector<std::uint8_t>& frame);
   void OnTunnelFrame(const std::vector<std::uint8_t>& frame, std::uint8_t param, std::uint8_t layer);
   void Deliver(std::uint8_t layer, std::span<const std::uint8_t> payload);
+  // Hands a record of the observed-only ids to the observer in the kept
+  // record of its id; false for other records.
+  bool ObserveOnly(std::span<const std::uint8_t> payload);
   bool Write(const std::vector<std::uint8_t>& frame);
   bool SendTunnelOpen(std::uint8_t layer, std::uint64_t sid);
   // Waits on the state lock until `done`; false after the time-out.
@@ -175,6 +201,12 @@ class DevPeer {
   std::int64_t nextContext_ = 1;
   std::string error_;
 
+  // The reader's own (its thread's, or the loop's while it watches).
+  PipeStream inbound_;
+  std::vector<std::pair<std::uint16_t, std::shared_ptr<google::protobuf::Message>>> observedRecords_;
+  Clock::time_point readAt_{};  // when the bytes being cut were read
+
+  bool reading_ = false;  // under mutex_: a loop reads the link
   std::thread reader_;
 };
 

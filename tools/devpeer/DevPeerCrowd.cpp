@@ -21,11 +21,16 @@ DevPeerCrowd::~DevPeerCrowd() { Stop(); }
 void DevPeerCrowd::SetObserver(Observer observer) { observer_ = std::move(observer); }
 
 bool DevPeerCrowd::Start(std::string* error) {
+  DevPeer::Options peerOptions = options_.peer;
+  if (options_.readers > 0) {
+    loop_ = std::make_unique<DevPeerLoop>(options_.readers);
+    peerOptions.loop = loop_.get();
+  }
   for (int i = 0; i < options_.peers; ++i) {
     auto member = std::make_unique<Member>();
     member->sentAt = std::make_unique<std::atomic<std::int64_t>[]>(static_cast<std::size_t>(options_.maxMoves) + 1);
     members_.push_back(std::move(member));
-    auto peer = std::make_unique<DevPeer>(options_.peer);
+    auto peer = std::make_unique<DevPeer>(peerOptions);
     peer->SetObserver([this, i](const DevPeer::Received& got) { Observe(i, got); });
     peers_.push_back(std::move(peer));
   }

@@ -14,6 +14,7 @@
 
 #include "net/connector/records/shared_commands.pb.h"
 #include "tools/devpeer/DevPeer.h"
+#include "tools/devpeer/DevPeerLoop.h"
 
 namespace google::protobuf { class Message; }
 
@@ -38,6 +39,9 @@ class DevPeerCrowd {
     double movesPerSecond = 5;
     float step = 0.05f;    // how far along z each move goes
     int maxMoves = 10000;  // a peer stops moving after these
+    // Threads that read all the peers' links (a shared loop); 0: a reader
+    // thread per peer.
+    int readers = 0;
   };
 
   // One move push that a peer received: whose move, its number (from 1)
@@ -48,7 +52,8 @@ class DevPeerCrowd {
     int number = 0;
     Clock::duration delay{};
   };
-  // Runs on the receiving peer's reader thread.
+  // Runs on the receiving peer's reader thread (a peer's pushes always on
+  // the same thread, one at a time).
   using Observer = std::function<void(const Seen&)>;
 
   explicit DevPeerCrowd(Options options);
@@ -89,6 +94,7 @@ class DevPeerCrowd {
 
   const Options options_;
   Observer observer_;
+  std::unique_ptr<DevPeerLoop> loop_;  // outlives the peers' links
   std::vector<std::unique_ptr<DevPeer>> peers_;
   std::vector<std::unique_ptr<Member>> members_;  // by peer
   std::map<std::int64_t, int> byCharacter_;       // written before `ready_`

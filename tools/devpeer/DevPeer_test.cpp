@@ -1,11 +1,13 @@
 // The scripted player against the loopback gateway and the scripted field
 // server: the road into the field, a move, a skill on the wolf, any record
-// a test sends, the bounded queue and a dropped link.
+// a test sends, the bounded queue and a dropped link; each read on the
+// peer's own thread and on a loop shared by peers.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "net/connector/records/channel.pb.h"
@@ -15,13 +17,15 @@
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devgateway/DevGateway.h"
 #include "tools/devpeer/DevPeer.h"
+#include "tools/devpeer/DevPeerLoop.h"
 
 namespace {
 
 using devpeer::DevPeer;
 using namespace std::chrono_literals;
 
-class DevPeerTest : public ::testing::Test {
+// The parameter: the peers read on a shared loop.
+class DevPeerTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     std::string error;
@@ -38,14 +42,16 @@ class DevPeerTest : public ::testing::Test {
     DevPeer::Options o;
     o.port = gw.Port();
     o.queueLimit = queueLimit;
+    if (GetParam()) o.loop = &loop;
     return o;
   }
 
+  devpeer::DevPeerLoop loop{2};  // outlives the tests' peers
   devgateway::DevGateway gw;
   devfield::DevFieldServer field;
 };
 
-TEST_F(DevPeerTest, WalksIntoTheFieldMovesAndHitsTheWolf) {
+TEST_P(DevPeerTest, WalksIntoTheFieldMovesAndHitsTheWolf) {
   std::atomic<int> observed{0};
   DevPeer peer(Options());
   peer.SetObserver([&observed](const DevPeer::Received&) { ++observed; });
@@ -96,7 +102,7 @@ TEST_F(DevPeerTest, WalksIntoTheFieldMovesAndHitsTheWolf) {
   EXPECT_EQ(peer.Lost(), 0u);
 }
 
-TEST_F(DevPeerTest, SendsAnyRecordAndRefusedStepsSayWhy) {
+TEST_P(DevPeerTest, SendsAnyRecordAndRefusedStepsSayWhy) {
   DevPeer peer(Options());
   ASSERT_TRUE(peer.Connect()) << peer.Error();
   EXPECT_FALSE(peer.Login("intruder"));
@@ -118,7 +124,7 @@ TEST_F(DevPeerTest, SendsAnyRecordAndRefusedStepsSayWhy) {
   EXPECT_FALSE(peer.Send(change, 1));
 }
 
-TEST_F(DevPeerTest, AFullQueueLetsTheOldestGoAndCountsThem) {
+TEST_P(DevPeerTest, AFullQueueLetsTheOldestGoAndCountsThem) {
   DevPeer peer(Options(3));
   ASSERT_TRUE(peer.Connect()) << peer.Error();
   for (int reason = 1; reason <= 5; ++reason) {
@@ -144,7 +150,32 @@ TEST_F(DevPeerTest, AFullQueueLetsTheOldestGoAndCountsThem) {
   EXPECT_TRUE(counter.TakeAll().empty());
 }
 
-TEST_F(DevPeerTest, ADroppedLinkEndsTheGatewaySessionAndAKilledOneIsSeen) {
+// Observed-only records reach the observer, each as it was sent, and are
+// never queued; other records queue as before.
+TEST_P(DevPeerTest, ObservedOnlyRecordsGoToTheObserverAlone) {
+  DevPeer::Options watching = Options();
+  watching.observedOnly = {*RecordRegistry::MessageIdOf(*KVNF::sc_exit_push::descriptor())};
+  DevPeer peer(watching);
+  std::mutex seenMutex;
+  std::vector<int> reasons;
+  peer.SetObserver([&](const DevPeer::Received& got) {
+    if (const auto* exit = dynamic_cast<const KVNF::sc_exit_push*>(got.record.get())) {
+      std::lock_guard lock(seenMutex);
+      reasons.push_back(exit->reason());
+    }
+  });
+  ASSERT_TRUE(peer.Connect()) << peer.Error();
+  ASSERT_TRUE(field.SendPush(0, "sc_exit_push", "{\"reason\": 4}"));
+  ASSERT_TRUE(field.SendPush(0, "sc_exit_push", "{}"));
+  ASSERT_TRUE(field.SendPush(0, "sc_exit_push", "{\"reason\": 6}"));
+  ASSERT_TRUE(field.SendPush(0, "sc_channel_playstart_res", "{}"));
+  EXPECT_TRUE(peer.Next<KVNF::sc_channel_playstart_res>());
+  EXPECT_TRUE(peer.TakeAll().empty());
+  std::lock_guard lock(seenMutex);
+  EXPECT_EQ(reasons, (std::vector<int>{4, 0, 6}));
+}
+
+TEST_P(DevPeerTest, ADroppedLinkEndsTheGatewaySessionAndAKilledOneIsSeen) {
   DevPeer peer(Options());
   ASSERT_TRUE(peer.Connect()) << peer.Error();
   ASSERT_TRUE(gw.HasSession());
@@ -159,6 +190,8 @@ TEST_F(DevPeerTest, ADroppedLinkEndsTheGatewaySessionAndAKilledOneIsSeen) {
   while (peer.Connected() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
   EXPECT_FALSE(peer.Connected());
 }
+
+INSTANTIATE_TEST_SUITE_P(OwnThreadOrSharedLoop, DevPeerTest, ::testing::Bool());
 
 TEST(DevPeerLinkTest, NoGatewaySaysWhy) {
   DevPeer::Options o;

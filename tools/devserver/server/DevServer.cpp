@@ -8,7 +8,8 @@ DevServer::DevServer(DevServerOptions options)
     : options_(std::move(options)),
       http_(options_.root),
       gateway_(devgateway::DevGateway::Options{.port = static_cast<std::uint16_t>(options_.gatewayPort),
-                                               .flushEveryMs = kFlushEveryMs}) {}
+                                               .flushEveryMs = kFlushEveryMs,
+                                               .sendHelpers = kSendHelpers}) {}
 
 DevServer::~DevServer() { Stop(); }
 

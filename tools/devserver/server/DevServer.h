@@ -42,6 +42,10 @@ class DevServer {
   // crowd's moves reach each peer in one send per turn rather than one
   // each, at a delay well inside a frame.
   static constexpr int kFlushEveryMs = 4;
+  // Threads that send a flush's links beside the gateway's: a crowd's
+  // flush is one send per link, each with the kernel's delivery to its
+  // reader, too long in a row for the last link's push.
+  static constexpr int kSendHelpers = 3;
 
   DevServerOptions options_;
   DevHttpSite http_;
