@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "features/minigames/arcade/ArcadeColor32.h"
@@ -45,13 +44,19 @@ class ArcadeTexture {
     int length;
     bool opaque;
   };
-  // The runs of applied row y (from the bottom), left to right; none before
-  // the first Apply. Made once for each Apply, when first asked for.
-  std::span<const Run> AppliedRuns(int y) const {
-    if (y < 0 || y >= height_ || appliedSize_ == 0 || appliedSize_ != static_cast<std::size_t>(width_) * height_)
-      return {};
+  // The runs of the applied copy's rows (from the bottom), left to right;
+  // none before the first Apply. Made once for each Apply, when first asked
+  // for.
+  struct RunTable {
+    const Run* runs = nullptr;
+    // Row y's runs are runs[rowStarts[y]] up to runs[rowStarts[y + 1]].
+    const std::size_t* rowStarts = nullptr;
+    explicit operator bool() const { return rowStarts != nullptr; }
+  };
+  RunTable AppliedRuns() const {
+    if (appliedSize_ == 0 || appliedSize_ != static_cast<std::size_t>(width_) * height_) return {};
     if (runsOf_ != applyCount_) MakeRuns();
-    return {runs_.data() + rowRuns_[y], runs_.data() + rowRuns_[y + 1]};
+    return {runs_.data(), rowRuns_.data()};
   }
 
  private:

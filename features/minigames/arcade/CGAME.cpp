@@ -491,17 +491,33 @@ void DrawUnscaled(ArcadeTexture& screen, const ArcadeSprite& s, int left, int to
   if (x0 >= x1 || !s.texture->AppliedRow(0)) return;
   const bool plain = tint == ArcadeColorF{};
   if (!plain && tint.a <= 0.0f) return;
+  const ArcadeTexture& texture = *s.texture;
+  const ArcadeTexture::RunTable runs = texture.AppliedRuns();
+  const ArcadeColor32* applied = texture.AppliedRow(0);
+  if (!runs) {
+    for (int ty = y0; ty < y1; ++ty) {
+      const ArcadeColor32* src = texture.AppliedRow(s.rectY + s.rectH - 1 - (ty - top)) + s.rectX + (x0 - left);
+      ArcadeColor32* dst = screen.Row(screen.height() - 1 - ty) + x0;
+      for (int x = x0; x < x1; ++x, ++src, ++dst) {
+        if (src->a == 255 && plain) *dst = *src;
+        else if (src->a != 0) *dst = Over(*dst, *src, tint);
+      }
+    }
+    return;
+  }
   // Texture column c lands on screen column c + shift.
   const int shift = left - s.rectX;
   const int c0 = x0 - shift, c1 = x1 - shift;
+  const std::size_t width = static_cast<std::size_t>(texture.width());
   for (int ty = y0; ty < y1; ++ty) {
     const int row = s.rectY + s.rectH - 1 - (ty - top);
-    const ArcadeColor32* src = s.texture->AppliedRow(row);
+    const ArcadeColor32* src = applied + static_cast<std::size_t>(row) * width;
     ArcadeColor32* dst = screen.Row(screen.height() - 1 - ty) + shift;
-    for (const ArcadeTexture::Run& run : s.texture->AppliedRuns(row)) {
-      const int from = std::max(run.start, c0), to = std::min(run.start + run.length, c1);
+    const ArcadeTexture::Run* end = runs.runs + runs.rowStarts[row + 1];
+    for (const ArcadeTexture::Run* run = runs.runs + runs.rowStarts[row]; run != end; ++run) {
+      const int from = std::max(run->start, c0), to = std::min(run->start + run->length, c1);
       if (from >= to) continue;
-      if (run.opaque && plain) {
+      if (run->opaque && plain) {
         CopyPixels(src + from, dst + from, to - from);
         continue;
       }
