@@ -254,25 +254,30 @@ TEST_F(GameCoreTest, PicturePixelsAreSkippedCopiedOrBlendedByTheirAlphaAndTint) 
   }
 }
 
+// 80 x 16 pixels: large enough for the applied copy to be placed apart.
 TEST_F(GameCoreTest, PictureDrawsWhatItsLastApplyHeld) {
   Start();
-  auto texture = std::make_shared<ArcadeTexture>(80, 1);
+  auto texture = std::make_shared<ArcadeTexture>(80, 16);
   texture->Fill(kRed);
   texture->Apply();
   CGAME& game = core.game();
   game.backScreen.sprite = ArcadeSprite::WholeTopLeft(texture);
   EXPECT_EQ(ScreenAt(30, 0), kRed);
   // A change shows only once applied.
-  for (int x = 20; x < 40; ++x) texture->SetPixel(x, 0, {0, 0, 0, 0});
-  texture->SetPixel(50, 0, kGreen);
+  for (int x = 20; x < 40; ++x) texture->SetPixel(x, 15, {0, 0, 0, 0});
+  texture->SetPixel(50, 15, kGreen);
+  texture->SetPixel(79, 0, kGreen);
   EXPECT_EQ(ScreenAt(30, 0), kRed);
   EXPECT_EQ(ScreenAt(50, 0), kRed);
   texture->Apply();
   EXPECT_EQ(ScreenAt(30, 0), kBlack);
   EXPECT_EQ(ScreenAt(50, 0), kGreen);
   EXPECT_EQ(ScreenAt(19, 0), kRed);
-  EXPECT_EQ(texture->GetAppliedPixel(50, 0), kGreen);
-  EXPECT_EQ(texture->GetAppliedPixel(30, 0), (ArcadeColor32{}));
+  EXPECT_EQ(ScreenAt(79, 15), kGreen);
+  EXPECT_EQ(ScreenAt(30, 1), kRed);
+  EXPECT_EQ(texture->GetAppliedPixel(50, 15), kGreen);
+  EXPECT_EQ(texture->GetAppliedPixel(30, 15), (ArcadeColor32{}));
+  EXPECT_EQ(texture->GetAppliedPixelTop(79, 15), kGreen);
 }
 
 TEST_F(GameCoreTest, TwoObjectsOfOneViewAndHigherViewsPaintAbove) {
