@@ -23,6 +23,31 @@ Vector3 ScaleAlongAxes(const Matrix4x4& m, const Quaternion& rotation) {
   return {cx.x, cy.y, cz.z};
 }
 
+// parent * TRS(position, rotation, scale), the same sums in the same order
+// as Matrix4x4::TRS then operator* give, with the local matrix kept in
+// registers: written out by TRS and read back whole by the product, it
+// stalled the product on every transform that moved.
+Matrix4x4 Compose(const Matrix4x4& parent, const Vector3& position, const Quaternion& q, const Vector3& scale) {
+  const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+  const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+  const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+  // The local matrix, b[col][row].
+  const float b[4][4] = {
+      {(1.0f - 2.0f * (yy + zz)) * scale.x, (2.0f * (xy + wz)) * scale.x, (2.0f * (xz - wy)) * scale.x, 0.0f},
+      {(2.0f * (xy - wz)) * scale.y, (1.0f - 2.0f * (xx + zz)) * scale.y, (2.0f * (yz + wx)) * scale.y, 0.0f},
+      {(2.0f * (xz + wy)) * scale.z, (2.0f * (yz - wx)) * scale.z, (1.0f - 2.0f * (xx + yy)) * scale.z, 0.0f},
+      {position.x, position.y, position.z, 1.0f}};
+  Matrix4x4 r;
+  for (int col = 0; col < 4; ++col) {
+    for (int row = 0; row < 4; ++row) {
+      float sum = 0.0f;
+      for (int k = 0; k < 4; ++k) sum += parent(row, k) * b[col][k];
+      r(row, col) = sum;
+    }
+  }
+  return r;
+}
+
 }  // namespace
 
 // --- hierarchy ---
@@ -330,14 +355,13 @@ void Transform::MarkWorldDirty(bool force) {
 
 void Transform::UpdateWorld() const {
   if (!worldDirty_) return;
-  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
   const Transform* p = parent();
   if (p) {
     p->UpdateWorld();
-    localToWorld_ = p->localToWorld_ * local;
+    localToWorld_ = Compose(p->localToWorld_, localPosition_, localRotation_, localScale_);
     worldRotation_ = p->worldRotation_ * localRotation_;
   } else {
-    localToWorld_ = local;
+    localToWorld_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     worldRotation_ = localRotation_;
   }
   ++worldVersion_;
