@@ -31,20 +31,23 @@ Matrix4x4 Compose(const Matrix4x4& parent, const Vector3& position, const Quater
   const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
   const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
   const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
-  // The local matrix, b[col][row].
-  const float b[4][4] = {
-      {(1.0f - 2.0f * (yy + zz)) * scale.x, (2.0f * (xy + wz)) * scale.x, (2.0f * (xz - wy)) * scale.x, 0.0f},
-      {(2.0f * (xy - wz)) * scale.y, (1.0f - 2.0f * (xx + zz)) * scale.y, (2.0f * (yz + wx)) * scale.y, 0.0f},
-      {(2.0f * (xz + wy)) * scale.z, (2.0f * (yz - wx)) * scale.z, (1.0f - 2.0f * (xx + yy)) * scale.z, 0.0f},
-      {position.x, position.y, position.z, 1.0f}};
   Matrix4x4 r;
-  for (int col = 0; col < 4; ++col) {
+  // Column col of the product from column col of the local matrix (b0..b3),
+  // each value passed on its own so that none goes through memory.
+  const auto column = [&parent, &r](int col, float b0, float b1, float b2, float b3) {
     for (int row = 0; row < 4; ++row) {
       float sum = 0.0f;
-      for (int k = 0; k < 4; ++k) sum += parent(row, k) * b[col][k];
+      sum += parent(row, 0) * b0;
+      sum += parent(row, 1) * b1;
+      sum += parent(row, 2) * b2;
+      sum += parent(row, 3) * b3;
       r(row, col) = sum;
     }
-  }
+  };
+  column(0, (1.0f - 2.0f * (yy + zz)) * scale.x, (2.0f * (xy + wz)) * scale.x, (2.0f * (xz - wy)) * scale.x, 0.0f);
+  column(1, (2.0f * (xy - wz)) * scale.y, (1.0f - 2.0f * (xx + zz)) * scale.y, (2.0f * (yz + wx)) * scale.y, 0.0f);
+  column(2, (2.0f * (xz + wy)) * scale.z, (2.0f * (yz - wx)) * scale.z, (1.0f - 2.0f * (xx + yy)) * scale.z, 0.0f);
+  column(3, position.x, position.y, position.z, 1.0f);
   return r;
 }
 
