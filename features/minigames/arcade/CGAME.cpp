@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "features/minigames/arcade/ArcadeBoxTextLabel.h"
@@ -40,7 +41,7 @@ bool ValidView(int view) { return view >= 0 && view < QvGlobalDefine::MAX_VIEW; 
 // std::lround (halves away from zero) without the library call for the
 // values drawing meets: a tinted picture rounds four channels per pixel,
 // every slot its place and size.
-long Round(float v) {
+inline long Round(float v) {
   if (!(v > -8388608.0f && v < 8388608.0f)) return std::lround(v);
   const long whole = static_cast<long>(v);
   const float rest = v - static_cast<float>(whole);
@@ -471,18 +472,20 @@ ArcadeColor32 Over(ArcadeColor32 d, ArcadeColor32 c, const ArcadeColorF& tint) {
 // run is copied at once and a clear one skipped at once.
 constexpr int kBlockCopyRun = 64;
 
-// A long run is copied as a block; a short one pixel by pixel, as a block
-// copy's call costs more than the few pixels (the empty statement keeps the
-// compiler from making the loop such a call).
+// A long run is copied as a block; a short one four pixels at a time, as a
+// block copy's call costs more than the few pixels (the empty statement
+// keeps the compiler from making the loop such a call).
 void CopyPixels(const ArcadeColor32* src, ArcadeColor32* dst, int n) {
   if (n >= kBlockCopyRun) {
     std::copy(src, src + n, dst);
     return;
   }
-  for (int i = 0; i < n; ++i) {
-    dst[i] = src[i];
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    std::memcpy(dst + i, src + i, 4 * sizeof(ArcadeColor32));
     asm volatile("");
   }
+  for (; i < n; ++i) dst[i] = src[i];
 }
 
 void DrawUnscaled(ArcadeTexture& screen, const ArcadeSprite& s, int left, int top, const ArcadeColorF& tint) {
