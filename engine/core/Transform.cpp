@@ -23,6 +23,34 @@ Vector3 ScaleAlongAxes(const Matrix4x4& m, const Quaternion& rotation) {
   return {cx.x, cy.y, cz.z};
 }
 
+// parent * TRS(position, rotation, scale), the same sums in the same order
+// as Matrix4x4::TRS then operator* give, with the local matrix kept in
+// registers: written out by TRS and read back whole by the product, it
+// stalled the product on every transform that moved.
+Matrix4x4 Compose(const Matrix4x4& parent, const Vector3& position, const Quaternion& q, const Vector3& scale) {
+  const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+  const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+  const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+  Matrix4x4 r;
+  // Column col of the product from column col of the local matrix (b0..b3),
+  // each value passed on its own so that none goes through memory.
+  const auto column = [&parent, &r](int col, float b0, float b1, float b2, float b3) {
+    for (int row = 0; row < 4; ++row) {
+      float sum = 0.0f;
+      sum += parent(row, 0) * b0;
+      sum += parent(row, 1) * b1;
+      sum += parent(row, 2) * b2;
+      sum += parent(row, 3) * b3;
+      r(row, col) = sum;
+    }
+  };
+  column(0, (1.0f - 2.0f * (yy + zz)) * scale.x, (2.0f * (xy + wz)) * scale.x, (2.0f * (xz - wy)) * scale.x, 0.0f);
+  column(1, (2.0f * (xy - wz)) * scale.y, (1.0f - 2.0f * (xx + zz)) * scale.y, (2.0f * (yz + wx)) * scale.y, 0.0f);
+  column(2, (2.0f * (xz + wy)) * scale.z, (2.0f * (yz - wx)) * scale.z, (1.0f - 2.0f * (xx + yy)) * scale.z, 0.0f);
+  column(3, position.x, position.y, position.z, 1.0f);
+  return r;
+}
+
 }  // namespace
 
 // --- hierarchy ---
@@ -330,14 +358,13 @@ void Transform::MarkWorldDirty(bool force) {
 
 void Transform::UpdateWorld() const {
   if (!worldDirty_) return;
-  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
   const Transform* p = parent();
   if (p) {
     p->UpdateWorld();
-    localToWorld_ = p->localToWorld_ * local;
+    localToWorld_ = Compose(p->localToWorld_, localPosition_, localRotation_, localScale_);
     worldRotation_ = p->worldRotation_ * localRotation_;
   } else {
-    localToWorld_ = local;
+    localToWorld_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     worldRotation_ = localRotation_;
   }
   ++worldVersion_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -83,6 +84,29 @@ TEST_F(TransformTest, WorldFollowsTheParentForEachCase) {
     child->SetRotation(Quaternion::Euler(0, 0, 60));
     ExpectSameRotation(child->rotation(), Quaternion::Euler(0, 0, 60), c.name);
     Object::DestroyImmediate(parent->sceneObject());
+  }
+}
+
+// The world matrix is the parent's times the local TRS matrix, bit for bit
+// (kept world bounds and meshes compare matrices by their bits).
+TEST_F(TransformTest, WorldMatrixIsTheParentsTimesTheLocalMatrixBitForBit) {
+  const ParentCase kLocals[] = {
+      {"plain", {1, 0.5f, -2}, {0, 30, 0}, {1, 1, 1}},
+      {"negative zero", {-0.0f, 0, -0.0f}, {0, 0, 0}, {1, -0.0f, 1}},
+      {"far and turned", {1e6f, -3e5f, 7.25f}, {33, -71, 12}, {0.1f, 7, 3}},
+      {"mirrored", {0, 0, 0}, {90, 0, 180}, {-2, 1, -0.5f}},
+  };
+  for (const ParentCase& parent : kParents) {
+    for (const ParentCase& local : kLocals) {
+      Transform* p = Make("parent");
+      Place(p, parent);
+      Transform* c = Make("child", p);
+      Place(c, local);
+      const Matrix4x4 expected =
+          p->localToWorldMatrix() * Matrix4x4::TRS(c->localPosition(), c->localRotation(), c->localScale());
+      const Matrix4x4& world = c->localToWorldMatrix();
+      EXPECT_EQ(std::memcmp(world.m, expected.m, sizeof world.m), 0) << parent.name << " / " << local.name;
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "features/minigames/arcade/ArcadeBoxTextLabel.h"
@@ -37,8 +38,18 @@ bool Unlink(CSPR_OBJECT_BASE*& head, CSPR_OBJECT_BASE*& tail, CSPR_OBJECT_BASE* 
 
 bool ValidView(int view) { return view >= 0 && view < QvGlobalDefine::MAX_VIEW; }
 
+// std::lround (halves away from zero) without the library call for the
+// values drawing meets: a tinted picture rounds four channels per pixel,
+// every slot its place and size.
+inline long Round(float v) {
+  if (!(v > -8388608.0f && v < 8388608.0f)) return std::lround(v);
+  const long whole = static_cast<long>(v);
+  const float rest = v - static_cast<float>(whole);
+  return rest >= 0.5f ? whole + 1 : (rest <= -0.5f ? whole - 1 : whole);
+}
+
 std::uint8_t Blend(std::uint8_t dst, float src, float a) {
-  return static_cast<std::uint8_t>(std::lround(src * a + dst * (1.0f - a)));
+  return static_cast<std::uint8_t>(Round(src * a + dst * (1.0f - a)));
 }
 }  // namespace
 
@@ -98,6 +109,7 @@ void CGAME::MakeSlots(CSPR_OBJECT_BASE* obj) {
         if (layer->datImage) make(obj->sprImageLayer[k], "image", k);
         if (layer->datShape) make(obj->sprShapeLayer[k], "shape", k);
         if (layer->datText) make(obj->sprTextLayer[k], "text", k);
+        if (layer->datImage || layer->datShape || layer->datText) obj->slotSpan = std::max(obj->slotSpan, k + 1);
       }
     }
     action->mMaxLayer = std::min(action->mMaxLayer, CSPR_OBJECT_BASE::kSlots);
@@ -451,21 +463,68 @@ namespace {
 ArcadeColor32 Over(ArcadeColor32 d, ArcadeColor32 c, const ArcadeColorF& tint) {
   const float a = c.a / 255.0f * tint.a;
   return {Blend(d.r, c.r * tint.r, a), Blend(d.g, c.g * tint.g, a), Blend(d.b, c.b * tint.b, a),
-          static_cast<std::uint8_t>(std::lround(255.0f * a + d.a * (1.0f - a)))};
+          static_cast<std::uint8_t>(Round(255.0f * a + d.a * (1.0f - a)))};
 }
 
-// An unscaled picture without tint: opaque pixels are copied, transparent
-// ones skipped, the rest blended.
-void DrawPlain(ArcadeTexture& screen, const ArcadeSprite& s, int left, int top) {
+// An unscaled picture whose rectangle lies in its texture, row by row:
+// clear pixels are skipped, opaque ones copied when there is no tint, the
+// rest blended with the tint; over the texture's runs, so that an opaque
+// run is copied at once and a clear one skipped at once.
+constexpr int kBlockCopyRun = 64;
+
+// A long run is copied as a block; a short one four pixels at a time, as a
+// block copy's call costs more than the few pixels (the empty statement
+// keeps the compiler from making the loop such a call).
+void CopyPixels(const ArcadeColor32* src, ArcadeColor32* dst, int n) {
+  if (n >= kBlockCopyRun) {
+    std::copy(src, src + n, dst);
+    return;
+  }
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    std::memcpy(dst + i, src + i, 4 * sizeof(ArcadeColor32));
+    asm volatile("");
+  }
+  for (; i < n; ++i) dst[i] = src[i];
+}
+
+void DrawUnscaled(ArcadeTexture& screen, const ArcadeSprite& s, int left, int top, const ArcadeColorF& tint) {
   const int x0 = std::max(left, 0), x1 = std::min(left + s.rectW, screen.width());
   const int y0 = std::max(top, 0), y1 = std::min(top + s.rectH, screen.height());
   if (x0 >= x1 || !s.texture->AppliedRow(0)) return;
+  const bool plain = tint == ArcadeColorF{};
+  if (!plain && tint.a <= 0.0f) return;
+  const ArcadeTexture& texture = *s.texture;
+  const ArcadeTexture::RunTable runs = texture.AppliedRuns();
+  const ArcadeColor32* applied = texture.AppliedRow(0);
+  if (!runs) {
+    for (int ty = y0; ty < y1; ++ty) {
+      const ArcadeColor32* src = texture.AppliedRow(s.rectY + s.rectH - 1 - (ty - top)) + s.rectX + (x0 - left);
+      ArcadeColor32* dst = screen.Row(screen.height() - 1 - ty) + x0;
+      for (int x = x0; x < x1; ++x, ++src, ++dst) {
+        if (src->a == 255 && plain) *dst = *src;
+        else if (src->a != 0) *dst = Over(*dst, *src, tint);
+      }
+    }
+    return;
+  }
+  // Texture column c lands on screen column c + shift.
+  const int shift = left - s.rectX;
+  const int c0 = x0 - shift, c1 = x1 - shift;
+  const std::size_t width = static_cast<std::size_t>(texture.width());
   for (int ty = y0; ty < y1; ++ty) {
-    const ArcadeColor32* src = s.texture->AppliedRow(s.rectY + s.rectH - 1 - (ty - top)) + s.rectX + (x0 - left);
-    ArcadeColor32* dst = screen.Row(screen.height() - 1 - ty) + x0;
-    for (int x = x0; x < x1; ++x, ++src, ++dst) {
-      if (src->a == 255) *dst = *src;
-      else if (src->a != 0) *dst = Over(*dst, *src, ArcadeColorF{});
+    const int row = s.rectY + s.rectH - 1 - (ty - top);
+    const ArcadeColor32* src = applied + static_cast<std::size_t>(row) * width;
+    ArcadeColor32* dst = screen.Row(screen.height() - 1 - ty) + shift;
+    const ArcadeTexture::Run* end = runs.runs + runs.rowStarts[row + 1];
+    for (const ArcadeTexture::Run* run = runs.runs + runs.rowStarts[row]; run != end; ++run) {
+      const int from = std::max(run->start, c0), to = std::min(run->start + run->length, c1);
+      if (from >= to) continue;
+      if (run->opaque && plain) {
+        CopyPixels(src + from, dst + from, to - from);
+        continue;
+      }
+      for (int c = from; c < to; ++c) dst[c] = Over(dst[c], src[c], tint);
     }
   }
 }
@@ -475,13 +534,13 @@ void DrawSlot(ArcadeTexture& screen, const ArcadeSpriteRenderer& r, float baseX,
   const float unit = 100.0f;
   const float scale = unit / (s.pixelsPerUnit > 0.0f ? s.pixelsPerUnit : unit);
   const float sx = scale * r.scaleX, sy = scale * r.scaleY;
-  const int w = static_cast<int>(std::lround(s.rectW * sx)), h = static_cast<int>(std::lround(s.rectH * sy));
+  const int w = static_cast<int>(Round(s.rectW * sx)), h = static_cast<int>(Round(s.rectH * sy));
   const float px = (baseX + r.localX) * unit - s.pivotX * sx;
   const float py = -(baseY + r.localY) * unit - (s.rectH - s.pivotY) * sy;
-  const int left = static_cast<int>(std::lround(px)), top = static_cast<int>(std::lround(py));
-  if (sx == 1.0f && sy == 1.0f && r.color == ArcadeColorF{} && s.rectX >= 0 && s.rectY >= 0 &&
-      s.rectX + s.rectW <= s.texture->width() && s.rectY + s.rectH <= s.texture->height()) {
-    DrawPlain(screen, s, left, top);
+  const int left = static_cast<int>(Round(px)), top = static_cast<int>(Round(py));
+  if (sx == 1.0f && sy == 1.0f && s.rectX >= 0 && s.rectY >= 0 && s.rectX + s.rectW <= s.texture->width() &&
+      s.rectY + s.rectH <= s.texture->height()) {
+    DrawUnscaled(screen, s, left, top, r.color);
     return;
   }
   for (int y = 0; y < h; ++y) {
@@ -502,23 +561,21 @@ void DrawSlot(ArcadeTexture& screen, const ArcadeSpriteRenderer& r, float baseX,
 void CGAME::Compose(ArcadeTexture& screen) const {
   screen.Fill({0, 0, 0, 255});
   if (backScreen.sprite) DrawSlot(screen, backScreen, 0.0f, 0.0f);
-  struct Item {
-    int order;
-    const ArcadeSpriteRenderer* r;
-    const CSPR_OBJECT_BASE* o;
-  };
-  std::vector<Item> items;
+  std::vector<ComposeItem>& items = composeItems_;
+  items.clear();
   for (int v = 1; v < QvGlobalDefine::MAX_VIEW; ++v) {
     for (const CSPR_OBJECT_BASE* o = m_pCSprLH[v]; o; o = o->m_pNextL) {
       if (!o->activeSelf()) continue;
-      for (int k = 0; k < CSPR_OBJECT_BASE::kSlots; ++k) {
+      for (int k = 0; k < o->slotSpan; ++k) {
         for (const auto* slot : {o->sprImageLayer[k].get(), o->sprShapeLayer[k].get(), o->sprTextLayer[k].get()}) {
           if (slot && slot->sprite && slot->sprite->texture) items.push_back({slot->sortingOrder, slot, o});
         }
       }
     }
   }
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
-  for (const Item& it : items) DrawSlot(screen, *it.r, it.o->sceneX(), it.o->sceneY());
+  const auto before = [](const ComposeItem& a, const ComposeItem& b) { return a.order < b.order; };
+  // Slots mostly share one order, so they are mostly in order already.
+  if (!std::is_sorted(items.begin(), items.end(), before)) std::stable_sort(items.begin(), items.end(), before);
+  for (const ComposeItem& it : items) DrawSlot(screen, *it.r, it.o->sceneX(), it.o->sceneY());
   screen.Apply();
 }

@@ -138,4 +138,11 @@ class CGAME {
   CSPR_OBJECT_BASE* m_pCSprRemoveT = nullptr;
   std::vector<std::unique_ptr<CSPR_OBJECT_BASE>> objects_;
   bool inPass_ = false;
+  // The slots Compose draws, in drawing order (kept from frame to frame).
+  struct ComposeItem {
+    int order;
+    const ArcadeSpriteRenderer* r;
+    const CSPR_OBJECT_BASE* o;
+  };
+  mutable std::vector<ComposeItem> composeItems_;
 };

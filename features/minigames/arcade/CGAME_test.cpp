@@ -218,6 +218,68 @@ TEST_F(GameCoreTest, UnfilledBoxShowsWhatLiesUnderIt) {
   EXPECT_EQ(ScreenAt(253, 189), kRed);
 }
 
+// A background picture drawn 5 pixels past the screen's left edge: columns
+// 0-9 clear, 10-39 opaque red, 40-49 half-clear green, 50-69 opaque blue.
+TEST_F(GameCoreTest, PicturePixelsAreSkippedCopiedOrBlendedByTheirAlphaAndTint) {
+  Start();
+  auto texture = std::make_shared<ArcadeTexture>(70, 2);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 10; x < 40; ++x) texture->SetPixel(x, y, kRed);
+    for (int x = 40; x < 50; ++x) texture->SetPixel(x, y, {0, 255, 0, 128});
+    for (int x = 50; x < 70; ++x) texture->SetPixel(x, y, {0, 0, 255, 255});
+  }
+  texture->Apply();
+  CGAME& game = core.game();
+  game.backScreen.sprite = ArcadeSprite::WholeTopLeft(texture);
+  game.backScreen.localX = -0.05f;
+  const struct {
+    ArcadeColorF tint;
+    int x;
+    ArcadeColor32 expected;
+  } cases[] = {
+      {{}, 4, kBlack},                                   // clear: left as it was
+      {{}, 5, kRed},                                     // opaque: copied
+      {{}, 34, kRed},
+      {{}, 35, {0, 128, 0, 255}},                        // half clear: blended
+      {{}, 45, {0, 0, 255, 255}},
+      {{}, 64, {0, 0, 255, 255}},                        // the picture's last column
+      {{}, 65, kBlack},                                  // beside the picture
+      {{0.5f, 1.0f, 1.0f, 1.0f}, 5, {128, 0, 0, 255}},   // tinted: blended
+      {{1.0f, 1.0f, 1.0f, 0.0f}, 5, kBlack},             // no alpha: nothing drawn
+  };
+  for (const auto& c : cases) {
+    game.backScreen.color = c.tint;
+    EXPECT_EQ(ScreenAt(c.x, 0), c.expected) << "column " << c.x << ", tint red " << c.tint.r << " alpha " << c.tint.a;
+    EXPECT_EQ(ScreenAt(c.x, 1), c.expected) << "column " << c.x;
+  }
+}
+
+// 80 x 16 pixels: large enough for the applied copy to be placed apart.
+TEST_F(GameCoreTest, PictureDrawsWhatItsLastApplyHeld) {
+  Start();
+  auto texture = std::make_shared<ArcadeTexture>(80, 16);
+  texture->Fill(kRed);
+  texture->Apply();
+  CGAME& game = core.game();
+  game.backScreen.sprite = ArcadeSprite::WholeTopLeft(texture);
+  EXPECT_EQ(ScreenAt(30, 0), kRed);
+  // A change shows only once applied.
+  for (int x = 20; x < 40; ++x) texture->SetPixel(x, 15, {0, 0, 0, 0});
+  texture->SetPixel(50, 15, kGreen);
+  texture->SetPixel(79, 0, kGreen);
+  EXPECT_EQ(ScreenAt(30, 0), kRed);
+  EXPECT_EQ(ScreenAt(50, 0), kRed);
+  texture->Apply();
+  EXPECT_EQ(ScreenAt(30, 0), kBlack);
+  EXPECT_EQ(ScreenAt(50, 0), kGreen);
+  EXPECT_EQ(ScreenAt(19, 0), kRed);
+  EXPECT_EQ(ScreenAt(79, 15), kGreen);
+  EXPECT_EQ(ScreenAt(30, 1), kRed);
+  EXPECT_EQ(texture->GetAppliedPixel(50, 15), kGreen);
+  EXPECT_EQ(texture->GetAppliedPixel(30, 15), (ArcadeColor32{}));
+  EXPECT_EQ(texture->GetAppliedPixelTop(79, 15), kGreen);
+}
+
 TEST_F(GameCoreTest, TwoObjectsOfOneViewAndHigherViewsPaintAbove) {
   Start();
   auto* low = core.game().AddObj(1, 1, false, {0}, 1);

@@ -101,6 +101,9 @@ class CSPR_OBJECT_BASE {
   std::array<std::unique_ptr<ArcadeSpriteRenderer>, kSlots> sprImageLayer;
   std::array<std::unique_ptr<ArcadeSpriteRenderer>, kSlots> sprShapeLayer;
   std::array<std::unique_ptr<ArcadeSpriteRenderer>, kSlots> sprTextLayer;
+  // The game core makes the slots its frames' layers use; those from this
+  // index on it left empty, and drawing looks no further.
+  int slotSpan = 0;
   // The render layer of the object's scene object: the game's, from its
   // making.
   int layer = 0;

@@ -116,33 +116,36 @@ void Physics2DScene::Step(float dt) {
     engine::Transform* t = body->transform();
     const engine::Vector3 p = t->position();
     t->SetPosition({p.x + body->velocity.x * dt, p.y + body->velocity.y * dt, p.z});
+    const engine::SceneObject* own = body->sceneObject();
     for (BoxCollider2D* m : all) {
-      if (m->sceneObject() != body->sceneObject()) continue;  // the body's own boxes
+      if (m->sceneObject() != own) continue;  // the body's own boxes
+      // The box's centre, found again once a touch moved things.
+      engine::Vector2 centre = m->Centre();
       for (BoxCollider2D* o : all) {
-        if (!Usable(m) || !Usable(o) || o->sceneObject() == body->sceneObject()) continue;
-        Touch(*body, *m, *o, touching);
+        if (o->sceneObject() == own || !Usable(m) || !Usable(o)) continue;
+        if (!Touch(*body, *m, centre, *o, touching)) continue;
         if (body->IsDestroying()) break;
+        centre = m->Centre();
       }
     }
   }
   touching_.swap(touching);
 }
 
-void Physics2DScene::Touch(Rigidbody2D& body, BoxCollider2D& mine, BoxCollider2D& other,
+bool Physics2DScene::Touch(Rigidbody2D& body, BoxCollider2D& mine, engine::Vector2 a, BoxCollider2D& other,
                            std::vector<Pair>& touching) {
-  const engine::Vector2 a = mine.Centre();
   const engine::Vector2 b = other.Centre();
   const float overlapX = (mine.size.x + other.size.x) * 0.5f - std::fabs(a.x - b.x);
   const float overlapY = (mine.size.y + other.size.y) * 0.5f - std::fabs(a.y - b.y);
-  if (overlapX <= 0.0f || overlapY <= 0.0f) return;
+  if (overlapX <= 0.0f || overlapY <= 0.0f) return false;
   const Pair pair{mine.GetInstanceID(), other.GetInstanceID()};
   if (std::find(touching.begin(), touching.end(), pair) == touching.end()) touching.push_back(pair);
   const bool began = std::find(touching_.begin(), touching_.end(), pair) == touching_.end();
   if (mine.isTrigger || other.isTrigger) {
-    if (!began) return;
+    if (!began) return false;
     TellTrigger(mine, other);
     TellTrigger(other, mine);
-    return;
+    return true;
   }
   const engine::Vector2 point{(std::max(a.x - mine.size.x * 0.5f, b.x - other.size.x * 0.5f) +
                                std::min(a.x + mine.size.x * 0.5f, b.x + other.size.x * 0.5f)) * 0.5f,
@@ -157,7 +160,8 @@ void Physics2DScene::Touch(Rigidbody2D& body, BoxCollider2D& mine, BoxCollider2D
     t->SetPosition({p.x + (a.x >= b.x ? overlapX : -overlapX), p.y, p.z});
     body.velocity.x = 0.0f;
   }
-  if (!began) return;
+  if (!began) return true;
   TellCollision(mine, other, point);
   TellCollision(other, mine, point);
+  return true;
 }

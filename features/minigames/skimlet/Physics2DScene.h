@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 
 class BoxCollider2D;
 class Rigidbody2D;
@@ -40,7 +41,11 @@ class Physics2DScene : public engine::Behaviour {
   void FindMembers();
   void Order();
   bool Holds(const engine::Component& member) const;
-  void Touch(Rigidbody2D& body, BoxCollider2D& mine, BoxCollider2D& other, std::vector<Pair>& touching);
+  // Tests the body's box `mine` (centred at `centre`) against `other`;
+  // whether anything was done (a push or a report, after which positions
+  // may have changed).
+  bool Touch(Rigidbody2D& body, BoxCollider2D& mine, engine::Vector2 centre, BoxCollider2D& other,
+             std::vector<Pair>& touching);
 
   // The pairs of boxes touching after the last step.
   std::vector<Pair> touching_;

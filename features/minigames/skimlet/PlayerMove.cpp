@@ -24,6 +24,17 @@ void Sound(const char* name) {
 
 engine::Quaternion AboutViewAxis(float degrees) { return engine::Quaternion::Euler(0.0f, 0.0f, degrees); }
 
+// The bird's two set turns, made once: the flight turns it every frame.
+const engine::Quaternion& Climbing() {
+  static const engine::Quaternion turn = AboutViewAxis(60.0f);
+  return turn;
+}
+
+const engine::Quaternion& Diving() {
+  static const engine::Quaternion turn = AboutViewAxis(-90.0f);
+  return turn;
+}
+
 }  // namespace
 
 void PlayerMove::Start() {
@@ -50,9 +61,9 @@ void PlayerMove::Update() {
   if (engine::Input::GetMouseButtonDown(0)) {
     Sound("Flap");
     if (auto* body = sceneObject()->GetComponent<Rigidbody2D>()) body->velocity = {0.0f, jumpPower};
-    t->SetRotation(AboutViewAxis(60.0f));
+    t->SetRotation(Climbing());
   }
-  t->SetRotation(engine::Quaternion::Slerp(t->rotation(), AboutViewAxis(-90.0f), engine::Time::deltaTime() * smooth));
+  t->SetRotation(engine::Quaternion::Slerp(t->rotation(), Diving(), engine::Time::deltaTime() * smooth));
 }
 
 void PlayerMove::StartFlight() {
@@ -119,7 +130,7 @@ engine::Routine PlayerMove::FallAfterHurt() {
   Sound("Fall");
   co_await engine::Seconds(0.4);
   ShowSprite(spriteDie.Get());
-  transform()->SetRotation(AboutViewAxis(-90.0f));
+  transform()->SetRotation(Diving());
   const engine::Vector3 p = transform()->position();
   const float y = engine::Mathf::Lerp(p.y, -2.0f, std::min(1.0f, engine::Time::deltaTime() * smooth));
   transform()->SetPosition({p.x, y, p.z});
@@ -129,7 +140,7 @@ void PlayerMove::HitFloor() {
   Sound("Hurt");
   if (auto* body = sceneObject()->GetComponent<Rigidbody2D>()) engine::Object::Destroy(body);
   ShowSprite(spriteDie.Get());
-  transform()->SetRotation(AboutViewAxis(-90.0f));
+  transform()->SetRotation(Diving());
   StartRoutine(ShowEndPanelLater());
 }
 
