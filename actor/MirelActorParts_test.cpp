@@ -111,7 +111,7 @@ TEST_F(ActorPartsTest, ThePortraitShowsTheLocalPlayersWeaponAndTendency) {
   MirelControlActor* self = MirelActorManager::CreateControlActor(pc.key(), pc.type(), pc.name(), pc.id(), pc.guid());
   MirelActorSpawnManager::SpawnControlActor(pc, {}, {}, 0.0f, 5.0f, nullptr);
   EXPECT_TRUE(hud.Has("SetCharacterTendencyState(3)"));
-  EXPECT_TRUE(hud.Has("SetCharacterWeaponType(4,)")) << "no weapon: the empty icon";
+  EXPECT_TRUE(hud.Has("SetCharacterWeaponType(256,)")) << "no weapon: fists and the empty icon";
   // A second spawn of the same player hooks the tendency once.
   MirelActorSpawnManager::SpawnControlActor(pc, {}, {}, 0.0f, 5.0f, nullptr);
   hud.calls.clear();

@@ -735,9 +735,7 @@ void MirelActors::FollowControlActorEquipment(const std::vector<WornItem>& worn)
     changed = true;
   }
   if (!changed) return;
-  const bool weapon = data.EquippedWeaponItemType() != static_cast<int>(WeaponItemType::None);
-  CombatFace::Get().SetActiveWeaponSkillSlot(weapon ? MirelControlActor::GetWeaponItemType()
-                                                    : static_cast<int>(WeaponItemType::Fist));
+  CombatFace::Get().SetActiveWeaponSkillSlot(MirelControlActor::GetWeaponItemType());
   self->LoadAsyncModelParts(true, false);
 }
 

@@ -80,9 +80,7 @@ std::string MirelControlActor::GetNickName() {
 
 int MirelControlActor::GetWeaponItemType() {
   MirelControlActor* self = Get();
-  if (!self) return kWeaponSword;
-  const int type = self->PlayerData().EquippedWeaponItemType();
-  return type != static_cast<int>(WeaponItemType::None) ? type : kWeaponSword;
+  return self ? self->PlayerData().EquippedWeaponItemType() : kWeaponSword;
 }
 
 bool MirelControlActor::IsPartyMember(std::int64_t actorId) {

@@ -330,9 +330,7 @@ void MirelPlayerData::Reset() {
 int MirelPlayerData::EquippedWeaponItemType() const {
   for (const EquippedItem& item : equipment_) {
     std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key);
-    if (!row) continue;
-    const WeaponItemType type = GameSkillKlass::GetSkillItemType(row->equipItemType);
-    if (type != WeaponItemType::None) return static_cast<int>(type);
+    if (row && row->IsWeaponSort()) return static_cast<int>(GameSkillKlass::GetSkillItemType(row->equipItemType));
   }
-  return static_cast<int>(WeaponItemType::None);
+  return static_cast<int>(WeaponItemType::Fist);
 }

@@ -71,8 +71,9 @@ class MirelPlayerData {
   const EquippedItem* FindEquipItem(std::int64_t id) const;
   void RemoveEquipItem(std::int64_t id);
   const std::vector<EquippedItem>& PlayerEquipItem() const { return equipment_; }
-  // The weapon kind (WeaponItemType) of the first equipped item that is a
-  // weapon; WeaponItemType::None without one.
+  // The weapon kind (WeaponItemType) of the first equipped item of weapon
+  // sort (None for a weapon of no skill kind, such as a club);
+  // WeaponItemType::Fist without one.
   int EquippedWeaponItemType() const;
   void SetGuild(std::int64_t guildID, const std::string& guildName, int guildLevel, std::int64_t allianceGroupID);
   void SetDisplyName(const std::string& name);

@@ -70,6 +70,8 @@ class ChatFace {
   // A local line in a category (ChatSpeakType), marked as a system line or not.
   virtual void PushLocalMessage(int category, const std::string& text, bool isSystem) = 0;
   virtual void OnCheckConnectDimensionChat() = 0;
+  // A guild member whose guild chat agent is not logged in gets it connected.
+  virtual void OnCheckConnectGuildChat() = 0;
   // When the chat panel is the last opened one: its channel box and speak list.
   virtual void ShowChattingChannelBoxAndSpeakList() = 0;
   virtual void ShowChattingHud(bool show) = 0;

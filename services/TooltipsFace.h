@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
 
@@ -152,6 +153,9 @@ class TooltipsFace {
   // when it can be equipped.
   virtual bool IsTwinTooltipShow() = 0;
   virtual void InputTwinTooltipEquipButton() = 0;
+  // While the twin tooltip's view is open, its right panel goes to the
+  // anchored position; nothing while it is closed.
+  virtual void PlaceTwinTooltipRightPanel(const engine::Vector2& anchoredPosition) = 0;
 
   // ---- the item icon's tooltip ----
   // At the holder's tooltip position: the twin tooltip (ClearContext(true),

@@ -79,6 +79,19 @@ TEST_F(ActorEventViews, ThePlayersWeaponChoosesItsSkillSlots) {
   off.add_del_list(910);
   Run(*self, PlayerUpdate(off));
   EXPECT_EQ(combat.calls, std::vector<std::string>{"SetActiveWeaponSkillSlot(256)"});
+  EXPECT_EQ(MirelControlActor::GetWeaponItemType(), 256) << "bare hands are fists, not a sword";
+  // A club is a weapon of no skill kind: its slots are the None kind's.
+  combat.calls.clear();
+  KVNF::PCUpdate club;
+  club.set_id(self->InstanceID());
+  *club.add_add_list() = Item(911, kClubKey);
+  Run(*self, PlayerUpdate(club));
+  EXPECT_EQ(combat.calls, std::vector<std::string>{"SetActiveWeaponSkillSlot(4)"});
+  EXPECT_EQ(MirelControlActor::GetWeaponItemType(), 4);
+  KVNF::PCUpdate clubOff;
+  clubOff.set_id(self->InstanceID());
+  clubOff.add_del_list(911);
+  Run(*self, PlayerUpdate(clubOff));
   // A hit on the player without a weapon (its hit points only) keeps the
   // slots as they are.
   combat.calls.clear();

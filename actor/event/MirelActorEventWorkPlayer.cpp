@@ -14,7 +14,6 @@
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameNpcType.h"
-#include "data/rows/GameSkillKlass.h"
 #include "data/rows/WeaponItemType.h"
 #include "net/connector/records/channel.pb.h"
 #include "services/ActorPresentationFace.h"
@@ -27,9 +26,8 @@ namespace {
 constexpr int kEquipTypeSkin = 24;
 constexpr int kWeaponFist = static_cast<int>(WeaponItemType::Fist);
 
-bool IsWeapon(const GameItemData& row) {
-  return GameSkillKlass::GetSkillItemType(row.equipItemType) != WeaponItemType::None;
-}
+// A weapon is any item of weapon sort, a club as much as a sword.
+bool IsWeapon(const GameItemData& row) { return row.IsWeaponSort(); }
 
 bool HoldsWeapon(const MirelPlayerData& data) {
   for (const MirelPlayerData::EquippedItem& item : data.PlayerEquipItem()) {

@@ -30,7 +30,7 @@ namespace actortest {
 // doubles of the faces those commands reach.
 class ActorEventViews : public ActorEventQueue {
  protected:
-  static constexpr int kSkinKey = 700, kSwordKey = 701, kRingKey = 702;
+  static constexpr int kSkinKey = 700, kSwordKey = 701, kRingKey = 702, kClubKey = 703;
   void AddTables(tablebuilder::FixtureTables& t) override;
   void Run(MirelActor& actor, std::shared_ptr<MirelActorEvent> e);
 

@@ -126,6 +126,10 @@ void MirelChat::OnCheckConnectDimensionChat() {
   if (manager_) manager_->OnCheckConnectDimensionChat();
 }
 
+void MirelChat::OnCheckConnectGuildChat() {
+  if (manager_) manager_->OnCheckConnectGuildChat();
+}
+
 void MirelChat::LoadChatFilter() { MirelChatFilter::Load(); }
 
 std::string MirelChat::FilterChat(const std::string& text) { return MirelChatFilter::Filter(text, ChatFilterType::Chat); }

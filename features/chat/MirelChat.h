@@ -40,6 +40,7 @@ class MirelChat final : public ChatFace {
   void PushChatingItemContext(int category, const std::string& message) override;
   void PushLocalMessage(int category, const std::string& text, bool isSystem) override;
   void OnCheckConnectDimensionChat() override;
+  void OnCheckConnectGuildChat() override;
   void LoadChatFilter() override;
   std::string FilterChat(const std::string& text) override;
   std::int64_t AllianceServerKey() override;

@@ -113,6 +113,15 @@ bool MirelTooltips::IsTwinTooltipShow() { return shortCut_.ItemDetailTwinTooltip
 
 void MirelTooltips::InputTwinTooltipEquipButton() { shortCut_.ItemDetailTwinTooltip.InputEquipButton(); }
 
+void MirelTooltips::PlaceTwinTooltipRightPanel(const engine::Vector2& anchoredPosition) {
+  if (!shortCut_.ItemDetailTwinTooltip.IsShow()) return;
+  UIItemDetailTwinTooltip* view = shortCut_.ItemDetailTwinTooltip.View();
+  UIItemDetailTooltipInvenPanel* right = view ? view->RightPanel() : nullptr;
+  if (engine::RectTransform* rect = right ? engine::RectTransform::Of(right->sceneObject()) : nullptr) {
+    rect->SetAnchoredPosition(anchoredPosition);
+  }
+}
+
 void MirelTooltips::ShowItemIconTwinTooltip(const ItemIconTooltipRequest& request) {
   ItemDetailTwinTooltip& twin = shortCut_.ItemDetailTwinTooltip.ClearContext(true);
   twin.SetParent(request.parent)

@@ -34,6 +34,7 @@ class MirelTooltips final : public TooltipsFace {
   std::function<void()> SingleTooltipEquipButtonAction() override;
   bool IsTwinTooltipShow() override;
   void InputTwinTooltipEquipButton() override;
+  void PlaceTwinTooltipRightPanel(const engine::Vector2& anchoredPosition) override;
 
   void ShowItemIconTwinTooltip(const ItemIconTooltipRequest& request) override;
   void ShowServantItemTwinTooltip(const ServantItemTooltipRequest& request) override;

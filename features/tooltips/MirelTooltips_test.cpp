@@ -81,6 +81,23 @@ TEST_F(MirelTooltipsTest, AnIconsTwinTooltipComparesAndTheEquipKeyEquipsItsItem)
   EXPECT_EQ(closed, 1);
 }
 
+// A view may place the open twin tooltip's right panel; a closed one
+// stays as it is.
+TEST_F(MirelTooltipsTest, TheOpenTwinTooltipsRightPanelGoesWhereTheViewPlacesIt) {
+  ItemIconTooltipRequest request;
+  request.item = Sword(1);
+  tooltips.ShowItemIconTwinTooltip(request);
+  ASSERT_TRUE(tooltips.IsTwinTooltipShow());
+  engine::RectTransform* right = engine::RectTransform::Of(UIItemDetailTwinTooltip::Get()->RightPanel()->sceneObject());
+  ASSERT_NE(right, nullptr);
+  tooltips.PlaceTwinTooltipRightPanel({435.0f, 0.0f});
+  EXPECT_EQ(right->anchoredPosition().x, 435.0f);
+  EXPECT_EQ(right->anchoredPosition().y, 0.0f);
+  tooltips.HideTwinTooltip();
+  tooltips.PlaceTwinTooltipRightPanel({10.0f, 20.0f});
+  EXPECT_EQ(right->anchoredPosition().x, 435.0f) << "a closed tooltip is not moved";
+}
+
 // An icon's twin tooltip can carry the lock button of an inventory, the
 // owner's hook of each lock change and of the right panel's buttons, and
 // the equip button, or the equip and move buttons.

@@ -47,6 +47,8 @@ void RecordingChat::PushLocalSystemMessage(int category, const std::string& text
 
 void RecordingChat::OnCheckConnectDimensionChat() { Note("OnCheckConnectDimensionChat"); }
 
+void RecordingChat::OnCheckConnectGuildChat() { Note("OnCheckConnectGuildChat"); }
+
 void RecordingChat::ShowChattingChannelBoxAndSpeakList() { Note("ShowChattingChannelBoxAndSpeakList"); }
 
 void RecordingChat::ShowChattingHud(bool show) { Note("ShowChattingHud", show); }

@@ -32,6 +32,7 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   void PushChatingItemContext(int category, const std::string& message) override;
   void PushLocalSystemMessage(int category, const std::string& text) override;
   void OnCheckConnectDimensionChat() override;
+  void OnCheckConnectGuildChat() override;
   void ShowChattingChannelBoxAndSpeakList() override;
   void ShowChattingHud(bool show) override;
   void SetChattingHudViewForUIType(bool shown) override;

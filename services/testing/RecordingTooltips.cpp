@@ -46,6 +46,10 @@ bool RecordingTooltips::IsTwinTooltipShow() { return twinTooltipShown; }
 
 void RecordingTooltips::InputTwinTooltipEquipButton() { Note("InputTwinTooltipEquipButton"); }
 
+void RecordingTooltips::PlaceTwinTooltipRightPanel(const engine::Vector2& anchoredPosition) {
+  lastTwinRightPanelPosition = anchoredPosition;
+}
+
 namespace {
 
 long long IdOf(const std::shared_ptr<KVNFCopyClass::InvenItem>& item) { return item ? item->Id() : 0; }

@@ -34,6 +34,8 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
   std::vector<engine::SceneObject*> singleTooltipInsideObjects;
   bool IsTwinTooltipShow() override;
   void InputTwinTooltipEquipButton() override;
+  void PlaceTwinTooltipRightPanel(const engine::Vector2& anchoredPosition) override;
+  std::optional<engine::Vector2> lastTwinRightPanelPosition;
   // Notes the kind, the item's id (0 without) and the compare item's id,
   // and keeps the request.
   void ShowItemIconTwinTooltip(const ItemIconTooltipRequest& request) override;

@@ -151,6 +151,7 @@ DevFieldInventory::DevFieldInventory(const DevItemCatalog& catalog, const nlohma
   for (const DevItemCatalog::Start& s : catalog.start) {
     Item& item = NewItem(s.key, s.count, s.inven, ignored);
     item.quickSlot = s.quickSlot;
+    item.equipped = s.equipped;
   }
 }
 

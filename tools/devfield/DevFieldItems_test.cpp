@@ -26,7 +26,7 @@ using Amounts = std::vector<std::pair<std::int64_t, std::int64_t>>;
 
 constexpr std::int64_t kDevFieldItemsTestTester = 1001;
 constexpr std::int64_t kWolf = 3001;
-constexpr int kDevFieldItemsTestGold = 101, kOre = 1001, kBlade = 2101, kFang = 2102, kVest = 2201, kDevFieldItemsTestPotion = 5001, kBox = 6001;
+constexpr int kDevFieldItemsTestGold = 101, kOre = 1001, kBlade = 2101, kFang = 2102, kPracticeSword = 2103, kVest = 2201, kDevFieldItemsTestPotion = 5001, kBox = 6001;
 // The subscriptions as the client makes them at relay start.
 constexpr int kCommon = 1, kUser = 2, kDevFieldItemsTestBag = 3, kStorage = 6;
 
@@ -80,14 +80,18 @@ TEST_F(DevFieldItemsTest, TheRelayStartListsTheStartItemsPerSubscription) {
   ASSERT_TRUE(bag);
   EXPECT_EQ(bag->inven_type(), 2);
   EXPECT_EQ(bag->inven_size(), 30);
-  EXPECT_EQ(bag->inven_remains(), 24);
-  ASSERT_EQ(bag->item_size(), 6);  // with the servant treats
+  EXPECT_EQ(bag->inven_remains(), 24) << "the worn practice sword takes no slot";
+  ASSERT_EQ(bag->item_size(), 7);  // with the servant treats and the practice sword
   ASSERT_TRUE(ByKey(bag->item(), kDevFieldItemsTestPotion));
   EXPECT_EQ(ByKey(bag->item(), kDevFieldItemsTestPotion)->item().count(), 5);
   EXPECT_EQ(ByKey(bag->item(), kDevFieldItemsTestPotion)->slot(), 1001) << "on the first quick slot";
   EXPECT_FALSE(ByKey(bag->item(), kDevFieldItemsTestPotion)->equipped()) << "a quick slot's potion is not worn";
   EXPECT_EQ(ByKey(bag->item(), kBox)->item().count(), 2);
   EXPECT_FALSE(ByKey(bag->item(), kBlade)->equipped());
+  ASSERT_TRUE(ByKey(bag->item(), kPracticeSword));
+  EXPECT_TRUE(ByKey(bag->item(), kPracticeSword)->equipped()) << "worn from the start";
+  ASSERT_EQ(res.pc(0).equipped_size(), 1);
+  EXPECT_EQ(res.pc(0).equipped(0).key(), kPracticeSword);
   ASSERT_TRUE(Result(res, kUser));
   ASSERT_EQ(Result(res, kUser)->item_size(), 4) << "the gold, the guard stamp's points, the casino chips and the constellation coins";
   ASSERT_TRUE(ByKey(Result(res, kUser)->item(), kDevFieldItemsTestGold));
@@ -115,11 +119,15 @@ TEST_F(DevFieldItemsTest, EquippingChangesTheEquipmentTheOthersSee) {
   EXPECT_EQ(Change(*tester, DevFieldItems::kEquip, ids[kBlade]).result(), 0);
   const auto mine = NextChange(*tester, kDevFieldItemsTestBag);
   ASSERT_TRUE(mine);
-  ASSERT_EQ(mine->update_items_size(), 1);
-  EXPECT_TRUE(mine->update_items(0).equipped());
-  EXPECT_EQ(mine->update_items(0).equipped_type(), 1);
+  ASSERT_EQ(mine->update_items_size(), 2) << "the blade on, the practice sword in its place off";
+  const KVNF::InvenItem* blade = ByKey(mine->update_items(), kBlade);
+  ASSERT_TRUE(blade);
+  EXPECT_TRUE(blade->equipped());
+  EXPECT_EQ(blade->equipped_type(), 1);
+  ASSERT_TRUE(ByKey(mine->update_items(), kPracticeSword));
+  EXPECT_FALSE(ByKey(mine->update_items(), kPracticeSword)->equipped());
   // Worn, it may be taken off and no longer put on.
-  const auto& enable = mine->update_items(0).enable();
+  const auto& enable = blade->enable();
   EXPECT_NE(std::find(enable.begin(), enable.end(), 7), enable.end());
   EXPECT_EQ(std::find(enable.begin(), enable.end(), 6), enable.end());
   KVNF::sc_channel_relaystart_res seen;
@@ -327,9 +335,9 @@ TEST_F(DevFieldItemsTest, ASortNumbersTheBagInItsOrder) {
   EXPECT_EQ(down.inven_sort(), 1);
   EXPECT_EQ(down.sort_type(), 0);
   EXPECT_FALSE(down.use_asc_sort());
-  std::vector<std::pair<int, int>> bySlot;  // (slot, key) of the items not on a quick slot
+  std::vector<std::pair<int, int>> bySlot;  // (slot, key) of the items neither worn nor on a quick slot
   for (const KVNF::InvenItem& i : down.item()) {
-    if (i.slot() < 1001) bySlot.emplace_back(i.slot(), i.item().key());
+    if (i.slot() < 1001 && !i.equipped()) bySlot.emplace_back(i.slot(), i.item().key());
   }
   std::sort(bySlot.begin(), bySlot.end());
   ASSERT_GE(bySlot.size(), 2u);
@@ -378,12 +386,15 @@ TEST_F(DevFieldItemsTest, WhatTheServerRefusesChangesNothing) {
               c.result);
   }
   EXPECT_EQ(Listed(*tester).ShortDebugString(), before);
-  // Worn, the blade frees a slot; the box's ore fills it, and the blade
-  // cannot come off.
+  // The blade worn in the practice sword's place frees no slot.
   EXPECT_EQ(Change(*tester, DevFieldItems::kEquip, ids[kBlade]).result(), 0);
+  EXPECT_EQ(Change(*tester, DevFieldItems::kUse, ids[kBox], 1).result(), DevFieldItems::kFull);
+  // Worn, the vest frees a slot; the box's ore fills it, and the vest
+  // cannot come off.
+  EXPECT_EQ(Change(*tester, DevFieldItems::kEquip, ids[kVest]).result(), 0);
   EXPECT_EQ(Change(*tester, DevFieldItems::kUse, ids[kBox], 1).result(), 0);
-  EXPECT_EQ(Change(*tester, DevFieldItems::kTakeOff, ids[kBlade]).result(), DevFieldItems::kFull);
-  EXPECT_TRUE(ByKey(Listed(*tester).item(), kBlade)->equipped());
+  EXPECT_EQ(Change(*tester, DevFieldItems::kTakeOff, ids[kVest]).result(), DevFieldItems::kFull);
+  EXPECT_TRUE(ByKey(Listed(*tester).item(), kVest)->equipped());
 }
 
 // The key-value data (the equipment presets) is kept and comes with the

@@ -1,5 +1,6 @@
 #include "tools/devfield/DevItemCatalog.h"
 
+#include <algorithm>
 #include <limits>
 #include <set>
 #include <stdexcept>
@@ -115,7 +116,7 @@ DevItemCatalog DevItemCatalog::Parse(const nlohmann::json& items) {
   const nlohmann::json& start = List(items, "start");
   for (std::size_t i = 0; i < start.size(); ++i) {
     const std::string what = "start item " + std::to_string(i);
-    OnlyKnown(start[i], {"key", "count", "inven", "quickSlot"}, what);
+    OnlyKnown(start[i], {"key", "count", "inven", "quickSlot", "equipped"}, what);
     Start s;
     s.key = Key(start[i], what);
     const Kind* kind = known(s.key, what);
@@ -125,6 +126,18 @@ DevItemCatalog DevItemCatalog::Parse(const nlohmann::json& items) {
     if (s.quickSlot != kNoSlot && (!kind->Potion() || s.inven != kCharInven)) {
       throw std::runtime_error(what + ": only a potion in the bag goes on a quick slot");
     }
+    if (start[i].contains("equipped") && !start[i].at("equipped").is_boolean()) {
+      throw std::runtime_error(what + ": \"equipped\" is not true or false");
+    }
+    s.equipped = start[i].value("equipped", false);
+    if (s.equipped && (!kind->Equipment() || s.inven != kCharInven || s.count != 1)) {
+      throw std::runtime_error(what + ": only one piece of equipment in the bag is worn");
+    }
+    const bool placeTaken = std::any_of(c.start.begin(), c.start.end(), [&](const Start& other) {
+      const Kind* worn = other.equipped ? c.Find(other.key) : nullptr;
+      return s.equipped && worn && worn->equipSlot == kind->equipSlot;
+    });
+    if (placeTaken) throw std::runtime_error(what + ": another start item is worn in its place");
     c.start.push_back(s);
   }
   const nlohmann::json& drops = List(items, "drops");

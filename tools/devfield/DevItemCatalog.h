@@ -80,6 +80,7 @@ class DevItemCatalog {
     std::int64_t count = 1;
     int inven = kCharInven;
     int quickSlot = kNoSlot;
+    bool equipped = false;  // worn from the first entry on
   };
   struct StorageStep {
     int slotCount = 0;

@@ -19,6 +19,7 @@
 #include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameInstantTableData.h"
 #include "data/rows/GameItemData.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -245,6 +246,7 @@ void UISkillHUDPanel::ChangePrologueUI(bool value) {
   UISkillHUDPanelSetShown(_useItemSlot.Get(), !value);
   UISkillHUDPanelSetShown(_summonCommand._summonSkillOnOffBtn.Get(), !value);
   if (!PvpFace::Get().IsPvpMap() && !(_invisibleMode & INSTANT_MAZE)) _pkButton.SetViewPKSettingButton(!value);
+  if (engine::Behaviour* row = _skillSlotRowLayout.Get()) row->SetEnabled(!value);
   _downloadGauge.ChangePrologueUI(value);
 }
 

@@ -79,6 +79,8 @@ class UISkillHUDPanel : public Core::UI::BaseUIView<UISkillHUDPanel>,
 
   // ---- template references ----
   engine::Ref<engine::RectTransform> _skillSlotRoot;
+  // The row layout of the slot root (off in the prologue).
+  engine::Ref<engine::Behaviour> _skillSlotRowLayout;
   engine::Ref<engine::RectTransform> _slotStartMark;
   engine::Ref<engine::RectTransform> _slotTargetMark;
   engine::Ref<engine::RectTransform> _slotArea;

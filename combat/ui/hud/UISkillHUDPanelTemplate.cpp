@@ -14,7 +14,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/TextStyle.h"
@@ -110,6 +112,17 @@ void UISkillHUDPanelTemplate::Build(engine::SceneObject& root) {
   engine::RectTransform* slotRoot =
       engine::RectTransform::Of(UiParts::Rect(skillRoot, "SkillSlotRoot", {560, 220}, {0, 0}));
   panel->_skillSlotRoot = slotRoot;
+  // The slots stand in a row: 5 in from the left, 10 apart, their tops 110
+  // down (the middle of the root), which is where they are built.
+  auto* row = slotRoot->sceneObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  row->SetPadding({5, 0, 110, 0});
+  row->SetSpacing(10.0f);
+  row->SetChildAlignment(engine::TextAnchor::UpperLeft);
+  row->SetChildControlWidth(false);
+  row->SetChildControlHeight(false);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  panel->_skillSlotRowLayout = row;
   for (int i = 0; i < UISkillHUDPanel::_skillSlotCount; ++i) {
     const Vector2 centre{-225.0f + 110.0f * static_cast<float>(i), -50.0f};
     panel->_uiSkillSlotIconArray.emplace_back(
@@ -117,6 +130,7 @@ void UISkillHUDPanelTemplate::Build(engine::SceneObject& root) {
   }
   engine::SceneObject* weaponRoot = UiParts::Rect(slotRoot, "WeaponRoot", {120, 120}, {220, 0});
   panel->_weaponRoot = weaponRoot;
+  weaponRoot->AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
   auto* weapon = BuildSlotIcon<UIWeaponSkillSlotIcon>(weaponRoot->transform(), "WeaponSkillSlot", {});
   weapon->skillAttributeColor =
       Hidden(UiParts::Image(weapon->transform(), "SkillAttribute", {20, 20}, {-40, 40})->sceneObject())

@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/assets/TextAsset.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
@@ -584,6 +585,27 @@ TEST_F(UISkillHUDPanelTest, TheClocksLabelNamesTheBossRoomsOpeningOrTheFightsTim
     panel->SetTimerText(c.dungeon);
     EXPECT_EQ(panel->_remainTimeLabel->text(), c.label) << c.dungeon;
   }
+}
+
+// The slots stand in a row that closes up over a hidden slot; the prologue
+// turns the row off, so the slots keep their places there.
+TEST_F(UISkillHUDPanelTest, TheSlotRowPlacesTheSlotsAndThePrologueTurnsItOff) {
+  engine::RectTransform* root = panel->_skillSlotRoot.Get();
+  auto slotX = [&](int n) { return Icon(n)->transform()->localPosition().x; };
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+  for (int n = 1; n <= UISkillHUDPanel::_skillSlotCount; ++n) {
+    EXPECT_NEAR(slotX(n), -225.0f + 110.0f * static_cast<float>(n - 1), 0.01f) << n;
+    EXPECT_NEAR(Icon(n)->transform()->localPosition().y, -50.0f, 0.01f) << n;
+  }
+  EXPECT_NEAR(panel->_weaponRoot->transform()->localPosition().x, 220.0f, 0.01f) << "the weapon stands apart";
+  panel->ChangePrologueUI(true);
+  Icon(1)->sceneObject()->SetActive(false);
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+  EXPECT_NEAR(slotX(2), -115.0f, 0.01f) << "no row in the prologue";
+  panel->ChangePrologueUI(false);
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+  EXPECT_NEAR(slotX(2), -225.0f, 0.01f) << "the row closes up after it";
+  EXPECT_NEAR(panel->_weaponRoot->transform()->localPosition().x, 220.0f, 0.01f);
 }
 
 TEST_F(UISkillHUDPanelTest, ThePrologueHidesTheAutoRevive) {

@@ -274,6 +274,20 @@ TEST_F(ChatManager, AChangeOfThePlayersDimensionOpensTheDimensionChatAgain) {
   EXPECT_EQ(tunnels(), 1) << "the same dimension is not checked again";
 }
 
+// Only a guild member (not one who only waits to join) gets the guild chat.
+TEST_F(ChatManager, TheGuildChatOpensForAGuildMember) {
+  const auto tunnels = [this] {
+    return std::count_if(faces.connector.calls.begin(), faces.connector.calls.end(),
+                         [](const std::string& c) { return c.starts_with("OpenTunnel(C_GUILD"); });
+  };
+  faces.guilds.hasJoinedGuild = false;
+  manager.OnCheckConnectGuildChat();
+  EXPECT_EQ(tunnels(), 0);
+  faces.guilds.hasJoinedGuild = true;
+  manager.OnCheckConnectGuildChat();
+  EXPECT_EQ(tunnels(), 1);
+}
+
 TEST_F(ChatManager, WithoutAControlActorNoLineIsMade) {
   faces.actors.spawned.clear();
   EXPECT_FALSE(UIChattingManager::CreateChattingMessage(ChatCategoryType::COMMON, "hi").has_value());

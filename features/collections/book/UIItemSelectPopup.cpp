@@ -48,6 +48,8 @@ UIItemSelectPopup* UIItemSelectPopup::Build(engine::Transform* parent) {
 
 namespace {
 using Define::Inventory::kCharInven;
+// The right panel at the view's origin, then 435 to the right.
+const engine::Vector2 kTooltipRightPanelPosition{435.0f, 0.0f};
 }  // namespace
 
 UIItemSelectPopup::UIItemSelectPopup() = default;
@@ -105,6 +107,8 @@ void UIItemSelectPopup::OnClickItem(int index) {
   // The tooltip's lock button works on the character's bag.
   request.lockInvenType = kCharInven;
   tooltips.ShowItemIconTwinTooltip(request);
+  // The picked item's detail stands beside the list, not over it.
+  tooltips.PlaceTwinTooltipRightPanel(kTooltipRightPanelPosition);
   if (engine::Button* ok = ButtonOk.Get()) ok->SetInteractable(!CollectionSlotRule::IsLocked(item));
 }
 

@@ -82,6 +82,9 @@ TEST_F(UIItemSelectPopupTest, APickShowsItsTooltipAndConfirmHandsItOverUnlessItI
   ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
   EXPECT_EQ(tooltips.lastIconTooltip->item->Id(), 1);
   EXPECT_EQ(tooltips.lastIconTooltip->lockInvenType, 2) << "the lock button works on the bag";
+  ASSERT_TRUE(tooltips.lastTwinRightPanelPosition.has_value());
+  EXPECT_EQ(tooltips.lastTwinRightPanelPosition->x, 435.0f) << "the detail stands beside the list";
+  EXPECT_EQ(tooltips.lastTwinRightPanelPosition->y, 0.0f);
   EXPECT_TRUE(popup->ButtonOk->interactable());
   popup->OnClickOkButton();
   EXPECT_EQ(confirmed, 1);

@@ -4,6 +4,7 @@
 #include "net/session/MirelCommunityServerConnectControl.h"
 #include "net/session/MirelNetwork.h"
 #include "services/ActorsFace.h"
+#include "services/ChatFace.h"
 #include "services/HudFace.h"
 #include "services/UIFrameworkFace.h"
 
@@ -261,6 +262,9 @@ void GameGuildManager::On_sc_guild_action_res(AGENTTYPE /*agent*/, std::int64_t 
   if (!copy) copy = std::make_unique<GuildActionData>();
   copy->Copy(res);
   if (key == GuildActionType::SearchJoinList) RebuildJoinedList(res);
+  // A reply naming joined guilds lets the chat open the guild chat of a
+  // member (not of one who only waits to join) when it is closed.
+  if (res.joined_guild_info_list_size() > 0) ChatFace::Get().OnCheckConnectGuildChat();
   // A copy of the stored callback runs, so that a callback that sends the
   // same action again replaces the stored one safely.
   auto it = dicAction_res.find(key);
@@ -268,9 +272,6 @@ void GameGuildManager::On_sc_guild_action_res(AGENTTYPE /*agent*/, std::int64_t 
     ResultCallback callback = it->second;
     callback(key, res.result());
   }
-  // A member of a guild (not one who only waits to join) gets its guild
-  // chat opened when it is closed.
-  if (CheckJoinedGuild()) MirelCommunityServerConnectControl::getDefault()->Connect(AGENTTYPE::C_GUILD);
   if (res.result() != 0) ShowErrorMessage(res.result());
   UIFrameworkFace::Get().StopIndicator();
   if (onReply) onReply(res);

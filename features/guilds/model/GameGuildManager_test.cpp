@@ -130,20 +130,19 @@ TEST_F(GuildManager, TheJoinedListFollowsSearchJoinListAndThePlayerDataWithIt) {
   EXPECT_EQ(faces.actors.GuildID(), 0);  // a player who left is no member in the player data either
 }
 
-TEST_F(GuildManager, OnlyAMembersAnswerOpensTheGuildChat) {
+TEST_F(GuildManager, AnAnswerNamingJoinedGuildsAsksTheChatToOpenTheGuildChat) {
   faces.actors.SetControlActor(1);
-  const auto tunnels = [this] {
-    return std::count_if(faces.connector.calls.begin(), faces.connector.calls.end(),
-                         [](const std::string& c) { return c.starts_with("OpenTunnel("); });
-  };
-  auto waiting = Reply(Action::SearchJoinList);
-  AddJoined(waiting, 10, "Pending", 0);
-  Receive(waiting);
-  EXPECT_EQ(tunnels(), 0) << "one who only waits to join has no guild chat";
+  Receive(Reply(Action::SearchJoinList));
+  EXPECT_EQ(faces.chat.Count("OnCheckConnectGuildChat"), 0) << "no joined guild";
   auto member = Reply(Action::SearchJoinList);
   AddJoined(member, 20, "Mine", 2);
+  manager->SendSearchGuildJoinList(
+      [this](Action, int) {
+        EXPECT_EQ(faces.chat.Count("OnCheckConnectGuildChat"), 1) << "asked before the sender hears its answer";
+      },
+      false);
   Receive(member);
-  EXPECT_EQ(tunnels(), 1);
+  EXPECT_EQ(faces.chat.Count("OnCheckConnectGuildChat"), 1);
 }
 
 TEST_F(GuildManager, ResultCodesShowTheirMessages) {

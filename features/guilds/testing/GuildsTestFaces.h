@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPlatform.h"
@@ -27,4 +28,6 @@ struct GuildsTestFaces {
   ScopedFace<UIFrameworkFace> uiFace{&ui};
   RecordingPlatform platform;
   ScopedFace<PlatformFace> platformFace{&platform};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
 };

@@ -183,7 +183,9 @@ void UICatagoryTab::SetToggleOn(int index, bool bForceUpdate) {
   if (index < 0) return;
   UICatagoryTabItem* item = TabItem(index);
   if (!item || !item->toggle) return;
-  if (bForceUpdate && item->toggle->isOn() && _currentSelectedTab == index && _onValueChanged) {
+  // A tab already on (a silent start's too, which reported nothing yet)
+  // is reported again; switching it on would raise no change.
+  if (bForceUpdate && item->toggle->isOn() && _onValueChanged) {
     _onValueChanged(index);
     return;
   }

@@ -88,6 +88,14 @@ TEST_F(UICatagoryTabTest, ASilentStartSelectsWithoutACallback) {
   EXPECT_EQ(changed, (std::vector<int>{0, 2}));
 }
 
+TEST_F(UICatagoryTabTest, AForcedToggleOnAfterASilentStartReportsTheStartTab) {
+  tabs->SetTabNames({"a", "b", "c"})->SetToggleOnIndex(2)->SetStartToggleOnWithoutNotify(true)->Apply();
+  clicks.clear();
+  tabs->SetToggleOn(2, true);
+  EXPECT_EQ(changed, (std::vector<int>{2}));
+  EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(UICatagoryTabTest, AForcedToggleOnReportsTheSelectedTabAgainWithoutClicks) {
   tabs->SetTabNames({"a", "b", "c"})->SetToggleOnIndex(1)->Apply();
   clicks.clear();

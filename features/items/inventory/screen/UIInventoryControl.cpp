@@ -88,7 +88,10 @@ UIInventoryControl* UIInventoryControl::BuildTemplate(engine::SceneObject& root)
   engine::SceneObject* tabs = UiParts::Rect(t, "InventoryTabGroup");
   BuildTabStrip(*tabs, "Tab", 6);
   control->acInventoryTabGroup = tabs->AddComponent<UICatagoryTab>();
-  engine::SceneObject* grid = UiParts::Rect(t, "CommonInvenItemPanel");
+  // The grid's own size: five cells across and five rows in view (a bare
+  // rectangle is smaller than one cell, so a scroll to the second item
+  // would put the first out of view).
+  engine::SceneObject* grid = UiParts::Rect(t, "CommonInvenItemPanel", {560, 560});
   control->uiCommonInvenItemPanel = UICommonInvenItemPanel::BuildTemplate(*grid);
   engine::SceneObject* bar = UiParts::Rect(t, "WeightLimitBar");
   control->acWeightLimtBar = bar;
