@@ -183,7 +183,10 @@ void UISkillListItem::SetIcon(const std::string& path) {
   engine::Ref<UISkillListItem> self(this);
   AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), path, [self, path](engine::Sprite* sprite) {
     UISkillListItem* item = self.Get();
-    if (!item || !sprite || item->iconPath_ != path || !item->acSkillIcon) return;
+    if (!sprite) return;
+    // A sprite overtaken by another path, or arriving after the item went,
+    // is handed back at once.
+    if (!item || item->iconPath_ != path || !item->acSkillIcon) return AssetsFace::Get().ReleaseAsset(sprite);
     item->ReleaseSprite();
     item->sprite_ = sprite;
     item->acSkillIcon->SetSprite(sprite);
