@@ -539,4 +539,23 @@ TEST_F(BuffManagerQueueTest, ALoopingEffectLoadedAfterTheActorsBuffsWentIsDestro
   EXPECT_EQ(presentation.Count("AddAttachedRealTimeParticle"), 0);
 }
 
+// A looping effect that arrives while the actor's parts model is being
+// loaded again is destroyed, not attached to the model under rebuild.
+TEST_F(BuffManagerQueueTest, ALoopingEffectLoadedWhileThePartsModelIsNotLoadedIsDestroyed) {
+  presentation.holdLoads = true;
+  const KVNF::Buff glow = Buff(9, 500);
+  Dispose({.addList = {&glow}, .delList = {}, .updateList = {}});
+  Step();
+  ASSERT_TRUE(Effects().GetBuffEffect(9));
+  ASSERT_FALSE(presentation.effects.empty());
+  const auto loaded = presentation.effects.back().loaded;
+  ASSERT_TRUE(loaded);
+  presentation.partsLoaded = false;
+  engine::SceneObject* late = engine::SceneObject::Create("late_glow");
+  loaded(late);
+  EXPECT_TRUE(late->IsDestroying());
+  EXPECT_TRUE(Effects().GetBuffEffect(9)->lstLoop_Effect_obj.empty());
+  EXPECT_EQ(presentation.Count("AddAttachedRealTimeParticle"), 0);
+}
+
 }  // namespace
