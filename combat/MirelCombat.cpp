@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "net/session/MirelEnterPacketContext.h"
 #include "services/AssetsFace.h"
 #include "combat/range/MirelTargetFocusEffects.h"
 #include "combat/range/SkillRangeTemplates.h"
@@ -125,8 +126,15 @@ void MirelCombat::UpdatePlay(float deltaTime) {
 void MirelCombat::UpdateControlActorMarkers() {
   MirelControlActor* self = MirelControlActor::Get();
   if (!self) return;
-  if (MirelControlSkillRange* range = MirelControlSkillRange::Find(*self)) range->UpdateRotation();
-  if (searchRingOwner_ != self->InstanceID()) LoadSearchRing(*self);
+  if (searchRingOwner_ != self->InstanceID()) {
+    // The aiming range is made with the player, hidden until a skill aims.
+    MirelControlSkillRange::Of(*self);
+    LoadSearchRing(*self);
+  }
+  // While a field entry is asked for, the range keeps its turn.
+  if (!MirelEnterPacketContext::getDefault()->IsRequesting()) {
+    if (MirelControlSkillRange* range = MirelControlSkillRange::Find(*self)) range->UpdateRotation();
+  }
   UpdateTargetCancelButton(*self);
   // Switching targets moves the outline at once; dropping one keeps it 1 s.
   MirelActor* target = self->GetTarget();

@@ -11,6 +11,7 @@
 #include "actor/state/MirelActorStates.h"
 #include "combat/buff/MirelActorBuffEffects.h"
 #include "combat/buff/MirelBuffManager.h"
+#include "combat/range/MirelControlSkillRange.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/skill/MirelSkillSlotManager.h"
@@ -245,6 +246,21 @@ TEST_F(MirelCombatTest, TheSearchRingGrowsAroundThePlayerOnceItsTemplateIsInAndE
   EXPECT_EQ(ended, 2);
   SceneLifecycle::End(LifecycleScene::Play);
   EXPECT_EQ(combat.TargetSearchingProjector(), nullptr);
+}
+
+TEST_F(MirelCombatTest, ThePlayersAimingRangeIsMadeHiddenAtTheFirstPlayFrameBeforeAnySkillAims) {
+  BuildingAssets assets;
+  assets.builders[MirelControlSkillRange::kTemplate] = std::string(SkillRangeTemplates::kControlBuilder);
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  SkillRangeTemplates::Register();
+  SceneLifecycle::Start(LifecycleScene::Play);
+  SceneLifecycle::Update(LifecycleScene::Play, static_cast<float>(driver.frameDelta()));
+  MirelControlSkillRange* range = MirelControlSkillRange::Find(*MirelControlActor::Get());
+  ASSERT_NE(range, nullptr);
+  EXPECT_EQ(range->transform()->parent(), MirelControlActor::Get()->transform());
+  SceneLifecycle::Update(LifecycleScene::Play, static_cast<float>(driver.frameDelta()));
+  EXPECT_EQ(MirelControlSkillRange::Find(*MirelControlActor::Get()), range) << "made once";
+  SceneLifecycle::End(LifecycleScene::Play);
 }
 
 TEST_F(MirelCombatTest, SkillEffectsArePlacedByTheSkillTheActorIsUsing) {
