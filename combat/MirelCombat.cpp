@@ -103,6 +103,7 @@ void MirelCombat::StartPlay() {
   cancelButtonTarget_ = -1;
   MirelTargetFocusEffect2::Init();
   MirelRangeDecal::Initialize();
+  doSkill_->PreparePool();
   controlStates_ = std::make_unique<MirelControlStateManager>();
   slots_ = std::make_unique<MirelSkillSlotManager>(*controlStates_);
   slots_->SetHud(&OpenSkillHud);

@@ -14,6 +14,7 @@
 #include "combat/range/MirelControlSkillRange.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelControlStateManager.h"
+#include "combat/skill/MirelDoSkillManager.h"
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "combat/range/MirelTargetFocusEffects.h"
 #include "combat/range/MirelSelectOutlineFeature.h"
@@ -73,6 +74,7 @@ TEST_F(MirelCombatTest, TheSlotManagerLivesWithThePlaySceneAndTheSessionFillsIts
   EXPECT_FALSE(face.GetSlotByKey(kDirectNone));
   SceneLifecycle::Start(LifecycleScene::Play);
   ASSERT_TRUE(face.HasSkillSlotManager());
+  EXPECT_EQ(combat.DoSkillManager().PoolCount(), MirelDoSkillManager::kPoolBatch) << "the projectiles are made at start";
   face.InitSkillSlots();
   face.PushSkillSlot(kDirectNone, 1, kSword, SkillSlotType::Active);
   face.UpdateSkillSlot(kImmediate, kSword, SkillRecord(kImmediate, 0), SkillSlotType::Reivive);
