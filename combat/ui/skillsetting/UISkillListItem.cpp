@@ -252,6 +252,13 @@ void UISkillListItem::PlayEffect(engine::Transform* parent, engine::Ref<engine::
       engine::Object::Destroy(made);
       return;
     }
+    // A second play while the first load was under way made a second load:
+    // the instance that came first stays the item's, the later one goes.
+    if (engine::SceneObject* kept = slot->Get()) {
+      engine::Object::Destroy(made);
+      MirelUtil::ShowParticlePlay(kept->transform(), 0.0f, false);
+      return;
+    }
     *slot = engine::Ref<engine::SceneObject>(made);
     engine::Transform* t = made->transform();
     t->SetParent(under.Get(), false);

@@ -147,6 +147,17 @@ TEST_F(UISkillListItemTest, ASlotOpensByItsContentAndStaysOpen) {
   EXPECT_FALSE(Shown(item->off.Get()));
 }
 
+TEST_F(UISkillListItemTest, TwoPlaysBeforeTheEffectArrivesLeaveOneInstance) {
+  assets.instantiable.insert(UISkillListItem::kReadyEffect);
+  assets.holdInstances = true;
+  item->PlaySkillSlotReadyEffect(true);
+  item->PlaySkillSlotReadyEffect(true);
+  ASSERT_EQ(assets.pendingInstances.size(), 2u);
+  assets.CompleteInstances();
+  Tick();
+  EXPECT_EQ(item->_effSkillSlotReady->childCount(), 1) << "the later instance is dropped";
+}
+
 TEST_F(UISkillListItemTest, TheReadyEffectIsMadeOnceAndShownAgainAfterwards) {
   assets.instantiable.insert(UISkillListItem::kReadyEffect);
   item->PlaySkillSlotReadyEffect(true);
