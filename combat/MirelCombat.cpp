@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "net/session/MirelEnterPacketContext.h"
 #include "services/AssetsFace.h"
 #include "combat/range/MirelTargetFocusEffects.h"
 #include "combat/range/SkillRangeTemplates.h"
@@ -102,6 +103,7 @@ void MirelCombat::StartPlay() {
   cancelButtonTarget_ = -1;
   MirelTargetFocusEffect2::Init();
   MirelRangeDecal::Initialize();
+  doSkill_->PreparePool();
   controlStates_ = std::make_unique<MirelControlStateManager>();
   slots_ = std::make_unique<MirelSkillSlotManager>(*controlStates_);
   slots_->SetHud(&OpenSkillHud);
@@ -125,8 +127,15 @@ void MirelCombat::UpdatePlay(float deltaTime) {
 void MirelCombat::UpdateControlActorMarkers() {
   MirelControlActor* self = MirelControlActor::Get();
   if (!self) return;
-  if (MirelControlSkillRange* range = MirelControlSkillRange::Find(*self)) range->UpdateRotation();
-  if (searchRingOwner_ != self->InstanceID()) LoadSearchRing(*self);
+  if (searchRingOwner_ != self->InstanceID()) {
+    // The aiming range is made with the player, hidden until a skill aims.
+    MirelControlSkillRange::Of(*self);
+    LoadSearchRing(*self);
+  }
+  // While a field entry is asked for, the range keeps its turn.
+  if (!MirelEnterPacketContext::getDefault()->IsRequesting()) {
+    if (MirelControlSkillRange* range = MirelControlSkillRange::Find(*self)) range->UpdateRotation();
+  }
   UpdateTargetCancelButton(*self);
   // Switching targets moves the outline at once; dropping one keeps it 1 s.
   MirelActor* target = self->GetTarget();

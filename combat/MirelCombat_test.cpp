@@ -11,8 +11,10 @@
 #include "actor/state/MirelActorStates.h"
 #include "combat/buff/MirelActorBuffEffects.h"
 #include "combat/buff/MirelBuffManager.h"
+#include "combat/range/MirelControlSkillRange.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelControlStateManager.h"
+#include "combat/skill/MirelDoSkillManager.h"
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "combat/range/MirelTargetFocusEffects.h"
 #include "combat/range/MirelSelectOutlineFeature.h"
@@ -72,6 +74,7 @@ TEST_F(MirelCombatTest, TheSlotManagerLivesWithThePlaySceneAndTheSessionFillsIts
   EXPECT_FALSE(face.GetSlotByKey(kDirectNone));
   SceneLifecycle::Start(LifecycleScene::Play);
   ASSERT_TRUE(face.HasSkillSlotManager());
+  EXPECT_EQ(combat.DoSkillManager().PoolCount(), MirelDoSkillManager::kPoolBatch) << "the projectiles are made at start";
   face.InitSkillSlots();
   face.PushSkillSlot(kDirectNone, 1, kSword, SkillSlotType::Active);
   face.UpdateSkillSlot(kImmediate, kSword, SkillRecord(kImmediate, 0), SkillSlotType::Reivive);
@@ -245,6 +248,21 @@ TEST_F(MirelCombatTest, TheSearchRingGrowsAroundThePlayerOnceItsTemplateIsInAndE
   EXPECT_EQ(ended, 2);
   SceneLifecycle::End(LifecycleScene::Play);
   EXPECT_EQ(combat.TargetSearchingProjector(), nullptr);
+}
+
+TEST_F(MirelCombatTest, ThePlayersAimingRangeIsMadeHiddenAtTheFirstPlayFrameBeforeAnySkillAims) {
+  BuildingAssets assets;
+  assets.builders[MirelControlSkillRange::kTemplate] = std::string(SkillRangeTemplates::kControlBuilder);
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  SkillRangeTemplates::Register();
+  SceneLifecycle::Start(LifecycleScene::Play);
+  SceneLifecycle::Update(LifecycleScene::Play, static_cast<float>(driver.frameDelta()));
+  MirelControlSkillRange* range = MirelControlSkillRange::Find(*MirelControlActor::Get());
+  ASSERT_NE(range, nullptr);
+  EXPECT_EQ(range->transform()->parent(), MirelControlActor::Get()->transform());
+  SceneLifecycle::Update(LifecycleScene::Play, static_cast<float>(driver.frameDelta()));
+  EXPECT_EQ(MirelControlSkillRange::Find(*MirelControlActor::Get()), range) << "made once";
+  SceneLifecycle::End(LifecycleScene::Play);
 }
 
 TEST_F(MirelCombatTest, SkillEffectsArePlacedByTheSkillTheActorIsUsing) {

@@ -537,6 +537,7 @@ TEST_F(PickTouchTest, ATapThatMeetsNoActorIsOfferedToTheLandsSeatsBeforeTheGroun
 
 TEST_F(PickTouchTest, ADragOfTwoPercentTurnsTheCameraFromTheNextMoveAndNeverPicks) {
   using P = engine::TouchPhase;
+  combat.skillSlotManager = true;  // the play scene's control states
   const float before = Yaw();
   Frame({Finger(0, P::Began, 640, 300)});
   Frame({Finger(0, P::Moved, 640 + 26, 300, 26, 0)});  // just past 2 % of 1280
@@ -548,6 +549,15 @@ TEST_F(PickTouchTest, ADragOfTwoPercentTurnsTheCameraFromTheNextMoveAndNeverPick
   EXPECT_GT(std::fabs(Yaw() - before), 1.0f);
   Frame({Finger(0, P::Ended, 640 + 126, 300)});
   EXPECT_EQ(actors.Count("DoMoveHitPoint"), 0);
+}
+
+TEST_F(PickTouchTest, WithoutThePlaySceneControlStatesADragDoesNotTurnTheCamera) {
+  using P = engine::TouchPhase;
+  Frame({Finger(0, P::Began, 640, 300)});
+  Frame({Finger(0, P::Moved, 640 + 26, 300, 26, 0)});
+  auto* process = dynamic_cast<Mirel::Pick3DToucheProcess*>(control->Process(Mirel::PlayToucheType::PICK_3D));
+  ASSERT_NE(process, nullptr);
+  EXPECT_EQ(process->CurrentStatus(), Mirel::Pick3DToucheProcess::Status::DEFAULT);
 }
 
 TEST_F(PickTouchTest, ASmallDragStillPicksAndACancelledTapPicksNothing) {

@@ -96,7 +96,10 @@ void Pick3DToucheProcess::OnToucheMove(const MirelTouch& touche) {
   const float h = static_cast<float>(engine::Screen::height());
   if (_pushPosX / w < kRotateStartRatio && _pushPosY / h < kRotateStartRatio) return;
   // The move that crosses the threshold does not turn yet.
-  if (ActorsFace::Get().HasControlActor() && !CombatFace::Get().IsSkillControlState()) _status = Status::CAMERA_ROTATE;
+  // The play scene's control states (made with its skill slot manager) must
+  // be there, and none of them aiming a skill.
+  CombatFace& combat = CombatFace::Get();
+  if (combat.HasSkillSlotManager() && !combat.IsSkillControlState()) _status = Status::CAMERA_ROTATE;
 }
 
 void Pick3DToucheProcess::RotateCameraMove(const MirelTouch& touche) {

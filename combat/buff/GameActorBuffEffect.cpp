@@ -334,7 +334,9 @@ void GameActorBuffEffect::PlayLoopEffects(const Buff& effect, MirelActor& actor,
 void GameActorBuffEffect::OnLoopLoaded(std::int64_t buffId, engine::SceneObject* obj) {
   if (!obj) return;
   const Buff effect = GetBuffEffect(buffId);
-  if (!effect || !Actor()) {
+  // Kept only while the buff is shown on an actor whose parts model is
+  // loaded (a model being rebuilt takes no effect).
+  if (!effect || !Actor() || !ActorPresentationFace::Get().IsLoadedPartsModel(*Actor())) {
     engine::SceneObject::Destroy(obj);
     return;
   }

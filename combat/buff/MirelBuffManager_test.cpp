@@ -119,6 +119,17 @@ class BuffCombat : public RecordingCombat {
 
 class BuffManagerQueueTest : public BuffManagerTest {
  protected:
+  // Starts buff 9 with its looping effect held and hands back the effect's
+  // load callback.
+  std::function<void(engine::SceneObject*)> HeldLoopLoad() {
+    presentation.holdLoads = true;
+    const KVNF::Buff glow = Buff(9, 500);
+    Dispose({.addList = {&glow}, .delList = {}, .updateList = {}});
+    Step();
+    if (!Effects().GetBuffEffect(9) || presentation.effects.empty()) return nullptr;
+    return presentation.effects.back().loaded;
+  }
+
   BuffCombat combat;
   ScopedFace<CombatFace> combatFace{&combat};
 };
@@ -524,18 +535,25 @@ namespace {
 // looping effect that finishes loading afterwards is destroyed, not
 // handed to buffs that no longer exist.
 TEST_F(BuffManagerQueueTest, ALoopingEffectLoadedAfterTheActorsBuffsWentIsDestroyed) {
-  presentation.holdLoads = true;
-  const KVNF::Buff glow = Buff(9, 500);
-  Dispose({.addList = {&glow}, .delList = {}, .updateList = {}});
-  Step();
-  ASSERT_TRUE(Effects().GetBuffEffect(9));
-  ASSERT_FALSE(presentation.effects.empty());
-  const auto loaded = presentation.effects.back().loaded;
+  const auto loaded = HeldLoopLoad();
   ASSERT_TRUE(loaded);
   MirelActorBuffEffects::Clear();
   engine::SceneObject* late = engine::SceneObject::Create("late_glow");
   loaded(late);
   EXPECT_TRUE(late->IsDestroying());
+  EXPECT_EQ(presentation.Count("AddAttachedRealTimeParticle"), 0);
+}
+
+// A looping effect that arrives while the actor's parts model is being
+// loaded again is destroyed, not attached to the model under rebuild.
+TEST_F(BuffManagerQueueTest, ALoopingEffectLoadedWhileThePartsModelIsNotLoadedIsDestroyed) {
+  const auto loaded = HeldLoopLoad();
+  ASSERT_TRUE(loaded);
+  presentation.partsLoaded = false;
+  engine::SceneObject* late = engine::SceneObject::Create("late_glow");
+  loaded(late);
+  EXPECT_TRUE(late->IsDestroying());
+  EXPECT_TRUE(Effects().GetBuffEffect(9)->lstLoop_Effect_obj.empty());
   EXPECT_EQ(presentation.Count("AddAttachedRealTimeParticle"), 0);
 }
 

@@ -11,6 +11,8 @@
 
 MirelFiredSkillRangeManager::MirelFiredSkillRangeManager()
     : self_(std::make_shared<MirelFiredSkillRangeManager*>(this)) {
+  // The ranges are made under the manager's own object, at its origin.
+  holder_ = engine::SceneObject::Create("MirelFiredSkillRangeManager");
   if (GameDistanceMarkTypeData::Cached.empty()) GameDistanceMarkTypeData::ReadAll();
   for (const GameDistanceMarkTypeData::Ptr& row : GameDistanceMarkTypeData::Cached) {
     if (!row) continue;
@@ -27,6 +29,7 @@ MirelFiredSkillRangeManager::~MirelFiredSkillRangeManager() {
   for (const engine::Ref<engine::SceneObject>& obj : lstReleaseObjects) {
     if (engine::SceneObject* live = obj.Get()) engine::Object::Destroy(live);
   }
+  if (engine::SceneObject* holder = holder_.Get()) engine::Object::Destroy(holder);
 }
 
 std::unique_ptr<MirelFiredSkillRangeManager::Pool> MirelFiredSkillRangeManager::CreatePool(
@@ -36,6 +39,7 @@ std::unique_ptr<MirelFiredSkillRangeManager::Pool> MirelFiredSkillRangeManager::
   return std::make_unique<Pool>(1, [this, path, index, owner]() -> engine::Ref<MirelFiredSkillRange> {
     engine::SceneObject* instance = AssetsFace::Get().Instantiate(path);
     if (!instance) return nullptr;
+    if (engine::SceneObject* holder = holder_.Get()) instance->transform()->SetParent(holder->transform(), false);
     instance->transform()->SetLocalPosition(engine::Vector3());
     instance->transform()->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
     instance->SetActive(false);

@@ -61,6 +61,8 @@ class MirelFiredSkillRangeManager {
   std::map<int, std::unique_ptr<Pool>> dicFiredRangePool;
   std::vector<engine::Ref<MirelFiredSkillRange>> lstFiredRange;
   std::map<int, std::string> _dicDistanceMarkType;
+  // The manager's object, the parent of every range the pools make.
+  engine::Ref<engine::SceneObject> holder_;
   // Every object the pools made; destroyed with the manager.
   std::vector<engine::Ref<engine::SceneObject>> lstReleaseObjects;
   // The ranges' hide callbacks check that the manager still exists.

@@ -65,6 +65,21 @@ TEST_F(MirelFiredSkillRangeManagerTest, OnlyPreloadedPoolsAreMadeAtCreation) {
   EXPECT_EQ(assets.Count("Instantiate"), 1);
 }
 
+TEST_F(MirelFiredSkillRangeManagerTest, RangesAreMadeUnderTheManagersObjectAndGoWithTheManager) {
+  manager->Show(Area(7, 1));
+  ASSERT_EQ(manager->FiredRanges().size(), 1u);
+  engine::Ref<engine::SceneObject> range(manager->FiredRanges()[0]->sceneObject());
+  engine::Transform* parent = range.Get()->transform()->parent();
+  ASSERT_TRUE(parent);
+  EXPECT_EQ(parent->sceneObject()->name(), "MirelFiredSkillRangeManager");
+  EXPECT_EQ(range.Get()->transform()->localPosition(), engine::Vector3());
+  engine::Ref<engine::SceneObject> holder(parent->sceneObject());
+  manager.reset();
+  Frame();
+  EXPECT_FALSE(range.Get());
+  EXPECT_FALSE(holder.Get());
+}
+
 TEST_F(MirelFiredSkillRangeManagerTest, ASecondAreaEffectOfOneOwnerReusesItsShownRange) {
   manager->Show(Area(7, 1));
   SkillUIRange again = Area(7, 3);

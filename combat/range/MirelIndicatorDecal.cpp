@@ -164,6 +164,9 @@ void MirelIndicatorDecal::Update() {
     }
   }
   if (_isAnimPos) {
+    // The glide aims at the point it ends on, target plus facing offset:
+    // gliding towards the bare target while testing the end against the
+    // offset point would never end for a decal with an offset.
     const engine::Vector3 goal = _targetPosition + _fixAnglePositon;
     if (engine::Vector3::Distance(self->localPosition(), goal) > kNear) {
       self->SetLocalPosition(engine::Vector3::Lerp(self->localPosition(), goal, Step()));

@@ -74,6 +74,13 @@ void MirelDoSkillManager::Refill() {
   }
 }
 
+void MirelDoSkillManager::PreparePool() {
+  std::erase_if(projectilePool, [](const engine::Ref<MirelProjectileItem>& item) {
+    return !item.Get() || item.Get()->IsDestroying();
+  });
+  if (projectilePool.empty()) Refill();
+}
+
 MirelProjectileItem* MirelDoSkillManager::Pop() {
   while (true) {
     if (projectilePool.empty()) Refill();

@@ -92,6 +92,9 @@ class MirelDoSkillManager {
   void UpdateDoSkill();
   // Drops every projectile in flight back to the pool.
   void Clear();
+  // Fills the pool with its first 20 projectiles when it holds none that
+  // still exist (objects of an ended scene are gone); run as play starts.
+  void PreparePool();
 
   const std::vector<engine::Ref<MirelProjectileItem>>& Projectiles() const { return lstProjectile; }
   int PoolCount() const { return static_cast<int>(projectilePool.size()); }

@@ -22,6 +22,9 @@ void MirelCameraCollisionCorrect::Reset() {
   _heightFixPitch = engine::Quaternion::Identity();
 }
 
+// Asked each time rather than cached until the next reset: a socket that
+// is missing while the player's model still loads would otherwise keep
+// the correction off for the whole camera state.
 std::optional<engine::Vector3> MirelCameraCollisionCorrect::CenterSocket() const {
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor()) return std::nullopt;

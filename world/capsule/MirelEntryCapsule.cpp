@@ -114,9 +114,13 @@ void MirelEntryCapsule::OnProcess(const MirelEntryCapsuleParam& param) {
   ActorsFace& actors = ActorsFace::Get();
   const bool hasPlayer = actors.HasControlActor();
   if (hasPlayer) {
-    _isPrevCapsuleControlActorPK = actors.IsControlActorPKStatus();
-    ActorPresentationFace::Get().BindAnimationEventReceiver(actors.ControlActorId());
-    actors.DoIdle(actors.ControlActorId(), kIdlePlayType, false);
+    // A player whose context is not set up yet has no state to leave.
+    const std::optional<MirelPickActor> self = actors.PickActor(actors.ControlActorId());
+    if (self && self->isInit) {
+      _isPrevCapsuleControlActorPK = actors.IsControlActorPKStatus();
+      ActorPresentationFace::Get().BindAnimationEventReceiver(actors.ControlActorId());
+      actors.DoIdle(actors.ControlActorId(), kIdlePlayType, false);
+    }
     // A move queued for after a jump belongs to the capsule being left.
     actors.SetJumpAfterEvent(nullptr);
   }

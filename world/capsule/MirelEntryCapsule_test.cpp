@@ -303,6 +303,7 @@ TEST_F(MirelEntryCapsuleTest, APortalJumpOfALoadedPlayerJumpsAndFinishesWithoutR
   actors.controlActorId = 1001;
   actors.spawned[1001];
   actors.dummies[1001].baseModelLoaded = true;
+  actors.pickActors[1001].isInit = true;
   actors.controlActorPKStatus = true;
   ListSampleWorld({"cap1", "cap2"});
   ASSERT_TRUE(StepUntilLoaded("cap2"));
@@ -355,6 +356,7 @@ TEST_F(MirelEntryCapsuleTest, ATeleportHidesThePlayerAndDropsWhatBelongsToTheCap
   actors.controlActorId = 1001;
   actors.spawned[1001];
   actors.dummies[1001].baseModelLoaded = true;
+  actors.pickActors[1001].isInit = true;
   int jumpAfter = 0;
   actors.SetJumpAfterEvent([&] { ++jumpAfter; });
   services.inputCamera.play = true;
@@ -375,6 +377,7 @@ TEST_F(MirelEntryCapsuleTest, APortalJumpKeepsThePlayerShown) {
   actors.controlActorId = 1001;
   actors.spawned[1001];
   actors.dummies[1001].baseModelLoaded = true;
+  actors.pickActors[1001].isInit = true;
   MirelEntryCapsuleParam p = Teleport("cap2");
   p.type = MirelCapsuleEntryType::PortalToPortal;
   p.isFirstEnter = false;
@@ -383,6 +386,22 @@ TEST_F(MirelEntryCapsuleTest, APortalJumpKeepsThePlayerShown) {
   EXPECT_FALSE((services.inputCamera.Count("HideCursorAll") > 0)) << "no play object";
   EXPECT_EQ(services.presentation.Count("BindAnimationEventReceiver(1001)"), 1);
   EXPECT_TRUE((services.presentation.Count("UnloadAllSpawnEffects") > 0));
+}
+
+TEST_F(MirelEntryCapsuleTest, APlayerWhoseContextIsNotSetUpIsNotPutToIdle) {
+  RecordingActors actors;
+  ScopedFace<ActorsFace> provided(&actors);
+  actors.controlActorId = 1001;
+  actors.spawned[1001];
+  actors.dummies[1001].baseModelLoaded = true;
+  actors.controlActorPKStatus = true;
+  MirelEntryCapsuleParam p = Teleport("cap2");
+  p.type = MirelCapsuleEntryType::PortalToPortal;
+  p.isFirstEnter = false;
+  world.Excute(std::move(p));
+  EXPECT_FALSE(actors.Has("DoIdle(1001,3,false)"));
+  EXPECT_EQ(services.presentation.Count("BindAnimationEventReceiver(1001)"), 0);
+  EXPECT_FALSE(MirelEntryCapsule::Instance()->IsPrevCapsuleControlActorPK());
 }
 
 TEST_F(MirelEntryCapsuleTest, TheClientSideMovesSendTheChannelEnterRequest) {

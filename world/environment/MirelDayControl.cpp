@@ -568,10 +568,8 @@ void MirelDayControl::PlayLightning() {
 
 engine::Routine MirelDayControl::PlayLightningRoutine() {
   if (!_current) co_return;
-  if (!tweenLooked_) {
-    lightningTween_ = engine::Ref<TweenValue>(sceneObject()->GetComponent<TweenValue>());
-    tweenLooked_ = true;
-  }
+  // Looked up until found: a tween added later still flashes.
+  if (!lightningTween_) lightningTween_ = engine::Ref<TweenValue>(sceneObject()->GetComponent<TweenValue>());
   if (!lightningTween_) co_return;
   isPlayingLightning = true;
   lightningTween_->ResetToBeginning();

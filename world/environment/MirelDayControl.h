@@ -166,5 +166,4 @@ class MirelDayControl : public engine::Behaviour {
   float _FixedFocusSpotLightTime = 0.0f;
   bool isPlayingLightning = false;
   engine::Ref<TweenValue> lightningTween_;
-  bool tweenLooked_ = false;
 };

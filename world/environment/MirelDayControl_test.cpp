@@ -294,6 +294,23 @@ TEST_F(DayControl, LightningFlashesTheMainLightOnceAtATime) {
   EXPECT_FALSE(day->sceneObject()->GetComponent<TweenValue>()->enabled());
 }
 
+TEST_F(DayControl, AFlashTweenAddedAfterAMissedLightningStillFlashes) {
+  day->SetDay(Sky("fine", "fine", false));
+  ASSERT_TRUE(Until([&] { return Shown("fine"); }));
+  engine::Object::DestroyImmediate(day->sceneObject()->GetComponent<TweenValue>());
+  day->PlayLightning();
+  frames.Step();
+  EXPECT_FALSE(day->isLightningPlaying()) << "no tween, no flash";
+  TweenValue* flash = day->sceneObject()->AddComponent<TweenValue>();
+  flash->from = 2.0f;
+  flash->to = 0.0f;
+  flash->duration = 0.5f;
+  flash->SetEnabled(false);
+  day->PlayLightning();
+  EXPECT_TRUE(day->isLightningPlaying());
+  EXPECT_GT(light->intensity, 1.0f);
+}
+
 TEST_F(DayControl, TheFocusSpotLightFollowsThePlayerAtNightAndTurnsOffByDay) {
   actors.SetControlActor(7).position = {3.0f, 0.0f, 4.0f};
   day->ApplyImmediate(Sky("night", "night", true));

@@ -115,7 +115,8 @@ void MirelPortalIdentifier::AddLoaded(int order, const engine::Template* loaded)
 }
 
 void MirelPortalIdentifier::DestroyPortalSource() {
-  // Templates stay owned by their bundle; the tables only refer to them.
+  // Handed back to the asset loader; the tables only refer to them.
+  for (const engine::Template* loaded : templates_) MirelAddressables::ReleaseAsset(loaded);
   templates_.clear();
   portalTemplates_.clear();
   summonedPortalTemplates_.clear();

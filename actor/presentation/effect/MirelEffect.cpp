@@ -121,12 +121,6 @@ void Fail(const MirelEffect::PlayRequest& request) {
 }  // namespace
 
 void MirelEffect::Show(engine::Template& templateAsset, const PlayRequest& request) {
-  if (!request.isCheckIgnoreMaxCnt) {
-    // Counted when it shows: the cap may have filled while it loaded.
-    MirelLimitCount& caps = *MirelLimitCount::getDefault();
-    if (!caps.IsCanLimit(MirelLimitCount::TYPE_EFFECT)) return Fail(request);
-    caps.Add(MirelLimitCount::TYPE_EFFECT, request.destroyTime);
-  }
   engine::SceneObject* instance = templateAsset.Instantiate(nullptr);
   if (!instance) return Fail(request);
   TransformExtensions::SetParentAndPosRot(instance->transform(), request.parent, request.pos, request.isLocalPos,
@@ -142,6 +136,11 @@ void MirelEffect::PlayAsync(PlayRequest request) {
     return Fail(request);
   }
   if (IsIgnoredPath(request.effectPath)) return Fail(request);
+  // Counted from the request on, whether or not the load succeeds: a
+  // burst of requests for uncached effects fills the cap at once.
+  if (!request.isCheckIgnoreMaxCnt) {
+    MirelLimitCount::getDefault()->Add(MirelLimitCount::TYPE_EFFECT, request.destroyTime);
+  }
   const std::string path = WithTemplateExtension(request.effectPath);
   // A parent that goes away while the template loads drops the play.
   engine::Ref<engine::Transform> parent(request.parent);

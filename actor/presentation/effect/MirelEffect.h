@@ -33,8 +33,8 @@ class Transform;
 // The cache is keyed by the full path text, so two paths never share an
 // entry; an entry whose template is gone is replaced by the next load. One
 // load runs per path at a time: requests for a path being loaded wait for
-// it. A capped effect is counted when it shows, so a failed load leaves
-// no count behind. Main thread only.
+// it. A capped effect is counted when it is requested and stays counted
+// for its hide time, also when its load fails. Main thread only.
 class MirelEffect : public Singleton<MirelEffect> {
  public:
   static constexpr float MAX_LIFE_TIME = 60.0f;

@@ -119,7 +119,7 @@ TEST_F(MirelEffectTest, RequestsForAPathBeingLoadedShareOneLoadAndOneCacheEntry)
   EXPECT_FALSE(Effect().IsLoading(kSpawnTemplate));
 }
 
-TEST_F(MirelEffectTest, AFailedLoadShowsNothingReportsTheFailureAndLeavesNoCount) {
+TEST_F(MirelEffectTest, AFailedLoadShowsNothingReportsTheFailureAndStaysCountedForItsHideTime) {
   std::vector<engine::Ref<engine::SceneObject>> shown;
   int failures = 0;
   MirelEffect::PlayRequest request;
@@ -136,8 +136,26 @@ TEST_F(MirelEffectTest, AFailedLoadShowsNothingReportsTheFailureAndLeavesNoCount
   request.effectPath = "null";
   Effect().PlayAsync(request);
   EXPECT_EQ(failures, 2);
-  EXPECT_EQ(Caps().Count(MirelLimitCount::TYPE_EFFECT), 0);
+  // The failed load was counted at its request (5 s); the null path never.
+  EXPECT_EQ(Caps().Count(MirelLimitCount::TYPE_EFFECT), 1);
   EXPECT_EQ(Effect().FindTemplateIndex("FX/none/missing.template"), -1);
+  Frame(static_cast<int>(5.2 / driver.frameDelta()));
+  Caps().ManualUpdate();
+  EXPECT_EQ(Caps().Count(MirelLimitCount::TYPE_EFFECT), 0);
+}
+
+TEST_F(MirelEffectTest, LoadsUnderWayHoldTheirCountSoTheCapRefusesFurtherRequestsAtOnce) {
+  std::vector<engine::Ref<engine::SceneObject>> shown;
+  for (int i = 0; i < MirelLimitCount::MAX_SHOW_EFFECT_COUNT; ++i) PlayCapped(kLevelUp, 1.0f, shown);
+  // None has shown yet, and the cap is already full.
+  EXPECT_TRUE(shown.empty());
+  EXPECT_FALSE(Caps().IsCanLimit(MirelLimitCount::TYPE_EFFECT));
+  PlayCapped(kSpawn, 1.0f, shown);
+  EXPECT_FALSE(Effect().IsLoading(kSpawnTemplate));
+  // Every counted request shows when its template arrives.
+  ASSERT_TRUE(FramesUntil([&] { return shown.size() == 25u; }));
+  Frame(3);
+  EXPECT_EQ(shown.size(), 25u);
 }
 
 TEST_F(MirelEffectTest, ClearLoadEffectDropsTheLoadsUnderWayAndTheNextRequestLoadsAgain) {

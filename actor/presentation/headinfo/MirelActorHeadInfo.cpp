@@ -415,7 +415,9 @@ void MirelActorHeadInfo::FollowOwnerColors() {
       ownerPlate->_nicknameColorType == bits) {
     return;
   }
-  _nicknameColorType = ownerPlate->_nicknameColorType;
+  // Through the setter, so that the summon's colour follows the new bits
+  // at its next refresh.
+  SetNicknameColorType(ownerPlate->_nicknameColorType);
   SetNickName({});
   if (auto* summonActor = dynamic_cast<MirelSummonActor*>(actor)) {
     summonActor->SetBottomCircle(false, IsPK(), IsNicnameColorType(NicknameColorType::PARTY));

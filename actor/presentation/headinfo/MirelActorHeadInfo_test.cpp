@@ -11,6 +11,7 @@
 #include "actor/presentation/headinfo/testing/HeadInfoTestBed.h"
 #include "data/rows/GameDimensionData.h"
 #include "data/rows/GameNpcType.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/framework/UIRichText.h"
@@ -188,6 +189,27 @@ TEST_F(MirelActorHeadInfoTest, ThePartyColourWinsAndTendencyPlayersListInRed) {
   Refresh(*plate);
   EXPECT_EQ(plate->NickNameColor(), MirelActorHeadInfo::NICK_COLOR_TENDENCY_DEFNSE);
   EXPECT_FALSE(plate->IsNicnameColorType(NicknameColorType::TENDENCY_ATTACK));
+}
+
+TEST_F(MirelActorHeadInfoTest, AnotherPlayersSummonTakesItsOwnersBitsAndTheirColourAtItsNextRefresh) {
+  RecordingAssets assets;  // the summon's bottom circle
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  SpawnSelf();
+  MirelActor* owner = Player(50, [](KVNF::PC& pc) { pc.set_name("Ann"); }, {0.0f, 0.0f, 3.0f});
+  MirelActor* summon = SpawnOther(51, actortest::kStoneKey, actortest::kStoneType, {0.0f, 0.0f, 3.0f}, 50);
+  SetData(*summon, actortest::kStoneKey, actortest::kStoneType, [](KVNF::PC& pc) {
+    pc.set_name("Golem");
+    pc.set_owner_id(50);
+  });
+  MirelActorHeadInfo* ownerPlate = PlateOf(*owner);
+  MirelActorHeadInfo* summonPlate = PlateOf(*summon);
+  ownerPlate->SetNicknameColorType(true, NicknameColorType::PARTY);
+  summonPlate->SetNicknameColorType(true, NicknameColorType::PK);
+  Refresh(*summonPlate);  // PK colour, then the owner's bits are taken
+  EXPECT_TRUE(summonPlate->IsNicnameColorType(NicknameColorType::PARTY));
+  EXPECT_EQ(summonPlate->StatusNicknameColor(), MirelActiveStatus::Active);
+  Refresh(*summonPlate);
+  EXPECT_EQ(summonPlate->NickNameColor(), MirelActorHeadInfo::NICK_COLOR_PARTY);
 }
 
 TEST_F(MirelActorHeadInfoTest, APlainPlayerWithoutANatureRowKeepsAVisibleColour) {

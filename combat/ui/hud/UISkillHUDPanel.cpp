@@ -155,6 +155,8 @@ void UISkillHUDPanel::InitButtons() {
 }
 
 void UISkillHUDPanel::DisplayQuickCheatButton() {
+  // A release build offers no developer tools: a stored preference alone
+  // must not put the cheat button on a player's screen.
 #ifdef NDEBUG
   const bool shown = false;
 #else

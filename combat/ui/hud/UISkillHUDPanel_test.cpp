@@ -283,6 +283,17 @@ TEST_F(UISkillHUDPanelTest, SetDataLoadsTheThumbnailOnceForTheSameKey) {
   EXPECT_FALSE(Icon(1)->skilThumnailImg->enabled()) << "a new thumbnail hides the old one until it arrives";
 }
 
+TEST_F(UISkillHUDPanelTest, AThumbnailOvertakenByAnotherSkillIsHandedBackWhenItArrives) {
+  Place(panel, kSlash, 1);
+  Icon(1)->SetData(kThrust);
+  ASSERT_EQ(assets.pending.size(), 2u);
+  assets.released.clear();
+  assets.CompleteAll();
+  ASSERT_EQ(assets.released.size(), 1u);
+  EXPECT_NE(assets.released[0].find("slash"), std::string::npos) << assets.released[0];
+  EXPECT_TRUE(Icon(1)->skilThumnailImg->enabled());
+}
+
 TEST_F(UISkillHUDPanelTest, DisablingTheSlotsSparesASkillThatIgnoresIt) {
   Place(panel, kSlash, 1);
   Place(panel, kSteady, 2);

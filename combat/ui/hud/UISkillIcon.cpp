@@ -60,7 +60,10 @@ void UISkillIcon::SetThumbnailSprite(const std::string& path) {
   AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), path, [self, path](engine::Sprite* sprite) {
     UISkillIcon* icon = self.Get();
     engine::Image* image = icon ? icon->skilThumnailImg.Get() : nullptr;
-    if (!sprite || !image || icon->_thumbnailPath != path) return;
+    if (!sprite) return;
+    // A thumbnail overtaken by another path, or arriving after the icon
+    // went, is handed back at once.
+    if (!image || icon->_thumbnailPath != path) return AssetsFace::Get().ReleaseAsset(sprite);
     icon->_thumbnailSprite = sprite;
     image->SetSprite(sprite);
     image->SetEnabled(true);

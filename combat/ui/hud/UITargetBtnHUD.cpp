@@ -32,7 +32,11 @@ void UITargetBtnHUD::Start() {
   }
 }
 
-void UITargetBtnHUD::OnDestroy() { MirelAddressables::OnDestroySceneObject(GetInstanceID()); }
+void UITargetBtnHUD::OnDestroy() {
+  MirelAddressables::OnDestroySceneObject(GetInstanceID());
+  if (engine::Sprite* shown = _portraitSprite.Get()) AssetsFace::Get().ReleaseAsset(shown);
+  _portraitSprite = nullptr;
+}
 
 void UITargetBtnHUD::OnClickCancel() {
   MirelNetworkFieldServer::SendChannelAction(kActionReserveTarget, 0, 0, 0, 0, std::string());
@@ -74,7 +78,10 @@ void UITargetBtnHUD::ShowTargetCancelBtn(bool value, const MirelActor* target) {
   AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), path, [self, request](engine::Sprite* sprite) {
     UITargetBtnHUD* group = self.Get();
     engine::Image* image = group ? group->_targetPortrait.Get() : nullptr;
-    if (!sprite || !image || request != group->_portraitRequest) return;
+    if (!sprite) return;
+    // A portrait for a target since replaced, or arriving after the group
+    // went, is handed back at once.
+    if (!image || request != group->_portraitRequest) return AssetsFace::Get().ReleaseAsset(sprite);
     UITargetBtnHUDSetShown(image, true);
     if (engine::Sprite* before = group->_portraitSprite.Get()) AssetsFace::Get().ReleaseAsset(before);
     group->_portraitSprite = sprite;

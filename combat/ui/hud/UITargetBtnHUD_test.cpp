@@ -166,4 +166,20 @@ TEST_F(UITargetBtnHUDTest, TheTargetChangeButtonAsksTheOpenMinimapForTheNearestT
   EXPECT_EQ(hud.Count("FindNearMinimapTarget"), 1);
 }
 
+TEST_F(UITargetBtnHUDTest, APortraitForASupersededTargetIsHandedBackAndTheShownOneGoesWithTheGroup) {
+  group->ShowTargetCancelBtn(true, Actor(20001, "Portrait/wolf"));
+  group->ShowTargetCancelBtn(true, Actor(20002, "Portrait/bear"));
+  ASSERT_EQ(PortraitLoads(), 2);
+  assets.CompleteAll();
+  // The wolf's load was overtaken: back at once; the bear's is shown.
+  ASSERT_EQ(assets.released.size(), 1u);
+  EXPECT_NE(assets.released[0].find("wolf"), std::string::npos) << assets.released[0];
+  ASSERT_TRUE(group->_targetPortrait->sprite());
+  EXPECT_EQ(group->ShownActorKey(), 20002);
+  UISkillHUDPanel::CloseAll(true);
+  frames.Step();
+  ASSERT_EQ(assets.released.size(), 2u);
+  EXPECT_NE(assets.released[1].find("bear"), std::string::npos) << assets.released[1];
+}
+
 }  // namespace

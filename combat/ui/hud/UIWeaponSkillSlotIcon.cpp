@@ -1,6 +1,6 @@
 #include "combat/ui/hud/UIWeaponSkillSlotIcon.h"
 
-#include "services/AssetsFace.h"
+#include "core/playfx/MirelIconCache.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -51,8 +51,9 @@ void UIWeaponSkillSlotIcon::SetWeaponType(int type, const std::string& itemTypeI
   const int request = ++_weaponRequest;
   if (itemTypeIcon.empty()) return;
   engine::Ref<UIWeaponSkillSlotIcon> self(this);
-  const std::string path = std::string(kWeaponIconFolder) + itemTypeIcon + ".png";
-  AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), path, [self, request](engine::Sprite* sprite) {
+  // The item-type icons are the shared cache's: kept for every icon that
+  // shows them, dropped when this icon's object is gone.
+  MirelIconCache::GetWeaponTypeSprite(sceneObject(), itemTypeIcon, [self, request](engine::Sprite* sprite) {
     UIWeaponSkillSlotIcon* icon = self.Get();
     engine::Image* image = icon ? icon->weaponIconImg.Get() : nullptr;
     if (!sprite || !image || request != icon->_weaponRequest) return;

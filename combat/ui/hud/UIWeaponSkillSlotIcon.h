@@ -11,8 +11,6 @@
 // the template's, by element (None 0 .. Darkness 5).
 class UIWeaponSkillSlotIcon : public UISkillSlotIcon {
  public:
-  static constexpr const char* kWeaponIconFolder = "UI/Mirel2/RuntimeLoad/";
-
   engine::Ref<engine::Image> skillAttributeColor;
   engine::Ref<engine::Image> weaponAttributeColor;
   engine::Ref<engine::SceneObject> weapon;

@@ -65,7 +65,10 @@ void UICPSlotListItem::SetCPIcon(const std::string& iconName) {
   AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), iconName + ".png", [self, iconName](engine::Sprite* sprite) {
     UICPSlotListItem* item = self.Get();
     engine::Image* image = item ? item->_CPIconImage.Get() : nullptr;
-    if (!sprite || !image || item->_iconName != iconName) return;
+    if (!sprite) return;
+    // An icon overtaken by another CP's, or arriving after the item went,
+    // is handed back at once.
+    if (!image || item->_iconName != iconName) return AssetsFace::Get().ReleaseAsset(sprite);
     item->ReleaseIcon();
     item->_iconSprite = sprite;
     image->SetSprite(sprite);

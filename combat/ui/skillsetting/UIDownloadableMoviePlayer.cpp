@@ -90,7 +90,8 @@ void UIDownloadableMoviePlayer::Awake() {
 }
 
 // A clip that started while the object was inactive starts downloading
-// when it becomes active.
+// when it becomes active: left alone it would stay DOWNLOADING with
+// nothing running, and refuse every later clip until someone stopped it.
 void UIDownloadableMoviePlayer::OnEnable() {
   if (_PlayStat == PLAY_STAT::DOWNLOADING && !_routinesRunning) StartRoutines();
 }

@@ -80,4 +80,15 @@ TEST_F(UISkillLevelUpInfoPanelTest, ACPSlotShowsItsLevelAndSelectionAndReportsIt
   EXPECT_EQ(item->_CPLevelText->text(), "");
 }
 
+TEST_F(UISkillLevelUpInfoPanelTest, ACPIconOvertakenByAnotherIsHandedBackWhenItArrives) {
+  UICPSlotListItem* item = UICPSlotListItem::Build(canvas->transform());
+  frames.Step();
+  item->SetCPIcon("CP/icon_fire");
+  item->SetCPIcon("CP/icon_ice");
+  assets.CompleteAll();
+  ASSERT_EQ(assets.released.size(), 1u);
+  EXPECT_NE(assets.released[0].find("icon_fire"), std::string::npos) << assets.released[0];
+  EXPECT_TRUE(item->_CPIconImage->sprite());
+}
+
 }  // namespace

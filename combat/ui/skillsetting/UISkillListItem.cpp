@@ -183,7 +183,10 @@ void UISkillListItem::SetIcon(const std::string& path) {
   engine::Ref<UISkillListItem> self(this);
   AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), path, [self, path](engine::Sprite* sprite) {
     UISkillListItem* item = self.Get();
-    if (!item || !sprite || item->iconPath_ != path || !item->acSkillIcon) return;
+    if (!sprite) return;
+    // A sprite overtaken by another path, or arriving after the item went,
+    // is handed back at once.
+    if (!item || item->iconPath_ != path || !item->acSkillIcon) return AssetsFace::Get().ReleaseAsset(sprite);
     item->ReleaseSprite();
     item->sprite_ = sprite;
     item->acSkillIcon->SetSprite(sprite);
@@ -247,6 +250,13 @@ void UISkillListItem::PlayEffect(engine::Transform* parent, engine::Ref<engine::
     if (!made) return;
     if (!self || !under) {
       engine::Object::Destroy(made);
+      return;
+    }
+    // A second play while the first load was under way made a second load:
+    // the instance that came first stays the item's, the later one goes.
+    if (engine::SceneObject* kept = slot->Get()) {
+      engine::Object::Destroy(made);
+      MirelUtil::ShowParticlePlay(kept->transform(), 0.0f, false);
       return;
     }
     *slot = engine::Ref<engine::SceneObject>(made);

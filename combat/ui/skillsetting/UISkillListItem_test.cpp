@@ -98,6 +98,20 @@ TEST_F(UISkillListItemTest, TheDataShowsTheLevelTheLockAndWhetherTheSkillCanStil
   EXPECT_EQ(item->GetTutorialDynamicItemValue(1, ""), TutorialDynamicValue(-1));
 }
 
+TEST_F(UISkillListItemTest, AnIconOvertakenByAnotherPathIsHandedBackAndTheShownOneGoesWithTheItem) {
+  item->SetIcon("Skill/slash");
+  item->SetIcon("Skill/guard");
+  assets.CompleteAll();
+  ASSERT_EQ(assets.released.size(), 1u);
+  EXPECT_NE(assets.released[0].find("slash"), std::string::npos) << assets.released[0];
+  EXPECT_TRUE(item->acSkillIcon->enabled());
+  engine::Object::Destroy(item->sceneObject());
+  Tick();
+  ASSERT_EQ(assets.released.size(), 2u);
+  EXPECT_NE(assets.released[1].find("guard"), std::string::npos) << assets.released[1];
+  item = nullptr;
+}
+
 TEST_F(UISkillListItemTest, TheSlotsButtonsSelectItAndTakeItsSkillOutWithTheCloseSound) {
   item->SetIndex(3);
   item->SetSkillKey(kUISkillListItemTestSlash);
@@ -131,6 +145,17 @@ TEST_F(UISkillListItemTest, ASlotOpensByItsContentAndStaysOpen) {
   item->SetItemActive(true);
   EXPECT_TRUE(Shown(item->on.Get()));
   EXPECT_FALSE(Shown(item->off.Get()));
+}
+
+TEST_F(UISkillListItemTest, TwoPlaysBeforeTheEffectArrivesLeaveOneInstance) {
+  assets.instantiable.insert(UISkillListItem::kReadyEffect);
+  assets.holdInstances = true;
+  item->PlaySkillSlotReadyEffect(true);
+  item->PlaySkillSlotReadyEffect(true);
+  ASSERT_EQ(assets.pendingInstances.size(), 2u);
+  assets.CompleteInstances();
+  Tick();
+  EXPECT_EQ(item->_effSkillSlotReady->childCount(), 1) << "the later instance is dropped";
 }
 
 TEST_F(UISkillListItemTest, TheReadyEffectIsMadeOnceAndShownAgainAfterwards) {

@@ -117,7 +117,10 @@ void UISkillSetIcon::SetIcon(const std::string& loadPath) {
   engine::Ref<UISkillSetIcon> self(this);
   AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), loadPath, [self, loadPath](engine::Sprite* sprite) {
     UISkillSetIcon* icon = self.Get();
-    if (!icon || !sprite || icon->iconPath_ != loadPath || !icon->iconImage) return;
+    if (!sprite) return;
+    // A sprite overtaken by another path, or arriving after the icon went,
+    // is handed back at once.
+    if (!icon || icon->iconPath_ != loadPath || !icon->iconImage) return AssetsFace::Get().ReleaseAsset(sprite);
     icon->ReleaseSprite();
     icon->sprite_ = sprite;
     icon->iconImage->SetSprite(sprite);

@@ -14,6 +14,7 @@
 #include "core/MirelPlayer.h"
 #include "core/MoneyType.h"
 #include "data/rows/GameSkillData.h"
+#include "engine/camera/Screen.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -203,7 +204,13 @@ TEST_F(LevelUpAndResetTest, APopupWithNothingToReturnOffersNoConfirmAndACostOfZe
   EXPECT_FALSE(popup->acUPButton->interactable());
   EXPECT_TRUE(Shown(popup->buttonRedImage));
   EXPECT_FALSE(Shown(popup->buttonBlueImage));
+  const int width = engine::Screen::width();
+  const int height = engine::Screen::height();
+  engine::Screen::SetResolution(1280, 720);
   popup->SetDataAllResetSkill("Sword");
+  // The backdrop covers the screen in pixels.
+  EXPECT_EQ(engine::RectTransform::Of(popup->_blackBg.Get())->sizeDelta(), engine::Vector2(1280.0f, 720.0f));
+  engine::Screen::SetResolution(width, height);
   EXPECT_FALSE(Shown(popup->positiveBtnItemCount));
   EXPECT_FALSE(popup->RequirePoint());
   EXPECT_EQ(popup->Type(), UISkillUpPopup::PopUpType::ResetSkill);

@@ -140,9 +140,13 @@ TEST_F(DescriptionTest, TheCPStripShowsTheSkillsEntriesAndItsPressTurnsOnTheTree
   EXPECT_TRUE(treeIcon->toggle->isOn());
   // With CP 2 selected its strip icon is on, without running its press.
   treeSelected = false;
+  strip->uiSkillSetIconArray[0]->SetNotice(true);
   strip->SetData(item, 1);
   EXPECT_TRUE(strip->uiSkillSetIconArray[1]->toggle->isOn());
   EXPECT_FALSE(treeSelected);
+  // The icon that was on was turned off with its change event: its red dot went.
+  EXPECT_FALSE(strip->uiSkillSetIconArray[0]->toggle->isOn());
+  EXPECT_FALSE(strip->uiSkillSetIconArray[0]->red_dot->activeSelf());
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ void UISkillSetSelectedSubCPIcon::SetData(UISkillSetListItemContext& item, int s
       if (engine::Toggle* t = tree.Get()) t->SetIsOn(true);
     });
   }
-  for (const auto& ref : uiSkillSetIconArray) {
-    if (ref && ref->toggle) ref->toggle->SetIsOnWithoutNotify(false);
-  }
+  // Turned off with their change events: an icon that was on hides its
+  // red dot and its on look.
+  if (engine::ToggleGroup* group = toggleGroup.Get()) group->SetAllTogglesOff(true);
   if (selected >= 0 && selected < static_cast<int>(uiSkillSetIconArray.size()) && uiSkillSetIconArray[selected]) {
     uiSkillSetIconArray[static_cast<std::size_t>(selected)]->SetManualToggle(false);
   }

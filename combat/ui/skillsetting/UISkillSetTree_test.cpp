@@ -306,6 +306,18 @@ TEST_F(UISkillSetTreeTest, AReusedIconShowsNothingOfItsFormerSkillUntilTheNewSpr
   EXPECT_TRUE(assets.pending.empty());
 }
 
+TEST_F(UISkillSetTreeTest, AnIconsSpriteOvertakenByAnotherPathIsHandedBackAtOnce) {
+  engine::SceneObject* root = engine::SceneObject::Create("icons");
+  UISkillSetIcon* icon = UISkillSetIcon::Build(root->transform(), "Icon");
+  icon->SetIcon("Skill/slash.png");
+  icon->SetIcon("Skill/guard.png");
+  assets.CompleteAll();
+  ASSERT_EQ(assets.released.size(), 1u);
+  EXPECT_NE(assets.released[0].find("slash"), std::string::npos) << assets.released[0];
+  ASSERT_TRUE(icon->iconImage->sprite());
+  EXPECT_TRUE(icon->iconImage->enabled());
+}
+
 TEST_F(UISkillSetTreeTest, AnIconAnswersATutorialItsSkillKey) {
   engine::SceneObject* root = engine::SceneObject::Create("icons");
   UISkillSetIcon* icon = UISkillSetIcon::Build(root->transform(), "Icon");

@@ -127,11 +127,13 @@ void UISkillSettingPanel::ShowInit(const KVNF::sc_skill_list_res& res) {
 
 void UISkillSettingPanel::OnChangedWeaponTab(int index) {
   if (index < 0 || index >= kTabCount) return;
+  UIFrameworkFace::Get().StartIndicator();
   context_.SetWeaponType(UISkillSettingPanelContext::kTabWeaponTypes[index]);
   if (UISkillSetTreeViewPanel* tree = uiSkillSetTreeViewPanel.Get()) tree->SetData(context_);
   SetNoticeMarks();
   SetEquipMarks();
   RefreshEquipedSlots();
+  UIFrameworkFace::Get().StopIndicator();
 }
 
 void UISkillSettingPanel::SetNoticeMarks() {

@@ -86,7 +86,9 @@ TEST_F(UISkillSettingPanelTest, OpeningAsksForTheSkillListAndItsAnswerBuildsTheS
   EXPECT_EQ(self->PlayerData().Dp(), 55);
   EXPECT_EQ(uiFramework.Count("StopIndicator"), 0);
   AnswerList(panel, {{kSlash, 1}});
-  EXPECT_GT(uiFramework.Count("StopIndicator"), 0);
+  // The answer ends the list's busy indicator; the tab change shows and ends its own.
+  EXPECT_EQ(uiFramework.Count("StartIndicator"), 2);
+  EXPECT_EQ(uiFramework.Count("StopIndicator"), 2);
   // A player without a weapon starts on the Sword tab: its two skills.
   EXPECT_EQ(panel->skillCatagoryTab->GetSelectedToggleOn(), 0);
   EXPECT_EQ(panel->Context().WeaponType(), kSword);
@@ -122,7 +124,7 @@ TEST_F(UISkillSettingPanelTest, TappingASkillAndTheLevelUpButtonAsksForTheNextLe
   EXPECT_EQ(changes[0]->key(), kGuard);
   EXPECT_EQ(changes[0]->value(), 1) << "an unowned skill asks for level 1";
   // The request is busy until its answer.
-  EXPECT_EQ(uiFramework.Count("StartIndicator"), 2);  // the list's and the level-up's
+  EXPECT_EQ(uiFramework.Count("StartIndicator"), 3);  // the list's, the tab change's and the level-up's
   uiFramework.calls.clear();
   // The icon's press clicks; the level-up plays its own sound, then the button its click.
   EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/UI_common_click", UISkillSettingPanel::kLevelUpSound,

@@ -6,6 +6,7 @@
 #include "combat/ui/skillsetting/UISkillSettingPanelContext.h"
 #include "core/MirelPlayer.h"
 #include "core/MoneyType.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -93,6 +94,10 @@ void UISkillUpPopup::Prepare() {
   }
   if (engine::Button* close = acCloseButton.Get()) close->SetInteractable(true);
   requirePoint_ = true;
+  if (engine::SceneObject* bg = _blackBg.Get()) {
+    engine::RectTransform::Of(bg)->SetSizeDelta(
+        {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
+  }
 }
 
 void UISkillUpPopup::Show() { Core::ExtensionSceneObject::SetShown(sceneObject(), true); }

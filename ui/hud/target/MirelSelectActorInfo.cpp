@@ -25,6 +25,7 @@
 #include "services/QuestsFace.h"
 #include "ui/framework/LayerCanvas.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/UITypeInformation.h"
 #include "ui/hud/target/UIHPGauge.h"
 #include "ui/hud/target/UISelectedActorInfo.h"
 #include "ui/hud/target/UISelectedNPCActorInfo.h"
@@ -467,15 +468,25 @@ void MirelSelectActorInfo::SetBuffIconList(std::int64_t owner_aid, const std::ve
   }
 }
 
+// The local player's icons go to its open character-information view
+// instead; the panel gets them only while that view is closed.
+bool MirelSelectActorInfo::ShowsBuffsOf(const MirelActor& actor) const {
+  if (!_isShow || actor.InstanceID() != _aid) return false;
+  if (!actor.IsControlActor()) return true;
+  // The view lives in the HUD menus, above this panel: asked by its name.
+  const Core::UI::UITypeInformation* view = Core::UI::UITypeInformation::FindByClassName("UIHUDCharacterInformation");
+  return !(view && view->IsOpened());
+}
+
 void MirelSelectActorInfo::OnAddBuff(MirelActor& actor, int key, std::int64_t id, float timeOut, int count,
                                      MirelPlayerOpposition opposition) {
-  if (_isShow && actor.InstanceID() == _aid) AddBuffIcon(_aid, key, id, timeOut, count, opposition);
+  if (ShowsBuffsOf(actor)) AddBuffIcon(_aid, key, id, timeOut, count, opposition);
 }
 
 void MirelSelectActorInfo::OnUpdateBuff(MirelActor& actor, float timeOut, std::int64_t id, int count) {
-  if (_isShow && actor.InstanceID() == _aid) UpdateBuffIcon(id, timeOut, count);
+  if (ShowsBuffsOf(actor)) UpdateBuffIcon(id, timeOut, count);
 }
 
 void MirelSelectActorInfo::OnRemoveBuff(MirelActor& actor, std::int64_t id) {
-  if (_isShow && actor.InstanceID() == _aid) RemoveBuffIcon(id);
+  if (ShowsBuffsOf(actor)) RemoveBuffIcon(id);
 }

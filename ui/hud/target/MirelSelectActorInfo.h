@@ -80,6 +80,7 @@ class MirelSelectActorInfo : public Default<MirelSelectActorInfo> {
   void OnClickActionMenuBtn();
 
   // The shown actor's buff changes from the buff manager.
+  bool ShowsBuffsOf(const MirelActor& actor) const;
   void OnAddBuff(MirelActor& actor, int key, std::int64_t id, float timeOut, int count,
                  MirelPlayerOpposition opposition);
   void OnUpdateBuff(MirelActor& actor, float timeOut, std::int64_t id, int count);
