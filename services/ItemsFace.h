@@ -513,6 +513,8 @@ class ItemsFace {
   virtual void ShowInventoryControl(engine::SceneObject& control, bool shown) = 0;
   // ManualUpdateListItem: the list filtered and drawn again.
   virtual void RefreshInventoryControl(engine::SceneObject& control) = 0;
+  // MoveScrollTo: the grid scrolled to show the item at that index.
+  virtual void ScrollInventoryControlTo(engine::SceneObject& control, int itemIndex) = 0;
   // The items the list shows now, in the grid's order (none before it
   // lists).
   virtual std::vector<InventoryControlSetup::Item> InventoryControlItems(engine::SceneObject& control) = 0;

@@ -741,6 +741,10 @@ void MirelItems::ShowInventoryControl(engine::SceneObject& control, bool shown) 
 void MirelItems::RefreshInventoryControl(engine::SceneObject& control) {
   if (auto* list = control.GetComponent<UIInventoryControl>()) list->ManualUpdateListItem();
 }
+void MirelItems::ScrollInventoryControlTo(engine::SceneObject& control, int itemIndex) {
+  auto* list = control.GetComponent<UIInventoryControl>();
+  if (UICommonInvenItemPanel* grid = list ? list->CommonInvenItemPanel() : nullptr) grid->MoveScrollTo(itemIndex);
+}
 std::vector<InventoryControlSetup::Item> MirelItems::InventoryControlItems(engine::SceneObject& control) {
   auto* list = control.GetComponent<UIInventoryControl>();
   const InventoryControlContext::ItemList* shown = list ? list->Context().FilteringListItem() : nullptr;

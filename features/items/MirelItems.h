@@ -217,6 +217,7 @@ class MirelItems final : public ItemsFace {
       engine::SceneObject& control) override;
   void ShowInventoryControl(engine::SceneObject& control, bool shown) override;
   void RefreshInventoryControl(engine::SceneObject& control) override;
+  void ScrollInventoryControlTo(engine::SceneObject& control, int itemIndex) override;
   std::vector<InventoryControlSetup::Item> InventoryControlItems(engine::SceneObject& control) override;
 
  private:

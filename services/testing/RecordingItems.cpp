@@ -548,6 +548,10 @@ void RecordingItems::ShowInventoryControl(engine::SceneObject& control, bool sho
 
 void RecordingItems::RefreshInventoryControl(engine::SceneObject& control) { ++inventoryControls[&control].refreshes; }
 
+void RecordingItems::ScrollInventoryControlTo(engine::SceneObject& control, int itemIndex) {
+  inventoryControls[&control].scrolledTo = itemIndex;
+}
+
 std::vector<InventoryControlSetup::Item> RecordingItems::InventoryControlItems(engine::SceneObject& control) {
   const InventoryControlSetup& setup = inventoryControls[&control].setup;
   const std::int32_t inven = setup.bagType == InventoryBagType::Housing            ? 8

@@ -306,6 +306,8 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
       engine::SceneObject& control) override;
   void ShowInventoryControl(engine::SceneObject& control, bool shown) override;
   void RefreshInventoryControl(engine::SceneObject& control) override;
+  // Keeps the index scrolled to last (scrolledTo).
+  void ScrollInventoryControlTo(engine::SceneObject& control, int itemIndex) override;
   // The screen's filter over copies of `invenLists` of the bag's inventory
   // (the bag 0 the character's 2, the materials 2 the raw materials' 7, the
   // furniture 3 the housing's 8, the costumes 1 the costumes' 12).
@@ -321,6 +323,8 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
     std::vector<std::pair<int, std::int64_t>> tooltipEvents;
     bool shown = false;
     int refreshes = 0;
+    // The last index the grid was scrolled to (-1: never).
+    int scrolledTo = -1;
   };
   std::map<const engine::SceneObject*, InventoryControlRecord> inventoryControls;
   // What the tooltips' requests and screen questions meet.

@@ -364,13 +364,27 @@ void UIInGameShopPanel::SendRewardInfo(const std::vector<int>& keys) {
   KVNF::cs_reward_info_req req;
   req.set_klass("");
   for (int key : keys) req.add_reward_key(key);
-  const engine::Ref<UIInGameShopPanel> self(this);
-  req.set_context(MirelNetowrkEventReceiver::Create<KVNF::sc_reward_info_res>(
-      [self](const KVNF::sc_reward_info_res& res) {
-        if (self && self->IsShow()) self->OnRewardItemInfo(res);
-      },
-      0));
+  // The answer comes back through the panel's reward handler, like every
+  // other reward answer while the panel is enabled.
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+const MirelNetworkMethodTable<UIInGameShopPanel>& UIInGameShopPanel::NetworkMethods() {
+  static const MirelNetworkMethodTable<UIInGameShopPanel> table = {
+      MIREL_NETWORK_METHOD(UIInGameShopPanel, On_sc_reward_info_res, AGENTTYPE::FIELD, false),
+  };
+  return table;
+}
+
+void UIInGameShopPanel::On_sc_reward_info_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
+                                              const KVNF::sc_reward_info_res& res) {
+  if (IsShow()) OnRewardItemInfo(res);
+}
+
+void UIInGameShopPanel::OnEnable() {
+  if (listening_) return;
+  MirelNetwork::AssignMethod(this);
+  listening_ = true;
 }
 
 void UIInGameShopPanel::OnRewardItemInfo(const KVNF::sc_reward_info_res& res) {
@@ -632,6 +646,8 @@ void UIInGameShopPanel::OnHideEvent() {
 }
 
 void UIInGameShopPanel::OnDisable() {
+  if (listening_) MirelNetwork::RemoveMethod(this);
+  listening_ = false;
   TooltipsFace::Get().ClearTooltipPosition();
   ReleaseRows();
   composition_.reset();
@@ -639,6 +655,8 @@ void UIInGameShopPanel::OnDisable() {
 }
 
 void UIInGameShopPanel::OnDestroy() {
+  if (listening_) MirelNetwork::RemoveMethod(this);
+  listening_ = false;
   UICanvasChecker::OnDestroy();
   RemoveAllItemTimer();
   MirelTimerEvent::Stop(TIMER_SEASON_HASH, false);

@@ -14,6 +14,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "net/connector/records/quest.pb.h"
 #include "net/connector/records/shop.pb.h"
+#include "net/session/MirelNetworkMethod.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
@@ -69,6 +70,9 @@ class UIInGameShopPanel : public KVUI::UITemplateBehaviour<UIInGameShopPanel>, p
   void SendShopCheckItemListRequest(bool isForce);
   void OnShopCheckItemListResoponse(const KVNF::sc_shop_check_item_list_res& res);
   void OnRewardItemInfo(const KVNF::sc_reward_info_res& res);
+  // Every reward answer of the client reaches the panel while it is enabled.
+  static const MirelNetworkMethodTable<UIInGameShopPanel>& NetworkMethods();
+  void On_sc_reward_info_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_reward_info_res& res);
   void BuildShopItemList();
   void OnUpdateListItem(int index, UIShopProductListItem& target);
   void RefreshSelectItem(UIShopProductListItem* selectedItem, bool isShowToolTip);
@@ -106,6 +110,7 @@ class UIInGameShopPanel : public KVUI::UITemplateBehaviour<UIInGameShopPanel>, p
 
  protected:
   void Start() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
@@ -149,6 +154,7 @@ class UIInGameShopPanel : public KVUI::UITemplateBehaviour<UIInGameShopPanel>, p
   bool textsRead_ = false;
   // Counts the showings: a hide event of an earlier showing does nothing.
   int showCount_ = 0;
+  bool listening_ = false;
   std::string STR_SEASON_END_, STR_DAY_, STR_HOUR_, STR_MIN_;
   std::string seasonText_;
 };

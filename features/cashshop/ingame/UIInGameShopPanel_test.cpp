@@ -16,7 +16,9 @@
 #include "features/cashshop/ingame/UIShopProductListItem.h"
 #include "features/cashshop/ingame/testing/UIInGameShopPanelTest.h"
 #include "net/connector/records/player_reports.pb.h"
+#include "net/connector/records/RecordRegistry.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
+#include "net/session/MirelNetwork.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/framework/UIThrobber.h"
@@ -125,7 +127,12 @@ TEST_F(UIInGameShopPanelTest, TheListShowsTheGoodsWithRowsInTheirOrderOnceTheirR
   KVNF::RewardInfo* info = rewards.add_reward();
   info->set_key(900);
   info->add_item()->mutable_item()->set_key(kPotion);
-  ASSERT_TRUE(MirelNetowrkEventReceiver::ApplyEvent(asked[0]->context(), rewards));
+  // The panel hears every reward answer while enabled, whoever asked.
+  ResultData packet;
+  packet.agentEvent = AGENTEVENT::RECVPACKET;
+  packet.msg = std::make_shared<KVNF::sc_reward_info_res>(rewards);
+  packet.msgid = RecordRegistry::MessageIdOf(rewards).value();
+  ASSERT_TRUE(MirelNetwork::RecvPacket(AGENTTYPE::FIELD, packet));
   EXPECT_EQ(ListedUids(), (std::vector<int>{12, 11, 13}));
   ASSERT_NE(panel->Rows()[0]->ShopInvenItemData(), nullptr);
   EXPECT_EQ(panel->Rows()[0]->ShopInvenItemData()->Key(), kPotion);

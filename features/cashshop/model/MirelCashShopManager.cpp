@@ -107,7 +107,9 @@ std::int64_t MirelCashShopManager::CashShopItem::GetRemainTime() const {
 }
 
 void MirelCashShopManager::ProductData::Copy(const CashShopItem& item) {
+  Page = item.page;
   UID = item.uid;
+  CurrentDay = item.status_dayDiff;
   ItemType = item.itemType;
   Status = item.status;
   DurationTime = item.GetRemainTime(item.status_timeStamp);
@@ -157,6 +159,11 @@ const MirelNetworkMethodTable<MirelCashShopManager>& MirelCashShopManager::Netwo
 bool MirelCashShopManager::CashShopItem::IsNoticeActive() const {
   MirelNoticeManager* notices = MirelNoticeManager::getDefault();
   return notices && notices->GetNoticeStateByCashShopUID(page, uid);
+}
+
+bool MirelCashShopManager::ProductData::IsNoticeActive() const {
+  MirelNoticeManager* notices = MirelNoticeManager::getDefault();
+  return notices && notices->GetNoticeStateByCashShopUID(Page, UID);
 }
 
 void MirelCashShopManager::GetLocalizedProductInfoByKey(const GameCashShopData* row,

@@ -155,7 +155,10 @@ class MirelCashShopManager : public SessionManager<MirelCashShopManager> {
 
   // A product as the pages keep it across lists: its state and its days.
   struct ProductData {
+    std::int32_t Page = 0;
     std::int32_t UID = 0;
+    // The product's day count (status_dayDiff).
+    std::int32_t CurrentDay = 0;
     std::int32_t ItemType = -1;
     std::int32_t Status = -1;
     std::int64_t DurationTime = 0;
@@ -163,6 +166,8 @@ class MirelCashShopManager : public SessionManager<MirelCashShopManager> {
     void Copy(const CashShopItem& item);
     bool IsBuyAvailableItem() const { return Status < 3; }
     bool IsPaidItem() const { return Status == 3 || Status == 4 || Status == 13; }
+    // The red-dot notice of its page and uid is set.
+    bool IsNoticeActive() const;
   };
   // A shop page as a page object keeps it: its texts and its products.
   struct PageInfo {

@@ -207,7 +207,7 @@ bool UICashShopPageAttendance::SetProductItemData(int page) {
   for (const M::CashShopItem& item : manager->GetCashShopItemList()) {
     M::ProductData& product = info.FindOrAdd(item.uid);
     product.Copy(item);
-    _curDay = item.status_dayDiff;
+    _curDay = product.CurrentDay;
     for (const M::ConditionReward& day : product.ConditionRewardList) claimable = claimable || day.IsEnableReward();
   }
   if (receiveAllButton) receiveAllButton->SetInteractable(claimable);

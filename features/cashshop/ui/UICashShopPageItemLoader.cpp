@@ -27,6 +27,8 @@ void UICashShopPageItemLoader::Bind(int index, const MirelCashShopManager::CashS
     if (slot && isOfType(slot)) {
       _uiCahshopPageItem = slot;
     } else {
+      // A cell of another class goes back to the pool: left lent, no loader
+      // would ever host or return it again.
       if (slot) host->PoolItemPush(_itemPath, slot->sceneObject());
       engine::Log::Error(kTag, "ItemTemplate is Null. Please Check itemPath - uid : {} / itemPath : {}", _uid, _itemPath);
       return;

@@ -496,11 +496,8 @@ void UICashShopPageMissionPack::OnClickBuyMissionPackage(int uid) {
 
 void UICashShopPageMissionPack::NoticeUpdate() {
   UIScrollViewTab* strip = productTab.Get();
-  MirelNoticeManager* notices = MirelNoticeManager::getDefault();
   if (!strip || !_curPageInfo) return;
   for (std::size_t i = 0; i < _curPageInfo->ProductDataList.size(); ++i) {
-    const M::ProductData& product = _curPageInfo->ProductDataList[i];
-    strip->SetActiveNotice(static_cast<int>(i),
-                           notices && notices->GetNoticeStateByCashShopUID(_curPageInfo->Page, product.UID));
+    strip->SetActiveNotice(static_cast<int>(i), _curPageInfo->ProductDataList[i].IsNoticeActive());
   }
 }

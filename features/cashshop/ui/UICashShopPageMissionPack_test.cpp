@@ -210,6 +210,7 @@ TEST_F(UICashShopPageMissionPackTest, AnotherPageShownThroughTheSameViewStartsIt
   List({{91, {{7, 1, "q2"}}}}, 3, 9);
   ASSERT_EQ(page->CurPageInfo()->ProductDataList.size(), 1u);
   EXPECT_EQ(page->CurPageInfo()->ProductDataList[0].UID, 91);
+  EXPECT_EQ(page->CurPageInfo()->ProductDataList[0].Page, 9) << "a product keeps its own page for its red dot";
 }
 
 TEST_F(UICashShopPageMissionPackTest, TheTotalMergesStackableItemsOfOneKey) {

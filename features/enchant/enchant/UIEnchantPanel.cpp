@@ -32,6 +32,9 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/ContextPopupToggle.h"
+#include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -459,14 +462,7 @@ void UIEnchantPanel::OnClickedProtectDisable() { HudFace::Get().OpenTopMessageBy
 void UIEnchantPanel::OnClickedEnchantButton() {
   if (isEnchantItem || !EnchantItemData) return;
   TooltipsFace::Get().HideTwinTooltip();
-  if (engine::SceneObject* glow = eff_skillsetting_skill_enchant_buttonglow.Get()) {
-    glow->SetActive(true);
-    engine::Ref<engine::SceneObject> shown(glow);
-    StartRoutine([shown]() -> engine::Routine {
-      co_await engine::Seconds(2.0);
-      if (engine::SceneObject* g = shown.Get()) g->SetActive(false);
-    });
-  }
+  if (engine::SceneObject* glow = eff_skillsetting_skill_enchant_buttonglow.Get()) SpawnButtonGlow(*glow);
   const std::shared_ptr<GameItemEnchantData> step = NextStepOf(EnchantInvenItem);
   if (step && step->Enchant_destroy > 0) {
     OpenDestroyWarning();
@@ -475,16 +471,34 @@ void UIEnchantPanel::OnClickedEnchantButton() {
   SendItemEnchantRequest();
 }
 
+// Each press glows with a copy of its own beside the template's glow, gone
+// after 2 seconds; the template's glow stays hidden.
+void UIEnchantPanel::SpawnButtonGlow(const engine::SceneObject& glow) {
+  const engine::Transform* from = glow.transform();
+  engine::SceneObject* copy = engine::SceneObject::CreateWith<engine::RectTransform>(glow.name(), from->parent());
+  engine::Transform* to = copy->transform();
+  to->SetLocalPosition(from->localPosition());
+  to->SetLocalRotation(from->localRotation());
+  to->SetLocalScale(from->localScale());
+  if (const auto* size = engine::RectTransform::Of(&glow)) engine::RectTransform::Of(copy)->SetSizeDelta(size->sizeDelta());
+  copy->SetActive(true);
+  engine::Object::Destroy(copy, kButtonGlowSeconds);
+}
+
 void UIEnchantPanel::OpenDestroyWarning() {
   engine::Ref<UIEnchantPanel> self(this);
-  UIFrameworkFace::MessageBox box;
-  box.text = StringsFace::Text("popUp_enchant_confirm1") + "\n" +
-             CompositeFormat::Format(StringsFace::Text("popUp_enchant_confirm2"), {Shortest(nextItemDestroyPercent * 100.0)});
-  box.onConfirm = [self] {
+  PopupDataContext::Ptr box = PopupDataContext::Pop();
+  box->SetContents(StringsFace::Text("popUp_enchant_confirm1"))
+      ->SetSubContents(CompositeFormat::Format(StringsFace::Text("popUp_enchant_confirm2"),
+                                               {Shortest(nextItemDestroyPercent * 100.0)}))
+      ->SetModal(true)
+      ->EnableBackground(true);
+  box->SetPositiveAction([self] {
     if (UIEnchantPanel* panel = self.Get()) panel->SendItemEnchantRequest();
-  };
-  box.onCancel = [] {};
-  UIFrameworkFace::Get().Show(std::move(box));
+  });
+  box->SetNegativeAction([] {});
+  if (engine::Canvas* contents = UIManager::_ContentsCanvas.Get()) box->SetTargetCanvas(contents);
+  UIPopupManager::Show(box);
 }
 
 void UIEnchantPanel::SendItemEnchantRequest() {

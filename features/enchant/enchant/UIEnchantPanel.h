@@ -54,6 +54,7 @@ class UIEnchantPanel : public KVUI::UITemplateBehaviour<UIEnchantPanel> {
   static constexpr int kBreak = 10;
   // How long the panel waits for an enchant answer before it gives up.
   static constexpr float kAnswerTimeout = 30.0f;
+  static constexpr double kButtonGlowSeconds = 2.0;
 
   // ---- template parts ----
   engine::Ref<engine::SceneObject> contents;
@@ -158,6 +159,7 @@ class UIEnchantPanel : public KVUI::UITemplateBehaviour<UIEnchantPanel> {
   void UpdateProtect(bool canDrop);
   void SendItemEnchantRequest();
   void OpenDestroyWarning();
+  void SpawnButtonGlow(const engine::SceneObject& glow);
   void ShowIcon(const KVNFCopyClass::InvenItem& item);
   bool HasItem() const { return EnchantInvenItem.Key() >= 1; }
   std::shared_ptr<KVNF::InvenItem> BagItem(std::int64_t id) const;

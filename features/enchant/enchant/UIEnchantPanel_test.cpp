@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIPopupManager.h"
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -228,12 +231,52 @@ TEST_F(EnchantPanel, TwoQuickClicksSendOneEnchant) {
 TEST_F(EnchantPanel, ALevelThatCanDestroyTheItemAsksFirst) {
   Attach(4);
   AnswerInfo(4, 0.05f);
+  strings.texts["popUp_enchant_confirm2"] = "lost at {0}%";
+  UIPopupManager::Reset();
   panel->OnClickedEnchantButton();
   EXPECT_TRUE(items.itemChanges.empty());
-  ASSERT_EQ(ui.boxes.size(), 1u);
-  EXPECT_NE(ui.boxes[0].text.find("popUp_enchant_confirm1"), std::string::npos);
-  ui.boxes[0].onConfirm();
+  // The warning's second line is the box's own sub-contents, with the
+  // destruction chance in its shortest form.
+  std::vector<PopupDataContext::Ptr> boxes = UIPopupManager::Queue();
+  boxes.insert(boxes.end(), UIPopupManager::PreLoad().begin(), UIPopupManager::PreLoad().end());
+  ASSERT_EQ(boxes.size(), 1u);
+  const PopupDataContext& box = *boxes[0];
+  EXPECT_EQ(box.mainContents, "W!popUp_enchant_confirm1");
+  EXPECT_EQ(box.subContents, "lost at 5%");
+  EXPECT_TRUE(box.Background);
+  EXPECT_TRUE(box.negativeButtonEnable);
+  EXPECT_EQ(box.negativeButtonColor, PopupDataContext::BUTTON_COLOR::RED);
+  ASSERT_TRUE(box.onPositiveAction);
+  box.onPositiveAction();
   EXPECT_EQ(items.itemChanges.size(), 1u);
+  UIPopupManager::Reset();
+}
+
+TEST_F(EnchantPanel, EachPressGlowsWithACopyOfItsOwnForTwoSeconds) {
+  Attach(4);
+  AnswerInfo(4, 0.05f);
+  engine::SceneObject* glow = panel->eff_skillsetting_skill_enchant_buttonglow.Get();
+  ASSERT_NE(glow, nullptr);
+  engine::Transform* parent = glow->transform()->parent();
+  const auto copies = [&] {
+    int n = 0;
+    for (int i = 0; i < parent->childCount(); ++i) {
+      engine::SceneObject* child = parent->GetChild(i)->sceneObject();
+      n += child != glow && child->name() == glow->name() && child->activeSelf();
+    }
+    return n;
+  };
+  UIPopupManager::Reset();
+  panel->OnClickedEnchantButton();  // the destruction warning holds the request
+  frames.StepSeconds(1.0);
+  panel->OnClickedEnchantButton();
+  EXPECT_EQ(copies(), 2);
+  frames.StepSeconds(1.5);
+  EXPECT_EQ(copies(), 1) << "the second press keeps its own glow";
+  frames.StepSeconds(1.0);
+  EXPECT_EQ(copies(), 0);
+  EXPECT_FALSE(glow->activeSelf());
+  UIPopupManager::Reset();
 }
 
 TEST_F(EnchantPanel, ASuccessBelowTheHighLevelPlaysTheResultAndReattaches) {

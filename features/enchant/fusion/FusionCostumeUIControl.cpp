@@ -285,7 +285,10 @@ void FusionCostumeUIControl::OnRefreshItemStatus() {
       body->SetRunFusionBtnStatus(false);
       break;
   }
-  if (UIFusionInventoryControl* list = window->InventoryControlUI(); list && list->IsShow()) list->ManualUpdateListItem();
+  if (UIFusionInventoryControl* list = window->InventoryControlUI(); list && list->IsShow()) {
+    list->ManualUpdateListItem();
+    list->MoveScrollTo(1);
+  }
 }
 
 void FusionCostumeUIControl::OnRefreshDescriptionText() {

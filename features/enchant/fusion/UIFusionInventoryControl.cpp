@@ -100,6 +100,11 @@ void UIFusionInventoryControl::ManualUpdateListItem() {
     ItemsFace::Get().RefreshInventoryControl(*control);
 }
 
+void UIFusionInventoryControl::MoveScrollTo(int itemIndex) {
+  if (engine::SceneObject* control = _inventoryControl.Get(); control && isInit_)
+    ItemsFace::Get().ScrollInventoryControlTo(*control, itemIndex);
+}
+
 std::vector<std::int64_t> UIFusionInventoryControl::ListedIds() const {
   std::vector<std::int64_t> ids;
   engine::SceneObject* control = _inventoryControl.Get();

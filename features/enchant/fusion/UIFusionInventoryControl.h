@@ -53,6 +53,8 @@ class UIFusionInventoryControl : public engine::Behaviour {
   int InvenType() const { return Define::Inventory::kCostumeInven; }
   // Filters the bag again and redraws the icons.
   void ManualUpdateListItem();
+  // The grid scrolled to show the item at that index.
+  void MoveScrollTo(int itemIndex);
   // The ids of the items the list shows, in order.
   std::vector<std::int64_t> ListedIds() const;
 

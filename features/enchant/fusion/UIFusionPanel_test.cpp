@@ -129,8 +129,11 @@ TEST_F(FusionWindowTest, AMagicHatNarrowsTheListAndThreeRunOnlyWhenTheGoldSuffic
   UIFusionInventoryControl& list = *panel->InventoryControlUI();
   EXPECT_EQ(list.ListedIds(), (std::vector<std::int64_t>{1, 2, 3, 4, 5}));  // no legend on this tab
 
+  int& scrolledTo = items_.inventoryControls[list._inventoryControl.Get()].scrolledTo;
+  scrolledTo = -1;
   ASSERT_TRUE(Move(*panel, 1));
   EXPECT_EQ(list.ListedIds(), (std::vector<std::int64_t>{2, 3}));  // the same rarity and type only
+  EXPECT_EQ(scrolledTo, 1) << "the status refresh scrolls the list to its element 1";
   EXPECT_EQ(control->CosmeticContext().SelectedFusionTryType(), TryType::NORMAL);
   Move(*panel, 2);
   Move(*panel, 3);

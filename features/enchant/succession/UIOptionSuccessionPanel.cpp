@@ -1,6 +1,7 @@
 #include "features/enchant/succession/UIOptionSuccessionPanel.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "core/MirelPlayer.h"
@@ -535,12 +536,24 @@ void UIOptionSuccessionPanel::OnChangedScrollToggle(bool isOn) {
   if (area && size) area->SetSizeDelta(size->sizeDelta());
 }
 
-void UIOptionSuccessionPanel::SetAnimationFullScreen() {
+void UIOptionSuccessionPanel::SetAnimationFullScreen(engine::RectTransform* frame) {
   engine::SceneObject* layer = enchant_animate.Get();
   engine::RectTransform* rect = layer ? engine::RectTransform::Of(layer) : nullptr;
   if (!rect) return;
+  engine::Transform* parent = rect->parent();
+  if (frame) rect->SetParent(frame, false);
   rect->SetAnchorMin({0.0f, 0.0f});
   rect->SetAnchorMax({1.0f, 1.0f});
   rect->SetAnchoredPosition({0.0f, 0.0f});
   rect->SetSizeDelta({0.0f, 0.0f});
+  if (!frame || !parent) return;
+  // Back under its own parent the layer keeps the frame's place and size.
+  const engine::Vector2 size = rect->rect().size();
+  rect->SetParent(parent, true);
+  const std::array<engine::Vector3, 4> corners = frame->GetWorldCorners();
+  rect->SetAnchorMin({0.5f, 0.5f});
+  rect->SetAnchorMax({0.5f, 0.5f});
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetSizeDelta(size);
+  rect->SetPosition((corners[0] + corners[2]) * 0.5f);
 }

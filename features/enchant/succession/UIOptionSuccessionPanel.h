@@ -15,6 +15,7 @@
 
 namespace engine {
 class Button;
+class RectTransform;
 class RichTextLabel;
 class SceneObject;
 }  // namespace engine
@@ -89,7 +90,8 @@ class UIOptionSuccessionPanel : public UIWindow {
   static bool CheckElv(const GameItemSuccessionData& successionData, const KVNFCopyClass::InvenItem* sourceItem,
                        const KVNFCopyClass::InvenItem* targetItem);
   void Clear();
-  void SetAnimationFullScreen();
+  // The animation layer covers the window's frame (none: its own parent).
+  void SetAnimationFullScreen(engine::RectTransform* frame);
   void OnChangedScrollToggle(bool isOn);
 
   // ---- bound to widgets ----

@@ -1,11 +1,13 @@
 #include "features/enchant/window/UIEnchantMainPanel.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
 #include "features/enchant/list/UIEnchantInventoryControl.h"
 #include "features/enchant/succession/UIEnchantSuccessionPanel.h"
 #include "features/enchant/succession/UIOptionSuccessionPanel.h"
 #include "features/enchant/window/UIEnchantGroupPanel.h"
+#include "features/enchant/window/UIEnchantSystemPanel.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/PlatformFace.h"
 #include "services/TooltipsFace.h"
@@ -78,7 +80,10 @@ void UIEnchantMainPanel::ShowOnly(int index) {
 
 void UIEnchantMainPanel::LoadPanel(int targetAttribute) {
   MarkCategoryTab(targetAttribute);
-  if (UIOptionSuccessionPanel* option = OptionSuccessionPanel()) option->SetAnimationFullScreen();
+  if (UIOptionSuccessionPanel* option = OptionSuccessionPanel()) {
+    UIEnchantSystemPanel* window = UIEnchantSystemPanel::uiEnchantSystemPanel.Get();
+    option->SetAnimationFullScreen(window ? engine::RectTransform::Of(window->sceneObject()) : nullptr);
+  }
   ShowOnly(targetAttribute);
   CurrentSelectCategoryIndex = targetAttribute >= 0 && targetAttribute < kTabs ? targetAttribute : -1;
   if (UIEnchantInventoryControl* list = list_.Get()) {

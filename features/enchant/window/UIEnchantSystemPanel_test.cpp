@@ -369,6 +369,21 @@ TEST_F(EnchantWindow, ClosingTheListBringsTheFieldsSkillBarBackIn) {
 // The tab host: the option succession argument opens its tab; another tab
 // clears the single enchant, the current one again does not; the enchant
 // tab's multi-level sub-tab takes the list's touches.
+TEST_F(EnchantWindow, TheOptionSuccessionsAnimationLayerCoversTheWholeWindow) {
+  window->OnShow(nullptr, {std::any(std::string("option_success"))});
+  engine::SceneObject* layer = window->MainPanel()->OptionSuccessionPanel()->enchant_animate.Get();
+  ASSERT_NE(layer, nullptr);
+  const auto want = engine::RectTransform::Of(window->sceneObject())->GetWorldCorners();
+  const auto got = engine::RectTransform::Of(layer)->GetWorldCorners();
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(got[i].x, want[i].x, 0.01f) << i;
+    EXPECT_NEAR(got[i].y, want[i].y, 0.01f) << i;
+  }
+  EXPECT_NE(layer->transform()->parent(), window->transform()) << "it stays under its own parent";
+  const auto own = engine::RectTransform::Of(layer->transform()->parent()->sceneObject())->GetWorldCorners();
+  EXPECT_NE(own[0].x, want[0].x) << "its parent is smaller than the window";
+}
+
 TEST_F(EnchantWindow, TheTabHostRoutesTheListToTheCurrentTab) {
   window->OnShow(nullptr, {std::any(std::string("option_success"))});
   UIEnchantMainPanel* host = window->MainPanel();

@@ -371,7 +371,14 @@ TEST_F(GuildBuffViews, TheLevelRowsDotsAndBarFollowTheSkillListOnlyWhileItMoves)
   AnswerGuild(7001, "Ravens", 3, 250);
   EXPECT_NE(w->Title(), ownTitle);  // another guild's view is titled after it
   EXPECT_EQ(w->Title(), CompositeFormat::Format(StringsFace::Text("guild_info_look"), {std::string("Ravens")}));
-  AnswerOneActiveSkill();
+  KVNF::sc_guild_action_res skillReply;
+  skillReply.set_action(static_cast<int>(GuildActionType::SeaechSkillList));
+  KVNF::GuildBenefit* benefit = skillReply.add_benefit_list();
+  benefit->set_guild_level(1);
+  benefit->set_active(true);
+  Manager().On_sc_guild_action_res(AGENTTYPE::FIELD, 0, skillReply);
+  EXPECT_FALSE(view->IsSkillListShown()) << "the list shows at the end of the frame";
+  Step();
   ASSERT_TRUE(view->IsSkillListShown());
   EXPECT_EQ(view->ColumnCount(), kLevels);
   ASSERT_NE(view->LevelItem(1), nullptr);

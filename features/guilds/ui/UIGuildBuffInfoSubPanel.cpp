@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/rows/GameGuildLevelData.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -154,7 +155,14 @@ void UIGuildBuffInfoSubPanel::OnGuildInfoSkillList(int result) {
   const auto* copy = GameGuildManager::Instance()->GetDicActionData(GuildActionType::SeaechSkillList);
   if (result == 0 && copy) _serverGuildSkillList = copy->benefit_list;
   MakeList();
-  if (guildSkillListScrollRect) UiParts::Show(guildSkillListScrollRect->sceneObject(), true);
+  // A hidden list shows once the frame has laid its cells out.
+  engine::ScrollRect* area = guildSkillListScrollRect.Get();
+  if (!area || area->sceneObject()->activeSelf()) return;
+  const engine::Ref<engine::ScrollRect> shown(area);
+  StartRoutine([shown]() -> engine::Routine {
+    co_await engine::EndOfFrame();
+    if (engine::ScrollRect* list = shown.Get()) UiParts::Show(list->sceneObject(), true);
+  });
 }
 
 void UIGuildBuffInfoSubPanel::MakeList() {

@@ -50,6 +50,24 @@ TEST(MirelAllianceBattleReplies, RefusalsNameTheirReasonOrTheNumber) {
   EXPECT_EQ(MirelAllianceBattle::ActionResultText(-1), "Occur Error - Result : -1");
 }
 
+TEST(MirelAllianceBattleReplies, ARefusalShowsAModalBoxWithoutBackgroundAndASuccessNothing) {
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  KVNF::sc_alliance_battle_action_res reply;
+  MirelAllianceBattle::Instance().On_sc_alliance_battle_action_res(AGENTTYPE::FIELD, 0, reply);
+  EXPECT_TRUE(ui.boxes.empty());
+  reply.set_result(3);
+  MirelAllianceBattle::Instance().On_sc_alliance_battle_action_res(AGENTTYPE::FIELD, 0, reply);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, StringsFace::Text("alli_war_enter_error_msg3"));
+  EXPECT_TRUE(ui.boxes[0].modal);
+  EXPECT_FALSE(ui.boxes[0].withBackground);
+  EXPECT_EQ(ui.boxes[0].confirmText, StringsFace::Text("popUp_btn_confirm"));
+  MirelAllianceBattle::ReleaseDefault();
+}
+
 TEST(AllianceBattleWindowBoundary, TheWeekdayFromTodayAndTheEndOfTheDay) {
   const DateTime wednesday = Utc(2024, 1, 3, 10, 0);  // 2024-01-07 is a Sunday
   using T = AllianceBattleInfo_Time;

@@ -119,6 +119,7 @@ void MirelAllianceBattle::On_sc_alliance_battle_action_res(AGENTTYPE /*agent*/, 
   UIFrameworkFace::MessageBox box;
   box.text = ActionResultText(reply.result());
   box.modal = true;
+  box.withBackground = false;
   box.confirmText = StringsFace::Text("popUp_btn_confirm");
   box.onConfirm = [] {};
   UIFrameworkFace::Get().Show(std::move(box));
