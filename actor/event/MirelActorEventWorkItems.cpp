@@ -38,10 +38,13 @@ bool Is(const std::string& reason, std::initializer_list<const char*> reasons) {
   return std::any_of(reasons.begin(), reasons.end(), [&reason](const char* r) { return reason == r; });
 }
 
-std::shared_ptr<GameItemDropActData> DropActOf(const GameItemData* row, int key, const std::string& rarityName) {
+// The drop act row of a gained item: by its key, else by its row's sort
+// and item type with the gained item's own tier and rarity name.
+std::shared_ptr<GameItemDropActData> DropActOf(const GameItemData* row, const ItemChangeStruct& entry,
+                                               const std::string& rarityName) {
   if (!row) return nullptr;
-  if (std::shared_ptr<GameItemDropActData> byKey = GameItemDropActData::FindByItemKey(key)) return byKey;
-  return GameItemDropActData::FindByUniqueKey(row->sort, row->itemtype, row->tier, NullableString(rarityName));
+  if (std::shared_ptr<GameItemDropActData> byKey = GameItemDropActData::FindByItemKey(entry.key)) return byKey;
+  return GameItemDropActData::FindByUniqueKey(row->sort, row->itemtype, entry.tier, NullableString(rarityName));
 }
 
 std::string ItemName(const GameItemData& row) { return StringsFace::Text(row.stringIdx.str() + "_name"); }
@@ -132,7 +135,7 @@ void MirelActorEventWork::SendUpdateItemMessage(const MirelActorEvent& e, bool& 
       }
     }
     const std::string& rarityName = RarityName(entry.rarity);
-    const std::shared_ptr<GameItemDropActData> dropAct = DropActOf(row.get(), entry.key, rarityName);
+    const std::shared_ptr<GameItemDropActData> dropAct = DropActOf(row.get(), entry, rarityName);
     const std::string color = dropAct ? dropAct->dropTextColor.str() : std::string(kDefaultTextColor);
     const bool lostOnDeath = reason == "death_drop" && e.targetInstanceId == me;
     m->_isShowChatMsg = lostOnDeath;
@@ -210,7 +213,7 @@ void MirelActorEventWork::SendDeleteItemMessage(const MirelActorEvent& e, bool& 
     if (e.item_change_reason != "death_drop_steal" || !row) continue;
     MirelActor* thief = MirelActorManager::GetActor(e.targetInstanceId);
     if (!thief) continue;
-    const std::shared_ptr<GameItemDropActData> dropAct = DropActOf(row.get(), entry.key, RarityName(entry.rarity));
+    const std::shared_ptr<GameItemDropActData> dropAct = DropActOf(row.get(), entry, RarityName(entry.rarity));
     auto m = std::make_shared<MirelActorItemMessage>();
     m->_itemKey = entry.key;
     m->_itemCount = entry.count;
@@ -237,7 +240,7 @@ void MirelActorEventWork::SendExceptItemMessage(const MirelActorEvent& e) {
     const std::shared_ptr<const GameItemData> row = GameItemData::Find(entry.key);
     const std::string& rarityName = RarityName(entry.rarity);
     PlayDrop(*actor, e.targetInstanceId, entry, row, rarityName, SilentMessage(entry),
-             DropActOf(row.get(), entry.key, rarityName), false, nullptr, true);
+             DropActOf(row.get(), entry, rarityName), false, nullptr, true);
   }
 }
 
@@ -249,7 +252,7 @@ void MirelActorEventWork::SendOtherItemChangeMessage(const MirelActorEvent& e, b
     const std::shared_ptr<const GameItemData> row = GameItemData::Find(entry.key);
     if (!row) continue;
     const std::string& rarityName = RarityName(entry.rarity);
-    const std::shared_ptr<GameItemDropActData> dropAct = DropActOf(row.get(), entry.key, rarityName);
+    const std::shared_ptr<GameItemDropActData> dropAct = DropActOf(row.get(), entry, rarityName);
     MirelActor& receiver = isUpdate ? *actor : *other;
     const std::int64_t from = isUpdate ? other->InstanceID() : actor->InstanceID();
     PlayDrop(receiver, from, entry, row, rarityName, SilentMessage(entry), dropAct, true, nullptr);

@@ -37,8 +37,11 @@ class ItemMessages : public ActorTest {
           {"Key": 501, "stringIdx": "apple", "stackMax": 99, "tier": 1},
           {"Key": 502, "stringIdx": "pear", "stackMax": 99, "tier": 1},
           {"Key": 503, "stringIdx": "sword", "stackMax": 1, "tier": 1, "equipItemSortType": 1},
-          {"Key": 504, "stringIdx": "gem", "stackMax": 1, "tier": 3}])")
-        .Add("GameItemDropActData", R"([{"key": 1, "itemKey": 501, "dropTextType": 4, "dropTextColor": "ff0000"}])");
+          {"Key": 504, "stringIdx": "gem", "stackMax": 1, "tier": 3, "sort": "etc", "itemtype": "gem"}])")
+        .Add("GameItemDropActData",
+             R"([{"key": 1, "itemKey": 501, "dropTextType": 4, "dropTextColor": "ff0000"},
+                 {"key": 2, "uniqueKey": "etc_gem_5_)" + MirelActorEventWork::RarityName(0) +
+                 R"(", "sort": "etc", "itemtype": "gem", "Tier": 5, "dropTextType": 4, "dropTextColor": "00ff00"}])");
   }
   void SetUp() override {
     ActorTest::SetUp();
@@ -157,6 +160,15 @@ TEST_F(ItemMessages, TheLineOfAGainByCountAndReason) {
     }
     EXPECT_EQ(notices, c.notices) << c.name;
   }
+}
+
+TEST_F(ItemMessages, AGainFindsItsDropActByTheGainedItemsTierNotItsRowsTier) {
+  // The gem's row is of tier 3; the row for its class names tier 5.
+  self->ActorEventWork().AddActorEvent(Change("shop", {Item(kGem, 1, 5)}), true);
+  EXPECT_EQ(Toasts(), std::vector<std::string>{"ShowLeftMessage(00ff00|Gem,504,5)"});
+  hud.calls.clear();
+  self->ActorEventWork().AddActorEvent(Change("shop", {Item(kGem, 1, 3)}), true);
+  EXPECT_EQ(Toasts(), std::vector<std::string>{"ShowLeftMessage(ffffff|Gem,504,3)"});
 }
 
 TEST_F(ItemMessages, ALossWithoutATheftShowsNothing) {

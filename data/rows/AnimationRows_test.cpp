@@ -42,6 +42,20 @@ TEST_F(AnimationRows, BlendEntriesAreFoundWhateverTheLetterCase) {
   EXPECT_EQ(GameAnimationBlendData::GetAnimTrans("mon_wolf.controller"), nullptr);
 }
 
+TEST_F(AnimationRows, OfTwoEntriesThatDifferOnlyInLetterCaseTheLowerCaseOneIsFound) {
+  for (const char* document : {R"({"animBlendList": [{"fileName": "Foo.controller", "animTransList": [{"stateName": "a"}]},
+                                 {"fileName": "foo.controller", "animTransList": [{"stateName": "b"}]}]})",
+                               R"({"animBlendList": [{"fileName": "foo.controller", "animTransList": [{"stateName": "b"}]},
+                                 {"fileName": "FOO.controller", "animTransList": [{"stateName": "a"}]}]})"}) {
+    ASSERT_TRUE(GameAnimationBlendData::ParsingTable(document));
+    const auto foo = GameAnimationBlendData::GetAnimTrans("Foo.controller");
+    ASSERT_TRUE(foo);
+    EXPECT_EQ(foo->fileName, "foo.controller");
+    EXPECT_EQ(foo->animTransList.at(0).stateName, "b");
+  }
+  GameAnimationBlendData::Clear();
+}
+
 TEST_F(AnimationRows, BadBlendDocumentsLeaveAnEmptyTable) {
   skillrows::LogLines log;
   EXPECT_TRUE(GameAnimationBlendData::ParsingTable(R"({"other": 1})"));

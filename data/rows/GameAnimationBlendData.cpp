@@ -103,11 +103,19 @@ bool GameAnimationBlendData::ParsingTable(std::string_view text) {
   }
   for (GameAnimationBlend& blend : blends) {
     std::string name = StringHelpers::Lower(blend.fileName);
-    if (dicAnimTransList.contains(name)) {
-      engine::Log::Warning(kTag, "\"{}\" is in the blend document twice; the first entry is kept", blend.fileName);
+    const auto it = dicAnimTransList.find(name);
+    if (it == dicAnimTransList.end()) {
+      dicAnimTransList.emplace(std::move(name), std::make_shared<const GameAnimationBlend>(std::move(blend)));
       continue;
     }
-    dicAnimTransList.emplace(std::move(name), std::make_shared<const GameAnimationBlend>(std::move(blend)));
+    // Two entries that differ only in letter case: the one written in lower
+    // case is the one a lookup by the lower-cased name finds among names kept
+    // as written, so it wins over one with capitals; otherwise the first stays.
+    if (blend.fileName == name && it->second->fileName != name) {
+      it->second = std::make_shared<const GameAnimationBlend>(std::move(blend));
+      continue;
+    }
+    engine::Log::Warning(kTag, "\"{}\" is in the blend document twice; the first entry is kept", blend.fileName);
   }
   return true;
 }

@@ -14,7 +14,8 @@
 // letter case (both the document's names and the asked names are
 // lower-cased): were only the asked names lower-cased, an entry written with
 // a capital could never be found and its controller would lose its
-// cross-fade times. A document that cannot be read leaves the table empty and is
+// cross-fade times. Of two entries that differ only in letter case, the one
+// written in lower case is kept (the one the asked name finds exactly). A document that cannot be read leaves the table empty and is
 // logged; it never stops the start-up.
 class GameAnimationBlendData {
  public:
