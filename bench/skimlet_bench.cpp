@@ -3,14 +3,22 @@
 //     (the 2D physics' fixed steps, the bird, obstacles, floor and score
 //     display), the presses those of the tests' scripted player, recorded
 //     before the timing (its looking is not the game's work).
-//   BM_SkimletFrame/bare: the same engine frame over the same built pack,
-//     its own behaviours (physics, the bird, obstacles, floor and game)
-//     switched off, with their moves and box tests done by a plain loop at
-//     the same fixed steps: the bird falls and flaps, the obstacle pairs
-//     and floor tiles scroll, and the bird's box is tested against every
-//     other box.
+//   BM_SkimletFrame/bare: the same engine frame over the same pack brought
+//     into flight the same way, its own behaviours (physics, the bird,
+//     obstacles, floor and game) switched off and their rules written out
+//     as a hand-written game keeps them, on the same presses: at the same
+//     fixed steps the bird falls and is tested against the floor and each
+//     obstacle's columns and gap (a gap entered scores); each frame a press
+//     lifts and turns it, it turns towards the dive (the same slerp), the
+//     obstacles and floor tiles scroll, an obstacle gone by is dropped, the
+//     score's digits are set when it changes, and every two seconds an
+//     obstacle is made at the same place and random height as the game's.
+// Each repetition checks that its flight ended where the scripted player's
+// did: the bird's height and turn, the score, the obstacles standing and
+// the first one's place.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -19,19 +27,22 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/ManualInputSource.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/testing/FrameDriver.h"
 #include "features/minigames/skimlet/BlockMove.h"
 #include "features/minigames/skimlet/BlockScore.h"
-#include "features/minigames/skimlet/BoxCollider2D.h"
 #include "features/minigames/skimlet/DataManager.h"
 #include "features/minigames/skimlet/FloorMove.h"
 #include "features/minigames/skimlet/GameManager.h"
 #include "features/minigames/skimlet/Physics2DScene.h"
 #include "features/minigames/skimlet/PlayerMove.h"
+#include "features/minigames/skimlet/Rigidbody2D.h"
 #include "features/minigames/skimlet/SkimletTemplate.h"
 #include "features/minigames/skimlet/testing/SkimletPilot.h"
 #include "tools/gamepack/SkimletStageSource.h"
@@ -57,54 +68,96 @@ engine::SceneObject* StartFlight(const SkimletStage& stage, engine::testing::Fra
 // The frames of a timed flight: each repetition flies this many.
 constexpr int kFlightFrames = 60000;
 
-// The pilot's presses over a flight, frame by frame, flown once before any
-// timing: the pilot looks for the next obstacle among the scene's objects
-// every frame, work of the test player and not of the game, so the timed
-// flight replays them (the same stage, seed and steps make the same flight).
-const std::vector<bool>& PilotPresses(const SkimletStage& stage) {
-  static const std::vector<bool> presses = [&stage] {
-    std::vector<bool> out;
-    out.reserve(kFlightFrames);
+// Where a flight ends: both sides of the pair must end there, so that they
+// did the same work.
+struct FlightEnd {
+  float birdY = 0.0f;
+  float birdTiltZ = 0.0f;
+  float birdTiltW = 0.0f;
+  int score = 0;
+  int obstacles = 0;  // made and not yet dropped
+  float firstObstacleX = 0.0f;
+  float firstObstacleY = 0.0f;
+};
+
+// The pilot's flight, flown once before any timing: its presses frame by
+// frame and where it ended. The pilot looks for the next obstacle among the
+// scene's objects every frame, work of the test player and not of the game,
+// so the timed flights replay its presses (the same stage, seed and steps
+// make the same flight).
+struct PilotFlight {
+  std::vector<bool> presses;
+  FlightEnd end;
+};
+
+FlightEnd EngineFlightEnd(engine::SceneObject* root, GameManager* gm) {
+  FlightEnd end;
+  const engine::Transform* bird = gm->player->transform();
+  end.birdY = bird->position().y;
+  end.birdTiltZ = bird->rotation().z;
+  end.birdTiltW = bird->rotation().w;
+  end.score = DataManager::Instance()->score;
+  const std::vector<BlockMove*> blocks = root->GetComponentsInChildren<BlockMove>();
+  end.obstacles = static_cast<int>(blocks.size());
+  if (!blocks.empty()) {
+    end.firstObstacleX = blocks.front()->transform()->localPosition().x;
+    end.firstObstacleY = blocks.front()->transform()->localPosition().y;
+  }
+  return end;
+}
+
+GameManager* Manager(engine::SceneObject* root) {
+  return root->transform()->FindDeep("GameManager")->sceneObject()->GetComponent<GameManager>();
+}
+
+const PilotFlight& Pilot(const SkimletStage& stage) {
+  static const PilotFlight flight = [&stage] {
+    PilotFlight out;
+    out.presses.reserve(kFlightFrames);
     engine::testing::FrameDriver frames;
-    SkimletPilot pilot(StartFlight(stage, frames), frames);
+    engine::SceneObject* root = StartFlight(stage, frames);
+    SkimletPilot pilot(root, frames);
     for (int i = 0; i < kFlightFrames && !DataManager::Instance()->isGameOver; ++i) {
-      out.push_back(pilot.WantsPress());
-      if (out.back()) engine::Input::manualSource().PressMouseButton(0);
+      out.presses.push_back(pilot.WantsPress());
+      if (out.presses.back()) engine::Input::manualSource().PressMouseButton(0);
       frames.Step();
-      if (out.back()) engine::Input::manualSource().ReleaseMouseButton(0);
+      if (out.presses.back()) engine::Input::manualSource().ReleaseMouseButton(0);
     }
+    out.end = EngineFlightEnd(root, Manager(root));
     engine::Engine::Reset();
     return out;
   }();
-  return presses;
+  return flight;
+}
+
+// Whether a side's flight ended where the pilot's did (the bird's height and
+// tilt to a rounding, the rest exactly).
+bool SameEnd(const FlightEnd& a, const FlightEnd& b) {
+  const auto near = [](float x, float y) { return std::fabs(x - y) <= 1e-4f; };
+  return near(a.birdY, b.birdY) && near(a.birdTiltZ, b.birdTiltZ) && near(a.birdTiltW, b.birdTiltW) &&
+         a.score == b.score && a.obstacles == b.obstacles && near(a.firstObstacleX, b.firstObstacleX) &&
+         near(a.firstObstacleY, b.firstObstacleY);
 }
 
 void BM_SkimletFrameEngine(benchmark::State& state) {
   engine::Log::SetLevel(engine::LogLevel::Warning);
   const SkimletStage stage = SampleStage();
-  const std::vector<bool>& presses = PilotPresses(stage);
-  if (presses.size() != static_cast<std::size_t>(kFlightFrames)) return state.SkipWithError("the pilot's bird fell");
+  const PilotFlight& pilot = Pilot(stage);
+  if (pilot.presses.size() != static_cast<std::size_t>(kFlightFrames)) return state.SkipWithError("the pilot's bird fell");
   engine::testing::FrameDriver frames;
   engine::SceneObject* root = StartFlight(stage, frames);
   engine::ManualInputSource& input = engine::Input::manualSource();
   std::size_t frame = 0;
   for (auto _ : state) {
-    const bool press = presses[frame++];
+    const bool press = pilot.presses[frame++];
     if (press) input.PressMouseButton(0);
     frames.Step();
     if (press) input.ReleaseMouseButton(0);
   }
   if (DataManager::Instance()->isGameOver) state.SkipWithError("the bird fell");
-  state.counters["boxes"] = static_cast<double>(root->GetComponentsInChildren<BoxCollider2D>().size());
+  else if (!SameEnd(EngineFlightEnd(root, Manager(root)), pilot.end)) state.SkipWithError("the flight went elsewhere");
+  state.counters["score"] = static_cast<double>(DataManager::Instance()->score);
   engine::Engine::Reset();
-}
-
-struct Box {
-  float x, y, w, h;
-};
-
-bool Overlap(const Box& a, const Box& b) {
-  return std::fabs(a.x - b.x) * 2.0f < a.w + b.w && std::fabs(a.y - b.y) * 2.0f < a.h + b.h;
 }
 
 // Switches off every behaviour of type T under the root.
@@ -113,51 +166,151 @@ void SwitchOff(engine::SceneObject* root) {
   for (T* b : root->GetComponentsInChildren<T>(true)) b->SetEnabled(false);
 }
 
+// The plain game: the pack's rules written out directly, as a hand-written
+// game keeps them.
+struct Box {
+  float x, y, w, h;
+};
+
+// How far two boxes overlap on each axis (both positive: they touch).
+bool Touches(const Box& a, const Box& b) {
+  const float overlapX = (a.w + b.w) * 0.5f - std::fabs(a.x - b.x);
+  const float overlapY = (a.h + b.h) * 0.5f - std::fabs(a.y - b.y);
+  return overlapX > 0.0f && overlapY > 0.0f;
+}
+
+struct Obstacle {
+  float x, y;
+  bool inGap;  // the bird was in the gap at the last step
+};
+
+struct PlainSkimlet {
+  explicit PlainSkimlet(const SkimletStage& s)
+      : s(s), half(s.gapHeight * 0.5f + s.columnHeight * 0.5f), diving(engine::Quaternion::Euler(0.0f, 0.0f, -90.0f)),
+        climbing(engine::Quaternion::Euler(0.0f, 0.0f, 60.0f)) {}
+
+  const SkimletStage& s;
+  const float half;
+  const engine::Quaternion diving;
+  const engine::Quaternion climbing;
+  const float step = engine::Time::fixedDeltaTime();  // the physics' fixed step
+  float birdX = 0.0f, birdY = 0.0f, vy = 0.0f;
+  engine::Quaternion tilt;
+  float floorX[2] = {0.0f, 12.0f};
+  std::vector<Obstacle> obstacles;
+  double now = 0.0, nextObstacle = 0.0, stepsDue = 0.0;
+  int score = 0, shownScore = -1;
+  bool over = false;
+  engine::Image* digitImage[2] = {};
+  engine::Sprite* digitSprite[10] = {};
+
+  // One fixed step: the bird falls, then meets the floor and each obstacle's
+  // columns and gap.
+  void Step(float dt) {
+    vy -= s.gravity * dt;
+    birdY += vy * dt;
+    const Box bird{birdX, birdY, s.birdWidth, s.birdHeight};
+    for (Obstacle& o : obstacles) {
+      const bool hit = Touches(bird, {o.x, o.y - half, s.blockWidth, s.columnHeight}) ||
+                       Touches(bird, {o.x, o.y + half, s.blockWidth, s.columnHeight});
+      const bool inGap = Touches(bird, {o.x + s.blockWidth * 0.5f, o.y, 0.1f, s.gapHeight});
+      if (inGap && !o.inGap) ++score;
+      o.inGap = inGap;
+      over = over || hit;
+    }
+    for (float x : floorX) over = over || Touches(bird, {x, s.floorY, 12.0f, s.floorHeight});
+  }
+
+  void Frame(bool press, double frame, float delta) {
+    now += frame;
+    for (stepsDue += frame; stepsDue + 1e-7 >= step;) {
+      stepsDue = std::max(0.0, stepsDue - static_cast<double>(step));
+      Step(step);
+    }
+    if (press) {
+      vy = s.jumpPower;
+      tilt = climbing;
+    }
+    tilt = engine::Quaternion::Slerp(tilt, diving, delta * s.smooth);
+    for (Obstacle& o : obstacles) o.x -= s.moveSpeed * delta;
+    std::erase_if(obstacles, [](const Obstacle& o) { return o.x <= -4.0f; });
+    for (int i = 0; i < 2; ++i) {
+      if (floorX[i] <= -15.0f) floorX[i] = floorX[1 - i] + 12.0f;
+      floorX[i] -= s.moveSpeed * delta;
+    }
+    if (score != shownScore) ShowScore();
+    if (now + 1e-6 >= nextObstacle) Make();
+  }
+
+  void Make() {
+    obstacles.push_back({s.blockCreateX, engine::Random::Range(s.blockMin, s.blockMax), false});
+    nextObstacle = now + s.blockMakeTime;
+  }
+
+  void ShowScore() {
+    shownScore = score;
+    const int digits[2] = {(score % 100) / 10, score % 10};
+    for (int i = 0; i < 2; ++i) digitImage[i]->SetSprite(digitSprite[digits[i]]);
+  }
+
+  FlightEnd End() const {
+    FlightEnd end{birdY, tilt.z, tilt.w, score, static_cast<int>(obstacles.size())};
+    if (!obstacles.empty()) {
+      end.firstObstacleX = obstacles.front().x;
+      end.firstObstacleY = obstacles.front().y;
+    }
+    return end;
+  }
+};
+
 void BM_SkimletFrameBare(benchmark::State& state) {
   engine::Log::SetLevel(engine::LogLevel::Warning);
-  engine::Engine::Reset();
+  const SkimletStage stage = SampleStage();
+  const PilotFlight& pilot = Pilot(stage);
+  if (pilot.presses.size() != static_cast<std::size_t>(kFlightFrames)) return state.SkipWithError("the pilot's bird fell");
+  // The same pack brought into flight the same way; then its own game is
+  // switched off and the plain game takes over where it stands.
   engine::testing::FrameDriver frames;
-  engine::Random::InitState(11);
-  const SkimletStage s = SampleStage();
-  engine::SceneObject* root = SkimletTemplate::Build(s, nullptr);
-  frames.Step();
+  engine::SceneObject* root = StartFlight(stage, frames);
+  GameManager* gm = Manager(root);
+  PlainSkimlet game(stage);
+  const engine::Transform* bird = gm->player->transform();
+  game.birdX = bird->position().x;
+  game.birdY = bird->position().y;
+  game.vy = gm->player->GetComponent<Rigidbody2D>()->velocity.y;
+  game.tilt = bird->rotation();
+  for (FloorMove* f : root->GetComponentsInChildren<FloorMove>()) {
+    if (f->sceneObject()->name() == "Floor0") game.floorX[0] = f->transform()->localPosition().x;
+    else game.floorX[1] = f->transform()->localPosition().x;
+  }
+  // The first obstacle came with the first tap, a frame before now.
+  game.now = engine::Time::time();
+  game.stepsDue = engine::Time::time() - engine::Time::fixedTime();
+  game.nextObstacle = game.now - frames.frameDelta() + static_cast<double>(stage.blockMakeTime);
+  for (BlockMove* b : root->GetComponentsInChildren<BlockMove>()) {
+    game.obstacles.push_back({b->transform()->localPosition().x, b->transform()->localPosition().y, false});
+    engine::Object::Destroy(b->sceneObject());
+  }
+  game.score = game.shownScore = DataManager::Instance()->score;
+  for (int i = 0; i < 2; ++i) game.digitImage[i] = gm->numberImg[i].Get();
+  for (int d = 0; d < 10; ++d) game.digitSprite[d] = gm->number[d].Get();
+  DataManager::Instance()->isGameOver = true;  // the pack's obstacle routine stops
   SwitchOff<Physics2DScene>(root);
   SwitchOff<PlayerMove>(root);
   SwitchOff<BlockMove>(root);
   SwitchOff<BlockScore>(root);
   SwitchOff<FloorMove>(root);
   SwitchOff<GameManager>(root);
-  // The frame's time in fixed steps, as the pack's physics moves.
-  const float frame = 1.0f / 30.0f;
-  const float dt = engine::Time::fixedDeltaTime();
-  float due = 0.0f;
-  Box bird{-0.46f, 1.0f, s.birdWidth, s.birdHeight};
-  float vy = 0.0f;
-  std::vector<Box> boxes;
-  for (int i = 0; i < 3; ++i) {
-    const float x = s.blockCreateX - 2.0f * s.moveSpeed * static_cast<float>(i);
-    const float half = s.gapHeight * 0.5f + s.columnHeight * 0.5f;
-    boxes.push_back({x, -half, s.blockWidth, s.columnHeight});
-    boxes.push_back({x, half, s.blockWidth, s.columnHeight});
-    boxes.push_back({x + s.blockWidth * 0.5f, 0.0f, 0.1f, s.gapHeight});
-  }
-  boxes.push_back({0.0f, s.floorY, 12.0f, s.floorHeight});
-  boxes.push_back({12.0f, s.floorY, 12.0f, s.floorHeight});
-  int touching = 0;
+  const double frame = frames.frameDelta();
+  const float delta = static_cast<float>(frame);
+  std::size_t at = 0;
   for (auto _ : state) {
-    for (due += frame; due >= dt; due -= dt) {
-      vy -= s.gravity * dt;
-      if (bird.y < 0.5f && vy <= 0.0f) vy = s.jumpPower;
-      bird.y += vy * dt;
-      for (Box& b : boxes) {
-        b.x -= s.moveSpeed * dt;
-        if (b.x <= -4.0f) b.x += 6.0f * s.moveSpeed;
-      }
-      for (const Box& b : boxes) touching += Overlap(bird, b) ? 1 : 0;
-    }
-    benchmark::DoNotOptimize(touching);
+    game.Frame(pilot.presses[at++], frame, delta);
     frames.Step();
   }
+  if (game.over) state.SkipWithError("the bird fell");
+  else if (!SameEnd(game.End(), pilot.end)) state.SkipWithError("the flight went elsewhere");
+  state.counters["score"] = static_cast<double>(game.score);
   engine::Engine::Reset();
 }
 
