@@ -143,6 +143,13 @@ function(mirel_group_by_bytes t)
   set(batch_names "")
   set(ended FALSE)
   foreach(s IN LISTS srcs)
+    if(s MATCHES "^${CMAKE_SOURCE_DIR}/cmake/")
+      # The sanitizer options, which every program of a folder compiles: a
+      # source's group is one per folder, so it joins the first batch of
+      # each (with another group it made a batch of its own in the others).
+      set_source_files_properties(${s} TARGET_DIRECTORY ${t} PROPERTIES UNITY_GROUP 0)
+      continue()
+    endif()
     file(SIZE ${s} size)
     mirel_file_scope_names(names ${s})
     math(EXPR after "${bytes} + ${size}")
