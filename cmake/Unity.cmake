@@ -9,17 +9,20 @@
 # between two files shows in every build, not only in some.
 option(MIREL_UNITY "Compile the sources of each target in unity batches" ON)
 set(MIREL_UNITY_BATCH_PRODUCT 8 CACHE STRING
-  "Sources per unity batch of the product's libraries and programs")
+  "Sources per unity batch of a product target whose sources are generated")
 set(MIREL_UNITY_BATCH_TESTS 6 CACHE STRING
-  "Sources per unity batch of the test programs and test bed libraries")
-# A batch whose sources come to more than this many bytes is split into
-# even parts of consecutive sources, each part a batch of its own: the
-# largest batches (a few long test files, a few large screens) took three
-# times the median and were the last units of a build. Only such batches
-# change; the others keep their sources and their cached objects. 0 turns
-# the split off.
-set(MIREL_UNITY_BATCH_BYTES 56000 CACHE STRING
-  "Source bytes above which a unity batch is split into even parts")
+  "Sources per unity batch of a test target whose sources are generated")
+# A target whose sources are known when the tree is configured forms its
+# batches by size: consecutive sources join a batch until the next would
+# take it over this many bytes (a source larger than that is a batch of its
+# own). In a sanitized tree a batch pays some 3 to 8 CPU-seconds for the
+# headers it parses and the inline and template code it emits before its
+# own sources add about a tenth of a second per kilobyte, so batches of six
+# or eight sources, and their halves where those were long, spent most of
+# the build's compile time on that share. 0 forms the batches by count
+# (MIREL_UNITY_BATCH_PRODUCT, MIREL_UNITY_BATCH_TESTS) for every target.
+set(MIREL_UNITY_BATCH_BYTES 120000 CACHE STRING
+  "Source bytes that a unity batch of a target with known sources holds at most")
 
 # Sets the source property `property` on for the sources of target `t` that
 # are generated (written into the build folder).
@@ -64,15 +67,70 @@ function(mirel_unity_sources out t)
   set(${out} ${included} PARENT_SCOPE)
 endfunction()
 
-# Splits the unity batches of target `t` (`batch` sources each, as CMake
-# forms them) whose sources come to more than MIREL_UNITY_BATCH_BYTES into
-# even parts: the target then names its batches itself (UNITY_BUILD_MODE
-# GROUP). A batch keeps the number CMake gives it ("unity_3"), the parts
-# after the first of a split one take a letter ("unity_3b"), so that the
-# batches that are not split keep their names and contents. A target
-# without such a batch is left as it is.
-function(mirel_split_large_batches t batch)
-  if(NOT MIREL_UNITY_BATCH_BYTES OR batch LESS 2)
+# Sets `out` to the names that source `s` declares at file scope, from its
+# unindented lines: macros, types, aliases, and unqualified functions,
+# constants and variables (a file-local helper in an anonymous namespace or
+# `static` is one of these). Two files that declare one such name do not
+# share a batch, unless both alias one type by it (`using Json = ...`); a
+# name that two files share without a clash (an overload, a type declared
+# twice) only costs a batch.
+function(mirel_file_scope_names out s)
+  set(name "[A-Za-z_][A-Za-z0-9_]*")
+  file(STRINGS ${s} lines REGEX
+    "^(#define |#include <httplib.h>|(struct|class|union|enum) |using ${name} =|using namespace |[A-Za-z_][^(=]*[ *&]${name} *[(=[{;])")
+  set(names "")
+  set(${out}_ends_batch FALSE PARENT_SCOPE)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^using namespace (${name}(::${name})*)")
+      # A using-directive brings its namespace's names into the files after
+      # it in the batch: files that use different namespaces (where the same
+      # name may live) do not share a batch; the standard literals do not
+      # count.
+      set(used "${CMAKE_MATCH_1}")
+      if(NOT used MATCHES "^std::(.*_)?literals")
+        list(APPEND names "using-namespace=${used}")
+      endif()
+      continue()
+    elseif(line MATCHES "^(namespace|extern|return|typedef|template|friend|using namespace) ")
+      continue()
+    elseif(line MATCHES "^#include <httplib.h>")
+      # The HTTP library's system headers define short macros (<resolv.h>'s
+      # ADD, DELETE, QUERY, ...) that would rename what the files after it
+      # declare: its batch ends with it.
+      set(${out}_ends_batch TRUE PARENT_SCOPE)
+    elseif(line MATCHES "^#define (${name})")
+      list(APPEND names "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^(struct|class|union|enum)( class| struct)? (${name})( final)? *([:{]|$)")
+      list(APPEND names "${CMAKE_MATCH_3}")
+    elseif(line MATCHES "^using (${name}) =(.*)$")
+      # An alias names its type: two files may alias one type by one name.
+      set(alias "${CMAKE_MATCH_1}")
+      string(REGEX REPLACE "[^A-Za-z0-9_:<>,*&]" "" aliased "${CMAKE_MATCH_2}")
+      list(APPEND names "${alias}=${aliased}")
+    elseif(line MATCHES "^[^(=]*[ *&](${name}) *[(=[{;]" AND NOT CMAKE_MATCH_1 STREQUAL "operator")
+      list(APPEND names "${CMAKE_MATCH_1}")
+      # The further names of a declaration of several (`int kA = 1, kB = 2;`).
+      string(REGEX MATCHALL ", *${name} *=" more "${line}")
+      foreach(m IN LISTS more)
+        string(REGEX REPLACE "[, =]" "" m "${m}")
+        list(APPEND names "${m}")
+      endforeach()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES names)
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+# Groups the sources of target `t` into batches of consecutive sources of
+# at most MIREL_UNITY_BATCH_BYTES bytes together (UNITY_BUILD_MODE GROUP,
+# batches "0", "1", ... in the target's order); a source that declares a
+# file-scope name that one of the batch's sources declares starts the next
+# batch, and a source that includes the HTTP library ends its batch
+# (mirel_file_scope_names). A target whose sources are not all known
+# when the tree is configured (mirel_unity_sources) keeps the batches of
+# UNITY_BUILD_BATCH_SIZE sources that CMake forms.
+function(mirel_group_by_bytes t)
+  if(NOT MIREL_UNITY_BATCH_BYTES)
     return()
   endif()
   mirel_unity_sources(srcs ${t})
@@ -80,65 +138,50 @@ function(mirel_split_large_batches t batch)
   if(count LESS 2)
     return()
   endif()
-  set(sizes "")
+  set(group 0)
+  set(bytes 0)
+  set(batch_names "")
+  set(ended FALSE)
   foreach(s IN LISTS srcs)
-    file(SIZE ${s} size)
-    list(APPEND sizes ${size})
-  endforeach()
-  set(letters b c d e f g h i j k l m n o p)
-  set(groups "")
-  set(split FALSE)
-  set(chunk_index 0)
-  math(EXPR last_start "${count} - 1")
-  foreach(start RANGE 0 ${last_start} ${batch})
-    list(SUBLIST srcs ${start} ${batch} chunk)
-    list(SUBLIST sizes ${start} ${batch} chunk_sizes)
-    list(LENGTH chunk chunk_count)
-    set(bytes 0)
-    foreach(size IN LISTS chunk_sizes)
-      math(EXPR bytes "${bytes} + ${size}")
-    endforeach()
-    set(parts 1)
-    if(bytes GREATER MIREL_UNITY_BATCH_BYTES AND chunk_count GREATER 1)
-      math(EXPR parts "(${bytes} + ${MIREL_UNITY_BATCH_BYTES} - 1) / ${MIREL_UNITY_BATCH_BYTES}")
-      if(parts GREATER chunk_count)
-        set(parts ${chunk_count})
-      endif()
-      set(split TRUE)
+    if(s MATCHES "^${CMAKE_SOURCE_DIR}/cmake/")
+      # The sanitizer options, which every program of a folder compiles: a
+      # source's group is one per folder, so it joins the first batch of
+      # each (with another group it made a batch of its own in the others).
+      set_source_files_properties(${s} TARGET_DIRECTORY ${t} PROPERTIES UNITY_GROUP 0)
+      continue()
     endif()
-    # Consecutive sources into `parts` parts of about bytes / parts each.
-    math(EXPR share "${bytes} / ${parts}")
-    set(group ${chunk_index})
-    set(part 0)
-    set(part_bytes 0)
-    math(EXPR last "${chunk_count} - 1")
-    foreach(i RANGE 0 ${last})
-      list(GET chunk ${i} s)
-      list(GET chunk_sizes ${i} size)
-      math(EXPR parts_left "${parts} - ${part}")
-      math(EXPR files_left "${chunk_count} - ${i}")
-      if(part_bytes GREATER 0 AND parts_left GREATER 1
-         AND (part_bytes GREATER_EQUAL share OR files_left LESS parts_left))
-        list(GET letters ${part} letter)
-        set(group ${chunk_index}${letter})
-        math(EXPR part "${part} + 1")
-        set(part_bytes 0)
+    file(SIZE ${s} size)
+    mirel_file_scope_names(names ${s})
+    math(EXPR after "${bytes} + ${size}")
+    set(clash FALSE)
+    foreach(n IN LISTS names)
+      if(n MATCHES "^([^=]+)=")
+        # An alias clashes with the name declared otherwise or aliasing
+        # another type.
+        set(plain ${CMAKE_MATCH_1})
+        set(others ${batch_names})
+        list(FILTER others INCLUDE REGEX "^${plain}(=|$)")
+        list(REMOVE_ITEM others "${n}")
+      else()
+        set(others ${batch_names})
+        list(FILTER others INCLUDE REGEX "^${n}(=|$)")
       endif()
-      list(APPEND groups "${group}|${s}")
-      math(EXPR part_bytes "${part_bytes} + ${size}")
+      if(others)
+        set(clash TRUE)
+        break()
+      endif()
     endforeach()
-    math(EXPR chunk_index "${chunk_index} + 1")
-  endforeach()
-  if(NOT split)
-    return()
-  endif()
-  set_target_properties(${t} PROPERTIES UNITY_BUILD_MODE GROUP)
-  foreach(entry IN LISTS groups)
-    string(REPLACE "|" ";" pair "${entry}")
-    list(GET pair 0 group)
-    list(GET pair 1 s)
+    if(bytes GREATER 0 AND (clash OR ended OR after GREATER MIREL_UNITY_BATCH_BYTES))
+      math(EXPR group "${group} + 1")
+      set(after ${size})
+      set(batch_names "")
+    endif()
+    set(bytes ${after})
+    list(APPEND batch_names ${names})
+    set(ended ${names_ends_batch})
     set_source_files_properties(${s} TARGET_DIRECTORY ${t} PROPERTIES UNITY_GROUP ${group})
   endforeach()
+  set_target_properties(${t} PROPERTIES UNITY_BUILD_MODE GROUP)
 endfunction()
 
 # Turns the unity build on for every library and program defined under
@@ -173,7 +216,7 @@ function(mirel_add_unity dir)
     if(NOT batch_generated)
       mirel_set_on_generated_sources(${t} SKIP_UNITY_BUILD_INCLUSION)
     endif()
-    mirel_split_large_batches(${t} ${batch})
+    mirel_group_by_bytes(${t})
   endforeach()
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(d IN LISTS subdirs)

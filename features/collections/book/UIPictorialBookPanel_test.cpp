@@ -32,8 +32,6 @@
 
 namespace {
 
-using Core::DataObserver::DataObserver;
-
 class UIPictorialBookPanelTest : public PictorialBookWindowTestBed {
  protected:
   void SetUp() override {
