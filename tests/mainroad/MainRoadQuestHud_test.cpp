@@ -23,6 +23,7 @@
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/hud/UIHUDQuestMission.h"
 #include "engine/ui/RichTextLabel.h"
+#include "ui/framework/ButtonCustom.h"
 #include "ui/framework/UIHorizontalScrollText.h"
 #include "features/quests/hud/UIHUDQuestSettle.h"
 #include "features/quests/hud/UIQuestRewardPanel.h"

@@ -11,6 +11,7 @@
 #include "data/rows/GameBuffData.h"
 #include "data/rows/GameDimensionData.h"
 #include "engine/ui/RecyclingListView.h"
+#include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "data/rows/GameRankingCategoryData.h"
 #include "data/strings/GameStringData.h"
