@@ -40,11 +40,12 @@ class ExtensionMethodInfo {
         return Refuse(self, "an instance method needs a target");
       } else {
         if (!target) return Refuse(self, "an instance method needs a target");
-        const RuntimeMethod* bound = RuntimeMethod::Find<std::remove_const_t<T>>(self->name);
+        static_assert(!std::is_const_v<T>, "a method is bound to a modifiable target");
+        const RuntimeMethod* bound = RuntimeMethod::Find<T>(self->name);
         if (!bound || bound->isStatic) return Refuse(self, "the target's type has no such method");
         if (bound->signature != typeid(R(Args...))) return Refuse(self, "its signature differs");
         auto call = std::any_cast<std::function<R(void*, Args...)>>(bound->invoker);
-        void* object = const_cast<std::remove_const_t<T>*>(target);
+        void* object = target;
         return [call = std::move(call), object](Args... args) -> R {
           return call(object, std::forward<Args>(args)...);
         };
