@@ -4,6 +4,7 @@
 #include "actor/MirelActorEventNames.h"
 #include "actor/MirelAnimationEventType.h"
 #include "actor/SkillEffectTargetType.h"
+#include "core/playfx/CheckSkipActorEvent.h"
 
 TEST(ActorCodesTest, EventNamesAndTheSkipLayout) {
   MirelActorEventNames::Create();
@@ -18,6 +19,15 @@ TEST(ActorCodesTest, EventNamesAndTheSkipLayout) {
   EXPECT_EQ(slots[1000], 31);
   EXPECT_EQ(slots[15], 13);
   EXPECT_EQ(slots[12], 0);
+  // The skip rules take this layout: a slot per type, ids between types on
+  // the Move slot, none past the largest.
+  CheckSkipActorEvent* move = CheckSkipActorEvent::Get(0);
+  ASSERT_NE(move, nullptr);
+  EXPECT_EQ(CheckSkipActorEvent::Get(12), move);
+  ASSERT_NE(CheckSkipActorEvent::Get(1003), nullptr);
+  EXPECT_NE(CheckSkipActorEvent::Get(1003), move);
+  EXPECT_NE(CheckSkipActorEvent::Get(1003), CheckSkipActorEvent::Get(1002));
+  EXPECT_EQ(CheckSkipActorEvent::Get(1004), nullptr);
 }
 
 TEST(ActorCodesTest, AnimationNamesAreTheCodesInLowerCase) {

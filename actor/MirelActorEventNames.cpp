@@ -4,6 +4,8 @@
 #include <map>
 #include <utility>
 
+#include "core/playfx/CheckSkipActorEvent.h"
+
 namespace {
 
 constexpr std::pair<int, std::string_view> kCodes[] = {
@@ -39,6 +41,7 @@ void MirelActorEventNames::Create() {
   t.valueToPosition.assign(static_cast<std::size_t>(largest + 1), 0);
   int position = 0;
   for (const auto& code : kCodes) t.valueToPosition[static_cast<std::size_t>(code.first)] = position++;
+  CheckSkipActorEvent::SetKeyAndValues(KeyCount(), t.valueToPosition);
 }
 
 std::string_view MirelActorEventNames::GetEventName(int eventType) {

@@ -13,8 +13,10 @@
 #include "util/ExtensionBehaviour.h"
 #include "util/ExtensionComponent.h"
 #include "util/ExtensionEnum.h"
+#include "util/ExtensionMethodInfo.h"
 #include "util/ExtensionRectFrame.h"
 #include "util/ExtensionSceneObject.h"
+#include "util/RuntimeMethod.h"
 #include "util/ExtensionType.h"
 #include "util/ExtensionVecotr3.h"
 #include "util/Extensions.h"
@@ -221,6 +223,57 @@ TEST(ExtensionType, InheritanceOverRegisteredTypes) {
   auto parents = ExtensionType::GetParentTypes(base);
   EXPECT_EQ(parents, (std::vector<const RuntimeType*>{ia, ib, RuntimeType::Root()}));
   EXPECT_TRUE(ExtensionType::GetParentTypes(nullptr).empty());
+}
+
+struct MethodCounter {
+  int count = 0;
+  virtual ~MethodCounter() = default;
+  virtual int Add(int by) { return count += by; }
+  void Reset() { count = 0; }
+  static int Twice(int v) { return v * 2; }
+};
+struct LoudMethodCounter : MethodCounter {
+  int Add(int by) override { return count += 10 * by; }
+};
+
+TEST(ExtensionMethodInfo, StaticWrappedInstanceBoundToTargetByName) {
+  using Core::ExtensionMethodInfo;
+  using Core::RuntimeMethod;
+  auto* twice = RuntimeMethod::RegisterStatic<MethodCounter>("Twice", &MethodCounter::Twice);
+  auto* add = RuntimeMethod::Register<MethodCounter>("Add", &MethodCounter::Add);
+  auto* reset = RuntimeMethod::Register<MethodCounter>("Reset", &MethodCounter::Reset);
+  RuntimeMethod::Register<LoudMethodCounter>("Add", &LoudMethodCounter::Add);
+  EXPECT_EQ(RuntimeMethod::Find<MethodCounter>("Add"), add);
+  EXPECT_EQ(RuntimeMethod::Find<MethodCounter>("Missing"), nullptr);
+
+  auto staticCall = ExtensionMethodInfo::CreateDelegate<int(int)>(twice);
+  ASSERT_TRUE(staticCall);
+  EXPECT_EQ(staticCall(21), 42);
+
+  MethodCounter plain;
+  auto bound = ExtensionMethodInfo::CreateDelegate<int(int)>(add, &plain);
+  ASSERT_TRUE(bound);
+  EXPECT_EQ(bound(2), 2);
+  EXPECT_EQ(bound(3), 5);
+  auto procedure = ExtensionMethodInfo::CreateDelegate<void()>(reset, &plain);
+  ASSERT_TRUE(procedure);
+  procedure();
+  EXPECT_EQ(plain.count, 0);
+
+  // Looked up on the target's own type by name: the derived registration.
+  LoudMethodCounter loud;
+  auto loudAdd = ExtensionMethodInfo::CreateDelegate<int(int)>(add, &loud);
+  ASSERT_TRUE(loudAdd);
+  EXPECT_EQ(loudAdd(1), 10);
+
+  // Refusals give an empty callable and an error line.
+  engine::testing::LogCapture log;
+  EXPECT_FALSE(ExtensionMethodInfo::CreateDelegate<int(int)>(nullptr));
+  EXPECT_FALSE(ExtensionMethodInfo::CreateDelegate<int(int)>(add));                 // no target
+  EXPECT_FALSE(ExtensionMethodInfo::CreateDelegate<void(int)>(add, &plain));        // other signature
+  EXPECT_FALSE(ExtensionMethodInfo::CreateDelegate<long(int)>(twice));              // other signature
+  EXPECT_FALSE(ExtensionMethodInfo::CreateDelegate<void()>(reset, &loud));          // not on LoudMethodCounter
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "CreateDelegate("), 4);
 }
 
 TEST(ListHelpers, ShuffleFindPredAndPopAll) {

@@ -15,14 +15,15 @@
 
 // The client's logging facade: console lines go to the engine log while
 // bEnableLog is on; file lines are buffered per file and appended (UTF-16)
-// five seconds of real time after a buffer's first line, in one folder per
-// run ("yyyy-MMdd-HH" of the client core's Now) under rootName: one common
-// "AllLog.txt" and one "id-<name>.txt" per name.
+// five seconds of scaled frame time after a buffer's first line, in one
+// folder per run ("yyyy-MMdd-HH" of the client core's Now) under rootName:
+// one common "AllLog.txt" and one "id-<name>.txt" per name.
 //
-// Texts registered with AddSensitiveText (access tokens, user ids) are
-// masked in every line before it is written anywhere. Names become file
-// names only after unsafe characters are replaced, so a name cannot leave
-// the log folder. File errors are logged, never thrown. Main thread only.
+// Texts registered with AddSensitiveText (the session's senders register
+// each access token and user id they send) are masked in every line before
+// it is written anywhere. Names become file names only after unsafe
+// characters are replaced, so a name cannot leave the log folder. File
+// errors are logged, never thrown. Main thread only.
 class MirelDebug {
  public:
   using Args = std::vector<CompositeFormat::Arg>;

@@ -35,6 +35,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/math/Ray.h"
 #include "util/TypeMembers.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
@@ -42,10 +43,12 @@
 // std::nullopt where the difference from an empty one matters. Everything is
 // for the main thread, except the two unique-id counters, which are atomic.
 namespace engine {
+class Animator;
 class Camera;
 class Collider;
 class ParticleSystem;
 class RectTransform;
+class SkinnedMeshRenderer;
 class Template;
 class Texture2D;
 }  // namespace engine
@@ -315,6 +318,10 @@ class MirelUtil {
   // renderer and animator searches).
   template <class T>
   static T* FindComponentDeep(engine::Transform* target);
+  static engine::SkinnedMeshRenderer* FindSkinnedMeshRenderer(engine::Transform* target);
+  static engine::Animator* FindAnimator(engine::Transform* target);
+  // True when obj was set to a scene object that has since been destroyed.
+  static bool IsDestroyed(const engine::Ref<engine::SceneObject>& obj) { return obj.IsDestroyed(); }
   static void SetActiveChilds(engine::SceneObject* obj, bool value);
   static void SetLayerRecursively(engine::SceneObject* obj, int layer);
   static void SetLayerRecursively(engine::SceneObject* obj, int layer, int ignoreLayer);

@@ -1,11 +1,9 @@
 // MirelUtil: ray casts, picking and screen mapping.
 #include <cmath>
 #include <mutex>
-#include <set>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -49,13 +47,8 @@ int Highest(const std::array<RaycastHit, N>& hits, int n) {
 
 int MirelUtil::LayerMaskOf(OptText layerName) {
   if (!layerName || layerName->empty()) return Physics::DefaultRaycastLayers;
-  int layer = engine::Layers::NameToLayer(*layerName);
-  if (layer < 0) {
-    static std::set<std::string, std::less<>> reported;
-    if (reported.insert(std::string(*layerName)).second)
-      engine::Log::Warning("MirelUtil", "unknown layer \"{}\": casting on layer 31", *layerName);
-  }
-  return MaskOfLayer(layer);
+  // A name the engine does not know (-1) selects layer 31, unreported.
+  return MaskOfLayer(engine::Layers::NameToLayer(*layerName));
 }
 
 bool MirelUtil::Raycast(const Vector3& pos, const Vector3& dir, int layerMask, Vector3& hitPos, Collider*& hitColl) {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/ImageHeader.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/PngPixels.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/io/Files.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -113,6 +115,12 @@ void MirelUtil::FindChildSceneObjectsByTag(Transform* target, std::string_view t
 SceneObject* MirelUtil::FindChildSceneObjectByTag(Transform* target, std::string_view tag) {
   return FirstPreOrder(target, [&](SceneObject* o) { return o->CompareTag(tag); });
 }
+
+engine::SkinnedMeshRenderer* MirelUtil::FindSkinnedMeshRenderer(Transform* target) {
+  return FindComponentDeep<engine::SkinnedMeshRenderer>(target);
+}
+
+engine::Animator* MirelUtil::FindAnimator(Transform* target) { return FindComponentDeep<engine::Animator>(target); }
 
 std::optional<std::vector<SceneObject*>> MirelUtil::FindChildSceneObjectsByLayer(SceneObject* root, int layer) {
   if (!root) return std::nullopt;

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectTransform.h"
 #include "services/testing/RecordingClientCore.h"
@@ -42,6 +45,33 @@ TEST_F(SceneHelpers, RepositionInsideScreenPushesBackPerAxis) {
     EXPECT_EQ(frame->anchoredPosition() - before, c.moved) << c.at.x << "," << c.at.y;
   }
   MirelUtil::RepositionInsdeScreen({800, 600}, nullptr);  // nothing to move
+}
+
+TEST_F(SceneHelpers, RendererAndAnimatorSearchTakesOwnThenDepthFirst) {
+  auto* root = SceneObject::Create("model");
+  auto* a = SceneObject::Create("a", root->transform());
+  auto* deepUnderA = SceneObject::Create("a1", a->transform());
+  auto* b = SceneObject::Create("b", root->transform());
+  auto* deepSkin = deepUnderA->AddComponent<engine::SkinnedMeshRenderer>();
+  b->AddComponent<engine::SkinnedMeshRenderer>();
+  auto* bAnimator = b->AddComponent<engine::Animator>();
+  // The first child's subtree is searched before the second child.
+  EXPECT_EQ(MirelUtil::FindSkinnedMeshRenderer(root->transform()), deepSkin);
+  EXPECT_EQ(MirelUtil::FindAnimator(root->transform()), bAnimator);
+  auto* ownAnimator = root->AddComponent<engine::Animator>();
+  EXPECT_EQ(MirelUtil::FindAnimator(root->transform()), ownAnimator);
+  EXPECT_EQ(MirelUtil::FindSkinnedMeshRenderer(a->transform()), deepSkin);
+  EXPECT_EQ(MirelUtil::FindAnimator(a->transform()), nullptr);
+  EXPECT_EQ(MirelUtil::FindSkinnedMeshRenderer(nullptr), nullptr);
+}
+
+TEST_F(SceneHelpers, IsDestroyedOnlyForASetReferenceWhoseObjectWent) {
+  auto* obj = SceneObject::Create("gone");
+  engine::Ref<SceneObject> ref(obj);
+  EXPECT_FALSE(MirelUtil::IsDestroyed(ref));
+  EXPECT_FALSE(MirelUtil::IsDestroyed(engine::Ref<SceneObject>()));
+  engine::Object::DestroyImmediate(obj);
+  EXPECT_TRUE(MirelUtil::IsDestroyed(ref));
 }
 
 TEST_F(SceneHelpers, SubtreeSearches) {

@@ -332,6 +332,7 @@ TEST_F(StartUpTest, ThePerLoginResetEmptiesThePotionIconsOnceThePlaySceneRan) {
 
 TEST_F(StartUpTest, DestructionDisarmsTheSkipSlotsAndCleanUpEndsTheBossClearTrails) {
   CreateScene();
+  CheckSkipActorEvent::SetKeyAndValues(1, {0});
   CheckSkipActorEvent* slot = CheckSkipActorEvent::Get(0);
   ASSERT_NE(slot, nullptr);
   slot->disableNextEvent = true;

@@ -1,6 +1,5 @@
 #include "core/playfx/CheckSkipActorEvent.h"
 
-#include <array>
 #include <utility>
 
 #include "core/playfx/MirelActorEvent.h"
@@ -8,19 +7,8 @@
 
 namespace {
 
-// Every event type id, in declaration order.
-constexpr std::array<int, 35> kEventTypeIds = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,   11,   13,   15,   16,  17, 18,
-                                               19, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 1000, 1001, 1002, 1003};
-
 std::vector<int> _keyValueToArrayIndex;
 std::vector<CheckSkipActorEvent> _checkSkipActorEvents;
-
-void EnsureSlots() {
-  if (!_keyValueToArrayIndex.empty()) return;
-  std::vector<int> map(static_cast<std::size_t>(kEventTypeIds.back() + 1), 0);
-  for (std::size_t i = 0; i < kEventTypeIds.size(); ++i) map[static_cast<std::size_t>(kEventTypeIds[i])] = static_cast<int>(i);
-  CheckSkipActorEvent::SetKeyAndValues(static_cast<int>(kEventTypeIds.size()), std::move(map));
-}
 
 }  // namespace
 
@@ -30,7 +18,6 @@ void CheckSkipActorEvent::SetKeyAndValues(int makeCount, std::vector<int> keyVal
 }
 
 CheckSkipActorEvent* CheckSkipActorEvent::Get(int key) {
-  EnsureSlots();
   if (key < 0 || static_cast<std::size_t>(key) >= _keyValueToArrayIndex.size()) return nullptr;
   const int index = _keyValueToArrayIndex[static_cast<std::size_t>(key)];
   if (index < 0 || static_cast<std::size_t>(index) >= _checkSkipActorEvents.size()) return nullptr;

@@ -14,11 +14,11 @@ class MirelActorEvent;
 class CheckSkipActorEvent {
  public:
   // Makes `makeCount` fresh slots and keeps the map from event type id to
-  // slot index.
+  // slot index (the event-name table hands its layout over when it is made).
   static void SetKeyAndValues(int makeCount, std::vector<int> keyValueToArrayIndex);
   // The slot of an event type id; the Move slot for an id inside the map
-  // that is no event type, none for an id outside it. The slots of the 35
-  // event types are made on first use.
+  // that is no event type, none for an id outside it and none before a
+  // layout was handed over.
   static CheckSkipActorEvent* Get(int key);
   static void ClearAll();
 

@@ -159,17 +159,24 @@ TEST_F(ActorEventRecord, TheSorterOrdersTheLiveElementsInPlace) {
   for (auto& e : list) MirelActorEvent::Push(std::move(e));
 }
 
-TEST_F(ActorEventRecord, SkipSlotsMapEveryTypeAndRangeCheckTheRest) {
+TEST_F(ActorEventRecord, SkipSlotsFollowTheHandedLayoutAndRangeCheckTheRest) {
+  CheckSkipActorEvent::SetKeyAndValues(0, {});
+  EXPECT_EQ(CheckSkipActorEvent::Get(0), nullptr) << "no layout: no slot";
+  // Types 0, 1 and 3; id 2 is none and maps to the Move slot.
+  CheckSkipActorEvent::SetKeyAndValues(3, {0, 1, 0, 2});
   CheckSkipActorEvent* move = CheckSkipActorEvent::Get(0);
   ASSERT_NE(move, nullptr);
-  EXPECT_EQ(CheckSkipActorEvent::Get(12), move);  // no such type: the Move slot
-  EXPECT_NE(CheckSkipActorEvent::Get(1003), nullptr);
-  EXPECT_NE(CheckSkipActorEvent::Get(1003), move);
-  EXPECT_EQ(CheckSkipActorEvent::Get(1004), nullptr);
+  EXPECT_EQ(CheckSkipActorEvent::Get(2), move);
+  EXPECT_NE(CheckSkipActorEvent::Get(3), nullptr);
+  EXPECT_NE(CheckSkipActorEvent::Get(3), move);
+  EXPECT_EQ(CheckSkipActorEvent::Get(4), nullptr);
   EXPECT_EQ(CheckSkipActorEvent::Get(-1), nullptr);
+  CheckSkipActorEvent::SetKeyAndValues(2, {0, 5});  // an index past the slots
+  EXPECT_EQ(CheckSkipActorEvent::Get(1), nullptr);
 }
 
 TEST_F(ActorEventRecord, NoEventArmsItsSkipSlot) {
+  CheckSkipActorEvent::SetKeyAndValues(4, {0, 1, 2, 3});
   CheckSkipActorEvent* slot = CheckSkipActorEvent::Get(static_cast<int>(MirelActorEventType::Attack));
   MirelActorEvent e;
   e.Reset();

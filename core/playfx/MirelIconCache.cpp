@@ -604,17 +604,22 @@ void MirelIconCache::GetPostionSprite(const std::string& spritePath, SpriteCallb
   }
   PositionSpritePath[spritePath].push_back(std::move(onResult));
   AssetsFace::Get().LoadSpriteAsync(0, spritePath + ".png", [spritePath](engine::Sprite* sprite) {
-    auto it = PositionSpritePath.find(spritePath);
-    if (it == PositionSpritePath.end()) {
-      // The cache was emptied meanwhile: the callers' screens went with the
-      // play scene, so none is answered, but the sprite is kept for the next
-      // request of its path instead of being lost.
-      potionSprite[spritePath] = sprite;
+    // One kept sprite per path. After a reset a second load of the path can
+    // be out beside the first: the first to complete is kept and answers the
+    // waiting callers, the later one releases its own copy instead of
+    // replacing the kept one (which would then be held by nobody).
+    if (potionSprite.count(spritePath)) {
+      if (sprite) AssetsFace::Get().ReleaseAsset(sprite);
       return;
     }
+    potionSprite[spritePath] = sprite;
+    auto it = PositionSpritePath.find(spritePath);
+    // Emptied by a reset with no new request: the callers' screens went with
+    // the play scene, so none is answered; the sprite waits for the next
+    // request of its path.
+    if (it == PositionSpritePath.end()) return;
     std::vector<SpriteCallback> waiting = std::move(it->second);
     PositionSpritePath.erase(it);
-    potionSprite[spritePath] = sprite;
     for (auto& callback : waiting) {
       if (callback) callback(sprite);
     }

@@ -291,17 +291,37 @@ TEST_F(IconCache, ASecondPotionRequestDuringTheLoadGetsItsCallback) {
   EXPECT_EQ(got, (std::vector<std::string>{"a:UI/potion_hp.png", "b:UI/potion_hp.png", "c:UI/potion_hp.png"}));
 }
 
-TEST_F(IconCache, APotionLoadEndingAfterClearVariablesIsKeptButAnswersNoOldCaller) {
-  int calls = 0;
-  MirelIconCache::GetPostionSprite("UI/potion_hp", [&calls](engine::Sprite*) { ++calls; });
-  MirelIconCache::RegisterClearVariablesHook();
-  MirelHelper::ClearVariables();
+TEST_F(IconCache, APotionLoadAfterAResetIsKeptOnceAndAnswersOnlyTheNewCallers) {
+  std::vector<std::string> got;
+  auto record = [&got](const char* who) {
+    return [&got, who](engine::Sprite* s) { got.push_back(std::string(who) + ":" + Name(s)); };
+  };
+  // A load completing after a reset with no new request: kept, nobody told.
+  MirelIconCache::GetPostionSprite("UI/potion_mp", record("old"));
+  MirelIconCache::ClearVariables();
   loader.CompleteAll();
-  EXPECT_EQ(calls, 0);
-  std::string got;
-  MirelIconCache::GetPostionSprite("UI/potion_hp", [&got](engine::Sprite* s) { got = Name(s); });
-  EXPECT_EQ(got, "UI/potion_hp.png");  // at once, from the cache
-  EXPECT_TRUE(loader.pending.empty());
+  EXPECT_TRUE(got.empty());
+  MirelIconCache::GetPostionSprite("UI/potion_mp", record("next"));
+  EXPECT_TRUE(loader.pending.empty()) << "answered from the kept sprite";
+  EXPECT_EQ(got, std::vector<std::string>{"next:UI/potion_mp.png"});
+
+  // Two loads of one path out at once: the first kept, the second released.
+  got.clear();
+  MirelIconCache::ClearVariables();
+  MirelIconCache::GetPostionSprite("UI/potion_hp", record("old"));
+  MirelIconCache::ClearVariables();
+  MirelIconCache::GetPostionSprite("UI/potion_hp", record("new"));
+  std::vector<RecordingAssets::Request> loads = std::move(loader.pending);
+  loader.pending.clear();
+  ASSERT_EQ(loads.size(), 2u);
+  loader.released.clear();
+  loader.Complete(loads[0]);
+  EXPECT_EQ(got, std::vector<std::string>{"new:UI/potion_hp.png"});
+  loader.Complete(loads[1]);
+  EXPECT_EQ(got, std::vector<std::string>{"new:UI/potion_hp.png"}) << "answered once";
+  EXPECT_EQ(loader.released, std::vector<std::string>{"UI/potion_hp.png"});
+  ASSERT_EQ(MirelIconCache::potionSprite.count("UI/potion_hp"), 1u);
+  EXPECT_NE(MirelIconCache::potionSprite["UI/potion_hp"].Get(), nullptr);
 }
 
 TEST_F(IconCache, TheGreyScaleMaterialLoadsOnce) {

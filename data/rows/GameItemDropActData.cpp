@@ -10,13 +10,21 @@ std::shared_ptr<GameItemDropActData> GameItemDropActData::FindByItemKey(std::int
   return RowLookup::NewRow<GameItemDropActData>([&](auto& r) { return GameDB::FindByItemKey(itemKey, r); });
 }
 
+// The row of the hash of "<itemSort>_<itemType>_<tier>_<rarity>" (a null
+// text as empty).
+bool GameDB::Find(const NullableString& itemSort, const NullableString& itemType, std::int32_t tier,
+                  const NullableString& rarity, std::shared_ptr<GameItemDropActData>& Out) {
+  const std::int32_t uniqueKey =
+      RowKeys::Hash(fmt::format("{0}_{1}_{2}_{3}", itemSort.str(), itemType.str(), tier, rarity.str()));
+  return FindByUniqueKey(uniqueKey, Out);
+}
+
 std::shared_ptr<GameItemDropActData> GameItemDropActData::FindByUniqueKey(const NullableString& itemSort,
                                                                           const NullableString& itemType,
                                                                           std::int32_t tier,
                                                                           const NullableString& rarity) {
-  const std::int32_t uniqueKey =
-      RowKeys::Hash(fmt::format("{0}_{1}_{2}_{3}", itemSort.str(), itemType.str(), tier, rarity.str()));
-  return RowLookup::NewRow<GameItemDropActData>([&](auto& r) { return GameDB::FindByUniqueKey(uniqueKey, r); });
+  return RowLookup::NewRow<GameItemDropActData>(
+      [&](auto& r) { return GameDB::Find(itemSort, itemType, tier, rarity, r); });
 }
 
 std::vector<std::shared_ptr<GameItemDropActData>> GameItemDropActData::FindAll() {

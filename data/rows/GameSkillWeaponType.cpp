@@ -27,7 +27,7 @@ GameSkillWeaponType::Ptr GameSkillWeaponType::Find_Single(const NullableString& 
 
 GameSkillWeaponType::Ptr GameSkillWeaponType::FindByKlass(const NullableString& klass) {
   auto row = std::make_shared<GameSkillWeaponType>();
-  return GameDB::FindByKlass(klass, row) ? row : nullptr;
+  return GameDB::Find(klass, row) ? row : nullptr;
 }
 
 GameSkillWeaponType::Ptr GameSkillWeaponType::Find(const NullableString& itemType) {
@@ -46,7 +46,7 @@ GameSkillWeaponType::List GameSkillWeaponType::FindAll(const NullableString& kla
 }
 
 std::string GameSkillWeaponType::GetIconResName(const NullableString& klass) {
-  const Ptr row = ICON_RES_OBJ.Lookup([&](Ptr& r) { return GameDB::FindByKlass(klass, r); });
+  const Ptr row = ICON_RES_OBJ.Lookup([&](Ptr& r) { return GameDB::Find(klass, r); });
   return row ? row->iconRes.str() : std::string();
 }
 

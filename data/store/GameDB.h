@@ -105,7 +105,14 @@ class GameDB {
   static std::int64_t Handle(DB_FILE_TYPE file) { return SQL_DB_HANDLES[static_cast<int>(file)]; }
 
   // Decodes the record the store just wrote (`length` bytes from the start
-  // of the buffer) into `ref`.
+  // of the buffer) into `ref`. The reader ends at the record's length, not
+  // at the buffer's end: the bytes after it are left over from an earlier,
+  // longer record, and a malformed count or header must fail on the
+  // length-header or sequence-end error rather than decode them as this
+  // row. A valid record decodes the same either way. The decoder is named
+  // here by the row class at compile time, so no reader registry by type is
+  // kept: every class's decoder is found by construction, with no lookup
+  // per decode.
   template <typename Row, std::size_t N>
   static void DecodeRecord(const std::array<std::uint8_t, N>& buffer, std::int32_t length,
                            std::shared_ptr<Row>& ref) {

@@ -185,8 +185,11 @@ void WriteRecordArray(RecordWriter& w, const RecordArray<R>& v) {
 [[noreturn]] void ThrowDuplicateKey(const std::string& key);
 [[noreturn]] void ThrowNullKey();
 
-// A map from int to record: emptied and refilled (or new), pairs in record
-// order, every value a new object; a key met twice fails.
+// A map from int to record: emptied and refilled (or new), every value a
+// new object; a key met twice fails. The pairs are kept by key: the table
+// builder writes them in key order (WriteRecordMap below walks the map), so
+// for every record of the store key order is the record order, and the one
+// such member (the animator's clips) is only looked up by key.
 template <typename R>
 void ReadRecordMap(RecordReader& r, Map<std::int32_t, std::shared_ptr<R>>* start,
                    Pending<Map<std::int32_t, std::shared_ptr<R>>>& out) {

@@ -71,6 +71,9 @@ class Ref {
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
 
+  // Set to an object that has since been destroyed (an empty Ref is not).
+  bool IsDestroyed() const { return life_ && !life_->object; }
+
   // Alive and Destroy has been called on it (it goes at the end of the frame).
   bool IsDestroying() const { return life_ && life_->object && life_->object->IsDestroying(); }
 

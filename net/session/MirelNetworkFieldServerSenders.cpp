@@ -28,12 +28,20 @@
 #include "services/SettingsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "util/MirelDebug.h"
 
 namespace {
 
 constexpr const char* kMirelNetworkFieldServerSendersTag = "MirelNetworkFieldServer";
 
 void SendField(const google::protobuf::Message& record) { ConnectorFace::Get().Send(AGENTTYPE::FIELD, record); }
+
+// A service's token and the user id it names are masked in every debug log
+// line from the moment they are sent.
+void KeepOutOfLogs(const std::string& accessToken, const std::string& userId) {
+  MirelDebug::AddSensitiveText(accessToken);
+  MirelDebug::AddSensitiveText(userId);
+}
 
 void SetPosition(KVNF::Position& pos, const engine::Vector3& v) {
   pos.set_x(v.x);
@@ -117,6 +125,7 @@ void MirelNetworkFieldServer::SendSocialLogin(SOCIAL_LOGIN_TYPE type, const std:
   if (type != SOCIAL_LOGIN_TYPE::FACEBOOK) login.set_version(core.AppVersion());
   FillVersions(login, type == SOCIAL_LOGIN_TYPE::APPLE);
   login.set_session_key(accessToken);
+  KeepOutOfLogs(accessToken, userId);
   if (type != SOCIAL_LOGIN_TYPE::STEAM) {
     login.set_session_gaid(core.gaid());
     login.set_session_adid(core.adid());
@@ -194,6 +203,7 @@ void MirelNetworkFieldServer::SendLinkGuest(SOCIAL_LOGIN_TYPE type, const std::s
   FillDeviceLogin(login, userId);
   login.set_login_type(static_cast<int>(type));
   login.set_session_key(accessToken);
+  KeepOutOfLogs(accessToken, userId);
   FillVersions(login, false);
   SendField(req);
 }

@@ -14,6 +14,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingSettings.h"
+#include "util/MirelDebug.h"
 
 namespace {
 
@@ -90,6 +91,16 @@ TEST_F(SendersTest, TheLinkRequestCarriesTheServiceTokenAndTheDeviceFieldsForGoo
   services.core.versions.reset();
   FS::SendLinkGuest(SOCIAL_LOGIN_TYPE::GOOGLE, "t", "u");
   EXPECT_EQ(port.SentOf<KVNF::cs_link_guest_req>().back()->linked().version_protocol(), 0);
+}
+
+TEST_F(SendersTest, SentTokensAndUserIdsAreMaskedInDebugLines) {
+  MirelDebug::ClearSensitiveTexts();
+  FS::SendLoginByGoogle("token-google-1", "user-4711", nullptr);
+  FS::SendLinkGuest(SOCIAL_LOGIN_TYPE::FACEBOOK, "token-facebook-2", "user-4712");
+  EXPECT_EQ(MirelDebug::Mask("login token-google-1 of user-4711"), "login *** of ***");
+  EXPECT_EQ(MirelDebug::Mask("link token-facebook-2 user-4712"), "link *** ***");
+  EXPECT_EQ(MirelDebug::Mask("nothing secret"), "nothing secret");
+  MirelDebug::ClearSensitiveTexts();
 }
 
 TEST_F(SendersTest, SocialLoginsDifferByType) {

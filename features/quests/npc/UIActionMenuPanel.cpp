@@ -46,10 +46,13 @@ void UIActionMenuPanel::BuildTemplate(engine::SceneObject& root) {
 }
 
 void UIActionMenuPanel::Awake() {
-  engine::Ref<UIActionMenuPanel> self(this);
-  MirelPlayer::OnFriendAdded = [self] {
-    if (UIActionMenuPanel* panel = self.Get()) panel->Refresh();
+  // A new friend changes the request button into the visit: the panel last
+  // opened is rebuilt, a closed one waits for its next Show.
+  MirelPlayer::OnFriendAdded = [] {
+    UIActionMenuPanel* last = nullptr;
+    if (TryGetLastOpened(last)) last->Refresh();
   };
+  engine::Ref<UIActionMenuPanel> self(this);
   EngineEventExtensions::AddListener(
       _closeBtn.Get(),
       [self] {

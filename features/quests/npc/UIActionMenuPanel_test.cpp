@@ -21,6 +21,8 @@
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingItems.h"
 #include "ui/framework/ElementSaveColor.h"
+#include "ui/framework/Manager.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
 
@@ -100,12 +102,14 @@ TEST_F(ActionMenuPanel, APlayerGetsTheInviteWhileAllowedAndTheFriendRequestKeeps
   EXPECT_EQ(Labels(), (std::vector<std::string>{"Info", "Whisper", "Add friend"}));
 }
 
-// A friend is offered the visit in place of the request, and the panel
-// turns the one into the other when the friend list grows.
+// A friend is offered the visit in place of the request. A panel that is
+// not the last opened view keeps its buttons when the friend list grows.
 TEST_F(ActionMenuPanel, AFriendIsOfferedTheVisitOnceTheFriendListGrows) {
   panel->Show("pc-2", "Peer", nullptr, 800);
   EXPECT_EQ(Labels().back(), "Add friend");
   MirelPlayer::AddHaveFriend("pc-2");
+  EXPECT_EQ(Labels().back(), "Add friend") << "not opened: not refreshed";
+  panel->Refresh();
   EXPECT_EQ(Labels(), (std::vector<std::string>{"Info", "Whisper", "Visit"}));
   panel->Buttons()[2]->_button->onClick.Invoke();
   const auto sent = faces.connector.SentOf<KVNF::cs_friend_action_req>();
@@ -193,6 +197,53 @@ TEST_F(ActionMenuPanel, AMenuButtonsCostFollowsTheStockWhileItIsEnabled) {
   object->SetActive(true);
   EXPECT_EQ(faces.items.resourceItemEvents.size(), 1u);
   engine::SceneObject::Destroy(object);
+}
+
+
+// The panel opened through the view manager: the last opened one is rebuilt
+// when a friend is added, a closed one is not.
+class OpenedActionMenuPanel : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    AddTemplate(std::string(UIActionMenuPanel::kTemplatePath) + ".template", UIActionMenuPanel::kBuilder,
+                UIActionMenuPanel::BuildTemplate);
+    Core::UI::Manager::Register<UIActionMenuPanel>();
+    Pack();
+    faces.SpawnPlayer(5, "Hero");
+    faces.parties.hasPartyManager = true;
+  }
+  void TearDown() override {
+    MirelPlayer::ClearHaveFriend();
+    MirelPlayer::OnFriendAdded = nullptr;
+    WidgetsTestBed::TearDown();
+  }
+  static std::string LastLabel(const UIActionMenuPanel& view) { return view.Buttons().back()->Label(); }
+
+  QuestsTestFaces faces;
+  QuestRowTables rows{{.strings = R"([{"key": "friendUI_friend_call", "text": "Add friend"},
+                                      {"key": "btn_action06", "text": "Info"},
+                                      {"key": "btn_action05", "text": "Whisper"},
+                                      {"key": "btn_action_housing_visit", "text": "Visit"}])"}};
+};
+
+TEST_F(OpenedActionMenuPanel, OnlyTheLastOpenedPanelIsRefreshedWhenAFriendIsAdded) {
+  ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+  ASSERT_NE(UIActionMenuPanel::Information(), nullptr);
+  UIActionMenuPanel* view = UIActionMenuPanel::OpenAndGet();
+  ASSERT_NE(view, nullptr);
+  frames.Step();
+  view->Show("pc-2", "Peer", nullptr, 800);
+  EXPECT_EQ(LastLabel(*view), "Add friend");
+  MirelPlayer::AddHaveFriend("pc-2");
+  EXPECT_EQ(LastLabel(*view), "Visit");
+
+  view->Show("pc-3", "Other", nullptr, 801);
+  engine::Ref<UIActionMenuPanel> closed(view);
+  UIActionMenuPanel::CloseAll(true);
+  frames.Step();
+  MirelPlayer::AddHaveFriend("pc-3");
+  if (UIActionMenuPanel* still = closed.Get()) EXPECT_EQ(LastLabel(*still), "Add friend");
 }
 
 }  // namespace
