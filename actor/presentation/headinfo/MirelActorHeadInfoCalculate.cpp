@@ -46,6 +46,7 @@ float MirelActorHeadInfoCalculate::DistanceScale(float distance) const {
 }
 
 void MirelActorHeadInfoCalculate::ApplyActiveBillboard() {
+  if (_activeHeadInfos.empty()) return;
   // The game camera's camera transform: its place from the face (none
   // without a game camera, and then nothing changes); its turn from the
   // main camera, the camera the game camera is set up on.
