@@ -1,12 +1,14 @@
 #include "actor/presentation/headinfo/MirelActorHeadInfoCalculate.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "actor/MirelActor.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfo.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Transform.h"
+#include "services/InputCameraFace.h"
 
 int MirelActorHeadInfoCalculate::ActorHeadInfoOrder::Compare(const MirelActorHeadInfo* x,
                                                              const MirelActorHeadInfo* y) const {
@@ -44,11 +46,15 @@ float MirelActorHeadInfoCalculate::DistanceScale(float distance) const {
 }
 
 void MirelActorHeadInfoCalculate::ApplyActiveBillboard() {
+  if (_activeHeadInfos.empty()) return;
+  // The game camera's camera transform: its place from the face (none
+  // without a game camera, and then nothing changes); its turn from the
+  // main camera, the camera the game camera is set up on.
+  const std::optional<engine::Vector3> gameCameraPosition = InputCameraFace::Get().GameCameraPosition();
   const engine::Camera* camera = engine::Camera::main();
-  if (!camera) return;
-  const engine::Transform* cameraTransform = camera->transform();
-  const engine::Vector3 cameraPosition = cameraTransform->position();
-  const engine::Quaternion cameraRotation = cameraTransform->rotation();
+  if (!gameCameraPosition || !camera) return;
+  const engine::Vector3 cameraPosition = *gameCameraPosition;
+  const engine::Quaternion cameraRotation = camera->transform()->rotation();
   _sortLayerHeadInfos.clear();
   for (const engine::Ref<MirelActorHeadInfo>& ref : _activeHeadInfos) {
     MirelActorHeadInfo* plate = ref.Get();

@@ -11,6 +11,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "services/testing/RecordingInputCamera.h"
 
 namespace headinfo_test {
 namespace {
@@ -21,6 +22,7 @@ class MirelActorHeadInfoCalculateTest : public HeadInfoTestBed {
     HeadInfoTestBed::SetUp();
     camera_->transform()->SetPosition(engine::Vector3());
     camera_->transform()->SetEulerAngles(engine::Vector3(10.0f, 30.0f, 0.0f));
+    camera.gameCamera = engine::Vector3();
   }
 
   // A shown plate over a monster at `distance` along +z from the camera.
@@ -60,6 +62,12 @@ TEST_F(MirelActorHeadInfoCalculateTest, WithoutACameraOrWhileHiddenNothingChange
   MirelActorHeadInfo* hidden = ShownAt(21, 30.0f);
   hidden->Hide();
   EXPECT_FALSE(pass.Contains(hidden));
+  // A main camera without a game camera (outside the field) turns nothing.
+  camera.gameCamera.reset();
+  pass.ApplyActiveBillboard();
+  EXPECT_EQ(shown->FromCameraDistance(), 0.0f);
+  EXPECT_EQ(RootScale(*shown), 1.0f);
+  camera.gameCamera = engine::Vector3();
   engine::Object::DestroyImmediate(camera_->sceneObject());
   pass.ApplyActiveBillboard();
   EXPECT_EQ(shown->FromCameraDistance(), 0.0f);

@@ -68,6 +68,7 @@ UIViewDetailEvolution* UIViewDetailEvolution::BuildTemplate(engine::SceneObject&
     UiParts::SetText(UITheme::Typed(UiParts::MarkupLabel(root.transform(), name + "Title")), StringsFace::Text(MainStatTitleKey(i)));
     view->_currentTexts[i] = UITheme::Typed(UiParts::MarkupLabel(current->transform(), name));
     view->_nextTexts[i] = UITheme::Typed(UiParts::MarkupLabel(next->transform(), name));
+    view->_arrowObjects[i] = UiParts::Rect(root.transform(), name + "Arrow");
   }
   engine::SceneObject* resources = UiParts::Rect(root.transform(), "ResourceGroup");
   view->_resourceGroup = resources;
@@ -131,6 +132,9 @@ void UIViewDetailEvolution::Set(const std::shared_ptr<DataInformation>& servant)
   const bool isMax = servant->IsMaxRank();
   if (engine::Text* max = _maxRankText.Get()) max->sceneObject()->SetActive(isMax);
   if (engine::SceneObject* next = _nextColumn.Get()) next->SetActive(!isMax);
+  for (const auto& ref : _arrowObjects) {
+    if (engine::SceneObject* arrow = ref.Get()) arrow->SetActive(!isMax);
+  }
   if (engine::SceneObject* resources = _resourceGroup.Get()) resources->SetActive(!isMax);
   DrawMainStats(servant->CurrentStatText(), _currentTexts);
   DrawMainStats(servant->RankupStatText(), _nextTexts);

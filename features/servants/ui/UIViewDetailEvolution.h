@@ -56,6 +56,8 @@ class UIViewDetailEvolution : public UIWindow {
 
   std::array<engine::Ref<engine::Text>, kMainStats> _currentTexts, _nextTexts;
   engine::Ref<engine::SceneObject> _nextColumn, _resourceGroup, _requireLevelGroup, _reddot;
+  // The arrow of each main stat line, from the current value to the next.
+  std::array<engine::Ref<engine::SceneObject>, kMainStats> _arrowObjects;
   engine::Ref<engine::Text> _soulStoneNeedText, _attributeStoneNeedText, _requireLevelText, _maxRankText;
   engine::Ref<engine::Button> _rankUpButton;
   engine::Ref<engine::Image> _portrait, _soulStoneIcon, _attributeStoneIcon;

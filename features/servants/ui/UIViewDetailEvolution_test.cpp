@@ -97,11 +97,13 @@ TEST_F(UIViewDetailEvolutionTest, TheComparisonAndTheCostsShowWhatIsMissing) {
   EXPECT_EQ(view->_requireLevelText->text(), "10");
   EXPECT_FALSE(view->_rankUpButton->interactable());
   EXPECT_TRUE(view->_resourceGroup->activeSelf());
+  for (const auto& arrow : view->_arrowObjects) EXPECT_TRUE(arrow->activeSelf());
   EXPECT_FALSE(view->_maxRankText->sceneObject()->activeSelf());
 
   Select(10, true);
   EXPECT_TRUE(view->_maxRankText->sceneObject()->activeSelf());
   EXPECT_FALSE(view->_nextColumn->activeSelf());
+  for (const auto& arrow : view->_arrowObjects) EXPECT_FALSE(arrow->activeSelf());
   EXPECT_FALSE(view->_resourceGroup->activeSelf());
   EXPECT_FALSE(view->_rankUpButton->interactable());
   EXPECT_EQ(view->_nextTexts[1]->text(), "");

@@ -22,6 +22,7 @@
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingSettings.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingStrings.h"
 #include "util/MirelTimerEvent.h"
 
@@ -57,6 +58,8 @@ void HeadInfoTestBed::SetUp() {
   cameraObject->SetTag("MainCamera");
   cameraObject->transform()->SetPosition(engine::Vector3(0.0f, 2.0f, -10.0f));
   camera_ = cameraObject->AddComponent<engine::Camera>();
+  // The game camera stands at the main camera's place.
+  camera.gameCamera = cameraObject->transform()->position();
   strings.texts = {{"nameform_player", "{0}\\n{1}{2}"},
                    {"nameform_player_title", "[{0}]"},
                    {"nameform_mon", "{0}\\n{1}"},

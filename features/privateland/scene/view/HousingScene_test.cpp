@@ -591,6 +591,14 @@ TEST_F(HousingSceneTest, TheServerKeepsTheCornerTileOnTheLandsFirstPanelAndTheTu
   const PlacedObjectViewPose turnedPose = PrivateLand::ObjectViewPlacement::GetServerPose(*turned);
   EXPECT_EQ(turnedPose.rotate, 90);
   EXPECT_EQ(turnedPose.worldTile.y, 0);
+  // A block of 2 by 4 tiles at the table's tile: its centre on the land's
+  // first panel is a tile's corner plus half the block (half a unit a tile).
+  ObjectView* land = capsule->RootObjectView();
+  const engine::Vector3 tileCorner = land->Panels().front()->GetLocalPositionByTilePosition({2, 0, 3});
+  const engine::Vector3 block = PrivateLand::ObjectViewPlacement::GetPositionByTile(*land, {2, 0, 3}, {2, 4});
+  EXPECT_NEAR(block.x, tileCorner.x + 0.5f, 1e-4f);
+  EXPECT_NEAR(block.y, tileCorner.y, 1e-4f);
+  EXPECT_NEAR(block.z, tileCorner.z + 1.0f, 1e-4f);
   const engine::Vector3Int onTop = chair->GetWorldTilePosition();
   EXPECT_EQ(onTop.y, 2) << "the table's top stands two tiles above the floor";
   const engine::Vector3 corner = chair->UsingSpace()->Bounds().min();

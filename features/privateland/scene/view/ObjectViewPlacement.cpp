@@ -96,6 +96,12 @@ engine::Vector3Int ObjectViewPlacement::GetWorldTilePosition(ObjectView& view) {
   return {flat.x, TileRounding::ToInt((static_cast<double>(corner.y) - origin.y) * 2.0), flat.z};
 }
 
+engine::Vector3 ObjectViewPlacement::GetPositionByTile(ObjectView& view, const engine::Vector3Int& tile,
+                                                       const engine::Vector2Int& size) {
+  if (view.Panels().empty() || view.Panels().front() == nullptr) return engine::Vector3();
+  return view.Panels().front()->GetLocalPositionByTilePosition(tile, size);
+}
+
 PlacedObjectViewPose ObjectViewPlacement::GetServerPose(ObjectView& view) {
   const CapsuleView* capsule = view.Capsule();
   const engine::Vector3 own = view.transform()->eulerAngles();

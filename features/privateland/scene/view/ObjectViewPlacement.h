@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
 
@@ -51,6 +52,11 @@ class ObjectViewPlacement {
   // height); zero without a land panel or using box. The server keeps it as
   // the object's world tile.
   static engine::Vector3Int GetWorldTilePosition(ObjectView& view);
+  // The centre of a block of `size` tiles whose minimum corner is at `tile`
+  // on the object's own first panel, in that panel's frame; zero without
+  // panels.
+  static engine::Vector3 GetPositionByTile(ObjectView& view, const engine::Vector3Int& tile,
+                                           const engine::Vector2Int& size);
   // What the server keeps of the object's view: that world tile, and its
   // yaw and roll less its capsule's, rounded to whole degrees.
   static PlacedObjectViewPose GetServerPose(ObjectView& view);
