@@ -57,6 +57,7 @@
 #include "services/SettingsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
+#include "services/SceneLifecycle.h"
 #include "services/TutorialsFace.h"
 #include "services/WorldMapFace.h"
 #include "ui/framework/ContextPopupButton.h"
@@ -565,6 +566,16 @@ bool UIWorldmapPanel::IgnoreOverGuiComponent(const engine::Vector3& screenPos) c
   if (!sceneObject()->activeInHierarchy() || !_floorInfoUI || !_floorInfoUI->activeInHierarchy()) return false;
   const engine::RectTransform* rect = engine::RectTransform::Of(_floorInfoUI.Get());
   return rect && engine::RectTransformUtility::RectangleContainsScreenPoint(rect, {screenPos.x, screenPos.y}, nullptr);
+}
+
+void UIWorldmapPanel::CheckTouchHide(const engine::Vector3& screenPos) {
+  if (!SceneLifecycle::IsRunning(LifecycleScene::Play) || !sceneObject()->activeInHierarchy() || !_fastMoveBtns ||
+      !_fastMoveBtns->activeSelf() || TutorialsFace::Get().IsPlayingNormal())
+    return;
+  const engine::RectTransform* rect = engine::RectTransform::Of(_fastMoveBtns.Get());
+  if (rect && engine::RectTransformUtility::RectangleContainsScreenPoint(rect, {screenPos.x, screenPos.y}, nullptr))
+    return;
+  _fastMoveBtns->SetActive(false);
 }
 
 void UIWorldmapPanel::ShowFieldMapUI(bool value) {

@@ -211,6 +211,18 @@ TEST_F(UIWorldmapPanelTest, TheFastMoveButtonsStandHalfARowAboveTheSelectedFloor
   ASSERT_TRUE(panel->_fastMoveBtns->activeSelf());
   EXPECT_FLOAT_EQ(panel->_fastMoveBtns->transform()->position().y,
                   panel->SelectedFloorItem()->transform()->position().y + panel->FloorItemHeight() * 0.5f);
+
+  // A touch on the buttons keeps them; one elsewhere hides them, unless a
+  // normal tutorial plays.
+  const engine::Vector3 onButtons = panel->_fastMoveBtns->transform()->position();
+  panel->CheckTouchHide(onButtons);
+  EXPECT_TRUE(panel->_fastMoveBtns->activeSelf());
+  tutorials.isPlayingNormal = true;
+  panel->CheckTouchHide({-5000, -5000, 0});
+  EXPECT_TRUE(panel->_fastMoveBtns->activeSelf());
+  tutorials.isPlayingNormal = false;
+  panel->CheckTouchHide({-5000, -5000, 0});
+  EXPECT_FALSE(panel->_fastMoveBtns->activeSelf());
   SceneLifecycle::End(LifecycleScene::Play);
 }
 
