@@ -345,6 +345,12 @@ TEST_F(UIWorldmapPanelTest, TheAreaTypeKeepsThePreviousOne) {
   EXPECT_EQ(panel->PrevAreaType(), MirelAreaType::Field);
   EXPECT_TRUE(panel->_towermapUI->activeSelf());
   EXPECT_FALSE(panel->_villagemapUI->activeSelf());
+  // The union and world views hide the recommended party size.
+  for (const MirelAreaType area : {MirelAreaType::Union, MirelAreaType::World}) {
+    panel->_uiRecommendStaff->sceneObject()->SetActive(true);
+    panel->SetAreaType(area);
+    EXPECT_FALSE(panel->_uiRecommendStaff->sceneObject()->activeSelf()) << static_cast<int>(area);
+  }
 }
 
 TEST_F(UIWorldmapPanelTest, TheFloorListScrollsWithTheTowerAndShortTowersNeverScroll) {
