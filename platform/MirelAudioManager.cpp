@@ -395,6 +395,17 @@ std::unique_ptr<MirelSoundClip> MirelAudioManager::Create3dEvent(std::string_vie
   return std::make_unique<MirelSoundClip>(std::string(path), nullptr, instance);
 }
 
+// The audio stand-in places an instance by position alone, so the target's
+// orientation has nothing to reach.
+bool MirelAudioManager::Play3dEvent(std::string_view path, const engine::Transform& target) {
+  return Play3dEvent(path, target.position());
+}
+
+std::unique_ptr<MirelSoundClip> MirelAudioManager::Create3dEvent(std::string_view path,
+                                                                 const engine::Transform& target) {
+  return Create3dEvent(path, target.position());
+}
+
 void MirelAudioManager::StopEvent(std::string_view path, sdk::audio::StopMode mode) {
   sdk::audio::EventDescription* event = AudioStudio::GetEvent(path);
   if (!event) return;

@@ -67,8 +67,11 @@ class MirelAudioManager : public Singleton<MirelAudioManager> {
   void Play2dShot(std::string_view path);
   bool Play3dShot(std::string_view path, const engine::Vector3& position, float minDistance, float maxDistance);
   bool Play3dEvent(std::string_view path, const engine::Vector3& position);
+  // At the target's place when it starts (the sound does not follow it).
+  bool Play3dEvent(std::string_view path, const engine::Transform& target);
   // A kept instance the caller ends with Unload; null when not started.
   std::unique_ptr<MirelSoundClip> Create3dEvent(std::string_view path, const engine::Vector3& position);
+  std::unique_ptr<MirelSoundClip> Create3dEvent(std::string_view path, const engine::Transform& target);
   void StopEvent(std::string_view path, sdk::audio::StopMode mode);
   // A child of `parent` (keeping its local placement) with an emitter of the
   // event that plays from its start and stops when it goes; null when the

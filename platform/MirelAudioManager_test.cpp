@@ -86,6 +86,23 @@ TEST_F(AudioManagerTest, VolumesSetBeforeTheBusesReachThemAtTheEndOfStartUp) {
   EXPECT_FALSE(audio->Play3dShot("event:/es2d/ui/UI_common_click", {}, 1, 2));
 }
 
+// A positioned sound for a target starts where the target is and stays
+// there when the target moves on.
+TEST_F(AudioManagerTest, ASoundForATargetStartsAtTheTargetsPlace) {
+  MirelAudioManager& audio = StartManager();
+  engine::SceneObject* target = engine::SceneObject::Create("target");
+  target->transform()->SetPosition({4, 5, 6});
+  std::unique_ptr<MirelSoundClip> clip = audio.Create3dEvent("event:/es2d/ui/UI_common_click", *target->transform());
+  ASSERT_TRUE(clip);
+  target->transform()->SetPosition({0, 0, 0});
+  EXPECT_EQ(clip->_instance->position(), engine::Vector3(4, 5, 6));
+  EXPECT_TRUE(audio.Play3dEvent("event:/es2d/ui/UI_common_click", *target->transform()));
+  EXPECT_FALSE(audio.Play3dEvent("event:/es2d/ui/unknown", *target->transform()));
+  EXPECT_FALSE(audio.Create3dEvent("event:/es2d/ui/unknown", *target->transform()));
+  clip->Unload();
+  engine::Object::DestroyImmediate(target);
+}
+
 TEST_F(AudioManagerTest, ALayerKeepsItsEventAndReleasesAReplacedOne) {
   MirelAudioManager& audio = StartManager();
   audio.PlayBGMLayer(Layer::MainBGM, "event:/bgm/a");

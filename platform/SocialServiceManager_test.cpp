@@ -8,6 +8,7 @@
 #include "platform/DevelopLoginService.h"
 #include "platform/PlatformTest.h"
 #include "platform/SteamSocialService.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -122,6 +123,16 @@ TEST_F(SocialServiceManagerTest, SteamWithoutATicketFailsButStaysSignedIn) {
   EXPECT_EQ(result->SocialLoginType, SOCIAL_LOGIN_TYPE::STEAM);
   EXPECT_TRUE(service.IsLogined());
   EXPECT_FALSE(service.IsInitialized());
+
+  // No account picture: asking is logged as an error and answers none.
+  std::vector<std::string> errors;
+  engine::Log::SetSink([&errors](engine::LogLevel level, std::string_view, std::string_view text) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(text);
+  });
+  EXPECT_EQ(service.AvatarIconSprite(), nullptr);
+  engine::Log::SetSink(nullptr);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("not implemented"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/SteamSocialService.h"
 
+#include "engine/core/Log.h"
+
 void SteamSocialService::SocialLogin(LoginCallback onResult) {
   IsUserCanceled = false;
   steam_.GetAuthTicketAsync([&](const std::string& ticket) { accessToken_ = ticket; });
@@ -15,4 +17,9 @@ void SteamSocialService::SocialLogin(LoginCallback onResult) {
     result.UserID = steam_.SteamID();
   }
   if (onResult) onResult(result);
+}
+
+std::shared_ptr<engine::Sprite> SteamSocialService::AvatarIconSprite() const {
+  engine::Log::Error("SteamSocialService", "AvatarIconSprite is not implemented for Steam.");
+  return nullptr;
 }

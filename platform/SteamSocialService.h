@@ -19,6 +19,9 @@ class SteamSocialService final : public ISocialService {
   SOCIAL_LOGIN_TYPE SocialLoginType() const override { return SOCIAL_LOGIN_TYPE::STEAM; }
   std::string AccessToken() const override { return accessToken_; }
   std::string UserId() const override { return steam_.SteamID(); }
+  // Steam offers no account picture here: asking is an error, logged, and
+  // answered with none rather than thrown at a caller.
+  std::shared_ptr<engine::Sprite> AvatarIconSprite() const override;
 
   bool IsUserCanceled = false;
 

@@ -8,7 +8,7 @@
 #include "features/tutorials/overlay/UITutorial.h"
 #include "features/tutorials/play/ListenerTargetTutorial.h"
 #include "features/tutorials/targets/TutorialRegister.h"
-#include "net/session/MirelNetwork.h"
+#include "net/session/NetworkMain.h"
 #include "net/session/model/DataObserverRegistry.h"
 #include "services/HudFace.h"
 
@@ -21,7 +21,7 @@ MirelTutorials::MirelTutorials()
       [](const Data::Tutorial::DataActionGroup&) { HudFace::Get().SetActiveSetType(false, ActiveSetType::TUTORIAL); });
   stopEvent_ = manager_->AddTutorialStopEvent(
       [](const Data::Tutorial::DataActionGroup&) { HudFace::Get().SetActiveSetType(true, ActiveSetType::TUTORIAL); });
-  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { MirelNetwork::AssignMethod(&startRequest_); }});
+  Network::Main::RegisterOnce<Network::Tutorial::ReturnTutorialStart>();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play,
                                       {.update = [this](float deltaTime) { manager_->ManualUpdate(deltaTime); },
                                        .unload = [this] { manager_->OnDestroyPlayScene(); },
@@ -31,7 +31,6 @@ MirelTutorials::MirelTutorials()
 MirelTutorials::~MirelTutorials() {
   manager_->RemoveTutorialStartEvent(startEvent_);
   manager_->RemoveTutorialStopEvent(stopEvent_);
-  MirelNetwork::RemoveMethod(&startRequest_);
   if (MirelTutorialManager::IsDefault() && MirelTutorialManager::getDefault() == manager_.get())
     MirelTutorialManager::ReleaseDefault();
 }

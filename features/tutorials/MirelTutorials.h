@@ -91,9 +91,7 @@ class MirelTutorials final : public TutorialsFace {
   std::shared_ptr<MirelTutorialManager> manager_;
   TutorialProgression progression_;
   TutorialOverlayBinding overlay_;
-  Network::Tutorial::ReturnTutorialStart startRequest_;
   int startEvent_ = 0;
   int stopEvent_ = 0;
-  SceneLifecycle::Subscription mainScene_;
   SceneLifecycle::Subscription playScene_;
 };

@@ -21,7 +21,11 @@ class MirelMobileNotificationsManager {
   static constexpr const char* ANDROID_CHANNEL_ID = "mirel_local_notification_channel_aernklzb12634";
   static constexpr const char* kProductName = "mirel";
 
-  // The device's service; the platform sets it while it lives.
+  // The device's service; the platform sets it while it lives. The service
+  // stands for the phone's notification service: a platform without one sets
+  // none, and then nothing is registered, scheduled or cancelled. The
+  // headless client's stand-in is set on every platform, so it records what a
+  // phone would schedule.
   static void SetService(sdk::notifications::LocalNotifications* service);
   static sdk::notifications::LocalNotifications* Service();
 

@@ -39,6 +39,10 @@ TEST_F(FPSCounterTest, TheStoredSwitchAndTheSettingShowAndHideIt) {
   EXPECT_TRUE(counter->sceneObject()->activeSelf());
   MirelSetting::Instance()->SetViewFrameCount(false);
   EXPECT_FALSE(counter->sceneObject()->activeSelf());
+  // Applying the settings shows the counter by the switch as well.
+  counter->SetVisible(true);
+  MirelSetting::Instance()->Apply();
+  EXPECT_FALSE(counter->sceneObject()->activeSelf());
 }
 
 }  // namespace

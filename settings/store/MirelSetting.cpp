@@ -158,6 +158,7 @@ void MirelSetting::ReadSwitches() {
 }
 
 void MirelSetting::Apply() {
+  ApplyViewFrameCount();
   ApplyFrameLevel(0);
   ApplyGraphicsLevel();
   ApplyGrassRendering();
@@ -253,7 +254,11 @@ void MirelSetting::ApplyGrassRendering() { WorldFace::Get().ApplyGrassRendering(
 void MirelSetting::SetViewFrameCount(bool value) {
   _bViewFrameCount = value;
   Write("bViewFPSCounter", value);
-  if (FPSCounter* counter = FPSCounter::Current()) counter->SetVisible(value);
+  ApplyViewFrameCount();
+}
+
+void MirelSetting::ApplyViewFrameCount() const {
+  if (FPSCounter* counter = FPSCounter::Current()) counter->SetVisible(_bViewFrameCount);
 }
 
 void MirelSetting::SetIsShowResurrectButton(bool value) {

@@ -94,6 +94,8 @@ class MirelSetting : public Singleton<MirelSetting> {
   // ---- display switches ----
   bool ViewFrameCount() const { return _bViewFrameCount; }
   void SetViewFrameCount(bool value);
+  // Shows or hides the frame-rate counter by the switch.
+  void ApplyViewFrameCount() const;
   bool IsShowResurrectButton() const { return _isShowResurrectButton; }
   void SetIsShowResurrectButton(bool value);
   int ResurrectDistanceType() const;

@@ -43,9 +43,11 @@ class InstantMazeChangeSummonTest : public maze_test::MazeTargetTestBed<UIHUDIns
 TEST_F(InstantMazeChangeSummonTest, TheServantNamedByTheStatusShowsOnlyWhileNoTargetIs) {
   ASSERT_NE(SpawnOther(9, kSummonFoxKey, kMonsterType, 50, 100), nullptr);
   ASSERT_NE(SpawnOther(7, kMonsterKey, kMonsterType), nullptr);
+  const bool frameShown = widget->_targetFrame->activeSelf();
   widget->SetStatus(0, 9);
   EXPECT_EQ(widget->CurTarget(), std::optional<std::int64_t>(9));
-  EXPECT_TRUE(widget->_targetFrame->activeSelf());
+  EXPECT_EQ(widget->_targetFrame->activeSelf(), frameShown) << "the status takes the target alone";
+  EXPECT_TRUE(assets.PendingPaths().empty()) << "no portrait";
   EXPECT_FLOAT_EQ(widget->_imageTargetHp->fillAmount(), 0.5f);
   widget->SetStatus(0, 7);
   EXPECT_EQ(widget->CurTarget(), std::optional<std::int64_t>(9)) << "a shown target stays";

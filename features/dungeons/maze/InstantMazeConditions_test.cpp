@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "features/dungeons/maze/InstantMazeClasses.h"
 #include "features/dungeons/maze/UIDungeonSelectItem.h"
 #include "features/dungeons/maze/UIInstantMazeInfo.h"
@@ -91,6 +92,20 @@ TEST_F(InstantMazeConditionsTest, EveryConditionOfTheFloorHasARowAsTheListScroll
   UIInstantMazeInfoCombatSummonInfoConditionItem* last = summons->ConditionCell(kConditions - 1);
   ASSERT_NE(last, nullptr) << "the conditions past the first rows are reachable";
   EXPECT_EQ(last->Condition()->key, kConditions);
+}
+
+// Without the information screen or the maze panel, choosing a servant
+// shows the view's own parent for the servant panel.
+TEST_F(InstantMazeConditionsTest, WithoutTheMazeScreensTheViewsOwnParentHoldsTheServantPanel) {
+  engine::Object::DestroyImmediate(info->sceneObject());
+  info = nullptr;
+  ASSERT_EQ(UIInstantMazeInfo::Get(), nullptr);
+  engine::SceneObject* holder = engine::SceneObject::CreateWith<engine::RectTransform>("Holder", canvas->transform());
+  holder->SetActive(false);
+  UIInstantMazeInfoCombatSummonInfo* alone = UIInstantMazeInfoCombatSummonInfo::Build(holder->transform());
+  alone->OnClickGoToSelectSummon(1);
+  EXPECT_TRUE(holder->activeSelf());
+  engine::Object::DestroyImmediate(holder);
 }
 
 // The screen's ticket icon is drawn as a selection card draws its own: key

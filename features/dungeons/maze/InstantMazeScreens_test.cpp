@@ -9,6 +9,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/maze/DataSummonInfo.h"
 #include "features/dungeons/maze/DungeonSelectCardPool.h"
+#include "features/dungeons/maze/UIDungeonSelect.h"
 #include "features/dungeons/maze/UIDungeonSelectItem.h"
 #include "features/dungeons/maze/UIDungeonSelectItemLoader.h"
 #include "features/dungeons/maze/UIInstantMazeInfo.h"
@@ -235,6 +236,23 @@ TEST_F(InstantMazeScreensTest, CellsTakeTheirCardsFromThePoolOfTheirRowsTemplate
   EXPECT_EQ(pool.Count(kCardA), 0);
   frames.Step();
   EXPECT_EQ(cell->Card(), nullptr) << "the cleared pool's cards are gone";
+}
+
+// The screen last shown is the one handed out; destroying it clears its
+// pool and forgets it.
+TEST_F(InstantMazeScreensTest, TheShownSelectScreenIsHandedOutUntilItIsDestroyed) {
+  UIDungeonSelect* first = UIDungeonSelect::Build(canvas->transform());
+  UIDungeonSelect* second = UIDungeonSelect::Build(canvas->transform());
+  EXPECT_EQ(UIDungeonSelect::Get(), nullptr) << "none before a showing";
+  first->Show(2);
+  EXPECT_EQ(UIDungeonSelect::Get(), first);
+  second->Show(2);
+  EXPECT_EQ(UIDungeonSelect::Get(), second);
+  second->Pool().Load(kCardA, 2);
+  engine::Object::DestroyImmediate(first->sceneObject());
+  EXPECT_EQ(UIDungeonSelect::Get(), second) << "an older screen going keeps the newer";
+  engine::Object::DestroyImmediate(second->sceneObject());
+  EXPECT_EQ(UIDungeonSelect::Get(), nullptr);
 }
 
 // A tutorial finds a card, and the list cell holding it, by the group

@@ -38,6 +38,11 @@ UIDungeonSelect::~UIDungeonSelect() = default;
 
 void UIDungeonSelect::Awake() { Init(); }
 
+void UIDungeonSelect::OnDestroy() {
+  Hide();
+  SingleInstance<UIDungeonSelect>::Release(this);
+}
+
 void UIDungeonSelect::Init() {
   if (_isInit) return;
   _isInit = true;
@@ -65,6 +70,7 @@ void UIDungeonSelect::MakeList() {
 void UIDungeonSelect::Show(int groupPage) {
   Init();
   sceneObject()->SetActive(true);
+  SingleInstance<UIDungeonSelect>::Set(this);
   _curGroupPage = groupPage;
   _dungeonInfoList.clear();
   GameInstantPageGroupData::ConstList rows;

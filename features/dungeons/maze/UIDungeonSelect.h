@@ -10,6 +10,7 @@
 #include "features/dungeons/maze/DungeonSelectCardPool.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UIWindow.h"
+#include "util/SingleInstance.h"
 
 namespace engine {
 class RichTextLabel;
@@ -34,6 +35,8 @@ class UIDungeonSelect : public UIWindow {
   using SelectEvent = std::function<void(const DungeonGroupPageInfo&)>;
 
   static UIDungeonSelect* Build(engine::Transform* parent);
+  // The screen last shown; none once it is gone.
+  static UIDungeonSelect* Get() { return SingleInstance<UIDungeonSelect>::Get(); }
 
   engine::Ref<engine::ScrollRect> _scrollRect;
   engine::Ref<engine::SceneObject> _cardTemplate, _noticeObject, _poolContainer;
@@ -55,6 +58,7 @@ class UIDungeonSelect : public UIWindow {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   void Init();

@@ -63,7 +63,7 @@ void UIHUDInstantMazeChangeSummon::SetStatus(int status, std::int64_t instantID)
   _status = status;
   if (instantID == 0 || _curTargetActor) return;
   // The server's named actor is shown whatever the status.
-  if (MirelActor* actor = MirelActorManager::GetActor(instantID)) ShowTarget(*actor);
+  if (MirelActor* actor = MirelActorManager::GetActor(instantID)) TakeTarget(*actor);
 }
 
 void UIHUDInstantMazeChangeSummon::SetFocusTarget(std::optional<std::int64_t> targetActor) {
@@ -79,6 +79,17 @@ void UIHUDInstantMazeChangeSummon::SetFocusTarget(std::optional<std::int64_t> ta
 
 void UIHUDInstantMazeChangeSummon::ShowTarget(MirelActor& actor) {
   if (_targetFrame) _targetFrame->SetActive(true);
+  TakeTarget(actor);
+  const GameActorData::Ptr row = GameActorData::Find(actor.ActorKey());
+  if (!row || row->key == _actor_key) return;
+  _actor_key = row->key;
+  if (engine::Image* image = _imageTargetThumbnail.Get()) {
+    image->sceneObject()->SetActive(false);
+    _thumbnail.Load(image, ResourcePathExtensions::GetPortraitIconPath(*row));
+  }
+}
+
+void UIHUDInstantMazeChangeSummon::TakeTarget(MirelActor& actor) {
   // The previous target keeps its plate; the widget's listener leaves it.
   DropHpListener();
   _curTargetActor = actor.InstanceID();
@@ -89,13 +100,6 @@ void UIHUDInstantMazeChangeSummon::ShowTarget(MirelActor& actor) {
   });
   if (_imageTargetHp) _imageTargetHp->sceneObject()->SetActive(true);
   SetHp(actor.PlayerData().CurHP(), actor.PlayerData().MaxHP());
-  const GameActorData::Ptr row = GameActorData::Find(actor.ActorKey());
-  if (!row || row->key == _actor_key) return;
-  _actor_key = row->key;
-  if (engine::Image* image = _imageTargetThumbnail.Get()) {
-    image->sceneObject()->SetActive(false);
-    _thumbnail.Load(image, ResourcePathExtensions::GetPortraitIconPath(*row));
-  }
 }
 
 void UIHUDInstantMazeChangeSummon::OnChangeHp(std::int64_t instanceId, std::int64_t cur, std::int64_t max) {

@@ -60,7 +60,10 @@ class UIHUDInstantMazeChangeSummon : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  // The frame, the target and its portrait.
   void ShowTarget(MirelActor& actor);
+  // The target alone: its HP listener and the gauge.
+  void TakeTarget(MirelActor& actor);
   void ResetTarget();
   // Only the widget's own listener leaves the actor it was put on.
   void DropHpListener();

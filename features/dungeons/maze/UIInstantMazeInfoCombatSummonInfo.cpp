@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
@@ -159,6 +160,8 @@ void UIInstantMazeInfoCombatSummonInfo::OnClickGoToSelectSummon(int slotIndex) {
     parent = info->_subContentObject.Get();
   } else if (UIInstantMazePanel* panel = UIInstantMazePanel::GetDefault()) {
     parent = panel->_subContentObject.Get();
+  } else if (engine::Transform* own = transform()->parent()) {
+    parent = own->sceneObject();
   }
   if (parent) parent->SetActive(true);
   SourceEntryInfo::Get().Set(slotIndex).Update();

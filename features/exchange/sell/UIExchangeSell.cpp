@@ -264,6 +264,8 @@ void UIExchangeSell::ShowRegistPopup(UIExchangeNumpad::Mode mode, const ItemPtr&
   _OnCloseNumpad = onCloseEvent;
   UIExchangeNumpad* pad = UIExchangeNumpad::CreateOrGetDefault();
   if (!pad || !invenItem) return;
+  engine::Transform* padTransform = pad->sceneObject()->transform();
+  if (const int index = padTransform->GetSiblingIndex(); index > 0) padTransform->SetSiblingIndex(index - 1);
   const engine::Ref<UIExchangeSell> self(this);
   pad->SetData(mode, invenItem, 0,
                [self, mode](const ItemPtr& item, std::int64_t count, std::int64_t price) {

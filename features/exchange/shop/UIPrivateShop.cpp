@@ -7,6 +7,7 @@
 #include "actor/MirelControlActor.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -421,6 +422,8 @@ void UIPrivateShop::OpenNumpad(const KVNF::sc_privateshop_item_action_res& msg) 
   if (!_curRegisterInvenItem) return;
   UIPrivateShopNumpad* pad = UIPrivateShopNumpad::CreateOrGetDefault();
   if (!pad) return;
+  engine::Transform* padTransform = pad->sceneObject()->transform();
+  if (const int index = padTransform->GetSiblingIndex(); index > 0) padTransform->SetSiblingIndex(index - 1);
   _uiPrivateShopNumpad = pad;
   const engine::Ref<UIPrivateShop> self(this);
   if (_numpadMode == UIPrivateShopNumpad::NumpadMode::Purchase) {

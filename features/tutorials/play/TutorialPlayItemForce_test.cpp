@@ -175,7 +175,19 @@ TEST_F(TutorialPlayItemForceTest, ASuccessfulStepOfFailTypeFourAsksTheServerOnce
   // The request holds the busy indicator (touches blocked) until its answer.
   EXPECT_TRUE(ui.networkProgressOpen);
   Network::Tutorial::ReturnTutorialStart answer;
-  answer.On_sc_tutorial_start_res(AGENTTYPE::FIELD, 0, KVNF::sc_tutorial_start_res());
+  answer.Receive(0, KVNF::sc_tutorial_start_res());
+  EXPECT_FALSE(ui.networkProgressOpen);
+
+  // A sender's callback gets the answer of its own request, once.
+  int answered = 0;
+  Network::Tutorial::ReturnTutorialStart::ClearCallbacks();
+  ASSERT_TRUE(Network::Tutorial::ReturnTutorialStart::Send(5, 1, "q", [&answered](const KVNF::sc_tutorial_start_res&) {
+    ++answered;
+  }));
+  EXPECT_EQ(connector.SentOf<KVNF::cs_tutorial_start_req>().back()->quest_id(), "q");
+  answer.Receive(0, KVNF::sc_tutorial_start_res());
+  answer.Receive(0, KVNF::sc_tutorial_start_res());
+  EXPECT_EQ(answered, 1);
   EXPECT_FALSE(ui.networkProgressOpen);
 }
 

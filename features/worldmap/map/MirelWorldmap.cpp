@@ -93,6 +93,7 @@ MirelWorldmap::MirelWorldmap(WorldmapManager& manager)
 
 MirelWorldmap::~MirelWorldmap() {
   StopActorRemovedHandler();
+  ReleasePortalTemplates();
   if (!root_) return;
   if (_partyStateListener != 0 && FaceSlot<GuildsPartiesFace>::IsProvided())
     GuildsPartiesFace::Get().RemoveChangePartyStateListener(_partyStateListener);
@@ -123,6 +124,7 @@ void MirelWorldmap::EnsureScene() {
   engine::SceneObject* root = engine::SceneObject::Create("MirelWorldmap");
   root->transform()->SetPosition(kMapOrigin);
   root_ = root;
+  LoadPortalTemplates();
   outside_model_root = engine::SceneObject::Create("outside_model_root", root->transform());
   outside_model_root->transform()->SetLocalScale(engine::Vector3(kFieldRootScale, kFieldRootScale, kFieldRootScale));
   towerMapObject = engine::SceneObject::Create("towerMapObject", root->transform());
@@ -186,6 +188,61 @@ void MirelWorldmap::BuildTower(engine::SceneObject& centreModel, const engine::T
     segment->_dissolveAnimation = AddDissolve(*object);
     segment->InitControl();
   }
+}
+
+namespace {
+
+struct PortalTemplateRow {
+  const char* name;
+  std::vector<int> types;
+};
+
+// The portal templates and the portal types each serves; the types A_TO_B,
+// SUMMONED and EVENT_OPEN_JUMP_DLCOMPLETE have none.
+const std::vector<PortalTemplateRow>& PortalTemplateRows() {
+  static const std::vector<PortalTemplateRow> rows = {
+      {"Cycle", {2, 4, 5, 9, 21, 24, 27}}, {"Oneway", {7, 8, 20, 23, 26}}, {"Jump", {1, 10, 22, 25, 28}},
+      {"Broken", {0, 11}},  {"Temp", {12}},     {"Cycle2", {19}},   {"Boss", {13}},
+      {"Arena", {14}},      {"Event", {15}},    {"Housing", {16}},  {"Neighbor", {17}},
+      {"Town", {18}},
+  };
+  return rows;
+}
+
+}  // namespace
+
+void MirelWorldmap::LoadPortalTemplates() {
+  if (portalTemplateToken_) return;
+  portalTemplateToken_ = std::make_shared<int>(0);
+  const std::weak_ptr<int> alive = portalTemplateToken_;
+  for (const PortalTemplateRow& row : PortalTemplateRows()) {
+    const std::string path = std::string(kPortalTemplateFolder) + row.name + ".template";
+    AssetsFace::Get().LoadAssetAsync(root_ ? root_->GetInstanceID() : 0, path,
+                                     [this, alive, types = row.types](engine::Object* asset) {
+                                       if (!asset) return;
+                                       if (alive.expired()) {
+                                         // The map went while it loaded.
+                                         if (FaceSlot<AssetsFace>::IsProvided()) AssetsFace::Get().ReleaseAsset(asset);
+                                         return;
+                                       }
+                                       portalTemplateAssets_.push_back(asset);
+                                       for (const int type : types) dicPortalTemplates[type] = asset;
+                                     });
+  }
+}
+
+void MirelWorldmap::ReleasePortalTemplates() {
+  portalTemplateToken_.reset();
+  dicPortalTemplates.clear();
+  std::vector<engine::Object*> loaded = std::move(portalTemplateAssets_);
+  portalTemplateAssets_.clear();
+  if (loaded.empty() || !FaceSlot<AssetsFace>::IsProvided()) return;
+  for (engine::Object* asset : loaded) AssetsFace::Get().ReleaseAsset(asset);
+}
+
+engine::Object* MirelWorldmap::PortalTemplate(int portalType) const {
+  const auto it = dicPortalTemplates.find(portalType);
+  return it == dicPortalTemplates.end() ? nullptr : it->second;
 }
 
 void MirelWorldmap::FillPortalPool() {
@@ -776,6 +833,8 @@ void MirelWorldmap::OnClickMove(const engine::RaycastHit& rayHit) {
     serverPos = area == MirelAreaType::Union ? turned - pos : turned;
     hitPoint.y += kClickLift;
   }
+  _debugLineStart = hitPoint;
+  _debugLineEnd = hitPoint + engine::Vector3(0.0f, 10.0f, 0.0f);
   if (info.loadParam.cuid.empty()) return;
   if (IsUncommonCapsule()) {
     HudFace::Get().OpenTopMessageByKey(kWorldMoveFailMessage);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -150,6 +151,7 @@ class MirelWorldmap {
   static constexpr int kOrdealTowerKey = 3;
   static constexpr const char* kWorldMoveFailMessage = "comn_FailMsg_worldmove";
   static constexpr const char* kPortalMarkerPath = "Background/worldmap/Portal/Cycle2.template";
+  static constexpr const char* kPortalTemplateFolder = "Background/worldmap/Portal/";
 
   explicit MirelWorldmap(WorldmapManager& manager);
   ~MirelWorldmap();
@@ -284,6 +286,12 @@ class MirelWorldmap {
   engine::Transform* TowerMapTransform() const;
   engine::Transform* FieldModelRoot() const;
 
+  // The loaded portal template of a portal type; none while loading, after
+  // a failed load and for a type without a template.
+  engine::Object* PortalTemplate(int portalType) const;
+  const engine::Vector3& DebugLineStart() const { return _debugLineStart; }
+  const engine::Vector3& DebugLineEnd() const { return _debugLineEnd; }
+
  private:
   struct Preparation {
     int towerkey = 0;
@@ -299,6 +307,8 @@ class MirelWorldmap {
   void LoadCenterModel(int towerKey, bool towerFloors);
   void ShowCenterModel(engine::SceneObject* model, bool shownNow, bool towerFloors);
   void FillPortalPool();
+  void LoadPortalTemplates();
+  void ReleasePortalTemplates();
   void PlacePortal(engine::SceneObject& marker, const engine::Vector3& base);
   static std::string PlayerCapsuleId();
   static bool IsUncommonCapsule();
@@ -346,6 +356,12 @@ class MirelWorldmap {
   std::unique_ptr<MirelWorldmapPositionIcon> _worldmapPositionIcon;
   CameraHooks camera_;
   std::vector<engine::Ref<engine::SceneObject>> portals;
+  // The portal templates by portal type, loaded when the map's objects are
+  // made and released when the map goes; each loaded template once in
+  // portalTemplateAssets_. The token tells a late load that the map went.
+  std::map<int, engine::Object*> dicPortalTemplates;
+  std::vector<engine::Object*> portalTemplateAssets_;
+  std::shared_ptr<int> portalTemplateToken_;
   std::vector<MirelCorrectFieldPosData> lstCorrectFieldPos;
   GameWorldmapScriptableObject _worldmapScriptableObject;
   std::array<float, 5> _cameraDistArray{};
@@ -355,6 +371,9 @@ class MirelWorldmap {
   float _insideCameraPitch = kInsideCameraPitch;
   engine::Vector3 _insideCameraAddPosition;
   double _lastClickTime = -1.0;
+  // The last taken tap's debug line: the hit point and 10 above it.
+  engine::Vector3 _debugLineStart;
+  engine::Vector3 _debugLineEnd;
   // The party-state listener, from the map's making to its end.
   int _partyStateListener = 0;
   // The actors' removal handler, while the map shows.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <any>
 #include <string>
 #include <vector>
@@ -319,6 +321,9 @@ TEST_F(MirelWorldmapFloorTest, ATapOnACapsuleModelOffersAMoveOnceEveryHalfSecond
   EXPECT_EQ(offers[0].cuid, "cap1");
   // The model's own origin is the capsule's origin on the server.
   EXPECT_NEAR(offers[0].serverPos.x, 0.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(map.DebugLineStart().x, hit.point.x);
+  EXPECT_FLOAT_EQ(map.DebugLineStart().z, hit.point.z);
+  EXPECT_EQ(map.DebugLineEnd(), map.DebugLineStart() + engine::Vector3(0.0f, 10.0f, 0.0f));
   frames.Step();
   map.OnClickMove(hit);
   EXPECT_EQ(offers.size(), 2u);
@@ -334,6 +339,45 @@ TEST_F(MirelWorldmapFloorTest, ATapOnACapsuleModelOffersAMoveOnceEveryHalfSecond
   frames.Step(2);
   map.OnClickMove(ground);
   EXPECT_EQ(offers.size(), 2u);
+}
+
+// The portal templates load when the map's objects are made, each entered
+// under every type it serves, and go back when the map goes; one that
+// arrives after the map went goes back at once.
+TEST_F(MirelWorldmapFloorTest, PortalTemplatesServeTheirTypesAndGoBackWithTheMap) {
+  const std::string folder = MirelWorldmap::kPortalTemplateFolder;
+  assets.missing.insert(folder + "Town.template");
+  assets.released.clear();
+  {
+    MirelWorldmap other{manager};
+    assets.pending.clear();
+    other.Show(MirelAreaType::Field, {kTower, 1});
+    std::vector<std::string> paths = assets.PendingPaths();
+    paths.erase(std::remove_if(paths.begin(), paths.end(),
+                               [&folder](const std::string& p) { return p.rfind(folder, 0) != 0; }),
+                paths.end());
+    ASSERT_EQ(paths.size(), 12u);
+    std::vector<RecordingAssets::Request> waiting = std::move(assets.pending);
+    assets.pending.clear();
+    for (RecordingAssets::Request& r : waiting) {
+      if (r.path.rfind(folder, 0) == 0 && r.path != folder + "Boss.template") assets.Complete(r);
+    }
+    ASSERT_NE(other.PortalTemplate(4), nullptr);
+    EXPECT_EQ(other.PortalTemplate(4), other.PortalTemplate(27)) << "one template serves its row's types";
+    EXPECT_NE(other.PortalTemplate(19), other.PortalTemplate(4));
+    EXPECT_EQ(other.PortalTemplate(18), nullptr) << "a template that did not load";
+    EXPECT_EQ(other.PortalTemplate(3), nullptr) << "a type without a template";
+    EXPECT_EQ(other.PortalTemplate(13), nullptr) << "still loading";
+    EXPECT_TRUE(assets.released.empty());
+    assets.pending = std::move(waiting);
+  }
+  EXPECT_EQ(assets.released.size(), 10u) << "every loaded template, once";
+  for (RecordingAssets::Request& r : assets.pending) {
+    if (r.path == folder + "Boss.template") assets.Complete(r);
+  }
+  EXPECT_EQ(assets.released.size(), 11u);
+  EXPECT_EQ(assets.released.back(), folder + "Boss.template");
+  assets.pending.clear();
 }
 
 TEST_F(MirelWorldmapFloorTest, FloorCameraDataIsFoundByTowerAndFloorAndSavedByTheTool) {

@@ -371,7 +371,6 @@ void WorldmapManager::On_sc_weather_forecast_res(AGENTTYPE, std::int64_t, const 
 }
 
 void WorldmapManager::On_sc_ttowermap_info_res(AGENTTYPE, std::int64_t, const KVNF::sc_ttowermap_info_res& res) {
-  for (const KVNF::TTowerInfo& info : res.ttowerinfo_list()) MirelWorldmapData::UpdateData(info, 0);
   MirelNoticeManager& notices = *MirelNoticeManager::getDefault();
   if (res.info_type() == kInfoRewardStatus) {
     MirelWorldmapData::UpdateData(res.ttowerkey(), res.rewardstatus_list());

@@ -384,6 +384,15 @@ TEST_F(WorldmapManagerFloorTest, FloorAnswersLightTheirNoticesAndATakenRewardSho
   status.set_reward_status(1);
   manager.On_sc_ttowermap_info_res(AGENTTYPE::FIELD, 0, statuses);
   EXPECT_EQ(Notice(4), 1);
+  // The info answer stores its base or reward-status list alone.
+  KVNF::sc_ttowermap_info_res other;
+  other.set_ttowerkey(101);
+  other.set_info_type(WorldmapManager::kInfoRewardStatus);
+  KVNF::TTowerInfo& listed = *other.add_ttowerinfo_list();
+  listed.set_floor(9);
+  listed.set_floor_suid("ttower_0_101_9");
+  manager.On_sc_ttowermap_info_res(AGENTTYPE::FIELD, 0, other);
+  EXPECT_EQ(MirelWorldmapData::Get(9, 101, 0), nullptr);
 
   int answered = 0;
   manager.SendTTowermapActionReq(WorldmapManager::kActionTakeReward, 3, 101, 0,

@@ -57,6 +57,7 @@
 #include "services/SettingsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
+#include "services/SceneLifecycle.h"
 #include "services/TutorialsFace.h"
 #include "services/WorldMapFace.h"
 #include "ui/framework/ContextPopupButton.h"
@@ -339,7 +340,6 @@ void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
   UiParts::Show(_gotoFieldBtn.Get(), false);
   UiParts::Show(_gotoTowerBtn.Get(), false);
   UiParts::Show(_worldMapInfoBtn.Get(), false);
-  if (_uiRecommendStaff) _uiRecommendStaff->Hide();
   if (uiWorldmapSeasonStatus) uiWorldmapSeasonStatus->Hide();
   // The world view hides the button; every other view shows it again, greyed
   // until its branch makes it usable.
@@ -368,6 +368,7 @@ void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
       UiParts::Show(_villagemapUI, true);
       UiParts::Show(_footMenu, true);
       HideBossAppearTimeGage();
+      if (_uiRecommendStaff) _uiRecommendStaff->Hide();
       SetMainTitle(StringsFace::Text("union_name"), 0);
       if (_uiNpcLocationPanel) _uiNpcLocationPanel->SetShowFastMoveToUnion(true);
       ShowWeatherForecast(true);
@@ -388,6 +389,7 @@ void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
       break;
     case MirelAreaType::World:
       HideBossAppearTimeGage();
+      if (_uiRecommendStaff) _uiRecommendStaff->Hide();
       UiParts::Show(_worldmapUI, true);
       UiParts::Show(_footMenu, true);
       UiParts::Show(_worldMapBtn ? engine::Ref<engine::SceneObject>(_worldMapBtn->sceneObject()) : nullptr, false);
@@ -561,10 +563,20 @@ void UIWorldmapPanel::SetEnableGotoTowerBtn(bool value) {
 }
 
 bool UIWorldmapPanel::IgnoreOverGuiComponent(const engine::Vector3& screenPos) const {
-  // Map touches are only held back over the floor list.
-  if (!sceneObject()->activeInHierarchy() || !_floorInfoUI || !_floorInfoUI->activeInHierarchy()) return false;
+  // Map touches are only held back over the floor list, in a play scene.
+  if (!SceneLifecycle::IsRunning(LifecycleScene::Play) || !sceneObject()->activeInHierarchy() || !_floorInfoUI || !_floorInfoUI->activeInHierarchy()) return false;
   const engine::RectTransform* rect = engine::RectTransform::Of(_floorInfoUI.Get());
   return rect && engine::RectTransformUtility::RectangleContainsScreenPoint(rect, {screenPos.x, screenPos.y}, nullptr);
+}
+
+void UIWorldmapPanel::CheckTouchHide(const engine::Vector3& screenPos) {
+  if (!SceneLifecycle::IsRunning(LifecycleScene::Play) || !sceneObject()->activeInHierarchy() || !_fastMoveBtns ||
+      !_fastMoveBtns->activeSelf() || TutorialsFace::Get().IsPlayingNormal())
+    return;
+  const engine::RectTransform* rect = engine::RectTransform::Of(_fastMoveBtns.Get());
+  if (rect && engine::RectTransformUtility::RectangleContainsScreenPoint(rect, {screenPos.x, screenPos.y}, nullptr))
+    return;
+  _fastMoveBtns->SetActive(false);
 }
 
 void UIWorldmapPanel::ShowFieldMapUI(bool value) {

@@ -124,6 +124,9 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   void SetEnableGotoFieldBtn(bool value);
   void SetEnableGotoTowerBtn(bool value);
   bool IgnoreOverGuiComponent(const engine::Vector3& screenPos) const;
+  // Hides the fast-move buttons for a touch outside them (in a play scene,
+  // while no normal tutorial plays).
+  void CheckTouchHide(const engine::Vector3& screenPos);
   static void UIInteractionPushFromWorldMap(int event_type);
 
   // ---- moves ----

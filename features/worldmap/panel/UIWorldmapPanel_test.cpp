@@ -211,6 +211,18 @@ TEST_F(UIWorldmapPanelTest, TheFastMoveButtonsStandHalfARowAboveTheSelectedFloor
   ASSERT_TRUE(panel->_fastMoveBtns->activeSelf());
   EXPECT_FLOAT_EQ(panel->_fastMoveBtns->transform()->position().y,
                   panel->SelectedFloorItem()->transform()->position().y + panel->FloorItemHeight() * 0.5f);
+
+  // A touch on the buttons keeps them; one elsewhere hides them, unless a
+  // normal tutorial plays.
+  const engine::Vector3 onButtons = panel->_fastMoveBtns->transform()->position();
+  panel->CheckTouchHide(onButtons);
+  EXPECT_TRUE(panel->_fastMoveBtns->activeSelf());
+  tutorials.isPlayingNormal = true;
+  panel->CheckTouchHide({-5000, -5000, 0});
+  EXPECT_TRUE(panel->_fastMoveBtns->activeSelf());
+  tutorials.isPlayingNormal = false;
+  panel->CheckTouchHide({-5000, -5000, 0});
+  EXPECT_FALSE(panel->_fastMoveBtns->activeSelf());
   SceneLifecycle::End(LifecycleScene::Play);
 }
 
@@ -333,6 +345,12 @@ TEST_F(UIWorldmapPanelTest, TheAreaTypeKeepsThePreviousOne) {
   EXPECT_EQ(panel->PrevAreaType(), MirelAreaType::Field);
   EXPECT_TRUE(panel->_towermapUI->activeSelf());
   EXPECT_FALSE(panel->_villagemapUI->activeSelf());
+  // The union and world views hide the recommended party size.
+  for (const MirelAreaType area : {MirelAreaType::Union, MirelAreaType::World}) {
+    panel->_uiRecommendStaff->sceneObject()->SetActive(true);
+    panel->SetAreaType(area);
+    EXPECT_FALSE(panel->_uiRecommendStaff->sceneObject()->activeSelf()) << static_cast<int>(area);
+  }
 }
 
 TEST_F(UIWorldmapPanelTest, TheFloorListScrollsWithTheTowerAndShortTowersNeverScroll) {

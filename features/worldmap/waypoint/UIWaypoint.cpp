@@ -218,6 +218,8 @@ void UIWaypoint::Hide() {
   if (moveEnterListen_ != 0) ActorsFace::Get().StopListenMoveEnter(moveEnterListen_);
   moveEnterListen_ = 0;
   UIInteractionPushFromWaypoint(1);
+  // The UI manager's routines are left running: this panel starts none
+  // there, and stopping every one would cut other windows' animations.
   UiParts::Show(fastMoveBtns, false);
   sceneObject()->SetActive(false);
   // The next touch of a waypoint builds a fresh panel.

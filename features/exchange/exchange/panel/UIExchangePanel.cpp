@@ -174,6 +174,9 @@ void UIExchangePanel::OnShow(ShowUIContentsParam* param, const std::vector<std::
   if (UI::Exchange::ExchangeManager* exchange = UI::Exchange::ExchangeManager::Get()) {
     exchange->SendUIInteractionPushFromExchange(kEventOpen);
   }
+  // Set at every showing rather than once after the panel's first start:
+  // hiding clears the shared position, so a panel shown again would open its
+  // tooltips at the default place otherwise.
   if (_toolTipTarget) TooltipsFace::Get().SetTooltipPosition(_toolTipTarget->transform()->position());
 }
 

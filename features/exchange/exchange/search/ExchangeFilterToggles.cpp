@@ -43,6 +43,15 @@ void ExchangeFilterToggles::Clear() {
   Show();
 }
 
+void ExchangeFilterToggles::Reset() {
+  // Setting the toggles to match raises the change of the first one that
+  // flips; its handler leaves every other toggle matching already, so one
+  // select sound plays, and none when nothing was chosen.
+  const bool changes = !IsOn(0);
+  Clear();
+  if (changes) PlatformFace::PlayIfPresent(kSelectSound);
+}
+
 bool ExchangeFilterToggles::IsOn(int index) const {
   if (index == 0) return std::none_of(chosen_.begin(), chosen_.end(), [](bool c) { return c; });
   return index > 0 && index <= static_cast<int>(chosen_.size()) && chosen_[index - 1];

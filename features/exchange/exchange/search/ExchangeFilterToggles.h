@@ -28,6 +28,9 @@ class ExchangeFilterToggles {
   void OnToggle(int index, bool on);
   // Nothing chosen.
   void Clear();
+  // The reset button: nothing chosen, with the toggles set to match as a
+  // player's taps would (the select sound when the toggles change).
+  void Reset();
   const std::vector<bool>& Chosen() const { return chosen_; }
   bool IsOn(int index) const;
 

@@ -85,7 +85,7 @@ ExchangeFilterToggles* UIExchangeFilterMainPopup::Group(int index) {
 }
 
 void UIExchangeFilterMainPopup::OnClickReset() {
-  for (const auto& group : _groups) group->Clear();
+  for (const auto& group : _groups) group->Reset();
 }
 
 void UIExchangeFilterMainPopup::Hide(bool isConfirm) {

@@ -33,7 +33,7 @@ class UIExchangeFilterSubStatPopup : public Core::UI::BaseUIView<UIExchangeFilte
 
   void SetFilterData(const std::vector<FilterSubOption>& filter, CloseCallback closeCallback);
   void Hide(bool isConfirm);
-  void OnClickReset() { _toggles.Clear(); }
+  void OnClickReset() { _toggles.Reset(); }
   ExchangeFilterToggles& Toggles() { return _toggles; }
 
   engine::Ref<engine::SceneObject> _listRoot;

@@ -584,7 +584,10 @@ void UIExchangeSearch::OnUpdateUIExchangeSearchItem(int index, UIExchangeSearchI
 // Past the server's last page the next page is made from static data.
 void UIExchangeSearch::OnScrollBottom() {
   if (_refreshBlock || static_cast<int>(CurExchangeItemList().size()) < PAGE_COUNT) return;
-  if (_searchScrollRect) _searchScrollRect->StopMovement();
+  if (_searchScrollRect) {
+    _searchScrollRect->SetNormalizedPosition({0, 0});
+    _searchScrollRect->StopMovement();
+  }
   SetSearchItemData(false, false);
 }
 

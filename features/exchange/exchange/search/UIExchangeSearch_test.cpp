@@ -25,6 +25,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "engine/ui/InputField.h"
@@ -369,6 +370,18 @@ TEST_F(UIExchangeSearchTest, TheAllToggleIsOnExactlyWhenNothingIsChosen) {
   toggles.OnToggle(0, false);  // All cannot be tapped off: it clears the choice
   EXPECT_TRUE(toggles.IsOn(0));
   EXPECT_EQ(toggles.Chosen(), (std::vector<bool>{false, false}));
+
+  // A reset sounds like the tap that changes the toggles, once; with
+  // nothing chosen nothing changes and nothing sounds.
+  toggles.OnToggle(1, true);
+  toggles.OnToggle(2, true);
+  platform.played.clear();
+  toggles.Reset();
+  EXPECT_TRUE(toggles.IsOn(0));
+  EXPECT_EQ(toggles.Chosen(), (std::vector<bool>{false, false}));
+  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/se2d/ui/ui_select"}));
+  toggles.Reset();
+  EXPECT_EQ(platform.played.size(), 1u);
 }
 
 TEST_F(UIExchangeSearchTest, TheMainFilterPopupWritesBackOnlyOnConfirm) {
