@@ -324,6 +324,19 @@ TEST_F(IconCache, APotionLoadAfterAResetIsKeptOnceAndAnswersOnlyTheNewCallers) {
   EXPECT_NE(MirelIconCache::potionSprite["UI/potion_hp"].Get(), nullptr);
 }
 
+TEST_F(IconCache, APotionLoadEndingAfterClearVariablesIsKeptButAnswersNoOldCaller) {
+  int calls = 0;
+  MirelIconCache::GetPostionSprite("UI/potion_hp", [&calls](engine::Sprite*) { ++calls; });
+  MirelIconCache::RegisterClearVariablesHook();
+  MirelHelper::ClearVariables();
+  loader.CompleteAll();
+  EXPECT_EQ(calls, 0);
+  std::string got;
+  MirelIconCache::GetPostionSprite("UI/potion_hp", [&got](engine::Sprite* s) { got = Name(s); });
+  EXPECT_EQ(got, "UI/potion_hp.png");  // at once, from the cache
+  EXPECT_TRUE(loader.pending.empty());
+}
+
 TEST_F(IconCache, TheGreyScaleMaterialLoadsOnce) {
   MirelIconCache::InitUICommonMaterial();
   EXPECT_EQ(loader.PendingPaths(), std::vector<std::string>{"gui/uigrayscale.mat"});
