@@ -22,6 +22,7 @@
 #include "features/worldmap/floorinfo/UIFloorRewardInfo.h"
 #include "features/worldmap/floorinfo/UIMonsterDropInfo.h"
 #include "features/worldmap/panel/UIWorldMapInfoPopup.h"
+#include "features/worldmap/panel/UIWorldMapRecommendStaff.h"
 #include "features/worldmap/panel/WorldmapTouchMovePanel.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/tower_map.pb.h"
