@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "features/enchant/fusion/FusionCostumeBatch.h"
+#include "features/enchant/fusion/FusionWindowState.h"
 #include "features/enchant/fusion/UIFusionPanel.h"
 #include "net/session/MirelNetwork.h"
 #include "services/HudFace.h"
@@ -90,20 +91,15 @@ void FusionControl::Update() {
 void FusionControl::Open() {
   UIFusionPanel* panel = UIFusionPanel::OpenAndGet();
   if (!panel) return;
-  engine::Ref<FusionControl> self(this);
-  if (!panel->OnChangedFusionTab) {
-    panel->OnChangedFusionTab = [self](int tab) {
-      if (FusionControl* control = self.Get()) control->OnSetFusionTab(tab);
-    };
-    panel->SetOnClose([self] {
-      if (FusionControl* control = self.Get()) control->OnClosed();
-    });
-  }
-  if (!panel->OnSkipToggleChanged) {
-    panel->OnSkipToggleChanged = [self](bool isOn) {
-      if (FusionControl* control = self.Get()) control->OnSkipToggleChanged(isOn);
-    };
-  }
+  // The window reports its tab, skip check and close on its state; the
+  // controller observes it once.
+  FusionWindowState* state = FusionWindowState::getDefault();
+  state->TabChosen.Remove(this, &FusionControl::OnSetFusionTab);
+  state->TabChosen.Add(this, &FusionControl::OnSetFusionTab);
+  state->SkipToggled.Remove(this, &FusionControl::OnSkipToggleChanged);
+  state->SkipToggled.Add(this, &FusionControl::OnSkipToggleChanged);
+  state->Closed.Remove(this, &FusionControl::OnClosed);
+  state->Closed.Add(this, &FusionControl::OnClosed);
   OnSetFusionTab(static_cast<int>(FusionTabType::Servant));
 }
 
