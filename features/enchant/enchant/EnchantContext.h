@@ -57,6 +57,18 @@ class EnchantContext : public Default<EnchantContext> {
   // with it the state) is gone.
   static void NotifyItemListChanged();
 
+  // ---- what the tabs report to the window ----
+  // The window observes these and passes them to the current tab.
+  // A tab's clear button: every item attached to it goes.
+  engine::Event<> AttachedItemsCleared;
+  // The multi-level tab's strip gives one item back (its close button, its
+  // tooltip's cancel).
+  engine::Event<const KVNFCopyClass::InvenItem&> ItemDetachRequested;
+  // The multi-level run's popup closed: the run is over.
+  engine::Event<> MultiEnchantFinished;
+  // The single enchant tab came into view.
+  engine::Event<> SingleEnchantShown;
+
   // ---- the full-screen result screen ----
   // Successful answers that play on the window's full-screen result screen,
   // which runs `onClose` when it closes (at once when it cannot be made). The

@@ -247,7 +247,7 @@ void UIEnchantPanel::SetUpgradeValueStage(UpgradeValueStage stage) {
 void UIEnchantPanel::Start() { Clear(); }
 
 void UIEnchantPanel::OnEnable() {
-  if (OnShownEvent) OnShownEvent();
+  if (EnchantContext::IsDefault()) EnchantContext::getDefault()->SingleEnchantShown.Invoke();
   SetUpgradeValueStage(UpgradeValueStage::READY);
 }
 
@@ -625,7 +625,7 @@ void UIEnchantPanel::OnClickedValueChangesOKButton() {
 }
 
 void UIEnchantPanel::OnClickedRemoveEnchantItem() {
-  if (OnClearAttachEnchantItemEvent) OnClearAttachEnchantItemEvent();
+  EnchantContext::getDefault()->AttachedItemsCleared.Invoke();
 }
 
 // ------------------------------------------------------------ sequence

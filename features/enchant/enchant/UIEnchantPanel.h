@@ -112,11 +112,9 @@ class UIEnchantPanel : public KVUI::UITemplateBehaviour<UIEnchantPanel> {
   bool OnClearAddedEnchantItem();
   void Clear();
   bool IsEnchantEffectPlay() const { return isEnchantItem; }
-  // Run by the remove button: the window's clear-attachment action.
-  std::function<void()> OnClearAttachEnchantItemEvent;
-  // Run each time the panel is shown: the window hands the item list this
-  // panel's visible-icon test (OnCheckVisibleItemIcon).
-  std::function<void()> OnShownEvent;
+  // The remove button and each showing are reported on the window's state
+  // (AttachedItemsCleared; SingleEnchantShown, on which the window hands the
+  // item list this panel's visible-icon test, OnCheckVisibleItemIcon).
 
   // ---- bound to widgets ----
   void OnClickedEnchantButton();

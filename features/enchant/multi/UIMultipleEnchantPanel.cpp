@@ -56,16 +56,6 @@ void UIMultipleEnchantPanel::InitControl() {
   if (engine::Button* b = _enchantBtn.Get())
     EngineEventExtensions::AddListener(b->onClick, call(&UIMultipleEnchantPanelControl::OnClickEnchantBtn),
                                        UISoundType::ButtonClick);
-  if (UIMultipleEnchantAddedEquipItems* added = _uiAddedEquipItems.Get()) {
-    added->OnClearAttachEnchantItemEvent = [self] {
-      UIMultipleEnchantPanel* panel = self.Get();
-      if (panel && panel->OnClearAttachEnchantItemEvent) panel->OnClearAttachEnchantItemEvent();
-    };
-    added->OnDeAttachEnchantItemEvent = [self](const KVNFCopyClass::InvenItem& item) {
-      UIMultipleEnchantPanel* panel = self.Get();
-      if (panel && panel->OnDeAttachEnchantItemEvent) panel->OnDeAttachEnchantItemEvent(item);
-    };
-  }
 }
 
 void UIMultipleEnchantPanel::Start() {

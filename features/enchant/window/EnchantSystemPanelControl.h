@@ -7,13 +7,15 @@ class InvenItem;
 }
 
 class EnchantContext;
+class UIEnchantInventoryControl;
 class UIEnchantSystemPanel;
 class UIEnchantResultPanel;
 
 // The enchant window's routing: the item list's attach and detach requests
-// go to the current tab; the list observes the window's state and is drawn
-// again after every change; the results the tabs announce on the state play
-// on the full-screen result screen.
+// and what the tabs report on the window's state go to the current tab; the
+// list observes the window's state and is drawn again after every change;
+// the results the tabs announce on the state play on the full-screen result
+// screen.
 class EnchantSystemPanelControl {
  public:
   explicit EnchantSystemPanelControl(UIEnchantSystemPanel& panel) : _uiEnchantSystemPanel(&panel) {}
@@ -26,6 +28,10 @@ class EnchantSystemPanelControl {
   void RefreshInventory();
 
  private:
+  // Passes what the tabs report (a clear, a detach, the multi-level run's
+  // end) to the current tab, and marks the single enchant's items whenever
+  // it shows.
+  void ObserveTabs(EnchantContext& state, UIEnchantInventoryControl& list);
   // Shows the tabs' announced results on the full-screen result screen.
   static void ObserveResults(EnchantContext& state);
   // The full-screen result screen; none (and `onClose` run at once) when it
