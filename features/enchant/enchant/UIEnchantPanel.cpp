@@ -558,13 +558,15 @@ void UIEnchantPanel::OnResponseChangeItemList(const KVNF::sc_management_item_cha
     sequence_ = StartRoutine([this]() -> engine::Routine { co_await UpdateEnchantProgress(); });
     return;
   }
-  engine::Ref<UIEnchantPanel> self(this);
-  context->EnchantResult.Invoke(resultPacket, EnchantInvenItem, [self] {
-    if (UIEnchantPanel* panel = self.Get()) {
-      panel->OnProcessReceivedPacket();
-      panel->isEnchantItem = false;
-    }
-  });
+  context->ResultClosed.Remove(this, &UIEnchantPanel::OnResultClosed);
+  context->ResultClosed.Add(this, &UIEnchantPanel::OnResultClosed);
+  context->EnchantResult.Invoke(resultPacket, EnchantInvenItem);
+}
+
+void UIEnchantPanel::OnResultClosed() {
+  EnchantContext::getDefault()->ResultClosed.Remove(this, &UIEnchantPanel::OnResultClosed);
+  OnProcessReceivedPacket();
+  isEnchantItem = false;
 }
 
 // ------------------------------------------------------------- results

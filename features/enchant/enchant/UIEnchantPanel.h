@@ -131,6 +131,9 @@ class UIEnchantPanel : public KVUI::UITemplateBehaviour<UIEnchantPanel> {
   // ---- answers ----
   void OnResponseEnchantItemInfo(const KVNF::sc_management_item_info_res& res);
   void OnResponseChangeItemList(const KVNF::sc_management_item_change_res& res);
+  // The full-screen result of this tab's answer closed: the answer is
+  // processed now.
+  void OnResultClosed();
   void OnProcessReceivedPacket();
 
   bool IsProtect() const { return _isProtect; }

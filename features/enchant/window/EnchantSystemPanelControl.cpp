@@ -45,19 +45,19 @@ void EnchantSystemPanelControl::ObserveTabs(EnchantContext& state, UIEnchantInve
 }
 
 void EnchantSystemPanelControl::ObserveResults(EnchantContext& state) {
-  state.EnchantResult.Add(
-      [](const ItemChangeResCopyData& result, const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) {
-        if (UIEnchantResultPanel* screen = ResultScreen(onClose)) screen->ShowEnchant(result, item, std::move(onClose));
-      });
+  // The screen's close is told on the state, to the tab that announced it.
+  state.EnchantResult.Add([](const ItemChangeResCopyData& result, const KVNFCopyClass::InvenItem& item) {
+    if (UIEnchantResultPanel* screen = ResultScreen()) screen->ShowEnchant(result, item, &EnchantContext::NotifyResultClosed);
+  });
   state.EnchantSuccessionResult.Add([](const ItemChangeResCopyData& reply, const KVNFCopyClass::InvenItem& target,
-                                       const KVNFCopyClass::InvenItem& after, std::function<void()> onClose) {
-    if (UIEnchantResultPanel* screen = ResultScreen(onClose))
-      screen->ShowEnchantSuccession(reply, target, after, std::move(onClose));
+                                       const KVNFCopyClass::InvenItem& after) {
+    if (UIEnchantResultPanel* screen = ResultScreen())
+      screen->ShowEnchantSuccession(reply, target, after, &EnchantContext::NotifyResultClosed);
   });
   state.OptionSuccessionResult.Add([](const ItemChangeResCopyData& reply, const KVNF::TextItem& carried,
-                                      const KVNFCopyClass::InvenItem& source, std::function<void()> onClose) {
-    if (UIEnchantResultPanel* screen = ResultScreen(onClose))
-      screen->ShowOptionSuccession(reply, carried, source, std::move(onClose));
+                                      const KVNFCopyClass::InvenItem& source) {
+    if (UIEnchantResultPanel* screen = ResultScreen())
+      screen->ShowOptionSuccession(reply, carried, source, &EnchantContext::NotifyResultClosed);
   });
 }
 
@@ -87,12 +87,9 @@ void EnchantSystemPanelControl::OnFinishEnchant() {
 
 void EnchantSystemPanelControl::RefreshInventory() { EnchantContext::NotifyItemListChanged(); }
 
-UIEnchantResultPanel* EnchantSystemPanelControl::ResultScreen(const std::function<void()>& onClose) {
+UIEnchantResultPanel* EnchantSystemPanelControl::ResultScreen() {
   UIEnchantResultPanel* screen = UIEnchantResultPanel::CreateOrGetDefault();
-  if (!screen) {
-    // Without the screen the answer is processed at once.
-    if (onClose) onClose();
-    return nullptr;
-  }
+  // Without the screen the answer is processed at once.
+  if (!screen) EnchantContext::NotifyResultClosed();
   return screen;
 }

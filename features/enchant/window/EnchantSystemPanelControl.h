@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 namespace KVNFCopyClass {
 class InvenItem;
 }
@@ -34,8 +32,8 @@ class EnchantSystemPanelControl {
   void ObserveTabs(EnchantContext& state, UIEnchantInventoryControl& list);
   // Shows the tabs' announced results on the full-screen result screen.
   static void ObserveResults(EnchantContext& state);
-  // The full-screen result screen; none (and `onClose` run at once) when it
+  // The full-screen result screen; none (and its close told at once) when it
   // cannot be made.
-  static UIEnchantResultPanel* ResultScreen(const std::function<void()>& onClose);
+  static UIEnchantResultPanel* ResultScreen();
   UIEnchantSystemPanel* _uiEnchantSystemPanel;
 };

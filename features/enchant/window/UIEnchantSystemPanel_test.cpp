@@ -439,6 +439,21 @@ TEST_F(EnchantWindow, TheTabsReportsReachTheCurrentTabThroughTheWindow) {
   EXPECT_EQ(window->EnchantPanel()->GetAttachItem(), nullptr) << "the remove button cleared the single enchant";
 }
 
+// A result the window's full-screen screen cannot play (this window has no
+// screen template) is told closed at once, so the tab that announced it
+// goes on.
+TEST_F(EnchantWindow, AResultWithoutItsScreenIsToldClosedAtOnce) {
+  window->OnShow(nullptr, {std::any(std::string("enchant_ui"))});
+  frames.Step();
+  EnchantContext* state = EnchantContext::getDefault();
+  int closed = 0;
+  state->ResultClosed.Add([&closed] { ++closed; });
+  KVNF::sc_management_item_change_res res;
+  res.set_id(kSwordId);
+  state->EnchantResult.Invoke(ItemChangeResCopyData(res), *Copy(kSwordId));
+  EXPECT_EQ(closed, 1);
+}
+
 // The enchant tab's own sub-tabs carry the single and multi-level captions;
 // a press on the multi-level tab shows its panel and refreshes the list.
 TEST_F(EnchantWindow, TheEnchantTabsSubTabsSwitchThePanelsAndRefreshTheList) {
