@@ -91,17 +91,35 @@ void FusionControl::Update() {
 void FusionControl::Open() {
   UIFusionPanel* panel = UIFusionPanel::OpenAndGet();
   if (!panel) return;
-  // The window reports its tab, skip check and close on its state; the
-  // controller observes it once.
-  FusionWindowState* state = FusionWindowState::getDefault();
-  state->TabChosen.Remove(this, &FusionControl::OnSetFusionTab);
-  state->TabChosen.Add(this, &FusionControl::OnSetFusionTab);
-  state->SkipToggled.Remove(this, &FusionControl::OnSkipToggleChanged);
-  state->SkipToggled.Add(this, &FusionControl::OnSkipToggleChanged);
-  state->Closed.Remove(this, &FusionControl::OnClosed);
-  state->Closed.Add(this, &FusionControl::OnClosed);
+  ObserveWindow(*FusionWindowState::getDefault());
   OnSetFusionTab(static_cast<int>(FusionTabType::Servant));
 }
+
+namespace {
+
+// Observes `event` with the controller's method once, however often asked.
+template <class Event, class Method>
+void ObserveOnce(Event& event, FusionControl* control, Method method) {
+  event.Remove(control, method);
+  event.Add(control, method);
+}
+
+}  // namespace
+
+void FusionControl::ObserveWindow(FusionWindowState& state) {
+  ObserveOnce(state.TabChosen, this, &FusionControl::OnSetFusionTab);
+  ObserveOnce(state.SkipToggled, this, &FusionControl::OnSkipToggleChanged);
+  ObserveOnce(state.Closed, this, &FusionControl::OnClosed);
+  ObserveOnce(state.ServantRunRequested, this, &FusionControl::SendServantFusionActionReq);
+  ObserveOnce(state.ServantSocketCleared, this, &FusionControl::OnServantSocketCleared);
+  ObserveOnce(state.CostumeRunRequested, this, &FusionControl::SendCostumeFusionActionReq);
+  ObserveOnce(state.CostumeAutoRunRequested, this, &FusionControl::SendAutoCostumeFusionActionReq);
+  ObserveOnce(state.CostumeSlotRemoved, this, &FusionControl::OnCostumeSlotRemoved);
+}
+
+void FusionControl::OnServantSocketCleared() { _ServantUIControl.SetEmptyServantSlotItem(); }
+
+void FusionControl::OnCostumeSlotRemoved(int index) { _CosmeticUIControl.OnRemoveButtonClicked(index); }
 
 void FusionControl::OnSetFusionTab(int tab) {
   UIFusionPanel* panel = UIFusionPanel::Get();
