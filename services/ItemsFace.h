@@ -331,8 +331,8 @@ class ItemsFace {
   virtual engine::SceneObject* BuildSwitchingEquipPresetPanel(
       engine::Transform* parent, int presetType,
       std::function<void(int mode, std::function<void(bool)> answer)> onChangeLook) = 0;
-  // onValueChangedEvent: a touched slot goes to the owner (on, its item)
-  // instead of opening the item tooltip.
+  // `onSlot` observes the panel's touched slots (on, its item), which then
+  // no longer open the item tooltip.
   virtual void SetEquipPresetSlotEvent(
       engine::SceneObject& panel,
       std::function<void(bool on, const std::shared_ptr<KVNFCopyClass::InvenItem>& item)> onSlot) = 0;
@@ -345,10 +345,10 @@ class ItemsFace {
   virtual void ShowEquipPresetPanel(engine::SceneObject& panel) = 0;
   // SetToggleGroup: the panel's slots join the owner's group.
   virtual void SetEquipPresetToggleGroup(engine::SceneObject& panel, engine::ToggleGroup* group) = 0;
-  // onItemLockCallback: told after a lock change from the panel's tooltip.
+  // `onLock` observes the lock changes made from the panel's tooltip.
   virtual void SetEquipPresetItemLockCallback(engine::SceneObject& panel,
                                               std::function<void(std::int64_t itemId, int lockState)> onLock) = 0;
-  // onValueChanedToolTipEvent: the buttons of a touched slot's tooltip
+  // `onEvent` observes the buttons of a touched slot's tooltip
   // (UIItemTooltipEventType, item id).
   virtual void SetEquipPresetTooltipEvent(engine::SceneObject& panel,
                                           std::function<void(int eventType, std::int64_t itemId)> onEvent) = 0;

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/enchant/fusion/FusionTabLabels.h"
+#include "features/enchant/fusion/FusionWindowState.h"
 #include "features/enchant/fusion/UIFusionCostumeResultItem.h"
 #include "features/enchant/fusion/UIFusionCostumeRunEffect.h"
 #include "features/enchant/fusion/UIFusionItemSlot.h"
@@ -67,10 +68,6 @@ void UIFusionCostumeEquipTab::Start() {
     if (!slot) continue;
     slot->Index = i;
     slot->TooltipPosition = _tooltipPosition;
-    slot->OnRemoveButtonClicked = [self](int index) {
-      UIFusionCostumeEquipTab* tab = self.Get();
-      if (tab && tab->OnRemoveButtonClicked) tab->OnRemoveButtonClicked(index);
-    };
   }
   if (engine::Text* chance = _fusionSuccessPercentText.Get()) chance->sceneObject()->SetActive(true);
   ResetFusionBtn();
@@ -82,12 +79,12 @@ void UIFusionCostumeEquipTab::OnClickRun() {
   engine::Button* run = _runFusionBtn.Get();
   if (!run || !run->interactable()) return;
   run->SetInteractable(false);
-  if (OnRunFusionEvent) OnRunFusionEvent();
+  FusionWindowState::getDefault()->CostumeRunRequested.Invoke();
 }
 
 void UIFusionCostumeEquipTab::OnClickAutoRun() {
   PlatformFace::Get().Play2dShot(kClickSound);
-  if (OnAutoRunFusionEvent) OnAutoRunFusionEvent();
+  FusionWindowState::getDefault()->CostumeAutoRunRequested.Invoke();
 }
 
 void UIFusionCostumeEquipTab::ResetFusionBtn() {

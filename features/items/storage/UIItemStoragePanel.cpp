@@ -111,12 +111,12 @@ void UIItemStoragePanel::InitControl() {
   Context.ItemOnEventItemTooltipEvent.Add(route(bag ? bag->CommonInvenItemPanel() : nullptr, true));
   Context.ItemOnEventLeftItemTooltipEvent.Add(route(storage ? storage->Grid() : nullptr, false));
   if (UIEquipPresetPanel* presets = uiEquipItemPanel.Get()) {
-    presets->_onValueChanedToolTipEvent = [self](int eventType, std::int64_t itemId) {
+    presets->Context.TooltipEvent.Add([self](int eventType, std::int64_t itemId) {
       if (self) self->Context.ItemOnEventItemTooltipEvent.Invoke(eventType, itemId);
-    };
-    presets->_onDoubleClickInvenItemEvent = [self](UIInvenItem* icon, int index) {
+    });
+    presets->Context.SlotDoubleClicked.Add([self](UIInvenItem* icon, int index) {
       if (self) self->OnDoubleClickMoveStorageItemEvent(icon, index);
-    };
+    });
     presets->SetInit(UIEquipPresetPanel::PresetType::STORAGE, true);
     presets->SetToggleGroup(group);
   }

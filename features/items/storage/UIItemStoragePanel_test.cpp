@@ -149,7 +149,7 @@ TEST_F(StorageScreen, TheScreensOwnTooltipEventsGoToTheirListsTooltipControl) {
   panel->Context.ItemOnEventLeftItemTooltipEvent.Invoke(UIItemStoragePanel::kEventMove, 30);
   UIEquipPresetPanel* presets = panel->uiEquipItemPanel.Get();
   ASSERT_NE(presets, nullptr);
-  presets->_onValueChanedToolTipEvent(UIItemStoragePanel::kEventMove, 11);
+  presets->Context.TooltipEvent.Invoke(UIItemStoragePanel::kEventMove, 11);
   EXPECT_EQ(tooltips.Count("GridTooltipEvent(5,"), 3);
   EXPECT_TRUE(tooltips.Has("GridTooltipEvent(5,10)"));
   EXPECT_TRUE(tooltips.Has("GridTooltipEvent(5,30)"));
@@ -323,7 +323,7 @@ TEST_F(StorageScreenWithoutTooltips, TheWornEquipmentStandsBesideTheListsAndADou
   auto item = std::make_shared<KVNFCopyClass::InvenItem>();
   item->CopyEx(worn);
   icon->SetData(item, InvenItemIconPreset::InventoryEquipped, false, false);
-  presets->_onDoubleClickInvenItemEvent(icon, 0);
+  presets->Context.SlotDoubleClicked.Invoke(icon, 0);
   const auto sent = faces.connector.SentOf<KVNF::cs_management_item_change_req>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]->inven_type(), 2);
@@ -352,8 +352,8 @@ TEST_F(StorageScreenWithoutTooltips, TheWornSlotsShareTheScreensToggleGroupAndTh
       EXPECT_EQ(slot->Toggle()->group(), shared) << slot->sceneObject()->name();
     }
   }
-  ASSERT_TRUE(presets->_onValueChanedToolTipEvent);
-  presets->_onValueChanedToolTipEvent(UIItemStoragePanel::kEventMove, 11);
+  ASSERT_FALSE(presets->Context.TooltipEvent.Empty());
+  presets->Context.TooltipEvent.Invoke(UIItemStoragePanel::kEventMove, 11);
   const auto sent = faces.connector.SentOf<KVNF::cs_management_item_change_req>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]->value(), kDepository);

@@ -389,7 +389,10 @@ TEST_F(InventoryScreen, ThePresetPanelBesideTheListIsSetUpForTheInventoryAndSele
   EXPECT_EQ(panel->EquipMode(), EquipmentMode::LOOK) << "the costumes select the look view through the preset panel";
   EXPECT_EQ(presets->EquipMode, EquipmentMode::LOOK);
   bool answered = false;
-  presets->_OnChangeLookToggle(static_cast<int>(EquipmentMode::NORMAL), [&](bool ok) { answered = ok; });
+  // A touch on the normal view asks the screen's switch (the costume tab
+  // keeps that view from touches: let them through to reach the switch).
+  presets->SetAllActiveInteractionEquipPreset();
+  presets->SetSelectPreset(static_cast<int>(EquipmentMode::NORMAL), false, [&](bool ok) { answered = ok; });
   EXPECT_TRUE(answered);
   EXPECT_EQ(panel->EquipMode(), EquipmentMode::NORMAL);
 }
@@ -401,8 +404,8 @@ TEST_F(InventoryScreen, TheWornItemsTooltipButtonsReachTheBagsTooltipControl) {
   UIEquipPresetPanel* presets = panel->_UIEquipItemPresetPanel.Get();
   ASSERT_NE(presets, nullptr);
   ASSERT_TRUE(panel->_ItemOnEventItemTooltip) << "taken from the bag's tooltip service";
-  ASSERT_TRUE(presets->_onValueChanedToolTipEvent);
-  presets->_onValueChanedToolTipEvent(4, 11);
+  ASSERT_FALSE(presets->Context.TooltipEvent.Empty());
+  presets->Context.TooltipEvent.Invoke(4, 11);
   EXPECT_EQ(tooltips.Count("GridTooltipEvent(4,11)"), 1);
 }
 
@@ -416,7 +419,7 @@ TEST_F(InventoryScreen, ADoubleTouchOnAWornItemAsksToTakeItOff) {
   auto item = std::make_shared<KVNFCopyClass::InvenItem>();
   item->CopyEx(worn);
   icon->SetData(item, InvenItemIconPreset::InventoryEquipped, false, false);
-  panel->_UIEquipItemPresetPanel->_onDoubleClickInvenItemEvent(icon, 0);
+  panel->_UIEquipItemPresetPanel->Context.SlotDoubleClicked.Invoke(icon, 0);
   const auto sent = faces.connector.SentOf<KVNF::cs_management_item_change_req>();
   ASSERT_EQ(sent.size(), 1u);
   panel->OnDoubleClickUnEquipItemEvent(nullptr, 0);  // an empty slot asks nothing
