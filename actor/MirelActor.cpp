@@ -1131,6 +1131,7 @@ void MirelActor::OnChangeUpdatePlayerData(bool init) {
     CombatFace& combat = CombatFace::Get();
     if (!init && combat.HasSkillHud()) combat.SetStatusPKBtn(false);
   }
+  ActorPresentationFace::Get().FollowPlayerData(instanceId_);
   RefreshOwnersSummonEntry();
 }
 
