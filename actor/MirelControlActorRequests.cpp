@@ -262,9 +262,12 @@ bool MirelControlActor::IsGatherState(const MirelActor&) const {
 
 bool MirelControlActor::IsJumpActionAfterMove() {
   if (MirelEnterPacketContext::getDefault()->IsRequesting()) return true;
-  auto* jump = dynamic_cast<MirelActorBaseJumpState*>(ActorStateMachine().CurrentState());
-  if (!jump) return false;
-  jump->SkipJumpAfterAction();
+  if (!ActorStateMachine().IsState(MirelActorStateType::Jump) &&
+      !ActorStateMachine().IsState(MirelActorStateType::JumpLong)) {
+    return false;
+  }
+  // Both jump states are jump states of the one base.
+  static_cast<MirelActorBaseJumpState*>(ActorStateMachine().CurrentState())->SkipJumpAfterAction();
   return true;
 }
 
