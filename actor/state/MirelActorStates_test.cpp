@@ -288,6 +288,25 @@ TEST_F(ActorStatesTest, DeathVariants) {
   EXPECT_TRUE(monster->ActorStateMachine().IsState(T::Dead));  // a death never ends by itself
 }
 
+// An actor that died before its model came lies at the end of its death
+// when the model arrives, instead of falling again.
+TEST_F(ActorStatesTest, AnActorThatDiedBeforeItsModelCameLiesDeadWhenItArrives) {
+  SpawnSelf();
+  MirelActor* monster = SpawnOther(6, kMonsterKey, kUncullType, {3, 0, 0});
+  monster->PlayerData().SetServerActorState(ServerActorState::Dead);
+  monster->DoDead(MirelActorDeadState::Type::Normal, false);
+  ASSERT_TRUE(monster->ActorStateMachine().IsState(T::Dead));
+  monster->RunPendingModelLoad();
+  Frame(3);
+  MirelModel* model = ModelOf(monster);
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->CurAnimName(), "dead");
+  ASSERT_TRUE(model->Animator());
+  const engine::AnimatorStateInfo state = model->Animator()->GetCurrentAnimatorStateInfo(0);
+  EXPECT_EQ(state.name, "dead");
+  EXPECT_GE(state.normalizedTime, 0.99f);
+}
+
 TEST_F(ActorStatesTest, GroggyThenReviveThenAForcedIdle) {
   MirelActor* monster = Monster();
   monster->DoGroggy(true);
