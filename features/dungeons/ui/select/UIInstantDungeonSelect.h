@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIWindow.h"
 
 namespace KVNF {
 class sc_instance_dungeon_list_res;
@@ -22,7 +22,7 @@ class UIInstantDungeonSelectTogleItem;
 // button, notice mark, entrance button and lock cover. The window fills it
 // from the dungeon list reply; an entrance button of an open entry reports
 // its dungeon group to the window. The guild entry stays covered.
-class UIInstantDungeonSelect : public engine::Behaviour {
+class UIInstantDungeonSelect : public UIWindow {
  public:
   enum class DungeonType : int { Attribute = 0, Alone = 1, Party = 2, Guild = 3, Max = 3 };
   static constexpr int kEntries = 4;
