@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "ui/framework/UIWindow.h"
 
@@ -45,7 +45,9 @@ class UIInstantDungeonSelect : public UIWindow {
   void OnDungeonSelectToggleValueChanged(int groupKey);
   void UpdateDungeonLock();
 
-  void SetOnMainSelectedDungeon(std::function<void(int)> onSelected) { _OnSelectedDungeon = std::move(onSelected); }
+  // An open entry's entrance button with its dungeon group; the dungeon
+  // window observes it.
+  engine::Event<int> DungeonChosen;
   bool IsOpendDailyDungeon() const { return _isOpendDailyDungeon; }
   bool IsOpendAloneDungeon() const { return _isOpendAloneDungeon; }
   bool IsOpendPartyDungeon() const { return _isOpendPartyDungeon; }
@@ -56,7 +58,6 @@ class UIInstantDungeonSelect : public UIWindow {
   void Start() override;
 
  private:
-  std::function<void(int)> _OnSelectedDungeon;
   int _selectedDungeonGroupKey = 0;
   bool _isOpendDailyDungeon = false;
   bool _isOpendAloneDungeon = false;
