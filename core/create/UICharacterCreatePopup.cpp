@@ -100,5 +100,5 @@ void UICharacterCreatePopup::OnClickPositiveBtn() {
     return;
   }
   Hide();
-  if (_onClickCreateBtnEvent) _onClickCreateBtnEvent(name);
+  NameConfirmed.Invoke(name);
 }

@@ -112,7 +112,7 @@ void UICharacterShapePanel::ShapeCell(ShapeList& list, UIActorCustomItem& cell, 
 void UICharacterShapePanel::OnShapeChosen(ShapeList& list, int position) {
   if (position < 0 || position >= static_cast<int>(list.rows.size())) return;
   if (position != list.selected) Unmark(*list.view, list.selected);
-  if (list.onChanged) list.onChanged(position, list.rows[position]->key);
+  list.changed.Invoke(position, list.rows[position]->key);
   list.selected = position;
   PlatformFace::PlayIfPresent(kChoiceSound);
 }
@@ -174,13 +174,13 @@ void UICharacterShapePanel::OnColorChosen(ColorList& list, int position) {
   if (position != list.selected) Unmark(*list.view, list.selected);
   if (position != last) {
     list.picked = MirelUtil::ToColor((*list.table)[position], engine::Color::White());
-    if (list.onChanged) list.onChanged(position, list.picked);
+    list.changed.Invoke(position, list.picked);
   } else if (list.pickWindow && !list.pickWindow->sceneObject()->activeSelf()) {
     UIColorPickWindow* window = list.pickWindow;
     window->Show([] {});
     window->_onPickedColor = [this, &list, position](const engine::Color& color) {
       list.picked = color;
-      if (list.onChanged) list.onChanged(position, list.picked);
+      list.changed.Invoke(position, list.picked);
     };
   }
   list.selected = position;

@@ -209,14 +209,14 @@ void UICreateActorPanel::InitControl() {
     shape->SetSkinColorPickWindow(_uiColorPickWindow);
     shape->SetHairColorPickWindow(_uiColorPickWindow);
     shape->SetEyeColorPickWindow(_uiColorPickWindow);
-    shape->SetFaceChangedEvent([this](int p, int k) { OnFaceChanged(p, k); });
-    shape->SetHairChangedEvent([this](int p, int k) { OnHairChanged(p, k); });
-    shape->SetSkinColorChangedEvent([this](int p, const engine::Color& c) { OnSkinColorChanged(p, c); });
-    shape->SetHairColorChangedEvent([this](int p, const engine::Color& c) { OnHairColorChanged(p, c); });
-    shape->SetEyeColorChangedEvent([this](int p, const engine::Color& c) { OnEyeColorChanged(p, c); });
+    shape->FaceChanged().Add(this, &UICreateActorPanel::OnFaceChanged);
+    shape->HairChanged().Add(this, &UICreateActorPanel::OnHairChanged);
+    shape->SkinColorChanged().Add(this, &UICreateActorPanel::OnSkinColorChanged);
+    shape->HairColorChanged().Add(this, &UICreateActorPanel::OnHairColorChanged);
+    shape->EyeColorChanged().Add(this, &UICreateActorPanel::OnEyeColorChanged);
   }
   if (UICharacterCreatePopup* popup = _uiCharacterCreatePopup) {
-    popup->SetOnClickCreateBtnEvent([this](const std::string& name) { OnNicknameConfirm(name); });
+    popup->NameConfirmed.Add(this, &UICreateActorPanel::OnNicknameConfirm);
   }
   WireButtons();
   BuildRaceMap();

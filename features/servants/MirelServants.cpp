@@ -266,7 +266,8 @@ std::vector<std::int64_t> MirelServants::ServantEquippedItemIds(int actorKey) {
 void MirelServants::BuildServantFilter(engine::SceneObject& root, std::function<void()> onChange) {
   UIServantFilter::BuildTemplate(root);
   if (UIServantFilter* filter = root.GetComponent<UIServantFilter>()) {
-    filter->SetOnChange(std::move(onChange))->SetViewCloseButton(false);
+    filter->Changed.Add(std::move(onChange));
+    filter->SetViewCloseButton(false);
   }
 }
 

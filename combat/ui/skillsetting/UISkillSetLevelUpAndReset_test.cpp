@@ -207,7 +207,7 @@ TEST_F(LevelUpAndResetTest, APopupWithNothingToReturnOffersNoConfirmAndACostOfZe
   const int width = engine::Screen::width();
   const int height = engine::Screen::height();
   engine::Screen::SetResolution(1280, 720);
-  popup->SetDataAllResetSkill("Sword");
+  popup->SetDataAllResetSkill("Sword", [] {});
   // The backdrop covers the screen in pixels.
   EXPECT_EQ(engine::RectTransform::Of(popup->_blackBg.Get())->sizeDelta(), engine::Vector2(1280.0f, 720.0f));
   engine::Screen::SetResolution(width, height);

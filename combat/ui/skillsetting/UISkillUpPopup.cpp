@@ -117,8 +117,9 @@ std::int64_t UISkillUpPopup::OwnedOfRequireItem() const {
   }
 }
 
-void UISkillUpPopup::SetDataAllResetSkill(const std::string& weaponName) {
+void UISkillUpPopup::SetDataAllResetSkill(const std::string& weaponName, std::function<void()> onReset) {
   if (!MirelControlActor::Get()) return;
+  _onClickResetButton = std::move(onReset);
   Prepare();
   popUpType_ = PopUpType::ResetSkill;
   SetText(acAllResetSkillText, CompositeFormat::Format(StringsFace::Text("skUI_skResetpopup"),

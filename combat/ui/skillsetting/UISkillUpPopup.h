@@ -58,8 +58,8 @@ class UISkillUpPopup : public KVUI::UITemplateBehaviour<UISkillUpPopup>, public 
   void Show();
   void Hide() override;
   bool IsShow() const override;
-  void SetOnClickResetButtonListener(std::function<void()> listener) { _onClickResetButton = std::move(listener); }
-  void SetDataAllResetSkill(const std::string& weaponName);
+  // The reset-all form for the weapon; `onReset` is what its confirm does.
+  void SetDataAllResetSkill(const std::string& weaponName, std::function<void()> onReset);
   void SetReturnPoint(std::int64_t spPoint, std::int64_t apPoint);
   void OnClickedCloseButton();
   void OnClickedUpButton();

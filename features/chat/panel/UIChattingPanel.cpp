@@ -190,16 +190,15 @@ engine::Routine UIChattingPanel::FirstRun() {
     detail->Hide();
     const auto& names = _context.ChatTabTypeStr();
     detail->SetTitle(std::vector<std::string>(names.begin(), names.end()));
-    detail->OnClickItem = [self](ChatHUDTabType tab, bool) {
-      UIChattingPanel* panel = self.Get();
-      if (!panel) return;
-      if (!panel->_context.IsCanChatByTabType(tab, true)) return;
-      if (UIChattingPanelTabItem* item = panel->TabItem(tab))
-        if (engine::Toggle* toggle = item->Item()->toggle.Get()) toggle->SetIsOn(true);
-    };
   }
   co_await engine::EndOfFrame();
   if (UIChattingPanel* panel = self.Get()) panel->BuildLists();
+}
+
+void UIChattingPanel::ChooseChatTab(ChatHUDTabType tab) {
+  if (!_context.IsCanChatByTabType(tab, true)) return;
+  if (UIChattingPanelTabItem* item = TabItem(tab))
+    if (engine::Toggle* toggle = item->Item()->toggle.Get()) toggle->SetIsOn(true);
 }
 
 // ---- enabling ----

@@ -118,9 +118,7 @@ void UIPictorialBookPanel::InitControl() {
   _ctrlServant = std::make_unique<ControlServant>(*this);
   if (engine::SceneObject* glow = eff_CollectionBoard_IconPortraitglow.Get()) glow->SetActive(false);
   if (UIPictorialSelectPanel* select = _uiPictorialSelectPanel.Get()) {
-    select->OnSelectCollection = [self](int filterKey) {
-      if (UIPictorialBookPanel* panel = self.Get()) panel->ShowPanelRoot(filterKey);
-    };
+    select->CollectionSelected.Add(this, &UIPictorialBookPanel::ShowPanelRoot);
   }
 }
 

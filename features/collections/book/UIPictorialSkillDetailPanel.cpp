@@ -106,7 +106,8 @@ void UIPictorialSkillDetailPanel::OnClickUpgrade() {
   if (_onClickUpgradeButton) _onClickUpgradeButton();
 }
 
-void UIPictorialSkillDetailPanel::Set(int skillKey, int level) {
+void UIPictorialSkillDetailPanel::Set(int skillKey, int level, std::function<void()> onUpgrade) {
+  _onClickUpgradeButton = std::move(onUpgrade);
   _skillKey = skillKey;
   _level = level;
   const GameSkillData::Ptr skill = GameSkillData::Find(skillKey);

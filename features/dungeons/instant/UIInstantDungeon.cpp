@@ -223,9 +223,7 @@ void UIInstantDungeon::InitControl() {
   UiParts::Write(misstionTitle.Get(), "instant_dungeon_task");
   engine::Ref<UIInstantDungeon> self(this);
   if (UIInstantDungeonSelect* select = _uiInstantDungeonSelect.Get()) {
-    select->SetOnMainSelectedDungeon([self](int groupIndex) {
-      if (UIInstantDungeon* window = self.Get()) window->OnMainSelectedDungeon(groupIndex);
-    });
+    select->DungeonChosen.Add(this, &UIInstantDungeon::OnMainSelectedDungeon);
   }
   if (engine::Button* button = detailInfoBtn.Get()) {
     EngineEventExtensions::AddListener(

@@ -124,9 +124,9 @@ void UIPartyBoard::OnEnable() {
   });
   // A party joined from the board closes it the way the top bar's back
   // button does, so the bar lets go of it too.
-  party->onBoardJoined = [self] {
+  _boardJoinedToken = party->EventBoardJoined.Add([self] {
     if (self && self->IsShow()) WidgetsFace::Get().PressContentsTopbarBack();
-  };
+  });
   _listening = true;
 }
 
@@ -135,7 +135,7 @@ void UIPartyBoard::OnDisable() {
   MirelPartyManager* party = MirelPartyManager::Get();
   if (party && _listening) {
     party->EventPartyPush.Remove(_partyPushToken);
-    party->onBoardJoined = nullptr;
+    party->EventBoardJoined.Remove(_boardJoinedToken);
   }
   _listening = false;
 }

@@ -126,6 +126,7 @@ class UIPartyBoard : public KVUI::UITemplateBehaviour<UIPartyBoard>, public IMai
   int _selectedChildID = 0;
   float _contentsTabWidth = 0;
   engine::EventToken _partyPushToken{};
+  engine::EventToken _boardJoinedToken{};
   bool _listening = false;
   bool _isInit = false;
 };

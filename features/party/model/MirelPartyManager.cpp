@@ -46,6 +46,7 @@ MirelPartyManager::~MirelPartyManager() {
   ResetParty();
   AllRemoveChangePartyStateEvent();
   EventPartyPush.Clear();
+  EventBoardJoined.Clear();
 }
 
 const MirelNetworkMethodTable<MirelPartyManager>& MirelPartyManager::NetworkMethods() {

@@ -75,16 +75,17 @@ void UIPrivateLandEditing::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(wasActive);
 }
 
+void UIPrivateLandEditing::ShowObjectInformation(
+    const std::shared_ptr<Data::PrivateLand::DataPrivateLandOwnedObjectItem>& item) {
+  if (_uiViewObjectInformation) _uiViewObjectInformation->Set(item);
+}
+
 void UIPrivateLandEditing::Awake() {
   _isApplicationQuit = false;
   if (_uiViewObjectInformation) _uiViewObjectInformation->Hide();
   if (UIViewOwnedObjectList* list = _uiViewOwnedObjectList.Get()) {
     list->sceneObject()->SetActive(true);
-    engine::Ref<UIPrivateLandEditing> self(this);
-    list->SetOnClickInformation([self](const UIViewOwnedObjectList::OwnedItem& item) {
-      UIPrivateLandEditing* panel = self.Get();
-      if (panel && panel->_uiViewObjectInformation) panel->_uiViewObjectInformation->Set(item);
-    });
+    list->InformationRequested.Add(this, &UIPrivateLandEditing::ShowObjectInformation);
   }
   SetEraserMode(false);
   UiParts::Write(_labelExit.Get(), "housing_config_25");

@@ -94,7 +94,10 @@ void UIViewOwnedObjectList::BuildStrip() {
 void UIViewOwnedObjectList::BindSlot(int index, UIViewOwnedObject* slot) {
   if (slot == nullptr) return;
   const bool inList = index >= 0 && static_cast<std::size_t>(index) < _viewObjects.size();
-  slot->Set(inList ? _viewObjects[static_cast<std::size_t>(index)] : OwnedItem(), _onClickInformation);
+  const engine::Ref<UIViewOwnedObjectList> self(this);
+  slot->Set(inList ? _viewObjects[static_cast<std::size_t>(index)] : OwnedItem(), [self](const OwnedItem& item) {
+    if (self) self->InformationRequested.Invoke(item);
+  });
 }
 
 void UIViewOwnedObjectList::BuildTabs() {
@@ -129,10 +132,8 @@ void UIViewOwnedObjectList::OnTabOn(int index) {
 void UIViewOwnedObjectList::OpenFilter() {
   auto* filter = UI::PrivateLand::UIPrivateLandObjectFilter::OpenAndGet();
   if (filter == nullptr) return;
-  engine::Ref<UIViewOwnedObjectList> self(this);
-  filter->SetOnChange([self](const std::vector<int>& keys) {
-    if (UIViewOwnedObjectList* list = self.Get()) list->SetFilter(keys);
-  });
+  filter->Changed.Remove(this, &UIViewOwnedObjectList::SetFilter);
+  filter->Changed.Add(this, &UIViewOwnedObjectList::SetFilter);
 }
 
 void UIViewOwnedObjectList::SetFilter(const std::vector<int>& themeKeys) {

@@ -64,11 +64,11 @@ void UIActorInfoPopup::Awake() {
   EngineEventExtensions::AddListener(_backgroundBtn.Get(), close, UISoundType::PopupClose);
   EngineEventExtensions::AddListener(_changeEquipItemBtn.Get(), [self] {
     UIActorInfoPopup* view = self.Get();
-    if (view && view->_onChange) view->_onChange();
+    if (view && view->_actions.changeEquip) view->_actions.changeEquip();
   }, UISoundType::ButtonClick);
   EngineEventExtensions::AddListener(_detachAllItemBtn.Get(), [self] {
     UIActorInfoPopup* view = self.Get();
-    if (view && view->_onDetachAll) view->_onDetachAll();
+    if (view && view->_actions.detachAll) view->_actions.detachAll();
   }, UISoundType::ButtonClick);
 }
 
@@ -84,8 +84,9 @@ void UIActorInfoPopup::OnDisable() {
 }
 
 void UIActorInfoPopup::ShowMannequinPopup(std::int64_t actor, const std::vector<KVNF::InvenItem>& lstItem,
-                                          bool isMine) {
+                                          bool isMine, MannequinActions actions) {
   _targetActor = actor;
+  _actions = std::move(actions);
   RefreshItemList(lstItem);
   if (_changeEquipItemBtn) _changeEquipItemBtn->SetInteractable(isMine);
   if (_detachAllItemBtn) _detachAllItemBtn->SetInteractable(isMine);

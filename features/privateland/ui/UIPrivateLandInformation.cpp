@@ -53,7 +53,7 @@ void UIPrivateLandInformation::Toggle() {
 void UIPrivateLandInformation::Awake() {
   UiParts::Write(_labelInformation.Get(), "housing_config_33");
   UiParts::Write(_labelAbility.Get(), "housing_config_34");
-  if (_viewInformation) _viewInformation->SetOnClose([] { UIContentsTopbar::Hide(true, true); });
+  if (_viewInformation) _viewInformation->CloseRequested.Add([] { UIContentsTopbar::Hide(true, true); });
   engine::Ref<UIPrivateLandInformation> self(this);
   const auto tab = [self](engine::Ref<Core::UI::View::Element::ElementToggle>& toggle, int index) {
     if (!toggle) return;

@@ -69,7 +69,7 @@ std::vector<int> UIPrivateLandObjectFilter::SelectedKeys() const {
 }
 
 void UIPrivateLandObjectFilter::OnToggleChange() {
-  if (_onChange) _onChange(SelectedKeys());
+  Changed.Invoke(SelectedKeys());
 }
 
 }  // namespace UI::PrivateLand

@@ -333,7 +333,7 @@ void UIViewInformation::UpdateRow(int index, UIViewInformationListItem* row) {
 void UIViewInformation::OnClickMyLand() {
   auto* capsules = Data::PrivateLand::Main::Capsules();
   if (capsules && capsules->IsMine) {
-    if (_onClose) _onClose();
+    CloseRequested.Invoke();
     return;
   }
   ActorsFace& actors = ActorsFace::Get();

@@ -77,7 +77,7 @@ bool UIMissionPanel::IsShow() const { return sceneObject()->activeSelf(); }
 void UIMissionPanel::Awake() {
   engine::Ref<UIMissionPanel> self(this);
   if (UIMissionRecordPanel* record = _uiRecordPanel.Get()) {
-    record->SetOnChangedViewModeListener([self](UIMissionRecordPanel::ViewMode) {
+    record->ViewModeChanged.Add([self](UIMissionRecordPanel::ViewMode) {
       if (self) self->MakeMissionList();
     });
   }

@@ -219,11 +219,11 @@ void UIServantDetailPopup::SetFusionMode() {
   if (UIViewDetailInformation* view = _uiViewDetailInformation.Get()) {
     view->SetIsHideButtonUsingExperienceItem(true);
     view->SetIsHideButtonUsingMovingItem(false);
-    engine::Ref<UIServantDetailPopup> self(this);
-    view->OnMovingItemClick = [self](int action) {
-      if (UIServantDetailPopup* h = self.Get()) h->OnMovingItemClick(action);
-    };
+    view->SetContext(_context);
   }
+  // The moving button's press reaches the area only in the fusion screen.
+  _context->MovingItemPressed.Remove(this, &UIServantDetailPopup::OnMovingItemClick);
+  _context->MovingItemPressed.Add(this, &UIServantDetailPopup::OnMovingItemClick);
   _isClickOutside = true;
 }
 
@@ -245,23 +245,25 @@ void UIServantDetailPopup::SetMovingBtnType(int type) {
 }
 
 void UIServantDetailPopup::HookTabViews() {
-  // A rank-up answer changes the servants the fusion window lists.
-  if (UIViewDetailEvolution* evolve = _uiViewEvolution.Get()) {
-    evolve->OnReceiveRankUp = [] { CraftingFace::Get().RefreshServantInventory(); };
-  }
-  UIViewDetailInformation* view = _uiViewDetailInformation.Get();
-  if (!view) return;
-  engine::Ref<UIServantDetailPopup> self(this);
-  view->SetOnChangeFoodCount([self](int food, int count) {
-    UIServantDetailPopup* h = self.Get();
-    if (UIViewServantServantExperience* level = h ? h->_uiViewServantLevel.Get() : nullptr) level->OnChangeFoodCount(food, count);
-  });
-  view->SetOnLevelupMode([self](bool on) {
-    UIServantDetailPopup* h = self.Get();
-    if (!h) return;
-    if (UIViewServantEvolution* rank = h->_uiViewServantRank.Get()) rank->sceneObject()->SetActive(!on);
-    if (UIViewServantServantExperience* level = h->_uiViewServantLevel.Get()) level->OnLevelupMode(on);
-  });
+  if (UIViewDetailEvolution* evolve = _uiViewEvolution.Get()) evolve->SetContext(_context);
+  if (UIViewDetailInformation* view = _uiViewDetailInformation.Get()) view->SetContext(_context);
+  if (_observesContext) return;
+  _observesContext = true;
+  _context->RankUpReceived.Add(this, &UIServantDetailPopup::OnRankUpReceived);
+  _context->FoodCountChanged.Add(this, &UIServantDetailPopup::OnFoodCountChanged);
+  _context->LevelupModeChanged.Add(this, &UIServantDetailPopup::OnLevelupModeChanged);
+}
+
+// A rank-up answer changes the servants the fusion window lists.
+void UIServantDetailPopup::OnRankUpReceived() { CraftingFace::Get().RefreshServantInventory(); }
+
+void UIServantDetailPopup::OnFoodCountChanged(int food, int count) {
+  if (UIViewServantServantExperience* level = _uiViewServantLevel.Get()) level->OnChangeFoodCount(food, count);
+}
+
+void UIServantDetailPopup::OnLevelupModeChanged(bool on) {
+  if (UIViewServantEvolution* rank = _uiViewServantRank.Get()) rank->sceneObject()->SetActive(!on);
+  if (UIViewServantServantExperience* level = _uiViewServantLevel.Get()) level->OnLevelupMode(on);
 }
 
 void UIServantDetailPopup::Show() {
@@ -282,7 +284,7 @@ void UIServantDetailPopup::Hide() {
 }
 
 void UIServantDetailPopup::OnSelectTab(int index) {
-  if (OnSelectTabEvent) OnSelectTabEvent(index);
+  TabSelected.Invoke(index);
   _selectedTab = index;
   const std::string name = TabName(index);
   const bool information = name == kTabNames[kInformationTab];
