@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -59,6 +60,9 @@ class InstantMazeConditionsTest : public widgets_test::WidgetsTestBed {
   void TearDown() override {
     if (info) engine::SceneObject::Destroy(info->sceneObject());
     frames.Step();
+    // The item rows read from this fixture's tables stay in the row cache;
+    // a later test of the program would find them.
+    GameItemData::CachedData.clear();
     Core::DataObserver::DataObserverRegistry::Install(std::make_shared<Core::DataObserver::DataObserverRegistry>());
     Core::DataObserver::DataObserver::Reset();
     Core::DataObserver::DataObserverRegistry::Install(nullptr);
