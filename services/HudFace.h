@@ -338,6 +338,11 @@ class HudFace {
   // UICharacterInfoHUDPanel.OpenAndGet: the character info panel opened
   // under `parent` (a view's component), or on its own layer without one.
   virtual void OpenCharacterInfoHud(engine::Component* parent) = 0;
+  // A message line (UI.Message.UIMessageItem) opened under a view's own
+  // frame with the id (the line of that id already open shows the new
+  // text), showing the finished text for `seconds`.
+  virtual void OpenMessageItemUnder(engine::SceneObject& parent, const std::string& id, const std::string& text,
+                                    float seconds) = 0;
   // A top message with a finished text, shown for `seconds` on `layer`.
   virtual void OpenTopMessage(const std::string& text, float seconds, int layer) = 0;
   // The same line with a button (Shortcut.Message.TopOpen.SetButton): its

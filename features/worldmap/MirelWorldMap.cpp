@@ -91,6 +91,10 @@ void MirelWorldMap::SendTTowermapDestReq(int ttowerKey, int floor, bool force, c
                                 nullptr);
 }
 
+void MirelWorldMap::SendTTowerBossGaugeReq(int ttowerKey, int beginFloor, int endFloor) {
+  manager_.SendTTowerBossGaugeReq(ttowerKey, beginFloor, endFloor, nullptr);
+}
+
 void MirelWorldMap::SendAutoMove(const std::string& cuid, const std::string& actorUid, std::function<void()> onAnswer) {
   manager_.SendAutoMove(cuid, actorUid, OnAnswer(std::move(onAnswer)));
 }

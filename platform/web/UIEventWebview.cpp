@@ -55,16 +55,12 @@ void UIEventWebview::BuildTemplate(engine::SceneObject& root) {
           ->AddComponent<engine::RichTextLabel>();
   panel->_richTextLabelTitle = UiParts::Rect(t, "Title", {400, 60})->AddComponent<engine::RichTextLabel>();
   panel->_transformMessage = engine::RectTransform::Of(UiParts::Rect(t, "Message", {600, 60}));
-  panel->_richTextLabelMessage = UiParts::Rect(panel->_transformMessage->transform(), "MessageText", {600, 60})
-                                     ->AddComponent<engine::RichTextLabel>();
-  panel->_transformMessage->sceneObject()->SetActive(false);
 }
 
 void UIEventWebview::Awake() {
   curURL.clear();
   _selectedIndex = -1;
   HASH_TIMEOUT = MirelUtil::GetGuidHashString();
-  HASH_MESSAGE = MirelUtil::GetGuidHashString();
 }
 
 void UIEventWebview::OnEnable() {
@@ -213,14 +209,7 @@ void UIEventWebview::UpdateEventWebView(int state) {
 
 void UIEventWebview::ShowMessage(const std::string& msg) {
   if (!_transformMessage) return;
-  if (_richTextLabelMessage) _richTextLabelMessage->SetText(msg);
-  engine::SceneObject* line = _transformMessage->sceneObject();
-  line->SetActive(true);
-  engine::Ref<engine::SceneObject> weak = line;
-  MirelTimerEvent::Play(this, HASH_MESSAGE, 0.0f, kMessageSeconds, MirelTimerEvent::UpdateEvent(),
-                        MirelTimerEvent::FinishEvent(std::function<void()>([weak] {
-                          if (weak) weak->SetActive(false);
-                        })));
+  HudFace::Get().OpenMessageItemUnder(*_transformMessage->sceneObject(), kMessageId, msg, kMessageSeconds);
 }
 
 void UIEventWebview::SetLockChangeURL(bool isLock) {

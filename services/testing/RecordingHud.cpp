@@ -231,6 +231,11 @@ void RecordingHud::ShowSpeechBubble(std::int64_t actorId, const std::string& tex
   Note("ShowSpeechBubble", actorId, text, seconds, language);
 }
 
+void RecordingHud::OpenMessageItemUnder(engine::SceneObject& parent, const std::string& id, const std::string& text,
+                                       float) {
+  Note("OpenMessageItemUnder", parent.name(), id, text);
+}
+
 void RecordingHud::OpenTopMessage(const std::string& text, float seconds, int layer) {
   Note("OpenTopMessage", text, seconds, layer);
   topTexts.push_back(text);

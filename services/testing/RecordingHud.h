@@ -168,6 +168,9 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void OpenCharacterInfoHud(engine::Component* parent) override;
   void ShowSpeechBubble(std::int64_t actorId, const std::string& text, float seconds,
                         const std::string& language) override;
+  // Notes the parent's name, the id and the text.
+  void OpenMessageItemUnder(engine::SceneObject& parent, const std::string& id, const std::string& text,
+                            float seconds) override;
   void OpenTopMessage(const std::string& text, float seconds, int layer) override;
   // The texts of the top messages without button, in order.
   std::vector<std::string> topTexts;

@@ -189,6 +189,8 @@ class MirelHud final : public HudFace {
   void CloseTopMessages() override;
   void QuestProgressMessageAddText(const std::string& text, int type) override;
   void OpenQuestTitle(const std::string& quest_id) override;
+  void OpenMessageItemUnder(engine::SceneObject& parent, const std::string& id, const std::string& text,
+                            float seconds) override;
   void OpenTopMessage(const std::string& text, float seconds, int layer) override;
   void OpenTopMessageWithButton(const std::string& text, float seconds, int layer, int buttonType,
                                 const std::string& caption, std::function<void()> action) override;

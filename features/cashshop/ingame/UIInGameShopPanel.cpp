@@ -597,7 +597,7 @@ void UIInGameShopPanel::ShowTooltip(UIShopProductListItem& row) {
   } else if (type == "item") {
     // A good without its fixed reward row shows no tooltip.
     const auto reward = GameFixRewardItem::FindSingle(row.ShopItemData()->rewardItem);
-    if (reward && reward->itemkey != 0) tooltips.ShowItemSummary(reward->itemkey);
+    if (reward && reward->itemkey != 0) tooltips.ShowItemSummary(reward->itemkey, request.onClose);
   }
   if (!request.item) return;
   request.compareItem = ComparedEquipped(*request.item);

@@ -8,11 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "net/connector/records/tower_map.pb.h"
-#include "net/session/MirelNetwork.h"
 #include "services/CombatFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/WorldMapFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIBossAppearTimeMessage.h"
 #include "ui/widgets/display/UITheme.h"
@@ -234,11 +233,7 @@ void UIBossAppearTimeGage::FinishTimer() {
 
 void UIBossAppearTimeGage::AskGaugesAgain(int towerKey, int beginFloor, int endFloor) {
   if (beginFloor <= 0) return;
-  KVNF::cs_ttower_boss_gauge_req req;
-  req.set_ttowerkey(towerKey);
-  req.set_floor(beginFloor);
-  req.set_floor_end(endFloor);
-  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+  WorldMapFace::Get().SendTTowerBossGaugeReq(towerKey, beginFloor, endFloor);
 }
 
 bool UIBossAppearTimeGage::IsHelpMessageShown() const {

@@ -16,6 +16,7 @@
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingWorldMap.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -43,14 +44,21 @@ class BossAppearTimeGageTest : public widgets_test::WidgetsTestBed {
                ->sceneObject();
     gauge = &Gauge::On(*host);
   }
-  std::vector<const KVNF::cs_ttower_boss_gauge_req*> Requests() const {
-    return connector.SentOf<KVNF::cs_ttower_boss_gauge_req>();
+  // The boss gauge requests asked of the world map, as "tower:begin-end".
+  std::vector<std::string> Requests() const {
+    std::vector<std::string> out;
+    for (const std::string& call : worldMap.calls) {
+      if (call.starts_with("SendTTowerBossGaugeReq(")) out.push_back(call.substr(23, call.size() - 24));
+    }
+    return out;
   }
 
   RecordingCombat combat;
   ScopedFace<CombatFace> combatFace{&combat};
   RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingWorldMap worldMap;
+  ScopedFace<WorldMapFace> worldMapFace{&worldMap};
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
   engine::SceneObject* host = nullptr;
@@ -114,9 +122,7 @@ TEST_F(BossAppearTimeGageTest, TheAppearTimerFillsAndAsksAgainAtItsEnd) {
   EXPECT_TRUE(Requests().empty());
   frames.StepSeconds(1.5);
   ASSERT_EQ(Requests().size(), 1u);
-  EXPECT_EQ(Requests()[0]->ttowerkey(), 3);
-  EXPECT_EQ(Requests()[0]->floor(), 1);
-  EXPECT_EQ(Requests()[0]->floor_end(), 5);
+  EXPECT_EQ(Requests()[0], "3:1-5");
 }
 
 TEST_F(BossAppearTimeGageTest, NothingIsAskedAfterHideOrWithoutFloors) {

@@ -4,7 +4,6 @@
 #include "engine/ui/RectTransform.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/maze/UIInstantMazeInfo.h"
-#include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
 #include "services/FaceSlot.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
@@ -117,8 +116,3 @@ void UIInstantMazePanel::OnHide(ShowUIContentsParam* /*param*/) {
   if (GetDefault() == this) ReleaseDefault();
 }
 
-// The maze screens are hidden under the servant panel a slot opens; the
-// panel stays awake to bring them back.
-void UIInstantMazePanel::Update() {
-  if (UIInstantMazeInfoCombatSummonInfo* summons = UIInstantMazeInfoCombatSummonInfo::Get()) summons->WatchServantPanel();
-}
