@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/widgets/itemmodel/ItemListAdapter.h"
+
+// The items of a base model that a rule keeps, in the base's order: a rule
+// per item (an empty entry is never kept), or a rule over the whole list
+// (what it answers is the list). No rule keeps every item.
+class FilteredItemList : public ItemListAdapter {
+ public:
+  using Keep = std::function<bool(const Item&)>;
+  using Select = std::function<ItemList(ItemList)>;
+
+  explicit FilteredItemList(ItemListModel& base, Keep keep = nullptr);
+
+  // A new rule (either form replaces the other): the list is made again and
+  // its change raised.
+  void SetKeep(Keep keep);
+  void SetSelect(Select select);
+
+ protected:
+  ItemList Make(const ItemList& baseItems) const override;
+
+ private:
+  Keep keep_;
+  Select select_;
+};
