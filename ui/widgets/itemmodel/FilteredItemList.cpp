@@ -1,19 +1,17 @@
 #include "ui/widgets/itemmodel/FilteredItemList.h"
 
-FilteredItemList::FilteredItemList(ItemListModel& base, Keep keep) : ItemListAdapter(base), keep_(std::move(keep)) {
-  Build();
-}
+FilteredItemList::FilteredItemList(ItemListModel& base, Keep keep) : ItemListAdapter(base), keep_(std::move(keep)) {}
 
 void FilteredItemList::SetKeep(Keep keep) {
   keep_ = std::move(keep);
   select_ = nullptr;
-  Rebuild();
+  Refresh();
 }
 
 void FilteredItemList::SetSelect(Select select) {
   select_ = std::move(select);
   keep_ = nullptr;
-  Rebuild();
+  Refresh();
 }
 
 ItemListModel::ItemList FilteredItemList::Make(const ItemList& baseItems) const {

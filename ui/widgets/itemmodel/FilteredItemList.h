@@ -14,8 +14,7 @@ class FilteredItemList : public ItemListAdapter {
 
   explicit FilteredItemList(ItemListModel& base, Keep keep = nullptr);
 
-  // A new rule (either form replaces the other): the list is made again and
-  // its change raised.
+  // A new rule (either form replaces the other): its change is raised.
   void SetKeep(Keep keep);
   void SetSelect(Select select);
 

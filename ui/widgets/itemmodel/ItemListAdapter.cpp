@@ -1,7 +1,7 @@
 #include "ui/widgets/itemmodel/ItemListAdapter.h"
 
 ItemListAdapter::ItemListAdapter(ItemListModel& base) : base_(&base) {
-  changedToken_ = base.Changed().Add([this] { Rebuild(); });
+  changedToken_ = base.Changed().Add([this] { RaiseChanged(); });
   goneToken_ = base.Gone().Add([this] { OnBaseGone(); });
 }
 
@@ -11,15 +11,34 @@ ItemListAdapter::~ItemListAdapter() {
   base_->Gone().Remove(goneToken_);
 }
 
-void ItemListAdapter::Build() { items_ = base_ ? Make(base_->Items()) : ItemList(); }
+const ItemListModel::ItemList& ItemListAdapter::Items() const {
+  Update();
+  return items_;
+}
 
-void ItemListAdapter::Rebuild() {
-  Build();
+std::uint64_t ItemListAdapter::Version() const {
+  Update();
+  return version_;
+}
+
+void ItemListAdapter::Refresh() {
+  Invalidate();
   RaiseChanged();
+}
+
+void ItemListAdapter::Update() const {
+  if (!base_) return;
+  const std::uint64_t baseVersion = base_->Version();
+  if (!stale_ && baseVersion == seenBaseVersion_) return;
+  items_ = Make(base_->Items());
+  seenBaseVersion_ = baseVersion;
+  stale_ = false;
+  ++version_;
 }
 
 void ItemListAdapter::OnBaseGone() {
   base_ = nullptr;
   items_.clear();
+  ++version_;
   RaiseChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -10,10 +11,11 @@ class InvenItem;
 }
 
 // A list of items that views draw and follow: the items in their shown
-// order, a change event raised once per change of that list, and a gone
-// event raised as the model goes (adapters over it then list nothing).
-// Sources read an inventory; adapters filter or order another model and
-// compose. Main thread only.
+// order, a version that moves whenever that list may have changed, a change
+// event raised once per change, and a gone event raised as the model goes
+// (adapters over it then list nothing). Sources read an inventory; adapters
+// filter or order another model and compose, making their list when it is
+// read. Main thread only.
 class ItemListModel {
  public:
   using Item = std::shared_ptr<KVNFCopyClass::InvenItem>;
@@ -25,6 +27,7 @@ class ItemListModel {
   virtual ~ItemListModel();
 
   virtual const ItemList& Items() const = 0;
+  virtual std::uint64_t Version() const = 0;
   engine::Event<>& Changed() { return changed_; }
   engine::Event<>& Gone() { return gone_; }
 

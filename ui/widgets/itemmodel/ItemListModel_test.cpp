@@ -174,6 +174,41 @@ TEST_F(ItemListModelTest, AnotherAccessIsFollowedFromThenOn) {
   EXPECT_TRUE(source.Items().empty());
 }
 
+TEST_F(ItemListModelTest, AdaptersMakeTheirListWhenReadAndOnlyAfterAChange) {
+  ItemQueryList source(ItemQueryList::FaceAccess(), kBag);
+  int runs = 0;
+  FilteredItemList counted(source, [&runs](const Item& item) {
+    ++runs;
+    return EvenKey(item);
+  });
+  EXPECT_EQ(runs, 0);  // nothing read yet
+  EXPECT_EQ(counted.Items().size(), 3u);
+  EXPECT_EQ(runs, 4);
+  counted.Items();
+  EXPECT_EQ(runs, 4);  // read again unchanged: not made again
+  Push();
+  Push();
+  counted.Items();
+  EXPECT_EQ(runs, 8);  // two pushes, one making
+  counted.Invalidate();
+  counted.Items();
+  EXPECT_EQ(runs, 12);
+}
+
+TEST_F(ItemListModelTest, AnInventoryEmptiedWithoutAPushIsSeenByTheQuerysCount) {
+  std::vector<Item> own = {MakeItem(7, 2), MakeItem(8, 4)};
+  std::int64_t count = 1;
+  ItemQueryList::Access access;
+  access.list = [&own](std::int32_t) { return &own; };
+  access.changeCount = [&count](std::int32_t) { return count; };
+  ItemQueryList source(access, kBag);
+  FilteredItemList even(source, EvenKey);
+  EXPECT_EQ(even.Items().size(), 2u);
+  own.clear();  // the scene unloads: the query empties, no listener runs
+  ++count;
+  EXPECT_TRUE(even.Items().empty());
+}
+
 TEST_F(ItemListModelTest, SortIsStableForItemsTheOrderFindsEqual) {
   Bag() = {MakeItem(1, 5), MakeItem(2, 9), MakeItem(3, 5), MakeItem(4, 9)};
   ItemQueryList source(ItemQueryList::FaceAccess(), kBag);

@@ -28,14 +28,14 @@ void ItemQueryList::SetInvenType(std::int32_t invenType) {
   StopListening();
   invenType_ = invenType;
   Listen();
-  RaiseChanged();
+  OnChanged();
 }
 
 void ItemQueryList::SetAccess(Access access) {
   StopListening();
   access_ = std::move(access);
   Listen();
-  RaiseChanged();
+  OnChanged();
 }
 
 const ItemListModel::ItemList& ItemQueryList::Items() const {
@@ -44,8 +44,24 @@ const ItemListModel::ItemList& ItemQueryList::Items() const {
   return live ? *live : kNone;
 }
 
+std::uint64_t ItemQueryList::Version() const {
+  if (access_.changeCount) {
+    const std::int64_t count = access_.changeCount(invenType_);
+    if (count != seenChangeCount_) {
+      seenChangeCount_ = count;
+      ++version_;
+    }
+  }
+  return version_;
+}
+
+void ItemQueryList::OnChanged() {
+  ++version_;
+  RaiseChanged();
+}
+
 void ItemQueryList::Listen() {
-  if (access_.listen) handle_ = access_.listen(invenType_, [this] { RaiseChanged(); });
+  if (access_.listen) handle_ = access_.listen(invenType_, [this] { OnChanged(); });
 }
 
 void ItemQueryList::StopListening() {

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-SortedItemList::SortedItemList(ItemListModel& base, Before before) : ItemListAdapter(base), before_(std::move(before)) {
-  Build();
-}
+SortedItemList::SortedItemList(ItemListModel& base, Before before) : ItemListAdapter(base), before_(std::move(before)) {}
 
 void SortedItemList::SetBefore(Before before) {
   before_ = std::move(before);
-  Rebuild();
+  Refresh();
 }
 
 ItemListModel::ItemList SortedItemList::Make(const ItemList& baseItems) const {

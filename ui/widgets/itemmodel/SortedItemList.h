@@ -15,7 +15,7 @@ class SortedItemList : public ItemListAdapter {
 
   explicit SortedItemList(ItemListModel& base, Before before = nullptr);
 
-  // A new order: the list is made again and its change raised.
+  // A new order: its change is raised.
   void SetBefore(Before before);
 
  protected:
