@@ -10,7 +10,6 @@ bool UICommonInvenItemPanelContext::IsSortbySlot() const {
 
 void UICommonInvenItemPanelContext::Reset() {
   CurrentSelectItemIndex = -1;
-  if (InvenItemList) InvenItemList->clear();
   EquippedInvenItemList.clear();
   IsMultiSelectMode = false;
   MakeCnt = 0;

@@ -1,7 +1,5 @@
 #include "ui/widgets/itemmodel/FilteredItemList.h"
 
-FilteredItemList::FilteredItemList(ItemListModel& base, Keep keep) : ItemListAdapter(base), keep_(std::move(keep)) {}
-
 void FilteredItemList::SetKeep(Keep keep) {
   keep_ = std::move(keep);
   select_ = nullptr;

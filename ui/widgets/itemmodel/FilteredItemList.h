@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 
 #include "ui/widgets/itemmodel/ItemListAdapter.h"
@@ -12,7 +13,11 @@ class FilteredItemList : public ItemListAdapter {
   using Keep = std::function<bool(const Item&)>;
   using Select = std::function<ItemList(ItemList)>;
 
-  explicit FilteredItemList(ItemListModel& base, Keep keep = nullptr);
+  // Over any model, another filtered one included (the template keeps the
+  // copy constructor from taking a filtered base).
+  template <std::derived_from<ItemListModel> Base>
+  explicit FilteredItemList(Base& base, Keep keep = nullptr)
+      : ItemListAdapter(static_cast<ItemListModel&>(base)), keep_(std::move(keep)) {}
 
   // A new rule (either form replaces the other): its change is raised.
   void SetKeep(Keep keep);

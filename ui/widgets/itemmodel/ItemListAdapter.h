@@ -18,6 +18,7 @@ class ItemListAdapter : public ItemListModel {
   const ItemList& Items() const override;
   std::uint64_t Version() const override;
   bool HasBase() const { return base_ != nullptr; }
+  const ItemListModel* Base() const { return base_; }
   // What the adapter's rule reads changed: the list is made again when
   // next read, with no change raised (the caller draws).
   void Invalidate() { stale_ = true; }

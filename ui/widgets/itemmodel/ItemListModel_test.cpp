@@ -11,6 +11,7 @@
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingItems.h"
 #include "ui/widgets/itemmodel/FilteredItemList.h"
+#include "ui/widgets/itemmodel/HeldItemList.h"
 #include "ui/widgets/itemmodel/ItemQueryList.h"
 #include "ui/widgets/itemmodel/SortedItemList.h"
 
@@ -207,6 +208,16 @@ TEST_F(ItemListModelTest, AnInventoryEmptiedWithoutAPushIsSeenByTheQuerysCount) 
   own.clear();  // the scene unloads: the query empties, no listener runs
   ++count;
   EXPECT_TRUE(even.Items().empty());
+}
+
+TEST_F(ItemListModelTest, AHeldListIsWhatItsOwnerSetAndAdaptersFollowIt) {
+  HeldItemList held({MakeItem(1, 3), MakeItem(2, 8)});
+  SortedItemList sorted(held, ByKeyDescending);
+  BoundView view(sorted);
+  EXPECT_EQ(Ids(sorted), (std::vector<std::int64_t>{2, 1}));
+  held.Set({MakeItem(3, 1), MakeItem(4, 9), MakeItem(5, 4)});
+  EXPECT_EQ(view.changes, 1);
+  EXPECT_EQ(view.drawn, (std::vector<std::int64_t>{4, 5, 3}));
 }
 
 TEST_F(ItemListModelTest, SortIsStableForItemsTheOrderFindsEqual) {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-SortedItemList::SortedItemList(ItemListModel& base, Before before) : ItemListAdapter(base), before_(std::move(before)) {}
-
 void SortedItemList::SetBefore(Before before) {
   before_ = std::move(before);
   Refresh();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 
 #include "ui/widgets/itemmodel/ItemListAdapter.h"
@@ -13,7 +14,11 @@ class SortedItemList : public ItemListAdapter {
  public:
   using Before = std::function<bool(const KVNFCopyClass::InvenItem& a, const KVNFCopyClass::InvenItem& b)>;
 
-  explicit SortedItemList(ItemListModel& base, Before before = nullptr);
+  // Over any model, another sorted one included (the template keeps the
+  // copy constructor from taking a sorted base).
+  template <std::derived_from<ItemListModel> Base>
+  explicit SortedItemList(Base& base, Before before = nullptr)
+      : ItemListAdapter(static_cast<ItemListModel&>(base)), before_(std::move(before)) {}
 
   // A new order: its change is raised.
   void SetBefore(Before before);
