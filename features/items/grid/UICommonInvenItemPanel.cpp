@@ -21,6 +21,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/CombatFace.h"
 #include "services/HudFace.h"
+#include "services/InventoryScreenMode.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
@@ -430,7 +431,7 @@ UICommonInvenItemPanel::Item UICommonInvenItemPanel::GetEquippedItem(const Item&
 // ---------------------------------------------------------------- servant stone dot
 
 bool UICommonInvenItemPanel::IsServantStoneDotItem(const Item& item) const {
-  return item && _context->ShowType == InventoryControlType::Inventory &&
+  return item && InventoryScreenMode::Of(_context->ShowType).isBagScreen &&
          item->GetSecondTabName() == "contentsMaterial" && item->itemType() == "stonePiece";
 }
 
@@ -482,7 +483,7 @@ void UICommonInvenItemPanel::OnValueChangedInventoryItemList(UIInvenItem* icon, 
       TooltipsFace::Get().GridControlHideTooltip(*_tooltipMgr, index, _context->CurrentSelectItemIndex,
                                                  group && group->AnyTogglesOn());
     }
-    if (_context->ShowType == InventoryControlType::Inventory) icon->ActiveDoubleClickButton(false, std::string());
+    if (InventoryScreenMode::Of(_context->ShowType).isBagScreen) icon->ActiveDoubleClickButton(false, std::string());
     if (_itemControl) _itemControl->HandleItemUnSelection(icon);
   }
   TellPotionSlots(value && !IsMultiSelectMode(), icon);

@@ -100,8 +100,8 @@ const InventoryControlContext::ItemList* InventoryControlContext::FilteringListI
 }
 
 void InventoryControlContext::SetInvenControlType(InventoryControlType type) {
-  invenControlType_ = type;
-  if (type == InventoryControlType::Inventory) _updateChecker.Active = true;
+  mode_ = &InventoryScreenMode::Of(type);
+  if (mode_->isBagScreen) _updateChecker.Active = true;
 }
 
 bool InventoryControlContext::OnInitialize(InventoryControlType controlType) {
@@ -113,7 +113,7 @@ bool InventoryControlContext::OnInitialize(InventoryControlType controlType) {
 
 void InventoryControlContext::OnListShown(std::function<void(const google::protobuf::Message&)> onReceive) {
   OnResponseItemList = std::move(onReceive);
-  if (invenControlType_ == InventoryControlType::Inventory) {
+  if (mode_->isBagScreen) {
     IsOpenContentDisassemble = TutorialsFace::Get().IsOpenContents(kItemDismantleContents);
   }
 }
@@ -172,10 +172,7 @@ bool InventoryControlContext::CheckUpdateInvenItems() {
   } else {
     slotMaxCount_ = shown;
   }
-  if (invenControlType_ == InventoryControlType::PrivateShop || invenControlType_ == InventoryControlType::Enchant ||
-      invenControlType_ == InventoryControlType::ExchangeSell) {
-    openSlotCount_ = slotMaxCount_;
-  }
+  if (mode_->opensEverySlot) openSlotCount_ = slotMaxCount_;
   return true;
 }
 
@@ -215,10 +212,7 @@ std::string InventoryControlContext::GetSubTabTypeToTabName(InventorySubTabType 
 
 std::string InventoryControlContext::GetSecondTabName() const { return GetSubTabTypeToTabName(GetSubTabType()); }
 
-bool InventoryControlContext::HasBottomButtons() const {
-  return invenControlType_ == InventoryControlType::Inventory || invenControlType_ == InventoryControlType::Storage ||
-         invenControlType_ == InventoryControlType::Fusion;
-}
+bool InventoryControlContext::HasBottomButtons() const { return mode_->hasBottomButtons; }
 
 bool InventoryControlContext::IsSortButtonView() const {
   switch (BagType) {
@@ -228,11 +222,7 @@ bool InventoryControlContext::IsSortButtonView() const {
     case InventoryBagType::Inventory: break;
     default: return true;
   }
-  if (GetSecondTabName() == "material" || invenControlType_ == InventoryControlType::PrivateShop ||
-      invenControlType_ == InventoryControlType::Enchant) {
-    return false;
-  }
-  return invenControlType_ != InventoryControlType::ExchangeSell;
+  return GetSecondTabName() != "material" && mode_->offersSort;
 }
 
 bool InventoryControlContext::IsCanDisassemble() const {

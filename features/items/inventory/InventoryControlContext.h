@@ -11,6 +11,7 @@
 #include "services/InvenType.h"
 #include "services/InventoryBagType.h"
 #include "services/InventoryControlType.h"
+#include "services/InventoryScreenMode.h"
 #include "ui/widgets/itemmodel/FilteredItemList.h"
 #include "ui/widgets/itemmodel/ItemQueryList.h"
 
@@ -54,8 +55,9 @@ class InventoryControlContext {
 
   explicit InventoryControlContext(MirelItemQueryManager* itemModel = nullptr);
 
-  InventoryControlType InvenControlType() const { return invenControlType_; }
-  // Inventory switches the refresh guard on.
+  InventoryControlType InvenControlType() const { return mode_->Type(); }
+  const InventoryScreenMode& ScreenMode() const { return *mode_; }
+  // The bag screen's mode switches the refresh guard on.
   void SetInvenControlType(InventoryControlType type);
   bool IsOpenContentDisassemble = true;
   const ItemList& InvenItemList() const { return source_.Items(); }
@@ -141,7 +143,7 @@ class InventoryControlContext {
   static ItemQueryList::Access AccessOf(MirelItemQueryManager* itemModel);
 
   MirelItemQueryManager* itemModel_;
-  InventoryControlType invenControlType_ = InventoryControlType::Default;
+  const InventoryScreenMode* mode_ = &InventoryScreenMode::Of(InventoryControlType::Default);
   ItemQueryList source_;
   FilteredItemList screenFiltered_;
   FilteredItemList subTabFiltered_;

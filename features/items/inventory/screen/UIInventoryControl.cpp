@@ -542,9 +542,7 @@ void UIInventoryControl::OnResponseChangeItemList(const KVNF::sc_management_item
     return;
   }
   if (res.result() == kResultOverSlot) {
-    HudFace::Get().OpenTopMessageByKey(context_->InvenControlType() == InventoryControlType::Storage
-                                           ? "chStorage_overslot_storage"
-                                           : "UI_invenslot");
+    HudFace::Get().OpenTopMessageByKey(context_->ScreenMode().overSlotMessageKey);
   }
   if (context_->OnResponseChangeItemList) context_->OnResponseChangeItemList(res);
 }
