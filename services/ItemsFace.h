@@ -355,6 +355,9 @@ class ItemsFace {
   // The live item list of an inventory (the character inventory is 2);
   // none without one.
   virtual const std::vector<std::shared_ptr<KVNF::InvenItem>>* GetInvenItemList(std::int32_t invenType) = 0;
+  // The same inventory's live items as the client keeps them (the records
+  // the item lists draw); none without the inventory.
+  virtual const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>* GetInvenItems(std::int32_t invenType) = 0;
   // The inventory's capacity as the server last sent it; 0 without one.
   virtual int GetInvenMaxCount(std::int32_t invenType) = 0;
   // MirelItemQueryManager.SetItemCapacity: the inventory's capacity set

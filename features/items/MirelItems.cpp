@@ -326,6 +326,11 @@ const std::vector<std::shared_ptr<KVNF::InvenItem>>* MirelItems::GetInvenItemLis
   return query ? &query->GetRecordList() : nullptr;
 }
 
+const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>* MirelItems::GetInvenItems(std::int32_t invenType) {
+  const MirelItemQuery* query = QueryOf(invenType);
+  return query ? &query->GetList() : nullptr;
+}
+
 int MirelItems::GetInvenMaxCount(std::int32_t invenType) {
   return manager_.GetItemCapacity(static_cast<InvenType>(invenType));
 }

@@ -253,12 +253,12 @@ void UIItemStoragePanel::SetTooltipPosition() {
 }
 
 void UIItemStoragePanel::UpdateInventoryItemListUI() {
-  if (UIInventoryControl* bag = uiInventoryControl.Get()) bag->ManualUpdateListItem();
+  // The bag's list follows the bag's pushes itself.
   ShowPresets();
 }
 
 void UIItemStoragePanel::UpdateItemStorageItemListUI() {
-  if (UIItemStorageControl* storage = uiItemStorageControl.Get()) storage->UpdateInventoryItemList(true);
+  // The storage's list follows the storage's pushes itself.
   ShowPresets();
 }
 

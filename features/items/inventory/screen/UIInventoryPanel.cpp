@@ -312,9 +312,8 @@ void UIInventoryPanel::OnRefresh() {
 }
 
 void UIInventoryPanel::CheckNeedUpdate(int invenType) {
+  // The list follows its inventory's pushes itself.
   if (!isShow) return;
-  UIInventoryControl* list = InventoryControl();
-  if (list && static_cast<int>(list->Context().GetCurrentInvenType()) == invenType) list->ManualUpdateListItem();
   const bool worn = invenType == static_cast<int>(InvenType::CostumeInven) || invenType == static_cast<int>(InvenType::CharInven);
   if (UIEquipPresetPanel* presets = _UIEquipItemPresetPanel.Get(); presets && worn) presets->Show();
   // What the player wears or carries moves the stats an open status popup lists.

@@ -17,6 +17,7 @@
 #include "features/items/inventory/screen/UIInventoryControl.h"
 #include "features/items/inventory/screen/testing/ItemScreenTestBed.h"
 #include "features/items/model/MirelItemChangeControl.h"
+#include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/presets/UIEquipPreset.h"
 #include "features/items/presets/UIEquipPresetPanel.h"
 #include "features/items/testing/ItemsTestFaces.h"
@@ -213,6 +214,41 @@ TEST_F(InventoryScreen, AChangeOfTheShownInventoryRebuildsTheList) {
   EXPECT_EQ(ShownIds(), (std::vector<std::int64_t>{30}));
   Fill(2, 3, {InvenItemRecords::Record(31, 1)});  // another inventory: the material list stays
   EXPECT_EQ(ShownIds(), (std::vector<std::int64_t>{30}));
+}
+
+// Equipping from the bag draws the list once, with the bag's push; the
+// answer draws nothing.
+TEST_F(InventoryScreen, AnEquipFromTheBagRedrawsTheListOnceWithItsPush) {
+  int draws = 0;
+  List().SetFilterItemListEvent([&draws](std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> list) {
+    ++draws;
+    return UIInventoryPanel::FilterInInventory(std::move(list));
+  });
+  Fill(2, 3, {InvenItemRecords::Record(50, 1), InvenItemRecords::Record(51, 2)});
+  panel->OnShow(nullptr, {});
+  ASSERT_EQ(ShownIds().size(), 2u);
+  auto equip = [&](int result) {
+    const auto blade = manager.manager().GetItem(InvenType::CharInven, 50);
+    ASSERT_NE(blade, nullptr);
+    change.NetSendItemEquipRequest(*blade, EquipmentMode::NORMAL);
+    const auto sent = faces.connector.SentOf<KVNF::cs_management_item_change_req>();
+    ASSERT_FALSE(sent.empty());
+    KVNF::sc_management_item_change_res res;
+    res.set_context(sent.back()->context());
+    res.set_action(sent.back()->action());
+    res.set_result(result);
+    manager.On_sc_management_item_change_res(AGENTTYPE::FIELD, res.context(), res);
+  };
+  const int shown = draws;
+  equip(0);
+  EXPECT_EQ(draws, shown);  // the answer alone draws nothing
+  KVNF::InvenItem worn = InvenItemRecords::Record(50, 1);
+  worn.set_equipped(true);
+  Fill(2, 3, {worn, InvenItemRecords::Record(51, 2)});
+  EXPECT_EQ(draws, shown + 1);
+  EXPECT_EQ(ShownIds(), (std::vector<std::int64_t>{51}));
+  equip(1);
+  EXPECT_EQ(draws, shown + 1);  // a refusal moved no item
 }
 
 TEST_F(InventoryScreen, AChangeOfTheItemListRefreshesAnOpenStatusPopupOnly) {
