@@ -218,16 +218,11 @@ void UICommonScrollViewCore::Arrange(int first, int from, int count) {
 
 engine::Vector2 UICommonScrollViewCore::GetContentSize() const {
   const engine::Vector2 view = ViewportSizeLive();
-  const engine::RectTransform* detail = _detailPanel.Get();
-  const bool open = _prevDetailLineIdx >= 0 && detail;
-  if (_direction == Direction::HORIZONTAL) {
-    float w = std::max(view.x, (_itemRect.width + _spacing) * static_cast<float>(_listMaxLineCount));
-    if (open) w += detail->rect().width;
-    return {w, view.y};
-  }
-  float h = std::max(view.y, (_itemRect.height + _spacing) * static_cast<float>(_listMaxLineCount));
-  if (open) h += detail->rect().height;
-  return {view.x, h};
+  const engine::RecyclingAxis axis = Axis();
+  float along = std::max(axis.Along(view), Pitch() * static_cast<float>(_listMaxLineCount));
+  if (const engine::RectTransform* detail = _detailPanel.Get(); detail && _prevDetailLineIdx >= 0)
+    along += axis.Along(detail->rect().size());
+  return axis.vertical() ? engine::Vector2(view.x, along) : engine::Vector2(along, view.y);
 }
 
 void UICommonScrollViewCore::UpdateContentSize() {
@@ -368,29 +363,18 @@ void UICommonScrollViewCore::SetCorrectionPosition(int startArrayIndex) {
   const float top = lines.LineStart(L);
   const float bottom = lines.LineStart(L + 1);
   const float H = ViewportSizeLive().y;
-  engine::Vector2 p = ContentPosition();
-  float y = p.y;
-  bool moved = false;
-  if (!_bReverseIndex) {
-    if (y > top) {
-      y = std::max(std::min(top - m, Rp), 0.0f);
-      moved = true;
-    } else if (bottom > H + y) {
-      y = std::min(bottom + m - H, Rp);
-      moved = true;
-    }
+  const engine::RecyclingAxis axis = Axis();
+  const engine::Vector2 p = ContentPosition();
+  const float offset = axis.OffsetOf(p);
+  float target = offset;
+  if (offset > top) {
+    target = std::max(std::min(top - m, Rp), 0.0f);
+  } else if (bottom > H + offset) {
+    target = std::min(bottom + m - H, Rp);
   } else {
-    if (-bottom < y - H) {
-      y = std::max(H - bottom - m, -Rp);
-      moved = true;
-    } else if (y < -top) {
-      y = std::min(std::max(m - top, -Rp), 0.0f);
-      moved = true;
-    }
+    return;
   }
-  if (!moved) return;
-  p.y = y;
-  SetContentPosition(p);
+  SetContentPosition(axis.WithOffset(p, target));
   Refresh();
 }
 
