@@ -1,7 +1,6 @@
 #include "engine/ui/RecyclingGridView.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -40,55 +39,42 @@ void RecyclingGridView::ClearTemplates() {
   empty_.clear();
 }
 
-float RecyclingGridView::ViewAlong() const {
-  const ScrollRect* s = scrollRect();
-  const RectTransform* v = s ? s->viewport() : nullptr;
-  if (!v) return 0.0f;
-  return direction_ == Direction::Vertical ? v->rect().height : v->rect().width;
+RecyclingAxis RecyclingGridView::Axis() const {
+  return RecyclingAxis(direction_ == Direction::Vertical ? RecyclingAxis::Arrangement::TopToBottom
+                                                         : RecyclingAxis::Arrangement::LeftToRight);
 }
 
-float RecyclingGridView::ViewAcross() const {
+Vector2 RecyclingGridView::ViewportSize() const {
   const ScrollRect* s = scrollRect();
   const RectTransform* v = s ? s->viewport() : nullptr;
-  if (!v) return 0.0f;
-  return direction_ == Direction::Vertical ? v->rect().width : v->rect().height;
+  return v ? v->rect().size() : Vector2();
 }
 
-float RecyclingGridView::Pitch() const {
-  return direction_ == Direction::Vertical ? cellSize_.y + spacing_.y : cellSize_.x + spacing_.x;
+RecyclingLineLayout RecyclingGridView::Layout() const {
+  const RecyclingAxis axis = Axis();
+  return RecyclingLineLayout{axis.Along(cellSize_) + axis.Along(spacing_), axis.Across(cellSize_) + axis.Across(spacing_),
+                             itemsPerLine()};
 }
 
 int RecyclingGridView::itemsPerLine() const {
   if (fixedPerLine_ > 0) return fixedPerLine_;
-  const float cell = direction_ == Direction::Vertical ? cellSize_.x : cellSize_.y;
-  const float gap = direction_ == Direction::Vertical ? spacing_.x : spacing_.y;
-  if (cell + gap <= 0.0f) return 1;
-  return std::max(1, static_cast<int>(std::floor((ViewAcross() + gap + 0.001f) / (cell + gap))));
+  const RecyclingAxis axis = Axis();
+  // A hair of room to spare, so that rounding never drops a cell that fits.
+  return RecyclingLineLayout::FitAcross(axis.Across(ViewportSize()) + 0.001f, axis.Across(cellSize_),
+                                        axis.Across(spacing_));
 }
 
-int RecyclingGridView::lineCount() const {
-  const int n = itemsPerLine();
-  return (count_ + n - 1) / n;
-}
+int RecyclingGridView::lineCount() const { return Layout().LineCount(count_); }
 
-float RecyclingGridView::Offset() const {
-  const ScrollRect* s = scrollRect();
-  const RectTransform* c = s ? s->content() : nullptr;
-  if (!c) return 0.0f;
-  return direction_ == Direction::Vertical ? c->anchoredPosition().y : -c->anchoredPosition().x;
+float RecyclingGridView::ContentAlong(const RecyclingLineLayout& lines) const {
+  return std::max(0.0f, lines.LineStart(lines.LineCount(count_)) - Axis().Along(spacing_));
 }
 
 void RecyclingGridView::SetOffset(float offset) {
   ScrollRect* s = scrollRect();
   RectTransform* c = s ? s->content() : nullptr;
   if (!c) return;
-  Vector2 a = c->anchoredPosition();
-  if (direction_ == Direction::Vertical) {
-    a.y = offset;
-  } else {
-    a.x = -offset;
-  }
-  c->SetAnchoredPosition(a);
+  Axis().SetScrollOffset(c, offset);
   s->StopMovement();
 }
 
@@ -141,11 +127,8 @@ RecyclingListItem* RecyclingGridView::NewListItem(std::string_view templateName)
 }
 
 Vector2 RecyclingGridView::GetItemPosition(int index) const {
-  const int n = itemsPerLine();
-  const int line = index / n;
-  const int col = index % n;
-  if (direction_ == Direction::Vertical) return {col * (cellSize_.x + spacing_.x), -line * Pitch()};
-  return {line * Pitch(), -col * (cellSize_.y + spacing_.y)};
+  const RecyclingLineLayout lines = Layout();
+  return Axis().PointAt(lines.LineStart(lines.LineOf(index)), lines.CellAcross(index));
 }
 
 void RecyclingGridView::UpdateGridView() {
@@ -154,19 +137,20 @@ void RecyclingGridView::UpdateGridView() {
   RectTransform* content = s ? s->content() : nullptr;
   if (!content) return;
   updating_ = true;
+  const RecyclingAxis axis = Axis();
   for (int pass = 0; pass < 2; ++pass) {
-    const int n = itemsPerLine();
-    const int lines = (count_ + n - 1) / n;
-    const float pitch = Pitch();
-    const float along = std::max(0.0f, lines * pitch - (direction_ == Direction::Vertical ? spacing_.y : spacing_.x));
-    const float across = n * (direction_ == Direction::Vertical ? cellSize_.x + spacing_.x : cellSize_.y + spacing_.y);
-    content->SetSizeDelta(direction_ == Direction::Vertical ? Vector2(across, along) : Vector2(along, across));
+    const RecyclingLineLayout lines = Layout();
+    const int n = lines.perLine;
+    const int lineTotal = lines.LineCount(count_);
+    const float along = ContentAlong(lines);
+    const float across = static_cast<float>(n) * lines.step;
+    content->SetSizeDelta(axis.vertical() ? Vector2(across, along) : Vector2(along, across));
     int firstLine = 0;
-    int lastLine = lines - 1;
-    if (pitch > 0.0f) {
-      const float start = Offset();
-      firstLine = std::max(0, static_cast<int>(std::floor(start / pitch)));
-      lastLine = std::min(lines - 1, static_cast<int>(std::floor((start + ViewAlong()) / pitch)));
+    int lastLine = lineTotal - 1;
+    if (lines.pitch > 0.0f) {
+      const float start = axis.ScrollOffset(content);
+      firstLine = lines.FirstLineAt(start);
+      lastLine = lines.LastLineAt(start, axis.Along(ViewportSize()), lineTotal);
     }
     const int first = firstLine * n;
     const int last = std::min(count_ - 1, (lastLine + 1) * n - 1);
@@ -209,12 +193,8 @@ std::vector<RecyclingListItem*> RecyclingGridView::shownItems() const { return s
 void RecyclingGridView::MovePanelToItemIndex(int index) {
   if (!initialized_ || count_ <= 0) return;
   index = std::clamp(index, 0, count_ - 1);
-  const int n = itemsPerLine();
-  const float pitch = Pitch();
-  const int lines = (count_ + n - 1) / n;
-  const float along = std::max(0.0f, lines * pitch - (direction_ == Direction::Vertical ? spacing_.y : spacing_.x));
-  const float maxOffset = std::max(0.0f, along - ViewAlong());
-  SetOffset(std::clamp((index / n) * pitch, 0.0f, maxOffset));
+  const RecyclingLineLayout lines = Layout();
+  SetOffset(lines.JumpOffset(index, ContentAlong(lines) - Axis().Along(ViewportSize())));
   UpdateGridView();
 }
 

@@ -8,7 +8,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/RecyclingAxis.h"
 #include "engine/ui/RecyclingItemPool.h"
+#include "engine/ui/RecyclingLineLayout.h"
 #include "engine/ui/RecyclingShownItems.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -63,10 +65,11 @@ class RecyclingGridView : public UIBehaviour {
   void LateUpdate() override;
 
  private:
-  float Pitch() const;
-  float ViewAlong() const;
-  float ViewAcross() const;
-  float Offset() const;
+  RecyclingAxis Axis() const;
+  Vector2 ViewportSize() const;
+  RecyclingLineLayout Layout() const;
+  // The content's length along the scroll axis (no space after the last line).
+  float ContentAlong(const RecyclingLineLayout& lines) const;
   void SetOffset(float offset);
   void RecycleAll();
 

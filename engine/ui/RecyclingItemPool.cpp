@@ -35,14 +35,18 @@ void RecyclingItemPool::Clear() {
   templates_.clear();
 }
 
+SceneObject* RecyclingItemPool::MakeUnder(const Builder& build, Transform* parent) {
+  SceneObject* obj = build ? build(parent) : nullptr;
+  if (obj && parent && obj->transform()->parent() != parent) obj->transform()->SetParent(parent, false);
+  return obj;
+}
+
 RecyclingListItem* RecyclingItemPool::Build(const ItemTemplate& t, Transform* parent) {
-  SceneObject* obj = nullptr;
-  if (t.build) obj = t.build(parent);
+  SceneObject* obj = MakeUnder(t.build, parent);
   if (!obj) {
     Log::Error("ui", "recycling view: the template '{}' made no row", t.name);
     return nullptr;
   }
-  if (parent && obj->transform()->parent() != parent) obj->transform()->SetParent(parent, false);
   RecyclingListItem* item = obj->GetComponent<RecyclingListItem>();
   if (!item) item = obj->AddComponent<RecyclingListItem>();
   if (!item) return nullptr;

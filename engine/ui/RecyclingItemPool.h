@@ -30,6 +30,10 @@ class RecyclingItemPool {
     float padding = 0.0f;
   };
 
+  // A row made by `build` under `parent` (moved there when the builder put
+  // it elsewhere); null when the builder made nothing.
+  static SceneObject* MakeUnder(const Builder& build, Transform* parent);
+
   void SetOwner(UIBehaviour* owner);
   void Add(ItemTemplate t);
   const std::vector<ItemTemplate>& templates() const { return templates_; }

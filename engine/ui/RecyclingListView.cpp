@@ -70,24 +70,9 @@ bool RecyclingListView::Initialize(int itemCount, Factory factory) {
 void RecyclingListView::PlaceContent() {
   RectTransform* c = scrollRect() ? scrollRect()->content() : nullptr;
   if (!c) return;
-  switch (arrangement_) {
-    case Arrangement::TopToBottom:
-      c->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-      c->SetPivot({0.5f, 1.0f});
-      break;
-    case Arrangement::BottomToTop:
-      c->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-      c->SetPivot({0.5f, 0.0f});
-      break;
-    case Arrangement::LeftToRight:
-      c->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
-      c->SetPivot({0.0f, 0.5f});
-      break;
-    case Arrangement::RightToLeft:
-      c->SetAnchors({1.0f, 0.0f}, {1.0f, 1.0f});
-      c->SetPivot({1.0f, 0.5f});
-      break;
-  }
+  const RecyclingAxis axis(arrangement_);
+  c->SetAnchors(axis.OnStartEdge({0.0f, 0.0f}), axis.OnStartEdge({1.0f, 1.0f}));
+  c->SetPivot(axis.OnStartEdge({0.5f, 0.5f}));
   Vector2 size = c->sizeDelta();
   (isVertical() ? size.x : size.y) = 0.0f;
   c->SetSizeDelta(size);
@@ -97,7 +82,7 @@ float RecyclingListView::ViewportSize() const {
   const ScrollRect* s = scrollRect();
   const RectTransform* v = s ? s->viewport() : nullptr;
   if (!v) return 0.0f;
-  return isVertical() ? v->rect().height : v->rect().width;
+  return RecyclingAxis(arrangement_).Along(v->rect().size());
 }
 
 float RecyclingListView::ItemSize(int index) const {
@@ -122,42 +107,14 @@ float RecyclingListView::contentSize() const { return GetItemPosition(count_); }
 
 float RecyclingListView::scrollOffset() const {
   const ScrollRect* s = scrollRect();
-  const RectTransform* c = s ? s->content() : nullptr;
-  if (!c) return 0.0f;
-  const Vector2 a = c->anchoredPosition();
-  switch (arrangement_) {
-    case Arrangement::TopToBottom:
-      return a.y;
-    case Arrangement::BottomToTop:
-      return -a.y;
-    case Arrangement::LeftToRight:
-      return -a.x;
-    case Arrangement::RightToLeft:
-      return a.x;
-  }
-  return 0.0f;
+  return RecyclingAxis(arrangement_).ScrollOffset(s ? s->content() : nullptr);
 }
 
 void RecyclingListView::SetScrollOffset(float offset) {
   ScrollRect* s = scrollRect();
   RectTransform* c = s ? s->content() : nullptr;
   if (!c) return;
-  Vector2 a = c->anchoredPosition();
-  switch (arrangement_) {
-    case Arrangement::TopToBottom:
-      a.y = offset;
-      break;
-    case Arrangement::BottomToTop:
-      a.y = -offset;
-      break;
-    case Arrangement::LeftToRight:
-      a.x = -offset;
-      break;
-    case Arrangement::RightToLeft:
-      a.x = offset;
-      break;
-  }
-  c->SetAnchoredPosition(a);
+  RecyclingAxis(arrangement_).SetScrollOffset(c, offset);
   s->StopMovement();
 }
 
@@ -172,28 +129,11 @@ void RecyclingListView::Place(RecyclingListItem* item, float position) {
   RectTransform* rt = item->rectTransform();
   if (!rt) return;
   // Only the along-list axis is driven; rows keep their layout across.
-  Vector2 min = rt->anchorMin();
-  Vector2 max = rt->anchorMax();
-  Vector2 pivot = rt->pivot();
-  Vector2 anchored = rt->anchoredPosition();
-  switch (arrangement_) {
-    case Arrangement::TopToBottom:
-      min.y = max.y = pivot.y = 1.0f;
-      anchored.y = -position;
-      break;
-    case Arrangement::BottomToTop:
-      min.y = max.y = pivot.y = 0.0f;
-      anchored.y = position;
-      break;
-    case Arrangement::LeftToRight:
-      min.x = max.x = pivot.x = 0.0f;
-      anchored.x = position;
-      break;
-    case Arrangement::RightToLeft:
-      min.x = max.x = pivot.x = 1.0f;
-      anchored.x = -position;
-      break;
-  }
+  const RecyclingAxis axis(arrangement_);
+  const Vector2 min = axis.OnStartEdge(rt->anchorMin());
+  const Vector2 max = axis.OnStartEdge(rt->anchorMax());
+  const Vector2 pivot = axis.OnStartEdge(rt->pivot());
+  const Vector2 anchored = axis.WithAlong(rt->anchoredPosition(), position);
   rt->SetAnchors(min, max);
   rt->SetPivot(pivot);
   rt->SetAnchoredPosition(anchored);

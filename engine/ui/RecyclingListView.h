@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/RecyclingAxis.h"
 #include "engine/ui/RecyclingItemPool.h"
 #include "engine/ui/RecyclingShownItems.h"
 #include "engine/ui/UIBehaviour.h"
@@ -36,13 +37,13 @@ class ScrollRect;
 // the whole list; scrolling is the ScrollRect's.
 class RecyclingListView : public UIBehaviour {
  public:
-  enum class Arrangement { TopToBottom = 0, BottomToTop = 1, LeftToRight = 2, RightToLeft = 3 };
+  using Arrangement = RecyclingAxis::Arrangement;
   using Factory = std::function<RecyclingListItem*(RecyclingListView& view, int index)>;
 
   Arrangement arrangement() const { return arrangement_; }
   // Takes effect at Initialize.
   void SetArrangement(Arrangement arrangement) { arrangement_ = arrangement; }
-  bool isVertical() const { return arrangement_ == Arrangement::TopToBottom || arrangement_ == Arrangement::BottomToTop; }
+  bool isVertical() const { return RecyclingAxis(arrangement_).vertical(); }
 
   void AddTemplate(std::string name, RecyclingItemPool::Builder build, int preCreateCount = 0, float padding = 0.0f);
   const std::vector<RecyclingItemPool::ItemTemplate>& templates() const { return pool_.templates(); }

@@ -189,6 +189,45 @@ TEST_F(ScrollView, MakeListAtAContentIndexBindsEachShownCellOnceWhereItEnds) {
   for (int e = 10; e < 15; ++e) EXPECT_EQ(list->Get(e)->element, e);
 }
 
+TEST_F(ScrollView, AJumpStartsTheViewAtTheElementsLineHeldWithinTheList) {
+  auto list = Make();
+  list->MakeList(20, 0);  // 2400 long in a view of 480
+  struct Case {
+    int element;
+    float contentY;
+    int firstLine;
+  };
+  const std::vector<Case> cases = {
+      {7, 840.0f, 7},
+      {19, 1920.0f, 15},  // the last element: held at content height - viewport height, the ring at its end
+      {20, 1920.0f, 15},  // past the list: ignored
+      {0, 0.0f, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.element);
+    list->SetContentsPosition(c.element);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, c.contentY);
+    EXPECT_EQ(list->FirstLine(), c.firstLine);
+    for (int e = c.firstLine; e < c.firstLine + 5; ++e) {
+      ASSERT_NE(list->Get(e), nullptr) << e;
+      EXPECT_EQ(list->Get(e)->element, e);
+      EXPECT_EQ(RectTransform::Of(list->Get(e))->anchoredPosition(), list->GetItemLocalPosition(e)) << e;
+    }
+  }
+}
+
+TEST_F(ScrollView, AListShorterThanItsViewNeitherJumpsNorScrollsItsRing) {
+  auto list = Make();
+  list->MakeList(3, 0);
+  bound.clear();
+  list->SetContentsPosition(2);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0.0f);
+  ScrollTo(200.0f);  // dragged down past its end
+  EXPECT_EQ(list->FirstLine(), 0);
+  EXPECT_TRUE(bound.empty());
+  EXPECT_EQ(list->Get(2)->element, 2);
+}
+
 TEST_F(ScrollView, CellsOfACloneFunctionArePlacedFromTheContentsCornerAsTheTemplateIs) {
   for (const bool reverse : {false, true}) {
     auto list = std::make_unique<UICommonScrollView<Cell>>(

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Time.h"
+#include "engine/ui/RecyclingItemPool.h"
 #include "ui/framework/IScrollable.h"
 #include "ui/framework/UIEasing.h"
 #include "ui/framework/UIManager.h"
@@ -45,6 +46,16 @@ UICommonScrollViewCore::~UICommonScrollViewCore() {
 
 float UICommonScrollViewCore::Pitch() const {
   return (Vertical() ? _itemRect.height : _itemRect.width) + _spacing;
+}
+
+engine::RecyclingAxis UICommonScrollViewCore::Axis() const {
+  using Arrangement = engine::RecyclingAxis::Arrangement;
+  if (!Vertical()) return engine::RecyclingAxis(Arrangement::LeftToRight);
+  return engine::RecyclingAxis(_bReverseIndex ? Arrangement::BottomToTop : Arrangement::TopToBottom);
+}
+
+engine::RecyclingLineLayout UICommonScrollViewCore::Lines() const {
+  return engine::RecyclingLineLayout{LayoutPitch(), Axis().Across({_itemRect.width, _itemRect.height}), _itemCountInLine};
 }
 
 float UICommonScrollViewCore::LayoutPitch() const {
@@ -124,12 +135,10 @@ void UICommonScrollViewCore::SetUp(engine::Vector2 cellSize) {
   const engine::Vector2 contentMeasured = content ? content->rect().size() : engine::Vector2();
   if (_viewportSize.x <= 1.0f) _viewportSize.x = contentMeasured.x;
   if (_viewportSize.y <= 1.0f) _viewportSize.y = contentMeasured.y;
-  const float along = Vertical() ? _viewportSize.y : _viewportSize.x;
-  const float across = Vertical() ? _viewportSize.x : _viewportSize.y;
-  const float pitch = LayoutPitch();
-  _visibleLineCount = pitch > 0.0f ? static_cast<int>(std::ceil(along / pitch)) + 1 : 1;
-  const float cellAcross = Vertical() ? _itemRect.width : _itemRect.height;
-  _itemCountInLine = std::max(1, cellAcross > 0.0f ? static_cast<int>(across / cellAcross) : 1);
+  const engine::RecyclingAxis axis = Axis();
+  const float cellAcross = axis.Across({_itemRect.width, _itemRect.height});
+  _itemCountInLine = engine::RecyclingLineLayout::FitAcross(axis.Across(_viewportSize), cellAcross, 0.0f);
+  _visibleLineCount = Lines().LinesIn(axis.Along(_viewportSize)) + 1;
   if (_itemArray.empty()) {
     const int count = std::max(1, _itemCountInLine * _visibleLineCount);
     for (int i = 0; i < count; ++i) {
@@ -144,11 +153,8 @@ void UICommonScrollViewCore::SetUp(engine::Vector2 cellSize) {
 
 engine::SceneObject* UICommonScrollViewCore::MakeCell() {
   engine::SceneObject* origin = _originItem.Get();
-  if (!origin || !_clone) return nullptr;
-  engine::SceneObject* cell = _clone(origin->transform()->parent());
-  if (cell && cell->transform()->parent() != origin->transform()->parent())
-    cell->transform()->SetParent(origin->transform()->parent(), false);
-  return PlaceCellAtCorner(cell, _bReverseIndex);
+  if (!origin) return nullptr;
+  return PlaceCellAtCorner(engine::RecyclingItemPool::MakeUnder(_clone, origin->transform()->parent()), _bReverseIndex);
 }
 
 engine::Vector2 UICommonScrollViewCore::ContentPosition() const {
@@ -170,44 +176,25 @@ engine::Vector2 UICommonScrollViewCore::ViewportSizeLive() const {
 
 int UICommonScrollViewCore::FirstLineNow() const {
   if (!_scrollRect) return 0;
-  const float pitch = LayoutPitch();
-  const engine::RectTransform* detail = _detailPanel.Get();
-  const engine::Vector2 pos = ContentPosition();
-  float r = 0.0f;
-  if (Vertical()) {
-    float y = pos.y;
-    if (_prevDetailLineIdx >= 0 && detail) {
-      const float b = pitch * static_cast<float>(_prevDetailLineIdx + 1);
-      const float h = detail->rect().height;
-      if (b < y && y < b + h) {
-        y = b;
-      } else if (y >= b + h) {
-        y -= h;
-      }
+  const engine::RecyclingAxis axis = Axis();
+  const engine::RecyclingLineLayout lines = Lines();
+  float offset = axis.OffsetOf(ContentPosition());
+  // Past an open detail panel the lines sit the panel's length further on.
+  if (const engine::RectTransform* detail = _detailPanel.Get(); detail && _prevDetailLineIdx >= 0) {
+    const float b = lines.LineStart(_prevDetailLineIdx + 1);
+    const float length = axis.Along(detail->rect().size());
+    if (b < offset && offset < b + length) {
+      offset = b;
+    } else if (offset >= b + length) {
+      offset -= length;
     }
-    r = y / (_bReverseIndex ? -pitch : pitch);
-  } else {
-    float x = -pos.x;
-    if (_prevDetailLineIdx >= 0 && detail) {
-      const float b = pitch * static_cast<float>(_prevDetailLineIdx + 1);
-      const float w = detail->rect().width;
-      if (b < x && x < b + w) {
-        x = b;
-      } else if (x >= b + w) {
-        x -= w;
-      }
-    }
-    r = x / pitch;
   }
-  if (!std::isfinite(r)) r = 0.0f;
-  const int first = static_cast<int>(r);
-  return std::clamp(first, 0, std::max(0, _listMaxLineCount - _visibleLineCount));
+  return std::clamp(lines.FirstLineAt(offset), 0, std::max(0, _listMaxLineCount - _visibleLineCount));
 }
 
 void UICommonScrollViewCore::Arrange(int first, int from, int count) {
   const int C = static_cast<int>(_itemArray.size());
   if (C == 0) return;
-  const float pitch = LayoutPitch();
   const engine::RectTransform* detail = _detailPanel.Get();
   for (int k = from; k < from + count; ++k) {
     const int slot = ((k + _arrayPivot) % C + C) % C;
@@ -216,16 +203,8 @@ void UICommonScrollViewCore::Arrange(int first, int from, int count) {
     const int e = first * _itemCountInLine + k;
     const bool active = e >= 0 && e < _itemTotalCount;
     cell->sceneObject()->SetActive(active);
-    const int w = k / _itemCountInLine;
-    const int c = k % _itemCountInLine;
-    engine::Vector2 p;
-    if (Vertical()) {
-      const float y = static_cast<float>(first + w) * pitch;
-      p = {static_cast<float>(c) * _itemRect.width, _bReverseIndex ? y : -y};
-    } else {
-      p = {static_cast<float>(first + w) * pitch, -static_cast<float>(c) * _itemRect.height};
-    }
-    if (_prevDetailLineIdx >= 0 && detail && e / _itemCountInLine > _prevDetailLineIdx) {
+    engine::Vector2 p = GetItemLocalPosition(e);
+    if (_prevDetailLineIdx >= 0 && detail && Lines().LineOf(e) > _prevDetailLineIdx) {
       if (Vertical()) {
         p.y -= detail->rect().height;
       } else {
@@ -239,16 +218,11 @@ void UICommonScrollViewCore::Arrange(int first, int from, int count) {
 
 engine::Vector2 UICommonScrollViewCore::GetContentSize() const {
   const engine::Vector2 view = ViewportSizeLive();
-  const engine::RectTransform* detail = _detailPanel.Get();
-  const bool open = _prevDetailLineIdx >= 0 && detail;
-  if (_direction == Direction::HORIZONTAL) {
-    float w = std::max(view.x, (_itemRect.width + _spacing) * static_cast<float>(_listMaxLineCount));
-    if (open) w += detail->rect().width;
-    return {w, view.y};
-  }
-  float h = std::max(view.y, (_itemRect.height + _spacing) * static_cast<float>(_listMaxLineCount));
-  if (open) h += detail->rect().height;
-  return {view.x, h};
+  const engine::RecyclingAxis axis = Axis();
+  float along = std::max(axis.Along(view), Pitch() * static_cast<float>(_listMaxLineCount));
+  if (const engine::RectTransform* detail = _detailPanel.Get(); detail && _prevDetailLineIdx >= 0)
+    along += axis.Along(detail->rect().size());
+  return axis.vertical() ? engine::Vector2(view.x, along) : engine::Vector2(along, view.y);
 }
 
 void UICommonScrollViewCore::UpdateContentSize() {
@@ -270,7 +244,7 @@ void UICommonScrollViewCore::MakeList(int count, int contentIndex) {
     if (engine::Component* cell = _itemArray[static_cast<std::size_t>(i)].Get())
       cell->sceneObject()->SetActive(i < std::min(count, C));
   _itemTotalCount = count;
-  _listMaxLineCount = (count + _itemCountInLine - 1) / _itemCountInLine;
+  _listMaxLineCount = Lines().LineCount(count);
   // The content moves first, so that each shown cell is bound once, where
   // it ends.
   if (contentIndex > _itemCountInLine) {
@@ -325,38 +299,32 @@ void UICommonScrollViewCore::SetContentsPosition(int arrayIndex) {
   OnScroll();
 }
 
+float UICommonScrollViewCore::JumpLimit() const {
+  const engine::RecyclingAxis axis = Axis();
+  const float room = axis.Along(GetContentSize()) - axis.Along(_viewportSize);
+  // A list that runs down never jumps before its start; the others may
+  // when the content is shorter than the view was measured at set-up.
+  return Vertical() && !_bReverseIndex ? std::max(room, 0.0f) : room;
+}
+
 bool UICommonScrollViewCore::MoveContentTo(int arrayIndex) {
   if (arrayIndex >= _itemTotalCount) return false;
-  const float pitch = LayoutPitch();
-  const int L = arrayIndex / _itemCountInLine;
-  const engine::Vector2 size = GetContentSize();
-  engine::Vector2 p = ContentPosition();
-  if (Vertical()) {
-    const float R = size.y - _viewportSize.y;
-    p.y = _bReverseIndex ? std::max(-pitch * static_cast<float>(L), -R) : std::min(pitch * static_cast<float>(L), std::max(R, 0.0f));
-  } else {
-    const float R = size.x - _viewportSize.x;
-    p.x = _bReverseIndex ? std::min(pitch * static_cast<float>(L), std::max(R, 0.0f)) : std::max(-pitch * static_cast<float>(L), -R);
-  }
-  SetContentPosition(p);
+  const engine::RecyclingLineLayout lines = Lines();
+  const float offset = std::min(lines.LineStart(lines.LineOf(arrayIndex)), JumpLimit());
+  SetContentPosition(Axis().WithOffset(ContentPosition(), offset));
   return true;
 }
 
 void UICommonScrollViewCore::AutoScrollPosition(int arrayIndex, float seconds) {
   if (arrayIndex >= _itemTotalCount) return;
-  const float pitch = LayoutPitch();
-  const float T = static_cast<float>(arrayIndex / _itemCountInLine - _visibleLineCount + 3);
-  const engine::Vector2 size = GetContentSize();
-  engine::Vector2 target = ContentPosition();
+  // The element's line ends up three lines short of the ring's last one.
+  const engine::RecyclingLineLayout lines = Lines();
+  const float along = lines.LineStart(lines.LineOf(arrayIndex) - _visibleLineCount + 3);
   // The target is not held to the list's start: an element in the first
   // lines gives a target before it, and the scroll rectangle's own movement
   // rules (elastic or clamped) bring the content back.
-  if (_direction == Direction::HORIZONTAL) {
-    target.x = -T * pitch;
-  } else {
-    const float R = size.y - _viewportSize.y;
-    target.y = _bReverseIndex ? std::max(-T * pitch, -R) : std::min(T * pitch, std::max(R, 0.0f));
-  }
+  const float offset = Vertical() ? std::min(along, JumpLimit()) : along;
+  const engine::Vector2 target = Axis().WithOffset(ContentPosition(), offset);
   if (seconds == 0.0f) {
     SetContentPosition(target);
     OnScroll();
@@ -387,37 +355,26 @@ void UICommonScrollViewCore::OnUpdateAutoScroll() {
 
 void UICommonScrollViewCore::SetCorrectionPosition(int startArrayIndex) {
   if (_direction != Direction::VERTICAL || startArrayIndex >= _itemTotalCount) return;
-  const float pitch = _itemRect.height + _spacing;
   const float R = GetContentSize().y - _viewportSize.y;
   const float Rp = R > 0.0f ? R + 13.0f : 0.0f;
-  const int L = startArrayIndex / _itemCountInLine;
-  const float m = 0.2f * pitch;
-  const float top = pitch * static_cast<float>(L);
-  const float bottom = pitch * static_cast<float>(L + 1);
+  const engine::RecyclingLineLayout lines = Lines();
+  const int L = lines.LineOf(startArrayIndex);
+  const float m = 0.2f * lines.pitch;
+  const float top = lines.LineStart(L);
+  const float bottom = lines.LineStart(L + 1);
   const float H = ViewportSizeLive().y;
-  engine::Vector2 p = ContentPosition();
-  float y = p.y;
-  bool moved = false;
-  if (!_bReverseIndex) {
-    if (y > top) {
-      y = std::max(std::min(top - m, Rp), 0.0f);
-      moved = true;
-    } else if (bottom > H + y) {
-      y = std::min(bottom + m - H, Rp);
-      moved = true;
-    }
+  const engine::RecyclingAxis axis = Axis();
+  const engine::Vector2 p = ContentPosition();
+  const float offset = axis.OffsetOf(p);
+  float target = offset;
+  if (offset > top) {
+    target = std::max(std::min(top - m, Rp), 0.0f);
+  } else if (bottom > H + offset) {
+    target = std::min(bottom + m - H, Rp);
   } else {
-    if (-bottom < y - H) {
-      y = std::max(H - bottom - m, -Rp);
-      moved = true;
-    } else if (y < -top) {
-      y = std::min(std::max(m - top, -Rp), 0.0f);
-      moved = true;
-    }
+    return;
   }
-  if (!moved) return;
-  p.y = y;
-  SetContentPosition(p);
+  SetContentPosition(axis.WithOffset(p, target));
   Refresh();
 }
 
@@ -455,12 +412,10 @@ void UICommonScrollViewCore::ResizeViewPort() {
   if (!scroll || _itemArray.empty()) return;
   UpdateContentSize();
   if (auto* own = engine::RectTransform::Of(scroll)) _viewportSize = own->rect().size();
-  const float along = Vertical() ? _viewportSize.y : _viewportSize.x;
-  const float across = Vertical() ? _viewportSize.x : _viewportSize.y;
-  const float pitch = LayoutPitch();
-  _visibleLineCount = pitch > 0.0f ? static_cast<int>(std::ceil(along / pitch)) + 1 : 1;
-  const float cellAcross = (Vertical() ? _itemRect.width : _itemRect.height) + _spacing;
-  _itemCountInLine = std::max(1, cellAcross > 0.0f ? static_cast<int>(across / cellAcross) : 1);
+  const engine::RecyclingAxis axis = Axis();
+  _visibleLineCount = Lines().LinesIn(axis.Along(_viewportSize)) + 1;
+  // A resized view holds the spacing after every cell across.
+  _itemCountInLine = engine::RecyclingLineLayout::FitAcross(axis.Across(_viewportSize), Lines().step + _spacing, 0.0f);
   const int wanted = std::max(1, _visibleLineCount * _itemCountInLine);
   const int have = static_cast<int>(_itemArray.size());
   if (wanted != have) {
@@ -492,13 +447,13 @@ void UICommonScrollViewCore::ResizeItem(engine::Vector2 size) {
 void UICommonScrollViewCore::OpenDetailPanel(int elementIndex, bool playAni) {
   engine::RectTransform* detail = _detailPanel.Get();
   if (!detail) return;
-  const int P = elementIndex / _itemCountInLine;
+  const engine::RecyclingLineLayout lines = Lines();
+  const int P = lines.LineOf(elementIndex);
   if (_prevDetailLineIdx == P) return;
   FinishMove();
-  const float pitch = LayoutPitch();
   detail->sceneObject()->SetActive(true);
-  detail->SetAnchoredPosition(Vertical() ? engine::Vector2(0.0f, -pitch * static_cast<float>(P + 1))
-                                         : engine::Vector2(pitch * static_cast<float>(P + 1), 0.0f));
+  detail->SetAnchoredPosition(Vertical() ? engine::Vector2(0.0f, -lines.LineStart(P + 1))
+                                         : engine::Vector2(lines.LineStart(P + 1), 0.0f));
   const engine::Vector2 D = Vertical() ? engine::Vector2(0.0f, -detail->rect().height) : engine::Vector2(detail->rect().width, 0.0f);
   const int F = FirstLineNow();
   const int n = _itemCountInLine;
@@ -677,15 +632,8 @@ bool UICommonScrollViewCore::IsPerfectVisibleItem(int slot) const {
 }
 
 engine::Vector2 UICommonScrollViewCore::GetItemLocalPosition(int itemIndex) const {
-  const float pitch = LayoutPitch();
-  const int line = itemIndex / _itemCountInLine;
-  const int column = _itemCountInLine < 2 ? 0 : itemIndex % _itemCountInLine;
-  if (Vertical()) {
-    const float y = static_cast<float>(line) * pitch;
-    return {static_cast<float>(column) * _itemRect.width, _bReverseIndex ? y : -y};
-  }
-  const float y = static_cast<float>(column) * _itemRect.height;
-  return {static_cast<float>(line) * pitch, _bReverseIndex ? y : -y};
+  const engine::RecyclingLineLayout lines = Lines();
+  return Axis().PointAt(lines.LineStart(lines.LineOf(itemIndex)), lines.CellAcross(itemIndex));
 }
 
 engine::Vector3 UICommonScrollViewCore::GetItemPosition(int itemIndex) const {

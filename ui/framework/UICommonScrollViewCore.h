@@ -11,6 +11,9 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/RecyclingAxis.h"
+#include "engine/ui/RecyclingItemPool.h"
+#include "engine/ui/RecyclingLineLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -18,13 +21,17 @@ class IScrollable;
 
 // The list logic of UICommonScrollView<T>, on cells of any component type:
 // a ring of cells just large enough to cover the viewport plus one line,
-// re-bound as lines scroll into view. See UICommonScrollView.
+// re-bound as lines scroll into view. The lines' arithmetic (which line a
+// scroll place starts at, where a cell sits, how far a jump goes) is the
+// recycling views' engine::RecyclingLineLayout along an
+// engine::RecyclingAxis, and cells are made as the recycling pool makes its
+// rows. See UICommonScrollView.
 class UICommonScrollViewCore {
  public:
   enum class Direction { VERTICAL = 0, HORIZONTAL = 1, MAX = 2 };
   using UpdateItem = std::function<void(int index, engine::Component* target)>;
   // Makes a new cell (a copy of the template item) under the parent.
-  using CloneItem = std::function<engine::SceneObject*(engine::Transform* parent)>;
+  using CloneItem = engine::RecyclingItemPool::Builder;
   // Which cells a detail-panel move shifts and by how much.
   struct AnimationInfo {
     int _startLogicIdx = 0;
@@ -93,6 +100,11 @@ class UICommonScrollViewCore {
   int FirstLineNow() const;
   float Pitch() const;
   float LayoutPitch() const;
+  // The way the lines run and their layout (the ring's arithmetic).
+  engine::RecyclingAxis Axis() const;
+  engine::RecyclingLineLayout Lines() const;
+  // How far a jump may scroll: the content's length past the view's.
+  float JumpLimit() const;
   bool Vertical() const { return _direction != Direction::HORIZONTAL; }
   engine::Vector2 MeasuredSize(const engine::RectTransform* rect) const;
   void AnchorTopLeft(engine::RectTransform* target, engine::Vector2 previousSize);
