@@ -23,6 +23,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/SingleInstance.h"
 #include "util/EngineEventExtensions.h"
 
 using Data::InstantMaze::EntryInfo::SourceEntryInfo;
@@ -64,6 +65,7 @@ void UIInstantMazeInfoCombatSummonInfo::Awake() { Init(); }
 void UIInstantMazeInfoCombatSummonInfo::Init() {
   if (_isInit) return;
   _isInit = true;
+  SingleInstance<UIInstantMazeInfoCombatSummonInfo>::Set(this);
   UiParts::Write(_conditionTitle.Get(), "infiniteUI_sumcondition");
   UiParts::Write(_summonInfoTitle.Get(), "infiniteUI_battleSummon");
   UiParts::Write(_combatSummonTitle.Get(), "infiniteUI_battle");
@@ -91,11 +93,13 @@ void UIInstantMazeInfoCombatSummonInfo::Init() {
 }
 
 void UIInstantMazeInfoCombatSummonInfo::OnDestroy() {
+  SingleInstance<UIInstantMazeInfoCombatSummonInfo>::Release(this);
   if (TargetEntryInfo* entry = Data::InstantMaze::Main::EntryInfo()) entry->Clear();
 }
 
 void UIInstantMazeInfoCombatSummonInfo::SetData(int dungeonID) {
   Init();
+  SingleInstance<UIInstantMazeInfoCombatSummonInfo>::Set(this);
   if (TargetEntryInfo* entry = Data::InstantMaze::Main::EntryInfo()) entry->Clear();
   _curConditionDataList.clear();
   _curTableData = GameInstantTableData::FindSingle(dungeonID);

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "util/SingleInstance.h"
 
 namespace engine {
 class Button;
@@ -32,6 +33,7 @@ class UIInstantMazeInfoCombatSummonInfo : public engine::Behaviour {
   static constexpr int kSlotCount = 4;
 
   static UIInstantMazeInfoCombatSummonInfo* Build(engine::Transform* parent);
+  static UIInstantMazeInfoCombatSummonInfo* Get() { return SingleInstance<UIInstantMazeInfoCombatSummonInfo>::Get(); }
 
   engine::Ref<engine::SceneObject> _combatConditions;
   engine::Ref<engine::RichTextLabel> _conditionTitle, _summonInfoTitle, _changeSummonTitle, _combatSummonTitle;

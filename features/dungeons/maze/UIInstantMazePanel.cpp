@@ -120,8 +120,5 @@ void UIInstantMazePanel::OnHide(ShowUIContentsParam* /*param*/) {
 // The maze screens are hidden under the servant panel a slot opens; the
 // panel stays awake to bring them back.
 void UIInstantMazePanel::Update() {
-  UIInstantMazeInfo* shown = UIInstantMazeInfo::Get();
-  if (UIInstantMazeInfoCombatSummonInfo* summons = shown ? shown->_uiviewCombatSummonInfo.Get() : nullptr) {
-    summons->WatchServantPanel();
-  }
+  if (UIInstantMazeInfoCombatSummonInfo* summons = UIInstantMazeInfoCombatSummonInfo::Get()) summons->WatchServantPanel();
 }

@@ -28,6 +28,7 @@
 #include "ui/hud/field/UINpcListItem.h"
 #include "ui/framework/RecyclingRows.h"
 #include "util/EngineEventExtensions.h"
+#include "util/SingleInstance.h"
 #include "world/capsule/MirelCapsuleManager.h"
 
 namespace {
@@ -59,7 +60,10 @@ UINpcLocationPanel* UINpcLocationPanel::Build(engine::SceneObject& root) {
   return panel;
 }
 
+UINpcLocationPanel* UINpcLocationPanel::uiNpcLocationPanel() { return SingleInstance<UINpcLocationPanel>::Get(); }
+
 void UINpcLocationPanel::Awake() {
+  SingleInstance<UINpcLocationPanel>::Set(this);
   const engine::Ref<UINpcLocationPanel> self(this);
   if (engine::Button* button = _fastMoveUnionBtn.Get())
     EngineEventExtensions::AddListener(
@@ -87,6 +91,8 @@ void UINpcLocationPanel::OnDisable() {
   QuestsFace::Get().StopListenUpdateQuests(_questUpdateListen);
   _questUpdateListen = 0;
 }
+
+void UINpcLocationPanel::OnDestroy() { SingleInstance<UINpcLocationPanel>::Release(this); }
 
 void UINpcLocationPanel::Show(QuestHUDShowType showType) {
   _showType = showType;

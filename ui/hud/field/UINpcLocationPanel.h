@@ -43,6 +43,8 @@ class UINpcLocationPanel : public engine::Behaviour {
 
   // The panel's parts under `root`, with the widgets it looks up.
   static UINpcLocationPanel* Build(engine::SceneObject& root);
+  // The panel made last, none once it is gone.
+  static UINpcLocationPanel* uiNpcLocationPanel();
 
   void Show(QuestHUDShowType showType);
   void Hide();
@@ -68,6 +70,7 @@ class UINpcLocationPanel : public engine::Behaviour {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void CollectInGame();
