@@ -112,7 +112,7 @@ void UIAssetBundleDownloadPopup::OnClickCancel() { host_.ExitGame(); }
 void UIAssetBundleDownloadPopup::OnClickClose() { Hide(); }
 
 void UIAssetBundleDownloadPopup::OnBecameActive() {
-  opened_ = this;
+  SingleInstance<UIAssetBundleDownloadPopup>::Set(this);
   if (listener_) return;
   if (AssetBundleDownloadManager* manager = AssetBundleDownloadManager::Instance()) {
     listener_ = manager->AddStateChangeEvent([this](const DownloadStateData& d) { OnDownloadStateChanged(d); });
@@ -120,7 +120,7 @@ void UIAssetBundleDownloadPopup::OnBecameActive() {
 }
 
 void UIAssetBundleDownloadPopup::OnBecameInactive() {
-  if (opened_ == this) opened_ = nullptr;
+  SingleInstance<UIAssetBundleDownloadPopup>::Release(this);
   if (!listener_) return;
   if (AssetBundleDownloadManager::IsCheckInstance()) {
     AssetBundleDownloadManager::Instance()->RemoveStateChangeEvent(listener_);
