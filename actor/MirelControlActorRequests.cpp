@@ -10,7 +10,6 @@
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
 #include "actor/event/MirelActorEventWork.h"
-#include "actor/state/MirelActorBaseJumpState.h"
 #include "core/MirelClock.h"
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEventType.h"
@@ -266,8 +265,7 @@ bool MirelControlActor::IsJumpActionAfterMove() {
       !ActorStateMachine().IsState(MirelActorStateType::JumpLong)) {
     return false;
   }
-  // Both jump states are jump states of the one base.
-  static_cast<MirelActorBaseJumpState*>(ActorStateMachine().CurrentState())->SkipJumpAfterAction();
+  SkipJumpAfterAction();
   return true;
 }
 

@@ -133,17 +133,24 @@ void MirelActorState::UpdatePlaySkillAnim() {
 
 // The last clip of the plan launches the skill: a line skill pulls its
 // lines along the clip; a laser skill, while its model is drawn, fires
-// emitter i at the clip's hit i, once the clip has a hit for each emitter.
+// emitter i at the clip's hit i, once the clip has a hit for each emitter;
+// any other skill fires its emitter rows as the clip starts.
 void MirelActorState::LaunchAtLastClip(MirelActorSkillUse::Type type, const std::string& clip) {
   if (type == MirelActorSkillUse::Type::LinePull) {
     CombatFace::Get().LaunchLines(*_actor, *_actorEvent, clip);
     return;
   }
-  if (type != MirelActorSkillUse::Type::Laser || !_actor->IsRender(ModelRenderType::MODEL_CULL)) return;
   const GameSkillData& row = *_skillUse.row;
   const std::size_t n = row.IsEmitterKeyArray()    ? row.skilEmitterKeyArray->size()
                         : row.IsEmitterKeyGArray() ? row.skilEmitterKeyGArray->size()
                                                    : 0;
+  // Any other emitter skill launches each of its emitter rows as the last
+  // clip starts (the launch manager's callers: one Launch per emitter row).
+  if (type != MirelActorSkillUse::Type::Laser) {
+    if (n > 0) CombatFace::Get().LaunchEmitters(*_actor, *_actorEvent, std::vector<float>(n, 0.0f));
+    return;
+  }
+  if (!_actor->IsRender(ModelRenderType::MODEL_CULL)) return;
   MirelModel* model = Model();
   const MirelAnimationEventReceiver* receiver = model ? model->Context().ValidReceiver() : nullptr;
   if (n == 0 || !receiver) return;
