@@ -273,7 +273,7 @@ std::vector<std::int64_t> MirelServants::ServantEquippedItemIds(int actorKey) {
 void MirelServants::BuildServantFilter(engine::SceneObject& root, std::function<void()> onChange) {
   UIServantFilter::BuildTemplate(root);
   if (UIServantFilter* filter = root.GetComponent<UIServantFilter>()) {
-    filter->Changed.Add(std::move(onChange));
+    if (onChange) filter->Changed.Add(std::move(onChange));
     filter->SetViewCloseButton(false);
   }
 }

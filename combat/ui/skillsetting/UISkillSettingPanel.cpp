@@ -77,7 +77,9 @@ void UISkillSettingPanel::ShowToggle() {
 void UISkillSettingPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::any>&) {
   MirelNetworkFieldServer::UIInteractionPushFromSkill(0, 1);
   if (UISkillSetTreeViewPanel* tree = uiSkillSetTreeViewPanel.Get()) {
-    tree->context().OnSelectedSkill = [this](UISkillSetListItemContext& item) { OnSelectedSkillItem(item); };
+    engine::Event<UISkillSetListItemContext&>& selected = tree->context().SkillSelected;
+    selected.Remove(this, &UISkillSettingPanel::OnSelectedSkillItem);
+    selected.Add(this, &UISkillSettingPanel::OnSelectedSkillItem);
   }
   sceneObject()->SetActive(true);
   if (param) param->TitleStr = StringsFace::Text("skUI_skillText");

@@ -33,12 +33,7 @@ void UIInstantMazePanel::OnShow(ShowUIContentsParam* param, const std::vector<st
   if (!_isInit) {
     _isInit = true;
     CurShowType = ShowType::None;
-    engine::Ref<UIInstantMazePanel> self(this);
-    if (_uiDungeonSelect) {
-      _uiDungeonSelect->SetSelectEvent([self](const UIDungeonSelect::DungeonGroupPageInfo& entry) {
-        if (UIInstantMazePanel* panel = self.Get()) panel->OnClickDungeonSelect(entry);
-      });
-    }
+    if (_uiDungeonSelect) _uiDungeonSelect->DungeonSelected.Add(this, &UIInstantMazePanel::OnClickDungeonSelect);
   }
   if (_tooltipAnchor && FaceSlot<TooltipsFace>::IsProvided()) {
     TooltipsFace::Get().SetTooltipPosition(_tooltipAnchor->transform()->position());
