@@ -270,6 +270,32 @@ TEST_F(StorageScreen, ItemChangeAnswers) {
   EXPECT_NE(UIPopupWindow::Get(), nullptr);
 }
 
+// The open storage list follows the storage's pushes; an answer that moved
+// items draws nothing itself (its push follows), one with the storage's size
+// draws the new capacity.
+TEST_F(StorageScreen, TheOpenStorageListFollowsItsPushesAndAnAnswerDrawsOnlyASize) {
+  panel->OnShow(nullptr, {});
+  AnswerStorage({InvenItemRecords::Record(30, 2)}, 30);
+  ASSERT_EQ(Ids(Storage().FilteringListItem()), (std::vector<std::int64_t>{30}));
+  Fill(kDepository, kDepositorySubscription, {InvenItemRecords::Record(30, 2), InvenItemRecords::Record(31, 2)}, 30);
+  EXPECT_EQ(Ids(Storage().FilteringListItem()), (std::vector<std::int64_t>{30, 31}));
+  EXPECT_EQ(Storage().acTitleText->text(), "2 / 30");
+
+  KVNF::sc_management_item_change_res moved;
+  moved.set_inven_type(kDepository);
+  Storage().OnResponseChangeItemList(moved);
+  EXPECT_EQ(Storage().acTitleText->text(), "2 / 30");
+  KVNF::sc_management_item_change_res bought;
+  bought.set_inven_type(kDepository);
+  bought.set_inven_size(40);
+  Storage().OnResponseChangeItemList(bought);
+  EXPECT_EQ(Storage().acTitleText->text(), "2 / 40");
+
+  Storage().Hide();  // a closed list is not drawn
+  Fill(kDepository, kDepositorySubscription, {InvenItemRecords::Record(32, 2)}, 40);
+  EXPECT_EQ(Storage().acTitleText->text(), "2 / 40");
+}
+
 TEST_F(StorageScreen, ReopeningReturnsToTheFirstTabAndSubscribesAgain) {
   panel->OnShow(nullptr, {});
   AnswerStorage({InvenItemRecords::Record(30, 1)});
