@@ -227,6 +227,9 @@ class HudFace {
   // UIMinimapNpcTarget.FindNearTarget: the open minimap view picks the
   // nearest target (nothing while it is closed).
   virtual void FindNearMinimapTarget() = 0;
+  // UILocationNavigation.UpdateNaviItem of the open minimap view: the
+  // compass turned by the camera yaw in degrees (nothing while it is closed).
+  virtual void UpdateMinimapNaviItem(float cameraYaw) = 0;
   virtual void RemoveAllSOSItem() = 0;
   // UILocationNavigation.AddSOSItem / RemoveSOSItem: the compass marker of a
   // downed player who may be rescued (only while the view is open).

@@ -114,6 +114,8 @@ bool RecordingHud::HasMinimapNavigation() { return hasMinimapNavigation; }
 
 void RecordingHud::FindNearMinimapTarget() { Note("FindNearMinimapTarget"); }
 
+void RecordingHud::UpdateMinimapNaviItem(float cameraYaw) { Note("UpdateMinimapNaviItem", cameraYaw); }
+
 void RecordingHud::RemoveAllSOSItem() { Note("RemoveAllSOSItem"); }
 
 void RecordingHud::ShowChangeChannelBtn(bool show) { Note("ShowChangeChannelBtn", show); }

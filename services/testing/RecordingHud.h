@@ -108,6 +108,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void SetHUDLayoutGroupShown(bool shown) override;
   void InitWealthInfoHud() override;
   bool HasMinimapNavigation() override;
+  void UpdateMinimapNaviItem(float cameraYaw) override;
   void FindNearMinimapTarget() override;
   void RemoveAllSOSItem() override;
   void AddSOSItem(std::int64_t actorId) override;

@@ -432,6 +432,8 @@ bool MirelHud::HasMinimapNavigation() { return field_.HasMinimapNavigation(); }
 
 void MirelHud::FindNearMinimapTarget() { field_.FindNearMinimapTarget(); }
 
+void MirelHud::UpdateMinimapNaviItem(float cameraYaw) { field_.UpdateMinimapNaviItem(cameraYaw); }
+
 void MirelHud::RemoveAllSOSItem() { field_.RemoveAllSOSItem(); }
 
 void MirelHud::AddSOSItem(std::int64_t actorId) { field_.AddSOSItem(actorId); }

@@ -138,6 +138,7 @@ class MirelHud final : public HudFace {
 
   // ---- the minimap and its navigation ----
   bool HasMinimapNavigation() override;
+  void UpdateMinimapNaviItem(float cameraYaw) override;
   void FindNearMinimapTarget() override;
   void RemoveAllSOSItem() override;
   void AddSOSItem(std::int64_t actorId) override;
