@@ -35,7 +35,6 @@
 namespace {
 using Info = SeasonPassInfo;
 constexpr const char* kUISeasonPassLevelPurchasePopupSelectSound = "event:/se2d/ui/ui_select";
-constexpr const char* kUISeasonPassLevelPurchasePopupCloseSound = "event:/es2d/ui/UI_window_close";
 
 std::string ItemName(std::int32_t key) {
   const auto row = GameItemData::Find(key);
@@ -139,7 +138,7 @@ void UISeasonPassLevelPurchasePopup::Init() {
   const engine::Ref<UISeasonPassLevelPurchasePopup> self(this);
   EngineEventExtensions::AddListener(buyButton->onClick, [self] { if (self) self->OnClickBuy(); }, "event:/se2d/ui/ui_coin");
   if (cancelButton) {
-    EngineEventExtensions::AddListener(cancelButton->onClick, [self] { if (self) self->Hide(); }, "event:/es2d/ui/cancel");
+    EngineEventExtensions::AddListener(cancelButton->onClick, [self] { if (self) self->Hide(); }, UISoundType::ButtonCancel);
   }
   // The close sound is the closing's own (Hide), so these two add none.
   for (engine::Button* close : {backgroundButton.Get(), closeButton.Get()}) {
@@ -352,7 +351,7 @@ void UISeasonPassLevelPurchasePopup::OnResultBuyProduct(const KVNF::sc_common_sh
 
 void UISeasonPassLevelPurchasePopup::Hide() {
   // Every closing of the shown popup plays the close sound, whoever closes it.
-  if (sceneObject() && sceneObject()->activeSelf()) PlatformFace::PlayIfPresent(kUISeasonPassLevelPurchasePopupCloseSound);
+  if (sceneObject() && sceneObject()->activeSelf()) EngineEventExtensions::Play(UISoundType::PopupClose);
   info_ = nullptr;
   plusHeld_ = minusHeld_ = false;
   if (sceneObject()) sceneObject()->SetActive(false);

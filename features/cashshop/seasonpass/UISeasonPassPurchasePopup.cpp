@@ -83,7 +83,7 @@ void UISeasonPassPurchasePopup::Init() {
   UiParts::SetText(titleLabel.Get(), StringsFace::Text("seasonpass_buypremium"));
   const engine::Ref<UISeasonPassPurchasePopup> self(this);
   for (engine::Button* button : {closeButton.Get(), backgroundButton.Get()}) {
-    if (button) EngineEventExtensions::AddListener(button->onClick, [self] { if (self) self->Hide(); }, kCloseSound);
+    if (button) EngineEventExtensions::AddListener(button->onClick, [self] { if (self) self->Hide(); }, UISoundType::PopupClose);
   }
   if (M* manager = M::Get(); manager && !subscribed_) {
     subscribed_ = true;

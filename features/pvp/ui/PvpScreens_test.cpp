@@ -683,6 +683,7 @@ TEST_F(PvpScreensTest, TheInfoPopupsTabsMarkTheShownPageAndItsDimmedBackgroundCl
   ASSERT_EQ(tabs->GetTabCount(), 3);
   EXPECT_EQ(tabs->GetSelectedToggleOn(), 2) << "the page shown first is selected";
   EXPECT_FALSE(platform.Played(UICatagoryTab::kSelectSound)) << "the first selection is silent";
+  EXPECT_TRUE(platform.Played("event:/se2d/ui/ui_popup_open")) << "the popup opens with its sound";
   for (int page : {1, 0}) {
     SCOPED_TRACE(page);
     platform.played.clear();

@@ -13,7 +13,7 @@
 #include "features/pvp/ui/UIPvPPanel.h"
 #include "features/pvp/ui/UIPvPSeasonInfo.h"
 #include "features/pvp/ui/UIViewPvpRewardInformation.h"
-#include "services/PlatformFace.h"
+#include "util/EngineEventExtensions.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
@@ -76,7 +76,7 @@ UIPvPInfoPopup* UIPvPInfoPopup::Show(int index) {
   } else {
     popup->ShowPage(index);
   }
-  PlatformFace::PlayIfPresent("event:/se2d/ui/ui_popup_open");
+  EngineEventExtensions::Play(UISoundType::PopupOpen);
   return popup;
 }
 
@@ -85,7 +85,7 @@ void UIPvPInfoPopup::HideDefault() {
   if (!popup) return;
   popup->sceneObject()->SetActive(false);
   ReleaseDefault();
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_close");
+  EngineEventExtensions::Play(UISoundType::PopupClose);
 }
 
 bool UIPvPInfoPopup::IsShowDefault() {

@@ -13,6 +13,7 @@
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/UIRankingOrdealRewardItem.h"
 #include "services/PlatformFace.h"
+#include "util/EngineEventExtensions.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
@@ -82,7 +83,7 @@ void UIRankingOrdealRewardPopup::Show() {
 }
 
 void UIRankingOrdealRewardPopup::Hide() {
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_close");
+  EngineEventExtensions::Play(UISoundType::PopupClose);
   _rewardList.clear();
   RefreshRewradInfo();
   Close();

@@ -15,6 +15,7 @@
 #include "features/rankings/ui/UIRankingPanel.h"
 #include "features/rankings/ui/UIRankingRewardItem.h"
 #include "services/PlatformFace.h"
+#include "util/EngineEventExtensions.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/display/UITheme.h"
@@ -75,7 +76,7 @@ void UIRankingRewardInfoPopup::Show() {
 }
 
 void UIRankingRewardInfoPopup::Hide() {
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_close");
+  EngineEventExtensions::Play(UISoundType::PopupClose);
   _rewardList.clear();
   FillRows();
   if (sceneObject()) sceneObject()->SetActive(false);
