@@ -90,10 +90,8 @@ void UIChattingPanel::WireWindowControls() {
   engine::Ref<UIChattingPanel> self(this);
   if (engine::Button* close = _closeBtn.Get()) {
     close->onClick.Add([self] {
-      if (PlatformFace* audio = PlatformFace::AudioManager()) {
-        audio->Play2dShot("event:/se2d/ui/item_inven_select");
-        audio->Play2dShot("event:/es2d/ui/UI_window_close");
-      }
+      EngineEventExtensions::Play(UISoundType::ItemSelect);
+      EngineEventExtensions::Play(UISoundType::PopupClose);
       if (UIChattingPanel* panel = self.Get()) panel->OnCloseButtonClicked();
     });
   }
@@ -113,7 +111,7 @@ void UIChattingPanel::WireWindowControls() {
           UIChattingFilterPopup* popup = UIChattingFilterPopup::CreateOrGetDefault();
           if (popup && !popup->IsShow()) popup->Show();
         },
-        "event:/se2d/ui/ui_popup_open");
+        UISoundType::PopupOpen);
   }
 }
 
