@@ -78,7 +78,10 @@ void UISkillUpPopup::BuildTemplate(engine::SceneObject& root) {
       UiParts::RichLabel(popup->DisableBtnItemCount.Get()->transform(), "ac_require_point_disable_text", {300, 40}, {});
 }
 
-void UISkillUpPopup::OnEnable() { PlatformFace::Get().Play2dShot(kOpenSound); }
+// The popup's open sound is the typed family's (the one a switched-on toggle plays).
+void UISkillUpPopup::OnEnable() {
+  PlatformFace::Get().Play2dShot(EngineEventExtensions::TypedSoundPath(UISoundType::PopupOpen));
+}
 
 void UISkillUpPopup::Prepare() {
   if (!isInit_) {
