@@ -10,10 +10,10 @@
 #include "engine/ui/TextBase.h"
 #include "services/StringsFace.h"
 #include "util/MirelUtil.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
-constexpr const char* kChoiceSound = "event:/es2d/ui/rorate_menu";
 
 void UICharacterShapePanelSetLabel(engine::TextBase* label, const char* key) {
   if (label) label->SetText(StringsFace::Text(key));
@@ -114,7 +114,7 @@ void UICharacterShapePanel::OnShapeChosen(ShapeList& list, int position) {
   if (position != list.selected) Unmark(*list.view, list.selected);
   list.changed.Invoke(position, list.rows[position]->key);
   list.selected = position;
-  PlatformFace::PlayIfPresent(kChoiceSound);
+  EngineEventExtensions::Play(UISoundType::RotateMenu);
 }
 
 // ---- colour lists ----
@@ -184,7 +184,7 @@ void UICharacterShapePanel::OnColorChosen(ColorList& list, int position) {
     };
   }
   list.selected = position;
-  PlatformFace::PlayIfPresent(kChoiceSound);
+  EngineEventExtensions::Play(UISoundType::RotateMenu);
 }
 
 engine::Color UICharacterShapePanel::ColorByIndex(const ColorList& list, int index) const {

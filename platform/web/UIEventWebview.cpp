@@ -19,7 +19,6 @@
 namespace {
 
 constexpr const char* kTag = "UIEventWebView";
-constexpr const char* kOpenSound = "event:/es2d/ui/UI_window_open";
 
 const std::vector<WebCallManager::WebEventData>& NoEvents() {
   static const std::vector<WebCallManager::WebEventData> none;
@@ -126,7 +125,7 @@ const std::vector<WebCallManager::WebEventData>& UIEventWebview::Events() const 
 
 void UIEventWebview::Show() {
   if (MirelUtil::CheckDateChangeBySystemResetTime(TIME_STAMP_ID)) MirelUtil::WriteTimeStampBySystemResetTime(TIME_STAMP_ID);
-  PlatformFace::PlayIfPresent(kOpenSound);
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
   if (_eventTabScrollView) _eventTabScrollView->Clear();
   if (WebCallManager* manager = WebCallManager::Instance()) {
     manager->SendWebEventRequest([this] { OnWebEventResult(); });

@@ -216,7 +216,7 @@ TEST_F(LevelUpAndResetTest, APopupWithNothingToReturnOffersNoConfirmAndACostOfZe
   EXPECT_EQ(popup->Type(), UISkillUpPopup::PopUpType::ResetSkill);
   popup->OnClickedCloseButton();
   EXPECT_FALSE(popup->IsShow());
-  EXPECT_EQ(platform.played.back(), UISkillUpPopup::kCloseSound);
+  EXPECT_EQ(platform.played.back(), "event:/es2d/ui/close_popup");
 }
 
 }  // namespace

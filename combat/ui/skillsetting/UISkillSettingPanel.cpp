@@ -207,7 +207,7 @@ void UISkillSettingPanel::OnClickLevelUpBtn() {
     UISkillSettingPanelContext::SendSkillChangeReq(
         {.action = kActionCPLevelUp, .key = item->SkillKey, .value = cp.curCPLevel + 1, .subKey = cp.cpIndex});
   }
-  PlatformFace::Get().Play2dShot(kLevelUpSound);
+  EngineEventExtensions::Play(UISoundType::SkillLevelUp);
 }
 
 void UISkillSettingPanel::On_sc_skill_change_res(AGENTTYPE, std::int64_t, const KVNF::sc_skill_change_res& res) {

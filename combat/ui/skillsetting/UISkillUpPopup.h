@@ -26,8 +26,6 @@ class UISkillUpPopup : public KVUI::UITemplateBehaviour<UISkillUpPopup>, public 
   enum class PopUpType { SPControl = 0, CPControl = 1, ResetSkill = 2 };
   // System values: the reset item's key and the count a reset takes.
   static constexpr int kResetItemKeyValue = 17, kResetItemCountValue = 19;
-  static constexpr const char* kOpenSound = "event:/es2d/ui/popup_open";
-  static constexpr const char* kCloseSound = "event:/es2d/ui/close_popup";
 
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);

@@ -163,7 +163,7 @@ void UISeasonPassPurchasePopup::ShowCards() {
     card->SetData(
         productList_[i], [self](int uid) { if (self) self->OnClickPurchaseItem(uid); },
         [](bool isOn) {
-          if (isOn) PlatformFace::PlayIfPresent(kSelectSound);
+          if (isOn) EngineEventExtensions::Play(UISoundType::Select);
           return true;
         });
   }

@@ -112,7 +112,7 @@ void UIChattingPanel::WireWindowControls() {
           UIChattingFilterPopup* popup = UIChattingFilterPopup::CreateOrGetDefault();
           if (popup && !popup->IsShow()) popup->Show();
         },
-        "event:/se2d/ui/ui_popup_open");
+        UISoundType::PopupOpen);
   }
 }
 

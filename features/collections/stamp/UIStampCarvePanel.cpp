@@ -272,7 +272,7 @@ void UIStampCarvePanel::StampListToggleChange(int index, bool on) {
     cell->SetActiveBg(false);
     return;
   }
-  PlatformFace::PlayIfPresent(kSelectSound);
+  EngineEventExtensions::Play(UISoundType::SelectTab);
   if (cell->IsActiveBg()) return;
   if (UIStampScrollItem* old = StampCell(_selectedIndex)) old->SetActiveBg(false);
   _selectedIndex = index;

@@ -41,7 +41,6 @@ class UIStampCarvePanel : public UIWindow {
   static constexpr int kEffectCount = 3;
   static constexpr float kCarveSeconds = 1.5f;
   static constexpr float kOtherSymbolAlpha = 0.33333334f;
-  static constexpr const char* kSelectSound = "event:/es2d/ui/select_tab";
   static constexpr const char* kSymbolFolder = "UI/Mirel/Stamp/";
   static constexpr const char* kSymbolNames[kEffectCount] = {
       "qb_stamp_2022_img_symbol01", "qb_stamp_2022_img_symbol02", "qb_stamp_2022_img_symbol03"};

@@ -263,16 +263,9 @@ std::string UIBossAppearTimeGage::RemainTimeMessage() {
     STR_PREFIX_MESSAGE_REMAINTIME_TO_END = StringsFace::Text("ordeal_UI_tower_open_close");
     STR_PREFIX_MESSAGE_REMAINTIME_TO_START = StringsFace::Text("ordeal_UI_tower_close_open");
   }
-  std::string time;
-  if (_day >= 1) {
-    time = UiParts::Format(StringsFace::Text("comn_RemainingTime_Day"), {_day});
-  } else if (_hour >= 1) {
-    time = UiParts::Format(StringsFace::Text("comn_RemainingTime_OnlyHour"), {_hour});
-  } else if (_minute >= 1) {
-    time = UiParts::Format(StringsFace::Text("comn_RemainingTime_MinuteOnly"), {_minute});
-  } else {
-    time = UiParts::Format(StringsFace::Text("comn_RemainingTime_Second"), {_second});
-  }
+  // The hours count the days' hours too.
+  const int remain = _hour * 3600 + _minute * 60 + _second;
+  const std::string time = CountdownText::Format(remain, CountdownText::UnitStyle{.seconds = true});
   const std::string& prefix =
       _curStatus == kStatusOpen ? STR_PREFIX_MESSAGE_REMAINTIME_TO_END : STR_PREFIX_MESSAGE_REMAINTIME_TO_START;
   return prefix + " " + time;

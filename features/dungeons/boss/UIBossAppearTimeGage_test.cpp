@@ -39,7 +39,9 @@ class BossAppearTimeGageTest : public widgets_test::WidgetsTestBed {
                      {"ordeal_UI_tower_open_close", "Closes in"},
                      {"ordeal_UI_tower_close_open", "Opens in"},
                      {"comn_RemainingTime_Second", "{0} s"},
-                     {"comn_RemainingTime_MinuteOnly", "{0} min"}};
+                     {"comn_RemainingTime_MinuteOnly", "{0} min"},
+                     {"comn_RemainingTime_OnlyHour", "{0} h"},
+                     {"comn_RemainingTime_Day", "{0} d"}};
     host = engine::testing::UiTestScene::MakeRect("BossAppearTimeGage", canvas->transform(), {0, 0}, {300, 40})
                ->sceneObject();
     gauge = &Gauge::On(*host);
@@ -149,6 +151,13 @@ TEST_F(BossAppearTimeGageTest, TheRemainingTimeMessageNamesOpeningOrClosing) {
   gauge->SetTimer(0, 200);
   frames.StepSeconds(0.5);
   EXPECT_EQ(gauge->RemainTimeMessage(), "Opens in 3 min");
+  // The largest unit the wait reaches: whole hours under a day, whole days from one on.
+  gauge->SetTimer(0, 2 * 3600 + 1801);
+  frames.StepSeconds(0.5);
+  EXPECT_EQ(gauge->RemainTimeMessage(), "Opens in 2 h");
+  gauge->SetTimer(0, 3 * 86400 + 5 * 3600 + 1);
+  frames.StepSeconds(0.5);
+  EXPECT_EQ(gauge->RemainTimeMessage(), "Opens in 3 d");
 }
 
 TEST_F(BossAppearTimeGageTest, TheHelpMessageClosesAfterItsTime) {

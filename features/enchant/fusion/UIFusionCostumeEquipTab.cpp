@@ -16,11 +16,11 @@
 #include "services/PlatformFace.h"
 #include "ui/framework/LoadAyncChildTemplate.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
 constexpr const char* kReadySound = "event:/se2d/item/fusion_ready";
-constexpr const char* kClickSound = "event:/se2d/ui/button_click";
 constexpr engine::Vector2 kButtonSize{100, 100};
 
 void UIFusionCostumeEquipTabSetShown(engine::SceneObject* object, bool shown) {
@@ -83,7 +83,7 @@ void UIFusionCostumeEquipTab::OnClickRun() {
 }
 
 void UIFusionCostumeEquipTab::OnClickAutoRun() {
-  PlatformFace::Get().Play2dShot(kClickSound);
+  EngineEventExtensions::Play(UISoundType::ButtonTap);
   FusionWindowState::getDefault()->CostumeAutoRunRequested.Invoke();
 }
 

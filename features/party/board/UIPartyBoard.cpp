@@ -20,6 +20,7 @@
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "ui/widgets/display/UITheme.h"
 #include "ui/framework/RecyclingRows.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ void UIPartyBoard::OnUpdateContentsTab(int index, UIPartyContentsTabItem* cell) 
 }
 
 void UIPartyBoard::ClickContentsTab(int index) {
-  PlatformFace::PlayIfPresent(kTabSound);
+  EngineEventExtensions::Play(UISoundType::SelectTab);
   if (index == _selectedContentsIndex) return;
   _selectedContentsIndex = index;
   RefreshContentsTabs();
@@ -271,7 +272,7 @@ void UIPartyBoard::SelectFirstChild() {
 
 void UIPartyBoard::ClickSelectTab(const LeftTabData& tab) {
   if (tab.IsParent) {
-    PlatformFace::PlayIfPresent(kTabSound);
+    EngineEventExtensions::Play(UISoundType::SelectTab);
     if (tab.ID == _selectedParentID) {
       _selectedParentID = 0;
       _tabs.RemoveChildren();
@@ -281,7 +282,7 @@ void UIPartyBoard::ClickSelectTab(const LeftTabData& tab) {
     }
   } else {
     if (tab.ID == _selectedChildID) return;
-    PlatformFace::PlayIfPresent(kTabSound);
+    EngineEventExtensions::Play(UISoundType::SelectTab);
     _selectedChildID = tab.ID;
     ClickChildItem(tab);
   }

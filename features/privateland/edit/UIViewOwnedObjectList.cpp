@@ -27,6 +27,7 @@
 #include "ui/framework/ElementProductionEdgeClose.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -51,7 +52,7 @@ UIViewOwnedObjectList* UIViewOwnedObjectList::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "_uiViewOwnedObjectList", {1280, 240}, {0, -240});
   auto* list = root->AddComponent<UIViewOwnedObjectList>();
   engine::SceneObject* edge =
-      UiParts::Panel(root->transform(), "_elementEdgeCloseRoot", {1280, 240}, {0, 0}, PrivateLandPieces::kFill)->sceneObject();
+      UiParts::Panel(root->transform(), "_elementEdgeCloseRoot", {1280, 240}, {0, 0}, UITheme::kLandFill)->sceneObject();
   auto* slide = edge->AddComponent<ElementProductionEdgeClose>();
   slide->SetCloseDirection(Core::UI::View::Element::CloseDirection::Bottom);
   list->_elementEdgeCloseRoot = slide;
@@ -60,8 +61,8 @@ UIViewOwnedObjectList* UIViewOwnedObjectList::Build(engine::Transform* parent) {
   list->_scrollRect = RecyclingRows::ScrollOver(*area, RecyclingRows::Axis::Across);
   list->_uiViewOwnedObject = UIViewOwnedObject::Build(list->_scrollRect->content(), 0);
   UICommonScrollViewCore::PlaceCellAtCorner(list->_uiViewOwnedObject->sceneObject());
-  list->_emptyList = UiParts::RichLabel(edge->transform(), "_emptyList", {400, 40}, {0, -25}, PrivateLandPieces::kLargeType)->sceneObject();
-  list->_buttonFilter = UiParts::CaptionButton(list->_tabRoot->transform(), "_buttonFilter", {70, 50}, {560, 0}, PrivateLandPieces::kPress, "_buttonFilterLabel", PrivateLandPieces::kLargeType);
+  list->_emptyList = UiParts::RichLabel(edge->transform(), "_emptyList", {400, 40}, {0, -25}, UITheme::kFontBody)->sceneObject();
+  list->_buttonFilter = UiParts::CaptionButton(list->_tabRoot->transform(), "_buttonFilter", {70, 50}, {560, 0}, UITheme::kLandPress, "_buttonFilterLabel", UITheme::kFontBody);
   return list;
 }
 

@@ -20,6 +20,7 @@
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "util/MirelUtil.h"
+#include "util/EngineEventExtensions.h"
 
 using namespace UI::PVP;
 

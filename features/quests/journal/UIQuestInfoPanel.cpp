@@ -36,7 +36,6 @@
 
 namespace {
 
-constexpr const char* kOpenSound = "event:/es2d/ui/UI_window_open";
 
 }  // namespace
 
@@ -178,7 +177,7 @@ void UIQuestInfoPanel::OnShow(ShowUIContentsParam* param, const std::vector<std:
       if (self) self->OnChangeQuestMedal(count);
     });
   }
-  PlatformFace::PlayIfPresent(kOpenSound);
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
 }
 
 void UIQuestInfoPanel::OnHide(ShowUIContentsParam* /*param*/) {

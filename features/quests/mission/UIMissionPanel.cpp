@@ -29,6 +29,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ void UIMissionPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::a
   if (UIMissionRecordPanel* record = _uiRecordPanel.Get()) record->Hide();
   if (UIMissionRewardBubble* bubble = _uiRewardBubble.Get()) bubble->Hide();
   SendQuestTabNotiReq();
-  PlatformFace::PlayIfPresent(kOpenSound);
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
 }
 
 void UIMissionPanel::ShowBackground() {

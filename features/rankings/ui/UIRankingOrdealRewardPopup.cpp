@@ -20,6 +20,7 @@
 #include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 constexpr const char* kTabKeys[] = {"ordeal_UI_rewardInfo_boss", "ordeal_UI_rewardInfo_guild"};
@@ -77,7 +78,7 @@ void UIRankingOrdealRewardPopup::OnDestroy() {
 void UIRankingOrdealRewardPopup::Show() {
   const RankingManager* manager = RankingManager::Get();
   _curSeason = manager ? manager->GetCurRankingSeason() : 0;
-  PlatformFace::PlayIfPresent("event:/es2d/ui/ui_menu_spread");
+  EngineEventExtensions::Play(UISoundType::MenuSpread);
   _curTabIndex = -1;
   if (UICatagoryTab* tabs = _tabs.Get()) tabs->SetToggleOn(0, true);
 }

@@ -19,6 +19,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 constexpr const char* kRowName = "rewardItemPanel";
@@ -59,7 +60,7 @@ bool UIRankingRewardInfoPopup::IsShow() const { return sceneObject() && sceneObj
 
 void UIRankingRewardInfoPopup::Show() {
   sceneObject()->SetActive(true);
-  PlatformFace::PlayIfPresent("event:/es2d/ui/ui_menu_spread");
+  EngineEventExtensions::Play(UISoundType::MenuSpread);
   RankingManager* manager = RankingManager::Get();
   const UIRankingList* body = _panel ? _panel->Body() : nullptr;
   if (!manager || !body) return;

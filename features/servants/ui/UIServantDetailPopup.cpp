@@ -39,7 +39,6 @@
 #include "util/ExtensionBehaviour.h"
 
 namespace {
-constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
 constexpr std::array<const char*, UIServantDetailPopup::kTabs> kTabCaptions{
     "unionRanking_ui_14", "skUI_skillText", "equip_all_name", "uprank_btn_ok01"};
 constexpr int kInformationTab = 0, kSkillTab = 1, kItemTab = 2, kEvolveTab = 3;
@@ -88,7 +87,7 @@ UIServantDetailPopup* UIServantDetailPopup::BuildTemplate(engine::SceneObject& r
       [self](int index) {
         if (UIServantDetailPopup* h = self.Get()) h->OnSelectTab(index);
       },
-      {kTabSound});
+      {EngineEventExtensions::PlainSoundPath(UISoundType::SelectTab)});
   host->_elementToggleGroupManagerTab = group;
   host->_hideToggleGroup.emplace_back(group);
   host->_elementToggleTabItem = tabs[kItemTab];

@@ -92,7 +92,7 @@ UIViewServantList* UIViewServantList::BuildTemplate(engine::SceneObject& root) {
     if (UIViewServantList* view = self.Get()) view->OnClickReviveButton();
   }, UISoundType::ButtonClick);
   EngineEventExtensions::AddListener(list->_filterButton.Get(), [self] {
-    PlatformFace::PlayIfPresent("event:/se2d/ui/ui_popup_open");
+    EngineEventExtensions::Play(UISoundType::PopupOpen);
     if (UIViewServantList* view = self.Get()) view->OnClickFilterButton();
   }, UISoundType::ButtonClick);
   list->_sortDropdown->onValueChanged.Add([self](int index) {

@@ -245,7 +245,7 @@ void UIWorldmapPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::
   }
   SetAreaDropdown();
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("map_title"));
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_open");
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
 }
 
 void UIWorldmapPanel::ShowInit() {

@@ -472,7 +472,7 @@ void UIInventoryControl::OnClickedDisassembleButton() {
     node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSizeByKey("disassemble_alert02");
     node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Cancel)
         ->SetOnClick([self] { if (self) self->SetMultipleSelectMode(false); })
-        ->SetClickSound("event:/es2d/ui/cancel");
+        ->SetClickSound(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonCancel));
     node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Confirm)->SetOnClick([self] {
       if (self) self->NetSendDisassemble();
     });
@@ -521,7 +521,7 @@ void UIInventoryControl::OnDisassembleAnswer(const KVNF::sc_management_item_chan
   }
   context_->SetDisassembleChangedItems(res);
   auto node = Shortcut::Popup::UIPopupOpen::Get();
-  node->SetSoundOpen("event:/se2d/ui/ui_popup_item_upgrade_success");
+  node->SetSoundOpen(EngineEventExtensions::PlainSoundPath(UISoundType::UpgradeSuccess));
   node->AddContens<UI::Common::PopupWindow::ContextPopupItemIcon>()->Set(context_->ItemChangeList)->SetUseToggle(false);
   node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Confirm);
   node->Execute();

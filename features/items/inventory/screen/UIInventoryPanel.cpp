@@ -260,7 +260,7 @@ void UIInventoryPanel::OnShow(ShowUIContentsParam* param, const std::vector<std:
     param->IsActiveTopbarBackImage = false;
     param->IsActiveTopbarBtn = false;
   }
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_open");
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
   isShow = true;
   UI::Util::UIViewState::SetIsInventoryOpen(true);
 }
