@@ -636,6 +636,15 @@ void MirelActor::OnPreBaseModelLoad(const MirelActorSpawn& spawn) {
 }
 
 void MirelActor::OnFinishBaseModelLoad(const MirelActorSpawn& spawn) {
+  // An actor that died while its model loaded lies at the end of its death;
+  // one that walks goes on from where its walk is.
+  if (MirelActorModelState::AnimatedModel* animated = model_.Animated()) {
+    if (stateMachine_.IsState(MirelActorStateType::Dead)) {
+      animated->PlayCurrentAnimation(1.0f, 0.0f);
+    } else if (stateMachine_.IsState(MirelActorStateType::Move)) {
+      animated->PlayCurrentAnimation(0.0f, 0.0f);
+    }
+  }
   if (spawn.pc && spawn.pc->has_interaction_state() && spawn.pc->interaction_state().has_emotion_state()) {
     DoEmotion(spawn.pc->interaction_state().emotion_state());
   }
@@ -1131,6 +1140,7 @@ void MirelActor::OnChangeUpdatePlayerData(bool init) {
     CombatFace& combat = CombatFace::Get();
     if (!init && combat.HasSkillHud()) combat.SetStatusPKBtn(false);
   }
+  ActorPresentationFace::Get().FollowPlayerData(instanceId_);
   RefreshOwnersSummonEntry();
 }
 

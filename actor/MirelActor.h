@@ -83,11 +83,17 @@ class MirelActor : public engine::Behaviour {
     // While the actor plays its jump state: the callback joins the state's
     // finish events (true); false otherwise.
     virtual bool AddJumpFinishEvent(MirelActor& actor, std::function<void()> onFinish) = 0;
+    // While the actor plays a jump state (short or long): the state skips
+    // its after-landing action (true); false otherwise.
+    virtual bool SkipJumpAfterAction(MirelActor& actor) = 0;
   };
   static void SetStateCommands(StateCommands* commands);
   // The jump state's finish events; false (nothing kept) while the actor
   // does not jump.
   bool AddJumpFinishEvent(std::function<void()> onFinish);
+  // The jump state skips its after-landing action; false while the actor
+  // does not jump.
+  bool SkipJumpAfterAction();
 
   MirelActor();
   ~MirelActor() override;

@@ -17,12 +17,12 @@ MirelActorCullingGroupManager::MirelActorCullingGroupManager()
     : spheres_(static_cast<std::size_t>(MaxCount)), items_(static_cast<std::size_t>(MaxCount)) {}
 
 MirelActorCullingGroupManager& MirelActorCullingGroupManager::Instance() {
-  static MirelActorCullingGroupManager instance;
-  static const int reset = engine::Engine::AddResetHandler([] { instance.Dispose(); });
-  static const int hook = engine::Engine::AddFrameHook(engine::FrameStage::PostLateUpdate, [] { instance.UpdateSpheres(); });
+  static const int reset = engine::Engine::AddResetHandler([] { getDefault()->Dispose(); });
+  static const int hook =
+      engine::Engine::AddFrameHook(engine::FrameStage::PostLateUpdate, [] { getDefault()->UpdateSpheres(); });
   (void)reset;
   (void)hook;
-  return instance;
+  return *getDefault();
 }
 
 bool MirelActorCullingGroupManager::CutScenePlays() { return InputCameraFace::Get().IsPlaying(); }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/culling/BoundingSphere.h"
+#include "util/Default.h"
 
 namespace engine {
 class Camera;
@@ -20,13 +21,15 @@ class MirelActor;
 // game camera, with two distance bands (the model view distance, then 50
 // for cut scenes). The result is each actor's camera-culling flag, which
 // the manager's culling passes read. One instance per process.
-class MirelActorCullingGroupManager {
+class MirelActorCullingGroupManager : public Default<MirelActorCullingGroupManager> {
  public:
   static constexpr int MaxCount = 2048;
   static constexpr float kSphereRadius = 2.0f;
   static constexpr float kCutSceneBand = 50.0f;
 
   static MirelActorCullingGroupManager& Instance();
+
+  MirelActorCullingGroupManager();
 
   // Makes the culling group for the camera; a later camera (the next play
   // scene's) takes the place of the last one.
@@ -53,7 +56,6 @@ class MirelActorCullingGroupManager {
     engine::Ref<MirelActor> actor;
     bool isVisible = false;
   };
-  MirelActorCullingGroupManager();
   void SetBands();
   static bool CutScenePlays();
   // Where an actor's sphere sits: its model's centre socket, its position

@@ -641,6 +641,13 @@ MirelActor* MirelActorManager::GetActorByKey(int key) {
   return nullptr;
 }
 
+MirelActor* MirelActorManager::GetNPCByActorStringKey(std::string_view key) {
+  for (MirelActor* actor : S().lst) {
+    if (actor->ActorData() && actor->ActorData()->stringKey.str() == key) return actor;
+  }
+  return nullptr;
+}
+
 MirelActor* MirelActorManager::GetActorByKeyOwnerActor(int key, std::int64_t owner_instanceId) {
   for (MirelActor* actor : S().lst) {
     if (actor->ActorData() && actor->ActorData()->key == key && actor->Owner_instanceId() == owner_instanceId) {

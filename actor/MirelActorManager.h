@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "actor/ActorCodes.h"
@@ -116,6 +117,8 @@ class MirelActorManager {
   static MirelActor* GetActorByGuid(const std::string& guid);
   static MirelActor* GetActorByKey(int key);
   static MirelActor* GetNPCByActorKey(int key) { return GetActorByKey(key); }
+  // The first actor whose data row's string key is `key`.
+  static MirelActor* GetNPCByActorStringKey(std::string_view key);
   static MirelActor* GetActorByKeyOwnerActor(int key, std::int64_t owner_instanceId);
   static MirelActor* GetOwnerSummonActorByKey(int summom_actor_key);
   static MirelActor* GetHasSummonStoneActor(std::int64_t instanceId);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/rows/GameActorData.h"
+
 #include "actor/MirelActorCullingGroupManager.h"
 #include "actor/MirelActorTargetChange.h"
 #include "engine/camera/Camera.h"
@@ -231,6 +233,9 @@ TEST_F(ManagerTest, LookupsAndRangeTests) {
   EXPECT_EQ(MirelActorManager::GetToTargetFrontPos(*a, *a), a->Position());
   EXPECT_EQ(MirelActorManager::GetActorByGuid("g5"), a);
   EXPECT_EQ(MirelActorManager::GetActorByKey(kMonsterKey), a);
+  a->ActorData()->stringKey = std::string("wolf_grey");
+  EXPECT_EQ(MirelActorManager::GetNPCByActorStringKey("wolf_grey"), a);
+  EXPECT_EQ(MirelActorManager::GetNPCByActorStringKey("wolf"), nullptr);
   EXPECT_TRUE(MirelActorManager::IsExistActor(5, kCapsule));
   EXPECT_EQ(MirelActorManager::GetSummonActors(77), nullptr);
   ASSERT_NE(MirelActorManager::GetPCActors(), nullptr);

@@ -42,6 +42,11 @@ bool MirelActor::AddJumpFinishEvent(std::function<void()> onFinish) {
   return commands && commands->AddJumpFinishEvent(*this, std::move(onFinish));
 }
 
+bool MirelActor::SkipJumpAfterAction() {
+  StateCommands* commands = Commands();
+  return commands && commands->SkipJumpAfterAction(*this);
+}
+
 void MirelActor::DoEmotion(const KVNF::PCEmotion& emotion) {
   if (StateCommands* commands = Commands()) commands->DoEmotion(*this, emotion);
 }

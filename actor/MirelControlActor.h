@@ -235,6 +235,7 @@ class MirelControlActor final : public MirelActor {
   void SetMoveTargetState(MirelActor& pickableObj, MoveAfterActionType moveAfterActionType);
   void SetMoveTargetState(const MirelPickableObject& housingObject);
   static bool IsMoveTargetRefused(bool isServerAction);
+  bool IsMoveTargetThroughServer() const;
   MirelLocation StoredLocation() const;
   // A player with that PK switch is in PK status in this capsule.
   bool InPKStatus(bool pkSwitch) const;

@@ -131,11 +131,18 @@ bool MirelControlActor::IsMoveTargetRefused(bool isServerAction) {
   return QuestsFace::Get().IsDialogShow() || InputCameraFace::Get().IsPlaying() || (fade && fade->IsFade());
 }
 
+// The server leads the walk to a target while the player may not act, a
+// skill slot waits for the server, the held d-pad moves the player itself,
+// or the player has a target.
+bool MirelControlActor::IsMoveTargetThroughServer() const {
+  return !IsPossibleClientEvent() || CombatFace::Get().IsSkillSlotClickStateReserve() ||
+         InputCameraFace::Get().IsOnDpad() || GetTarget() != nullptr;
+}
+
 bool MirelControlActor::DoMoveTargetHousingObject(const MirelPickableObject& place, bool isServerAction) {
   if (IsMoveTargetRefused(isServerAction)) return false;
   InputCameraFace::Get().ShowSelectCursor(place.targetTransform.Get());
-  const bool throughServer =
-      !IsPossibleClientEvent() || CombatFace::Get().IsSkillSlotClickStateReserve() || GetTarget() != nullptr;
+  const bool throughServer = IsMoveTargetThroughServer();
   if (!throughServer) {
     SetMoveTargetState(place);
     return false;
@@ -153,9 +160,7 @@ bool MirelControlActor::DoMoveTargetHousingObject(const MirelPickableObject& pla
 bool MirelControlActor::DoMoveTargetActor(MirelActor& target, MoveAfterActionType moveAfterActionType,
                                           bool isServerAction) {
   if (IsMoveTargetRefused(isServerAction)) return false;
-  // A held d-pad moves the player itself: the server leads the approach.
-  const bool throughServer = !IsPossibleClientEvent() || CombatFace::Get().IsSkillSlotClickStateReserve() ||
-                             InputCameraFace::Get().IsOnDpad() || GetTarget() != nullptr;
+  const bool throughServer = IsMoveTargetThroughServer();
   switch (moveAfterActionType) {
     case MoveAfterActionType::Attack:
       MirelActorTargetChange::SetAttackedTarget(target.InstanceID());
@@ -256,8 +261,12 @@ bool MirelControlActor::IsGatherState(const MirelActor&) const {
 
 bool MirelControlActor::IsJumpActionAfterMove() {
   if (MirelEnterPacketContext::getDefault()->IsRequesting()) return true;
-  return ActorStateMachine().IsState(MirelActorStateType::Jump) ||
-         ActorStateMachine().IsState(MirelActorStateType::JumpLong);
+  if (!ActorStateMachine().IsState(MirelActorStateType::Jump) &&
+      !ActorStateMachine().IsState(MirelActorStateType::JumpLong)) {
+    return false;
+  }
+  SkipJumpAfterAction();
+  return true;
 }
 
 bool MirelControlActor::IsCutNaviMoveState() const {

@@ -326,4 +326,18 @@ TEST_F(ControlActorRequests, ATalkWithTheDpadHeldGoesThroughTheServer) {
   camera.onDpad = false;
 }
 
+// The d-pad rule holds for a tapped housing seat too: the server leads the
+// walk to the seat's start point.
+TEST_F(ControlActorRequests, ASeatTappedWithTheDpadHeldGoesThroughTheServer) {
+  const MirelPickableObject seat = HousingSeat(engine::Vector3(6, 0, 1));
+  world.path = {{1, 0, 1}, {6, 0, 1}};
+  camera.onDpad = true;
+  EXPECT_TRUE(self->DoMoveTargetHousingObject(seat, false));
+  ASSERT_EQ(Actions().size(), 1u);
+  EXPECT_EQ(Actions()[0]->id(), static_cast<int>(Type::ReserveMove));
+  EXPECT_NEAR(Actions()[0]->target_pos2().x(), 6.0f, 1e-3f);
+  EXPECT_FALSE(self->ActorStateMachine().IsState(MirelActorStateType::MoveTarget));
+  camera.onDpad = false;
+}
+
 }  // namespace

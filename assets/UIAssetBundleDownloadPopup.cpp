@@ -56,11 +56,11 @@ void UIAssetBundleDownloadPopup::InitControl() {
   view_.SetText(Label::RemainTime, "");
   IAssetBundleDownloadPopupView::ClickHandlers handlers;
   handlers.onClose = [this] { OnClickClose(); };
-  handlers.closeSound = "event:/es2d/ui/UI_window_close";
+  handlers.closeSound = EngineEventExtensions::PlainSoundPath(UISoundType::PopupClose);
   handlers.onOk = [this] { OnClickOk(); };
   handlers.okSound = EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick);
   handlers.onCancel = [this] { OnClickCancel(); };
-  handlers.cancelSound = "event:/es2d/ui/cancel";
+  handlers.cancelSound = EngineEventExtensions::PlainSoundPath(UISoundType::ButtonCancel);
   view_.SetClickHandlers(std::move(handlers));
   view_.SetCancelButtonActive(false);
   view_.SetGauge(0.0f);
@@ -112,7 +112,7 @@ void UIAssetBundleDownloadPopup::OnClickCancel() { host_.ExitGame(); }
 void UIAssetBundleDownloadPopup::OnClickClose() { Hide(); }
 
 void UIAssetBundleDownloadPopup::OnBecameActive() {
-  opened_ = this;
+  SingleInstance<UIAssetBundleDownloadPopup>::Set(this);
   if (listener_) return;
   if (AssetBundleDownloadManager* manager = AssetBundleDownloadManager::Instance()) {
     listener_ = manager->AddStateChangeEvent([this](const DownloadStateData& d) { OnDownloadStateChanged(d); });
@@ -120,7 +120,7 @@ void UIAssetBundleDownloadPopup::OnBecameActive() {
 }
 
 void UIAssetBundleDownloadPopup::OnBecameInactive() {
-  if (opened_ == this) opened_ = nullptr;
+  SingleInstance<UIAssetBundleDownloadPopup>::Release(this);
   if (!listener_) return;
   if (AssetBundleDownloadManager::IsCheckInstance()) {
     AssetBundleDownloadManager::Instance()->RemoveStateChangeEvent(listener_);

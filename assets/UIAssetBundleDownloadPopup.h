@@ -8,6 +8,7 @@
 #include "assets/IAssetBundleDownloadPopupView.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
+#include "util/SingleInstance.h"
 
 namespace ASSETBUNDLE::DOWNLOAD {
 
@@ -50,7 +51,7 @@ class UIAssetBundleDownloadPopup {
   engine::Vector2 _rootVectorPos[2] = {{0.0f, -220.0f}, {0.0f, -280.0f}};
 
   // The popup of the open view, or none (the view opens one at a time).
-  static UIAssetBundleDownloadPopup* Opened() { return opened_; }
+  static UIAssetBundleDownloadPopup* Opened() { return SingleInstance<UIAssetBundleDownloadPopup>::Get(); }
 
   bool isInit() const { return _isInit; }
   bool isPrologueMode() const { return _isPrologueMode; }
@@ -80,7 +81,6 @@ class UIAssetBundleDownloadPopup {
   // not log the player out again and again).
   bool failureReported_ = false;
   engine::EventToken listener_;
-  static inline UIAssetBundleDownloadPopup* opened_ = nullptr;
 };
 
 }  // namespace ASSETBUNDLE::DOWNLOAD

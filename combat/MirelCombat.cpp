@@ -338,9 +338,13 @@ void MirelCombat::ClearFiredSkillRanges() {
 
 // ---- the skill presentation ----
 
-void MirelCombat::Launch(MirelActor& actor, const MirelActorEvent& skillEvent, float startDelayTime,
-                         const std::string& animName) {
-  doSkill_->LaunchSkill(actor, skillEvent, startDelayTime, animName);
+void MirelCombat::LaunchEmitters(MirelActor& actor, const MirelActorEvent& skillEvent,
+                                 const std::vector<float>& hitTimes) {
+  doSkill_->LaunchEmitters(actor, skillEvent, hitTimes);
+}
+
+void MirelCombat::LaunchLines(MirelActor& actor, const MirelActorEvent& skillEvent, const std::string& animName) {
+  doSkill_->LaunchLines(actor, skillEvent, animName);
 }
 
 void MirelCombat::PlaySkillEffect(int effectTargetType, int skillEffectRotateType, MirelActor* actor,

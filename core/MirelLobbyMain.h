@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "ui/framework/UIWindow.h"
 
 namespace KVNF {
 class LoginResult;
@@ -12,7 +12,7 @@ class sc_login_delete_pc_res;
 // reach it, through MirelHelper::lobbyMain while it lives. The lobby's
 // screen (UILobbyMain) lives in a library above both, so they know it by
 // this base.
-class MirelLobbyMain : public engine::Behaviour {
+class MirelLobbyMain : public UIWindow {
  public:
   // A game start is under way; the buttons do nothing meanwhile.
   bool isSelectPCProgress = false;

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class RichTextLabel;
@@ -16,7 +16,7 @@ class GameStringGroupData;
 // twenty tagged text slots filled from the group's row, and one set of
 // pictures and captions per language of which only the current language's
 // is shown.
-class UILoadingAttachScreen : public engine::Behaviour {
+class UILoadingAttachScreen : public UIWindow {
  public:
   static constexpr int kTextCount = 20;
   // The builder that guide templates name.

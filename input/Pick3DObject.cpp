@@ -103,12 +103,13 @@ void Pick3DObject::PickTerrainProcessAction(const engine::Vector3& hitPos) {
   if (MirelPlayCursor* cursor = Cursor()) cursor->HideMoveCursor();
 }
 
-std::optional<MirelPickData> Pick3DObject::CastPickable(const engine::Ray& touchRay) {
+std::optional<MirelPickData> Pick3DObject::CastPickable(const engine::Ray& touchRay, bool* hitCharacter) {
   engine::Vector3 hitPos;
   engine::Collider* hit = nullptr;
-  if (!MirelUtil::RaycastCharacter(touchRay.origin, touchRay.direction, CharacterLayers(), hitPos, hit, false) || !hit) {
-    return std::nullopt;
-  }
+  const bool met =
+      MirelUtil::RaycastCharacter(touchRay.origin, touchRay.direction, CharacterLayers(), hitPos, hit, false) && hit;
+  if (hitCharacter) *hitCharacter = met;
+  if (!met) return std::nullopt;
   // The hit collider's pickable object: on the object, its parent, or
   // three levels up under a "collision" child.
   ActorsFace& actors = ActorsFace::Get();
@@ -284,8 +285,11 @@ bool Pick3DObject::PickTerrainProcessForInstantMaze(const engine::Ray& touchRay,
 bool Pick3DObject::PickActorsProcessForInstantMaze(const engine::Ray& touchRay, const MirelTouch&) {
   DungeonsFace& maze = DungeonsFace::Get();
   if (maze.IsChangeSummonMode()) return false;
-  const std::optional<MirelPickData> pickable = CastPickable(touchRay);
-  if (!UI::Util::UIViewState::IsInstantMazePlay()) return false;
+  bool hitCharacter = false;
+  const std::optional<MirelPickData> pickable = CastPickable(touchRay, &hitCharacter);
+  // A tap that meets no character keeps the camera's selected actor; one on
+  // a housing box, which is no pickable object, lets it go.
+  if (!hitCharacter || !UI::Util::UIViewState::IsInstantMazePlay()) return false;
   MirelInstantMazeCameraState* camera = MazeCamera();
   if (!pickable) {
     if (camera) camera->SelectActor.reset();

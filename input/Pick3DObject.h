@@ -59,7 +59,8 @@ class Pick3DObject {
  private:
   static ISpriteRendererTouchEvent* CurrentSprite();
   // The pickable object of a character hit by the ray; none without one.
-  static std::optional<MirelPickData> CastPickable(const engine::Ray& touchRay);
+  // `hitCharacter`, when given, tells whether the ray met a character at all.
+  static std::optional<MirelPickData> CastPickable(const engine::Ray& touchRay, bool* hitCharacter = nullptr);
   static engine::Ref<engine::Component> _curSpriteTouchEvent;
 };
 

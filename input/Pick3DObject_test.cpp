@@ -115,6 +115,17 @@ class PickTest : public ::testing::Test {
     o->AddComponent<engine::BoxCollider>()->size = size;
     return o;
   }
+  // A housing chair whose using box (a trigger two levels below it) stands
+  // at `at` on the character layer.
+  engine::SceneObject* Chair(engine::Vector3 at) {
+    engine::SceneObject* chair = engine::SceneObject::Create("chair");
+    engine::SceneObject* space = engine::SceneObject::Create("space", chair->transform());
+    engine::SceneObject* usingBox = Box("usingSpace", 10, at, {1, 0.5f, 1});
+    usingBox->transform()->SetParent(space->transform(), true);
+    usingBox->SetTag("PickableObject_Housing");
+    usingBox->GetComponent<engine::BoxCollider>()->isTrigger = true;
+    return chair;
+  }
   // An actor of an NPC type group, picked by the action choice.
   MirelPickData Actor(std::int64_t id, std::optional<int> group, bool attackAble = true) {
     MirelPickActor& a = actors.pickActors[id];
@@ -405,12 +416,7 @@ TEST_F(MazePickTest, AHousingSeatNearerTheTapOnScreenThanAnActorTakesTheTap) {
   actors.pickData[Box("monster", 10, {0, 1, 0}, {1, 2, 1})] = monster;
   // A chair under it whose using box (a trigger two levels below the chair)
   // is met 0.1 from the chair's own point.
-  engine::SceneObject* chair = engine::SceneObject::Create("chair");
-  engine::SceneObject* space = engine::SceneObject::Create("space", chair->transform());
-  engine::SceneObject* usingBox = Box("usingSpace", 10, {0, 0.25f, 0}, {1, 0.5f, 1});
-  usingBox->transform()->SetParent(space->transform(), true);
-  usingBox->SetTag("PickableObject_Housing");
-  usingBox->GetComponent<engine::BoxCollider>()->isTrigger = true;
+  engine::SceneObject* chair = Chair({0, 0.25f, 0});
   privateLand.housingTargets[chair] = engine::Vector3(0.1f, 0.5f, 0);
   privateLand.seatTakesTaps = true;
   ASSERT_TRUE(Pick3DObject::PickActors(Down(0, 0), Ended()));
@@ -465,9 +471,11 @@ class PickTouchTest : public PickTest {
     PickTest::SetUp();
     engine::Prefs::Instance().Load(engine::Paths::TempDir() / "input25-pick-prefs.json");
     tables
-        .Add("GameCameraContentSet", R"([{"key": 1, "cameraKeys": [101]}])")
+        .Add("GameCameraContentSet", R"([{"key": 1, "cameraKeys": [101]}, {"key": 26, "cameraKeys": [126]}])")
         .Add("GameCameraPreset", R"([{"key": 101, "verticalAngle": 40, "horizonPosition": 0.5, "verticalPosition": 0,
-                                      "distance": 10, "walkingFOV": 55, "mode": "normal", "cameraTransperSpeed": 2}])")
+                                      "distance": 10, "walkingFOV": 55, "mode": "normal", "cameraTransperSpeed": 2},
+                                     {"key": 126, "verticalAngle": 20, "horizonPosition": 0.5, "distance": 8,
+                                      "walkingFOV": 55, "mode": "instant_maze0", "cameraTransperSpeed": 2}])")
         .Open();
     engine::Screen::SetResolution(1280, 720);
     engine::SceneObject* main = engine::SceneObject::Find("Main Camera");
@@ -569,6 +577,26 @@ TEST_F(PickTouchTest, ASmallDragStillPicksAndACancelledTapPicksNothing) {
   Frame({Finger(1, P::Began, 640, 200)});
   Frame({Finger(1, P::Canceled, 640, 200)});
   EXPECT_EQ(actors.Count("DoMoveHitPoint"), 1);
+}
+
+// In the maze a tap that meets no character keeps the maze camera's
+// selected actor; one met without an actor's pickable object lets it go.
+TEST_F(PickTouchTest, AMazeTapOnNoCharacterKeepsTheMazeCamerasSelectedActor) {
+  UI::Util::UIViewState::SetIsInstantMazePlay(true);
+  inputCamera.gameCamera = engine::Vector3(0, 10, -10);
+  manager->SetContentSet(26, false);
+  frames.Step();
+  auto* maze = dynamic_cast<MirelInstantMazeCameraState*>(manager->GetCurrentState());
+  ASSERT_NE(maze, nullptr);
+  maze->SelectActor = 8;
+  EXPECT_FALSE(Pick3DObject::PickActorsProcessForInstantMaze(Down(30, 30), Tap(engine::TouchPhase::Ended)));
+  EXPECT_EQ(maze->SelectActor, std::optional<std::int64_t>(8));
+  // A housing object's using box is met, but it is no actor's pickable.
+  engine::SceneObject* chair = Chair({30, 0.25f, 30});
+  privateLand.housingTargets[chair] = engine::Vector3(30, 0.5f, 30);
+  EXPECT_FALSE(Pick3DObject::PickActorsProcessForInstantMaze(Down(30, 30), Tap(engine::TouchPhase::Ended)));
+  EXPECT_FALSE(maze->SelectActor.has_value());
+  UI::Util::UIViewState::SetIsInstantMazePlay(false);
 }
 
 TEST_F(PickTouchTest, TwoFingersZoomWithTheSecondHeldAndLiftingPicksNothing) {

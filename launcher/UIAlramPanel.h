@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIWindow.h"
 #include "util/TimeSpan.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ class Text;
 // button was pressed; the caller's callbacks hide the box. Set-up (labels
 // found under `WindowFrame`, press handlers, hidden) runs when the object
 // first becomes active.
-class UIAlramPanel : public engine::Behaviour {
+class UIAlramPanel : public UIWindow {
  public:
   using OnClickedButton = std::function<void()>;
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class SceneObject;
@@ -14,7 +14,7 @@ class Text;
 // The animated screen of long downloads: `_root` holds the animation and is
 // shown while it plays; the listed labels take their texts from the
 // launcher string table.
-class UILauncherDownloadScreen : public engine::Behaviour {
+class UILauncherDownloadScreen : public UIWindow {
  public:
   struct DownloadScreenTexts {
     engine::Ref<engine::Text> titleText;

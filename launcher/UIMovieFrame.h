@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class AudioSource;
@@ -23,7 +23,7 @@ class TweenerScale;
 // grows in with a scale animation; closes through the reverse animation
 // when the video ends or the player presses close. Refuses a fixed list of
 // Android devices and Android versions below SDK level 31.
-class UIMovieFrame : public engine::Behaviour {
+class UIMovieFrame : public UIWindow {
  public:
   engine::Ref<engine::SceneObject> _root;
   engine::Ref<engine::VideoPlayer> _VideoPlayer;

@@ -74,7 +74,7 @@ void UICreatorSupportDetailInfoPopup::Init() {
   }
   if (engine::Button* close = _buttonClose.Get()) {
     EngineEventExtensions::AddListener(
-        close, [] { UICreatorSupportPanel::CloseAllPanels(); }, std::string_view(UICreatorSupportPanel::kCloseSound));
+        close, [] { UICreatorSupportPanel::CloseAllPanels(); }, UISoundType::PopupClose);
   }
   // Removing a registered code is not offered.
   if (engine::Button* remove = _buttonRemoveSupport.Get()) remove->sceneObject()->SetActive(false);

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "platform/CreatorImageLoader.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -24,7 +24,7 @@ class ButtonCustom;
 // (usable until this code is the registered one) and the link to the
 // creator's channel, opened in the system browser only when it is an
 // http(s) address.
-class UICreatorSupportDetailInfoPopup : public engine::Behaviour {
+class UICreatorSupportDetailInfoPopup : public UIWindow {
  public:
   static constexpr const char* IMAGES_PATH = "creator_images/";
 

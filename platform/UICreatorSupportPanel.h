@@ -26,7 +26,6 @@ class UICreatorSupportPanel : public Core::UI::BaseUIView<UICreatorSupportPanel>
   static constexpr const char* kTemplatePath = "GUI/Templates/CreatorSupport/UICreatorSupportPanel";
   static constexpr int kOptionType = 10;  // MirelControlActorOption.OptionType.CreatorSupportInfo
   static constexpr int kOptionId = 1;
-  static constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
   static Core::UI::OptionAttribute ViewOption() {
     return {.Path = kTemplatePath, .Layer = Core::UI::Layer::Hud, .OpenMode = Core::UI::OpenMode::Single};
   }

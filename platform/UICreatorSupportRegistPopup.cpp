@@ -46,7 +46,7 @@ void UICreatorSupportRegistPopup::Init() {
   }
   if (engine::Button* close = _buttonClose.Get()) {
     EngineEventExtensions::AddListener(
-        close, [] { UICreatorSupportPanel::CloseAllPanels(); }, std::string_view(UICreatorSupportPanel::kCloseSound));
+        close, [] { UICreatorSupportPanel::CloseAllPanels(); }, UISoundType::PopupClose);
   }
   Hide();
 }

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -16,7 +16,7 @@ class Transform;
 // The creator support panel's popup where the player types a support code:
 // a code of the creator table (typed with or without "#" around it) opens
 // its creator's detail; any other stays here with the failure message.
-class UICreatorSupportRegistPopup : public engine::Behaviour {
+class UICreatorSupportRegistPopup : public UIWindow {
  public:
   // The popup's objects under `parent`, hidden.
   static UICreatorSupportRegistPopup* Build(engine::Transform* parent);

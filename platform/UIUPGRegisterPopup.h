@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -12,7 +12,7 @@ class Transform;
 
 // The creator support view's register popup: title, the e-mail and code
 // inputs, the confirm and close buttons. Its elements only.
-class UIUPGRegisterPopup : public engine::Behaviour {
+class UIUPGRegisterPopup : public UIWindow {
  public:
   // The popup's objects under `parent`.
   static UIUPGRegisterPopup* Build(engine::Transform* parent);

@@ -193,6 +193,11 @@ class ActorPresentationFace {
   // UpdateActiveStatus: the plate's nickname and private-shop sign follow
   // the display settings again.
   virtual void UpdateActiveStatus(std::int64_t actorId) = 0;
+  // A set-up plate follows an update of its actor's player data: its size
+  // against the actor's scale, the nickname on a dimension change, the
+  // tendency and PK name colours and the HP bar (a stone monster's only
+  // for its owner or the owner's party). Nothing without a set-up plate.
+  virtual void FollowPlayerData(std::int64_t actorId) = 0;
 
   // ---- MirelModel of an actor ----
   // The model's dissolve template life time, when it has one.

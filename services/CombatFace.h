@@ -177,13 +177,15 @@ class CombatFace {
   virtual void ClearFiredSkillRanges() = 0;
 
   // ---- MirelDoSkillManager (the skill presentation) ----
-  // Launch / LaunchLinePulling for a skill command of the actor as its
-  // last clip `animName` starts: each emitter row of the skill flies from
-  // its start socket toward the command's emitter records after
-  // `startDelayTime` seconds; a line skill pulls along the clip. Nothing
-  // for a skill without emitter or line rows.
-  virtual void Launch(MirelActor& actor, const MirelActorEvent& skillEvent, float startDelayTime,
-                      const std::string& animName) = 0;
+  // The projectiles of a skill command of the actor as its last clip
+  // starts. LaunchEmitters: emitter row i of the skill flies from its start
+  // socket toward the command's emitter records at `hitTimes[i]` seconds; a
+  // row whose socket the model lacks is skipped, as is each row past the
+  // times. LaunchLines: each pulling line of the skill pulls along the clip
+  // `animName`. Nothing for a skill without such rows.
+  virtual void LaunchEmitters(MirelActor& actor, const MirelActorEvent& skillEvent,
+                              const std::vector<float>& hitTimes) = 0;
+  virtual void LaunchLines(MirelActor& actor, const MirelActorEvent& skillEvent, const std::string& animName) = 0;
   // PlaySkillEffect: one effect template for the actor (none for a ground
   // effect without a caster), placed by the SkillEffectTargetType and
   // turned by the SkillEffectRotateType, for `effectSec` seconds; targets

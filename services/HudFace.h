@@ -227,6 +227,9 @@ class HudFace {
   // UIMinimapNpcTarget.FindNearTarget: the open minimap view picks the
   // nearest target (nothing while it is closed).
   virtual void FindNearMinimapTarget() = 0;
+  // UILocationNavigation.UpdateNaviItem of the open minimap view: the
+  // compass turned by the camera yaw in degrees (nothing while it is closed).
+  virtual void UpdateMinimapNaviItem(float cameraYaw) = 0;
   virtual void RemoveAllSOSItem() = 0;
   // UILocationNavigation.AddSOSItem / RemoveSOSItem: the compass marker of a
   // downed player who may be rescued (only while the view is open).
@@ -338,6 +341,11 @@ class HudFace {
   // UICharacterInfoHUDPanel.OpenAndGet: the character info panel opened
   // under `parent` (a view's component), or on its own layer without one.
   virtual void OpenCharacterInfoHud(engine::Component* parent) = 0;
+  // A message line (UI.Message.UIMessageItem) opened under a view's own
+  // frame with the id (the line of that id already open shows the new
+  // text), showing the finished text for `seconds`.
+  virtual void OpenMessageItemUnder(engine::SceneObject& parent, const std::string& id, const std::string& text,
+                                    float seconds) = 0;
   // A top message with a finished text, shown for `seconds` on `layer`.
   virtual void OpenTopMessage(const std::string& text, float seconds, int layer) = 0;
   // The same line with a button (Shortcut.Message.TopOpen.SetButton): its

@@ -331,8 +331,8 @@ class ItemsFace {
   virtual engine::SceneObject* BuildSwitchingEquipPresetPanel(
       engine::Transform* parent, int presetType,
       std::function<void(int mode, std::function<void(bool)> answer)> onChangeLook) = 0;
-  // onValueChangedEvent: a touched slot goes to the owner (on, its item)
-  // instead of opening the item tooltip.
+  // `onSlot` observes the panel's touched slots (on, its item), which then
+  // no longer open the item tooltip.
   virtual void SetEquipPresetSlotEvent(
       engine::SceneObject& panel,
       std::function<void(bool on, const std::shared_ptr<KVNFCopyClass::InvenItem>& item)> onSlot) = 0;
@@ -345,16 +345,19 @@ class ItemsFace {
   virtual void ShowEquipPresetPanel(engine::SceneObject& panel) = 0;
   // SetToggleGroup: the panel's slots join the owner's group.
   virtual void SetEquipPresetToggleGroup(engine::SceneObject& panel, engine::ToggleGroup* group) = 0;
-  // onItemLockCallback: told after a lock change from the panel's tooltip.
+  // `onLock` observes the lock changes made from the panel's tooltip.
   virtual void SetEquipPresetItemLockCallback(engine::SceneObject& panel,
                                               std::function<void(std::int64_t itemId, int lockState)> onLock) = 0;
-  // onValueChanedToolTipEvent: the buttons of a touched slot's tooltip
+  // `onEvent` observes the buttons of a touched slot's tooltip
   // (UIItemTooltipEventType, item id).
   virtual void SetEquipPresetTooltipEvent(engine::SceneObject& panel,
                                           std::function<void(int eventType, std::int64_t itemId)> onEvent) = 0;
   // The live item list of an inventory (the character inventory is 2);
   // none without one.
   virtual const std::vector<std::shared_ptr<KVNF::InvenItem>>* GetInvenItemList(std::int32_t invenType) = 0;
+  // The same inventory's live items as the client keeps them (the records
+  // the item lists draw); none without the inventory.
+  virtual const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>* GetInvenItems(std::int32_t invenType) = 0;
   // The inventory's capacity as the server last sent it; 0 without one.
   virtual int GetInvenMaxCount(std::int32_t invenType) = 0;
   // MirelItemQueryManager.SetItemCapacity: the inventory's capacity set

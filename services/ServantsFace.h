@@ -77,8 +77,11 @@ class ServantsFace {
   // UISummonRewardPanel.CloseAll(false) when a summon reward view is open:
   // a screen that opened it closes it when it goes.
   virtual void CloseSummonReward() = 0;
-  // Shortcut.Servant.UIServantManagementOpen, run.
-  virtual void OpenServantManagement() = 0;
+  // Shortcut.Servant.UIServantManagementOpen, run: the window opens under
+  // `parent` (none: its own place) once the owned servants came, then
+  // `onOpened` runs; `onClose` runs when it closes (both may be empty).
+  virtual void OpenServantManagement(engine::SceneObject* parent = nullptr, std::function<void()> onOpened = nullptr,
+                                     std::function<void()> onClose = nullptr) = 0;
   // The servant management view (UIServantManagementPanel) is open, and
   // its CloseAll(false).
   virtual bool IsServantManagementOpen() = 0;

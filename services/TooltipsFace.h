@@ -131,9 +131,10 @@ class TooltipsFace {
   virtual void HideSingleTooltip() = 0;
   virtual void HideTwinTooltip() = 0;
   // ItemSingleTooltip: ClearContext(true), SetItemType(itemKey),
-  // SetAutoClose(true), SummarizedView(): the item's summary, closing on a
-  // touch outside.
-  virtual void ShowItemSummary(int itemKey) = 0;
+  // SetAutoClose(true), SetCloseCallback(onClose), SummarizedView(): the
+  // item's summary, closing on a touch outside; `onClose` (may be empty)
+  // runs when it closes.
+  virtual void ShowItemSummary(int itemKey, std::function<void()> onClose = nullptr) = 0;
 
   // ---- the equip key ----
   // ItemSingleTooltip.IsShow, and the equip-button action of its context

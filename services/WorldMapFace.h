@@ -124,6 +124,10 @@ class WorldMapFace {
   virtual void SendTTowermapDestReq(int ttowerKey, int floor, bool force, const std::string& cuid,
                                     const std::string& actorUid, int actorKey, int fixItem, int waypointType,
                                     const engine::Vector3& targetPos) = 0;
+  // WorldmapManager.SendTTowerBossGaugeReq without a callback: the boss
+  // gauges of the tower's floors asked again; the manager keeps what the
+  // answer brings, and the map's own waiting callback is dropped.
+  virtual void SendTTowerBossGaugeReq(int ttowerKey, int beginFloor, int endFloor) = 0;
   // WorldmapManager.SendAutoMove and SendImmediatelyMove: a walk, or a jump
   // with a fast-move scroll, to a place (its capsule) or to an actor; the
   // callback (may be none) runs on the answer.

@@ -135,4 +135,51 @@ TEST_F(ButtonListeners, PlayingAKindSoundsItsPlainPathsNowAndOnlyWithAnAudioMana
   EXPECT_EQ(log.size(), 2u);
 }
 
+TEST_F(ButtonListeners, EachOtherKindPlaysItsOwnEventTextNowAndOnAClick) {
+  const struct {
+    UISoundType kind;
+    const char* path;
+  } cases[] = {
+      {UISoundType::WindowOpen, "event:/es2d/ui/UI_window_open"},
+      {UISoundType::Select, "event:/se2d/ui/ui_select"},
+      {UISoundType::MenuSpread, "event:/es2d/ui/ui_menu_spread"},
+      {UISoundType::CantClick, "event:/es2d/ui/cant_click"},
+      {UISoundType::ClosePopup, "event:/es2d/ui/close_popup"},
+      {UISoundType::ButtonTap, "event:/se2d/ui/button_click"},
+      {UISoundType::Enter, "event:/es2d/ui/ui_enter"},
+      {UISoundType::Skip, "event:/se2d/ui/ui_skip"},
+      {UISoundType::StepUp, "event:/se2d/ui/ui_vol_up"},
+      {UISoundType::StepDown, "event:/se2d/ui/ui_vol_down"},
+      {UISoundType::Coin, "event:/se2d/ui/ui_coin"},
+      {UISoundType::Focus, "event:/se2d/ui/ui_focus"},
+      {UISoundType::ItemReward, "event:/se2d/ui/ui_item_reward"},
+      {UISoundType::RotateMenu, "event:/es2d/ui/rorate_menu"},
+      {UISoundType::SelectCancel, "event:/es2d/ui/select_cancel"},
+      {UISoundType::MatchingMade, "event:/se2d/ui/ui_matching_made"},
+      {UISoundType::PetSkillUp, "event:/se2d/ui/ui_popup_pet_skillup"},
+      {UISoundType::SkillLevelUp, "event:/se2d/ui/skill_levelup"},
+      {UISoundType::UpgradeSuccess, "event:/se2d/ui/ui_popup_item_upgrade_success"},
+      {UISoundType::CollectRegister, "event:/se2d/ui/ui_collect_register"},
+      {UISoundType::AutoToggle, "event:/se2d/ui/ui_auto"},
+      {UISoundType::StampLevelUp, "event:/se2d/ui/ui_stamp_levelup"},
+      {UISoundType::StampStep, "event:/se2d/ui/ui_stamp_reinforce_step"},
+      {UISoundType::StampComplete, "event:/se2d/ui/ui_stamp_reinforce_complete"},
+  };
+  for (const auto& c : cases) {
+    log.clear();
+    EngineEventExtensions::Play(c.kind);
+    EXPECT_EQ(log, std::vector<std::string>{c.path}) << c.path;
+    log.clear();
+    EngineEventExtensions::ReplaceListener(button, [] {}, c.kind);
+    button->onClick.Invoke();
+    EXPECT_EQ(log, std::vector<std::string>{c.path}) << c.path;
+  }
+}
+
+TEST_F(ButtonListeners, AllPlaysTheSevenListenerKindsOnly) {
+  EngineEventExtensions::Play(UISoundType::All);
+  EXPECT_EQ(log.size(), 7u);
+  EXPECT_EQ(log.back(), "event:/es2d/ui/select_tab");
+}
+
 }  // namespace

@@ -60,7 +60,10 @@ TEST_F(ActorEventViews, APlayerUpdateChangesEquipmentAndTheModelItSelects) {
     update.set_id(7);
     c.fill(update);
     Run(*self, PlayerUpdate(update));
-    EXPECT_EQ(presentation.calls, c.model);
+    // Every update first has the plate follow the player's data.
+    std::vector<std::string> expected = {"FollowPlayerData(7)"};
+    expected.insert(expected.end(), c.model.begin(), c.model.end());
+    EXPECT_EQ(presentation.calls, expected);
     std::vector<std::int64_t> worn;
     for (const auto& item : neighbour->PlayerData().PlayerEquipItem()) worn.push_back(item.id);
     EXPECT_EQ(worn, c.worn);
@@ -121,7 +124,8 @@ TEST_F(ActorEventViews, APlayerUpdateReachesThePlateTheFocusEffectsAndTheAllianc
   update.mutable_update_display()->add_display_info()->set_context("guild master");
   presentation.calls.clear();  // the local player's capsule set-up set the plates' reach
   Run(*self, PlayerUpdate(update));
-  EXPECT_EQ(presentation.calls, (std::vector<std::string>{"SetGroggy(7,5000,9,false)", "SetNickName(7)"}));
+  EXPECT_EQ(presentation.calls,
+            (std::vector<std::string>{"FollowPlayerData(7)", "SetGroggy(7,5000,9,false)", "SetNickName(7)"}));
   EXPECT_EQ(combat.calls, std::vector<std::string>{"PlayTargetFocusEffect(5)"});
   EXPECT_EQ(combat.buffActors, std::vector<const MirelActor*>{neighbour});
   EXPECT_EQ(pvp.occupancyActors, std::vector<const MirelActor*>{neighbour});

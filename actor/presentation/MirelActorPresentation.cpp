@@ -370,6 +370,10 @@ void MirelActorPresentation::UpdateActiveStatus(std::int64_t actorId) {
   if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->UpdateActiveStatus();
 }
 
+void MirelActorPresentation::FollowPlayerData(std::int64_t actorId) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->FollowPlayerData();
+}
+
 void MirelActorPresentation::SetActiveNickName(std::int64_t actorId, bool value) {
   if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->SetActiveNickName(value);
 }

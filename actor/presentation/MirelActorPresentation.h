@@ -86,6 +86,7 @@ class MirelActorPresentation final : public ActorPresentationFace {
   void RemoveQuestIcon(std::int64_t actorId) override;
   void SetNickName(std::int64_t actorId, const std::string& customName) override;
   void UpdateActiveStatus(std::int64_t actorId) override;
+  void FollowPlayerData(std::int64_t actorId) override;
   std::optional<float> DissolveLifeTime(std::int64_t actorId) override;
   std::optional<int> GetDyeCount(std::int64_t actorId, int itemType) override;
   engine::Color GetDefaultDyeByOrder(std::int64_t actorId, int itemType, int index) override;

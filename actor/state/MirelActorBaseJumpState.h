@@ -40,6 +40,9 @@ class MirelActorBaseJumpState : public MirelActorState {
   // The first jump trail under the actor's centre socket goes (a hop that
   // ends leaves none behind).
   static void DestroyJumpTrailEffect(MirelActor& actor);
+  // A request to skip the action after the landing (cleared at each enter).
+  void SkipJumpAfterAction() { _skipJumpAfterAction = true; }
+  bool IsSkipJumpAfterAction() const { return _skipJumpAfterAction; }
 
  protected:
   // The capsule identifiers of the jump: where the actor stands, and the

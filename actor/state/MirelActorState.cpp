@@ -128,8 +128,35 @@ void MirelActorState::UpdatePlaySkillAnim() {
   if (!name.empty() && model && _skillUse.row) {
     model->SetAnimation(name, AnimationState::SKILL, _skillUse.animationSpeed, 0.0f, false, false, false);
   }
-  // The last clip launches the skill's projectiles.
-  if (plan.lstAnimName.empty() && _actorEvent && _skillUse.row) CombatFace::Get().Launch(*_actor, *_actorEvent, 0.0f, name);
+  if (plan.lstAnimName.empty() && _actorEvent && _skillUse.row) LaunchAtLastClip(plan.skillType, name);
+}
+
+// The last clip of the plan launches the skill: a line skill pulls its
+// lines along the clip; a laser skill, while its model is drawn, fires
+// emitter i at the clip's hit i, once the clip has a hit for each emitter;
+// any other skill fires its emitter rows as the clip starts.
+void MirelActorState::LaunchAtLastClip(MirelActorSkillUse::Type type, const std::string& clip) {
+  if (type == MirelActorSkillUse::Type::LinePull) {
+    CombatFace::Get().LaunchLines(*_actor, *_actorEvent, clip);
+    return;
+  }
+  const GameSkillData& row = *_skillUse.row;
+  const std::size_t n = row.IsEmitterKeyArray()    ? row.skilEmitterKeyArray->size()
+                        : row.IsEmitterKeyGArray() ? row.skilEmitterKeyGArray->size()
+                                                   : 0;
+  // Any other emitter skill launches each of its emitter rows as the last
+  // clip starts (the launch manager's callers: one Launch per emitter row).
+  if (type != MirelActorSkillUse::Type::Laser) {
+    if (n > 0) CombatFace::Get().LaunchEmitters(*_actor, *_actorEvent, std::vector<float>(n, 0.0f));
+    return;
+  }
+  if (!_actor->IsRender(ModelRenderType::MODEL_CULL)) return;
+  MirelModel* model = Model();
+  const MirelAnimationEventReceiver* receiver = model ? model->Context().ValidReceiver() : nullptr;
+  if (n == 0 || !receiver) return;
+  int error = 0;
+  const std::vector<float> hitTimes = receiver->GetOnHitEventTimeArray(static_cast<int>(n), error);
+  if (hitTimes.size() == n) CombatFace::Get().LaunchEmitters(*_actor, *_actorEvent, hitTimes);
 }
 
 void MirelActorState::FinishSkill() {

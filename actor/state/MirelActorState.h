@@ -94,4 +94,5 @@ class MirelActorState : public MirelState {
 
  private:
   void FinishSkill();
+  void LaunchAtLastClip(MirelActorSkillUse::Type type, const std::string& clip);
 };

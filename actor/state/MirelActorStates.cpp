@@ -191,6 +191,13 @@ void MirelActorStates::PlayEmotionSocketEffect(MirelActor& actor, const GameEmot
   presentation.PlayAsync(std::move(request));
 }
 
+bool MirelActorStates::SkipJumpAfterAction(MirelActor& actor) {
+  auto* jump = dynamic_cast<MirelActorBaseJumpState*>(actor.ActorStateMachine().CurrentState());
+  if (!jump) return false;
+  jump->SkipJumpAfterAction();
+  return true;
+}
+
 bool MirelActorStates::AddJumpFinishEvent(MirelActor& actor, std::function<void()> onFinish) {
   auto* jump = dynamic_cast<MirelActorJumpState*>(actor.ActorStateMachine().CurrentState());
   if (!jump) return false;

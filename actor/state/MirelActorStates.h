@@ -38,6 +38,7 @@ class MirelActorStates final : public MirelActor::StateCommands {
   void DoEmotion(MirelActor& actor, EmotionType emotion_type, bool bAnimationEndToIdle, const std::string& play_anim_name,
                  std::function<void()> onEndEvent, float hideTime) override;
   bool AddJumpFinishEvent(MirelActor& actor, std::function<void()> onFinish) override;
+  bool SkipJumpAfterAction(MirelActor& actor) override;
 
  private:
   static void PlayEmotionSocketEffect(MirelActor& actor, const GameEmotionData& row);

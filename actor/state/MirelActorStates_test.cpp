@@ -288,6 +288,25 @@ TEST_F(ActorStatesTest, DeathVariants) {
   EXPECT_TRUE(monster->ActorStateMachine().IsState(T::Dead));  // a death never ends by itself
 }
 
+// An actor that died before its model came lies at the end of its death
+// when the model arrives, instead of falling again.
+TEST_F(ActorStatesTest, AnActorThatDiedBeforeItsModelCameLiesDeadWhenItArrives) {
+  SpawnSelf();
+  MirelActor* monster = SpawnOther(6, kMonsterKey, kUncullType, {3, 0, 0});
+  monster->PlayerData().SetServerActorState(ServerActorState::Dead);
+  monster->DoDead(MirelActorDeadState::Type::Normal, false);
+  ASSERT_TRUE(monster->ActorStateMachine().IsState(T::Dead));
+  monster->RunPendingModelLoad();
+  Frame(3);
+  MirelModel* model = ModelOf(monster);
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->CurAnimName(), "dead");
+  ASSERT_TRUE(model->Animator());
+  const engine::AnimatorStateInfo state = model->Animator()->GetCurrentAnimatorStateInfo(0);
+  EXPECT_EQ(state.name, "dead");
+  EXPECT_GE(state.normalizedTime, 0.99f);
+}
+
 TEST_F(ActorStatesTest, GroggyThenReviveThenAForcedIdle) {
   MirelActor* monster = Monster();
   monster->DoGroggy(true);
@@ -470,6 +489,43 @@ TEST_F(ActorStatesTest, ASkillRunsItsPlanAfterItsDelayAndEndsOnce) {
   StepUntilState(self, T::Attack_End, 1.0f);
   EXPECT_TRUE(self->ActorStateMachine().IsState(T::Attack_End));
   EXPECT_EQ(ModelOf(self)->CurAnimName(), "skill01_end");
+}
+
+// The last clip launches the skill: a laser fires emitter i at the clip's
+// hit i, a line skill pulls along the clip.
+TEST_F(ActorStatesTest, TheLastClipFiresALasersEmittersAtItsHitsAndALineSkillPullsAlongIt) {
+  MirelActor* monster = Monster();
+  const std::shared_ptr<GameAnimatorClipData>& clip =
+      (*GameAnimatorData::Caches[LegacyStringHash::Get("Monster/wolf")]->clipDatas)[LegacyStringHash::Get("skill01")];
+  const auto addHit = [&](float time) {
+    auto hit = std::make_shared<GameAnimatorClipEventData>();
+    hit->eventType = MirelAnimationEventType::HIT;
+    hit->eventName = std::string("OnHit");
+    hit->time = time;
+    clip->clipEventDatas->push_back(hit);
+  };
+  const auto launch = [&](int skill, int act) {
+    fieldCombat.calls.clear();
+    monster->ActorStateMachine().ChangeState(T::Skill, SkillEvent(skill, act, 0));
+    Frame(2);
+    StepUntilState(monster, T::Idle, 1.5f);
+  };
+  // Emitter i leaves at hit i; an emitter past the clip's hits leaves at
+  // its start.
+  addHit(0.2f);
+  launch(99, 909);
+  EXPECT_EQ(fieldCombat.Count("LaunchEmitters(0.2 0)"), 1);
+  addHit(0.5f);
+  launch(99, 909);
+  EXPECT_EQ(fieldCombat.Count("LaunchEmitters(0.2 0.5)"), 1);
+  EXPECT_EQ(fieldCombat.Count("LaunchLines"), 0);
+  // A line skill pulls along its last clip; a plain skill launches nothing.
+  launch(96, 910);
+  EXPECT_EQ(fieldCombat.Count("LaunchLines(skill01)"), 1);
+  EXPECT_EQ(fieldCombat.Count("LaunchEmitters"), 0);
+  launch(98, 908);
+  EXPECT_EQ(fieldCombat.Count("LaunchLines"), 0);
+  EXPECT_EQ(fieldCombat.Count("LaunchEmitters"), 0);
 }
 
 TEST_F(ActorStatesTest, ThePlayersSkillFlashesItsSlotAndShowsItsTarget) {
@@ -770,13 +826,7 @@ TEST_F(ActorStatesTest, AHousingSeatIsWalkedToItsStartPointWhereItsEmotionIsAske
   MirelControlActor* self = SpawnSelf();
   MirelPlayScene::IsNetworkMode = false;
   self->PlayerData().SetMoveSpd(2.0f, 5.0f, 8.0f);
-  engine::SceneObject* chair = engine::SceneObject::Create("chair");
-  MirelPickableObject seat;
-  seat.type = MirelPickableObject::kTypeHousingObject;
-  seat.stringId = "C1#25&1";
-  seat.emotionKey = 11;
-  seat.targetTransform = chair->transform();
-  seat.housingStartPoint = engine::Vector3(6, 0, 0);
+  MirelPickableObject seat = HousingSeat(engine::Vector3(6, 0, 0));
   EXPECT_FALSE(self->DoMoveTargetHousingObject(seat, false)) << "the walk starts on the client";
   EXPECT_TRUE(camera.Has("ShowSelectCursorOnObject(true)")) << "the friend cursor marks the object";
   ASSERT_TRUE(self->ActorStateMachine().IsState(T::MoveTarget));

@@ -1,6 +1,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "actor/ActorCodes.h"
@@ -115,7 +116,13 @@ bool MirelAnimationEventReceiver::OnLookEvent(MirelActor& actor, int eventType, 
     case MirelAnimationEventType::DISSOLVE: {
       int type = 0;
       float life = 1.0f;
-      MirelUtil::GetDissolveParam(param, type, life);
+      // A row whose type or life is not a number dissolves nothing; left to
+      // the parser's throw it would end the frame of every actor playing it.
+      try {
+        MirelUtil::GetDissolveParam(param, type, life);
+      } catch (const std::exception&) {
+        return true;
+      }
       presentation.PlayDissolve(actor, life, type);
       return true;
     }

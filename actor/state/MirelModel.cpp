@@ -101,6 +101,7 @@ void MirelModel::SetAnimation(const std::string& animName, int animState, float 
   if (std::isnan(animStartRatio)) animStartRatio = 0.0f;
   if (!EnsureBaseModel()) {
     _curAnimName = animName;
+    _animState = animState;
     return;
   }
   engine::Animator* animator = _animator.Get();
@@ -372,7 +373,11 @@ void MirelModel::UpdateModel(float delta) {
   if (!EnsureBaseModel() || !_animator) return;
   if (_playWhenStarted && _animator->isInitialized()) {
     _playWhenStarted = false;
-    SetAnimation(_curAnimName, _animState, _pendingSpeed, 0.0f, true, false, false);
+    // The state waited for a model that has just come: an actor that died
+    // meanwhile lies at the end of its death (without its events again);
+    // any other state starts.
+    const bool dead = _animState == AnimationState::DEAD || _animState == AnimationState::DEAD2;
+    SetAnimation(_curAnimName, _animState, _pendingSpeed, dead ? 1.0f : 0.0f, true, dead, false);
   }
   const MirelActor* actor = _hasActor.Get();
   if (actor && actor->IsControlActor()) {

@@ -57,13 +57,17 @@ void ActorStatesTest::AddTables(tablebuilder::FixtureTables& t) {
                                 {"key": 907, "skillKey": 97, "skillFireRes": "skill01", "skillReadyRes": "cast_ready",
                                  "skillCastRes": "cast_loop", "skillCastEndRes": "cast_end"},
                                 {"key": 908, "skillKey": 98, "skillFireRes": "skill01", "skillReadyRes": "cast_ready",
-                                 "skillCastRes": "cast_loop", "skillCastEndRes": "null"}])")
+                                 "skillCastRes": "cast_loop", "skillCastEndRes": "null"},
+                                {"key": 909, "skillKey": 99, "skillFireRes": "skill01"},
+                                {"key": 910, "skillKey": 96, "skillFireRes": "skill01"}])")
       .Add("GameSkillData", R"([{"key": 91, "skillSectionKey": 4, "characterRotate": "targetDirection"},
                                 {"key": 92, "skillSectionKey": 1, "characterRotate": "positionDirection"},
                                 {"key": 94, "skillSectionKey": 1, "characterRotate": "positionDirection"},
                                 {"key": 95, "skillSectionKey": 1, "skillActKey": "905, 906"},
                                 {"key": 97, "skillSectionKey": 1, "skillCastType": "none", "skillCastingTime": 0},
-                                {"key": 98, "skillSectionKey": 1, "skillCastType": "normal", "skillCastingTime": 0}])")
+                                {"key": 98, "skillSectionKey": 1, "skillCastType": "normal", "skillCastingTime": 0},
+                                {"key": 99, "skillSectionKey": 1, "skilEmitterKeyArray": [7, 8]},
+                                {"key": 96, "skillSectionKey": 1, "skillLineKeyArray": [3]}])")
       .Add("GameDeathPhysicsData", R"([{"key": 7, "PhysicsValue_Min": 10, "PhysicsValue_Max": 10,
                                       "PhsicsValue_angle": 30}])");
 }

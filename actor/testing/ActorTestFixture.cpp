@@ -11,11 +11,22 @@
 #include "data/rows/GameSkillActData.h"
 #include "data/strings/GameDataCache.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
 
 namespace actortest {
+
+MirelPickableObject HousingSeat(const engine::Vector3& startPoint) {
+  MirelPickableObject seat;
+  seat.type = MirelPickableObject::kTypeHousingObject;
+  seat.stringId = "C1#25&1";
+  seat.emotionKey = 11;
+  seat.targetTransform = engine::SceneObject::Create("chair")->transform();
+  seat.housingStartPoint = startPoint;
+  return seat;
+}
 
 KVNF::PC PcRecord(std::int64_t id, int key, int type, const std::string& guid) {
   KVNF::PC pc;

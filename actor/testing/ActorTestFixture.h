@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actor/MirelActors.h"
+#include "actor/MirelPickableObject.h"
 #include "data/rows/SkillRows.h"
 #include "engine/core/Log.h"
 #include "engine/math/Vector3.h"
@@ -48,6 +49,10 @@ constexpr const char* kCapsule = "cap1";
 // A server record of an actor with full HP at scale 1 ("g" and the id as
 // its guid unless given).
 KVNF::PC PcRecord(std::int64_t id, int key, int type, const std::string& guid = "");
+
+// A housing seat "C1#25&1" with emotion 11 on a new scene object named
+// "chair", walked to at `startPoint`.
+MirelPickableObject HousingSeat(const engine::Vector3& startPoint);
 
 // A field with a play scene, a game camera at the origin, the actors' face,
 // one capsule in the world's table and the actor and npc type rows above,

@@ -407,6 +407,7 @@ class BuffLooks : public MirelActor::StateCommands, public MirelActorModelState:
     if (type == EmotionType::Custom_Animation && toIdle) emotions.push_back(anim);
   }
   bool AddJumpFinishEvent(MirelActor&, std::function<void()>) override { return false; }
+  bool SkipJumpAfterAction(MirelActor&) override { return false; }
 
   void UpdateModel(float) override {}
   void UpdatePauseAttackAnim(float) override {}

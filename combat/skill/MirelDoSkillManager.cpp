@@ -157,30 +157,47 @@ void MirelDoSkillManager::LaunchLinePulling(const MirelSkill& gameSkill, const s
   lstProjectile.emplace_back(item);
 }
 
-void MirelDoSkillManager::LaunchSkill(MirelActor& actor, const MirelActorEvent& skillEvent, float startDelayTime,
-                                      const std::string& animName) {
+namespace {
+
+// The skill of a command, aimed as the command says.
+std::shared_ptr<MirelSkill> CommandSkill(const MirelActor& actor, const MirelActorEvent& skillEvent) {
   GameSkillManage skills;
-  const std::shared_ptr<MirelSkill> skill = skills.Get(skillEvent.value);
-  if (!skill || !skill->SkillData) return;
+  std::shared_ptr<MirelSkill> skill = skills.Get(skillEvent.value);
+  if (!skill || !skill->SkillData) return nullptr;
   skill->OwnerAID = actor.InstanceID();
   skill->TargetAID = skillEvent.targetInstanceId;
   skill->StartPosition = skillEvent.currentLocation.clientCoord;
   skill->TargetPosition = skillEvent.targetLocation.clientCoord;
   skill->SetEmitterData(skillEvent);
+  return skill;
+}
+
+}  // namespace
+
+void MirelDoSkillManager::LaunchEmitters(MirelActor& actor, const MirelActorEvent& skillEvent,
+                                         const std::vector<float>& hitTimes) {
+  const std::shared_ptr<MirelSkill> skill = CommandSkill(actor, skillEvent);
+  if (!skill) return;
   std::vector<GameSkillEmitterActData::Ptr> rows;
-  if (GameSkillEmitterActData::TryGather(*skill->SkillData, actor.PlayerData().AttackerOpposition(), rows)) {
-    for (const GameSkillEmitterActData::Ptr& row : rows) {
-      if (!row) continue;
-      std::vector<MirelEmitterInfoData> infos;
-      for (const MirelEmitterInfoData& info : skill->EmitterInfoDatas) {
-        if (info.emitter_key == row->key) infos.push_back(info);
-      }
-      if (infos.empty()) infos = skill->EmitterInfoDatas;
-      engine::Transform* start = actor.GetSocketTransform(row->emitterStartNode.str());
-      Launch(start ? start : actor.transform(), startDelayTime, *skill, row, actor, infos);
+  if (!GameSkillEmitterActData::TryGather(*skill->SkillData, actor.PlayerData().AttackerOpposition(), rows)) return;
+  for (std::size_t i = 0; i < rows.size() && i < hitTimes.size(); ++i) {
+    const GameSkillEmitterActData::Ptr& row = rows[i];
+    if (!row) continue;
+    engine::Transform* start = actor.GetSocketTransform(row->emitterStartNode.str());
+    if (!start) continue;
+    std::vector<MirelEmitterInfoData> infos;
+    for (const MirelEmitterInfoData& info : skill->EmitterInfoDatas) {
+      if (info.emitter_key == row->key) infos.push_back(info);
     }
+    if (infos.empty()) infos = skill->EmitterInfoDatas;
+    Launch(start, hitTimes[i], *skill, row, actor, infos);
   }
-  if (!skill->SkillData->skillLineKeyArray) return;
+}
+
+void MirelDoSkillManager::LaunchLines(MirelActor& actor, const MirelActorEvent& skillEvent,
+                                      const std::string& animName) {
+  const std::shared_ptr<MirelSkill> skill = CommandSkill(actor, skillEvent);
+  if (!skill || !skill->SkillData->skillLineKeyArray) return;
   for (const std::int32_t key : *skill->SkillData->skillLineKeyArray) {
     if (const std::shared_ptr<GameSkillLineActData> line = GameSkillLineActData::Find(key)) {
       LaunchLinePulling(*skill, animName, line, actor, skill->EmitterInfoDatas);

@@ -48,13 +48,15 @@ class MirelDoSkillManager {
   void Launch(engine::Transform* startTransform, float startDelayTime, const MirelSkill& gameSkill,
               const std::shared_ptr<const GameSkillEmitterActData>& skillEmitterActData, const MirelActor& actor,
               const std::vector<MirelEmitterInfoData>& lstEmitterInfoData);
-  // A skill command of the actor as its last clip `animName` starts: the
-  // emitter rows of the skill for the caster's element, each from its
-  // start socket (the actor's root when the socket is missing) toward the
-  // command's records of that emitter (all of them when none names it),
-  // and the pulling lines of a line skill.
-  void LaunchSkill(MirelActor& actor, const MirelActorEvent& skillEvent, float startDelayTime,
-                   const std::string& animName);
+  // A laser skill command of the actor as its last clip starts: emitter
+  // row i of the skill for the caster's element flies from its start
+  // socket at `hitTimes[i]` seconds toward the command's records of that
+  // emitter (all of them when none names it). A row whose start socket the
+  // model lacks, and each row past the times, launches nothing.
+  void LaunchEmitters(MirelActor& actor, const MirelActorEvent& skillEvent, const std::vector<float>& hitTimes);
+  // A line skill command as its last clip `animName` starts: each pulling
+  // line of the skill.
+  void LaunchLines(MirelActor& actor, const MirelActorEvent& skillEvent, const std::string& animName);
   // A laser of a skill without clips: the skill of the command's key takes
   // the command's element, attack speed, change effect, target and
   // emitter records and launches the row from `start` with no delay.

@@ -381,4 +381,29 @@ TEST_F(MirelDoSkillManagerTest, StopSkillEffectWithAPositionSocketStopsMatchingE
   EXPECT_FALSE(other->IsDestroying());
 }
 
+// A laser command's emitters as its last clip starts: emitter i leaves at
+// hit i from its own socket; a row without a socket and a row past the hit
+// times launch nothing.
+TEST_F(MirelDoSkillManagerTest, ALasersEmittersLeaveAtTheirHitTimesFromTheirOwnSockets) {
+  engine::SceneObject* hand = engine::SceneObject::Create("R_Hand");
+  engine::SceneObject* left = engine::SceneObject::Create("L_Hand");
+  presentation.namedSockets["R_Hand"] = hand->transform();
+  presentation.namedSockets["L_Hand"] = left->transform();
+  MirelActorEvent command;
+  command.value = 160;
+  command.targetInstanceId = kWolf;
+  command.targetLocation.clientCoord = wolf->Position();
+  manager.LaunchEmitters(*self, command, {0.25f, 0.5f});
+  const MirelProjectileItem* item = Only();
+  ASSERT_NE(item, nullptr);
+  ASSERT_FALSE(item->Targets().empty());
+  EXPECT_FLOAT_EQ(item->Targets().front().waitTime, 0.25f);
+  EXPECT_EQ(item->Targets().front().targetId, kWolf);
+  FlyOut(200);
+  // With a time for the third row, it leaves at its own.
+  manager.LaunchEmitters(*self, command, {0.25f, 0.5f, 0.75f});
+  ASSERT_EQ(manager.Projectiles().size(), 2u);
+  EXPECT_FLOAT_EQ(manager.Projectiles().back().Get()->Targets().front().waitTime, 0.75f);
+}
+
 }  // namespace

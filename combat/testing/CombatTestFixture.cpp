@@ -69,7 +69,12 @@ void CombatTest::AddTables(tablebuilder::FixtureTables& t) {
         {"key": 5, "originSkill": 7},
         {"key": 7, "skillUseType": "select_position", "skillDistanceType": "TargetCone", "distanceValue1": 60,
          "distanceValue2": 500, "skillActKey": "1001,9999", "skilEmitterKeyArray": [3],
-         "skillLineKeyArray": [4]}])");
+         "skillLineKeyArray": [4]},
+        {"key": 160, "skillUseType": "direct_enemy", "skillActKey": "1001", "skilEmitterKeyArray": [61, 62, 63]}])")
+      .Add("GameSkillEmitterActData", R"([
+        {"key": 61, "emitterStartNode": "R_Hand", "emitterFlyType": 1, "flyTypeValue01": 1500},
+        {"key": 62, "emitterStartNode": "NoSuchSocket", "emitterFlyType": 1, "flyTypeValue01": 1500},
+        {"key": 63, "emitterStartNode": "L_Hand", "emitterFlyType": 1, "flyTypeValue01": 1500}])");
 }
 
 void CombatTest::Tick(int frames) {

@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextBase.h"
 #include "services/StringsFace.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ bool UICharacterCreatePopup::IsVisible() const { return sceneObject()->activeInH
 void UICharacterCreatePopup::OnClickPositiveBtn() {
   const std::string name = FieldText();
   if (IsBlank(name)) {
-    PlatformFace::PlayIfPresent("event:/es2d/ui/cant_click");
+    EngineEventExtensions::Play(UISoundType::CantClick);
     UIFrameworkFace::MessageBox box;
     box.text = StringsFace::Text("charCreate_UI_nickMake");
     UIFrameworkFace::Get().Show(std::move(box));
@@ -100,5 +101,5 @@ void UICharacterCreatePopup::OnClickPositiveBtn() {
     return;
   }
   Hide();
-  if (_onClickCreateBtnEvent) _onClickCreateBtnEvent(name);
+  NameConfirmed.Invoke(name);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "ui/framework/UIWindow.h"
 
@@ -14,8 +14,8 @@ class TextBase;
 
 // The nickname popup of character creation: the player types a name and
 // confirms; an empty or blank name shows the "make a nickname" message box
-// and empties the field, any other text closes the popup and goes to the
-// create callback. While typing, white space and characters outside the
+// and empties the field, any other text closes the popup and is announced
+// as the confirmed name. While typing, white space and characters outside the
 // allowed name set are removed, and the confirm button is on only with at
 // least two counted characters (a pending input-method composition counts).
 class UICharacterCreatePopup : public UIWindow {
@@ -25,8 +25,8 @@ class UICharacterCreatePopup : public UIWindow {
   engine::Ref<engine::Button> _positiveBtn, _closeButton;
   engine::Ref<engine::InputField> _nicknameInputField;
 
-  std::function<void(const std::string&)> _onClickCreateBtnEvent;
-  void SetOnClickCreateBtnEvent(std::function<void(const std::string&)> cb) { _onClickCreateBtnEvent = std::move(cb); }
+  // A confirmed name; the creation panel observes it.
+  engine::Event<const std::string&> NameConfirmed;
 
   void Show();
   void Hide();

@@ -59,7 +59,7 @@ class NicknamePopupTest : public engine::testing::EngineTest {
     confirm_ = engine::SceneObject::Create("confirm", root->transform())->AddComponent<engine::Button>();
     popup_->_nicknameInputField = field_;
     popup_->_positiveBtn = confirm_;
-    popup_->SetOnClickCreateBtnEvent([this](const std::string& name) { created_.push_back(name); });
+    popup_->NameConfirmed.Add([this](const std::string& name) { created_.push_back(name); });
     popup_->Show();
     frames.Step();
   }

@@ -10,10 +10,10 @@
 #include "engine/ui/TextBase.h"
 #include "services/StringsFace.h"
 #include "util/MirelUtil.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
-constexpr const char* kChoiceSound = "event:/es2d/ui/rorate_menu";
 
 void UICharacterShapePanelSetLabel(engine::TextBase* label, const char* key) {
   if (label) label->SetText(StringsFace::Text(key));
@@ -112,9 +112,9 @@ void UICharacterShapePanel::ShapeCell(ShapeList& list, UIActorCustomItem& cell, 
 void UICharacterShapePanel::OnShapeChosen(ShapeList& list, int position) {
   if (position < 0 || position >= static_cast<int>(list.rows.size())) return;
   if (position != list.selected) Unmark(*list.view, list.selected);
-  if (list.onChanged) list.onChanged(position, list.rows[position]->key);
+  list.changed.Invoke(position, list.rows[position]->key);
   list.selected = position;
-  PlatformFace::PlayIfPresent(kChoiceSound);
+  EngineEventExtensions::Play(UISoundType::RotateMenu);
 }
 
 // ---- colour lists ----
@@ -174,17 +174,17 @@ void UICharacterShapePanel::OnColorChosen(ColorList& list, int position) {
   if (position != list.selected) Unmark(*list.view, list.selected);
   if (position != last) {
     list.picked = MirelUtil::ToColor((*list.table)[position], engine::Color::White());
-    if (list.onChanged) list.onChanged(position, list.picked);
+    list.changed.Invoke(position, list.picked);
   } else if (list.pickWindow && !list.pickWindow->sceneObject()->activeSelf()) {
     UIColorPickWindow* window = list.pickWindow;
     window->Show([] {});
     window->_onPickedColor = [this, &list, position](const engine::Color& color) {
       list.picked = color;
-      if (list.onChanged) list.onChanged(position, list.picked);
+      list.changed.Invoke(position, list.picked);
     };
   }
   list.selected = position;
-  PlatformFace::PlayIfPresent(kChoiceSound);
+  EngineEventExtensions::Play(UISoundType::RotateMenu);
 }
 
 engine::Color UICharacterShapePanel::ColorByIndex(const ColorList& list, int index) const {

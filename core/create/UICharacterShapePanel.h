@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "core/create/UIColorPickWindow.h"
@@ -18,15 +18,17 @@ class TextBase;
 }
 
 // The appearance part of character creation: face and hair shape grids and
-// skin, hair and eye colour rows. Choices go to the creation panel through
-// callbacks; the creation panel feeds the character's positions back with
-// the Make...List calls. The last entry of each colour list opens the
-// colour pick window for a free colour.
+// skin, hair and eye colour rows. Choices are announced on the panel's
+// events, which the creation panel observes; it feeds the character's
+// positions back with the Make...List calls. The last entry of each colour
+// list opens the colour pick window for a free colour.
 class UICharacterShapePanel : public engine::Behaviour {
  public:
   enum class ShowType { Face = 0, Hair = 1 };
-  using ShapeCallback = std::function<void(int position, int rowKey)>;
-  using ColorCallback = std::function<void(int position, const engine::Color& color)>;
+  // A choice of the lists: the position and the shape row's key, or the
+  // position and the colour. The creation panel observes them.
+  using ShapeChanged = engine::Event<int, int>;
+  using ColorChanged = engine::Event<int, const engine::Color&>;
 
   static const std::vector<std::string>& SkinColorTable();
   static const std::vector<std::string>& HairColorTable();
@@ -52,11 +54,11 @@ class UICharacterShapePanel : public engine::Behaviour {
   void MakeHairColorList(int selectIndex, bool isRefresh);
   void MakeEyeColorList(int selectIndex, bool isRefresh);
 
-  void SetFaceChangedEvent(ShapeCallback cb) { _face.onChanged = std::move(cb); }
-  void SetHairChangedEvent(ShapeCallback cb) { _hair.onChanged = std::move(cb); }
-  void SetSkinColorChangedEvent(ColorCallback cb) { _skin.onChanged = std::move(cb); }
-  void SetHairColorChangedEvent(ColorCallback cb) { _hairColor.onChanged = std::move(cb); }
-  void SetEyeColorChangedEvent(ColorCallback cb) { _eye.onChanged = std::move(cb); }
+  ShapeChanged& FaceChanged() { return _face.changed; }
+  ShapeChanged& HairChanged() { return _hair.changed; }
+  ColorChanged& SkinColorChanged() { return _skin.changed; }
+  ColorChanged& HairColorChanged() { return _hairColor.changed; }
+  ColorChanged& EyeColorChanged() { return _eye.changed; }
   void SetSkinColorPickWindow(UIColorPickWindow* w);
   void SetHairColorPickWindow(UIColorPickWindow* w);
   void SetEyeColorPickWindow(UIColorPickWindow* w);
@@ -84,14 +86,14 @@ class UICharacterShapePanel : public engine::Behaviour {
     engine::Ref<UIActorCustomItemList>* view = nullptr;
     std::vector<std::shared_ptr<GameFaceType>> rows;
     int selected = -1;
-    ShapeCallback onChanged;
+    ShapeChanged changed;
   };
   struct ColorList {
     const std::vector<std::string>* table = nullptr;
     engine::Ref<UIActorCustomItemList>* view = nullptr;
     int selected = -1;
     engine::Color picked{1, 1, 1, 1};
-    ColorCallback onChanged;
+    ColorChanged changed;
     engine::Ref<UIColorPickWindow> pickWindow;
   };
 

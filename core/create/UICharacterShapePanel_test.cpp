@@ -49,8 +49,8 @@ class ShapePanelTest : public engine::testing::EngineTest {
     panel_->SetSkinColorPickWindow(window_);
     panel_->SetHairColorPickWindow(window_);
     panel_->SetEyeColorPickWindow(window_);
-    panel_->SetFaceChangedEvent([this](int p, int key) { shapes_.emplace_back(p, key); });
-    panel_->SetHairColorChangedEvent([this](int p, const engine::Color& c) { colors_.emplace_back(p, c); });
+    panel_->FaceChanged().Add([this](int p, int key) { shapes_.emplace_back(p, key); });
+    panel_->HairColorChanged().Add([this](int p, const engine::Color& c) { colors_.emplace_back(p, c); });
     panel_->SetActorKey(1);
   }
   void TearDown() override {

@@ -42,7 +42,6 @@
 namespace {
 
 constexpr const char* kUICreateActorPanelTag = "UICreateActorPanel";
-constexpr const char* kCantClick = "event:/es2d/ui/cant_click";
 
 void TopMessage(const std::string& text) {
   HudFace::Get().OpenTopMessage(text, 3.0f, 100);
@@ -50,9 +49,6 @@ void TopMessage(const std::string& text) {
 
 void TopMessageByKey(const char* key) { TopMessage(StringsFace::Text(key)); }
 
-void PlaySound(const char* name) { PlatformFace::PlayIfPresent(name); }
-
-constexpr const char* kSelectTab = "event:/es2d/ui/select_tab";
 constexpr const char* kInputMap = "Lobby";
 
 void SetLabel(engine::TextBase* label, const std::string& text) {
@@ -209,14 +205,14 @@ void UICreateActorPanel::InitControl() {
     shape->SetSkinColorPickWindow(_uiColorPickWindow);
     shape->SetHairColorPickWindow(_uiColorPickWindow);
     shape->SetEyeColorPickWindow(_uiColorPickWindow);
-    shape->SetFaceChangedEvent([this](int p, int k) { OnFaceChanged(p, k); });
-    shape->SetHairChangedEvent([this](int p, int k) { OnHairChanged(p, k); });
-    shape->SetSkinColorChangedEvent([this](int p, const engine::Color& c) { OnSkinColorChanged(p, c); });
-    shape->SetHairColorChangedEvent([this](int p, const engine::Color& c) { OnHairColorChanged(p, c); });
-    shape->SetEyeColorChangedEvent([this](int p, const engine::Color& c) { OnEyeColorChanged(p, c); });
+    shape->FaceChanged().Add(this, &UICreateActorPanel::OnFaceChanged);
+    shape->HairChanged().Add(this, &UICreateActorPanel::OnHairChanged);
+    shape->SkinColorChanged().Add(this, &UICreateActorPanel::OnSkinColorChanged);
+    shape->HairColorChanged().Add(this, &UICreateActorPanel::OnHairColorChanged);
+    shape->EyeColorChanged().Add(this, &UICreateActorPanel::OnEyeColorChanged);
   }
   if (UICharacterCreatePopup* popup = _uiCharacterCreatePopup) {
-    popup->SetOnClickCreateBtnEvent([this](const std::string& name) { OnNicknameConfirm(name); });
+    popup->NameConfirmed.Add(this, &UICreateActorPanel::OnNicknameConfirm);
   }
   WireButtons();
   BuildRaceMap();
@@ -230,7 +226,7 @@ void UICreateActorPanel::WireToggles(engine::ToggleGroup* group, void (UICreateA
   for (int i = 0; i < static_cast<int>(toggles.size()); ++i) {
     toggles[i]->onValueChanged.Clear();
     toggles[i]->onValueChanged.Add([this, i, handler, tabSound](bool isOn) {
-      if (tabSound && isOn) PlaySound(kSelectTab);
+      if (tabSound && isOn) EngineEventExtensions::Play(UISoundType::SelectTab);
       (this->*handler)(i, isOn);
     });
   }
@@ -463,7 +459,7 @@ CreateCustumActorSlot* UICreateActorPanel::Selected() {
 
 void UICreateActorPanel::OnRaceToggle(int race, bool isOn) {
   if (!inited || race < 0 || race > 1) return;
-  PlaySound(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
+  EngineEventExtensions::Play(UISoundType::ButtonClick);
   if (UIRaceItem* item = uiRaceItems[race]) item->SetSelectFrame(isOn);
   if (isOn && race != _selectRaceIndex) {
     _selectRaceIndex = race;
@@ -561,7 +557,7 @@ void UICreateActorPanel::FillSelectPanel() {
 void UICreateActorPanel::OnFaceChanged(int position, int key) {
   CreateCustumActorSlot* slot = Selected();
   if (!slot) return;
-  PlaySound("event:/es2d/ui/rorate_menu");
+  EngineEventExtensions::Play(UISoundType::RotateMenu);
   const bool changed = position != slot->_faceIndex;
   slot->_faceDataKey = key;
   slot->_faceIndex = position;
@@ -572,7 +568,7 @@ void UICreateActorPanel::OnFaceChanged(int position, int key) {
 void UICreateActorPanel::OnHairChanged(int position, int key) {
   CreateCustumActorSlot* slot = Selected();
   if (!slot) return;
-  PlaySound("event:/es2d/ui/rorate_menu");
+  EngineEventExtensions::Play(UISoundType::RotateMenu);
   const bool changed = position != slot->_hairIndex;
   slot->_hairDataKey = key;
   slot->_hairIndex = position;
@@ -638,7 +634,7 @@ void UICreateActorPanel::OnWeaponPointFinished() {
 
 void UICreateActorPanel::OnCustumTabToggle(int index, bool isOn) {
   if (!Selected() || !isOn) return;
-  PlaySound(kSelectTab);
+  EngineEventExtensions::Play(UISoundType::SelectTab);
   if (UICharacterShapePanel* shape = _uiCharacterShapePanel) {
     shape->SetShowType(index == 0 ? UICharacterShapePanel::ShowType::Face : UICharacterShapePanel::ShowType::Hair);
   }
@@ -663,12 +659,12 @@ void UICreateActorPanel::OnCancelAction() {
 }
 
 void UICreateActorPanel::OnNicknameConfirm(const std::string& nickname) {
-  PlaySound(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
+  EngineEventExtensions::Play(UISoundType::ButtonClick);
   UIFrameworkFace::MessageBox box;
   box.text = StringsFace::Text("charCreate_UI_game_in");
   const std::string marker = "{0}";
   if (auto at = box.text.find(marker); at != std::string::npos) box.text.replace(at, marker.size(), nickname);
-  box.onCancel = [] { PlaySound(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick)); };
+  box.onCancel = [] { EngineEventExtensions::Play(UISoundType::ButtonClick); };
   engine::Ref<UICreateActorPanel> self(this);
   box.onConfirm = [self, nickname] {
     if (!self) return;
@@ -689,11 +685,11 @@ void UICreateActorPanel::CompleteCreate(const std::string& nickname) {
   const std::string failure = CreateActorNameCheck::FailureKey(name);
   if (!failure.empty()) {
     TopMessageByKey(failure.c_str());
-    PlaySound(kCantClick);
+    EngineEventExtensions::Play(UISoundType::CantClick);
     return;
   }
   if (!GameFaceType::FindSingle(slot->_faceDataKey) || !GameFaceType::FindSingle(slot->_hairDataKey)) return;
-  PlaySound(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
+  EngineEventExtensions::Play(UISoundType::ButtonClick);
   UIFrameworkFace::Get().StartIndicator(false, true, true, 30.0f);
   int dimension = 0;
   if (MirelDimensionManager* m = MirelDimensionManager::Instance()) dimension = m->GetSelectedDimensionKey();

@@ -94,7 +94,7 @@ class UICreateActorPanel : public UIWindow {
   void OnClickRandom();
   // The create button: opens the nickname popup.
   void OnClickCreate();
-  // The nickname popup's create callback.
+  // The nickname popup's confirmed name, which the panel observes.
   void OnNicknameConfirm(const std::string& nickname);
   // The completion check and the create request.
   void CompleteCreate(const std::string& nickname);

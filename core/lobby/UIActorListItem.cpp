@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kSelectTabSound = "event:/es2d/ui/select_tab";
 
 // A row's size in the list.
 constexpr float kRowWidth = 460.0f;
@@ -79,11 +78,11 @@ UIActorListItem* UIActorListItem::Build(engine::Transform* parent, const std::st
 void UIActorListItem::Awake() {
   if (engine::Button* b = EmptyBtn.Get()) {
     EngineEventExtensions::AddListener(
-        b->onClick, [this] { if (OnClickEmptyBtnEvent) OnClickEmptyBtnEvent(); }, kSelectTabSound);
+        b->onClick, [this] { if (OnClickEmptyBtnEvent) OnClickEmptyBtnEvent(); }, UISoundType::SelectTab);
   }
   if (engine::Button* b = NormalBtn.Get()) {
     EngineEventExtensions::AddListener(
-        b->onClick, [this] { if (OnClickNormalBtnEvent) OnClickNormalBtnEvent(); }, kSelectTabSound);
+        b->onClick, [this] { if (OnClickNormalBtnEvent) OnClickNormalBtnEvent(); }, UISoundType::SelectTab);
   }
 }
 

@@ -94,9 +94,9 @@ engine::Routine MirelLoginScene::StartUp() {
     engine::Log::Warning(kMirelLoginSceneTag, "the main scene has no network component; the sessions are not created here");
   }
   if (uiLoginStartReady) {
-    uiLoginStartReady->SetOnClickStartButton([this] { OnClickStartButton(); });
-    uiLoginStartReady->SetOnClickSelectSocialButton([this] { OnClickSelectSocialButton(); });
-    uiLoginStartReady->SetOnChangeServerBtn([this] { OnChangeServerBtn(); });
+    uiLoginStartReady->StartPressed.Add(this, &MirelLoginScene::OnClickStartButton);
+    uiLoginStartReady->ChangeSocialPressed.Add(this, &MirelLoginScene::OnClickSelectSocialButton);
+    uiLoginStartReady->ChangeServerPressed.Add(this, &MirelLoginScene::OnChangeServerBtn);
   }
   TryConnectToGatewayServer();
   SetShown(LoginTitle, false);

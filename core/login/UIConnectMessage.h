@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class CanvasGroup;
@@ -14,7 +14,7 @@ class TweenerScale;
 // The login scene's small message panel: ShowMessage shows it with a text.
 // Each time it is enabled it fades in over 0.2 seconds and plays its scale
 // tween; when disabled its fade stops.
-class UIConnectMessage : public engine::Behaviour {
+class UIConnectMessage : public UIWindow {
  public:
   static constexpr float kFadeSeconds = 0.2f;
 

@@ -35,13 +35,13 @@ void UILoginStartReady::Start() {
 }
 
 void UILoginStartReady::ClickChangeServer() {
-  if (onChangeServerBtn_) onChangeServerBtn_();
+  ChangeServerPressed.Invoke();
 }
 void UILoginStartReady::ClickChangeSocial() {
-  if (onClickSelectSocialButton_) onClickSelectSocialButton_();
+  ChangeSocialPressed.Invoke();
 }
 void UILoginStartReady::ClickStart() {
-  if (onClickStartButton_) onClickStartButton_();
+  StartPressed.Invoke();
 }
 
 void UILoginStartReady::SetSocialLoginedType(SOCIAL_LOGIN_TYPE socialLoginType) {

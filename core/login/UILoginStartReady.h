@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "services/SocialLoginTypes.h"
-#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "services/SocialLoginTypes.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -18,9 +18,9 @@ class UILoginStartReadyContext;
 
 // The panel shown after a successful game login: the dimension the player
 // will enter, the mark of the platform account in use, and the change
-// server, change account and start buttons. The buttons only forward to
-// the callbacks the login scene installs.
-class UILoginStartReady : public engine::Behaviour {
+// server, change account and start buttons. The buttons only announce
+// their presses, which the login scene observes.
+class UILoginStartReady : public UIWindow {
  public:
   UILoginStartReady();
   ~UILoginStartReady() override;
@@ -38,12 +38,10 @@ class UILoginStartReady : public engine::Behaviour {
   engine::Ref<engine::Image> loginedGameCenterIcon;
   engine::Ref<engine::Button> _startButton;
 
-  const std::function<void()>& OnChangeServerBtn() const { return onChangeServerBtn_; }
-  void SetOnChangeServerBtn(std::function<void()> f) { onChangeServerBtn_ = std::move(f); }
-  const std::function<void()>& OnClickSelectSocialButton() const { return onClickSelectSocialButton_; }
-  void SetOnClickSelectSocialButton(std::function<void()> f) { onClickSelectSocialButton_ = std::move(f); }
-  const std::function<void()>& OnClickStartButton() const { return onClickStartButton_; }
-  void SetOnClickStartButton(std::function<void()> f) { onClickStartButton_ = std::move(f); }
+  // What the panel's buttons announce; the login scene observes them.
+  engine::Event<> ChangeServerPressed;
+  engine::Event<> ChangeSocialPressed;
+  engine::Event<> StartPressed;
 
   // Fetches and shows the current dimension, then marks the account type.
   void SetSocialLoginedType(SOCIAL_LOGIN_TYPE socialLoginType);
@@ -64,7 +62,4 @@ class UILoginStartReady : public engine::Behaviour {
 
  private:
   std::unique_ptr<UILoginStartReadyContext> _context;
-  std::function<void()> onChangeServerBtn_;
-  std::function<void()> onClickSelectSocialButton_;
-  std::function<void()> onClickStartButton_;
 };

@@ -120,14 +120,14 @@ TEST_F(StartReadyTest, ALoadedListIsUsedAsItIsAndTheManualChoiceWins) {
   EXPECT_EQ(panel->SelectedServerText(), "Fifth");
 }
 
-TEST_F(StartReadyTest, ButtonsForwardOnlyToInstalledCallbacks) {
+TEST_F(StartReadyTest, ButtonsAnnounceTheirPressesToTheirObservers) {
   panel->SetActiveButton(true);
   panel->_startButton->onClick.Invoke();
   panel->_changeServerBtn->onClick.Invoke();
   int starts = 0, servers = 0, socials = 0;
-  panel->SetOnClickStartButton([&] { ++starts; });
-  panel->SetOnChangeServerBtn([&] { ++servers; });
-  panel->SetOnClickSelectSocialButton([&] { ++socials; });
+  panel->StartPressed.Add([&] { ++starts; });
+  panel->ChangeServerPressed.Add([&] { ++servers; });
+  panel->ChangeSocialPressed.Add([&] { ++socials; });
   panel->_startButton->onClick.Invoke();
   panel->_changeServerBtn->onClick.Invoke();
   panel->_changeSocialBtn->onClick.Invoke();

@@ -150,7 +150,7 @@ void UITeamSelectWnd::OnSelectedAlliance(int index) {
       if (cell && cell->sceneObject()->activeSelf() && cell->arrayIndex() != index) cell->SetNonSelected();
     }
   }
-  PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+  EngineEventExtensions::Play(UISoundType::SelectTab);
   RefreshTeamInfo();
 }
 

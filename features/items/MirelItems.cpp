@@ -326,6 +326,11 @@ const std::vector<std::shared_ptr<KVNF::InvenItem>>* MirelItems::GetInvenItemLis
   return query ? &query->GetRecordList() : nullptr;
 }
 
+const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>* MirelItems::GetInvenItems(std::int32_t invenType) {
+  const MirelItemQuery* query = QueryOf(invenType);
+  return query ? &query->GetList() : nullptr;
+}
+
 int MirelItems::GetInvenMaxCount(std::int32_t invenType) {
   return manager_.GetItemCapacity(static_cast<InvenType>(invenType));
 }
@@ -582,17 +587,14 @@ engine::SceneObject* MirelItems::BuildSwitchingEquipPresetPanel(
     std::function<void(int mode, std::function<void(bool)> answer)> onChangeLook) {
   engine::SceneObject* object = UiParts::Rect(parent, UIEquipPresetPanel::kBuilder, {600, 320});
   UIEquipPresetPanel::BuildTemplate(*object);
-  if (auto* panel = object->GetComponent<UIEquipPresetPanel>()) {
-    // The switch is in place before the set-up, which wires the touch to it.
-    panel->_OnChangeLookToggle = std::move(onChangeLook);
-    panel->SetInit(static_cast<UIEquipPresetPanel::PresetType>(presetType), true);
-  }
+  if (auto* panel = object->GetComponent<UIEquipPresetPanel>())
+    panel->SetInit(static_cast<UIEquipPresetPanel::PresetType>(presetType), true, std::move(onChangeLook));
   return object;
 }
 void MirelItems::SetEquipPresetSlotEvent(
     engine::SceneObject& panel,
     std::function<void(bool on, const std::shared_ptr<KVNFCopyClass::InvenItem>& item)> onSlot) {
-  if (auto* presets = panel.GetComponent<UIEquipPresetPanel>()) presets->_onValueChangedEvent = std::move(onSlot);
+  if (auto* presets = panel.GetComponent<UIEquipPresetPanel>()) presets->Context.SlotValueChanged.Add(std::move(onSlot));
 }
 void MirelItems::SetEquipPresetEquipMode(engine::SceneObject& panel, int mode) {
   if (auto* presets = panel.GetComponent<UIEquipPresetPanel>()) presets->EquipMode = static_cast<EquipmentMode>(mode);
@@ -614,11 +616,11 @@ void MirelItems::SetEquipPresetToggleGroup(engine::SceneObject& panel, engine::T
 }
 void MirelItems::SetEquipPresetItemLockCallback(engine::SceneObject& panel,
                                                 std::function<void(std::int64_t itemId, int lockState)> onLock) {
-  if (auto* presets = panel.GetComponent<UIEquipPresetPanel>()) presets->_onItemLockCallback = std::move(onLock);
+  if (auto* presets = panel.GetComponent<UIEquipPresetPanel>()) presets->Context.ItemLockChanged.Add(std::move(onLock));
 }
 void MirelItems::SetEquipPresetTooltipEvent(engine::SceneObject& panel,
                                             std::function<void(int eventType, std::int64_t itemId)> onEvent) {
-  if (auto* presets = panel.GetComponent<UIEquipPresetPanel>()) presets->_onValueChanedToolTipEvent = std::move(onEvent);
+  if (auto* presets = panel.GetComponent<UIEquipPresetPanel>()) presets->Context.TooltipEvent.Add(std::move(onEvent));
 }
 bool MirelItems::IsInventoryPanelShown() {
   UIInventoryPanel* panel = UIInventoryPanel::GetDefault();

@@ -67,6 +67,7 @@ class MirelItems final : public ItemsFace {
   std::int64_t GetHaveInvenItemCount(std::int32_t itemKey) override;
   std::shared_ptr<KVNF::InvenItem> GetItem(std::int32_t invenType, std::int64_t instanceId) override;
   const std::vector<std::shared_ptr<KVNF::InvenItem>>* GetInvenItemList(std::int32_t invenType) override;
+  const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>* GetInvenItems(std::int32_t invenType) override;
   int GetInvenMaxCount(std::int32_t invenType) override;
   void SetInvenMaxCount(std::int32_t invenType, int capacity) override;
   int AddChangedItemEvent(std::int32_t invenType, std::function<void()> onChanged) override;

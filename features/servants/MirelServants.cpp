@@ -101,7 +101,14 @@ void MirelServants::CloseSummonReward() {
   if (UISummonRewardPanel::IsOpened()) UISummonRewardPanel::CloseAll(false);
 }
 
-void MirelServants::OpenServantManagement() { Shortcut::Servant::UIServantManagementOpen::Run({}); }
+void MirelServants::OpenServantManagement(engine::SceneObject* parent, std::function<void()> onOpened,
+                                          std::function<void()> onClose) {
+  Shortcut::Servant::UIServantManagementOpen::Param param;
+  param.parent = parent;
+  param.openedEvent = std::move(onOpened);
+  param.closeEvent = std::move(onClose);
+  Shortcut::Servant::UIServantManagementOpen::Run(param);
+}
 
 bool MirelServants::IsServantManagementOpen() { return UIServantManagementPanel::IsOpened(); }
 
@@ -266,7 +273,8 @@ std::vector<std::int64_t> MirelServants::ServantEquippedItemIds(int actorKey) {
 void MirelServants::BuildServantFilter(engine::SceneObject& root, std::function<void()> onChange) {
   UIServantFilter::BuildTemplate(root);
   if (UIServantFilter* filter = root.GetComponent<UIServantFilter>()) {
-    filter->SetOnChange(std::move(onChange))->SetViewCloseButton(false);
+    if (onChange) filter->Changed.Add(std::move(onChange));
+    filter->SetViewCloseButton(false);
   }
 }
 

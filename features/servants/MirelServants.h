@@ -33,7 +33,8 @@ class MirelServants final : public ServantsFace {
   void SendServantCure(int action, std::function<void(const KVNF::sc_summoned_monster_cure_res&)> answer) override;
   void SetCashShopSummonRewardExchangeData(const std::vector<ItemChangeStruct>& changes) override;
   void SetCashShopSummonRewardData(const std::vector<KVNF::InvenItem>& items) override;
-  void OpenServantManagement() override;
+  void OpenServantManagement(engine::SceneObject* parent = nullptr, std::function<void()> onOpened = nullptr,
+                             std::function<void()> onClose = nullptr) override;
   bool IsServantManagementOpen() override;
   void CloseServantManagement() override;
   void SendServantListOwned(std::function<void()> onAnswer) override;

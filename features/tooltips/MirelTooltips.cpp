@@ -76,8 +76,12 @@ void MirelTooltips::HideSingleTooltip() { shortCut_.ItemSingleTooltip.Hide(); }
 
 void MirelTooltips::HideTwinTooltip() { shortCut_.ItemDetailTwinTooltip.Hide(); }
 
-void MirelTooltips::ShowItemSummary(int itemKey) {
-  shortCut_.ItemSingleTooltip.ClearContext(true).SetItemType(itemKey).SetAutoClose(true).SummarizedView();
+void MirelTooltips::ShowItemSummary(int itemKey, std::function<void()> onClose) {
+  shortCut_.ItemSingleTooltip.ClearContext(true)
+      .SetItemType(itemKey)
+      .SetAutoClose(true)
+      .SetCloseCallback(std::move(onClose))
+      .SummarizedView();
 }
 
 bool MirelTooltips::IsSingleTooltipShow() { return shortCut_.ItemSingleTooltip.IsShow(); }

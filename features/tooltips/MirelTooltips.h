@@ -25,7 +25,7 @@ class MirelTooltips final : public TooltipsFace {
   void HideAllTooltip() override;
   void HideSingleTooltip() override;
   void HideTwinTooltip() override;
-  void ShowItemSummary(int itemKey) override;
+  void ShowItemSummary(int itemKey, std::function<void()> onClose = nullptr) override;
 
   bool IsSingleTooltipShow() override;
   engine::RectTransform* SingleTooltipViewRect() override;

@@ -200,6 +200,23 @@ TEST_F(MirelTooltipsTest, ASummaryShowsTheResourceAndAnIconsSingleTooltipHidesTh
   EXPECT_FALSE(tooltips.IsTwinTooltipShow());
 }
 
+TEST_F(MirelTooltipsTest, ASummaryRunsItsOwnCloseHookNotTheOneOfTheTooltipItReplaced) {
+  int iconClosed = 0, summaryClosed = 0;
+  ItemIconTooltipRequest single;
+  single.item = Sword(5);
+  single.onClose = [&] { ++iconClosed; };
+  tooltips.ShowItemIconSingleTooltip(single);
+  tooltips.ShowItemSummary(7000, [&] { ++summaryClosed; });
+  ASSERT_TRUE(tooltips.IsSingleTooltipShow());
+  const int iconBefore = iconClosed;
+  tooltips.HideSingleTooltip();
+  EXPECT_EQ(summaryClosed, 1);
+  EXPECT_EQ(iconClosed, iconBefore) << "the replaced tooltip's hook ran when the summary closed";
+  tooltips.ShowItemSummary(7000);
+  tooltips.HideSingleTooltip();
+  EXPECT_EQ(summaryClosed, 1);
+}
+
 TEST_F(MirelTooltipsTest, AnObjectAddedToTheShownSingleTooltipsInsideAreaKeepsItOpenUntilRemoved) {
   engine::SceneObject* window = engine::SceneObject::Create("MoveWindow");
   tooltips.AddSingleTooltipExtraInsideArea(*window);  // no tooltip shown: nothing to add to

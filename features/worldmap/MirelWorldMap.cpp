@@ -68,10 +68,6 @@ MirelWorldMap::~MirelWorldMap() {
   UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();
   if (!panel) return;
   panel->Bind(nullptr);
-  panel->_onChangeAreaType = nullptr;
-  panel->_onChangeMyArea = nullptr;
-  panel->_onRefresh = nullptr;
-  panel->_changeAreaEvent = nullptr;
 }
 
 void MirelWorldMap::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {
@@ -93,6 +89,10 @@ void MirelWorldMap::SendTTowermapDestReq(int ttowerKey, int floor, bool force, c
                                          const engine::Vector3& targetPos) {
   manager_.SendTTowermapDestReq(ttowerKey, floor, force, cuid, actorUid, actorKey, fixItem, waypointType, targetPos,
                                 nullptr);
+}
+
+void MirelWorldMap::SendTTowerBossGaugeReq(int ttowerKey, int beginFloor, int endFloor) {
+  manager_.SendTTowerBossGaugeReq(ttowerKey, beginFloor, endFloor, nullptr);
 }
 
 void MirelWorldMap::SendAutoMove(const std::string& cuid, const std::string& actorUid, std::function<void()> onAnswer) {
@@ -211,10 +211,6 @@ void MirelWorldMap::BindPanel() {
     UIWorldmapPanel* panel = Panel();
     if (!panel) return;
     panel->Bind(map);
-    panel->_onChangeAreaType = [map](MirelAreaType area, int tower, int floor) { map->ChangeArea(area, tower, floor); };
-    panel->_onChangeMyArea = [map] { map->GotoMyLocation(); };
-    panel->_onRefresh = [map] { map->OnRefresh(); };
-    panel->_changeAreaEvent = [map](int tower) { map->OnChangeAreaValue(tower); };
   };
   hooks.isShow = [] { return Panel() && Panel()->IsShow(); };
   hooks.showInit = [] {

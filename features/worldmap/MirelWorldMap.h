@@ -55,6 +55,7 @@ class MirelWorldMap final : public WorldMapFace {
   void SetNaviInstruction(const KVNF::PCControlMap& map) override;
   void SendTTowermapDestReq(int ttowerKey, int floor, bool force, const std::string& cuid, const std::string& actorUid,
                             int actorKey, int fixItem, int waypointType, const engine::Vector3& targetPos) override;
+  void SendTTowerBossGaugeReq(int ttowerKey, int beginFloor, int endFloor) override;
   void SendAutoMove(const std::string& cuid, const std::string& actorUid, std::function<void()> onAnswer) override;
   void SendImmediatelyMove(const std::string& cuid, const std::string& actorUid,
                            std::function<void()> onAnswer) override;

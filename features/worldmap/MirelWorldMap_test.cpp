@@ -8,6 +8,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
 #include "features/worldmap/waypoint/TargetMoveTarget.h"
+#include "net/connector/records/tower_map.pb.h"
 #include "net/session/model/DataObserver.h"
 #include "net/session/model/DataObserverRegistry.h"
 #include "services/testing/RecordingActors.h"
@@ -126,6 +127,23 @@ TEST_F(MirelWorldMapTest, MovesGoToTheServerAndTheirAnswerRunsTheCallback) {
   EXPECT_EQ(visit->linkValue02, 8);
   worldMap.ClearItemDropInfoActionData();
   EXPECT_FALSE(worldMap.GetItemDropInfoActionData());
+}
+
+TEST_F(MirelWorldMapTest, TheBossGaugesAreAskedAgainWithoutAnAnswerCallback) {
+  int mapAnswers = 0;
+  worldMap.Manager().SendTTowerBossGaugeReq(3, 1, 2, [&](const KVNF::sc_ttower_boss_gauge_res&) { ++mapAnswers; });
+  worldMap.SendTTowerBossGaugeReq(3, 4, 9);
+  const auto sent = connector.SentOf<KVNF::cs_ttower_boss_gauge_req>();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1]->ttowerkey(), 3);
+  EXPECT_EQ(sent[1]->floor(), 4);
+  EXPECT_EQ(sent[1]->floor_end(), 9);
+  KVNF::sc_ttower_boss_gauge_res res;
+  KVNF::PCControlTTowerDungeon_BossStatus& boss = *res.add_boss_timer();
+  boss.set_ttowerkey(3);
+  boss.set_floor(4);
+  worldMap.Manager().On_sc_ttower_boss_gauge_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_EQ(mapAnswers, 0) << "the map's waiting callback was dropped";
 }
 
 }  // namespace

@@ -41,10 +41,11 @@ bool PilotWorldMapStep::ChooseTower() {
   UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();
   if (!panel) return false;
   const int tower = GameWorldmapInfoData::FindTTowerKey(MirelWorldmap::BASIC_TOWER_NAME);
-  if (tower < 1 || !panel->_changeAreaEvent) return false;
+  MirelWorldmap* map = panel->Worldmap();
+  if (tower < 1 || !map) return false;
   // As the area drop-down's choice of that tower does.
   engine::Log::Info(kPilotWorldMapStepTag, "the world map shows tower {}", tower);
-  panel->_changeAreaEvent(tower);
+  map->OnChangeAreaValue(tower);
   return true;
 }
 

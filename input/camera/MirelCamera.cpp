@@ -166,8 +166,12 @@ void MirelCamera::ChangeAspectRatio() {
   if (engine::Camera* fx = _fxCamera.Get()) fx->SetAspect(aspect);
 }
 
+// The brain runs in either mode: a play state that places the main camera
+// itself has the rig's virtual camera off, so nothing is live and the brain
+// leaves the camera where the state put it; a cut scene's live virtual
+// camera takes the view over.
 void MirelCamera::ManualLateUpdate() {
-  if (engine::CameraBrain* brain = _mainCameraBrain.Get(); brain && _mode == VIRTUAL_CAMERA) brain->ManualUpdate();
+  if (engine::CameraBrain* brain = _mainCameraBrain.Get()) brain->ManualUpdate();
 }
 
 // ---- culling masks ----

@@ -35,28 +35,24 @@
 #include "services/InputCameraFace.h"
 #include "services/WorldFace.h"
 #include "util/MirelUtil.h"
+#include "util/SingleInstance.h"
 
 namespace {
-
-engine::Ref<MirelCameraManager>& DefaultManager() {
-  static engine::Ref<MirelCameraManager> instance;
-  return instance;
-}
 
 constexpr int kContextWrap = 1000000;
 constexpr float kTouchDeltaXLimit = 10.0f;
 
 }  // namespace
 
-MirelCameraManager* MirelCameraManager::GetDefault() { return DefaultManager().Get(); }
+MirelCameraManager* MirelCameraManager::GetDefault() { return SingleInstance<MirelCameraManager>::Get(); }
 
-bool MirelCameraManager::IsValidationDefault() { return DefaultManager().Get() != nullptr; }
+bool MirelCameraManager::IsValidationDefault() { return SingleInstance<MirelCameraManager>::Has(); }
 
 void MirelCameraManager::SetGameCamera(MirelCamera* camera) { _mirelCamera = camera; }
 MirelCamera* MirelCameraManager::GameCamera() const { return _mirelCamera.Get(); }
 
 void MirelCameraManager::Awake() {
-  DefaultManager() = this;
+  SingleInstance<MirelCameraManager>::Set(this);
   std::vector<std::unique_ptr<MirelState>> states;
   states.push_back(std::make_unique<Mirel3rdCameraState>());
   states.push_back(std::make_unique<MirelAutoCameraState>());
@@ -86,7 +82,7 @@ void MirelCameraManager::Start() {
 void MirelCameraManager::OnDestroy() {
   Clear();
   _context.Clear();
-  if (DefaultManager().Get() == this) DefaultManager() = nullptr;
+  SingleInstance<MirelCameraManager>::Release(this);
 }
 
 void MirelCameraManager::Update() {

@@ -388,6 +388,22 @@ TEST_F(CameraManagerTest, ASetSwitchRefreshesTheOpenHudMenusButtons) {
   EXPECT_EQ(hud.Count("RefreshHudMenuButton"), 2);
 }
 
+// Each late update turns the open minimap's compass by the state's own yaw;
+// a closed minimap is left alone.
+TEST_F(CameraManagerTest, TheStatesLateUpdateTurnsTheOpenMinimapsCompassByItsYaw) {
+  manager->SetContentSet(1, false);
+  Normal()->SetCameraYaw(40.0f);
+  frames.Step();
+  EXPECT_EQ(hud.Count("UpdateMinimapNaviItem"), 0);
+  hud.hasMinimapNavigation = true;
+  frames.Step();
+  EXPECT_EQ(hud.Count("UpdateMinimapNaviItem"), 1);
+  EXPECT_TRUE(hud.Has("UpdateMinimapNaviItem(40)"));
+  Normal()->SetCameraYaw(75.0f);
+  frames.Step();
+  EXPECT_TRUE(hud.Has("UpdateMinimapNaviItem(75)"));
+}
+
 TEST_F(CameraManagerTest, WithoutALocalPlayerTheStatesRest) {
   manager->SetContentSet(1, false);
   const engine::Vector3 at = camera->GetCurPosition();

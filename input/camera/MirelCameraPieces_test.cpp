@@ -210,6 +210,28 @@ TEST_F(CameraObjects, TheMainCameraTransformIsCachedAndTheLiveRigComesFromTheBra
   EXPECT_EQ(camera->CachedMainCamTransform(), other->transform());
 }
 
+// A play state that places the main camera itself leaves the view to a cut
+// scene's live virtual camera in the late pass; with none live the camera
+// stays where the state put it.
+TEST_F(CameraObjects, TheLatePassLetsALiveCutSceneCameraTakeTheViewAlsoInNormalMode) {
+  engine::SceneObject* mainObject = engine::SceneObject::Create("Main Camera");
+  engine::Camera* main = mainObject->AddComponent<engine::Camera>();
+  engine::CameraBrain* brain = mainObject->AddComponent<engine::CameraBrain>();
+  brain->SetUpdateMethod(engine::CameraBrain::UpdateMethod::Manual);
+  MirelCamera* camera = engine::SceneObject::Create("Game Camera")->AddComponent<MirelCamera>();
+  camera->Setup(main, nullptr, MirelMainVirtualCamera::Create(nullptr));
+  camera->SetMode(MirelCamera::NORMAL_CAMERA);
+  frames_.Step();
+  camera->SetPosition({1, 2, 3});
+  camera->ManualLateUpdate();
+  EXPECT_EQ(main->transform()->position(), engine::Vector3(1, 2, 3));
+  engine::SceneObject* shot = engine::SceneObject::Create("VirtualCamera");
+  shot->AddComponent<engine::VirtualCamera>()->SetPriority(100);
+  shot->transform()->SetPosition({5, 2, -3});
+  camera->ManualLateUpdate();
+  EXPECT_EQ(main->transform()->position(), engine::Vector3(5, 2, -3));
+}
+
 TEST_F(CameraObjects, TheJumpDampingEasesBackToNormalAndSnaps) {
   MirelMainVirtualCamera* rig = MirelMainVirtualCamera::Create(nullptr);
   engine::VirtualCamera* v = rig->VirtualCamera();

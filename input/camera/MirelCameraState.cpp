@@ -13,6 +13,7 @@
 #include "input/camera/MirelCameraManager.h"
 #include "input/camera/MirelMainVirtualCamera.h"
 #include "services/ActorsFace.h"
+#include "services/HudFace.h"
 #include "services/SettingsFace.h"
 #include "services/UIFrameworkFace.h"
 
@@ -120,6 +121,7 @@ void MirelCameraState::LateUpdateState(float dt) {
     const float fov = camera->FieldOfView();
     camera->SetFieldOfView(fov + (_option._targetFixFov - fov) * engine::Mathf::Clamp01(10.0f * dt));
   }
+  UpdateLocationNavigation(_cameraRot.y);
   if (_option._isDecleration) {
     _cameraRot.x = std::clamp(_touchYawDeceleration->ManualLateUpdate(_cameraRot.x), PITCH_MIN, PITCH_MAX);
     _cameraRot.y = _touchPitchDeceleration->ManualLateUpdate(_cameraRot.y);
@@ -155,6 +157,13 @@ bool MirelCameraState::UpdateCollisionCorrect(float dt) {
   _cameraCollisionCorrect.UpdateFixHeightPitch(_position, _rotation, dt);
   _rotation = _rotation * _cameraCollisionCorrect.HeightFixPitch();
   return false;
+}
+
+// The open minimap's compass turns with the state's own yaw, before the
+// touch deceleration filters it.
+void MirelCameraState::UpdateLocationNavigation(float rotY) {
+  HudFace& hud = HudFace::Get();
+  if (hud.HasMinimapNavigation()) hud.UpdateMinimapNaviItem(rotY);
 }
 
 void MirelCameraState::ApplyTransform() {

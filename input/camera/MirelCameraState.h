@@ -76,6 +76,7 @@ class MirelCameraState : public MirelState {
   void SetCameraPreset(const GameCameraPreset::Ptr& cameraPreset);
   void ApplyTransform();
   bool UpdateCollisionCorrect(float dt);
+  void UpdateLocationNavigation(float rotY);
   void UpdateForcePointOfView(float dt);
   void SetForcePointOfView(engine::Vector2 degree, float speed, float distance, int inGameOption);
   int CalcZoomDist(float deltaX, float minZoomDist, float maxZoomDist);

@@ -327,6 +327,10 @@ void MirelVirtualCameraTimeLine::OnStarted() {
   isHideContents = true;
   cutSceneActorShowType = 0;
   cutSceneShowSubActorType = 0;
+  // The actors learn at once that a cut scene plays and shows none of them
+  // until a show clip says otherwise: one that spawns meanwhile stays hidden,
+  // also in a cut scene without show clips.
+  ActorsFace::Get().SetCutSceneShow(IsPlaying(), cutSceneActorShowType, cutSceneShowSubActorType, isUseShowSubActor);
   MirelSceneObjectHideControlManager::SetStatus(SceneObjectShowStatusFlag::CUTSCENE, true);
   if (row && loadedPlayItem_) {
     MirelVirtualCameraSkip::getDefault()->Set(loadedPlayItem_->Director(), loadedPlayItem_->Current(), *row);

@@ -264,6 +264,22 @@ TEST_F(CutScenePlayerTest, AnInGameCutSceneHidesTheMarkedObjectsUntilItStops) {
   EXPECT_EQ(stopped, 1);
 }
 
+TEST_F(CutScenePlayerTest, AnActorSpawnedDuringACutSceneWithoutShowClipsStaysHidden) {
+  actors.SetControlActor(1);
+  Player().Play("story_00/intro", "cap1", nullptr, nullptr, CutSceneOption::READ_DATA | CutSceneOption::CONTROL_UI,
+                CutSceneMode::INGAME, false);
+  ASSERT_TRUE(Player().IsPlaying());
+  EXPECT_TRUE(actors.cutScenePlaying);
+  EXPECT_EQ(actors.cutSceneShowType, 0);
+  // A spawn applies the show rule to its actor: none of the kinds shows.
+  actors.AddActor(2);
+  actors.SetVirtualCameraEnableActor(2);
+  EXPECT_FALSE(actors.Find(2)->cutSceneShown);
+  Player().Stop();
+  EXPECT_FALSE(actors.cutScenePlaying);
+  EXPECT_TRUE(actors.Find(2)->cutSceneShown);
+}
+
 TEST_F(CutScenePlayerTest, ANewerRequestReplacesThePlayingCutScene) {
   int firstStopped = 0;
   Player().Play("story_00/select_guild", CutSceneMode::INGAME, nullptr,

@@ -19,6 +19,7 @@
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 #include "util/SingleInstance.h"
+#include "util/EngineEventExtensions.h"
 
 // ---- one ring ----
 
@@ -44,7 +45,7 @@ void UICutSceneSkip::UserSkipIcon::SetProgressValue(float value) {
   if (value < 1.0f) return;
   engine::SceneObject* effect = skipSuccessEffect.Get();
   if (!effect || effect->activeSelf()) return;
-  PlatformFace::PlayIfPresent(kSuccessSound);
+  EngineEventExtensions::Play(UISoundType::Skip);
   if (TweenerMoveUI* tween = tweenMoveUI.Get()) tween->SetEnabled(true);
   MirelUtil::ShowParticlePlay(effect->transform(), 0.0f, false);
 }

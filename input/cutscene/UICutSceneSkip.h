@@ -40,7 +40,6 @@ class UICutSceneSkip : public UICanvasChecker {
 
   static constexpr float skipTime = 0.5f;
   static constexpr float kShowHoldIndicatorDelay = 0.8f;
-  static constexpr const char* kSuccessSound = "event:/se2d/ui/ui_skip";
 
   // The skip button of the main scene, when one was made.
   static UICutSceneSkip* Current();

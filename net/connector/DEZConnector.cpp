@@ -24,6 +24,7 @@ struct FacadeState {
   std::string postal_code;
   std::size_t maxItems = DEZConnector::kDefaultRecvQueueItems;
   std::size_t maxBytes = DEZConnector::kDefaultRecvQueueBytes;
+  SharedRandom random;  // guarded by its own lock
 };
 
 FacadeState& State() {
@@ -309,8 +310,8 @@ std::size_t DEZConnector::WebLogSize() {
   return w ? w->WebLogSize() : 0;
 }
 
-void DEZConnector::InitRandom(std::uint64_t seed, std::uint64_t seq) { SharedRandom::Instance().InitRandom(seed, seq); }
-std::uint64_t DEZConnector::NextRandom() { return SharedRandom::Instance().NextRandom(); }
+void DEZConnector::InitRandom(std::uint64_t seed, std::uint64_t seq) { State().random.InitRandom(seed, seq); }
+std::uint64_t DEZConnector::NextRandom() { return State().random.NextRandom(); }
 
 std::string DEZConnector::DebugString(const google::protobuf::Message* msg, bool isVisibleMsgName) {
   return msg == nullptr ? std::string{} : RecordDebugString::DebugString(*msg, isVisibleMsgName);

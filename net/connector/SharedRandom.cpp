@@ -2,11 +2,6 @@
 
 #include "engine/core/Log.h"
 
-SharedRandom& SharedRandom::Instance() {
-  static SharedRandom instance;
-  return instance;
-}
-
 void SharedRandom::InitRandom(std::uint64_t seed, std::uint64_t seq) {
   // The stream repeats every 1,000 draws, so a position past that names the
   // same place as its remainder; taking it keeps a bad position from the

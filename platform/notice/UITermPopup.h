@@ -5,12 +5,12 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
+#include "ui/framework/UIWindow.h"
 
 // The terms agreement popup of the login scene: five sections with
 // toggles (terms of use, personal information and the age confirmation are
@@ -21,7 +21,7 @@
 // The agreement is kept per user under a key made from a keyed hash of the
 // user id, never the id itself; an agreement stored under the id is moved
 // to the hashed key when it is first read.
-class UITermPopup : public engine::Behaviour {
+class UITermPopup : public UIWindow {
  public:
   static constexpr int kSections = 5;
   static constexpr std::uint32_t ENABLE_DAY_PUSH_ALRAM = 1;

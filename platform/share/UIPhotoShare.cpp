@@ -13,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "sdk/share/ShareSheet.h"
 #include "sdk/webview/ExternalBrowser.h"
-#include "ui/framework/ExtensionButton.h"
 #include "ui/framework/Manager.h"
 #include "util/EngineEventExtensions.h"
 
@@ -22,7 +21,6 @@ namespace UI::PhotoShare {
 namespace {
 
 constexpr const char* kUIPhotoShareTag = "UIPhotoShare";
-constexpr const char* kClose = "event:/es2d/ui/UI_window_close";
 
 template <class T>
 engine::Ref<T> Child(engine::SceneObject& root, const char* name) {
@@ -49,7 +47,7 @@ void UIPhotoShare::BuildTemplate(engine::SceneObject& root) {
 
 void UIPhotoShare::Awake() {
   engine::Ref<UIPhotoShare> self(this);
-  Core::UI::ExtensionButton::AddOnClick(_buttonClose.Get(), [self] { if (self) self->Close(); }, {kClose});
+  EngineEventExtensions::AddListener(_buttonClose.Get(), [self] { if (self) self->Close(); }, UISoundType::PopupClose);
   EngineEventExtensions::AddListener(_buttonImageShareCommon.Get(), [] {}, UISoundType::ButtonClick);
   EngineEventExtensions::AddListener(_buttonImageShareFacebook.Get(), [self] { if (self) self->OnClickShare(); },
                                         UISoundType::ButtonClick);

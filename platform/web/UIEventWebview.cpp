@@ -19,7 +19,6 @@
 namespace {
 
 constexpr const char* kTag = "UIEventWebView";
-constexpr const char* kOpenSound = "event:/es2d/ui/UI_window_open";
 
 const std::vector<WebCallManager::WebEventData>& NoEvents() {
   static const std::vector<WebCallManager::WebEventData> none;
@@ -55,16 +54,12 @@ void UIEventWebview::BuildTemplate(engine::SceneObject& root) {
           ->AddComponent<engine::RichTextLabel>();
   panel->_richTextLabelTitle = UiParts::Rect(t, "Title", {400, 60})->AddComponent<engine::RichTextLabel>();
   panel->_transformMessage = engine::RectTransform::Of(UiParts::Rect(t, "Message", {600, 60}));
-  panel->_richTextLabelMessage = UiParts::Rect(panel->_transformMessage->transform(), "MessageText", {600, 60})
-                                     ->AddComponent<engine::RichTextLabel>();
-  panel->_transformMessage->sceneObject()->SetActive(false);
 }
 
 void UIEventWebview::Awake() {
   curURL.clear();
   _selectedIndex = -1;
   HASH_TIMEOUT = MirelUtil::GetGuidHashString();
-  HASH_MESSAGE = MirelUtil::GetGuidHashString();
 }
 
 void UIEventWebview::OnEnable() {
@@ -130,7 +125,7 @@ const std::vector<WebCallManager::WebEventData>& UIEventWebview::Events() const 
 
 void UIEventWebview::Show() {
   if (MirelUtil::CheckDateChangeBySystemResetTime(TIME_STAMP_ID)) MirelUtil::WriteTimeStampBySystemResetTime(TIME_STAMP_ID);
-  PlatformFace::PlayIfPresent(kOpenSound);
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
   if (_eventTabScrollView) _eventTabScrollView->Clear();
   if (WebCallManager* manager = WebCallManager::Instance()) {
     manager->SendWebEventRequest([this] { OnWebEventResult(); });
@@ -213,14 +208,7 @@ void UIEventWebview::UpdateEventWebView(int state) {
 
 void UIEventWebview::ShowMessage(const std::string& msg) {
   if (!_transformMessage) return;
-  if (_richTextLabelMessage) _richTextLabelMessage->SetText(msg);
-  engine::SceneObject* line = _transformMessage->sceneObject();
-  line->SetActive(true);
-  engine::Ref<engine::SceneObject> weak = line;
-  MirelTimerEvent::Play(this, HASH_MESSAGE, 0.0f, kMessageSeconds, MirelTimerEvent::UpdateEvent(),
-                        MirelTimerEvent::FinishEvent(std::function<void()>([weak] {
-                          if (weak) weak->SetActive(false);
-                        })));
+  HudFace::Get().OpenMessageItemUnder(*_transformMessage->sceneObject(), kMessageId, msg, kMessageSeconds);
 }
 
 void UIEventWebview::SetLockChangeURL(bool isLock) {

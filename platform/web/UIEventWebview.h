@@ -26,6 +26,8 @@ class UIEventWebview : public Core::UI::BaseUIView<UIEventWebview> {
   static constexpr const char* TIME_STAMP_ID = "EventWebView";
   static constexpr float kLockSeconds = 3.0f;
   static constexpr float kMessageSeconds = 3.0f;
+  // The id of the message line opened under the message frame.
+  static constexpr const char* kMessageId = "EventWebviewMessage";
 
   static Core::UI::OptionAttribute ViewOption() {
     return {.Path = kTemplatePath, .Layer = Core::UI::Layer::Contents, .isPool = true};
@@ -42,7 +44,6 @@ class UIEventWebview : public Core::UI::BaseUIView<UIEventWebview> {
   engine::Ref<engine::RichTextLabel> _richTextLabelEmptyEvent;
   engine::Ref<engine::RichTextLabel> _richTextLabelTitle;
   engine::Ref<engine::RectTransform> _transformMessage;
-  engine::Ref<engine::RichTextLabel> _richTextLabelMessage;
 
   void Show();
   void SetCloseEvent(std::function<void()> closeEvent) { _closeEvent = std::move(closeEvent); }
@@ -86,7 +87,6 @@ class UIEventWebview : public Core::UI::BaseUIView<UIEventWebview> {
   int _selectedIndex = -1;
   std::function<void()> _closeEvent;
   std::string HASH_TIMEOUT;
-  std::string HASH_MESSAGE;
   engine::EventToken progressToken_;
   engine::EventToken closeToken_;
   int _noticeToken = 0;

@@ -177,13 +177,13 @@ TEST_F(EventPanelTest, AnEventThatEndsOrStartsWhileOpenAsksForTheListAgain) {
   now_ = kNow + 6;  // b has ended, d has started
   panel->OnSelectEvent(1);
   EXPECT_EQ(ListRequests(), before + 1);
-  EXPECT_NE(panel->_richTextLabelMessage->text().find("event_reset_text1"), std::string::npos);
-  EXPECT_TRUE(panel->_transformMessage->sceneObject()->activeSelf());
+  // The reset line opens as a message line under the panel's message frame.
+  const int line = hud_.Index("OpenMessageItemUnder(Message,EventWebviewMessage,");
+  ASSERT_GE(line, 0) << ::testing::PrintToString(hud_.calls);
+  EXPECT_NE(hud_.calls[static_cast<std::size_t>(line)].find("event_reset_text1"), std::string::npos);
   Deliver(List(kNow + 5, kNow + 5));
   ASSERT_EQ(manager_->GetEventData().size(), 3u);  // b gone, d added
   EXPECT_EQ(manager_->GetEventData().back().EventType, "d");
-  frames.StepSeconds(3.5);
-  EXPECT_FALSE(panel->_transformMessage->sceneObject()->activeSelf());
 }
 
 TEST_F(EventPanelTest, RedDotsFollowTheNoticeValues) {

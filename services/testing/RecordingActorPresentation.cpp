@@ -162,6 +162,8 @@ void RecordingActorPresentation::SetNickName(std::int64_t actorId, const std::st
 
 void RecordingActorPresentation::UpdateActiveStatus(std::int64_t actorId) { Note("UpdateActiveStatus", actorId); }
 
+void RecordingActorPresentation::FollowPlayerData(std::int64_t actorId) { Note("FollowPlayerData", actorId); }
+
 void RecordingActorPresentation::PushChangeBaseModel(MirelActor&, const std::string& modelTemplate) {
   Note("PushChangeBaseModel", modelTemplate);
 }

@@ -103,6 +103,7 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   void RemoveQuestIcon(std::int64_t actorId) override;
   void SetNickName(std::int64_t actorId, const std::string& customName) override;
   void UpdateActiveStatus(std::int64_t actorId) override;
+  void FollowPlayerData(std::int64_t actorId) override;
   void PushChangeBaseModel(MirelActor&, const std::string& modelTemplate) override;
   void ResetModelObjectTransform(MirelActor&) override;
   std::optional<float> DissolveLifeTime(std::int64_t actorId) override;

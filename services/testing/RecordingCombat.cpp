@@ -1,5 +1,7 @@
 #include "services/testing/RecordingCombat.h"
 
+#include <fmt/format.h>
+
 #include <iterator>
 
 #include "engine/core/SceneObject.h"
@@ -196,8 +198,14 @@ int RecordingCombat::SkillWeaponTypeIndex(int weaponType) {
   return skillWeaponTypeIndex;
 }
 
-void RecordingCombat::Launch(MirelActor&, const MirelActorEvent&, float startDelayTime, const std::string& animName) {
-  Note("Launch", animName, startDelayTime);
+void RecordingCombat::LaunchEmitters(MirelActor&, const MirelActorEvent&, const std::vector<float>& hitTimes) {
+  std::string times;
+  for (const float t : hitTimes) times += fmt::format("{}{}", times.empty() ? "" : " ", t);
+  Note("LaunchEmitters", times);
+}
+
+void RecordingCombat::LaunchLines(MirelActor&, const MirelActorEvent&, const std::string& animName) {
+  Note("LaunchLines", animName);
 }
 
 void RecordingCombat::PlaySkillEffect(int effectTargetType, int skillEffectRotateType, MirelActor*,

@@ -108,7 +108,8 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   int SkillWeaponTypeIndex(int weaponType) override;
   int skillWeaponTypeIndex = -1;
   bool skillSettingPanelShown = false;
-  void Launch(MirelActor&, const MirelActorEvent&, float startDelayTime, const std::string& animName) override;
+  void LaunchEmitters(MirelActor&, const MirelActorEvent&, const std::vector<float>& hitTimes) override;
+  void LaunchLines(MirelActor&, const MirelActorEvent&, const std::string& animName) override;
   void PlaySkillEffect(int effectTargetType, int skillEffectRotateType, MirelActor*, const std::string& socketName,
                        const std::string& effectPath, float effectSec, std::function<void(engine::SceneObject*)> loaded,
                        const std::string& animName) override;

@@ -114,6 +114,8 @@ bool RecordingHud::HasMinimapNavigation() { return hasMinimapNavigation; }
 
 void RecordingHud::FindNearMinimapTarget() { Note("FindNearMinimapTarget"); }
 
+void RecordingHud::UpdateMinimapNaviItem(float cameraYaw) { Note("UpdateMinimapNaviItem", cameraYaw); }
+
 void RecordingHud::RemoveAllSOSItem() { Note("RemoveAllSOSItem"); }
 
 void RecordingHud::ShowChangeChannelBtn(bool show) { Note("ShowChangeChannelBtn", show); }
@@ -229,6 +231,11 @@ void RecordingHud::OpenCharacterInfoHud(engine::Component* parent) {
 void RecordingHud::ShowSpeechBubble(std::int64_t actorId, const std::string& text, float seconds,
                                     const std::string& language) {
   Note("ShowSpeechBubble", actorId, text, seconds, language);
+}
+
+void RecordingHud::OpenMessageItemUnder(engine::SceneObject& parent, const std::string& id, const std::string& text,
+                                       float) {
+  Note("OpenMessageItemUnder", parent.name(), id, text);
 }
 
 void RecordingHud::OpenTopMessage(const std::string& text, float seconds, int layer) {

@@ -108,6 +108,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void SetHUDLayoutGroupShown(bool shown) override;
   void InitWealthInfoHud() override;
   bool HasMinimapNavigation() override;
+  void UpdateMinimapNaviItem(float cameraYaw) override;
   void FindNearMinimapTarget() override;
   void RemoveAllSOSItem() override;
   void AddSOSItem(std::int64_t actorId) override;
@@ -168,6 +169,9 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void OpenCharacterInfoHud(engine::Component* parent) override;
   void ShowSpeechBubble(std::int64_t actorId, const std::string& text, float seconds,
                         const std::string& language) override;
+  // Notes the parent's name, the id and the text.
+  void OpenMessageItemUnder(engine::SceneObject& parent, const std::string& id, const std::string& text,
+                            float seconds) override;
   void OpenTopMessage(const std::string& text, float seconds, int layer) override;
   // The texts of the top messages without button, in order.
   std::vector<std::string> topTexts;

@@ -337,6 +337,11 @@ const std::vector<std::shared_ptr<KVNF::InvenItem>>* RecordingItems::GetInvenIte
   return it == invenLists.end() ? nullptr : &it->second;
 }
 
+const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>* RecordingItems::GetInvenItems(std::int32_t invenType) {
+  const auto it = invenItems.find(invenType);
+  return it == invenItems.end() ? nullptr : &it->second;
+}
+
 void RecordingItems::SetInvenMaxCount(std::int32_t invenType, int capacity) { invenMaxCounts[invenType] = capacity; }
 
 int RecordingItems::GetInvenMaxCount(std::int32_t invenType) {

@@ -186,6 +186,7 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   // The inventory lists and capacities by inventory type, the use items and
   // the listeners, by handle, that the item and use-item events hold.
   const std::vector<std::shared_ptr<KVNF::InvenItem>>* GetInvenItemList(std::int32_t invenType) override;
+  const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>* GetInvenItems(std::int32_t invenType) override;
   int GetInvenMaxCount(std::int32_t invenType) override;
   void SetInvenMaxCount(std::int32_t invenType, int capacity) override;
   int AddChangedItemEvent(std::int32_t invenType, std::function<void()> onChanged) override;
@@ -264,6 +265,8 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   std::map<int, std::function<void(int, const engine::Vector3&, engine::Transform*)>> trailEvents;
   std::map<int, std::function<void(int, std::int64_t)>> skipEvents;
   std::map<std::int32_t, std::vector<std::shared_ptr<KVNF::InvenItem>>> invenLists;
+  // The live items GetInvenItems answers (none for inventories not set).
+  std::map<std::int32_t, std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>> invenItems;
   std::map<std::int32_t, int> invenMaxCounts;
   bool hasUseItemManager = false;
   bool hasUseItemList = true;

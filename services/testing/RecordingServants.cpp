@@ -49,7 +49,16 @@ void RecordingServants::SetCashShopSummonRewardExchangeData(const std::vector<It
   Note("SetCashShopSummonRewardExchangeData");
 }
 
-void RecordingServants::OpenServantManagement() { Note("OpenServantManagement"); }
+void RecordingServants::OpenServantManagement(engine::SceneObject* parent, std::function<void()> onOpened,
+                                              std::function<void()> onClose) {
+  if (parent) {
+    Note("OpenServantManagement", parent->name());
+  } else {
+    Note("OpenServantManagement");
+  }
+  servantManagementOpened = std::move(onOpened);
+  servantManagementClosed = std::move(onClose);
+}
 
 bool RecordingServants::IsServantManagementOpen() { return servantManagementOpen; }
 

@@ -23,7 +23,10 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   std::function<void(const KVNF::sc_summoned_monster_cure_res&)> cureAnswer;
   void SetCashShopSummonRewardExchangeData(const std::vector<ItemChangeStruct>& changes) override;
   void SetCashShopSummonRewardData(const std::vector<KVNF::InvenItem>& items) override;
-  void OpenServantManagement() override;
+  // Notes the parent's name (none: empty) and keeps the hooks.
+  void OpenServantManagement(engine::SceneObject* parent = nullptr, std::function<void()> onOpened = nullptr,
+                             std::function<void()> onClose = nullptr) override;
+  std::function<void()> servantManagementOpened, servantManagementClosed;
   bool IsServantManagementOpen() override;
   void CloseServantManagement() override;
   void SendServantListOwned(std::function<void()> onAnswer) override;

@@ -26,7 +26,10 @@ void RecordingTooltips::HideSingleTooltip() { Note("HideSingleTooltip"); }
 
 void RecordingTooltips::HideTwinTooltip() { Note("HideTwinTooltip"); }
 
-void RecordingTooltips::ShowItemSummary(int itemKey) { Note("ShowItemSummary", itemKey); }
+void RecordingTooltips::ShowItemSummary(int itemKey, std::function<void()> onClose) {
+  Note("ShowItemSummary", itemKey);
+  lastSummaryClose = std::move(onClose);
+}
 
 bool RecordingTooltips::IsSingleTooltipShow() { return singleTooltipShown; }
 

@@ -18,7 +18,9 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
   void HideAllTooltip() override;
   void HideSingleTooltip() override;
   void HideTwinTooltip() override;
-  void ShowItemSummary(int itemKey) override;
+  // Notes the key and keeps the close hook.
+  void ShowItemSummary(int itemKey, std::function<void()> onClose = nullptr) override;
+  std::function<void()> lastSummaryClose;
 
   std::optional<engine::Vector3> position;
 

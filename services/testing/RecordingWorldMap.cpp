@@ -73,6 +73,10 @@ void RecordingWorldMap::SendTTowermapDestReq(int /*ttowerKey*/, int /*floor*/, b
   Note("SendTTowermapDestReq", actorUid);
 }
 
+void RecordingWorldMap::SendTTowerBossGaugeReq(int ttowerKey, int beginFloor, int endFloor) {
+  Note("SendTTowerBossGaugeReq", std::to_string(ttowerKey) + ":" + std::to_string(beginFloor) + "-" + std::to_string(endFloor));
+}
+
 void RecordingWorldMap::SendAutoMove(const std::string& cuid, const std::string& actorUid,
                                      std::function<void()> onAnswer) {
   Note("SendAutoMove", cuid + "|" + actorUid);

@@ -50,6 +50,8 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
   void SendTTowermapDestReq(int /*ttowerKey*/, int /*floor*/, bool /*force*/, const std::string& /*cuid*/,
                             const std::string& actorUid, int /*actorKey*/, int /*fixItem*/, int /*waypointType*/,
                             const engine::Vector3& /*targetPos*/) override;
+  // Notes "tower:begin-end".
+  void SendTTowerBossGaugeReq(int ttowerKey, int beginFloor, int endFloor) override;
   void SetMoveOptionBtns(int areaType) override;
   int MapViewType() override;
   bool CheckShowConditions(bool /*useMessage*/) override;

@@ -36,7 +36,6 @@ using Parts = OptionTemplateParts;
 using Color = PopupDataContext::BUTTON_COLOR;
 
 constexpr const char* kUIAccountServicesTag = "UIGameOptionSettingPanel";
-constexpr const char* kWindowOpen = "event:/es2d/ui/UI_window_open";
 constexpr int kExitReasonLogout = 4;
 
 // The name of the login type as the logout question shows it.
@@ -151,12 +150,12 @@ void UIAccountServices::OpenInBrowser(const std::string& url) {
 
 void UIAccountServices::OnClickedNoticeButton() {
   OpenInBrowser(GameWebViewUrlData::Find("web_notice").str());
-  PlatformFace::PlayIfPresent(kWindowOpen);
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
 }
 
 void UIAccountServices::OnClickedCustomerButton() {
   MirelNetwork::Send(AGENTTYPE::FIELD, KVNF::cs_pc_option_cs_link_req{});
-  PlatformFace::PlayIfPresent(kWindowOpen);
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
 }
 
 void UIAccountServices::On_sc_pc_option_cs_link_res(const KVNF::sc_pc_option_cs_link_res& res) {
@@ -171,7 +170,7 @@ void UIAccountServices::OpenPage(const char* key) {
   } else {
     engine::Log::Warning(kUIAccountServicesTag, "{} has no web address", key);
   }
-  PlatformFace::PlayIfPresent(kWindowOpen);
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
 }
 
 void UIAccountServices::OnClickedTermsButton() { OpenPage("web_terms_of_use"); }
@@ -192,7 +191,7 @@ void UIAccountServices::OnClickedLogoutButton() {
           ->SetNegativeAction([] {}, std::nullopt, std::nullopt, true, Color::RED)
           ->SetModal(true)
           ->SetHasCloseButton(true));
-  PlatformFace::PlayIfPresent(kWindowOpen);
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
 }
 
 void UIAccountServices::ConfirmLogout() {
@@ -224,7 +223,7 @@ void UIAccountServices::OnClickedCouponButton() {
     MirelNetwork::Send(AGENTTYPE::FIELD, req);
   });
   node->Execute();
-  PlatformFace::PlayIfPresent(kWindowOpen);
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
 }
 
 void UIAccountServices::OnClickedCouponBoxConfirm() {
@@ -246,7 +245,7 @@ void UIAccountServices::OnClickedWithdrawButton() {
         if (auto self = weak.lock()) self->OnWithdrawPopupResult(result);
       },
       window_ ? window_->transform() : nullptr);
-  PlatformFace::PlayIfPresent(kWindowOpen);
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
 }
 
 void UIAccountServices::OnWithdrawPopupResult(int result) {

@@ -23,6 +23,7 @@
 #include "ui/framework/RichTextDropdownEvent.h"
 #include "ui/framework/UIBlocker.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ void UIGameOptionListItem::InitOnce() {
     auto* events = dropdown->sceneObject()->GetComponent<UI::Util::RichText::RichTextDropdownEvent>();
     if (!events) events = dropdown->sceneObject()->AddComponent<UI::Util::RichText::RichTextDropdownEvent>();
     events->AddOnExpanded([](bool expanded) {
-      if (expanded) PlatformFace::PlayIfPresent("event:/es2d/ui/ui_menu_spread");
+      if (expanded) EngineEventExtensions::Play(UISoundType::MenuSpread);
     });
   }
 }
@@ -396,7 +397,7 @@ void UIGameOptionListItem::OnToggleValueChanged(bool isOn) {
       if (_onChangedValueInt) _onChangedValueInt(i);
       if (ChangeValueNotice) ChangeValueNotice(_optionData->Name, i);
       if (caption) caption->SetColor(static_cast<engine::Color>(_activeColor));
-      PlatformFace::PlayIfPresent("event:/se2d/ui/ui_select");
+      EngineEventExtensions::Play(UISoundType::Select);
     } else if (caption) {
       caption->SetColor(static_cast<engine::Color>(_inActiveColor));
     }
@@ -423,8 +424,8 @@ void UIGameOptionListItem::OnSliderValueChanged(float value) {
   ShowSliderValue(value);
   if (_onChangedValueInt) _onChangedValueInt(Truncated(value));
   if (ChangeValueNotice) ChangeValueNotice(_optionData->Name, Truncated(value));
-  if (direction > 0) PlatformFace::PlayIfPresent("event:/se2d/ui/ui_vol_up");
-  if (direction < 0) PlatformFace::PlayIfPresent("event:/se2d/ui/ui_vol_down");
+  if (direction > 0) EngineEventExtensions::Play(UISoundType::StepUp);
+  if (direction < 0) EngineEventExtensions::Play(UISoundType::StepDown);
 }
 
 void UIGameOptionListItem::StepSlider(int delta) {

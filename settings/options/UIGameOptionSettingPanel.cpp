@@ -237,7 +237,7 @@ void UIGameOptionSettingPanel::OnTabToggle(int index, bool isOn) {
   SetShown(tab->acUnCheckShow, !isOn);
   if (!isOn) return;
   if (tab->Label) tab->Label->SetColor(engine::Color::White());
-  PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+  EngineEventExtensions::Play(UISoundType::SelectTab);
   for (int i = 0; i < static_cast<int>(_categoryTabs.size()); ++i) {
     const auto& t = _categoryTabs[static_cast<std::size_t>(i)];
     if (t->toggle && t->toggle->isOn()) {

@@ -18,6 +18,7 @@
 #include "settings/store/MirelSetting.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ void UIPushAlramOptions::Build(engine::SceneObject* source, engine::SceneObject*
     for (int j = 0; j < static_cast<int>(toggles.size()); ++j) {
       toggles[static_cast<std::size_t>(j)]->onValueChanged.Add([this, i, j](bool value) {
         OnValueChangedPushAlram(i, j, value);
-        if (value) PlatformFace::PlayIfPresent("event:/se2d/ui/ui_select");
+        if (value) EngineEventExtensions::Play(UISoundType::Select);
         if (!value) KeepOneChosen(i, j);
       });
     }

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -21,7 +21,7 @@ class Transform;
 // or 2 (it does not). One popup lives at a time: made from its template on
 // the first request, then only shown and hidden, released by
 // HideWithdrawPopup after every result.
-class UIWithdrawPopup : public engine::Behaviour {
+class UIWithdrawPopup : public UIWindow {
  public:
   using Callback = std::function<void(int)>;
   static constexpr int kCancel = 0, kMatch = 1, kMismatch = 2;

@@ -19,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "features/enchant/fusion/FusionControl.h"
+#include "features/enchant/fusion/FusionWindowState.h"
 #include "features/enchant/fusion/UIFusionCostumeEquipTab.h"
 #include "features/enchant/fusion/UIFusionCostumeResultPanel.h"
 #include "features/enchant/fusion/UIFusionInventoryControl.h"
@@ -87,8 +88,7 @@ TEST_F(FusionRoadTest, TwoHatsFuseIntoTheCrownThatReachesTheCostumeInventory) {
     return panel && panel->FusionTabGroup() && panel->FusionTabGroup()->sceneObject()->activeSelf();
   }, 600)) << "no servant fusion information";
   UIFusionPanel* panel = UIFusionPanel::Get();
-  ASSERT_TRUE(panel->OnChangedFusionTab);
-  panel->OnChangedFusionTab(static_cast<int>(FusionControl::FusionTabType::CostumeEquip));
+  FusionWindowState::getDefault()->TabChosen.Invoke(static_cast<int>(FusionControl::FusionTabType::CostumeEquip));
   UIFusionInventoryControl* list = panel->InventoryControlUI();
   ASSERT_TRUE(Pump([&] { return list->IsShow() && list->ListedIds().size() == 2; }, 600)) << "no hats listed";
 

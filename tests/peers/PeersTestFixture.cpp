@@ -1,5 +1,6 @@
 #include "tests/peers/PeersTestFixture.h"
 
+#include <chrono>
 #include <cstdlib>
 
 #include "net/connector/DEZConnector.h"
@@ -54,6 +55,10 @@ void PeersTestFixture::StartClientInPlay() {
 devpeer::DevPeer::Options PeersTestFixture::PeerOptions() {
   DevPeer::Options o;
   o.port = servers_.gateway().Port();
+  // A bound on waiting for an answer, not a measure: sanitized suites run
+  // many programs at once, and a peer's answer can wait several seconds for a
+  // core on a loaded machine.
+  o.timeout = std::chrono::seconds(15);
   return o;
 }
 

@@ -294,8 +294,8 @@ TEST_F(WorldMapRoadTest, TheMapOpensFromItsKeySwitchesFloorsAndATapOnTheFieldWal
 
   // The tower the panel's area choice names: its first floor shows the
   // sample world's capsules.
-  ASSERT_TRUE(panel->_onChangeAreaType);
-  panel->_onChangeAreaType(MirelAreaType::Field, kGoddessTower, 1);
+  ASSERT_NE(panel->Worldmap(), nullptr);
+  panel->Worldmap()->ChangeArea(MirelAreaType::Field, kGoddessTower, 1);
   ASSERT_TRUE(Pump([&] { return ModelOf(map, "cap1") && ModelOf(map, "cap2"); }, 900))
       << "floor 1 drew no capsule models, at floor " << map.GetPhysicalFloor();
   // Up to floor 2 and, animated, back down.

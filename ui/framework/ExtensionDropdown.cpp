@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/EventTrigger.h"
 #include "services/PlatformFace.h"
+#include "util/EngineEventExtensions.h"
 
 namespace Core::UI {
 
@@ -14,7 +15,7 @@ engine::Dropdown* ExtensionDropdown::SetDropDownSound(engine::Dropdown* dropdown
   if (!trigger) return dropdown;
   trigger->triggers.clear();
   trigger->Add(engine::EventTriggerType::PointerClick).Add([](engine::BaseEventData&) {
-    PlatformFace::PlayIfPresent("event:/es2d/ui/ui_menu_spread");
+    EngineEventExtensions::Play(UISoundType::MenuSpread);
   });
   return dropdown;
 }

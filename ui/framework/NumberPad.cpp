@@ -38,12 +38,12 @@ void NumberPad::Wire(const Keys& keys, const Handlers& handlers, Sounds sounds) 
     OnClick(keys.digits[d], press({Key::Digit, static_cast<int>(d)}), kKeySound, sounds);
   for (std::size_t a = 0; a < keys.adds.size(); ++a)
     OnClick(keys.adds[a], press({Key::Add, static_cast<int>(a)}), kKeySound, sounds);
-  for (const auto& plus : keys.pluses) OnClick(plus, press({Key::Plus}), kPlusSound, sounds);
-  for (const auto& minus : keys.minuses) OnClick(minus, press({Key::Minus}), kMinusSound, sounds);
+  for (const auto& plus : keys.pluses) OnClick(plus, press({Key::Plus}), UISoundType::StepUp, sounds);
+  for (const auto& minus : keys.minuses) OnClick(minus, press({Key::Minus}), UISoundType::StepDown, sounds);
   OnClick(keys.clear, press({Key::Clear}), kKeySound, sounds);
   OnClick(keys.back, press({Key::Back}), kKeySound, sounds);
   OnClick(keys.max, press({Key::Max}), kKeySound, sounds);
-  OnClick(keys.apply, handlers.apply, kApplySound, sounds);
+  OnClick(keys.apply, handlers.apply, UISoundType::Skip, sounds);
   OnClick(keys.cancel, handlers.cancel, UISoundType::ButtonCancel, sounds);
   for (const auto& close : keys.closes) OnClick(close, handlers.cancel, UISoundType::PopupClose, sounds);
 }

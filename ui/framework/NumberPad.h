@@ -25,9 +25,6 @@ class NumberPad {
   static constexpr int kDigitKeys = 10;
   static constexpr int kAddKeys = 3;
   static constexpr const char* kKeySound = "event:/se2d/housing/move";
-  static constexpr const char* kPlusSound = "event:/se2d/ui/ui_vol_up";
-  static constexpr const char* kMinusSound = "event:/se2d/ui/ui_vol_down";
-  static constexpr const char* kApplySound = "event:/se2d/ui/ui_skip";
 
   enum class Key : std::uint8_t { Digit, Add, Plus, Minus, Clear, Back, Max };
   // A key with its digit or its add key's index.

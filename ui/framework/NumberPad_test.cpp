@@ -104,9 +104,9 @@ TEST_F(NumberPadTest, EachButtonRaisesItsKeyAndPlaysItsSoundUnlessThePadIsSilent
     EXPECT_EQ(raised, (std::vector<std::string>{"0:4", "1:2", "2:0", "3:0", "5:0", "apply", "cancel", "cancel"}));
     const bool play = sounds == NumberPad::Sounds::Play;
     EXPECT_EQ(platform.Played(NumberPad::kKeySound), play);
-    EXPECT_EQ(platform.Played(NumberPad::kPlusSound), play);
-    EXPECT_EQ(platform.Played(NumberPad::kMinusSound), play);
-    EXPECT_EQ(platform.Played(NumberPad::kApplySound), play);
+    EXPECT_EQ(platform.Played("event:/se2d/ui/ui_vol_up"), play);
+    EXPECT_EQ(platform.Played("event:/se2d/ui/ui_vol_down"), play);
+    EXPECT_EQ(platform.Played("event:/se2d/ui/ui_skip"), play);
     EXPECT_EQ(platform.played.empty(), !play);
   }
 }

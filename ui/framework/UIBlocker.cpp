@@ -9,10 +9,9 @@ UIBlocker::UIBlocker() {
 }
 
 UIBlocker& UIBlocker::Instance() {
-  static UIBlocker blocker;
-  static const int reset = engine::Engine::AddResetHandler([] { blocker = UIBlocker(); });
+  static const int reset = engine::Engine::AddResetHandler([] { ReleaseDefault(); });
   (void)reset;
-  return blocker;
+  return *getDefault();
 }
 
 bool UIBlocker::IsBlockTarget(BlockTarget target) const {

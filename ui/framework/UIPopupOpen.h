@@ -50,8 +50,8 @@ class UIPopupOpen : public std::enable_shared_from_this<UIPopupOpen> {
     std::vector<std::shared_ptr<ContextPopupButton>> Buttons;
     std::function<void()> OnClose;
     std::function<void()> OnCloseButton;
-    std::string SoundOpen = "event:/se2d/ui/ui_popup_open";
-    std::string SoundClose = "event:/es2d/ui/UI_window_close";
+    std::string SoundOpen = EngineEventExtensions::PlainSoundPath(UISoundType::PopupOpen);
+    std::string SoundClose = EngineEventExtensions::PlainSoundPath(UISoundType::PopupClose);
     std::string SoundCloseButton = EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick);
     std::optional<bool> IsNew;
   };

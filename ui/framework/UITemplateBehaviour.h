@@ -9,6 +9,7 @@
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 #include "ui/framework/UITemplateBehaviourBase.h"
 #include "ui/framework/UITemplateBehaviourManager.h"
+#include "util/SingleInstance.h"
 #include "util/TypeName.h"
 
 namespace KVUI {
@@ -36,7 +37,7 @@ class UITemplateBehaviour : public UITemplateBehaviourBase {
   // default already exists.
   static T* CreateOrGetDefault(engine::Transform* forceParent = nullptr) {
     Register();
-    if (T* live = _baseDefault.Get()) return live;
+    if (T* live = GetDefault()) return live;
     engine::SceneObject* object = _Instantiate(forceParent);
     if (!object) return nullptr;
     T* component = object->GetComponent<T>();
@@ -50,11 +51,11 @@ class UITemplateBehaviour : public UITemplateBehaviourBase {
     UITemplateBehaviourManager::RecordDefault(TypeKey(), object);
     component->_curType = TypeKey();
     component->_object = object;
-    _baseDefault = component;
+    _baseDefault::Set(component);
     return component;
   }
 
-  static T* GetDefault() { return _baseDefault.Get(); }
+  static T* GetDefault() { return static_cast<T*>(_baseDefault::Get()); }
 
   static void ReleaseDefault() {
     Register();
@@ -63,7 +64,7 @@ class UITemplateBehaviour : public UITemplateBehaviourBase {
     UIRelativeSibling::RemoveRelativeSiblingIndex(TypeKey(), object);
     UITemplateBehaviourManager::Release(object);
     UITemplateBehaviourManager::ForgetDefault(TypeKey());
-    _baseDefault = nullptr;
+    _baseDefault::Forget();
   }
 
   // A new instance that is not the default; its owner releases it.
@@ -94,7 +95,7 @@ class UITemplateBehaviour : public UITemplateBehaviourBase {
   static void Register() {
     static const bool done = [] {
       UITemplateBehaviourManager::RegisterType(UITemplateBehaviourManager::TypeEntry{
-          TypeKey(), TemplatePath(), [] { _baseDefault = nullptr; },
+          TypeKey(), TemplatePath(), [] { _baseDefault::Forget(); },
           [](engine::Transform* parent) -> engine::SceneObject* {
             T* t = CreateOrGetDefault(parent);
             return t ? t->sceneObject() : nullptr;
@@ -117,7 +118,9 @@ class UITemplateBehaviour : public UITemplateBehaviourBase {
     return UITemplateBehaviourManager::InstantiatePanel(TypeKey(), forceParent);
   }
 
-  static inline engine::Ref<T> _baseDefault;
+  // The default instance's slot: the process-wide one of this panel base,
+  // apart from any slot T keeps for an instance of its own.
+  using _baseDefault = SingleInstance<UITemplateBehaviour<T>>;
 };
 
 }  // namespace KVUI

@@ -23,7 +23,7 @@ State& state() {
   static const int reset = engine::Engine::AddResetHandler([] {
     s.defaults.clear();
     s.loaded.clear();
-    // Types stay registered (their default slots are static per type).
+    // Types stay registered; each empties its default slot.
     for (auto& t : s.types)
       if (t.resetDefault) t.resetDefault();
   });

@@ -16,9 +16,6 @@ namespace {
 
 const engine::Color kButtonColour(0.24f, 0.27f, 0.33f, 1);
 
-constexpr const char* kUIViewSliderUp = "event:/se2d/ui/ui_vol_up";
-constexpr const char* kUIViewSliderDown = "event:/se2d/ui/ui_vol_down";
-
 }  // namespace
 
 void UIViewSlider::Awake() {
@@ -29,11 +26,11 @@ void UIViewSlider::Awake() {
     };
   };
   Core::UI::ExtensionButton::AddOnClick(_plus10Button.Get(), step([](UIViewSlider& v) { return v._value + 10; }),
-                                        {kUIViewSliderUp, EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick)});
-  Core::UI::ExtensionButton::AddOnClick(_maxButton.Get(), step([](UIViewSlider& v) { return v._max; }), {kUIViewSliderUp, EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick)});
+                                        {EngineEventExtensions::PlainSoundPath(UISoundType::StepUp), EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick)});
+  Core::UI::ExtensionButton::AddOnClick(_maxButton.Get(), step([](UIViewSlider& v) { return v._max; }), {EngineEventExtensions::PlainSoundPath(UISoundType::StepUp), EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick)});
   Core::UI::ExtensionButton::AddOnClick(_minusButton.Get(), step([](UIViewSlider& v) { return v._value - 1; }),
-                                        {kUIViewSliderDown, kUIViewSliderDown});
-  Core::UI::ExtensionButton::AddOnClick(_plusButton.Get(), step([](UIViewSlider& v) { return v._value + 1; }), {kUIViewSliderUp, kUIViewSliderUp});
+                                        {EngineEventExtensions::PlainSoundPath(UISoundType::StepDown), EngineEventExtensions::PlainSoundPath(UISoundType::StepDown)});
+  Core::UI::ExtensionButton::AddOnClick(_plusButton.Get(), step([](UIViewSlider& v) { return v._value + 1; }), {EngineEventExtensions::PlainSoundPath(UISoundType::StepUp), EngineEventExtensions::PlainSoundPath(UISoundType::StepUp)});
   ExtensionRichTextLabel::SetTextByKey(_plus10Text.Get(), "comn_plus10");
   ExtensionRichTextLabel::SetTextByKey(_maxText.Get(), "comn_max");
   if (engine::Slider* slider = _slider.Get()) {
@@ -73,8 +70,8 @@ void UIViewSlider::Step(std::int64_t target) { Apply(std::clamp(target, _min, st
 void UIViewSlider::OnSliderMoved(float p) {
   const float raw = static_cast<float>(_max) * p;
   const auto target = std::clamp(static_cast<std::int64_t>(std::nearbyint(raw)), _min, std::max(_min, _max));
-  if (target > _value) PlatformFace::PlayIfPresent(kUIViewSliderUp);
-  if (target < _value) PlatformFace::PlayIfPresent(kUIViewSliderDown);
+  if (target > _value) EngineEventExtensions::Play(UISoundType::StepUp);
+  if (target < _value) EngineEventExtensions::Play(UISoundType::StepDown);
   Apply(target);
 }
 

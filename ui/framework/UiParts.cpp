@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/RichTextInputField.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -304,6 +306,21 @@ void UiParts::SetText(engine::TextBase* label, const std::string& text) {
 
 bool UiParts::IsShown(const engine::Component* component) {
   return component && component->sceneObject()->activeInHierarchy();
+}
+
+void UiParts::SetInteractable(engine::Button* button, bool interactable) {
+  if (button) button->SetInteractable(interactable);
+}
+
+bool UiParts::IsActive(const engine::SceneObject* object) { return object && object->activeSelf(); }
+
+void UiParts::TouchOnlyButtons(engine::SceneObject& root) {
+  for (engine::Graphic* graphic : root.GetComponentsInChildren<engine::Graphic>(true)) {
+    bool control = false;
+    for (engine::Transform* t = graphic->transform(); t && !control; t = t == root.transform() ? nullptr : t->parent())
+      control = t->sceneObject()->GetComponent<engine::Selectable>() != nullptr;
+    graphic->SetRaycastTarget(control);
+  }
 }
 
 std::string UiParts::Format(std::string_view pattern, const std::vector<CompositeFormat::Arg>& args) {

@@ -147,8 +147,15 @@ class UiParts {
   static void Show(engine::SceneObject* object, bool shown);
   static void Show(engine::Component* component, bool shown);
   static void SetText(engine::TextBase* label, const std::string& text);
+  static void SetInteractable(engine::Button* button, bool interactable);
   // The component's object is active in the hierarchy; false without one.
   static bool IsShown(const engine::Component* component);
+  // The object is active itself; false without one.
+  static bool IsActive(const engine::SceneObject* object);
+  // Only the graphics on or under a control (button, toggle) below `root`
+  // take touches, so that labels and icons drawn over a control leave its
+  // touches to it.
+  static void TouchOnlyButtons(engine::SceneObject& root);
 
   // The localised text of the key on the label.
   static void Write(engine::TextBase* label, std::string_view key);

@@ -380,4 +380,30 @@ TEST_F(UiPartsTest, WritesTheKeysTextFormattedWithItsArguments) {
   UiParts::Write(nullptr, "ui_title");
 }
 
+// A label over a button and the button's own image keep their touches for
+// the button; a loose label and a panel beside it give theirs up.
+TEST_F(UiPartsTest, OnlyTheGraphicsOfAControlTakeTouches) {
+  engine::SceneObject* view = UiParts::Rect(root, "View", kSize);
+  engine::Button* button = UiParts::TextButton(view->transform(), "Button", kSize);
+  engine::Text* caption = UiParts::Label(button->transform(), "Over", kSize);
+  engine::Text* loose = UiParts::Label(view->transform(), "Loose", kSize);
+  engine::Image* panel = UiParts::Panel(view->transform(), "Panel", kSize, kAt, kTeal);
+  UiParts::TouchOnlyButtons(*view);
+  EXPECT_TRUE(button->GetComponent<engine::Image>()->raycastTarget());
+  EXPECT_TRUE(caption->raycastTarget());
+  EXPECT_FALSE(loose->raycastTarget());
+  EXPECT_FALSE(panel->raycastTarget());
+}
+
+TEST_F(UiPartsTest, InteractableAndActiveLeaveMissingWidgetsAlone) {
+  engine::Button* button = UiParts::Button(root, "Button", kSize);
+  UiParts::SetInteractable(button, false);
+  EXPECT_FALSE(button->interactable());
+  UiParts::SetInteractable(nullptr, true);
+  EXPECT_TRUE(UiParts::IsActive(button->sceneObject()));
+  button->sceneObject()->SetActive(false);
+  EXPECT_FALSE(UiParts::IsActive(button->sceneObject()));
+  EXPECT_FALSE(UiParts::IsActive(nullptr));
+}
+
 }  // namespace ui_parts_test

@@ -19,6 +19,7 @@
 #include "ui/hud/menu/MirelSleepMode.h"
 #include "ui/hud/menu/SpeechBubble.h"
 #include "ui/hud/menu/UIHudSettingAuto.h"
+#include "ui/hud/menu/UIMessageItem.h"
 #include "ui/hud/menu/UISpeechBubble.h"
 #include "ui/hud/notice/MirelHudNotice.h"
 #include "ui/hud/notice/UIIntegratedAlarmPanel.h"
@@ -431,6 +432,8 @@ bool MirelHud::HasMinimapNavigation() { return field_.HasMinimapNavigation(); }
 
 void MirelHud::FindNearMinimapTarget() { field_.FindNearMinimapTarget(); }
 
+void MirelHud::UpdateMinimapNaviItem(float cameraYaw) { field_.UpdateMinimapNaviItem(cameraYaw); }
+
 void MirelHud::RemoveAllSOSItem() { field_.RemoveAllSOSItem(); }
 
 void MirelHud::AddSOSItem(std::int64_t actorId) { field_.AddSOSItem(actorId); }
@@ -538,6 +541,13 @@ void MirelHud::QuestProgressMessageAddText(const std::string& text, int type) {
 }
 
 void MirelHud::OpenQuestTitle(const std::string& quest_id) { menu_->OpenQuestTitle(quest_id); }
+
+void MirelHud::OpenMessageItemUnder(engine::SceneObject& parent, const std::string& id, const std::string& text,
+                                    float seconds) {
+  UI::Message::UIMessageItem* line = nullptr;
+  if (!UI::Message::UIMessageItem::TryGetOpenedUIById(id, line)) line = UI::Message::UIMessageItem::OpenAndGet(&parent, id);
+  if (line) line->Set(text, seconds);
+}
 
 void MirelHud::OpenTopMessage(const std::string& text, float seconds, int layer) {
   menu_->OpenTopMessage(text, seconds, layer);

@@ -138,6 +138,7 @@ class MirelHud final : public HudFace {
 
   // ---- the minimap and its navigation ----
   bool HasMinimapNavigation() override;
+  void UpdateMinimapNaviItem(float cameraYaw) override;
   void FindNearMinimapTarget() override;
   void RemoveAllSOSItem() override;
   void AddSOSItem(std::int64_t actorId) override;
@@ -189,6 +190,8 @@ class MirelHud final : public HudFace {
   void CloseTopMessages() override;
   void QuestProgressMessageAddText(const std::string& text, int type) override;
   void OpenQuestTitle(const std::string& quest_id) override;
+  void OpenMessageItemUnder(engine::SceneObject& parent, const std::string& id, const std::string& text,
+                            float seconds) override;
   void OpenTopMessage(const std::string& text, float seconds, int layer) override;
   void OpenTopMessageWithButton(const std::string& text, float seconds, int layer, int buttonType,
                                 const std::string& caption, std::function<void()> action) override;

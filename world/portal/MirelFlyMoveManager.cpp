@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "services/ActorPresentationFace.h"
 #include "services/PlatformFace.h"
+#include "util/SingleInstance.h"
 #include "world/portal/MirelCapsuleFlyMoveControl.h"
 
 namespace {
@@ -21,12 +22,18 @@ void Park(engine::SceneObject* trail) {
 }  // namespace
 
 MirelFlyMoveManager* MirelFlyMoveManager::Instance() {
+  using Slot = SingleInstance<MirelFlyMoveManager>;
   if (MirelHelper::isRestartApp() || MirelHelper::isClosingApp()) return nullptr;
-  if (auto* found = engine::SceneManager::FindObjectOfType<MirelFlyMoveManager>()) return found;
+  if (MirelFlyMoveManager* held = Slot::Get()) return held;
+  if (auto* found = engine::SceneManager::FindObjectOfType<MirelFlyMoveManager>()) {
+    Slot::Set(found);
+    return found;
+  }
   engine::Transform* parent = nullptr;
   if (engine::Behaviour* play = MirelHelper::mirelPlayScene.Get()) parent = play->transform();
   engine::SceneObject* object = engine::SceneObject::Create("GameFlyMoveManager", parent);
-  return object->AddComponent<MirelFlyMoveManager>();
+  Slot::Set(object->AddComponent<MirelFlyMoveManager>());
+  return Slot::Get();
 }
 
 void MirelFlyMoveManager::Start() {
@@ -111,6 +118,7 @@ void MirelFlyMoveManager::ClearAll() {
 }
 
 void MirelFlyMoveManager::OnDestroy() {
+  SingleInstance<MirelFlyMoveManager>::Release(this);
   MirelAddressables::OnDestroySceneObject(sceneObject());
   for (std::unique_ptr<FlyMoveElement>& e : lstUsingMoveElem) {
     if (engine::SceneObject* trail = e->moveTrail.Get()) engine::Object::Destroy(trail);

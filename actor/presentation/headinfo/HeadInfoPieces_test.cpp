@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <set>
 
 #include "actor/presentation/headinfo/MirelActorHeadInfoAsset.h"
@@ -16,6 +18,7 @@
 #include "core/MirelClock.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/assets/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/testing/RecordingHud.h"
@@ -215,8 +218,15 @@ TEST_F(HeadPiecesTest, TheDeathCountdownFillsTheRingAndEndsOnTheTimeOutSprite) {
   MirelActor* monster = SpawnOther(7, actortest::kMonsterKey, actortest::kMonsterType);
   UIActorHeadGroggy* groggy = Pool::Pop<UIActorHeadGroggy>();
   ASSERT_TRUE(groggy && monster);
+  auto on = std::make_unique<engine::Sprite>("rescue_on", 8, 8);
+  auto off = std::make_unique<engine::Sprite>("rescue_off", 8, 8);
+  groggy->SetRescueButtonSprites(on.get(), off.get());
+  groggy->PlayDeathGauge(monster, 0.0f, 10.0f, RescueBtnType::RESCUE);
+  EXPECT_EQ(groggy->RescueSprite()->sprite(), on.get());
   groggy->PlayDeathGauge(monster, 0.0f, 10.0f, RescueBtnType::NO_RESCUE);
   EXPECT_EQ(groggy->Face(), UIActorHeadGroggy::ButtonFace::Off);
+  EXPECT_EQ(groggy->RescueSprite()->sprite(), off.get());
+  groggy->SetRescueButtonSprites(nullptr, nullptr);
   EXPECT_EQ(groggy->RescueText()->text(), "Groggy");
   EXPECT_TRUE(groggy->DeathRoot()->activeSelf());
   Tick(0.0);

@@ -352,6 +352,34 @@ void MirelActorHeadInfo::UpdatePKNickNameColor() {
   if (pk) SetNicknameColorType(true, NicknameColorType::PK);
 }
 
+void MirelActorHeadInfo::FollowPlayerData() {
+  MirelActor* actor = Actor();
+  if (!actor || !_isEnable) return;
+  const MirelPlayerData& data = actor->PlayerData();
+  const float scale = data.Scale();
+  if (scale > 0.0f) transform()->SetLocalScale(engine::Vector3(1.0f / scale, 1.0f / scale, 1.0f / scale));
+  if (_originDimension != data.Dimension()) SetNickName({});
+  UpdateTendencyNickNameColor(data.TendencyStatus());
+  // The bar keeps the HP it last heard: an absolute HP reaches it through
+  // its listener and leaves the stored HP as it was, so the stored value
+  // would put an older HP back. The maximum is the data's own.
+  const std::int64_t hp = _curEnergy >= 0 ? _curEnergy : data.CurHP();
+  if (actor->IsActorType(ActorType::STONE_MONSTER)) {
+    // A summon's HP shows to its owner and the owner's party only. The
+    // owner's own summon keeps its bar also outside a party.
+    const std::int64_t owner = actor->Owner_instanceId();
+    const MirelControlActor* self = MirelControlActor::Get();
+    if ((self && owner == self->InstanceID()) || MirelControlActor::IsPartyMember(owner)) {
+      SetEnergy(hp, data.MaxHP());
+    } else if (IsShowEnergy()) {
+      HideEnergy();
+    }
+  } else {
+    SetEnergy(hp, data.MaxHP());
+  }
+  UpdatePKNickNameColor();
+}
+
 void MirelActorHeadInfo::SetNickNameColor(const engine::Color& color) {
   _nickNameColor = color;
   _headInfoAsset.SetNicknameColor(color);

@@ -87,6 +87,8 @@ class MirelActorHeadInfo : public engine::Behaviour {
   void SetNicknameColorType(int colorType);
   void UpdateTendencyNickNameColor(int status);
   void UpdatePKNickNameColor();
+  // The set-up plate follows an update of its actor's player data.
+  void FollowPlayerData();
   void SetMonsterNameColor(const std::vector<std::int64_t>* ownershipMembers);
   void OnChangedItemOwnershipMembers(MirelPlayerData* playerData);
   void SetNpcNameColor();

@@ -95,6 +95,11 @@ bool MirelActorHeadInfo::IsShowEnergy() {
 void MirelActorHeadInfo::HideEnergy() {
   if (!HasNpcTypeFlag(&GameNpcTypeFields::hpGaugeOn)) return;
   if (UIActorHeadGauge* gauge = Gauge()) gauge->Clear();
+  // The bar shows nothing now: the next value draws it again, even when it
+  // equals the one shown before.
+  _curEnergy = -1;
+  _maxEnergy = -1;
+  _energyGaugeValue = -1.0f;
 }
 
 // ---- casting, skill cancel and shield ----

@@ -62,6 +62,38 @@ TEST_F(MirelActorHeadInfoGaugesTest, AFullHealthActorGetsItsGaugeWithTheFirstDam
   EXPECT_FLOAT_EQ(plate->EnergyGaugeFraction(), 0.0f);
 }
 
+TEST_F(MirelActorHeadInfoGaugesTest, ASummonsHpFollowsItsDataOnlyForItsOwnerAndTheOwnersParty) {
+  MirelControlActor* self = SpawnSelf();
+  MirelActor* other = SpawnOther(12, actortest::kPlayerKey, actortest::kPlayerType, {0.0f, 0.0f, 6.0f});
+  MirelActor* mine = SpawnOther(13, actortest::kStoneKey, actortest::kStoneType, {0.0f, 0.0f, 4.0f}, self->InstanceID());
+  MirelActor* theirs = SpawnOther(14, actortest::kStoneKey, actortest::kStoneType, {1.0f, 0.0f, 4.0f}, other->InstanceID());
+  mine->NpcType()->hpGaugeOn = true;
+  MirelActorHeadInfo* minePlate = PlateOf(*mine);
+  MirelActorHeadInfo* theirPlate = PlateOf(*theirs);
+  auto hurt = [](MirelActor& summon, std::int64_t hp) {
+    KVNF::PC pc = Record(summon.InstanceID(), actortest::kStoneKey, actortest::kStoneType);
+    pc.set_owner_id(summon.Owner_instanceId());
+    pc.set_hp(hp);
+    pc.set_hp_max(100);
+    summon.PlayerData().SetPlayerData(pc);
+  };
+  hurt(*mine, 50);
+  minePlate->FollowPlayerData();
+  EXPECT_FLOAT_EQ(minePlate->EnergyGaugeFraction(), 0.5f);  // the owner's own, also outside a party
+  // Another player's summon: its bar, shown once, goes with the next update.
+  theirPlate->SetEnergy(40, 100);
+  theirPlate->SetEnergy(30, 100);
+  ASSERT_TRUE(theirPlate->IsShowEnergy());
+  hurt(*theirs, 30);
+  theirPlate->FollowPlayerData();
+  EXPECT_FALSE(theirPlate->IsShowEnergy());
+  // Once the owner joins the party the same values show again.
+  parties.hasPartyManager = true;
+  parties.partyMembers.insert(other->InstanceID());
+  theirPlate->FollowPlayerData();
+  EXPECT_FLOAT_EQ(theirPlate->EnergyGaugeFraction(), 0.3f);
+}
+
 TEST_F(MirelActorHeadInfoGaugesTest, AnotherPlayersHpShowsOnlyWhileInTheParty) {
   MirelControlActor* self = SpawnSelf();
   MirelActor* other = SpawnOther(11, actortest::kPlayerKey, actortest::kPlayerType, {0.0f, 0.0f, 4.0f});

@@ -302,6 +302,44 @@ TEST_F(MirelActorHeadInfoTest, ThePkBitAddsTheSpriteToTheNameAtTheNextRefresh) {
   EXPECT_EQ(plate->DisplayNickname(), "Me");
 }
 
+TEST_F(MirelActorHeadInfoTest, APlateFollowsLaterUpdatesOfItsPlayersData) {
+  MirelControlActor* self = SpawnSelf();
+  self->SetCapsulePKType(MirelControlActor::PKType::TogglePK);
+  auto dimension = std::make_shared<GameDimensionData>();
+  dimension->key = 4;
+  dimension->abbreviation = NullableString("dimension_4");
+  GameDimensionData::CachesDic[4] = dimension;
+  strings.texts["dimension_4"] = "D4";
+  MirelActor* actor = Player(63, [](KVNF::PC& pc) { pc.set_name("Ann"); }, {0.0f, 0.0f, 3.0f});
+  MirelActorHeadInfo* plate = PlateOf(*actor);
+  plate->SetNickName({});
+  plate->UpdatePKNickNameColor();
+  ASSERT_FALSE(plate->IsPK());
+  ASSERT_EQ(NicknameText(*plate).find("D4"), std::string::npos);
+  SetData(*actor, actortest::kPlayerKey, actortest::kPlayerType, [](KVNF::PC& pc) {
+    pc.set_name("Ann");
+    pc.set_pk(true);
+    pc.set_tendency_attack_status(1);
+    pc.set_dimension(4);
+    pc.set_scale(2.0f);
+  });
+  plate->FollowPlayerData();
+  EXPECT_TRUE(plate->IsPK());
+  EXPECT_TRUE(plate->IsNicnameColorType(NicknameColorType::TENDENCY_ATTACK));
+  EXPECT_EQ(plate->Dimension(), 4);
+  EXPECT_NE(NicknameText(*plate).find("D4"), std::string::npos);
+  EXPECT_FLOAT_EQ(plate->transform()->localScale().x, 0.5f);
+  SetData(*actor, actortest::kPlayerKey, actortest::kPlayerType, [](KVNF::PC& pc) {
+    pc.set_name("Ann");
+    pc.set_dimension(4);
+    pc.set_scale(1.0f);
+  });
+  plate->FollowPlayerData();
+  EXPECT_FALSE(plate->IsPK());
+  EXPECT_FALSE(plate->IsNicnameColorType(NicknameColorType::TENDENCY_ATTACK));
+  EXPECT_FLOAT_EQ(plate->transform()->localScale().x, 1.0f);
+}
+
 // ---- visibility ----
 
 TEST_F(MirelActorHeadInfoTest, OnlyADeadActorWithoutHpThatIsNoPlayerLosesItsPlate) {

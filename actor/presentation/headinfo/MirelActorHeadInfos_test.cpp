@@ -119,6 +119,26 @@ TEST_F(MirelActorHeadInfosTest, APooledActorsPlateIsResetAndItsPiecesGoBack) {
   EXPECT_FALSE(MirelActorHeadInfo::HeadInfoCalculate().Contains(plate));
 }
 
+// A later update of a player's data reaches its plate: the PK flag turns
+// its name to the PK colour in a toggle-PK capsule.
+TEST_F(MirelActorHeadInfosTest, APlayersPkUpdateReachesItsPlate) {
+  MirelControlActor* self = SpawnSelf();
+  self->SetCapsulePKType(MirelControlActor::PKType::TogglePK);
+  MirelActor* other = SpawnOther(9, actortest::kPlayerKey, actortest::kPlayerType, {1.0f, 0.0f, 3.0f});
+  ASSERT_TRUE(other);
+  other->NpcType()->nameOn = true;
+  other->Context().SetCameraCulling(true);
+  MirelActorHeadInfo* plate = MirelActorHeadInfo::Find(*other);
+  ASSERT_TRUE(plate);
+  ASSERT_TRUE(PlayFramesUntil([&] { return plate->IsShow(); }));
+  EXPECT_FALSE(plate->IsPK());
+  KVNF::PCUpdate pk;
+  pk.set_id(9);
+  pk.add_pk(true);
+  other->PlayerData().SetPlayerData(pk, 1);
+  EXPECT_TRUE(plate->IsPK());
+}
+
 TEST_F(MirelActorHeadInfosTest, TheFacesGroggyAndShieldCallsAndTheActorsHpReachItsPlate) {
   SpawnSelf();
   MirelActor* monster = SpawnOther(8, actortest::kPlayerKey, actortest::kPlayerType, {1.0f, 0.0f, 3.0f});

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/assets/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/HudFace.h"
@@ -39,6 +40,8 @@ void UIActorHeadGroggy::PlayDeathGauge(MirelActor* actor, float cur, float targe
   _targetActor = actor;
   _btnType = btnType;
   _face = btnType == RescueBtnType::NO_RESCUE ? ButtonFace::Off : ButtonFace::On;
+  engine::Sprite* face = (_face == ButtonFace::On ? _rescueBtnOnSprite : _rescueBtnOffSprite).Get();
+  if (engine::SpriteRenderer* button = _resueSprite.Get(); button && face) button->SetSprite(face);
   const bool own = actor && actor->InstanceID() == MirelControlActor::ControlActorId();
   SetButtonTitle(StringsFace::Text(own ? kMyRescueText : kGroggyText));
   engine::Ref<UIActorHeadGroggy> self(this);
@@ -50,6 +53,11 @@ void UIActorHeadGroggy::PlayDeathGauge(MirelActor* actor, float cur, float targe
       MirelTimerEvent::FinishEvent([self] {
         if (UIActorHeadGroggy* piece = self.Get()) piece->ShowTimeOut();
       }));
+}
+
+void UIActorHeadGroggy::SetRescueButtonSprites(engine::Sprite* on, engine::Sprite* off) {
+  _rescueBtnOnSprite = on;
+  _rescueBtnOffSprite = off;
 }
 
 void UIActorHeadGroggy::ShowTimeOut() {

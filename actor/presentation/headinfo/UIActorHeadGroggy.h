@@ -12,6 +12,7 @@ namespace engine {
 class MeshRenderer;
 class RichTextLabel;
 class SceneObject;
+class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -49,6 +50,9 @@ class UIActorHeadGroggy : public UIActorHeadBase,
   MirelActor* TargetActor() const { return _targetActor.Get(); }
   int BtnType() const { return _btnType; }
   ButtonFace Face() const { return _face; }
+  // The button's faces: on for ME and RESCUE, off for NO_RESCUE (a face
+  // not given leaves the button's sprite as it is).
+  void SetRescueButtonSprites(engine::Sprite* on, engine::Sprite* off);
   const std::string& TimerKey() const { return _deathBtnTimerHash; }
   engine::SceneObject* DeathRoot() const { return _deathRoot.Get(); }
   engine::SceneObject* TimeOutSprite() const { return _timeOutSprite.Get(); }
@@ -77,4 +81,6 @@ class UIActorHeadGroggy : public UIActorHeadBase,
   float _touchStartupTime = -1.0f;
   int _btnType = 1;
   ButtonFace _face = ButtonFace::On;
+  engine::Ref<engine::Sprite> _rescueBtnOnSprite;
+  engine::Ref<engine::Sprite> _rescueBtnOffSprite;
 };

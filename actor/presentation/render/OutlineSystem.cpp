@@ -1,23 +1,8 @@
 #include "actor/presentation/render/OutlineSystem.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "actor/presentation/render/Outlined.h"
-
-namespace {
-std::unique_ptr<OutlineSystem>& Instance() {
-  static std::unique_ptr<OutlineSystem> instance;
-  return instance;
-}
-}  // namespace
-
-OutlineSystem& OutlineSystem::instance() {
-  if (!Instance()) Instance() = std::make_unique<OutlineSystem>();
-  return *Instance();
-}
-
-bool OutlineSystem::CheckInstance() { return Instance() != nullptr; }
 
 void OutlineSystem::Add(const Outlined& outlined) {
   const auto it = std::find_if(_list.begin(), _list.end(), [&](const Entry& e) { return e.first.Get() == &outlined; });

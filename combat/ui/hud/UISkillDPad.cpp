@@ -94,7 +94,11 @@ void UISkillDPad::GetSkillDPadRatioPosition(float range, engine::Vector3& hitPos
   const MirelControlActor* self = MirelControlActor::Get();
   if (!self) return;
   hitPos = self->Position() + _totalMoveDir * range;
-  if (const auto height = WorldFace::Get().GetPolyHeight(self->CurCUID(), hitPos)) hitPos.y = *height;
+  // The mesh's height only where the mesh of a capsule the player has
+  // entered accepts the point; elsewhere the player's own height stays.
+  WorldFace& world = WorldFace::Get();
+  if (!self->Context().IsValidationCapsule || !world.CheckNavPosition(self->CurCUID(), hitPos)) return;
+  if (const auto height = world.GetPolyHeight(self->CurCUID(), hitPos)) hitPos.y = *height;
 }
 
 bool UISkillDPad::IsCancelArea(const engine::Vector3& touchPos) const {

@@ -66,9 +66,32 @@ TEST_F(UISkillDPadTest, TheAimedPointIsThePlayerPlusTheDirectionTimesTheRange) {
   pad->GetSkillDPadRatioPosition(5.0f, hit);
   EXPECT_NEAR(hit.x, self->Position().x + 5.0f, 1e-3f);
   EXPECT_FLOAT_EQ(hit.y, self->Position().y) << "off the mesh the player's height stays";
+  self->Context().IsValidationCapsule = true;
   world.navMeshHeights[self->CurCUID()] = 2.5f;
   pad->GetSkillDPadRatioPosition(5.0f, hit);
   EXPECT_FLOAT_EQ(hit.y, 2.5f) << "on the mesh the mesh's height";
+}
+
+// A point the mesh does not accept, or a capsule the player has not
+// entered yet, keeps the player's height even where a mesh height exists.
+TEST_F(UISkillDPadTest, TheAimedPointTakesTheMeshHeightOnlyWhereTheEnteredCapsulesMeshAcceptsIt) {
+  world.navMeshHeights[self->CurCUID()] = 2.5f;
+  pad->Set(centre);
+  pad->ToucheMoved(centre + Vector3(64, 0, 0));
+  struct Case {
+    bool validCapsule;
+    bool offMesh;
+    float height;
+  };
+  const Case cases[] = {{false, false, self->Position().y}, {true, true, self->Position().y}, {true, false, 2.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.validCapsule << " " << c.offMesh);
+    self->Context().IsValidationCapsule = c.validCapsule;
+    world.offMesh = c.offMesh;
+    Vector3 hit;
+    pad->GetSkillDPadRatioPosition(5.0f, hit);
+    EXPECT_FLOAT_EQ(hit.y, c.height);
+  }
 }
 
 TEST_F(UISkillDPadTest, TheEndOfTheTouchHidesThePadAndTheCancelAreaIsItsRectangle) {

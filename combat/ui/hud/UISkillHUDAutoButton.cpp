@@ -12,6 +12,7 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/ElementLongPressButton.h"
 #include "util/ExtensionSceneObject.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ void UISkillHUDAutoButton::Init(engine::Behaviour* host) {
 }
 
 void UISkillHUDAutoButton::OnClickAutoBtn() {
-  PlatformFace& platform = PlatformFace::Get();
-  if (platform.HasAudioManager()) platform.Play2dShot(kAutoSound);
+  EngineEventExtensions::Play(UISoundType::AutoToggle);
   TutorialsFace& tutorials = TutorialsFace::Get();
   tutorials.SendAutoModeSetting(tutorials.IsAIModeState(kAIStateNone));
 }

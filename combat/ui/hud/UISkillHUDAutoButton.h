@@ -29,7 +29,6 @@ class UISkillHUDAutoButton {
   static constexpr int kAutoBattleSetting = 8;
   static constexpr int kAutoBattleOptionId = 1;
   static constexpr int kAIStateNone = 0;
-  static constexpr const char* kAutoSound = "event:/se2d/ui/ui_auto";
 
   engine::Ref<engine::Button> _buttonAuto;
   engine::Ref<Core::UI::View::Element::ElementLongPressButton> _elementLongPressButtonAuto;

@@ -52,7 +52,7 @@ void UITargetBtnHUD::SetEnableLockTargetBtn(bool interactable) {
 }
 
 void UITargetBtnHUD::OnClickTargetLockOn() {
-  PlatformFace::Get().Play2dShot(kFocusSound);
+  EngineEventExtensions::Play(UISoundType::Focus);
   if (_isEnableTargetLockOnBtn) {
     MirelActorTargetChange::SelectNearTarget();
   } else {

@@ -21,7 +21,6 @@ class UITargetBtnHUD : public engine::Behaviour {
  public:
   static constexpr int kActionReserveTarget = 15;  // MirelActorEventType.ReserveTarget
   static constexpr float kDisabledAlpha = 0.2f;
-  static constexpr const char* kFocusSound = "event:/se2d/ui/ui_focus";
 
   engine::Ref<engine::Button> _button;
   engine::Ref<engine::SceneObject> _effUIPKTarget;

@@ -96,7 +96,7 @@ TEST_F(UITargetBtnHUDTest, ALockOnTapWhileLockOnIsOffShowsTheMessageAndSelectsNo
   group->SetEnableLockTargetBtn(false);
   EXPECT_NEAR(group->_targetLockOnImgArray[0]->color().a, UITargetBtnHUD::kDisabledAlpha, 1e-4f);
   input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(group->_button.Get())));
-  EXPECT_TRUE(Played(UITargetBtnHUD::kFocusSound));
+  EXPECT_TRUE(Played("event:/se2d/ui/ui_focus"));
   EXPECT_TRUE(hud.Has("OpenTopMessageByKey(comn_FailMsg_skillTargetEmpty)"));
   group->SetEnableLockTargetBtn(true);
   EXPECT_NEAR(group->_targetLockOnImgArray[0]->color().a, 1.0f, 1e-4f);

@@ -26,28 +26,18 @@
 #include "services/SettingsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/tween/TweenerMoveUI.h"
+#include "util/SingleInstance.h"
 
 using Define::Inventory::kCharInven;
 
-namespace {
+MirelUseItemSlot::~MirelUseItemSlot() = default;
 
-MirelUseItemSlot*& DefaultSlot() {
-  static MirelUseItemSlot* bar = nullptr;
-  return bar;
-}
-
-}  // namespace
-
-MirelUseItemSlot::~MirelUseItemSlot() {
-  if (DefaultSlot() == this) DefaultSlot() = nullptr;
-}
-
-MirelUseItemSlot* MirelUseItemSlot::Default() { return DefaultSlot(); }
+MirelUseItemSlot* MirelUseItemSlot::Default() { return SingleInstance<MirelUseItemSlot>::Get(); }
 
 // ---- lifecycle ----
 
 void MirelUseItemSlot::Start() {
-  DefaultSlot() = this;
+  SingleInstance<MirelUseItemSlot>::Set(this);
   _alerts.AlertInterval();
   if (engine::RectTransform* rect = engine::RectTransform::Of(this)) {
     const engine::Vector2 at = rect->anchoredPosition();
@@ -90,7 +80,7 @@ void MirelUseItemSlot::OnDisable() {
 void MirelUseItemSlot::OnDestroy() {
   engine::Tween::Cancel(_alertWait);
   _alerts.Unlock();
-  if (DefaultSlot() == this) DefaultSlot() = nullptr;
+  SingleInstance<MirelUseItemSlot>::Release(this);
 }
 
 // ---- data ----

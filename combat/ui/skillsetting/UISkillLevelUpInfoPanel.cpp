@@ -8,6 +8,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void UISkillLevelUpInfoPanel::Prepare() {
   _isInit = true;
   if (engine::Button* close = _closeButton.Get()) {
     close->onClick.Add([this] {
-      PlatformFace::Get().Play2dShot(kCloseSound);
+      EngineEventExtensions::Play(UISoundType::ClosePopup);
       if (EventHide) EventHide();
       Hide();
     });

@@ -20,7 +20,6 @@ class UISkillLevelUpInfoPanel : public KVUI::UITemplateBehaviour<UISkillLevelUpI
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/SkillSetting/UISkillLevelUpInfoPanel";
   static constexpr const char* kBuilderName = "UISkillLevelUpInfoPanel";
-  static constexpr const char* kCloseSound = "event:/es2d/ui/close_popup";
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
   }

@@ -207,7 +207,7 @@ TEST_F(LevelUpAndResetTest, APopupWithNothingToReturnOffersNoConfirmAndACostOfZe
   const int width = engine::Screen::width();
   const int height = engine::Screen::height();
   engine::Screen::SetResolution(1280, 720);
-  popup->SetDataAllResetSkill("Sword");
+  popup->SetDataAllResetSkill("Sword", [] {});
   // The backdrop covers the screen in pixels.
   EXPECT_EQ(engine::RectTransform::Of(popup->_blackBg.Get())->sizeDelta(), engine::Vector2(1280.0f, 720.0f));
   engine::Screen::SetResolution(width, height);
@@ -216,7 +216,7 @@ TEST_F(LevelUpAndResetTest, APopupWithNothingToReturnOffersNoConfirmAndACostOfZe
   EXPECT_EQ(popup->Type(), UISkillUpPopup::PopUpType::ResetSkill);
   popup->OnClickedCloseButton();
   EXPECT_FALSE(popup->IsShow());
-  EXPECT_EQ(platform.played.back(), UISkillUpPopup::kCloseSound);
+  EXPECT_EQ(platform.played.back(), "event:/es2d/ui/close_popup");
 }
 
 }  // namespace

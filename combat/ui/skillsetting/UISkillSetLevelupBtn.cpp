@@ -17,6 +17,7 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/ExtensionSceneObject.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ void UISkillSetLevelupBtn::SetData(const UISkillSettingPanelContext& screen, UIS
 
 void UISkillSetLevelupBtn::OnClickLvUpBtn() {
   if (!context_.OnClickLvUpBtn()) return;
-  PlatformFace::Get().Play2dShot(kLevelUpSound);
+  EngineEventExtensions::Play(UISoundType::SkillLevelUp);
   Core::ExtensionSceneObject::SetShown(effSkillLevelUp.Get(), true);
   engine::Ref<UISkillSetLevelupBtn> self(this);
   StartRoutine([self]() -> engine::Routine {

@@ -23,7 +23,6 @@ class UISkillSetLevelupBtn : public engine::Behaviour {
   // ContentsType of the two level-ups.
   static constexpr int kContentSPLevelUp = 22, kContentCPLevelUp = 23;
   static constexpr float kEffectSeconds = 1.2f;
-  static constexpr const char* kLevelUpSound = "event:/se2d/ui/skill_levelup";
 
   class Context {
    public:

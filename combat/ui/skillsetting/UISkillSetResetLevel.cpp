@@ -101,7 +101,6 @@ UISkillUpPopup* UISkillSetResetLevel::Popup() {
     if (!popup) return nullptr;
     popup->transform()->SetParent(transform(), false);
     popup->transform()->SetAsLastSibling();
-    popup->SetOnClickResetButtonListener([this] { ResetAllSkill(); });
     popup->Hide();
     popup_ = popup;
   }
@@ -123,7 +122,7 @@ void UISkillSetResetLevel::Show(const google::protobuf::RepeatedPtrField<KVNF::I
     }
     popup->SetReturnPoint(sp, ap);
   }
-  popup->SetDataAllResetSkill(GetWeaponStringName());
+  popup->SetDataAllResetSkill(GetWeaponStringName(), [this] { ResetAllSkill(); });
   popup->transform()->SetAsLastSibling();
   popup->Show();
 }

@@ -156,7 +156,7 @@ void UISkillSetTreeViewPanel::OnSelectedSKill(UISkillSetListItemContext& item, b
   } else if (context_.SelectedItemKey != item.SkillKey) {
     return;
   }
-  if (context_.OnSelectedSkill) context_.OnSelectedSkill(item);
+  context_.SkillSelected.Invoke(item);
 }
 
 void UISkillSetTreeViewPanel::ApplyDataItem(int skillKey) {

@@ -7,6 +7,7 @@
 
 #include "data/rows/GameSkillData.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "ui/framework/UIContext.h"
 
@@ -37,7 +38,8 @@ class UISkillSetTreeViewPanel : public engine::Behaviour {
     std::array<std::string, 2> WeaponTypeTitleStr;
     int WeaponType = kNone;
     int SelectedItemKey = -1;
-    std::function<void(UISkillSetListItemContext&)> OnSelectedSkill;
+    // A skill chosen in the tree; the skill window observes it.
+    engine::Event<UISkillSetListItemContext&> SkillSelected;
     void Reset() { WeaponType = kNone; }
   };
 

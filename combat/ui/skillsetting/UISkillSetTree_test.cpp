@@ -78,7 +78,7 @@ class UISkillSetTreeTest : public CombatTest {
   UISkillSetTreeViewPanel* Tree() {
     engine::SceneObject* root = engine::SceneObject::Create("screen");
     UISkillSetTreeViewPanel* tree = UISkillSetTreeViewPanel::Build(root->transform(), 8);
-    tree->context().OnSelectedSkill = [this](UISkillSetListItemContext& item) { selected.push_back(item.SkillKey); };
+    tree->context().SkillSelected.Add([this](UISkillSetListItemContext& item) { selected.push_back(item.SkillKey); });
     return tree;
   }
 
@@ -250,7 +250,7 @@ TEST_F(UISkillSetTreeTest, AWeaponChangeReturnsTheItemsToThePoolBySide) {
 TEST_F(UISkillSetTreeTest, ATreeWithTooFewRowsPlacesTheSkillsThatFitAndStops) {
   engine::SceneObject* root = engine::SceneObject::Create("short screen");
   UISkillSetTreeViewPanel* tree = UISkillSetTreeViewPanel::Build(root->transform(), 3);
-  tree->context().OnSelectedSkill = [this](UISkillSetListItemContext& item) { selected.push_back(item.SkillKey); };
+  tree->context().SkillSelected.Add([this](UISkillSetListItemContext& item) { selected.push_back(item.SkillKey); });
   screen.SetWeaponType(kSword);
   tree->SetData(screen);
   Tick();

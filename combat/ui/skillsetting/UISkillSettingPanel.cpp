@@ -77,7 +77,9 @@ void UISkillSettingPanel::ShowToggle() {
 void UISkillSettingPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::any>&) {
   MirelNetworkFieldServer::UIInteractionPushFromSkill(0, 1);
   if (UISkillSetTreeViewPanel* tree = uiSkillSetTreeViewPanel.Get()) {
-    tree->context().OnSelectedSkill = [this](UISkillSetListItemContext& item) { OnSelectedSkillItem(item); };
+    engine::Event<UISkillSetListItemContext&>& selected = tree->context().SkillSelected;
+    selected.Remove(this, &UISkillSettingPanel::OnSelectedSkillItem);
+    selected.Add(this, &UISkillSettingPanel::OnSelectedSkillItem);
   }
   sceneObject()->SetActive(true);
   if (param) param->TitleStr = StringsFace::Text("skUI_skillText");
@@ -205,7 +207,7 @@ void UISkillSettingPanel::OnClickLevelUpBtn() {
     UISkillSettingPanelContext::SendSkillChangeReq(
         {.action = kActionCPLevelUp, .key = item->SkillKey, .value = cp.curCPLevel + 1, .subKey = cp.cpIndex});
   }
-  PlatformFace::Get().Play2dShot(kLevelUpSound);
+  EngineEventExtensions::Play(UISoundType::SkillLevelUp);
 }
 
 void UISkillSettingPanel::On_sc_skill_change_res(AGENTTYPE, std::int64_t, const KVNF::sc_skill_change_res& res) {

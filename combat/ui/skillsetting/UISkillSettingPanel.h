@@ -44,7 +44,6 @@ class UISkillSettingPanel : public KVUI::UITemplateBehaviour<UISkillSettingPanel
   static constexpr int kTabCount = 4;
   static constexpr int kContentCharacter = 1;
   static constexpr int kActionSPLevelUp = 1, kActionCPLevelUp = 2, kActionResetByWeapon = 5;
-  static constexpr const char* kLevelUpSound = "event:/se2d/ui/skill_levelup";
 
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);

@@ -127,7 +127,7 @@ TEST_F(UISkillSettingPanelTest, TappingASkillAndTheLevelUpButtonAsksForTheNextLe
   EXPECT_EQ(uiFramework.Count("StartIndicator"), 3);  // the list's, the tab change's and the level-up's
   uiFramework.calls.clear();
   // The icon's press clicks; the level-up plays its own sound, then the button its click.
-  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/UI_common_click", UISkillSettingPanel::kLevelUpSound,
+  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/UI_common_click", "event:/se2d/ui/skill_levelup",
                                                        "event:/es2d/ui/UI_common_click"}));
   // The answer: the skill joins the player's skills and its item redraws.
   KVNF::sc_skill_change_res res;

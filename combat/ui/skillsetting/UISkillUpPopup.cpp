@@ -31,7 +31,6 @@ namespace {
 constexpr int kGold = 1, kSP = 2, kAP = 3, kAPToo = 4;
 constexpr int kSPItem = 104, kAPItem = 105;
 constexpr int kActionSPLevelUp = 1, kActionCPLevelUp = 2;
-constexpr const char* kLevelUpSound = "event:/se2d/ui/skill_levelup";
 
 void SetText(const engine::Ref<engine::RichTextLabel>& label, const std::string& text) {
   if (engine::RichTextLabel* l = label.Get()) l->SetText(text);
@@ -79,7 +78,10 @@ void UISkillUpPopup::BuildTemplate(engine::SceneObject& root) {
       UiParts::RichLabel(popup->DisableBtnItemCount.Get()->transform(), "ac_require_point_disable_text", {300, 40}, {});
 }
 
-void UISkillUpPopup::OnEnable() { PlatformFace::Get().Play2dShot(kOpenSound); }
+// The popup's open sound is the typed family's (the one a switched-on toggle plays).
+void UISkillUpPopup::OnEnable() {
+  PlatformFace::Get().Play2dShot(EngineEventExtensions::TypedSoundPath(UISoundType::PopupOpen));
+}
 
 void UISkillUpPopup::Prepare() {
   if (!isInit_) {
@@ -117,8 +119,9 @@ std::int64_t UISkillUpPopup::OwnedOfRequireItem() const {
   }
 }
 
-void UISkillUpPopup::SetDataAllResetSkill(const std::string& weaponName) {
+void UISkillUpPopup::SetDataAllResetSkill(const std::string& weaponName, std::function<void()> onReset) {
   if (!MirelControlActor::Get()) return;
+  _onClickResetButton = std::move(onReset);
   Prepare();
   popUpType_ = PopUpType::ResetSkill;
   SetText(acAllResetSkillText, CompositeFormat::Format(StringsFace::Text("skUI_skResetpopup"),
@@ -180,17 +183,17 @@ void UISkillUpPopup::OnClickedUpButton() {
   }
   if (mCurrentSkillKey < 1) return;
   if (popUpType_ == PopUpType::CPControl) {
-    PlatformFace::Get().Play2dShot(kLevelUpSound);
+    EngineEventExtensions::Play(UISoundType::SkillLevelUp);
     SendLevelUp(kActionCPLevelUp, mCurrentSkillKey, _nextLevel, index);
   } else if (popUpType_ == PopUpType::SPControl) {
     auto owned = MirelPlayer::haveSkillDataDic.find(mCurrentSkillKey);
     if (owned == MirelPlayer::haveSkillDataDic.end() || !owned->second) return;
-    PlatformFace::Get().Play2dShot(kLevelUpSound);
+    EngineEventExtensions::Play(UISoundType::SkillLevelUp);
     SendLevelUp(kActionSPLevelUp, mCurrentSkillKey, owned->second->level() + 1, 0);
   }
 }
 
 void UISkillUpPopup::OnClickedCloseButton() {
-  PlatformFace::Get().Play2dShot(kCloseSound);
+  EngineEventExtensions::Play(UISoundType::ClosePopup);
   Hide();
 }

@@ -26,8 +26,6 @@ class UISkillUpPopup : public KVUI::UITemplateBehaviour<UISkillUpPopup>, public 
   enum class PopUpType { SPControl = 0, CPControl = 1, ResetSkill = 2 };
   // System values: the reset item's key and the count a reset takes.
   static constexpr int kResetItemKeyValue = 17, kResetItemCountValue = 19;
-  static constexpr const char* kOpenSound = "event:/es2d/ui/popup_open";
-  static constexpr const char* kCloseSound = "event:/es2d/ui/close_popup";
 
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
@@ -58,8 +56,8 @@ class UISkillUpPopup : public KVUI::UITemplateBehaviour<UISkillUpPopup>, public 
   void Show();
   void Hide() override;
   bool IsShow() const override;
-  void SetOnClickResetButtonListener(std::function<void()> listener) { _onClickResetButton = std::move(listener); }
-  void SetDataAllResetSkill(const std::string& weaponName);
+  // The reset-all form for the weapon; `onReset` is what its confirm does.
+  void SetDataAllResetSkill(const std::string& weaponName, std::function<void()> onReset);
   void SetReturnPoint(std::int64_t spPoint, std::int64_t apPoint);
   void OnClickedCloseButton();
   void OnClickedUpButton();

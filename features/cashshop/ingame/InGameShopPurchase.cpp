@@ -11,10 +11,10 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UIThrobber.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 constexpr float kIndicatorSeconds = 30.0f;
-constexpr const char* kCoinSound = "event:/se2d/ui/ui_coin";
 }  // namespace
 
 std::string InGameShopPurchase::ShopKey(const GameShopItemData& row) {
@@ -41,7 +41,7 @@ void InGameShopPurchase::Send(std::int64_t targetAid, const GameShopItemData& ro
 
 bool InGameShopPurchase::ShowResult(int result) {
   if (result == 0) {
-    PlatformFace::Get().Play2dShot(kCoinSound);
+    EngineEventExtensions::Play(UISoundType::Coin);
     return true;
   }
   if (result == kNoMoney || result == kExceed) {

@@ -25,9 +25,6 @@
 
 namespace {
 constexpr const char* kUIInGameShopExchangePopupTag = "ingameshop";
-constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
-constexpr const char* kUIInGameShopExchangePopupUpSound = "event:/se2d/ui/ui_vol_up";
-constexpr const char* kUIInGameShopExchangePopupDownSound = "event:/se2d/ui/ui_vol_down";
 }  // namespace
 
 void UIInGameShopExchangePopup::BuildTemplate(engine::SceneObject& rootObject) {
@@ -85,13 +82,13 @@ void UIInGameShopExchangePopup::Init() {
   UiParts::SetText(description.Get(), {});
   UiParts::SetText(countLabel.Get(), "0/0");
   const engine::Ref<UIInGameShopExchangePopup> self(this);
-  const auto on = [self](engine::Button* button, void (UIInGameShopExchangePopup::*call)(), const char* sound) {
+  const auto on = [self](engine::Button* button, void (UIInGameShopExchangePopup::*call)(), UISoundType sound) {
     if (!button) return;
     EngineEventExtensions::AddListener(button->onClick, [self, call] { if (self) (self.Get()->*call)(); }, sound);
   };
-  on(confirmButton.Get(), &UIInGameShopExchangePopup::OnConfirm, EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
-  on(closeButton.Get(), &UIInGameShopExchangePopup::Hide, kCloseSound);
-  on(cancelButton.Get(), &UIInGameShopExchangePopup::Hide, kCloseSound);
+  on(confirmButton.Get(), &UIInGameShopExchangePopup::OnConfirm, UISoundType::ButtonClick);
+  on(closeButton.Get(), &UIInGameShopExchangePopup::Hide, UISoundType::PopupClose);
+  on(cancelButton.Get(), &UIInGameShopExchangePopup::Hide, UISoundType::PopupClose);
   if (slider) {
     slider->SetValueWithoutNotify(1);
     slider->SetWholeNumbers(true);
@@ -169,8 +166,8 @@ void UIInGameShopExchangePopup::Refresh() {
 void UIInGameShopExchangePopup::OnSliderChanged(float value) {
   if (!sourceItemData_ || !targetItemData_) return;
   const int count = static_cast<int>(value);
-  if (count > exchangeCount_) PlatformFace::Get().Play2dShot(kUIInGameShopExchangePopupUpSound);
-  if (count < exchangeCount_) PlatformFace::Get().Play2dShot(kUIInGameShopExchangePopupDownSound);
+  if (count > exchangeCount_) EngineEventExtensions::Play(UISoundType::StepUp);
+  if (count < exchangeCount_) EngineEventExtensions::Play(UISoundType::StepDown);
   exchangeCount_ = count;
   ShowCount();
 }

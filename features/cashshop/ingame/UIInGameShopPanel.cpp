@@ -41,12 +41,13 @@
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "util/CompositeFormat.h"
 #include "util/ExtensionSceneObject.h"
+#include "util/CountdownText.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 constexpr const char* kUIInGameShopPanelTag = "ingameshop";
 constexpr int kShopType = 4;
 constexpr const char* kMaterialShop = "shop_material_01";
-constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
 constexpr float kRowSpacing = 4.0f;
 constexpr float kIndicatorSeconds = 30.0f;
 using Define::Inventory::kCharInven;
@@ -151,9 +152,6 @@ void UIInGameShopPanel::OnShow(ShowUIContentsParam* param, const std::vector<std
   if (!textsRead_) {
     textsRead_ = true;
     STR_SEASON_END_ = StringsFace::Text("shop_season_RemainingTime");
-    STR_DAY_ = StringsFace::Text("comn_RemainingTime_Day");
-    STR_HOUR_ = StringsFace::Text("comn_RemainingTime_OnlyHour");
-    STR_MIN_ = StringsFace::Text("comn_RemainingTime_MinuteOnly");
   }
   const std::string* shopType = paramArray.empty() ? nullptr : std::any_cast<std::string>(&paramArray[0]);
   param_shopType_ = shopType ? *shopType : std::string();
@@ -268,7 +266,7 @@ void UIInGameShopPanel::OnTabToggle(int index, bool isOn) {
   if (index == currentSelectedTab_) return;
   currentSelectedTab_ = index;
   currentSelectedItemUID_ = -1;
-  if (!tab.checkImage || !tab.checkImage->activeSelf()) PlatformFace::Get().Play2dShot(kTabSound);
+  if (!tab.checkImage || !tab.checkImage->activeSelf()) EngineEventExtensions::Play(UISoundType::SelectTab);
   UiParts::Show(tab.checkImage.Get(), true);
   UiParts::Show(tab.uncheckImage.Get(), false);
   if (tab.caption) tab.caption->SetColor(kSelectedCaption);
@@ -529,15 +527,9 @@ void UIInGameShopPanel::OnItemTimerFinished() { SendShopCheckItemListRequest(fal
 void UIInGameShopPanel::OnSeasonUpdate(float cur, float target) {
   if (!seasonPanel || !seasonPanel->activeSelf()) return;
   const std::int64_t left = std::max<std::int64_t>(static_cast<std::int64_t>(target - cur), 0);
-  const std::int64_t days = left / 86400, hours = left % 86400 / 3600, minutes = left % 3600 / 60;
-  std::string text = STR_SEASON_END_ + "\r\n";
-  if (days >= 1) {
-    text += UiParts::Format(STR_DAY_, {days}) + " " + UiParts::Format(STR_HOUR_, {hours});
-  } else if (hours >= 1) {
-    text += UiParts::Format(STR_HOUR_, {hours});
-  } else {
-    text += UiParts::Format(STR_MIN_, {minutes < 2 ? 1 : minutes});
-  }
+  const std::string text = STR_SEASON_END_ + "\r\n" +
+                           CountdownText::Format(static_cast<double>(left),
+                                                 CountdownText::UnitStyle{.atLeastOneMinute = true, .afterDays = " "});
   seasonText_ = text;
   UiParts::SetText(seasonTimeLabel.Get(), text);
 }
@@ -597,7 +589,7 @@ void UIInGameShopPanel::ShowTooltip(UIShopProductListItem& row) {
   } else if (type == "item") {
     // A good without its fixed reward row shows no tooltip.
     const auto reward = GameFixRewardItem::FindSingle(row.ShopItemData()->rewardItem);
-    if (reward && reward->itemkey != 0) tooltips.ShowItemSummary(reward->itemkey);
+    if (reward && reward->itemkey != 0) tooltips.ShowItemSummary(reward->itemkey, request.onClose);
   }
   if (!request.item) return;
   request.compareItem = ComparedEquipped(*request.item);

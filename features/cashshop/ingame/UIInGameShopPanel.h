@@ -155,6 +155,6 @@ class UIInGameShopPanel : public KVUI::UITemplateBehaviour<UIInGameShopPanel>, p
   // Counts the showings: a hide event of an earlier showing does nothing.
   int showCount_ = 0;
   bool listening_ = false;
-  std::string STR_SEASON_END_, STR_DAY_, STR_HOUR_, STR_MIN_;
+  std::string STR_SEASON_END_;
   std::string seasonText_;
 };

@@ -78,6 +78,10 @@ TEST_F(UIInGameShopPanelTest, SelectingARowMarksItAndOpensTheTooltipOfItsReward)
   EXPECT_TRUE(row->checkMark->activeSelf());
   EXPECT_FALSE(panel->Rows()[0]->checkMark->activeSelf());
   EXPECT_TRUE(tooltips.Has("ShowItemSummary(5001)")) << ::testing::PrintToString(tooltips.calls);
+  // Closing the summary switches the list's toggles off.
+  ASSERT_TRUE(tooltips.lastSummaryClose);
+  tooltips.lastSummaryClose();
+  EXPECT_FALSE(row->toggle->isOn());
 }
 
 TEST_F(UIInGameShopPanelTest, AGoodsItemDetailsShowBesideTheEquippedItemOfItsKind) {

@@ -8,6 +8,7 @@
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 using Status = SeasonPassInfo::RewardStatus;
@@ -87,7 +88,7 @@ bool UICashShopSeasonPassItem::OnClickSlot(bool paid, bool isOn) {
     OnClickRewad(reward->UID, level_);
     return false;
   }
-  if (isOn) PlatformFace::PlayIfPresent(kSelectSound);
+  if (isOn) EngineEventExtensions::Play(UISoundType::Select);
   return true;
 }
 

@@ -40,7 +40,6 @@ class UICashShopSeasonPassItem : public engine::Behaviour {
   std::int32_t Level() const { return level_; }
 
   static constexpr int kPaidSlotCount = 2;
-  static constexpr const char* kSelectSound = "event:/se2d/ui/ui_select";
 
   engine::Ref<engine::RichTextLabel> levelLabel;
   engine::Ref<engine::SceneObject> selectMark, freeCompleted, freeLock, freeDot;

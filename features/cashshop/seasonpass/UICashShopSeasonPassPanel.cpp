@@ -194,7 +194,7 @@ void UICashShopSeasonPassPanel::ShowItemEffect(const std::vector<engine::Vector3
     shown.emplace_back(effect);
   }
   showingEffects_ += static_cast<int>(shown.size());
-  PlatformFace::PlayIfPresent(kCollectSound);
+  EngineEventExtensions::Play(UISoundType::CollectRegister);
   StartRoutine([this, shown = std::move(shown)]() -> engine::Routine {
     co_await engine::Seconds(effectDuration);
     for (const engine::Ref<engine::SceneObject>& ref : shown) {

@@ -123,7 +123,6 @@ class UICashShopSeasonPassPanel : public Core::UI::BaseUIView<UICashShopSeasonPa
   // Seconds a collect effect shows (0.5 to 5).
   float effectDuration = 1.0f;
   static constexpr int kEffectPoolStep = 5;
-  static constexpr const char* kCollectSound = "event:/se2d/ui/ui_collect_register";
   // Plays the collect effect over each of those world positions.
   void ShowItemEffect(const std::vector<engine::Vector3>& positions);
   int ShowingEffects() const { return showingEffects_; }

@@ -83,7 +83,7 @@ TEST_F(UICashShopSeasonPassPanelTest, TheLevelCellsShowTheRewardsItemsInIconSlot
   const auto& later = items.icons[panel->Cells()[3]->freeSlot.Get()];
   ASSERT_TRUE(later.listener);
   EXPECT_TRUE(later.listener(true));
-  EXPECT_TRUE(platform.Played(UICashShopSeasonPassItem::kSelectSound));
+  EXPECT_TRUE(platform.Played("event:/se2d/ui/ui_select"));
   EXPECT_TRUE(connector.SentOf<KVNF::cs_common_shop_receive_extra_reward_req>().empty());
 }
 

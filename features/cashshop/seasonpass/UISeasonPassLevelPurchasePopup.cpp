@@ -34,8 +34,6 @@
 
 namespace {
 using Info = SeasonPassInfo;
-constexpr const char* kUISeasonPassLevelPurchasePopupSelectSound = "event:/se2d/ui/ui_select";
-constexpr const char* kUISeasonPassLevelPurchasePopupCloseSound = "event:/es2d/ui/UI_window_close";
 
 std::string ItemName(std::int32_t key) {
   const auto row = GameItemData::Find(key);
@@ -122,7 +120,7 @@ void UISeasonPassLevelPurchasePopup::RedrawRewardList() {
   if (!rewardList_) {
     rewardList_ = UICashShopPageMissionItemReward::MakeList(rewardArea.Get(), rewardTemplate.Get(), &rewards_,
                                                              InvenItemIconPreset::CashShop, 0.0f, [](bool isOn) {
-                                                               if (isOn) PlatformFace::PlayIfPresent(kUISeasonPassLevelPurchasePopupSelectSound);
+                                                               if (isOn) EngineEventExtensions::Play(UISoundType::Select);
                                                                return true;
                                                              });
   }
@@ -137,9 +135,9 @@ void UISeasonPassLevelPurchasePopup::Init() {
   UiParts::SetText(cancelCaption.Get(), StringsFace::Text("popUp_btn_cancel"));
   UiParts::SetText(maxCaption.Get(), StringsFace::Text("create_sysmsg_9"));
   const engine::Ref<UISeasonPassLevelPurchasePopup> self(this);
-  EngineEventExtensions::AddListener(buyButton->onClick, [self] { if (self) self->OnClickBuy(); }, "event:/se2d/ui/ui_coin");
+  EngineEventExtensions::AddListener(buyButton->onClick, [self] { if (self) self->OnClickBuy(); }, UISoundType::Coin);
   if (cancelButton) {
-    EngineEventExtensions::AddListener(cancelButton->onClick, [self] { if (self) self->Hide(); }, "event:/es2d/ui/cancel");
+    EngineEventExtensions::AddListener(cancelButton->onClick, [self] { if (self) self->Hide(); }, UISoundType::ButtonCancel);
   }
   // The close sound is the closing's own (Hide), so these two add none.
   for (engine::Button* close : {backgroundButton.Get(), closeButton.Get()}) {
@@ -252,7 +250,7 @@ void UISeasonPassLevelPurchasePopup::SetData(const SeasonPassInfo& info) {
 
 void UISeasonPassLevelPurchasePopup::SetSelectLevel(std::int32_t level) {
   if (level < min_ || level > max_) return;
-  if (level != selected_) PlatformFace::PlayIfPresent(level > selected_ ? "event:/se2d/ui/ui_vol_up" : "event:/se2d/ui/ui_vol_down");
+  if (level != selected_) EngineEventExtensions::Play(level > selected_ ? UISoundType::StepUp : UISoundType::StepDown);
   selected_ = level;
   UiParts::SetText(levelLabel.Get(), UiParts::Format(StringsFace::Text("smUI_info_level_text02"), {level}));
   UiParts::SetText(descLabel.Get(), UiParts::Format(StringsFace::Text("seasonpass_11_desc"), {level}));
@@ -352,7 +350,7 @@ void UISeasonPassLevelPurchasePopup::OnResultBuyProduct(const KVNF::sc_common_sh
 
 void UISeasonPassLevelPurchasePopup::Hide() {
   // Every closing of the shown popup plays the close sound, whoever closes it.
-  if (sceneObject() && sceneObject()->activeSelf()) PlatformFace::PlayIfPresent(kUISeasonPassLevelPurchasePopupCloseSound);
+  if (sceneObject() && sceneObject()->activeSelf()) EngineEventExtensions::Play(UISoundType::PopupClose);
   info_ = nullptr;
   plusHeld_ = minusHeld_ = false;
   if (sceneObject()) sceneObject()->SetActive(false);

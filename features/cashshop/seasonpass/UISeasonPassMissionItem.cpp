@@ -11,9 +11,9 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
-constexpr const char* kSelectSound = "event:/se2d/ui/ui_select";
 }  // namespace
 
 UISeasonPassMissionItem* UISeasonPassMissionItem::Build(engine::Transform* parent) {
@@ -61,7 +61,7 @@ void UISeasonPassMissionItem::SetData(UISeasonPassMissionPopup::QuestData& quest
   }
   items.SetInvenItemUseTooltip(*icon, true);
   items.SetInvenItemClickListener(*icon, [](bool isOn) {
-    if (isOn) PlatformFace::PlayIfPresent(kSelectSound);
+    if (isOn) EngineEventExtensions::Play(UISoundType::Select);
     return true;
   });
 }

@@ -98,7 +98,7 @@ void UISeasonPassMissionPopup::Init() {
   UiParts::SetText(progressTitle.Get(), StringsFace::Text("seasonpass_progress"));
   const engine::Ref<UISeasonPassMissionPopup> self(this);
   for (engine::Button* button : {closeButton.Get(), backgroundButton.Get()}) {
-    if (button) EngineEventExtensions::AddListener(button->onClick, [self] { if (self) self->Hide(); }, kCloseSound);
+    if (button) EngineEventExtensions::AddListener(button->onClick, [self] { if (self) self->Hide(); }, UISoundType::PopupClose);
   }
   if (!quests_.empty() && !tabsBuilt_) MakeTabs();
 }

@@ -35,7 +35,6 @@ class UISeasonPassMissionPopup : public KVUI::UITemplateBehaviour<UISeasonPassMi
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Purchaser/UISeasonPassMissionPopup";
   static constexpr const char* kBuilder = "UISeasonPassMissionPopup";
-  static constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
   static constexpr int kCompletedStatus = 5;
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);

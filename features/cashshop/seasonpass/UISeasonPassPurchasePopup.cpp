@@ -83,7 +83,7 @@ void UISeasonPassPurchasePopup::Init() {
   UiParts::SetText(titleLabel.Get(), StringsFace::Text("seasonpass_buypremium"));
   const engine::Ref<UISeasonPassPurchasePopup> self(this);
   for (engine::Button* button : {closeButton.Get(), backgroundButton.Get()}) {
-    if (button) EngineEventExtensions::AddListener(button->onClick, [self] { if (self) self->Hide(); }, kCloseSound);
+    if (button) EngineEventExtensions::AddListener(button->onClick, [self] { if (self) self->Hide(); }, UISoundType::PopupClose);
   }
   if (M* manager = M::Get(); manager && !subscribed_) {
     subscribed_ = true;
@@ -163,7 +163,7 @@ void UISeasonPassPurchasePopup::ShowCards() {
     card->SetData(
         productList_[i], [self](int uid) { if (self) self->OnClickPurchaseItem(uid); },
         [](bool isOn) {
-          if (isOn) PlatformFace::PlayIfPresent(kSelectSound);
+          if (isOn) EngineEventExtensions::Play(UISoundType::Select);
           return true;
         });
   }

@@ -45,8 +45,6 @@ class UISeasonPassPurchasePopup : public KVUI::UITemplateBehaviour<UISeasonPassP
   };
   static constexpr const char* kTemplatePath = "GUI/Templates/Purchaser/UISeasonPassPurchasePopup";
   static constexpr const char* kBuilder = "UISeasonPassPurchasePopup";
-  static constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
-  static constexpr const char* kSelectSound = "event:/se2d/ui/ui_select";
   static constexpr int kCards = 3;
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);

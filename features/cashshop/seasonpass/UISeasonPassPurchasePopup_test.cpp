@@ -95,6 +95,20 @@ class UISeasonPassPurchasePopupTest : public CashShopUiTestBed {
   UISeasonPassPurchasePopup* popup = nullptr;
 };
 
+TEST_F(UISeasonPassPurchasePopupTest, TheCloseAndBackgroundButtonsCloseWithTheWindowCloseSound) {
+  for (const bool background : {false, true}) {
+    SCOPED_TRACE(background);
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("PassPurchase");
+    UISeasonPassPurchasePopup* shown = UISeasonPassPurchasePopup::BuildTemplate(*root);
+    root->SetActive(true);
+    platform.played.clear();
+    (background ? shown->backgroundButton : shown->closeButton)->onClick.Invoke();
+    EXPECT_TRUE(shown->IsClosed());
+    EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_window_close"});
+    engine::Object::DestroyImmediate(root);
+  }
+}
+
 TEST_F(UISeasonPassPurchasePopupTest, TheCardsFollowUidOrderAndAPremiumListedBeforeTheStandardOpensNoLevelRewards) {
   panel->Show(-1);
   List({{kUISeasonPassPurchasePopupTestFree, kUISeasonPassPurchasePopupTestOnSale}, {kUISeasonPassPurchasePopupTestPremium2, kUISeasonPassPurchasePopupTestOnSale}, {kUISeasonPassPurchasePopupTestStandard, kUISeasonPassPurchasePopupTestOnSale}, {kUISeasonPassPurchasePopupTestPremium1, kUISeasonPassPurchasePopupTestOnSale}, {kUISeasonPassPurchasePopupTestLevels, kUISeasonPassPurchasePopupTestOnSale}});

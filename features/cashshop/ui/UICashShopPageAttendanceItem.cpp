@@ -102,6 +102,6 @@ bool UICashShopPageAttendanceItem::OnClickRewardIcon(bool isOn) {
     OnClickReward();
     return false;
   }
-  if (isOn) PlatformFace::PlayIfPresent(kSelectSound);
+  if (isOn) EngineEventExtensions::Play(UISoundType::Select);
   return true;
 }

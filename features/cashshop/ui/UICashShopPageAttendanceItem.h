@@ -38,7 +38,6 @@ class UICashShopPageAttendanceItem : public engine::Behaviour {
 
   // Plain or collected, milestone, collectable.
   std::array<engine::Ref<engine::SceneObject>, 3> dayBackgrounds;
-  static constexpr const char* kSelectSound = "event:/se2d/ui/ui_select";
   engine::Ref<engine::RichTextLabel> dayLabel;
   // The first reward's item icon (UIInvenItem, made there on first use).
   engine::Ref<engine::SceneObject> rewardIcon;

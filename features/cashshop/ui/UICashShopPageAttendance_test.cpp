@@ -157,7 +157,7 @@ TEST_F(UICashShopPageAttendanceTest, TheDaysAndTheMilestoneShowTheirRewardIcons)
   // Day 2 is not yet due: its icon plays the select sound and opens its tooltip.
   ASSERT_TRUE(items.icons[page->List()->Get(1)->rewardIcon.Get()].listener);
   EXPECT_TRUE(items.icons[page->List()->Get(1)->rewardIcon.Get()].listener(true));
-  EXPECT_TRUE(platform.Played(UICashShopPageAttendanceItem::kSelectSound));
+  EXPECT_TRUE(platform.Played("event:/se2d/ui/ui_select"));
   EXPECT_TRUE(connector.SentOf<KVNF::cs_common_shop_receive_extra_reward_req>().empty());
   // Day 1 can be collected: its icon collects and opens no tooltip.
   EXPECT_FALSE(items.icons[page->List()->Get(0)->rewardIcon.Get()].listener(true));

@@ -3,10 +3,24 @@
 #include "engine/core/SceneObject.h"
 #include "features/cashshop/ui/UICashShopPageItemLoader.h"
 #include "features/cashshop/ui/UICashShopPageMissionPackItem.h"
+#include "features/cashshop/ui/UICashShopPanel.h"
 #include "ui/framework/UiParts.h"
+#include "util/SingleInstance.h"
 
 UICashShopPageLoaderMissionPack* UICashShopPageLoaderMissionPack::Get() {
-  return dynamic_cast<UICashShopPageLoaderMissionPack*>(UICashShopPageMissionPack::Get());
+  return SingleInstance<UICashShopPageLoaderMissionPack>::Get();
+}
+
+void UICashShopPageLoaderMissionPack::RegisterLivePage() {
+  if (!SingleInstance<UICashShopPageLoaderMissionPack>::Has()) SingleInstance<UICashShopPageLoaderMissionPack>::Set(this);
+}
+
+void UICashShopPageLoaderMissionPack::ReleaseLivePage() {
+  SingleInstance<UICashShopPageLoaderMissionPack>::Release(this);
+}
+
+void UICashShopPageLoaderMissionPack::RefreshPageInfo() {
+  if (UICashShopPanel* panel = UICashShopPanel::GetDefault()) panel->RefreshPage();
 }
 
 UICashShopPageLoaderMissionPack* UICashShopPageLoaderMissionPack::BuildTemplate(engine::SceneObject& root) {

@@ -206,8 +206,19 @@ void UICashShopPageMissionPack::Start() {
 void UICashShopPageMissionPack::InitControl() {
   if (_isInit) return;
   _isInit = true;
-  if (!SingleInstance<UICashShopPageMissionPack>::Has()) SingleInstance<UICashShopPageMissionPack>::Set(this);
+  RegisterLivePage();
   if (questTemplate) questTemplate->sceneObject()->SetActive(false);
+  InitPackParts();
+  Listen(true);
+}
+
+void UICashShopPageMissionPack::RegisterLivePage() {
+  if (!SingleInstance<UICashShopPageMissionPack>::Has()) SingleInstance<UICashShopPageMissionPack>::Set(this);
+}
+
+void UICashShopPageMissionPack::ReleaseLivePage() { SingleInstance<UICashShopPageMissionPack>::Release(this); }
+
+void UICashShopPageMissionPack::InitPackParts() {
   if (rewardTemplate) rewardTemplate->sceneObject()->SetActive(false);
   UiParts::SetText(discountLabel.Get(), StringsFace::Text("comn_special"));
   UiParts::SetText(totalRewardTitle.Get(), StringsFace::Text("comn_total_reward"));
@@ -218,7 +229,13 @@ void UICashShopPageMissionPack::InitControl() {
     EngineEventExtensions::AddListener(receiveAllButton->onClick, [self] { if (self) self->OnClickReceiveAll(); },
                                        UISoundType::ButtonClick);
   }
-  Listen(true);
+}
+
+void UICashShopPageMissionPack::ShowPackParts(const M::ProductData& product) {
+  const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(product.UID);
+  UiParts::Show(discountGroup.Get(), row && row->tag_DC_whether != 0);
+  _curTotalRewardList = MakeTotalReward(product.ConditionRewardList);
+  RedrawTotalReward();
 }
 
 void UICashShopPageMissionPack::InitControlExtra() {
@@ -229,7 +246,7 @@ void UICashShopPageMissionPack::InitControlExtra() {
         RecyclingRows::ScrollOptions{
             .spacing = 6.0f, .clone = [](engine::Transform* parent) { return MakeRow(parent)->sceneObject(); }});
   }
-  if (!_totalRewardScrollView) {
+  if (!_totalRewardScrollView && totalRewardScrollArea) {
     _totalRewardScrollView = UICashShopPageMissionItemReward::MakeList(
         totalRewardScrollArea.Get(), rewardTemplate.Get(), &_curTotalRewardList, InvenItemIconPreset::CashShop);
   }
@@ -276,7 +293,7 @@ void UICashShopPageMissionPack::StopNotices() {
 void UICashShopPageMissionPack::OnDestroy() {
   Listen(false);
   StopNotices();
-  SingleInstance<UICashShopPageMissionPack>::Release(this);
+  ReleaseLivePage();
 }
 
 void UICashShopPageMissionPack::Show(int targetPage) {
@@ -358,8 +375,7 @@ void UICashShopPageMissionPack::OnValueChangedCategoryTab(int index) {
   if (!_curPageInfo || index < 0 || index >= static_cast<int>(_curPageInfo->ProductDataList.size())) return;
   _curTabIndex = index;
   if (UIScrollViewTab* strip = productTab.Get()) strip->SetActiveTab(index, true);
-  _curTotalRewardList = MakeTotalReward(CurProductData()->ConditionRewardList);
-  RedrawTotalReward();
+  ShowPackParts(*CurProductData());
   RefreshPackageBoard();
 }
 
@@ -367,7 +383,6 @@ void UICashShopPageMissionPack::RefreshPackageBoard() {
   const M::ProductData* product = CurProductData();
   if (!product) return;
   const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(product->UID);
-  UiParts::Show(discountGroup.Get(), row && row->tag_DC_whether != 0);
   UiParts::SetText(descLabel.Get(), row ? StringsFace::Text(row->itemDesc.str()) : std::string());
   M::CashShopItem item;
   const M* manager = M::Get();

@@ -124,6 +124,15 @@ class UICashShopPageMissionPack : public UI::CashShop::BaseCashShopPage {
   static void BuildPackParts(engine::SceneObject& root, UICashShopPageMissionPack* page);
   // Binds the package board to the shown product; none hides it.
   virtual void BindPackageBoard(const MirelCashShopManager::CashShopItem* item);
+  // The live page of this kind: taken at set-up when none is, given up on
+  // destroy.
+  virtual void RegisterLivePage();
+  virtual void ReleaseLivePage();
+  // The page's own parts beside the board (discount tag, total rewards,
+  // receive-all): their texts and wiring once, and what the shown product
+  // sets in them.
+  virtual void InitPackParts();
+  virtual void ShowPackParts(const MirelCashShopManager::ProductData& product);
   std::function<void(int)> BuyAction();
   void Start() override;
   void OnEnable() override;

@@ -314,15 +314,19 @@ class UICashShopPageLoaderMissionPackTest : public UICashShopPageMissionPackTest
 };
 
 TEST_F(UICashShopPageLoaderMissionPackTest, TheBoardShowsTheSelectedPackInAMissionPackSlotWithItsTotal) {
-  // The live page is the first one set up.
+  // Each kind keeps its own live page: the first one of its kind set up.
   ASSERT_EQ(UICashShopPageMissionPack::Get(), page);
+  ASSERT_EQ(UICashShopPageLoaderMissionPack::Get(), loader);
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Loader2", host->transform());
+  UICashShopPageLoaderMissionPack* second = UICashShopPageLoaderMissionPack::BuildTemplate(*root);
+  frames.Step(2);
+  EXPECT_EQ(UICashShopPageLoaderMissionPack::Get(), loader) << "a second loader page took the live place";
+  engine::Object::DestroyImmediate(loader->sceneObject());
   EXPECT_EQ(UICashShopPageLoaderMissionPack::Get(), nullptr);
+  EXPECT_EQ(UICashShopPageMissionPack::Get(), page) << "the loader page gave up the other kind's live page";
   engine::Object::DestroyImmediate(page->sceneObject());
   page = nullptr;
-  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Loader2", host->transform());
-  loader = UICashShopPageLoaderMissionPack::BuildTemplate(*root);
-  frames.Step(2);
-  ASSERT_EQ(UICashShopPageLoaderMissionPack::Get(), loader);
+  loader = second;
 
   loader->Show(8);
   List({{81, {{1, 0, "q1"}, {2, 0, "q2"}}}, {82, {{7, 1, "q2"}}}});
@@ -340,6 +344,21 @@ TEST_F(UICashShopPageLoaderMissionPackTest, TheBoardShowsTheSelectedPackInAMissi
   EXPECT_EQ(Slot()->Uid(), 82);
   EXPECT_FALSE(Slot()->missionDiscountGroup->activeSelf());
   EXPECT_TRUE(quests.Has("SendQuestTabListReq(8 q2)"));
+}
+
+TEST_F(UICashShopPageLoaderMissionPackTest, ThePageHasNoDiscountTotalOrReceiveAllOfItsOwn) {
+  loader->Show(8);
+  List({{81, {{1, 1, "q1"}, {2, 0, "q2"}}}});
+  frames.Step(3);
+  EXPECT_FALSE(loader->discountGroup);
+  EXPECT_FALSE(loader->totalRewardGroup);
+  EXPECT_FALSE(loader->receiveAllButton);
+  EXPECT_TRUE(loader->CurTotalRewardList().empty()) << "the slot holds the total, not the page";
+  ASSERT_TRUE(Slot());
+  EXPECT_EQ(Slot()->CurTotalRewardList().size(), 1u);
+  Answer({{"q1", 5, 1}, {"q2", 2, 0}});
+  ASSERT_EQ(loader->CurQuestData().size(), 2u);
+  EXPECT_EQ(loader->CurQuestData()[0].rewardID, 1);
 }
 
 }  // namespace

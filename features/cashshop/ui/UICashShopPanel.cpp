@@ -32,6 +32,7 @@
 #include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 constexpr const char* kUICashShopPanelTag = "cashshop";
@@ -134,7 +135,7 @@ void UICashShopPanel::OnActivationPages() {
   sceneObject()->SetActive(true);
   MakeTabDicData();
   RefreshNoticeGroupTab();
-  PlatformFace::PlayIfPresent(kOpenSound);
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
   const MirelCashShopManager* manager = MirelCashShopManager::Get();
   if (!manager) return;
   int page = manager->GetFirstActiaionPage();

@@ -42,7 +42,6 @@ class UICashShopPanel : public KVUI::UITemplateBehaviour<UICashShopPanel>, publi
   using GroupInfo = UICashShopPanelGroupInfo;
   static constexpr const char* kTemplatePath = "GUI/Templates/Purchaser/UICashShopPanel";
   static constexpr const char* kBuilder = "UICashShopPanel";
-  static constexpr const char* kOpenSound = "event:/es2d/ui/UI_window_open";
   static constexpr int kAdKeyPurchaseItem = 3;
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);

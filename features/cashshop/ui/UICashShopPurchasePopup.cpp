@@ -83,8 +83,8 @@ void UICashShopPurchasePopup::InitOnce() {
   const auto hide = [self] {
     if (self) self->Hide();
   };
-  if (backgroundButton) EngineEventExtensions::AddListener(backgroundButton->onClick, hide, kCloseSound);
-  if (closeButton) EngineEventExtensions::AddListener(closeButton->onClick, hide, kCloseSound);
+  if (backgroundButton) EngineEventExtensions::AddListener(backgroundButton->onClick, hide, UISoundType::PopupClose);
+  if (closeButton) EngineEventExtensions::AddListener(closeButton->onClick, hide, UISoundType::PopupClose);
   if (M* manager = M::Get(); manager && !_subscribed) {
     _subscribed = true;
     _productListToken = manager->EventChangeProductList().Add([self] {
@@ -128,7 +128,7 @@ void UICashShopPurchasePopup::UpdateRow(int index, UICashShopPurchaseItem* row) 
         if (self) self->OnClickPurchaseItem(uid);
       },
       [](bool isOn) {
-        if (isOn) PlatformFace::PlayIfPresent(kSelectSound);
+        if (isOn) EngineEventExtensions::Play(UISoundType::Select);
         return true;
       });
 }

@@ -41,8 +41,6 @@ class UICashShopPurchasePopup : public Core::UI::BaseUIView<UICashShopPurchasePo
   using ProductStatus = ProductData::ProductStatus;
   static constexpr const char* kTemplatePath = "GUI/Templates/Purchaser/UICashShopPurchasePopup";
   static constexpr const char* kBuilder = "UICashShopPurchasePopup";
-  static constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
-  static constexpr const char* kSelectSound = "event:/se2d/ui/ui_select";
   static constexpr int kStoreMessageLayer = 6001;
   static Core::UI::OptionAttribute ViewOption() {
     return {.UIViewName = "UICashShopPurchasePopup", .Path = kTemplatePath, .Layer = Core::UI::Layer::Popup};

@@ -39,7 +39,7 @@ void UIMonthlyRewardInfoPopup::Awake() {
   if (!closeButton) return;
   const engine::Ref<UIMonthlyRewardInfoPopup> self(this);
   EngineEventExtensions::AddListener(
-      closeButton->onClick, [self] { if (self) self->Hide(); }, kCloseSound);
+      closeButton->onClick, [self] { if (self) self->Hide(); }, UISoundType::PopupClose);
 }
 
 void UIMonthlyRewardInfoPopup::SetDesc(const std::string& descKey) {

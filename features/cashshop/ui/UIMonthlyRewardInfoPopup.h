@@ -18,7 +18,6 @@ class UIMonthlyRewardInfoPopup : public Core::UI::BaseUIView<UIMonthlyRewardInfo
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Purchaser/UIMonthlyRewardInfoPopup";
   static constexpr const char* kBuilder = "UIMonthlyRewardInfoPopup";
-  static constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
   static Core::UI::OptionAttribute ViewOption() {
     return {.UIViewName = "UIMonthlyRewardInfoPopup", .Path = kTemplatePath, .Layer = Core::UI::Layer::Popup};
   }

@@ -7,7 +7,8 @@
 // What the chat manager asks of the full chat panel that registered with
 // it (UIChattingManager::SetUIChattingPanel): whether its view is open, its
 // current tab, a new line, a redraw of its cost display, the tabs it
-// offers, a re-filter of its lines, and its tab changes.
+// offers, a re-filter of its lines, a tab chosen in its tab list, and its
+// tab changes.
 class ChatPanelLink {
  public:
   virtual ~ChatPanelLink() = default;
@@ -21,6 +22,8 @@ class ChatPanelLink {
   virtual bool IsEnableChatTab(ChatHUDTabType /*tab*/) const { return true; }
   // RefreshChatByFilterCheck: the panel shows its lines by the filters anew.
   virtual void RefreshChatByFilterCheck() {}
+  // The tab list's choice: the panel turns to the tab when it may chat there.
+  virtual void ChooseChatTab(ChatHUDTabType /*tab*/) {}
 
   // Raised by the panel with its new tab whenever the tab changes.
   engine::Event<ChatHUDTabType> EventChangeChatTab;

@@ -27,6 +27,7 @@
 #include "util/ChatType.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
+#include "util/SingleInstance.h"
 
 namespace {
 
@@ -108,6 +109,14 @@ void UIChattingManager::Enqueue(std::deque<ChattingMsgStruct>& queue, const Chat
   if (queue.size() > CHAT_QUEUE_SIZE) queue.pop_front();
 }
 
+void UIChattingManager::SetUIPortraitChattingPanel(ChatPortraitLink* panel) {
+  if (panel) {
+    SingleInstance<ChatPortraitLink>::Set(panel);
+  } else {
+    SingleInstance<ChatPortraitLink>::Forget();
+  }
+}
+
 void UIChattingManager::PushChatingItemContext(const ChattingMsgStruct& chatContext, bool pushCreateUIItem) {
   auto& queues = CategoryQueues();
   auto queue = queues.find(static_cast<int>(chatContext.chatCategoryType));
@@ -119,7 +128,8 @@ void UIChattingManager::PushChatingItemContext(const ChattingMsgStruct& chatCont
     manager->panel_->CreatePushChattingItem(chatContext, chatContext.chatCategoryType == ChatCategoryType::WHISPER);
   }
   if (manager && manager->hud_ && manager->hud_->IsViewOpen()) manager->hud_->EnqueueChattingItem(chatContext, true);
-  if (portrait_ && pushCreateUIItem && portrait_->IsShown()) portrait_->CreatePushChattingItem(chatContext, true);
+  ChatPortraitLink* portrait = SingleInstance<ChatPortraitLink>::Get();
+  if (portrait && pushCreateUIItem && portrait->IsShown()) portrait->CreatePushChattingItem(chatContext, true);
 }
 
 void UIChattingManager::PushLocalSystemMessage(ChatCategoryType category, const std::string& strMessage,

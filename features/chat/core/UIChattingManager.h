@@ -92,7 +92,8 @@ class UIChattingManager : public SessionManager<UIChattingManager> {
   void SetUIChattingHUDPanel(ChatHudLink* hud) { hud_ = hud; }
   // What shows received emotions over the senders' heads.
   void SetEmoticonLink(ChatEmoticonLink* emoticons) { emoticons_ = emoticons; }
-  static void SetUIPortraitChattingPanel(ChatPortraitLink* panel) { portrait_ = panel; }
+  // The portrait chat panel that takes pushed lines (one per run, not per session); none forgets it.
+  static void SetUIPortraitChattingPanel(ChatPortraitLink* panel);
 
   // ---- receiving and presentation ----
   void On_sc_chatting_message_push(AGENTTYPE agent, std::int64_t context, const KVNF::sc_chatting_message_push& msg);
@@ -117,7 +118,6 @@ class UIChattingManager : public SessionManager<UIChattingManager> {
   static std::map<int, std::deque<ChattingMsgStruct>>& CategoryQueues();
 
   static inline std::deque<ChattingMsgStruct> globalQueue_;
-  static inline ChatPortraitLink* portrait_ = nullptr;
 
   struct PendingBalloon {
     std::int64_t actorId;

@@ -195,7 +195,7 @@ void UIEmoticonItem::OnClickEmoticonItem() {
   if (!_scrollItem || !MirelControlActor::Get()) return;
   const float now = ClientCoreFace::Get().RealtimeSinceStartup();
   if (onClickTick >= 0.0f && now - onClickTick < kTapInterval) return;
-  if (PlatformFace* audio = PlatformFace::AudioManager()) audio->Play2dShot(kSelectSound);
+  EngineEventExtensions::Play(UISoundType::Select);
   if (_context.catagory == UIEmoticonItemType::Motion && !SendMotionGate()) return;
   KVNF::ChattingMessage message;
   message.set_type(static_cast<int>(ChatType::EMOTION));

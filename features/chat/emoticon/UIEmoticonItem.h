@@ -26,7 +26,6 @@ class UIEmoticonItem : public engine::Behaviour, public ITutorialDynamicItem {
   static constexpr float kTapInterval = 0.3f;
   static constexpr float kHeadRise = 50.0f;
   static constexpr float kEffectSeconds = 5.0f;
-  static constexpr const char* kSelectSound = "event:/se2d/ui/ui_select";
   static constexpr const char* kFailMessage = "systemMsg_emotion_Fail";
 
   engine::Ref<engine::Button> actionBtn;

@@ -8,10 +8,6 @@
 #include "services/WidgetsFace.h"
 #include "util/CompositeFormat.h"
 
-void SocialViewParts::SetText(engine::Text* label, const std::string& text) {
-  if (label && label->text() != text) label->SetText(text);
-}
-
 bool SocialViewParts::PrepareWhisper(const std::string& nickname) {
   ChatFace& chat = ChatFace::Get();
   if (!chat.HasChattingPanel()) return false;

@@ -10,12 +10,11 @@ class SceneObject;
 class Text;
 }  // namespace engine
 
-// The social screens' small helpers over the UI framework's parts: a
-// label's text, whispering, culture badges and keyed texts. Their look is
+// The social screens' small helpers over the UI framework's parts:
+// whispering, culture badges and keyed texts. Their look is
 // UITheme's.
 class SocialViewParts {
  public:
-  static void SetText(engine::Text* label, const std::string& text);
   // The open full chat panel (when one was opened) shows and gets ready to
   // whisper to the nickname; false when there is none.
   static bool PrepareWhisper(const std::string& nickname);

@@ -52,9 +52,9 @@ void UIFindUserListItem::SetData(const std::string& nickname, int level, const s
   SetEmpty(false);
   _nickName = nickname;
   _guid = guid;
-  SocialViewParts::SetText(_nameText.Get(), nickname);
-  SocialViewParts::SetText(_guildText.Get(), guildName);
-  SocialViewParts::SetText(_levelText.Get(), "Lv " + std::to_string(level));
+  UiParts::SetText(_nameText.Get(), nickname);
+  UiParts::SetText(_guildText.Get(), guildName);
+  UiParts::SetText(_levelText.Get(), "Lv " + std::to_string(level));
   SocialViewParts::SetCulture(_countryIcon.Get(), culture);
 }
 

@@ -60,7 +60,7 @@ void UIFindUserPopup::InitControl() {
     if (!close) continue;
     EngineEventExtensions::AddListener(close->onClick, [self] {
       if (UIFindUserPopup* popup = self.Get()) popup->Hide();
-    }, "event:/es2d/ui/UI_window_close");
+    }, UISoundType::PopupClose);
   }
   UiParts::Write(_titleText.Get(), "UI_chat_search");
   if (engine::InputField* input = _input.Get()) input->SetCharacterLimit(kNickNameLimit);
@@ -70,7 +70,7 @@ void UIFindUserPopup::InitControl() {
     UiParts::Write(UiParts::CaptionOf(find), "UI_chat_search_find");
     EngineEventExtensions::AddListener(find->onClick, [self] {
       if (UIFindUserPopup* popup = self.Get()) popup->OnClickFind();
-    }, "event:/se2d/ui/ui_matching_made");
+    }, UISoundType::MatchingMade);
   }
 }
 
@@ -90,7 +90,7 @@ void UIFindUserPopup::Show() {
   sceneObject()->transform()->SetAsLastSibling();
   sceneObject()->SetActive(true);
   UiParts::Show(_emptyText ? _emptyText->sceneObject() : nullptr, true);
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_open");
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
 }
 
 void UIFindUserPopup::Hide() { sceneObject()->SetActive(false); }

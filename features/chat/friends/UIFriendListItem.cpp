@@ -127,10 +127,10 @@ void UIFriendListItem::SetData(int index, FriendListTabType tab, const Slot& rec
   charId_ = slot.char_id();
   guid_ = slot.guid();
   nickName_ = slot.create_data().pc_name();
-  SocialViewParts::SetText(_levelText.Get(), "Lv" + std::to_string(slot.data().level()));
-  SocialViewParts::SetText(_housingLevelText.Get(), "Lv" + std::to_string(slot.data().housing_lv()));
-  SocialViewParts::SetText(_nameText.Get(), MirelHelper::GetDimensionNickName(slot.create_data().dimension(), nickName_));
-  SocialViewParts::SetText(_guildText.Get(), slot.data().guild_name());
+  UiParts::SetText(_levelText.Get(), "Lv" + std::to_string(slot.data().level()));
+  UiParts::SetText(_housingLevelText.Get(), "Lv" + std::to_string(slot.data().housing_lv()));
+  UiParts::SetText(_nameText.Get(), MirelHelper::GetDimensionNickName(slot.create_data().dimension(), nickName_));
+  UiParts::SetText(_guildText.Get(), slot.data().guild_name());
   SocialViewParts::SetCulture(_countryIcon.Get(), slot.data());
   const KVNF::Culture& culture = slot.data().culture();
   UiParts::Show(_languageBack.Get(), GameLanguageData::GetLanguageData(NullableString(culture.language())) ||
@@ -149,11 +149,11 @@ void UIFriendListItem::SetFlags() {
   const int online = slot.extra().online_status();
   if (online == 1) {
     UiParts::Write(_connectText.Get(), "friendUI_Online");
-    SocialViewParts::SetText(_floorText.Get(), StringsFace::Text(slot.data().last_field()));
+    UiParts::SetText(_floorText.Get(), StringsFace::Text(slot.data().last_field()));
     FlagAdd(Login);
   } else if (online == 0 || online == 2 || online == 3) {
-    SocialViewParts::SetText(_floorText.Get(), "-");
-    SocialViewParts::SetText(_connectText.Get(), MirelHelper::GetPassDayHourMinute(slot.lastaccesstime()));
+    UiParts::SetText(_floorText.Get(), "-");
+    UiParts::SetText(_connectText.Get(), MirelHelper::GetPassDayHourMinute(slot.lastaccesstime()));
   }
   if (DungeonsFace::Get().IsAreaInstantDungeon() || PvpFace::Get().IsPvpMap()) {
     FlagAdd(IsRestrictedHousing);

@@ -105,7 +105,7 @@ void UIFriendListPanel::InitControl() {
   }
   EngineEventExtensions::AddListener(_findButton.Get(), [self] {
     if (UIFriendListPanel* panel = self.Get()) panel->OnClickFind();
-  }, "event:/se2d/ui/ui_matching_made");
+  }, UISoundType::MatchingMade);
   EngineEventExtensions::AddListener(_refreshButton.Get(), [self] {
     if (UIFriendListPanel* panel = self.Get()) panel->OnClickRefresh();
   }, UISoundType::ButtonClick);
@@ -255,7 +255,7 @@ void UIFriendListPanel::OnValueChangedTab(int index) {
   if (_scrollView) _scrollView->Clear();
   _curTab = tab;
   RequestCurrentTab();
-  SocialViewParts::SetText(_emptyListText.Get(), "");
+  UiParts::SetText(_emptyListText.Get(), "");
   UiParts::Show(_emptyListPanel.Get(), false);
 }
 
@@ -270,20 +270,20 @@ void UIFriendListPanel::UpdateUI() {
   switch (_curTab) {
     case FriendListTabType::FriendList:
       SortFriendList(*_curViewData);
-      SocialViewParts::SetText(_countText.Get(), count + "/" + std::to_string(maxFriendCount));
+      UiParts::SetText(_countText.Get(), count + "/" + std::to_string(maxFriendCount));
       break;
     case FriendListTabType::RecommandList:
       emptyKey = "friendUI_suggest_msg";
       if (engine::Button* refresh = _refreshButton.Get()) refresh->sceneObject()->SetActive(true);
-      SocialViewParts::SetText(_countText.Get(), count);
+      UiParts::SetText(_countText.Get(), count);
       break;
     case FriendListTabType::SendRequest:
       emptyKey = "UI_friend3";
-      SocialViewParts::SetText(_countText.Get(), count);
+      UiParts::SetText(_countText.Get(), count);
       break;
     default:
       emptyKey = "UI_friend2";
-      SocialViewParts::SetText(_countText.Get(), count);
+      UiParts::SetText(_countText.Get(), count);
       break;
   }
   ShowHeaderIcon(_curTab == FriendListTabType::FriendList ? 0 : 1);
@@ -350,12 +350,12 @@ std::string UIFriendListPanel::RemainText(int remaining) {
 void UIFriendListPanel::UpdateRefreshTimer(float cur, float target) {
   if (engine::Button* refresh = _refreshButton.Get()) refresh->SetInteractable(false);
   const int remaining = static_cast<int>(target - cur) + 1;
-  SocialViewParts::SetText(_refreshTimeText.Get(), RemainText(remaining));
+  UiParts::SetText(_refreshTimeText.Get(), RemainText(remaining));
 }
 
 void UIFriendListPanel::FinishRefreshTimer() {
   if (engine::Button* refresh = _refreshButton.Get()) refresh->SetInteractable(true);
-  SocialViewParts::SetText(_refreshTimeText.Get(), "00:00");
+  UiParts::SetText(_refreshTimeText.Get(), "00:00");
 }
 
 void UIFriendListPanel::OnClickRefresh() {
@@ -383,5 +383,5 @@ void UIFriendListPanel::OnFinishedFriendInviteTimer(const Slot& record) {
     _scrollView->MakeList(static_cast<int>(_curViewData->size()));
     _scrollView->SetContentsPositionY(rate);
   }
-  SocialViewParts::SetText(_countText.Get(), std::to_string(_curViewData->size()));
+  UiParts::SetText(_countText.Get(), std::to_string(_curViewData->size()));
 }

@@ -188,7 +188,7 @@ void UIFriendSimplelInfoPopup::Open(const std::string& nick_name) {
   if (engine::SceneObject* presets = _equipPresetPanel.Get(); presets && _tooltipMarker) {
     ItemsFace::Get().SetUserInfoEquipTooltipPosition(*presets, _tooltipMarker->position());
   }
-  SocialViewParts::SetText(_nameText.Get(), nick_name);
+  UiParts::SetText(_nameText.Get(), nick_name);
   sceneObject()->transform()->SetAsLastSibling();
   if (engine::Button* whisper = _whisperButton.Get()) whisper->SetInteractable(false);
   if (engine::Button* request = _friendRequestButton.Get()) request->SetInteractable(false);
@@ -208,14 +208,14 @@ void UIFriendSimplelInfoPopup::Show(const std::string& guid, const std::string& 
   popup->_askedGuid = guid;
   popup->_askedNickName = guid.empty() ? nick_name : std::string();
   popup->SendDetailRequest();
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_open");
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
 }
 
 void UIFriendSimplelInfoPopup::Show(const KVNF::LoginPCSlot& slot, const std::string& nickname, std::int64_t aid) {
   UIFriendSimplelInfoPopup* popup = CreateOrGetDefault();
   if (!popup) return;
   popup->Open(nickname);
-  SocialViewParts::SetText(popup->_levelText.Get(), "Lv " + std::to_string(slot.data().level()));
+  UiParts::SetText(popup->_levelText.Get(), "Lv " + std::to_string(slot.data().level()));
   auto shown = std::make_shared<KVNF::LoginPCSlot>(slot);
   shown->mutable_extra()->set_online_status(0);
   const std::string guid = std::to_string(slot.char_id()) + "@" + std::to_string(aid);
@@ -243,7 +243,7 @@ void UIFriendSimplelInfoPopup::Show(const KVNF::LoginPCSlot& slot, const std::st
   } else {
     process();
   }
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_open");
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
 }
 
 void UIFriendSimplelInfoPopup::SendDetailRequest() {
@@ -302,11 +302,11 @@ void UIFriendSimplelInfoPopup::Process_detail_pc_info_res(const KVNF::sc_detail_
     _nickName = res.nickname();
     _guid = res.guid();
     _aid = res.aid();
-    SocialViewParts::SetText(_nameText.Get(), _nickName);
-    SocialViewParts::SetText(_levelText.Get(), "Lv " + std::to_string(slot.data().level()));
+    UiParts::SetText(_nameText.Get(), _nickName);
+    UiParts::SetText(_levelText.Get(), "Lv " + std::to_string(slot.data().level()));
     const std::string dimension =
         slot.has_create_data() ? MirelHelper::GetDimensionName(slot.create_data().dimension()) : std::string();
-    SocialViewParts::SetText(_affiliationText.Get(), dimension.empty() ? slot.data().guild_name()
+    UiParts::SetText(_affiliationText.Get(), dimension.empty() ? slot.data().guild_name()
                                                                      : dimension + " " + slot.data().guild_name());
     SocialViewParts::SetCulture(_countryIcon.Get(), slot.data());
     // The connection, housing, whisper and friend states of every user, not
@@ -532,6 +532,6 @@ void UIFriendSimplelInfoPopup::Hide(bool isWhisper) {
   EventOnClickWhisper = nullptr;
   if (whisper) whisper(isWhisper);
   TooltipsFace::Get().HideAllTooltip();
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_close");
+  EngineEventExtensions::Play(UISoundType::PopupClose);
   ReleaseDefault();
 }

@@ -24,7 +24,6 @@
 #include "services/ClientCoreFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
-#include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
@@ -89,13 +88,13 @@ void UIChattingPanel::InitControl() {
 void UIChattingPanel::WireWindowControls() {
   engine::Ref<UIChattingPanel> self(this);
   if (engine::Button* close = _closeBtn.Get()) {
-    close->onClick.Add([self] {
-      if (PlatformFace* audio = PlatformFace::AudioManager()) {
-        audio->Play2dShot("event:/se2d/ui/item_inven_select");
-        audio->Play2dShot("event:/es2d/ui/UI_window_close");
-      }
-      if (UIChattingPanel* panel = self.Get()) panel->OnCloseButtonClicked();
-    });
+    // The close button sounds the item-select and window-close events.
+    EngineEventExtensions::AddListener(
+        close->onClick,
+        [self] {
+          if (UIChattingPanel* panel = self.Get()) panel->OnCloseButtonClicked();
+        },
+        UISoundType::ItemSelect | UISoundType::PopupClose);
   }
   if (engine::Button* strip = _tabShowBtn.Get()) {
     strip->onClick.Add([self] {
@@ -113,7 +112,7 @@ void UIChattingPanel::WireWindowControls() {
           UIChattingFilterPopup* popup = UIChattingFilterPopup::CreateOrGetDefault();
           if (popup && !popup->IsShow()) popup->Show();
         },
-        "event:/se2d/ui/ui_popup_open");
+        UISoundType::PopupOpen);
   }
 }
 
@@ -190,16 +189,15 @@ engine::Routine UIChattingPanel::FirstRun() {
     detail->Hide();
     const auto& names = _context.ChatTabTypeStr();
     detail->SetTitle(std::vector<std::string>(names.begin(), names.end()));
-    detail->OnClickItem = [self](ChatHUDTabType tab, bool) {
-      UIChattingPanel* panel = self.Get();
-      if (!panel) return;
-      if (!panel->_context.IsCanChatByTabType(tab, true)) return;
-      if (UIChattingPanelTabItem* item = panel->TabItem(tab))
-        if (engine::Toggle* toggle = item->Item()->toggle.Get()) toggle->SetIsOn(true);
-    };
   }
   co_await engine::EndOfFrame();
   if (UIChattingPanel* panel = self.Get()) panel->BuildLists();
+}
+
+void UIChattingPanel::ChooseChatTab(ChatHUDTabType tab) {
+  if (!_context.IsCanChatByTabType(tab, true)) return;
+  if (UIChattingPanelTabItem* item = TabItem(tab))
+    if (engine::Toggle* toggle = item->Item()->toggle.Get()) toggle->SetIsOn(true);
 }
 
 // ---- enabling ----

@@ -163,6 +163,7 @@ class UIChattingPanel : public Core::UI::BaseUIView<UIChattingPanel>, public Cha
   void OnSetCurrentCategoryType() override { UpdateChattingRequireItem(); }
   bool IsEnableChatTab(ChatHUDTabType tabType) const override { return OffersChatTab(tabType); }
   void RefreshChatByFilterCheck() override;
+  void ChooseChatTab(ChatHUDTabType tab) override;
 
   // ---- read-outs ----
   const std::vector<engine::Ref<UIMainChattingItem>>& LinePool() const { return _uiChatingItemList; }

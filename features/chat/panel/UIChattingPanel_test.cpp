@@ -17,6 +17,7 @@
 #include "features/chat/panel/UIChattingPanelTabItem.h"
 #include "features/chat/testing/ChatPanelFaces.h"
 #include "features/chat/testing/ChatRowTables.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingSettings.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UIManager.h"
@@ -171,6 +172,16 @@ TEST_F(FullChat, TheCloseButtonWaitsATenthOfASecondAfterOpening) {
   panel->OnCloseButtonClicked();
   frames.Step(30);
   EXPECT_FALSE(panel->IsShow());
+}
+
+TEST_F(FullChat, TheCloseButtonSoundsItemSelectAndWindowClose) {
+  frames.Step(30);
+  platform.played.clear();
+  panel->_closeBtn->onClick.Invoke();
+  frames.Step(30);
+  EXPECT_FALSE(panel->IsShow());
+  EXPECT_TRUE(platform.Played("event:/se2d/ui/item_inven_select"));
+  EXPECT_TRUE(platform.Played("event:/es2d/ui/UI_window_close"));
 }
 
 TEST_F(FullChat, ALockedSpeakTypeKeepsTheOldOne) {

@@ -70,7 +70,7 @@ void UIPostBoxNoticeItem::SetData(const KVNF::CharacterPostItem& post, std::int6
   SetRedDot(post.status() == 0);
 }
 
-void UIPostBoxNoticeItem::SetNoticeTitle(const std::string& title) { SocialViewParts::SetText(_noticeTitleText.Get(), title); }
+void UIPostBoxNoticeItem::SetNoticeTitle(const std::string& title) { UiParts::SetText(_noticeTitleText.Get(), title); }
 
 void UIPostBoxNoticeItem::SetRedDot(bool show) { UiParts::Show(_noticeRedDotImage.Get(), show); }
 

@@ -535,9 +535,9 @@ void UIPostBoxPanel::OnClickNoticeMail(int index, const KVNF::CharacterPostItem&
   _selectNoticeIndex = index;
   if (index != _displayNoticeIndex) {
     _displayNoticeIndex = index;
-    SocialViewParts::SetText(_noticeTitleText.Get(),
+    UiParts::SetText(_noticeTitleText.Get(),
                            post.has_title() ? TextOf(post.title()) : StringsFace::Text("chat_ui_cat_noti"));
-    SocialViewParts::SetText(_noticeDescText.Get(),
+    UiParts::SetText(_noticeDescText.Get(),
                            post.has_memo() ? TextOf(post.memo()) : StringsFace::Text("unionRanking_ui_02_01"));
     UiParts::Show(_noticeRoot.Get(), true);
   }

@@ -59,8 +59,8 @@ void UIPostFullItem::OnDisable() {
 
 void UIPostFullItem::OnDestroy() { MirelTimerEvent::Stop(TIMER_HASH, false); }
 
-void UIPostFullItem::SetMailSendUserText(const std::string& text) { SocialViewParts::SetText(MailSendUserText.Get(), text); }
-void UIPostFullItem::SetMailTitleText(const std::string& text) { SocialViewParts::SetText(MailTitleText.Get(), text); }
+void UIPostFullItem::SetMailSendUserText(const std::string& text) { UiParts::SetText(MailSendUserText.Get(), text); }
+void UIPostFullItem::SetMailTitleText(const std::string& text) { UiParts::SetText(MailTitleText.Get(), text); }
 
 void UIPostFullItem::SetInvenItem(const KVNFCopyClass::InvenItem* item) {
   engine::SceneObject* icon = RewardItemFrame.Get();
@@ -89,12 +89,12 @@ void UIPostFullItem::SetRemainTimer(std::int64_t start, std::int64_t target) {
     Expire();
     return;
   }
-  SocialViewParts::SetText(RemainTimeText.Get(), DurationText(target - start));
+  UiParts::SetText(RemainTimeText.Get(), DurationText(target - start));
   const engine::Ref<UIPostFullItem> self(this);
   MirelTimerEvent::Play(this, TIMER_HASH, static_cast<float>(start), static_cast<float>(target),
                         MirelTimerEvent::UpdateEvent([self](float cur, float total) {
                           if (UIPostFullItem* line = self.Get())
-                            SocialViewParts::SetText(line->RemainTimeText.Get(),
+                            UiParts::SetText(line->RemainTimeText.Get(),
                                                    DurationText(static_cast<std::int64_t>(total - cur)));
                         }),
                         MirelTimerEvent::FinishEvent([self] {
@@ -116,6 +116,6 @@ void UIPostFullItem::SetReceivedButton(int state) {
                     : state == kTakeable ? "mailboxUI_take"
                     : state == kExpired  ? "mailboxUI_DayOver"
                                          : "";
-  SocialViewParts::SetText(RecvButtonText.Get(), *key ? StringsFace::Text(key) : std::string());
+  UiParts::SetText(RecvButtonText.Get(), *key ? StringsFace::Text(key) : std::string());
   if (engine::Button* button = RecvButton.Get()) button->SetInteractable(state == kTakeable);
 }

@@ -33,7 +33,7 @@ void UIPostGetItem::SetData(const KVNFCopyClass::InvenItem& invenItem) {
     return;
   }
   const std::int64_t count = UIPostRewardSingleWnd::IsStacking(*row) ? invenItem.Count() : _disAbleStackItemNum;
-  SocialViewParts::SetText(MailTitleText.Get(), CompositeFormat::Format(StringsFace::Text("mailboxUI_alltakeMsg"),
+  UiParts::SetText(MailTitleText.Get(), CompositeFormat::Format(StringsFace::Text("mailboxUI_alltakeMsg"),
                                                                       {row->GetItemName(), count}));
   if (engine::SceneObject* icon = RewardItemFrame.Get())
     ItemsFace::Get().SetInvenItemData(*icon, invenItem, InvenItemIconPreset::QuestRewardItem, false, false);

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr const char* kHideSound = "event:/se2d/ui/ui_popup_item_upgrade_success";
 
 }  // namespace
 
@@ -114,5 +113,5 @@ void UIPostRewardMultipleWnd::Show() { sceneObject()->SetActive(true); }
 
 void UIPostRewardMultipleWnd::Hide() {
   sceneObject()->SetActive(false);
-  PlatformFace::PlayIfPresent(kHideSound);
+  EngineEventExtensions::Play(UISoundType::UpgradeSuccess);
 }

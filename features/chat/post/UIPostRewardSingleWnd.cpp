@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kUIPostRewardSingleWndHideSound = "event:/se2d/ui/ui_popup_item_upgrade_success";
 
 }  // namespace
 
@@ -57,13 +56,13 @@ void UIPostRewardSingleWnd::SetItem(const KVNFCopyClass::InvenItem* invenItem, s
   engine::SceneObject* icon = uiInvenItem.Get();
   if (!invenItem) {
     UiParts::Show(icon, false);
-    SocialViewParts::SetText(GetItemMessageText.Get(), "");
+    UiParts::SetText(GetItemMessageText.Get(), "");
     return;
   }
   UiParts::Show(icon, true);
   if (icon) ItemsFace::Get().SetInvenItemData(*icon, *invenItem, InvenItemIconPreset::QuestRewardItem, false, false);
   const std::shared_ptr<const GameItemData> row = GameItemData::Find(invenItem->Key());
-  SocialViewParts::SetText(GetItemMessageText.Get(),
+  UiParts::SetText(GetItemMessageText.Get(),
                          row ? CompositeFormat::Format(StringsFace::Text("mailboxUI_itemGetMsg"),
                                                        {row->GetItemName(), Count})
                              : StringsFace::Text("mailboxUI_itemGetInfo"));
@@ -73,5 +72,5 @@ void UIPostRewardSingleWnd::Show() { sceneObject()->SetActive(true); }
 
 void UIPostRewardSingleWnd::Hide() {
   sceneObject()->SetActive(false);
-  PlatformFace::PlayIfPresent(kUIPostRewardSingleWndHideSound);
+  EngineEventExtensions::Play(UISoundType::UpgradeSuccess);
 }

@@ -13,6 +13,7 @@ class RecordingChatPanel : public ChatPanelLink {
   void OnSetCurrentCategoryType() override;
   bool IsEnableChatTab(ChatHUDTabType tab) const override;
   void RefreshChatByFilterCheck() override;
+  void ChooseChatTab(ChatHUDTabType tab) override { chosenTabs.push_back(tab); }
 
   bool open = true;
   ChatHUDTabType tab = ChatHUDTabType::ALL;
@@ -21,4 +22,5 @@ class RecordingChatPanel : public ChatPanelLink {
   int categoryRedraws = 0;
   std::vector<ChatHUDTabType> disabledTabs;
   int refilters = 0;
+  std::vector<ChatHUDTabType> chosenTabs;
 };

@@ -24,12 +24,16 @@ void UIChatTabDetail::Show(ChatHUDTabType tab) {
     return;
   }
   selHudTabType = tab;
+  const engine::Ref<UIChatTabDetail> self(this);
+  const UIChatTabDetailItem::OnClick choose = [self](ChatHUDTabType chosen, bool) {
+    if (self && self->panel_) self->panel_->ChooseChatTab(chosen);
+  };
   for (std::size_t i = 0; i < items.size(); ++i) {
     UIChatTabDetailItem* item = items[i].Get();
     if (!item) continue;
     const bool selected = item->GetChatHUDTabType() == tab;
     if (selected) selArrayIdx = static_cast<int>(i);
-    item->SetData(selected, OnClickItem);
+    item->SetData(selected, choose);
     item->sceneObject()->SetActive(!panel_ || panel_->IsEnableChatTab(item->GetChatHUDTabType()));
   }
   sceneObject()->SetActive(true);

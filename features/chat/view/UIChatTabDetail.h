@@ -15,7 +15,7 @@ class ChatPanelLink;
 
 // The drop-down list of chat tabs: a press on the shown tab closes it, as
 // does a press outside both of its check rectangles; rows of tabs the
-// panel does not offer stay hidden.
+// panel does not offer stay hidden. A chosen row's tab goes to the panel.
 class UIChatTabDetail : public engine::Behaviour {
  public:
   static UIChatTabDetail* Build(engine::SceneObject& parent);
@@ -28,7 +28,8 @@ class UIChatTabDetail : public engine::Behaviour {
   // The primary button went down this frame at a point outside the
   // rectangle (on the screen).
   static bool OnClickOutSides(const engine::RectTransform* rect);
-  // The panel whose tabs the list offers (none: every tab).
+  // The panel whose tabs the list offers (none: every tab) and which takes
+  // the tab chosen in it.
   void SetPanel(ChatPanelLink* panel) { panel_ = panel; }
 
   std::vector<engine::Ref<UIChatTabDetailItem>> items;
@@ -36,7 +37,6 @@ class UIChatTabDetail : public engine::Behaviour {
   engine::Ref<engine::RectTransform> exTraOutSideCheckRectTransform;
   int selArrayIdx = -1;
   ChatHUDTabType selHudTabType = ChatHUDTabType::MAX;
-  UIChatTabDetailItem::OnClick OnClickItem;
 
  protected:
   void Update() override;

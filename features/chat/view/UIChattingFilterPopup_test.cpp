@@ -91,15 +91,13 @@ TEST_F(ChatFilterTest, TheTabListClosesOnASecondPressOfItsTabAndHidesTabsThePane
   UIChatTabDetail* list = UIChatTabDetail::Build(*canvas->sceneObject());
   list->SetPanel(&panel);
   panel.disabledTabs = {ChatHUDTabType::ALLIANCE};
-  std::vector<int> picked;
-  list->OnClickItem = [&](ChatHUDTabType tab, bool) { picked.push_back(static_cast<int>(tab)); };
   list->Show(ChatHUDTabType::WORLD);
   ASSERT_TRUE(list->IsShown());
   EXPECT_FALSE(list->items[static_cast<int>(ChatHUDTabType::ALLIANCE)]->sceneObject()->activeSelf());
   EXPECT_TRUE(list->items[static_cast<int>(ChatHUDTabType::WORLD)]->active->activeSelf());
   EXPECT_FALSE(list->items[static_cast<int>(ChatHUDTabType::PARTY)]->active->activeSelf());
   list->items[static_cast<int>(ChatHUDTabType::PARTY)]->OnClickBtn();
-  EXPECT_EQ(picked, std::vector<int>{static_cast<int>(ChatHUDTabType::PARTY)});
+  EXPECT_EQ(panel.chosenTabs, std::vector<ChatHUDTabType>{ChatHUDTabType::PARTY}) << "the chosen tab goes to the panel";
   list->SetTitle({"all", "near", "world"});
   EXPECT_EQ(list->items[2]->texts[0]->text(), "world");
   list->Show(ChatHUDTabType::WORLD);

@@ -23,10 +23,9 @@
 #include "services/WorldMapFace.h"
 #include "ui/framework/UIThrobber.h"
 #include "ui/hud/menu/NoticeInfoPictorial.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
-constexpr const char* kSelectSound = "event:/se2d/ui/ui_select";
-constexpr const char* kRegistSound = "event:/se2d/ui/ui_popup_pet_skillup";
 constexpr int kStageField = 0;
 constexpr int kStageDungeon = 1;
 constexpr int kAreaField = 2;
@@ -253,7 +252,7 @@ void ControlMonster::ApplyAction(const KVNF::sc_collection_book_action_res& res,
   redraw(true, towerActors);
   if (c.add_field_monsters_size() + c.add_tower_monsters_size() + c.update_field_monsters_size() +
           c.update_tower_monsters_size() > 0) {
-    PlatformFace::PlayIfPresent(kRegistSound);
+    EngineEventExtensions::Play(UISoundType::PetSkillUp);
   }
 }
 
@@ -315,7 +314,7 @@ void ControlMonster::BindMonster(bool towerList, int index, UIPictorialItem* tar
   target->SetByMonster(entry.actorKey, tier, LevelText(entry), entry.monsterKillCount > 0);
   target->SetRedDot(r.redDot);
   target->SetMonsterGaugeAndRpPoint(entry.lastRewardRank, r.nextKillCount, r.maxRank, r.curRankKillCount, r.isMaxRank);
-  target->SetOnClick([this, towerList, index] { ClickMonster(towerList, index); }, kSelectSound);
+  target->SetOnClick([this, towerList, index] { ClickMonster(towerList, index); }, EngineEventExtensions::PlainSoundPath(UISoundType::Select));
 }
 
 void ControlMonster::ClickMonster(bool towerList, int index) {

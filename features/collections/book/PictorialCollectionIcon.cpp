@@ -23,6 +23,9 @@ PictorialCollectionIcon* PictorialCollectionIcon::Build(engine::Transform* paren
   engine::SceneObject* root = UiParts::Rect(parent, name.c_str(), {88, 88}, {kSpacing * static_cast<float>(index), 0});
   auto* icon = root->AddComponent<PictorialCollectionIcon>();
   engine::Transform* t = root->transform();
+  // Behind everything else, so that it frames the icon and takes no touch.
+  icon->_chosen = UiParts::Panel(t, "Chosen", {96, 96}, {0, 0}, UITheme::BlueGreyPanel(0.7f))->sceneObject();
+  icon->_chosen->SetActive(false);
   icon->_icon = UiParts::Panel(t, "Icon", {80, 80}, {0, 0}, UITheme::BlueGreyPanel(0.3f));
   icon->_label = UiParts::RichLabel(t, "Label", {80, 28}, {0, -30}, 18);
   icon->_button =
@@ -79,6 +82,15 @@ void PictorialCollectionIcon::SetCheck(bool on) {
 bool PictorialCollectionIcon::IsCheckOn() const {
   const engine::SceneObject* check = _check.Get();
   return check && check->activeSelf();
+}
+
+void PictorialCollectionIcon::SetOn(bool on) {
+  if (engine::SceneObject* chosen = _chosen.Get()) chosen->SetActive(on);
+}
+
+bool PictorialCollectionIcon::IsOn() const {
+  const engine::SceneObject* chosen = _chosen.Get();
+  return chosen && chosen->activeSelf();
 }
 
 void PictorialCollectionIcon::OnClick() {

@@ -17,8 +17,9 @@ class Transform;
 class UIInvenItem;
 
 // One icon of the servant popup's collection strips (a servant rank or a
-// book skin): its picture, its label, a red dot while its reward waits and
-// a check mark once it is claimed. A tap runs the handler set last.
+// book skin) or of an entry page's point list: its picture, its label, a
+// red dot while its reward waits, a check mark once it is claimed and the
+// chosen look of a point the player picked. A tap runs the handler set last.
 class PictorialCollectionIcon : public engine::Behaviour {
  public:
   static PictorialCollectionIcon* Build(engine::Transform* parent, int index);
@@ -27,6 +28,7 @@ class PictorialCollectionIcon : public engine::Behaviour {
   engine::Ref<engine::RichTextLabel> _label;
   engine::Ref<engine::SceneObject> _redDot;
   engine::Ref<engine::SceneObject> _check;
+  engine::Ref<engine::SceneObject> _chosen;
   engine::Ref<engine::Button> _button;
   int Rank = 0;
   int ItemKey = 0;
@@ -42,6 +44,9 @@ class PictorialCollectionIcon : public engine::Behaviour {
   bool IsRedDotOn() const;
   void SetCheck(bool on);
   bool IsCheckOn() const;
+  // The chosen look (a frame behind the icon), apart from the red dot.
+  void SetOn(bool on);
+  bool IsOn() const;
   // None takes the handler away.
   void SetOnClick(std::function<void()> onClick) { _onClick = std::move(onClick); }
   bool HasClick() const { return static_cast<bool>(_onClick); }

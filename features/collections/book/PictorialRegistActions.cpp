@@ -13,10 +13,10 @@
 #include "services/TooltipsFace.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 constexpr int FLAG_USE_BUTTON_TYPE_EXCHANGE = 2;  // ToolTipShortCut flag
-constexpr const char* kRegistSound = "event:/se2d/ui/ui_popup_pet_skillup";
 }  // namespace
 
 void PictorialRegistActions::ShowTwin(const KVNFCopyClass::InvenItem& item, const TwinAnchor& anchor,
@@ -49,7 +49,7 @@ void PictorialRegistActions::Regist(int group, int collectionNumber, const KVNFC
   Network::Pictorial::ReturnPictorialBookAction::Send(
       &req, [onRegisted = std::move(onRegisted)](const KVNF::sc_collection_book_action_res& res) {
         if (res.result() != 0) return;
-        PlatformFace::PlayIfPresent(kRegistSound);
+        EngineEventExtensions::Play(UISoundType::PetSkillUp);
         TooltipsFace::Get().HideTwinTooltip();
         if (onRegisted) onRegisted();
       });

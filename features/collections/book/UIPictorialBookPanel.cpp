@@ -118,9 +118,7 @@ void UIPictorialBookPanel::InitControl() {
   _ctrlServant = std::make_unique<ControlServant>(*this);
   if (engine::SceneObject* glow = eff_CollectionBoard_IconPortraitglow.Get()) glow->SetActive(false);
   if (UIPictorialSelectPanel* select = _uiPictorialSelectPanel.Get()) {
-    select->OnSelectCollection = [self](int filterKey) {
-      if (UIPictorialBookPanel* panel = self.Get()) panel->ShowPanelRoot(filterKey);
-    };
+    select->CollectionSelected.Add(this, &UIPictorialBookPanel::ShowPanelRoot);
   }
 }
 
@@ -254,12 +252,14 @@ void UIPictorialBookPanel::OnValueChangedListenerForTab(const std::string& tab) 
   engine::SceneObject* skill = PanelSkill.Get();
   engine::SceneObject* left = LeftBg.Get();
   if (tab == PictorialGroupTabs::kTabSkill) {
-    if (skill && skill->activeSelf()) return;
-    if (board) board->Hide();
-    if (items) items->Hide();
-    if (floors) floors->Hide();
-    ShowSkillPanel(true);
-    if (left) left->SetActive(false);
+    // The skill page shown already stays as it is; the tooltips close all the same.
+    if (!skill || !skill->activeSelf()) {
+      if (board) board->Hide();
+      if (items) items->Hide();
+      if (floors) floors->Hide();
+      ShowSkillPanel(true);
+      if (left) left->SetActive(false);
+    }
     TooltipsFace::Get().HideTwinTooltip();
     TooltipsFace::Get().HideMonsterTooltip();
     return;

@@ -21,6 +21,7 @@
 #include "features/collections/book/UIPictorialItemSlot.h"
 #include "features/collections/book/UIPictorialPanel.h"
 #include "features/collections/book/UIPictorialSelectPanel.h"
+#include "features/collections/book/UIPictorialSkillListPanel.h"
 #include "features/collections/book/UIPictorialTab.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GamePictorialFilterData.h"
@@ -208,6 +209,18 @@ TEST_F(UIPictorialBookPanelTest, AnActionReplyAddsItsPointsAndPlaysTheEffectOnly
   manager.On_sc_collection_book_action_res(AGENTTYPE::FIELD, 0, action);
   EXPECT_EQ(board.TextPpAmount->text(), "7 / 10");
   EXPECT_EQ(effects(), 1);
+}
+
+TEST_F(UIPictorialBookPanelTest, TheSkillTabClosesTheTooltipsAlsoWhenItsPageShowsAlready) {
+  book->ShowPanelRoot(2);
+  book->OnValueChangedListenerForTab(PictorialGroupTabs::kTabSkill);
+  ASSERT_TRUE(book->GetSkillPanel()->sceneObject()->activeSelf());
+  const int twins = tooltips.Count("HideTwinTooltip");
+  const int monsters = tooltips.Count("HideMonsterTooltip");
+  book->OnValueChangedListenerForTab(PictorialGroupTabs::kTabSkill);
+  EXPECT_TRUE(book->GetSkillPanel()->sceneObject()->activeSelf());
+  EXPECT_EQ(tooltips.Count("HideTwinTooltip"), twins + 1);
+  EXPECT_EQ(tooltips.Count("HideMonsterTooltip"), monsters + 1);
 }
 
 TEST_F(UIPictorialBookPanelTest, NoticesOnTheSelectScreenLightTheSlotsAndKeepTheFlag) {

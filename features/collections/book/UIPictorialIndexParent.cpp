@@ -9,10 +9,9 @@
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
-constexpr const char* kUIPictorialIndexParentTabSound = "event:/es2d/ui/select_tab";
-constexpr const char* kSpreadSound = "event:/es2d/ui/ui_menu_spread";
 
 void Show(const engine::Ref<engine::Image>& image, bool on) {
   if (engine::Image* i = image.Get()) i->sceneObject()->SetActive(on);
@@ -83,7 +82,7 @@ void UIPictorialIndexParent::OnClickParentButton() {
   const PictorialFoldState state = _foldState;
   if (_onClickParentButton) _onClickParentButton();
   SetSelected(true);
-  PlatformFace::PlayIfPresent(state == PictorialFoldState::None ? kUIPictorialIndexParentTabSound : kSpreadSound);
+  EngineEventExtensions::Play(state == PictorialFoldState::None ? UISoundType::SelectTab : UISoundType::MenuSpread);
 }
 
 void UIPictorialIndexParent::OnDestroy() {

@@ -83,5 +83,5 @@ void UIPictorialSelectPanel::Show() { sceneObject()->SetActive(true); }
 void UIPictorialSelectPanel::Hide() { sceneObject()->SetActive(false); }
 
 void UIPictorialSelectPanel::OnClickSelectItem(int filterKey) {
-  if (OnSelectCollection) OnSelectCollection(filterKey);
+  CollectionSelected.Invoke(filterKey);
 }

@@ -89,7 +89,7 @@ TEST_F(UIPictorialSelectPanelTest, EachCategoryGetsASlotWithItsTabsAndAClickRepo
   EXPECT_EQ(Slot(1)._titleText->text(), "Equipment");
   EXPECT_FALSE(Slot(3).sceneObject()->activeSelf()) << "no fourth category";
   std::vector<int> picked;
-  panel->OnSelectCollection = [&](int key) { picked.push_back(key); };
+  panel->CollectionSelected.Add([&](int key) { picked.push_back(key); });
   Slot(1).OnClick();
   EXPECT_EQ(picked, (std::vector<int>{2}));
 }

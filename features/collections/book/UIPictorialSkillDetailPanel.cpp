@@ -22,7 +22,6 @@
 #include "util/ResourcePathExtensions.h"
 
 namespace {
-constexpr const char* kUpgradeSound = "event:/se2d/ui/skill_levelup";
 constexpr const char* kUpgradeKey = "skUI_cpLvBtnText";
 const engine::Color kShort(0xE9 / 255.0f, 0x87 / 255.0f, 0x7A / 255.0f, 1.0f);
 
@@ -98,7 +97,7 @@ void UIPictorialSkillDetailPanel::Awake() {
     engine::Ref<UIPictorialSkillDetailPanel> self(this);
     EngineEventExtensions::AddListener(button, [self] {
       if (UIPictorialSkillDetailPanel* panel = self.Get()) panel->OnClickUpgrade();
-    }, kUpgradeSound);
+    }, UISoundType::SkillLevelUp);
   }
 }
 
@@ -106,7 +105,8 @@ void UIPictorialSkillDetailPanel::OnClickUpgrade() {
   if (_onClickUpgradeButton) _onClickUpgradeButton();
 }
 
-void UIPictorialSkillDetailPanel::Set(int skillKey, int level) {
+void UIPictorialSkillDetailPanel::Set(int skillKey, int level, std::function<void()> onUpgrade) {
+  _onClickUpgradeButton = std::move(onUpgrade);
   _skillKey = skillKey;
   _level = level;
   const GameSkillData::Ptr skill = GameSkillData::Find(skillKey);

@@ -16,7 +16,7 @@ class Transform;
 // The selected book skill: its name, description, current and next
 // effect, the points (and second item) the next level costs, and the
 // upgrade button, drawn disabled while the character or the book level is
-// short of the next level. The upgrade button runs the list's callback,
+// short of the next level. The upgrade button runs the action given with Set,
 // which answers an upgrade that is not allowed with its messages.
 class UIPictorialSkillDetailPanel : public engine::Behaviour {
  public:
@@ -31,8 +31,9 @@ class UIPictorialSkillDetailPanel : public engine::Behaviour {
   engine::Ref<engine::Button> _upgradeButton;
   engine::Ref<engine::SceneObject> _disabledOverlay, _disabledImage, _activeImage, _redDot;
 
-  void Set(int skillKey, int level);
-  void SetUpgradeCallback(std::function<void()> onClick) { _onClickUpgradeButton = std::move(onClick); }
+  // Shows the skill at `level`; `onUpgrade` is what the upgrade button does
+  // for this skill.
+  void Set(int skillKey, int level, std::function<void()> onUpgrade);
   void OnClickUpgrade();
   bool IsSkillOpen() const { return _isSkillOpen; }
 

@@ -237,8 +237,7 @@ void UIPictorialSkillListPanel::SetSkillDetail(int skillKey) {
   UIPictorialSkillDetailPanel* detail = PanelSkillDetail.Get();
   if (!detail) return;
   const int current = AppliedLevel(skillKey);
-  detail->Set(skillKey, current);
-  detail->SetUpgradeCallback([this, skillKey, current] { DoUpgrade(skillKey, current); });
+  detail->Set(skillKey, current, [this, skillKey, current] { DoUpgrade(skillKey, current); });
 }
 
 void UIPictorialSkillListPanel::DoUpgrade(int skillKey, int current) {

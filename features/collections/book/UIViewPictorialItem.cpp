@@ -229,7 +229,7 @@ void UIViewPictorialItem::DrawPoints() {
     cell->SetItem(_itemKey, row ? row->tier : 0, rarity);
     cell->SetLabel(std::to_string(rarity));
     cell->SetCheck(rarity >= 0 && rarity < 31 && (_registered & (1 << rarity)) != 0);
-    cell->SetRedDot(_selectRarity != 0 && _selectRarity == (1 << rarity));
+    cell->SetOn(_selectRarity != 0 && _selectRarity == (1 << rarity));
   }
 }
 

@@ -179,7 +179,8 @@ TEST_F(UIViewPictorialItemTest, APointCellShowsTheServersCopyOrNothingWhenItHasN
   EXPECT_EQ(tooltips.lastIconTooltip->item->Id(), 901);
   EXPECT_EQ(tooltips.lastIconTooltip->shortCutFlag, 2);
   view->Refresh();
-  EXPECT_TRUE(view->_pointCells[0]->IsRedDotOn()) << "the chosen rarity shows again after a rebuild";
+  EXPECT_TRUE(view->_pointCells[0]->IsOn()) << "the chosen rarity shows again after a rebuild";
+  EXPECT_FALSE(view->_pointCells[0]->IsRedDotOn()) << "chosen, not a waiting reward";
   view->ClickPoint(0);
   EXPECT_EQ(view->SelectRarity(), 0) << "a second tap takes it back";
   view->ClickPoint(3);

@@ -157,7 +157,7 @@ void UIViewPictorialPrivateLandObject::DrawPoint() {
   cell->SetItem(_itemKey, row ? row->tier : 0, cell->Rank);
   cell->SetLabel("1");
   cell->SetCheck(_registered > 0);
-  cell->SetRedDot(_pointOn);
+  cell->SetOn(_pointOn);
 }
 
 void UIViewPictorialPrivateLandObject::ClickOwned(int index) {

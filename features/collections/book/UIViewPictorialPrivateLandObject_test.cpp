@@ -144,8 +144,10 @@ TEST_F(UIViewPictorialPrivateLandObjectTest, ARegisteredEntryShowsCompleteAndLis
   view->ClickPoint();
   ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
   EXPECT_EQ(tooltips.lastIconTooltip->item->Key(), kChair) << "the entry's own object";
+  EXPECT_TRUE(view->_pointCell->IsOn());
+  EXPECT_FALSE(view->_pointCell->IsRedDotOn()) << "chosen, not a waiting reward";
   view->ClickPoint();
-  EXPECT_FALSE(view->_pointCell->IsRedDotOn()) << "a second tap takes it back";
+  EXPECT_FALSE(view->_pointCell->IsOn()) << "a second tap takes it back";
 }
 
 TEST_F(UIViewPictorialPrivateLandObjectTest, WithoutACopyTheStateTextSaysSoAndNothingIsSent) {

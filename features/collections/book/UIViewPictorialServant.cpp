@@ -43,8 +43,6 @@ namespace {
 using Data::PictorialBook::TargetPictorialServant;
 constexpr int kClaimed = 1;
 constexpr int kReady = 2;
-constexpr const char* kClaimSound = "event:/se2d/ui/ui_popup_pet_skillup";
-constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
 constexpr const char* kWeaponIconFolder = "UI/Mirel2/RuntimeLoad/";
 constexpr const char* kPassive = "P";
 constexpr int kSkillTab = 0;
@@ -144,7 +142,7 @@ void UIViewPictorialServant::Awake() {
           if (UIViewPictorialServant* view = self.Get(); view && (isOn || index == view->_selectedTab))
             view->SetSkillOrDescription(index);
         },
-        {kTabSound});
+        {EngineEventExtensions::PlainSoundPath(UISoundType::SelectTab)});
   }
   EngineEventExtensions::AddListener(_plusButton.Get(), [self] {
     if (UIViewPictorialServant* view = self.Get()) view->StepLevel(1);
@@ -298,7 +296,7 @@ void UIViewPictorialServant::SetEvolutionIcon(PictorialCollectionIcon& icon) {
   icon.SetOnClick(nullptr);
   if (wasReady) {
     PlayEffectAt(icon);
-    PlatformFace::PlayIfPresent(kClaimSound);
+    EngineEventExtensions::Play(UISoundType::PetSkillUp);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ void UIConstellationTalentListItem::SetActivation(bool on) { UiParts::Show(acReg
 
 void UIConstellationTalentListItem::OnSelectFrame(bool on) {
   UiParts::Show(acSelectFrame.Get(), on);
-  if (on) PlatformFace::PlayIfPresent(kSelectSound);
+  if (on) EngineEventExtensions::Play(UISoundType::SelectTab);
 }
 
 void UIConstellationTalentListItem::SetRegistSkillIcon(bool on) { UiParts::Show(acRegistSkillIconObj.Get(), on); }

@@ -31,7 +31,6 @@ class UIConstellationTalentListItem : public engine::Behaviour, public ITutorial
   static constexpr int kCurrencyItemId = 168;
   static constexpr float kLevelUpEffectSeconds = 1.0f;
   static constexpr const char* kLevelUpSound = "event:/se2d/ui/ui_star_sign_level_up";
-  static constexpr const char* kSelectSound = "event:/es2d/ui/select_tab";
 
   static UIConstellationTalentListItem* Build(engine::Transform* parent);
 

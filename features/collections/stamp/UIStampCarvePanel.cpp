@@ -272,7 +272,7 @@ void UIStampCarvePanel::StampListToggleChange(int index, bool on) {
     cell->SetActiveBg(false);
     return;
   }
-  PlatformFace::PlayIfPresent(kSelectSound);
+  EngineEventExtensions::Play(UISoundType::SelectTab);
   if (cell->IsActiveBg()) return;
   if (UIStampScrollItem* old = StampCell(_selectedIndex)) old->SetActiveBg(false);
   _selectedIndex = index;
@@ -382,13 +382,13 @@ void UIStampCarvePanel::ShowEffect(const std::vector<engine::Ref<engine::SceneOb
 
 void UIStampCarvePanel::OnClickCarveButton() {
   const int key = StampTypeAt(_selectedPageIndex);
-  if (key != -1 && _onClickCarveButtonListener) _onClickCarveButtonListener(key);
+  if (key != -1) CarvePressed.Invoke(key);
 }
 
 void UIStampCarvePanel::OnClickLevelUpButton() {
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->EnableBackButton(true);
   const int key = StampTypeAt(_selectedPageIndex);
-  if (_onClickLevelUpButtonListener) _onClickLevelUpButtonListener(key);
+  LevelUpPressed.Invoke(key);
 }
 
 void UIStampCarvePanel::StopCarving() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,14 +35,12 @@ class Transform;
 // its special skills with their values. Carving plays a short animation
 // during which the window takes no input. The tab reads the window's
 // state (last stamp list, skill cache) through its default instance and
-// hands the two buttons to the window's callbacks.
+// announces the two buttons' presses, which the window observes.
 class UIStampCarvePanel : public UIWindow {
  public:
-  using StampKeyCallback = std::function<void(int stampKey)>;
   static constexpr int kEffectCount = 3;
   static constexpr float kCarveSeconds = 1.5f;
   static constexpr float kOtherSymbolAlpha = 0.33333334f;
-  static constexpr const char* kSelectSound = "event:/es2d/ui/select_tab";
   static constexpr const char* kSymbolFolder = "UI/Mirel/Stamp/";
   static constexpr const char* kSymbolNames[kEffectCount] = {
       "qb_stamp_2022_img_symbol01", "qb_stamp_2022_img_symbol02", "qb_stamp_2022_img_symbol03"};
@@ -76,10 +73,10 @@ class UIStampCarvePanel : public UIWindow {
   void SetEquipped(int stampKey);
   void PlayCarvedEffect(int stampKey);
   void NoticeUpdate();
-  void SetOnClickCarveButtonListener(StampKeyCallback listener) { _onClickCarveButtonListener = std::move(listener); }
-  void SetOnClickLevelUpButtonListener(StampKeyCallback listener) {
-    _onClickLevelUpButtonListener = std::move(listener);
-  }
+  // The two buttons' presses with the shown stamp's key; the stamp window
+  // observes them.
+  engine::Event<int> CarvePressed;
+  engine::Event<int> LevelUpPressed;
   void ShowSelectedEfect(int index);
   void OnClickCarveButton();
   void OnClickLevelUpButton();
@@ -122,7 +119,6 @@ class UIStampCarvePanel : public UIWindow {
   // The special skills listed (the step-1 rows of _curStampType).
   GameStampData::List _specRows;
   int _curStampType = -1;
-  StampKeyCallback _onClickCarveButtonListener, _onClickLevelUpButtonListener;
   engine::RoutineHandle _carving;
   std::vector<int> notiList;
   std::size_t _skillShown = 0;

@@ -12,6 +12,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/MirelUtil.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void UIStampDevelopStepListItem::PlayStepEffect(int effectSkillKey, int effectLe
   const int first = _stampStepNum * (_stampData->stampStep - 1);
   if (effectLevel <= first || effectLevel > _stampStepNum * _stampData->stampStep) return;
   const int i = (effectLevel - 1) % _stampStepNum;
-  PlatformFace::PlayIfPresent(i == _stampStepNum - 1 ? kCompleteSound : kStepSound);
+  EngineEventExtensions::Play(i == _stampStepNum - 1 ? UISoundType::StampComplete : UISoundType::StampStep);
   if (i >= static_cast<int>(_effects.size())) return;
   if (engine::SceneObject* effect = _effects[static_cast<std::size_t>(i)].Get()) {
     MirelUtil::ShowParticlePlay(effect->transform(), 0.0f, false);

@@ -25,8 +25,6 @@ class UIStampDevelopStepListItem : public engine::Behaviour {
   using InfoCallback = std::function<void(const GameStampData& row, bool open, bool complete)>;
   using UpgradeCallback = std::function<void(const GameStampData& row)>;
   static constexpr int _stampStepNum = 5;
-  static constexpr const char* kStepSound = "event:/se2d/ui/ui_stamp_reinforce_step";
-  static constexpr const char* kCompleteSound = "event:/se2d/ui/ui_stamp_reinforce_complete";
 
   static UIStampDevelopStepListItem* Build(engine::Transform* parent);
 

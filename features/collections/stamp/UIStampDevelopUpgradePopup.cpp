@@ -127,7 +127,7 @@ void UIStampDevelopUpgradePopup::Refresh(int level) {
 }
 
 void UIStampDevelopUpgradePopup::OnClickOkButton() {
-  PlatformFace::PlayIfPresent(kOkSound);
+  EngineEventExtensions::Play(UISoundType::Skip);
   const UIStampPanel* window = UIStampPanel::GetDefault();
   const KVNF::StampInfo* stamp = window ? window->GetSelectStampInfo() : nullptr;
   if (!_stampData || !stamp) return;

@@ -18,7 +18,6 @@ class Transform;
 // stamp level, or the step before).
 class UIStampDevelopUpgradePopup : public UIWindow {
  public:
-  static constexpr const char* kOkSound = "event:/se2d/ui/ui_skip";
 
   static UIStampDevelopUpgradePopup* Build(engine::Transform* parent);
 

@@ -277,8 +277,8 @@ void UIStampLevelUpPopup::OnSliderChanged(float value) {
   }
   const int before = _foodStackCount;
   _foodStackCount = whole;
-  if (whole > before) PlatformFace::PlayIfPresent(kVolUp);
-  if (whole < before) PlatformFace::PlayIfPresent(kVolDown);
+  if (whole > before) EngineEventExtensions::Play(UISoundType::StepUp);
+  if (whole < before) EngineEventExtensions::Play(UISoundType::StepDown);
   RefreshInfo();
 }
 

@@ -39,8 +39,6 @@ class UIStampLevelUpPopup : public UIWindow {
   static constexpr const char* kFoodType = "stampExp";
   static constexpr float kLongPressSeconds = 0.2f;
   static constexpr int kDefaultMaxFoodCount = 9999;
-  static constexpr const char* kVolUp = "event:/se2d/ui/ui_vol_up";
-  static constexpr const char* kVolDown = "event:/se2d/ui/ui_vol_down";
 
   static UIStampLevelUpPopup* Build(engine::Transform* parent);
 

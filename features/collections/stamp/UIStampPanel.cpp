@@ -74,13 +74,8 @@ void UIStampPanel::Awake() {
   SetEnableFullScreenImage(false);
   UIStampCarvePanel* carve = _uiStampCarvePanel.Get();
   if (!carve) return;
-  const engine::Ref<UIStampPanel> self(this);
-  carve->SetOnClickCarveButtonListener([self](int key) {
-    if (UIStampPanel* p = self.Get()) p->OnClickEquipButtonListener(key);
-  });
-  carve->SetOnClickLevelUpButtonListener([self](int key) {
-    if (UIStampPanel* p = self.Get()) p->OnClickLevelUpButtonListener(key);
-  });
+  carve->CarvePressed.Add(this, &UIStampPanel::OnClickEquipButtonListener);
+  carve->LevelUpPressed.Add(this, &UIStampPanel::OnClickLevelUpButtonListener);
 }
 
 void UIStampPanel::OnEnable() {

@@ -448,7 +448,7 @@ TEST_F(StampWindowTest, ALevelUpLightsThePartOfTheStepHoldingTheNewLevel) {
   AnswerSkills(1, {{9101, 10}});
   UIStampDevelopPanel* develop = panel->_uiStampDevelopPanel.Get();
   EXPECT_EQ(develop->Cell(0, 2)->LitEffect(), 4) << "level 10 fills the fifth part of step 2";
-  EXPECT_TRUE(platform.Played(UIStampDevelopStepListItem::kCompleteSound));
+  EXPECT_TRUE(platform.Played("event:/se2d/ui/ui_stamp_reinforce_complete"));
   EXPECT_EQ(develop->Cell(0, 0)->LitEffect(), -1);
   AnswerSkills(1, {{9101, 10}});
   EXPECT_EQ(develop->Cell(0, 2)->LitEffect(), -1) << "the effect plays at one refresh only";

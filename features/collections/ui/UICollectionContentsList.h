@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "features/collections/model/CollectionManager.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/framework/IRefreshLayerUIContents.h"
+#include "ui/framework/UIWindow.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
 
 class ShowUIContentsParam;
@@ -31,7 +31,7 @@ class Transform;
 // forgets the registerable sets and the request on its way, so that a list
 // lost on the way does not leave the tabs dead. As a content panel its show
 // and hide are Show and Hide; its refresh opens the chosen tab again.
-class UICollectionContentsList : public engine::Behaviour,
+class UICollectionContentsList : public UIWindow,
                                  public IMainLayerUIContents,
                                  public Core::UI::IRefreshLayerUIContents {
  public:

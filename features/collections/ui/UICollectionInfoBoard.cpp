@@ -19,7 +19,6 @@
 #include "util/EngineEventExtensions.h"
 
 namespace {
-constexpr const char* kRegistSound = "event:/se2d/ui/ui_collect_register";
 constexpr double kEffectSeconds = 1.0;
 constexpr const char* kConditionKeys[] = {"comn_all", "comn_not_complete", "comn_complete"};
 }  // namespace
@@ -227,7 +226,7 @@ void UICollectionInfoBoard::PlayEffectRegistItem(std::int32_t key, std::int32_t 
     engine::Image* glow = UiParts::Panel(cell->sceneObject()->transform(), "RegistEffect", {104, 104}, {0, 0},
                                          UITheme::BlueGreyPanel(0.9f));
     glow->SetColor(engine::Color(1.0f, 0.9f, 0.4f, 0.5f));
-    PlatformFace::PlayIfPresent(kRegistSound);
+    EngineEventExtensions::Play(UISoundType::CollectRegister);
     engine::Object::Destroy(glow->sceneObject(), kEffectSeconds);
     return;
   }

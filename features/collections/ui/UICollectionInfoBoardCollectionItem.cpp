@@ -26,7 +26,6 @@ using Define::Inventory::kHousingInven;
 using Define::Inventory::kUserInven;
 
 namespace {
-constexpr const char* kUICollectionInfoBoardCollectionItemSelect = "event:/se2d/ui/ui_select";
 
 // Define.Inventory.InvenType of the place's item, from its sort.
 std::int32_t InvenTypeOf(const KVNFCopyClass::InvenItem& item) {
@@ -123,7 +122,7 @@ void UICollectionInfoBoardCollectionItem::SetIconState() {
 }
 
 void UICollectionInfoBoardCollectionItem::OnClick() {
-  PlatformFace::PlayIfPresent(kUICollectionInfoBoardCollectionItemSelect);
+  EngineEventExtensions::Play(UISoundType::Select);
   if (_invenItem) {
     OnClickItem();
   } else {

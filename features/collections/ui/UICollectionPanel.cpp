@@ -52,10 +52,7 @@ void UICollectionPanel::Init() {
   _curShowType = ShowType::None;
   if (UICollectionSelect* select = _uiviewUicollectionselect.Get()) {
     select->sceneObject()->SetActive(false);
-    const engine::Ref<UICollectionPanel> self(this);
-    select->SetSelectEvent([self](const UICollectionSelectItem::Row& row) {
-      if (UICollectionPanel* panel = self.Get()) panel->OnClickSelect(row);
-    });
+    select->CategorySelected.Add(this, &UICollectionPanel::OnClickSelect);
   }
   if (UICollectionContentsList* contents = _uiviewUicollectioncontentslist.Get()) {
     contents->sceneObject()->SetActive(false);

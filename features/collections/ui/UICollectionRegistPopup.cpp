@@ -32,7 +32,6 @@
 using Define::Inventory::kCharInven;
 
 namespace {
-constexpr const char* kUICollectionRegistPopupSelect = "event:/se2d/ui/ui_select";
 constexpr int kExchangeShortCut = 2;  // the tooltip's exchange short-cut button
 constexpr std::string_view kTwinTooltipSorts[] = {"armor",     "carmor",     "weapon", "cweapon",
                                                   "accessory", "caccessory", "housing"};
@@ -137,7 +136,7 @@ void UICollectionRegistPopup::OnClickCandidate(int index, bool isOn) {
   }
   RefreshConfirmButtonState();
   if (!isOn) return;
-  PlatformFace::PlayIfPresent(kUICollectionRegistPopupSelect);
+  EngineEventExtensions::Play(UISoundType::Select);
   OpenCandidateTooltip(index);
 }
 

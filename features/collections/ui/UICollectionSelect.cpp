@@ -39,7 +39,7 @@ void UICollectionSelect::InitControl() {
                       _categoryProgressInfos[static_cast<std::size_t>(index)],
                       [this](const UICollectionSelectItem::Row& chosen) {
                         _curCategoryInfo = chosen;
-                        if (_onSelectEvent) _onSelectEvent(chosen);
+                        CategorySelected.Invoke(chosen);
                       });
       },
       20.0f);

@@ -34,7 +34,8 @@ class UICollectionSelect : public UIWindow {
   void Hide();
   void Refresh();
   void NoticeUpdate();
-  void SetSelectEvent(UICollectionSelectItem::Click callback) { _onSelectEvent = std::move(callback); }
+  // A chosen category card's row; the collection screen observes it.
+  engine::Event<const UICollectionSelectItem::Row&> CategorySelected;
   const std::vector<UICollectionSelectItem::Row>& Categories() const { return _categoryInfoList; }
   const std::vector<CollectionManager::CategoryProgressInfo>& Progress() const { return _categoryProgressInfos; }
   bool HasRedDot(const std::string& category) const { return _redDotHash.count(category) > 0; }
@@ -53,7 +54,6 @@ class UICollectionSelect : public UIWindow {
   std::vector<CollectionManager::CategoryProgressInfo> _categoryProgressInfos;
   UICollectionSelectItem::Row _curCategoryInfo;
   std::unique_ptr<UICommonScrollView<UICollectionSelectItem>> _scrollViewCategory;
-  UICollectionSelectItem::Click _onSelectEvent;
   std::set<std::string> _redDotHash;
   engine::EventToken noticeToken_;
   bool subscribed_ = false;

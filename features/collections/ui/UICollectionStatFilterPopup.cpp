@@ -12,7 +12,6 @@
 #include "util/EngineEventExtensions.h"
 
 namespace {
-constexpr const char* kSelect = "event:/se2d/ui/ui_select";
 constexpr float kEntryStep = 56.0f;
 }  // namespace
 
@@ -113,7 +112,7 @@ UICollectionStatFilterItem* UICollectionStatFilterPopup::Entry(int index) const 
 }
 
 void UICollectionStatFilterPopup::OnToggleChange(int index, bool isOn) {
-  PlatformFace::PlayIfPresent(kSelect);
+  EngineEventExtensions::Play(UISoundType::Select);
   if (!isOn) return;
   if (index == 0) {
     for (const auto& entry : _entries) {

@@ -45,7 +45,7 @@ void UIAssembleOrdealTowerAlram::Awake() {
   }, UISoundType::ButtonClick);
   if (_buttonClose) EngineEventExtensions::AddListener(_buttonClose->onClick, [] {
     CloseAll(false);
-  }, "event:/es2d/ui/cancel");
+  }, UISoundType::ButtonCancel);
 }
 
 void UIAssembleOrdealTowerAlram::OnClickAction() {

@@ -8,11 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "net/connector/records/tower_map.pb.h"
-#include "net/session/MirelNetwork.h"
 #include "services/CombatFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/WorldMapFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIBossAppearTimeMessage.h"
 #include "ui/widgets/display/UITheme.h"
@@ -234,11 +233,7 @@ void UIBossAppearTimeGage::FinishTimer() {
 
 void UIBossAppearTimeGage::AskGaugesAgain(int towerKey, int beginFloor, int endFloor) {
   if (beginFloor <= 0) return;
-  KVNF::cs_ttower_boss_gauge_req req;
-  req.set_ttowerkey(towerKey);
-  req.set_floor(beginFloor);
-  req.set_floor_end(endFloor);
-  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+  WorldMapFace::Get().SendTTowerBossGaugeReq(towerKey, beginFloor, endFloor);
 }
 
 bool UIBossAppearTimeGage::IsHelpMessageShown() const {
@@ -268,16 +263,9 @@ std::string UIBossAppearTimeGage::RemainTimeMessage() {
     STR_PREFIX_MESSAGE_REMAINTIME_TO_END = StringsFace::Text("ordeal_UI_tower_open_close");
     STR_PREFIX_MESSAGE_REMAINTIME_TO_START = StringsFace::Text("ordeal_UI_tower_close_open");
   }
-  std::string time;
-  if (_day >= 1) {
-    time = UiParts::Format(StringsFace::Text("comn_RemainingTime_Day"), {_day});
-  } else if (_hour >= 1) {
-    time = UiParts::Format(StringsFace::Text("comn_RemainingTime_OnlyHour"), {_hour});
-  } else if (_minute >= 1) {
-    time = UiParts::Format(StringsFace::Text("comn_RemainingTime_MinuteOnly"), {_minute});
-  } else {
-    time = UiParts::Format(StringsFace::Text("comn_RemainingTime_Second"), {_second});
-  }
+  // The hours count the days' hours too.
+  const int remain = _hour * 3600 + _minute * 60 + _second;
+  const std::string time = CountdownText::Format(remain, CountdownText::UnitStyle{.seconds = true});
   const std::string& prefix =
       _curStatus == kStatusOpen ? STR_PREFIX_MESSAGE_REMAINTIME_TO_END : STR_PREFIX_MESSAGE_REMAINTIME_TO_START;
   return prefix + " " + time;

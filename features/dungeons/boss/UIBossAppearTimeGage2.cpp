@@ -10,6 +10,7 @@
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
+#include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -17,11 +18,6 @@
 namespace {
 
 constexpr float kGage2HelpSeconds = 3.2f;
-
-std::string Gage2TwoDigits(int value) {
-  std::string text = std::to_string(value);
-  return text.size() < 2 ? "0" + text : text;
-}
 
 }  // namespace
 
@@ -85,8 +81,9 @@ void UIBossAppearTimeGage2::SetHP(int cur, int max) {
 // The minutes wrap at the hour: the gauge is for waits shorter than one.
 void UIBossAppearTimeGage2::UpdateTimer(float cur, float tot) {
   const int seconds = static_cast<int>(std::trunc(tot - cur)) % 3600;
-  if (_minuteTimeText) _minuteTimeText->SetText(Gage2TwoDigits(seconds / 60));
-  if (_secondTimeText) _secondTimeText->SetText(Gage2TwoDigits(seconds % 60));
+  const std::string clock = CountdownText::Format(seconds, CountdownText::kMinutes);  // "mm:ss"
+  if (_minuteTimeText) _minuteTimeText->SetText(clock.substr(0, 2));
+  if (_secondTimeText) _secondTimeText->SetText(clock.substr(3));
 }
 
 void UIBossAppearTimeGage2::SetReReqInfo(int tower_key, int req_begin_floor, int req_end_floor) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -11,6 +12,7 @@
 #include "net/connector/records/tower_map.pb.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingWorldMap.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -27,14 +29,21 @@ class BossAppearTimeGage2Test : public widgets_test::WidgetsTestBed {
     gauge = &Gauge2::On(*host);
     frames.Step();
   }
-  std::vector<const KVNF::cs_ttower_boss_gauge_req*> Requests() const {
-    return connector.SentOf<KVNF::cs_ttower_boss_gauge_req>();
+  // The boss gauge requests asked of the world map, as "tower:begin-end".
+  std::vector<std::string> Requests() const {
+    std::vector<std::string> out;
+    for (const std::string& call : worldMap.calls) {
+      if (call.starts_with("SendTTowerBossGaugeReq(")) out.push_back(call.substr(23, call.size() - 24));
+    }
+    return out;
   }
 
   RecordingCombat combat;
   ScopedFace<CombatFace> combatFace{&combat};
   RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingWorldMap worldMap;
+  ScopedFace<WorldMapFace> worldMapFace{&worldMap};
   engine::SceneObject* host = nullptr;
   Gauge2* gauge = nullptr;
 };
@@ -56,9 +65,7 @@ TEST_F(BossAppearTimeGage2Test, TheWaitCountsMinutesAndSecondsWithinTheHourAndAs
   EXPECT_TRUE(Requests().empty());
   frames.StepSeconds(3726.0);
   ASSERT_EQ(Requests().size(), 1u);
-  EXPECT_EQ(Requests()[0]->ttowerkey(), 3);
-  EXPECT_EQ(Requests()[0]->floor(), 2);
-  EXPECT_EQ(Requests()[0]->floor_end(), 4);
+  EXPECT_EQ(Requests()[0], "3:2-4");
 }
 
 TEST_F(BossAppearTimeGage2Test, NoWaitLeftStartsNothingAndHideForgetsTheFloors) {

@@ -16,6 +16,7 @@
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingWorldMap.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -38,19 +39,28 @@ class BossAppearTimeGageTest : public widgets_test::WidgetsTestBed {
                      {"ordeal_UI_tower_open_close", "Closes in"},
                      {"ordeal_UI_tower_close_open", "Opens in"},
                      {"comn_RemainingTime_Second", "{0} s"},
-                     {"comn_RemainingTime_MinuteOnly", "{0} min"}};
+                     {"comn_RemainingTime_MinuteOnly", "{0} min"},
+                     {"comn_RemainingTime_OnlyHour", "{0} h"},
+                     {"comn_RemainingTime_Day", "{0} d"}};
     host = engine::testing::UiTestScene::MakeRect("BossAppearTimeGage", canvas->transform(), {0, 0}, {300, 40})
                ->sceneObject();
     gauge = &Gauge::On(*host);
   }
-  std::vector<const KVNF::cs_ttower_boss_gauge_req*> Requests() const {
-    return connector.SentOf<KVNF::cs_ttower_boss_gauge_req>();
+  // The boss gauge requests asked of the world map, as "tower:begin-end".
+  std::vector<std::string> Requests() const {
+    std::vector<std::string> out;
+    for (const std::string& call : worldMap.calls) {
+      if (call.starts_with("SendTTowerBossGaugeReq(")) out.push_back(call.substr(23, call.size() - 24));
+    }
+    return out;
   }
 
   RecordingCombat combat;
   ScopedFace<CombatFace> combatFace{&combat};
   RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingWorldMap worldMap;
+  ScopedFace<WorldMapFace> worldMapFace{&worldMap};
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
   engine::SceneObject* host = nullptr;
@@ -114,9 +124,7 @@ TEST_F(BossAppearTimeGageTest, TheAppearTimerFillsAndAsksAgainAtItsEnd) {
   EXPECT_TRUE(Requests().empty());
   frames.StepSeconds(1.5);
   ASSERT_EQ(Requests().size(), 1u);
-  EXPECT_EQ(Requests()[0]->ttowerkey(), 3);
-  EXPECT_EQ(Requests()[0]->floor(), 1);
-  EXPECT_EQ(Requests()[0]->floor_end(), 5);
+  EXPECT_EQ(Requests()[0], "3:1-5");
 }
 
 TEST_F(BossAppearTimeGageTest, NothingIsAskedAfterHideOrWithoutFloors) {
@@ -143,6 +151,13 @@ TEST_F(BossAppearTimeGageTest, TheRemainingTimeMessageNamesOpeningOrClosing) {
   gauge->SetTimer(0, 200);
   frames.StepSeconds(0.5);
   EXPECT_EQ(gauge->RemainTimeMessage(), "Opens in 3 min");
+  // The largest unit the wait reaches: whole hours under a day, whole days from one on.
+  gauge->SetTimer(0, 2 * 3600 + 1801);
+  frames.StepSeconds(0.5);
+  EXPECT_EQ(gauge->RemainTimeMessage(), "Opens in 2 h");
+  gauge->SetTimer(0, 3 * 86400 + 5 * 3600 + 1);
+  frames.StepSeconds(0.5);
+  EXPECT_EQ(gauge->RemainTimeMessage(), "Opens in 3 d");
 }
 
 TEST_F(BossAppearTimeGageTest, TheHelpMessageClosesAfterItsTime) {

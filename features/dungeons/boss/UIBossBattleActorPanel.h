@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/dungeons/boss/UIBossBattleListItem.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/framework/UIWindow.h"
 #include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ class PCControlTTowerDungeon;
 // panel listens beside any other listener of those actors. The component
 // lives on the minimap's battle panel object (made there on first use).
 // Main thread only.
-class UIBossBattleActorPanel : public engine::Behaviour, public ISubLayerUIContents {
+class UIBossBattleActorPanel : public UIWindow, public ISubLayerUIContents {
  public:
   static constexpr const char* kRowTemplate = "UIListItem";
   static constexpr int kFirstItemCount = 10;

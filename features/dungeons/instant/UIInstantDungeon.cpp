@@ -223,9 +223,7 @@ void UIInstantDungeon::InitControl() {
   UiParts::Write(misstionTitle.Get(), "instant_dungeon_task");
   engine::Ref<UIInstantDungeon> self(this);
   if (UIInstantDungeonSelect* select = _uiInstantDungeonSelect.Get()) {
-    select->SetOnMainSelectedDungeon([self](int groupIndex) {
-      if (UIInstantDungeon* window = self.Get()) window->OnMainSelectedDungeon(groupIndex);
-    });
+    select->DungeonChosen.Add(this, &UIInstantDungeon::OnMainSelectedDungeon);
   }
   if (engine::Button* button = detailInfoBtn.Get()) {
     EngineEventExtensions::AddListener(
@@ -245,7 +243,7 @@ void UIInstantDungeon::InitControl() {
   }
   if (ButtonCustom* button = playDungeonBtn.Get()) EngineEventExtensions::AddListener(button->onClick, [self] {
     if (UIInstantDungeon* window = self.Get()) window->OnClickPlayDungeonBtn();
-  }, "event:/es2d/ui/ui_enter");
+  }, UISoundType::Enter);
   for (int i = 0; i < kRewardSteps; ++i) {
     UIInstantDungeonMissionMarker* box = clearBoxs[static_cast<std::size_t>(i)].Get();
     if (!box) continue;
@@ -475,7 +473,7 @@ void UIInstantDungeon::OnUpdateDungeonSelectListItem(int index, UIInstantDungeon
     cell->SetNoticeIcon(HudFace::Get().IsInstantDungeonGroupNotice(item.GroupIndex));
     const bool expanded = _dungeonOpenedGroupIndex.count(item.GroupIndex) > 0;
     cell->SetParentItem(item.Name, [self, item, expanded] {
-      PlatformFace::PlayIfPresent("event:/es2d/ui/ui_menu_spread");
+      EngineEventExtensions::Play(UISoundType::MenuSpread);
       M* manager = Manager();
       if (!manager) return;
       manager->SendDungeonInfoReq(item.GroupIndex, [self, item, expanded] {
@@ -500,7 +498,7 @@ void UIInstantDungeon::OnUpdateDungeonSelectListItem(int index, UIInstantDungeon
     engine::Ref<UIInstantDungeon> again(window);
     dungeons->SendRequestDungeonInfoByGroupKey(item.GroupIndex, level, false);
     if (window->_selectList) window->_selectList->Refresh();
-    PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+    EngineEventExtensions::Play(UISoundType::SelectTab);
   };
   if (daily) {
     cell->SetParentItem(item.Name, onClick);

@@ -356,7 +356,7 @@ void UIInstantDungeonResultPanel::ShowDayDungeonResult(int rarity, const std::st
 void UIInstantDungeonResultPanel::FinishedPackageOpen() {
   MirelHelper::PopDelayedItemMessage();
   ShowPanelRoot(0.0f, true);
-  PlatformFace::PlayIfPresent("event:/se2d/ui/ui_item_reward");
+  EngineEventExtensions::Play(UISoundType::ItemReward);
   UnlockOk();
   PlayAnimation();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -59,6 +60,9 @@ class InstantMazeConditionsTest : public widgets_test::WidgetsTestBed {
   void TearDown() override {
     if (info) engine::SceneObject::Destroy(info->sceneObject());
     frames.Step();
+    // The item rows read from this fixture's tables stay in the row cache;
+    // a later test of the program would find them.
+    GameItemData::CachedData.clear();
     Core::DataObserver::DataObserverRegistry::Install(std::make_shared<Core::DataObserver::DataObserverRegistry>());
     Core::DataObserver::DataObserver::Reset();
     Core::DataObserver::DataObserverRegistry::Install(nullptr);
@@ -105,7 +109,32 @@ TEST_F(InstantMazeConditionsTest, WithoutTheMazeScreensTheViewsOwnParentHoldsThe
   UIInstantMazeInfoCombatSummonInfo* alone = UIInstantMazeInfoCombatSummonInfo::Build(holder->transform());
   alone->OnClickGoToSelectSummon(1);
   EXPECT_TRUE(holder->activeSelf());
+  EXPECT_TRUE(servants.Has("OpenServantManagement(Holder)")) << ::testing::PrintToString(servants.calls);
   engine::Object::DestroyImmediate(holder);
+}
+
+// The servant panel opens under the information screen's sub-content; once
+// it shows, the maze screens hide, and they show again when it closes.
+TEST_F(InstantMazeConditionsTest, TheServantPanelOpensUnderTheSubContentAndHidesTheScreensWhileOpen) {
+  engine::SceneObject* sub = info->_subContentObject.Get();
+  ASSERT_NE(sub, nullptr);
+  sub->SetActive(false);
+  summons->OnClickGoToSelectSummon(2);
+  EXPECT_TRUE(sub->activeSelf());
+  EXPECT_TRUE(servants.Has("OpenServantManagement(" + sub->name() + ")")) << ::testing::PrintToString(servants.calls);
+  ASSERT_TRUE(servants.servantManagementOpened);
+  ASSERT_TRUE(servants.servantManagementClosed);
+  EXPECT_TRUE(info->_backgroundObject->activeSelf()) << "the screens hide only once the panel shows";
+  servants.servantManagementOpened();
+  EXPECT_FALSE(info->_backgroundObject->activeSelf());
+  servants.servantManagementClosed();
+  EXPECT_TRUE(info->_backgroundObject->activeSelf());
+  // A view gone before the panel closes takes no call.
+  summons->OnClickGoToSelectSummon(0);
+  auto closed = servants.servantManagementClosed;
+  engine::Object::DestroyImmediate(info->sceneObject());
+  info = nullptr;
+  closed();
 }
 
 // The screen's ticket icon is drawn as a selection card draws its own: key

@@ -121,7 +121,7 @@ void UIDungeonSelect::UpdateDungeonItem(int index, UIDungeonSelectItemLoader* ce
 
 void UIDungeonSelect::OnClickDungeon(std::size_t index) {
   if (index >= _dungeonInfoList.size()) return;
-  if (_onSelectEvent) _onSelectEvent(_dungeonInfoList[index]);
+  DungeonSelected.Invoke(_dungeonInfoList[index]);
 }
 
 UIDungeonSelectItemLoader* UIDungeonSelect::Cell(int index) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "features/dungeons/maze/DungeonGroupPageInfo.h"
 #include "features/dungeons/maze/DungeonSelectCardPool.h"
@@ -25,14 +26,13 @@ class UIDungeonSelectItemLoader;
 // The dungeon selection screen: the dungeon groups of one group page as a
 // horizontal list of cards, from the page-group rows in page order, with
 // the season data of the server's group list. The entrance of a card
-// raises the select event with its entry (a closed content says why in
+// announces its entry on DungeonSelected (a closed content says why in
 // the top message bar instead). Each card is an instance of the template
 // its row's background names, kept in a pool per template under the pool
 // container; hiding the screen destroys the pooled cards.
 class UIDungeonSelect : public UIWindow {
  public:
   using DungeonGroupPageInfo = ::DungeonGroupPageInfo;
-  using SelectEvent = std::function<void(const DungeonGroupPageInfo&)>;
 
   static UIDungeonSelect* Build(engine::Transform* parent);
   // The screen last shown; none once it is gone.
@@ -45,7 +45,8 @@ class UIDungeonSelect : public UIWindow {
   UIDungeonSelect();
   ~UIDungeonSelect() override;
 
-  void SetSelectEvent(SelectEvent onSelect) { _onSelectEvent = std::move(onSelect); }
+  // A chosen dungeon card's entry; the maze screen observes it.
+  engine::Event<const DungeonGroupPageInfo&> DungeonSelected;
   void Show(int groupPage);
   void Hide();
   void OnClickDungeon(std::size_t index);
@@ -71,5 +72,4 @@ class UIDungeonSelect : public UIWindow {
   std::vector<DungeonGroupPageInfo> _dungeonInfoList;
   std::unique_ptr<UICommonScrollView<UIDungeonSelectItemLoader>> _uiDungeonSelectList;
   DungeonSelectCardPool _pool;
-  SelectEvent _onSelectEvent;
 };

@@ -158,7 +158,7 @@ void UIHUDInstantMazeChangeSummon::SetTimer(float curTime, float targetTime) {
 void UIHUDInstantMazeChangeSummon::StopTimer() { MirelTimerEvent::Stop(TIMER_HASH, false); }
 
 void UIHUDInstantMazeChangeSummon::OnClickFocusTarget() {
-  PlatformFace::PlayIfPresent("event:/se2d/ui/ui_focus");
+  EngineEventExtensions::Play(UISoundType::Focus);
   if (!_curTargetActor) {
     HudFace::Get().OpenTopMessageByKey(kEmptyTargetKey);
     return;

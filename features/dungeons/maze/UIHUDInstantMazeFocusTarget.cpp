@@ -212,7 +212,7 @@ void UIHUDInstantMazeFocusTarget::Clear() {
 }
 
 void UIHUDInstantMazeFocusTarget::OnClickFocusTarget() {
-  PlatformFace::PlayIfPresent("event:/se2d/ui/ui_focus");
+  EngineEventExtensions::Play(UISoundType::Focus);
   if (!_curTargetActor) {
     _deferredActorInstanceID = 0;
     if (UIHUDInstantMaze* hud = UIHUDInstantMaze::Get()) {

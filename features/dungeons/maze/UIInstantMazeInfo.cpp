@@ -109,7 +109,7 @@ void UIInstantMazeInfo::Init() {
   if (_enterButton) {
     EngineEventExtensions::AddListener(_enterButton->onClick, [self] {
       if (UIInstantMazeInfo* screen = self.Get()) screen->OnClickEnterDungeon();
-    }, "event:/es2d/ui/ui_enter");
+    }, UISoundType::Enter);
   }
   if (TargetEntryInfo* entry = Data::InstantMaze::Main::EntryInfo()) entry->Init();
 }

@@ -165,26 +165,12 @@ void UIInstantMazeInfoCombatSummonInfo::OnClickGoToSelectSummon(int slotIndex) {
   }
   if (parent) parent->SetActive(true);
   SourceEntryInfo::Get().Set(slotIndex).Update();
-  ServantsFace::Get().OpenServantManagement();
-  _servantPanel = ServantPanel::Opening;
-  WatchServantPanel();
-}
-
-// The servant panel may open a few frames later (after its list is in),
-// and tells no one when it opens or closes: the view watches it. A panel
-// that never opens (the servant content is locked) leaves the screens as
-// they are. The maze panel keeps watching while this view is hidden.
-void UIInstantMazeInfoCombatSummonInfo::Update() { WatchServantPanel(); }
-
-void UIInstantMazeInfoCombatSummonInfo::WatchServantPanel() {
-  const bool open = ServantsFace::Get().IsServantManagementOpen();
-  if (_servantPanel == ServantPanel::Opening && open) {
-    _servantPanel = ServantPanel::Open;
-    OnOpenedSarvantManagementPanel();
-  } else if (_servantPanel == ServantPanel::Open && !open) {
-    _servantPanel = ServantPanel::None;
-    OnFinishedSelectSummon();
-  }
+  // The panel opens under the parent once the owned servants came; a locked
+  // servant content opens nothing and leaves the screens as they are.
+  const engine::Ref<UIInstantMazeInfoCombatSummonInfo> self(this);
+  ServantsFace::Get().OpenServantManagement(
+      parent, [self] { if (self) self->OnOpenedSarvantManagementPanel(); },
+      [self] { if (self) self->OnFinishedSelectSummon(); });
 }
 
 void UIInstantMazeInfoCombatSummonInfo::OnOpenedSarvantManagementPanel() {

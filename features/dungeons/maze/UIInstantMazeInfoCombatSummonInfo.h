@@ -50,9 +50,6 @@ class UIInstantMazeInfoCombatSummonInfo : public engine::Behaviour {
   void OnClickGoToSelectSummon(int slotIndex);
   void OnOpenedSarvantManagementPanel();
   void OnFinishedSelectSummon();
-  // Follows the servant panel opened from a slot: hides the maze screens
-  // once it shows, shows them again and redraws once it closed.
-  void WatchServantPanel();
   const std::vector<GameInstantSummonConditionData::Ptr>& ConditionList() const { return _curConditionDataList; }
   // The condition row shown for an element of the list (none out of view).
   UIInstantMazeInfoCombatSummonInfoConditionItem* ConditionCell(int index);
@@ -63,15 +60,12 @@ class UIInstantMazeInfoCombatSummonInfo : public engine::Behaviour {
  protected:
   void Awake() override;
   void OnDestroy() override;
-  void Update() override;
 
  private:
   void Init();
   void OnUpdateConditionItem(int index, UIInstantMazeInfoCombatSummonInfoConditionItem* item);
 
   bool _isInit = false;
-  enum class ServantPanel { None, Opening, Open };
-  ServantPanel _servantPanel = ServantPanel::None;
   GameInstantTableData::Ptr _curTableData;
   std::vector<GameInstantSummonConditionData::Ptr> _curConditionDataList;
 };

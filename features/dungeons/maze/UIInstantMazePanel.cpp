@@ -4,7 +4,6 @@
 #include "engine/ui/RectTransform.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/maze/UIInstantMazeInfo.h"
-#include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
 #include "services/FaceSlot.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
@@ -34,12 +33,7 @@ void UIInstantMazePanel::OnShow(ShowUIContentsParam* param, const std::vector<st
   if (!_isInit) {
     _isInit = true;
     CurShowType = ShowType::None;
-    engine::Ref<UIInstantMazePanel> self(this);
-    if (_uiDungeonSelect) {
-      _uiDungeonSelect->SetSelectEvent([self](const UIDungeonSelect::DungeonGroupPageInfo& entry) {
-        if (UIInstantMazePanel* panel = self.Get()) panel->OnClickDungeonSelect(entry);
-      });
-    }
+    if (_uiDungeonSelect) _uiDungeonSelect->DungeonSelected.Add(this, &UIInstantMazePanel::OnClickDungeonSelect);
   }
   if (_tooltipAnchor && FaceSlot<TooltipsFace>::IsProvided()) {
     TooltipsFace::Get().SetTooltipPosition(_tooltipAnchor->transform()->position());
@@ -117,8 +111,3 @@ void UIInstantMazePanel::OnHide(ShowUIContentsParam* /*param*/) {
   if (GetDefault() == this) ReleaseDefault();
 }
 
-// The maze screens are hidden under the servant panel a slot opens; the
-// panel stays awake to bring them back.
-void UIInstantMazePanel::Update() {
-  if (UIInstantMazeInfoCombatSummonInfo* summons = UIInstantMazeInfoCombatSummonInfo::Get()) summons->WatchServantPanel();
-}

@@ -54,9 +54,6 @@ class UIInstantMazePanel : public KVUI::UITemplateBehaviour<UIInstantMazePanel>,
   ShowType CurShowType = ShowType::None;
   std::optional<UIDungeonSelect::DungeonGroupPageInfo> CurSelectedDungeonInfo;
 
- protected:
-  void Update() override;
-
  private:
   // The show type change; a refresh shows the view again without a second
   // back entry on the top bar (the one the first show pushed is still there).

@@ -16,6 +16,7 @@
 #include "ui/framework/UICommonScrollViewCore.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 void UIInstantMazeRankingRewardPopup::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
@@ -77,7 +78,7 @@ void UIInstantMazeRankingRewardPopup::SetData(int season, int myRank, int myGrad
   _curSeason = season;
   _myRank = myRank;
   _myGrade = myGrade;
-  PlatformFace::PlayIfPresent("event:/es2d/ui/ui_menu_spread");
+  EngineEventExtensions::Play(UISoundType::MenuSpread);
   SendRewardInfoReq();
 }
 
@@ -133,7 +134,7 @@ UIInstantMazeRankingRewardItem* UIInstantMazeRankingRewardPopup::Cell(int index)
 void UIInstantMazeRankingRewardPopup::OnEscape() { Hide(); }
 
 void UIInstantMazeRankingRewardPopup::Hide() {
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_close");
+  EngineEventExtensions::Play(UISoundType::PopupClose);
   if (_uiRewardScrollView) _uiRewardScrollView->Clear();
   Close();
 }

@@ -115,7 +115,7 @@ void UIInstantMazeResult::SetWin(const KVNF::PCControlInstanceDungeon_Result& re
   _winPage->SetActive(true);
   _losePage->SetActive(false);
   PlayExitRemainTimer(static_cast<float>(result_info.exit_duration()) * 0.001f);
-  PlatformFace::PlayIfPresent("event:/se2d/ui/ui_item_reward");
+  EngineEventExtensions::Play(UISoundType::ItemReward);
 }
 
 void UIInstantMazeResult::SetRankInfo(const KVNF::PCControlInstanceDungeon_PCRnakInfo* rankInfo) {

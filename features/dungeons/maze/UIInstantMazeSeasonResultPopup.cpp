@@ -11,6 +11,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 constexpr const char* kUIInstantMazeSeasonResultPopupNone = "-";
@@ -45,7 +46,7 @@ void UIInstantMazeSeasonResultPopup::Awake() {
 }
 
 void UIInstantMazeSeasonResultPopup::SetData(const std::string& mazeName, DungeonTypeGroupInfo& dungeonInfo) {
-  PlatformFace::PlayIfPresent("event:/es2d/ui/ui_menu_spread");
+  EngineEventExtensions::Play(UISoundType::MenuSpread);
   _mySeasonInfo = dungeonInfo.PopSeasonRewardInfo();
   if (_dungeonNameLabel) _dungeonNameLabel->SetText(mazeName);
   if (_rankLabel) _rankLabel->SetText(kUIInstantMazeSeasonResultPopupNone);
@@ -72,7 +73,7 @@ void UIInstantMazeSeasonResultPopup::SetData(const std::string& mazeName, Dungeo
 void UIInstantMazeSeasonResultPopup::OnEscape() { Hide(); }
 
 void UIInstantMazeSeasonResultPopup::Hide() {
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_close");
+  EngineEventExtensions::Play(UISoundType::PopupClose);
   if (MazeItemStrip* strip = _uiRewardScrollView.Get()) strip->Clear();
   Close();
 }

@@ -258,8 +258,6 @@ std::string UIMakingCraftPanel::BonusText() const {
   return _hugeSuccessBonusCount > 0 ? "+" + std::to_string(_hugeSuccessBonusCount) : std::string();
 }
 
-void UIMakingCraftPanel::PlaySound(const std::string& path) const { PlatformFace::Get().Play2dShot(path); }
-
 void UIMakingCraftPanel::ShowTopbar(bool shown) {
   UIContentsTopbar* bar = UIContentsTopbar::GetDefault();
   if (bar && bar->sceneObject()->activeSelf() != shown) bar->sceneObject()->SetActive(shown);
@@ -471,19 +469,19 @@ void UIMakingCraftPanel::UpdateLevelUp(float dt) {
     if (levelWait_ > 0) return;
     levelTime_ = 0;
     levelText_ = CompositeFormat::Format("Lv {0}", {_levelInfo._curLevel - levelDiff_});
-    PlaySound("event:/se2d/ui/ui_stamp_reinforce_step");
+    EngineEventExtensions::Play(UISoundType::StampStep);
     return;
   }
   levelTime_ += dt * kSpeed;
   if (levelDiff_ != 0) {
     expFill_ = std::clamp(levelTime_ / kLevelUpPhase, 0.0f, 1.0f);
     if (levelTime_ < kLevelUpPhase) return;
-    PlaySound("event:/se2d/ui/ui_stamp_reinforce_step");
+    EngineEventExtensions::Play(UISoundType::StampStep);
     expFill_ = 1.0f;
     --levelDiff_;
     levelTime_ = 0;
     levelText_ = CompositeFormat::Format("Lv {0}", {_levelInfo._curLevel - levelDiff_});
-    PlaySound("event:/se2d/ui/ui_stamp_reinforce_step");
+    EngineEventExtensions::Play(UISoundType::StampStep);
     return;
   }
   expFill_ = levelStartFill_ + (_levelInfo._curExpRate - levelStartFill_) * std::clamp(levelTime_ / kExpPhase, 0.0f, 1.0f);
@@ -492,7 +490,7 @@ void UIMakingCraftPanel::UpdateLevelUp(float dt) {
   const bool levelUp = _levelInfo._curLevel > _levelInfo._preLevel;
   UiParts::Show(levelUpEffect_.Get(), levelUp);
   UiParts::Show(expUpEffect_.Get(), true);
-  if (levelUp) PlaySound("event:/se2d/ui/ui_stamp_reinforce_complete");
+  if (levelUp) EngineEventExtensions::Play(UISoundType::StampComplete);
 }
 
 void UIMakingCraftPanel::Update() {

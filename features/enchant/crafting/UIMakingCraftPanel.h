@@ -125,7 +125,6 @@ class UIMakingCraftPanel : public KVUI::UITemplateBehaviour<UIMakingCraftPanel>,
   void ShowResultPanel();
   void StartLevelUp();
   void UpdateLevelUp(float dt);
-  void PlaySound(const std::string& path) const;
   // The craft sound is kept so that a touch, the end or closing stops it: a
   // new one stops the running one first.
   void PlayCraftSound(const char* path);

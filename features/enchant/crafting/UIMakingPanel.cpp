@@ -29,6 +29,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/MirelTweenUtil.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -303,7 +304,7 @@ void UIMakingPanel::ShowTabs() {
 }
 
 void UIMakingPanel::OnChangeTabScrollRect(int index, const std::string& tabKey) {
-  PlatformFace::Get().Play2dShot("event:/es2d/ui/select_tab");
+  EngineEventExtensions::Play(UISoundType::SelectTab);
   if (index == _selectedTab.first) return;
   _selectedTab = {index, tabKey};
   ShowTabs();

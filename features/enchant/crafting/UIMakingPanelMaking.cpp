@@ -510,15 +510,15 @@ void UIMakingPanelMaking::OnClickMax() { SetSlider(_makableCount); }
 
 void UIMakingPanelMaking::OnValueChangedSlider(int value) {
   if (!_recipeData) return;
-  if (value > _makeCount) PlatformFace::Get().Play2dShot("event:/se2d/ui/ui_vol_up");
-  if (value < _makeCount) PlatformFace::Get().Play2dShot("event:/se2d/ui/ui_vol_down");
+  if (value > _makeCount) EngineEventExtensions::Play(UISoundType::StepUp);
+  if (value < _makeCount) EngineEventExtensions::Play(UISoundType::StepDown);
   _makeCount = value;
   SetMakingCount();
 }
 
 void UIMakingPanelMaking::Refuse(const std::string& key) const {
   HudFace::Get().OpenTopMessage(StringsFace::Get().Find2(key), 3.0f, 100);
-  PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
+  EngineEventExtensions::Play(UISoundType::ButtonClick);
 }
 
 void UIMakingPanelMaking::OnClickMakeButton() {
@@ -539,7 +539,7 @@ void UIMakingPanelMaking::OnClickMakeButton() {
   if (MakingManager* manager = MakingManager::Instance()) {
     manager->SendProductionActionReq(Action::START_CREATE, _recipeData->Key, _makeCount, false);
   }
-  PlatformFace::Get().Play2dShot("event:/se2d/ui/ui_coin");
+  EngineEventExtensions::Play(UISoundType::Coin);
 }
 
 void UIMakingPanelMaking::EventProductionActionResListener(const KVNF::sc_production_action_res& res) {

@@ -28,6 +28,7 @@
 #include "net/connector/records/player_reports.pb.h"
 #include "services/testing/RecordingAssets.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -282,7 +283,7 @@ TEST_F(MakingPanelTest, TheCellsShowTheRowsAndTheirTouchesActOnThem) {
   EXPECT_TRUE(list->RecipeCell(3)->_selectedPanel->activeSelf());
   EXPECT_TRUE(list->RecipeCell(3)->_cannotMakeSelectedBg->activeSelf());
   EXPECT_FALSE(list->RecipeCell(2)->_selectedPanel->activeSelf());
-  EXPECT_TRUE(platform.Played(UIMakingRecipeItem::kRecipeSound));
+  EXPECT_TRUE(platform.Played("event:/se2d/ui/ui_select"));
   list->RecipeCell(4)->_headerButton->onClick.Invoke();
   EXPECT_EQ(Keys(), (std::vector<int>{3, -1, 2, 1, -2, 4}));
   list->SubGroupCell(0)->_button->onClick.Invoke();

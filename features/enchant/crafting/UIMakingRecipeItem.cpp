@@ -79,7 +79,7 @@ void UIMakingRecipeItem::Wire() {
   }
   if (engine::Button* b = _recipeButton.Get()) {
     EngineEventExtensions::AddListener(b->onClick, [self] { RecipeItemCallCopy(self ? self->_onClickRecipe : nullptr); },
-                                       kRecipeSound);
+                                       UISoundType::Select);
   }
   if (engine::Button* b = _starButton.Get()) {
     b->onClick.Add([self] { RecipeItemCallCopy(self ? self->_onClickFavorite : nullptr); });

@@ -24,7 +24,6 @@ class GameRecipeData;
 // drawn again only when the cell shows another recipe.
 class UIMakingRecipeItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
-  static constexpr const char* kRecipeSound = "event:/se2d/ui/ui_select";
   // The favourite star: the inventory's star mark.
   static constexpr const char* kStarSpritePath = "UI/Mirel2/Inventory/inventory_slot_star_icon.png";
   // The tier header's marks: open while the tier is collapsed, close while

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Color32.h"
 #include "features/enchant/dyeing/DyeData.h"
+#include "features/enchant/dyeing/DyeingState.h"
 #include "features/enchant/dyeing/UIDyeingColorPickPanel.h"
 #include "features/enchant/dyeing/UIDyeingPanel.h"
 #include "features/enchant/dyeing/UIDyeingSelectPartsPanel.h"
@@ -42,6 +43,8 @@ engine::Color WithStatus(engine::Color c, int status) { return {c.r, c.g, c.b, s
 
 }  // namespace
 
+MirelDyeingPanel::~MirelDyeingPanel() { StopObservingState(); }
+
 void MirelDyeingPanel::Show(std::function<void()> hideEvent) {
   _lstItemDyeAttribute.clear();
   _curItemDyeAttribute = -1;
@@ -70,36 +73,53 @@ void MirelDyeingPanel::ReadEquippedItems() {
 void MirelDyeingPanel::OnFinishPrepareEvent() {
   UIDyeingPanel* screen = UIDyeingPanel::GetDefault();
   if (!screen || !ActorsFace::Get().HasControlActor()) return;
-  std::weak_ptr<MirelDyeingPanel> self = weak_from_this();
-  screen->SetLoadPartsHandler([self](int mode, std::function<void(bool)> answer) {
-    if (auto me = self.lock()) me->CheckChangeLoadParts(mode, std::move(answer));
-  });
-  screen->SetEquipSlotHandler([self](bool value, const Item& item) {
-    if (auto me = self.lock()) me->OnClickEquipItem(value, item);
-  });
+  ObserveState();
+  screen->TakeEquipSlots();
   screen->ShowEquipItemPanel();
   _equipmentMode = kModeNormal;
   ReadEquippedItems();
   ShowModel(kModeNormal, nullptr);
   DyeData::Cached();
   if (_removeColorItemKey == -1) ReadDefaultColorCost();
-  if (UIDyeingSelectPartsPanel* parts = screen->DyeingSelectPartsPanel()) {
-    parts->onPartsEvent = [self](int index) {
-      if (auto me = self.lock()) me->OnClickColorParts(index);
-    };
-  }
-  if (UIDyeingColorPickPanel* colors = screen->DyeingColorPickPanel()) {
-    colors->onColorPick = [self](int index, engine::Color color, ColorStatus status, bool isUnSelect) {
-      if (auto me = self.lock()) me->OnClickColorPick(index, color, status, isUnSelect);
-    };
-    colors->onCancel = [self] {
-      if (auto me = self.lock()) me->OnClickCancelBtn();
-    };
-    colors->onDye = [self] {
-      if (auto me = self.lock()) me->OnClickDyeBtn();
-    };
-  }
   _prepared = true;
+}
+
+// The panels of a screen this controller has not prepared (no control
+// actor) are not answered.
+void MirelDyeingPanel::ObserveState() {
+  std::shared_ptr<DyeingState> state = DyeingState::getDefaultShared();
+  if (state == _state) return;
+  StopObservingState();
+  _state = state;
+  std::weak_ptr<MirelDyeingPanel> self = weak_from_this();
+  const auto prepared = [self] {
+    std::shared_ptr<MirelDyeingPanel> me = self.lock();
+    return me && me->_prepared ? me : nullptr;
+  };
+  _stateTokens = {
+      state->PartPicked.Add([prepared](int index) {
+        if (auto me = prepared()) me->OnClickColorParts(index);
+      }),
+      state->ColorPicked.Add([prepared](int index, engine::Color color, ColorStatus status, bool isUnSelect) {
+        if (auto me = prepared()) me->OnClickColorPick(index, color, status, isUnSelect);
+      }),
+      state->CancelPressed.Add([prepared] {
+        if (auto me = prepared()) me->OnClickCancelBtn();
+      }),
+      state->DyePressed.Add([prepared] {
+        if (auto me = prepared()) me->OnClickDyeBtn();
+      }),
+  };
+}
+
+void MirelDyeingPanel::StopObservingState() {
+  if (!_state || _stateTokens.size() != 4) return;
+  _state->PartPicked.Remove(_stateTokens[0]);
+  _state->ColorPicked.Remove(_stateTokens[1]);
+  _state->CancelPressed.Remove(_stateTokens[2]);
+  _state->DyePressed.Remove(_stateTokens[3]);
+  _stateTokens.clear();
+  _state.reset();
 }
 
 void MirelDyeingPanel::ReadDefaultColorCost() {

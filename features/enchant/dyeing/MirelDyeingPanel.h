@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "features/enchant/dyeing/ColorPickItemParam.h"
@@ -18,6 +19,7 @@ class sc_management_item_change_res;
 namespace KVNFCopyClass {
 class InvenItem;
 }
+class DyeingState;
 class UIDyeingPanel;
 
 // The dyeing screen's logic and all its dye state: the item picked in
@@ -33,10 +35,14 @@ class MirelDyeingPanel : public std::enable_shared_from_this<MirelDyeingPanel> {
   static constexpr int kModeNormal = 0;
   static constexpr int kModeLook = 1;
 
+  // Leaves the dyeing state's events.
+  ~MirelDyeingPanel();
+
   // Drops the dye states of an earlier opening and pushes the screen.
   void Show(std::function<void()> hideEvent);
-  // The screen's sub-panels are in: handlers, the model and the dye
-  // table's default-colour cost (only with the control actor).
+  // The screen's sub-panels are in: the dyeing state observed, the
+  // equipment view's slots taken, the model and the dye table's
+  // default-colour cost (only with the control actor).
   void OnFinishPrepareEvent();
   // The equipped marks of the normal and look views.
   static constexpr int kNormalEquip = 1;
@@ -75,6 +81,9 @@ class MirelDyeingPanel : public std::enable_shared_from_this<MirelDyeingPanel> {
   std::uint32_t StoredValue(int partsIndex) const;
   void ContinueLoadParts(int mode, const std::function<void(bool)>& answer);
   static void DropPending(std::vector<ItemDyeAttribute>& states);
+  // Observes the panels' events on the live dyeing state (once per state).
+  void ObserveState();
+  void StopObservingState();
 
   Item _curSelectedInvenItem;
   int _itemType = 0;
@@ -94,4 +103,8 @@ class MirelDyeingPanel : public std::enable_shared_from_this<MirelDyeingPanel> {
   std::vector<ReqChangeColorItemData> _lstReqData;
   engine::RoutineHandle _setClickEquipItemRoutine;
   bool _prepared = false;
+  // The dyeing state observed and the subscriptions on it (part, colour,
+  // cancel, dye).
+  std::shared_ptr<DyeingState> _state;
+  std::vector<engine::EventToken> _stateTokens;
 };

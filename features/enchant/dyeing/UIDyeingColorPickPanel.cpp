@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "features/enchant/dyeing/DyeingState.h"
 #include "features/enchant/dyeing/UIDyeingColorPickItem.h"
 #include "services/StringsFace.h"
 #include "ui/framework/RecyclingRows.h"
@@ -104,7 +105,7 @@ void UIDyeingColorPickPanel::OnClickColorItem(int position) {
   if (position < 0 || position >= static_cast<int>(_colorItems.size())) return;
   if (position == _selectedIndex) {
     UnCheck();
-    if (onColorPick) onColorPick(position, engine::Color::Black(), ColorStatus::EMPTY, true);
+    DyeingState::getDefault()->ColorPicked.Invoke(position, engine::Color::Black(), ColorStatus::EMPTY, true);
     return;
   }
   UnCheck();
@@ -114,7 +115,8 @@ void UIDyeingColorPickPanel::OnClickColorItem(int position) {
   const ColorPickItemParam& entry = _colorItems[position];
   const ColorStatus status = entry.isDefaultColor ? ColorStatus::EMPTY : ColorStatus::COLOR_PICK;
   if (!entry.isPaletteIcon) {
-    if (onColorPick) onColorPick(position, UIDyeingColorPickItem::IconColor(entry.hexColorCode), status, false);
+    DyeingState::getDefault()->ColorPicked.Invoke(position, UIDyeingColorPickItem::IconColor(entry.hexColorCode), status,
+                                                  false);
     return;
   }
   OpenPalette(position);
@@ -125,8 +127,8 @@ void UIDyeingColorPickPanel::OpenPalette(int position) {
   engine::Transform* root = colorPickWindowRoot.Get();
   if (!root) return;
   UIColorPickWindow* window = UIColorPickWindow::Create(root);
-  window->_onPickedColor = [this, position](const engine::Color& color) {
-    if (onColorPick) onColorPick(position, color, ColorStatus::PALLETE, false);
+  window->_onPickedColor = [position](const engine::Color& color) {
+    DyeingState::getDefault()->ColorPicked.Invoke(position, color, ColorStatus::PALLETE, false);
   };
   _colorPickWindow = window;
   window->Show([this] { ReleasePalette(); });
@@ -181,11 +183,11 @@ void UIDyeingColorPickPanel::MakeCostList(const std::vector<ItemDyeAttribute>& s
 
 void UIDyeingColorPickPanel::OnClickCancel() {
   UnCheck();
-  if (onCancel) onCancel();
+  DyeingState::getDefault()->CancelPressed.Invoke();
 }
 
 void UIDyeingColorPickPanel::OnClickDye() {
-  if (onDye) onDye();
+  DyeingState::getDefault()->DyePressed.Invoke();
 }
 
 UIDyeingColorPickItem* UIDyeingColorPickPanel::ColorCell(int position) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,10 +48,6 @@ class UIDyeingColorPickPanel : public KVUI::UITemplateBehaviour<UIDyeingColorPic
   engine::Ref<engine::Text> cancelLabel;
   engine::Ref<engine::Button> dyeButton;
   engine::Ref<engine::Text> dyeLabel;
-
-  std::function<void(int, engine::Color, ColorStatus, bool)> onColorPick;
-  std::function<void()> onCancel;
-  std::function<void()> onDye;
 
   void MakeColorList(const std::vector<ColorPickItemParam>& list);
   void MakeCostList(const std::vector<ItemDyeAttribute>& states);

@@ -59,8 +59,16 @@ void UIDyeingPanel::MakeEquipItemPanel() {
   items.SetEquipPresetToggleGroup(*panel, container->GetComponent<engine::ToggleGroup>());
 }
 
-void UIDyeingPanel::SetEquipSlotHandler(EquipSlotHandler handler) {
-  if (engine::SceneObject* panel = equipItemPanel.Get()) ItemsFace::Get().SetEquipPresetSlotEvent(*panel, std::move(handler));
+void UIDyeingPanel::TakeEquipSlots() {
+  engine::SceneObject* panel = equipItemPanel.Get();
+  if (!panel || _takesEquipSlots) return;
+  _takesEquipSlots = true;
+  engine::Ref<UIDyeingPanel> self(this);
+  ItemsFace::Get().SetEquipPresetSlotEvent(
+      *panel, [self](bool value, const std::shared_ptr<KVNFCopyClass::InvenItem>& item) {
+        std::shared_ptr<MirelDyeingPanel> controller = self ? self->_controller.lock() : nullptr;
+        if (controller) controller->OnClickEquipItem(value, item);
+      });
 }
 
 void UIDyeingPanel::ShowEquipItemPanel() {
@@ -78,12 +86,13 @@ void UIDyeingPanel::OnChangeLookToggle(int mode, std::function<void(bool)> answe
     if (answer) answer(true);
     return;
   }
-  if (!_loadPartsHandler) {
+  std::shared_ptr<MirelDyeingPanel> controller = _controller.lock();
+  if (!controller || !controller->IsPrepared()) {
     if (answer) answer(false);
     return;
   }
   engine::Ref<UIDyeingPanel> self(this);
-  _loadPartsHandler(mode, [self, mode, answer](bool result) {
+  controller->CheckChangeLoadParts(mode, [self, mode, answer](bool result) {
     UIDyeingPanel* screen = self.Get();
     if (screen && result) {
       screen->_equipMode = mode;
@@ -98,10 +107,11 @@ void UIDyeingPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std
   sceneObject()->SetActive(true);
   MakeEquipItemPanel();
   if (UIDyeingSelectPartsPanel* parts = DyeingSelectPartsPanel()) parts->Hide();
-  std::shared_ptr<MirelDyeingPanel> controller;
+  _controller.reset();
   if (!paramArray.empty()) {
-    if (const auto* weak = std::any_cast<std::weak_ptr<MirelDyeingPanel>>(&paramArray.front())) controller = weak->lock();
+    if (const auto* weak = std::any_cast<std::weak_ptr<MirelDyeingPanel>>(&paramArray.front())) _controller = *weak;
   }
+  std::shared_ptr<MirelDyeingPanel> controller = _controller.lock();
   // The panels are part of this screen's template, so they are in at once.
   if (controller) controller->OnFinishPrepareEvent();
 }

@@ -24,8 +24,9 @@ class UIDyeingSelectPartsPanel;
 // The dyeing screen: full-screen content under the contents top bar with
 // the equipment view, the colour panel, the parts panel and the model view. Its argument is
 // the dyeing controller, which it prepares once its panels are in and
-// which owns every dye state; the screen is released when it hides, so
-// each showing starts anew.
+// which owns every dye state: the equipment view's slots and its mode
+// switch go to it, the panels report on the dyeing state it observes. The
+// screen is released when it hides, so each showing starts anew.
 class UIDyeingPanel : public KVUI::UITemplateBehaviour<UIDyeingPanel>, public IMainLayerUIContents {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Dyeing/UIDyeingPanel";
@@ -33,8 +34,6 @@ class UIDyeingPanel : public KVUI::UITemplateBehaviour<UIDyeingPanel>, public IM
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
   }
   static void BuildTemplate(engine::SceneObject& root);
-
-  using LoadPartsHandler = std::function<void(int mode, std::function<void(bool)> answer)>;
 
   engine::Ref<engine::SceneObject> equipItemContainer;
   engine::Ref<engine::SceneObject> colorPickContainer;
@@ -47,23 +46,21 @@ class UIDyeingPanel : public KVUI::UITemplateBehaviour<UIDyeingPanel>, public IM
   // dyeing, made when the screen first shows.
   engine::Ref<engine::SceneObject> equipItemPanel;
 
-  using EquipSlotHandler = std::function<void(bool value, const std::shared_ptr<KVNFCopyClass::InvenItem>& item)>;
-
   UIDyeingColorPickPanel* DyeingColorPickPanel() const;
   UIDyeingSelectPartsPanel* DyeingSelectPartsPanel() const;
   UIActorModelViewPanel* ModelViewPanel() const;
   engine::SceneObject* EquipItemPanel() const { return equipItemPanel.Get(); }
   int EquipMode() const { return _equipMode; }
 
-  // A slot of the equipment view turned on picks its item, turned off
-  // drops it.
-  void SetEquipSlotHandler(EquipSlotHandler handler);
+  // From now on a slot of the equipment view turned on picks its item for
+  // the controller, turned off drops it (instead of opening its tooltip).
+  void TakeEquipSlots();
   // The equipment view's sets show what the player wears now.
   void ShowEquipItemPanel();
 
-  void SetLoadPartsHandler(LoadPartsHandler handler) { _loadPartsHandler = std::move(handler); }
   // The equipment view's normal/look switch: the same mode answers true at
-  // once; another asks the controller and takes the mode when it agrees.
+  // once; another asks the controller (false until it prepared the screen)
+  // and takes the mode when it agrees.
   void OnChangeLookToggle(int mode, std::function<void(bool)> answer);
 
   void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
@@ -72,6 +69,8 @@ class UIDyeingPanel : public KVUI::UITemplateBehaviour<UIDyeingPanel>, public IM
  private:
   void MakeEquipItemPanel();
 
-  LoadPartsHandler _loadPartsHandler;
+  // The controller the screen was shown with.
+  std::weak_ptr<MirelDyeingPanel> _controller;
+  bool _takesEquipSlots = false;
   int _equipMode = 0;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "features/enchant/dyeing/DyeingState.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 
@@ -39,7 +40,7 @@ void UIDyeingSelectPartsPanel::Start() {
 void UIDyeingSelectPartsPanel::OnValueChanged(int index, bool isOn) {
   if (!isOn) return;
   if (engine::ToggleGroup* group = toggleGroup.Get()) group->SetAllowSwitchOff(false);
-  if (onPartsEvent) onPartsEvent(index);
+  DyeingState::getDefault()->PartPicked.Invoke(index);
 }
 
 void UIDyeingSelectPartsPanel::Show(int dyeCount, const std::vector<engine::Color>& colorArray) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -17,7 +16,8 @@ class ToggleGroup;
 }  // namespace engine
 
 // The dye parts of the picked item: one toggle per part with the part's
-// colour; turning one on reports its index (a shown part stays picked).
+// colour; turning one on reports its index on the dyeing state (a shown
+// part stays picked).
 class UIDyeingSelectPartsPanel : public KVUI::UITemplateBehaviour<UIDyeingSelectPartsPanel> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Dyeing/UIDyeingSelectPartsPanel";
@@ -31,7 +31,6 @@ class UIDyeingSelectPartsPanel : public KVUI::UITemplateBehaviour<UIDyeingSelect
   engine::Ref<engine::ToggleGroup> toggleGroup;
   std::vector<engine::Ref<engine::Toggle>> partToggles;
   std::vector<engine::Ref<engine::Image>> partColorIcons;
-  std::function<void(int)> onPartsEvent;
 
   void Show(int dyeCount, const std::vector<engine::Color>& colorArray);
   void Hide();

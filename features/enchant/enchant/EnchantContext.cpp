@@ -44,6 +44,10 @@ void EnchantContext::NotifyItemListChanged() {
   if (IsDefault()) getDefault()->ItemListChanged.Invoke();
 }
 
+void EnchantContext::NotifyResultClosed() {
+  if (IsDefault()) getDefault()->ResultClosed.Invoke();
+}
+
 bool EnchantContext::IsContainEnchantItem(std::int64_t itemID) const {
   if (itemID == AttachedEnchantItemID1 || itemID == AttachedEnchantItemID2) return true;
   return std::any_of(multiEnchantItems_.begin(), multiEnchantItems_.end(),

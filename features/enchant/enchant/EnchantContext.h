@@ -57,18 +57,32 @@ class EnchantContext : public Default<EnchantContext> {
   // with it the state) is gone.
   static void NotifyItemListChanged();
 
+  // ---- what the tabs report to the window ----
+  // The window observes these and passes them to the current tab.
+  // A tab's clear button: every item attached to it goes.
+  engine::Event<> AttachedItemsCleared;
+  // The multi-level tab's strip gives one item back (its close button, its
+  // tooltip's cancel).
+  engine::Event<const KVNFCopyClass::InvenItem&> ItemDetachRequested;
+  // The multi-level run's popup closed: the run is over.
+  engine::Event<> MultiEnchantFinished;
+  // The single enchant tab came into view.
+  engine::Event<> SingleEnchantShown;
+
   // ---- the full-screen result screen ----
-  // Successful answers that play on the window's full-screen result screen,
-  // which runs `onClose` when it closes (at once when it cannot be made). The
-  // window shows them; a tab whose event nothing listens to processes the
-  // answer itself.
-  engine::Event<const ItemChangeResCopyData&, const KVNFCopyClass::InvenItem&, std::function<void()>> EnchantResult;
-  engine::Event<const ItemChangeResCopyData&, const KVNFCopyClass::InvenItem&, const KVNFCopyClass::InvenItem&,
-                std::function<void()>>
+  // Successful answers that play on the window's full-screen result screen.
+  // The window shows them; a tab whose event nothing listens to processes
+  // the answer itself.
+  engine::Event<const ItemChangeResCopyData&, const KVNFCopyClass::InvenItem&> EnchantResult;
+  engine::Event<const ItemChangeResCopyData&, const KVNFCopyClass::InvenItem&, const KVNFCopyClass::InvenItem&>
       EnchantSuccessionResult;
-  engine::Event<const ItemChangeResCopyData&, const KVNF::TextItem&, const KVNFCopyClass::InvenItem&,
-                std::function<void()>>
+  engine::Event<const ItemChangeResCopyData&, const KVNF::TextItem&, const KVNFCopyClass::InvenItem&>
       OptionSuccessionResult;
+  // The result screen closed (at once when it could not be made): the tab
+  // that announced the result observes it until then, and goes on.
+  engine::Event<> ResultClosed;
+  // Fires ResultClosed of the live state; nothing once the window is gone.
+  static void NotifyResultClosed();
 
   // ---- the multi-level selection ----
   const std::vector<Item>& MultiEnchantItems() const { return multiEnchantItems_; }

@@ -247,7 +247,7 @@ void UIEnchantPanel::SetUpgradeValueStage(UpgradeValueStage stage) {
 void UIEnchantPanel::Start() { Clear(); }
 
 void UIEnchantPanel::OnEnable() {
-  if (OnShownEvent) OnShownEvent();
+  if (EnchantContext::IsDefault()) EnchantContext::getDefault()->SingleEnchantShown.Invoke();
   SetUpgradeValueStage(UpgradeValueStage::READY);
 }
 
@@ -558,13 +558,15 @@ void UIEnchantPanel::OnResponseChangeItemList(const KVNF::sc_management_item_cha
     sequence_ = StartRoutine([this]() -> engine::Routine { co_await UpdateEnchantProgress(); });
     return;
   }
-  engine::Ref<UIEnchantPanel> self(this);
-  context->EnchantResult.Invoke(resultPacket, EnchantInvenItem, [self] {
-    if (UIEnchantPanel* panel = self.Get()) {
-      panel->OnProcessReceivedPacket();
-      panel->isEnchantItem = false;
-    }
-  });
+  context->ResultClosed.Remove(this, &UIEnchantPanel::OnResultClosed);
+  context->ResultClosed.Add(this, &UIEnchantPanel::OnResultClosed);
+  context->EnchantResult.Invoke(resultPacket, EnchantInvenItem);
+}
+
+void UIEnchantPanel::OnResultClosed() {
+  EnchantContext::getDefault()->ResultClosed.Remove(this, &UIEnchantPanel::OnResultClosed);
+  OnProcessReceivedPacket();
+  isEnchantItem = false;
 }
 
 // ------------------------------------------------------------- results
@@ -625,7 +627,7 @@ void UIEnchantPanel::OnClickedValueChangesOKButton() {
 }
 
 void UIEnchantPanel::OnClickedRemoveEnchantItem() {
-  if (OnClearAttachEnchantItemEvent) OnClearAttachEnchantItemEvent();
+  EnchantContext::getDefault()->AttachedItemsCleared.Invoke();
 }
 
 // ------------------------------------------------------------ sequence

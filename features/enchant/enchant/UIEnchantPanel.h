@@ -112,11 +112,9 @@ class UIEnchantPanel : public KVUI::UITemplateBehaviour<UIEnchantPanel> {
   bool OnClearAddedEnchantItem();
   void Clear();
   bool IsEnchantEffectPlay() const { return isEnchantItem; }
-  // Run by the remove button: the window's clear-attachment action.
-  std::function<void()> OnClearAttachEnchantItemEvent;
-  // Run each time the panel is shown: the window hands the item list this
-  // panel's visible-icon test (OnCheckVisibleItemIcon).
-  std::function<void()> OnShownEvent;
+  // The remove button and each showing are reported on the window's state
+  // (AttachedItemsCleared; SingleEnchantShown, on which the window hands the
+  // item list this panel's visible-icon test, OnCheckVisibleItemIcon).
 
   // ---- bound to widgets ----
   void OnClickedEnchantButton();
@@ -133,6 +131,9 @@ class UIEnchantPanel : public KVUI::UITemplateBehaviour<UIEnchantPanel> {
   // ---- answers ----
   void OnResponseEnchantItemInfo(const KVNF::sc_management_item_info_res& res);
   void OnResponseChangeItemList(const KVNF::sc_management_item_change_res& res);
+  // The full-screen result of this tab's answer closed: the answer is
+  // processed now.
+  void OnResultClosed();
   void OnProcessReceivedPacket();
 
   bool IsProtect() const { return _isProtect; }

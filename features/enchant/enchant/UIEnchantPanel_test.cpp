@@ -317,14 +317,14 @@ TEST_F(EnchantPanel, ABreakEmptiesThePanel) {
 
 TEST_F(EnchantPanel, FromTheHighLevelTheFullScreenResultShowsTheAnswer) {
   int shown = 0;
-  std::function<void()> close;
   EnchantContext::getDefault()->EnchantResult.Add([&](const ItemChangeResCopyData& result,
-                                                      const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) {
+                                                      const KVNFCopyClass::InvenItem& item) {
     ++shown;
     EXPECT_EQ(result.result, UIEnchantPanel::kDowngrade);
     EXPECT_EQ(item.elv(), 3);
-    close = std::move(onClose);
   });
+  // The result screen closes.
+  const auto close = [] { EnchantContext::NotifyResultClosed(); };
   Attach(3);
   panel->OnClickedEnchantButton();
   Answer(UIEnchantPanel::kDowngrade, 2);

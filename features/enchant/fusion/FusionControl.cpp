@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "features/enchant/fusion/FusionCostumeBatch.h"
+#include "features/enchant/fusion/FusionWindowState.h"
 #include "features/enchant/fusion/UIFusionPanel.h"
 #include "net/session/MirelNetwork.h"
 #include "services/HudFace.h"
@@ -90,22 +91,35 @@ void FusionControl::Update() {
 void FusionControl::Open() {
   UIFusionPanel* panel = UIFusionPanel::OpenAndGet();
   if (!panel) return;
-  engine::Ref<FusionControl> self(this);
-  if (!panel->OnChangedFusionTab) {
-    panel->OnChangedFusionTab = [self](int tab) {
-      if (FusionControl* control = self.Get()) control->OnSetFusionTab(tab);
-    };
-    panel->SetOnClose([self] {
-      if (FusionControl* control = self.Get()) control->OnClosed();
-    });
-  }
-  if (!panel->OnSkipToggleChanged) {
-    panel->OnSkipToggleChanged = [self](bool isOn) {
-      if (FusionControl* control = self.Get()) control->OnSkipToggleChanged(isOn);
-    };
-  }
+  ObserveWindow(*FusionWindowState::getDefault());
   OnSetFusionTab(static_cast<int>(FusionTabType::Servant));
 }
+
+namespace {
+
+// Observes `event` with the controller's method once, however often asked.
+template <class Event, class Method>
+void ObserveOnce(Event& event, FusionControl* control, Method method) {
+  event.Remove(control, method);
+  event.Add(control, method);
+}
+
+}  // namespace
+
+void FusionControl::ObserveWindow(FusionWindowState& state) {
+  ObserveOnce(state.TabChosen, this, &FusionControl::OnSetFusionTab);
+  ObserveOnce(state.SkipToggled, this, &FusionControl::OnSkipToggleChanged);
+  ObserveOnce(state.Closed, this, &FusionControl::OnClosed);
+  ObserveOnce(state.ServantRunRequested, this, &FusionControl::SendServantFusionActionReq);
+  ObserveOnce(state.ServantSocketCleared, this, &FusionControl::OnServantSocketCleared);
+  ObserveOnce(state.CostumeRunRequested, this, &FusionControl::SendCostumeFusionActionReq);
+  ObserveOnce(state.CostumeAutoRunRequested, this, &FusionControl::SendAutoCostumeFusionActionReq);
+  ObserveOnce(state.CostumeSlotRemoved, this, &FusionControl::OnCostumeSlotRemoved);
+}
+
+void FusionControl::OnServantSocketCleared() { _ServantUIControl.SetEmptyServantSlotItem(); }
+
+void FusionControl::OnCostumeSlotRemoved(int index) { _CosmeticUIControl.OnRemoveButtonClicked(index); }
 
 void FusionControl::OnSetFusionTab(int tab) {
   UIFusionPanel* panel = UIFusionPanel::Get();

@@ -15,6 +15,8 @@
 #include "net/session/model/DataObserverT.h"
 #include "util/Singleton.h"
 
+class FusionWindowState;
+
 // The controller of fusion: it opens the fusion window, switches its three
 // tabs (servant, costume, legend costume), keeps each tab's state in its
 // context, asks for the servant fusion information, sends the fusion
@@ -89,6 +91,10 @@ class FusionControl : public Singleton<FusionControl> {
   void OnDestroy() override;
 
  private:
+  // Observes what the window and its tabs report (once per state).
+  void ObserveWindow(FusionWindowState& state);
+  void OnServantSocketCleared();
+  void OnCostumeSlotRemoved(int index);
   bool IsCostumeTab() const;
   void OnShowCostumeResult(const KVNF::sc_fusion_action_res* res);
   void OnShowServantResult(const KVNF::sc_fusion_action_res* res);

@@ -53,15 +53,6 @@ void FusionCostumeUIControl::OnEnable(FusionTabType tab) {
   if (!window || !body) return;
   SetClearFusionSlots();
   Core::ExtensionSceneObject::SetShown(body->sceneObject(), true);
-  body->OnRemoveButtonClicked = [](int index) {
-    if (FusionCostumeUIControl* control = Control()) control->OnRemoveButtonClicked(index);
-  };
-  body->OnRunFusionEvent = [] {
-    if (FusionControl::IsCheckInstance()) FusionControl::Instance()->SendCostumeFusionActionReq();
-  };
-  body->OnAutoRunFusionEvent = [] {
-    if (FusionControl::IsCheckInstance()) FusionControl::Instance()->SendAutoCostumeFusionActionReq();
-  };
   body->ResetFusionBtn();
   if (UIFusionInventoryControl* list = window->InventoryControlUI()) {
     list->SetFilterItemListEvent([](std::vector<Item> items) {

@@ -74,12 +74,6 @@ void FusionServantUIControl::OnEnable() {
       if (UIServantInventoryControl* list = tab->ServantInventoryControl()) list->Show();
     });
   }
-  body->OnRunFusionEvent = [] {
-    if (FusionControl::IsCheckInstance()) FusionControl::Instance()->SendServantFusionActionReq();
-  };
-  body->OnClearSocketItemEvent = [] {
-    if (FusionServantUIControl* control = FusionServantUIControlControl()) control->SetEmptyServantSlotItem();
-  };
   SetEmptyServantSlotItem();
   if (mileage) {
     mileage->OnInitialized([](bool selected, int rarity) {

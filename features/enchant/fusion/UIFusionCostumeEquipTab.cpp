@@ -9,17 +9,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/enchant/fusion/FusionTabLabels.h"
+#include "features/enchant/fusion/FusionWindowState.h"
 #include "features/enchant/fusion/UIFusionCostumeResultItem.h"
 #include "features/enchant/fusion/UIFusionCostumeRunEffect.h"
 #include "features/enchant/fusion/UIFusionItemSlot.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/LoadAyncChildTemplate.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
 constexpr const char* kReadySound = "event:/se2d/item/fusion_ready";
-constexpr const char* kClickSound = "event:/se2d/ui/button_click";
 constexpr engine::Vector2 kButtonSize{100, 100};
 
 void UIFusionCostumeEquipTabSetShown(engine::SceneObject* object, bool shown) {
@@ -67,10 +68,6 @@ void UIFusionCostumeEquipTab::Start() {
     if (!slot) continue;
     slot->Index = i;
     slot->TooltipPosition = _tooltipPosition;
-    slot->OnRemoveButtonClicked = [self](int index) {
-      UIFusionCostumeEquipTab* tab = self.Get();
-      if (tab && tab->OnRemoveButtonClicked) tab->OnRemoveButtonClicked(index);
-    };
   }
   if (engine::Text* chance = _fusionSuccessPercentText.Get()) chance->sceneObject()->SetActive(true);
   ResetFusionBtn();
@@ -82,12 +79,12 @@ void UIFusionCostumeEquipTab::OnClickRun() {
   engine::Button* run = _runFusionBtn.Get();
   if (!run || !run->interactable()) return;
   run->SetInteractable(false);
-  if (OnRunFusionEvent) OnRunFusionEvent();
+  FusionWindowState::getDefault()->CostumeRunRequested.Invoke();
 }
 
 void UIFusionCostumeEquipTab::OnClickAutoRun() {
-  PlatformFace::Get().Play2dShot(kClickSound);
-  if (OnAutoRunFusionEvent) OnAutoRunFusionEvent();
+  EngineEventExtensions::Play(UISoundType::ButtonTap);
+  FusionWindowState::getDefault()->CostumeAutoRunRequested.Invoke();
 }
 
 void UIFusionCostumeEquipTab::ResetFusionBtn() {

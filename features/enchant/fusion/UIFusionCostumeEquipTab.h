@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -45,10 +44,6 @@ class UIFusionCostumeEquipTab : public engine::Behaviour {
   // The cost's colours: affordable, and short of the currency.
   engine::Color _requiredCurrencyActiveColor{1.0f, 1.0f, 1.0f, 1.0f};
   engine::Color _requiredCurrencyDectiveColor{1.0f, 0.0f, 0.0f, 1.0f};
-
-  std::function<void()> OnRunFusionEvent;
-  std::function<void()> OnAutoRunFusionEvent;
-  std::function<void(int index)> OnRemoveButtonClicked;
 
   void ResetFusionBtn();
   void SetRunFusionBtnStatus(bool on);

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/enchant/fusion/FusionTabLabels.h"
+#include "features/enchant/fusion/FusionWindowState.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
@@ -47,9 +48,9 @@ void UIFusionItemSlot::Start() {
 }
 
 void UIFusionItemSlot::OnClickRemove() {
-  if (!OnRemoveButtonClicked || !_uiInvenItem.Get()) return;
+  if (!_uiInvenItem.Get()) return;
   if (engine::Button* remove = _removeBtn.Get()) Core::ExtensionSceneObject::SetShown(remove->sceneObject(), false);
-  OnRemoveButtonClicked(Index);
+  FusionWindowState::getDefault()->CostumeSlotRemoved.Invoke(Index);
 }
 
 void UIFusionItemSlot::ShowIcon(const KVNF::InvenItem& record, bool shortOf) {

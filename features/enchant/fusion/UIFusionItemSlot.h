@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/core/Behaviour.h"
@@ -33,7 +32,6 @@ class UIFusionItemSlot : public engine::Behaviour {
   engine::Ref<engine::Button> _removeBtn;
   engine::Ref<engine::SceneObject> _canFusionEffect;
   int Index = -1;
-  std::function<void(int index)> OnRemoveButtonClicked;
   // Where the slot's item tooltip opens.
   engine::Ref<engine::Transform> TooltipPosition;
 

@@ -25,12 +25,12 @@ class UIFusionMileage : public engine::Behaviour {
   engine::Ref<engine::Text> _descText;
   std::array<engine::Ref<UIFusionMileageItem>, kGaugeCount> _uiFusionMileageItems;
 
-  std::function<void(bool selected, int rarity)> OnSelectedMileageItem;
-
   // Every gauge unselected.
   void Clear();
   UIFusionMileageItem* MileageItem(int index) const;
   void SetDescText(const std::string& text);
+  // The shown tab's set-up: every gauge unselected, and a gauge's selection
+  // (selected, its rarity) goes to `action`.
   void OnInitialized(std::function<void(bool, int)> action);
 
  protected:
@@ -38,4 +38,6 @@ class UIFusionMileage : public engine::Behaviour {
 
  private:
   void OnSelected(bool value, UIFusionMileageItem& item);
+
+  std::function<void(bool selected, int rarity)> OnSelectedMileageItem;
 };

@@ -12,6 +12,7 @@
 #include "features/enchant/fusion/UIFusionCostumeEquipTab.h"
 #include "features/enchant/fusion/UIFusionInventoryControl.h"
 #include "features/enchant/fusion/UIFusionMileage.h"
+#include "features/enchant/fusion/FusionWindowState.h"
 #include "features/enchant/fusion/UIServantFusionTab.h"
 #include "services/InvenType.h"
 #include "services/ItemsFace.h"
@@ -79,15 +80,13 @@ void UIFusionPanel::Start() {
   }
   if (engine::Toggle* toggle = _skipToggle.Get()) {
     toggle->onValueChanged.Add([self](bool isOn) {
-      UIFusionPanel* panel = self.Get();
-      if (panel && panel->OnSkipToggleChanged) panel->OnSkipToggleChanged(isOn);
+      if (self) FusionWindowState::getDefault()->SkipToggled.Invoke(isOn);
     });
   }
   if (UICatagoryTab* tabs = _fusionTabGroup.Get()) {
     tabs->SetTabNamesKey({"fusionUI_servant_tabName", "fusionUI_cos_tabName", "cosfusionLegendUI_title"})
         ->SetValueChangedEvent([self](int index) {
-          UIFusionPanel* panel = self.Get();
-          if (panel && panel->OnChangedFusionTab) panel->OnChangedFusionTab(index);
+          if (self) FusionWindowState::getDefault()->TabChosen.Invoke(index);
         })
         ->SetStartToggleOnWithoutNotify(true)
         ->Apply();
@@ -98,11 +97,11 @@ void UIFusionPanel::OnDestroy() {
   PlatformFace::Get().StopEvent("event:/se2d/item/fusion_ready", true);
   for (int handle : _changeHandles) ItemsFace::Get().RemoveChangedItemEvent(handle);
   _changeHandles.clear();
-  OnChangedFusionTab = nullptr;
-  OnSkipToggleChanged = nullptr;
   CanvasGroupDisableEvent = nullptr;
   BaseUIView<UIFusionPanel>::OnDestroy();
 }
+
+void UIFusionPanel::OnClose() { FusionWindowState::getDefault()->Closed.Invoke(); }
 
 void UIFusionPanel::CheckNeedUpdate(int invenType) {
   UIFusionInventoryControl* list = _uiInventoryControl.Get();

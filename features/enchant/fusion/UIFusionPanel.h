@@ -30,8 +30,9 @@ class UIServantFusionTab;
 // costume, legend costume), the item list of the costume tabs, the two tab
 // bodies, the toggle that skips the result directing and the mileage
 // widget the tabs share. It holds no fusion state: tab and toggle changes
-// go to the fusion controller, the item list follows its inventory, and the
-// controller turns the window's input off while a request is on its way.
+// and its close go to the fusion window's state, which the controller
+// observes; the item list follows its inventory, and the controller turns
+// the window's input off while a request is on its way.
 class UIFusionPanel : public Core::UI::BaseUIView<UIFusionPanel>,
                       public Core::UI::IAttachChild<UI::Common::TopBar::UITopBar>, public Core::UI::IRefreshLayerUIContents {
  public:
@@ -61,8 +62,6 @@ class UIFusionPanel : public Core::UI::BaseUIView<UIFusionPanel>,
   engine::Ref<engine::CanvasGroup> _canvasGroup;
   engine::Ref<UI::Common::TopBar::UITopBar> _topBar;
 
-  std::function<void(int)> OnChangedFusionTab;
-  std::function<void(bool)> OnSkipToggleChanged;
   // Runs once when the input is turned on again after being off.
   std::function<void()> CanvasGroupDisableEvent;
 
@@ -78,6 +77,8 @@ class UIFusionPanel : public Core::UI::BaseUIView<UIFusionPanel>,
   // The top bar opened with the window: it serves the window's id and
   // carries the window's title.
   void OnAttached(UI::Common::TopBar::UITopBar* child) override;
+  // The window closes: its state tells the controller.
+  void OnClose() override;
   // The view layer asks for a refresh: the item list is drawn again.
   void OnRefresh() override;
   UI::Common::TopBar::UITopBar* TopBar() const { return _topBar.Get(); }

@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "features/enchant/fusion/FusionControl.h"
+#include "features/enchant/fusion/FusionWindowState.h"
 #include "features/enchant/fusion/UIFusionCostumeEquipTab.h"
 #include "features/enchant/fusion/UIFusionCostumeResultItem.h"
 #include "features/enchant/fusion/UIFusionCostumeResultPanel.h"
@@ -146,7 +147,7 @@ TEST_F(FusionWindowTest, AMagicHatNarrowsTheListAndThreeRunOnlyWhenTheGoldSuffic
 
   // With the gold the run button opens; taking a hat out closes it again.
   items_.haveInvenItemCounts[kUIFusionPanelTestGold] = 1500;
-  Body(*panel).OnRemoveButtonClicked(2);
+  FusionWindowState::getDefault()->CostumeSlotRemoved.Invoke(2);
   Move(*panel, 3);
   EXPECT_TRUE(RunEnabled(*panel));
   Body(*panel).Slot(1)->OnClickRemove();
@@ -316,7 +317,7 @@ TEST_F(FusionWindowTest, GaugesCountTheFusionsTheirPointsAllow) {
   }
   // A click on the selected gauge unselects it; another gauge takes the selection.
   std::vector<std::pair<bool, int>> heard;
-  panel->FusionMileage()->OnSelectedMileageItem = [&](bool on, int rarity) { heard.emplace_back(on, rarity); };
+  panel->FusionMileage()->OnInitialized([&](bool on, int rarity) { heard.emplace_back(on, rarity); });
   UIFusionMileageItem& other = *panel->FusionMileage()->MileageItem(1);
   gauge.SetItemRarity(3);
   other.SetItemRarity(4);

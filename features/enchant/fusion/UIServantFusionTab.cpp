@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
 #include "features/enchant/fusion/FusionTabLabels.h"
+#include "features/enchant/fusion/FusionWindowState.h"
 #include "features/enchant/fusion/UIFusionCountController.h"
 #include "features/enchant/fusion/UIFusionServantRunEffect.h"
 #include "features/enchant/fusion/UIServantInventoryControl.h"
@@ -144,7 +145,7 @@ void UIServantFusionTab::OpenStatDetails(const UI::Common::StateDetails::StatDet
 void UIServantFusionTab::OnClickRun() {
   engine::Button* run = _runFusionBtn.Get();
   if (!run || !run->interactable()) return;
-  if (OnRunFusionEvent) OnRunFusionEvent();
+  FusionWindowState::getDefault()->ServantRunRequested.Invoke();
   run->SetInteractable(false);
 }
 
@@ -195,7 +196,7 @@ void UIServantFusionTab::OnClearSocketItem() {
   Core::ExtensionSceneObject::SetShown(_slot1ServantItem.Get(), false);
   if (engine::Button* remove = _removeSlotBtn.Get()) Core::ExtensionSceneObject::SetShown(remove->sceneObject(), false);
   SetShownGrades(false);
-  if (OnClearSocketItemEvent) OnClearSocketItemEvent();
+  FusionWindowState::getDefault()->ServantSocketCleared.Invoke();
 }
 
 void UIServantFusionTab::SetRunFusionBtnStatus(bool on) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,12 +56,10 @@ class UIServantFusionTab : public engine::Behaviour {
   engine::Ref<engine::Transform> _detailPopup;
   engine::Ref<engine::Transform> _stat_details_parent;
 
-  std::function<void()> OnClearSocketItemEvent;
   // The cost's colours: affordable, and short of the currency.
   engine::Color _requiredCurrencyActiveColor{1.0f, 1.0f, 1.0f, 1.0f};
   engine::Color _requiredCurrencyDectiveColor{1.0f, 0.0f, 0.0f, 1.0f};
 
-  std::function<void()> OnRunFusionEvent;
   // The servant list's toggle group: off while the tab shows, on from the
   // first servant the player taps in the list.
   engine::Ref<engine::ToggleGroup> _servantInventoryToggleGroup;

@@ -70,7 +70,7 @@ void UIMultipleEnchantAddedEquipItems::InitControl() {
   const engine::Ref<UIMultipleEnchantAddedEquipItems> self(this);
   if (engine::Button* reset = _resetBtn.Get()) {
     EngineEventExtensions::AddListener(reset->onClick, [self] {
-      if (self && self->OnClearAttachEnchantItemEvent) self->OnClearAttachEnchantItemEvent();
+      if (self) EnchantContext::getDefault()->AttachedItemsCleared.Invoke();
     }, UISoundType::ButtonClick);
   }
 }
@@ -135,9 +135,9 @@ void UIMultipleEnchantAddedEquipItems::OnUpdateCell(int index, UIInvenItem* cell
 
 void UIMultipleEnchantAddedEquipItems::OnClickCloseButton(int index) {
   const std::shared_ptr<KVNFCopyClass::InvenItem> item = ItemAt(index);
-  if (!item || !OnDeAttachEnchantItemEvent) return;
+  if (!item) return;
   const KVNFCopyClass::InvenItem copy = *item;
-  OnDeAttachEnchantItemEvent(copy);
+  EnchantContext::getDefault()->ItemDetachRequested.Invoke(copy);
 }
 
 void UIMultipleEnchantAddedEquipItems::OnClickCell(int index) {
@@ -157,11 +157,12 @@ void UIMultipleEnchantAddedEquipItems::OnClickCell(int index) {
   // the item out, the road the cell's close button takes.
   request.buttons = ItemIconTooltipRequest::Buttons::Cancel;
   request.onRightEvent = [self](int eventType, std::int64_t itemId) {
-    if (!self || eventType != kCancelTooltipEvent || !self->OnDeAttachEnchantItemEvent) return;
-    for (const EnchantContext::Item& attached : EnchantContext::getDefault()->MultiEnchantItems()) {
+    if (!self || eventType != kCancelTooltipEvent) return;
+    EnchantContext* state = EnchantContext::getDefault();
+    for (const EnchantContext::Item& attached : state->MultiEnchantItems()) {
       if (!attached || attached->Id() != itemId) continue;
       const KVNFCopyClass::InvenItem copy = *attached;
-      self->OnDeAttachEnchantItemEvent(copy);
+      state->ItemDetachRequested.Invoke(copy);
       return;
     }
   };

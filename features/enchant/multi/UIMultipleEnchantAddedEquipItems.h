@@ -21,11 +21,10 @@ class UIInvenItem;
 
 // The items attached to the multi-level enchant: their count, a reset
 // button, an empty notice, and the items in a scrolling strip, each with a
-// close button that detaches it and a touch that opens its tooltip.
+// close button that detaches it and a touch that opens its tooltip. The
+// reset and the detaches are reported on the enchant window's state.
 class UIMultipleEnchantAddedEquipItems : public engine::Behaviour {
  public:
-  using ItemEvent = std::function<void(const KVNFCopyClass::InvenItem& item)>;
-
   static UIMultipleEnchantAddedEquipItems* BuildTemplate(engine::SceneObject& root);
 
   void Reset();
@@ -36,9 +35,6 @@ class UIMultipleEnchantAddedEquipItems : public engine::Behaviour {
   // Detaches the attached item the cell of `index` shows.
   void OnClickCloseButton(int index);
   void OnClickCell(int index);
-
-  std::function<void()> OnClearAttachEnchantItemEvent;
-  ItemEvent OnDeAttachEnchantItemEvent;
 
   engine::Ref<engine::SceneObject> _readyMessage, _emptyUI;
   engine::Ref<engine::RichTextLabel> _selectedEquipItemCountText, _resetTitleText;

@@ -1,6 +1,7 @@
 #include "features/enchant/multi/UIMultipleEnchantPanel.h"
 
 #include <string>
+#include <utility>
 
 #include "data/rows/GameItemEnchantData.h"
 #include "engine/core/SceneObject.h"
@@ -46,26 +47,20 @@ void UIMultipleEnchantPanel::InitControl() {
       if (panel && panel->_control) (panel->_control.get()->*method)();
     };
   };
+  // The target level's buttons are part of this panel's template.
   if (UIMultipleEnchantTargetLevel* target = _uiEnchantTargetLevel.Get()) {
-    target->OnEnchantPercentBtnEvent = call(&UIMultipleEnchantPanelControl::OnEnchantPercentBtn);
-    target->OnMinBtnEvent = call(&UIMultipleEnchantPanelControl::OnEnchantTargetMinBtn);
-    target->OnMaxBtnEvent = call(&UIMultipleEnchantPanelControl::OnEnchantTargetMaxBtn);
-    target->OnPlusBtnEvent = call(&UIMultipleEnchantPanelControl::OnEnchantTargetAddBtn);
-    target->OnMinusBtnEvent = call(&UIMultipleEnchantPanelControl::OnEnchatTargetRemoveBtn);
+    const std::pair<engine::Button*, void (UIMultipleEnchantPanelControl::*)()> buttons[] = {
+        {target->_enchantPercentBtn.Get(), &UIMultipleEnchantPanelControl::OnEnchantPercentBtn},
+        {target->_minBtn.Get(), &UIMultipleEnchantPanelControl::OnEnchantTargetMinBtn},
+        {target->_maxBtn.Get(), &UIMultipleEnchantPanelControl::OnEnchantTargetMaxBtn},
+        {target->_plusBtn.Get(), &UIMultipleEnchantPanelControl::OnEnchantTargetAddBtn},
+        {target->_minusBtn.Get(), &UIMultipleEnchantPanelControl::OnEnchatTargetRemoveBtn}};
+    for (const auto& [button, method] : buttons)
+      if (button) EngineEventExtensions::AddListener(button->onClick, call(method), UISoundType::ButtonClick);
   }
   if (engine::Button* b = _enchantBtn.Get())
     EngineEventExtensions::AddListener(b->onClick, call(&UIMultipleEnchantPanelControl::OnClickEnchantBtn),
                                        UISoundType::ButtonClick);
-  if (UIMultipleEnchantAddedEquipItems* added = _uiAddedEquipItems.Get()) {
-    added->OnClearAttachEnchantItemEvent = [self] {
-      UIMultipleEnchantPanel* panel = self.Get();
-      if (panel && panel->OnClearAttachEnchantItemEvent) panel->OnClearAttachEnchantItemEvent();
-    };
-    added->OnDeAttachEnchantItemEvent = [self](const KVNFCopyClass::InvenItem& item) {
-      UIMultipleEnchantPanel* panel = self.Get();
-      if (panel && panel->OnDeAttachEnchantItemEvent) panel->OnDeAttachEnchantItemEvent(item);
-    };
-  }
 }
 
 void UIMultipleEnchantPanel::Start() {

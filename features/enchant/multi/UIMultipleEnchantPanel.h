@@ -39,8 +39,6 @@ class UIMultipleEnchantPanel : public KVUI::UITemplateBehaviour<UIMultipleEnchan
   }
   static void BuildTemplate(engine::SceneObject& root);
 
-  using ItemEvent = std::function<void(const KVNFCopyClass::InvenItem& item)>;
-
   engine::Ref<engine::RichTextLabel> _descriptionText;
   // The attached items.
   engine::Ref<UIMultipleEnchantAddedEquipItems> _uiAddedEquipItems;
@@ -53,13 +51,6 @@ class UIMultipleEnchantPanel : public KVUI::UITemplateBehaviour<UIMultipleEnchan
   engine::Ref<UIMultipleEnchantSuccessPercent> _uiSuccessPercent;
   engine::Ref<engine::Button> _enchantBtn;
   engine::Ref<engine::RichTextLabel> _enchantBtnTitleText;
-
-  // The reset button and an item's remove button (the enchant window's
-  // clear and detach actions).
-  std::function<void()> OnClearAttachEnchantItemEvent;
-  ItemEvent OnDeAttachEnchantItemEvent;
-  // The run popup closed (the enchant window's finish action).
-  std::function<void()> OnFinishEnchantEvent;
 
   bool OnAttachEnchantItem(const KVNFCopyClass::InvenItem& item);
   bool OnDeAttachEnchantItem(const KVNFCopyClass::InvenItem* item);

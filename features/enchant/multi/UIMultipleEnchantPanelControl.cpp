@@ -167,11 +167,7 @@ void UIMultipleEnchantPanelControl::OnClickEnchantBtn() {
 
 void UIMultipleEnchantPanelControl::TryEnchant() {
   if (!IsValid()) return;
-  UIMultipleEnchantProcessPopup* popup = UIMultipleEnchantProcessPopup::OpenAndGet(std::string());
-  if (!popup) return;
-  engine::Ref<UIMultipleEnchantPanel> self(_uiMultipleEnchantPanel);
-  popup->SetOnClose([self] {
-    UIMultipleEnchantPanel* panel = self.Get();
-    if (panel && panel->OnFinishEnchantEvent) panel->OnFinishEnchantEvent();
-  });
+  // The popup runs the enchant and reports its close (the run's end) on the
+  // enchant window's state.
+  UIMultipleEnchantProcessPopup::OpenAndGet(std::string());
 }

@@ -71,7 +71,7 @@ class MultiEnchant : public widgets_test::WidgetsTestBed {
     engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIMultipleEnchantPanel");
     UIMultipleEnchantPanel::BuildTemplate(*object);
     panel = object->GetComponent<UIMultipleEnchantPanel>();
-    panel->OnFinishEnchantEvent = [this] { ++finished; };
+    EnchantContext::getDefault()->MultiEnchantFinished.Add([this] { ++finished; });
     frames.Step();
   }
   void TearDown() override {
@@ -158,7 +158,8 @@ class MultiEnchant : public widgets_test::WidgetsTestBed {
 
 TEST_F(MultiEnchant, TheAddedStripShowsEachItemItsCloseButtonDetachesAndATouchOpensItsTooltip) {
   std::vector<std::int64_t> detached;
-  panel->OnDeAttachEnchantItemEvent = [&](const KVNFCopyClass::InvenItem& item) { detached.push_back(item.Id()); };
+  EnchantContext::getDefault()->ItemDetachRequested.Add(
+      [&](const KVNFCopyClass::InvenItem& item) { detached.push_back(item.Id()); });
   ASSERT_TRUE(Attach(7, 3));
   ASSERT_TRUE(Attach(8, 4));
   UIMultipleEnchantAddedEquipItems* added = panel->_uiAddedEquipItems.Get();

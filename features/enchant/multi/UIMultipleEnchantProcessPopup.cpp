@@ -108,6 +108,10 @@ void UIMultipleEnchantProcessPopup::OnOpen() {
   if (engine::RecyclingGridView* grid = _enchnatItemsScrollView.Get()) RecyclingRows::FixColumns(*grid);
 }
 
+void UIMultipleEnchantProcessPopup::OnClose() {
+  if (EnchantContext::IsDefault()) EnchantContext::getDefault()->MultiEnchantFinished.Invoke();
+}
+
 void UIMultipleEnchantProcessPopup::OnDestroy() {
   if (_control) _control->Dispose();
   BaseUIView<UIMultipleEnchantProcessPopup>::OnDestroy();

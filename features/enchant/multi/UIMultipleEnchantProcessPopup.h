@@ -80,6 +80,8 @@ class UIMultipleEnchantProcessPopup : public Core::UI::BaseUIView<UIMultipleEnch
   std::vector<std::string> ItemMarks() const;
 
   void OnOpen() override;
+  // The run is over: told to the enchant window's state (while it lives).
+  void OnClose() override;
   void OnDestroy() override;
 
  private:

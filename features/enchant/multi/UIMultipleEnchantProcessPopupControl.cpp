@@ -119,6 +119,8 @@ engine::Routine UIMultipleEnchantProcessPopupControl::Run() {
       _uiProcessPopup->SetProgressText(StringsFace::Text("multi_enchant_desc_stop_error"));
       break;
     }
+    // A refused level, like the attached items gone below, ends the run
+    // with the close button shown: the popup has no other way out.
     if (_replyFailed) {
       isSuccess = false;
       break;

@@ -7,7 +7,6 @@
 #include "engine/ui/RichTextLabel.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "util/EngineEventExtensions.h"
 
 UIMultipleEnchantTargetLevel* UIMultipleEnchantTargetLevel::BuildTemplate(engine::SceneObject& root) {
   auto* w = root.AddComponent<UIMultipleEnchantTargetLevel>();
@@ -22,23 +21,7 @@ UIMultipleEnchantTargetLevel* UIMultipleEnchantTargetLevel::BuildTemplate(engine
   w->_minusBtn = UiParts::Button(t, "minusBtn");
   UiParts::SetText(w->_enchantPercentBtnTitleText, StringsFace::Text("comn_probability"));
   UiParts::SetText(w->_targetEnchantLevelTitleText, StringsFace::Text("enchant_target_level"));
-  w->Bind(w->_enchantPercentBtn, &UIMultipleEnchantTargetLevel::OnEnchantPercentBtnEvent);
-  w->Bind(w->_minBtn, &UIMultipleEnchantTargetLevel::OnMinBtnEvent);
-  w->Bind(w->_maxBtn, &UIMultipleEnchantTargetLevel::OnMaxBtnEvent);
-  w->Bind(w->_plusBtn, &UIMultipleEnchantTargetLevel::OnPlusBtnEvent);
-  w->Bind(w->_minusBtn, &UIMultipleEnchantTargetLevel::OnMinusBtnEvent);
   return w;
-}
-
-void UIMultipleEnchantTargetLevel::Bind(const engine::Ref<engine::Button>& button,
-                                        std::function<void()> UIMultipleEnchantTargetLevel::*event) {
-  engine::Button* b = button.Get();
-  if (!b) return;
-  engine::Ref<UIMultipleEnchantTargetLevel> self(this);
-  EngineEventExtensions::AddListener(b->onClick, [self, event] {
-    UIMultipleEnchantTargetLevel* w = self.Get();
-    if (w && w->*event) (w->*event)();
-  }, UISoundType::ButtonClick);
 }
 
 void UIMultipleEnchantTargetLevel::Reset() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -13,7 +11,8 @@ class SceneObject;
 
 // The target level of the multi-level enchant: the level shown, min, max,
 // plus and minus buttons (each enabled only where it can move the level)
-// and the rate button.
+// and the rate button. The multi-level panel it is part of wires the
+// buttons to its control.
 class UIMultipleEnchantTargetLevel : public engine::Behaviour {
  public:
   static UIMultipleEnchantTargetLevel* BuildTemplate(engine::SceneObject& root);
@@ -26,11 +25,6 @@ class UIMultipleEnchantTargetLevel : public engine::Behaviour {
   engine::Ref<engine::Button> _maxBtn;
   engine::Ref<engine::Button> _plusBtn;
   engine::Ref<engine::Button> _minusBtn;
-  std::function<void()> OnEnchantPercentBtnEvent;
-  std::function<void()> OnMinBtnEvent;
-  std::function<void()> OnMaxBtnEvent;
-  std::function<void()> OnPlusBtnEvent;
-  std::function<void()> OnMinusBtnEvent;
 
   // Shows 1 with every button disabled.
   void Reset();
@@ -38,7 +32,6 @@ class UIMultipleEnchantTargetLevel : public engine::Behaviour {
   void SetMinEnchantLevel(int level) { _minEnchantLevel = level; }
 
  private:
-  void Bind(const engine::Ref<engine::Button>& button, std::function<void()> UIMultipleEnchantTargetLevel::*event);
   int _minEnchantLevel = 1;
   int _maxEnchantLevel = 15;
 };

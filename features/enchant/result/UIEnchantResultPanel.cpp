@@ -256,7 +256,7 @@ void UIEnchantResultPanel::Start() {
   // names an item rebuilds it from the reply's materials.
   engine::Ref<UIEnchantResultPanel> self(this);
   StartRoutine([self]() -> engine::Routine {
-    co_await engine::NextFrame();
+    co_await engine::EndOfFrame();
     UIEnchantResultPanel* panel = self.Get();
     if (!panel) co_return;
     panel->listMade_ = true;

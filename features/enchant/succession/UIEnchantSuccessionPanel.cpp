@@ -390,22 +390,27 @@ void UIEnchantSuccessionPanel::OnResponseItemChange(const KVNF::sc_management_it
   // this target has come, the target itself does.
   const bool current = hasSlot_[Result] && _slotInvenItems[Result].Id() == target.Id();
   const KVNFCopyClass::InvenItem after = current ? _slotInvenItems[Result] : target;
-  engine::Ref<UIEnchantSuccessionPanel> self(this);
-  auto onClose = [self] {
-    UIEnchantSuccessionPanel* panel = self.Get();
-    if (!panel) return;
-    panel->ResetSlots();
-    panel->_curStep = SuccessionStep::SourceSelect;
-    panel->Refresh();
-    MirelHelper::PopDelayedCommonDisplay();
-  };
   // A success plays on the window's full-screen result screen.
   EnchantContext* context = EnchantContext::IsDefault() ? EnchantContext::getDefault() : nullptr;
   if (context && !context->EnchantSuccessionResult.Empty()) {
-    context->EnchantSuccessionResult.Invoke(result_packet, target, after, std::move(onClose));
+    context->ResultClosed.Remove(this, &UIEnchantSuccessionPanel::OnResultClosed);
+    context->ResultClosed.Add(this, &UIEnchantSuccessionPanel::OnResultClosed);
+    context->EnchantSuccessionResult.Invoke(result_packet, target, after);
   } else {
-    onClose();
+    StartAnew();
   }
+}
+
+void UIEnchantSuccessionPanel::OnResultClosed() {
+  EnchantContext::getDefault()->ResultClosed.Remove(this, &UIEnchantSuccessionPanel::OnResultClosed);
+  StartAnew();
+}
+
+void UIEnchantSuccessionPanel::StartAnew() {
+  ResetSlots();
+  _curStep = SuccessionStep::SourceSelect;
+  Refresh();
+  MirelHelper::PopDelayedCommonDisplay();
 }
 
 void UIEnchantSuccessionPanel::ResetSlots() {

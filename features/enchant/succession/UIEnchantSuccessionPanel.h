@@ -72,6 +72,8 @@ class UIEnchantSuccessionPanel : public UIWindow {
   void OnRemoveSlot(int slot);
   void OnResponseItemInfo(const KVNF::sc_management_item_info_res& res);
   void OnResponseItemChange(const KVNF::sc_management_item_change_res& res);
+  // The full-screen result of this tab's answer closed: the tab starts anew.
+  void OnResultClosed();
 
   SuccessionStep Step() const { return _curStep; }
   int SuccessionMinLevel() const { return SUCCESSION_MIN_LEVEL; }
@@ -93,6 +95,9 @@ class UIEnchantSuccessionPanel : public UIWindow {
   void SendItemInfo();
   void SendSuccession();
   void ResetSlots();
+  // After a succession: empty slots, the source to choose, the held
+  // messages shown.
+  void StartAnew();
   void ShowComparison();
   bool IsTargetKind(const KVNFCopyClass::InvenItem& item) const;
   bool IsTargetTier(const KVNFCopyClass::InvenItem& item) const;

@@ -60,12 +60,12 @@ class EnchantSuccession : public engine::testing::EngineTest, public SuccessionF
     panel->SetInventoryControl(list);
     EnchantContext::getDefault()->EnchantSuccessionResult.Add([this](const ItemChangeResCopyData& reply,
                                                                      const KVNFCopyClass::InvenItem& target,
-                                                                     const KVNFCopyClass::InvenItem& after,
-                                                                     std::function<void()> onClose) {
+                                                                     const KVNFCopyClass::InvenItem& after) {
       shownTarget = target.Id();
       shownAfter = after.Id();
       shownResult = reply.result;
-      closeResult = std::move(onClose);
+      // The result screen closes.
+      closeResult = [] { EnchantContext::NotifyResultClosed(); };
     });
     frames.Step();
   }

@@ -496,10 +496,14 @@ void UIOptionSuccessionPanel::OnResponseItemChange(const KVNF::sc_management_ite
     ResetTab();
     return;
   }
-  engine::Ref<UIOptionSuccessionPanel> self(this);
-  context->OptionSuccessionResult.Invoke(result_packet, OrigSourceProp, sourceItem, [self] {
-    if (UIOptionSuccessionPanel* panel = self.Get()) panel->ResetTab();
-  });
+  context->ResultClosed.Remove(this, &UIOptionSuccessionPanel::OnResultClosed);
+  context->ResultClosed.Add(this, &UIOptionSuccessionPanel::OnResultClosed);
+  context->OptionSuccessionResult.Invoke(result_packet, OrigSourceProp, sourceItem);
+}
+
+void UIOptionSuccessionPanel::OnResultClosed() {
+  EnchantContext::getDefault()->ResultClosed.Remove(this, &UIOptionSuccessionPanel::OnResultClosed);
+  ResetTab();
 }
 
 void UIOptionSuccessionPanel::OnClickRemoveSource() { ResetTab(); }

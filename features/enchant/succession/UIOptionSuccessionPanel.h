@@ -103,6 +103,8 @@ class UIOptionSuccessionPanel : public UIWindow {
   void OnClickRemoveSource();
   void OnClickRemoveDest();
   void OnResponseItemChange(const KVNF::sc_management_item_change_res& res);
+  // The full-screen result of this tab's answer closed: the tab starts anew.
+  void OnResultClosed();
 
   SelectItemMode Mode() const { return _SelectItemMode; }
   int SelectedLeftOptionIndex = -1;

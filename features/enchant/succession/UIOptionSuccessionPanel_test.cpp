@@ -47,12 +47,12 @@ class OptionSuccession : public engine::testing::EngineTest, public SuccessionFa
     panel = UIOptionSuccessionPanel::BuildTemplate(*object);
     EnchantContext::getDefault()->OptionSuccessionResult.Add([this](const ItemChangeResCopyData& reply,
                                                                     const KVNF::TextItem& carried,
-                                                                    const KVNFCopyClass::InvenItem& source,
-                                                                    std::function<void()> onClose) {
+                                                                    const KVNFCopyClass::InvenItem& source) {
       carriedStat = carried.string_id();
       shownSource = source.Id();
       shownId = reply.id;
-      closeResult = std::move(onClose);
+      // The result screen closes.
+      closeResult = [] { EnchantContext::NotifyResultClosed(); };
     });
     frames.Step();
   }

@@ -3,7 +3,6 @@
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
 #include "features/enchant/list/UIEnchantInventoryControl.h"
-#include "features/enchant/multi/UIMultipleEnchantPanel.h"
 #include "features/enchant/result/UIEnchantResultPanel.h"
 #include "features/enchant/window/UIEnchantMainPanel.h"
 #include "features/enchant/window/UIEnchantSystemPanel.h"
@@ -14,40 +13,51 @@ void EnchantSystemPanelControl::OnInitialize() {
   EnchantContext::getDefault()->ItemListChanged.Add(list, &UIEnchantInventoryControl::RefreshInventory);
   list->SetAttachItemCallbackEvent([this](const KVNFCopyClass::InvenItem& item) { return OnAttachEnchantItem(item); });
   list->SetDetachItemCallbackEvent([this](const KVNFCopyClass::InvenItem& item) { return OnDeAttachEnchantItem(item); });
-  if (UIMultipleEnchantPanel* multi = _uiEnchantSystemPanel->MultipleEnchantPanel()) {
-    multi->OnClearAttachEnchantItemEvent = [this] { OnClearAttachEnchantItem(); };
-    multi->OnDeAttachEnchantItemEvent = [this](const KVNFCopyClass::InvenItem& item) { OnDeAttachEnchantItem(item); };
-    multi->OnFinishEnchantEvent = [this] { OnFinishEnchant(); };
-  }
-  if (UIEnchantPanel* single = _uiEnchantSystemPanel->EnchantPanel()) {
-    single->OnClearAttachEnchantItemEvent = [this] { OnClearAttachEnchantItem(); };
-    // The single enchant's test marks the items it can take.
-    engine::Ref<UIEnchantInventoryControl> shownList(list);
-    single->OnShownEvent = [shownList] {
-      if (UIEnchantInventoryControl* items = shownList.Get()) {
-        items->SetVisibleIconCallback(
-            [](const KVNFCopyClass::InvenItem& item) { return UIEnchantPanel::OnCheckVisibleItemIcon(&item); });
-      }
-    };
-    if (single->sceneObject()->activeInHierarchy()) single->OnShownEvent();
-  }
-  ObserveResults(*EnchantContext::getDefault());
+  EnchantContext& state = *EnchantContext::getDefault();
+  ObserveTabs(state, *list);
+  ObserveResults(state);
+}
+
+void EnchantSystemPanelControl::ObserveTabs(EnchantContext& state, UIEnchantInventoryControl& list) {
+  // The window's control lives as long as the window.
+  engine::Ref<UIEnchantSystemPanel> window(_uiEnchantSystemPanel);
+  const auto control = [window]() { return window ? window->Control() : nullptr; };
+  state.AttachedItemsCleared.Add([control] {
+    if (EnchantSystemPanelControl* c = control()) c->OnClearAttachEnchantItem();
+  });
+  state.ItemDetachRequested.Add([control](const KVNFCopyClass::InvenItem& item) {
+    if (EnchantSystemPanelControl* c = control()) c->OnDeAttachEnchantItem(item);
+  });
+  state.MultiEnchantFinished.Add([control] {
+    if (EnchantSystemPanelControl* c = control()) c->OnFinishEnchant();
+  });
+  // The single enchant's test marks the items it can take.
+  engine::Ref<UIEnchantInventoryControl> shownList(&list);
+  const auto markSingleEnchantable = [shownList] {
+    if (UIEnchantInventoryControl* items = shownList.Get()) {
+      items->SetVisibleIconCallback(
+          [](const KVNFCopyClass::InvenItem& item) { return UIEnchantPanel::OnCheckVisibleItemIcon(&item); });
+    }
+  };
+  state.SingleEnchantShown.Add(markSingleEnchantable);
+  UIEnchantPanel* single = _uiEnchantSystemPanel->EnchantPanel();
+  if (single && single->sceneObject()->activeInHierarchy()) markSingleEnchantable();
 }
 
 void EnchantSystemPanelControl::ObserveResults(EnchantContext& state) {
-  state.EnchantResult.Add(
-      [](const ItemChangeResCopyData& result, const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) {
-        if (UIEnchantResultPanel* screen = ResultScreen(onClose)) screen->ShowEnchant(result, item, std::move(onClose));
-      });
+  // The screen's close is told on the state, to the tab that announced it.
+  state.EnchantResult.Add([](const ItemChangeResCopyData& result, const KVNFCopyClass::InvenItem& item) {
+    if (UIEnchantResultPanel* screen = ResultScreen()) screen->ShowEnchant(result, item, &EnchantContext::NotifyResultClosed);
+  });
   state.EnchantSuccessionResult.Add([](const ItemChangeResCopyData& reply, const KVNFCopyClass::InvenItem& target,
-                                       const KVNFCopyClass::InvenItem& after, std::function<void()> onClose) {
-    if (UIEnchantResultPanel* screen = ResultScreen(onClose))
-      screen->ShowEnchantSuccession(reply, target, after, std::move(onClose));
+                                       const KVNFCopyClass::InvenItem& after) {
+    if (UIEnchantResultPanel* screen = ResultScreen())
+      screen->ShowEnchantSuccession(reply, target, after, &EnchantContext::NotifyResultClosed);
   });
   state.OptionSuccessionResult.Add([](const ItemChangeResCopyData& reply, const KVNF::TextItem& carried,
-                                      const KVNFCopyClass::InvenItem& source, std::function<void()> onClose) {
-    if (UIEnchantResultPanel* screen = ResultScreen(onClose))
-      screen->ShowOptionSuccession(reply, carried, source, std::move(onClose));
+                                      const KVNFCopyClass::InvenItem& source) {
+    if (UIEnchantResultPanel* screen = ResultScreen())
+      screen->ShowOptionSuccession(reply, carried, source, &EnchantContext::NotifyResultClosed);
   });
 }
 
@@ -77,12 +87,9 @@ void EnchantSystemPanelControl::OnFinishEnchant() {
 
 void EnchantSystemPanelControl::RefreshInventory() { EnchantContext::NotifyItemListChanged(); }
 
-UIEnchantResultPanel* EnchantSystemPanelControl::ResultScreen(const std::function<void()>& onClose) {
+UIEnchantResultPanel* EnchantSystemPanelControl::ResultScreen() {
   UIEnchantResultPanel* screen = UIEnchantResultPanel::CreateOrGetDefault();
-  if (!screen) {
-    // Without the screen the answer is processed at once.
-    if (onClose) onClose();
-    return nullptr;
-  }
+  // Without the screen the answer is processed at once.
+  if (!screen) EnchantContext::NotifyResultClosed();
   return screen;
 }

@@ -14,6 +14,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void UIEnchantMainPanel::ChangeCategoryTab(int index, bool value, bool playSound
     if (UIOptionSuccessionPanel* option = OptionSuccessionPanel()) option->Clear();
   }
   CurrentSelectCategoryIndex = index;
-  if (playSound && page && !page->activeSelf()) PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+  if (playSound && page && !page->activeSelf()) EngineEventExtensions::Play(UISoundType::SelectTab);
   ShowOnly(index);
   if (UIEnchantInventoryControl* list = list_.Get()) {
     list->ChangeFilter(index);

@@ -16,10 +16,6 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
-namespace {
-
-}  // namespace
-
 void UIEnchantSystemPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   root.AddComponent<engine::ToggleGroup>()->SetAllowSwitchOff(true);

@@ -15,11 +15,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
 #include "features/enchant/fusion/UIServantInventoryControl.h"
 #include "features/enchant/list/UIEnchantInventoryControl.h"
+#include "features/enchant/multi/UIMultipleEnchantAddedEquipItems.h"
 #include "features/enchant/multi/UIMultipleEnchantPanel.h"
 #include "features/enchant/succession/UIEnchantSuccessionPanel.h"
 #include "features/enchant/succession/UIOptionSuccessionPanel.h"
@@ -407,6 +409,49 @@ TEST_F(EnchantWindow, TheTabHostRoutesTheListToTheCurrentTab) {
   EXPECT_EQ(window->EnchantPanel()->GetAttachItem(), nullptr);
   Cancel(kSwordId);  // the attached item's tooltip takes it off
   EXPECT_EQ(EnchantContext::getDefault()->AddMultiEnchantItemCount(), 0);
+}
+
+// What the tabs report on the window's state reaches the current tab: the
+// multi-level strip's close and reset buttons take its items out, the end of
+// a run and the single enchant's remove button redraw the list.
+TEST_F(EnchantWindow, TheTabsReportsReachTheCurrentTabThroughTheWindow) {
+  window->OnShow(nullptr, {std::any(std::string("enchant_ui"))});
+  frames.Step();
+  window->MainPanel()->EnchantGroupPanel()->OnValueChangedEnchantTab(1);
+  frames.Step();
+  EnchantContext* state = EnchantContext::getDefault();
+  ASSERT_TRUE(Choose(kSwordId));
+  ASSERT_TRUE(Choose(kVestId));
+  UIMultipleEnchantAddedEquipItems* strip = window->MultipleEnchantPanel()->_uiAddedEquipItems.Get();
+  ASSERT_NE(strip, nullptr);
+  strip->OnClickCloseButton(0);
+  EXPECT_EQ(state->AddMultiEnchantItemCount(), 1) << "the close button detached one";
+  strip->_resetBtn->onClick.Invoke();
+  EXPECT_EQ(state->AddMultiEnchantItemCount(), 0) << "the reset cleared the rest";
+  int refreshes = Grid().refreshes;
+  state->MultiEnchantFinished.Invoke();
+  EXPECT_GT(Grid().refreshes, refreshes) << "the run's end redraws the list";
+  window->MainPanel()->EnchantGroupPanel()->OnValueChangedEnchantTab(0);
+  frames.Step();
+  ASSERT_TRUE(Choose(kSwordId));
+  ASSERT_NE(window->EnchantPanel()->GetAttachItem(), nullptr);
+  window->EnchantPanel()->OnClickedRemoveEnchantItem();
+  EXPECT_EQ(window->EnchantPanel()->GetAttachItem(), nullptr) << "the remove button cleared the single enchant";
+}
+
+// A result the window's full-screen screen cannot play (this window has no
+// screen template) is told closed at once, so the tab that announced it
+// goes on.
+TEST_F(EnchantWindow, AResultWithoutItsScreenIsToldClosedAtOnce) {
+  window->OnShow(nullptr, {std::any(std::string("enchant_ui"))});
+  frames.Step();
+  EnchantContext* state = EnchantContext::getDefault();
+  int closed = 0;
+  state->ResultClosed.Add([&closed] { ++closed; });
+  KVNF::sc_management_item_change_res res;
+  res.set_id(kSwordId);
+  state->EnchantResult.Invoke(ItemChangeResCopyData(res), *Copy(kSwordId));
+  EXPECT_EQ(closed, 1);
 }
 
 // The enchant tab's own sub-tabs carry the single and multi-level captions;

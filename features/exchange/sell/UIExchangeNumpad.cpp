@@ -109,9 +109,9 @@ void UIExchangeNumpad::SetData(Mode mode, std::shared_ptr<KVNFCopyClass::InvenIt
   UiParts::SetText(_itemNameText.Get(), _invenItem ? ShopItemText::Name(_invenItem->Key()) : std::string());
   UiParts::Show(_feeBlock.Get(), regist);
   NumpadKeypad::FieldParts& countField = _keypad.fields[kCountField];
-  ShopUiParts::Interactable(countField.plus.Get(), regist);
-  ShopUiParts::Interactable(countField.minus.Get(), regist);
-  ShopUiParts::Interactable(countField.button.Get(), regist && count > 1);
+  UiParts::SetInteractable(countField.plus.Get(), regist);
+  UiParts::SetInteractable(countField.minus.Get(), regist);
+  UiParts::SetInteractable(countField.button.Get(), regist && count > 1);
   // At least 1: a field maximum of 0 would mean no limit.
   _pad.Field(kCountField).SetMax(count == 0 ? MAX : std::max<std::int64_t>(count - equipped, 1));
   _pad.Deselect();
@@ -153,7 +153,7 @@ bool UIExchangeNumpad::IsApplyEnabled() const {
 }
 
 void UIExchangeNumpad::SetApplyButtonState(bool isActive) {
-  ShopUiParts::Interactable(_keypad.applyButton.Get(), isActive);
+  UiParts::SetInteractable(_keypad.applyButton.Get(), isActive);
 }
 
 void UIExchangeNumpad::Redraw() {

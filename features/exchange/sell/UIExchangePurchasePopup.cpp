@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
 
 // Places a part of the window (its centre, from the window's centre).
 void At(const engine::Component* part, float x, float y) {
@@ -150,7 +149,7 @@ void UIExchangePurchasePopup::SetData(const ExchangeItemInfo& itemInfo, std::sha
   UiParts::SetText(_eachPriceText.Get(), detail ? ExchangePrices::EachPriceText(_itemPice, _itemCount) : "-");
   const std::int64_t held = MirelPlayer::GetHaveCommonItem(USE_ITEM_KEY);
   UiParts::SetText(_holdingText.Get(), std::to_string(held));
-  ShopUiParts::Interactable(_buyButton.Get(), _itemPice > 0 && held >= _itemPice);
+  UiParts::SetInteractable(_buyButton.Get(), _itemPice > 0 && held >= _itemPice);
 }
 
 bool UIExchangePurchasePopup::IsBuyEnabled() const {

@@ -241,9 +241,9 @@ void UIExchangeSell::RedrawBottom() {
                    CompositeFormat::Format(StringsFace::Text("exchange_multi_collect"), {expired}));
   UiParts::SetText(UiParts::CaptionOf(_reregistAllButton.Get()),
                    CompositeFormat::Format(StringsFace::Text("exchange_multi_re_register"), {expired}));
-  ShopUiParts::Interactable(_cancelAllButton.Get(), onSale > 0);
-  ShopUiParts::Interactable(_collectAllButton.Get(), expired > 0);
-  ShopUiParts::Interactable(_reregistAllButton.Get(), expired > 0);
+  UiParts::SetInteractable(_cancelAllButton.Get(), onSale > 0);
+  UiParts::SetInteractable(_collectAllButton.Get(), expired > 0);
+  UiParts::SetInteractable(_reregistAllButton.Get(), expired > 0);
 }
 
 void UIExchangeSell::OnCheck(const InfoPtr& info, bool isOn) {

@@ -161,7 +161,7 @@ void UIExchangeSettlement::Redraw() {
   UiParts::SetText(_countText.Get(), CompositeFormat::Format("{0}", {static_cast<int>(_items.size())}));
   UiParts::SetText(_sumText.Get(), CompositeFormat::Format("{0:N0}", {sum}));
   if (_isRecord) return;
-  ShopUiParts::Interactable(_settleAllButton.Get(), !_items.empty());
+  UiParts::SetInteractable(_settleAllButton.Get(), !_items.empty());
   UiParts::Show(_noticeMark.Get(), !_items.empty());
 }
 

@@ -6,12 +6,6 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 
-void ShopUiParts::Interactable(engine::Button* button, bool value) {
-  if (button) button->SetInteractable(value);
-}
-
-bool ShopUiParts::Shown(const engine::SceneObject* object) { return object && object->activeSelf(); }
-
 const std::string& ShopUiParts::TextOf(const engine::Text* label) {
   static const std::string kNone;
   return label ? label->text() : kNone;

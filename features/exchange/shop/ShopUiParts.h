@@ -19,8 +19,6 @@ class Text;
 // stands and carries no markup.
 class ShopUiParts {
  public:
-  static void Interactable(engine::Button* button, bool value);
-  static bool Shown(const engine::SceneObject* object);
 
   // Own copies of the items of an inventory (none without its list).
   static std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> CopiesOf(int invenType);

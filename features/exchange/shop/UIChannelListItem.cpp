@@ -51,7 +51,7 @@ void UIChannelListItem::SetData(int index, const std::optional<KVNF::ChannelMove
                               {UIChangeChannelPrivateShop::GetPrivateStoreCount(data->privatestore_count())}));
   const bool mine = data->is_my_channel() == 1;
   UiParts::Show(_currentChannelMark.Get(), mine);
-  ShopUiParts::Interactable(_moveButton.Get(), !mine);
+  UiParts::SetInteractable(_moveButton.Get(), !mine);
 }
 
 void UIChannelListItem::OnClickMove() {

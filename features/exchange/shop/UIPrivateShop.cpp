@@ -36,7 +36,6 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
-#include "ui/hud/field/HudViewParts.h"
 #include "ui/hud/field/UILocationNavigation.h"
 #include "ui/hud/field/UIMinimapNpcTarget.h"
 #include "ui/hud/menu/HudMenuParts.h"

@@ -65,7 +65,7 @@ void UIPrivateShopCalcPanel::Start() {
 void UIPrivateShopCalcPanel::SetCalcItems() {
   InitControl();
   _lstPrivateCalculateShopItem = ShopUiParts::CopiesOf(kCalcInven);
-  ShopUiParts::Interactable(_collectAllButton.Get(), !_lstPrivateCalculateShopItem.empty());
+  UiParts::SetInteractable(_collectAllButton.Get(), !_lstPrivateCalculateShopItem.empty());
   if (_scrollView) _scrollView->MakeList(static_cast<int>(_lstPrivateCalculateShopItem.size()), 0);
   SetSoldItemText(&_lstPrivateCalculateShopItem);
 }

@@ -110,7 +110,7 @@ void UIPrivateShopNumpad::ApplyMode() {
   UiParts::SetText(UiParts::CaptionOf(_keypad.cancelButton.Get()), StringsFace::Text("privateStore_ui_12"));
   UiParts::SetText(UiParts::CaptionOf(_keypad.applyButton.Get()),
                    StringsFace::Text(sell ? "privateStore_ui_60" : "storeUI_buy"));
-  ShopUiParts::Interactable(_keypad.fields[kPriceField].button.Get(), sell);
+  UiParts::SetInteractable(_keypad.fields[kPriceField].button.Get(), sell);
   UiParts::SetText(_keypad.fields[kCountField].title.Get(),
                    StringsFace::Text(sell ? "privateStore_ui_15" : "privateStore_ui_61"));
   UiParts::SetText(_keypad.fields[kPriceField].title.Get(), StringsFace::Text("privateStore_ui_16"));
@@ -185,7 +185,7 @@ void UIPrivateShopNumpad::Redraw() {
   _isPurchasePossible = MirelPlayer::GetMoney(MoneyType::Gold) >= total &&
                         (selected.MaxValue() == 0 || selected.MaxValue() >= _itemTotalCount);
   if (engine::Text* label = _totalText.Get()) label->SetColor(_isPurchasePossible ? kPossible : kImpossible);
-  ShopUiParts::Interactable(_keypad.applyButton.Get(), _isPurchasePossible && _itemTotalCount != 0);
+  UiParts::SetInteractable(_keypad.applyButton.Get(), _isPurchasePossible && _itemTotalCount != 0);
 }
 
 void UIPrivateShopNumpad::Notice(const char* key) { UIFrameworkFace::Get().ShowNoticePopup(StringsFace::Text(key)); }

@@ -41,7 +41,6 @@ using Define::Inventory::kShopInven;
 
 namespace {
 
-constexpr const char* kOpenSound = "event:/se2d/ui/ui_matching_made";
 using Define::Inventory::kCharInven;
 using Define::Inventory::kRawMaterialInven;
 using Define::Inventory::kHousingInven;
@@ -85,7 +84,7 @@ void UIPrivateShopSellPanel::InitControl() {
   };
   EngineEventExtensions::AddListener(_addSlotButton.Get(), on(&UIPrivateShopSellPanel::OnClickSlotExpend), UISoundType::ButtonClick);
   EngineEventExtensions::AddListener(_chattingButton.Get(), on(&UIPrivateShopSellPanel::OnClickChattingButton), UISoundType::ButtonClick);
-  EngineEventExtensions::AddListener(_sellActionButton.Get(), on(&UIPrivateShopSellPanel::OnClickSellActionButton), kOpenSound);
+  EngineEventExtensions::AddListener(_sellActionButton.Get(), on(&UIPrivateShopSellPanel::OnClickSellActionButton), UISoundType::MatchingMade);
   UITheme::SetTitles(_columnTitles, {"privateStore_ui_31", "privateStore_ui_15", "privateStore_ui_16", "privateStore_ui_17"});
   UiParts::SetText(_commissionTitle.Get(), StringsFace::Text("privateStore_ui_09"));
   UiParts::SetText(_remainTimeTitle.Get(), StringsFace::Text("privateStore_ui_08"));

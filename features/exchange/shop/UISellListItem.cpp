@@ -201,9 +201,9 @@ UISellListItem::ItemPtr UISellListItem::EquippedOfSameType() const {
 }
 
 void UISellListItem::SetEnableButton(bool value) {
-  ShopUiParts::Interactable(_actionButton.Get(), value);
-  ShopUiParts::Interactable(_disabledButton.Get(), value);
-  ShopUiParts::Interactable(_addSlotButton.Get(), value);
+  UiParts::SetInteractable(_actionButton.Get(), value);
+  UiParts::SetInteractable(_disabledButton.Get(), value);
+  UiParts::SetInteractable(_addSlotButton.Get(), value);
   UiParts::Show(_cancelButton.Get(), value && _showType == ShowType::Cancel);
 }
 

@@ -8,10 +8,6 @@
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 
-void GuildUiParts::Interactable(engine::Button* button, bool value) {
-  if (button) button->SetInteractable(value);
-}
-
 void GuildUiParts::ShowItemTooltip(int itemKey, engine::SceneObject* anchor) {
   if (itemKey == 0) return;
   TooltipsFace& tooltips = TooltipsFace::Get();

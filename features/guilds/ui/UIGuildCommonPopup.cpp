@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr const char* kStampSound = "event:/se2d/ui/ui_stamp_levelup";
 
 void Top(const char* key) { HudFace::Get().OpenTopMessageByKey(key); }
 
@@ -155,7 +154,7 @@ void UIGuildCommonPopup::InitControl() {
                             acExitButton.Get(), acMediumExitButton.Get(), acLargeExitButton.Get()})
     EngineEventExtensions::ReplaceListener(b, close, UISoundType::PopupClose);
   for (engine::Button* b : {acNegativeButton.Get(), acLargeNegativeButton.Get(), acMediumNegativeButton.Get()})
-    GuildUiParts::Interactable(b, true);
+    UiParts::SetInteractable(b, true);
   if (engine::InputField* field = acGuildFieldName.Get()) field->onValueChanged.Clear();
 }
 
@@ -190,7 +189,7 @@ void UIGuildCommonPopup::ResetLayout() {
   ShowTitle(true);
   for (engine::Button* b : {acPositiveButton.Get(), acMediumPositiveButton.Get(), acLargePositiveButton.Get()}) {
     Core::UI::ExtensionButton::RemoveAllOnClick(b);
-    GuildUiParts::Interactable(b, true);
+    UiParts::SetInteractable(b, true);
   }
   if (acGuildFieldName) acGuildFieldName->onValueChanged.Clear();
   UiParts::SetText(acGuildFieldNamePlaceholder.Get(), {});
@@ -212,7 +211,7 @@ void UIGuildCommonPopup::SetData(GuildPopupType popupType) {
       UiParts::Show(acSmallPopup.Get(), true);
       UiParts::SetText(UiParts::CaptionOf(acPositiveButton.Get()), "ERR");
       UiParts::SetText(UiParts::CaptionOf(acNegativeButton.Get()), "ERR");
-      GuildUiParts::Interactable(acPositiveButton.Get(), false);
+      UiParts::SetInteractable(acPositiveButton.Get(), false);
       break;
   }
 }
@@ -481,7 +480,7 @@ void UIGuildCommonPopup::OnClickedacCreateButton() {
     RefreshWindow(true);
     if (self) self->Hide();
   });
-  PlatformFace::PlayIfPresent(kStampSound);
+  EngineEventExtensions::Play(UISoundType::StampLevelUp);
 }
 
 void UIGuildCommonPopup::Invite() {
@@ -599,6 +598,6 @@ void UIGuildCommonPopup::OnClickedCloseButton() {
     Hide();
     return;
   }
-  PlatformFace::PlayIfPresent("event:/es2d/ui/close_popup");
+  EngineEventExtensions::Play(UISoundType::ClosePopup);
   sceneObject()->SetActive(false);
 }

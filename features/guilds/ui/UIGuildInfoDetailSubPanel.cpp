@@ -130,9 +130,9 @@ void UIGuildInfoDetailSubPanel::Set(std::int64_t guildID) {
     const bool captain = _myGrade == GuildGradeType::Captain;
     UiParts::Show(acJoinButton.Get(), false);
     UiParts::Show(acSettingButton.Get(), captain);
-    GuildUiParts::Interactable(acContentsButton.Get(), captain);
+    UiParts::SetInteractable(acContentsButton.Get(), captain);
     UiParts::Show(acAtdButton.Get(), true);
-    GuildUiParts::Interactable(acAtdButton.Get(), false);
+    UiParts::SetInteractable(acAtdButton.Get(), false);
     UiParts::Show(acAtdNoticeImage.Get(), false);
     UiParts::Show(acGuildInviteButton.Get(), captain);
     // Opened over the ranking window, the own guild is shown as another's:
@@ -141,7 +141,7 @@ void UIGuildInfoDetailSubPanel::Set(std::int64_t guildID) {
   } else {
     _myGrade = GuildGradeType::None;
     UiParts::Show(acSettingButton.Get(), false);
-    GuildUiParts::Interactable(acContentsButton.Get(), false);
+    UiParts::SetInteractable(acContentsButton.Get(), false);
     UiParts::Show(acAtdButton.Get(), false);
     UiParts::Show(acAtdNoticeImage.Get(), false);
     UiParts::Show(acGuildInviteButton.Get(), false);
@@ -268,7 +268,7 @@ void UIGuildInfoDetailSubPanel::OnGuildRemainingTime() {
     manager->SendGuildMemberListRequest(id, [self](GuildActionType, int) {
       if (self) self->OnJoinedGuildMemberListResponse();
     });
-    GuildUiParts::Interactable(acAtdButton.Get(), true);
+    UiParts::SetInteractable(acAtdButton.Get(), true);
     SetInviteButton(data.CurMemberCount == data.MaxMemberCount);
     return;
   }
@@ -337,7 +337,7 @@ void UIGuildInfoDetailSubPanel::OnJoinedGuildMemberListResponse() {
   if (!me) return;
   const bool obtainable = me->attendance_check_obtainable();
   UiParts::Show(acAtdNoticeImage.Get(), obtainable);
-  GuildUiParts::Interactable(acAtdButton.Get(), obtainable);
+  UiParts::SetInteractable(acAtdButton.Get(), obtainable);
   UiParts::SetText(acAtdButtonText.Get(),
                    UIGuildInfoDetailSubPanelText(obtainable ? "guild_config_77" : "guild_config_attend_complete"));
   engine::Ref<UIGuildInfoDetailSubPanel> self(this);
@@ -356,7 +356,7 @@ void UIGuildInfoDetailSubPanel::OnJoinedGuildMemberListResponse() {
 
 void UIGuildInfoDetailSubPanel::OnGuildAttendanceResponse(int result) {
   if (result != 0) return;
-  GuildUiParts::Interactable(acAtdButton.Get(), false);
+  UiParts::SetInteractable(acAtdButton.Get(), false);
   UiParts::SetText(acAtdButtonText.Get(), UIGuildInfoDetailSubPanelText("guild_config_attend_complete"));
   const auto* reply = Manager()->GetDicActionData(GuildActionType::Attendance);
   const int count = reply ? reply->last_season_attendance_count : 0;

@@ -194,12 +194,12 @@ void UIGuildInfoDetailSubPanelAllianceInfoItem::OnClickContentLock() {
 void UIGuildInfoDetailSubPanelAllianceInfoItem::OnClickPushAssemble() {
   GameGuildManager* manager = GameGuildManager::Instance();
   if (!manager) return;
-  GuildUiParts::Interactable(rallyButton.Get(), false);
+  UiParts::SetInteractable(rallyButton.Get(), false);
   engine::Ref<UIGuildInfoDetailSubPanelAllianceInfoItem> self(this);
   manager->SendGuildRequestPushAssembleOrdealTower([self](GuildActionType, int result) {
     if (!self) return;
     if (result != 0) {
-      GuildUiParts::Interactable(self->rallyButton.Get(), true);
+      UiParts::SetInteractable(self->rallyButton.Get(), true);
       return;
     }
     const double now = NowUtc();
@@ -209,7 +209,7 @@ void UIGuildInfoDetailSubPanelAllianceInfoItem::OnClickPushAssemble() {
 }
 
 void UIGuildInfoDetailSubPanelAllianceInfoItem::StartCooldown(double remain) {
-  GuildUiParts::Interactable(rallyButton.Get(), false);
+  UiParts::SetInteractable(rallyButton.Get(), false);
   if (coolGauge) {
     UiParts::Show(coolGauge->sceneObject(), true);
     coolGauge->SetFillAmount(1);
@@ -237,7 +237,7 @@ void UIGuildInfoDetailSubPanelAllianceInfoItem::EndCooldown() {
     coolGauge->SetFillAmount(0);
     UiParts::Show(coolGauge->sceneObject(), false);
   }
-  GuildUiParts::Interactable(rallyButton.Get(), true);
+  UiParts::SetInteractable(rallyButton.Get(), true);
 }
 
 void UIGuildInfoDetailSubPanelAllianceInfoItem::OnDisable() { MirelTimerEvent::Stop(COOL_HASH, false); }

@@ -112,13 +112,13 @@ void UIGuildSkillListItem::SetData(int index, const KVNF::GuildBenefit* info, co
     _levelDownDeactivated = false;
     UiParts::SetText(UiParts::CaptionOf(growButton.Get()), StringsFace::Text("guild_config_96"));
   }
-  GuildUiParts::Interactable(growButton.Get(), guild && guild->guild_level() >= level && _isGuildMaster);
+  UiParts::SetInteractable(growButton.Get(), guild && guild->guild_level() >= level && _isGuildMaster);
   const GameGuildAbilityGroup::Ptr group = GameGuildAbilityGroup::Find(level, std::max(g, 1));
   const int count = GameGuildAbilityGroup::GetCount(level);
   const std::string groupName = group ? StringsFace::Text(group->key_name.str()) : std::string();
   if (g == count) {
     UiParts::SetText(nameText.Get(), CompositeFormat::Format(StringsFace::Text("guild_config_97"), {groupName}));
-    GuildUiParts::Interactable(growButton.Get(), false);
+    UiParts::SetInteractable(growButton.Get(), false);
   } else {
     UiParts::SetText(nameText.Get(), "Lv. " + std::to_string(g) + " " + groupName);
   }

@@ -56,7 +56,7 @@ void UIGuildSkillListSlotItem::SetData(int guildLevel, int skillIndex, bool isGu
   UiParts::Show(deactivatedRing.Get(), false);
   int level = 1;
   if (info) {
-    GuildUiParts::Interactable(selectButton.Get(), isGuildMaster);
+    UiParts::SetInteractable(selectButton.Get(), isGuildMaster);
     level = info->grow_level();
     if (info->select_value() == skillIndex + 1) {
       _selected = info->active();
@@ -64,7 +64,7 @@ void UIGuildSkillListSlotItem::SetData(int guildLevel, int skillIndex, bool isGu
       UiParts::Show(deactivatedRing.Get(), !info->active());
     }
   } else {
-    GuildUiParts::Interactable(selectButton.Get(), false);
+    UiParts::SetInteractable(selectButton.Get(), false);
   }
   _skillKey = GameGuildAbilityGroup::GetSkillKey(guildLevel, skillIndex, level);
   GameSkillData::Ptr skill = _skillKey >= 0 ? GameSkillData::Find_Single(_skillKey) : nullptr;

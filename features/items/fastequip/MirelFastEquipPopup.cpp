@@ -7,6 +7,7 @@
 #include "data/rows/GameItemEquipSlotData.h"
 #include "data/rows/GameSkillKlass.h"
 #include "data/rows/GameSystemValueData.h"
+#include "features/items/fastequip/FastEquipState.h"
 #include "features/items/fastequip/UIFastEquipPopup.h"
 #include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/use/MirelItemCoolTimeManager.h"
@@ -49,13 +50,13 @@ bool CanEquip(const KVNFCopyClass::InvenItem& item) {
 
 MirelFastEquipPopup::MirelFastEquipPopup(const MirelItemQueryManager& items, const MirelItemCoolTimeManager& coolTimes,
                                          MirelItemChangeControl& changeControl)
-    : items_(items), coolTimes_(coolTimes), changeControl_(changeControl) {}
+    : items_(items), coolTimes_(coolTimes), changeControl_(changeControl) {
+  hiddenToken_ = FastEquipState::getDefault()->Hidden.Add([this] { HideUIEvent(); });
+}
 
 MirelFastEquipPopup::~MirelFastEquipPopup() {
-  if (UIFastEquipPopup* view = UIFastEquipPopup::Get()) {
-    view->OnHideEvent = nullptr;
-    view->SetChangeControl(nullptr);
-  }
+  if (FastEquipState::IsDefault()) FastEquipState::getDefault()->Hidden.Remove(hiddenToken_);
+  if (UIFastEquipPopup* view = UIFastEquipPopup::Get()) view->SetChangeControl(nullptr);
 }
 
 double MirelFastEquipPopup::ItemLevel(const KVNFCopyClass::InvenItem& item) {
@@ -214,7 +215,6 @@ UIFastEquipPopup* MirelFastEquipPopup::GetUIFastEquipPopup() {
   if (!view) return nullptr;
   view->SetChangeControl(&changeControl_);
   view->SetTutorialKey(GetFastEquipTutorialKey());
-  view->OnHideEvent = [this] { HideUIEvent(); };
   return view;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/rows/GameSkillData.h"
+#include "engine/core/Event.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
@@ -92,4 +93,6 @@ class MirelFastEquipPopup {
   float _updateDelayTick = 0.0f;
   int _fastEquipTytorialKey = -1;
   std::vector<int> _prollogueGainItems;
+  // The queue observes the popup's hiding for as long as it lives.
+  engine::EventToken hiddenToken_;
 };

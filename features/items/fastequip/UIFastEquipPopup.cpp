@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "ui/widgets/itemicon/UIInvenItemTemplate.h"
+#include "features/items/fastequip/FastEquipState.h"
 #include "features/items/model/MirelItemChangeControl.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/ActorsFace.h"
@@ -197,7 +198,7 @@ void UIFastEquipPopup::Hide() {
   _accHideTick = 0.0f;
   if (TooltipsFace::Get().IsTwinTooltipShow()) TooltipsFace::Get().HideTwinTooltip();
   Close();
-  if (OnHideEvent) OnHideEvent();
+  FastEquipState::getDefault()->Hidden.Invoke();
 }
 
 void UIFastEquipPopup::DoClickApplyBtn() {

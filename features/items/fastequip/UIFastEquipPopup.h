@@ -83,8 +83,6 @@ class UIFastEquipPopup : public Core::UI::BaseUIView<UIFastEquipPopup>, public I
   void SetChangeControl(MirelItemChangeControl* control) { changeControl_ = control; }
   void SetTutorialKey(int key) { _tutorialKey = key; }
 
-  std::function<void()> OnHideEvent;
-
  protected:
   void Start() override;
   void OnEnable() override;

@@ -21,6 +21,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/CombatFace.h"
 #include "services/HudFace.h"
+#include "services/InventoryScreenMode.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
@@ -99,11 +100,14 @@ void UICommonInvenItemPanel::InitControl(InventoryControlType controlType, engin
   });
   MirelItemChangeControl* changes = _context->ChangeControl;
   if (changes && changes->OnItemChangeEvent().Empty()) {
-    itemChangeHandle_ = changes->OnItemChangeEvent().Add([self](const MirelItemChangeControl::Answer&) {
+    // An answer ends the selection. The items a change moved come with the
+    // inventory's push, which the owner's model follows; a refusal has no
+    // push, so its cleared selection is drawn here.
+    itemChangeHandle_ = changes->OnItemChangeEvent().Add([self](const MirelItemChangeControl::Answer& res) {
       UICommonInvenItemPanel* panel = self.Get();
       if (!panel) return;
       panel->_context->CurrentSelectItemIndex = -1;
-      panel->RefreshScrollView();
+      if (res.result() != 0) panel->RefreshScrollView();
     });
   }
 }
@@ -236,7 +240,7 @@ bool UICommonInvenItemPanel::SetMultipleSelectMode(bool value, int maxCount) {
 }
 
 void UICommonInvenItemPanel::SelectAllTargetItems(const std::function<bool(const Item&)>& predicate) {
-  const ItemList* list = _context->InvenItemList;
+  const ItemList* list = ShownList();
   if (!_multiSelectMgr || !list || !predicate) return;
   _multiSelectMgr->SelectAllTargetItems(*list, [&predicate, list](const KVNFCopyClass::InvenItem& item) {
     const auto found = std::find_if(list->begin(), list->end(), [&item](const Item& entry) { return entry.get() == &item; });
@@ -288,23 +292,32 @@ bool UICommonInvenItemPanel::Before(const KVNFCopyClass::InvenItem& a, const KVN
   return a.record().slot() < b.record().slot();
 }
 
-void UICommonInvenItemPanel::MakeList(bool isChangeTab, ItemList& list, int open_slot_count, int slot_max_count,
-                                      InventoryControlType /*show_type*/) {
+void UICommonInvenItemPanel::MakeList(bool isChangeTab, ItemListModel& filtered, int open_slot_count,
+                                      int slot_max_count, InventoryControlType /*show_type*/) {
   if (!_context->IsInit) return;
   _context->OpenSlotCount = open_slot_count;
-  const MirelItemQueryManager* model = _context->ItemModel;
-  const bool slotOrder = model && model->GetSortType(static_cast<int>(_context->BagType)) == 1;
-  const bool tutorialOrder = TutorialsFace::Get().IsPlayingAll();
-  // Entries without an item go last, in their order.
-  std::stable_sort(list.begin(), list.end(), [&](const Item& a, const Item& b) {
-    if (!a || !b) return a && !b;
-    return Before(*a, *b, slotOrder, tutorialOrder);
-  });
-  _context->InvenItemList = &list;
-  _context->MakeCnt = std::max(slot_max_count, static_cast<int>(list.size()));
+  if (!order_ || order_->Base() != &filtered) {
+    // Entries without an item go last, in their order.
+    order_ = std::make_unique<SortedItemList>(filtered, [this](const KVNFCopyClass::InvenItem& a,
+                                                               const KVNFCopyClass::InvenItem& b) {
+      return Before(a, b, slotOrder_, tutorialOrder_);
+    });
+  }
+  FollowOrderSettings();
+  _context->MakeCnt = std::max(slot_max_count, static_cast<int>(order_->Items().size()));
   if (!_context->IsEnabled) return;
   BuildCells(_context->MakeCnt, isChangeTab);
   _context->MakeCnt = 0;
+}
+
+void UICommonInvenItemPanel::FollowOrderSettings() {
+  const MirelItemQueryManager* model = _context->ItemModel;
+  const bool slotOrder = model && model->GetSortType(static_cast<int>(_context->BagType)) == 1;
+  const bool tutorialOrder = TutorialsFace::Get().IsPlayingAll();
+  if (slotOrder == slotOrder_ && tutorialOrder == tutorialOrder_) return;
+  slotOrder_ = slotOrder;
+  tutorialOrder_ = tutorialOrder;
+  order_->Invalidate();
 }
 
 void UICommonInvenItemPanel::BuildCells(int count, bool isChangeTab) {
@@ -352,7 +365,7 @@ void UICommonInvenItemPanel::UpdateCell(UIInvenItem& icon, int index) {
   const bool locked = _context->IsLock(index);
   icon.SetIsOnWithoutNotify(index == _context->CurrentSelectItemIndex);
   icon.Index = index;
-  const ItemList* list = _context->InvenItemList;
+  const ItemList* list = ShownList();
   Item item;
   if (list && index >= 0 && index < static_cast<int>(list->size())) item = (*list)[static_cast<std::size_t>(index)];
   if (HasItemRecord(item)) {
@@ -418,7 +431,7 @@ UICommonInvenItemPanel::Item UICommonInvenItemPanel::GetEquippedItem(const Item&
 // ---------------------------------------------------------------- servant stone dot
 
 bool UICommonInvenItemPanel::IsServantStoneDotItem(const Item& item) const {
-  return item && _context->ShowType == InventoryControlType::Inventory &&
+  return item && InventoryScreenMode::Of(_context->ShowType).isBagScreen &&
          item->GetSecondTabName() == "contentsMaterial" && item->itemType() == "stonePiece";
 }
 
@@ -453,7 +466,7 @@ void UICommonInvenItemPanel::TellPotionSlots(bool value, UIInvenItem* icon) cons
 void UICommonInvenItemPanel::OnValueChangedInventoryItemList(UIInvenItem* icon, bool value) {
   if (!_context->IsInit || !icon) return;
   const int index = icon->Index;
-  const ItemList* list = _context->InvenItemList;
+  const ItemList* list = ShownList();
   if (value) {
     if (!list || index < 0 || index >= static_cast<int>(list->size())) return;
     const Item item = (*list)[static_cast<std::size_t>(index)];
@@ -470,7 +483,7 @@ void UICommonInvenItemPanel::OnValueChangedInventoryItemList(UIInvenItem* icon, 
       TooltipsFace::Get().GridControlHideTooltip(*_tooltipMgr, index, _context->CurrentSelectItemIndex,
                                                  group && group->AnyTogglesOn());
     }
-    if (_context->ShowType == InventoryControlType::Inventory) icon->ActiveDoubleClickButton(false, std::string());
+    if (InventoryScreenMode::Of(_context->ShowType).isBagScreen) icon->ActiveDoubleClickButton(false, std::string());
     if (_itemControl) _itemControl->HandleItemUnSelection(icon);
   }
   TellPotionSlots(value && !IsMultiSelectMode(), icon);
@@ -507,7 +520,7 @@ UICommonInvenItemPanel::Item UICommonInvenItemPanel::GetSelectedInvenItem() cons
 
 int UICommonInvenItemPanel::TutorialMoveToScrollView(int valueType, int value) {
   engine::RecyclingGridView* grid = _itemListScrollView.Get();
-  const ItemList* list = _context->InvenItemList;
+  const ItemList* list = ShownList();
   if (!grid || valueType != 0 || !list) return kNotYet;
   const auto found = std::find_if(list->begin(), list->end(), [value](const Item& item) { return item && item->Key() == value; });
   if (found == list->end()) return kNoSuchItem;
@@ -537,8 +550,8 @@ void UICommonInvenItemPanel::OnDestroy() {
   }
   if (_tooltipMgr) TooltipsFace::Get().CleanupGridTooltip(*_tooltipMgr);
   _tooltipMgr = nullptr;
-  // The owner's list may already be gone with its owner: forget it, leave
-  // it as it is.
-  _context->InvenItemList = nullptr;
+  // The owner's model may already be gone with its owner: the grid's order
+  // over it goes, the owner's list stays as it is.
+  order_ = nullptr;
   _context->Reset();
 }

@@ -19,6 +19,7 @@
 #include "services/InventoryBagType.h"
 #include "services/InventoryControlType.h"
 #include "services/TooltipsFace.h"
+#include "ui/widgets/itemmodel/SortedItemList.h"
 
 class IInventoryItemControl;
 class InventoryMultiSelectManager;
@@ -36,9 +37,10 @@ namespace KVNFCopyClass {
 class InvenItem;
 }
 
-// The item grid of the inventory and storage lists: the owner hands it a
-// filtered list of items, the open slot count and the slot maximum; the
-// grid sorts the list in place, shows it as recycled item icons, marks
+// The item grid of the inventory and storage lists: the owner hands it the
+// model of its filtered items, the open slot count and the slot maximum;
+// the grid shows that model in its own order (a sorted model over the
+// owner's, which follows the owner's pushes) as recycled item icons, marks
 // locked slots, better or worse items than the equipped ones and
 // purchasable servant stones, and turns touches into a single selection and
 // double touches. What a touch means on the owner's screen is the click
@@ -68,9 +70,12 @@ class UICommonInvenItemPanel : public engine::Behaviour, public ITutorialMoveScr
   void SetStorageUIType(const std::string& tabSecond) { _context->CurrentTabSecond = tabSecond; }
   void SetParentToggleGroup(engine::ToggleGroup* toggleGroup);
   void FindAllEquipItem(const ItemList& items);
-  // `list` is sorted in place and stays the shown list.
-  void MakeList(bool isChangeTab, ItemList& list, int open_slot_count, int slot_max_count,
+  // The cells made for `filtered` in the grid's order; the grid shows that
+  // model from now on (until another one is given).
+  void MakeList(bool isChangeTab, ItemListModel& filtered, int open_slot_count, int slot_max_count,
                 InventoryControlType show_type);
+  // The items shown, in the grid's order (none before the first list).
+  const ItemListModel* ShownItems() const { return order_.get(); }
   void RefreshScrollView();
   void MoveScrollTo(int item_index);
   void SetOnValueChangedInventoryItemListEvent(std::function<void()> callback);
@@ -136,6 +141,9 @@ class UICommonInvenItemPanel : public engine::Behaviour, public ITutorialMoveScr
 
  private:
   void BuildCells(int count, bool isChangeTab);
+  const ItemList* ShownList() const { return order_ ? &order_->Items() : nullptr; }
+  // The order follows the bag's sort setting and a running tutorial.
+  void FollowOrderSettings();
   void UpdateCell(UIInvenItem& icon, int index);
   void SetItem(int index, UIInvenItem& icon, const Item& item);
   void CompareEquip(UIInvenItem& icon, const Item& item);
@@ -154,6 +162,9 @@ class UICommonInvenItemPanel : public engine::Behaviour, public ITutorialMoveScr
   engine::EventToken multiSelectModeToken_;
   std::shared_ptr<IInventoryItemControl> _itemControl;
   std::vector<engine::Ref<UIInvenItem>> _shownUIInvenItems;
+  std::unique_ptr<SortedItemList> order_;
+  bool slotOrder_ = false;
+  bool tutorialOrder_ = false;
   GridTooltipSettings tooltipSettings_;
   int itemChangeHandle_ = 0;
 };

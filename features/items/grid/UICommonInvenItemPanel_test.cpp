@@ -13,7 +13,10 @@
 #include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/ToggleGroup.h"
+#include "features/items/model/MirelItemChangeControl.h"
+#include "features/items/testing/ItemQueryModel.h"
 #include "features/items/testing/ItemsTestFaces.h"
+#include "net/connector/records/items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingHud.h"
@@ -23,6 +26,7 @@
 #include "services/testing/RecordingTutorials.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/widgets/itemmodel/HeldItemList.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
@@ -98,13 +102,13 @@ class ItemGrid : public engine::testing::EngineTest {
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   engine::ToggleGroup* group = nullptr;
   UICommonInvenItemPanel* grid = nullptr;
-  UICommonInvenItemPanel::ItemList list;
+  HeldItemList list;
 };
 
 TEST_F(ItemGrid, AllSlotsGetACellAndClosedSlotsOfTheBagShowTheLock) {
   grid->InitControl(InventoryControlType::Inventory, group);
   grid->SetBagType(InventoryBagType::Inventory);
-  list = {MakeItem(1, 2), MakeItem(2, 2), MakeItem(3, 1)};
+  list.Set({MakeItem(1, 2), MakeItem(2, 2), MakeItem(3, 1)});
   grid->MakeList(false, list, 4, 30, InventoryControlType::Inventory);
   EXPECT_EQ(grid->_itemListScrollView->itemCount(), 30);
   UIInvenItem* item = IconAt(0);
@@ -120,7 +124,7 @@ TEST_F(ItemGrid, AllSlotsGetACellAndClosedSlotsOfTheBagShowTheLock) {
 
 TEST_F(ItemGrid, TheOrderFallsBackToKeyCountAndSlotAndTheTutorialGoesFirst) {
   auto a = MakeItem(1, 2, 5, 3), b = MakeItem(2, 2, 2, 9), c = MakeItem(3, 2, 2, 1), d = MakeItem(4, 3, 1, 0);
-  list = {a, b, c, d};
+  UICommonInvenItemPanel::ItemList list = {a, b, c, d};
   std::stable_sort(list.begin(), list.end(),
                    [](const Item& x, const Item& y) { return UICommonInvenItemPanel::Before(*x, *y, false, false); });
   EXPECT_EQ(list, (UICommonInvenItemPanel::ItemList{c, b, a, d}));
@@ -144,7 +148,7 @@ TEST_F(ItemGrid, AStrongerWeaponShowsTheUpArrowAndLookModeNone) {
     item->record().set_filter(9);
     item->record().add_enable(6);
   }
-  list = {stronger, same};
+  list.Set({stronger, same});
   grid->MakeList(false, list, 30, 2, InventoryControlType::Inventory);
   ASSERT_TRUE(IconAt(0) && IconAt(1));
   EXPECT_TRUE(IconAt(0)->arrowIconImg->sceneObject()->activeSelf());
@@ -158,7 +162,7 @@ TEST_F(ItemGrid, AStrongerWeaponShowsTheUpArrowAndLookModeNone) {
 TEST_F(ItemGrid, TheTutorialScrollAnswersNotHereNotYetAndDone) {
   grid->InitControl(InventoryControlType::Inventory, group);
   EXPECT_EQ(grid->TutorialMoveToScrollView(0, 2), 0);  // no list yet
-  list = {MakeItem(1, 2), MakeItem(2, 3)};
+  list.Set({MakeItem(1, 2), MakeItem(2, 3)});
   grid->SetOnValueChangedInventoryItemListEvent(nullptr);
   grid->OnDisable();  // a build waits for the grid to be enabled
   grid->MakeList(false, list, 30, 2, InventoryControlType::Inventory);
@@ -174,7 +178,7 @@ TEST_F(ItemGrid, TheTutorialScrollAnswersNotHereNotYetAndDone) {
 
 TEST_F(ItemGrid, EveryCellIsATutorialTargetAnsweringItsIndexAndItemKey) {
   grid->InitControl(InventoryControlType::Inventory, group);
-  list = {MakeItem(1, 1), MakeItem(2, 3)};
+  list.Set({MakeItem(1, 1), MakeItem(2, 3)});
   grid->MakeList(false, list, 30, 2, InventoryControlType::Inventory);
   const std::vector<UIInvenItem*> icons = ShownIcons();
   ASSERT_EQ(icons.size(), 2u);
@@ -191,7 +195,7 @@ TEST_F(ItemGrid, EveryCellIsATutorialTargetAnsweringItsIndexAndItemKey) {
 
 TEST_F(ItemGrid, SelectingRemembersTheIndexTellsThePotionSlotsAndADoubleTouchClearsIt) {
   grid->InitControl(InventoryControlType::Inventory, group);
-  list = {MakeItem(1, 2), MakeItem(2, 2)};
+  list.Set({MakeItem(1, 2), MakeItem(2, 2)});
   grid->MakeList(false, list, 30, 2, InventoryControlType::Inventory);
   UIInvenItem* icon = IconAt(1);
   ASSERT_NE(icon, nullptr);
@@ -203,14 +207,40 @@ TEST_F(ItemGrid, SelectingRemembersTheIndexTellsThePotionSlotsAndADoubleTouchCle
   EXPECT_EQ(grid->Context().CurrentSelectItemIndex, -1);
   EXPECT_FALSE(icon->isOn());
   EXPECT_TRUE(tooltips.Has("HideGridTooltip()"));
-  EXPECT_EQ(grid->GetShownUIInvenItemById(list[1]->Id()), icon);
+  EXPECT_EQ(grid->GetShownUIInvenItemById(grid->ShownItems()->Items()[1]->Id()), icon);
+}
+
+// An item change answer ends the selection. A taken change's items come
+// with the owner's push, which draws them; a refused one has none, so the
+// grid draws its cleared selection itself.
+TEST_F(ItemGrid, AnAnswerEndsTheSelectionAndOnlyARefusalDrawsIt) {
+  items_test::ItemQueryModel model;
+  MirelItemChangeControl changes(model.manager(), nullptr);
+  grid->Context().ChangeControl = &changes;
+  grid->InitControl(InventoryControlType::Inventory, group);
+  list.Set({MakeItem(1, 2), MakeItem(2, 2)});
+  grid->MakeList(false, list, 30, 2, InventoryControlType::Inventory);
+  UIInvenItem* icon = IconAt(1);
+  ASSERT_NE(icon, nullptr);
+  KVNF::sc_management_item_change_res answer;
+  icon->SetisOn(true);
+  changes.OnItemChangeEvent().Call(answer);
+  EXPECT_EQ(grid->Context().CurrentSelectItemIndex, -1);
+  EXPECT_TRUE(icon->isOn());  // drawn again by the push that follows
+  grid->Context().CurrentSelectItemIndex = 1;
+  answer.set_result(1);
+  changes.OnItemChangeEvent().Call(answer);
+  EXPECT_EQ(grid->Context().CurrentSelectItemIndex, -1);
+  EXPECT_FALSE(icon->isOn());
+  grid->Context().ChangeControl = nullptr;
+  engine::Object::DestroyImmediate(grid->sceneObject());
 }
 
 TEST_F(ItemGrid, InMultiSelectModeATouchTicksWithoutSelectingOrTellingThePotionSlots) {
   grid->InitControl(InventoryControlType::Inventory, group);
   auto part = MakeItem(1, 1);
   part->record().add_enable(1);  // can be taken apart
-  list = {part, MakeItem(2, 2)};
+  list.Set({part, MakeItem(2, 2)});
   grid->MakeList(false, list, 30, 2, InventoryControlType::Inventory);
   ASSERT_TRUE(grid->SetMultipleSelectMode(true, 5));
   EXPECT_TRUE(grid->IsMultiSelectMode());
@@ -227,7 +257,7 @@ TEST_F(ItemGrid, InMultiSelectModeATouchTicksWithoutSelectingOrTellingThePotionS
 
 TEST_F(ItemGrid, TheModeIsRefusedWhileTheSelectedItemCannotBeTakenApart) {
   grid->InitControl(InventoryControlType::Inventory, group);
-  list = {MakeItem(1, 2)};
+  list.Set({MakeItem(1, 2)});
   grid->MakeList(false, list, 30, 1, InventoryControlType::Inventory);
   IconAt(0)->SetisOn(true);
   ASSERT_EQ(grid->Context().CurrentSelectItemIndex, 0);
@@ -259,10 +289,10 @@ TEST_F(ServantStones, AStoneBelowItsPiecesLosesItsDot) {
 
 TEST_F(ItemGrid, DestroyingTheGridLeavesTheOwnersListAlone) {
   grid->InitControl(InventoryControlType::Inventory, group);
-  list = {MakeItem(1, 2)};
+  list.Set({MakeItem(1, 2)});
   grid->MakeList(false, list, 30, 1, InventoryControlType::Inventory);
   engine::Object::DestroyImmediate(grid->sceneObject());
-  EXPECT_EQ(list.size(), 1u);
+  EXPECT_EQ(list.Items().size(), 1u);
   EXPECT_TRUE(tooltips.Has("CleanupGridTooltip()"));
 }
 

@@ -18,7 +18,6 @@ class Transform;
 // worn. The checks are conveniences; the server decides.
 class BaseInventoryItemControl : public IInventoryItemControl {
  public:
-  static constexpr const char* kCantClickSound = "event:/es2d/ui/cant_click";
 
   void HandleItemSelection(UIInvenItem* uiInvenItem, const Item& invenItem, UICommonInvenItemPanelContext& context,
                            InventoryTooltipManager* tooltipMgr) override;

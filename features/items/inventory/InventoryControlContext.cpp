@@ -70,11 +70,38 @@ const char* ElementName(InventorySubTabType type) {
 
 }  // namespace
 
-InventoryControlContext::InventoryControlContext(MirelItemQueryManager* itemModel) : itemModel_(itemModel) {}
+InventoryControlContext::InventoryControlContext(MirelItemQueryManager* itemModel)
+    : itemModel_(itemModel),
+      source_(AccessOf(itemModel), static_cast<std::int32_t>(InvenType::None)),
+      screenFiltered_(source_),
+      subTabFiltered_(screenFiltered_) {
+  // The screen's filter and the sub-tab are read when the list is made.
+  screenFiltered_.SetSelect([this](ItemList list) {
+    return OnGetFilteredItemListFuction ? OnGetFilteredItemListFuction(std::move(list)) : ItemList();
+  });
+  subTabFiltered_.SetSelect([this](ItemList list) {
+    return !list.empty() && categoryIndex != 0 ? GetTabFilteredItemList(list) : list;
+  });
+}
+
+ItemQueryList::Access InventoryControlContext::AccessOf(MirelItemQueryManager* itemModel) {
+  return itemModel ? itemModel->ListAccess() : ItemQueryList::Access{};
+}
+
+void InventoryControlContext::SetItemModel(MirelItemQueryManager* itemModel) {
+  if (itemModel == itemModel_) return;
+  itemModel_ = itemModel;
+  source_.SetAccess(AccessOf(itemModel));
+}
+
+const InventoryControlContext::ItemList* InventoryControlContext::FilteringListItem() const {
+  if (!filtering_) return nullptr;
+  return shownItems_ ? &shownItems_->Items() : &subTabFiltered_.Items();
+}
 
 void InventoryControlContext::SetInvenControlType(InventoryControlType type) {
-  invenControlType_ = type;
-  if (type == InventoryControlType::Inventory) _updateChecker.Active = true;
+  mode_ = &InventoryScreenMode::Of(type);
+  if (mode_->isBagScreen) _updateChecker.Active = true;
 }
 
 bool InventoryControlContext::OnInitialize(InventoryControlType controlType) {
@@ -86,7 +113,7 @@ bool InventoryControlContext::OnInitialize(InventoryControlType controlType) {
 
 void InventoryControlContext::OnListShown(std::function<void(const google::protobuf::Message&)> onReceive) {
   OnResponseItemList = std::move(onReceive);
-  if (invenControlType_ == InventoryControlType::Inventory) {
+  if (mode_->isBagScreen) {
     IsOpenContentDisassemble = TutorialsFace::Get().IsOpenContents(kItemDismantleContents);
   }
 }
@@ -131,29 +158,21 @@ bool InventoryControlContext::SkipByGuard(std::int64_t refreshCount) {
 
 bool InventoryControlContext::CheckUpdateInvenItems() {
   if (!OnGetFilteredItemListFuction) return false;
-  std::int64_t refreshCount = -1;
-  invenItemList_.clear();
   // The bag None has no inventory of its own: it lists nothing.
-  MirelItemQuery* query = itemModel_ ? itemModel_->GetItemQuery(ListInvenType(BagType)) : nullptr;
-  if (query) {
-    invenItemList_ = query->GetList();
-    refreshCount = query->RefreshContext();
-  }
-  if (SkipByGuard(refreshCount)) return false;
-  filteringListItem_ = OnGetFilteredItemListFuction(invenItemList_);
+  source_.SetInvenType(static_cast<std::int32_t>(ListInvenType(BagType)));
+  const MirelItemQuery* query = itemModel_ ? itemModel_->GetItemQuery(ListInvenType(BagType)) : nullptr;
+  if (SkipByGuard(query ? query->RefreshContext() : -1)) return false;
+  screenFiltered_.Invalidate();
+  subTabFiltered_.Invalidate();
   filtering_ = true;
-  if (!filteringListItem_.empty() && categoryIndex != 0) filteringListItem_ = GetTabFilteredItemList(filteringListItem_);
-  const int shown = static_cast<int>(filteringListItem_.size());
+  const int shown = static_cast<int>(subTabFiltered_.Items().size());
   if (categoryIndex == 0) {
     HaveTotalItemCount = shown;
     slotMaxCount_ = GameStorageSlotData::GetSlotMaxCount(kCharacterInventoryStorage);
   } else {
     slotMaxCount_ = shown;
   }
-  if (invenControlType_ == InventoryControlType::PrivateShop || invenControlType_ == InventoryControlType::Enchant ||
-      invenControlType_ == InventoryControlType::ExchangeSell) {
-    openSlotCount_ = slotMaxCount_;
-  }
+  if (mode_->opensEverySlot) openSlotCount_ = slotMaxCount_;
   return true;
 }
 
@@ -193,10 +212,7 @@ std::string InventoryControlContext::GetSubTabTypeToTabName(InventorySubTabType 
 
 std::string InventoryControlContext::GetSecondTabName() const { return GetSubTabTypeToTabName(GetSubTabType()); }
 
-bool InventoryControlContext::HasBottomButtons() const {
-  return invenControlType_ == InventoryControlType::Inventory || invenControlType_ == InventoryControlType::Storage ||
-         invenControlType_ == InventoryControlType::Fusion;
-}
+bool InventoryControlContext::HasBottomButtons() const { return mode_->hasBottomButtons; }
 
 bool InventoryControlContext::IsSortButtonView() const {
   switch (BagType) {
@@ -206,11 +222,7 @@ bool InventoryControlContext::IsSortButtonView() const {
     case InventoryBagType::Inventory: break;
     default: return true;
   }
-  if (GetSecondTabName() == "material" || invenControlType_ == InventoryControlType::PrivateShop ||
-      invenControlType_ == InventoryControlType::Enchant) {
-    return false;
-  }
-  return invenControlType_ != InventoryControlType::ExchangeSell;
+  return GetSecondTabName() != "material" && mode_->offersSort;
 }
 
 bool InventoryControlContext::IsCanDisassemble() const {

@@ -11,6 +11,9 @@
 #include "services/InvenType.h"
 #include "services/InventoryBagType.h"
 #include "services/InventoryControlType.h"
+#include "services/InventoryScreenMode.h"
+#include "ui/widgets/itemmodel/FilteredItemList.h"
+#include "ui/widgets/itemmodel/ItemQueryList.h"
 
 namespace engine {
 class Sprite;
@@ -28,9 +31,11 @@ class MirelItemQueryManager;
 
 // The state behind one inventory list: the screen it serves, the bag and
 // sub-tab shown, the open and drawn slots, the screen's callbacks, and a
-// refresh guard that skips rebuilding when nothing changed. It keeps the
-// item model's order; the item grid orders what it draws. Without the item
-// model (a null manager) there is no list. Main thread only.
+// refresh guard that skips rebuilding when nothing changed. Its items are
+// models over the bag's item query (the live items, those the screen's
+// filter keeps, those the sub-tab keeps), in the item model's order; the
+// item grid orders what it draws. Without the item model (a null manager)
+// there is no list. Main thread only.
 class InventoryControlContext {
  public:
   using Item = std::shared_ptr<KVNFCopyClass::InvenItem>;
@@ -50,14 +55,20 @@ class InventoryControlContext {
 
   explicit InventoryControlContext(MirelItemQueryManager* itemModel = nullptr);
 
-  InventoryControlType InvenControlType() const { return invenControlType_; }
-  // Inventory switches the refresh guard on.
+  InventoryControlType InvenControlType() const { return mode_->Type(); }
+  const InventoryScreenMode& ScreenMode() const { return *mode_; }
+  // The bag screen's mode switches the refresh guard on.
   void SetInvenControlType(InventoryControlType type);
   bool IsOpenContentDisassemble = true;
-  const ItemList& InvenItemList() const { return invenItemList_; }
-  const ItemList* FilteringListItem() const { return filtering_ ? &filteringListItem_ : nullptr; }
-  // The drawn list for the grid, which orders it in place.
-  ItemList* MutableFilteringListItem() { return filtering_ ? &filteringListItem_ : nullptr; }
+  const ItemList& InvenItemList() const { return source_.Items(); }
+  // The drawn list, in the grid's order once a grid shows it; none before
+  // the first rebuild.
+  const ItemList* FilteringListItem() const;
+  // The items the screen's filter and the sub-tab keep, for the grid; its
+  // change is raised by each push of the bag's inventory.
+  ItemListModel& FilteredItems() { return subTabFiltered_; }
+  // The grid's ordered model over FilteredItems (none: the model's order).
+  void SetShownItems(const ItemListModel* shown) { shownItems_ = shown; }
   std::vector<ItemChangeStruct> ItemChangeList;
   bool IsActiveDisassembleButton = true;
   bool IsActiveItemExcludeButton = true;
@@ -65,7 +76,7 @@ class InventoryControlContext {
   int categoryIndex = 0;
   int OpenSlotCount() const { return openSlotCount_; }
   int SlotMaxCount() const { return slotMaxCount_; }
-  int ShowItemCount() const { return filtering_ ? static_cast<int>(filteringListItem_.size()) : 0; }
+  int ShowItemCount() const { return filtering_ ? static_cast<int>(subTabFiltered_.Items().size()) : 0; }
   std::vector<InventorySubTabType> SubTabTypes;
   int HaveTotalItemCount = 0;
   InventoryBagType BagType = InventoryBagType::None;
@@ -82,11 +93,13 @@ class InventoryControlContext {
   bool IsInit() const { return isInit_; }
 
   MirelItemQueryManager* ItemModel() const { return itemModel_; }
-  void SetItemModel(MirelItemQueryManager* itemModel) { itemModel_ = itemModel; }
+  void SetItemModel(MirelItemQueryManager* itemModel);
 
   bool OnInitialize(InventoryControlType controlType);
   void OnListShown(std::function<void(const google::protobuf::Message&)> onReceive);
   void OnListHidden();
+  // Rebuilds the drawn list unless the guard finds nothing changed; false
+  // without a screen filter or when skipped.
   bool CheckUpdateInvenItems();
   InventorySubTabType GetSubTabType() const;
   std::string GetSecondTabName() const;
@@ -127,11 +140,14 @@ class InventoryControlContext {
  private:
   bool SkipByGuard(std::int64_t refreshCount);
   ItemList GetTabFilteredItemList(const ItemList& list) const;
+  static ItemQueryList::Access AccessOf(MirelItemQueryManager* itemModel);
 
   MirelItemQueryManager* itemModel_;
-  InventoryControlType invenControlType_ = InventoryControlType::Default;
-  ItemList invenItemList_;
-  ItemList filteringListItem_;
+  const InventoryScreenMode* mode_ = &InventoryScreenMode::Of(InventoryControlType::Default);
+  ItemQueryList source_;
+  FilteredItemList screenFiltered_;
+  FilteredItemList subTabFiltered_;
+  const ItemListModel* shownItems_ = nullptr;
   bool filtering_ = false;
   int openSlotCount_ = 30;
   int slotMaxCount_ = 50;

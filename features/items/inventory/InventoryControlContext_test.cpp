@@ -137,6 +137,26 @@ TEST_F(InventoryListState, TheSubTabFilterKeepsTheItemTypesOfTheTab) {
   }
 }
 
+// The drawn list is a model over the bag's item query: each push of the
+// bag's inventory reaches it once, pushes of other inventories do not, and
+// it is made again (the screen's filter run) only when read after one.
+TEST_F(InventoryListState, APushOfTheBagReachesTheListOnceAndIsFilteredWhenRead) {
+  Fill({Record(10, 1)});
+  context.OnInitialize(InventoryControlType::Enchant);
+  ASSERT_TRUE(context.CheckUpdateInvenItems());
+  int changes = 0;
+  const engine::EventToken token = context.FilteredItems().Changed().Add([&changes] { ++changes; });
+  const int runs = filterRuns;
+  Fill({Record(10, 1), Record(11, 2)});
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(filterRuns, runs);  // not read yet
+  EXPECT_EQ(context.FilteredItems().Items().size(), 2u);
+  EXPECT_EQ(filterRuns, runs + 1);
+  manager.SetSubscribeData(InvenItemRecords::List(7, 7, {Record(30, 2)}, 60), false);  // the raw materials
+  EXPECT_EQ(changes, 1);
+  context.FilteredItems().Changed().Remove(token);
+}
+
 TEST_F(InventoryListState, WithoutAScreenFilterOrItemModelNothingIsDrawn) {
   context.OnGetFilteredItemListFuction = nullptr;
   EXPECT_FALSE(context.CheckUpdateInvenItems());

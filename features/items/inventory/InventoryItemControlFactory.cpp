@@ -10,31 +10,40 @@
 #include "features/items/inventory/PrivateShopItemControl.h"
 #include "features/items/inventory/StorageItemControl.h"
 #include "features/items/inventory/StorageLeftItemControl.h"
+#include "services/InventoryScreenMode.h"
 
 namespace {
 
-using Map = std::map<InventoryControlType, std::shared_ptr<IInventoryItemControl>>;
+// The tap behaviour of each screen mode.
+class TapControlMaker : public InventoryScreenMode::Visitor {
+ public:
+  std::shared_ptr<IInventoryItemControl> made;
 
-const Map& Controls() {
-  static const Map controls = {
-      {InventoryControlType::Inventory, std::make_shared<InventoryItemControl>()},
-      {InventoryControlType::PrivateShop, std::make_shared<PrivateShopItemControl>()},
-      {InventoryControlType::Enchant, std::make_shared<EnchantItemControl>()},
-      {InventoryControlType::Servant, std::make_shared<EnchantItemControl>()},
-      {InventoryControlType::Storage, std::make_shared<StorageItemControl>()},
-      {InventoryControlType::Orb, std::make_shared<OrbItemControl>()},
-      {InventoryControlType::StorageLeft, std::make_shared<StorageLeftItemControl>()},
-      {InventoryControlType::ExchangeSell, std::make_shared<ExchangeSellItemControl>()},
-      {InventoryControlType::Fusion, std::make_shared<FusionItemControl>()},
-  };
-  return controls;
+  void Default(const InventoryScreenMode&) override { made = std::make_shared<InventoryItemControl>(); }
+  void Inventory(const InventoryScreenMode&) override { made = std::make_shared<InventoryItemControl>(); }
+  void PrivateShop(const InventoryScreenMode&) override { made = std::make_shared<PrivateShopItemControl>(); }
+  void Enchant(const InventoryScreenMode&) override { made = std::make_shared<EnchantItemControl>(); }
+  void Servant(const InventoryScreenMode&) override { made = std::make_shared<EnchantItemControl>(); }
+  void Storage(const InventoryScreenMode&) override { made = std::make_shared<StorageItemControl>(); }
+  void Orb(const InventoryScreenMode&) override { made = std::make_shared<OrbItemControl>(); }
+  void StorageLeft(const InventoryScreenMode&) override { made = std::make_shared<StorageLeftItemControl>(); }
+  void ExchangeSell(const InventoryScreenMode&) override { made = std::make_shared<ExchangeSellItemControl>(); }
+  void Fusion(const InventoryScreenMode&) override { made = std::make_shared<FusionItemControl>(); }
+};
+
+std::shared_ptr<IInventoryItemControl> Make(const InventoryScreenMode& mode) {
+  TapControlMaker maker;
+  mode.Accept(maker);
+  return maker.made;
 }
 
 }  // namespace
 
 std::shared_ptr<IInventoryItemControl> InventoryItemControlFactory::Get(InventoryControlType controlType) {
-  const Map& controls = Controls();
-  auto it = controls.find(controlType);
-  if (it == controls.end()) return std::make_shared<InventoryItemControl>();
-  return it->second;
+  const InventoryScreenMode& mode = InventoryScreenMode::Of(controlType);
+  if (mode.IsDefault()) return Make(mode);
+  static std::map<const InventoryScreenMode*, std::shared_ptr<IInventoryItemControl>> made;
+  std::shared_ptr<IInventoryItemControl>& control = made[&mode];
+  if (!control) control = Make(mode);
+  return control;
 }

@@ -60,7 +60,7 @@ void InventoryMultiSelectManager::ListChanged() const {
 
 void InventoryMultiSelectManager::Refuse(const char* messageKey) {
   HudFace::Get().OpenTopMessageByKey(messageKey);
-  PlatformFace::PlayIfPresent(kCantClickSound);
+  EngineEventExtensions::Play(UISoundType::CantClick);
 }
 
 bool InventoryMultiSelectManager::HandleItemSelection(UIInvenItem* uiInvenItem, const Item& invenItem,
@@ -79,7 +79,7 @@ bool InventoryMultiSelectManager::HandleItemSelection(UIInvenItem* uiInvenItem, 
       if (alive.lock()) ApplyOffer(item, equipMode, &equipped, entry);
     });
   } else {
-    PlatformFace::PlayIfPresent(kCantClickSound);
+    EngineEventExtensions::Play(UISoundType::CantClick);
   }
   return true;
 }
@@ -90,7 +90,7 @@ void InventoryMultiSelectManager::DeselectItem(UIInvenItem& icon) {
   if (_hideAllTooltipsAction) _hideAllTooltipsAction();
   icon.ActiveCheckIcon(false, 1);
   if (engine::Toggle* toggle = icon.Toggle()) toggle->SetInteractable(true);
-  PlatformFace::PlayIfPresent(kCancelSound);
+  EngineEventExtensions::Play(UISoundType::SelectCancel);
   ToggleAllOff();
   ListChanged();
   OnItemDeselected.Invoke(id);

@@ -40,8 +40,6 @@ class InventoryMultiSelectManager {
   // grid shows (none: the touch changes nothing).
   using ShownIconLookup = std::function<UIInvenItem*(std::int64_t itemId)>;
 
-  static constexpr const char* kCantClickSound = "event:/es2d/ui/cant_click";
-  static constexpr const char* kCancelSound = "event:/es2d/ui/select_cancel";
   static constexpr int kEnableDisassemble = 1;
 
   InventoryMultiSelectManager();

@@ -1,16 +1,16 @@
 #include "features/items/inventory/UICommonInvenItemPanelContext.h"
 
 #include "features/items/model/MirelItemQueryManager.h"
+#include "services/InventoryScreenMode.h"
 
 bool UICommonInvenItemPanelContext::IsSortbySlot() const {
   if (!ItemModel) return false;
-  return ShowType == InventoryControlType::Inventory && ItemModel->GetSortType(static_cast<int>(BagType)) == 1 &&
+  return InventoryScreenMode::Of(ShowType).isBagScreen && ItemModel->GetSortType(static_cast<int>(BagType)) == 1 &&
          BagType == InventoryBagType::Inventory && CurrentCategoryIndex == 0;
 }
 
 void UICommonInvenItemPanelContext::Reset() {
   CurrentSelectItemIndex = -1;
-  if (InvenItemList) InvenItemList->clear();
   EquippedInvenItemList.clear();
   IsMultiSelectMode = false;
   MakeCnt = 0;

@@ -23,7 +23,7 @@ class MirelItemQueryManager;
 
 // The state of one common item grid, which the grid's click control reads
 // with every call: the selection, the open slots, the bag, category and
-// sub-tab shown, the shown and equipped items, the screen's callbacks, the
+// sub-tab shown, the equipped items, the screen's callbacks, the
 // equipment view and the multi-select flag, and the item model the grid's
 // requests go to (none: no requests). Main thread only.
 class UICommonInvenItemPanelContext {
@@ -36,8 +36,6 @@ class UICommonInvenItemPanelContext {
   int OpenSlotCount = 0;
   int CurrentCategoryIndex = 0;
   InventoryBagType BagType = InventoryBagType::None;
-  // The owner's list object, sorted in place; none before the first build.
-  ItemList* InvenItemList = nullptr;
   ItemList EquippedInvenItemList;
   engine::Ref<engine::ToggleGroup> UiItemListToggleGroup;
   std::function<void()> OnValueChangedInventoryItemList;

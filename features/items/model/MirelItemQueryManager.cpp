@@ -110,6 +110,26 @@ MirelItemQuery* MirelItemQueryManager::GetItemQuery(InvenType type) const {
   return nullptr;
 }
 
+ItemQueryList::Access MirelItemQueryManager::ListAccess() {
+  ItemQueryList::Access access;
+  access.list = [this](std::int32_t invenType) -> const ItemQueryList::ItemList* {
+    const MirelItemQuery* query = GetItemQuery(static_cast<InvenType>(invenType));
+    return query ? &query->GetList() : nullptr;
+  };
+  access.listen = [this](std::int32_t invenType, std::function<void()> onChanged) {
+    MirelItemQuery* query = GetItemQuery(static_cast<InvenType>(invenType));
+    return query ? query->AddChangedItemEvent(std::move(onChanged)) : 0;
+  };
+  access.stopListening = [this](std::int32_t invenType, int handle) {
+    if (MirelItemQuery* query = GetItemQuery(static_cast<InvenType>(invenType))) query->RemoveChangedItemEvent(handle);
+  };
+  access.changeCount = [this](std::int32_t invenType) -> std::int64_t {
+    const MirelItemQuery* query = GetItemQuery(static_cast<InvenType>(invenType));
+    return query ? query->RefreshContext() : -1;
+  };
+  return access;
+}
+
 MirelItemQuery* MirelItemQueryManager::GetItemQuery(ItemSubscribeType type) const {
   for (const auto& query : queries_) {
     if (query->SubscribeType() == type) return query.get();

@@ -22,6 +22,7 @@
 #include "net/session/MirelPCControlUpdateEvent.h"
 #include "services/InvenType.h"
 #include "services/ItemChangeRequest.h"
+#include "ui/widgets/itemmodel/ItemQueryList.h"
 
 // The item model's service, for the run: one query per inventory (made at
 // construction, in the server's order), every full item list and pushed
@@ -56,6 +57,10 @@ class MirelItemQueryManager : public MirelNetworkLifetime {
   MirelItemQuery* GetItemQuery(ItemSubscribeType type) const;
   const std::vector<std::unique_ptr<MirelItemQuery>>& GetItemQueryAll() const { return queries_; }
   InvenType GetInvenTypeByItemId(std::int64_t itemId) const;
+  // The reach of an item list model into these inventories: their live
+  // lists and change listeners (inventories without a query list nothing).
+  // The manager outlives the models over it.
+  ItemQueryList::Access ListAccess();
 
   // ---- server data ----
   void SetSubscribeData(const KVNF::InvenItemQueryResult& result, bool isRelayStart);

@@ -140,7 +140,7 @@ void UIEquipPreset::InitControl(EquipmentMode mode, PresetType useType, bool use
       TutorialsFace::Get().RegisterDynamicTarget(*widget->sceneObject(), *widget, *widget, tutorialTag);
     }
     widget->AddToggleListener([self, position](UIInvenItem*, bool on) {
-      if (on) PlatformFace::Get().Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
+      if (on) EngineEventExtensions::Play(UISoundType::ButtonClick);
       if (UIEquipPreset* view = self.Get()) view->OnValueChangedEquippedSlot(position, on);
     });
   }
@@ -296,7 +296,7 @@ void UIEquipPreset::SetSelectFrame(bool isSelected) {
   }
   if (engine::Image* image = _selectedImage.Get()) image->sceneObject()->SetActive(isSelected);
   if (isSelected) {
-    PlatformFace::Get().Play2dShot(kSelectSound);
+    EngineEventExtensions::Play(UISoundType::SelectTab);
   } else {
     AllTogglesOff();
   }

@@ -43,7 +43,6 @@ class UIEquipPreset : public engine::Behaviour {
   using OnEquipSlotAction = std::function<void(bool on, UIInvenItem* widget, PresetType useType)>;
   using OnDoubleClickAction = std::function<void(UIInvenItem* widget, int position)>;
   static constexpr int kSlotCount = 9;
-  static constexpr const char* kSelectSound = "event:/es2d/ui/select_tab";
   // The tutorial tags of the normal and the look view's slots.
   static constexpr const char* kNormalPartTag = "d_normal_equip_part";
   static constexpr const char* kLookPartTag = "d_look_equip_part";

@@ -59,11 +59,12 @@ bool UIEquipPresetPanel::IsInteractionEquipPreset(int index) const {
   return index >= 0 && index < 2 && _isInteractionEquipPreset[static_cast<std::size_t>(index)];
 }
 
-void UIEquipPresetPanel::SetInit(PresetType useType, bool useTitle) {
+void UIEquipPresetPanel::SetInit(PresetType useType, bool useTitle, LookSwitch switchLook) {
   _useType = useType;
+  _switchLook = std::move(switchLook);
   InitPreset(useTitle);
   engine::Ref<UIEquipPresetPanel> self(this);
-  if (_OnChangeLookToggle && _eventTrigger) {
+  if (_switchLook && _eventTrigger) {
     _eventTrigger->triggers.clear();
     _eventTrigger->Add(engine::EventTriggerType::PointerDown).Add([self](engine::BaseEventData&) {
       if (UIEquipPresetPanel* panel = self.Get()) panel->SetPointDownChangeEquipPreset(nullptr);
@@ -86,7 +87,7 @@ void UIEquipPresetPanel::SetToggleGroup(engine::ToggleGroup* group) {
 }
 
 void UIEquipPresetPanel::InitPreset(bool useTitle) {
-  if (_OnChangeLookToggle) {
+  if (_switchLook) {
     SetSelectPreset(0, true, nullptr);
   } else {
     SetPresetSelectFrame(-1, true);
@@ -142,7 +143,6 @@ void UIEquipPresetPanel::SetEquipItemList(EquipmentMode mode, const std::vector<
 }
 
 void UIEquipPresetPanel::SetSelectPreset(int index, bool isInit, std::function<void(bool)> checkValidInput) {
-  if (OnChangePresetEvent) OnChangePresetEvent(index);
   const int front = EquipMode == EquipmentMode::LOOK ? 1 : 0;
   if (IsInteractionEquipPreset(index)) {
     if (isInit) {
@@ -152,8 +152,8 @@ void UIEquipPresetPanel::SetSelectPreset(int index, bool isInit, std::function<v
     }
     engine::Ref<UIEquipPresetPanel> self(this);
     if (index != front) {
-      if (_OnChangeLookToggle) {
-        _OnChangeLookToggle(index, [self, index, checkValidInput](bool ok) {
+      if (_switchLook) {
+        _switchLook(index, [self, index, checkValidInput](bool ok) {
           if (checkValidInput) checkValidInput(ok);
           UIEquipPresetPanel* panel = self.Get();
           if (ok && panel) panel->SetPresetSelectFrame(index, false);
@@ -164,8 +164,8 @@ void UIEquipPresetPanel::SetSelectPreset(int index, bool isInit, std::function<v
       }
       return;
     }
-    if (_OnChangeLookToggle) {
-      _OnChangeLookToggle(index, [checkValidInput](bool ok) {
+    if (_switchLook) {
+      _switchLook(index, [checkValidInput](bool ok) {
         if (checkValidInput) checkValidInput(ok);
       });
       return;
@@ -197,7 +197,7 @@ void UIEquipPresetPanel::SetPointDownChangeEquipPreset(std::function<void(bool)>
 }
 
 void UIEquipPresetPanel::SetPresetSelectFrame(int index, bool isForceUpdate) {
-  if (!_OnChangeLookToggle && !isForceUpdate) return;
+  if (!_switchLook && !isForceUpdate) return;
   for (int i = 0; i < static_cast<int>(uiEquipPresetArray.size()); ++i) {
     if (UIEquipPreset* view = View(i)) view->SetSelectFrame(i == index);
   }
@@ -239,8 +239,8 @@ void UIEquipPresetPanel::OnValueChangedEquippedSlot(bool on, UIInvenItem* widget
         touched->SetisOn(false);
       }
     });
-  } else if (_onValueChangedEvent) {
-    _onValueChangedEvent(false, widget->InvenItem());
+  } else if (!Context.SlotValueChanged.Empty()) {
+    Context.SlotValueChanged.Invoke(false, widget->InvenItem());
   } else {
     TooltipsFace::Get().HideTwinTooltip();
   }
@@ -253,8 +253,8 @@ void UIEquipPresetPanel::OnValueChangedEquippedSlot(bool on, UIInvenItem* widget
 
 void UIEquipPresetPanel::SetChangeEqquipSlot(UIInvenItem* widget) {
   const Item item = widget->InvenItem();
-  if (_onValueChangedEvent) {
-    _onValueChangedEvent(true, item);
+  if (!Context.SlotValueChanged.Empty()) {
+    Context.SlotValueChanged.Invoke(true, item);
     return;
   }
   if (!item) return;
@@ -273,9 +273,11 @@ void UIEquipPresetPanel::SetChangeEqquipSlot(UIInvenItem* widget) {
   request.lockInvenType = kCharInven;
   request.onLockChange = [self](std::int64_t id, int lockState) {
     UIEquipPresetPanel* panel = self.Get();
-    if (panel && panel->_onItemLockCallback) panel->_onItemLockCallback(id, lockState);
+    if (panel) panel->Context.ItemLockChanged.Invoke(id, lockState);
   };
-  request.onRightEvent = _onValueChanedToolTipEvent;
+  request.onRightEvent = [self](int eventType, std::int64_t itemId) {
+    if (UIEquipPresetPanel* panel = self.Get()) panel->Context.TooltipEvent.Invoke(eventType, itemId);
+  };
   SetTooltipButtons(request, *item);
   // In the inventory and the storage the touched slot is inside the
   // tooltip: touching it again turns the slot off instead of closing the
@@ -319,7 +321,7 @@ void UIEquipPresetPanel::SetTooltipButtons(ItemIconTooltipRequest& request, cons
 }
 
 void UIEquipPresetPanel::OnDoubleClickEquipInvenItemSlot(UIInvenItem* widget, int position) {
-  if (_onDoubleClickInvenItemEvent) _onDoubleClickInvenItemEvent(widget, position);
+  Context.SlotDoubleClicked.Invoke(widget, position);
 }
 
 // ---- the template ----

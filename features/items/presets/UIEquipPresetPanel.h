@@ -8,6 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "features/items/presets/EquipPresetPanelContext.h"
 #include "features/items/presets/UIEquipPreset.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
@@ -22,10 +23,10 @@ struct ItemIconTooltipRequest;
 
 // The equipment panel of the inventory, storage, dyeing, enchant, fusion
 // and user-information screens: the normal and the look slot views, the
-// one in front chosen by a touch (the owner may be asked first), and a
-// touched slot's item opened in the shared twin tooltip or handed to the
-// owner. The use type set once decides how the slots behave. Main thread
-// only.
+// one in front chosen by a touch (the screen may be asked first, through
+// the switch given with the set-up), and a touched slot's item opened in
+// the shared twin tooltip or reported to the screen on the panel's context.
+// The use type set once decides how the slots behave. Main thread only.
 class UIEquipPresetPanel : public KVUI::UITemplateBehaviour<UIEquipPresetPanel> {
  public:
   using PresetType = UIEquipPreset::PresetType;
@@ -46,18 +47,17 @@ class UIEquipPresetPanel : public KVUI::UITemplateBehaviour<UIEquipPresetPanel> 
   engine::Ref<engine::Button> _tutorialEquipPreset1Btn;
   engine::Ref<engine::Button> _contentsLockButton;
 
-  // ---- owner hooks ----
-  std::function<void(bool on, const Item& item)> _onValueChangedEvent;
-  std::function<void(int mode, std::function<void(bool)> result)> _OnChangeLookToggle;
-  std::function<void(UIInvenItem* widget, int position)> _onDoubleClickInvenItemEvent;
-  std::function<void(int position)> OnChangePresetEvent;
-  std::function<void(std::int64_t itemId, int lockState)> _onItemLockCallback;
-  // The shown item tooltip's right panel buttons (UIItemTooltipEventType, item id).
-  std::function<void(int eventType, std::int64_t itemId)> _onValueChanedToolTipEvent;
+  // Asked before the view not in front comes forward: its mode
+  // (EquipmentMode) and the answer that lets it come.
+  using LookSwitch = std::function<void(int mode, std::function<void(bool)> answer)>;
+
+  // What the panel reports to the screen it serves.
+  EquipPresetPanelContext Context;
 
   EquipmentMode EquipMode = EquipmentMode::NORMAL;
 
-  void SetInit(PresetType useType, bool useTitle);
+  // Without a switch the views do not change places by a touch.
+  void SetInit(PresetType useType, bool useTitle, LookSwitch switchLook = nullptr);
   void InitPreset(bool useTitle);
   // Both views' slots join the owner's toggle group.
   void SetToggleGroup(engine::ToggleGroup* group);
@@ -91,6 +91,7 @@ class UIEquipPresetPanel : public KVUI::UITemplateBehaviour<UIEquipPresetPanel> 
   void SetTooltipButtons(ItemIconTooltipRequest& request, const KVNFCopyClass::InvenItem& item);
 
   PresetType _useType = PresetType::DEFAULT;
+  LookSwitch _switchLook;
   std::vector<Item> _lstNormalEquippedItem;
   std::vector<Item> _lstLookEquippedItem;
   engine::Vector3 _showToolTipPosition;

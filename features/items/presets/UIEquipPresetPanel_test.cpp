@@ -91,16 +91,18 @@ class EquipPresetPanel : public widgets_test::WidgetsTestBed {
     record->set_equipped_type(equippedType);
     items.invenLists[inven].push_back(record);
   }
-  // The panel of a use type, with the owner's hooks set before its set-up.
+  // The panel of a use type, with the screen's observers added before its
+  // set-up and the look switch given with it.
   UIEquipPresetPanel* Make(PresetType type, bool useTitle = true,
-                           const std::function<void(UIEquipPresetPanel&)>& hooks = nullptr) {
+                           const std::function<void(UIEquipPresetPanel&)>& hooks = nullptr,
+                           UIEquipPresetPanel::LookSwitch switchLook = nullptr) {
     engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>("Panel", canvas->transform());
     o->SetActive(false);
     UIEquipPresetPanel::BuildTemplate(*o);
     o->SetActive(true);
     panel = o->GetComponent<UIEquipPresetPanel>();
     if (hooks) hooks(*panel);
-    panel->SetInit(type, useTitle);
+    panel->SetInit(type, useTitle, std::move(switchLook));
     panel->Show();
     frames.Step();
     return panel;
@@ -212,8 +214,8 @@ TEST_F(EquipPresetPanel, ATouchedSlotsTooltipReachesTheOwnersHooksAndTheShownScr
     std::vector<std::pair<std::int64_t, int>> locks;
     std::vector<std::pair<int, std::int64_t>> events;
     Make(c.type, false, [&](UIEquipPresetPanel& p) {
-      p._onItemLockCallback = [&locks](std::int64_t id, int state) { locks.emplace_back(id, state); };
-      p._onValueChanedToolTipEvent = [&events](int type, std::int64_t id) { events.emplace_back(type, id); };
+      p.Context.ItemLockChanged.Add([&locks](std::int64_t id, int state) { locks.emplace_back(id, state); });
+      p.Context.TooltipEvent.Add([&events](int type, std::int64_t id) { events.emplace_back(type, id); });
     });
     tooltips.lastIconTooltip.reset();
     TouchView(0);
@@ -285,11 +287,9 @@ TEST_F(EquipPresetPanel, ALookSlotOpensOnlyWhenTheOwnerAcceptsTheSwitch) {
   // The owner answers later, as a confirmation does.
   std::vector<int> asked;
   std::function<void(bool)> answer;
-  Make(PresetType::INVENTORY, false, [&](UIEquipPresetPanel& p) {
-    p._OnChangeLookToggle = [&](int mode, std::function<void(bool)> result) {
-      asked.push_back(mode);
-      answer = std::move(result);
-    };
+  Make(PresetType::INVENTORY, false, nullptr, [&](int mode, std::function<void(bool)> result) {
+    asked.push_back(mode);
+    answer = std::move(result);
   });
   EXPECT_TRUE(View(0)->IsSelected());
   // The selected view's title and icon take their second colour, the other's their first.

@@ -44,6 +44,15 @@ void SetShown(engine::SceneObject* part, bool shown) {
 
 }  // namespace
 
+UIItemStorageControl::UIItemStorageControl() {
+  // The screen's filter and the tab are read when the list is made.
+  screenFiltered_.SetSelect([this](ItemList list) {
+    return _onGetFilteredItemListFuction ? _onGetFilteredItemListFuction(std::move(list)) : ItemList();
+  });
+  tabFiltered_.SetSelect([this](ItemList list) { return FilterByTab(std::move(list)); });
+  tabFiltered_.Changed().Add(this, &UIItemStorageControl::OnItemsChanged);
+}
+
 UIItemStorageControl::~UIItemStorageControl() { LeaveChangeEvent(); }
 
 UIItemStorageControl* UIItemStorageControl::BuildTemplate(engine::SceneObject& root) {
@@ -66,6 +75,7 @@ void UIItemStorageControl::SetItemModel(MirelItemQueryManager* itemModel, MirelI
   LeaveChangeEvent();
   itemModel_ = itemModel;
   changeControl_ = changeControl;
+  source_.SetAccess(itemModel ? itemModel->ListAccess() : ItemQueryList::Access{});
   if (UICommonInvenItemPanel* grid = Grid()) {
     grid->Context().ItemModel = itemModel;
     grid->Context().ChangeControl = changeControl;
@@ -162,7 +172,6 @@ void UIItemStorageControl::Hide() {
 bool UIItemStorageControl::IsOpened() const { return sceneObject()->activeInHierarchy(); }
 
 void UIItemStorageControl::ReqSubscribe() {
-  _invenItemList.clear();
   hasList_ = false;
   if (!itemModel_) return;
   engine::Ref<UIItemStorageControl> self(this);
@@ -178,41 +187,53 @@ void UIItemStorageControl::OnResponseItemSotrageList(const KVNF::sc_management_i
   if (_onReceivedItemListPacket) _onReceivedItemListPacket(msg);
 }
 
-void UIItemStorageControl::ReadList() {
-  if (itemModel_) _invenItemList = itemModel_->GetItemCopyList(InvenType::Depository);
+UIItemStorageControl::ItemList UIItemStorageControl::FilterByTab(ItemList list) const {
+  if (_currentCategoryIndex == 0 || list.empty()) return list;
+  const GameStorageUIData::TypeList& types = GameStorageUIData::FindAllTypeList(GetSecondTabName());
+  std::erase_if(list, [&types](const Item& item) {
+    if (!item || !item->itemData()) return true;
+    const std::string& type = item->itemType();
+    return std::none_of(types.begin(), types.end(), [&](const NullableString& t) { return t.str() == type; });
+  });
+  return list;
+}
+
+const UIItemStorageControl::ItemList& UIItemStorageControl::FilteringListItem() const {
+  const UICommonInvenItemPanel* grid = Grid();
+  const ItemListModel* shown = grid ? grid->ShownItems() : nullptr;
+  return shown ? shown->Items() : tabFiltered_.Items();
+}
+
+void UIItemStorageControl::OnItemsChanged() {
+  if (!listing_ && IsOpened()) UpdateInventoryItemList(true);
 }
 
 void UIItemStorageControl::UpdateInventoryItemList(bool isChangeTab) {
   if (!hasList_ || !_onGetFilteredItemListFuction) return;
-  ReadList();
   UICommonInvenItemPanel* grid = Grid();
-  if (grid && !_invenItemList.empty()) grid->FindAllEquipItem(_invenItemList);
-  _filteringListItem = _onGetFilteredItemListFuction(_invenItemList);
-  if (_currentCategoryIndex != 0 && !_filteringListItem.empty()) {
-    const GameStorageUIData::TypeList& types = GameStorageUIData::FindAllTypeList(GetSecondTabName());
-    std::erase_if(_filteringListItem, [&types](const Item& item) {
-      if (!item || !item->itemData()) return true;
-      const std::string& type = item->itemType();
-      return std::none_of(types.begin(), types.end(), [&](const NullableString& t) { return t.str() == type; });
-    });
-  }
+  if (grid && !source_.Items().empty()) grid->FindAllEquipItem(source_.Items());
+  listing_ = true;
+  screenFiltered_.Invalidate();
+  tabFiltered_.Invalidate();
+  const int shown = static_cast<int>(tabFiltered_.Items().size());
+  listing_ = false;
   if (_currentCategoryIndex == 0) {
     _slotMaxCount = GameStorageSlotData::GetSlotMaxCount(kCharStorage);
     UpdateCapacity();
   } else {
-    _slotMaxCount = static_cast<int>(_filteringListItem.size());
+    _slotMaxCount = shown;
     SetShown(acWeightLimtBar.Get(), false);
   }
   if (!grid) return;
   grid->SetStorageUIType(GetSecondTabName());
-  grid->MakeList(isChangeTab, _filteringListItem, _openSlotCount, _slotMaxCount, invenControlType);
+  grid->MakeList(isChangeTab, tabFiltered_, _openSlotCount, _slotMaxCount, invenControlType);
 }
 
 void UIItemStorageControl::UpdateCapacity() {
   SetShown(acWeightLimtBar.Get(), true);
   if (itemModel_) _openSlotCount = itemModel_->GetItemCapacity(InvenType::Depository);
   if (engine::RichTextLabel* text = acTitleText.Get()) {
-    text->SetText(fmt::format("{0} / {1}", _filteringListItem.size(), _openSlotCount));
+    text->SetText(fmt::format("{0} / {1}", tabFiltered_.Items().size(), _openSlotCount));
   }
 }
 
@@ -248,15 +269,16 @@ void UIItemStorageControl::OnResponseChangeItemList(const KVNF::sc_management_it
     return;
   }
   // Only an answer about the storage carries its size: a bag purchase's
-  // size is the bag's.
+  // size is the bag's. The items an answer moved come with the storage's
+  // push, which the list follows; the size alone is drawn here.
   if (res.inven_size() != 0 && res.inven_type() == static_cast<int>(InvenType::Depository)) {
     if (res.inven_size() < 0) {
       engine::Log::Warning(kTag, "a storage size of {} is refused", res.inven_size());
     } else if (itemModel_) {
       itemModel_->SetItemCapacity(InvenType::Depository, res.inven_size());
+      UpdateInventoryItemList(false);
     }
   }
-  UpdateInventoryItemList(false);
   ShowDisassembleResults(res);
   if (_onResponseChangeItemList) _onResponseChangeItemList(res);
 }

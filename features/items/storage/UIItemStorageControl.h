@@ -13,6 +13,8 @@
 #include "net/session/MirelPCControlUpdateEvent.h"
 #include "services/EquipmentMode.h"
 #include "services/InventoryControlType.h"
+#include "ui/widgets/itemmodel/FilteredItemList.h"
+#include "ui/widgets/itemmodel/ItemQueryList.h"
 
 namespace engine {
 class Button;
@@ -36,15 +38,19 @@ class UICommonInvenItemPanel;
 // The storage list of the storage screen: six tabs over the common item
 // grid, the capacity line with the slot purchase, and the sort menu. Shown,
 // it subscribes the storage; disabled, it ends the subscription, returns to
-// the first tab and stops hearing item change answers. An answer reporting
-// a full storage shows a message and leaves the list as it is; other
-// answers take the storage size they carry and redraw. Main thread only.
+// the first tab and stops hearing item change answers. Its items are models
+// over the storage's item query (the live items, those the screen's filter
+// keeps, those the tab keeps); the list follows the storage's pushes while
+// it is open. An answer reporting a full storage shows a message and leaves
+// the list as it is; an answer carrying the storage size redraws with it.
+// Main thread only.
 class UIItemStorageControl : public engine::Behaviour {
  public:
   using Item = std::shared_ptr<KVNFCopyClass::InvenItem>;
   using ItemList = std::vector<Item>;
   static constexpr int kCharStorage = 3;  // the character storage's slot steps
   static constexpr int kResultOverSlot = 5;
+  static constexpr std::int32_t kDepositoryInven = 3;  // InvenType::Depository
 
   engine::Ref<UICatagoryTab> acInventoryTabGroup;
   engine::Ref<UICommonInvenItemPanel> uiCommonInvenItemPanel;
@@ -67,6 +73,7 @@ class UIItemStorageControl : public engine::Behaviour {
   std::function<void(std::int64_t itemId, int lockState)> _onItemLockCallback;
   std::function<ItemList(ItemList)> _onGetFilteredItemListFuction;
 
+  UIItemStorageControl();
   ~UIItemStorageControl() override;
 
   // The control's parts under `root`, with a grid of its own.
@@ -99,8 +106,9 @@ class UIItemStorageControl : public engine::Behaviour {
   int CurrentCategoryIndex() const { return _currentCategoryIndex; }
   int OpenSlotCount() const { return _openSlotCount; }
   int SlotMaxCount() const { return _slotMaxCount; }
-  const ItemList* InvenItemList() const { return hasList_ ? &_invenItemList : nullptr; }
-  const ItemList& FilteringListItem() const { return _filteringListItem; }
+  const ItemList* InvenItemList() const { return hasList_ ? &source_.Items() : nullptr; }
+  // The drawn items, in the grid's order once the grid shows them.
+  const ItemList& FilteringListItem() const;
 
  protected:
   void OnEnable() override;
@@ -110,15 +118,20 @@ class UIItemStorageControl : public engine::Behaviour {
  private:
   void InitTabGroup();
   void UpdateCapacity();
-  void ReadList();
   void LeaveChangeEvent();
+  // The storage took a push (or the list another item model).
+  void OnItemsChanged();
+  ItemList FilterByTab(ItemList list) const;
   static int TypePriority(int filter);
 
   MirelItemQueryManager* itemModel_ = nullptr;
   MirelItemChangeControl* changeControl_ = nullptr;
-  ItemList _invenItemList;
+  ItemQueryList source_{ItemQueryList::Access{}, kDepositoryInven};
+  FilteredItemList screenFiltered_{source_};
+  FilteredItemList tabFiltered_{screenFiltered_};
   bool hasList_ = false;
-  ItemList _filteringListItem;
+  // While the list is made: changes it raises itself are not pushes.
+  bool listing_ = false;
   int _currentCategoryIndex = 0;
   int _openSlotCount = 30;
   int _slotMaxCount = 50;

@@ -111,12 +111,12 @@ void UIItemStoragePanel::InitControl() {
   Context.ItemOnEventItemTooltipEvent.Add(route(bag ? bag->CommonInvenItemPanel() : nullptr, true));
   Context.ItemOnEventLeftItemTooltipEvent.Add(route(storage ? storage->Grid() : nullptr, false));
   if (UIEquipPresetPanel* presets = uiEquipItemPanel.Get()) {
-    presets->_onValueChanedToolTipEvent = [self](int eventType, std::int64_t itemId) {
+    presets->Context.TooltipEvent.Add([self](int eventType, std::int64_t itemId) {
       if (self) self->Context.ItemOnEventItemTooltipEvent.Invoke(eventType, itemId);
-    };
-    presets->_onDoubleClickInvenItemEvent = [self](UIInvenItem* icon, int index) {
+    });
+    presets->Context.SlotDoubleClicked.Add([self](UIInvenItem* icon, int index) {
       if (self) self->OnDoubleClickMoveStorageItemEvent(icon, index);
-    };
+    });
     presets->SetInit(UIEquipPresetPanel::PresetType::STORAGE, true);
     presets->SetToggleGroup(group);
   }
@@ -253,12 +253,12 @@ void UIItemStoragePanel::SetTooltipPosition() {
 }
 
 void UIItemStoragePanel::UpdateInventoryItemListUI() {
-  if (UIInventoryControl* bag = uiInventoryControl.Get()) bag->ManualUpdateListItem();
+  // The bag's list follows the bag's pushes itself.
   ShowPresets();
 }
 
 void UIItemStoragePanel::UpdateItemStorageItemListUI() {
-  if (UIItemStorageControl* storage = uiItemStorageControl.Get()) storage->UpdateInventoryItemList(true);
+  // The storage's list follows the storage's pushes itself.
   ShowPresets();
 }
 

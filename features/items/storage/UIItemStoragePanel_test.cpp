@@ -149,7 +149,7 @@ TEST_F(StorageScreen, TheScreensOwnTooltipEventsGoToTheirListsTooltipControl) {
   panel->Context.ItemOnEventLeftItemTooltipEvent.Invoke(UIItemStoragePanel::kEventMove, 30);
   UIEquipPresetPanel* presets = panel->uiEquipItemPanel.Get();
   ASSERT_NE(presets, nullptr);
-  presets->_onValueChanedToolTipEvent(UIItemStoragePanel::kEventMove, 11);
+  presets->Context.TooltipEvent.Invoke(UIItemStoragePanel::kEventMove, 11);
   EXPECT_EQ(tooltips.Count("GridTooltipEvent(5,"), 3);
   EXPECT_TRUE(tooltips.Has("GridTooltipEvent(5,10)"));
   EXPECT_TRUE(tooltips.Has("GridTooltipEvent(5,30)"));
@@ -270,6 +270,32 @@ TEST_F(StorageScreen, ItemChangeAnswers) {
   EXPECT_NE(UIPopupWindow::Get(), nullptr);
 }
 
+// The open storage list follows the storage's pushes; an answer that moved
+// items draws nothing itself (its push follows), one with the storage's size
+// draws the new capacity.
+TEST_F(StorageScreen, TheOpenStorageListFollowsItsPushesAndAnAnswerDrawsOnlyASize) {
+  panel->OnShow(nullptr, {});
+  AnswerStorage({InvenItemRecords::Record(30, 2)}, 30);
+  ASSERT_EQ(Ids(Storage().FilteringListItem()), (std::vector<std::int64_t>{30}));
+  Fill(kDepository, kDepositorySubscription, {InvenItemRecords::Record(30, 2), InvenItemRecords::Record(31, 2)}, 30);
+  EXPECT_EQ(Ids(Storage().FilteringListItem()), (std::vector<std::int64_t>{30, 31}));
+  EXPECT_EQ(Storage().acTitleText->text(), "2 / 30");
+
+  KVNF::sc_management_item_change_res moved;
+  moved.set_inven_type(kDepository);
+  Storage().OnResponseChangeItemList(moved);
+  EXPECT_EQ(Storage().acTitleText->text(), "2 / 30");
+  KVNF::sc_management_item_change_res bought;
+  bought.set_inven_type(kDepository);
+  bought.set_inven_size(40);
+  Storage().OnResponseChangeItemList(bought);
+  EXPECT_EQ(Storage().acTitleText->text(), "2 / 40");
+
+  Storage().Hide();  // a closed list is not drawn
+  Fill(kDepository, kDepositorySubscription, {InvenItemRecords::Record(32, 2)}, 40);
+  EXPECT_EQ(Storage().acTitleText->text(), "2 / 40");
+}
+
 TEST_F(StorageScreen, ReopeningReturnsToTheFirstTabAndSubscribesAgain) {
   panel->OnShow(nullptr, {});
   AnswerStorage({InvenItemRecords::Record(30, 1)});
@@ -323,7 +349,7 @@ TEST_F(StorageScreenWithoutTooltips, TheWornEquipmentStandsBesideTheListsAndADou
   auto item = std::make_shared<KVNFCopyClass::InvenItem>();
   item->CopyEx(worn);
   icon->SetData(item, InvenItemIconPreset::InventoryEquipped, false, false);
-  presets->_onDoubleClickInvenItemEvent(icon, 0);
+  presets->Context.SlotDoubleClicked.Invoke(icon, 0);
   const auto sent = faces.connector.SentOf<KVNF::cs_management_item_change_req>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]->inven_type(), 2);
@@ -352,8 +378,8 @@ TEST_F(StorageScreenWithoutTooltips, TheWornSlotsShareTheScreensToggleGroupAndTh
       EXPECT_EQ(slot->Toggle()->group(), shared) << slot->sceneObject()->name();
     }
   }
-  ASSERT_TRUE(presets->_onValueChanedToolTipEvent);
-  presets->_onValueChanedToolTipEvent(UIItemStoragePanel::kEventMove, 11);
+  ASSERT_FALSE(presets->Context.TooltipEvent.Empty());
+  presets->Context.TooltipEvent.Invoke(UIItemStoragePanel::kEventMove, 11);
   const auto sent = faces.connector.SentOf<KVNF::cs_management_item_change_req>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]->value(), kDepository);

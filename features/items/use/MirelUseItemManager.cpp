@@ -17,12 +17,14 @@ constexpr float kSecondsPerMs = 0.001f;
 }  // namespace
 
 MirelUseItemManager::MirelUseItemManager(const MirelItemQueryManager& items, MirelItemCoolTimeManager& coolTimes)
-    : previous_(default_), items_(items), coolTimes_(coolTimes) {
-  default_ = this;
+    : previous_(SingleInstance<MirelUseItemManager>::Get()), items_(items), coolTimes_(coolTimes) {
+  SingleInstance<MirelUseItemManager>::Set(this);
 }
 
 MirelUseItemManager::~MirelUseItemManager() {
-  if (default_ == this) default_ = previous_;
+  if (SingleInstance<MirelUseItemManager>::Get() != this) return;
+  SingleInstance<MirelUseItemManager>::Release(this);
+  if (previous_) SingleInstance<MirelUseItemManager>::Set(previous_);
 }
 
 const UseItemDataEntry* MirelUseItemManager::EntryOfSlot(int slotIndex) const {

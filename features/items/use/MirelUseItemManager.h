@@ -8,6 +8,7 @@
 #include "features/items/use/UseItemDataEntry.h"
 #include "services/ItemsFace.h"
 #include "util/ItemListeners.h"
+#include "util/SingleInstance.h"
 
 namespace KVNF {
 class PCControlItem;
@@ -36,7 +37,7 @@ class MirelUseItemManager {
   MirelUseItemManager(const MirelUseItemManager&) = delete;
   MirelUseItemManager& operator=(const MirelUseItemManager&) = delete;
   // The manager of the run (the latest made); none without one.
-  static MirelUseItemManager* Default() { return default_; }
+  static MirelUseItemManager* Default() { return SingleInstance<MirelUseItemManager>::Get(); }
 
   // The relay start's full list: entries set, none removed, no event.
   void ApplyPCControl(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& pcControlItems);
@@ -66,7 +67,7 @@ class MirelUseItemManager {
   void UpdateUseItemSlotUI(const UseItemDataEntry& entry) const;
   static bool IsValid(const KVNF::PCControlItem& item);
 
-  static inline MirelUseItemManager* default_ = nullptr;
+  // The one handed out before this one, handed out again once this one goes.
   MirelUseItemManager* previous_ = nullptr;
   const MirelItemQueryManager& items_;
   MirelItemCoolTimeManager& coolTimes_;

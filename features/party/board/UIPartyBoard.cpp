@@ -20,6 +20,7 @@
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "ui/widgets/display/UITheme.h"
 #include "ui/framework/RecyclingRows.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -124,9 +125,9 @@ void UIPartyBoard::OnEnable() {
   });
   // A party joined from the board closes it the way the top bar's back
   // button does, so the bar lets go of it too.
-  party->onBoardJoined = [self] {
+  _boardJoinedToken = party->EventBoardJoined.Add([self] {
     if (self && self->IsShow()) WidgetsFace::Get().PressContentsTopbarBack();
-  };
+  });
   _listening = true;
 }
 
@@ -135,7 +136,7 @@ void UIPartyBoard::OnDisable() {
   MirelPartyManager* party = MirelPartyManager::Get();
   if (party && _listening) {
     party->EventPartyPush.Remove(_partyPushToken);
-    party->onBoardJoined = nullptr;
+    party->EventBoardJoined.Remove(_boardJoinedToken);
   }
   _listening = false;
 }
@@ -193,7 +194,7 @@ void UIPartyBoard::OnUpdateContentsTab(int index, UIPartyContentsTabItem* cell) 
 }
 
 void UIPartyBoard::ClickContentsTab(int index) {
-  PlatformFace::PlayIfPresent(kTabSound);
+  EngineEventExtensions::Play(UISoundType::SelectTab);
   if (index == _selectedContentsIndex) return;
   _selectedContentsIndex = index;
   RefreshContentsTabs();
@@ -271,7 +272,7 @@ void UIPartyBoard::SelectFirstChild() {
 
 void UIPartyBoard::ClickSelectTab(const LeftTabData& tab) {
   if (tab.IsParent) {
-    PlatformFace::PlayIfPresent(kTabSound);
+    EngineEventExtensions::Play(UISoundType::SelectTab);
     if (tab.ID == _selectedParentID) {
       _selectedParentID = 0;
       _tabs.RemoveChildren();
@@ -281,7 +282,7 @@ void UIPartyBoard::ClickSelectTab(const LeftTabData& tab) {
     }
   } else {
     if (tab.ID == _selectedChildID) return;
-    PlatformFace::PlayIfPresent(kTabSound);
+    EngineEventExtensions::Play(UISoundType::SelectTab);
     _selectedChildID = tab.ID;
     ClickChildItem(tab);
   }

@@ -37,7 +37,6 @@ class UIPartyBoard : public KVUI::UITemplateBehaviour<UIPartyBoard>, public IMai
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Party/UIPartyBoard";
   static constexpr const char* kBuilder = "UIPartyBoard";
-  static constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
   static constexpr int FLOOR_GROUP_COUNT = PartyBoardTabs::FLOOR_GROUP_COUNT;
   static constexpr int ALL_FLOOR_CODE = PartyBoardTabs::ALL_FLOOR_CODE;
   static constexpr int GROUP_FLOOR_CODE = PartyBoardTabs::GROUP_FLOOR_CODE;
@@ -126,6 +125,7 @@ class UIPartyBoard : public KVUI::UITemplateBehaviour<UIPartyBoard>, public IMai
   int _selectedChildID = 0;
   float _contentsTabWidth = 0;
   engine::EventToken _partyPushToken{};
+  engine::EventToken _boardJoinedToken{};
   bool _listening = false;
   bool _isInit = false;
 };

@@ -20,6 +20,7 @@
 #include "ui/hud/field/UIPartyMemberListPanel.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ MirelPartyManager::~MirelPartyManager() {
   ResetParty();
   AllRemoveChangePartyStateEvent();
   EventPartyPush.Clear();
+  EventBoardJoined.Clear();
 }
 
 const MirelNetworkMethodTable<MirelPartyManager>& MirelPartyManager::NetworkMethods() {
@@ -234,7 +236,7 @@ void MirelPartyManager::ApplyAddedMembers(const KVNF::PartyUpdate& update) {
       ShowMyPartyMarks(member);
     } else {
       if (list) list->RefreshShowMePartyExit();
-      PlatformFace::PlayIfPresent("event:/se2d/ui/ui_matching_made");
+      EngineEventExtensions::Play(UISoundType::MatchingMade);
     }
     if (!_partyMemberDic.count(member.id())) {
       AddMember(member);

@@ -180,9 +180,9 @@ class MirelPartyManager : public SessionManager<MirelPartyManager> {
   // (none for a result without a text).
   static std::string RefuseReasonKey(std::int64_t value);
   static std::string BoardJoinResultKey(std::int32_t result);
-  // Set by the party board window while it is shown: the successful join
-  // closes it.
-  std::function<void()> onBoardJoined;
+  // A join from the party board that the server granted; the board window
+  // observes it while shown and closes.
+  engine::Event<> EventBoardJoined;
 
  private:
   struct MoveData {

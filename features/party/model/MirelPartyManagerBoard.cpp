@@ -36,7 +36,7 @@ void MirelPartyManager::SendPartyBoardJoinReq(const KVNF::PartyBoardInfo* info, 
 void MirelPartyManager::On_sc_partyboard_join_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
                                                   const KVNF::sc_partyboard_join_res& res) {
   if (res.result() == 0) {
-    if (onBoardJoined) onBoardJoined();
+    EventBoardJoined.Invoke();
   } else {
     const std::string key = BoardJoinResultKey(res.result());
     if (!key.empty()) HudFace::Get().OpenTopMessageByKey(key);

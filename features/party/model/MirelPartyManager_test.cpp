@@ -409,7 +409,7 @@ TEST_F(MirelPartyManagerTest, BoardRepliesReachTheLatestCallback) {
   EXPECT_EQ(results, std::vector<int>{16});
   EXPECT_EQ(hud.Count("OpenTopMessageByKey"), 0);
   bool closed = false;
-  manager.onBoardJoined = [&] { closed = true; };
+  manager.EventBoardJoined.Add([&] { closed = true; });
   res.set_result(0);
   manager.On_sc_partyboard_join_res(AGENTTYPE::FIELD, 0, res);
   EXPECT_TRUE(closed);

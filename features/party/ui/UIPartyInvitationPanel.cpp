@@ -24,6 +24,7 @@
 #include "ui/framework/UiParts.h"
 #include "util/StringHelpers.h"
 #include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ std::string UIPartyInvitationPanel::GetUserNickname() const {
 void UIPartyInvitationPanel::OnClickSearchButton() {
   const std::string nickname = GetUserNickname();
   if (nickname.empty()) {
-    PlatformFace::PlayIfPresent("event:/es2d/ui/cant_click");
+    EngineEventExtensions::Play(UISoundType::CantClick);
     UIFrameworkFace::MessageBox box;
     box.text = StringsFace::Text("charCreate_UI_nickMake");
     UIFrameworkFace::Get().Show(std::move(box));

@@ -35,6 +35,7 @@
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -80,35 +81,35 @@ void UIPlacementController::Build(engine::Transform* parent, UIPlacementControll
   controller->_placementOrderRoot = order;
   controller->_elementFollow3dObject = order->AddComponent<Core::UI::View::Element::ElementFollow3dObject>();
   engine::Transform* t = order->transform();
-  controller->_buttonLeft = UiParts::CaptionButton(t, "_buttonLeft", {60, 60}, {-170, 0}, PrivateLandPieces::kPress, "_buttonLeftLabel", PrivateLandPieces::kLargeType);
-  controller->_buttonRight = UiParts::CaptionButton(t, "_buttonRight", {60, 60}, {170, 0}, PrivateLandPieces::kPress, "_buttonRightLabel", PrivateLandPieces::kLargeType);
-  controller->_buttonForward = UiParts::CaptionButton(t, "_buttonForward", {60, 60}, {0, 120}, PrivateLandPieces::kPress, "_buttonForwardLabel", PrivateLandPieces::kLargeType);
-  controller->_buttonBack = UiParts::CaptionButton(t, "_buttonBack", {60, 60}, {0, -120}, PrivateLandPieces::kPress, "_buttonBackLabel", PrivateLandPieces::kLargeType);
-  controller->_buttonUp = UiParts::CaptionButton(t, "_buttonUp", {60, 60}, {-170, 120}, PrivateLandPieces::kPress, "_buttonUpLabel", PrivateLandPieces::kLargeType);
-  controller->_buttonDown = UiParts::CaptionButton(t, "_buttonDown", {60, 60}, {-170, -120}, PrivateLandPieces::kPress, "_buttonDownLabel", PrivateLandPieces::kLargeType);
-  controller->_buttonRotation = UiParts::CaptionButton(t, "_buttonRotation", {60, 60}, {170, 120}, PrivateLandPieces::kPress, "_buttonRotationLabel", PrivateLandPieces::kLargeType);
+  controller->_buttonLeft = UiParts::CaptionButton(t, "_buttonLeft", {60, 60}, {-170, 0}, UITheme::kLandPress, "_buttonLeftLabel", UITheme::kFontBody);
+  controller->_buttonRight = UiParts::CaptionButton(t, "_buttonRight", {60, 60}, {170, 0}, UITheme::kLandPress, "_buttonRightLabel", UITheme::kFontBody);
+  controller->_buttonForward = UiParts::CaptionButton(t, "_buttonForward", {60, 60}, {0, 120}, UITheme::kLandPress, "_buttonForwardLabel", UITheme::kFontBody);
+  controller->_buttonBack = UiParts::CaptionButton(t, "_buttonBack", {60, 60}, {0, -120}, UITheme::kLandPress, "_buttonBackLabel", UITheme::kFontBody);
+  controller->_buttonUp = UiParts::CaptionButton(t, "_buttonUp", {60, 60}, {-170, 120}, UITheme::kLandPress, "_buttonUpLabel", UITheme::kFontBody);
+  controller->_buttonDown = UiParts::CaptionButton(t, "_buttonDown", {60, 60}, {-170, -120}, UITheme::kLandPress, "_buttonDownLabel", UITheme::kFontBody);
+  controller->_buttonRotation = UiParts::CaptionButton(t, "_buttonRotation", {60, 60}, {170, 120}, UITheme::kLandPress, "_buttonRotationLabel", UITheme::kFontBody);
   engine::RichTextLabel* caption = nullptr;
-  controller->_buttonApply = UiParts::CaptionButton(t, "_buttonApply", {110, 50}, {100, -190}, PrivateLandPieces::kPress, "_buttonApplyLabel", PrivateLandPieces::kLargeType, &caption);
+  controller->_buttonApply = UiParts::CaptionButton(t, "_buttonApply", {110, 50}, {100, -190}, UITheme::kLandPress, "_buttonApplyLabel", UITheme::kFontBody, &caption);
   controller->_labelApply = caption;
-  controller->_buttonCancel = UiParts::CaptionButton(t, "_buttonCancel", {110, 50}, {-20, -190}, PrivateLandPieces::kPress, "_buttonCancelLabel", PrivateLandPieces::kLargeType, &caption);
+  controller->_buttonCancel = UiParts::CaptionButton(t, "_buttonCancel", {110, 50}, {-20, -190}, UITheme::kLandPress, "_buttonCancelLabel", UITheme::kFontBody, &caption);
   controller->_labelCancel = caption;
-  controller->_buttonInEdit = UiParts::CaptionButton(t, "_buttonInEdit", {110, 50}, {-140, -190}, PrivateLandPieces::kPress, "_buttonInEditLabel", PrivateLandPieces::kLargeType, &caption);
+  controller->_buttonInEdit = UiParts::CaptionButton(t, "_buttonInEdit", {110, 50}, {-140, -190}, UITheme::kLandPress, "_buttonInEditLabel", UITheme::kFontBody, &caption);
   controller->_labelInEdit = caption;
-  controller->_buttonGameMachine = UiParts::CaptionButton(t, "_buttonGameMachine", {60, 60}, {170, -120}, PrivateLandPieces::kPress, "_buttonGameMachineLabel", PrivateLandPieces::kLargeType);
+  controller->_buttonGameMachine = UiParts::CaptionButton(t, "_buttonGameMachine", {60, 60}, {170, -120}, UITheme::kLandPress, "_buttonGameMachineLabel", UITheme::kFontBody);
   controller->_elementToggleGameLockUnlock =
       PrivateLandPieces::Switch(t, "_elementToggleGameLockUnlock", {60, 40}, {100, -120});
   controller->_progress = UiParts::Rect(t, "_progress", {60, 20}, {100, -90});
-  controller->_labelCoin = UiParts::RichLabel(t, "_labelCoin", {160, 30}, {100, 170}, PrivateLandPieces::kSmallType);
+  controller->_labelCoin = UiParts::RichLabel(t, "_labelCoin", {160, 30}, {100, 170}, UITheme::kFontFine);
   controller->_elementToggleControllerMode =
       PrivateLandPieces::Switch(t, "_elementToggleControllerMode", {120, 50}, {0, 190});
-  controller->_labelMode = UiParts::RichLabel(t, "_labelMode", {160, 30}, {0, 230}, PrivateLandPieces::kSmallType);
+  controller->_labelMode = UiParts::RichLabel(t, "_labelMode", {160, 30}, {0, 230}, UITheme::kFontFine);
   controller->_elementSaveColorBackground.emplace_back(
-      ModeColors(UiParts::Panel(t, "_imageModeBackground", {52, 52}, {0, 0}, PrivateLandPieces::kFill),
+      ModeColors(UiParts::Panel(t, "_imageModeBackground", {52, 52}, {0, 0}, UITheme::kLandFill),
                  {engine::Color(0.1f, 0.2f, 0.4f, 0.6f), engine::Color(0.4f, 0.22f, 0.05f, 0.6f)}));
   controller->_elementSaveColorRing.emplace_back(
-      ModeColors(UiParts::Panel(t, "_imageModeRing", {40, 40}, {0, 0}, PrivateLandPieces::kFill),
+      ModeColors(UiParts::Panel(t, "_imageModeRing", {40, 40}, {0, 0}, UITheme::kLandFill),
                  {engine::Color(0.25f, 0.55f, 0.95f, 1.0f), engine::Color(0.95f, 0.6f, 0.2f, 1.0f)}));
-  controller->_labelDescription = UiParts::RichLabel(root->transform(), "_labelDescription", {600, 30}, {0, 300}, PrivateLandPieces::kSmallType);
+  controller->_labelDescription = UiParts::RichLabel(root->transform(), "_labelDescription", {600, 30}, {0, 300}, UITheme::kFontFine);
 }
 
 bool UIPlacementController::IsMove() const {

@@ -21,6 +21,7 @@
 #include "ui/framework/UIIcon.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -33,20 +34,20 @@ using UI::PrivateLand::PrivateLandPieces;
 }  // namespace
 
 UIPlacementObject* UIPlacementObject::Build(engine::Transform* parent) {
-  engine::Image* frame = UiParts::Panel(parent, "_uiviewPlacementObject", {340, 60}, {0, 0}, PrivateLandPieces::kFill);
+  engine::Image* frame = UiParts::Panel(parent, "_uiviewPlacementObject", {340, 60}, {0, 0}, UITheme::kLandFill);
   engine::SceneObject* object = frame->sceneObject();
   object->SetActive(false);
   auto* row = object->AddComponent<UIPlacementObject>();
   engine::Transform* t = object->transform();
-  row->_buttonSelect = UiParts::CaptionButton(t, "_buttonSelect", {200, 56}, {-60, 0}, PrivateLandPieces::kPress, "_buttonSelectLabel", PrivateLandPieces::kLargeType);
-  row->_imageIcon = UiParts::Panel(t, "_imageIcon", {40, 40}, {-145, 0}, PrivateLandPieces::kFill);
-  row->_labelName = UiParts::RichLabel(t, "_labelName", {140, 24}, {-50, 12}, PrivateLandPieces::kSmallType);
-  row->_imagePlacementCost = UiParts::Panel(t, "_imagePlacementCost", {20, 20}, {-110, -14}, PrivateLandPieces::kFill);
-  row->_labelCost = UiParts::RichLabel(t, "_labelCost", {60, 24}, {-70, -14}, PrivateLandPieces::kSmallType);
-  row->_labelStat = UiParts::RichLabel(t, "_labelStat", {120, 24}, {10, -14}, PrivateLandPieces::kSmallType);
+  row->_buttonSelect = UiParts::CaptionButton(t, "_buttonSelect", {200, 56}, {-60, 0}, UITheme::kLandPress, "_buttonSelectLabel", UITheme::kFontBody);
+  row->_imageIcon = UiParts::Panel(t, "_imageIcon", {40, 40}, {-145, 0}, UITheme::kLandFill);
+  row->_labelName = UiParts::RichLabel(t, "_labelName", {140, 24}, {-50, 12}, UITheme::kFontFine);
+  row->_imagePlacementCost = UiParts::Panel(t, "_imagePlacementCost", {20, 20}, {-110, -14}, UITheme::kLandFill);
+  row->_labelCost = UiParts::RichLabel(t, "_labelCost", {60, 24}, {-70, -14}, UITheme::kFontFine);
+  row->_labelStat = UiParts::RichLabel(t, "_labelStat", {120, 24}, {10, -14}, UITheme::kFontFine);
   row->_gameMachineBlock = UI::PrivateLand::UIViewGameMachineItem::Build(t);
-  row->_buttonGameMachineOption = UiParts::CaptionButton(t, "_buttonGameMachineOption", {40, 40}, {100, 0}, PrivateLandPieces::kPress, "_buttonGameMachineOptionLabel", PrivateLandPieces::kLargeType);
-  row->_buttonObjectRecall = UiParts::CaptionButton(t, "_buttonObjectRecall", {40, 40}, {150, 0}, PrivateLandPieces::kPress, "_buttonObjectRecallLabel", PrivateLandPieces::kLargeType);
+  row->_buttonGameMachineOption = UiParts::CaptionButton(t, "_buttonGameMachineOption", {40, 40}, {100, 0}, UITheme::kLandPress, "_buttonGameMachineOptionLabel", UITheme::kFontBody);
+  row->_buttonObjectRecall = UiParts::CaptionButton(t, "_buttonObjectRecall", {40, 40}, {150, 0}, UITheme::kLandPress, "_buttonObjectRecallLabel", UITheme::kFontBody);
   object->SetActive(true);
   return row;
 }

@@ -18,6 +18,7 @@
 #include "net/session/model/DEZExtensions.h"
 #include "ui/framework/UIIcon.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -42,21 +43,21 @@ engine::Transform* PlacementGroupNodeAtTop(engine::Transform* parent, const char
 }  // namespace
 
 UIPlacementObjectGroup* UIPlacementObjectGroup::Build(engine::Transform* parent) {
-  engine::Image* frame = UiParts::Panel(parent, "_uiviewPlacementObjectGroup", {kUIPlacementObjectGroupWidth, kHeaderHeight}, {0, 0}, PrivateLandPieces::kFill);
+  engine::Image* frame = UiParts::Panel(parent, "_uiviewPlacementObjectGroup", {kUIPlacementObjectGroupWidth, kHeaderHeight}, {0, 0}, UITheme::kLandFill);
   engine::SceneObject* object = frame->sceneObject();
   object->SetActive(false);
   auto* group = object->AddComponent<UIPlacementObjectGroup>();
   engine::Transform* t = PlacementGroupNodeAtTop(object->transform(), "_header", {kUIPlacementObjectGroupWidth, kHeaderHeight}, 0);
-  group->_buttonIcon = UiParts::CaptionButton(t, "_buttonIcon", {56, 56}, {-145, 0}, PrivateLandPieces::kPress, "_buttonIconLabel", PrivateLandPieces::kLargeType);
+  group->_buttonIcon = UiParts::CaptionButton(t, "_buttonIcon", {56, 56}, {-145, 0}, UITheme::kLandPress, "_buttonIconLabel", UITheme::kFontBody);
   group->_imageIcon =
-      UiParts::Panel(group->_buttonIcon->sceneObject()->transform(), "_imageIcon", {48, 48}, {0, 0}, PrivateLandPieces::kFill);
-  group->_labelCount = UiParts::RichLabel(t, "_labelCount", {40, 24}, {-95, 18}, PrivateLandPieces::kSmallType);
-  group->_labelName = UiParts::RichLabel(t, "_labelName", {150, 24}, {-10, 18}, PrivateLandPieces::kSmallType);
-  group->_imagePlacementCost = UiParts::Panel(t, "_imagePlacementCost", {20, 20}, {-100, -16}, PrivateLandPieces::kFill);
-  group->_labelCost = UiParts::RichLabel(t, "_labelCost", {70, 24}, {-55, -16}, PrivateLandPieces::kSmallType);
-  group->_labelStat = UiParts::RichLabel(t, "_labelStat", {120, 24}, {40, -16}, PrivateLandPieces::kSmallType);
-  group->_buttonObjectRecall = UiParts::CaptionButton(t, "_buttonObjectRecall", {40, 40}, {115, 0}, PrivateLandPieces::kPress, "_buttonObjectRecallLabel", PrivateLandPieces::kLargeType);
-  group->_buttonExpand = UiParts::CaptionButton(t, "_buttonExpand", {40, 40}, {160, 0}, PrivateLandPieces::kPress, "_buttonExpandLabel", PrivateLandPieces::kLargeType);
+      UiParts::Panel(group->_buttonIcon->sceneObject()->transform(), "_imageIcon", {48, 48}, {0, 0}, UITheme::kLandFill);
+  group->_labelCount = UiParts::RichLabel(t, "_labelCount", {40, 24}, {-95, 18}, UITheme::kFontFine);
+  group->_labelName = UiParts::RichLabel(t, "_labelName", {150, 24}, {-10, 18}, UITheme::kFontFine);
+  group->_imagePlacementCost = UiParts::Panel(t, "_imagePlacementCost", {20, 20}, {-100, -16}, UITheme::kLandFill);
+  group->_labelCost = UiParts::RichLabel(t, "_labelCost", {70, 24}, {-55, -16}, UITheme::kFontFine);
+  group->_labelStat = UiParts::RichLabel(t, "_labelStat", {120, 24}, {40, -16}, UITheme::kFontFine);
+  group->_buttonObjectRecall = UiParts::CaptionButton(t, "_buttonObjectRecall", {40, 40}, {115, 0}, UITheme::kLandPress, "_buttonObjectRecallLabel", UITheme::kFontBody);
+  group->_buttonExpand = UiParts::CaptionButton(t, "_buttonExpand", {40, 40}, {160, 0}, UITheme::kLandPress, "_buttonExpandLabel", UITheme::kFontBody);
   group->_rowRoot = PlacementGroupNodeAtTop(object->transform(), "_rows", {kUIPlacementObjectGroupWidth - 20, 0}, -kHeaderHeight);
   object->SetActive(true);
   return group;

@@ -23,6 +23,7 @@
 #include "ui/framework/ElementProductionEdgeClose.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ExtensionBehaviour.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -40,7 +41,7 @@ UIPlacementObjectList* UIPlacementObjectList::Build(engine::Transform* parent) {
   root->SetActive(false);
   auto* list = root->AddComponent<UIPlacementObjectList>();
   engine::SceneObject* edge =
-      UiParts::Panel(root->transform(), "_elementEdgeCloseRoot", {380, 520}, {0, 0}, PrivateLandPieces::kFill)->sceneObject();
+      UiParts::Panel(root->transform(), "_elementEdgeCloseRoot", {380, 520}, {0, 0}, UITheme::kLandFill)->sceneObject();
   auto* slide = edge->AddComponent<ElementProductionEdgeClose>();
   slide->SetCloseDirection(Core::UI::View::Element::CloseDirection::Left);
   // It wakes closed at once; its later slides take their time.
@@ -50,7 +51,7 @@ UIPlacementObjectList* UIPlacementObjectList::Build(engine::Transform* parent) {
   list->_tabRoot = UiParts::Rect(edge->transform(), "_elementToggleGroupViewMode", {380, 50}, {0, 230});
   engine::SceneObject* area = UiParts::Rect(edge->transform(), "_listViewPlacementObjectList", {360, 440}, {0, -15});
   list->_listViewPlacementObjectList = RecyclingRows::List(*area);
-  list->_emptyList = UiParts::RichLabel(edge->transform(), "_emptyList", {300, 40}, {0, 0}, PrivateLandPieces::kLargeType)->sceneObject();
+  list->_emptyList = UiParts::RichLabel(edge->transform(), "_emptyList", {300, 40}, {0, 0}, UITheme::kFontBody)->sceneObject();
   root->SetActive(true);
   return list;
 }

@@ -26,6 +26,7 @@
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -63,16 +64,21 @@ void UIPrivateLandEditing::BuildTemplate(engine::SceneObject& root) {
   view->_uiViewCameraController = UIViewCameraController::Build(top);
   view->_uiViewOwnedObjectList->_uiViewCameraController = view->_uiViewCameraController;
   engine::RichTextLabel* caption = nullptr;
-  view->_buttonExit = UiParts::CaptionButton(top, "_buttonExit", {150, 60}, {540, 320}, PrivateLandPieces::kPress, "_buttonExitLabel", PrivateLandPieces::kLargeType, &caption);
+  view->_buttonExit = UiParts::CaptionButton(top, "_buttonExit", {150, 60}, {540, 320}, UITheme::kLandPress, "_buttonExitLabel", UITheme::kFontBody, &caption);
   view->_labelExit = caption;
-  view->_buttonRemoveMode = UiParts::CaptionButton(top, "_buttonRemoveMode", {150, 60}, {380, 320}, PrivateLandPieces::kPress, "_buttonRemoveModeLabel", PrivateLandPieces::kLargeType, &caption);
+  view->_buttonRemoveMode = UiParts::CaptionButton(top, "_buttonRemoveMode", {150, 60}, {380, 320}, UITheme::kLandPress, "_buttonRemoveModeLabel", UITheme::kFontBody, &caption);
   view->_labelRemoveMode = caption;
-  view->_buttonRemoveAll = UiParts::CaptionButton(top, "_buttonRemoveAll", {150, 60}, {220, 320}, PrivateLandPieces::kPress, "_buttonRemoveAllLabel", PrivateLandPieces::kLargeType, &caption);
+  view->_buttonRemoveAll = UiParts::CaptionButton(top, "_buttonRemoveAll", {150, 60}, {220, 320}, UITheme::kLandPress, "_buttonRemoveAllLabel", UITheme::kFontBody, &caption);
   view->_labelRemoveAll = caption;
   view->_buttonPlacementInformation =
-      UiParts::CaptionButton(top, "_buttonPlacementInformation", {150, 60}, {-540, 320}, PrivateLandPieces::kPress, "_buttonPlacementInformationLabel", PrivateLandPieces::kLargeType, &caption);
+      UiParts::CaptionButton(top, "_buttonPlacementInformation", {150, 60}, {-540, 320}, UITheme::kLandPress, "_buttonPlacementInformationLabel", UITheme::kFontBody, &caption);
   view->_labelPlacementInformation = caption;
   root.SetActive(wasActive);
+}
+
+void UIPrivateLandEditing::ShowObjectInformation(
+    const std::shared_ptr<Data::PrivateLand::DataPrivateLandOwnedObjectItem>& item) {
+  if (_uiViewObjectInformation) _uiViewObjectInformation->Set(item);
 }
 
 void UIPrivateLandEditing::Awake() {
@@ -80,11 +86,7 @@ void UIPrivateLandEditing::Awake() {
   if (_uiViewObjectInformation) _uiViewObjectInformation->Hide();
   if (UIViewOwnedObjectList* list = _uiViewOwnedObjectList.Get()) {
     list->sceneObject()->SetActive(true);
-    engine::Ref<UIPrivateLandEditing> self(this);
-    list->SetOnClickInformation([self](const UIViewOwnedObjectList::OwnedItem& item) {
-      UIPrivateLandEditing* panel = self.Get();
-      if (panel && panel->_uiViewObjectInformation) panel->_uiViewObjectInformation->Set(item);
-    });
+    list->InformationRequested.Add(this, &UIPrivateLandEditing::ShowObjectInformation);
   }
   SetEraserMode(false);
   UiParts::Write(_labelExit.Get(), "housing_config_25");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -15,6 +16,7 @@ class SceneObject;
 }  // namespace engine
 
 namespace Data::PrivateLand {
+class DataPrivateLandOwnedObjectItem;
 class TargetInformation;
 }
 
@@ -75,6 +77,8 @@ class UIPrivateLandEditing : public Core::UI::BaseUIView<UIPrivateLandEditing> {
  private:
   void Bind();
   void RemoveAll();
+  // The owned-object list's information button: the item's information view.
+  void ShowObjectInformation(const std::shared_ptr<Data::PrivateLand::DataPrivateLandOwnedObjectItem>& item);
 
   bool _isEraserMode = false;
   bool _isApplicationQuit = false;

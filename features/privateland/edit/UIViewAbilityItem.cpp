@@ -17,6 +17,7 @@
 #include "net/connector/records/shared_texts.pb.h"
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -36,10 +37,10 @@ UIViewAbilityItem* UIViewAbilityItem::Build(engine::Transform* parent) {
 void UIViewAbilityItem::MakeParts(UIViewAbilityItem& row) {
   engine::SceneObject* root = row.sceneObject();
   row._canvasGroupAbilityItem = root->AddComponent<engine::CanvasGroup>();
-  row._textTitle = UiParts::RichLabel(root->transform(), "_textTitle", {150, 32}, {-70, 0}, PrivateLandPieces::kLargeType);
-  row._textValue = UiParts::RichLabel(root->transform(), "_textValue", {130, 32}, {70, 0}, PrivateLandPieces::kLargeType);
+  row._textTitle = UiParts::RichLabel(root->transform(), "_textTitle", {150, 32}, {-70, 0}, UITheme::kFontBody);
+  row._textValue = UiParts::RichLabel(root->transform(), "_textValue", {130, 32}, {70, 0}, UITheme::kFontBody);
   row._imageIncreaseOrDecrease =
-      UiParts::Panel(root->transform(), "_imageIncreaseOrDecrease", {24, 24}, {148, 0}, PrivateLandPieces::kFill);
+      UiParts::Panel(root->transform(), "_imageIncreaseOrDecrease", {24, 24}, {148, 0}, UITheme::kLandFill);
 }
 
 std::string UIViewAbilityItem::ValueText(const KVNF::TextItem& entry) {

@@ -11,6 +11,7 @@
 #include "ui/framework/UiParts.h"
 #include "services/PlatformFace.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -25,11 +26,11 @@ UIViewCameraController* UIViewCameraController::Build(engine::Transform* parent)
   engine::SceneObject* root = UiParts::Rect(parent, "_uiViewCameraController", {80, 330}, {590, 0});
   auto* controller = root->AddComponent<UIViewCameraController>();
   engine::Transform* t = root->transform();
-  controller->_buttonCameraZoomin = UiParts::CaptionButton(t, "_buttonCameraZoomin", {70, 70}, {0, 120}, PrivateLandPieces::kPress, "_buttonCameraZoominLabel", PrivateLandPieces::kLargeType);
-  controller->_buttonCameraZoomout = UiParts::CaptionButton(t, "_buttonCameraZoomout", {70, 70}, {0, 40}, PrivateLandPieces::kPress, "_buttonCameraZoomoutLabel", PrivateLandPieces::kLargeType);
-  controller->_buttonCameraRotationLeft = UiParts::CaptionButton(t, "_buttonCameraRotationLeft", {70, 70}, {0, -40}, PrivateLandPieces::kPress, "_buttonCameraRotationLeftLabel", PrivateLandPieces::kLargeType);
+  controller->_buttonCameraZoomin = UiParts::CaptionButton(t, "_buttonCameraZoomin", {70, 70}, {0, 120}, UITheme::kLandPress, "_buttonCameraZoominLabel", UITheme::kFontBody);
+  controller->_buttonCameraZoomout = UiParts::CaptionButton(t, "_buttonCameraZoomout", {70, 70}, {0, 40}, UITheme::kLandPress, "_buttonCameraZoomoutLabel", UITheme::kFontBody);
+  controller->_buttonCameraRotationLeft = UiParts::CaptionButton(t, "_buttonCameraRotationLeft", {70, 70}, {0, -40}, UITheme::kLandPress, "_buttonCameraRotationLeftLabel", UITheme::kFontBody);
   controller->_buttonCameraRotationRight =
-      UiParts::CaptionButton(t, "_buttonCameraRotationRight", {70, 70}, {0, -120}, PrivateLandPieces::kPress, "_buttonCameraRotationRightLabel", PrivateLandPieces::kLargeType);
+      UiParts::CaptionButton(t, "_buttonCameraRotationRight", {70, 70}, {0, -120}, UITheme::kLandPress, "_buttonCameraRotationRightLabel", UITheme::kFontBody);
   return controller;
 }
 
@@ -69,7 +70,7 @@ void UIViewCameraController::Awake() {
 }
 
 void UIViewCameraController::StartCameraZoom(float step) {
-  PlatformFace::PlayIfPresent(step < 0 ? "event:/se2d/ui/ui_vol_up" : "event:/se2d/ui/ui_vol_down");
+  EngineEventExtensions::Play(step < 0 ? UISoundType::StepUp : UISoundType::StepDown);
   _step = step;
   // The first step goes at once.
   _lastStep = engine::Time::realtimeSinceStartup() - _moveInterval - 1.0;

@@ -6,13 +6,14 @@
 #include "features/privateland/edit/UIViewObjectViewMode.h"
 #include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand::Editing {
 
 UIViewObjectFiter* UIViewObjectFiter::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewObjectFiter", {70, 50}, {0, 0});
   auto* tab = root->AddComponent<UIViewObjectFiter>();
-  tab->_imageIcon = UiParts::Panel(root->transform(), "_imageIcon", {40, 40}, {0, 0}, PrivateLandPieces::kFill);
+  tab->_imageIcon = UiParts::Panel(root->transform(), "_imageIcon", {40, 40}, {0, 0}, UITheme::kLandFill);
   return tab;
 }
 

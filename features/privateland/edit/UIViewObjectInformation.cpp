@@ -20,6 +20,7 @@
 #include "ui/framework/UIIcon.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -30,17 +31,17 @@ using UI::PrivateLand::PrivateLandPieces;
 }  // namespace
 
 UIViewObjectInformation* UIViewObjectInformation::Build(engine::Transform* parent) {
-  engine::Image* frame = UiParts::Panel(parent, "_uiViewObjectInformation", {360, 220}, {-440, 120}, PrivateLandPieces::kFill);
+  engine::Image* frame = UiParts::Panel(parent, "_uiViewObjectInformation", {360, 220}, {-440, 120}, UITheme::kLandFill);
   frame->SetColor(engine::Color(0.1f, 0.1f, 0.12f, 0.85f));
   auto* box = frame->sceneObject()->AddComponent<UIViewObjectInformation>();
   engine::Transform* t = frame->sceneObject()->transform();
-  box->_labelName = UiParts::RichLabel(t, "_labelName", {300, 30}, {-10, 85}, PrivateLandPieces::kSmallType);
-  box->_buttonClose = UiParts::CaptionButton(t, "_buttonClose", {30, 30}, {160, 90}, PrivateLandPieces::kPress, "_buttonCloseLabel", PrivateLandPieces::kSmallType);
-  box->_imagePlacementCost = UiParts::Panel(t, "_imagePlacementCost", {24, 24}, {-160, 50}, PrivateLandPieces::kFill);
-  box->_labelCost = UiParts::RichLabel(t, "_labelCost", {120, 30}, {-80, 50}, PrivateLandPieces::kSmallType);
-  box->_labelStat = UiParts::RichLabel(t, "_labelStat", {320, 30}, {0, 15}, PrivateLandPieces::kSmallType);
-  box->_labelDescriptionTitle = UiParts::RichLabel(t, "_labelDescriptionTitle", {320, 30}, {0, -20}, PrivateLandPieces::kSmallType);
-  box->_labelDescription = UiParts::RichLabel(t, "_labelDescription", {320, 60}, {0, -65}, PrivateLandPieces::kLargeType);
+  box->_labelName = UiParts::RichLabel(t, "_labelName", {300, 30}, {-10, 85}, UITheme::kFontFine);
+  box->_buttonClose = UiParts::CaptionButton(t, "_buttonClose", {30, 30}, {160, 90}, UITheme::kLandPress, "_buttonCloseLabel", UITheme::kFontFine);
+  box->_imagePlacementCost = UiParts::Panel(t, "_imagePlacementCost", {24, 24}, {-160, 50}, UITheme::kLandFill);
+  box->_labelCost = UiParts::RichLabel(t, "_labelCost", {120, 30}, {-80, 50}, UITheme::kFontFine);
+  box->_labelStat = UiParts::RichLabel(t, "_labelStat", {320, 30}, {0, 15}, UITheme::kFontFine);
+  box->_labelDescriptionTitle = UiParts::RichLabel(t, "_labelDescriptionTitle", {320, 30}, {0, -20}, UITheme::kFontFine);
+  box->_labelDescription = UiParts::RichLabel(t, "_labelDescription", {320, 60}, {0, -65}, UITheme::kFontBody);
   return box;
 }
 

@@ -10,6 +10,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/framework/UIIcon.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -19,7 +20,7 @@ UIViewObjectViewMode* UIViewObjectViewMode::Build(engine::Transform* parent, int
       PrivateLandPieces::Switch(parent, "_uiViewFilterItem", {70, 50}, {-560.0f + index * 80.0f, 0});
   auto* tab = toggle->sceneObject()->AddComponent<UIViewObjectViewMode>();
   tab->_toggle = toggle;
-  tab->_imageIcon = UiParts::Panel(toggle->sceneObject()->transform(), "_imageIcon", {40, 40}, {0, 0}, PrivateLandPieces::kFill);
+  tab->_imageIcon = UiParts::Panel(toggle->sceneObject()->transform(), "_imageIcon", {40, 40}, {0, 0}, UITheme::kLandFill);
   return tab;
 }
 

@@ -43,6 +43,7 @@
 #include "ui/framework/UIPopupOpen.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 
 namespace UI::PrivateLand::Editing {
@@ -109,23 +110,23 @@ std::optional<CentreTarget> PickCentre(const ObjectView& editing, const engine::
 
 UIViewOwnedObject* UIViewOwnedObject::Build(engine::Transform* parent, int index) {
   const float x = -520.0f + static_cast<float>(index % 8) * 130.0f;
-  engine::Button* button = UiParts::CaptionButton(parent, "_uiViewOwnedObject", {120, 150}, {x, 0}, PrivateLandPieces::kPress, "_uiViewOwnedObjectLabel", PrivateLandPieces::kLargeType);
+  engine::Button* button = UiParts::CaptionButton(parent, "_uiViewOwnedObject", {120, 150}, {x, 0}, UITheme::kLandPress, "_uiViewOwnedObjectLabel", UITheme::kFontBody);
   // It wakes once its parts are set.
   button->sceneObject()->SetActive(false);
   auto* slot = button->sceneObject()->AddComponent<UIViewOwnedObject>();
   engine::Transform* t = button->sceneObject()->transform();
   slot->_buttonSelect = button;
-  slot->_imageIcon = UiParts::Panel(t, "_imageIcon", {64, 64}, {0, 25}, PrivateLandPieces::kFill);
-  slot->_labelName = UiParts::RichLabel(t, "_labelName", {116, 24}, {0, -25}, PrivateLandPieces::kSmallType);
-  slot->_labelCount = UiParts::RichLabel(t, "_labelCount", {60, 22}, {-28, 62}, PrivateLandPieces::kSmallType);
-  slot->_imageAttachPosition = UiParts::Panel(t, "_imageAttachPosition", {22, 22}, {45, 62}, PrivateLandPieces::kFill);
-  slot->_labelSize = UiParts::RichLabel(t, "_labelSize", {60, 22}, {30, -50}, PrivateLandPieces::kSmallType);
-  slot->_imagePlacementPoint = UiParts::Panel(t, "_imagePlacementPoint", {22, 22}, {-45, -50}, PrivateLandPieces::kFill);
-  slot->_labelCost = UiParts::RichLabel(t, "_labelCost", {50, 22}, {-15, -50}, PrivateLandPieces::kSmallType);
-  slot->_buttonInformation = UiParts::CaptionButton(t, "_buttonInformation", {26, 26}, {45, 25}, PrivateLandPieces::kPress, "_buttonInformationLabel", PrivateLandPieces::kSmallType);
+  slot->_imageIcon = UiParts::Panel(t, "_imageIcon", {64, 64}, {0, 25}, UITheme::kLandFill);
+  slot->_labelName = UiParts::RichLabel(t, "_labelName", {116, 24}, {0, -25}, UITheme::kFontFine);
+  slot->_labelCount = UiParts::RichLabel(t, "_labelCount", {60, 22}, {-28, 62}, UITheme::kFontFine);
+  slot->_imageAttachPosition = UiParts::Panel(t, "_imageAttachPosition", {22, 22}, {45, 62}, UITheme::kLandFill);
+  slot->_labelSize = UiParts::RichLabel(t, "_labelSize", {60, 22}, {30, -50}, UITheme::kFontFine);
+  slot->_imagePlacementPoint = UiParts::Panel(t, "_imagePlacementPoint", {22, 22}, {-45, -50}, UITheme::kLandFill);
+  slot->_labelCost = UiParts::RichLabel(t, "_labelCost", {50, 22}, {-15, -50}, UITheme::kFontFine);
+  slot->_buttonInformation = UiParts::CaptionButton(t, "_buttonInformation", {26, 26}, {45, 25}, UITheme::kLandPress, "_buttonInformationLabel", UITheme::kFontFine);
   slot->_tradeable = UiParts::Rect(t, "_tradeable", {20, 20}, {-45, 25});
   slot->_elementToggleBookmark = PrivateLandPieces::Switch(t, "_elementToggleBookmark", {26, 26}, {-45, 0});
-  engine::Image* cover = UiParts::Panel(t, "_cover", {120, 150}, {0, 0}, PrivateLandPieces::kFill);
+  engine::Image* cover = UiParts::Panel(t, "_cover", {120, 150}, {0, 0}, UITheme::kLandFill);
   cover->SetColor(engine::Color(0, 0, 0, 0.5f));
   slot->_cover = cover->sceneObject();
   button->sceneObject()->SetActive(true);

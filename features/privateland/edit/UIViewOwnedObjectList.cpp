@@ -27,6 +27,7 @@
 #include "ui/framework/ElementProductionEdgeClose.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -51,7 +52,7 @@ UIViewOwnedObjectList* UIViewOwnedObjectList::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "_uiViewOwnedObjectList", {1280, 240}, {0, -240});
   auto* list = root->AddComponent<UIViewOwnedObjectList>();
   engine::SceneObject* edge =
-      UiParts::Panel(root->transform(), "_elementEdgeCloseRoot", {1280, 240}, {0, 0}, PrivateLandPieces::kFill)->sceneObject();
+      UiParts::Panel(root->transform(), "_elementEdgeCloseRoot", {1280, 240}, {0, 0}, UITheme::kLandFill)->sceneObject();
   auto* slide = edge->AddComponent<ElementProductionEdgeClose>();
   slide->SetCloseDirection(Core::UI::View::Element::CloseDirection::Bottom);
   list->_elementEdgeCloseRoot = slide;
@@ -60,8 +61,8 @@ UIViewOwnedObjectList* UIViewOwnedObjectList::Build(engine::Transform* parent) {
   list->_scrollRect = RecyclingRows::ScrollOver(*area, RecyclingRows::Axis::Across);
   list->_uiViewOwnedObject = UIViewOwnedObject::Build(list->_scrollRect->content(), 0);
   UICommonScrollViewCore::PlaceCellAtCorner(list->_uiViewOwnedObject->sceneObject());
-  list->_emptyList = UiParts::RichLabel(edge->transform(), "_emptyList", {400, 40}, {0, -25}, PrivateLandPieces::kLargeType)->sceneObject();
-  list->_buttonFilter = UiParts::CaptionButton(list->_tabRoot->transform(), "_buttonFilter", {70, 50}, {560, 0}, PrivateLandPieces::kPress, "_buttonFilterLabel", PrivateLandPieces::kLargeType);
+  list->_emptyList = UiParts::RichLabel(edge->transform(), "_emptyList", {400, 40}, {0, -25}, UITheme::kFontBody)->sceneObject();
+  list->_buttonFilter = UiParts::CaptionButton(list->_tabRoot->transform(), "_buttonFilter", {70, 50}, {560, 0}, UITheme::kLandPress, "_buttonFilterLabel", UITheme::kFontBody);
   return list;
 }
 
@@ -94,7 +95,10 @@ void UIViewOwnedObjectList::BuildStrip() {
 void UIViewOwnedObjectList::BindSlot(int index, UIViewOwnedObject* slot) {
   if (slot == nullptr) return;
   const bool inList = index >= 0 && static_cast<std::size_t>(index) < _viewObjects.size();
-  slot->Set(inList ? _viewObjects[static_cast<std::size_t>(index)] : OwnedItem(), _onClickInformation);
+  const engine::Ref<UIViewOwnedObjectList> self(this);
+  slot->Set(inList ? _viewObjects[static_cast<std::size_t>(index)] : OwnedItem(), [self](const OwnedItem& item) {
+    if (self) self->InformationRequested.Invoke(item);
+  });
 }
 
 void UIViewOwnedObjectList::BuildTabs() {
@@ -129,10 +133,8 @@ void UIViewOwnedObjectList::OnTabOn(int index) {
 void UIViewOwnedObjectList::OpenFilter() {
   auto* filter = UI::PrivateLand::UIPrivateLandObjectFilter::OpenAndGet();
   if (filter == nullptr) return;
-  engine::Ref<UIViewOwnedObjectList> self(this);
-  filter->SetOnChange([self](const std::vector<int>& keys) {
-    if (UIViewOwnedObjectList* list = self.Get()) list->SetFilter(keys);
-  });
+  filter->Changed.Remove(this, &UIViewOwnedObjectList::SetFilter);
+  filter->Changed.Add(this, &UIViewOwnedObjectList::SetFilter);
 }
 
 void UIViewOwnedObjectList::SetFilter(const std::vector<int>& themeKeys) {

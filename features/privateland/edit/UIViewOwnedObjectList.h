@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
@@ -59,7 +60,8 @@ class UIViewOwnedObjectList : public engine::Behaviour {
 
   void SetViewMode(int index);
   const std::vector<engine::Ref<UIViewObjectViewMode>>& Tabs() const { return _tabs; }
-  void SetOnClickInformation(std::function<void(const OwnedItem&)> handler) { _onClickInformation = std::move(handler); }
+  // A slot's information button with its item; the editing screen observes it.
+  engine::Event<const OwnedItem&> InformationRequested;
   void SetFilter(const std::vector<int>& themeKeys);
   void Refresh();
 
@@ -96,7 +98,6 @@ class UIViewOwnedObjectList : public engine::Behaviour {
   std::vector<engine::Ref<UIViewObjectViewMode>> _tabs;
   engine::Ref<Core::UI::View::Element::ElementToggleGroup> _tabGroup;
   std::unique_ptr<UICommonScrollView<UIViewOwnedObject>> _scrollView;
-  std::function<void(const OwnedItem&)> _onClickInformation;
   Row _selectViewMode;
   std::vector<int> _filterList;
   std::vector<OwnedItem> _viewObjects;

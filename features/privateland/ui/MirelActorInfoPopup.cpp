@@ -72,14 +72,15 @@ void MirelActorInfoPopup::OnReceivePacket(const KVNF::sc_housing_action_res& res
   if (action != PrivateLandAction::GetItemInformMannequin) return;
   UIActorInfoPopup* popup = UIActorInfoPopup::OpenAndGet();
   if (popup == nullptr) return;
-  popup->ShowMannequinPopup(_targetActor, ItemsOf(res), _isMine);
   const std::int32_t target = _curTargetId;
-  // One handler per button: a later answer replaces them.
-  popup->SetOnClickChangeEquipItemBtn([target] {
-    UIFrameworkFace::Get().StartIndicator(true, true, true, kWaitSeconds);
-    Main::SendChangeEquipItemByMannequin(target);
-  });
-  popup->SetOnClickDetachAllItemBtn([target] { Main::SendDetachAllItemByMannequin(target); });
+  // The buttons act on this mannequin; a later answer replaces them.
+  popup->ShowMannequinPopup(_targetActor, ItemsOf(res), _isMine,
+                            {.changeEquip =
+                                 [target] {
+                                   UIFrameworkFace::Get().StartIndicator(true, true, true, kWaitSeconds);
+                                   Main::SendChangeEquipItemByMannequin(target);
+                                 },
+                             .detachAll = [target] { Main::SendDetachAllItemByMannequin(target); }});
 }
 
 }  // namespace UI::PrivateLand

@@ -11,22 +11,23 @@
 #include "services/StringsFace.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 
 namespace UI::PrivateLand {
 
 engine::Slider* PrivateLandPieces::Bar(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                         engine::Vector2 centre) {
-  return UiParts::Panel(parent, name, size, centre, kFill)->sceneObject()->AddComponent<engine::Slider>();
+  return UiParts::Panel(parent, name, size, centre, UITheme::kLandFill)->sceneObject()->AddComponent<engine::Slider>();
 }
 
 Core::UI::View::Element::ElementToggle* PrivateLandPieces::Switch(engine::Transform* parent,
                                                                    const std::string& name, engine::Vector2 size,
                                                                    engine::Vector2 centre) {
-  engine::SceneObject* box = UiParts::Panel(parent, name, size, centre, kFill)->sceneObject();
+  engine::SceneObject* box = UiParts::Panel(parent, name, size, centre, UITheme::kLandFill)->sceneObject();
   auto* toggle = box->AddComponent<Core::UI::View::Element::ElementToggle>();
-  engine::Image* on = UiParts::Panel(box->transform(), "on", size * 0.6f, {0, 0}, kFill);
-  on->SetColor(engine::Color(0.95f, 0.78f, 0.27f, 1.0f));
+  engine::Image* on = UiParts::Panel(box->transform(), "on", size * 0.6f, {0, 0}, UITheme::kLandFill);
+  on->SetColor(UITheme::kSwitchOn);
   toggle->on = on->sceneObject();
   toggle->off = UiParts::Rect(box->transform(), "off", size * 0.6f, {0, 0});
   return toggle;
@@ -34,7 +35,7 @@ Core::UI::View::Element::ElementToggle* PrivateLandPieces::Switch(engine::Transf
 
 engine::RectTransform* PrivateLandPieces::LeftPiece(engine::Transform* parent, const std::string& name,
                                                      engine::Vector2 size) {
-  engine::RectTransform* rect = engine::RectTransform::Of(UiParts::Panel(parent, name, size, {0, 0}, kFill)->sceneObject());
+  engine::RectTransform* rect = engine::RectTransform::Of(UiParts::Panel(parent, name, size, {0, 0}, UITheme::kLandFill)->sceneObject());
   rect->SetAnchorMin({0, 0.5f});
   rect->SetAnchorMax({0, 0.5f});
   rect->SetPivot({0, 0.5f});
@@ -47,7 +48,6 @@ void PrivateLandPieces::PlaceX(engine::RectTransform* rect, float x, float width
   if (width >= 0) rect->SetSizeDelta({width, rect->sizeDelta().y});
 }
 
-bool PrivateLandPieces::IsVisible(const engine::SceneObject* object) { return object && object->activeSelf(); }
 
 std::vector<engine::RecyclingListItem*> PrivateLandPieces::ShownItems(const UICommonLoopListView* list) {
   const engine::RecyclingListView* view = list ? list->ListView() : nullptr;

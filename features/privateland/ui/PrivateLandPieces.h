@@ -30,19 +30,11 @@ class ElementToggle;
 
 namespace UI::PrivateLand {
 
-// The private land screens' look and compound pieces over the UI
-// framework's parts (UiParts): the colours of their fills and buttons, the
-// type size of a label by its height (a button's caption "<name>Label"
-// takes its button's), bars, switches and the rows a recycling list shows.
+// The private land screens' compound pieces over the UI framework's parts
+// (UiParts), in UITheme's land colours: bars, switches and the rows a
+// recycling list shows.
 class PrivateLandPieces {
  public:
-  static constexpr engine::Color kFill{0.16f, 0.22f, 0.14f, 0.85f};
-  static constexpr engine::Color kPress{0.32f, 0.45f, 0.22f, 1.0f};
-  static constexpr float kLargeType = 22.0f;
-  static constexpr float kSmallType = 18.0f;
-  // A label taller than 30 takes the large type.
-  static constexpr float TypeFor(engine::Vector2 size) { return size.y > 30 ? kLargeType : kSmallType; }
-
   static engine::Slider* Bar(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                              engine::Vector2 centre);
   // A two-state toggle with its on and off marks.
@@ -64,7 +56,6 @@ class PrivateLandPieces {
   static engine::RectTransform* LeftPiece(engine::Transform* parent, const std::string& name, engine::Vector2 size);
   static void PlaceX(engine::RectTransform* rect, float x, float width);
 
-  static bool IsVisible(const engine::SceneObject* object);
 };
 
 }  // namespace UI::PrivateLand

@@ -155,7 +155,7 @@ TEST_F(PrivateLandPopupsTest, TheThemeFilterStartsWithEveryThemeAndReportsOnlyCh
   UIPrivateLandObjectFilter* filter = Build<UIPrivateLandObjectFilter>();
   ASSERT_NE(filter, nullptr);
   std::vector<std::vector<int>> reports;
-  filter->SetOnChange([&reports](const std::vector<int>& keys) { reports.push_back(keys); });
+  filter->Changed.Add([&reports](const std::vector<int>& keys) { reports.push_back(keys); });
   ASSERT_EQ(filter->Items().size(), 2u);
   ASSERT_NE(filter->_scrollRect.Get(), nullptr);
   engine::RectTransform* content = filter->_scrollRect->content();

@@ -19,6 +19,7 @@
 #include "services/TooltipsFace.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand {
 
@@ -28,19 +29,19 @@ void UIActorInfoPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* view = root.AddComponent<UIActorInfoPopup>();
   engine::Transform* top = root.transform();
-  view->_backgroundBtn = UiParts::CaptionButton(top, "_backgroundBtn", {1280, 720}, {0, 0}, PrivateLandPieces::kPress, "_backgroundBtnLabel", PrivateLandPieces::kLargeType);
-  engine::Transform* panel = UiParts::Panel(top, "_Root", {640, 520}, {0, 0}, PrivateLandPieces::kFill)->sceneObject()->transform();
-  view->_titleText = UiParts::RichLabel(panel, "_titleText", {500, 40}, {0, 230}, PrivateLandPieces::kLargeType);
-  view->_closeBtn = UiParts::CaptionButton(panel, "_closeBtn", {50, 50}, {290, 230}, PrivateLandPieces::kPress, "_closeBtnLabel", PrivateLandPieces::kLargeType);
+  view->_backgroundBtn = UiParts::CaptionButton(top, "_backgroundBtn", {1280, 720}, {0, 0}, UITheme::kLandPress, "_backgroundBtnLabel", UITheme::kFontBody);
+  engine::Transform* panel = UiParts::Panel(top, "_Root", {640, 520}, {0, 0}, UITheme::kLandFill)->sceneObject()->transform();
+  view->_titleText = UiParts::RichLabel(panel, "_titleText", {500, 40}, {0, 230}, UITheme::kFontBody);
+  view->_closeBtn = UiParts::CaptionButton(panel, "_closeBtn", {50, 50}, {290, 230}, UITheme::kLandPress, "_closeBtnLabel", UITheme::kFontBody);
   engine::SceneObject* model = UiParts::Rect(panel, "_uiActorModelViewPanel", {260, 360}, {-160, 10});
   UIActorModelViewPanel::BuildTemplate(*model);
   view->_uiActorModelViewPanel = model->GetComponent<UIActorModelViewPanel>();
   view->_uiEquipGroupItemPreset = ItemsFace::Get().BuildEquipPreset("_uiEquipGroupItemPreset", panel, 150);
   engine::RichTextLabel* caption = nullptr;
   view->_changeEquipItemBtn =
-      UiParts::CaptionButton(panel, "_changeEquipItemBtn", {220, 60}, {-130, -220}, PrivateLandPieces::kPress, "_changeEquipItemBtnLabel", PrivateLandPieces::kLargeType, &caption);
+      UiParts::CaptionButton(panel, "_changeEquipItemBtn", {220, 60}, {-130, -220}, UITheme::kLandPress, "_changeEquipItemBtnLabel", UITheme::kFontBody, &caption);
   view->_changeEquipItemBtnText = caption;
-  view->_detachAllItemBtn = UiParts::CaptionButton(panel, "_detachAllItemBtn", {220, 60}, {130, -220}, PrivateLandPieces::kPress, "_detachAllItemBtnLabel", PrivateLandPieces::kLargeType, &caption);
+  view->_detachAllItemBtn = UiParts::CaptionButton(panel, "_detachAllItemBtn", {220, 60}, {130, -220}, UITheme::kLandPress, "_detachAllItemBtnLabel", UITheme::kFontBody, &caption);
   view->_detachAllItemBtnText = caption;
   view->_toolTipPosTransform = UiParts::Rect(panel, "_toolTipPosTransform", {10, 10}, {160, 0});
   root.SetActive(wasActive);
@@ -64,11 +65,11 @@ void UIActorInfoPopup::Awake() {
   EngineEventExtensions::AddListener(_backgroundBtn.Get(), close, UISoundType::PopupClose);
   EngineEventExtensions::AddListener(_changeEquipItemBtn.Get(), [self] {
     UIActorInfoPopup* view = self.Get();
-    if (view && view->_onChange) view->_onChange();
+    if (view && view->_actions.changeEquip) view->_actions.changeEquip();
   }, UISoundType::ButtonClick);
   EngineEventExtensions::AddListener(_detachAllItemBtn.Get(), [self] {
     UIActorInfoPopup* view = self.Get();
-    if (view && view->_onDetachAll) view->_onDetachAll();
+    if (view && view->_actions.detachAll) view->_actions.detachAll();
   }, UISoundType::ButtonClick);
 }
 
@@ -84,8 +85,9 @@ void UIActorInfoPopup::OnDisable() {
 }
 
 void UIActorInfoPopup::ShowMannequinPopup(std::int64_t actor, const std::vector<KVNF::InvenItem>& lstItem,
-                                          bool isMine) {
+                                          bool isMine, MannequinActions actions) {
   _targetActor = actor;
+  _actions = std::move(actions);
   RefreshItemList(lstItem);
   if (_changeEquipItemBtn) _changeEquipItemBtn->SetInteractable(isMine);
   if (_detachAllItemBtn) _detachAllItemBtn->SetInteractable(isMine);

@@ -44,11 +44,16 @@ class UIActorInfoPopup : public Core::UI::BaseUIView<UIActorInfoPopup> {
   static constexpr int kSlotCount = 9;
   static constexpr const char* kModelNpcTypeKey = "thumbnail_mannequin";
 
-  void ShowMannequinPopup(std::int64_t actor, const std::vector<KVNF::InvenItem>& lstItem, bool isMine);
+  // What the two buttons do for the shown mannequin.
+  struct MannequinActions {
+    std::function<void()> changeEquip;
+    std::function<void()> detachAll;
+  };
+  // Shows the mannequin's items; its buttons run `actions` (replacing those
+  // of an earlier showing).
+  void ShowMannequinPopup(std::int64_t actor, const std::vector<KVNF::InvenItem>& lstItem, bool isMine,
+                          MannequinActions actions);
   void RefreshItemList(const std::vector<KVNF::InvenItem>& lstItem);
-  // Replace the button's handler.
-  void SetOnClickChangeEquipItemBtn(std::function<void()> call) { _onChange = std::move(call); }
-  void SetOnClickDetachAllItemBtn(std::function<void()> call) { _onDetachAll = std::move(call); }
   bool IsShow() const;
   void Hide(bool isWhisper);
 
@@ -75,7 +80,7 @@ class UIActorInfoPopup : public Core::UI::BaseUIView<UIActorInfoPopup> {
   std::vector<KVNF::InvenItem> _lstEquipItem;
   std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> _lstEquipItemCopies;
   std::int64_t _targetActor = -1;
-  std::function<void()> _onChange, _onDetachAll;
+  MannequinActions _actions;
 };
 
 }  // namespace UI::PrivateLand

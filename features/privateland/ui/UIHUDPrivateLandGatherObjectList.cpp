@@ -26,6 +26,7 @@
 #include "ui/framework/ElementToggle.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand {
 
@@ -39,7 +40,7 @@ void UIHUDPrivateLandGatherObjectList::BuildTemplate(engine::SceneObject& root) 
   auto* view = root.AddComponent<UIHUDPrivateLandGatherObjectList>();
   engine::Transform* top = root.transform();
   view->_elementToggleFold = PrivateLandPieces::Switch(top, "_elementToggleFold", {40, 40}, {-140, 190});
-  view->_buttonSort = UiParts::CaptionButton(top, "_buttonSort", {60, 40}, {120, 190}, PrivateLandPieces::kPress, "_buttonSortLabel", PrivateLandPieces::kLargeType);
+  view->_buttonSort = UiParts::CaptionButton(top, "_buttonSort", {60, 40}, {120, 190}, UITheme::kLandPress, "_buttonSortLabel", UITheme::kFontBody);
   UICommonLoopListView* list =
       UICommonLoopListView::Make(*UiParts::Rect(top, "_listViewGatherObjectList", {300, 360}, {0, -20}),
                           UIViewGatherObjectItem::kTemplateName,

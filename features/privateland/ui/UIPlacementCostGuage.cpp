@@ -14,6 +14,7 @@
 #include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/UIIcon.h"
 #include "util/CompositeFormat.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand {
 
@@ -27,8 +28,8 @@ UIPlacementCostGuage* UIPlacementCostGuage::Build(engine::Transform* parent) {
   gauge->_fillColor->colors = {engine::Color(0.4f, 0.8f, 0.3f, 1), engine::Color(0.3f, 0.6f, 0.9f, 1),
                                engine::Color(0.9f, 0.6f, 0.2f, 1), engine::Color(0.8f, 0.3f, 0.6f, 1)};
   gauge->_fillAlpha = fill->AddComponent<Core::UI::View::Element::ElementAlphaAnimation>();
-  gauge->_icon = UiParts::Panel(root->transform(), "_icon", {32, 32}, {-115, 0}, PrivateLandPieces::kFill);
-  gauge->_value = UiParts::RichLabel(root->transform(), "_value", {200, 20}, {20, 10}, PrivateLandPieces::kSmallType);
+  gauge->_icon = UiParts::Panel(root->transform(), "_icon", {32, 32}, {-115, 0}, UITheme::kLandFill);
+  gauge->_value = UiParts::RichLabel(root->transform(), "_value", {200, 20}, {20, 10}, UITheme::kFontFine);
   root->SetActive(false);
   return gauge;
 }

@@ -31,6 +31,7 @@
 #include "ui/framework/UIRichText.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand {
 
@@ -70,43 +71,43 @@ void UIPrivateLandDefault::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIPrivateLandDefault>();
   engine::Transform* top = root.transform();
   engine::Transform* profile =
-      UiParts::Panel(top, "_profile", {300, 90}, {-480, 300}, PrivateLandPieces::kFill)->sceneObject()->transform();
-  view->_ownerLevel = UiParts::RichLabel(profile, "_ownerLevel", {280, 30}, {0, 25}, PrivateLandPieces::kSmallType);
-  view->_nickname = UiParts::RichLabel(profile, "_nickname", {280, 30}, {0, -5}, PrivateLandPieces::kSmallType);
+      UiParts::Panel(top, "_profile", {300, 90}, {-480, 300}, UITheme::kLandFill)->sceneObject()->transform();
+  view->_ownerLevel = UiParts::RichLabel(profile, "_ownerLevel", {280, 30}, {0, 25}, UITheme::kFontFine);
+  view->_nickname = UiParts::RichLabel(profile, "_nickname", {280, 30}, {0, -5}, UITheme::kFontFine);
   engine::SceneObject* other = UiParts::Rect(profile, "_otherProfile", {280, 30}, {0, -35});
   view->_otherProfile = other;
-  view->_otherNickname = UiParts::RichLabel(other->transform(), "_otherNickname", {280, 30}, {0, 0}, PrivateLandPieces::kSmallType);
-  view->_buttonCostInformation = UiParts::CaptionButton(top, "_buttonCostInformation", {40, 40}, {-310, 300}, PrivateLandPieces::kPress, "_buttonCostInformationLabel", PrivateLandPieces::kLargeType);
-  view->_costArrow = UiParts::Panel(view->_buttonCostInformation->sceneObject()->transform(), "_costArrow", {20, 20}, {0, 0}, PrivateLandPieces::kFill);
+  view->_otherNickname = UiParts::RichLabel(other->transform(), "_otherNickname", {280, 30}, {0, 0}, UITheme::kFontFine);
+  view->_buttonCostInformation = UiParts::CaptionButton(top, "_buttonCostInformation", {40, 40}, {-310, 300}, UITheme::kLandPress, "_buttonCostInformationLabel", UITheme::kFontBody);
+  view->_costArrow = UiParts::Panel(view->_buttonCostInformation->sceneObject()->transform(), "_costArrow", {20, 20}, {0, 0}, UITheme::kLandFill);
   view->_placementPoint = UiParts::Rect(top, "_placementPoint", {280, 200}, {-480, 150});
   engine::Transform* wealth =
-      UiParts::Panel(top, "_wealth", {360, 40}, {420, 320}, PrivateLandPieces::kFill)->sceneObject()->transform();
-  view->_chipCount = UiParts::RichLabel(wealth, "_chipCount", {170, 36}, {-90, 0}, PrivateLandPieces::kLargeType);
-  view->_cropHelpCoin = UiParts::RichLabel(wealth, "_cropHelpCoin", {170, 36}, {90, 0}, PrivateLandPieces::kLargeType);
-  engine::Transform* helps = UiParts::Panel(top, "_helps", {360, 40}, {420, 270}, PrivateLandPieces::kFill)->sceneObject()->transform();
-  view->_cropHelpable = UiParts::RichLabel(helps, "_cropHelpable", {170, 36}, {-90, 0}, PrivateLandPieces::kLargeType);
-  view->_createHelpable = UiParts::RichLabel(helps, "_createHelpable", {170, 36}, {90, 0}, PrivateLandPieces::kLargeType);
+      UiParts::Panel(top, "_wealth", {360, 40}, {420, 320}, UITheme::kLandFill)->sceneObject()->transform();
+  view->_chipCount = UiParts::RichLabel(wealth, "_chipCount", {170, 36}, {-90, 0}, UITheme::kFontBody);
+  view->_cropHelpCoin = UiParts::RichLabel(wealth, "_cropHelpCoin", {170, 36}, {90, 0}, UITheme::kFontBody);
+  engine::Transform* helps = UiParts::Panel(top, "_helps", {360, 40}, {420, 270}, UITheme::kLandFill)->sceneObject()->transform();
+  view->_cropHelpable = UiParts::RichLabel(helps, "_cropHelpable", {170, 36}, {-90, 0}, UITheme::kFontBody);
+  view->_createHelpable = UiParts::RichLabel(helps, "_createHelpable", {170, 36}, {90, 0}, UITheme::kFontBody);
   view->_elementToggleBookmark = PrivateLandPieces::Switch(top, "_elementToggleBookmark", {50, 50}, {-310, 250});
   engine::SceneObject* lower = UiParts::Rect(top, "_lowerBlock", {1200, 90}, {0, -300});
   view->_lowerBlock = lower;
   view->_chatOffsetTarget = UiParts::Rect(top, "_chatOffsetTarget", {10, 10}, {0, -140});
   engine::Transform* low = lower->transform();
   engine::RichTextLabel* caption = nullptr;
-  view->_buttonEdit = UiParts::CaptionButton(low, "_buttonEdit", {140, 70}, {480, 0}, PrivateLandPieces::kPress, "_buttonEditLabel", PrivateLandPieces::kLargeType, &caption);
+  view->_buttonEdit = UiParts::CaptionButton(low, "_buttonEdit", {140, 70}, {480, 0}, UITheme::kLandPress, "_buttonEditLabel", UITheme::kFontBody, &caption);
   view->_labelEdit = caption;
-  view->_buttonEditorLock = UiParts::CaptionButton(low, "_buttonEditorLock", {140, 70}, {480, 0}, PrivateLandPieces::kPress, "_buttonEditorLockLabel", PrivateLandPieces::kLargeType);
-  view->_buttonMyHome = UiParts::CaptionButton(low, "_buttonMyHome", {140, 70}, {320, 0}, PrivateLandPieces::kPress, "_buttonMyHomeLabel", PrivateLandPieces::kLargeType, &caption);
+  view->_buttonEditorLock = UiParts::CaptionButton(low, "_buttonEditorLock", {140, 70}, {480, 0}, UITheme::kLandPress, "_buttonEditorLockLabel", UITheme::kFontBody);
+  view->_buttonMyHome = UiParts::CaptionButton(low, "_buttonMyHome", {140, 70}, {320, 0}, UITheme::kLandPress, "_buttonMyHomeLabel", UITheme::kFontBody, &caption);
   view->_labelMyHome = caption;
-  view->_buttonRandomHome = UiParts::CaptionButton(low, "_buttonRandomHome", {140, 70}, {160, 0}, PrivateLandPieces::kPress, "_buttonRandomHomeLabel", PrivateLandPieces::kLargeType, &caption);
+  view->_buttonRandomHome = UiParts::CaptionButton(low, "_buttonRandomHome", {140, 70}, {160, 0}, UITheme::kLandPress, "_buttonRandomHomeLabel", UITheme::kFontBody, &caption);
   view->_labelRandomHome = caption;
-  view->_buttonPreviousHome = UiParts::CaptionButton(low, "_buttonPreviousHome", {140, 70}, {0, 0}, PrivateLandPieces::kPress, "_buttonPreviousHomeLabel", PrivateLandPieces::kLargeType, &caption);
+  view->_buttonPreviousHome = UiParts::CaptionButton(low, "_buttonPreviousHome", {140, 70}, {0, 0}, UITheme::kLandPress, "_buttonPreviousHomeLabel", UITheme::kFontBody, &caption);
   view->_labelPreviousHome = caption;
-  view->_buttonExit = UiParts::CaptionButton(low, "_buttonExit", {140, 70}, {-160, 0}, PrivateLandPieces::kPress, "_buttonExitLabel", PrivateLandPieces::kLargeType, &caption);
+  view->_buttonExit = UiParts::CaptionButton(low, "_buttonExit", {140, 70}, {-160, 0}, UITheme::kLandPress, "_buttonExitLabel", UITheme::kFontBody, &caption);
   view->_labelExit = caption;
-  view->_buttonAuto = UiParts::CaptionButton(low, "_buttonAuto", {140, 70}, {-480, 0}, PrivateLandPieces::kPress, "_buttonAutoLabel", PrivateLandPieces::kLargeType, &caption);
+  view->_buttonAuto = UiParts::CaptionButton(low, "_buttonAuto", {140, 70}, {-480, 0}, UITheme::kLandPress, "_buttonAutoLabel", UITheme::kFontBody, &caption);
   view->_labelAuto = caption;
   view->_autoIcon =
-      UiParts::Panel(view->_buttonAuto->sceneObject()->transform(), "_autoIcon", {30, 30}, {-45, 0}, PrivateLandPieces::kFill);
+      UiParts::Panel(view->_buttonAuto->sceneObject()->transform(), "_autoIcon", {30, 30}, {-45, 0}, UITheme::kLandFill);
   view->_autoActive = UiParts::Rect(view->_buttonAuto->sceneObject()->transform(), "_autoActive", {140, 70}, {0, 0});
   root.SetActive(wasActive);
 }
@@ -249,7 +250,7 @@ void UIPrivateLandDefault::Refresh() {
   }
   UiParts::Show(_otherProfile.Get(), !I.IsMinePrivateLand);
   if (I.IsPrivateLandEnter) UiParts::Show(_placementPoint.Get(), I.IsMinePrivateLand);
-  SetArrowFlip(!PrivateLandPieces::IsVisible(_placementPoint.Get()));
+  SetArrowFlip(!UiParts::IsActive(_placementPoint.Get()));
   Show(_buttonCostInformation.Get(), I.IsMinePrivateLand);
   RefreshButtonByContentOpen();
   UiParts::SetText(_cropHelpable.Get(), HelpableText(I, "m_seed"));
@@ -280,8 +281,8 @@ void UIPrivateLandDefault::RefreshAutoButton() {
 }
 
 void UIPrivateLandDefault::OnClickCostInformation() {
-  UiParts::Show(_placementPoint.Get(), !PrivateLandPieces::IsVisible(_placementPoint.Get()));
-  SetArrowFlip(!PrivateLandPieces::IsVisible(_placementPoint.Get()));
+  UiParts::Show(_placementPoint.Get(), !UiParts::IsActive(_placementPoint.Get()));
+  SetArrowFlip(!UiParts::IsActive(_placementPoint.Get()));
 }
 
 void UIPrivateLandDefault::OnClickEdit() {
@@ -350,7 +351,7 @@ void UIPrivateLandDefault::OnChangeBookmark(bool is_toggle) {
 }
 
 void UIPrivateLandDefault::OnClickAuto() {
-  PlatformFace::PlayIfPresent("event:/se2d/ui/ui_auto");
+  EngineEventExtensions::Play(UISoundType::AutoToggle);
   TutorialsFace& tutorials = TutorialsFace::Get();
   tutorials.SendAutoModeSetting(tutorials.IsAIModeState(TutorialsFace::AI_NONE));
 }

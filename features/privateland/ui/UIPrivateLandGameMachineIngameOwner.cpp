@@ -17,6 +17,7 @@
 #include "features/privateland/ui/UIViewGameMachineCoinStat.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand::GameMachineIngameOwner {
 
@@ -31,9 +32,9 @@ void UIPrivateLandGameMachineIngameOwner::BuildTemplate(engine::SceneObject& roo
   engine::Transform* top = root.transform();
   engine::SceneObject* stat = UiParts::Rect(top, "_coinStat", {320, 60}, {-40, 0});
   view->_coinStat = UIViewGameMachineCoinStat::Build(stat->transform());
-  view->_buttonSetting = UiParts::CaptionButton(top, "_buttonSetting", {70, 70}, {170, 0}, PrivateLandPieces::kPress, "_buttonSettingLabel", PrivateLandPieces::kLargeType);
+  view->_buttonSetting = UiParts::CaptionButton(top, "_buttonSetting", {70, 70}, {170, 0}, UITheme::kLandPress, "_buttonSettingLabel", UITheme::kFontBody);
   view->_reddot =
-      UiParts::Panel(view->_buttonSetting->sceneObject()->transform(), "_reddot", {16, 16}, {30, 30}, PrivateLandPieces::kFill)
+      UiParts::Panel(view->_buttonSetting->sceneObject()->transform(), "_reddot", {16, 16}, {30, 30}, UITheme::kLandFill)
           ->sceneObject();
   root.SetActive(wasActive);
 }

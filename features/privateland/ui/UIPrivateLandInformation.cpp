@@ -14,6 +14,8 @@
 #include "ui/framework/ElementToggle.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/EngineEventExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand {
 
@@ -30,13 +32,13 @@ void UIPrivateLandInformation::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* window = root.AddComponent<UIPrivateLandInformation>();
   engine::Transform* top = root.transform();
-  UiParts::Panel(top, "_background", {1280, 720}, {0, 0}, PrivateLandPieces::kFill);
+  UiParts::Panel(top, "_background", {1280, 720}, {0, 0}, UITheme::kLandFill);
   window->_tabInformation = PrivateLandPieces::Switch(top, "_tabInformation", {200, 50}, {-520, 300});
   window->_labelInformation =
-      UiParts::RichLabel(window->_tabInformation->sceneObject()->transform(), "_label", {200, 46}, {0, 0}, PrivateLandPieces::kLargeType);
+      UiParts::RichLabel(window->_tabInformation->sceneObject()->transform(), "_label", {200, 46}, {0, 0}, UITheme::kFontBody);
   window->_tabAbility = PrivateLandPieces::Switch(top, "_tabAbility", {200, 50}, {-310, 300});
   window->_labelAbility =
-      UiParts::RichLabel(window->_tabAbility->sceneObject()->transform(), "_label", {200, 46}, {0, 0}, PrivateLandPieces::kLargeType);
+      UiParts::RichLabel(window->_tabAbility->sceneObject()->transform(), "_label", {200, 46}, {0, 0}, UITheme::kFontBody);
   window->_viewInformation = UIViewInformation::Build(top);
   window->_viewAbility = UIViewAbility::Build(top);
   root.SetActive(wasActive);
@@ -53,14 +55,14 @@ void UIPrivateLandInformation::Toggle() {
 void UIPrivateLandInformation::Awake() {
   UiParts::Write(_labelInformation.Get(), "housing_config_33");
   UiParts::Write(_labelAbility.Get(), "housing_config_34");
-  if (_viewInformation) _viewInformation->SetOnClose([] { UIContentsTopbar::Hide(true, true); });
+  if (_viewInformation) _viewInformation->CloseRequested.Add([] { UIContentsTopbar::Hide(true, true); });
   engine::Ref<UIPrivateLandInformation> self(this);
   const auto tab = [self](engine::Ref<Core::UI::View::Element::ElementToggle>& toggle, int index) {
     if (!toggle) return;
     toggle->OnToggleChange.Add([self, index](bool on) {
       UIPrivateLandInformation* window = self.Get();
       if (!on || !window) return;
-      PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+      EngineEventExtensions::Play(UISoundType::SelectTab);
       window->OnSelectTab(index);
     });
   };

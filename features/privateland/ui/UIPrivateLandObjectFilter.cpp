@@ -12,6 +12,7 @@
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/RecyclingRows.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand {
 
@@ -20,8 +21,8 @@ void UIPrivateLandObjectFilter::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({360, 520});
   auto* view = root.AddComponent<UIPrivateLandObjectFilter>();
-  UiParts::Panel(root.transform(), "_background", {360, 520}, {0, 0}, PrivateLandPieces::kFill);
-  view->_closeButtons.emplace_back(UiParts::CaptionButton(root.transform(), "_closeButton", {40, 40}, {160, 240}, PrivateLandPieces::kPress, "_closeButtonLabel", PrivateLandPieces::kLargeType));
+  UiParts::Panel(root.transform(), "_background", {360, 520}, {0, 0}, UITheme::kLandFill);
+  view->_closeButtons.emplace_back(UiParts::CaptionButton(root.transform(), "_closeButton", {40, 40}, {160, 240}, UITheme::kLandPress, "_closeButtonLabel", UITheme::kFontBody));
   // The themes scroll when there are more than the area holds.
   engine::SceneObject* area = UiParts::Rect(root.transform(), "_scrollRect", {320, 440}, {0, -20});
   view->_scrollRect = RecyclingRows::ScrollOver(*area, RecyclingRows::Axis::Down);
@@ -45,7 +46,7 @@ void UIPrivateLandObjectFilter::Awake() {
     // Every theme starts selected, without reporting.
     item->_toggle->SetToggle(true, false);
     item->_toggle->OnToggleChange.Add([self](bool) {
-      PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+      EngineEventExtensions::Play(UISoundType::SelectTab);
       if (UIPrivateLandObjectFilter* view = self.Get()) view->OnToggleChange();
     });
     _items.emplace_back(item);
@@ -69,7 +70,7 @@ std::vector<int> UIPrivateLandObjectFilter::SelectedKeys() const {
 }
 
 void UIPrivateLandObjectFilter::OnToggleChange() {
-  if (_onChange) _onChange(SelectedKeys());
+  Changed.Invoke(SelectedKeys());
 }
 
 }  // namespace UI::PrivateLand

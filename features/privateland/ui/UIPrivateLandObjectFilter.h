@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
@@ -31,7 +32,9 @@ class UIPrivateLandObjectFilter : public Core::UI::BaseUIView<UIPrivateLandObjec
   }
   static void BuildTemplate(engine::SceneObject& root);
 
-  void SetOnChange(std::function<void(const std::vector<int>&)> listener) { _onChange = std::move(listener); }
+  // Fires with the chosen theme keys whenever the player changes a toggle;
+  // the list it filters observes it.
+  engine::Event<const std::vector<int>&> Changed;
   const std::vector<engine::Ref<UIViewObjectFilterItem>>& Items() const { return _items; }
   std::vector<int> SelectedKeys() const;
 
@@ -46,7 +49,6 @@ class UIPrivateLandObjectFilter : public Core::UI::BaseUIView<UIPrivateLandObjec
   void OnToggleChange();
 
   std::vector<engine::Ref<UIViewObjectFilterItem>> _items;
-  std::function<void(const std::vector<int>&)> _onChange;
 };
 
 }  // namespace UI::PrivateLand

@@ -16,6 +16,8 @@
 #include "ui/framework/ElementToggle.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/EngineEventExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand {
 
@@ -29,13 +31,13 @@ void UIPrivateLandSkinManagement::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIPrivateLandSkinManagement>();
   engine::Transform* top = root.transform();
-  UiParts::Panel(top, "_background", {1280, 720}, {0, 0}, PrivateLandPieces::kFill);
+  UiParts::Panel(top, "_background", {1280, 720}, {0, 0}, UITheme::kLandFill);
   panel->_tabHeight = PrivateLandPieces::Switch(top, "_tabHeight", {200, 50}, {-520, 300});
   panel->_labelHeight =
-      UiParts::RichLabel(panel->_tabHeight->sceneObject()->transform(), "_label", {200, 46}, {0, 0}, PrivateLandPieces::kLargeType);
+      UiParts::RichLabel(panel->_tabHeight->sceneObject()->transform(), "_label", {200, 46}, {0, 0}, UITheme::kFontBody);
   panel->_tabSkin = PrivateLandPieces::Switch(top, "_tabSkin", {200, 50}, {-310, 300});
   panel->_labelSkin =
-      UiParts::RichLabel(panel->_tabSkin->sceneObject()->transform(), "_label", {200, 46}, {0, 0}, PrivateLandPieces::kLargeType);
+      UiParts::RichLabel(panel->_tabSkin->sceneObject()->transform(), "_label", {200, 46}, {0, 0}, UITheme::kFontBody);
   panel->_viewHigh = UIViewPrivateLandHigh::Build(top);
   panel->_viewSkin = UIViewPrivateLandSkin::Build(top);
   root.SetActive(wasActive);
@@ -50,7 +52,7 @@ void UIPrivateLandSkinManagement::Awake() {
     toggle->OnToggleChange.Add([self, index](bool on) {
       UIPrivateLandSkinManagement* panel = self.Get();
       if (!on || !panel) return;
-      PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+      EngineEventExtensions::Play(UISoundType::SelectTab);
       panel->OnSelectTab(index);
     });
   };

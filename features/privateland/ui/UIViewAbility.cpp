@@ -15,6 +15,7 @@
 #include "features/privateland/ui/UIViewAbilityItem.h"
 #include "services/StringsFace.h"
 #include "ui/hud/target/UIDetailStatusListItem.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand {
 
@@ -31,7 +32,7 @@ engine::ScrollRect* Scroll(engine::Transform* parent, const char* name, engine::
 UIViewAbility* UIViewAbility::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewAbility", {1200, 600}, {0, -20});
   auto* view = root->AddComponent<UIViewAbility>();
-  view->_description = UiParts::RichLabel(root->transform(), "_description", {1100, 40}, {0, 270}, PrivateLandPieces::kLargeType);
+  view->_description = UiParts::RichLabel(root->transform(), "_description", {1100, 40}, {0, 270}, UITheme::kFontBody);
   view->_statScroll = Scroll(root->transform(), "_statScroll", {-300, -20});
   view->_statTemplate = UIDetailStatusListItem::Build(view->_statScroll->content());
   view->_objectScroll = Scroll(root->transform(), "_objectScroll", {300, -20});

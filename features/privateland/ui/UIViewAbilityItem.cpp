@@ -14,16 +14,17 @@
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand {
 
 engine::SceneObject* UIViewAbilityItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewAbilityItem", {540, 56}, {0, 0});
   auto* row = root->AddComponent<UIViewAbilityItem>();
-  row->_icon = UiParts::Panel(root->transform(), "_icon", {48, 48}, {-240, 0}, PrivateLandPieces::kFill);
-  row->_name = UiParts::RichLabel(root->transform(), "_name", {200, 40}, {-100, 0}, PrivateLandPieces::kLargeType);
-  row->_count = UiParts::RichLabel(root->transform(), "_count", {80, 40}, {40, 0}, PrivateLandPieces::kLargeType);
-  row->_ability = UiParts::RichLabel(root->transform(), "_ability", {180, 40}, {170, 0}, PrivateLandPieces::kLargeType);
+  row->_icon = UiParts::Panel(root->transform(), "_icon", {48, 48}, {-240, 0}, UITheme::kLandFill);
+  row->_name = UiParts::RichLabel(root->transform(), "_name", {200, 40}, {-100, 0}, UITheme::kFontBody);
+  row->_count = UiParts::RichLabel(root->transform(), "_count", {80, 40}, {40, 0}, UITheme::kFontBody);
+  row->_ability = UiParts::RichLabel(root->transform(), "_ability", {180, 40}, {170, 0}, UITheme::kFontBody);
   return root;
 }
 

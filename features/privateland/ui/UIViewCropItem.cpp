@@ -9,14 +9,15 @@
 #include "net/connector/records/housing_exchange.pb.h"
 #include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand {
 
 UIViewCropItem* UIViewCropItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewCropItem", {180, 40}, {-8, 0});
   auto* widget = root->AddComponent<UIViewCropItem>();
-  widget->_remainTime = UiParts::RichLabel(root->transform(), "_remainTime", {170, 36}, {0, 0}, PrivateLandPieces::kLargeType);
-  widget->_redDot = UiParts::Panel(root->transform(), "_redDot", {14, 14}, {84, 14}, PrivateLandPieces::kFill)->sceneObject();
+  widget->_remainTime = UiParts::RichLabel(root->transform(), "_remainTime", {170, 36}, {0, 0}, UITheme::kFontBody);
+  widget->_redDot = UiParts::Panel(root->transform(), "_redDot", {14, 14}, {84, 14}, UITheme::kLandFill)->sceneObject();
   return widget;
 }
 

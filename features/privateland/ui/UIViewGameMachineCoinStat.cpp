@@ -11,6 +11,7 @@
 #include "services/AssetsFace.h"
 #include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewGameMachineItem.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand {
 
@@ -23,7 +24,7 @@ constexpr float kBarWidth = 300.0f;
 UIViewGameMachineCoinStat* UIViewGameMachineCoinStat::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewGameMachineCoinStat", {340, 80}, {0, 0});
   auto* stat = root->AddComponent<UIViewGameMachineCoinStat>();
-  stat->_chipIcon = UiParts::Panel(root->transform(), "_chipIcon", {28, 28}, {-(kBarWidth / 2 + 20), 0}, PrivateLandPieces::kFill);
+  stat->_chipIcon = UiParts::Panel(root->transform(), "_chipIcon", {28, 28}, {-(kBarWidth / 2 + 20), 0}, UITheme::kLandFill);
   stat->_chipIcon->SetSprite(AssetsFace::Get().LoadSprite(kChipIcon));
   engine::SceneObject* bar = UiParts::Rect(root->transform(), "_bar", {kBarWidth, 16}, {0, 0});
   stat->_bar = engine::RectTransform::Of(bar);
@@ -34,11 +35,11 @@ UIViewGameMachineCoinStat* UIViewGameMachineCoinStat::Build(engine::Transform* p
   stat->_defaultPoint = PrivateLandPieces::LeftPiece(bar->transform(), "_defaultPoint", {3, 24});
   stat->_currentPoint = PrivateLandPieces::LeftPiece(bar->transform(), "_currentPoint", {3, 28});
   stat->_minLabel =
-      UiParts::RichLabel(stat->_minPoint->sceneObject()->transform(), "_minLabel", {80, 20}, {0, -22}, PrivateLandPieces::kSmallType);
+      UiParts::RichLabel(stat->_minPoint->sceneObject()->transform(), "_minLabel", {80, 20}, {0, -22}, UITheme::kFontFine);
   stat->_defaultLabel =
-      UiParts::RichLabel(stat->_defaultPoint->sceneObject()->transform(), "_defaultLabel", {80, 20}, {0, -22}, PrivateLandPieces::kSmallType);
+      UiParts::RichLabel(stat->_defaultPoint->sceneObject()->transform(), "_defaultLabel", {80, 20}, {0, -22}, UITheme::kFontFine);
   stat->_currentLabel =
-      UiParts::RichLabel(stat->_currentPoint->sceneObject()->transform(), "_currentLabel", {80, 20}, {0, 24}, PrivateLandPieces::kSmallType);
+      UiParts::RichLabel(stat->_currentPoint->sceneObject()->transform(), "_currentLabel", {80, 20}, {0, 24}, UITheme::kFontFine);
   return stat;
 }
 

@@ -9,6 +9,7 @@
 #include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
 #include "net/connector/records/housing_exchange.pb.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand {
 
@@ -45,10 +46,10 @@ UIViewGameMachineItem* UIViewGameMachineItem::Build(engine::Transform* parent) {
   gauge->_safeZone = PrivateLandPieces::LeftPiece(bar->transform(), "_safeZone", {0, 12});
   gauge->_revenueZone = PrivateLandPieces::LeftPiece(bar->transform(), "_revenueZone", {0, 12});
   gauge->_currentPoint = PrivateLandPieces::LeftPiece(bar->transform(), "_currentPoint", {3, 18});
-  gauge->_currentCoin = UiParts::RichLabel(root->transform(), "_currentCoin", {120, 20}, {0, 12}, PrivateLandPieces::kSmallType);
+  gauge->_currentCoin = UiParts::RichLabel(root->transform(), "_currentCoin", {120, 20}, {0, 12}, UITheme::kFontFine);
   gauge->_offMark = UiParts::Rect(root->transform(), "_offMark", {20, 20}, {90, 12});
   gauge->_onMark = UiParts::Rect(root->transform(), "_onMark", {20, 20}, {90, 12});
-  gauge->_redDot = UiParts::Panel(root->transform(), "_redDot", {14, 14}, {96, 16}, PrivateLandPieces::kFill)->sceneObject();
+  gauge->_redDot = UiParts::Panel(root->transform(), "_redDot", {14, 14}, {96, 16}, UITheme::kLandFill)->sceneObject();
   return gauge;
 }
 

@@ -17,6 +17,7 @@
 #include "ui/widgets/itemicon/ItemIconCell.h"
 #include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand {
 
@@ -24,12 +25,12 @@ engine::SceneObject* UIViewGatherObjectItem::Build(engine::Transform* parent) {
   engine::SceneObject* row = UiParts::Rect(parent, kTemplateName, {300, 64}, {0, 0});
   auto* item = row->AddComponent<UIViewGatherObjectItem>();
   engine::Transform* t = row->transform();
-  item->_button = UiParts::CaptionButton(t, "_button", {300, 60}, {0, 0}, PrivateLandPieces::kPress, "_buttonLabel", PrivateLandPieces::kLargeType);
+  item->_button = UiParts::CaptionButton(t, "_button", {300, 60}, {0, 0}, UITheme::kLandPress, "_buttonLabel", UITheme::kFontBody);
   item->_uiViewItemIcon = UiParts::Rect(t, "_uiViewItemIcon", {44, 44}, {-124, 0});
-  item->_richTextLabelName = UiParts::RichLabel(t, "_richTextLabelName", {150, 26}, {-20, 14}, PrivateLandPieces::kSmallType);
-  item->_richTextLabelRemainTime = UiParts::RichLabel(t, "_richTextLabelRemainTime", {100, 26}, {95, 14}, PrivateLandPieces::kSmallType);
+  item->_richTextLabelName = UiParts::RichLabel(t, "_richTextLabelName", {150, 26}, {-20, 14}, UITheme::kFontFine);
+  item->_richTextLabelRemainTime = UiParts::RichLabel(t, "_richTextLabelRemainTime", {100, 26}, {95, 14}, UITheme::kFontFine);
   item->_sliderRemainTime = PrivateLandPieces::Bar(t, "_sliderRemainTime", {280, 12}, {0, -14});
-  item->_sceneObjectReddot = UiParts::Panel(t, "_sceneObjectReddot", {14, 14}, {140, 22}, PrivateLandPieces::kFill)->sceneObject();
+  item->_sceneObjectReddot = UiParts::Panel(t, "_sceneObjectReddot", {14, 14}, {140, 22}, UITheme::kLandFill)->sceneObject();
   engine::Ref<UIViewGatherObjectItem> self(item);
   EngineEventExtensions::AddListener(item->_button.Get(), [self] {
     if (UIViewGatherObjectItem* view = self.Get()) view->OnClick();

@@ -8,6 +8,7 @@
 #include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
 #include "features/privateland/ui/UIViewHelper.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::Common::PopupWindow {
 
@@ -20,8 +21,8 @@ constexpr float kLineHeight = 30.0f;
 engine::SceneObject* UIViewHelpedItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, kTemplateName, {640, 40}, {0, 0});
   auto* row = root->AddComponent<UIViewHelpedItem>();
-  row->_day = UiParts::RichLabel(root->transform(), "_day", {640, 30}, {0, 0}, PrivateLandPieces::kSmallType);
-  row->_separator = UiParts::Panel(root->transform(), "_separator", {620, 2}, {0, -20}, PrivateLandPieces::kFill)->sceneObject();
+  row->_day = UiParts::RichLabel(root->transform(), "_day", {640, 30}, {0, 0}, UITheme::kFontFine);
+  row->_separator = UiParts::Panel(root->transform(), "_separator", {620, 2}, {0, -20}, UITheme::kLandFill)->sceneObject();
   return root;
 }
 

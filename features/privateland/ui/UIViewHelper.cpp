@@ -5,6 +5,7 @@
 #include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/UIRichText.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::Common::PopupWindow {
 
@@ -13,9 +14,9 @@ using UI::PrivateLand::PrivateLandPieces;
 UIViewHelper* UIViewHelper::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewHelper", {600, 30}, {0, 0});
   auto* line = root->AddComponent<UIViewHelper>();
-  line->_time = UiParts::RichLabel(root->transform(), "_time", {180, 28}, {-200, 0}, PrivateLandPieces::kSmallType);
-  line->_nickname = UiParts::RichLabel(root->transform(), "_nickname", {200, 28}, {0, 0}, PrivateLandPieces::kSmallType);
-  line->_crop = UiParts::RichLabel(root->transform(), "_crop", {200, 28}, {200, 0}, PrivateLandPieces::kSmallType);
+  line->_time = UiParts::RichLabel(root->transform(), "_time", {180, 28}, {-200, 0}, UITheme::kFontFine);
+  line->_nickname = UiParts::RichLabel(root->transform(), "_nickname", {200, 28}, {0, 0}, UITheme::kFontFine);
+  line->_crop = UiParts::RichLabel(root->transform(), "_crop", {200, 28}, {200, 0}, UITheme::kFontFine);
   return line;
 }
 

@@ -4,13 +4,14 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand {
 
 UIViewHighConstraintsItem* UIViewHighConstraintsItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewHighConstraintsItem", {400, 30}, {0, 0});
   auto* row = root->AddComponent<UIViewHighConstraintsItem>();
-  row->_label = UiParts::RichLabel(root->transform(), "_label", {400, 28}, {0, 0}, PrivateLandPieces::kSmallType);
+  row->_label = UiParts::RichLabel(root->transform(), "_label", {400, 28}, {0, 0}, UITheme::kFontFine);
   return row;
 }
 

@@ -41,6 +41,7 @@
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand {
 
@@ -48,7 +49,6 @@ namespace {
 
 using Element = Core::UI::View::Element::ElementToggle;
 
-constexpr const char* kSelectTab = "event:/es2d/ui/select_tab";
 constexpr int kMachineClosed = 1;
 constexpr int kOpenPublic = 2;
 constexpr int kOpenPrivate = 1;
@@ -72,47 +72,47 @@ UIViewInformation* UIViewInformation::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewInformation", {1200, 600}, {0, -20});
   auto* view = root->AddComponent<UIViewInformation>();
   engine::Transform* left =
-      UiParts::Panel(root->transform(), "_left", {560, 580}, {-310, 0}, PrivateLandPieces::kFill)->sceneObject()->transform();
-  view->_levelLabel = UiParts::RichLabel(left, "_levelLabel", {120, 36}, {-210, 260}, PrivateLandPieces::kLargeType);
+      UiParts::Panel(root->transform(), "_left", {560, 580}, {-310, 0}, UITheme::kLandFill)->sceneObject()->transform();
+  view->_levelLabel = UiParts::RichLabel(left, "_levelLabel", {120, 36}, {-210, 260}, UITheme::kFontBody);
   view->_expSlider = PrivateLandPieces::Bar(left, "_expSlider", {260, 16}, {0, 260});
-  view->_expLabel = UiParts::RichLabel(left, "_expLabel", {120, 30}, {200, 260}, PrivateLandPieces::kSmallType);
-  view->_helpTitle = UiParts::RichLabel(left, "_helpTitle", {160, 30}, {-190, 220}, PrivateLandPieces::kSmallType);
+  view->_expLabel = UiParts::RichLabel(left, "_expLabel", {120, 30}, {200, 260}, UITheme::kFontFine);
+  view->_helpTitle = UiParts::RichLabel(left, "_helpTitle", {160, 30}, {-190, 220}, UITheme::kFontFine);
   view->_helpSlider = PrivateLandPieces::Bar(left, "_helpSlider", {260, 16}, {0, 220});
-  view->_helpLabel = UiParts::RichLabel(left, "_helpLabel", {120, 30}, {200, 220}, PrivateLandPieces::kSmallType);
-  view->_skinIcon = UiParts::Panel(left, "_skinIcon", {64, 64}, {-230, 150}, PrivateLandPieces::kFill);
-  view->_skinName = UiParts::RichLabel(left, "_skinName", {240, 30}, {-60, 170}, PrivateLandPieces::kSmallType);
-  view->_heightLabel = UiParts::RichLabel(left, "_heightLabel", {240, 26}, {-60, 140}, PrivateLandPieces::kSmallType);
-  view->_spaceLabel = UiParts::RichLabel(left, "_spaceLabel", {240, 26}, {-60, 112}, PrivateLandPieces::kSmallType);
+  view->_helpLabel = UiParts::RichLabel(left, "_helpLabel", {120, 30}, {200, 220}, UITheme::kFontFine);
+  view->_skinIcon = UiParts::Panel(left, "_skinIcon", {64, 64}, {-230, 150}, UITheme::kLandFill);
+  view->_skinName = UiParts::RichLabel(left, "_skinName", {240, 30}, {-60, 170}, UITheme::kFontFine);
+  view->_heightLabel = UiParts::RichLabel(left, "_heightLabel", {240, 26}, {-60, 140}, UITheme::kFontFine);
+  view->_spaceLabel = UiParts::RichLabel(left, "_spaceLabel", {240, 26}, {-60, 112}, UITheme::kFontFine);
   engine::RichTextLabel* caption = nullptr;
-  view->_buttonManagement = UiParts::CaptionButton(left, "_buttonManagement", {140, 50}, {190, 150}, PrivateLandPieces::kPress, "_buttonManagementLabel", PrivateLandPieces::kLargeType, &caption);
+  view->_buttonManagement = UiParts::CaptionButton(left, "_buttonManagement", {140, 50}, {190, 150}, UITheme::kLandPress, "_buttonManagementLabel", UITheme::kFontBody, &caption);
   view->_managementLabel = caption;
   view->_costGroup = UiParts::Rect(left, "_costGroup", {520, 120}, {0, 30});
   view->_levelGroup = UiParts::Rect(left, "_levelGroup", {520, 200}, {0, -130});
-  view->_buttonMyLand = UiParts::CaptionButton(left, "_buttonMyLand", {170, 50}, {-180, -260}, PrivateLandPieces::kPress, "_buttonMyLandLabel", PrivateLandPieces::kLargeType, &caption);
+  view->_buttonMyLand = UiParts::CaptionButton(left, "_buttonMyLand", {170, 50}, {-180, -260}, UITheme::kLandPress, "_buttonMyLandLabel", UITheme::kFontBody, &caption);
   view->_myLandLabel = caption;
   view->_myLandRedDot =
-      UiParts::Panel(view->_buttonMyLand->sceneObject()->transform(), "_redDot", {14, 14}, {80, 20}, PrivateLandPieces::kFill)
+      UiParts::Panel(view->_buttonMyLand->sceneObject()->transform(), "_redDot", {14, 14}, {80, 20}, UITheme::kLandFill)
           ->sceneObject();
-  view->_buttonHelped = UiParts::CaptionButton(left, "_buttonHelped", {170, 50}, {0, -260}, PrivateLandPieces::kPress, "_buttonHelpedLabel", PrivateLandPieces::kLargeType, &caption);
+  view->_buttonHelped = UiParts::CaptionButton(left, "_buttonHelped", {170, 50}, {0, -260}, UITheme::kLandPress, "_buttonHelpedLabel", UITheme::kFontBody, &caption);
   view->_helpedLabel = caption;
-  view->_buttonNeighbor = UiParts::CaptionButton(left, "_buttonNeighbor", {170, 50}, {180, -260}, PrivateLandPieces::kPress, "_buttonNeighborLabel", PrivateLandPieces::kLargeType, &caption);
+  view->_buttonNeighbor = UiParts::CaptionButton(left, "_buttonNeighbor", {170, 50}, {180, -260}, UITheme::kLandPress, "_buttonNeighborLabel", UITheme::kFontBody, &caption);
   view->_neighborLabel = caption;
   engine::Transform* right =
-      UiParts::Panel(root->transform(), "_right", {600, 580}, {290, 0}, PrivateLandPieces::kFill)->sceneObject()->transform();
+      UiParts::Panel(root->transform(), "_right", {600, 580}, {290, 0}, UITheme::kLandFill)->sceneObject()->transform();
   view->_togglePublic = PrivateLandPieces::Switch(right, "_togglePublic", {60, 40}, {0, 260});
-  view->_publicLabel = UiParts::RichLabel(right, "_publicLabel", {120, 30}, {100, 260}, PrivateLandPieces::kSmallType);
-  view->_privateLabel = UiParts::RichLabel(right, "_privateLabel", {120, 30}, {-100, 260}, PrivateLandPieces::kSmallType);
+  view->_publicLabel = UiParts::RichLabel(right, "_publicLabel", {120, 30}, {100, 260}, UITheme::kFontFine);
+  view->_privateLabel = UiParts::RichLabel(right, "_privateLabel", {120, 30}, {-100, 260}, UITheme::kFontFine);
   view->_tabCrops = PrivateLandPieces::Switch(right, "_tabCrops", {200, 44}, {-110, 200});
   view->_cropTitle =
-      UiParts::RichLabel(view->_tabCrops->sceneObject()->transform(), "_cropTitle", {200, 40}, {0, 0}, PrivateLandPieces::kLargeType);
+      UiParts::RichLabel(view->_tabCrops->sceneObject()->transform(), "_cropTitle", {200, 40}, {0, 0}, UITheme::kFontBody);
   view->_cropRedDot =
-      UiParts::Panel(view->_tabCrops->sceneObject()->transform(), "_redDot", {14, 14}, {90, 16}, PrivateLandPieces::kFill)
+      UiParts::Panel(view->_tabCrops->sceneObject()->transform(), "_redDot", {14, 14}, {90, 16}, UITheme::kLandFill)
           ->sceneObject();
   view->_tabMachines = PrivateLandPieces::Switch(right, "_tabMachines", {200, 44}, {110, 200});
   view->_machineTitle =
-      UiParts::RichLabel(view->_tabMachines->sceneObject()->transform(), "_machineTitle", {200, 40}, {0, 0}, PrivateLandPieces::kLargeType);
+      UiParts::RichLabel(view->_tabMachines->sceneObject()->transform(), "_machineTitle", {200, 40}, {0, 0}, UITheme::kFontBody);
   view->_machineRedDot =
-      UiParts::Panel(view->_tabMachines->sceneObject()->transform(), "_redDot", {14, 14}, {90, 16}, PrivateLandPieces::kFill)
+      UiParts::Panel(view->_tabMachines->sceneObject()->transform(), "_redDot", {14, 14}, {90, 16}, UITheme::kLandFill)
           ->sceneObject();
   engine::SceneObject* scroll = UiParts::Rect(right, "_scrollRect", {560, 420}, {0, -40});
   view->_scrollRect = RecyclingRows::ScrollOver(*scroll, RecyclingRows::Axis::Down);
@@ -120,7 +120,7 @@ UIViewInformation* UIViewInformation::Build(engine::Transform* parent) {
   row->SetActive(false);
   view->_rowTemplate = row;
   view->_emptyMarker = UiParts::Rect(right, "_emptyMarker", {560, 60}, {0, -40});
-  view->_emptyLabel = UiParts::RichLabel(view->_emptyMarker->transform(), "_emptyLabel", {560, 40}, {0, 0}, PrivateLandPieces::kLargeType);
+  view->_emptyLabel = UiParts::RichLabel(view->_emptyMarker->transform(), "_emptyLabel", {560, 40}, {0, 0}, UITheme::kFontBody);
   return view;
 }
 
@@ -164,7 +164,7 @@ void UIViewInformation::BindControls() {
     toggle->OnToggleChange.Add([self, index](bool on) {
       UIViewInformation* view = self.Get();
       if (!on || !view) return;
-      PlatformFace::PlayIfPresent(kSelectTab);
+      EngineEventExtensions::Play(UISoundType::SelectTab);
       view->OnSelectTab(index);
     });
   };
@@ -214,7 +214,7 @@ void UIViewInformation::Set(const KVNF::sc_housing_info_res& info) {
   const bool closed = std::any_of(_machines.begin(), _machines.end(),
                                   [](const auto& m) { return m.status() == kMachineClosed; });
   UiParts::Show(_machineRedDot.Get(), closed);
-  UiParts::Show(_myLandRedDot.Get(), closed || PrivateLandPieces::IsVisible(_cropRedDot.Get()));
+  UiParts::Show(_myLandRedDot.Get(), closed || UiParts::IsActive(_cropRedDot.Get()));
   if (!info.has_info_tab()) return;
   _helpedUsers = ListOf(info.info_tab().helped_user());
   _neighbors = ListOf(info.info_tab().favorite_user());
@@ -333,7 +333,7 @@ void UIViewInformation::UpdateRow(int index, UIViewInformationListItem* row) {
 void UIViewInformation::OnClickMyLand() {
   auto* capsules = Data::PrivateLand::Main::Capsules();
   if (capsules && capsules->IsMine) {
-    if (_onClose) _onClose();
+    CloseRequested.Invoke();
     return;
   }
   ActorsFace& actors = ActorsFace::Get();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "ui/framework/UICommonScrollView.h"
@@ -52,7 +53,9 @@ class UIViewInformation : public UIWindow {
 
   void Set(const KVNF::sc_housing_info_res& info);
   void OnSelectTab(int index);
-  void SetOnClose(std::function<void()> on_close) { _onClose = std::move(on_close); }
+  // The my-land button on the player's own land: the information screen
+  // that holds the tab observes it and closes.
+  engine::Event<> CloseRequested;
   // Opens the helped log and the neighbour list with the last answer's lists.
   void OnClickHelped();
   void OnClickNeighbor();
@@ -104,7 +107,6 @@ class UIViewInformation : public UIWindow {
   std::vector<engine::Ref<UIViewPlacementCostItem>> _costRows;
   std::vector<engine::Ref<UIViewLevelAbilityItem>> _levelRows;
   std::unique_ptr<UICommonScrollView<UIViewInformationListItem>> _list;
-  std::function<void()> _onClose;
   int _selectListTab = kTabCrops;
   int _listCount = 0;
   bool _destroyed = false;

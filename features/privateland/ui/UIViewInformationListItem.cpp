@@ -14,6 +14,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/InvenType.h"
 #include "services/ItemsFace.h"
+#include "ui/widgets/display/UITheme.h"
 
 using Define::Inventory::kHousingInven;
 
@@ -23,7 +24,7 @@ engine::SceneObject* UIViewInformationListItem::Build(engine::Transform* parent)
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewInformationListItem", {520, 56}, {0, 0});
   auto* row = root->AddComponent<UIViewInformationListItem>();
   row->_icon = UiParts::Rect(root->transform(), "_icon", {48, 48}, {-230, 0});
-  row->_name = UiParts::RichLabel(root->transform(), "_name", {220, 40}, {-70, 0}, PrivateLandPieces::kLargeType);
+  row->_name = UiParts::RichLabel(root->transform(), "_name", {220, 40}, {-70, 0}, UITheme::kFontBody);
   engine::Transform* slot = UiParts::Rect(root->transform(), "_slot", {220, 50}, {150, 0})->transform();
   row->_crop = UIViewCropItem::Build(slot);
   row->_machine = UIViewGameMachineItem::Build(slot);

@@ -5,16 +5,17 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand {
 
 UIViewLevelAbilityItem* UIViewLevelAbilityItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewLevelAbilityItem", {420, 32}, {0, 0});
   auto* row = root->AddComponent<UIViewLevelAbilityItem>();
-  row->_title = UiParts::RichLabel(root->transform(), "_title", {200, 30}, {-100, 0}, PrivateLandPieces::kSmallType);
-  row->_current = UiParts::RichLabel(root->transform(), "_current", {70, 30}, {50, 0}, PrivateLandPieces::kSmallType);
-  row->_arrow = UiParts::Panel(root->transform(), "_arrow", {20, 12}, {100, 0}, PrivateLandPieces::kFill)->sceneObject();
-  row->_next = UiParts::RichLabel(root->transform(), "_next", {70, 30}, {150, 0}, PrivateLandPieces::kSmallType);
+  row->_title = UiParts::RichLabel(root->transform(), "_title", {200, 30}, {-100, 0}, UITheme::kFontFine);
+  row->_current = UiParts::RichLabel(root->transform(), "_current", {70, 30}, {50, 0}, UITheme::kFontFine);
+  row->_arrow = UiParts::Panel(root->transform(), "_arrow", {20, 12}, {100, 0}, UITheme::kLandFill)->sceneObject();
+  row->_next = UiParts::RichLabel(root->transform(), "_next", {70, 30}, {150, 0}, UITheme::kFontFine);
   return row;
 }
 

@@ -19,6 +19,7 @@
 #include "ui/framework/UIIcon.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::Common::PopupWindow {
 
@@ -52,35 +53,35 @@ void UIViewMachineSetting::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({640, 420});
   auto* view = root.AddComponent<UIViewMachineSetting>();
   engine::Transform* t = root.transform();
-  view->_icon = UiParts::Panel(t, "_icon", {64, 64}, {-260, 160}, PrivateLandPieces::kFill);
-  view->_name = UiParts::RichLabel(t, "_name", {300, 36}, {-60, 170}, PrivateLandPieces::kLargeType);
+  view->_icon = UiParts::Panel(t, "_icon", {64, 64}, {-260, 160}, UITheme::kLandFill);
+  view->_name = UiParts::RichLabel(t, "_name", {300, 36}, {-60, 170}, UITheme::kFontBody);
   engine::RichTextLabel* caption = nullptr;
-  view->_buttonOnOff = UiParts::CaptionButton(t, "_buttonOnOff", {120, 50}, {240, 160}, PrivateLandPieces::kPress, "_buttonOnOffLabel", PrivateLandPieces::kLargeType);
+  view->_buttonOnOff = UiParts::CaptionButton(t, "_buttonOnOff", {120, 50}, {240, 160}, UITheme::kLandPress, "_buttonOnOffLabel", UITheme::kFontBody);
   view->_onMark = UiParts::Rect(view->_buttonOnOff->sceneObject()->transform(), "_onMark", {20, 20}, {-40, 0});
   view->_offMark = UiParts::Rect(view->_buttonOnOff->sceneObject()->transform(), "_offMark", {20, 20}, {-40, 0});
   view->_progressMark =
       UiParts::Rect(view->_buttonOnOff->sceneObject()->transform(), "_progressMark", {20, 20}, {-40, 0});
-  view->_machineTitle = UiParts::RichLabel(t, "_machineTitle", {300, 30}, {-150, 110}, PrivateLandPieces::kSmallType);
+  view->_machineTitle = UiParts::RichLabel(t, "_machineTitle", {300, 30}, {-150, 110}, UITheme::kFontFine);
   view->_coinStat = UI::PrivateLand::UIViewGameMachineCoinStat::Build(t);
   engine::RectTransform::Of(view->_coinStat->sceneObject())->SetAnchoredPosition({0, 50});
-  view->_userTitle = UiParts::RichLabel(t, "_userTitle", {300, 30}, {-150, -20}, PrivateLandPieces::kSmallType);
-  view->_ownedTitle = UiParts::RichLabel(t, "_ownedTitle", {200, 30}, {-200, -60}, PrivateLandPieces::kSmallType);
-  view->_ownedChips = UiParts::RichLabel(t, "_ownedChips", {200, 30}, {0, -60}, PrivateLandPieces::kSmallType);
-  view->_chipIcons.emplace_back(UiParts::Panel(t, "_ownedChipIcon", {28, 28}, {-110, -60}, PrivateLandPieces::kFill));
-  view->_buttonFill = UiParts::CaptionButton(t, "_buttonFill", {180, 60}, {-200, -150}, PrivateLandPieces::kPress, "_buttonFillLabel", PrivateLandPieces::kLargeType, &caption);
+  view->_userTitle = UiParts::RichLabel(t, "_userTitle", {300, 30}, {-150, -20}, UITheme::kFontFine);
+  view->_ownedTitle = UiParts::RichLabel(t, "_ownedTitle", {200, 30}, {-200, -60}, UITheme::kFontFine);
+  view->_ownedChips = UiParts::RichLabel(t, "_ownedChips", {200, 30}, {0, -60}, UITheme::kFontFine);
+  view->_chipIcons.emplace_back(UiParts::Panel(t, "_ownedChipIcon", {28, 28}, {-110, -60}, UITheme::kLandFill));
+  view->_buttonFill = UiParts::CaptionButton(t, "_buttonFill", {180, 60}, {-200, -150}, UITheme::kLandPress, "_buttonFillLabel", UITheme::kFontBody, &caption);
   view->_fillLabel = caption;
   view->_fillAmount =
-      UiParts::RichLabel(view->_buttonFill->sceneObject()->transform(), "_fillAmount", {180, 24}, {0, -20}, PrivateLandPieces::kSmallType);
-  view->_chipIcons.emplace_back(UiParts::Panel(view->_fillAmount->sceneObject()->transform(), "_fillAmountChipIcon", {20, 20}, {-70, 0}, PrivateLandPieces::kFill));
-  view->_buttonCollect = UiParts::CaptionButton(t, "_buttonCollect", {180, 60}, {0, -150}, PrivateLandPieces::kPress, "_buttonCollectLabel", PrivateLandPieces::kLargeType, &caption);
+      UiParts::RichLabel(view->_buttonFill->sceneObject()->transform(), "_fillAmount", {180, 24}, {0, -20}, UITheme::kFontFine);
+  view->_chipIcons.emplace_back(UiParts::Panel(view->_fillAmount->sceneObject()->transform(), "_fillAmountChipIcon", {20, 20}, {-70, 0}, UITheme::kLandFill));
+  view->_buttonCollect = UiParts::CaptionButton(t, "_buttonCollect", {180, 60}, {0, -150}, UITheme::kLandPress, "_buttonCollectLabel", UITheme::kFontBody, &caption);
   view->_collectLabel = caption;
   view->_collectAmount =
-      UiParts::RichLabel(view->_buttonCollect->sceneObject()->transform(), "_collectAmount", {180, 24}, {0, -20}, PrivateLandPieces::kSmallType);
-  view->_chipIcons.emplace_back(UiParts::Panel(view->_collectAmount->sceneObject()->transform(), "_collectAmountChipIcon", {20, 20}, {-70, 0}, PrivateLandPieces::kFill));
-  view->_buttonCollectAll = UiParts::CaptionButton(t, "_buttonCollectAll", {180, 60}, {200, -150}, PrivateLandPieces::kPress, "_buttonCollectAllLabel", PrivateLandPieces::kLargeType, &caption);
+      UiParts::RichLabel(view->_buttonCollect->sceneObject()->transform(), "_collectAmount", {180, 24}, {0, -20}, UITheme::kFontFine);
+  view->_chipIcons.emplace_back(UiParts::Panel(view->_collectAmount->sceneObject()->transform(), "_collectAmountChipIcon", {20, 20}, {-70, 0}, UITheme::kLandFill));
+  view->_buttonCollectAll = UiParts::CaptionButton(t, "_buttonCollectAll", {180, 60}, {200, -150}, UITheme::kLandPress, "_buttonCollectAllLabel", UITheme::kFontBody, &caption);
   view->_collectAllLabel = caption;
-  view->_collectAllAmount = UiParts::RichLabel(view->_buttonCollectAll->sceneObject()->transform(), "_collectAllAmount", {180, 24}, {0, -20}, PrivateLandPieces::kSmallType);
-  view->_chipIcons.emplace_back(UiParts::Panel(view->_collectAllAmount->sceneObject()->transform(), "_collectAllAmountChipIcon", {20, 20}, {-70, 0}, PrivateLandPieces::kFill));
+  view->_collectAllAmount = UiParts::RichLabel(view->_buttonCollectAll->sceneObject()->transform(), "_collectAllAmount", {180, 24}, {0, -20}, UITheme::kFontFine);
+  view->_chipIcons.emplace_back(UiParts::Panel(view->_collectAllAmount->sceneObject()->transform(), "_collectAllAmountChipIcon", {20, 20}, {-70, 0}, UITheme::kLandFill));
   for (const engine::Ref<engine::Image>& chip : view->_chipIcons) {
     chip->SetSprite(AssetsFace::Get().LoadSprite(UI::PrivateLand::UIViewGameMachineCoinStat::kChipIcon));
   }

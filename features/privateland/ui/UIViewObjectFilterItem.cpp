@@ -7,6 +7,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UIIcon.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand {
 
@@ -15,8 +16,8 @@ UIViewObjectFilterItem* UIViewObjectFilterItem::Build(engine::Transform* parent)
       PrivateLandPieces::Switch(parent, "UIViewObjectFilterItem", {300, 56}, {0, 0});
   auto* item = toggle->sceneObject()->AddComponent<UIViewObjectFilterItem>();
   item->_toggle = toggle;
-  item->_icon = UiParts::Panel(toggle->sceneObject()->transform(), "_icon", {44, 44}, {-120, 0}, PrivateLandPieces::kFill);
-  item->_name = UiParts::RichLabel(toggle->sceneObject()->transform(), "_name", {220, 40}, {30, 0}, PrivateLandPieces::kLargeType);
+  item->_icon = UiParts::Panel(toggle->sceneObject()->transform(), "_icon", {44, 44}, {-120, 0}, UITheme::kLandFill);
+  item->_name = UiParts::RichLabel(toggle->sceneObject()->transform(), "_name", {220, 40}, {30, 0}, UITheme::kFontBody);
   return item;
 }
 

@@ -9,16 +9,17 @@
 #include "ui/framework/UiParts.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "ui/framework/UIIcon.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand {
 
 UIViewPlacementCostItem* UIViewPlacementCostItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewPlacementCostItem", {420, 36}, {0, 0});
   auto* row = root->AddComponent<UIViewPlacementCostItem>();
-  row->_icon = UiParts::Panel(root->transform(), "_icon", {30, 30}, {-190, 0}, PrivateLandPieces::kFill);
-  row->_name = UiParts::RichLabel(root->transform(), "_name", {120, 30}, {-110, 0}, PrivateLandPieces::kSmallType);
+  row->_icon = UiParts::Panel(root->transform(), "_icon", {30, 30}, {-190, 0}, UITheme::kLandFill);
+  row->_name = UiParts::RichLabel(root->transform(), "_name", {120, 30}, {-110, 0}, UITheme::kFontFine);
   row->_slider = PrivateLandPieces::Bar(root->transform(), "_slider", {160, 14}, {40, 0});
-  row->_value = UiParts::RichLabel(root->transform(), "_value", {90, 30}, {165, 0}, PrivateLandPieces::kSmallType);
+  row->_value = UiParts::RichLabel(root->transform(), "_value", {90, 30}, {165, 0}, UITheme::kFontFine);
   return row;
 }
 

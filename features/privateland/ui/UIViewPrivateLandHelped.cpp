@@ -14,6 +14,7 @@
 #include "services/StringsFace.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "util/CountdownText.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::Common::PopupWindow {
 
@@ -48,13 +49,13 @@ void UIViewPrivateLandHelped::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({680, 440});
   auto* view = root.AddComponent<UIViewPrivateLandHelped>();
   engine::Transform* top = root.transform();
-  view->_titleDate = UiParts::RichLabel(top, "_titleDate", {200, 30}, {-200, 200}, PrivateLandPieces::kSmallType);
-  view->_titleNickname = UiParts::RichLabel(top, "_titleNickname", {200, 30}, {0, 200}, PrivateLandPieces::kSmallType);
-  view->_titleCrop = UiParts::RichLabel(top, "_titleCrop", {200, 30}, {200, 200}, PrivateLandPieces::kSmallType);
+  view->_titleDate = UiParts::RichLabel(top, "_titleDate", {200, 30}, {-200, 200}, UITheme::kFontFine);
+  view->_titleNickname = UiParts::RichLabel(top, "_titleNickname", {200, 30}, {0, 200}, UITheme::kFontFine);
+  view->_titleCrop = UiParts::RichLabel(top, "_titleCrop", {200, 30}, {200, 200}, UITheme::kFontFine);
   view->_content = UICommonLoopListView::Make(*UiParts::Rect(top, "_content", {660, 380}, {0, -20}), UIViewHelpedItem::kTemplateName,
                                       [](engine::Transform* parent) { return UIViewHelpedItem::Build(parent); });
   view->_emptyMarker = UiParts::Rect(top, "_emptyMarker", {660, 60}, {0, 0});
-  view->_emptyLabel = UiParts::RichLabel(view->_emptyMarker->transform(), "_emptyLabel", {660, 40}, {0, 0}, PrivateLandPieces::kLargeType);
+  view->_emptyLabel = UiParts::RichLabel(view->_emptyMarker->transform(), "_emptyLabel", {660, 40}, {0, 0}, UITheme::kFontBody);
   root.SetActive(wasActive);
 }
 

@@ -30,6 +30,7 @@
 #include "ui/framework/UIIcon.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand {
 
@@ -51,15 +52,15 @@ UIViewPrivateLandHigh* UIViewPrivateLandHigh::Build(engine::Transform* parent) {
   engine::SceneObject* row = UIViewPrivateLandHighItem::Build(view->_scrollRect->content());
   row->SetActive(false);
   view->_rowTemplate = row;
-  view->_equippedTitle = UiParts::RichLabel(t, "_equippedTitle", {200, 30}, {0, 240}, PrivateLandPieces::kSmallType);
-  view->_equippedHigh = UiParts::RichLabel(t, "_equippedHigh", {120, 30}, {160, 240}, PrivateLandPieces::kSmallType);
-  view->_selectedHigh = UiParts::RichLabel(t, "_selectedHigh", {120, 40}, {0, 180}, PrivateLandPieces::kLargeType);
-  view->_nextHigh = UiParts::RichLabel(t, "_nextHigh", {120, 40}, {160, 180}, PrivateLandPieces::kLargeType);
+  view->_equippedTitle = UiParts::RichLabel(t, "_equippedTitle", {200, 30}, {0, 240}, UITheme::kFontFine);
+  view->_equippedHigh = UiParts::RichLabel(t, "_equippedHigh", {120, 30}, {160, 240}, UITheme::kFontFine);
+  view->_selectedHigh = UiParts::RichLabel(t, "_selectedHigh", {120, 40}, {0, 180}, UITheme::kFontBody);
+  view->_nextHigh = UiParts::RichLabel(t, "_nextHigh", {120, 40}, {160, 180}, UITheme::kFontBody);
   view->_constraintsGroup = UiParts::Rect(t, "_constraintsGroup", {400, 160}, {80, 40});
-  view->_costIcon = UiParts::Panel(t, "_costIcon", {40, 40}, {0, -140}, PrivateLandPieces::kFill);
-  view->_costCount = UiParts::RichLabel(t, "_costCount", {140, 30}, {100, -140}, PrivateLandPieces::kSmallType);
+  view->_costIcon = UiParts::Panel(t, "_costIcon", {40, 40}, {0, -140}, UITheme::kLandFill);
+  view->_costCount = UiParts::RichLabel(t, "_costCount", {140, 30}, {100, -140}, UITheme::kFontFine);
   engine::RichTextLabel* caption = nullptr;
-  view->_buttonApply = UiParts::CaptionButton(t, "_buttonApply", {220, 60}, {80, -240}, PrivateLandPieces::kPress, "_buttonApplyLabel", PrivateLandPieces::kLargeType, &caption);
+  view->_buttonApply = UiParts::CaptionButton(t, "_buttonApply", {220, 60}, {80, -240}, UITheme::kLandPress, "_buttonApplyLabel", UITheme::kFontBody, &caption);
   view->_applyLabel = caption;
   return view;
 }

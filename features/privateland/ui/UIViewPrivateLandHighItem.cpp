@@ -8,6 +8,7 @@
 #include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand {
 
@@ -16,11 +17,11 @@ engine::SceneObject* UIViewPrivateLandHighItem::Build(engine::Transform* parent)
   root->SetActive(false);  // wakes once its parts are set
   auto* row = root->AddComponent<UIViewPrivateLandHighItem>();
   row->_button = root->AddComponent<engine::Button>();
-  UiParts::Panel(root->transform(), "_face", {300, 56}, {0, 0}, PrivateLandPieces::kFill);
+  UiParts::Panel(root->transform(), "_face", {300, 56}, {0, 0}, UITheme::kLandFill);
   row->_selected = UiParts::Rect(root->transform(), "_selected", {300, 60}, {0, 0});
-  row->_high = UiParts::RichLabel(root->transform(), "_high", {120, 40}, {-60, 0}, PrivateLandPieces::kLargeType);
+  row->_high = UiParts::RichLabel(root->transform(), "_high", {120, 40}, {-60, 0}, UITheme::kFontBody);
   row->_equipped = UiParts::Rect(root->transform(), "_equipped", {120, 40}, {80, 0});
-  row->_equippedLabel = UiParts::RichLabel(row->_equipped->transform(), "_equippedLabel", {120, 36}, {0, 0}, PrivateLandPieces::kLargeType);
+  row->_equippedLabel = UiParts::RichLabel(row->_equipped->transform(), "_equippedLabel", {120, 36}, {0, 0}, UITheme::kFontBody);
   row->_lock = UiParts::Rect(root->transform(), "_lock", {30, 30}, {130, 0});
   root->SetActive(true);
   return root;

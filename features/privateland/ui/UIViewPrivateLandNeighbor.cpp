@@ -12,6 +12,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UIRichText.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::Common::PopupWindow {
 
@@ -26,7 +27,7 @@ void UIViewPrivateLandNeighbor::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({600, 440});
   auto* view = root.AddComponent<UIViewPrivateLandNeighbor>();
   view->_emptyMarker = UiParts::Rect(root.transform(), "_emptyMarker", {580, 60}, {0, 0});
-  view->_emptyLabel = UiParts::RichLabel(view->_emptyMarker->transform(), "_emptyLabel", {580, 40}, {0, 0}, PrivateLandPieces::kLargeType);
+  view->_emptyLabel = UiParts::RichLabel(view->_emptyMarker->transform(), "_emptyLabel", {580, 40}, {0, 0}, UITheme::kFontBody);
   root.SetActive(wasActive);
 }
 
@@ -37,7 +38,7 @@ UIViewPrivateLandNeighbor::Slot& UIViewPrivateLandNeighbor::Take(std::size_t ind
     const float y = 190.0f - kRowHeight * static_cast<float>(_slots.size());
     Slot slot;
     slot.toggle = PrivateLandPieces::Switch(sceneObject()->transform(), "_neighbor", {560, 50}, {0, y});
-    slot.name = UiParts::RichLabel(slot.toggle->sceneObject()->transform(), "_name", {400, 40}, {-60, 0}, PrivateLandPieces::kLargeType);
+    slot.name = UiParts::RichLabel(slot.toggle->sceneObject()->transform(), "_name", {400, 40}, {-60, 0}, UITheme::kFontBody);
     _slots.push_back(std::move(slot));
   }
   Slot& slot = _slots[index];

@@ -22,6 +22,7 @@
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand {
 
@@ -44,19 +45,19 @@ std::string NameOf(const KVNF::InvenItem& skin) {
 UIViewPrivateLandSkin* UIViewPrivateLandSkin::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIViewPrivateLandSkin", {1200, 600}, {0, -20});
   auto* view = root->AddComponent<UIViewPrivateLandSkin>();
-  view->_title = UiParts::RichLabel(root->transform(), "_title", {500, 40}, {300, 270}, PrivateLandPieces::kLargeType);
+  view->_title = UiParts::RichLabel(root->transform(), "_title", {500, 40}, {300, 270}, UITheme::kFontBody);
   engine::SceneObject* scroll = UiParts::Rect(root->transform(), "_scrollRect", {540, 460}, {300, 10});
   view->_scrollRect = RecyclingRows::ScrollOver(*scroll, RecyclingRows::Axis::Down);
   engine::SceneObject* row = UIViewPrivateLandSkinItem::Build(view->_scrollRect->content());
   row->SetActive(false);
   view->_rowTemplate = row;
   engine::RichTextLabel* caption = nullptr;
-  view->_buttonApply = UiParts::CaptionButton(root->transform(), "_buttonApply", {220, 60}, {300, -260}, PrivateLandPieces::kPress, "_buttonApplyLabel", PrivateLandPieces::kLargeType, &caption);
+  view->_buttonApply = UiParts::CaptionButton(root->transform(), "_buttonApply", {220, 60}, {300, -260}, UITheme::kLandPress, "_buttonApplyLabel", UITheme::kFontBody, &caption);
   view->_applyLabel = caption;
   engine::SceneObject* preview = UiParts::Rect(root->transform(), "_preview", {540, 540}, {-300, 0});
   view->_preview = UIViewPrivateLandObjectView::Build(preview->transform());
-  view->_buttonZoomIn = UiParts::Button(root->transform(), "_buttonZoomIn", {56, 56}, {-110, -240}, PrivateLandPieces::kPress);
-  view->_buttonZoomOut = UiParts::Button(root->transform(), "_buttonZoomOut", {56, 56}, {-40, -240}, PrivateLandPieces::kPress);
+  view->_buttonZoomIn = UiParts::Button(root->transform(), "_buttonZoomIn", {56, 56}, {-110, -240}, UITheme::kLandPress);
+  view->_buttonZoomOut = UiParts::Button(root->transform(), "_buttonZoomOut", {56, 56}, {-40, -240}, UITheme::kLandPress);
   return view;
 }
 

@@ -17,6 +17,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UIIcon.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/widgets/display/UITheme.h"
 
 namespace UI::PrivateLand {
 
@@ -25,14 +26,14 @@ engine::SceneObject* UIViewPrivateLandSkinItem::Build(engine::Transform* parent)
   root->SetActive(false);  // wakes once its parts are set
   auto* row = root->AddComponent<UIViewPrivateLandSkinItem>();
   row->_button = root->AddComponent<engine::Button>();
-  UiParts::Panel(root->transform(), "_face", {520, 76}, {0, 0}, PrivateLandPieces::kFill);
+  UiParts::Panel(root->transform(), "_face", {520, 76}, {0, 0}, UITheme::kLandFill);
   row->_selected = UiParts::Rect(root->transform(), "_selected", {520, 80}, {0, 0});
-  row->_icon = UiParts::Panel(root->transform(), "_icon", {64, 64}, {-220, 0}, PrivateLandPieces::kFill);
+  row->_icon = UiParts::Panel(root->transform(), "_icon", {64, 64}, {-220, 0}, UITheme::kLandFill);
   row->_equipped = UiParts::Rect(root->transform(), "_equipped", {30, 30}, {-190, 24});
-  row->_name = UiParts::RichLabel(root->transform(), "_name", {220, 30}, {-60, 18}, PrivateLandPieces::kSmallType);
-  row->_size = UiParts::RichLabel(root->transform(), "_size", {100, 26}, {-110, -18}, PrivateLandPieces::kSmallType);
-  row->_level = UiParts::RichLabel(root->transform(), "_level", {140, 26}, {60, -18}, PrivateLandPieces::kSmallType);
-  row->_tower = UiParts::RichLabel(root->transform(), "_tower", {200, 26}, {170, 18}, PrivateLandPieces::kSmallType);
+  row->_name = UiParts::RichLabel(root->transform(), "_name", {220, 30}, {-60, 18}, UITheme::kFontFine);
+  row->_size = UiParts::RichLabel(root->transform(), "_size", {100, 26}, {-110, -18}, UITheme::kFontFine);
+  row->_level = UiParts::RichLabel(root->transform(), "_level", {140, 26}, {60, -18}, UITheme::kFontFine);
+  row->_tower = UiParts::RichLabel(root->transform(), "_tower", {200, 26}, {170, 18}, UITheme::kFontFine);
   root->SetActive(true);
   return root;
 }

@@ -4,6 +4,7 @@
 
 #include "core/MirelClock.h"
 #include "services/StringsFace.h"
+#include "util/SingleInstance.h"
 
 namespace {
 
@@ -115,13 +116,11 @@ void MirelPvpDataContext::PVPExtraRanking::SetExtraRankingList(const KVNF::sc_pv
 
 // ---- the instance ----
 
-namespace {
-MirelPvpDataContext& Storage() {
-  static MirelPvpDataContext context;
-  return context;
+MirelPvpDataContext& MirelPvpDataContext::Instance() {
+  using Slot = SingleInstance<MirelPvpDataContext>;
+  if (!Slot::Has()) Slot::Set(std::make_shared<MirelPvpDataContext>());
+  return *Slot::Get();
 }
-}  // namespace
 
-MirelPvpDataContext& MirelPvpDataContext::Instance() { return Storage(); }
-
-void MirelPvpDataContext::Reset() { Storage() = MirelPvpDataContext{}; }
+// The same object, emptied: references taken before stay valid.
+void MirelPvpDataContext::Reset() { Instance() = MirelPvpDataContext{}; }

@@ -682,14 +682,15 @@ TEST_F(PvpScreensTest, TheInfoPopupsTabsMarkTheShownPageAndItsDimmedBackgroundCl
   ASSERT_NE(tabs, nullptr);
   ASSERT_EQ(tabs->GetTabCount(), 3);
   EXPECT_EQ(tabs->GetSelectedToggleOn(), 2) << "the page shown first is selected";
-  EXPECT_FALSE(platform.Played(UICatagoryTab::kSelectSound)) << "the first selection is silent";
+  EXPECT_FALSE(platform.Played("event:/es2d/ui/select_tab")) << "the first selection is silent";
+  EXPECT_TRUE(platform.Played("event:/se2d/ui/ui_popup_open")) << "the popup opens with its sound";
   for (int page : {1, 0}) {
     SCOPED_TRACE(page);
     platform.played.clear();
     tabs->SetToggleOn(page, false);
     EXPECT_FALSE(popup->_pages[2]->activeSelf()) << "the season page gave way";
     if (page == 1) EXPECT_TRUE(popup->_pages[1]->activeSelf());
-    EXPECT_TRUE(platform.Played(UICatagoryTab::kSelectSound));
+    EXPECT_TRUE(platform.Played("event:/es2d/ui/select_tab"));
     for (int i = 0; i < 3; ++i) {
       const engine::TextBase* caption = tabs->TabItem(i) ? tabs->TabItem(i)->CaptionLabel() : nullptr;
       ASSERT_NE(caption, nullptr);

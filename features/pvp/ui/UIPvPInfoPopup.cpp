@@ -13,13 +13,14 @@
 #include "features/pvp/ui/UIPvPPanel.h"
 #include "features/pvp/ui/UIPvPSeasonInfo.h"
 #include "features/pvp/ui/UIViewPvpRewardInformation.h"
-#include "services/PlatformFace.h"
+#include "util/EngineEventExtensions.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "util/MirelUtil.h"
+#include "util/EngineEventExtensions.h"
 
 using namespace UI::PVP;
 
@@ -76,7 +77,7 @@ UIPvPInfoPopup* UIPvPInfoPopup::Show(int index) {
   } else {
     popup->ShowPage(index);
   }
-  PlatformFace::PlayIfPresent("event:/se2d/ui/ui_popup_open");
+  EngineEventExtensions::Play(UISoundType::PopupOpen);
   return popup;
 }
 
@@ -85,7 +86,7 @@ void UIPvPInfoPopup::HideDefault() {
   if (!popup) return;
   popup->sceneObject()->SetActive(false);
   ReleaseDefault();
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_close");
+  EngineEventExtensions::Play(UISoundType::PopupClose);
 }
 
 bool UIPvPInfoPopup::IsShowDefault() {

@@ -62,7 +62,7 @@ namespace {
 constexpr int kFastMoveItem = 7000;
 constexpr engine::Color kRedDot{0.9f, 0.1f, 0.1f, 1.0f};
 
-void PlayTab() { PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab"); }
+void PlayTab() { EngineEventExtensions::Play(UISoundType::SelectTab); }
 
 }  // namespace
 
@@ -178,7 +178,7 @@ void UIPvPPanel::InitControl() {
   });
   EngineEventExtensions::AddListener(_stadiumButton.Get(), [self] {
     if (UIPvPPanel* panel = self.Get()) panel->OnClickStadium();
-  }, "event:/es2d/ui/ui_enter");
+  }, UISoundType::Enter);
   InitRankTabs();
   if (UIPvPRanking* view = _pvpRanking.Get()) {
     view->SetDropdownType(UIPvPRanking::DropdownType::Grade);

@@ -67,7 +67,7 @@ UIPvPRankingPopup* UIPvPRankingPopup::Show() {
   popup->sceneObject()->SetActive(true);
   popup->Fill();
   popup->LoadDimension();
-  PlatformFace::PlayIfPresent("event:/se2d/ui/ui_popup_open");
+  EngineEventExtensions::Play(UISoundType::PopupOpen);
   return popup;
 }
 

@@ -41,7 +41,6 @@
 
 namespace {
 
-constexpr const char* kOpenSound = "event:/es2d/ui/UI_window_open";
 constexpr float kTopMessageSeconds = 3.0f;
 constexpr int kTopMessageLayer = 100;
 constexpr int kEventOpen = 0, kEventClose = 1;
@@ -176,7 +175,7 @@ void UIQuestBoardPanel::OnShow(ShowUIContentsParam* param, const std::vector<std
   if (remembered >= 0) {
     if (UICatagoryTab* tabs = _CatagoryTab.Get()) tabs->SetToggleOn(remembered, true);
   }
-  PlatformFace::PlayIfPresent(kOpenSound);
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
   UIInteractionPushFromQuestBoard(kEventOpen);
 }
 

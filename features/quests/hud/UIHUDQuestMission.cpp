@@ -30,7 +30,6 @@
 #include "services/TutorialsFace.h"
 #include "services/WorldMapFace.h"
 #include "ui/framework/ElementToggle.h"
-#include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UIHorizontalScrollText.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
@@ -140,12 +139,12 @@ void UIHUDQuestMission::Awake() {
         if (QuestAutoQuest* autoQuest = UIHUDQuest::AutoQuest()) autoQuest->ShowTeleportMovePopup();
       },
       UISoundType::ButtonClick);
-  Core::UI::ExtensionButton::AddOnClick(
+  EngineEventExtensions::AddListener(
       _buttonClickbtn.Get(),
       [self] {
         if (self) self->OnClickedQuestMission();
       },
-      {kTouchSound});
+      UISoundType::ItemSelect);
   if (ElementToggle* toggle = _elementToggleHelping.Get()) {
     toggle->OnToggleChange.Add([self](bool value) {
       if (self && self->_quest) self->_quest->IsHelping = value;

@@ -35,7 +35,6 @@ class UIHUDQuestMission : public engine::Behaviour, public ITutorialDynamicItem 
   // their row).
   static constexpr const char* kTutorialTag = "d_hud_quest_mission";
   static constexpr const char* kTemplateName = "UIHUDQuestMission";
-  static constexpr const char* kTouchSound = "event:/se2d/ui/item_inven_select";
   static constexpr float kEffectSeconds = 2.0f;
   static constexpr double kHurrySeconds = 10.0;
   static constexpr int kWriteTypeQuestButton = 9;

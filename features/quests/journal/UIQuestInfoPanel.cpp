@@ -36,7 +36,6 @@
 
 namespace {
 
-constexpr const char* kOpenSound = "event:/es2d/ui/UI_window_open";
 
 }  // namespace
 
@@ -91,18 +90,15 @@ void UIQuestInfoPanel::InitControl() {
       if (self && self->_uiMainTabPanel) self->_uiMainTabPanel->EventQuestRewardInfoListener();
     });
   };
-  _uiMainTabPanel->onListsRefreshed = [self] {
-    if (self) self->RefreshLists();
-  };
-  _uiMainTabPanel->onFloorsChanged = [self] {
-    if (self) self->RemakeFloorList();
-  };
-  _uiMainTabPanel->onFloorScroll = [self](int floorIndex) {
+  // The panel observes the journal body it shows.
+  _uiMainTabPanel->ListsRefreshed.Add(this, &UIQuestInfoPanel::RefreshLists);
+  _uiMainTabPanel->FloorsChanged.Add(this, &UIQuestInfoPanel::RemakeFloorList);
+  _uiMainTabPanel->FloorScrollRequested.Add([self](int floorIndex) {
     if (self && self->_uiFloorScrollView) self->_uiFloorScrollView->SetContentsPosition(floorIndex);
-  };
-  _uiMainTabPanel->onQuestScroll = [self](int rowIndex) {
+  });
+  _uiMainTabPanel->QuestScrollRequested.Add([self](int rowIndex) {
     if (self && self->_uiQuestScrollView) self->_uiQuestScrollView->SetContentsPosition(rowIndex);
-  };
+  });
   rewardToken_ = _manager->_EventRewardInfoRes.Add([self](const KVNF::sc_reward_info_res& res) {
     if (self) self->OnRewardInfo(res);
   });
@@ -181,7 +177,7 @@ void UIQuestInfoPanel::OnShow(ShowUIContentsParam* param, const std::vector<std:
       if (self) self->OnChangeQuestMedal(count);
     });
   }
-  PlatformFace::PlayIfPresent(kOpenSound);
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
 }
 
 void UIQuestInfoPanel::OnHide(ShowUIContentsParam* /*param*/) {

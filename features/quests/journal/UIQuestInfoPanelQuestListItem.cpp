@@ -36,7 +36,6 @@
 namespace {
 
 constexpr const char* kTag = "Quests";
-constexpr const char* kSelectSound = "event:/se2d/ui/ui_select";
 // The waiting entry of a quest queue, and the party matching request.
 constexpr int kWaittingQuest = 1;
 constexpr int kMatchingRequest = 1;
@@ -133,7 +132,7 @@ void UIQuestInfoPanelQuestListItem::Awake() {
   if (engine::Button* select = _selectButton.Get()) {
     EngineEventExtensions::AddListener(select->onClick, [self] {
       if (self) self->OnClickSelect();
-    }, kSelectSound);
+    }, UISoundType::Select);
   }
   Listen(_actionButton.Get(), [self] {
     if (self) self->OnClickAction();

@@ -50,7 +50,7 @@ void UIQuestInfoPanelTabMain::Show(const std::string& questTab) {
   _commonFloorList.clear();
   SetFloorListByTabID(questTab);
   const int firstIndex = FindActiveQuestFloorIndex(questTab);
-  if (onFloorScroll) onFloorScroll(firstIndex);
+  FloorScrollRequested.Invoke(firstIndex);
   if (IsBoardTab(questTab)) {
     SelectFloor(firstIndex);
     return;
@@ -72,7 +72,7 @@ void UIQuestInfoPanelTabMain::MoveScrollToActiveQuestItem() {
     return;
   }
   scrollToActivePending_ = false;
-  if (onQuestScroll) onQuestScroll(ActiveQuestRowIndex());
+  QuestScrollRequested.Invoke(ActiveQuestRowIndex());
 }
 
 void UIQuestInfoPanelTabMain::MakeQuestListByTabID() {
@@ -196,7 +196,7 @@ void UIQuestInfoPanelTabMain::RefreshQuestScrollView() {
                                                 : "Quest_Nothing";
   }
   emptyListShown_ = _rowList.empty();
-  if (onListsRefreshed) onListsRefreshed();
+  ListsRefreshed.Invoke();
   if (scrollToActivePending_) MoveScrollToActiveQuestItem();
 }
 

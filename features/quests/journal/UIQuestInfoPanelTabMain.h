@@ -28,10 +28,11 @@ class UIQuestInfoPanelRowItem;
 // its update pushes while it exists. Rows whose rewards are not cached yet
 // hold the list refresh back: their reward info is asked for through
 // sendRewardReq, and EventQuestRewardInfoListener refreshes when it comes.
-// The list views bind to ShownFloors and Rows when onListsRefreshed runs;
-// onFloorsChanged runs when the shown floors change (the floor list is made
-// anew) and onFloorScroll when a tab opens on the floor of its active quest.
-// onQuestScroll runs when a floor is selected, once its rows are shown: the
+// The list views bind to ShownFloors and Rows when ListsRefreshed fires;
+// FloorsChanged fires when the shown floors change (the floor list is made
+// anew) and FloorScrollRequested when a tab opens on the floor of its active
+// quest. QuestScrollRequested fires when a floor is selected, once its rows
+// are shown: the
 // quest list starts at its last quest under way; other refreshes keep the
 // list where the player left it.
 // Main thread only.
@@ -48,10 +49,11 @@ class UIQuestInfoPanelTabMain {
   UIQuestInfoPanelTabMain& operator=(const UIQuestInfoPanelTabMain&) = delete;
 
   std::function<void(const std::vector<std::string>& questIds)> sendRewardReq;
-  std::function<void()> onListsRefreshed;
-  std::function<void()> onFloorsChanged;
-  std::function<void(int floorIndex)> onFloorScroll;
-  std::function<void(int rowIndex)> onQuestScroll;
+  // What the journal's panel observes (see above).
+  engine::Event<> ListsRefreshed;
+  engine::Event<> FloorsChanged;
+  engine::Event<int> FloorScrollRequested;  // the floor index
+  engine::Event<int> QuestScrollRequested;  // the row index
 
   // ---- tabs and rows ----
   void Show(const std::string& questTab);

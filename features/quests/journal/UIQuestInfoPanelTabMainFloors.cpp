@@ -113,7 +113,7 @@ void UIQuestInfoPanelTabMain::RefreshQuestTabState() {
       _commonFloorList.push_back(floor);
     }
   }
-  if (onFloorsChanged) onFloorsChanged();
+  FloorsChanged.Invoke();
 }
 
 int UIQuestInfoPanelTabMain::FindActiveQuestFloorIndex(const std::string& tabID) const {

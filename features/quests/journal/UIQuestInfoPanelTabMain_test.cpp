@@ -62,7 +62,7 @@ class JournalTab : public ::testing::Test {
  protected:
   JournalTab() {
     tab.sendRewardReq = [this](const std::vector<std::string>& ids) { rewardRequests.push_back(ids); };
-    tab.onListsRefreshed = [this] { ++refreshes; };
+    tab.ListsRefreshed.Add([this] { ++refreshes; });
   }
 
   void Login(std::vector<KVNF::Quest> quests) {

@@ -29,6 +29,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ bool UIMissionPanel::IsShow() const { return sceneObject()->activeSelf(); }
 void UIMissionPanel::Awake() {
   engine::Ref<UIMissionPanel> self(this);
   if (UIMissionRecordPanel* record = _uiRecordPanel.Get()) {
-    record->SetOnChangedViewModeListener([self](UIMissionRecordPanel::ViewMode) {
+    record->ViewModeChanged.Add([self](UIMissionRecordPanel::ViewMode) {
       if (self) self->MakeMissionList();
     });
   }
@@ -162,7 +163,7 @@ void UIMissionPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::a
   if (UIMissionRecordPanel* record = _uiRecordPanel.Get()) record->Hide();
   if (UIMissionRewardBubble* bubble = _uiRewardBubble.Get()) bubble->Hide();
   SendQuestTabNotiReq();
-  PlatformFace::PlayIfPresent(kOpenSound);
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
 }
 
 void UIMissionPanel::ShowBackground() {

@@ -38,7 +38,6 @@ class UIMissionPanel : public KVUI::UITemplateBehaviour<UIMissionPanel>, public 
   using Tab = UIMissionTabPanel::Tab;
   static constexpr const char* kTemplatePath = "GUI/Templates/Mission/UIMissionPanel";
   static constexpr const char* kBuilder = "UIMissionPanel";
-  static constexpr const char* kOpenSound = "event:/es2d/ui/UI_window_open";
   static constexpr int kMissionSubTab = 1;
   static constexpr int kRewardSubTab = 99;
   static constexpr int MAX_MISSION_REWARD_SLOT = 110;

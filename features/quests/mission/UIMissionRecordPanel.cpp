@@ -139,7 +139,7 @@ void UIMissionRecordPanel::SetViewMode(ViewMode mode) {
   _ViewMode = mode;
   UiParts::Show(_buttonCompleteList ? _buttonCompleteList->sceneObject() : nullptr, mode == ViewMode::InProgress);
   UiParts::Show(_buttonPrev ? _buttonPrev->sceneObject() : nullptr, mode == ViewMode::Completed);
-  if (_onChangedViewModeListner) _onChangedViewModeListner(mode);
+  ViewModeChanged.Invoke(mode);
 }
 
 // A waiting reward is claimed; any other shows what the chest holds.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "features/quests/mission/MissionChestShake.h"
 
@@ -32,7 +32,8 @@ class UIMissionRecordPanel : public engine::Behaviour {
   void Hide();
   ViewMode GetViewMode() const { return _ViewMode; }
   void SetViewMode(ViewMode mode);
-  void SetOnChangedViewModeListener(std::function<void(ViewMode)> listener) { _onChangedViewModeListner = std::move(listener); }
+  // Fires on every change of the view mode; the mission window observes it.
+  engine::Event<ViewMode> ViewModeChanged;
   void OnClickButton();
   void OnClickCompleteListButton();
   void OnClickPrevButton();
@@ -67,6 +68,5 @@ class UIMissionRecordPanel : public engine::Behaviour {
   MissionChestShake _appealAniRoutine;
   bool _isDestroy = false;
   ViewMode _ViewMode = ViewMode::InProgress;
-  std::function<void(ViewMode)> _onChangedViewModeListner;
 
 };

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "ui/framework/UIWindow.h"
 
 namespace KVNFCopyClass {
 class InvenItem;
@@ -22,7 +22,7 @@ class Transform;
 // items; a touched item opens its single tooltip beside the icon (on the
 // icon's left when the right would leave the screen). A press outside the
 // bubble, and outside an open tooltip, closes it.
-class UIMissionRewardBubble : public engine::Behaviour {
+class UIMissionRewardBubble : public UIWindow {
  public:
   static constexpr int kPoolAhead = 5;
   static constexpr float kRecordRaise = 65.0f;

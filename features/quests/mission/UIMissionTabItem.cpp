@@ -15,6 +15,7 @@
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 UIMissionTabItem* UIMissionTabItem::Build(engine::Transform* parent, const std::string& name, engine::Vector2 position,
                                           bool withLock) {
@@ -69,7 +70,7 @@ void UIMissionTabItem::OnClickButton() {
     OnClickItemLock();
     return;
   }
-  PlatformFace::PlayIfPresent(kTabSound);
+  EngineEventExtensions::Play(UISoundType::SelectTab);
   if (_onClick) _onClick();
 }
 

@@ -20,7 +20,6 @@ class Transform;
 // come back after a countdown).
 class UIMissionTabItem : public engine::Behaviour {
  public:
-  static constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
   // The guild content (ContentsType.guild).
   static constexpr int kGuildContentsType = 67;
   static constexpr float kTopSeconds = 3.0f;

@@ -64,7 +64,7 @@ void UINPCInteractionSimple::Awake() {
       [self] {
         if (UINPCInteractionSimple* w = self.Get()) w->Hide();
       },
-      "event:/es2d/ui/UI_window_close");
+      UISoundType::PopupClose);
   sceneObject()->SetActive(false);
   if (UIDialogBoxSmall* box = _uiviewDialogBox.Get()) box->sceneObject()->SetActive(false);
 }

@@ -381,7 +381,7 @@ TEST_F(RankingRewardsTest, TheOrdealRewardsOpenOnTheDimensionPageAndComeBackToTh
   window->_subTabs->SetToggleOn(UIOrdealRankingRewardPanel::Guild, false);
   EXPECT_TRUE(window->_guildPanel->IsShow());
   EXPECT_FALSE(window->_dimensionPanel->IsShow());
-  EXPECT_EQ(platform.played, std::vector<std::string>{UICatagoryTab::kSelectSound}) << "the tab group's change sound";
+  EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/select_tab"}) << "the tab group's change sound";
   window->OnChangeCategoryMainTab(UIOrdealRankingRewardPanel::Season);
   EXPECT_TRUE(window->_mainTabs->IsToggleOn(UIOrdealRankingRewardPanel::Season)) << "a change by call marks its tab";
   EXPECT_TRUE(window->_seasonPanel->IsShow());

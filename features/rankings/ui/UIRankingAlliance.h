@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "net/connector/records/pvp_ranking.pb.h"
+#include "ui/framework/UIWindow.h"
 
 class UICommonLoopListView;
 class UIRankingAllianceItem;
@@ -27,7 +27,7 @@ class Transform;
 // stands in its team's column (its alliance group, else its guild's
 // group). In the running season the view fills once the alliance groups
 // have answered.
-class UIRankingAlliance : public engine::Behaviour {
+class UIRankingAlliance : public UIWindow {
  public:
   static constexpr int PAGE_COUNT = 30;
   static constexpr float kMyEntryRoom = 150;

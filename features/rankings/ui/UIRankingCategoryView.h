@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "net/connector/records/pvp_ranking.pb.h"
+#include "ui/framework/UIWindow.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 
 class UIRankingItem;
@@ -25,7 +25,7 @@ class Transform;
 // fixed row below them, and paging through the window (30 entries at a
 // time) once a released list that holds at least a page runs to its end.
 // Each view fills its entries in its own way.
-class UIRankingCategoryView : public engine::Behaviour {
+class UIRankingCategoryView : public UIWindow {
  public:
   static constexpr int PAGE_COUNT = 30;
   // The entries the list shows at once.

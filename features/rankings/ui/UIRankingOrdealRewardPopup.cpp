@@ -13,12 +13,14 @@
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/UIRankingOrdealRewardItem.h"
 #include "services/PlatformFace.h"
+#include "util/EngineEventExtensions.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 constexpr const char* kTabKeys[] = {"ordeal_UI_rewardInfo_boss", "ordeal_UI_rewardInfo_guild"};
@@ -76,13 +78,13 @@ void UIRankingOrdealRewardPopup::OnDestroy() {
 void UIRankingOrdealRewardPopup::Show() {
   const RankingManager* manager = RankingManager::Get();
   _curSeason = manager ? manager->GetCurRankingSeason() : 0;
-  PlatformFace::PlayIfPresent("event:/es2d/ui/ui_menu_spread");
+  EngineEventExtensions::Play(UISoundType::MenuSpread);
   _curTabIndex = -1;
   if (UICatagoryTab* tabs = _tabs.Get()) tabs->SetToggleOn(0, true);
 }
 
 void UIRankingOrdealRewardPopup::Hide() {
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_close");
+  EngineEventExtensions::Play(UISoundType::PopupClose);
   _rewardList.clear();
   RefreshRewradInfo();
   Close();

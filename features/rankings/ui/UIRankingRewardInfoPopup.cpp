@@ -15,9 +15,11 @@
 #include "features/rankings/ui/UIRankingPanel.h"
 #include "features/rankings/ui/UIRankingRewardItem.h"
 #include "services/PlatformFace.h"
+#include "util/EngineEventExtensions.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 constexpr const char* kRowName = "rewardItemPanel";
@@ -58,7 +60,7 @@ bool UIRankingRewardInfoPopup::IsShow() const { return sceneObject() && sceneObj
 
 void UIRankingRewardInfoPopup::Show() {
   sceneObject()->SetActive(true);
-  PlatformFace::PlayIfPresent("event:/es2d/ui/ui_menu_spread");
+  EngineEventExtensions::Play(UISoundType::MenuSpread);
   RankingManager* manager = RankingManager::Get();
   const UIRankingList* body = _panel ? _panel->Body() : nullptr;
   if (!manager || !body) return;
@@ -75,7 +77,7 @@ void UIRankingRewardInfoPopup::Show() {
 }
 
 void UIRankingRewardInfoPopup::Hide() {
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_close");
+  EngineEventExtensions::Play(UISoundType::PopupClose);
   _rewardList.clear();
   FillRows();
   if (sceneObject()) sceneObject()->SetActive(false);

@@ -18,6 +18,7 @@
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/testing/ServantTestBed.h"
+#include "features/servants/ui/ServantDetailContext.h"
 #include "features/servants/ui/UIViewDetailEvolution.h"
 #include "net/connector/records/servant.pb.h"
 #include "services/testing/RecordingActors.h"
@@ -108,7 +109,9 @@ TEST_F(UIPopupRankUpEffectTest, ARankUpDoneShowsOneMoreStarAndTheStatsBeforeAndA
   bed->items.itemCounts[kRankUpStone] = 10;
   Select();
   int received = 0;
-  view->OnReceiveRankUp = [&] { ++received; };
+  auto context = std::make_shared<ServantDetailContext>();
+  view->SetContext(context);
+  context->RankUpReceived.Add([&] { ++received; });
   Confirm();
   KVNF::sc_evolve_summoned_monster_res done;
   done.set_actor_key(kRankUpServant);

@@ -39,7 +39,6 @@
 #include "util/ExtensionBehaviour.h"
 
 namespace {
-constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
 constexpr std::array<const char*, UIServantDetailPopup::kTabs> kTabCaptions{
     "unionRanking_ui_14", "skUI_skillText", "equip_all_name", "uprank_btn_ok01"};
 constexpr int kInformationTab = 0, kSkillTab = 1, kItemTab = 2, kEvolveTab = 3;
@@ -88,7 +87,7 @@ UIServantDetailPopup* UIServantDetailPopup::BuildTemplate(engine::SceneObject& r
       [self](int index) {
         if (UIServantDetailPopup* h = self.Get()) h->OnSelectTab(index);
       },
-      {kTabSound});
+      {EngineEventExtensions::PlainSoundPath(UISoundType::SelectTab)});
   host->_elementToggleGroupManagerTab = group;
   host->_hideToggleGroup.emplace_back(group);
   host->_elementToggleTabItem = tabs[kItemTab];
@@ -219,11 +218,11 @@ void UIServantDetailPopup::SetFusionMode() {
   if (UIViewDetailInformation* view = _uiViewDetailInformation.Get()) {
     view->SetIsHideButtonUsingExperienceItem(true);
     view->SetIsHideButtonUsingMovingItem(false);
-    engine::Ref<UIServantDetailPopup> self(this);
-    view->OnMovingItemClick = [self](int action) {
-      if (UIServantDetailPopup* h = self.Get()) h->OnMovingItemClick(action);
-    };
+    view->SetContext(_context);
   }
+  // The moving button's press reaches the area only in the fusion screen.
+  _context->MovingItemPressed.Remove(this, &UIServantDetailPopup::OnMovingItemClick);
+  _context->MovingItemPressed.Add(this, &UIServantDetailPopup::OnMovingItemClick);
   _isClickOutside = true;
 }
 
@@ -245,23 +244,25 @@ void UIServantDetailPopup::SetMovingBtnType(int type) {
 }
 
 void UIServantDetailPopup::HookTabViews() {
-  // A rank-up answer changes the servants the fusion window lists.
-  if (UIViewDetailEvolution* evolve = _uiViewEvolution.Get()) {
-    evolve->OnReceiveRankUp = [] { CraftingFace::Get().RefreshServantInventory(); };
-  }
-  UIViewDetailInformation* view = _uiViewDetailInformation.Get();
-  if (!view) return;
-  engine::Ref<UIServantDetailPopup> self(this);
-  view->SetOnChangeFoodCount([self](int food, int count) {
-    UIServantDetailPopup* h = self.Get();
-    if (UIViewServantServantExperience* level = h ? h->_uiViewServantLevel.Get() : nullptr) level->OnChangeFoodCount(food, count);
-  });
-  view->SetOnLevelupMode([self](bool on) {
-    UIServantDetailPopup* h = self.Get();
-    if (!h) return;
-    if (UIViewServantEvolution* rank = h->_uiViewServantRank.Get()) rank->sceneObject()->SetActive(!on);
-    if (UIViewServantServantExperience* level = h->_uiViewServantLevel.Get()) level->OnLevelupMode(on);
-  });
+  if (UIViewDetailEvolution* evolve = _uiViewEvolution.Get()) evolve->SetContext(_context);
+  if (UIViewDetailInformation* view = _uiViewDetailInformation.Get()) view->SetContext(_context);
+  if (_observesContext) return;
+  _observesContext = true;
+  _context->RankUpReceived.Add(this, &UIServantDetailPopup::OnRankUpReceived);
+  _context->FoodCountChanged.Add(this, &UIServantDetailPopup::OnFoodCountChanged);
+  _context->LevelupModeChanged.Add(this, &UIServantDetailPopup::OnLevelupModeChanged);
+}
+
+// A rank-up answer changes the servants the fusion window lists.
+void UIServantDetailPopup::OnRankUpReceived() { CraftingFace::Get().RefreshServantInventory(); }
+
+void UIServantDetailPopup::OnFoodCountChanged(int food, int count) {
+  if (UIViewServantServantExperience* level = _uiViewServantLevel.Get()) level->OnChangeFoodCount(food, count);
+}
+
+void UIServantDetailPopup::OnLevelupModeChanged(bool on) {
+  if (UIViewServantEvolution* rank = _uiViewServantRank.Get()) rank->sceneObject()->SetActive(!on);
+  if (UIViewServantServantExperience* level = _uiViewServantLevel.Get()) level->OnLevelupMode(on);
 }
 
 void UIServantDetailPopup::Show() {
@@ -282,7 +283,7 @@ void UIServantDetailPopup::Hide() {
 }
 
 void UIServantDetailPopup::OnSelectTab(int index) {
-  if (OnSelectTabEvent) OnSelectTabEvent(index);
+  TabSelected.Invoke(index);
   _selectedTab = index;
   const std::string name = TabName(index);
   const bool information = name == kTabNames[kInformationTab];

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "features/servants/ui/ServantDetailContext.h"
 #include "ui/framework/UIWindow.h"
 
 namespace engine {
@@ -82,7 +84,9 @@ class UIServantDetailPopup : public UIWindow {
   engine::Ref<UIViewServantEvolution> _uiViewServantRank;
   engine::Ref<engine::Button> _buttonLockItem;
   std::function<void()> OnHideEvent;
-  std::function<void(int)> OnSelectTabEvent;
+  // Fires with the chosen tab's index before the tab shows; the servant
+  // window observes it.
+  engine::Event<int> TabSelected;
 
   void Show();
   void Hide();
@@ -120,16 +124,23 @@ class UIServantDetailPopup : public UIWindow {
   static void SelectFirstSkill();
 
   void ShowTabParts(bool information, bool evolve);
-  // The information view's food preview drives the experience gauge; its
-  // food mode hides the rank gauge. The rank-up view's answer refreshes the
+  // Hands the tab views the area's context and observes it: the
+  // information view's food preview drives the experience gauge, its food
+  // mode hides the rank gauge; the rank-up view's answer refreshes the
   // fusion window's servant list.
   void HookTabViews();
   // Placing refused keeps the area open; any other action closes it.
   void OnMovingItemClick(int action);
+  void OnRankUpReceived();
+  void OnFoodCountChanged(int food, int count);
+  void OnLevelupModeChanged(bool on);
 
   int _selectedTab = -1;
   int _noticeToken = 0;
   engine::EventToken _informationToken{};
   int _contentsToken = 0;
   bool _isClickOutside = false;
+  // What the tab views announce; the area observes it from its first showing.
+  std::shared_ptr<ServantDetailContext> _context = std::make_shared<ServantDetailContext>();
+  bool _observesContext = false;
 };

@@ -85,7 +85,7 @@ class UIServantDetailPopupTest : public engine::testing::EngineTest {
 
 TEST_F(UIServantDetailPopupTest, EachTabShowsItsViewAndATabWithoutOneShowsNone) {
   std::vector<int> selected;
-  host->OnSelectTabEvent = [&](int index) { selected.push_back(index); };
+  host->TabSelected.Add([&](int index) { selected.push_back(index); });
   host->Show();
   EXPECT_TRUE(info->sceneObject()->activeSelf());
   EXPECT_FALSE(evolution->sceneObject()->activeSelf());
@@ -246,8 +246,9 @@ TEST_F(UIServantDetailPopupTest, TheMovingButtonPlacesOrRemovesTheServantInTheFu
 
 TEST_F(UIServantDetailPopupTest, ARankUpAnswerRefreshesTheFusionServantList) {
   host->Show();
-  ASSERT_TRUE(evolution->OnReceiveRankUp);
-  evolution->OnReceiveRankUp();
+  // The rank-up tab announces a granted rank-up on the area's context.
+  ASSERT_NE(evolution->Context(), nullptr);
+  evolution->Context()->RankUpReceived.Invoke();
   EXPECT_EQ(crafting.calls, (std::vector<std::string>{"RefreshServantInventory()"}));
 }
 

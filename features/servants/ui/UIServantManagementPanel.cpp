@@ -194,12 +194,8 @@ void UIServantManagementPanel::Awake() {
     if (UIServantManagementPanel* panel = self.Get()) panel->Close();
   }, UISoundType::ButtonClick);
   if (UIViewServantList* list = _uiViewServantList.Get()) {
-    list->SetOnIsEmpty([self](bool isEmpty) {
-      UIServantManagementPanel* panel = self.Get();
-      if (!panel) return;
-      if (engine::SceneObject* empty = panel->_emptyGroup.Get()) empty->SetActive(isEmpty);
-    });
-    list->_onSummon = [] { CloseAll(false); };
+    list->OwnedListShown.Add(this, &UIServantManagementPanel::ShowEmpty);
+    list->SummonSent.Add([] { CloseAll(false); });
   }
   UiParts::SetText(UiParts::CaptionOf(_skinBuyButton.Get()), StringsFace::Text("storeUI_buy"));
   EngineEventExtensions::AddListener(_skinBuyButton.Get(), [self] {
@@ -208,9 +204,7 @@ void UIServantManagementPanel::Awake() {
     if (const auto question = panel->SkinPurchaseQuestion()) question->Execute();
   }, UISoundType::ButtonClick);
   if (UIServantDetailPopup* detail = _uiViewDetail.Get()) {
-    detail->OnSelectTabEvent = [self](int index) {
-      if (UIServantManagementPanel* panel = self.Get()) panel->OnSelectTab(index);
-    };
+    detail->TabSelected.Add(this, &UIServantManagementPanel::OnSelectTab);
   }
   if (UI::Servant::UIViewSkinList* skins = _uiViewSkin.Get()) {
     skins->SetIsViewUserInformation(true)->SetOnSelect([self](int index) {
@@ -218,6 +212,10 @@ void UIServantManagementPanel::Awake() {
     });
   }
   if (engine::SceneObject* purchase = _skinPurchaseGroup.Get()) purchase->SetActive(false);
+}
+
+void UIServantManagementPanel::ShowEmpty(bool isEmpty) {
+  if (engine::SceneObject* empty = _emptyGroup.Get()) empty->SetActive(isEmpty);
 }
 
 void UIServantManagementPanel::OnAttached(UI::Common::TopBar::UITopBar* child) {

@@ -162,6 +162,8 @@ class UIServantManagementPanel : public Core::UI::BaseUIView<UIServantManagement
   void OnDisable() override;
 
  private:
+  // The empty notice shows while the player owns no servant.
+  void ShowEmpty(bool isEmpty);
   void Redraw();
   void DrawHeader(Data::Servant::DataInformation& servant);
   void DrawAbilities(Data::Servant::DataInformation& servant);

@@ -9,6 +9,7 @@
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
 #include "ui/framework/UiParts.h"
+#include "features/servants/ui/ServantDetailContext.h"
 #include "features/servants/ui/UIPopupRankUpEffect.h"
 #include "features/servants/ui/detail/ServantSprites.h"
 #include "features/servants/ui/rankup/ContextPopupRankup.h"
@@ -207,5 +208,5 @@ void UIViewDetailEvolution::OnRankUpAnswer(const KVNF::sc_evolve_summoned_monste
   if (reply.result() != 0) return;
   Set(_servant);
   if (UIPopupRankUpEffect* effect = UIPopupRankUpEffect::OpenAndGet()) effect->Set(_servant);
-  if (OnReceiveRankUp) OnReceiveRankUp();
+  if (_context) _context->RankUpReceived.Invoke();
 }

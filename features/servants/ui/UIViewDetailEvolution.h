@@ -28,6 +28,8 @@ namespace Data::Servant {
 class DataInformation;
 }
 
+struct ServantDetailContext;
+
 namespace Shortcut::Popup {
 class UIPopupOpen;
 }
@@ -61,8 +63,10 @@ class UIViewDetailEvolution : public UIWindow {
   engine::Ref<engine::Text> _soulStoneNeedText, _attributeStoneNeedText, _requireLevelText, _maxRankText;
   engine::Ref<engine::Button> _rankUpButton;
   engine::Ref<engine::Image> _portrait, _soulStoneIcon, _attributeStoneIcon;
-  // Run after a successful rank-up (the owner refreshes what it lists).
-  std::function<void()> OnReceiveRankUp;
+  // The detail area that holds the tab: a successful rank-up goes to its
+  // context (the area refreshes what it lists).
+  void SetContext(std::shared_ptr<ServantDetailContext> context) { _context = std::move(context); }
+  ServantDetailContext* Context() const { return _context.get(); }
 
   void Set(const std::shared_ptr<Data::Servant::DataInformation>& servant);
   void RefreshReddot();
@@ -86,4 +90,5 @@ class UIViewDetailEvolution : public UIWindow {
 
   std::shared_ptr<Data::Servant::DataInformation> _servant;
   int _noticeToken = 0;
+  std::shared_ptr<ServantDetailContext> _context;
 };

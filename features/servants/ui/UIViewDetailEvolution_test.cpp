@@ -17,6 +17,7 @@
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/testing/ServantTestBed.h"
+#include "features/servants/ui/ServantDetailContext.h"
 #include "features/servants/ui/rankup/ContextPopupRankup.h"
 #include "net/connector/records/servant.pb.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -114,7 +115,9 @@ TEST_F(UIViewDetailEvolutionTest, TheQuestionShowsTheNicknameAsTextAndItsConfirm
   Select(10, false, "<b>Rex");
   ASSERT_TRUE(view->_rankUpButton->interactable());
   int received = 0;
-  view->OnReceiveRankUp = [&] { ++received; };
+  auto context = std::make_shared<ServantDetailContext>();
+  view->SetContext(context);
+  context->RankUpReceived.Add([&] { ++received; });
   const auto question = view->RankUpQuestion();
   ASSERT_NE(question, nullptr);
   const auto& param = question->Parameter();

@@ -21,6 +21,7 @@
 #include "features/servants/model/TargetInformation.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
+#include "features/servants/ui/ServantDetailContext.h"
 #include "features/servants/ui/UIServantManagementPanel.h"
 #include "services/ActorsFace.h"
 #include "services/CraftingFace.h"
@@ -159,7 +160,7 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
     });
   }
   EngineEventExtensions::AddListener(view->_movingItemButton.Get(), with([](UIViewDetailInformation& v) {
-    if (v.OnMovingItemClick) v.OnMovingItemClick(v.MovingItemClickActionType);
+    if (ServantDetailContext* context = v.Context()) context->MovingItemPressed.Invoke(v.MovingItemClickActionType);
   }), UISoundType::ButtonClick);
   UiParts::SetText(UiParts::CaptionOf(view->_levelUpLockButton.Get()), "X");
   view->_levelUpLockButton->sceneObject()->SetActive(false);
@@ -384,12 +385,12 @@ void UIViewDetailInformation::RefreshFoodMaxValue() {
 void UIViewDetailInformation::OnCountChanged(float value) {
   const int count = static_cast<int>(std::lround(value));
   UiParts::SetText(_countText.Get(), CompositeFormat::Format("{0:d}", {count}));
-  if (!_onChangeFoodCount || _selectFoodItemIndex < 0 || _selectFoodItemIndex >= static_cast<int>(_itemFoods.size())) return;
-  _onChangeFoodCount(_itemFoods[static_cast<std::size_t>(_selectFoodItemIndex)]->foodExp_Key, count);
+  if (!_context || _selectFoodItemIndex < 0 || _selectFoodItemIndex >= static_cast<int>(_itemFoods.size())) return;
+  _context->FoodCountChanged.Invoke(_itemFoods[static_cast<std::size_t>(_selectFoodItemIndex)]->foodExp_Key, count);
 }
 
 void UIViewDetailInformation::RaiseLevelupMode(bool on) const {
-  if (_onLevelupMode) _onLevelupMode(on);
+  if (_context) _context->LevelupModeChanged.Invoke(on);
 }
 
 void UIViewDetailInformation::OnClickConfirm() {

@@ -13,6 +13,7 @@
 #include "features/servants/ui/UIViewFoodListItem.h"
 
 class GameItemData;
+struct ServantDetailContext;
 
 namespace engine {
 class Button;
@@ -44,17 +45,15 @@ class UIViewDetailInformation : public UIWindow {
   engine::Ref<engine::SceneObject> _statRowTemplate, _foodCellTemplate;
   engine::Ref<engine::Button> _expButton, _minusButton, _plusButton, _confirmButton, _cancelButton;
   engine::Ref<engine::Button> _movingItemButton, _levelUpLockButton;
-  // Run by the moving-item button with MovingItemClickActionType (the
-  // fusion screen's button in place of the experience button).
-  std::function<void(int)> OnMovingItemClick;
+  // The moving-item button announces MovingItemClickActionType (the fusion
+  // screen's button in place of the experience button).
   int MovingItemClickActionType = 0;
-  // Raised with the selected food's experience key and the count whenever
-  // the count changes, and with true on entering food mode and false on
-  // leaving it (the detail area's gauges preview the feeding).
-  std::function<void(int, int)> _onChangeFoodCount;
-  std::function<void(bool)> _onLevelupMode;
-  void SetOnChangeFoodCount(std::function<void(int, int)> callback) { _onChangeFoodCount = std::move(callback); }
-  void SetOnLevelupMode(std::function<void(bool)> callback) { _onLevelupMode = std::move(callback); }
+  // The detail area that holds the tab: the moving button's press, the
+  // selected food's experience key and the count whenever the count
+  // changes, and true on entering food mode and false on leaving it go to
+  // its context (the area's gauges preview the feeding).
+  void SetContext(std::shared_ptr<ServantDetailContext> context) { _context = std::move(context); }
+  ServantDetailContext* Context() const { return _context.get(); }
 
   static constexpr const char* kLevelUpContent = "guardian_levelup";
   // The count buttons: a press held past kHoldSeconds moves the count by
@@ -115,4 +114,5 @@ class UIViewDetailInformation : public UIWindow {
   int _levelUpHandle = 0;
   bool _isHideButtonUsingExperienceItem = false;
   bool _isHideButtonUsingMovingItem = true;
+  std::shared_ptr<ServantDetailContext> _context;
 };

@@ -6,6 +6,7 @@
 // the stat list shows the main stats, a detail button beside those with a
 // description, whose details open over the servant window or else in
 // the fusion screen's place.
+#include "features/servants/ui/ServantDetailContext.h"
 #include "features/servants/ui/UIViewDetailInformation.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +115,9 @@ TEST_F(UIViewDetailInformationViewTest, ATapStepsByOneAndAHeldButtonOnlyOnceTheS
 TEST_F(UIViewDetailInformationViewTest, TheMovingItemButtonShowsWhenItsCallerAsksAndRunsItsAction) {
   EXPECT_FALSE(view->_movingItemButton->sceneObject()->activeSelf());
   int ran = -1;
-  view->OnMovingItemClick = [&](int type) { ran = type; };
+  auto context = std::make_shared<ServantDetailContext>();
+  view->SetContext(context);
+  context->MovingItemPressed.Add([&](int type) { ran = type; });
   view->MovingItemClickActionType = 4;
   view->SetIsHideButtonUsingMovingItem(false);
   view->SetIsHideButtonUsingExperienceItem(true);

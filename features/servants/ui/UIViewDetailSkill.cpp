@@ -43,7 +43,6 @@ using Data::Skill::TargetSkill;
 namespace {
 // The UI effect folder and its template folder.
 constexpr const char* kEffectFolder = "FX/ui00_mirel/Template/";
-constexpr const char* kSkillUpSound = "event:/se2d/ui/ui_popup_pet_skillup";
 constexpr const char* kContentName = "skillLvup_summon";
 constexpr float kConditionSeconds = 3.0f;
 constexpr int kConditionLayer = 100;
@@ -247,7 +246,7 @@ void UIViewDetailSkill::OnLevelUpAnswer(const KVNF::sc_skill_lvup_summoned_monst
   // The new level reaches the skill target through the reply module, which
   // redraws this view.
   if (reply.result() != 0) return;
-  PlatformFace::PlayIfPresent(kSkillUpSound);
+  EngineEventExtensions::Play(UISoundType::PetSkillUp);
   if (_skill) PlayLevelUpEffects(_skill->Attribute());
   if (!UIServantManagementPanel::IsOpened()) return;
   if (UI::Util::Particle::ParticleAsync* effect = UIServantManagementPanel::Get()->SkillUpEffect()) effect->Play();

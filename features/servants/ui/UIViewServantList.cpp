@@ -92,7 +92,7 @@ UIViewServantList* UIViewServantList::BuildTemplate(engine::SceneObject& root) {
     if (UIViewServantList* view = self.Get()) view->OnClickReviveButton();
   }, UISoundType::ButtonClick);
   EngineEventExtensions::AddListener(list->_filterButton.Get(), [self] {
-    PlatformFace::PlayIfPresent("event:/se2d/ui/ui_popup_open");
+    EngineEventExtensions::Play(UISoundType::PopupOpen);
     if (UIViewServantList* view = self.Get()) view->OnClickFilterButton();
   }, UISoundType::ButtonClick);
   list->_sortDropdown->onValueChanged.Add([self](int index) {
@@ -119,7 +119,7 @@ void UIViewServantList::OnEnable() {
   for (const auto& info : Main::Informations()) {
     if (info->IsOwned) _owndServantList.push_back(info);
   }
-  if (_onIsEmpty) _onIsEmpty(IsEmpty());
+  OwnedListShown.Invoke(IsEmpty());
   UiParts::SetText(_countText.Get(),
                    CompositeFormat::Format(StringsFace::Text("smUI_list_havecount"),
                                            {static_cast<int>(_owndServantList.size()), GameSmStoneData::GetCount()}));
@@ -277,7 +277,7 @@ void UIViewServantList::OnClickSummonButton() {
   } else {
     Main::SendSummon(Data::Servant::SommonType::Equipment, selected->ActorKey, 0);
   }
-  if (_onSummon) _onSummon();
+  SummonSent.Invoke();
 }
 
 void UIViewServantList::OnClickReviveButton() {
@@ -292,10 +292,8 @@ void UIViewServantList::OnClickFilterButton() {
   const bool inWindow = Core::UI::BaseUIView<UIServantManagementPanel>::TryGetLastOpened(window) && window;
   UIServantFilter* filter = UIServantFilter::OpenAndGet(inWindow ? window->FilterParent() : nullptr, std::string());
   if (!filter) return;
-  engine::Ref<UIViewServantList> self(this);
-  filter->SetOnChange([self] {
-    if (UIViewServantList* view = self.Get()) view->RefreshViewList();
-  });
+  filter->Changed.Remove(this, &UIViewServantList::RefreshViewList);
+  filter->Changed.Add(this, &UIViewServantList::RefreshViewList);
 }
 
 void UIViewServantList::OnChangeSort(int sortTypeNumber) {

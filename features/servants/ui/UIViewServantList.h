@@ -50,12 +50,11 @@ class UIViewServantList : public engine::Behaviour {
   int _ascendingDescending = -1;
   // 0 level, 1 grade, 2 rank.
   int _sortTypeNumber = 0;
-  // Raised on every showing with whether the player owns no servant.
-  std::function<void(bool isEmpty)> _onIsEmpty;
-  // Run after a summon was sent (the window closes).
-  std::function<void()> _onSummon;
+  // Fires on every showing with whether the player owns no servant.
+  engine::Event<bool> OwnedListShown;
+  // Fires after a summon was sent (the window closes).
+  engine::Event<> SummonSent;
 
-  void SetOnIsEmpty(std::function<void(bool isEmpty)> callback) { _onIsEmpty = std::move(callback); }
   bool IsEmpty() const { return _owndServantList.empty(); }
   void RefreshViewList();
   const std::vector<std::shared_ptr<Data::Servant::DataInformation>>& ViewServantList() const {

@@ -193,7 +193,7 @@ TEST_F(UIViewServantListTest, WhileTheMazeWaitsTheSummonButtonChoosesTheServantF
   EXPECT_FALSE(maze->Cell(2)->_disableCover->activeSelf());
 
   int closed = 0;
-  maze->_onSummon = [&] { ++closed; };
+  maze->SummonSent.Add([&] { ++closed; });
   const auto select = [&](int key) {
     KVNF::sc_get_summoned_monster_stats_res res;
     res.add_monsterinfos()->mutable_data()->set_actor_key(key);

@@ -20,32 +20,43 @@ InventoryTooltipManager::InventoryTooltipManager(ToolTipShortCut& holder) : _hol
 
 InventoryTooltipManager::~InventoryTooltipManager() = default;
 
-std::unique_ptr<ToolTipControl> InventoryTooltipManager::Create(InventoryControlType type, ItemSingleTooltip& single,
-                                                                ItemDetailTwinTooltip& twin) {
-  switch (type) {
-    case InventoryControlType::Inventory:
-      return std::make_unique<ToolTipControl_Inventory>(single, twin);
-    case InventoryControlType::PrivateShop:
-      return std::make_unique<ToolTipControl_PrivateShop>(single, twin);
-    case InventoryControlType::Enchant:
-      return std::make_unique<ToolTipControl_Enchant>(single, twin);
-    case InventoryControlType::Servant:
-      return std::make_unique<ToolTipControl_Servant>(single, twin);
-    case InventoryControlType::Storage:
-      return std::make_unique<ToolTipControl_ToStorage>(single, twin);
-    case InventoryControlType::Orb:
-      return std::make_unique<ToolTipControl_Orb>(single, twin);
-    case InventoryControlType::StorageLeft:
-      return std::make_unique<ToolTipControl_FromStorage>(single, twin);
-    case InventoryControlType::ExchangeSell:
-      return std::make_unique<ToolTipControl_ExchangeSell>(single, twin);
-    case InventoryControlType::Fusion:
-      return std::make_unique<ToolTipControl_Fusion>(single, twin);
-    case InventoryControlType::Default:
-    case InventoryControlType::Max:
-      break;
+namespace {
+
+// The tooltip behaviour of each screen mode; the default mode has none.
+class TooltipControlMaker : public InventoryScreenMode::Visitor {
+ public:
+  TooltipControlMaker(ItemSingleTooltip& single, ItemDetailTwinTooltip& twin) : single_(single), twin_(twin) {}
+  std::unique_ptr<ToolTipControl> made;
+
+  void Default(const InventoryScreenMode&) override {}
+  void Inventory(const InventoryScreenMode&) override { Make<ToolTipControl_Inventory>(); }
+  void PrivateShop(const InventoryScreenMode&) override { Make<ToolTipControl_PrivateShop>(); }
+  void Enchant(const InventoryScreenMode&) override { Make<ToolTipControl_Enchant>(); }
+  void Servant(const InventoryScreenMode&) override { Make<ToolTipControl_Servant>(); }
+  void Storage(const InventoryScreenMode&) override { Make<ToolTipControl_ToStorage>(); }
+  void Orb(const InventoryScreenMode&) override { Make<ToolTipControl_Orb>(); }
+  void StorageLeft(const InventoryScreenMode&) override { Make<ToolTipControl_FromStorage>(); }
+  void ExchangeSell(const InventoryScreenMode&) override { Make<ToolTipControl_ExchangeSell>(); }
+  void Fusion(const InventoryScreenMode&) override { Make<ToolTipControl_Fusion>(); }
+
+ private:
+  template <class Control>
+  void Make() {
+    made = std::make_unique<Control>(single_, twin_);
   }
-  return nullptr;
+
+  ItemSingleTooltip& single_;
+  ItemDetailTwinTooltip& twin_;
+};
+
+}  // namespace
+
+std::unique_ptr<ToolTipControl> InventoryTooltipManager::Create(const InventoryScreenMode& mode,
+                                                                ItemSingleTooltip& single,
+                                                                ItemDetailTwinTooltip& twin) {
+  TooltipControlMaker maker(single, twin);
+  mode.Accept(maker);
+  return std::move(maker.made);
 }
 
 void InventoryTooltipManager::InstallCallbacks(ToolTipControl& control) {
@@ -65,7 +76,7 @@ void InventoryTooltipManager::InstallCallbacks(ToolTipControl& control) {
   control.UsePackageItemCallback = [](int packageType, const ToolTipControl::Item& item, std::int64_t count) {
     ItemsFace::Get().NetSendUsePackageItem(packageType, *item, count);
   };
-  if (_showType == InventoryControlType::StorageLeft) {
+  if (_mode->equipsFromStorage) {
     control.EquipCallback = [](const ToolTipControl::Item& item, EquipmentMode mode) {
       ItemsFace::Get().NetSendItemEquipFromStorageRequest(*item, static_cast<int>(mode));
     };
@@ -74,9 +85,9 @@ void InventoryTooltipManager::InstallCallbacks(ToolTipControl& control) {
 
 void InventoryTooltipManager::Initialize(InventoryControlType controlType) {
   if (!_holder) return;
-  _showType = controlType;
+  _mode = &InventoryScreenMode::Of(controlType);
   if (!_tooltipControl) {
-    _tooltipControl = Create(controlType, _holder->ItemSingleTooltip, _holder->ItemDetailTwinTooltip);
+    _tooltipControl = Create(*_mode, _holder->ItemSingleTooltip, _holder->ItemDetailTwinTooltip);
     if (!_tooltipControl) {
       engine::Log::Error("Tooltips", "Unsupported control type: {}", static_cast<int>(controlType));
     } else {
@@ -95,7 +106,7 @@ void InventoryTooltipManager::ShowTooltip(const ToolTipControl::Item& invenItem,
                                           engine::Transform* parentTransform, bool isDisableButtons,
                                           const ToolTipControl::Objects* extraInsideObjects) {
   if (!invenItem || !_tooltipControl) return;
-  _tooltipControl->OpenTooltip(invenItem, equippedItem, _showType, parentTransform, isDisableButtons,
+  _tooltipControl->OpenTooltip(invenItem, equippedItem, _mode->Type(), parentTransform, isDisableButtons,
                                extraInsideObjects);
 }
 
@@ -152,7 +163,7 @@ void InventoryTooltipManager::SetItemLockCallback(std::function<void(std::int64_
 }
 
 void InventoryTooltipManager::SetLockDisassembleButton(bool isLock) {
-  if (_showType != InventoryControlType::Inventory) return;
+  if (!_mode->isBagScreen) return;
   if (auto* inventory = dynamic_cast<ToolTipControl_Inventory*>(_tooltipControl.get())) {
     inventory->IsLockDisassemble = isLock;
   }

@@ -8,13 +8,14 @@
 #include "features/tooltips/controls/ToolTipControl.h"
 #include "services/EquipmentMode.h"
 #include "services/InventoryControlType.h"
+#include "services/InventoryScreenMode.h"
 
 class ItemDetailTwinTooltip;
 class ItemSingleTooltip;
 class ToolTipShortCut;
 
 // The tooltip service of one item grid: it makes the grid's tooltip
-// control from the grid's control type, installs the control's item
+// control, the tooltip behaviour of the grid's screen mode, installs the control's item
 // requests (through the items face), and opens, hides and places the grid's tooltips. An unsupported
 // control type is logged and leaves the service without a control; every
 // operation that needs the control then does nothing. Main thread only.
@@ -51,7 +52,7 @@ class InventoryTooltipManager {
   ToolTipControl* TooltipControl() const { return _tooltipControl.get(); }
 
  private:
-  static std::unique_ptr<ToolTipControl> Create(InventoryControlType type, ItemSingleTooltip& single,
+  static std::unique_ptr<ToolTipControl> Create(const InventoryScreenMode& mode, ItemSingleTooltip& single,
                                                 ItemDetailTwinTooltip& twin);
   void InstallCallbacks(ToolTipControl& control);
 
@@ -59,6 +60,6 @@ class InventoryTooltipManager {
   ItemDetailTwinTooltip* _itemDetailTwinTooltip = nullptr;
   ItemSingleTooltip* _itemSingleTooltip = nullptr;
   std::unique_ptr<ToolTipControl> _tooltipControl;
-  InventoryControlType _showType = InventoryControlType::Default;
+  const InventoryScreenMode* _mode = &InventoryScreenMode::Of(InventoryControlType::Default);
   EquipmentMode _equipMode = EquipmentMode::NORMAL;
 };

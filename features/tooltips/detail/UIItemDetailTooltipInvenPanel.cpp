@@ -760,7 +760,7 @@ void UIItemDetailTooltipInvenPanel::SetUnEquipButton_new() {
   if (!_curItem) return;
   UIIconTextButton* button = PrepareButton(acUnequipButton, false);
   if (!button) return;
-  AddClick(button, [this] { OnClickUnEquipButton(); }, 0, "event:/es2d/ui/cancel");
+  AddClick(button, [this] { OnClickUnEquipButton(); }, static_cast<int>(UISoundType::ButtonCancel));
   if (engine::Button* b = button->button()) b->SetInteractable(true);
   UiParts::Show(button, true);
   engine::Ref<UIIconTextButton> target(button);

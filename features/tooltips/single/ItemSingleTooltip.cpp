@@ -203,6 +203,9 @@ void ItemSingleTooltip::SummarizedView() {
     rect->SetAnchoredPosition(context_.Position);
   }
   view->isAutoClose = context_.isAutoClose;
+  // The summary's own close hook: the pooled view may still hold the one of
+  // a tooltip it replaced without closing, which is not this one's.
+  view->CloseCallback = context_.closeCallback;
   if (context_.itemData) view->ShowResourceView(*context_.itemData);
 }
 

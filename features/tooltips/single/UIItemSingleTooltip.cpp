@@ -128,7 +128,7 @@ void UIItemSingleTooltip::InitOnce() {
 
 void UIItemSingleTooltip::Show(std::shared_ptr<KVNFCopyClass::InvenItem> item) {
   InitOnce();
-  PlatformFace::PlayIfPresent(kOpenSound);
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
   curItem = std::move(item);
   ClearOption();
   sceneObject()->SetActive(true);

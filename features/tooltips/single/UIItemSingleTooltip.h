@@ -38,7 +38,6 @@ class UIItemSingleTooltip : public Core::UI::BaseUIView<UIItemSingleTooltip>, pu
   static constexpr const char* kBuilder = "UIItemSingleTooltip";
   static constexpr const char* kLockQuestIcon = "UI/Mirel2/Inventory/tooltip_pop_lock_quest_icon.png";
   static constexpr const char* kGradeBgFormat = "UI/Mirel2/Inventory/UI_Equip_info_pop_top{:02}.png";
-  static constexpr const char* kOpenSound = "event:/es2d/ui/UI_window_open";
   static constexpr int kExchangeContents = 147;
   static constexpr int kPictorialContents = 61;
   static constexpr int kCollectionContents = 128;

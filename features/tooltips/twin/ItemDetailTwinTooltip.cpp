@@ -16,10 +16,10 @@
 #include "ui/framework/Manager.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "util/MirelUtil.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
-constexpr const char* kOpenSound = "event:/es2d/ui/UI_window_open";
 
 bool IsZero(const engine::Vector3& v) { return v.x * v.x + v.y * v.y + v.z * v.z < 1e-10f; }
 
@@ -243,7 +243,7 @@ void ItemDetailTwinTooltip::Show() {
   if (hideOther_) hideOther_();
   UIItemDetailTwinTooltip* view = OpenView();
   if (!view) return;
-  PlatformFace::PlayIfPresent(kOpenSound);
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
   if (context_.rightInvenItem) {
     view->SetTooltipPosition(context_.tooltipPosition);
     if (context_.leftInvenItem) {

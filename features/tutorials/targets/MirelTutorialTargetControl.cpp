@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "util/SingleInstance.h"
 
-MirelTutorialTargetControl* installed = nullptr;
+namespace {
 
 // An integer query answered with a string (or the reverse) counts as a
 // mismatch.
@@ -17,14 +17,16 @@ bool IntMismatch(ITutorialDynamicItem& item, TutorialRegister::CompareValueType 
 }  // namespace
 
 MirelTutorialTargetControl::MirelTutorialTargetControl() {
-  if (!installed) installed = this;
+  if (!SingleInstance<MirelTutorialTargetControl>::Has()) SingleInstance<MirelTutorialTargetControl>::Set(this);
 }
 
 MirelTutorialTargetControl::~MirelTutorialTargetControl() {
-  if (installed == this) installed = nullptr;
+  SingleInstance<MirelTutorialTargetControl>::Release(this);
 }
 
-MirelTutorialTargetControl* MirelTutorialTargetControl::Installed() { return installed; }
+MirelTutorialTargetControl* MirelTutorialTargetControl::Installed() {
+  return SingleInstance<MirelTutorialTargetControl>::Get();
+}
 
 void MirelTutorialTargetControl::AddRegister(TutorialRegister* registration) {
   if (!registration) return;

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/worldmap/data/TTowerInfoData.h"
 #include "features/worldmap/floorinfo/WorldmapItemSlots.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -26,7 +26,7 @@ class WorldmapManager;
 // claims them from the server while the floor's reward waits; a claim the
 // server grants also closes the tower rewards' entry of the action centre. The world map
 // manager it is bound to outlives the tab (both belong to the open map).
-class UIFloorRewardInfo : public engine::Behaviour {
+class UIFloorRewardInfo : public UIWindow {
  public:
   static constexpr int DUMMY_ITEM_LIMIT = 16;
   static constexpr int kTakeReward = 1;

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "ui/widgets/tabs/UICatagoryTab.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/worldmap/floorinfo/TTowerAppearMonsterData.h"
 #include "features/worldmap/floorinfo/WorldmapItemSlots.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/framework/UIWindow.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
 
 namespace engine {
 class Button;
@@ -37,7 +37,7 @@ class WorldmapManager;
 // listed locked: no drop request, no move, the not-visited message. The
 // world map manager it is bound to outlives it (both belong to the open
 // map); its answer handlers stay registered until it is destroyed.
-class UIMonsterDropInfo : public engine::Behaviour {
+class UIMonsterDropInfo : public UIWindow {
  public:
   enum class TabType : int { DropItem = 0, Story = 1 };
   enum DropInfoState : int { None = 0, Field = 1, Tower = 2, All = 2147483647 };

@@ -245,7 +245,7 @@ void UIWorldmapPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::
   }
   SetAreaDropdown();
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("map_title"));
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_open");
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
 }
 
 void UIWorldmapPanel::ShowInit() {
@@ -484,8 +484,13 @@ void UIWorldmapPanel::SetBossAppearTimeGage(int status, int cur, int max, int tt
   dungeons.SetBossAppearGauge(*gauge, status != 0 ? hpRatio : ratio);
 }
 
+// The panel's choices go to the world map it is bound to.
 void UIWorldmapPanel::OnRefresh() {
-  if (_onRefresh) _onRefresh();
+  if (_worldmap) _worldmap->OnRefresh();
+}
+
+void UIWorldmapPanel::ChangeArea(MirelAreaType area, int towerKey, int floor) {
+  if (_worldmap) _worldmap->ChangeArea(area, towerKey, floor);
 }
 
 void UIWorldmapPanel::NoticeUpdate() {
@@ -816,7 +821,7 @@ void UIWorldmapPanel::OnClickWorldMapBtn() {
 }
 
 void UIWorldmapPanel::OnMyLocationMapbtn() {
-  if (_onChangeMyArea) _onChangeMyArea();
+  if (_worldmap) _worldmap->GotoMyLocation();
 }
 
 void UIWorldmapPanel::OnClickGotoFieldBtn() { ChangeArea(MirelAreaType::Field, Shown().towerKey, 0); }
@@ -923,7 +928,7 @@ void UIWorldmapPanel::SetInitAreaDropdown(int curTowerKey) {
 void UIWorldmapPanel::OnChangeAreaEvent(int index) {
   engine::Log::Debug(kLogTag, "[TEST_WAYPOINT] OnChangeAreaEvent INDEX : {}", index);
   if (index < 0 || index >= static_cast<int>(_dropDownDataList.size())) return;
-  if (_changeAreaEvent) _changeAreaEvent(_dropDownDataList[static_cast<std::size_t>(index)].context);
+  if (_worldmap) _worldmap->OnChangeAreaValue(_dropDownDataList[static_cast<std::size_t>(index)].context);
   if (WaypointDropDown* drop = _areaDropdown.Get()) {
     drop->SetSelectedIndex(index);
     drop->Refresh();

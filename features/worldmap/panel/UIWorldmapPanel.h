@@ -217,10 +217,6 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   int CurFloor() const { return _cur_floor; }
 
   // Set by the map.
-  std::function<void(MirelAreaType, int, int)> _onChangeAreaType;
-  std::function<void()> _onChangeMyArea;
-  std::function<void()> _onRefresh;
-  std::function<void(int)> _changeAreaEvent;
 
   engine::Ref<engine::SceneObject> _root;
   engine::Ref<engine::RawImage> _backgroundRawImage;
@@ -323,9 +319,7 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   void StopChangeWorldMapEffect();
   engine::Routine WaitForAnimation(engine::Ref<engine::Animator> target, std::function<void()> callbackChange,
                                    std::function<void()> callbackEnd);
-  void ChangeArea(MirelAreaType area, int towerKey, int floor) {
-    if (_onChangeAreaType) _onChangeAreaType(area, towerKey, floor);
-  }
+  void ChangeArea(MirelAreaType area, int towerKey, int floor);
 
   MirelWorldmap* _worldmap = nullptr;
   MirelAreaType _fastMoveAreaType = MirelAreaType::None;

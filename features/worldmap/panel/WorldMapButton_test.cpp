@@ -159,21 +159,26 @@ TEST_F(WorldMapButtonTest, TheSettersTitleTheButtonSetItsClickAndShowASeasonAlar
 }
 
 TEST_F(WorldMapButtonTest, AnOpenTowerChangesTheAreaOnceUnderTheCloud) {
-  std::vector<std::vector<int>> changes;
-  panel->_onChangeAreaType = [&](MirelAreaType area, int tower, int floor) {
-    changes.push_back({static_cast<int>(area), tower, floor});
+  // The bound map's area is the change the panel asks for.
+  const auto area = [] {
+    const CurrentAreaParamData& shown = CurrentAreaParamData::Current();
+    return std::vector<int>{static_cast<int>(shown.areaType), shown.towerKey, shown.floor};
   };
+  const std::vector<int> before = area();
   MirelWorldmapData::SetHeadInfo(0, 101, 6, 20);
   Button(0).OnClickButton();
   EXPECT_TRUE(panel->IsChangingArea());
   EXPECT_TRUE(panel->_worldmapChangeAnimator->sceneObject()->activeSelf());
   EXPECT_EQ(panel->_worldmapChangeAnimator->sceneObject()->transform()->parent(),
             panel->sceneObject()->transform()->parent());
-  EXPECT_TRUE(changes.empty());
+  EXPECT_EQ(area(), before);
   ASSERT_TRUE(frames.StepUntil([&] { return !panel->IsChangingArea(); }, 600));
-  ASSERT_EQ(changes.size(), 1u) << "the change runs once however many frames pass 40 %";
-  EXPECT_EQ(changes[0], (std::vector<int>{static_cast<int>(MirelAreaType::Field), 101, 6}))
+  EXPECT_EQ(area(), (std::vector<int>{static_cast<int>(MirelAreaType::Field), 101, 6}))
       << "away from the tower the field opens on its cleared floor";
+  CurrentAreaParamData::Current().Reset();
+  const std::vector<int> reset = area();
+  frames.Step(30);
+  EXPECT_EQ(area(), reset) << "the change runs once however many frames pass 40 %";
   EXPECT_FALSE(panel->_worldmapChangeAnimator->sceneObject()->activeSelf());
   EXPECT_EQ(panel->_worldmapChangeAnimator->sceneObject()->transform()->parent(), panel->sceneObject()->transform());
   MirelWorldmapData::Clear();
@@ -222,8 +227,6 @@ TEST_F(WorldMapButtonTest, CommunityMarksComeFromTheSummaryAndThePartyUnionMembe
 }
 
 TEST_F(WorldMapButtonTest, TheAreaDropDownListsOpenTowersAndReportsTheChosenTower) {
-  std::vector<int> towers;
-  panel->_changeAreaEvent = [&](int tower) { towers.push_back(tower); };
   ASSERT_EQ(panel->_areaDropdown->Options().size(), 2u);
   EXPECT_TRUE(panel->_areaDropdown->Options()[0].isOpen);
   EXPECT_FALSE(panel->_areaDropdown->Options()[1].isOpen);
@@ -232,7 +235,7 @@ TEST_F(WorldMapButtonTest, TheAreaDropDownListsOpenTowersAndReportsTheChosenTowe
   panel->SetInitAreaDropdown(555);
   EXPECT_EQ(panel->_areaDropdown->SelectedIndex(), 0) << "an unknown tower changes nothing";
   panel->OnChangeAreaEvent(1);
-  EXPECT_EQ(towers, std::vector<int>{102});
+  EXPECT_EQ(CurrentAreaParamData::Current().towerKey, 102) << "the bound map shows the chosen tower";
   EXPECT_EQ(panel->_areaDropdown->SelectedIndex(), 1);
 }
 

@@ -13,6 +13,7 @@
 #include "features/worldmap/waypoint/UIWayPointDropDownItem.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
+#include "util/EngineEventExtensions.h"
 
 void WaypointDropDown::Awake() {
   if (dropDownScrollRect) dropDownScrollRect->SetActive(false);
@@ -84,7 +85,7 @@ void WaypointDropDown::MakeDropdownItemList() {
 
 void WaypointDropDown::OnClickDropDownList() {
   isShowDropDownList = !isShowDropDownList;
-  if (isShowDropDownList) PlatformFace::PlayIfPresent(kSpreadSound);
+  if (isShowDropDownList) EngineEventExtensions::Play(UISoundType::MenuSpread);
   if (dropDownScrollRect) dropDownScrollRect->SetActive(isShowDropDownList);
   if (arrowImage)
     arrowImage->sceneObject()->transform()->SetLocalScale(engine::Vector3(1, isShowDropDownList ? -1.0f : 1.0f, 1));

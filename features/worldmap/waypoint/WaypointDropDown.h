@@ -27,7 +27,6 @@ class UIWayPointDropDownItem;
 // thread only.
 class WaypointDropDown : public engine::Behaviour {
  public:
-  static constexpr const char* kSpreadSound = "event:/es2d/ui/ui_menu_spread";
   static constexpr float kLockMessageSeconds = 3.0f;
   static constexpr int kLockMessageLayer = 100;
 

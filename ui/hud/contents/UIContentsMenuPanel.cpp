@@ -37,7 +37,6 @@ namespace {
 
 using Type = ContentsButtonType;
 
-constexpr const char* kOpenSound = "event:/es2d/ui/UI_window_open";
 constexpr float kOpenX = -18.0f;
 constexpr float kOpenFromX = 50.0f;
 constexpr float kClosedX = 500.0f;
@@ -311,7 +310,7 @@ void UIContentsMenuPanel::SlideMoveRoot(float from, float to, float seconds, boo
 engine::Routine UIContentsMenuPanel::OnOpenAnimation() {
   HighlightMenuButton(true);
   SlideMoveRoot(kOpenFromX, kOpenX, kOpenSeconds, true);
-  PlatformFace::PlayIfPresent(kOpenSound);
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
   co_await engine::Seconds(kOpenSeconds);
 }
 

@@ -186,6 +186,11 @@ void MirelHudField::UpdatePortalNaviItem(const std::string& cuid, int index) {
   if (capsule) compass->UpdatePortalNaviItem(capsule->GetPortalIdent(static_cast<PortalIndex>(index)));
 }
 
+void MirelHudField::UpdateMinimapNaviItem(float cameraYaw) {
+  if (!UIMinimapNpcTarget::IsOpened()) return;
+  if (UILocationNavigation* compass = Compass()) compass->UpdateNaviItem(cameraYaw);
+}
+
 void MirelHudField::InitMinimapNavigation() {
   if (!UIMinimapNpcTarget::IsOpened()) return;
   if (UILocationNavigation* compass = Compass()) {

@@ -63,6 +63,7 @@ class MirelHudField {
 
   // The minimap area and its compass, when the view is open.
   bool HasMinimapNavigation();
+  void UpdateMinimapNaviItem(float cameraYaw);
   void FindNearMinimapTarget();
   // The last opened minimap view switched on or off.
   void ShowMinimapNpcTarget(bool show);

@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UiParts.h"
-#include "ui/hud/field/HudViewParts.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ UILocationItem* UILocationItem::Build(engine::Transform* parent) {
   item->Tower_SOS = IconImage("Tower_SOS", t);
   item->Tower_Boss = IconImage("Tower_Boss", t);
   item->Tower_Party = UIPartyIcon::Build("Tower_Party", t, {24, 24});
-  HudViewParts::TouchOnlyButtons(*root);
+  UiParts::TouchOnlyButtons(*root);
   return item;
 }
 

@@ -10,7 +10,6 @@
 #include "core/MirelHelper.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameContentsMapData.h"
-#include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -144,12 +143,6 @@ void UILocationNavigation::Update() {
   if (itemUpdateTick <= kPartyTick) return;
   itemUpdateTick = 0.0f;
   UpdateParty();
-}
-
-// The camera's yaw turns the compass after the camera has moved.
-void UILocationNavigation::LateUpdate() {
-  const engine::Camera* camera = engine::Camera::main();
-  if (camera) UpdateNaviItem(camera->sceneObject()->transform()->eulerAngles().y);
 }
 
 // ---- the marker pool ----

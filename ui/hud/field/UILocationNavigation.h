@@ -94,7 +94,6 @@ class UILocationNavigation : public engine::Behaviour, public MirelNetworkLifeti
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
-  void LateUpdate() override;
   void OnDestroy() override;
 
  private:

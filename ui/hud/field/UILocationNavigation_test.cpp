@@ -96,6 +96,13 @@ TEST_F(UILocationNavigationTest, TheHeadingFollowsCameraAndPlayerYawAndTheNorthP
   EXPECT_NEAR(std::abs(north.x), rest.y, 1e-3f);
 }
 
+// The camera state turns the open view's compass through the field HUD.
+TEST_F(UILocationNavigationTest, TheFieldHudTurnsTheOpenCompassByTheCameraYaw) {
+  self->transform()->SetLocalEulerAngles({0, 30, 0});
+  field.UpdateMinimapNaviItem(100.0f);
+  EXPECT_NEAR(compass->_centerImage->localEulerAngles().z, 70.0f, 1e-3f);
+}
+
 TEST_F(UILocationNavigationTest, TheStripPositionWrapsDegreesIntoHalfTurns) {
   const std::pair<float, float> cases[] = {{-30, -30}, {190, -170}, {540, 180}, {360, 0}};
   UILocationItem* a = UILocationItem::Build(compass->_markerParent.Get());

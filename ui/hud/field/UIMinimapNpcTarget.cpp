@@ -13,7 +13,6 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/ElementCopyLayout.h"
 #include "ui/framework/UiParts.h"
-#include "ui/hud/field/HudViewParts.h"
 #include "ui/hud/field/UILocationNavigation.h"
 #include "ui/hud/field/UINearTargetListPanel.h"
 #include "ui/hud/field/UINpcLocationPanel.h"
@@ -59,7 +58,7 @@ void UIMinimapNpcTarget::BuildTemplate(engine::SceneObject& root) {
   view->_uiNpcLocationPanel = UINpcLocationPanel::Build(*UiParts::Rect(targets->transform(), "uiNpcLocationPanel", {320, 320}));
   view->_bossBattleActorPanel = UiParts::Rect(t, "bossBattleActorPanel", {320, 320});
   view->_uiWeatherForecastPanel = UIWeatherForecastPanel::BuildTemplate(*UiParts::Rect(t, "uiWeatherForecastPanel", {320, 320}));
-  HudViewParts::TouchOnlyButtons(root);
+  UiParts::TouchOnlyButtons(root);
 }
 
 UIMinimapNpcTarget::UIMinimapNpcTarget() = default;

@@ -18,7 +18,6 @@
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/hud/field/HudViewParts.h"
 #include "ui/hud/field/UINpcIcon.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
@@ -60,7 +59,7 @@ engine::SceneObject* UINearTargetListItem::Build(engine::Transform* parent) {
   row->questIconImage = MarkImage("questIconImage", row->questIconBg->transform());
   row->npcIcon = UINpcIcon::Build("npcIconBg", t);
   row->ownershipIconImage = Mark("ownershipIconImage", t);
-  HudViewParts::TouchOnlyButtons(*root);
+  UiParts::TouchOnlyButtons(*root);
   row->InitControl();
   return root;
 }

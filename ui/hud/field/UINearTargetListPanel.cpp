@@ -26,7 +26,6 @@
 #include "services/PvpFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/hud/field/HudViewParts.h"
 #include "ui/hud/field/NpcQuestRanking.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "ui/hud/field/UINearTargetListItem.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "services/QuestsFace.h"
+#include "ui/framework/UIWindow.h"
 #include "ui/widgets/topbar/ISubLayerUIContents.h"
 
 class MirelActor;
@@ -30,7 +30,7 @@ class sc_channel_playstart_res;
 // others by distance), numbered over their heads and listed as rows; a tap
 // targets, PK-targets or rescues the actor. Four filter tabs restrict the
 // search to all, NPCs, players or monsters.
-class UINearTargetListPanel : public engine::Behaviour, public ISubLayerUIContents {
+class UINearTargetListPanel : public UIWindow, public ISubLayerUIContents {
  public:
   ~UINearTargetListPanel() override;
   enum class TargetType : int { ALL = 0, NPC = 1, PC = 2, MONSTER = 3 };

@@ -10,7 +10,6 @@
 #include "services/FaceSlot.h"
 #include "services/WorldMapFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/hud/field/HudViewParts.h"
 #include "ui/hud/field/UINpcIcon.h"
 #include "util/EngineEventExtensions.h"
 
@@ -26,7 +25,7 @@ engine::SceneObject* UINpcListItem::Build(engine::Transform* parent) {
   row->questIcon = UiParts::Image(row->questIconBg->transform(), "questIcon", {32, 32});
   if (FaceSlot<WorldMapFace>::IsProvided()) row->uiQuestIcon = WorldMapFace::Get().BuildQuestIcon(t, "uiQuestIcon", 32);
   row->selectedFrame = UiParts::Rect(t, "selectedFrame", {300, 56});
-  HudViewParts::TouchOnlyButtons(*root);
+  UiParts::TouchOnlyButtons(*root);
   row->InitControl();
   return root;
 }

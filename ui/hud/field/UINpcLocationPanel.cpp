@@ -23,7 +23,6 @@
 #include "services/StringsFace.h"
 #include "services/WorldMapFace.h"
 #include "ui/framework/UiParts.h"
-#include "ui/hud/field/HudViewParts.h"
 #include "ui/hud/field/NpcQuestRanking.h"
 #include "ui/hud/field/UINpcListItem.h"
 #include "ui/framework/RecyclingRows.h"

@@ -21,7 +21,6 @@
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
-#include "ui/hud/field/HudViewParts.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
@@ -49,7 +48,7 @@ void UIPartyMemberListPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_buttonPartyexit = UiParts::Button(root.transform(), "buttonPartyexit", {160, 48}, {0, 130});
   panel->_richTextLabelPartyExit =
       UiParts::Label(panel->_buttonPartyexit->sceneObject()->transform(), "richTextLabelPartyExit", {160, 48});
-  HudViewParts::TouchOnlyButtons(root);
+  UiParts::TouchOnlyButtons(root);
 }
 
 UIPartyMemberListPanel::UIPartyMemberListPanel() = default;

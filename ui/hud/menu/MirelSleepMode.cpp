@@ -124,12 +124,6 @@ void MirelSleepMode::Show() {
   _revertFrame = engine::Time::targetFrameRate();
   engine::Time::SetTargetFrameRate(_lowFrame);
   screen->Show();
-  screen->OnSliderPointEnter = [] {
-    if (MirelSleepMode::IsDefault()) MirelSleepMode::getDefault()->OnSliderPointUpdate();
-  };
-  screen->OnSliderPointUp = [] {
-    if (MirelSleepMode::IsDefault()) MirelSleepMode::getDefault()->OnSliderPointUp();
-  };
 }
 
 void MirelSleepMode::Hide(bool isOnPlaySceneDestroy) {

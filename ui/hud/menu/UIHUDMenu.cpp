@@ -518,7 +518,7 @@ void UIHUDMenu::ShowShopButton(UITopButtonTemplate* button, std::size_t index, b
 
 void UIHUDMenu::OnSettingButtonClicked() {
   if (UIHUDQuickMenu::IsOpened()) return;
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_open");
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
   if (UITopButtonTemplate* button = _subMenuBtn.Get()) {
     engine::CanvasGroup* group = button->sceneObject()->GetComponent<engine::CanvasGroup>();
     if (!group) group = button->sceneObject()->AddComponent<engine::CanvasGroup>();

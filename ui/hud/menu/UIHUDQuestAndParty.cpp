@@ -8,9 +8,9 @@
 #include "services/QuestsFace.h"
 #include "services/SettingsFace.h"
 #include "ui/framework/ElementCopyLayout.h"
-#include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/tween/TweenerMoveUI.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::HUD::QuestAndParty {
 
@@ -65,8 +65,8 @@ void UIHUDQuestAndParty::Awake() {
       if (self && self->_isTabInteractable) self->SetSelectTab(index, false);
     };
   };
-  Core::UI::ExtensionButton::AddOnClick(_questTabButton.Get(), tabAction(kQuestTab), {kTabSound});
-  Core::UI::ExtensionButton::AddOnClick(_partyTabButton.Get(), tabAction(kPartyTab), {kTabSound});
+  EngineEventExtensions::AddListener(_questTabButton.Get(), tabAction(kQuestTab), UISoundType::SelectTab);
+  EngineEventExtensions::AddListener(_partyTabButton.Get(), tabAction(kPartyTab), UISoundType::SelectTab);
   SelectTab(kQuestTab, false, false);
   HudFace::Get().SetOnAddedPartyMember([self] {
     if (self) self->SetSelectTab(kPartyTab, true);

@@ -29,7 +29,6 @@ class UIHUDQuestAndParty : public Core::UI::BaseUIView<UIHUDQuestAndParty> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/HUD/QuestAndParty/UIHUDQuestAndParty";
   static constexpr const char* kBuilder = "UIHUDQuestAndParty";
-  static constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
   static Core::UI::OptionAttribute ViewOption() {
     return {.UIViewName = "UIHUDQuestAndParty", .Path = kTemplatePath, .Layer = Core::UI::Layer::Hud};
   }

@@ -15,7 +15,6 @@
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/ElementProductionEdgeClose.h"
-#include "ui/framework/ExtensionButton.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIHUDMenu.h"
@@ -30,7 +29,6 @@ namespace {
 using Core::UI::View::Element::ElementProductionEdgeClose;
 using Core::UI::View::Element::PlayType;
 
-constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
 
 engine::Button* LabelledButton(const std::string& name, engine::Transform* parent, engine::Ref<engine::Text>& label) {
   engine::SceneObject* part = UiParts::Rect(parent, name, {140, 60});
@@ -79,12 +77,11 @@ void UIHUDQuickMenu::Awake() {
     if (row) _lines[row->line].push_back(row);
   if (engine::Text* label = _selectCharacterLabel.Get()) label->SetText(StringsFace::Text("charCreate_UI_choice"));
   if (engine::Text* label = _optionLabel.Get()) label->SetText(StringsFace::Text("quickm_option"));
-  using Core::UI::ExtensionButton;
   engine::Ref<UIHUDQuickMenu> self(this);
   EngineEventExtensions::AddListener(
       _selectCharacterButton.Get(), [self] { if (self) self->OnClickSelectCharacter(); }, UISoundType::ButtonClick);
   EngineEventExtensions::AddListener(_optionButton.Get(), [self] { if (self) self->OnClickOption(); }, UISoundType::ButtonClick);
-  ExtensionButton::AddOnClick(_closeButton.Get(), [self] { if (self) self->Close(); }, {kCloseSound});
+  EngineEventExtensions::AddListener(_closeButton.Get(), [self] { if (self) self->Close(); }, UISoundType::PopupClose);
 }
 
 void UIHUDQuickMenu::Start() {

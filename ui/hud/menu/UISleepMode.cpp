@@ -104,8 +104,10 @@ void UISleepMode::Clear() {
   _deathStatusStr.clear();
 }
 
+// While the slider moves the sleep mode runs at the play frame rate; a
+// release short of the end drops it to the sleep rate again.
 void UISleepMode::OnSliderValueChanged(float /*value*/) {
-  if (OnSliderPointEnter) OnSliderPointEnter();
+  if (_isShow && MirelSleepMode::IsDefault()) MirelSleepMode::getDefault()->OnSliderPointUpdate();
 }
 
 void UISleepMode::OnSliderReleased() {
@@ -116,7 +118,7 @@ void UISleepMode::OnSliderReleased() {
     return;
   }
   slider->SetValueWithoutNotify(0.0f);
-  if (OnSliderPointUp) OnSliderPointUp();
+  if (_isShow && MirelSleepMode::IsDefault()) MirelSleepMode::getDefault()->OnSliderPointUp();
 }
 
 void UISleepMode::SetTimeText() {

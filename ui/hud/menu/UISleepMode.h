@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,8 +44,6 @@ class UISleepMode : public UICanvasChecker {
   void OnSliderReleased();
 
   bool IsShow() const { return _isShow; }
-  std::function<void()> OnSliderPointEnter;
-  std::function<void()> OnSliderPointUp;
 
   engine::Ref<engine::Slider> _slider;
   // The resources with their gains while the screen shows.

@@ -12,12 +12,12 @@
 #include "ui/hud/menu/UIWealthInfoPopup.h"
 #include "ui/hud/target/MirelSelectActorInfo.h"
 #include "ui/widgets/topbar/UITopBar.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::HUD::WealthInfo {
 
 namespace {
 
-constexpr const char* kPopupOpenSound = "event:/se2d/ui/ui_popup_open";
 
 std::vector<int> DisplayKeys() {
   std::vector<int> keys;
@@ -90,7 +90,7 @@ void UIWealthInfoHUD::SetShowActive(bool isActive) {
 
 void UIWealthInfoHUD::OnClickInfo() {
   if (UIWealthInfoPopup::IsOpened()) return;
-  PlatformFace::Get().Play2dShot(kPopupOpenSound);
+  EngineEventExtensions::Play(UISoundType::PopupOpen);
   UIWealthInfoPopup* popup = UIWealthInfoPopup::OpenAndGet();
   if (!popup) return;
   popup->SetExtraInsideArea(_extraTouchArea);

@@ -17,12 +17,12 @@
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UIWealthInfoItem.h"
 #include "ui/hud/target/HudPointer.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::HUD::WealthInfo {
 
 namespace {
 
-constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
 
 // Outside: a press went down this frame, the object is active and the
 // press lies outside its rectangle; a missing object is outside.
@@ -113,7 +113,7 @@ bool UIWealthInfoPopup::IsPressOutside() const {
 }
 
 void UIWealthInfoPopup::Hide() {
-  PlatformFace::Get().Play2dShot(kCloseSound);
+  EngineEventExtensions::Play(UISoundType::PopupClose);
   Close();
 }
 

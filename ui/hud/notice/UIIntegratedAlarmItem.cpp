@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/PlatformFace.h"
+#include "util/EngineEventExtensions.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelIntegratedAlarmData.h"
@@ -42,8 +43,7 @@ void UIIntegratedAlarmItem::Awake() {
 }
 
 void UIIntegratedAlarmItem::OnClickClose() {
-  PlatformFace& platform = PlatformFace::Get();
-  if (platform.HasAudioManager()) platform.Play2dShot(kCloseSound);
+  EngineEventExtensions::Play(UISoundType::PopupClose);
   if (OnCloseBtnEvent) OnCloseBtnEvent();
 }
 

@@ -21,7 +21,6 @@ class MirelIntegratedAlarmData;
 class UIIntegratedAlarmItem : public engine::Behaviour {
  public:
   static constexpr const char* kTemplateName = "UIIntegratedAlaramItem";
-  static constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
 
   // The row's children on `root` (which also carries the list item).
   static UIIntegratedAlarmItem* BuildTemplate(engine::SceneObject& root);

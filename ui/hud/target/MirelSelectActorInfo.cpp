@@ -324,9 +324,6 @@ bool MirelSelectActorInfo::GetUI(ShowType kind) {
       return false;
     }
     view->ShowType = static_cast<int>(kind);
-    view->OnClickActionMeneBtnEvent = [] {
-      if (IsDefault()) getDefault()->OnClickActionMenuBtn();
-    };
     _dicCachedUI[kind] = made;
   }
   _uiSelectedActorInfo = view;

@@ -170,6 +170,11 @@ TEST_F(MirelSelectActorInfoTest, TheActionMenuButtonOpensThePlayersActionMenuAnd
   Info().Show(bard);
   Info().OnClickActionMenuBtn();
   EXPECT_TRUE(quests.Has("ShowActionMenu(g60," + bard->NickName() + ",60)"));
+  // The panel's own button reaches the same menu.
+  Frame(1);
+  ASSERT_NE(View()->_showActionMenuBtn.Get(), nullptr);
+  View()->_showActionMenuBtn->onClick.Invoke();
+  EXPECT_EQ(quests.Count("ShowActionMenu(g60," + bard->NickName() + ",60)"), 2);
 }
 
 TEST_F(MirelSelectActorInfoTest, TheBossPanelsSkillCancelGaugeCountsDownAndHidesAtTheEnd) {

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr const char* kOpenSound = "event:/se2d/ui/ui_popup_open";
 
 void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text, const engine::Color& colour) {
   if (engine::Text* t = label.Get()) {
@@ -50,11 +49,7 @@ void UIDetailStatusListItem::Awake() {
   if (engine::Button* button = _detailButton.Get())
     button->onClick.Add([self] {
       if (!self) return;
-      PlatformFace& platform = PlatformFace::Get();
-      if (platform.HasAudioManager()) {
-        platform.Play2dShot(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
-        platform.Play2dShot(kOpenSound);
-      }
+      EngineEventExtensions::Play(UISoundType::ButtonClick | UISoundType::PopupOpen);
       if (self->_buttonAction) self->_buttonAction();
     });
 }

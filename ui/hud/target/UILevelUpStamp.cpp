@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "util/EngineEventExtensions.h"
 
 void UILevelUpStamp::BuildTemplate(engine::SceneObject& root) {
   UILevelUpStamp* view = BuildCommon(root);
@@ -17,7 +18,7 @@ UILevelUpStamp* UILevelUpStamp::Set(int stamp_type, int level) {
   SetLevelText(level);
   const auto row = GameStampTypeData::Find_Single(stamp_type);
   if (!row) return this;
-  PlatformFace::PlayIfPresent(kSound);
+  EngineEventExtensions::Play(UISoundType::StampLevelUp);
   if (engine::Text* label = _descriptionText.Get()) label->SetText(StringsFace::Text(row->Name.str()));
   SetLevelText(level);
   if (engine::Image* icon = _iconImage.Get()) {

@@ -13,7 +13,6 @@ class UILevelUpStamp : public UILevelUpView<UILevelUpStamp> {
   static Core::UI::OptionAttribute ViewOption() {
     return {.Path = "GUI/Templates/LevelUp/UILevelUpStamp", .Layer = Core::UI::Layer::Directing};
   }
-  static constexpr const char* kSound = "event:/se2d/ui/ui_stamp_levelup";
   static void BuildTemplate(engine::SceneObject& root);
 
   engine::Ref<engine::Text> _descriptionText;

@@ -201,7 +201,7 @@ TEST_F(UILevelUpViewsTest, AStampLevelUpNamesTheStampTypeAndPlaysItsSound) {
   EXPECT_EQ(view->LevelText(), "9");
   EXPECT_EQ(view->_descriptionText->text(), std::string("W!") + "stamp_name_3");
   ASSERT_EQ(platform.played.size(), 1u);
-  EXPECT_EQ(platform.played.front(), UILevelUpStamp::kSound);
+  EXPECT_EQ(platform.played.front(), "event:/se2d/ui/ui_stamp_levelup");
   // A stamp type without a row keeps only the level.
   hud.OpenStampLevelUp(8, 2);
   EXPECT_EQ(UILevelUpStamp::Get()->LevelText(), "2");

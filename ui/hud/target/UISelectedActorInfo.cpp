@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/UIRichText.h"
 #include "ui/framework/UiParts.h"
+#include "ui/hud/target/MirelSelectActorInfo.h"
 #include "ui/hud/target/UIBuffState.h"
 #include "ui/hud/target/UIHPGauge.h"
 #include "ui/widgets/controls/UICommonGauge.h"
@@ -72,11 +73,12 @@ UISelectedActorInfo* UISelectedActorInfo::BuildCommon(engine::SceneObject& root,
 void UISelectedActorInfo::Start() {
   engine::Button* button = _showActionMenuBtn.Get();
   if (!button) return;
-  engine::Ref<UISelectedActorInfo> self(this);
+  // The button opens the selected actor's action menu, which the target
+  // selection keeps.
   EngineEventExtensions::AddListener(
       button->onClick,
-      [self] {
-        if (self && self->OnClickActionMeneBtnEvent) self->OnClickActionMeneBtnEvent();
+      [] {
+        if (MirelSelectActorInfo::IsDefault()) MirelSelectActorInfo::getDefault()->OnClickActionMenuBtn();
       },
       UISoundType::ButtonClick);
 }

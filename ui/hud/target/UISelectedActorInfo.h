@@ -50,7 +50,6 @@ class UISelectedActorInfo : public engine::Behaviour {
   engine::Ref<engine::Image> _ownershipIcon;
   engine::Ref<engine::SceneObject> _pcUserinfoIcon;
 
-  std::function<void()> OnClickActionMeneBtnEvent;
   // The kind this view serves (MirelSelectActorInfo::ShowType).
   int ShowType = 0;
 

@@ -177,7 +177,7 @@ TEST_F(PressAndDragControllersTest, TheSkipButtonTapsOnAShortPressAndSkipsAllOnA
   EXPECT_EQ(log, (std::vector<std::string>{"all"}));
   EXPECT_TRUE(skip->_tweenerMoveUIProgressIcon->enabled());
   EXPECT_TRUE(skip->_sceneObjectEffCommonButtonReaction01->activeSelf());
-  EXPECT_EQ(platform.played, (std::vector<std::string>{UICommonSkipButton::kSkipSound}));
+  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/se2d/ui/ui_skip"}));
   input.Release();
   frames.Step();
   EXPECT_EQ(log, (std::vector<std::string>{"all"}));

@@ -11,6 +11,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/framework/tween/TweenerMoveUI.h"
 #include "util/MirelUtil.h"
+#include "util/EngineEventExtensions.h"
 
 void UICommonSkipButton::BuildTemplate(engine::SceneObject& root) {
   auto child = [](engine::SceneObject& parent, const char* name) {
@@ -100,7 +101,7 @@ engine::Routine UICommonSkipButton::LongClickProcess() {
     if (_imageProgressIcon) _imageProgressIcon->SetFillAmount(_longClickTime > 0.0f ? t / _longClickTime : 1.0f);
     co_await engine::NextFrame();
   }
-  if (PlatformFace::Get().HasAudioManager()) PlatformFace::Get().Play2dShot(kSkipSound);
+  EngineEventExtensions::Play(UISoundType::Skip);
   if (_tweenerMoveUIProgressIcon) _tweenerMoveUIProgressIcon->SetEnabled(true);
   if (engine::SceneObject* effect = _sceneObjectEffCommonButtonReaction01.Get()) {
     effect->SetActive(true);

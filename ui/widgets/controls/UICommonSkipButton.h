@@ -20,7 +20,6 @@ class TweenerMoveUI;
 // (reward and cut-in presentations); the hold fills the progress image.
 class UICommonSkipButton : public engine::Behaviour {
  public:
-  static constexpr const char* kSkipSound = "event:/se2d/ui/ui_skip";
 
   engine::Ref<engine::SceneObject> _sceneObjectSkip;
   engine::Ref<engine::SceneObject> _sceneObjectAllSkipIcon;

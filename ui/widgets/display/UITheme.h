@@ -22,8 +22,10 @@ class Transform;
 // (item and player names) as they are, never as markup.
 class UITheme {
  public:
-  // Type sizes: small (pickers, the cash shop's labels), body (labels and
-  // captions) and large (the party's and the contests' labels).
+  // Type sizes: fine (the private land screens' small labels), small
+  // (pickers, the cash shop's labels), body (labels and captions) and large
+  // (the party's and the contests' labels).
+  static constexpr float kFontFine = 18;
   static constexpr float kFontSmall = 20;
   static constexpr float kFontBody = 22;
   static constexpr float kFontLarge = 24;
@@ -65,6 +67,11 @@ class UITheme {
   // gold, a price below the minimum, a failed sale).
   static constexpr engine::Color kText{1, 1, 1, 1};
   static constexpr engine::Color kWarning{0.8f, 0.0745f, 0.0745f, 1};
+  // The private land screens' faces: their green fill, a pressed button
+  // and a switch's on mark.
+  static constexpr engine::Color kLandFill{0.16f, 0.22f, 0.14f, 0.85f};
+  static constexpr engine::Color kLandPress{0.32f, 0.45f, 0.22f, 1.0f};
+  static constexpr engine::Color kSwitchOn{0.95f, 0.78f, 0.27f, 1.0f};
 
   // Gives the object an image of the colour (an image it has keeps it).
   static void Paint(engine::SceneObject& object, engine::Color color);

@@ -47,7 +47,6 @@ using UI::Common::PopupWindow::UIPopupButtonType;
 namespace {
 
 constexpr int kConfirmDelaySystemValue = 334;
-constexpr const char* kUICommonRewardPanelRewardSound = "event:/se2d/ui/ui_item_reward";
 
 }  // namespace
 
@@ -279,7 +278,7 @@ void UICommonRewardPanel::OnFinishedOpenAnimation() {
     root->SetEnabled(true);
     root->sceneObject()->SetActive(true);
   }
-  PlatformFace::Get().Play2dShot(kUICommonRewardPanelRewardSound);
+  EngineEventExtensions::Play(UISoundType::ItemReward);
   engine::Button* ok = _buttonOk.Get();
   if (ok) ok->SetInteractable(false);
   StopConfirmDelay();

@@ -42,7 +42,6 @@ using Data::RewardItem::UpdateType;
 namespace {
 
 constexpr const char* kTag = "UICostumeRewardPanel";
-constexpr const char* kUICostumeRewardPanelRewardSound = "event:/se2d/ui/ui_item_reward";
 constexpr const char* kShowSound = "event:/cutscene_2d/cosmetic_boxopen";
 constexpr const char* kOpeningContext = "opening";
 constexpr const char* kCostumeContext = "costume";
@@ -339,7 +338,7 @@ void UICostumeRewardPanel::ShowResult() {
     result->SetEnabled(true);
     result->sceneObject()->SetActive(true);
   }
-  PlatformFace::Get().Play2dShot(kUICostumeRewardPanelRewardSound);
+  EngineEventExtensions::Play(UISoundType::ItemReward);
   StartResultTimers();
 }
 

@@ -8,6 +8,7 @@
 #include "services/StringsFace.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "util/ExtensionSceneObject.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ void UICatagoryTab::OnChangeValue(int index, bool isOn) {
     if (_onValueChanged) _onValueChanged(index);
     UICatagoryTabItem* item = TabItem(index);
     if (item && item->acCheckShow && _isInit && sceneObject()->activeInHierarchy() && !item->acCheckShow->activeSelf()) {
-      if (PlatformFace::Get().HasAudioManager()) PlatformFace::Get().Play2dShot(kSelectSound);
+      EngineEventExtensions::Play(UISoundType::SelectTab);
     }
     SetWithoutNotifyActiveTab(true, index);
   }

@@ -20,7 +20,6 @@ class UICatagoryTabItem;
 // click listeners. Tabs beyond the configured names are hidden.
 class UICatagoryTab : public engine::Behaviour {
  public:
-  static constexpr const char* kSelectSound = "event:/es2d/ui/select_tab";
   using ClickListener = std::function<void(int index, bool isOn)>;
 
   engine::Color _checkTextColor = engine::Color::White();

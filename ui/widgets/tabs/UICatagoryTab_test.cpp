@@ -69,7 +69,7 @@ TEST_F(UICatagoryTabTest, TabsBeyondTheNamesAreHiddenAndTheStartTabReportsOnce) 
   EXPECT_TRUE(LooksSelected(2));
   EXPECT_FALSE(LooksSelected(0));
   EXPECT_EQ(tabs->GetSelectedToggleOn(), 2);
-  EXPECT_EQ(platform.played, (std::vector<std::string>{UICatagoryTab::kSelectSound}));
+  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/select_tab"}));
 }
 
 TEST_F(UICatagoryTabTest, NamesAndKeysTogetherShowTheShorterCount) {

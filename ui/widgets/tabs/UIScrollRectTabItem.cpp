@@ -59,7 +59,7 @@ void UIScrollRectTabItem::InitControl() {
   if (engine::Button* button = _buttonButton.Get()) {
     EngineEventExtensions::AddListener(button->onClick, [self] {
       if (self && self->_index >= 0 && self->OnClickTabEvent) self->OnClickTabEvent(self->_index);
-    }, std::string_view(kSelectSound));
+    }, UISoundType::SelectTab);
   }
   if (engine::Button* lock = _buttonLockCondition.Get()) {
     _isLock = false;

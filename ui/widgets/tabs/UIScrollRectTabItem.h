@@ -23,7 +23,6 @@ class ElementSaveColor;
 // button.
 class UIScrollRectTabItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
-  static constexpr const char* kSelectSound = "event:/es2d/ui/select_tab";
   // The tutorial's compare kinds this cell answers.
   static constexpr int kCompareIndex = 0;
 

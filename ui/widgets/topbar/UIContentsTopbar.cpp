@@ -48,7 +48,7 @@ engine::Button* ChildButton(engine::SceneObject& parent, const char* name, engin
 }
 
 void PlayCloseSound() {
-  if (PlatformFace::Get().HasAudioManager()) PlatformFace::Get().Play2dShot(UIContentsTopbar::kCloseSound);
+  EngineEventExtensions::Play(UISoundType::PopupClose);
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void UIContentsTopbar::Start() {
   }
   if (engine::Button* exit = exitBtn.Get()) {
     EngineEventExtensions::AddListener(exit->onClick, [self] { if (self) self->OnClickExitBtn(); },
-                                       std::string_view(kCloseSound));
+                                       UISoundType::PopupClose);
   }
   // Entries pushed before the bar's first frame keep the root as they set it.
   if (rootWnd && _contentsParamList.empty()) rootWnd->SetActive(false);

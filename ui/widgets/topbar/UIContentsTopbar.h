@@ -47,7 +47,6 @@ class UIContentsTopbar : public KVUI::UITemplateBehaviour<UIContentsTopbar> {
   static constexpr int DefaultFrameRate = 45;
   static constexpr int BackEventPriority = 1000;
   static constexpr int kFrameLevelMiddle = 2;
-  static constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
 
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);

@@ -145,7 +145,7 @@ TEST_F(UIContentsTopbarTest, AMainContentEntersTheFullScreenStateAndTheBackButto
   EXPECT_TRUE(camera.Has("RevertCameraLayer()"));
   EXPECT_EQ(engine::Time::targetFrameRate(), 30);
   EXPECT_EQ(UIContentsTopbar::OldFrameRate, 0);
-  EXPECT_EQ(platform.played, (std::vector<std::string>{UIContentsTopbar::kCloseSound, "event:/es2d/ui/UI_common_click"}));
+  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/UI_window_close", "event:/es2d/ui/UI_common_click"}));
   EXPECT_EQ(MirelBackEventManager::Instance()->Count(), 0);
   EXPECT_TRUE(hud.Has("OnHideUI(" + TypeName<PanelA>::Full() + ")"));
 }

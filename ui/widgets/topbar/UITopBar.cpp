@@ -16,7 +16,6 @@
 #include "services/InputCameraFace.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
-#include "ui/framework/ExtensionButton.h"
 #include "ui/framework/IAttachChild.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UIManager.h"
@@ -30,7 +29,6 @@ namespace UI::Common::TopBar {
 
 namespace {
 
-constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
 
 void CloseOpenView(const std::string& id) {
   Core::UI::BaseUIView<void>* view = nullptr;
@@ -79,11 +77,11 @@ void UITopBar::Awake() {
         if (self) self->OnEscape();
       },
       UISoundType::ButtonClick);
-  Core::UI::ExtensionButton::AddOnClick(
+  EngineEventExtensions::AddListener(
       _buttonClose.Get(), [self] {
         if (self) self->CloseAllParents();
       },
-      {kCloseSound});
+      UISoundType::PopupClose);
 }
 
 void UITopBar::OnDestroy() {

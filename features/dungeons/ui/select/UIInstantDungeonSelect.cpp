@@ -121,7 +121,7 @@ void UIInstantDungeonSelect::Hide() {
 
 void UIInstantDungeonSelect::OnDungeonSelectToggleValueChanged(int groupKey) {
   _selectedDungeonGroupKey = groupKey;
-  if (_OnSelectedDungeon) _OnSelectedDungeon(groupKey);
+  DungeonChosen.Invoke(groupKey);
 }
 
 void UIInstantDungeonSelect::UpdateDungeonLock() {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIWindow.h"
 
 namespace KVNF {
 class sc_instance_dungeon_list_res;
@@ -22,7 +22,7 @@ class UIInstantDungeonSelectTogleItem;
 // button, notice mark, entrance button and lock cover. The window fills it
 // from the dungeon list reply; an entrance button of an open entry reports
 // its dungeon group to the window. The guild entry stays covered.
-class UIInstantDungeonSelect : public engine::Behaviour {
+class UIInstantDungeonSelect : public UIWindow {
  public:
   enum class DungeonType : int { Attribute = 0, Alone = 1, Party = 2, Guild = 3, Max = 3 };
   static constexpr int kEntries = 4;
@@ -45,7 +45,9 @@ class UIInstantDungeonSelect : public engine::Behaviour {
   void OnDungeonSelectToggleValueChanged(int groupKey);
   void UpdateDungeonLock();
 
-  void SetOnMainSelectedDungeon(std::function<void(int)> onSelected) { _OnSelectedDungeon = std::move(onSelected); }
+  // An open entry's entrance button with its dungeon group; the dungeon
+  // window observes it.
+  engine::Event<int> DungeonChosen;
   bool IsOpendDailyDungeon() const { return _isOpendDailyDungeon; }
   bool IsOpendAloneDungeon() const { return _isOpendAloneDungeon; }
   bool IsOpendPartyDungeon() const { return _isOpendPartyDungeon; }
@@ -56,7 +58,6 @@ class UIInstantDungeonSelect : public engine::Behaviour {
   void Start() override;
 
  private:
-  std::function<void(int)> _OnSelectedDungeon;
   int _selectedDungeonGroupKey = 0;
   bool _isOpendDailyDungeon = false;
   bool _isOpendAloneDungeon = false;

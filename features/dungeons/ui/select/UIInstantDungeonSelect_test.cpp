@@ -48,7 +48,7 @@ class InstantDungeonSelectTest : public widgets_test::WidgetsTestBed {
     select = Select::Build(canvas->transform());
     select->_dungeonToggleItem[2]->SetDungeonGroupKey(77);
     frames.Step();
-    select->SetOnMainSelectedDungeon([this](int key) { picked.push_back(key); });
+    select->DungeonChosen.Add([this](int key) { picked.push_back(key); });
   }
   void TearDown() override {
     GameInstantGroupData::Clear();

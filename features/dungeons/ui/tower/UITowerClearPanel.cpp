@@ -28,6 +28,7 @@
 #include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/rewards/TargetRewardItem.h"
 #include "util/MirelTimerEvent.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -390,7 +391,7 @@ void UITowerClearPanel::PlayItemOpenAnimation() {
   _boxPhase = BoxPhase::None;
   SetShown(subTitlePanel.Get(), true);
   SetShown(dungeonRewardBoxPanel.Get(), false);
-  PlatformFace::PlayIfPresent("event:/se2d/ui/ui_item_reward");
+  EngineEventExtensions::Play(UISoundType::ItemReward);
   if (_showType != ShowType::BossClear) return;
   _touchEnabled = true;
   UiParts::Write(touchMsgText.Get(), "QuestUI_repeat_itemGet");

@@ -3,8 +3,8 @@
 #include <any>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/framework/UIWindow.h"
 
 class UIExchangePanel;
 namespace engine {
@@ -15,7 +15,7 @@ class SceneObject;
 // settlement record): shown with the tab's argument list, hidden when
 // another tab shows. Both do nothing by default. A behaviour, so that a
 // content can listen while it is shown.
-class UIExchangeContentBase : public engine::Behaviour {
+class UIExchangeContentBase : public UIWindow {
  public:
   virtual void OnShow(const std::vector<std::any>& param);
   virtual void OnHide();

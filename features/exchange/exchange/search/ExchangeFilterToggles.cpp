@@ -4,11 +4,11 @@
 
 #include "features/exchange/exchange/search/UIExchangeFilterItem.h"
 #include "services/PlatformFace.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::Exchange {
 
 namespace {
-constexpr const char* kSelectSound = "event:/se2d/ui/ui_select";
 }  // namespace
 
 void ExchangeFilterToggles::Build(engine::Transform* parent, const std::string& allTitle,
@@ -20,7 +20,7 @@ void ExchangeFilterToggles::Build(engine::Transform* parent, const std::string& 
     UIExchangeFilterItem* item = UIExchangeFilterItem::Build(parent, i);
     item->SetData(i, i == 0 ? allTitle : titles[i - 1]);
     item->onChanged = [this](int index, bool on) {
-      PlatformFace::PlayIfPresent(kSelectSound);
+      EngineEventExtensions::Play(UISoundType::Select);
       OnToggle(index, on);
     };
     items_.push_back(item);
@@ -49,7 +49,7 @@ void ExchangeFilterToggles::Reset() {
   // select sound plays, and none when nothing was chosen.
   const bool changes = !IsOn(0);
   Clear();
-  if (changes) PlatformFace::PlayIfPresent(kSelectSound);
+  if (changes) EngineEventExtensions::Play(UISoundType::Select);
 }
 
 bool ExchangeFilterToggles::IsOn(int index) const {

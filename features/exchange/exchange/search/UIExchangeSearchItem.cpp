@@ -285,12 +285,11 @@ void UIExchangeSearchItem::OpenTooltip() {
   const engine::Ref<UIExchangeSearchItem> self(this);
   auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
   copy->CopyEx(item->record());
-  tooltip->SetOnCloseEvent([self](bool isBuy, const ExchangeItemInfo& info,
-                                  const std::shared_ptr<KVNFCopyClass::InvenItem>& shown) {
-    if (self) self->OnCloseExchangeTooltip(isBuy, info, shown);
-  });
   tooltip->SetPosition(target ? target->transform()->position() : TooltipsFace::Get().TooltipPosition());
-  tooltip->SetData(_exchangeItemInfo, std::move(copy));
+  tooltip->SetData(_exchangeItemInfo, std::move(copy),
+                   [self](bool isBuy, const ExchangeItemInfo& info, const UIExchangeTooltip::Item& shown) {
+                     if (self) self->OnCloseExchangeTooltip(isBuy, info, shown);
+                   });
 }
 
 void UIExchangeSearchItem::OnCloseExchangeTooltip(bool isBuy, const ExchangeItemInfo& info,

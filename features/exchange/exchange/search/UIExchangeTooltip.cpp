@@ -65,7 +65,9 @@ void UIExchangeTooltip::SetUp() {
   UiParts::SetText(_buyTitle.Get(), std::string(StringsFace::TextByCache("storeUI_buy")));
 }
 
-UIExchangeTooltip* UIExchangeTooltip::SetData(const ExchangeItemInfo& exchangeItemInfo, Item invenItem) {
+UIExchangeTooltip* UIExchangeTooltip::SetData(const ExchangeItemInfo& exchangeItemInfo, Item invenItem,
+                                              CloseEvent onClose) {
+  _onCloseEvent = std::move(onClose);
   SetUp();
   UiParts::Show(_secondRootPanel.Get(), false);
   if (!invenItem) {
@@ -146,10 +148,6 @@ UIExchangeTooltip* UIExchangeTooltip::SetPosition(const engine::Vector3& positio
   return this;
 }
 
-UIExchangeTooltip* UIExchangeTooltip::SetOnCloseEvent(CloseEvent onCloseEvent) {
-  _onCloseEvent = std::move(onCloseEvent);
-  return this;
-}
 
 void UIExchangeTooltip::Hide(bool isBuy) {
   // The callback is taken first: closing runs it once.

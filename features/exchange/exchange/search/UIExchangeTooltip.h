@@ -49,10 +49,10 @@ class UIExchangeTooltip : public Core::UI::BaseUIView<UIExchangeTooltip> {
 
   static void BuildTemplate(engine::SceneObject& root);
 
-  // Fills and shows; without an item the tooltip closes at once.
-  UIExchangeTooltip* SetData(const ExchangeItemInfo& exchangeItemInfo, Item invenItem);
+  // Fills and shows; `onClose` runs once when this showing closes (without
+  // an item the tooltip closes at once).
+  UIExchangeTooltip* SetData(const ExchangeItemInfo& exchangeItemInfo, Item invenItem, CloseEvent onClose);
   UIExchangeTooltip* SetPosition(const engine::Vector3& position);
-  UIExchangeTooltip* SetOnCloseEvent(CloseEvent onCloseEvent);
   // The close callback (once), then every open exchange tooltip closes.
   void Hide(bool isBuy);
 

@@ -104,13 +104,12 @@ class ExchangeTooltipTest : public widgets_test::WidgetsTestBed {
   UIExchangeTooltip* Open(const ExchangeItemInfo& info, const KVNF::InvenItem& record) {
     UIExchangeTooltip* tooltip = UIExchangeTooltip::OpenAndGet();
     if (!tooltip) return nullptr;
-    tooltip->SetOnCloseEvent([this](bool isBuy, const ExchangeItemInfo& shown,
-                                    const std::shared_ptr<KVNFCopyClass::InvenItem>& item) {
-      closes.push_back(isBuy);
-      closedOrder = shown._detailInfo ? shown._detailInfo->_orderID : 0;
-      closedItem = item ? item->Id() : 0;
-    });
-    tooltip->SetData(info, Copy(record));
+    tooltip->SetData(info, Copy(record),
+                     [this](bool isBuy, const ExchangeItemInfo& shown, const UIExchangeTooltip::Item& item) {
+                       closes.push_back(isBuy);
+                       closedOrder = shown._detailInfo ? shown._detailInfo->_orderID : 0;
+                       closedItem = item ? item->Id() : 0;
+                     });
     frames.Step();
     return tooltip;
   }
@@ -148,7 +147,7 @@ TEST_F(ExchangeTooltipTest, EquipmentShowsBesideTheWornItemOfItsSlotAndBuyNeedsT
   EXPECT_TRUE(tooltip->IsBuyEnabled());
 
   MirelPlayer::UpdateHaveCommonItems(1, 299);
-  tooltip->SetData(Listing(kBodyArmour, 300), Copy(Record(41, kBodyArmour)));
+  tooltip->SetData(Listing(kBodyArmour, 300), Copy(Record(41, kBodyArmour)), nullptr);
   EXPECT_FALSE(tooltip->IsBuyEnabled());
 }
 
@@ -163,7 +162,7 @@ TEST_F(ExchangeTooltipTest, AWeaponWithNothingOfItsFilterWornShowsAloneAndOtherI
 
   // A worn weapon of the same filter is the one compared with.
   Wear(Record(8, kSword, UIExchangeTooltip::kWeaponFilter));
-  tooltip->SetData(Listing(kSword, 100), Copy(Record(42, kSword, UIExchangeTooltip::kWeaponFilter)));
+  tooltip->SetData(Listing(kSword, 100), Copy(Record(42, kSword, UIExchangeTooltip::kWeaponFilter)), nullptr);
   EXPECT_TRUE(tooltip->IsComparisonShown());
   EXPECT_TRUE(tooltips.Has("ShowItemDetailPanel(DetailPanel,42,8)"));
 
@@ -171,7 +170,7 @@ TEST_F(ExchangeTooltipTest, AWeaponWithNothingOfItsFilterWornShowsAloneAndOtherI
   // cannot be bought.
   ExchangeItemInfo noDetail = Listing(kPotion, 10);
   noDetail._detailInfo.reset();
-  tooltip->SetData(noDetail, Copy(Record(43, kPotion)));
+  tooltip->SetData(noDetail, Copy(Record(43, kPotion)), nullptr);
   EXPECT_FALSE(tooltip->IsDetailForm());
   EXPECT_FALSE(tooltip->IsComparisonShown());
   EXPECT_TRUE(tooltips.Has("ShowItemSinglePanel(SingleTooltip,43)"));

@@ -78,7 +78,9 @@ void UIInventoryControl::BuildTabStrip(engine::SceneObject& strip, const char* t
     if (auto* back = item->GetComponent<engine::Image>()) back->SetColor(kInvenTabColour);
 }
 
-UIInventoryControl::UIInventoryControl() : context_(std::make_unique<InventoryControlContext>()) {}
+UIInventoryControl::UIInventoryControl() : context_(std::make_unique<InventoryControlContext>()) {
+  itemsChangedToken_ = context_->FilteredItems().Changed().Add([this] { OnItemsChanged(); });
+}
 
 UIInventoryControl::~UIInventoryControl() = default;
 
@@ -247,6 +249,7 @@ void UIInventoryControl::OnDisable() {}
 void UIInventoryControl::OnDestroy() {
   if (changeControl_ && changeEventHandle_ != 0) changeControl_->OnItemChangeEvent().Remove(changeEventHandle_);
   changeEventHandle_ = 0;
+  context_->FilteredItems().Changed().Remove(itemsChangedToken_);
 }
 
 void UIInventoryControl::SetFilterItemListEvent(
@@ -314,8 +317,19 @@ void UIInventoryControl::ManualUpdateListItem() {
   if (context_->IsInit()) UpdateInventoryItemList(false, true);
 }
 
+void UIInventoryControl::OnItemsChanged() {
+  if (listing_ || !IsShow()) return;
+  ManualUpdateListItem();
+}
+
 void UIInventoryControl::UpdateInventoryItemList(bool isChangeTab, bool isForceUpdate) {
-  if (!context_->CheckUpdateInvenItems() && !isForceUpdate) return;
+  listing_ = true;
+  const bool rebuilt = context_->CheckUpdateInvenItems();
+  listing_ = false;
+  if (rebuilt || isForceUpdate) DrawList(isChangeTab);
+}
+
+void UIInventoryControl::DrawList(bool isChangeTab) {
   UICommonInvenItemPanel* grid = CommonInvenItemPanel();
   if (grid && !context_->InvenItemList().empty()) grid->FindAllEquipItem(context_->InvenItemList());
   if (context_->categoryIndex == 0) {
@@ -323,10 +337,11 @@ void UIInventoryControl::UpdateInventoryItemList(bool isChangeTab, bool isForceU
   } else {
     HideInventoryCapacity();
   }
-  InventoryControlContext::ItemList* shown = context_->MutableFilteringListItem();
-  if (!grid || !shown) return;
+  if (!grid || !context_->FilteringListItem()) return;
   grid->SetStorageUIType(context_->GetSecondTabName());
-  grid->MakeList(isChangeTab, *shown, context_->OpenSlotCount(), context_->SlotMaxCount(), context_->InvenControlType());
+  grid->MakeList(isChangeTab, context_->FilteredItems(), context_->OpenSlotCount(), context_->SlotMaxCount(),
+                 context_->InvenControlType());
+  context_->SetShownItems(grid->ShownItems());
 }
 
 void UIInventoryControl::SetRefreshScrollView() {
@@ -457,7 +472,7 @@ void UIInventoryControl::OnClickedDisassembleButton() {
     node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSizeByKey("disassemble_alert02");
     node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Cancel)
         ->SetOnClick([self] { if (self) self->SetMultipleSelectMode(false); })
-        ->SetClickSound("event:/es2d/ui/cancel");
+        ->SetClickSound(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonCancel));
     node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Confirm)->SetOnClick([self] {
       if (self) self->NetSendDisassemble();
     });
@@ -506,7 +521,7 @@ void UIInventoryControl::OnDisassembleAnswer(const KVNF::sc_management_item_chan
   }
   context_->SetDisassembleChangedItems(res);
   auto node = Shortcut::Popup::UIPopupOpen::Get();
-  node->SetSoundOpen("event:/se2d/ui/ui_popup_item_upgrade_success");
+  node->SetSoundOpen(EngineEventExtensions::PlainSoundPath(UISoundType::UpgradeSuccess));
   node->AddContens<UI::Common::PopupWindow::ContextPopupItemIcon>()->Set(context_->ItemChangeList)->SetUseToggle(false);
   node->AddButton(UI::Common::PopupWindow::UIPopupButtonType::Confirm);
   node->Execute();
@@ -515,10 +530,8 @@ void UIInventoryControl::OnDisassembleAnswer(const KVNF::sc_management_item_chan
 }
 
 void UIInventoryControl::OnResponseChangeItemList(const KVNF::sc_management_item_change_res& res) {
-  if (res.action() == static_cast<int>(ChangeAction::Use)) {
-    ManualUpdateListItem();
-    return;
-  }
+  // A used item's count comes with the bag's push, which the list follows.
+  if (res.action() == static_cast<int>(ChangeAction::Use)) return;
   if (res.action() == static_cast<int>(ChangeAction::IncreaseCapacity)) {
     if (res.inven_size() < 0) {
       engine::Log::Warning(kTag, "a bag size of {} is refused", res.inven_size());
@@ -529,9 +542,7 @@ void UIInventoryControl::OnResponseChangeItemList(const KVNF::sc_management_item
     return;
   }
   if (res.result() == kResultOverSlot) {
-    HudFace::Get().OpenTopMessageByKey(context_->InvenControlType() == InventoryControlType::Storage
-                                           ? "chStorage_overslot_storage"
-                                           : "UI_invenslot");
+    HudFace::Get().OpenTopMessageByKey(context_->ScreenMode().overSlotMessageKey);
   }
   if (context_->OnResponseChangeItemList) context_->OnResponseChangeItemList(res);
 }

@@ -31,8 +31,10 @@ class UICommonInvenItemPanel;
 // extension, the sort menu, the breakdown filter and the disassembly
 // buttons with multi-selection. The hosting screen chooses the control
 // type, the bag and the sub-tabs, gives its item filter and says which
-// optional buttons it wants. A failed disassembly keeps the selection and
-// shows no result. Main thread only.
+// optional buttons it wants. The list follows the pushes of the bag's
+// inventory while it is shown (its one refresh on an item change); an
+// answer redraws only what no push carries (a bag size). A failed
+// disassembly keeps the selection and shows no result. Main thread only.
 class UIInventoryControl : public KVUI::UITemplateBehaviour<UIInventoryControl> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Inventory/UIInventoryControl";
@@ -138,6 +140,10 @@ class UIInventoryControl : public KVUI::UITemplateBehaviour<UIInventoryControl> 
 
  private:
   void Wire();
+  // The bag's inventory took a push (or the list another inventory).
+  void OnItemsChanged();
+  // Draws the list made last.
+  void DrawList(bool isChangeTab);
   void OnDisassembleAnswer(const KVNF::sc_management_item_change_res& res);
   void SetAutoDisassembleButton(bool requested);
   static void SetShown(engine::Component* part, bool shown);
@@ -148,4 +154,7 @@ class UIInventoryControl : public KVUI::UITemplateBehaviour<UIInventoryControl> 
   MirelItemChangeControl* changeControl_ = nullptr;
   int changeEventHandle_ = 0;
   bool wired_ = false;
+  // While the list is made: changes it raises itself are not pushes.
+  bool listing_ = false;
+  engine::EventToken itemsChangedToken_;
 };

@@ -158,17 +158,16 @@ void UIInventoryPanel::InitControl() {
       _ItemOnEventItemTooltip = TooltipsFace::Get().GridTooltipEventHandler(*tooltips);
   }
   if (UIEquipPresetPanel* presets = _UIEquipItemPresetPanel.Get()) {
-    presets->_onValueChanedToolTipEvent = [self](int eventType, std::int64_t itemId) {
+    presets->Context.TooltipEvent.Add([self](int eventType, std::int64_t itemId) {
       if (self && self->_ItemOnEventItemTooltip) self->_ItemOnEventItemTooltip(eventType, itemId);
-    };
-    presets->_OnChangeLookToggle = [self](int mode, std::function<void(bool)> result) {
-      if (self) self->OnChangeLookToggle(static_cast<EquipmentMode>(mode), result);
-    };
-    presets->_onDoubleClickInvenItemEvent = [self](UIInvenItem* icon, int index) {
+    });
+    presets->Context.SlotDoubleClicked.Add([self](UIInvenItem* icon, int index) {
       if (self) self->OnDoubleClickUnEquipItemEvent(icon, index);
-    };
+    });
     if (engine::RectTransform* anchor = acSingleTooltipShow.Get()) presets->SetTooltipPosition(anchor->position());
-    presets->SetInit(UIEquipPresetPanel::PresetType::INVENTORY, true);
+    presets->SetInit(UIEquipPresetPanel::PresetType::INVENTORY, true, [self](int mode, std::function<void(bool)> result) {
+      if (self) self->OnChangeLookToggle(static_cast<EquipmentMode>(mode), result);
+    });
   }
   if (UICatagoryTab* tabs = acBagTabGroup.Get()) {
     tabs->SetTabNamesKey({"invenUI_inventory", "invenUI_costume", "invenUI_material", "invenUI_furniture"})
@@ -261,7 +260,7 @@ void UIInventoryPanel::OnShow(ShowUIContentsParam* param, const std::vector<std:
     param->IsActiveTopbarBackImage = false;
     param->IsActiveTopbarBtn = false;
   }
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_open");
+  EngineEventExtensions::Play(UISoundType::WindowOpen);
   isShow = true;
   UI::Util::UIViewState::SetIsInventoryOpen(true);
 }
@@ -313,9 +312,8 @@ void UIInventoryPanel::OnRefresh() {
 }
 
 void UIInventoryPanel::CheckNeedUpdate(int invenType) {
+  // The list follows its inventory's pushes itself.
   if (!isShow) return;
-  UIInventoryControl* list = InventoryControl();
-  if (list && static_cast<int>(list->Context().GetCurrentInvenType()) == invenType) list->ManualUpdateListItem();
   const bool worn = invenType == static_cast<int>(InvenType::CostumeInven) || invenType == static_cast<int>(InvenType::CharInven);
   if (UIEquipPresetPanel* presets = _UIEquipItemPresetPanel.Get(); presets && worn) presets->Show();
   // What the player wears or carries moves the stats an open status popup lists.

@@ -35,9 +35,9 @@ class UIInvenItem;
 // the inventory list under four categories (inventory, costume, material,
 // furniture), each with its bag and sub-tabs. Equipped equipment and items
 // an actor owns are left out of the list. The screen keeps the equipment
-// view (normal, look, orb) in step with the category, rebuilds the list
-// when the item model reports a change of the inventory it shows, and
-// tells the server when it opens and closes. The equipment preset panel
+// view (normal, look, orb) in step with the category (the list follows the
+// pushes of the inventory it shows), and tells the server when it opens
+// and closes. The equipment preset panel
 // on the left shows what is worn, selects the equipment view and takes
 // an item off on a double touch. Main thread only.
 class UIInventoryPanel : public KVUI::UITemplateBehaviour<UIInventoryPanel>, public IMainLayerUIContents, public Core::UI::IRefreshLayerUIContents {

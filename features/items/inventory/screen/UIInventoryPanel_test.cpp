@@ -17,6 +17,7 @@
 #include "features/items/inventory/screen/UIInventoryControl.h"
 #include "features/items/inventory/screen/testing/ItemScreenTestBed.h"
 #include "features/items/model/MirelItemChangeControl.h"
+#include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/presets/UIEquipPreset.h"
 #include "features/items/presets/UIEquipPresetPanel.h"
 #include "features/items/testing/ItemsTestFaces.h"
@@ -215,6 +216,41 @@ TEST_F(InventoryScreen, AChangeOfTheShownInventoryRebuildsTheList) {
   EXPECT_EQ(ShownIds(), (std::vector<std::int64_t>{30}));
 }
 
+// Equipping from the bag draws the list once, with the bag's push; the
+// answer draws nothing.
+TEST_F(InventoryScreen, AnEquipFromTheBagRedrawsTheListOnceWithItsPush) {
+  int draws = 0;
+  List().SetFilterItemListEvent([&draws](std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> list) {
+    ++draws;
+    return UIInventoryPanel::FilterInInventory(std::move(list));
+  });
+  Fill(2, 3, {InvenItemRecords::Record(50, 1), InvenItemRecords::Record(51, 2)});
+  panel->OnShow(nullptr, {});
+  ASSERT_EQ(ShownIds().size(), 2u);
+  auto equip = [&](int result) {
+    const auto blade = manager.manager().GetItem(InvenType::CharInven, 50);
+    ASSERT_NE(blade, nullptr);
+    change.NetSendItemEquipRequest(*blade, EquipmentMode::NORMAL);
+    const auto sent = faces.connector.SentOf<KVNF::cs_management_item_change_req>();
+    ASSERT_FALSE(sent.empty());
+    KVNF::sc_management_item_change_res res;
+    res.set_context(sent.back()->context());
+    res.set_action(sent.back()->action());
+    res.set_result(result);
+    manager.On_sc_management_item_change_res(AGENTTYPE::FIELD, res.context(), res);
+  };
+  const int shown = draws;
+  equip(0);
+  EXPECT_EQ(draws, shown);  // the answer alone draws nothing
+  KVNF::InvenItem worn = InvenItemRecords::Record(50, 1);
+  worn.set_equipped(true);
+  Fill(2, 3, {worn, InvenItemRecords::Record(51, 2)});
+  EXPECT_EQ(draws, shown + 1);
+  EXPECT_EQ(ShownIds(), (std::vector<std::int64_t>{51}));
+  equip(1);
+  EXPECT_EQ(draws, shown + 1);  // a refusal moved no item
+}
+
 TEST_F(InventoryScreen, AChangeOfTheItemListRefreshesAnOpenStatusPopupOnly) {
   panel->OnShow(nullptr, {std::any(2)});
   Fill(7, 7, {InvenItemRecords::Record(30, 2, 4)});
@@ -389,7 +425,10 @@ TEST_F(InventoryScreen, ThePresetPanelBesideTheListIsSetUpForTheInventoryAndSele
   EXPECT_EQ(panel->EquipMode(), EquipmentMode::LOOK) << "the costumes select the look view through the preset panel";
   EXPECT_EQ(presets->EquipMode, EquipmentMode::LOOK);
   bool answered = false;
-  presets->_OnChangeLookToggle(static_cast<int>(EquipmentMode::NORMAL), [&](bool ok) { answered = ok; });
+  // A touch on the normal view asks the screen's switch (the costume tab
+  // keeps that view from touches: let them through to reach the switch).
+  presets->SetAllActiveInteractionEquipPreset();
+  presets->SetSelectPreset(static_cast<int>(EquipmentMode::NORMAL), false, [&](bool ok) { answered = ok; });
   EXPECT_TRUE(answered);
   EXPECT_EQ(panel->EquipMode(), EquipmentMode::NORMAL);
 }
@@ -401,8 +440,8 @@ TEST_F(InventoryScreen, TheWornItemsTooltipButtonsReachTheBagsTooltipControl) {
   UIEquipPresetPanel* presets = panel->_UIEquipItemPresetPanel.Get();
   ASSERT_NE(presets, nullptr);
   ASSERT_TRUE(panel->_ItemOnEventItemTooltip) << "taken from the bag's tooltip service";
-  ASSERT_TRUE(presets->_onValueChanedToolTipEvent);
-  presets->_onValueChanedToolTipEvent(4, 11);
+  ASSERT_FALSE(presets->Context.TooltipEvent.Empty());
+  presets->Context.TooltipEvent.Invoke(4, 11);
   EXPECT_EQ(tooltips.Count("GridTooltipEvent(4,11)"), 1);
 }
 
@@ -416,7 +455,7 @@ TEST_F(InventoryScreen, ADoubleTouchOnAWornItemAsksToTakeItOff) {
   auto item = std::make_shared<KVNFCopyClass::InvenItem>();
   item->CopyEx(worn);
   icon->SetData(item, InvenItemIconPreset::InventoryEquipped, false, false);
-  panel->_UIEquipItemPresetPanel->_onDoubleClickInvenItemEvent(icon, 0);
+  panel->_UIEquipItemPresetPanel->Context.SlotDoubleClicked.Invoke(icon, 0);
   const auto sent = faces.connector.SentOf<KVNF::cs_management_item_change_req>();
   ASSERT_EQ(sent.size(), 1u);
   panel->OnDoubleClickUnEquipItemEvent(nullptr, 0);  // an empty slot asks nothing

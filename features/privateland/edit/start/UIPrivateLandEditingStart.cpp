@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "services/PlatformFace.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::PrivateLand {
 
@@ -56,7 +57,7 @@ void UIPrivateLandEditingStart::Awake() {
 void UIPrivateLandEditingStart::Start() { StartClosing(); }
 
 void UIPrivateLandEditingStart::StartClosing() {
-  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_close");
+  EngineEventExtensions::Play(UISoundType::PopupClose);
   if (engine::RectTransform* picture = Rect(_image)) {
     _nativeSize = picture->sizeDelta();
     picture->SetLocalPosition({0, 0, 0});
@@ -117,7 +118,7 @@ void UIPrivateLandEditingStart::Update() {
     case Phase::Waiting:
       _time += dt;
       if (_time >= _delay) {
-        PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_open");
+        EngineEventExtensions::Play(UISoundType::WindowOpen);
         _phase = Phase::Opening;
         _time = 0.0f;
       }

@@ -37,6 +37,20 @@ class DragCandidates {
     }
     return false;
   }
+  // The same with the vertical part cut to whole tiles too (ky =
+  // nearest(y x 2)): for c from |ky| down to 0 the height sign(ky) c 0.5,
+  // then x and z as above. Without a turn the zero move is left out.
+  template <class TryMove>
+  static bool SearchThreeAxes(const engine::Vector3& localOffset, float deltaRotate, TryMove&& tryMove) {
+    const std::optional<std::int32_t> ky = HeightTilesOf(localOffset);
+    if (!ky) return false;
+    const float signY = *ky < 0 ? -1.0f : 1.0f;
+    for (std::int64_t c = std::llabs(*ky); c >= 0; --c) {
+      const float y = signY * static_cast<float>(c) * 0.5f;
+      if (Search(engine::Vector3{localOffset.x, y, localOffset.z}, deltaRotate, tryMove)) return true;
+    }
+    return false;
+  }
   // Whether a change of height of `y` world units counts as reaching
   // another level: nearest(y x 0.5) is not 0.
   static bool IsHeightChange(float y);
@@ -48,6 +62,7 @@ class DragCandidates {
   };
   // The offset in whole tiles; none for offsets beyond the int range.
   static std::optional<Tiles> TilesOf(const engine::Vector3& localOffset);
+  static std::optional<std::int32_t> HeightTilesOf(const engine::Vector3& localOffset);
 };
 
 }  // namespace PrivateLand

@@ -186,6 +186,31 @@ TEST(DragCandidatesTest, MovesAreTriedLargestFirstAndTheZeroMoveOnlyWithATurn) {
   EXPECT_FALSE(DragCandidates::IsHeightChange(1.0f));
 }
 
+TEST(DragCandidatesTest, TheThreeAxisSearchCutsTheHeightToTilesAndTriesItFirst) {
+  std::vector<engine::Vector3> moves;
+  DragCandidates::SearchThreeAxes({0.5f, -0.6f, 0}, 0, [&](const engine::Vector3& m) {
+    moves.push_back(m);
+    return false;
+  });
+  // ky = nearest(-1.2) = -1: heights -0.5 then 0; x 0.5 then 0 for each;
+  // the zero move is left out without a turn.
+  ASSERT_EQ(moves.size(), 3u);
+  EXPECT_FLOAT_EQ(moves[0].y, -0.5f);
+  EXPECT_FLOAT_EQ(moves[0].x, 0.5f);
+  EXPECT_FLOAT_EQ(moves[1].y, -0.5f);
+  EXPECT_FLOAT_EQ(moves[1].x, 0.0f);
+  EXPECT_FLOAT_EQ(moves[2].y, 0.0f);
+  EXPECT_FLOAT_EQ(moves[2].x, 0.5f);
+  int turned = 0;
+  DragCandidates::SearchThreeAxes({0.1f, 0.1f, 0}, 45, [&](const engine::Vector3& m) {
+    EXPECT_EQ(m.SqrMagnitude(), 0.0f);
+    ++turned;
+    return false;
+  });
+  EXPECT_EQ(turned, 1) << "with a turn the zero move is tried";
+  EXPECT_FALSE(DragCandidates::SearchThreeAxes({0, 3e9f, 0}, 0, [](const engine::Vector3&) { return true; }));
+}
+
 }  // namespace
 
 #include "features/privateland/scene/geometry/TilePanelLayout.h"

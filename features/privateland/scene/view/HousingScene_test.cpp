@@ -392,6 +392,19 @@ TEST_F(HousingSceneTest, ADragSnapsToWholeTilesAndATurnMovesTheCorner) {
   ObjectView* corner = capsule->GetObjectViewByObjectId(8);
   ASSERT_TRUE(corner->TryGetMovePositionByDeltaPosition(tile, height, {30, 0, 0}, 0));
   EXPECT_EQ(tile, engine::Vector3Int(19, 0, 18)) << "one tile over the far edge at most";
+
+  // The three-axis search: a height within the floor's own level finds the
+  // same tiles; nothing edited finds nothing.
+  Data::PrivateLand::SourcePrivateLandObjectSelect::Get().Set(5).Update();
+  const auto found = table->GetPositionByDeltaPosition(false, {1.6f, 0.2f, 0}, 0);
+  ASSERT_TRUE(found.found);
+  EXPECT_EQ(found.tile, engine::Vector3Int(5, 0, 3));
+  EXPECT_FALSE(found.isChangeHeight);
+  const auto stopped = table->GetPositionByDeltaPosition(true, {0.2f, 0, -0.2f}, 0);
+  EXPECT_FALSE(stopped.found) << "under half a tile";
+  EXPECT_EQ(stopped.tile, engine::Vector3Int(0, 0, 0));
+  View::SetEditingObject(nullptr);
+  EXPECT_FALSE(table->GetPositionByDeltaPosition(false, {1.6f, 0, 0}, 0).found);
 }
 
 void Select(std::int32_t id) { Data::PrivateLand::SourcePrivateLandObjectSelect::Get().Set(id).Update(); }

@@ -112,6 +112,11 @@ class ObjectView : public engine::Behaviour, public ITutorialDynamicItem {
     return ObjectViewPlacement::TryGetMovePositionByDeltaPosition(const_cast<ObjectView&>(*this), tile,
                                                                   isChangeHeight, worldDelta, deltaRotate);
   }
+  ObjectViewPlacement::DeltaPlacement GetPositionByDeltaPosition(bool includeInactive, const engine::Vector3& worldDelta,
+                                                                 float deltaRotate) const {
+    return ObjectViewPlacement::GetPositionByDeltaPosition(const_cast<ObjectView&>(*this), includeInactive, worldDelta,
+                                                           deltaRotate);
+  }
   // Its using box's corner tile on the land's first panel (see
   // ObjectViewPlacement::GetWorldTilePosition).
   engine::Vector3Int GetWorldTilePosition() { return ObjectViewPlacement::GetWorldTilePosition(*this); }

@@ -199,24 +199,54 @@ bool ObjectViewPlacement::TryGetMovePositionByDeltaPosition(ObjectView& view, en
   if (View::EditingObject() == nullptr || attached == nullptr || probe == nullptr || !view.ObjectData()) return false;
   const engine::Vector3 local = view.transform()->InverseTransformDirection(worldDelta);
   const std::vector<TilePanel*>& panels = SupportPanels(view, false, true);
-  const engine::Vector3 up = view.transform()->up();
-  const float height = view.transform()->localPosition().y;
   return DragCandidates::Search(local, deltaRotate, [&](const engine::Vector3& move) {
     TilePanel* surface = probe->IsCanMove(panels, move, deltaRotate);
     if (surface == nullptr) return false;
-    float y = -height;
-    if (surface != attached) {
-      const engine::Vector3 rise = surface->transform()->position() - attached->transform()->position();
-      const engine::Vector3Int axis = Rounded(up);
-      const float along = axis.x != 0 ? rise.x : axis.y != 0 ? rise.y : rise.z;
-      // Whole tiles: each panel lies a little above its surface, so the
-      // lifts of stacked panels add up.
-      y = static_cast<float>(TileRounding::ToInt(static_cast<double>(along) * 2.0)) * 0.5f - height;
-    }
-    tile = probe->GetTilePositionByDelta(*attached, {move.x, y, move.z}, deltaRotate);
-    isChangeHeight = DragCandidates::IsHeightChange(y);
+    const DeltaPlacement landed = LandOn(view, *surface, move, deltaRotate);
+    tile = landed.tile;
+    isChangeHeight = landed.isChangeHeight;
     return true;
   });
+}
+
+ObjectViewPlacement::DeltaPlacement ObjectViewPlacement::GetPositionByDeltaPosition(ObjectView& view,
+                                                                                    bool includeInactive,
+                                                                                    const engine::Vector3& worldDelta,
+                                                                                    float deltaRotate) {
+  DeltaPlacement result;
+  ObjectViewAttachSide* probe = view.AttachSide();
+  if (View::EditingObject() == nullptr || view.AttachedPanel() == nullptr || probe == nullptr || !view.ObjectData()) {
+    return result;
+  }
+  const engine::Vector3 local = view.transform()->InverseTransformDirection(worldDelta);
+  const std::vector<TilePanel*>& panels = SupportPanels(view, includeInactive, false);
+  DragCandidates::SearchThreeAxes(local, deltaRotate, [&](const engine::Vector3& move) {
+    TilePanel* surface = probe->IsCanMove(panels, move, deltaRotate);
+    if (surface == nullptr) return false;
+    result = LandOn(view, *surface, move, deltaRotate);
+    return true;
+  });
+  return result;
+}
+
+ObjectViewPlacement::DeltaPlacement ObjectViewPlacement::LandOn(ObjectView& view, TilePanel& surface,
+                                                                const engine::Vector3& move, float deltaRotate) {
+  TilePanel& attached = *view.AttachedPanel();
+  const float height = view.transform()->localPosition().y;
+  float y = -height;
+  if (&surface != &attached) {
+    const engine::Vector3 rise = surface.transform()->position() - attached.transform()->position();
+    const engine::Vector3Int axis = Rounded(view.transform()->up());
+    const float along = axis.x != 0 ? rise.x : axis.y != 0 ? rise.y : rise.z;
+    // Whole tiles: each panel lies a little above its surface, so the
+    // lifts of stacked panels add up.
+    y = static_cast<float>(TileRounding::ToInt(static_cast<double>(along) * 2.0)) * 0.5f - height;
+  }
+  DeltaPlacement landed;
+  landed.found = true;
+  landed.tile = view.AttachSide()->GetTilePositionByDelta(attached, {move.x, y, move.z}, deltaRotate);
+  landed.isChangeHeight = DragCandidates::IsHeightChange(y);
+  return landed;
 }
 
 }  // namespace PrivateLand

@@ -72,9 +72,24 @@ class ObjectViewPlacement {
   // a shown panel. A move onto a panel at another height reports it.
   static bool TryGetMovePositionByDeltaPosition(ObjectView& view, engine::Vector3Int& tile, bool& isChangeHeight,
                                                 const engine::Vector3& worldDelta, float deltaRotate);
+  // What the three-axis drag search found.
+  struct DeltaPlacement {
+    bool found = false;
+    engine::Vector3Int tile;
+    bool isChangeHeight = false;
+  };
+  // The same search with the height cut to whole tiles too (largest first,
+  // before x and z), over all of the panel's children facing the up axis
+  // (hidden ones too when `includeInactive`), the object's own included;
+  // not found: zero tile, no height change.
+  static DeltaPlacement GetPositionByDeltaPosition(ObjectView& view, bool includeInactive,
+                                                   const engine::Vector3& worldDelta, float deltaRotate);
 
  private:
   using Entry = std::optional<engine::Vector3Int>;
+  // The tile of a move onto the panel a candidate found (`surface`, among
+  // the panel's children), with the rise above the object's own panel.
+  static DeltaPlacement LandOn(ObjectView& view, TilePanel& surface, const engine::Vector3& move, float deltaRotate);
   static Direction Key(const engine::Vector3Int& d) { return {d.x, d.y, d.z}; }
   void RefreshPastes(ObjectView& view);
   void RefreshMoves(ObjectView& view);

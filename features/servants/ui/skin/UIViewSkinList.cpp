@@ -12,11 +12,11 @@
 #include "features/servants/ui/skin/UIViewSkinItem.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::Servant {
 
 namespace {
-constexpr const char* kSpreadSound = "event:/es2d/ui/ui_menu_spread";
 constexpr int kActionChange = 2, kActionUnequip = 4;
 }  // namespace
 
@@ -94,7 +94,7 @@ void UIViewSkinList::OnSelectionChanged(int index) {
         Network::Servant::ReturnServantItem::Send(kActionChange, _actorKey, skin->ItemId());
       }
     }
-    if (!_isActorChange) PlatformFace::PlayIfPresent(kSpreadSound);
+    if (!_isActorChange) EngineEventExtensions::Play(UISoundType::MenuSpread);
   }
   if (_onSelect) {
     _context->SelectIndex = index;

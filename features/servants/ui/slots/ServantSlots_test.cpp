@@ -129,7 +129,7 @@ TEST_F(ServantSlotsTest, AnEmptyFillClearsTheSlotAndAPortraitThatCannotLoadStill
 TEST_F(ServantSlotsTest, ChosenValuesFilterByEveryTypeAndNothingChosenPassesAll) {
   UIServantFilter* filter = Filter();
   int changes = 0;
-  filter->SetOnChange([&] { ++changes; });
+  filter->Changed.Add([&] { ++changes; });
   EXPECT_TRUE(filter->Contains({{"attribute", "water"}, {"rank", "normal"}}));
   const auto groups = filter->Groups();
   ASSERT_EQ(groups.size(), 4u);

@@ -66,13 +66,8 @@ void UIServantFilter::Awake() {
 
 void UIServantFilter::OnClickClose() {
   _selectFilter.clear();
-  if (_onChange) _onChange();
+  Changed.Invoke();
   Close();
-}
-
-UIServantFilter* UIServantFilter::SetOnChange(std::function<void()> onChange) {
-  _onChange = std::move(onChange);
-  return this;
 }
 
 UIServantFilter* UIServantFilter::SetViewCloseButton(bool show) {
@@ -115,7 +110,7 @@ void UIServantFilter::Refresh() {
       if (!filter) return;
       // The group's own list: its later changes show here too.
       filter->_selectFilter[filterType] = selected;
-      if (filter->_onChange) filter->_onChange();
+      filter->Changed.Invoke();
     });
   }
 }

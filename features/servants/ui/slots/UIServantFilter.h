@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "features/servants/ui/slots/UIViewFilterGroup.h"
 #include "ui/framework/BaseUIView.h"
@@ -43,7 +44,9 @@ class UIServantFilter : public Core::UI::BaseUIView<UIServantFilter> {
   engine::Ref<engine::Button> _closeButton;
   std::vector<std::string> _ignoreViewTypes;
 
-  UIServantFilter* SetOnChange(std::function<void()> onChange);
+  // Fires whenever the choice changes (closing by the window's own button
+  // clears it); the lists it filters observe it.
+  engine::Event<> Changed;
   UIServantFilter* SetViewCloseButton(bool show);
   void SetIgnoreFilterGroup(std::vector<std::string> types);
   void Refresh();
@@ -62,6 +65,5 @@ class UIServantFilter : public Core::UI::BaseUIView<UIServantFilter> {
 
   std::vector<engine::Ref<UI::Servant::UIViewFilterGroup>> _poolStorage;
   std::map<std::string, UI::Servant::UIViewFilterGroup::Selection> _selectFilter;
-  std::function<void()> _onChange;
   int _shown = 0;
 };

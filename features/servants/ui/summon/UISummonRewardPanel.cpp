@@ -46,7 +46,6 @@ namespace {
 
 constexpr const char* kTag = "UISummonRewardPanel";
 constexpr const char* kShowSound = "event:/se2d/ui/ui_servant_rusult";
-constexpr const char* kRewardSound = "event:/se2d/ui/ui_item_reward";
 constexpr const char* kOpeningContext = "opening";
 constexpr const char* kSummonContext = "summon";
 constexpr const char* kStoneName = "m_stone_";
@@ -368,7 +367,7 @@ void UISummonRewardPanel::ShowResult() {
     result->SetEnabled(true);
     result->sceneObject()->SetActive(true);
   }
-  PlatformFace::PlayIfPresent(kRewardSound);
+  EngineEventExtensions::Play(UISoundType::ItemReward);
   StartResultTimers();
 }
 

@@ -82,13 +82,13 @@ UISummonStoneNpcPanel* UISummonStoneNpcPanel::BuildTemplate(engine::SceneObject&
   return panel;
 }
 
+void UISummonStoneNpcPanel::OnFilterChanged() {
+  if (TargetInformation* target = Main::Information()) Refresh(*target);
+}
+
 void UISummonStoneNpcPanel::Start() {
   if (UIServantFilter* filter = _filter.Get()) {
-    engine::Ref<UISummonStoneNpcPanel> self(this);
-    filter->SetOnChange([self] {
-      TargetInformation* target = Main::Information();
-      if (self && target) self->Refresh(*target);
-    });
+    filter->Changed.Add(this, &UISummonStoneNpcPanel::OnFilterChanged);
     filter->SetViewCloseButton(false);
   }
   SlideIn();

@@ -76,6 +76,8 @@ class UISummonStoneNpcPanel : public KVUI::UITemplateBehaviour<UISummonStoneNpcP
 
  private:
   void SlideIn();
+  // The filter beside the list changed: the list is made again.
+  void OnFilterChanged();
   void MakeListView();
   void OnMade(int actorKey);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "ui/framework/UIWindow.h"
 
 // A component that download notice templates carry. It holds nothing and
 // does nothing, at start or in any frame.
-class UIDownloadNoticePopup : public engine::Behaviour {};
+class UIDownloadNoticePopup : public UIWindow {};

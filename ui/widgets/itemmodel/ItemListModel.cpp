@@ -1,0 +1,3 @@
+#include "ui/widgets/itemmodel/ItemListModel.h"
+
+ItemListModel::~ItemListModel() { gone_.Invoke(); }
