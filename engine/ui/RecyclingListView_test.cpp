@@ -164,6 +164,69 @@ TEST_F(RecyclingListViewTest, PreCreatedRowsAndClearing) {
   EXPECT_FLOAT_EQ(content->rect().width, 300.0f);
 }
 
+TEST_F(RecyclingListViewTest, AJumpToTheLastRowHoldsTheListAtItsEndWhicheverWayItRuns) {
+  using Arrangement = RecyclingListView::Arrangement;
+  struct Case {
+    Arrangement arrangement;
+    Vector2 contentAtEnd;  // 5000 long in a view of 400
+    Vector2 lastRow;       // the last row's anchored position
+  };
+  const std::vector<Case> cases = {
+      {Arrangement::TopToBottom, {0, 4600}, {0, -4900}},
+      {Arrangement::BottomToTop, {0, -4600}, {0, 4900}},
+      {Arrangement::LeftToRight, {-4600, 0}, {4900, 0}},
+      {Arrangement::RightToLeft, {4600, 0}, {-4900, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.arrangement));
+    list->ClearTemplates();
+    list->AddTemplate("Row", [](Transform* parent) {
+      return UiTestScene::MakeRect("row", parent, {0, 0}, {100, 100})->sceneObject();
+    });
+    list->SetArrangement(c.arrangement);
+    content->SetAnchoredPosition({0, 0});
+    ASSERT_TRUE(list->Initialize(50, Factory(50)));
+    list->MovePanelToItemIndex(49);
+    EXPECT_FLOAT_EQ(list->scrollOffset(), 4600.0f);
+    EXPECT_EQ(content->anchoredPosition(), c.contentAtEnd);
+    EXPECT_EQ(ShownIndexes(), (std::vector<int>{46, 47, 48, 49}));
+    EXPECT_EQ(list->GetShownItemByItemIndex(49)->rectTransform()->anchoredPosition(), c.lastRow);
+
+    // A list shorter than its view stays at its start and shows every row.
+    list->SetListItemCount(3);
+    list->MovePanelToItemIndex(2);
+    EXPECT_FLOAT_EQ(list->scrollOffset(), 0.0f);
+    EXPECT_EQ(ShownIndexes(), (std::vector<int>{0, 1, 2}));
+  }
+}
+
+TEST_F(RecyclingListViewTest, AGridJumpsToItsLastCellWithinTheGridAndAShortOneStays) {
+  for (const auto direction : {RecyclingGridView::Direction::Vertical, RecyclingGridView::Direction::Horizontal}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    SceneObject* viewObj = scroll->sceneObject();
+    if (auto* old = viewObj->GetComponent<RecyclingGridView>()) Object::DestroyImmediate(old);
+    content->SetAnchoredPosition({0, 0});
+    auto* grid = viewObj->AddComponent<RecyclingGridView>();
+    grid->SetDirection(direction);
+    grid->AddTemplate("Cell", [](Transform* parent) {
+      return UiTestScene::MakeRect("cell", parent, {0, 0}, {100, 100})->sceneObject();
+    });
+    ASSERT_TRUE(grid->Initialize(30, [](RecyclingGridView& g, int) { return g.NewListItem("Cell"); }));
+    // 30 cells, 4 a line: 8 lines, 800 long in a view of 400.
+    grid->MovePanelToItemIndex(29);
+    const bool vertical = direction == RecyclingGridView::Direction::Vertical;
+    EXPECT_EQ(content->anchoredPosition(), vertical ? Vector2(0, 400) : Vector2(-400, 0));
+    EXPECT_EQ(grid->GetShownItemByItemIndex(15), nullptr);
+    for (int e = 16; e < 30; ++e) EXPECT_NE(grid->GetShownItemByItemIndex(e), nullptr) << e;
+    EXPECT_EQ(grid->GetItemPosition(29), vertical ? Vector2(100, -700) : Vector2(700, -100));
+
+    grid->SetItemCount(6);
+    grid->MovePanelToItemIndex(5);
+    EXPECT_EQ(content->anchoredPosition(), Vector2(0, 0));
+    for (int e = 0; e < 6; ++e) EXPECT_NE(grid->GetShownItemByItemIndex(e), nullptr) << e;
+  }
+}
+
 TEST_F(RecyclingListViewTest, GridShowsTheLinesInView) {
   SceneObject* viewObj = scroll->sceneObject();
   auto* grid = viewObj->AddComponent<RecyclingGridView>();

@@ -139,16 +139,21 @@ void UICommonScrollViewCore::SetUp(engine::Vector2 cellSize) {
   const float cellAcross = axis.Across({_itemRect.width, _itemRect.height});
   _itemCountInLine = engine::RecyclingLineLayout::FitAcross(axis.Across(_viewportSize), cellAcross, 0.0f);
   _visibleLineCount = Lines().LinesIn(axis.Along(_viewportSize)) + 1;
-  if (_itemArray.empty()) {
-    const int count = std::max(1, _itemCountInLine * _visibleLineCount);
-    for (int i = 0; i < count; ++i) {
-      engine::SceneObject* cell = MakeCell();
-      _itemArray.emplace_back(cell && _cellOf ? _cellOf(cell) : nullptr);
-    }
-    _startPosTemp.assign(_itemArray.size(), engine::Vector2());
-  }
+  if (_itemArray.empty()) SizeRing(std::max(1, _itemCountInLine * _visibleLineCount));
   if (isPullToRefresh) SetUpPull();
   origin->SetActive(false);
+}
+
+void UICommonScrollViewCore::SizeRing(int wanted) {
+  const int have = static_cast<int>(_itemArray.size());
+  for (int i = wanted; i < have; ++i)
+    if (engine::Component* cell = _itemArray[static_cast<std::size_t>(i)].Get()) engine::Object::Destroy(cell->sceneObject());
+  _itemArray.resize(static_cast<std::size_t>(wanted));
+  for (int i = have; i < wanted; ++i) {
+    engine::SceneObject* cell = MakeCell();
+    _itemArray[static_cast<std::size_t>(i)] = cell && _cellOf ? _cellOf(cell) : nullptr;
+  }
+  _startPosTemp.assign(_itemArray.size(), engine::Vector2());
 }
 
 engine::SceneObject* UICommonScrollViewCore::MakeCell() {
@@ -417,16 +422,8 @@ void UICommonScrollViewCore::ResizeViewPort() {
   // A resized view holds the spacing after every cell across.
   _itemCountInLine = engine::RecyclingLineLayout::FitAcross(axis.Across(_viewportSize), Lines().step + _spacing, 0.0f);
   const int wanted = std::max(1, _visibleLineCount * _itemCountInLine);
-  const int have = static_cast<int>(_itemArray.size());
-  if (wanted != have) {
-    for (int i = wanted; i < have; ++i)
-      if (engine::Component* cell = _itemArray[static_cast<std::size_t>(i)].Get()) engine::Object::Destroy(cell->sceneObject());
-    _itemArray.resize(static_cast<std::size_t>(wanted));
-    for (int i = have; i < wanted; ++i) {
-      engine::SceneObject* cell = MakeCell();
-      _itemArray[static_cast<std::size_t>(i)] = cell && _cellOf ? _cellOf(cell) : nullptr;
-    }
-    _startPosTemp.assign(_itemArray.size(), engine::Vector2());
+  if (wanted != static_cast<int>(_itemArray.size())) {
+    SizeRing(wanted);
     _arrayPivot = 0;
     MakeList(_itemTotalCount, 0);
   }

@@ -113,6 +113,9 @@ class UICommonScrollViewCore {
   void CheckPull();
   void SetUpPull();
   engine::SceneObject* MakeCell();
+  // The ring grown (new cells after the old) or cut (the last ones
+  // destroyed) to `wanted` cells.
+  void SizeRing(int wanted);
   void PrepareMove(int start, int count, engine::Vector2 displacement, bool playAni);
   void FinishMove();
   engine::Routine MoveRoutine();
