@@ -67,6 +67,10 @@ class DungeonsFace {
   virtual int CurPlayDungeonType() = 0;
   virtual void SetCurPlayDungeonId(int dungeonId) = 0;
   virtual void SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& dungeon) = 0;
+  // MirelInstantDungeonManager.EventChangeEntryInstantDungeon: `onChange`
+  // hears every change of the dungeon entry (the reset at relay start and
+  // every applied PC control state) until the returned token is dropped.
+  virtual std::shared_ptr<void> SubscribeInstantDungeonEntryChange(std::function<void()> onChange) = 0;
   // MirelInstantDungeonManager.SendDungeonInfoReq: asks for the dungeons of
   // a dungeon group; `onAnswer` runs once the answer is stored (a later
   // request for the same group takes the callback over).

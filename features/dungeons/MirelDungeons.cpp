@@ -90,6 +90,24 @@ void MirelDungeons::SetInstantDungeonPCControl(const KVNF::PCControlInstanceDung
   if (wasPlaying && !instant_.IsPlayDungeon() && bossClearStep_) bossClearStep_->OnDungeonLeft();
 }
 
+namespace {
+
+// Holds one listener on the manager's entry-change event; dropping it
+// removes the listener.
+struct EntryChangeSubscription {
+  engine::EventToken token;
+  ~EntryChangeSubscription() { MirelInstantDungeonManager::EventChangeEntryInstantDungeon().Remove(token); }
+};
+
+}  // namespace
+
+std::shared_ptr<void> MirelDungeons::SubscribeInstantDungeonEntryChange(std::function<void()> onChange) {
+  if (!onChange) return nullptr;
+  auto subscription = std::make_shared<EntryChangeSubscription>();
+  subscription->token = MirelInstantDungeonManager::EventChangeEntryInstantDungeon().Add(std::move(onChange));
+  return subscription;
+}
+
 void MirelDungeons::AddTowerReward(engine::SceneObject& panel, const KVNF::PCTtowerGauge* info) {
   UITowerRewardPanel::Of(panel)->Add(info);
 }

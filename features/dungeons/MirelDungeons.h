@@ -78,6 +78,7 @@ class MirelDungeons final : public DungeonsFace {
   // A state that ends the dungeon the player played also takes away the
   // boss's reward box still shown from it.
   void SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& dungeon) override;
+  std::shared_ptr<void> SubscribeInstantDungeonEntryChange(std::function<void()> onChange) override;
   void SendDungeonInfoReq(int groupKey, std::function<void()> onAnswer) override {
     instant_.SendDungeonInfoReq(groupKey, std::move(onAnswer));
   }

@@ -56,6 +56,20 @@ void RecordingDungeons::SetInstantDungeonPCControl(const KVNF::PCControlInstance
   Note("SetInstantDungeonPCControl");
 }
 
+std::shared_ptr<void> RecordingDungeons::SubscribeInstantDungeonEntryChange(std::function<void()> onChange) {
+  Note("SubscribeInstantDungeonEntryChange");
+  auto held = std::make_shared<std::function<void()>>(std::move(onChange));
+  entryChangeListeners.push_back(held);
+  return held;
+}
+
+void RecordingDungeons::ChangeInstantDungeonEntry() {
+  const auto listeners = entryChangeListeners;
+  for (const auto& listener : listeners) {
+    if (const auto held = listener.lock()) (*held)();
+  }
+}
+
 void RecordingDungeons::ClearBossChallengeHud() { Note("ClearBossChallengeHud"); }
 
 void RecordingDungeons::SetTowerOfTrialReward(const std::vector<int>& itemKeys,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   int CurPlayDungeonType() override;
   void SetCurPlayDungeonId(int dungeonId) override;
   void SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& /*dungeon*/) override;
+  std::shared_ptr<void> SubscribeInstantDungeonEntryChange(std::function<void()> onChange) override;
+  // Tells every listener whose token is still held that the entry changed.
+  void ChangeInstantDungeonEntry();
+  std::vector<std::weak_ptr<std::function<void()>>> entryChangeListeners;
   void ClearBossChallengeHud() override;
   void SetTowerOfTrialReward(const std::vector<int>& itemKeys, const std::vector<std::int64_t>& itemCounts) override;
   void UpdateBossChallengeHud(const KVNF::PCControlTTowerDungeon& /*state*/) override;

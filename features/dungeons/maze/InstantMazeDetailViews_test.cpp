@@ -179,9 +179,9 @@ TEST_F(InstantMazeDetailViewsTest, AChallengeRewardOfCountZeroHidesItsCount) {
   EXPECT_FALSE(item->_completedObject->activeSelf());
 }
 
-// A band of the player's exact rank wins over its grade's catch-all band
-// (rank 0), which serves the other ranks of the grade.
-TEST_F(InstantMazeDetailViewsTest, TheRankingBandsAreSortedByGradeAndRankAndTheOwnBandIsTheExactOne) {
+// The grade's rank-0 band comes first in its grade and so is the own band
+// even when a band of the player's exact rank exists.
+TEST_F(InstantMazeDetailViewsTest, TheRankingBandsAreSortedByGradeAndRankAndTheOwnBandIsTheFirstOfTheGrade) {
   pvp.rankingRewards[4] = {Band(2, 1), Band(1, 3), Band(1, 0), Band(1, 120)};
   auto* popup = UIInstantMazeRankingRewardPopup::OpenAndGet();
   ASSERT_TRUE(popup);
@@ -193,8 +193,12 @@ TEST_F(InstantMazeDetailViewsTest, TheRankingBandsAreSortedByGradeAndRankAndTheO
   for (const KVNF::RewardByRank& band : popup->RewardList()) order.emplace_back(band.content_grade(), band.rank());
   EXPECT_EQ(order, (std::vector<std::pair<int, int>>{{1, 0}, {1, 3}, {1, 120}, {2, 1}}));
   ASSERT_TRUE(popup->MyRewardInfo());
-  EXPECT_EQ(popup->MyRewardInfo()->rank(), 3);
+  EXPECT_EQ(popup->MyRewardInfo()->content_grade(), 1);
+  EXPECT_EQ(popup->MyRewardInfo()->rank(), 0);
   EXPECT_EQ(UIInstantMazeRankingRewardPopup::FindMyReward(popup->RewardList(), 1, 5)->rank(), 0);
+  EXPECT_EQ(UIInstantMazeRankingRewardPopup::FindMyReward(popup->RewardList(), 2, 1)->rank(), 1)
+      << "a grade without a rank-0 band takes the exact rank";
+  EXPECT_EQ(UIInstantMazeRankingRewardPopup::FindMyReward(popup->RewardList(), 2, 7), nullptr);
   EXPECT_EQ(UIInstantMazeRankingRewardPopup::FindMyReward(popup->RewardList(), 3, 1), nullptr);
   popup->Hide();
 }

@@ -354,6 +354,19 @@ TEST_F(InstantMazePlayTest, SummonSlotsShowTheirRecordsAndAnEmptySlotTapSelectsI
   EXPECT_FALSE(first->_selectFrame->activeSelf());
 }
 
+TEST_F(InstantMazePlayTest, ASlotTapMovesTheMazeCameraOnlyWhileItIsTheCameraInUse) {
+  Push(Maze(Play::kStatusStart));
+  UIHUDInstantMazeSummonInfoItem* slot = UIHUDInstantMaze::Get()->_uiviewSummonInfo->_uiviewSummonItems[0].Get();
+  ASSERT_NE(slot, nullptr);
+  camera.instantMazeSelectActor = 8;
+  camera.cameraState = 0;
+  slot->OnClickSelect();
+  EXPECT_EQ(camera.instantMazeSelectActor, std::optional<std::int64_t>(8)) << "another camera is in use";
+  camera.cameraState = 13;
+  slot->OnClickSelect();
+  EXPECT_EQ(camera.instantMazeSelectActor, std::nullopt) << "an empty slot leaves the maze camera free";
+}
+
 TEST_F(InstantMazePlayTest, TheJokerChangeNeedsASelectedSlotAndSendsOneRequestInThreeSeconds) {
   KVNF::PCControlInstanceDungeon offer = Maze(Play::kStatusStart);
   offer.mutable_choose_stones()->add_choose_list()->set_actor_key(40003);

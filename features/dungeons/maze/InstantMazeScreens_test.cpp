@@ -16,6 +16,7 @@
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoSummonSlot.h"
 #include "features/dungeons/maze/UIInstantMazeInfoDungeonLevelItem.h"
 #include "features/dungeons/maze/UIInstantMazePanel.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingServants.h"
@@ -93,6 +94,9 @@ class InstantMazeScreensTest : public widgets_test::WidgetsTestBed {
   ScopedFace<StringsFace> stringsFace{&strings};
   RecordingServants servants;
   ScopedFace<ServantsFace> servantsFace{&servants};
+  // A card loads its ticket's icon whenever the item rows know the ticket.
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
 };
 
 TEST_F(InstantMazeScreensTest, ASlotShowsItsServantAndALockedSlotCannotBeTouched) {

@@ -28,6 +28,15 @@
 using Data::InstantMaze::DungeonInfo::SourceDungeonInfo;
 
 namespace {
+
+// The camera state that follows the picked servant.
+constexpr int kInstantMazeCameraMode = 13;
+
+// The maze camera follows the pick only while it is the camera in use.
+void FollowWithMazeCamera(std::optional<std::int64_t> actorId) {
+  InputCameraFace& camera = InputCameraFace::Get();
+  if (camera.IsCameraState(kInstantMazeCameraMode)) camera.SetInstantMazeSelectActor(actorId);
+}
 constexpr const char* kRuntimeLoad = "UI/Mirel2/RuntimeLoad/";
 // The weapon icon of a servant whose actor row is missing.
 constexpr const char* kGuardianIcon = "ingame_quardian_icon";
@@ -259,7 +268,7 @@ void UIHUDInstantMazeSummonInfoItem::OnClickSelect() {
   if (_thumbnailMonster) {
     if (_actorInfo) HudFace::Get().ShowSelectActorInfo(*_actorInfo);
     SourceDungeonInfo::Get().SetPickActor(_actorInfo).Update();
-    InputCameraFace::Get().SetInstantMazeSelectActor(_actorInfo);
+    FollowWithMazeCamera(_actorInfo);
     MirelPlay* play = MirelPlay::IsInatance() ? MirelPlay::Instance() : nullptr;
     MirelPlayCursor* cursor = play ? play->PlayCursor() : nullptr;
     if (cursor && _actorInfo) cursor->ShowSelectCursor(*_actorInfo, MirelPlayCursor::SelectActorType::Party);
@@ -267,5 +276,5 @@ void UIHUDInstantMazeSummonInfoItem::OnClickSelect() {
   }
   HudFace::Get().HideSelectActorInfo(false);
   SourceDungeonInfo::Get().SetEmptySummonSlot(_index).Update();
-  InputCameraFace::Get().SetInstantMazeSelectActor(std::nullopt);
+  FollowWithMazeCamera(std::nullopt);
 }

@@ -91,13 +91,10 @@ void UIInstantMazeRankingRewardPopup::SendRewardInfoReq() {
 
 const KVNF::RewardByRank* UIInstantMazeRankingRewardPopup::FindMyReward(const std::vector<KVNF::RewardByRank>& sorted,
                                                                         int myGrade, int myRank) {
-  const KVNF::RewardByRank* catchAll = nullptr;
   for (const KVNF::RewardByRank& band : sorted) {
-    if (band.content_grade() != myGrade) continue;
-    if (band.rank() == myRank) return &band;
-    if (band.rank() == 0 && !catchAll) catchAll = &band;
+    if (band.content_grade() == myGrade && (band.rank() == 0 || band.rank() == myRank)) return &band;
   }
-  return catchAll;
+  return nullptr;
 }
 
 void UIInstantMazeRankingRewardPopup::SetRankingRewardInfo() {

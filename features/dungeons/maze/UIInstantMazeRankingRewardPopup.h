@@ -22,8 +22,9 @@ class UICommonScrollView;
 // The rewards of every band of the maze ranking for a season, asked of
 // the ranking manager (answered from its cache when it has them), with
 // the player's own band on top. Bands are listed by grade, then rank. The
-// player's band is the one of its grade and exact rank, else its grade's
-// catch-all band (rank 0); "-" when there is neither.
+// player's band is the first of its grade, in that order, whose rank is 0
+// or the player's rank: a grade's rank-0 band comes first and so wins; "-"
+// when there is none.
 class UIInstantMazeRankingRewardPopup : public Core::UI::BaseUIView<UIInstantMazeRankingRewardPopup> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/InstantMaze/UIInstantMazeRankingRewardPopup";
@@ -34,7 +35,8 @@ class UIInstantMazeRankingRewardPopup : public Core::UI::BaseUIView<UIInstantMaz
     return {.UIViewName = "UIInstantMazeRankingRewardPopup", .Path = kTemplatePath, .Layer = Core::UI::Layer::Popup};
   }
   static void BuildTemplate(engine::SceneObject& root);
-  // The band of the grade and rank in the sorted bands; none without one.
+  // The first band of the grade with rank 0 or the rank in the sorted
+  // bands; none without one.
   static const KVNF::RewardByRank* FindMyReward(const std::vector<KVNF::RewardByRank>& sorted, int myGrade, int myRank);
 
   engine::Ref<engine::Button> _buttonClose;

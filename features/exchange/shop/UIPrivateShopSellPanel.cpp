@@ -5,7 +5,6 @@
 
 #include "actor/ActorCodes.h"
 #include "core/MirelClock.h"
-#include "data/rows/GameItemData.h"
 #include "data/rows/GameItemStorageData.h"
 #include "data/rows/GameStorageSlotData.h"
 #include "engine/core/SceneObject.h"
@@ -26,8 +25,11 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/ContextPopupButton.h"
 #include "ui/framework/PopupDataContext.h"
+#include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/widgets/display/UITheme.h"
@@ -196,24 +198,23 @@ void UIPrivateShopSellPanel::OnUnRegistItemSlot(const ItemPtr& invenItem) {
 
 void UIPrivateShopSellPanel::OnClickSlotExpend() {
   if (!_openSlotData || !_nextOpenSlotData) return;
-  PopupDataContext::Ptr popup = PopupDataContext::Pop();
+  using UI::Common::PopupWindow::UIPopupButtonType;
   const engine::Ref<UIPrivateShopSellPanel> self(this);
+  auto node = Shortcut::Popup::UIPopupOpen::Get();
+  node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSize(CompositeFormat::Format(
+      StringsFace::Text("chStorage_slotBuy"), {_openSlotData->slotCount, _nextOpenSlotData->slotCount}));
+  node->AddButton(UIPopupButtonType::Cancel);
   // The confirm button shows the price with the item that pays it.
-  const std::shared_ptr<const GameItemData> coin = GameItemData::Find(_nextOpenSlotData->coinType);
-  const std::optional<std::string> coinIcon = coin ? std::optional<std::string>(coin->icon.str()) : std::nullopt;
-  popup->SetContents(CompositeFormat::Format(StringsFace::Text("chStorage_slotBuy"),
-                                             {_openSlotData->slotCount, _nextOpenSlotData->slotCount}))
-      ->SetNegativeAction([] {})
-      ->SetPositiveAction(
-          [self] {
-            UIPrivateShopSellPanel* panel = self.Get();
-            if (panel && panel->_uiPrivateShop)
-              panel->_uiPrivateShop->SendItemSlotActionReq(Define::Inventory::ChangeAction::IncreaseCapacity, nullptr, nullptr, kShopInven, kShopInven);
-          },
-          StringsFace::Text("chStorage_btn_add"), coinIcon, true, PopupDataContext::BUTTON_COLOR::BLUE,
-          CompositeFormat::Format("{0:#,0}", {_nextOpenSlotData->coinAmount}))
-      ->SetModal(true);
-  UIPopupManager::Show(popup);
+  node->AddButton(UIPopupButtonType::Confirm)
+      ->SetTextByKey("chStorage_btn_add")
+      ->SetUseItem(_nextOpenSlotData->coinType, _nextOpenSlotData->coinAmount)
+      ->SetOnClick([self] {
+        UIPrivateShopSellPanel* panel = self.Get();
+        if (panel && panel->_uiPrivateShop)
+          panel->_uiPrivateShop->SendItemSlotActionReq(Define::Inventory::ChangeAction::IncreaseCapacity, nullptr,
+                                                       nullptr, kShopInven, kShopInven);
+      });
+  node->Execute();
 }
 
 std::string UIPrivateShopSellPanel::CleanTitle(const std::string& typed) {

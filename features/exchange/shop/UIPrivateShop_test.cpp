@@ -40,12 +40,18 @@
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UIPopupWindow.h"
+#include "ui/framework/testing/PopupWindowTemplates.h"
 #include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
+
+using UI::Common::PopupWindow::UIPopupButton;
+using UI::Common::PopupWindow::UIPopupWindow;
 
 using Mode = UIPrivateShopNumpad::NumpadMode;
 using Show = UISellListItem::ShowType;
@@ -66,6 +72,7 @@ class PrivateShopTest : public widgets_test::WidgetsTestBed {
     AddPanel<UIPrivateShopNumpad>();
     AddPanel<UIPrivateShopCashItemPopup>();
     AddPanel<UIChangeChannelPrivateShop>();
+    ui_test::AddPopupWindowTemplates(*this);
     Pack();
     ClearRows();
     tables.Add("GameSystemValueData", R"([{"id": 111, "keyString": "exchange_fee", "valueFloat": 0.05},
@@ -232,8 +239,16 @@ TEST_F(PrivateShopTest, ConfirmingARowsTakeBackMovesItsItemBackAndTheExpansionRo
   ASSERT_EQ(sell->Row(3)->GetShowType(), Show::Expend);
   const std::size_t popups = UIPopupManager::PreLoad().size();
   PrivateShopState::getDefault()->SlotExpandRequested.Invoke();  // what the expansion row's button announces
-  ASSERT_EQ(UIPopupManager::PreLoad().size(), popups + 1);
-  EXPECT_EQ(UIPopupManager::PreLoad().back()->mainContents, "W!chStorage_slotBuy");
+  ASSERT_EQ(UIPopupManager::PreLoad().size(), popups);
+  UIPopupWindow* question = UIPopupWindow::Get();
+  ASSERT_NE(question, nullptr);
+  ASSERT_EQ(question->Buttons().size(), 2u);
+  UIPopupButton* add = question->Buttons()[1].Get();
+  EXPECT_TRUE(add->_itemCostGroup->activeSelf()) << "the price shows with the item that pays it";
+  EXPECT_EQ(items_.lastItemChange.action, Define::Inventory::ChangeAction::Move);
+  add->_button->onClick.Invoke();
+  EXPECT_EQ(items_.lastItemChange.action, Define::Inventory::ChangeAction::IncreaseCapacity);
+  EXPECT_EQ(items_.lastItemChange.invenType, Define::Inventory::kShopInven);
 }
 
 // A registered item of the player's own class, or of no class, is drawn

@@ -86,10 +86,15 @@ void UIPartyMemberListPanel::Awake() {
       UISoundType::ButtonClick);
   InitControl();
   SubscribeBuffIcons();
+  // The slots follow the instant-dungeon entry while the panel lives.
+  _dungeonEntryChange = DungeonsFace::Get().SubscribeInstantDungeonEntryChange([self] {
+    if (UIPartyMemberListPanel* panel = self.Get()) panel->OnChangeSlotType();
+  });
 }
 
 void UIPartyMemberListPanel::OnDestroy() {
   _isDestroyed = true;
+  _dungeonEntryChange.reset();
   UnsubscribeActorRemoval();
   MirelBuffManager::Unsubscribe(_onAddBuff, _onRemoveBuff, _onUpdateBuff);
   _memberListItemDic.clear();

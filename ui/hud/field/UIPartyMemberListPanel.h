@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "combat/buff/MirelBuffManager.h"
@@ -124,4 +125,5 @@ class UIPartyMemberListPanel : public Core::UI::BaseUIView<UIPartyMemberListPane
   MirelBuffManager::AddHandle _onAddBuff;
   MirelBuffManager::RemoveHandle _onRemoveBuff;
   MirelBuffManager::UpdateHandle _onUpdateBuff;
+  std::shared_ptr<void> _dungeonEntryChange;
 };

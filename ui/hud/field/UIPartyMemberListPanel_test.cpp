@@ -76,6 +76,19 @@ TEST_F(UIPartyMemberListPanelTest, ASoloOrGuildInstantDungeonMakesEverySlotARead
   }
 }
 
+TEST_F(UIPartyMemberListPanelTest, TheSlotsFollowAChangeOfTheInstantDungeonEntryWhileThePanelLives) {
+  dungeons.isAreaInstantDungeon = true;
+  dungeons.curPlayDungeonType = 1;
+  dungeons.ChangeInstantDungeonEntry();
+  EXPECT_EQ(At(1)->SlotType(), SlotType::Summon);
+  EXPECT_TRUE(At(1)->_emptySlot->_readyEffect->activeSelf());
+  // A party dungeon's state keeps the players' slots.
+  dungeons.curPlayDungeonType = 2;
+  dungeons.ChangeInstantDungeonEntry();
+  EXPECT_EQ(At(1)->SlotType(), SlotType::User);
+  EXPECT_FALSE(At(1)->_emptySlot->_readyEffect->activeSelf());
+}
+
 TEST_F(UIPartyMemberListPanelTest, AnInvitedPlayerWhoJoinsKeepsTheSlotAndALateInvitationRemovalLeavesTheMember) {
   list->AddInviteItem(Invited(5, "Dee"), false);
   UIPartyMemberListItem* slot = list->GetItem(5);
