@@ -30,6 +30,7 @@
 #include "features/enchant/crafting/UIMakingPanel.h"
 #include "features/enchant/crafting/UIMakingPanelRecipeList.h"
 #include "features/enchant/crafting/UIMakingGainableRarity.h"
+#include "services/InvenType.h"
 #include "features/enchant/crafting/UIMakingMaterialItem.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorsFace.h"
@@ -322,7 +323,7 @@ void UIMakingPanelMaking::Set(int recipeKey, ProductInfo info) {
 void UIMakingPanelMaking::SendMakeItemByRecipe(int dropCreateKey) {
   KVNF::cs_management_item_info_req req;
   KVNF::InvenItemInfoQuery& query = *req.add_query();
-  query.set_inven_type(2);
+  query.set_inven_type(Define::Inventory::kCharInven);
   query.set_drop_key(dropCreateKey);
   query.set_include_all_stat(1);
   engine::Ref<UIMakingPanelMaking> self(this);

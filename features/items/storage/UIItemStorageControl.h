@@ -12,6 +12,7 @@
 #include "features/items/inventory/InventorySubTabType.h"
 #include "net/session/MirelPCControlUpdateEvent.h"
 #include "services/EquipmentMode.h"
+#include "services/InvenType.h"
 #include "services/InventoryControlType.h"
 #include "ui/widgets/itemmodel/FilteredItemList.h"
 #include "ui/widgets/itemmodel/ItemQueryList.h"
@@ -50,7 +51,6 @@ class UIItemStorageControl : public engine::Behaviour {
   using ItemList = std::vector<Item>;
   static constexpr int kCharStorage = 3;  // the character storage's slot steps
   static constexpr int kResultOverSlot = 5;
-  static constexpr std::int32_t kDepositoryInven = 3;  // InvenType::Depository
 
   engine::Ref<UICatagoryTab> acInventoryTabGroup;
   engine::Ref<UICommonInvenItemPanel> uiCommonInvenItemPanel;
@@ -126,7 +126,7 @@ class UIItemStorageControl : public engine::Behaviour {
 
   MirelItemQueryManager* itemModel_ = nullptr;
   MirelItemChangeControl* changeControl_ = nullptr;
-  ItemQueryList source_{ItemQueryList::Access{}, kDepositoryInven};
+  ItemQueryList source_{ItemQueryList::Access{}, Define::Inventory::kDepositoryInven};
   FilteredItemList screenFiltered_{source_};
   FilteredItemList tabFiltered_{screenFiltered_};
   bool hasList_ = false;
