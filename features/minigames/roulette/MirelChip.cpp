@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "actor/presentation/BodySocketType.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -209,8 +210,10 @@ void MirelChip::RemoveAllChipStackByAID(std::int64_t betUserAID) {
 }
 
 void MirelChip::ClearAll() {
+  // While the application quits the scene is being torn down: no
+  // template is touched then.
   ClientCoreFace& core = ClientCoreFace::Get();
-  if (core.isRestartApp() || core.isClosingApp() || !_hasStackPool) return;
+  if (engine::Engine::IsQuitting() || core.isRestartApp() || core.isClosingApp() || !_hasStackPool) return;
   for (auto& d : _lstChipMoveData) MirelChipPool::Push(d.amount, d.chipModel.Get());
   _lstChipMoveData.clear();
   for (auto& d : _lstChipStackData) PushStack(d.chipStack.Get());

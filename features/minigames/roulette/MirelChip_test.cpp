@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -170,6 +171,15 @@ TEST_F(RouletteChips, ClearAllIsSkippedWhileTheAppCloses) {
   chip.ClearAll();
   EXPECT_TRUE(chip.HasPools());
   core_.closingApp = false;
+}
+
+TEST_F(RouletteChips, ClearAllIsSkippedWhileTheApplicationQuits) {
+  chip.SetChipStack("tableA", kMe, "17", {}, 20, true);
+  engine::Engine::Shutdown();
+  chip.ClearAll();
+  EXPECT_TRUE(chip.HasPools());
+  EXPECT_TRUE(MirelChipPool::IsCreated());
+  engine::Engine::Reset();
 }
 
 TEST_F(RouletteChips, ARotationOfZeroAppliesTheLastOneRemembered) {

@@ -5,6 +5,7 @@
 
 #include "actor/presentation/BodySocketType.h"
 #include "data/rows/GameSystemGameMachineData.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -105,8 +106,10 @@ void MirelRoulette::Cleanup() {
 
 void MirelRoulette::OnDestroy() {
   MirelTimerEvent::Stop(this, false);
+  // While the application quits the scene is being torn down: the mode is
+  // not left then.
   ClientCoreFace& core = ClientCoreFace::Get();
-  if (core.isClosingApp() || core.isRestartApp()) return;
+  if (engine::Engine::IsQuitting() || core.isClosingApp() || core.isRestartApp()) return;
   // Only the table registered under the tag leaves the registry.
   if (!_tagID.empty() && GetRoulette(_tagID) == this) RemoveRoulette(_tagID);
 }

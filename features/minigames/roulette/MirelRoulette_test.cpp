@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actor/presentation/BodySocketType.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/minigames/roulette/MirelChipStack.h"
@@ -241,6 +242,13 @@ TEST_F(RouletteTable, NullRecordsChangeNothing) {
 TEST_F(RouletteTable, DestroyingTheTableUnregistersIt) {
   engine::Object::DestroyImmediate(table->sceneObject());
   EXPECT_EQ(MirelRoulette::GetRoulette("table"), nullptr);
+}
+
+TEST_F(RouletteTable, ThePlayedTableTornDownWithTheApplicationDoesNotLeaveTheMode) {
+  SitAt(*table);
+  engine::Engine::Shutdown();
+  EXPECT_EQ(mode.exits, 0);
+  engine::Engine::Reset();
 }
 
 TEST_F(RouletteTable, DestroyingASecondTableOfTheSameTagLeavesTheFirstRegistered) {

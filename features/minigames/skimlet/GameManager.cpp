@@ -152,3 +152,9 @@ void GameManager::ChangeLayerRecursively(engine::SceneObject* object, int layer)
   object->SetLayer(layer);
   ForEachChild(object, [layer](engine::SceneObject* child) { ChangeLayerRecursively(child, layer); });
 }
+
+void GameManager::ChangeLayerRecursivelyWithOutUILayer(engine::SceneObject* object, int layer) {
+  if (!object) return;
+  if (object->layer() != kUILayer) object->SetLayer(layer);
+  ForEachChild(object, [layer](engine::SceneObject* child) { ChangeLayerRecursively(child, layer); });
+}

@@ -48,6 +48,10 @@ class GameManager : public engine::Behaviour {
   // game's layer, hidden, and talking to this manager.
   void AdoptPlayer(engine::SceneObject* bird);
   static void ChangeLayerRecursively(engine::SceneObject* object, int layer);
+  // As above, except that `object` itself keeps the user-interface layer
+  // when it is on it; its descendants all take `layer`.
+  static void ChangeLayerRecursivelyWithOutUILayer(engine::SceneObject* object, int layer);
+  static constexpr int kUILayer = 5;
 
   // Whether the obstacle routine runs.
   bool IsMakingBlocks() const { return blocks_.IsRunning(); }

@@ -210,4 +210,30 @@ TEST(SkimletGameManagerTest, WithoutItsRootTheGameDoesNotStart) {
   engine::Engine::Reset();
 }
 
+TEST(SkimletGameManagerTest, LayerChangeWithoutTheUILayerSparesOnlyTheObjectItself) {
+  engine::Engine::Reset();
+  struct Case {
+    int rootLayer;
+    int expectedRoot;
+  };
+  for (const Case c : {Case{GameManager::kUILayer, GameManager::kUILayer}, Case{0, 1}}) {
+    engine::SceneObject* root = engine::SceneObject::Create("root");
+    engine::SceneObject* child = engine::SceneObject::Create("child");
+    engine::SceneObject* grandchild = engine::SceneObject::Create("grandchild");
+    child->transform()->SetParent(root->transform(), false);
+    grandchild->transform()->SetParent(child->transform(), false);
+    root->SetLayer(c.rootLayer);
+    child->SetLayer(GameManager::kUILayer);
+    grandchild->SetLayer(GameManager::kUILayer);
+    GameManager::ChangeLayerRecursivelyWithOutUILayer(root, 1);
+    EXPECT_EQ(root->layer(), c.expectedRoot);
+    // Below the object the user-interface layer is not spared.
+    EXPECT_EQ(child->layer(), 1);
+    EXPECT_EQ(grandchild->layer(), 1);
+    engine::Object::DestroyImmediate(root);
+  }
+  GameManager::ChangeLayerRecursivelyWithOutUILayer(nullptr, 1);
+  engine::Engine::Reset();
+}
+
 }  // namespace
