@@ -14,20 +14,14 @@
 #include "features/enchant/fusion/UIFusionMileage.h"
 #include "features/enchant/fusion/FusionWindowState.h"
 #include "features/enchant/fusion/UIServantFusionTab.h"
-#include "services/InvenType.h"
-#include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
 
-using Define::Inventory::kCostumeInven;
-
 namespace {
 
-using Define::Inventory::kRawMaterialInven;
-using Define::Inventory::kCharInven;
 constexpr int kTabCount = 3;
 
 }  // namespace
@@ -71,13 +65,6 @@ void UIFusionPanel::Awake() { SetActiveFusionTab(false); }
 void UIFusionPanel::Start() {
   if (engine::Text* caption = _skipToggleTitleText.Get()) caption->SetText(StringsFace::Text("comn_cutsceneSkipCheck"));
   engine::Ref<UIFusionPanel> self(this);
-  ItemsFace& items = ItemsFace::Get();
-  for (int invenType : {kRawMaterialInven, kCharInven, kCostumeInven}) {
-    const int handle = items.AddChangedItemEvent(invenType, [self, invenType] {
-      if (UIFusionPanel* panel = self.Get()) panel->CheckNeedUpdate(invenType);
-    });
-    if (handle != 0) _changeHandles.push_back(handle);
-  }
   if (engine::Toggle* toggle = _skipToggle.Get()) {
     toggle->onValueChanged.Add([self](bool isOn) {
       if (self) FusionWindowState::getDefault()->SkipToggled.Invoke(isOn);
@@ -95,18 +82,11 @@ void UIFusionPanel::Start() {
 
 void UIFusionPanel::OnDestroy() {
   PlatformFace::Get().StopEvent("event:/se2d/item/fusion_ready", true);
-  for (int handle : _changeHandles) ItemsFace::Get().RemoveChangedItemEvent(handle);
-  _changeHandles.clear();
   CanvasGroupDisableEvent = nullptr;
   BaseUIView<UIFusionPanel>::OnDestroy();
 }
 
 void UIFusionPanel::OnClose() { FusionWindowState::getDefault()->Closed.Invoke(); }
-
-void UIFusionPanel::CheckNeedUpdate(int invenType) {
-  UIFusionInventoryControl* list = _uiInventoryControl.Get();
-  if (list && list->IsShow() && list->InvenType() == invenType) list->ManualUpdateListItem();
-}
 
 void UIFusionPanel::OnRefresh() {
   if (UIFusionInventoryControl* list = _uiInventoryControl.Get()) list->ManualUpdateListItem();

@@ -83,8 +83,6 @@ class UIFusionPanel : public Core::UI::BaseUIView<UIFusionPanel>,
   void OnRefresh() override;
   UI::Common::TopBar::UITopBar* TopBar() const { return _topBar.Get(); }
   const std::string& TopBarParentId() const { return _topBarParentId; }
-  // Redraws the item list when it shows that inventory.
-  void CheckNeedUpdate(int invenType);
 
   UIFusionCostumeEquipTab* CostumeEquipTab() const;
   UIServantFusionTab* ServantFusionTab() const;
@@ -101,5 +99,4 @@ class UIFusionPanel : public Core::UI::BaseUIView<UIFusionPanel>,
  private:
   std::string _id = kId;
   std::string _topBarParentId = kId;
-  std::vector<int> _changeHandles;
 };

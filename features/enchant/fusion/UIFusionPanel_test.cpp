@@ -330,21 +330,32 @@ TEST_F(FusionWindowTest, GaugesCountTheFusionsTheirPointsAllow) {
   EXPECT_EQ(heard, (std::vector<std::pair<bool, int>>{{true, 3}, {true, 4}, {false, 4}}));
 }
 
-TEST_F(FusionWindowTest, TheListRedrawsOnlyForTheInventoryItShows) {
+// The list shows the costume bag through its changes: a costume that
+// arrives is listed, what arrives in the bag or the materials is not.
+TEST_F(FusionWindowTest, TheListShowsTheCostumeBagThroughItsChanges) {
   items_.hasItemQueryManager = true;
   HoldCostume(1, 41);
   UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
   ASSERT_NE(panel, nullptr);
-  const int& redraws = items_.inventoryControls[panel->InventoryControlUI()->_inventoryControl.Get()].refreshes;
-  const int before = redraws;
-  items_.RaiseChangedItems(2);
-  items_.RaiseChangedItems(7);
-  EXPECT_EQ(redraws, before);
+  UIFusionInventoryControl& list = *panel->InventoryControlUI();
+  EXPECT_EQ(list.ListedIds(), (std::vector<std::int64_t>{1}));
+  HoldCostume(2, 41);
   items_.RaiseChangedItems(12);
-  EXPECT_EQ(redraws, before + 1);
+  EXPECT_EQ(list.ListedIds(), (std::vector<std::int64_t>{1, 2}));
+  for (int inven : {2, 7}) {
+    auto other = std::make_shared<KVNF::InvenItem>();
+    other->mutable_item()->set_id(3);
+    other->mutable_item()->set_key(41);
+    other->mutable_item()->set_count(1);
+    items_.invenLists[inven].push_back(other);
+    items_.RaiseChangedItems(inven);
+  }
+  EXPECT_EQ(list.ListedIds(), (std::vector<std::int64_t>{1, 2}));
   // A refresh of the view redraws the list whatever changed.
+  const int& redraws = items_.inventoryControls[list._inventoryControl.Get()].refreshes;
+  const int before = redraws;
   panel->OnRefresh();
-  EXPECT_EQ(redraws, before + 2);
+  EXPECT_EQ(redraws, before + 1);
 }
 
 // The list is the items' inventory list set up for the fusion over the

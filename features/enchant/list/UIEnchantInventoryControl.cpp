@@ -243,7 +243,7 @@ void UIEnchantInventoryControl::Show() {
   if (changedHandle_ == 0) {
     engine::Ref<UIEnchantInventoryControl> self(this);
     changedHandle_ = ItemsFace::Get().AddChangedItemEvent(kCharInven, [self] {
-      if (UIEnchantInventoryControl* list = self.Get(); list && list->shown_) list->RefreshInventory();
+      if (UIEnchantInventoryControl* list = self.Get(); list && list->shown_) list->RefreshBesideInventory();
     });
   }
   RefreshInventory();
@@ -300,13 +300,19 @@ bool UIEnchantInventoryControl::IsSuccessionAble(const KVNFCopyClass::InvenItem&
 }
 
 void UIEnchantInventoryControl::RefreshInventory() {
+  if (isInit_ && gridShown_) {
+    if (engine::SceneObject* control = _inventoryControl.Get()) ItemsFace::Get().RefreshInventoryControl(*control);
+  }
+  RefreshBesideInventory();
+}
+
+void UIEnchantInventoryControl::RefreshBesideInventory() {
   if (!isInit_) return;
   if (!gridShown_) {
     // The servants' tab: the selected servant's equipment drawn again.
     if (UIServantInventoryControl* servants = _UIServantInventoryControl.Get()) servants->UpdateServantEquipments();
     return;
   }
-  if (engine::SceneObject* control = _inventoryControl.Get()) ItemsFace::Get().RefreshInventoryControl(*control);
   ShowPreset();
 }
 

@@ -102,6 +102,9 @@ class UIEnchantInventoryControl : public engine::Behaviour {
   // Lists the items again (after every change of an enchant slot or of the
   // bag); nothing before the set-up.
   void RefreshInventory();
+  // What the bag's change redraws beside the list (the list follows the
+  // bag itself): the preset strip, or the servant's equipment on its tab.
+  void RefreshBesideInventory();
   // The sub-tabs of the bag the list offers.
   static const std::vector<InventorySubTabType>& InventorySubTabTypes();
 

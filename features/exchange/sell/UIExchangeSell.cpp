@@ -183,19 +183,12 @@ void UIExchangeSell::OnEnable() {
       if (UIExchangeSell* screen = self.Get()) screen->OnListAnswer(res);
     });
   }
-  for (int inven : {kRawMaterialInven, kHousingInven, kCharInven}) {
-    _changeHandles.push_back(ItemsFace::Get().AddChangedItemEvent(inven, [self] {
-      if (UIExchangeSell* screen = self.Get()) screen->UpdateInventory();
-    }));
-  }
 }
 
 void UIExchangeSell::OnDisable() {
   ExchangeManager* exchange = ExchangeManager::Get();
   if (exchange && _listToken) exchange->EventManagementItemListRes.Remove(_listToken);
   _listToken = {};
-  for (int handle : _changeHandles) ItemsFace::Get().RemoveChangedItemEvent(handle);
-  _changeHandles.clear();
 }
 
 void UIExchangeSell::OnShow(const std::vector<std::any>& /*param*/) {

@@ -121,6 +121,5 @@ class UIExchangeSell : public UIExchangeContentBase {
   ExchangeSellList _list;
   std::function<void()> _OnCloseNumpad;
   engine::EventToken _listToken;
-  std::vector<int> _changeHandles;
   std::unique_ptr<UICommonScrollView<UIExchangeSellItem>> _listView;
 };

@@ -150,14 +150,23 @@ TEST_F(ExchangeSellTest, TheInventoryListIsTheItemsListSetUpForTheSellTab) {
   EXPECT_EQ(Inventory().invenType, Define::Inventory::kCharInven);
 }
 
-// A change of any of the three inventories lists the items again.
-TEST_F(ExchangeSellTest, AnInventoryChangeListsTheItemsAgain) {
-  const int before = Inventory().refreshes;
-  const auto events = items_.changedItemEvents;
-  for (const auto& [handle, event] : events) {
-    if (event.first == Define::Inventory::kHousingInven) event.second();
-  }
-  EXPECT_EQ(Inventory().refreshes, before + 1);
+// A change of the offered inventory shows in the list: a furniture piece
+// that arrives while the furniture tab is up is offered, and one that
+// leaves is no longer.
+TEST_F(ExchangeSellTest, AnInventoryChangeShowsInTheList) {
+  screen->OnValueChangedUpperCategoryTab(1);
+  EXPECT_TRUE(OfferedIds().empty());
+  KVNF::InvenItem table;
+  table.mutable_item()->set_id(81);
+  table.mutable_item()->set_key(7001);
+  table.mutable_item()->set_count(1);
+  auto& housing = items_.invenLists[Define::Inventory::kHousingInven];
+  housing.push_back(std::make_shared<KVNF::InvenItem>(table));
+  items_.RaiseChangedItems(Define::Inventory::kHousingInven);
+  EXPECT_EQ(OfferedIds(), std::vector<std::int64_t>{81});
+  housing.clear();
+  items_.RaiseChangedItems(Define::Inventory::kHousingInven);
+  EXPECT_TRUE(OfferedIds().empty());
 }
 
 // The upper tabs pick the inventory offered for sale: the bag, then the

@@ -205,10 +205,8 @@ void UIPrivateShop::OnClickRegisterItemInfoButton() {
 void UIPrivateShop::OnEnable() {
   ItemsFace& items = ItemsFace::Get();
   const engine::Ref<UIPrivateShop> self(this);
-  auto inventory = [self] {
-    if (UIPrivateShop* shop = self.Get()) shop->UpdateInventoryItemListUI();
-  };
-  for (int type : {kRawMaterialInven, kHousingInven, kCharInven}) _changeHandles.push_back(items.AddChangedItemEvent(type, inventory));
+  // The embedded inventory list follows its own bag's changes; the shop's
+  // two inventories are its own lists.
   _changeHandles.push_back(items.AddChangedItemEvent(kShopInven, [self] {
     if (UIPrivateShop* shop = self.Get(); shop && shop->_catagoryType == CatagoryType::Sell) shop->UpdatePrivateShopItemListUI();
   }));
