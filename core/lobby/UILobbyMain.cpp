@@ -15,6 +15,7 @@
 #include "services/UIFrameworkFace.h"
 #include "services/WidgetsFace.h"
 #include "core/lobby/LobbyColours.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UIRaycasters.h"
 #include "ui/framework/UiParts.h"
 #include "core/lobby/UIActorListItem.h"
@@ -311,11 +312,12 @@ void UILobbyMain::InitControl() {
   engine::ScrollRect* scroll = view ? view->GetComponent<engine::ScrollRect>() : nullptr;
   if (scroll && acActorListItemObj) {
     using List = UICommonScrollView<UIActorListItem>;
-    _uiActorListScrollView = std::make_unique<List>(
-        List::Direction::VERTICAL, scroll, acActorListItemObj.Get(),
+    _uiActorListScrollView = RecyclingRows::Vertical<UIActorListItem>(
+        scroll, acActorListItemObj.Get(),
         [this](int index, UIActorListItem* item) { OnUpdateActorListItem(index, item); },
-        [](engine::Transform* parent) { return UIActorListItem::Build(parent, "UIActorListItem")->sceneObject(); },
-        nullptr, false, false, kActorListSpacing);
+        {.spacing = kActorListSpacing, .clone = [](engine::Transform* parent) {
+           return UIActorListItem::Build(parent, "UIActorListItem")->sceneObject();
+         }});
     _uiActorListScrollView->SetScrollEnable(false, List::Direction::VERTICAL);
     _uiActorListScrollView->MakeList(OpenSlotMax);
   }

@@ -17,6 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "net/connector/records/movement.pb.h"
 #include "net/session/MirelNetwork.h"
+#include "ui/framework/RecyclingRows.h"
 #include "util/CompositeFormat.h"
 #include "services/UIFrameworkFace.h"
 #include "services/StringsFace.h"
@@ -61,12 +62,12 @@ std::unique_ptr<UICommonScrollView<T>> UITeamSelectWnd::MakeList(engine::ScrollR
   engine::Transform* content = UiParts::ContentOf(scrollRect);
   engine::Transform* cellTemplate = content ? content->Find(templateName) : nullptr;
   if (!cellTemplate || !builder) return nullptr;
-  return std::make_unique<UICommonScrollView<T>>(
-      UICommonScrollView<T>::Direction::VERTICAL, scrollRect, cellTemplate->sceneObject(), std::move(filler),
-      [builder = std::move(builder)](engine::Transform* parent) -> engine::SceneObject* {
+  return RecyclingRows::Vertical<T>(
+      scrollRect, cellTemplate->sceneObject(), std::move(filler),
+      {.clone = [builder = std::move(builder)](engine::Transform* parent) -> engine::SceneObject* {
         T* cell = builder(parent);
         return cell ? cell->sceneObject() : nullptr;
-      });
+      }});
 }
 
 const DimensionData* UITeamSelectWnd::SelectedDimension() const {

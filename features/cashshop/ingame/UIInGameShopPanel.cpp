@@ -34,6 +34,7 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/PopupDataContext.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIThrobber.h"
 #include "ui/framework/UiParts.h"
@@ -413,12 +414,12 @@ void UIInGameShopPanel::Start() {
 void UIInGameShopPanel::MakeList() {
   if (_list || !listArea || !rowTemplate) return;
   const engine::Ref<UIInGameShopPanel> self(this);
-  _list = std::make_unique<UICommonScrollView<UIShopProductListItem>>(
-      UICommonScrollView<UIShopProductListItem>::Direction::VERTICAL, listArea.Get(), rowTemplate->sceneObject(),
+  _list = RecyclingRows::Vertical<UIShopProductListItem>(
+      listArea.Get(), rowTemplate->sceneObject(),
       [self](int index, UIShopProductListItem* row) {
         if (self && row) self->OnUpdateListItem(index, *row);
       },
-      [](engine::Transform* parent) { return MakeRow(parent)->sceneObject(); }, nullptr, false, false, kRowSpacing);
+      {.spacing = kRowSpacing, .clone = [](engine::Transform* parent) { return MakeRow(parent)->sceneObject(); }});
 }
 
 void UIInGameShopPanel::FillList() {

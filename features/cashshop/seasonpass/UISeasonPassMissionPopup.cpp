@@ -17,6 +17,7 @@
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
@@ -108,10 +109,10 @@ void UISeasonPassMissionPopup::Start() {
   StartRoutine([this]() -> engine::Routine {
     co_await engine::NextFrame();
     if (!list_ && listArea && lineTemplate) {
-      list_ = std::make_unique<UICommonScrollView<UISeasonPassMissionItem>>(
-          UICommonScrollView<UISeasonPassMissionItem>::Direction::VERTICAL, listArea.Get(), lineTemplate->sceneObject(),
+      list_ = RecyclingRows::Vertical<UISeasonPassMissionItem>(
+          listArea.Get(), lineTemplate->sceneObject(),
           [this](int index, UISeasonPassMissionItem* line) { UpdateMissionItem(index, line); },
-          [](engine::Transform* parent) { return UISeasonPassMissionItem::Build(parent)->sceneObject(); });
+          {.clone = [](engine::Transform* parent) { return UISeasonPassMissionItem::Build(parent)->sceneObject(); }});
     }
     if (!curType_.empty()) SetMakeQuest();
   });

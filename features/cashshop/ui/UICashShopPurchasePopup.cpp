@@ -22,6 +22,7 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/PopupDataContext.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
@@ -108,10 +109,10 @@ void UICashShopPurchasePopup::Start() {
 
 void UICashShopPurchasePopup::MakeList() {
   if (_list || !listArea || !rowTemplate) return;
-  _list = std::make_unique<UICommonScrollView<UICashShopPurchaseItem>>(
-      UICommonScrollView<UICashShopPurchaseItem>::Direction::VERTICAL, listArea.Get(), rowTemplate->sceneObject(),
+  _list = RecyclingRows::Vertical<UICashShopPurchaseItem>(
+      listArea.Get(), rowTemplate->sceneObject(),
       [this](int index, UICashShopPurchaseItem* row) { UpdateRow(index, row); },
-      [](engine::Transform* parent) { return MakeRow(parent)->sceneObject(); }, nullptr, false, false, 10.0f);
+      {.spacing = 10.0f, .clone = [](engine::Transform* parent) { return MakeRow(parent)->sceneObject(); }});
   _list->MakeList(std::min<int>(kPremadeRows, static_cast<int>(productList.size())));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/cashshop/ui/UILimitedPackageListItem.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 
 namespace UI::Purchaser::LimitedPackage {
@@ -28,12 +29,11 @@ void UILimitedPackageList::Refresh() {
   const MirelCashShopManager* manager = MirelCashShopManager::Get();
   _products = manager ? manager->GetCashShopItemList() : std::vector<MirelCashShopManager::CashShopItem>{};
   if (!_list && scrollArea && _uiViewPackageListItem) {
-    _list = std::make_unique<UICommonScrollView<UILimitedPackageListItem>>(
-        UICommonScrollView<UILimitedPackageListItem>::Direction::VERTICAL, scrollArea.Get(),
-        _uiViewPackageListItem->sceneObject(),
+    _list = RecyclingRows::Vertical<UILimitedPackageListItem>(
+        scrollArea.Get(), _uiViewPackageListItem->sceneObject(),
         [this](int index, UILimitedPackageListItem* row) { UpdateRow(index, row); },
-        [](engine::Transform* parent) { return UILimitedPackageListItem::Build(parent)->sceneObject(); }, nullptr,
-        false, false, 8.0f);
+        {.spacing = 8.0f,
+         .clone = [](engine::Transform* parent) { return UILimitedPackageListItem::Build(parent)->sceneObject(); }});
     _list->MakeList(Count());
     return;
   }

@@ -12,6 +12,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
@@ -49,11 +50,10 @@ void UIFindUserPopup::InitControl() {
   _isInit = true;
   if (_scrollRect && _rowTemplate) {
     _rowTemplate->sceneObject()->SetActive(false);
-    _scrollView = std::make_unique<UICommonScrollView<UIFindUserListItem>>(
-        UICommonScrollView<UIFindUserListItem>::Direction::VERTICAL, _scrollRect.Get(), _rowTemplate->sceneObject(),
+    _scrollView = RecyclingRows::Vertical<UIFindUserListItem>(
+        _scrollRect.Get(), _rowTemplate->sceneObject(),
         [this](int index, UIFindUserListItem* row) { BindRow(index, row); },
-        [](engine::Transform* parent) { return UIFindUserListItem::Build(parent); }, true, nullptr, false, 0.0f,
-        false);
+        {.clone = [](engine::Transform* parent) { return UIFindUserListItem::Build(parent); }, .measureCorners = true});
   }
   const engine::Ref<UIFindUserPopup> self(this);
   for (engine::Button* close : {_closeButton.Get(), _backgroundButton.Get()}) {

@@ -27,6 +27,7 @@
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
@@ -128,10 +129,9 @@ void UIFriendListPanel::Start() {
 
 void UIFriendListPanel::BuildList() {
   if (_scrollView || !_scrollRect || !_rowTemplate) return;
-  _scrollView = std::make_unique<UICommonScrollView<UIFriendListItem>>(
-      UICommonScrollView<UIFriendListItem>::Direction::VERTICAL, _scrollRect.Get(), _rowTemplate->sceneObject(),
-      [this](int index, UIFriendListItem* row) { BindRow(index, row); },
-      [](engine::Transform* parent) { return UIFriendListItem::Build(parent); }, true, nullptr, false, 0.0f, false);
+  _scrollView = RecyclingRows::Vertical<UIFriendListItem>(
+      _scrollRect.Get(), _rowTemplate->sceneObject(), [this](int index, UIFriendListItem* row) { BindRow(index, row); },
+      {.clone = [](engine::Transform* parent) { return UIFriendListItem::Build(parent); }, .measureCorners = true});
   _scrollView->MakeList(_curViewData ? static_cast<int>(_curViewData->size()) : 0);
 }
 

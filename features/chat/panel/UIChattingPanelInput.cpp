@@ -35,6 +35,7 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/ContextPopupTextField.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "util/CompositeFormat.h"
@@ -122,32 +123,32 @@ void UIChattingPanel::WireInputControls() {
 // list: reversed indexing, no rows yet.
 void UIChattingPanel::BuildLists() {
   engine::Ref<UIChattingPanel> self(this);
-  using Direction = UICommonScrollViewCore::Direction;
   if (_channelScrollView && _channelItemTemplate) {
-    _uiChattingChannelList = std::make_unique<UICommonScrollView<UIChattingChannelItem>>(
-        Direction::VERTICAL, _channelScrollView.Get(), _channelItemTemplate.Get(),
+    _uiChattingChannelList = RecyclingRows::Vertical<UIChattingChannelItem>(
+        _channelScrollView.Get(), _channelItemTemplate.Get(),
         [self](int index, UIChattingChannelItem* row) {
           if (UIChattingPanel* panel = self.Get()) panel->OnUpdateChannelItem(index, row);
         },
-        RowMaker<UIChattingChannelItem>(), nullptr, true);
+        {.clone = RowMaker<UIChattingChannelItem>(), .reverseIndex = true});
     _uiChattingChannelList->MakeList(kChannelCount);
   }
   if (_speakScrollView && _speakItemTemplate) {
-    _uiChattingSpeakList = std::make_unique<UICommonScrollView<UIChattingCategoryItem>>(
-        Direction::VERTICAL, _speakScrollView.Get(), _speakItemTemplate.Get(),
-        [self](int index, UIChattingCategoryItem* row) {
-          if (UIChattingPanel* panel = self.Get()) panel->OnUpdateSpeakItem(index, row);
-        },
-        RowMaker<UIChattingCategoryItem>());
+    _uiChattingSpeakList =
+        RecyclingRows::Vertical<UIChattingCategoryItem>(_speakScrollView.Get(), _speakItemTemplate.Get(),
+                                                        [self](int index, UIChattingCategoryItem* row) {
+                                                          if (UIChattingPanel* panel = self.Get())
+                                                            panel->OnUpdateSpeakItem(index, row);
+                                                        },
+                                                        {.clone = RowMaker<UIChattingCategoryItem>()});
     _uiChattingSpeakList->MakeList(static_cast<int>(SpeakItemTypeIndexOrderArray.size()));
   }
   if (_whisperScrollView && _whisperItemTemplate) {
-    _uiChattingWhisperList = std::make_unique<UICommonScrollView<UIChattingWhisperUserItem>>(
-        Direction::VERTICAL, _whisperScrollView.Get(), _whisperItemTemplate.Get(),
+    _uiChattingWhisperList = RecyclingRows::Vertical<UIChattingWhisperUserItem>(
+        _whisperScrollView.Get(), _whisperItemTemplate.Get(),
         [self](int index, UIChattingWhisperUserItem* row) {
           if (UIChattingPanel* panel = self.Get()) panel->OnUpdateWhisperItem(index, row);
         },
-        RowMaker<UIChattingWhisperUserItem>(), nullptr, true);
+        {.clone = RowMaker<UIChattingWhisperUserItem>(), .reverseIndex = true});
     _uiChattingWhisperList->MakeList(0);
   }
 }

@@ -13,6 +13,7 @@
 #include "features/chat/core/UIChattingManager.h"
 #include "services/SettingsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 #include "util/EngineEventExtensions.h"
@@ -73,16 +74,15 @@ void UIChattingFilterPopup::Start() {
 
 void UIChattingFilterPopup::BuildList() {
   if (_scrollView || !categoryFilterScrollView || !uiCategoryFilterItem) return;
-  using List = UICommonScrollView<UIChattingCategoryFilterItem>;
-  _scrollView = std::make_unique<List>(
-      List::Direction::VERTICAL, categoryFilterScrollView.Get(), uiCategoryFilterItem->sceneObject(),
+  _scrollView = RecyclingRows::Vertical<UIChattingCategoryFilterItem>(
+      categoryFilterScrollView.Get(), uiCategoryFilterItem->sceneObject(),
       [this](int index, UIChattingCategoryFilterItem* row) {
         if (row && index >= 0 && index < static_cast<int>(SpeakTypeIndexArray.size()))
           OnUpdateChattingFiterItemList(index, *row);
       },
-      [](engine::Transform* parent) {
+      {.clone = [](engine::Transform* parent) {
         return UIChattingCategoryFilterItem::Build("uiCategoryFilterItem", *parent->sceneObject())->sceneObject();
-      });
+      }});
   _scrollView->MakeList(static_cast<int>(SpeakTypeIndexArray.size()));
 }
 

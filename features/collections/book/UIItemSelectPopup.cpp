@@ -14,6 +14,7 @@
 #include "services/InvenType.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/ExtensionButton.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 
@@ -71,11 +72,10 @@ void UIItemSelectPopup::Awake() {
   });
   if (ScrollRectItemList && _itemTemplate) {
     _itemTemplate->sceneObject()->SetActive(false);
-    _uiItemScrollView = std::make_unique<UICommonScrollView<UICollectionRegistItem>>(
-        UICommonScrollView<UICollectionRegistItem>::Direction::VERTICAL, ScrollRectItemList.Get(),
-        _itemTemplate->sceneObject(),
+    _uiItemScrollView = RecyclingRows::Vertical<UICollectionRegistItem>(
+        ScrollRectItemList.Get(), _itemTemplate->sceneObject(),
         [this](int index, UICollectionRegistItem* cell) { UpdateListItemListener(index, cell); },
-        [](engine::Transform* parent) { return UICollectionRegistItem::Build(parent); });
+        {.clone = [](engine::Transform* parent) { return UICollectionRegistItem::Build(parent); }});
   }
 }
 

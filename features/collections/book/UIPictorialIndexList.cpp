@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 
 UIPictorialIndexList* UIPictorialIndexList::Build(engine::Transform* parent, const char* name) {
@@ -22,13 +23,14 @@ engine::Routine UIPictorialIndexList::StartUp() {
   co_await engine::EndOfFrame();
   if (_isInit || !_scrollRect || !_itemObj) co_return;
   engine::Ref<UIPictorialIndexList> self(this);
-  _uiIndexScrollView = std::make_unique<UICommonScrollView<UIPictorialIndexItem>>(
-      UICommonScrollView<UIPictorialIndexItem>::Direction::VERTICAL, _scrollRect.Get(), _itemObj.Get(),
+  _uiIndexScrollView = RecyclingRows::Vertical<UIPictorialIndexItem>(
+      _scrollRect.Get(), _itemObj.Get(),
       [self](int index, UIPictorialIndexItem* cell) {
         if (UIPictorialIndexList* list = self.Get()) list->UpdateIndexItemListener(index, cell);
       },
-      [](engine::Transform* cellParent) { return UIPictorialIndexItem::Build(cellParent); }, true, nullptr,
-      ussReverseScrollView, 0.0f, false);
+      {.clone = [](engine::Transform* cellParent) { return UIPictorialIndexItem::Build(cellParent); },
+       .measureCorners = true,
+       .reverseIndex = ussReverseScrollView});
   _isInit = true;
   Hide();
 }

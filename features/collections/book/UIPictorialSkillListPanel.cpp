@@ -30,6 +30,7 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
@@ -99,12 +100,12 @@ engine::Routine UIPictorialSkillListPanel::StartUp() {
   co_await engine::EndOfFrame();
   if (_uiSkillScrollView || !ScrollRectSkillList || !_itemObj) co_return;
   engine::Ref<UIPictorialSkillListPanel> self(this);
-  _uiSkillScrollView = std::make_unique<List>(
-      List::Direction::VERTICAL, ScrollRectSkillList.Get(), _itemObj.Get(),
+  _uiSkillScrollView = RecyclingRows::Vertical<UIPictorialSkillItem>(
+      ScrollRectSkillList.Get(), _itemObj.Get(),
       [self](int index, UIPictorialSkillItem* cell) {
         if (UIPictorialSkillListPanel* panel = self.Get()) panel->UpdateSkillListItem(index, cell);
       },
-      [](engine::Transform* cellParent) { return UIPictorialSkillItem::Build(cellParent); });
+      {.clone = [](engine::Transform* cellParent) { return UIPictorialSkillItem::Build(cellParent); }});
   _uiSkillScrollView->MakeList(static_cast<int>(_skillList.size()));
 }
 

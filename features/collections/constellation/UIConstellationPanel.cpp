@@ -28,6 +28,7 @@
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/WorldFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
@@ -172,12 +173,12 @@ void UIConstellationPanel::Awake() {
   engine::Transform* cellTemplate =
       previewArea && previewArea->content() ? previewArea->content()->Find("UIConstellationSlotItem") : nullptr;
   if (cellTemplate) {
-    _uiConstellationSlotItemScrollView = std::make_unique<UICommonScrollView<UIConstellationSlotItem>>(
-        UICommonScrollView<UIConstellationSlotItem>::Direction::VERTICAL, previewArea, cellTemplate->sceneObject(),
+    _uiConstellationSlotItemScrollView = RecyclingRows::Vertical<UIConstellationSlotItem>(
+        previewArea, cellTemplate->sceneObject(),
         [self](int position, UIConstellationSlotItem* cell) {
           if (UIConstellationPanel* p = self.Get()) p->BindPreviewCell(position, cell);
         },
-        [](engine::Transform* parent) { return UIConstellationSlotItem::Build(parent, 0)->sceneObject(); });
+        {.clone = [](engine::Transform* parent) { return UIConstellationSlotItem::Build(parent, 0)->sceneObject(); }});
   }
   if (engine::Button* select = _selectBtn.Get()) {
     EngineEventExtensions::AddListener(select->onClick, [self] {

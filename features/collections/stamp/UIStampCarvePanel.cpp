@@ -15,6 +15,7 @@
 #include "features/collections/stamp/UIStampSkillItem.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/widgets/display/UITheme.h"
@@ -181,23 +182,25 @@ void UIStampCarvePanel::MakeLists() {
   engine::Transform* stampTemplate = list && list->content() ? list->content()->Find("StampItem") : nullptr;
   if (!_uiStampScrollView && stampTemplate) {
     const engine::Ref<engine::ToggleGroup> group = _toggleGroup;
-    _uiStampScrollView = std::make_unique<UICommonScrollView<UIStampScrollItem>>(
-        UICommonScrollView<UIStampScrollItem>::Direction::VERTICAL, list, stampTemplate->sceneObject(),
+    _uiStampScrollView = RecyclingRows::Vertical<UIStampScrollItem>(
+        list, stampTemplate->sceneObject(),
         [self](int index, UIStampScrollItem* cell) {
           if (UIStampCarvePanel* tab = self.Get()) tab->StampListUpdateItem(index, cell);
         },
-        [group](engine::Transform* parent) { return UIStampScrollItem::Build(parent, group.Get(), 0)->sceneObject(); });
+        {.clone = [group](engine::Transform* parent) {
+          return UIStampScrollItem::Build(parent, group.Get(), 0)->sceneObject();
+        }});
   }
   engine::ScrollRect* skills = ScrollRectSpec.Get();
   engine::Transform* skillTemplate = skills && skills->content() ? skills->content()->Find("PanelSpecItem") : nullptr;
   if (!_uiSpecItemScrollView && skillTemplate) {
-    _uiSpecItemScrollView = std::make_unique<UICommonScrollView<UIStampSkillItem>>(
-        UICommonScrollView<UIStampSkillItem>::Direction::VERTICAL, skills, skillTemplate->sceneObject(),
+    _uiSpecItemScrollView = RecyclingRows::Vertical<UIStampSkillItem>(
+        skills, skillTemplate->sceneObject(),
         [self](int index, UIStampSkillItem* item) {
           if (UIStampCarvePanel* tab = self.Get()) tab->UpdateSpecItem(index, item);
         },
-        [](engine::Transform* parent) { return UIStampSkillItem::Build(parent, 0)->sceneObject(); }, true, nullptr,
-        false, 0.0f, false);
+        {.clone = [](engine::Transform* parent) { return UIStampSkillItem::Build(parent, 0)->sceneObject(); },
+         .measureCorners = true});
   }
 }
 

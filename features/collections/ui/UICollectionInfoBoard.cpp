@@ -14,6 +14,7 @@
 #include "features/collections/ui/UICollectionStatFilterPopup.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
@@ -105,12 +106,11 @@ void UICollectionInfoBoard::InitControl() {
   if (engine::SceneObject* glow = _effectTemplate.Get()) glow->SetActive(false);
   if (_scrollRect && _cardTemplate) {
     _cardTemplate->sceneObject()->SetActive(false);
-    _scrollView = std::make_unique<UICommonScrollView<UICollectionInfoBoardCollection>>(
-        UICommonScrollView<UICollectionInfoBoardCollection>::Direction::VERTICAL, _scrollRect.Get(),
-        _cardTemplate->sceneObject(),
+    _scrollView = RecyclingRows::Vertical<UICollectionInfoBoardCollection>(
+        _scrollRect.Get(), _cardTemplate->sceneObject(),
         [this](int index, UICollectionInfoBoardCollection* card) { BindCard(index, card); },
-        [](engine::Transform* parent) { return UICollectionInfoBoardCollection::Build(parent); }, nullptr, false,
-        false, 10.0f);
+        {.spacing = 10.0f,
+         .clone = [](engine::Transform* parent) { return UICollectionInfoBoardCollection::Build(parent); }});
   }
 }
 

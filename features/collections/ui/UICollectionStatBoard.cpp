@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
@@ -71,9 +72,8 @@ void UICollectionStatBoard::InitControl() {
   if (_uiviewSortProcessState) _uiviewSortProcessState->SetTitleByCategory("equip");
   if (_scrollRectStatBoard && _uiviewStatInfoItem) {
     _uiviewStatInfoItem->sceneObject()->SetActive(false);
-    _scrollView = std::make_unique<UICommonScrollView<UICollectionStatBoardInfoItem>>(
-        UICommonScrollView<UICollectionStatBoardInfoItem>::Direction::VERTICAL, _scrollRectStatBoard.Get(),
-        _uiviewStatInfoItem->sceneObject(),
+    _scrollView = RecyclingRows::Vertical<UICollectionStatBoardInfoItem>(
+        _scrollRectStatBoard.Get(), _uiviewStatInfoItem->sceneObject(),
         [this](int index, UICollectionStatBoardInfoItem* row) {
           if (!row || index < 0 || index >= static_cast<int>(_statList.size())) return;
           const CollectionStatInfo& stat = _statList[static_cast<std::size_t>(index)];
@@ -81,8 +81,8 @@ void UICollectionStatBoard::InitControl() {
           if (_showStatType == StatShowType::TotalStat) max = stat.GetMaxValueWithSymbol();
           row->SetStat(stat.NameStringKey, stat.GetValueWithSymbol(), max);
         },
-        [](engine::Transform* parent) { return UICollectionStatBoardInfoItem::Build(parent); }, nullptr, false, false,
-        10.0f);
+        {.spacing = 10.0f,
+         .clone = [](engine::Transform* parent) { return UICollectionStatBoardInfoItem::Build(parent); }});
   }
 }
 

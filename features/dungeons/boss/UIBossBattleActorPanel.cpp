@@ -8,6 +8,7 @@
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/control_content.pb.h"
 #include "services/ActorsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 
 namespace {
@@ -88,12 +89,14 @@ void UIBossBattleActorPanel::Refresh() {
     engine::SceneObject* cell = _rowTemplate.Get();
     if (!area || !cell) return;
     engine::Ref<UIBossBattleActorPanel> self(this);
-    _scrollListView = std::make_unique<List>(
-        List::Direction::VERTICAL, area, cell,
+    _scrollListView = RecyclingRows::Vertical<UIBossBattleListItem>(
+        area, cell,
         [self](int position, UIBossBattleListItem* row) {
           if (UIBossBattleActorPanel* panel = self.Get()) panel->FillRow(position, row);
         },
-        [](engine::Transform* parent) { return UIBossBattleListItem::Build(parent, kRowTemplate)->sceneObject(); });
+        {.clone = [](engine::Transform* parent) {
+          return UIBossBattleListItem::Build(parent, kRowTemplate)->sceneObject();
+        }});
     _scrollListView->MakeList(kFirstItemCount);
     return;
   }

@@ -31,6 +31,7 @@
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/WidgetsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/rewards/RewardGridLayout.h"
@@ -396,10 +397,10 @@ engine::Routine UIInstantDungeonResultPanel::PlayAppear() {
 void UIInstantDungeonResultPanel::ShowChallenges() {
   using List = UICommonScrollView<UIInstantDungeonMissionItem>;
   if (!_challengeList && _challengeScroll && _challengeItem) {
-    _challengeList = std::make_unique<List>(
-        List::Direction::VERTICAL, _challengeScroll.Get(), _challengeItem.Get(),
+    _challengeList = RecyclingRows::Vertical<UIInstantDungeonMissionItem>(
+        _challengeScroll.Get(), _challengeItem.Get(),
         [this](int index, UIInstantDungeonMissionItem* item) { OnUpdateChanllengeItemList(index, item); },
-        [](engine::Transform* parent) { return UIInstantDungeonMissionItem::Build(parent); });
+        {.clone = [](engine::Transform* parent) { return UIInstantDungeonMissionItem::Build(parent); }});
   }
   StopRoutine(_challengeRoutine);
   if (!_challengeList) return;

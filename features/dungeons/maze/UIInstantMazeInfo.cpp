@@ -32,6 +32,7 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UICommonScrollViewCore.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
@@ -132,17 +133,15 @@ void UIInstantMazeInfo::MakeFloorList() {
   _floorScrollRect->SetHorizontal(false);
   _floorScrollRect->SetVertical(true);
   _floorItemTemplate->SetActive(false);
-  using List = UICommonScrollView<UIInstantMazeInfoDungeonLevelItem>;
   engine::Ref<UIInstantMazeInfo> self(this);
-  _uiFloorScrollView = std::make_unique<List>(
-      List::Direction::VERTICAL, _floorScrollRect.Get(), _floorItemTemplate.Get(),
+  _uiFloorScrollView = RecyclingRows::Vertical<UIInstantMazeInfoDungeonLevelItem>(
+      _floorScrollRect.Get(), _floorItemTemplate.Get(),
       [self](int index, UIInstantMazeInfoDungeonLevelItem* item) {
         if (UIInstantMazeInfo* screen = self.Get()) screen->OnUpdateFloorListItem(index, item);
       },
-      [](engine::Transform* parent) {
-        return UIInstantMazeInfoDungeonLevelItem::Build(parent, 0)->sceneObject();
-      },
-      nullptr, true);
+      {.clone =
+           [](engine::Transform* parent) { return UIInstantMazeInfoDungeonLevelItem::Build(parent, 0)->sceneObject(); },
+       .reverseIndex = true});
 }
 
 void UIInstantMazeInfo::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& paramArray) {

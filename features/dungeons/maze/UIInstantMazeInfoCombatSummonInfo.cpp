@@ -18,6 +18,7 @@
 #include "services/ServantsFace.h"
 #include "services/StringsFace.h"
 #include "services/WidgetsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UICommonScrollViewCore.h"
 #include "ui/framework/UIQuickMessagePopup.h"
 #include "ui/framework/UiParts.h"
@@ -72,16 +73,15 @@ void UIInstantMazeInfoCombatSummonInfo::Init() {
   UiParts::Write(_changeSummonTitle.Get(), "infiniteUI_joker");
   if (_conditionScrollRect && _conditionItemTemplate) {
     _conditionItemTemplate->SetActive(false);
-    using List = UICommonScrollView<UIInstantMazeInfoCombatSummonInfoConditionItem>;
     engine::Ref<UIInstantMazeInfoCombatSummonInfo> self(this);
-    _conditionScrollView = std::make_unique<List>(
-        List::Direction::VERTICAL, _conditionScrollRect.Get(), _conditionItemTemplate.Get(),
+    _conditionScrollView = RecyclingRows::Vertical<UIInstantMazeInfoCombatSummonInfoConditionItem>(
+        _conditionScrollRect.Get(), _conditionItemTemplate.Get(),
         [self](int index, UIInstantMazeInfoCombatSummonInfoConditionItem* item) {
           if (UIInstantMazeInfoCombatSummonInfo* view = self.Get()) view->OnUpdateConditionItem(index, item);
         },
-        [](engine::Transform* parent) {
+        {.clone = [](engine::Transform* parent) {
           return UIInstantMazeInfoCombatSummonInfoConditionItem::Build(parent)->sceneObject();
-        });
+        }});
   }
   if (_combatSummonInfoButton) {
     EngineEventExtensions::AddListener(_combatSummonInfoButton->onClick, [] {

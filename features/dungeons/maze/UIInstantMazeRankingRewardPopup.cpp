@@ -12,6 +12,7 @@
 #include "services/PlatformFace.h"
 #include "services/PvpFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UICommonScrollViewCore.h"
 #include "ui/framework/UiParts.h"
@@ -64,14 +65,13 @@ void UIInstantMazeRankingRewardPopup::OnDestroy() { TooltipsFace::Get().ClearToo
 void UIInstantMazeRankingRewardPopup::MakeList() {
   if (_uiRewardScrollView || !_scrollRect || !_uiviewRewardItem) return;
   _uiviewRewardItem->SetActive(false);
-  using List = UICommonScrollView<UIInstantMazeRankingRewardItem>;
   engine::Ref<UIInstantMazeRankingRewardPopup> self(this);
-  _uiRewardScrollView = std::make_unique<List>(
-      List::Direction::VERTICAL, _scrollRect.Get(), _uiviewRewardItem.Get(),
+  _uiRewardScrollView = RecyclingRows::Vertical<UIInstantMazeRankingRewardItem>(
+      _scrollRect.Get(), _uiviewRewardItem.Get(),
       [self](int index, UIInstantMazeRankingRewardItem* cell) {
         if (UIInstantMazeRankingRewardPopup* popup = self.Get()) popup->OnUpdateItem(index, cell);
       },
-      [](engine::Transform* parent) { return UIInstantMazeRankingRewardItem::Build(parent, "rewardItem"); });
+      {.clone = [](engine::Transform* parent) { return UIInstantMazeRankingRewardItem::Build(parent, "rewardItem"); }});
 }
 
 void UIInstantMazeRankingRewardPopup::SetData(int season, int myRank, int myGrade) {

@@ -13,6 +13,7 @@
 #include "features/enchant/crafting/UIMakingRecipeSubGroupItem.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
@@ -116,19 +117,18 @@ void UIMakingPanelRecipeList::InitExtra() {
   if (_isInitExtra || !subGroupScroll_ || !makingItemScroll_ || !subGroupTemplate_ || !makingItemTemplate_) return;
   _isInitExtra = true;
   const engine::Ref<UIMakingPanelRecipeList> self(this);
-  _uiSubGroupScrollVIew = std::make_unique<UICommonScrollView<UIMakingRecipeSubGroupItem>>(
-      UICommonScrollView<UIMakingRecipeSubGroupItem>::Direction::VERTICAL, subGroupScroll_.Get(),
-      subGroupTemplate_.Get(),
+  _uiSubGroupScrollVIew = RecyclingRows::Vertical<UIMakingRecipeSubGroupItem>(
+      subGroupScroll_.Get(), subGroupTemplate_.Get(),
       [self](int index, UIMakingRecipeSubGroupItem* cell) {
         if (self) self->OnUpdateSubGroup(index, cell);
       },
-      [](engine::Transform* parent) { return UIMakingRecipeSubGroupItem::BuildTemplate(parent); });
-  _uiMakingItemScrollView = std::make_unique<UICommonScrollView<UIMakingRecipeItem>>(
-      UICommonScrollView<UIMakingRecipeItem>::Direction::VERTICAL, makingItemScroll_.Get(), makingItemTemplate_.Get(),
+      {.clone = [](engine::Transform* parent) { return UIMakingRecipeSubGroupItem::BuildTemplate(parent); }});
+  _uiMakingItemScrollView = RecyclingRows::Vertical<UIMakingRecipeItem>(
+      makingItemScroll_.Get(), makingItemTemplate_.Get(),
       [self](int index, UIMakingRecipeItem* cell) {
         if (self) self->OnUpdateRecipe(index, cell);
       },
-      [](engine::Transform* parent) { return UIMakingRecipeItem::BuildTemplate(parent); });
+      {.clone = [](engine::Transform* parent) { return UIMakingRecipeItem::BuildTemplate(parent); }});
 }
 
 void UIMakingPanelRecipeList::MakeList() {

@@ -11,6 +11,7 @@
 #include "services/ItemsFace.h"
 #include "services/ServantsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
@@ -125,14 +126,14 @@ void UIServantInventoryControl::UpdateServantList() {
 void UIServantInventoryControl::RedrawList() {
   if (!_uiServantList && uiServantListScrollVew && uiServantEquipItem) {
     const engine::Ref<UIServantInventoryControl> self(this);
-    _uiServantList = std::make_unique<UICommonScrollView<engine::Button>>(
-        UICommonScrollView<engine::Button>::Direction::VERTICAL, uiServantListScrollVew.Get(), uiServantEquipItem.Get(),
+    _uiServantList = RecyclingRows::Vertical<engine::Button>(
+        uiServantListScrollVew.Get(), uiServantEquipItem.Get(),
         [self](int index, engine::Button* cell) {
           if (self) self->OnUpdateCell(index, cell);
         },
-        [self](engine::Transform* parent) {
+        {.clone = [self](engine::Transform* parent) {
           return BuildServantCell(parent, self ? self->_servantToggleGroup.Get() : nullptr);
-        });
+        }});
   }
   if (_uiServantList) _uiServantList->MakeList(static_cast<int>(_viewServantList.size()));
 }

@@ -28,6 +28,7 @@
 #include "services/SettingsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "util/EngineEventExtensions.h"
@@ -638,13 +639,12 @@ void UIEnchantResultPanel::SetDisassembleInfo() {
 void UIEnchantResultPanel::FillDisassembleList() {
   if (!uiDisassembleItemScrollView && _disassembleScrollView && _disassembleContentsObject) {
     const engine::Ref<UIEnchantResultPanel> self(this);
-    uiDisassembleItemScrollView = std::make_unique<UICommonScrollView<UIInvenItem>>(
-        UICommonScrollView<UIInvenItem>::Direction::VERTICAL, _disassembleScrollView.Get(),
-        _disassembleContentsObject->sceneObject(),
-        [self](int index, UIInvenItem* cell) {
-          if (self) self->OnUpdateDisassembleItem(index, cell);
-        },
-        [](engine::Transform* parent) { return MaterialCell(parent); });
+    uiDisassembleItemScrollView =
+        RecyclingRows::Vertical<UIInvenItem>(_disassembleScrollView.Get(), _disassembleContentsObject->sceneObject(),
+                                             [self](int index, UIInvenItem* cell) {
+                                               if (self) self->OnUpdateDisassembleItem(index, cell);
+                                             },
+                                             {.clone = [](engine::Transform* parent) { return MaterialCell(parent); }});
   }
   if (uiDisassembleItemScrollView) uiDisassembleItemScrollView->MakeList(static_cast<int>(_disassembleItemList.size()));
 }

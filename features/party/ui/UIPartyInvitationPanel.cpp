@@ -21,6 +21,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "util/StringHelpers.h"
 #include "ui/widgets/display/UITheme.h"
@@ -68,10 +69,10 @@ void UIPartyInvitationPanel::InitControl() {
   _isInit = true;
   if (_scrollRect && _itemTemplate) {
     _itemTemplate->sceneObject()->SetActive(false);
-    _listView = std::make_unique<UICommonScrollView<UIPartyInvitationItem>>(
-        UICommonScrollView<UIPartyInvitationItem>::Direction::VERTICAL, _scrollRect.Get(),
-        _itemTemplate->sceneObject(), [this](int index, UIPartyInvitationItem* item) { OnUpdateUserList(index, item); },
-        [](engine::Transform* parent) { return UIPartyInvitationItem::Build(parent); });
+    _listView = RecyclingRows::Vertical<UIPartyInvitationItem>(
+        _scrollRect.Get(), _itemTemplate->sceneObject(),
+        [this](int index, UIPartyInvitationItem* item) { OnUpdateUserList(index, item); },
+        {.clone = [](engine::Transform* parent) { return UIPartyInvitationItem::Build(parent); }});
     if (const int visible = _listView->GetVisibleItemCount(); visible > 0) LIST_MIN_COUNT = visible;
   }
   engine::Ref<UIPartyInvitationPanel> self(this);

@@ -31,6 +31,7 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
@@ -138,14 +139,13 @@ void UIQuestBoardPanel::InitControl() {
 void UIQuestBoardPanel::BuildQuestList() {
   if (!_questScrollRect || !_rowItem) return;
   const engine::Ref<UIQuestBoardPanel> self(this);
-  _uiQuestScrollView = std::make_unique<UICommonScrollView<UIQuestInfoPanelRowItem>>(
-      UICommonScrollView<UIQuestInfoPanelRowItem>::Direction::VERTICAL, _questScrollRect.Get(),
-      _rowItem->sceneObject(),
+  _uiQuestScrollView = RecyclingRows::Vertical<UIQuestInfoPanelRowItem>(
+      _questScrollRect.Get(), _rowItem->sceneObject(),
       [self](int index, UIQuestInfoPanelRowItem* cell) {
         if (self) self->OnUpdateQuestListItem(index, cell);
       },
-      [](engine::Transform* parent) { return UIQuestInfoPanelRowItem::Build(parent)->sceneObject(); }, true,
-      nullptr, false, 0.0f, false);
+      {.clone = [](engine::Transform* parent) { return UIQuestInfoPanelRowItem::Build(parent)->sceneObject(); },
+       .measureCorners = true});
   _uiQuestScrollView->MakeList(_questListCount, 0);
 }
 

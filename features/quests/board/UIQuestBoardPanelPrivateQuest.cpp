@@ -16,6 +16,7 @@
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/model/QuestStat.h"
 #include "services/StringsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelTimerEvent.h"
@@ -49,14 +50,15 @@ UIQuestBoardPanelPrivateQuest::~UIQuestBoardPanelPrivateQuest() {
 
 void UIQuestBoardPanelPrivateQuest::BuildGradeList() {
   if (_uiGradeScrollView || !board_._gradeScrollRect || !board_._gradeItem) return;
-  using List = UICommonScrollView<UIQuestInfoPanelTabFulfillGradeListItem>;
-  _uiGradeScrollView = std::make_unique<List>(
-      List::Direction::VERTICAL, board_._gradeScrollRect.Get(), board_._gradeItem->sceneObject(),
-      Guarded(life_, [this](int index, UIQuestInfoPanelTabFulfillGradeListItem* cell) {
-        UpdateGradeListItem(index, cell);
-      }),
-      [](engine::Transform* parent) { return UIQuestInfoPanelTabFulfillGradeListItem::Build(parent)->sceneObject(); },
-      true, nullptr, false, 0.0f, false);
+  _uiGradeScrollView = RecyclingRows::Vertical<UIQuestInfoPanelTabFulfillGradeListItem>(
+      board_._gradeScrollRect.Get(), board_._gradeItem->sceneObject(),
+      Guarded(life_,
+              [this](int index, UIQuestInfoPanelTabFulfillGradeListItem* cell) { UpdateGradeListItem(index, cell); }),
+      {.clone =
+           [](engine::Transform* parent) {
+             return UIQuestInfoPanelTabFulfillGradeListItem::Build(parent)->sceneObject();
+           },
+       .measureCorners = true});
 }
 
 void UIQuestBoardPanelPrivateQuest::Show(const std::string& tabID) {

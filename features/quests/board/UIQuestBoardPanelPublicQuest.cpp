@@ -13,6 +13,7 @@
 #include "features/quests/journal/UIQuestInfoPanelRowItem.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/model/QuestStat.h"
+#include "ui/framework/RecyclingRows.h"
 
 namespace {
 
@@ -39,15 +40,14 @@ UIQuestBoardPanelPublicQuest::~UIQuestBoardPanelPublicQuest() {
 void UIQuestBoardPanelPublicQuest::BuildFloorList() {
   if (!board_._floorScrollRect || !board_._floorItem) return;
   const std::weak_ptr<bool> life = life_;
-  _uiFloorScrollView = std::make_unique<UICommonScrollView<UIQuestBoardPanelFloorListItem>>(
-      UICommonScrollView<UIQuestBoardPanelFloorListItem>::Direction::VERTICAL, board_._floorScrollRect.Get(),
-      board_._floorItem->sceneObject(),
+  _uiFloorScrollView = RecyclingRows::Vertical<UIQuestBoardPanelFloorListItem>(
+      board_._floorScrollRect.Get(), board_._floorItem->sceneObject(),
       [this, life](int index, UIQuestBoardPanelFloorListItem* cell) {
         const std::shared_ptr<bool> alive = life.lock();
         if (alive && *alive) UpdateFloorListItem(index, cell);
       },
-      [](engine::Transform* parent) { return UIQuestBoardPanelFloorListItem::Build(parent)->sceneObject(); }, true,
-      nullptr, false, 0.0f, false);
+      {.clone = [](engine::Transform* parent) { return UIQuestBoardPanelFloorListItem::Build(parent)->sceneObject(); },
+       .measureCorners = true});
 }
 
 void UIQuestBoardPanelPublicQuest::Show(const std::string& tabID) {

@@ -26,6 +26,7 @@
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/WorldFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
@@ -103,26 +104,24 @@ void UIQuestInfoPanel::InitControl() {
     if (self) self->OnRewardInfo(res);
   });
   if (_floorScrollRect && _floorItem) {
-    _uiFloorScrollView = std::make_unique<UICommonScrollView<UIQuestInfoPanelFloorListItem>>(
-        UICommonScrollView<UIQuestInfoPanelFloorListItem>::Direction::VERTICAL, _floorScrollRect.Get(),
-        _floorItem->sceneObject(),
+    _uiFloorScrollView = RecyclingRows::Vertical<UIQuestInfoPanelFloorListItem>(
+        _floorScrollRect.Get(), _floorItem->sceneObject(),
         [self](int index, UIQuestInfoPanelFloorListItem* cell) {
           if (self && self->_uiMainTabPanel) self->_uiMainTabPanel->UpdateFloorListItem(index, cell);
         },
-        [](engine::Transform* parent) { return UIQuestInfoPanelFloorListItem::Build(parent)->sceneObject(); }, true,
-        nullptr, false, 0.0f, false);
+        {.clone = [](engine::Transform* parent) { return UIQuestInfoPanelFloorListItem::Build(parent)->sceneObject(); },
+         .measureCorners = true});
   }
   if (_questScrollRect && _rowItem) {
-    _uiQuestScrollView = std::make_unique<UICommonScrollView<UIQuestInfoPanelRowItem>>(
-        UICommonScrollView<UIQuestInfoPanelRowItem>::Direction::VERTICAL, _questScrollRect.Get(),
-        _rowItem->sceneObject(),
+    _uiQuestScrollView = RecyclingRows::Vertical<UIQuestInfoPanelRowItem>(
+        _questScrollRect.Get(), _rowItem->sceneObject(),
         [self](int index, UIQuestInfoPanelRowItem* cell) {
           if (!self || !self->_uiMainTabPanel || !cell) return;
           cell->SetQuestModel(_manager, _autoQuest);
           self->_uiMainTabPanel->UpdateRowListItem(index, cell);
         },
-        [](engine::Transform* parent) { return UIQuestInfoPanelRowItem::Build(parent)->sceneObject(); }, true,
-        nullptr, false, 0.0f, false);
+        {.clone = [](engine::Transform* parent) { return UIQuestInfoPanelRowItem::Build(parent)->sceneObject(); },
+         .measureCorners = true});
   }
   if (UICatagoryTab* tabs = _CatagoryTab.Get()) {
     tabs->SetTabNamesKey({"Quest_mainTab", "Quest_subTab", "Quest_openboardTab", "Quest_privateboardTab"})

@@ -26,6 +26,7 @@
 #include "services/PrivateLandFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
@@ -263,18 +264,19 @@ void UINPCInteractionMenu::CreateActionMenu() {
 void UINPCInteractionMenu::FillQuestList() {
   if (!_uiQuestScrollView && _qeustScrollRect && _questMenuObject) {
     engine::Ref<UINPCInteractionMenu> self(this);
-    _uiQuestScrollView = std::make_unique<UICommonScrollView<UIActionMenuContent>>(
-        UICommonScrollView<UIActionMenuContent>::Direction::VERTICAL, _qeustScrollRect.Get(),
-        _questMenuObject->sceneObject(),
+    _uiQuestScrollView = RecyclingRows::Vertical<UIActionMenuContent>(
+        _qeustScrollRect.Get(), _questMenuObject->sceneObject(),
         [self](int index, UIActionMenuContent* cell) {
           if (self && cell) self->UpdateQuestListItem(static_cast<std::size_t>(index), *cell);
         },
-        [](engine::Transform* parent) {
-          engine::SceneObject* object =
-              UiParts::Rect(parent, "MenuObject", {360, UIActionMenuContent::kButtonHeight}, {0, 0});
-          return UIActionMenuContent::Build(*object)->sceneObject();
-        },
-        true, nullptr, true, 0.0f, false);
+        {.clone =
+             [](engine::Transform* parent) {
+               engine::SceneObject* object =
+                   UiParts::Rect(parent, "MenuObject", {360, UIActionMenuContent::kButtonHeight}, {0, 0});
+               return UIActionMenuContent::Build(*object)->sceneObject();
+             },
+         .measureCorners = true,
+         .reverseIndex = true});
   }
   const std::size_t count = _npcInteractionMenuParam.lstQuest ? _npcInteractionMenuParam.lstQuest->size() : 0;
   if (_uiQuestScrollView) _uiQuestScrollView->MakeList(static_cast<int>(count));

@@ -198,14 +198,14 @@ void UIViewServantList::RefreshViewList() {
 
 void UIViewServantList::MakeListView() {
   if (_listView || !_scrollRect || !_cellTemplate) return;
-  using ListView = UICommonScrollView<UIViewServantIcon>;
   engine::Ref<UIViewServantList> self(this);
-  _listView = std::make_unique<ListView>(
-      ListView::Direction::VERTICAL, _scrollRect.Get(), _cellTemplate.Get(),
-      [self](int index, UIViewServantIcon* cell) {
-        if (UIViewServantList* view = self.Get()) view->OnUpdateCell(index, cell);
-      },
-      [](engine::Transform* parent) { return MakeCell(parent); });
+  _listView =
+      RecyclingRows::Vertical<UIViewServantIcon>(_scrollRect.Get(), _cellTemplate.Get(),
+                                                 [self](int index, UIViewServantIcon* cell) {
+                                                   if (UIViewServantList* view = self.Get())
+                                                     view->OnUpdateCell(index, cell);
+                                                 },
+                                                 {.clone = [](engine::Transform* parent) { return MakeCell(parent); }});
 }
 
 void UIViewServantList::OnUpdateCell(int index, UIViewServantIcon* cell) {

@@ -13,6 +13,7 @@
 #include "features/tutorials/offline/UIViewOfflineReward.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
@@ -43,10 +44,11 @@ UIOfflineRewardInformationList::~UIOfflineRewardInformationList() = default;
 
 void UIOfflineRewardInformationList::Awake() {
   if (_scrollRect && _rowTemplate) {
-    _scrollView = std::make_unique<UICommonScrollView<UIViewOfflineReward>>(
-        UICommonScrollView<UIViewOfflineReward>::Direction::VERTICAL, _scrollRect.Get(), _rowTemplate.Get(),
-        [this](int index, UIViewOfflineReward* row) { OnUpdateRow(index, row); },
-        [](engine::Transform* parent) { return UIViewOfflineReward::Build(*parent->sceneObject())->sceneObject(); });
+    _scrollView = RecyclingRows::Vertical<UIViewOfflineReward>(
+        _scrollRect.Get(), _rowTemplate.Get(), [this](int index, UIViewOfflineReward* row) { OnUpdateRow(index, row); },
+        {.clone = [](engine::Transform* parent) {
+          return UIViewOfflineReward::Build(*parent->sceneObject())->sceneObject();
+        }});
   }
   if (engine::SceneObject* row = _rowTemplate.Get()) row->SetActive(false);
   ExtensionRichTextLabel::SetTextByKey(_richTextLabelTitle.Get(), "instant_daily_popup_desc_02");

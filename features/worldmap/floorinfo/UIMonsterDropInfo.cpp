@@ -19,6 +19,7 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "services/WorldMapFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "util/EngineEventExtensions.h"
@@ -230,13 +231,13 @@ void UIMonsterDropInfo::MakeMonsterList() {
   UIMonsterDropInfoSlotItem* slotTemplate = UIMonsterDropInfoSlotItem::Build(content);
   slotTemplate->sceneObject()->SetActive(false);
   const engine::Ref<UIMonsterDropInfo> self(this);
-  _monsterList = std::make_unique<UICommonScrollView<UIMonsterDropInfoSlotItem>>(
-      UICommonScrollView<UIMonsterDropInfoSlotItem>::Direction::VERTICAL, scroll, slotTemplate->sceneObject(),
+  _monsterList = RecyclingRows::Vertical<UIMonsterDropInfoSlotItem>(
+      scroll, slotTemplate->sceneObject(),
       [self](int index, UIMonsterDropInfoSlotItem* slot) {
         if (self && slot && index >= 0 && index < static_cast<int>(self->_lstAppearMonster.size()))
           self->UpdateMonsterSlot(index, *slot);
       },
-      [](engine::Transform* parent) { return UIMonsterDropInfoSlotItem::Build(parent)->sceneObject(); });
+      {.clone = [](engine::Transform* parent) { return UIMonsterDropInfoSlotItem::Build(parent)->sceneObject(); }});
 }
 
 int UIMonsterDropInfo::MonsterSlotCount() const { return _monsterList ? _monsterList->GetItemTotalCount() : 0; }

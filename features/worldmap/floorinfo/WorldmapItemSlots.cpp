@@ -8,6 +8,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 
 namespace {
@@ -30,10 +31,11 @@ void WorldmapItemSlots::Make(engine::SceneObject& area, InvenItemIconPreset pres
   engine::SceneObject* slotTemplate = UiParts::Rect(content, "slot", {_slotSize, _slotSize});
   slotTemplate->SetActive(false);
   const float slotSize = _slotSize;
-  _cells = std::make_unique<Cells>(
-      Cells::Direction::VERTICAL, scroll, slotTemplate,
-      [this](int index, engine::RectTransform* slot) { Bind(index, slot); },
-      [slotSize](engine::Transform* parent) { return UiParts::Rect(parent, "slot", {slotSize, slotSize}); });
+  _cells = RecyclingRows::Vertical<engine::RectTransform>(
+      scroll, slotTemplate, [this](int index, engine::RectTransform* slot) { Bind(index, slot); },
+      {.clone = [slotSize](engine::Transform* parent) {
+        return UiParts::Rect(parent, "slot", {slotSize, slotSize});
+      }});
 }
 
 void WorldmapItemSlots::Show(Items items) {

@@ -246,18 +246,17 @@ void UIWorldmapIconDetailHeadInfo::SetNPC() {
 
 void UIWorldmapIconDetailHeadInfo::Refresh() {
   if (!_uiItemListScrollView && _iconListScrollView && _iconInfoItem) {
-    using List = UICommonScrollView<UIWorldmapIconDetailHeadInfoItem>;
     engine::Ref<UIWorldmapIconDetailHeadInfo> self(this);
-    _uiItemListScrollView = std::make_unique<List>(
-        List::Direction::VERTICAL, _iconListScrollView.Get(), _iconInfoItem.Get(),
+    _uiItemListScrollView = RecyclingRows::Vertical<UIWorldmapIconDetailHeadInfoItem>(
+        _iconListScrollView.Get(), _iconInfoItem.Get(),
         [self](int index, UIWorldmapIconDetailHeadInfoItem* item) {
           if (UIWorldmapIconDetailHeadInfo* live = self.Get()) live->DetailListUpdateItem(index, item);
         },
-        [](engine::Transform* parent) {
+        {.clone = [](engine::Transform* parent) {
           engine::SceneObject* cell = UiParts::Rect(parent, "_iconInfoItem", kRowSize);
           UIWorldmapIconDetailHeadInfoItem::Build(*cell);
           return cell;
-        });
+        }});
   }
   if (_uiItemListScrollView) _uiItemListScrollView->MakeList(static_cast<int>(_lstDetailHeadInfoItemData.size()), 0);
 }

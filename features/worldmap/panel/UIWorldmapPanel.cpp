@@ -1138,25 +1138,26 @@ engine::Routine UIWorldmapPanel::MakeFloorListAtEndOfFrame() {
 
 void UIWorldmapPanel::CreateFloorInfoScrollView() {
   if (uiFloorInfoScrollViewItemList || !_floorInfoScrollView || !_floorInfoItem) return;
-  using List = UICommonScrollView<UIFloorInfoItem>;
   engine::Ref<UIWorldmapPanel> self(this);
-  uiFloorInfoScrollViewItemList = std::make_unique<List>(
-      List::Direction::VERTICAL, _floorInfoScrollView.Get(), _floorInfoItem.Get(),
+  uiFloorInfoScrollViewItemList = RecyclingRows::Vertical<UIFloorInfoItem>(
+      _floorInfoScrollView.Get(), _floorInfoItem.Get(),
       [self](int index, UIFloorInfoItem* item) {
         if (UIWorldmapPanel* panel = self.Get()) panel->OnUpdateFloorInfoItemList(index, item);
       },
-      [origin = _floorInfoItem](engine::Transform* parent) {
-        // A new row sits in the list as the row template does.
-        engine::SceneObject* cell = UIFloorInfoItem::Build(parent)->sceneObject();
-        const engine::RectTransform* from = origin ? engine::RectTransform::Of(origin.Get()) : nullptr;
-        if (engine::RectTransform* to = engine::RectTransform::Of(cell); from && to) {
-          to->SetAnchorMin(from->anchorMin());
-          to->SetAnchorMax(from->anchorMax());
-          to->SetPivot(from->pivot());
-        }
-        return cell;
-      },
-      true, nullptr, true, 0.0f, false);
+      {.clone =
+           [origin = _floorInfoItem](engine::Transform* parent) {
+             // A new row sits in the list as the row template does.
+             engine::SceneObject* cell = UIFloorInfoItem::Build(parent)->sceneObject();
+             const engine::RectTransform* from = origin ? engine::RectTransform::Of(origin.Get()) : nullptr;
+             if (engine::RectTransform* to = engine::RectTransform::Of(cell); from && to) {
+               to->SetAnchorMin(from->anchorMin());
+               to->SetAnchorMax(from->anchorMax());
+               to->SetPivot(from->pivot());
+             }
+             return cell;
+           },
+       .measureCorners = true,
+       .reverseIndex = true});
   if (UICatagoryTab* tabs = _rightMenuCatagoryTab.Get()) {
     tabs->SetTabNames({std::string(), std::string()})
         ->SetTabIconPath({kRightMenuTabIcons[0], kRightMenuTabIcons[1]})

@@ -27,6 +27,7 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/ContextPopupButton.h"
 #include "ui/framework/ContextPopupText.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
@@ -111,15 +112,14 @@ void UIWaypoint::InitControl() {
   if (UIWaypointFloorListItem* rowTemplate = floorListItemTemplate.Get()) {
     floorItemHeight = engine::RectTransform::Of(rowTemplate->sceneObject())->offsetMax().y;
     engine::Ref<UIWaypoint> self(this);
-    uiWaypointFloorListItem = std::make_unique<UICommonScrollView<UIWaypointFloorListItem>>(
-        UICommonScrollView<UIWaypointFloorListItem>::Direction::VERTICAL, FloorListScrollView.Get(),
-        rowTemplate->sceneObject(),
+    uiWaypointFloorListItem = RecyclingRows::Vertical<UIWaypointFloorListItem>(
+        FloorListScrollView.Get(), rowTemplate->sceneObject(),
         [self](int index, UIWaypointFloorListItem* row) {
           if (UIWaypoint* panel = self.Get()) panel->OnUpdateFloorListItem(index, row);
         },
-        [](engine::Transform* parent) { return UIWaypointFloorListItem::Build(parent)->sceneObject(); },
-        /*bNoCalculateSize=*/true, /*detailPanel=*/nullptr, /*bReverseIndex=*/true, /*spacing=*/0.0f,
-        /*useIndex=*/false);
+        {.clone = [](engine::Transform* parent) { return UIWaypointFloorListItem::Build(parent)->sceneObject(); },
+         .measureCorners = true,
+         .reverseIndex = true});
   }
   const auto& names = GameWorldmapInfoData::GetTowerNameList();
   towerKeyArray = GameWorldmapInfoData::GetTowerKeyList();

@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/widgets/rewards/RewardGridFields.h"
 #include "ui/widgets/rewards/RewardGridLayout.h"
@@ -60,8 +61,8 @@ class RewardResultList {
     if (engine::LayoutElement* element = grid._layoutElement.Get(); element && fit) fit(*element, layout);
     if (engine::RectTransform* frame = grid._scrollViewFrame.Get()) frame->SetSizeDelta({layout.width, layout.height});
     if (!_view && grid._scrollRect && cellTemplate) {
-      _view = std::make_unique<ScrollView>(ScrollView::Direction::VERTICAL, grid._scrollRect.Get(), cellTemplate,
-                                           std::move(bind), std::move(clone));
+      _view = RecyclingRows::Vertical<Cell>(grid._scrollRect.Get(), cellTemplate, std::move(bind),
+                                            {.clone = std::move(clone)});
     }
     if (!_view) return;
     _view->ResizeViewPort();

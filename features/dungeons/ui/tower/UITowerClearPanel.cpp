@@ -24,6 +24,7 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/rewards/TargetRewardItem.h"
@@ -270,15 +271,17 @@ void UITowerClearPanel::FillList(std::unique_ptr<List>& list, engine::ScrollRect
   if (!area || !cell) return;
   area->sceneObject()->SetActive(true);
   if (!list) {
-    list = std::make_unique<List>(
-        List::Direction::VERTICAL, area, cell,
+    list = RecyclingRows::Vertical<UITowerRewardGoods>(
+        area, cell,
         [items](int index, UITowerRewardGoods* goods) {
           if (!goods || index < 0 || index >= static_cast<int>(items->size())) return;
           goods->Show(true);
           goods->SetItem(*(*items)[static_cast<std::size_t>(index)], InvenItemIconPreset::ClearReward);
           goods->ShowComponent();
         },
-        [](engine::Transform* parent) { return UITowerRewardGoods::Build(parent, "rewardCell")->sceneObject(); });
+        {.clone = [](engine::Transform* parent) {
+          return UITowerRewardGoods::Build(parent, "rewardCell")->sceneObject();
+        }});
   }
   list->MakeList(static_cast<int>(items->size()));
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "services/QuestsFace.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 
 namespace {
@@ -59,14 +60,14 @@ void UITowerInfoQuest::Start() {
   area->SetHorizontal(false);
   area->SetVertical(true);
   engine::Ref<UITowerInfoQuest> self(this);
-  _list = std::make_unique<List>(
-      List::Direction::VERTICAL, area, cell,
+  _list = RecyclingRows::Vertical<UITowerInfoQuestCell>(
+      area, cell,
       [self](int index, UITowerInfoQuestCell* row) {
         if (UITowerInfoQuest* view = self.Get()) view->FillRow(index, row);
       },
-      [](engine::Transform* parent) {
+      {.clone = [](engine::Transform* parent) {
         return UiParts::Rect(parent, "UIQuestInfoPanelRowItem", {380, 80}, {0, 0});
-      });
+      }});
   _list->MakeList(kFirstRows);
   RefreshQuestList();
 }

@@ -27,6 +27,7 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/PopupDataContext.h"
+#include "ui/framework/RecyclingRows.h"
 #include "ui/framework/ScrollViewDragDetector.h"
 #include "ui/framework/UIIcon.h"
 #include "ui/framework/UIPopupManager.h"
@@ -205,14 +206,13 @@ void UIExchangeSearch::InitControl() {
 void UIExchangeSearch::BuildLists() {
   const engine::Ref<UIExchangeSearch> self(this);
   if (_searchScrollRect && _searchRow) {
-    _scrollViewSearchItem = std::make_unique<UICommonScrollView<UIExchangeSearchItem>>(
-        UICommonScrollView<UIExchangeSearchItem>::Direction::VERTICAL, _searchScrollRect.Get(),
-        _searchRow->sceneObject(),
+    _scrollViewSearchItem = RecyclingRows::Vertical<UIExchangeSearchItem>(
+        _searchScrollRect.Get(), _searchRow->sceneObject(),
         [self](int index, UIExchangeSearchItem* row) {
           if (self) self->OnUpdateUIExchangeSearchItem(index, row);
         },
-        [](engine::Transform* parent) { return UIExchangeSearchItem::Build(parent)->sceneObject(); }, true, nullptr,
-        false, 0.0f, false);
+        {.clone = [](engine::Transform* parent) { return UIExchangeSearchItem::Build(parent)->sceneObject(); },
+         .measureCorners = true});
     EngineEventExtensions::AddListener<engine::Vector2>(
         _searchScrollRect->onValueChanged,
         [self](engine::Vector2 position) {
@@ -221,14 +221,13 @@ void UIExchangeSearch::BuildLists() {
         UISoundType::None);
   }
   if (_categoryScrollRect && _categoryRow) {
-    _scrollViewCategory = std::make_unique<UICommonScrollView<UIExchangeSearchCategory>>(
-        UICommonScrollView<UIExchangeSearchCategory>::Direction::VERTICAL, _categoryScrollRect.Get(),
-        _categoryRow->sceneObject(),
+    _scrollViewCategory = RecyclingRows::Vertical<UIExchangeSearchCategory>(
+        _categoryScrollRect.Get(), _categoryRow->sceneObject(),
         [self](int index, UIExchangeSearchCategory* row) {
           if (self) self->OnUpdateUIExchangeSearchCategory(index, row);
         },
-        [](engine::Transform* parent) { return UIExchangeSearchCategory::Build(parent)->sceneObject(); }, true,
-        nullptr, false, 0.0f, false);
+        {.clone = [](engine::Transform* parent) { return UIExchangeSearchCategory::Build(parent)->sceneObject(); },
+         .measureCorners = true});
   }
 }
 

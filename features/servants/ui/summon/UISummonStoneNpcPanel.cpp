@@ -181,19 +181,18 @@ int UISummonStoneNpcPanel::GetTutorialTargetIndex() const {
 
 void UISummonStoneNpcPanel::MakeListView() {
   if (_uiServantListView || !_scrollRect || !_rowTemplate) return;
-  using ListView = UICommonScrollView<UISummonStoneListItem>;
   engine::Ref<UISummonStoneNpcPanel> self(this);
-  _uiServantListView = std::make_unique<ListView>(
-      ListView::Direction::VERTICAL, _scrollRect.Get(), _rowTemplate.Get(),
+  _uiServantListView = RecyclingRows::Vertical<UISummonStoneListItem>(
+      _scrollRect.Get(), _rowTemplate.Get(),
       [self](int index, UISummonStoneListItem* row) {
         if (self) self->OnUpdateSummonStoneList(index, row);
       },
-      [](engine::Transform* parent) {
+      {.clone = [](engine::Transform* parent) {
         engine::SceneObject* made =
             engine::SceneObject::CreateWith<engine::RectTransform>("UISummonStoneListItem", parent);
         UISummonStoneListItem::BuildTemplate(*made);
         return made;
-      });
+      }});
   _uiServantListView->MakeList(0, 0);
 }
 
