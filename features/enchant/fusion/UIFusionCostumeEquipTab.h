@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -24,7 +24,7 @@ class UIFusionItemSlot;
 // preview, the guidance, the success chance, the cost, the run button and
 // the batch button, the run directing and the banner. The run button turns
 // itself off when pressed; the screen logic turns it on again.
-class UIFusionCostumeEquipTab : public engine::Behaviour {
+class UIFusionCostumeEquipTab : public UIWindow {
  public:
   static constexpr int kSlotCount = 3;
   static UIFusionCostumeEquipTab* BuildTemplate(engine::SceneObject& root);

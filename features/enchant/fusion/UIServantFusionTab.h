@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "features/enchant/fusion/FusionServantControlContext.h"
 #include "ui/framework/StatDetailsItem.h"
+#include "ui/framework/UIWindow.h"
 
 namespace engine {
 class Button;
@@ -28,7 +28,7 @@ class UIServantInventoryControl;
 // the cost, the run and remove buttons, the ready effects, the servant
 // list, the count widget and the run directing. A touch on the placed
 // servant opens its detail popup with the button that takes it out.
-class UIServantFusionTab : public engine::Behaviour {
+class UIServantFusionTab : public UIWindow {
  public:
   using Servant = FusionServantControlContext::Servant;
   static UIServantFusionTab* BuildTemplate(engine::SceneObject& root);
