@@ -8,6 +8,7 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/InventoryBagType.h"
+#include "services/InvenType.h"
 #include "services/InventoryControlType.h"
 #include "services/ItemsFace.h"
 #include "ui/framework/UiParts.h"

@@ -8,7 +8,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "services/InvenType.h"
 #include "services/InventorySubTabType.h"
 
 namespace engine {
@@ -50,7 +49,6 @@ class UIFusionInventoryControl : public engine::Behaviour {
   void Show();
   void Hide();
   bool IsShow() const { return shown_; }
-  int InvenType() const { return Define::Inventory::kCostumeInven; }
   // Filters the bag again and redraws the icons.
   void ManualUpdateListItem();
   // The grid scrolled to show the item at that index.
