@@ -99,7 +99,13 @@ void MirelPortalIdentifier::CreatePortalSource() {
     ++loadingPortalCount_;
     MirelAddressables::LoadAssetAsync<engine::Template>(
         0, TemplatePaths()[static_cast<std::size_t>(order)], [order, generation](engine::Template* loaded) {
-          if (generation == generation_) AddLoaded(order, loaded);
+          if (generation == generation_) {
+            AddLoaded(order, loaded);
+          } else if (loaded != nullptr) {
+            // A load of an earlier source arrives after it was destroyed:
+            // no table will hold it, so it goes back at once.
+            MirelAddressables::ReleaseAsset(loaded);
+          }
         });
   }
 }
