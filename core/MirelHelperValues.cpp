@@ -5,19 +5,20 @@
 #include <cmath>
 
 #include "core/MirelHelper.h"
-#include "engine/core/Time.h"
-#include "engine/core/Transform.h"
-#include "engine/core/Utf8.h"
-#include "util/CompositeFormat.h"
-#include "services/StringsFace.h"
-#include "services/HudFace.h"
 #include "data/rows/GameBuffData.h"
 #include "data/rows/GameBuffTypeData.h"
 #include "data/rows/GameDimensionData.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameSkillData.h"
 #include "data/rows/RowKeys.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Utf8.h"
 #include "services/ActorsFace.h"
+#include "services/HudFace.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 
 namespace {
 
@@ -144,10 +145,10 @@ std::int64_t MirelHelper::GetItemFullness(const GameItemData* itemData) {
 
 std::string MirelHelper::GetPassDayHourMinute(std::int64_t timeStamp) {
   const DateTime base = DateTime::UnixEpoch(DateTime::Kind::Utc).AddSeconds(static_cast<double>(timeStamp));
-  const auto s = static_cast<std::int64_t>((DateTime::UtcNow() - base).TotalSeconds());
-  if (s / 86400 >= 1) return FormatOne(StringsFace::Text("friendUI_OffLine_days"), s / 86400);
-  if (s / 3600 >= 1) return FormatOne(StringsFace::Text("friendUI_OffLine_hours"), s / 3600);
-  if (s / 60 >= 1) return FormatOne(StringsFace::Text("friendUI_OffLine_minute"), s / 60);
+  const CountdownText::Span passed = CountdownText::Split((DateTime::UtcNow() - base).TotalSeconds());
+  if (passed.days >= 1) return FormatOne(StringsFace::Text("friendUI_OffLine_days"), passed.days);
+  if (passed.totalHours >= 1) return FormatOne(StringsFace::Text("friendUI_OffLine_hours"), passed.totalHours);
+  if (passed.totalMinutes >= 1) return FormatOne(StringsFace::Text("friendUI_OffLine_minute"), passed.totalMinutes);
   return StringsFace::Text("friendUI_OffLine_few_minute");
 }
 

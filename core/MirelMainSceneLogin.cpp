@@ -8,8 +8,8 @@
 #include "core/MirelDimensionManager.h"
 #include "core/MirelDimensionSort.h"
 #include "core/MirelHelper.h"
-#include "core/MirelMainScene.h"
 #include "core/MirelLoginSceneBase.h"
+#include "core/MirelMainScene.h"
 #include "core/MirelMainSceneContext.h"
 #include "core/MirelPlayer.h"
 #include "engine/core/Log.h"
@@ -20,9 +20,10 @@
 #include "services/CashShopFace.h"
 #include "services/PlatformFace.h"
 #include "services/SocialLoginTypes.h"
-#include "util/CompositeFormat.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/StringHelpers.h"
 
@@ -125,10 +126,10 @@ void MirelMainScene::WithdrawnAccountPopup(const KVNF::sc_login_res& res) {
     return;
   }
   if (!OffersWithdrawalCancel(loginType)) return;
-  const std::int64_t remained = res.remained_sec() > 0 ? res.remained_sec() : 0;
+  const CountdownText::Span remained = CountdownText::Split(static_cast<double>(res.remained_sec()));
   UIFrameworkFace::MessageBox popup;
   popup.text = CompositeFormat::Format(StringsFace::Text("comn_FailMsg_gameexit"),
-                                       {remained / 86400, remained % 86400 / 3600, remained % 3600 / 60, remained % 60});
+                                       {remained.days, remained.hours, remained.minutes, remained.seconds});
   popup.guid = disconnectPopupGuid_;
   popup.withBackground = false;
   popup.replaceSameGroup = true;

@@ -100,3 +100,15 @@ std::string CountdownText::Format(double seconds, const Style& style) {
   }
   return clock;
 }
+
+CountdownText::Span CountdownText::Split(double seconds) {
+  Span span;
+  span.total = seconds > 0 ? static_cast<std::int64_t>(std::trunc(seconds)) : 0;
+  span.days = span.total / kDay;
+  span.hours = span.total % kDay / kHour;
+  span.minutes = span.total % kHour / kMinute;
+  span.seconds = span.total % kMinute;
+  span.totalHours = span.total / kHour;
+  span.totalMinutes = span.total / kMinute;
+  return span;
+}

@@ -78,6 +78,16 @@ class CountdownText {
 
   static std::string Format(double seconds, const Style& style);
   static std::string Format(double seconds, const UnitStyle& style);
+
+  // A span cut into its fields, for a text that fills its own pattern: the whole days, the hours within the day,
+  // the minutes within the hour and the seconds within the minute, and the whole hours and minutes of the span.
+  // Negative spans read as zero; fractions are cut.
+  struct Span {
+    std::int64_t total = 0;
+    std::int64_t days = 0, hours = 0, minutes = 0, seconds = 0;
+    std::int64_t totalHours = 0, totalMinutes = 0;
+  };
+  static Span Split(double seconds);
 };
 
 inline constexpr CountdownText::Style CountdownText::kRemaining{CountdownText::Days::Text, 1, 3, false, true, true};

@@ -180,4 +180,28 @@ TEST_F(CountdownTextTest, AnInvalidPatternIsLoggedAndTheFieldsAreWritten) {
   EXPECT_EQ(logs.size(), 1u);
 }
 
+TEST_F(CountdownTextTest, ASpanSplitsIntoItsFields) {
+  struct Case {
+    double seconds;
+    CountdownText::Span span;
+  };
+  const Case cases[] = {
+      {-5, {0, 0, 0, 0, 0, 0, 0}},
+      {59.9, {59, 0, 0, 0, 59, 0, 0}},
+      {3725, {3725, 0, 1, 2, 5, 1, 62}},
+      {2 * 86400 + 3 * 3600 + 4 * 60 + 5, {183845, 2, 3, 4, 5, 51, 3064}},
+  };
+  for (const Case& c : cases) {
+    const CountdownText::Span span = CountdownText::Split(c.seconds);
+    SCOPED_TRACE(c.seconds);
+    EXPECT_EQ(span.total, c.span.total);
+    EXPECT_EQ(span.days, c.span.days);
+    EXPECT_EQ(span.hours, c.span.hours);
+    EXPECT_EQ(span.minutes, c.span.minutes);
+    EXPECT_EQ(span.seconds, c.span.seconds);
+    EXPECT_EQ(span.totalHours, c.span.totalHours);
+    EXPECT_EQ(span.totalMinutes, c.span.totalMinutes);
+  }
+}
+
 }  // namespace

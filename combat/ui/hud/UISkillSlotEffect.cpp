@@ -6,6 +6,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -56,13 +57,10 @@ void UISkillSlotEffect::OnCoolTimeTick(float current, float target) {
 }
 
 std::string UISkillSlotEffect::RemainingText(float remaining) {
-  const long total = remaining > 0.0f ? static_cast<long>(remaining) : 0;
-  const long hours = total / 3600;
-  const long minutes = (total % 3600) / 60;
-  const long seconds = total % 60;
-  if (hours >= 1) return std::to_string(hours);
-  if (minutes >= 1) return CompositeFormat::Format(StringsFace::Text("comn_RemainingTime_MinuteOnly"), {minutes});
-  return CompositeFormat::Format(StringsFace::Text("comn_RemainingTime_Second"), {seconds});
+  const CountdownText::Span left = CountdownText::Split(remaining);
+  if (left.totalHours >= 1) return std::to_string(left.totalHours);
+  if (left.minutes >= 1) return CompositeFormat::Format(StringsFace::Text("comn_RemainingTime_MinuteOnly"), {left.minutes});
+  return CompositeFormat::Format(StringsFace::Text("comn_RemainingTime_Second"), {left.seconds});
 }
 
 void UISkillSlotEffect::OnCoolTimeFinish() {

@@ -23,6 +23,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
@@ -260,14 +261,15 @@ void UIFriendListItem::SetFriendInviteRemainTime() {
   if (!text || !record_) return;
   text->sceneObject()->SetActive(true);
   const std::int64_t seconds = record_->record().extra().friendcmdtime();
+  const CountdownText::Span left = CountdownText::Split(static_cast<double>(seconds));
   const char* key = "Friend_request_02";
-  std::int64_t value = seconds / 60;
-  if (seconds >= 86400) {
+  std::int64_t value = left.totalMinutes;
+  if (left.days >= 1) {
     key = "Friend_request_00";
-    value = seconds / 86400;
-  } else if (seconds >= 3600) {
+    value = left.days;
+  } else if (left.totalHours >= 1) {
     key = "Friend_request_01";
-    value = seconds / 3600;
+    value = left.totalHours;
   }
   text->SetText(SocialViewParts::Format(key, std::to_string(value)));
   if (seconds <= 0) return;

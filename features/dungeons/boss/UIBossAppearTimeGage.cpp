@@ -217,11 +217,12 @@ std::string UIBossAppearTimeGage::TimerText(int seconds) {
 }
 
 void UIBossAppearTimeGage::UpdateTimer(float cur, float tot) {
-  const int remain = std::max(0, static_cast<int>(std::trunc(tot - cur)));
-  _day = remain / 86400;
-  _hour = remain % 86400 / 3600 + _day * 24;
-  _minute = remain % 3600 / 60;
-  _second = remain % 60;
+  const CountdownText::Span left = CountdownText::Split(tot - cur);
+  const int remain = static_cast<int>(left.total);
+  _day = static_cast<int>(left.days);
+  _hour = static_cast<int>(left.totalHours);
+  _minute = static_cast<int>(left.minutes);
+  _second = static_cast<int>(left.seconds);
   if (_timerText) _timerText->SetText(TimerText(remain));
   if (_curGaugeType == BossGaugeType::Boss_Appear_Gauge && tot != 0.0f) SetGauge(cur / tot);
 }

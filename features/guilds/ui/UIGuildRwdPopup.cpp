@@ -14,6 +14,7 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 #include "util/DateTime.h"
 #include "util/EngineEventExtensions.h"
 #include "util/TimeSpan.h"
@@ -62,8 +63,9 @@ std::string UIGuildRwdPopup::DateText(const char* key, std::int64_t utcSeconds) 
 
 void UIGuildRwdPopup::TimeLeftInDay(std::int64_t nowUtcSeconds, int* hours, int* minutes) {
   const std::int64_t left = kDaySeconds - ((nowUtcSeconds % kDaySeconds) + kDaySeconds) % kDaySeconds;
-  if (hours) *hours = static_cast<int>(left / 3600);
-  if (minutes) *minutes = static_cast<int>(left / 60 % 60);
+  const CountdownText::Span span = CountdownText::Split(static_cast<double>(left));
+  if (hours) *hours = static_cast<int>(span.totalHours);
+  if (minutes) *minutes = static_cast<int>(span.minutes);
 }
 
 void UIGuildRwdPopup::Fill(const std::vector<GuildRwdResource>& list, int count) {

@@ -15,6 +15,7 @@
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 #include "util/EngineEventExtensions.h"
 
 UIMissionTabItem* UIMissionTabItem::Build(engine::Transform* parent, const std::string& name, engine::Vector2 position,
@@ -75,13 +76,13 @@ void UIMissionTabItem::OnClickButton() {
 }
 
 std::string UIMissionTabItem::GuildMissionNextDayText(float remainSeconds) {
-  const int seconds = static_cast<int>(remainSeconds);
-  const int hours = seconds / 3600;
-  const int minutes = seconds / 60 - hours * 60;
-  if (seconds >= 3600) {
-    return CompositeFormat::Format(StringsFace::Text("guild_mission_nextday_msg_hours_minutes"), {hours, minutes});
+  const CountdownText::Span left = CountdownText::Split(remainSeconds);
+  if (left.totalHours >= 1) {
+    return CompositeFormat::Format(StringsFace::Text("guild_mission_nextday_msg_hours_minutes"),
+                                   {left.totalHours, left.minutes});
   }
-  return CompositeFormat::Format(StringsFace::Text("guild_mission_nextday_msg_minutes"), {minutes < 2 ? 1 : minutes});
+  return CompositeFormat::Format(StringsFace::Text("guild_mission_nextday_msg_minutes"),
+                                 {left.minutes < 2 ? std::int64_t{1} : left.minutes});
 }
 
 void UIMissionTabItem::OnClickItemLock() {

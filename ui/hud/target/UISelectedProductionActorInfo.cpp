@@ -18,6 +18,7 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 #include "util/ResourcePathExtensions.h"
@@ -101,8 +102,8 @@ void UISelectedProductionActorInfo::PlayRemainTimer(float remainTime) {
 void UISelectedProductionActorInfo::ShowRemainSeconds(float cur, float target) {
   engine::Text* label = _remainTimeText.Get();
   if (!label || !sceneObject()->activeInHierarchy()) return;
-  const int secs = static_cast<int>(std::floor(target - cur)) + 1;
-  label->SetText(CompositeFormat::Format(_remainTimeStr0, {secs / 3600, (secs % 3600) / 60, secs % 60}));
+  const CountdownText::Span left = CountdownText::Split(std::floor(target - cur) + 1);
+  label->SetText(CompositeFormat::Format(_remainTimeStr0, {left.totalHours, left.minutes, left.seconds}));
 }
 
 void UISelectedProductionActorInfo::SendRequestDropInfo(int dropId) {
