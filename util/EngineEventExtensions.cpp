@@ -14,7 +14,7 @@ constexpr UISoundType kFlags[] = {UISoundType::ButtonClick, UISoundType::ButtonC
                                   UISoundType::SelectCancel, UISoundType::MatchingMade, UISoundType::PetSkillUp,
                                   UISoundType::SkillLevelUp, UISoundType::UpgradeSuccess, UISoundType::CollectRegister,
                                   UISoundType::AutoToggle,   UISoundType::StampLevelUp, UISoundType::StampStep,
-                                  UISoundType::StampComplete};
+                                  UISoundType::StampComplete, UISoundType::MessageTopSub, UISoundType::QuestComplete};
 
 // `All` means the seven listener kinds, not the other one-shots.
 UISoundType Expanded(UISoundType type) {
@@ -58,6 +58,8 @@ const char* EngineEventExtensions::PlainSoundPath(UISoundType flag) {
     case UISoundType::StampLevelUp: return "event:/se2d/ui/ui_stamp_levelup";
     case UISoundType::StampStep: return "event:/se2d/ui/ui_stamp_reinforce_step";
     case UISoundType::StampComplete: return "event:/se2d/ui/ui_stamp_reinforce_complete";
+    case UISoundType::MessageTopSub: return "event:/se2d/ui/ui_message_top_sub";
+    case UISoundType::QuestComplete: return "event:/se2d/quest/quest_complete";
     default: return nullptr;
   }
 }

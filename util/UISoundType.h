@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 // UI sounds attached to listeners; combine with |.
-enum class UISoundType : int {
+enum class UISoundType : std::int64_t {
   None = 0,
   ButtonClick = 1,
   ButtonCancel = 2,
@@ -17,7 +19,8 @@ enum class UISoundType : int {
   // a choice wheel turned, a selection cancelled, a match or friend made,
   // a pet's or a skill's level up, an upgrade's success, an entry
   // registered, an auto mode switched, a stamp's level up, step and
-  // completion. `All` keeps to the seven kinds above.
+  // completion, a top message's sub chime, a quest's completion fanfare.
+  // `All` keeps to the seven kinds above.
   WindowOpen = 1 << 7,
   Select = 1 << 8,
   MenuSpread = 1 << 9,
@@ -42,10 +45,14 @@ enum class UISoundType : int {
   StampLevelUp = 1 << 28,
   StampStep = 1 << 29,
   StampComplete = 1 << 30,
+  MessageTopSub = std::int64_t{1} << 31,
+  QuestComplete = std::int64_t{1} << 32,
   All = 2147483647,
 };
 
 constexpr UISoundType operator|(UISoundType a, UISoundType b) {
-  return static_cast<UISoundType>(static_cast<int>(a) | static_cast<int>(b));
+  return static_cast<UISoundType>(static_cast<std::int64_t>(a) | static_cast<std::int64_t>(b));
 }
-constexpr bool HasFlag(UISoundType set, UISoundType flag) { return (static_cast<int>(set) & static_cast<int>(flag)) != 0; }
+constexpr bool HasFlag(UISoundType set, UISoundType flag) {
+  return (static_cast<std::int64_t>(set) & static_cast<std::int64_t>(flag)) != 0;
+}

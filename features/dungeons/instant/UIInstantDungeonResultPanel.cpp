@@ -26,7 +26,6 @@
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
-#include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
@@ -317,7 +316,7 @@ void UIInstantDungeonResultPanel::ShowPanelRoot(float y, bool okTitle) {
 
 void UIInstantDungeonResultPanel::ShowNormalDungeonResult() {
   InitControl();
-  PlatformFace::PlayIfPresent("event:/se2d/quest/quest_complete");
+  EngineEventExtensions::Play(UISoundType::QuestComplete);
   ShowPanelRoot(-70.0f, true);
   UnlockOk();
   PlayAnimation();
@@ -325,7 +324,7 @@ void UIInstantDungeonResultPanel::ShowNormalDungeonResult() {
 
 void UIInstantDungeonResultPanel::ShowMissionClearRewardResult() {
   InitControl();
-  PlatformFace::PlayIfPresent("event:/se2d/quest/quest_complete");
+  EngineEventExtensions::Play(UISoundType::QuestComplete);
   ShowPanelRoot(0.0f, false);
   UnlockOk();
   PlayAnimation();

@@ -10,7 +10,6 @@
 // one is up; the server hears of the window of a quest.
 class QuestRewardWindow {
  public:
-  static constexpr const char* kOpeningSound = "event:/se2d/quest/quest_complete";
   // The windows' appear: their animator comes to rest in this state, the
   // quest reward window's a second after it shows.
   static constexpr const char* kRestState = "None";

@@ -22,7 +22,6 @@
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/text/QuestTextFormatter.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
-#include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/WidgetsFace.h"
@@ -176,7 +175,7 @@ void UIQuestRewardPanel::AddReward(const std::shared_ptr<KVNFCopyClass::InvenIte
 
 void UIQuestRewardPanel::Show(std::function<void()> closeEvent, bool useOpeningSound) {
   if (!sceneObject()) return;
-  if (useOpeningSound) PlatformFace::PlayIfPresent(QuestRewardWindow::kOpeningSound);
+  if (useOpeningSound) EngineEventExtensions::Play(UISoundType::QuestComplete);
   Init();
   _OnCloseEvent = std::move(closeEvent);
   // The completion dialog now waits for this window instead of closing on its own.

@@ -10,11 +10,11 @@
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/model/QuestManager.h"
 #include "services/CombatFace.h"
-#include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/WidgetsFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 void UISimpleQuestRewardPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({480, 80});
@@ -52,7 +52,7 @@ void UISimpleQuestRewardPanel::SetData(const GameQuestData::Ptr& questData, cons
 }
 
 void UISimpleQuestRewardPanel::Show(std::function<void()> closeEvent, bool useOpeningSound) {
-  if (useOpeningSound) PlatformFace::PlayIfPresent(QuestRewardWindow::kOpeningSound);
+  if (useOpeningSound) EngineEventExtensions::Play(UISoundType::QuestComplete);
   _OnCloseEvent = std::move(closeEvent);
   sceneObject()->SetActive(true);
   PlayAnimation();

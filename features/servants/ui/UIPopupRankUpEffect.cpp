@@ -54,7 +54,7 @@ void UIPopupRankUpEffect::Awake() {
   engine::Ref<UIPopupRankUpEffect> self(this);
   EngineEventExtensions::AddListener(_closeButton.Get(), [self] {
     if (UIPopupRankUpEffect* popup = self.Get()) popup->Close();
-  }, kCloseSound);
+  }, UISoundType::MessageTopSub);
 }
 
 void UIPopupRankUpEffect::Start() { PlatformFace::PlayIfPresent(kEffectSound); }

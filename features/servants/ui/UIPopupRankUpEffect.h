@@ -32,7 +32,6 @@ class UIPopupRankUpEffect : public Core::UI::BaseUIView<UIPopupRankUpEffect> {
   static constexpr const char* kBuilder = "UIPopupRankUpEffect";
   static constexpr const char* kTemplatePath = "GUI/Templates/Servant/RankUp/UIPopupRankUpEffect";
   static constexpr const char* kEffectSound = "event:/es2d/ui/servant_rank_up_effect";
-  static constexpr const char* kCloseSound = "event:/se2d/ui/ui_message_top_sub";
   static constexpr int kRankStars = 6;
   static Core::UI::OptionAttribute ViewOption() {
     return {.UIViewName = "UIPopupRankUpEffect",

@@ -28,6 +28,7 @@
 #include "ui/framework/Manager.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST_F(UIPopupRankUpEffectTest, ARankUpDoneShowsOneMoreStarAndTheStatsBeforeAndA
 
   popup->_closeButton->onClick.Invoke();
   frames.Step();
-  EXPECT_TRUE(platform.Played(UIPopupRankUpEffect::kCloseSound));
+  EXPECT_TRUE(platform.Played(EngineEventExtensions::PlainSoundPath(UISoundType::MessageTopSub)));
   EXPECT_FALSE(UIPopupRankUpEffect::IsOpened());
 }
 

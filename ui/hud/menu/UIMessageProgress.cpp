@@ -3,10 +3,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "services/PlatformFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/MessageFade.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::Message {
 
@@ -33,7 +33,7 @@ void UIMessageProgress::Set(const std::string& message, float duration) {
   if (engine::RichTextLabel* label = _richTextLabelMessage.Get()) label->SetText(message);
   if (_fade.IsRunning()) StopRoutine(_fade);
   if (!sceneObject()->activeInHierarchy()) return;
-  PlatformFace::PlayIfPresent(kSound);
+  EngineEventExtensions::Play(UISoundType::MessageTopSub);
   _fade = StartRoutine(MessageFade::Run(_canvasGroupRoot, duration, 1.0f, this));
 }
 

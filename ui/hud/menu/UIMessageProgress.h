@@ -17,7 +17,6 @@ namespace UI::Message {
 class UIMessageProgress : public Core::UI::BaseUIView<UIMessageProgress> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/UIMessage/UIMessageProgress";
-  static constexpr const char* kSound = "event:/se2d/ui/ui_message_top_sub";
   static Core::UI::OptionAttribute ViewOption() {
     return {.Path = kTemplatePath, .Layer = Core::UI::Layer::Message, .isPool = true};
   }
