@@ -1,5 +1,7 @@
 #include "launcher/MirelLauncher.h"
 
+#include "engine/ui/Button.h"
+
 #include "core/MirelClock.h"
 #include "services/CombatFace.h"
 
@@ -326,6 +328,12 @@ void MirelLauncher::InitControl() {
   if (UIAlramPanel* box = uiAlramPanel.Get()) {
     box->sceneObject()->SetActive(true);  // its set-up runs and hides it
     box->sceneObject()->SetActive(false);
+  }
+  if (engine::SceneObject* start = _StartButton.Get()) {
+    if (auto* button = start->GetComponent<engine::Button>()) {
+      button->onClick.Clear();
+      button->onClick.Add(this, &MirelLauncher::OnClickedStartButton);
+    }
   }
   SetActive(_StartButton, true);
   SetActive(_StartButtonBg, false);

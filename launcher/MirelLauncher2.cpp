@@ -128,6 +128,11 @@ void MirelLauncher2::Awake() {
   MirelHelper::SetIsLauncherMode(true);
   if (engine::Text* comment = _Comment.Get()) comment->sceneObject()->SetActive(false);
   for (int i = 0; i < kLanes; ++i) EnableSubProgressBar(i, false);
+  if (engine::SceneObject* reporter = _CrashReporter.Get()) {
+    reporter->transform()->SetParent(nullptr);
+    engine::Object::DontDestroyOnLoad(reporter);
+    engine::Log::Info(kMirelLauncher2Tag, "crash reporter started");
+  }
   files_.emplace(MirelHelper::InstallAssetBundlePath(), MirelHelper::GetTargetByRuntimePlatform());
   engine::Files::MakeDirs(files_->folder());
   sdk::audio::AudioStudio::SetBankFolder(files_->folder());
