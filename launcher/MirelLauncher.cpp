@@ -549,6 +549,8 @@ engine::Routine MirelLauncher::DownloadVersionFile() {
   SetMsg(GetString("msg_download_version"));
   SetGage(0.0f);
   co_await engine::NextFrame();
+  RemoteVersions::MakeInstance();
+  co_await engine::NextFrame();
   bool ok = false;
   engine::Ref<MirelLauncher> self(this);
   std::function<void(float)> progress = [self](float p) {
