@@ -177,7 +177,7 @@ MirelLauncher* LauncherSceneTemplate::Build() {
     UiParts::MarkupLabel(bar->transform(), "Text");
   }
   SceneObject* start = Inactive(UiParts::Rect(c, "StartButton"));
-  engine::Button* startButton = start->AddComponent<engine::Button>();
+  start->AddComponent<engine::Button>();
   engine::Text* startText = UiParts::MarkupLabel(start->transform(), "Text");
   SceneObject* startBg = Inactive(UiParts::Rect(c, "StartButtonBg"));
   SceneObject* titleKor = UiParts::Rect(c, "Title_Kor");
@@ -206,7 +206,6 @@ MirelLauncher* LauncherSceneTemplate::Build() {
   launcher->_StartButtonBg = engine::Ref<SceneObject>(startBg);
   launcher->Title_Kor = engine::Ref<SceneObject>(titleKor);
   launcher->Title_Eng = engine::Ref<SceneObject>(titleEng);
-  startButton->onClick.Add(launcher, &MirelLauncher::OnClickedStartButton);
   host->SetActive(true);
   return launcher;
 }
@@ -223,6 +222,8 @@ MirelLauncher2* LauncherSceneTemplate::BuildSecond() {
   engine::Image* bar = UiParts::Image(c, "ProgressBar");
   engine::Text* version = UiParts::MarkupLabel(c, "VersionString");
   UIAlramPanel* box = AlarmBox(c);
+  SceneObject* reporter = SceneObject::Create("CrashReporter");
+  reporter->transform()->SetParent(c, false);
   SceneObject* rotation = SceneObject::Create("DeviceRotation");
   SettingsFace::Get().AddDeviceRotation(*rotation);
   SceneObject* host = SceneObject::Create("MirelLauncher2");
@@ -234,6 +235,7 @@ MirelLauncher2* LauncherSceneTemplate::BuildSecond() {
   launcher->_ProgressBarImage = engine::Ref<engine::Image>(bar);
   launcher->_VersionString = engine::Ref<engine::Text>(version);
   launcher->_AlramPanel = engine::Ref<UIAlramPanel>(box);
+  launcher->_CrashReporter = engine::Ref<SceneObject>(reporter);
   launcher->_DeviceRotation = engine::Ref<SceneObject>(rotation);
   for (int i = 0; i < MirelLauncher2::kLanes; ++i) {
     engine::Image* lane = UiParts::Image(c, "SubProgressBar_" + std::to_string(i));

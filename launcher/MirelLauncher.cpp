@@ -1,5 +1,7 @@
 #include "launcher/MirelLauncher.h"
 
+#include "engine/ui/Button.h"
+
 #include "core/MirelClock.h"
 #include "services/CombatFace.h"
 
@@ -327,6 +329,12 @@ void MirelLauncher::InitControl() {
     box->sceneObject()->SetActive(true);  // its set-up runs and hides it
     box->sceneObject()->SetActive(false);
   }
+  if (engine::SceneObject* start = _StartButton.Get()) {
+    if (auto* button = start->GetComponent<engine::Button>()) {
+      button->onClick.Clear();
+      button->onClick.Add(this, &MirelLauncher::OnClickedStartButton);
+    }
+  }
   SetActive(_StartButton, true);
   SetActive(_StartButtonBg, false);
   if (engine::Text* label = _StartButtonText.Get()) label->SetText(GetString("msg_touch_to_start"));
@@ -540,6 +548,8 @@ engine::Routine MirelLauncher::DownloadVersionFile() {
   co_await engine::NextFrame();
   SetMsg(GetString("msg_download_version"));
   SetGage(0.0f);
+  co_await engine::NextFrame();
+  RemoteVersions::MakeInstance();
   co_await engine::NextFrame();
   bool ok = false;
   engine::Ref<MirelLauncher> self(this);

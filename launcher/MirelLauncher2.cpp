@@ -128,6 +128,11 @@ void MirelLauncher2::Awake() {
   MirelHelper::SetIsLauncherMode(true);
   if (engine::Text* comment = _Comment.Get()) comment->sceneObject()->SetActive(false);
   for (int i = 0; i < kLanes; ++i) EnableSubProgressBar(i, false);
+  if (engine::SceneObject* reporter = _CrashReporter.Get()) {
+    reporter->transform()->SetParent(nullptr);
+    engine::Object::DontDestroyOnLoad(reporter);
+    engine::Log::Info(kMirelLauncher2Tag, "crash reporter started");
+  }
   files_.emplace(MirelHelper::InstallAssetBundlePath(), MirelHelper::GetTargetByRuntimePlatform());
   engine::Files::MakeDirs(files_->folder());
   sdk::audio::AudioStudio::SetBankFolder(files_->folder());
@@ -211,6 +216,7 @@ engine::Routine MirelLauncher2::OnDownloadVersionFilePass() {
   ProgressBarColor(MainProgressBarDownloadColor);
   SetProgressBar(0.0f);
   co_await engine::NextFrame();
+  RemoteVersions::MakeInstance();
   co_await engine::NextFrame();
   bool ok = false;
   engine::Ref<MirelLauncher2> self(this);
@@ -415,7 +421,9 @@ engine::Routine MirelLauncher2::OnDownloadPatchPass_PatchMode() {
   engine::Log::Info(kMirelLauncher2Tag, "OnDownloadPatchPass_PatchMode");
   _PatchPass = PATCH_PASS::DOWNLOAD_PATCH;
   const int max = static_cast<int>(DownloadQueue.size());
-  int shown = -1;
+  const auto status = [this, max](int done) { SetMsg(fmt::format("{0}..{1}/{2}", S("ui_download"), done, max)); };
+  int shown = 1;
+  status(shown);
   std::error_code ec;
   fs::remove_all(files_->Staging(), ec);  // what a stopped launch left
   engine::Files::MakeDirs(MirelLauncherHelper::PatchDownloadRevisionPath());
@@ -426,7 +434,7 @@ engine::Routine MirelLauncher2::OnDownloadPatchPass_PatchMode() {
     if (shown != CurrentCompltedDownloadCount) {
       shown = CurrentCompltedDownloadCount;
       SetProgressBar(static_cast<float>(shown) / static_cast<float>(max));
-      SetMsg(fmt::format("{0}..{1}/{2}", S("ui_download"), shown, max));
+      status(shown);
     }
     co_await engine::NextFrame();
   }

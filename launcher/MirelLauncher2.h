@@ -75,6 +75,8 @@ class MirelLauncher2 : public engine::Behaviour {
   engine::Ref<engine::Image> _ProgressBarImage;
   engine::Ref<engine::Text> _VersionString;
   engine::Ref<UIAlramPanel> _AlramPanel;
+  // The crash reporter's object (optional), kept across scene changes.
+  engine::Ref<engine::SceneObject> _CrashReporter;
   // The object of the device rotation (MirelDeviceRotation), kept across
   // scene changes.
   engine::Ref<engine::SceneObject> _DeviceRotation;

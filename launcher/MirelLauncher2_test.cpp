@@ -81,6 +81,11 @@ TEST_F(MirelLauncher2Test, AnEmptyFolderIsPatchedAndPromotedThenFoundCurrent) {
   // The device rotation's object stays across the scene changes.
   ASSERT_NE(settings_.rotationObject, nullptr);
   EXPECT_EQ(settings_.rotationObject->scene(), engine::SceneManager::DontDestroyOnLoadScene());
+  // So does the crash reporter's, taken out of the canvas to the root.
+  engine::SceneObject* reporter = Launcher()->_CrashReporter.Get();
+  ASSERT_NE(reporter, nullptr);
+  EXPECT_EQ(reporter->transform()->parent(), nullptr);
+  EXPECT_EQ(reporter->scene(), engine::SceneManager::DontDestroyOnLoadScene());
 }
 
 TEST(MirelLauncher2Lanes, OneLanePerQueuedEntryUpToFour) {

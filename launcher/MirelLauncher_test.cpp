@@ -580,6 +580,20 @@ TEST_F(MirelLauncherTest, TheHeldBackKeyQuitsOneSecondAfterItWentDown) {
   frames.Step();
 }
 
+// The launcher wires the start button itself, with its one handler.
+TEST_F(MirelLauncherTest, TheStartButtonIsTheLaunchersOwn) {
+  ASSERT_TRUE(StartUntilBox());
+  engine::SceneObject* start = Launcher()->_StartButton.Get();
+  ASSERT_NE(start, nullptr);
+  EXPECT_TRUE(start->activeSelf());
+  ASSERT_NE(Launcher()->_StartButtonText.Get(), nullptr);
+  EXPECT_EQ(Launcher()->_StartButtonText->text(), Launcher()->GetString("msg_touch_to_start"));
+  auto* button = start->GetComponent<engine::Button>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->onClick.Count(), 1u);
+  EXPECT_TRUE(button->onClick.Remove(Launcher(), &MirelLauncher::OnClickedStartButton));
+}
+
 }  // namespace launcher_test
 
 namespace launcher_test {

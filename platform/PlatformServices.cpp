@@ -126,6 +126,7 @@ PlatformServices::PlatformServices(std::filesystem::path dataDir)
       mainScene_(SceneLifecycle::Listen(LifecycleScene::Main, {.start =
                                                                    [this] {
                                                                      MirelAudioManager::Instance();
+                                                                     MirelAudioPlayLayerActiveControl::getDefault()->Init();
                                                                      mmp_.Init();
                                                                      if (!tracker_.IsInitialized()) tracker_.Init(kAttributionAppToken);
                                                                      WebCallManager::Instance();

@@ -5,6 +5,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/io/Files.h"
 #include "platform/AppleSocialService.h"
+#include "platform/MirelAudioPlayLayerActiveControl.h"
 #include "platform/SignInTest.h"
 #include "platform/notice/LocalPushNotificationManager.h"
 #include "sdk/webview/ExternalBrowser.h"
@@ -55,6 +56,21 @@ TEST_F(PlatformServicesTest, TheMainScenePumpsTheAppleLibraryEachFrame) {
   for (int i = 0; i < 5 && !result; ++i) SceneLifecycle::Update(LifecycleScene::Main, 0.03f);
   ASSERT_TRUE(result);
   EXPECT_TRUE(result->Success);
+  SceneLifecycle::End(LifecycleScene::Main);
+}
+
+// The main scene's start gives every play layer both of its reasons to be
+// heard again, whatever a cut scene left.
+TEST_F(PlatformServicesTest, TheMainScenesStartLetsEveryPlayLayerBeHeard) {
+  PlatformServices platform(dir_);
+  using Control = MirelAudioPlayLayerActiveControl;
+  platform.SetAudioPlayLayerActive(true, Control::ALL, PlatformFace::MainBGM);
+  platform.SetAudioPlayLayerActive(false, Control::CUTSCENE_TIMELINE, PlatformFace::MainBGM);
+  ASSERT_EQ(Control::getDefault()->Word(MirelAudioManager::MainBGM), Control::DEFAULT);
+  SceneLifecycle::Start(LifecycleScene::Main);
+  for (auto layer : {MirelAudioManager::MainBGM, MirelAudioManager::MainSE, MirelAudioManager::CutScene}) {
+    EXPECT_EQ(Control::getDefault()->Word(layer), Control::ALL) << static_cast<int>(layer);
+  }
   SceneLifecycle::End(LifecycleScene::Main);
 }
 

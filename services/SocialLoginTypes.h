@@ -7,6 +7,7 @@
 // The sign-in services; the value is the `login_type` of the login records.
 enum class SOCIAL_LOGIN_TYPE : int {
   NONE = 0,
+  DEVELOP = 0,  // the development account signs in as type 0
   FACEBOOK = 1,
   PLAYGAMES = 2,
   GAMECENTER = 3,
@@ -18,6 +19,7 @@ enum class SOCIAL_LOGIN_TYPE : int {
   STEAM = 10,
   UNREGISTER = 11,
   MAX = 65535,
+  INVALID = 65535,
 };
 
 // The sign-in services a build offers, as flags.

@@ -193,17 +193,15 @@ void WebCallManager::SendAuthExchange(std::string access_token, std::string refr
     if (callback) callback(std::nullopt);
     return;
   }
-  nlohmann::json body = nlohmann::json::object();
-  if (!access_token.empty()) {
-    body["access_token"] = access_token;
-  } else {
-    body["refresh_token"] = refresh_token;
-  }
+  // One member, written `"name" : "token"` as the auth server reads it.
+  const bool byCode = !access_token.empty();
+  const std::string body = std::string("{\"") + (byCode ? "access_token" : "refresh_token") + "\" : " +
+                           nlohmann::json(byCode ? access_token : refresh_token).dump() + "}";
   engine::HttpRequest request;
   request.method = engine::HttpRequest::Method::Post;
   request.url = address;
   request.contentType = "application/json";
-  request.body = body.dump();
+  request.body = body;
   request.timeout = std::chrono::milliseconds(0);
   Http().Send(std::move(request), [this, access_token = std::move(access_token), refresh_token = std::move(refresh_token),
                                    callback = std::move(callback), attempt](const engine::HttpResponse& response) mutable {

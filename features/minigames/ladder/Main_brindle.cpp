@@ -1,5 +1,8 @@
 #include "features/minigames/ladder/Main_brindle.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/Log.h"
 #include "features/minigames/arcade/ArcadeResources.h"
 #include "features/minigames/ladder/LadderStageFile.h"
@@ -166,16 +169,18 @@ std::shared_ptr<ArcadeSprite> Main_brindle::MakeMap() {
                                       {Def::ATT_MOT, Def::_IM_MOT, Def::MOT_ALIGN_Y},
                                       {Def::ATT_SADARI, Def::_IM_LADDER0, Def::SADARI_ALIGN_Y},
                                       {Def::ATT_SADARI_END, Def::_IM_LADDER1, Def::SADARIEND_ALIGN_Y}};
-  for (const Piece& p : kPieces) {
-    const auto picture = m_imageMgr->GetBitmap(p.picture);
-    if (!picture || !picture->texture) continue;
-    for (int r = 0; r < Def::GAME_AREA_BLOCK_HEIGHT_COUNT; ++r) {
-      for (int c = 0; c < Def::GAME_AREA_BLOCK_WIDTH_COUNT; ++c) {
-        if (Cell(r, c) != p.cell) continue;
-        QvGlobalDefine::DrawBitmapDestBitmapPart256c_Texture(*texture, Def::BLOCK_WIDTH * c,
-                                                                 Def::BLOCK_HEIGHT * r + p.alignY, *picture->texture,
-                                                                 false);
-      }
+  // Cells are drawn row by row, each row from column 0: where pieces of
+  // neighbouring cells overlap, the later cell's pixels win.
+  for (int r = 0; r < Def::GAME_AREA_BLOCK_HEIGHT_COUNT; ++r) {
+    for (int c = 0; c < Def::GAME_AREA_BLOCK_WIDTH_COUNT; ++c) {
+      const int cell = Cell(r, c);
+      const Piece* piece = std::find_if(std::begin(kPieces), std::end(kPieces), [cell](const Piece& p) { return p.cell == cell; });
+      if (piece == std::end(kPieces)) continue;
+      const auto picture = m_imageMgr->GetBitmap(piece->picture);
+      if (!picture || !picture->texture) continue;
+      QvGlobalDefine::DrawBitmapDestBitmapPart256c_Texture(*texture, Def::BLOCK_WIDTH * c,
+                                                               Def::BLOCK_HEIGHT * r + piece->alignY, *picture->texture,
+                                                               false);
     }
   }
   texture->Apply();
