@@ -572,4 +572,26 @@ TEST_F(PvpHudTest, TheResultsRewardsAreItemIconsUnderTheirGroups) {
   EXPECT_FALSE(result->_rankUpGroup->activeSelf());
 }
 
+TEST_F(PvpHudTest, ARankUpRewardTakesItsPlaceWithinItsOwnEntry) {
+  UIHUDPvPResult* result = UIHUDPvPResult::OpenAndGet();
+  ASSERT_NE(result, nullptr);
+  KVNF::PCControlPvp_Result r;
+  r.set_result(1);
+  r.set_rank(6);
+  KVNF::PvpFirstRewardInfo fifth;
+  fifth.set_rank(5);
+  fifth.add_first_reward_list()->mutable_item()->set_key(800);
+  fifth.add_first_reward_list()->mutable_item()->set_key(701);
+  KVNF::PvpFirstRewardInfo sixth;
+  sixth.set_rank(6);
+  sixth.add_first_reward_list()->mutable_item()->set_key(702);
+  result->Set(r, {fifth, sixth}, 1);
+  ASSERT_EQ(result->_rankUpItems.size(), 3u);
+  std::vector<int> indices;
+  for (const engine::Ref<engine::SceneObject>& item : result->_rankUpItems) {
+    indices.push_back(item->GetComponent<UIInvenItem>()->Index);
+  }
+  EXPECT_EQ(indices, (std::vector<int>{0, 1, 0}));
+}
+
 }  // namespace
