@@ -284,6 +284,10 @@ class MirelWorldmap {
   engine::Camera* WorldmapCamera() const { return worldmapCamera.Get(); }
   engine::Transform* UnionMapTransform() const;
   engine::Transform* TowerMapTransform() const;
+  // The outside map, the inside map and the world overview (each view's art).
+  engine::SceneObject* OutsideMapObject() const { return outsideMapObject.Get(); }
+  engine::SceneObject* InsideMapObject() const { return insideMapObject.Get(); }
+  engine::SceneObject* WorldObject() const { return worldObject.Get(); }
   engine::Transform* FieldModelRoot() const;
 
   // The loaded portal template of a portal type; none while loading, after
@@ -349,6 +353,9 @@ class MirelWorldmap {
   engine::Ref<engine::SceneObject> outside_model_root;
   engine::Ref<engine::SceneObject> towerMapObject;
   engine::Ref<engine::SceneObject> unionMapObject;
+  engine::Ref<engine::SceneObject> outsideMapObject;
+  engine::Ref<engine::SceneObject> insideMapObject;
+  engine::Ref<engine::SceneObject> worldObject;
   // The map's own camera: on while the shown map draws, off with the map.
   engine::Ref<engine::Camera> worldmapCamera;
   std::unique_ptr<MirelWorldmapMoving> _worldmapMoving;
