@@ -411,6 +411,7 @@ void MirelWorldmap::OnHideEvent() {
   std::function<void()> onHide = std::move(_onHideEvent);
   _onHideEvent = nullptr;
   Call(onHide);
+  Call(panel_.hideIconDetail);
 }
 
 // ---- the status machine ----

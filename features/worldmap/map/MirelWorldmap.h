@@ -122,6 +122,8 @@ class MirelWorldmap {
     // re-binds the floor rows.
     std::function<void()> refreshFloorItemMark;
     std::function<void(int towerKey)> requestWaypointList;
+    // Closes the icon detail head info when it is open.
+    std::function<void()> hideIconDetail;
   };
 
   // The map camera placement the map hands its camera values and zoom to;

@@ -459,6 +459,19 @@ TEST_F(MirelWorldmapTest, TheMapHearsRemovedActorsWhileItShows) {
   EXPECT_EQ(actors.Count("RemoveActorRemovedHandler"), 1);
 }
 
+// The end of the map camera closes the icon detail popup with the map.
+TEST_F(MirelWorldmapTest, TheMapsHideEventClosesTheIconDetail) {
+  int detailHides = 0;
+  MirelWorldmap::PanelHooks hooks;
+  hooks.push = [this] { ++pushes; };
+  hooks.hideIconDetail = [&detailHides] { ++detailHides; };
+  map.SetPanelHooks(hooks);
+  map.Show(MirelAreaType::Field);
+  EXPECT_EQ(detailHides, 0);
+  map.OnHideEvent();
+  EXPECT_EQ(detailHides, 1);
+}
+
 // Every drawn view activates its floor: the union view takes its own capsule
 // id and its markers, and a redraw that keeps the floor asks for the
 // treasure boxes again, the ids having been emptied.
