@@ -572,6 +572,28 @@ TEST_F(PvpHudTest, TheResultsRewardsAreItemIconsUnderTheirGroups) {
   EXPECT_FALSE(result->_rankUpGroup->activeSelf());
 }
 
+TEST_F(PvpHudTest, ThePointCountTicksOnceForEachValueTheAdditionAndTheTotalShow) {
+  UIHUDPvPResult* result = UIHUDPvPResult::OpenAndGet();
+  ASSERT_NE(result, nullptr);
+  KVNF::PCControlPvp_Result r;
+  r.set_result(3);
+  r.set_rank(5);
+  r.set_add_point(3);
+  r.set_total_point(100);
+  result->Set(r, {}, 1);
+  const auto ticks = [this] {
+    return std::count(platform.played.begin(), platform.played.end(), "event:/se2d/pvp/point_count");
+  };
+  const auto before = ticks();
+  result->OnPointAnimation(1.0f);
+  frames.StepSeconds(1.2);
+  // The addition shows 2, 1 and 0; the total starts from 97 and shows 97,
+  // 98, 99 and 100.
+  EXPECT_EQ(ticks() - before, 7);
+  EXPECT_EQ(Text(result->_addLabel), "+0");
+  EXPECT_EQ(Text(result->_totalLabel), "Gold 100 LP");
+}
+
 TEST_F(PvpHudTest, ARankUpRewardTakesItsPlaceWithinItsOwnEntry) {
   UIHUDPvPResult* result = UIHUDPvPResult::OpenAndGet();
   ASSERT_NE(result, nullptr);

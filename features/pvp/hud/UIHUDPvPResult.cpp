@@ -216,10 +216,18 @@ void UIHUDPvPResult::ShowItems(engine::Transform* parent, std::vector<engine::Re
 }
 
 void UIHUDPvPResult::ShowPoints(float add, float total) {
-  _shownAdd = add;
-  _shownTotal = total;
   UiParts::Show(_addLabel.Get() ? _addLabel->sceneObject() : nullptr, _pcControlPvpResult.add_point() != 0);
+  ShowAdd(add);
+  ShowTotal(total);
+}
+
+void UIHUDPvPResult::ShowAdd(float add) {
+  _shownAdd = add;
   UiParts::SetText(_addLabel.Get(), AdditionText(add));
+}
+
+void UIHUDPvPResult::ShowTotal(float total) {
+  _shownTotal = total;
   UiParts::SetText(_totalLabel.Get(), CompositeFormat::Format(TotalFormat(_pcControlPvpResult.rank()), {total}));
 }
 
@@ -238,9 +246,15 @@ void UIHUDPvPResult::Update() {
   const float total = _pcControlPvpResult.total_point();
   const float nextAdd = std::floor(add + (0 - add) * eased);
   const float nextTotal = std::floor((total - add) + add * eased);
-  if (!ApproximatelyEqual(nextAdd, _shownAdd) || !ApproximatelyEqual(nextTotal, _shownTotal)) {
+  // The addition and the total count as two tweens: each ticks its own
+  // sound when its shown value moves.
+  if (!ApproximatelyEqual(nextAdd, _shownAdd)) {
     PlatformFace::PlayIfPresent("event:/se2d/pvp/point_count");
-    ShowPoints(nextAdd, nextTotal);
+    ShowAdd(nextAdd);
+  }
+  if (!ApproximatelyEqual(nextTotal, _shownTotal)) {
+    PlatformFace::PlayIfPresent("event:/se2d/pvp/point_count");
+    ShowTotal(nextTotal);
   }
   if (t >= 1.0f) _pointPlaying = false;
 }

@@ -84,6 +84,8 @@ class UIHUDPvPResult : public Core::UI::BaseUIView<UIHUDPvPResult> {
                  const std::vector<ShownReward>& items);
   engine::SceneObject* TakeItem(engine::Transform* parent);
   void ShowPoints(float add, float total);
+  void ShowAdd(float add);
+  void ShowTotal(float total);
   // The show animation from its first key frame.
   void PlayShowAnimation();
   engine::Routine ShowAnimation();
