@@ -96,8 +96,9 @@ void MirelInputAction::Dispatch(const Regist& regist) {
     regist.inputCallback();
     return;
   }
-  const bool ownPanelShown = !regist.ownPanel.empty() && WidgetsFace::Get().IsShowContents(regist.ownPanel);
-  if (!CheckValidInputCommon() || !(ownPanelShown || CheckValidInputContents())) return;
+  // In play a shown content panel refuses every guarded key, its own too:
+  // the panel closes by its back button or the back key.
+  if (!CheckValidInputCommon() || !CheckValidInputContents()) return;
   if (regist.contentType != kContentsNone && !CheckOpenContents(regist.contentType)) return;
   if (regist.checkVaildInputCallback) regist.checkVaildInputCallback();
 }
@@ -128,11 +129,11 @@ void MirelInputAction::RemoveReceivers() {
 }
 
 void MirelInputAction::OnGuardedPerformed(const Context& context, const std::function<void()>& callback) {
-  if (context.performed()) Dispatch(Regist{kContentsNone, callback, nullptr, {}});
+  if (context.performed()) Dispatch(Regist{kContentsNone, callback, nullptr});
 }
 
 void MirelInputAction::OnDirectPerformed(const Context& context, const std::function<void()>& callback) {
-  if (context.performed()) Dispatch(Regist{kContentsNone, nullptr, callback, {}});
+  if (context.performed()) Dispatch(Regist{kContentsNone, nullptr, callback});
 }
 
 void MirelInputAction::OnPlayerMovement(const Context&) {}

@@ -137,9 +137,6 @@ class MirelInputAction : public Singleton<MirelInputAction>,
     int contentType = kContentsNone;
     std::function<void()> checkVaildInputCallback;  // runs after the input checks
     std::function<void()> inputCallback;            // runs without them
-    // The content panel the key also closes: while it shows under the top
-    // bar, the top bar does not stop the key.
-    std::string ownPanel;
   };
   void Dispatch(const Regist& regist);
   // A guarded or a direct key with no content check, when its action is

@@ -39,8 +39,8 @@ class InputActionKeysTest : public InputActionTestBed {
   }
 };
 
-TEST_F(InputActionKeysTest, EachContentKeyOpensItsPanelAndASecondPressGoesBack) {
-  // In play, where the top bar of a shown panel stops other keys.
+TEST_F(InputActionKeysTest, EachContentKeyOpensItsPanelWhichThenRefusesItsOwnKeyInPlay) {
+  // In play, where the top bar of a shown panel stops every hot key.
   EnterPlayScene();
   const std::pair<KeyCode, const char*> opens[] = {
       {KeyCode::R, "UISkillSettingPanel"},    {KeyCode::Y, "UIMissionPanel"},
@@ -55,18 +55,24 @@ TEST_F(InputActionKeysTest, EachContentKeyOpensItsPanelAndASecondPressGoesBack) 
     widgets.calls.clear();
     Tap(key);
     EXPECT_EQ(widgets.calls, std::vector<std::string>{"PushContents(" + std::string(panel) + ")"}) << panel;
-    Tap(key);  // shown now: its key is the back button
-    EXPECT_TRUE(widgets.Has("PressContentsTopbarBack()")) << panel;
+    Tap(key);  // shown now: the contents check refuses its own key too
+    EXPECT_EQ(widgets.calls, std::vector<std::string>{"PushContents(" + std::string(panel) + ")"}) << panel;
   }
-  // Another content's key does nothing while a panel is up.
-  widgets.calls.clear();
-  Tap(KeyCode::R);
-  EXPECT_TRUE(widgets.calls.empty());
   // The PvP key opens through the content-open shortcut.
   widgets.shownContents.clear();
   Tap(KeyCode::T);
   EXPECT_TRUE(hud.Has("OpenContent(pvp)"));
   EXPECT_FALSE(widgets.Has("PushContents(UIPvPPanel)"));
+}
+
+TEST_F(InputActionKeysTest, OutsidePlayAContentKeyIsTheBackButtonOfItsShownPanel) {
+  widgets.shownContents = {"UISkillSettingPanel"};
+  Tap(KeyCode::R);
+  EXPECT_EQ(widgets.calls, std::vector<std::string>{"PressContentsTopbarBack()"});
+  // Another content's key opens nothing while a panel is up.
+  widgets.calls.clear();
+  Tap(KeyCode::Y);
+  EXPECT_EQ(widgets.Count("PushContents"), 0);
 }
 
 TEST_F(InputActionKeysTest, InThePlaySceneAShownPanelRefusesTheHotKeysButNotTheInventoryOrTheBackKey) {
@@ -161,6 +167,17 @@ TEST_F(InputActionKeysTest, TheMenuServantAndEquipKeysToggleWhatTheyOpen) {
 
 TEST_F(InputActionKeysTest, TheWorldMapKeyOpensAtThePlayersAreaUnlessTheCameraOrAMapIsBusy) {
   actors.areaType = 3;
+  // Outside play the key reaches a shown map panel: it is its back button
+  // once the map shows its UI.
+  widgets.shownContents = {"UIWorldmapPanel"};
+  Tap(KeyCode::M);
+  EXPECT_FALSE(widgets.Has("PressContentsTopbarBack()"));
+  worldmap.worldmapShowUI = true;
+  Tap(KeyCode::M);
+  EXPECT_TRUE(widgets.Has("PressContentsTopbarBack()"));
+  widgets.shownContents.clear();
+  widgets.calls.clear();
+  worldmap.worldmapShowUI = false;
   worldmap.mapViewType = 1;
   Tap(KeyCode::M);
   EXPECT_FALSE(worldmap.Has("ShowWorldmap(3)"));
@@ -171,13 +188,12 @@ TEST_F(InputActionKeysTest, TheWorldMapKeyOpensAtThePlayersAreaUnlessTheCameraOr
   EXPECT_TRUE(worldmap.Has("ShowWorldmap(3)"));
   Tap(KeyCode::M);  // already shown
   EXPECT_EQ(worldmap.Count("ShowWorldmap"), 1);
-  // Under the top bar the key is its back button, once the map's panel shows.
+  // In play the map's panel under the top bar refuses the key: the panel
+  // closes by its own back button or the back key.
   widgets.shownContents = {"UIWorldmapPanel"};
-  Tap(KeyCode::M);
-  EXPECT_FALSE(widgets.Has("PressContentsTopbarBack()"));
   worldmap.worldmapShowUI = true;
   Tap(KeyCode::M);
-  EXPECT_TRUE(widgets.Has("PressContentsTopbarBack()"));
+  EXPECT_FALSE(widgets.Has("PressContentsTopbarBack()"));
 }
 
 TEST_F(InputActionKeysTest, EnterShowsAndHidesTheChatButNotWhilePrivateLandIsEdited) {

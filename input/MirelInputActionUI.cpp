@@ -75,8 +75,7 @@ void MirelInputAction::OnContentKey(const Context& context, std::string_view act
   if (!context.performed()) return;
   for (const ContentHotKey& key : kContentHotKeys) {
     if (action != key.action) continue;
-    Dispatch(Regist{key.contentType, [this, key] { OnUIActionContents(key.panel, key.contentOpenType); }, nullptr,
-                    key.panel});
+    Dispatch(Regist{key.contentType, [this, key] { OnUIActionContents(key.panel, key.contentOpenType); }, nullptr});
     return;
   }
 }
@@ -101,10 +100,10 @@ void MirelInputAction::OnQuickMenu(const Context& c) {
   OnGuardedPerformed(c, [this] { OnUIActionQuickMenu(); });
 }
 void MirelInputAction::OnServant(const Context& c) {
-  if (c.performed()) Dispatch(Regist{kContentsGuardian, [this] { OnUIActionServant(); }, nullptr, {}});
+  if (c.performed()) Dispatch(Regist{kContentsGuardian, [this] { OnUIActionServant(); }, nullptr});
 }
 void MirelInputAction::OnWorldMap(const Context& c) {
-  if (c.performed()) Dispatch(Regist{kContentsWorldmap, [this] { OnUIActionWorldMap(); }, nullptr, kWorldmapPanel});
+  if (c.performed()) Dispatch(Regist{kContentsWorldmap, [this] { OnUIActionWorldMap(); }, nullptr});
 }
 void MirelInputAction::OnInventory(const Context& c) {
   OnDirectPerformed(c, [this] { OnUIActionInventory(); });
@@ -130,7 +129,8 @@ void MirelInputAction::OnUIActionQuickMenu() {
   }
 }
 
-// A second press of a content's key closes its panel, as its back button.
+// A content's key opens its panel; pressed while that panel shows (which
+// the contents check lets through only outside play) it is the back button.
 void MirelInputAction::OnUIActionContents(const std::string& panel, const char* contentOpenType) {
   WidgetsFace& widgets = WidgetsFace::Get();
   if (widgets.IsShowContents(panel)) {

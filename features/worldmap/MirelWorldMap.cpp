@@ -229,6 +229,9 @@ void MirelWorldMap::BindPanel() {
     if (UIWorldmapPanel* panel = Panel()) panel->ResetWorldmapCommunityIconUI();
   };
   hooks.interactionPush = [](int eventType) { UIWorldmapPanel::UIInteractionPushFromWorldMap(eventType); };
+  hooks.hideIconDetail = [] {
+    if (UIWorldmapIconDetailHeadInfo* popup = UIWorldmapIconDetailHeadInfo::GetDefault()) popup->Hide();
+  };
   hooks.showCurrentFloorFastMoveBtn = [](int floor) {
     if (UIWorldmapPanel* panel = Panel()) panel->ShowCurrentFloorFastMoveBtn(floor);
   };

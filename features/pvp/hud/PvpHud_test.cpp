@@ -572,4 +572,48 @@ TEST_F(PvpHudTest, TheResultsRewardsAreItemIconsUnderTheirGroups) {
   EXPECT_FALSE(result->_rankUpGroup->activeSelf());
 }
 
+TEST_F(PvpHudTest, ThePointCountTicksOnceForEachValueTheAdditionAndTheTotalShow) {
+  UIHUDPvPResult* result = UIHUDPvPResult::OpenAndGet();
+  ASSERT_NE(result, nullptr);
+  KVNF::PCControlPvp_Result r;
+  r.set_result(3);
+  r.set_rank(5);
+  r.set_add_point(3);
+  r.set_total_point(100);
+  result->Set(r, {}, 1);
+  const auto ticks = [this] {
+    return std::count(platform.played.begin(), platform.played.end(), "event:/se2d/pvp/point_count");
+  };
+  const auto before = ticks();
+  result->OnPointAnimation(1.0f);
+  frames.StepSeconds(1.2);
+  // The addition shows 2, 1 and 0; the total starts from 97 and shows 97,
+  // 98, 99 and 100.
+  EXPECT_EQ(ticks() - before, 7);
+  EXPECT_EQ(Text(result->_addLabel), "+0");
+  EXPECT_EQ(Text(result->_totalLabel), "Gold 100 LP");
+}
+
+TEST_F(PvpHudTest, ARankUpRewardTakesItsPlaceWithinItsOwnEntry) {
+  UIHUDPvPResult* result = UIHUDPvPResult::OpenAndGet();
+  ASSERT_NE(result, nullptr);
+  KVNF::PCControlPvp_Result r;
+  r.set_result(1);
+  r.set_rank(6);
+  KVNF::PvpFirstRewardInfo fifth;
+  fifth.set_rank(5);
+  fifth.add_first_reward_list()->mutable_item()->set_key(800);
+  fifth.add_first_reward_list()->mutable_item()->set_key(701);
+  KVNF::PvpFirstRewardInfo sixth;
+  sixth.set_rank(6);
+  sixth.add_first_reward_list()->mutable_item()->set_key(702);
+  result->Set(r, {fifth, sixth}, 1);
+  ASSERT_EQ(result->_rankUpItems.size(), 3u);
+  std::vector<int> indices;
+  for (const engine::Ref<engine::SceneObject>& item : result->_rankUpItems) {
+    indices.push_back(item->GetComponent<UIInvenItem>()->Index);
+  }
+  EXPECT_EQ(indices, (std::vector<int>{0, 1, 0}));
+}
+
 }  // namespace

@@ -116,15 +116,17 @@ UIHUDPvPResult* UIHUDPvPResult::Set(const KVNF::PCControlPvp_Result& result,
   ShowRank(_currentRank, result.rank());
   ShowPoints(result.add_point(), result.total_point());
 
-  std::vector<const KVNF::InvenItem*> rewards;
-  for (const KVNF::InvenItem& item : result.add_list()) rewards.push_back(&item);
+  std::vector<ShownReward> rewards;
+  for (const KVNF::InvenItem& item : result.add_list()) rewards.push_back({&item, static_cast<int>(rewards.size())});
   _rewaldCount = static_cast<int>(rewards.size());
   UiParts::Show(_pvpRewardGroup.Get(), _rewaldCount > 0);
   ReturnItems();
   ShowItems(_pvpRewardItemParent.Get(), _pvpRewardItems, rewards);
-  std::vector<const KVNF::InvenItem*> rankUp;
+  // A rank-up reward's index is its place within its own entry's list.
+  std::vector<ShownReward> rankUp;
   for (const KVNF::PvpFirstRewardInfo& entry : first_rank_up_reward) {
-    for (const KVNF::InvenItem& item : entry.first_reward_list()) rankUp.push_back(&item);
+    int index = 0;
+    for (const KVNF::InvenItem& item : entry.first_reward_list()) rankUp.push_back({&item, index++});
   }
   UiParts::Show(_rankUpGroup.Get(), !first_rank_up_reward.empty());
   ShowItems(_rankUpItemParent.Get(), _rankUpItems, rankUp);
@@ -190,7 +192,7 @@ engine::SceneObject* UIHUDPvPResult::TakeItem(engine::Transform* parent) {
 }
 
 void UIHUDPvPResult::ShowItems(engine::Transform* parent, std::vector<engine::Ref<engine::SceneObject>>& shown,
-                               const std::vector<const KVNF::InvenItem*>& items) {
+                               const std::vector<ShownReward>& items) {
   if (!parent) return;
   const float left = -(kItemSize + 8) * 1.5f;
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -201,11 +203,11 @@ void UIHUDPvPResult::ShowItems(engine::Transform* parent, std::vector<engine::Re
       rect->SetAnchoredPosition({left + (kItemSize + 8) * column, 50 - (kItemSize + 8) * line});
     }
     auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
-    copy->CopyEx(*items[i]);
+    copy->CopyEx(*items[i].item);
     ItemIconCell icon(*cell);
     if (icon.Show(std::move(copy))) {
       UIInvenItem* widget = icon.Icon();
-      widget->Index = static_cast<int>(i);
+      widget->Index = items[i].index;
       widget->SetPreset(InvenItemIconPreset::ClearReward);
       widget->SetUseTooltip(true, _tooltipAnchor.Get(), false);
     }
@@ -214,10 +216,18 @@ void UIHUDPvPResult::ShowItems(engine::Transform* parent, std::vector<engine::Re
 }
 
 void UIHUDPvPResult::ShowPoints(float add, float total) {
-  _shownAdd = add;
-  _shownTotal = total;
   UiParts::Show(_addLabel.Get() ? _addLabel->sceneObject() : nullptr, _pcControlPvpResult.add_point() != 0);
+  ShowAdd(add);
+  ShowTotal(total);
+}
+
+void UIHUDPvPResult::ShowAdd(float add) {
+  _shownAdd = add;
   UiParts::SetText(_addLabel.Get(), AdditionText(add));
+}
+
+void UIHUDPvPResult::ShowTotal(float total) {
+  _shownTotal = total;
   UiParts::SetText(_totalLabel.Get(), CompositeFormat::Format(TotalFormat(_pcControlPvpResult.rank()), {total}));
 }
 
@@ -236,9 +246,15 @@ void UIHUDPvPResult::Update() {
   const float total = _pcControlPvpResult.total_point();
   const float nextAdd = std::floor(add + (0 - add) * eased);
   const float nextTotal = std::floor((total - add) + add * eased);
-  if (!ApproximatelyEqual(nextAdd, _shownAdd) || !ApproximatelyEqual(nextTotal, _shownTotal)) {
+  // The addition and the total count as two tweens: each ticks its own
+  // sound when its shown value moves.
+  if (!ApproximatelyEqual(nextAdd, _shownAdd)) {
     PlatformFace::PlayIfPresent("event:/se2d/pvp/point_count");
-    ShowPoints(nextAdd, nextTotal);
+    ShowAdd(nextAdd);
+  }
+  if (!ApproximatelyEqual(nextTotal, _shownTotal)) {
+    PlatformFace::PlayIfPresent("event:/se2d/pvp/point_count");
+    ShowTotal(nextTotal);
   }
   if (t >= 1.0f) _pointPlaying = false;
 }

@@ -75,10 +75,17 @@ class UIHUDPvPResult : public Core::UI::BaseUIView<UIHUDPvPResult> {
   // Every icon in use back to the pool; then one icon from the pool per
   // reward under the parent, in order, a touch opening its tooltip.
   void ReturnItems();
+  // A reward to show and the index its widget takes.
+  struct ShownReward {
+    const KVNF::InvenItem* item = nullptr;
+    int index = 0;
+  };
   void ShowItems(engine::Transform* parent, std::vector<engine::Ref<engine::SceneObject>>& shown,
-                 const std::vector<const KVNF::InvenItem*>& items);
+                 const std::vector<ShownReward>& items);
   engine::SceneObject* TakeItem(engine::Transform* parent);
   void ShowPoints(float add, float total);
+  void ShowAdd(float add);
+  void ShowTotal(float total);
   // The show animation from its first key frame.
   void PlayShowAnimation();
   engine::Routine ShowAnimation();

@@ -142,6 +142,12 @@ void MirelWorldmap::EnsureScene() {
       _worldmapMoving->ManualFixedUpdate();
   };
   unionMapObject = engine::SceneObject::Create("unionMapObject", root->transform());
+  // The art of each view: the field map outdoors, the inside of the union
+  // and the towers, the world overview.
+  outsideMapObject = engine::SceneObject::Create("outsideMapObject", root->transform());
+  insideMapObject = engine::SceneObject::Create("insideMapObject", root->transform());
+  worldObject = engine::SceneObject::Create("worldObject", root->transform());
+  worldObject->SetActive(false);
   engine::SceneObject* cameraObject = engine::SceneObject::Create("worldmapCamera", root->transform());
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->SetDepth(kWorldmapCameraDepth);
@@ -405,6 +411,7 @@ void MirelWorldmap::OnHideEvent() {
   std::function<void()> onHide = std::move(_onHideEvent);
   _onHideEvent = nullptr;
   Call(onHide);
+  Call(panel_.hideIconDetail);
 }
 
 // ---- the status machine ----
@@ -712,27 +719,33 @@ void MirelWorldmap::ShowCenterModel(engine::SceneObject* model, bool shownNow, b
   if (!_bShowWithFloorReward) _worldmapMoving->GoToFloor(area.floor, false);
 }
 
-// The map objects each area draws: the union map under the union and field
-// views, the tower map inside a tower, the weather outdoors only.
+// The map objects each area draws: the outside map in a field view, the
+// inside map in the union and tower views, the union map under the union
+// and field views, the tower map inside a tower, the world object in the
+// overview, the weather outdoors only.
 void MirelWorldmap::ShowAreaObjects(MirelAreaType areaType, int towerKey) {
-  bool unionMap = false, towerMap = false, weather = false;
+  bool outsideMap = false, insideMap = false, unionMap = false, towerMap = false, world = false, weather = false;
   switch (areaType) {
     case MirelAreaType::Union:
-      unionMap = weather = true;
+      insideMap = unionMap = weather = true;
       break;
     case MirelAreaType::World:
+      world = true;
       break;
     case MirelAreaType::Field:
     case MirelAreaType::Tower:
       if (towerKey <= 0) return;
-      unionMap = weather = areaType == MirelAreaType::Field;
-      towerMap = areaType == MirelAreaType::Tower;
+      outsideMap = unionMap = weather = areaType == MirelAreaType::Field;
+      insideMap = towerMap = areaType == MirelAreaType::Tower;
       break;
     default:
       return;
   }
+  if (outsideMapObject) outsideMapObject->SetActive(outsideMap);
+  if (insideMapObject) insideMapObject->SetActive(insideMap);
   if (unionMapObject) unionMapObject->SetActive(unionMap);
   if (towerMapObject) towerMapObject->SetActive(towerMap);
+  if (worldObject) worldObject->SetActive(world);
   if (camera_.showWeather) camera_.showWeather(weather);
 }
 

@@ -122,6 +122,8 @@ class MirelWorldmap {
     // re-binds the floor rows.
     std::function<void()> refreshFloorItemMark;
     std::function<void(int towerKey)> requestWaypointList;
+    // Closes the icon detail head info when it is open.
+    std::function<void()> hideIconDetail;
   };
 
   // The map camera placement the map hands its camera values and zoom to;
@@ -284,6 +286,10 @@ class MirelWorldmap {
   engine::Camera* WorldmapCamera() const { return worldmapCamera.Get(); }
   engine::Transform* UnionMapTransform() const;
   engine::Transform* TowerMapTransform() const;
+  // The outside map, the inside map and the world overview (each view's art).
+  engine::SceneObject* OutsideMapObject() const { return outsideMapObject.Get(); }
+  engine::SceneObject* InsideMapObject() const { return insideMapObject.Get(); }
+  engine::SceneObject* WorldObject() const { return worldObject.Get(); }
   engine::Transform* FieldModelRoot() const;
 
   // The loaded portal template of a portal type; none while loading, after
@@ -349,6 +355,9 @@ class MirelWorldmap {
   engine::Ref<engine::SceneObject> outside_model_root;
   engine::Ref<engine::SceneObject> towerMapObject;
   engine::Ref<engine::SceneObject> unionMapObject;
+  engine::Ref<engine::SceneObject> outsideMapObject;
+  engine::Ref<engine::SceneObject> insideMapObject;
+  engine::Ref<engine::SceneObject> worldObject;
   // The map's own camera: on while the shown map draws, off with the map.
   engine::Ref<engine::Camera> worldmapCamera;
   std::unique_ptr<MirelWorldmapMoving> _worldmapMoving;

@@ -383,8 +383,9 @@ TEST_F(MirelWorldmapTest, ATowerViewAsksForItsBossGaugesWhenEnteredFromAboveAndT
 
 }  // namespace
 
-// The union view draws the union map, a tower's inside its tower map, a
-// field view the union map again; the weather follows the outdoor views.
+// The union view draws the inside and union maps, a tower's inside its
+// tower map, a field view the outside and union maps, the overview its world
+// object alone; the weather follows the outdoor views.
 TEST_F(MirelWorldmapTest, EachAreaDrawsItsOwnMapObjectsAndWeather) {
   std::vector<bool> weather;
   MirelWorldmap::CameraHooks hooks;
@@ -395,18 +396,23 @@ TEST_F(MirelWorldmapTest, EachAreaDrawsItsOwnMapObjectsAndWeather) {
   struct Step {
     MirelAreaType area;
     int tower;
-    bool unionMap, towerMap, outdoors;
+    bool outsideMap, insideMap, unionMap, towerMap, world, outdoors;
   };
-  for (const Step& step : {Step{MirelAreaType::Union, 0, true, false, true},
-                           Step{MirelAreaType::Tower, 101, false, true, false},
-                           Step{MirelAreaType::Field, 101, true, false, true}}) {
+  for (const Step& step : {Step{MirelAreaType::Union, 0, false, true, true, false, false, true},
+                           Step{MirelAreaType::Tower, 101, false, true, false, true, false, false},
+                           Step{MirelAreaType::World, 101, false, false, false, false, true, false},
+                           Step{MirelAreaType::Field, 101, true, false, true, false, false, true}}) {
     map.ChangeArea(step.area, step.tower, 2);
     map.OnUpdateTowerMapInfo(KVNF::sc_ttowermap_info_res());
     ASSERT_TRUE(map.IsStatus(Status::REFRESH));
-    EXPECT_EQ(map.UnionMapTransform()->sceneObject()->activeSelf(), step.unionMap) << static_cast<int>(step.area);
-    EXPECT_EQ(map.TowerMapTransform()->sceneObject()->activeSelf(), step.towerMap) << static_cast<int>(step.area);
+    const int area = static_cast<int>(step.area);
+    EXPECT_EQ(map.OutsideMapObject()->activeSelf(), step.outsideMap) << area;
+    EXPECT_EQ(map.InsideMapObject()->activeSelf(), step.insideMap) << area;
+    EXPECT_EQ(map.UnionMapTransform()->sceneObject()->activeSelf(), step.unionMap) << area;
+    EXPECT_EQ(map.TowerMapTransform()->sceneObject()->activeSelf(), step.towerMap) << area;
+    EXPECT_EQ(map.WorldObject()->activeSelf(), step.world) << area;
     ASSERT_FALSE(weather.empty());
-    EXPECT_EQ(weather.back(), step.outdoors) << static_cast<int>(step.area);
+    EXPECT_EQ(weather.back(), step.outdoors) << area;
   }
 }
 
@@ -451,6 +457,19 @@ TEST_F(MirelWorldmapTest, TheMapHearsRemovedActorsWhileItShows) {
   EXPECT_EQ(actors.Count("AddActorRemovedHandler"), 1) << "one handler while it is held";
   map.OnHideEvent();
   EXPECT_EQ(actors.Count("RemoveActorRemovedHandler"), 1);
+}
+
+// The end of the map camera closes the icon detail popup with the map.
+TEST_F(MirelWorldmapTest, TheMapsHideEventClosesTheIconDetail) {
+  int detailHides = 0;
+  MirelWorldmap::PanelHooks hooks;
+  hooks.push = [this] { ++pushes; };
+  hooks.hideIconDetail = [&detailHides] { ++detailHides; };
+  map.SetPanelHooks(hooks);
+  map.Show(MirelAreaType::Field);
+  EXPECT_EQ(detailHides, 0);
+  map.OnHideEvent();
+  EXPECT_EQ(detailHides, 1);
 }
 
 // Every drawn view activates its floor: the union view takes its own capsule
