@@ -184,11 +184,14 @@ TEST_F(ItemsFaceTest, TheHousingListsAreSubscribedAndUnsubscribedThroughTheFace)
   items.SendUnSubScribeReq(ItemsFace::kSubscribeHousing);
   items.SendUnSubScribeReq(9);
   const auto sent = connector.SentOf<KVNF::cs_management_item_list_req>();
-  ASSERT_EQ(sent.size(), 2u) << "an unknown group sends nothing";
+  ASSERT_EQ(sent.size(), 1u) << "an unsubscribe sends nothing";
   ASSERT_EQ(sent[0]->subscribe_size(), 1);
   EXPECT_EQ(sent[0]->subscribe(0).subscribe_id(), 10) << "the housing list";
-  ASSERT_EQ(sent[1]->unsubscribe_size(), 1);
-  EXPECT_EQ(sent[1]->unsubscribe(0), 10);
+  const auto& controller = items.QueryManager().SubscribeController();
+  EXPECT_FALSE(controller.IsSubScribeType(Define::Inventory::ItemSubscribeType::Housing));
+  ASSERT_EQ(controller.CurrentRequest().subscribe_size(), 1) << "the unknown group left the kept request alone";
+  EXPECT_EQ(controller.CurrentRequest().subscribe(0).subscribe_id(), 10);
+  EXPECT_FALSE(controller.CurrentRequest().pcstat());
 }
 
 TEST_F(ItemsFaceTest, WithoutTheInventoryScreenItIsNotShown) { EXPECT_FALSE(items.IsInventoryPanelShown()); }

@@ -1,15 +1,11 @@
 #include "features/items/inventory/InventorySlotPurchase.h"
 
-#include <fmt/format.h>
-
-#include <string>
 #include <utility>
 
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameStorageSlotData.h"
 #include "features/items/model/MirelItemQueryManager.h"
 #include "net/connector/records/items.pb.h"
-#include "services/StringsFace.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
 
@@ -24,9 +20,8 @@ void InventorySlotPurchase::Offer(int dataStoreLoc, int openSlotCount, std::func
     return;
   }
   if (!GameItemData::Find(next->coinType)) return;
-  const std::string text =
-      fmt::format(fmt::runtime(StringsFace::Text("chStorage_slotBuy")), openSlotCount, next->slotCount);
-  node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSize(text);
+  node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetFormatMiddleSizeByKey(
+      "chStorage_slotBuy", {openSlotCount, next->slotCount});
   node->AddButton(UIPopupButtonType::Cancel);
   node->AddButton(UIPopupButtonType::Confirm)
       ->SetTextByKey("chStorage_btn_add")

@@ -306,30 +306,40 @@ TEST_F(ItemQueryManager, SubscribingAGroupSendsItsQueriesAndMarksThemActive) {
   EXPECT_TRUE(controller.IsSubScribeType(ItemSubscribeType::RawMaterial));
 }
 
-TEST_F(ItemQueryManager, UnsubscribingTellsTheServerAndTheRelayStartResendsOnlyWhatIsStillSubscribed) {
+TEST_F(ItemQueryManager, UnsubscribingSendsNothingAndTheRelayStartResendsTheEndedQueries) {
   // Nothing subscribed yet: the relay start sends nothing.
   manager.CheckRelayStartRes();
   EXPECT_TRUE(connector.sent.empty());
-  // An inactive group: nothing goes out.
+  // An inactive group: the flag stays and the kept request is left empty.
   manager.SendUnSubScribeReq(Group::Depository);
   EXPECT_TRUE(connector.sent.empty());
+  EXPECT_EQ(manager.SubscribeController().CurrentRequest().subscribe_size(), 0);
+  manager.CheckRelayStartRes();
+  EXPECT_TRUE(connector.sent.empty());
 
-  manager.SendSubscribeReq(Group::Depository, nullptr, false, false);
+  manager.SendSubscribeReq(Group::Depository, nullptr, true, true);
+  ASSERT_EQ(connector.SentOf<KVNF::cs_management_item_list_req>().size(), 1u);
   manager.SendUnSubScribeReq(Group::Depository);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_management_item_list_req>().size(), 1u) << "the server keeps it";
+  EXPECT_FALSE(manager.SubscribeController().IsSubScribeType(ItemSubscribeType::Depository));
+
+  manager.CheckRelayStartRes();
   auto sent = connector.SentOf<KVNF::cs_management_item_list_req>();
   ASSERT_EQ(sent.size(), 2u);
-  ASSERT_EQ(sent[1]->unsubscribe_size(), 1);
-  EXPECT_EQ(sent[1]->unsubscribe(0), 6);
-  EXPECT_EQ(sent[1]->subscribe_size(), 0);
-  EXPECT_FALSE(manager.SubscribeController().IsSubScribeType(ItemSubscribeType::Depository));
-  manager.CheckRelayStartRes();  // the kept request now subscribes nothing
-  EXPECT_EQ(connector.SentOf<KVNF::cs_management_item_list_req>().size(), 2u);
+  ASSERT_EQ(sent[1]->subscribe_size(), 1);
+  EXPECT_EQ(sent[1]->subscribe(0).subscribe_id(), 6);
+  EXPECT_FALSE(sent[1]->pcstat());
+  EXPECT_FALSE(sent[1]->towercheck());
+  EXPECT_FALSE(sent[1]->privatestore());
+  EXPECT_EQ(sent[1]->unsubscribe_size(), 0);
 
+  // A later subscribe is kept in its place.
   manager.SendSubscribeReq(Group::Inventory, nullptr, false, false);
   manager.CheckRelayStartRes();
   sent = connector.SentOf<KVNF::cs_management_item_list_req>();
   ASSERT_EQ(sent.size(), 4u);
   EXPECT_EQ(sent[3]->subscribe_size(), 3);
+  EXPECT_TRUE(sent[3]->pcstat());
   EXPECT_EQ(sent[3]->context(), sent[2]->context());
 }
 

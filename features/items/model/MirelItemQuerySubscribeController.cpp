@@ -1,7 +1,5 @@
 #include "features/items/model/MirelItemQuerySubscribeController.h"
 
-#include <algorithm>
-
 #include "features/items/model/MirelItemQuery.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/MirelNetwork.h"
@@ -45,21 +43,23 @@ void MirelItemQuerySubscribeController::Subscribe(const std::vector<ItemSubscrib
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
 }
 
+// The server keeps every subscription it was given (the storage and the
+// housing among the relay start's), so nothing goes out here: the client
+// marks the active ones ended and keeps them, with pcstat off, as the
+// request the next relay start sends again.
 void MirelItemQuerySubscribeController::UnSubscribe(const std::vector<ItemSubscribeType>& types) {
-  KVNF::cs_management_item_list_req req;
-  req.set_pcstat(false);
+  if (types.empty()) return;
+  subscribe_.set_towercheck(false);
+  subscribe_.set_privatestore(false);
+  subscribe_.clear_query();
+  subscribe_.clear_subscribe();
+  subscribe_.set_pcstat(false);
   for (ItemSubscribeType type : types) {
-    if (!findQuery_(type) || !IsSubScribeType(type)) continue;
-    req.add_unsubscribe(static_cast<int>(type));
+    const MirelItemQuery* query = findQuery_(type);
+    if (!query || !IsSubScribeType(type)) continue;
+    *subscribe_.add_subscribe() = query->itemQuery();
     SetSubscribeStatus(type, false);
-    auto* kept = subscribe_.mutable_subscribe();
-    kept->erase(std::remove_if(kept->begin(), kept->end(),
-                               [&](const KVNF::InvenItemQuery& q) { return q.subscribe_id() == static_cast<int>(type); }),
-                kept->end());
   }
-  if (req.unsubscribe().empty()) return;
-  req.set_context(MirelNetowrkEventReceiver::MakeContext());
-  MirelNetwork::Send(AGENTTYPE::FIELD, req);
 }
 
 void MirelItemQuerySubscribeController::SubscribeCurrent() {

@@ -12,8 +12,8 @@ class MirelItemQuery;
 
 // Which item subscriptions the client asked for, and the requests that ask
 // for them. The last subscribe request is kept and sent again at every
-// relay start; an unsubscribe tells the server the subscription ids it
-// ends and takes them out of the kept request. Main thread only.
+// relay start; an unsubscribe sends nothing (the server keeps what it was
+// given) and leaves the ended ones as the kept request. Main thread only.
 class MirelItemQuerySubscribeController {
  public:
   using FindQuery = std::function<const MirelItemQuery*(Define::Inventory::ItemSubscribeType)>;
@@ -29,7 +29,8 @@ class MirelItemQuerySubscribeController {
   // none has. The answer reaches `onAnswer`.
   void Subscribe(const std::vector<Define::Inventory::ItemSubscribeType>& types, OnList onAnswer, bool towerCheck,
                  bool privateShop);
-  // Ends the active ones among the types.
+  // Marks the active ones among the types ended; they become the kept
+  // request (pcstat off). A group without types changes nothing.
   void UnSubscribe(const std::vector<Define::Inventory::ItemSubscribeType>& types);
   // The kept subscribe request again, when it subscribes anything.
   void SubscribeCurrent();

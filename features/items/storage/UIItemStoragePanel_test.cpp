@@ -18,6 +18,7 @@
 #include "features/items/inventory/screen/UIInventoryPanel.h"
 #include "features/items/inventory/screen/testing/ItemScreenTestBed.h"
 #include "features/items/model/MirelItemChangeControl.h"
+#include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/presets/UIEquipPreset.h"
 #include "features/items/presets/UIEquipPresetPanel.h"
 #include "features/items/storage/UIItemStorageControl.h"
@@ -307,9 +308,12 @@ TEST_F(StorageScreen, ReopeningReturnsToTheFirstTabAndSubscribesAgain) {
   EXPECT_FALSE(world.Has("SetMainLightActive(true)"));  // no light setting: nothing to show
   EXPECT_EQ(combat.Count("PlayAnimationActiveSkillSlot"), 1);
   EXPECT_EQ(Storage().CurrentCategoryIndex(), 0);
-  const auto sent = faces.connector.SentOf<KVNF::cs_management_item_list_req>();
-  ASSERT_FALSE(sent.empty());
-  EXPECT_EQ(sent.back()->unsubscribe_size(), 1);
+  // The subscription ends on the client only: the server keeps it.
+  EXPECT_FALSE(manager.manager().SubscribeController().IsSubScribeType(
+      static_cast<Define::Inventory::ItemSubscribeType>(kDepositorySubscription)));
+  for (const auto& sent : faces.connector.SentOf<KVNF::cs_management_item_list_req>()) {
+    EXPECT_EQ(sent->unsubscribe_size(), 0);
+  }
   panel->OnShow(nullptr, {});
   EXPECT_EQ(StorageSubscriptions(), 2);
   EXPECT_EQ(Storage().GetSecondTabName(), "all");

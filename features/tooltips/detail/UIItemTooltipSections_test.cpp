@@ -52,9 +52,11 @@ class TooltipSectionsTest : public TooltipTestBed {
            "stateNumStringArray": ["pat_flat", "", ""]}])")
         .Add("GameSkillData", R"([
           {"key": 3001, "skillNameString": "sk_3001", "skillSectionKey": 2, "skillCoolTime": 1500},
-          {"key": 3002, "skillNameString": "sk_3002", "skillSectionKey": 1, "skillCoolTime": 0}])")
+          {"key": 3002, "skillNameString": "sk_3002", "skillSectionKey": 1, "skillCoolTime": 0},
+          {"key": 3003, "skillNameString": "sk_3002", "skillSectionKey": 1, "skillCoolTime": 1250}])")
         .Add("GameSkillSPControlOrb", R"([
-          {"primaryKey": "3001_2", "skillLevel": 2}, {"primaryKey": "3002_1", "skillLevel": 1}])");
+          {"primaryKey": "3001_2", "skillLevel": 2}, {"primaryKey": "3002_1", "skillLevel": 1},
+          {"primaryKey": "3003_1", "skillLevel": 1}])");
     OpenTables();
     strings.texts = {{"set_7", "Wind"}, {"itemUI_setNum", "{0} parts"}, {"st_atk", "Attack"}, {"pat_flat", "{0}"},
                      {"skUI_skTabPassive", "Passive"}, {"smUI_ActiveSkill", "Active"}, {"skUI_skillText", "skill"},
@@ -139,6 +141,8 @@ TEST_F(TooltipSectionsTest, TheSkillSectionShowsKindLevelAndCoolTime) {
   EXPECT_EQ(skill->SkillTitle->text(), "Active skill");
   EXPECT_FALSE(skill->SkillCooltimeObj->activeSelf());
   EXPECT_FALSE(skill->SkillCooltime->sceneObject()->activeSelf());
+  skill->SetData(3003, 1);  // a half tenth rounds up, as the system's "0.0" does
+  EXPECT_EQ(skill->SkillCooltime->text(), "1.3 s");
 
   skill->sceneObject()->SetActive(false);
   skill->SetData(3002, 9);  // no orb row

@@ -17,6 +17,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
@@ -64,7 +65,10 @@ void UIItemTooltipSkillItem::Fill(int skillKey, const std::string& orbKey) {
   TooltipSkill record{skillKey, orbLevel, {}};
   UiParts::SetText(SkillDesc, GameStringData::GetSkillTooltipText(&record, row.skillToolTip));
   const bool hasCoolTime = row.skillCoolTime > 0;
-  if (hasCoolTime) UiParts::SetText(SkillCooltime, fmt::format("{:.1f} s", row.skillCoolTime * 0.001f));
+  // .NET "0.0": a half rounds away from zero (1250 ms reads 1.3 s).
+  if (hasCoolTime) {
+    UiParts::SetText(SkillCooltime, CompositeFormat::Format("{0:0.0} s", {row.skillCoolTime * 0.001f}));
+  }
   UiParts::Show(SkillCooltime.Get(), hasCoolTime);
   UiParts::Show(SkillCooltimeObj, hasCoolTime);
   ShowSelf(true);

@@ -201,6 +201,23 @@ TEST_F(ItemSingleTooltipTest, TheShortCutFlagDecidesWhichShortCutsArePressable) 
   EXPECT_FALSE(Shown(view->acShortCutExchange.Get()));
 }
 
+// The collection caption is localised data: its counts go in .NET style,
+// and a text with a broken brace stays as written rather than throwing.
+TEST_F(ItemSingleTooltipTest, TheCollectionCaptionTakesTheCountsAndSurvivesABrokenBrace) {
+  KVNF::InvenItem record = Record(11, 50);
+  KVNF::TextItem* collectible = record.add_property();
+  collectible->set_id(27);
+  collectible->set_fvalue(2);
+  collectible->set_max_fvalue(3);
+  tooltip.ClearContext(true).SetInvenItem(Copy(record)).SetShortCutButton(ToolTipShortCutFlags::ALL, nullptr).Show();
+  UIItemSingleTooltip* view = View();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(Text(view->acShortCutCollectionText), "Collect 2/3");
+  strings.texts["btn_action_collection_reg"] = "Collect {0/{1}";
+  tooltip.ClearContext(true).SetInvenItem(Copy(record)).SetShortCutButton(ToolTipShortCutFlags::ALL, nullptr).Show();
+  EXPECT_EQ(Text(view->acShortCutCollectionText), "Collect {0/{1}");
+}
+
 // The shortcuts leave the contents under the top bar, then open the
 // exchange searching for the shown item and the collection at the item's
 // collection.

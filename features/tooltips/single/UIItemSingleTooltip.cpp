@@ -33,6 +33,7 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
+#include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
@@ -274,7 +275,7 @@ void UIItemSingleTooltip::OnClickItemLockBtn() {
     }
   }
   UIFrameworkFace::MessageBox box;
-  box.text = fmt::format(fmt::runtime(StringsFace::Text("Lock_UI_MSG3")), title);
+  box.text = CompositeFormat::Format(StringsFace::Text("Lock_UI_MSG3"), {title});
   UIFrameworkFace::Get().Show(std::move(box));
 }
 
@@ -416,7 +417,7 @@ void UIItemSingleTooltip::SetShortCutButtons(unsigned flag, std::function<void()
   UiParts::SetText(acShortCutExchangeText, StringsFace::Text("btn_action_exchange_reg"));
   UiParts::SetText(acShortCutPictorialText, StringsFace::Text("btn_action_pictorial_reg"));
   const std::string collection = StringsFace::Text("btn_action_collection_reg");
-  UiParts::SetText(acShortCutCollectionText, fmt::format(fmt::runtime(collection), 0, 0));
+  UiParts::SetText(acShortCutCollectionText, CompositeFormat::Format(collection, {0, 0}));
   TutorialsFace& contents = TutorialsFace::Get();
   UiParts::Show(acShortCutExchangeContentLock, !contents.IsOpenContents(kExchangeContents));
   UiParts::Show(acShortCutPictorialContentLock, !contents.IsOpenContents(kPictorialContents));
@@ -428,7 +429,7 @@ void UIItemSingleTooltip::SetShortCutButtons(unsigned flag, std::function<void()
   if (curItem->isCollectable()) {
     WireShortCut(acShortCutCollection, ShortCut::Collection, flag & ToolTipShortCutFlags::COLLECTION);
     UiParts::SetText(acShortCutCollectionText,
-                     fmt::format(fmt::runtime(collection), curItem->collectedCount(), curItem->collectableMaxCount()));
+                     CompositeFormat::Format(collection, {curItem->collectedCount(), curItem->collectableMaxCount()}));
   }
 }
 
