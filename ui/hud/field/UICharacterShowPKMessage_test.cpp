@@ -127,4 +127,16 @@ TEST_F(UICharacterShowPKMessageTest, ABurstIsCappedByRetiringTheOldestMessage) {
   EXPECT_EQ(messages->MessageList().front().message->PkText()->text(), "+4");
 }
 
+TEST_F(UICharacterShowPKMessageTest, AnIconThatArrivesForAGoneOrAlreadyIconedMessageIsReleased) {
+  messages->ShowPKMessage(thief, 1, ShowPKMessageType::PK_Kill, "UI/Item/ring");
+  messages->ShowPKMessage(self, 1, ShowPKMessageType::PK_Died, "UI/Item/gem");
+  UIPKAttribute* kept = messages->MessageList()[1].message.Get();
+  // A second icon asked for the same message while the first is on the way.
+  kept->SetIcon("UI/Item/coin");
+  engine::Object::DestroyImmediate(messages->MessageList()[0].message->sceneObject());
+  assets.CompleteAll();
+  EXPECT_EQ(kept->IconImage()->sprite()->name(), "UI/Item/gem.png");
+  EXPECT_EQ(assets.released, (std::vector<std::string>{"UI/Item/ring.png", "UI/Item/coin.png"}));
+}
+
 }  // namespace

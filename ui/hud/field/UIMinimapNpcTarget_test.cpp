@@ -25,6 +25,9 @@
 #include <vector>
 
 #include "core/MirelPlayer.h"
+#include "engine/assets/AssetKind.h"
+#include "engine/assets/Sprite.h"
+#include "engine/testing/PngBytes.h"
 #include "engine/camera/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -459,6 +462,36 @@ TEST_F(UIMinimapNpcTargetTest, TheSettingsLayoutIsAppliedAtStartAndOnEachChange)
   const float before = ContentX(*view);
   view->SetLayout(1);  // a view without variants keeps its layout
   EXPECT_FLOAT_EQ(ContentX(*view), before);
+}
+
+// The rows' weapon icon by item type: the bed's sword row names the icon
+// "null" in the runtime folder.
+class NearTargetRowWeaponTest : public field_test::FieldHudTestBed {
+ protected:
+  void AddTemplates() override {
+    AddAsset("UI/Mirel2/RuntimeLoad/null.png", engine::AssetKind::Sprite, engine::testing::Png(8, 8));
+  }
+};
+
+TEST_F(NearTargetRowWeaponTest, TheWeaponSpriteOfAnItemTypeLoadsForTheRowAndNoneWithoutARow) {
+  engine::SceneObject* root = UINearTargetListItem::Build(nullptr);
+  UINearTargetListItem* row = root->GetComponent<UINearTargetListItem>();
+  struct Case {
+    const char* type;
+    bool found;
+  };
+  for (const Case& c : {Case{"", false}, Case{"axe", false}, Case{"sword", true}}) {
+    bool answered = false;
+    engine::Sprite* got = nullptr;
+    row->GetWeaponSprite(c.type, [&](engine::Sprite* sprite) {
+      answered = true;
+      got = sprite;
+    });
+    Frame(3);
+    EXPECT_TRUE(answered) << c.type;
+    EXPECT_EQ(got != nullptr, c.found) << c.type;
+  }
+  engine::SceneObject::DestroyImmediate(root);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameNpcType.h"
 #include "data/rows/GameSkillKlass.h"
+#include "data/rows/GameSkillWeaponType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -191,6 +192,15 @@ void UINearTargetListItem::SetWeaponType(const MirelPlayerData& playdata) {
     UINearTargetListItem* row = self.Get();
     if (row && sprite) row->SetSprite(row->weaponImage, sprite);
   });
+}
+
+void UINearTargetListItem::GetWeaponSprite(const std::string& type, std::function<void(engine::Sprite*)> onResult) {
+  const GameSkillWeaponType::Ptr row = type.empty() ? nullptr : GameSkillWeaponType::Find_Single(NullableString(type));
+  if (!row) {
+    if (onResult) onResult(nullptr);
+    return;
+  }
+  MirelAddressables::LoadAssetAsync<engine::Sprite>(GetInstanceID(), row->GetIconPath(), std::move(onResult));
 }
 
 void UINearTargetListItem::SetAttribute(int opposition) {

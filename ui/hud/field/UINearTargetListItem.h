@@ -36,6 +36,9 @@ class UINearTargetListItem : public engine::Behaviour, public ITutorialDynamicIt
   void SetHp(std::int64_t curHp, std::int64_t maxHp);
   // The icon of the first equipped weapon, the fist without one.
   void SetWeaponType(const MirelPlayerData& playdata);
+  // The icon of the weapon-type row of an item type, loaded for the row;
+  // none for an empty type or a type without a row.
+  void GetWeaponSprite(const std::string& type, std::function<void(engine::Sprite*)> onResult);
   void SetAttribute(int opposition);
   void SetAttribute(const std::string& elementType);
   void SetOwnship(const MirelPlayerData& playdata);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/MirelAddressables.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -45,11 +46,16 @@ void UIPKAttribute::SetIcon(const std::string& iconName) {
   if (iconName.empty() || iconName == "null" || iconName == "null_s" || iconName == "null_l") return;
   const engine::Ref<UIPKAttribute> self(this);
   AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), iconName + ".png", [self](engine::Sprite* sprite) {
+    if (!sprite) return;
     UIPKAttribute* attribute = self.Get();
-    if (!attribute || !sprite) return;
-    engine::Image* image = attribute->_iconImage.Get();
-    engine::SceneObject* back = attribute->_iconBackImage.Get();
-    if (!image || !back || back->activeSelf()) return;
+    engine::Image* image = attribute ? attribute->_iconImage.Get() : nullptr;
+    engine::SceneObject* back = attribute ? attribute->_iconBackImage.Get() : nullptr;
+    // A sprite the message does not take (it is gone, or already shows an
+    // icon) goes back at once rather than staying loaded for nobody.
+    if (!image || !back || back->activeSelf()) {
+      AssetsFace::Get().ReleaseAsset(sprite);
+      return;
+    }
     attribute->ReleaseSprite();
     image->SetSprite(sprite);
     image->sceneObject()->SetActive(true);
@@ -74,4 +80,7 @@ void UIPKAttribute::ReleaseSprite() {
   image->SetSprite(nullptr);
 }
 
-void UIPKAttribute::OnDestroy() { ReleaseSprite(); }
+void UIPKAttribute::OnDestroy() {
+  MirelAddressables::OnDestroySceneObject(GetInstanceID());
+  ReleaseSprite();
+}

@@ -5,11 +5,23 @@
 #include <string>
 
 #include "actor/MirelActor.h"
+#include "actor/MirelActorTransform.h"
+#include "actor/MirelControlActor.h"
+#include "core/MirelHelper.h"
+#include "core/play/MirelPlayScene.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Transform.h"
 #include "data/strings/MirelLanguageSetting.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingContentRows.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingWorld.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/menu/SpeechBubble.h"
 #include "ui/hud/menu/testing/MenuTestBed.h"
@@ -115,6 +127,60 @@ TEST_F(UISpeechBubbleTest, ALineInAnotherLanguageShowsWithItsTranslationOverTheR
   ASSERT_NE(BubbleOf(first), nullptr);
   EXPECT_EQ(BubbleOf(first)->_contents->text(), "annyeong\n(hello)");
   EXPECT_EQ(BubbleOf(second), nullptr);
+}
+
+// A speaker 30 units off stays hidden; within 25 units and in front of the
+// camera the bubble stands at the head's screen point, lowered by half the
+// camera state's distance rate; behind the camera it hides again.
+TEST_F(UISpeechBubbleTest, TheBubbleShowsOverTheHeadOnlyNearThePlayerAndInFrontOfTheCamera) {
+  RecordingInputCamera cameraState;
+  ScopedFace<InputCameraFace> cameraFace{&cameraState};
+  RecordingWorld world;
+  ScopedFace<WorldFace> worldFace{&world};
+  // The scene's own teardown reaches these.
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingContentRows contentRows;
+  ScopedFace<ContentRowsFace> contentRowsFace{&contentRows};
+  RecordingUIFramework framework;
+  ScopedFace<UIFrameworkFace> frameworkFace{&framework};
+  cameraState.cameraStateDistRate = 40.0f;
+  MirelPlayScene* scene = engine::SceneObject::Create("MirelPlayScene")->AddComponent<MirelPlayScene>();
+  engine::SceneObject* cameraObject = engine::SceneObject::Create("Main Camera");
+  const engine::Camera* camera = cameraObject->AddComponent<engine::Camera>();
+  scene->SetMainCamera(cameraObject);
+  auto* self = engine::SceneObject::Create("self")->AddComponent<MirelControlActor>();
+  MirelControlActor::SetControlActor(self);
+  MirelActor* speaker = Speaker(42);
+  engine::Transform* head = engine::SceneObject::Create("socket_head")->transform();
+  presentation.namedSockets["socket_head"] = head;
+  auto place = [&](float z) {
+    speaker->ActorTransform()->SetPosition({0.0f, 0.0f, z}, 0, true);
+    head->SetPosition({0.0f, 2.0f, z});
+  };
+  place(30.0f);
+  Shortcut::HUD::SpeechBubble::Get()->AddAndSet("help", speaker, 0.0f, "");
+  UISpeechBubble* bubble = BubbleOf(speaker);
+  ASSERT_NE(bubble, nullptr);
+  frames.Step();
+  EXPECT_FALSE(bubble->isShown());
+  place(20.0f);
+  frames.Step();
+  EXPECT_TRUE(bubble->isShown());
+  const engine::Vector3 expected = camera->WorldToScreenPoint(head->position());
+  const engine::Vector3 at = bubble->transform()->position();
+  EXPECT_FLOAT_EQ(at.x, expected.x);
+  EXPECT_FLOAT_EQ(at.y, expected.y - 20.0f);
+  EXPECT_FLOAT_EQ(at.z, expected.z);
+  place(-20.0f);
+  frames.Step();
+  EXPECT_FALSE(bubble->isShown());
+  Shortcut::HUD::SpeechBubble::Get()->Close(speaker);
+  frames.Step();
+  MirelControlActor::ClearStaticValues();
+  engine::SceneObject::DestroyImmediate(self->sceneObject());
+  MirelHelper::mirelPlayScene = nullptr;
+  engine::SceneObject::DestroyImmediate(scene->sceneObject());
 }
 
 }  // namespace

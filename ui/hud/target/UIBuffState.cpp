@@ -177,6 +177,10 @@ void UIBuffState::RemoveAllBuffIcon() {
   if (engine::Canvas* canvas = _canvas.Get()) canvas->SetEnabled(false);
 }
 
+void UIBuffState::TestRemoveBuffIcon() {
+  if (!dicBuffIcon.empty()) RemoveBuffIcon(dicBuffIcon.begin()->first);
+}
+
 void UIBuffState::OnShowBuffDetailWnd(int tabIndex) {
   std::vector<BuffIconAttribute> buffs;
   buffs.reserve(dicBuffIcon.size());

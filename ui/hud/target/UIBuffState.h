@@ -49,6 +49,8 @@ class UIBuffState : public engine::Behaviour {
   void UpdateBuffIcon(std::int64_t buffId, float time_out, int buffEffectCount);
   void RemoveBuffIcon(std::int64_t buffId);
   void RemoveAllBuffIcon();
+  // Removes the first buff of the map (the party list's test hook).
+  void TestRemoveBuffIcon();
   void OnShowBuffDetailWnd(int tabIndex);
   void InitControl();
 

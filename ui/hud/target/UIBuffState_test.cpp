@@ -257,3 +257,14 @@ TEST_F(UIBuffStateTest, TheIconsTapAreaDrawsNothingOverTheSprite) {
 }
 
 }  // namespace
+
+TEST_F(UIBuffStateTest, TheTestHookRemovesTheFirstBuffOfTheRowAndNothingOnAnEmptyRow) {
+  row->TestRemoveBuffIcon();
+  EXPECT_EQ(row->GetBuffCount(), 0);
+  Add(2102, 9);
+  Add(2101, 4);
+  row->TestRemoveBuffIcon();
+  ASSERT_EQ(row->GetBuffCount(), 1);
+  EXPECT_EQ(row->Buffs().count(9), 1u);
+  EXPECT_EQ(row->ShowingIcons().size(), 1u);
+}
