@@ -399,8 +399,13 @@ TEST_F(WorldMapRoadTest, TheMapKeyOpensTheMapThroughItsCameraAndClosesItAgain) {
   ASSERT_NE(marker->Anchor(), nullptr);
   EXPECT_EQ(marker->Anchor()->transform()->parent(), map.GetCurrentFloorFieldModelParent(true));
 
+  // In play a shown content panel refuses every hot key, the map's own too:
+  // the back key closes it.
   PressKey(engine::KeyCode::M);
-  ASSERT_TRUE(Pump([&] { return !face->IsWorldmapShow(); }, 900)) << "the map key did not close the map";
+  Pump([] { return false; }, 5);
+  EXPECT_TRUE(face->IsWorldmapShow()) << "the map key closed the map in play";
+  PressKey(engine::KeyCode::Escape);
+  ASSERT_TRUE(Pump([&] { return !face->IsWorldmapShow(); }, 900)) << "the back key did not close the map";
   EXPECT_FALSE(camera.IsCameraState(CameraMode::WORLDMAP)) << "the camera stayed on the map";
   EXPECT_FALSE(face->IsWorldmapShowUI());
   EXPECT_FALSE(mapCamera->isActiveAndEnabled());
@@ -455,8 +460,13 @@ TEST_F(WorldMapRoadTest, ACapsulesHeadInfoMarkerFollowsTheMapAndOpensItsDetailLi
   EXPECT_FALSE(detail->Rows()[0].descStr.empty()) << "the quest row has no title";
 
   // Closing the map closes the list and releases the markers.
+  // In play a shown content panel refuses every hot key, the map's own too:
+  // the back key closes it.
   PressKey(engine::KeyCode::M);
-  ASSERT_TRUE(Pump([&] { return !face->IsWorldmapShow(); }, 900)) << "the map key did not close the map";
+  Pump([] { return false; }, 5);
+  EXPECT_TRUE(face->IsWorldmapShow()) << "the map key closed the map in play";
+  PressKey(engine::KeyCode::Escape);
+  ASSERT_TRUE(Pump([&] { return !face->IsWorldmapShow(); }, 900)) << "the back key did not close the map";
   EXPECT_EQ(UIWorldmapIconDetailHeadInfo::GetDefault(), nullptr);
   EXPECT_TRUE(heads->Entries().empty());
 }
