@@ -23,6 +23,7 @@
 #include "features/quests/flow/QuestAutoQuest.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/text/QuestTextFormatter.h"
+#include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorPresentationFace.h"
@@ -261,12 +262,11 @@ void MirelDialogManager::StartQuest(const std::string& quest_id, std::optional<s
     _StartQuest();
     return;
   }
-  ActorsFace& actors = ActorsFace::Get();
-  const std::optional<MirelActorInfo> pc = actors.HasControlActor() ? actors.GetActor(actors.ControlActorId())
-                                                                    : std::nullopt;
+  // The before-scene plays in the capsule the field entry stands in.
+  const std::string capsule = MirelEnterPacketContext::getDefault()->CapusleCUID();
   std::weak_ptr<bool> life = _life;
   const std::string expected = _currentQuestId;
-  InputCameraFace::Get().Play(beforeScene, pc ? pc->curCUID : std::string(), kCutSceneOptions, CutSceneMode::INGAME,
+  InputCameraFace::Get().Play(beforeScene, capsule, kCutSceneOptions, CutSceneMode::INGAME,
                               false, [this, life, expected] {
                                 const std::shared_ptr<bool> alive = life.lock();
                                 if (alive && *alive && _currentQuestId == expected) _StartQuest();

@@ -205,7 +205,9 @@ void QuestManager::Clear() {
                      &lstSettleQuestState, &questStates_}) {
     list->clear();
   }
-  // The guild daily states stay with their list.
+  // The guild daily states stay with their list, and so in the master list
+  // and the id map too: a list state the id map no longer knew would be
+  // added a second time by the next update of the same quest.
   for (QuestState* s : lstGuildDayQuestState) questStates_.push_back(s);
   dicQuestState.clear();
   for (QuestState* s : lstGuildDayQuestState) dicQuestState[s->quest_id()] = s;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/MirelPlayer.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
@@ -124,6 +125,26 @@ TEST_F(QuestProtocol, TabListAnswersFindTheirCallbackByContextOrTab) {
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(std::vector<int>(sent[0]->ignore_status().begin(), sent[0]->ignore_status().end()),
             (std::vector<int>{0, 4, 6}));
+}
+
+// The medal count of a sub-tab list reaches the views that watch the medals.
+TEST_F(QuestProtocol, SubTabListTellsTheMedalWatchersTheCount) {
+  const std::int64_t saved = MirelPlayer::QuestMedal;
+  std::int64_t told = -1;
+  const auto token = MirelPlayer::QuestMedalObserver.Attach([&](const std::int64_t& count) { told = count; });
+  told = -1;
+  KVNF::sc_quest_subtab_list_res list;
+  KVNF::InvenItem* other = list.add_subscribe()->add_item();
+  other->mutable_item()->set_key(5);
+  other->mutable_item()->set_count(80);
+  KVNF::InvenItem* medal = list.mutable_subscribe(0)->add_item();
+  medal->mutable_item()->set_key(QuestManager::kQuestMedalKey);
+  medal->mutable_item()->set_count(7);
+  manager.On_sc_quest_subtab_list_res(AGENTTYPE::FIELD, 0, list);
+  EXPECT_EQ(MirelPlayer::QuestMedal, 7);
+  EXPECT_EQ(told, 7);
+  MirelPlayer::QuestMedalObserver.Detach(token);
+  MirelPlayer::SetQuestMedal(saved);
 }
 
 TEST_F(QuestProtocol, SubTabActionStopsAtAnUnknownSubTab) {
