@@ -426,6 +426,7 @@ void MirelDialogManager::PlayText(const std::string& source, bool isTextAnimatio
   if (isTextAnimation) {
     if (window) window->SetDialogText("", false);
     _textRunning = false;
+    _scrollToEndFrame = -1;
     if (window) window->ShowButtonImmediatelyText(true);
     _textRunning = true;
     _textSource = source;
@@ -440,7 +441,7 @@ void MirelDialogManager::PlayText(const std::string& source, bool isTextAnimatio
   _textRunning = false;
   if (window) {
     window->SetDialogText(_tempText, false);
-    window->SetVerticalNormalizedPosition(0.0f);
+    _scrollToEndFrame = engine::Time::frameCount();
   }
   _tempText.clear();
   FinishTextShowAnim();
@@ -711,6 +712,7 @@ void MirelDialogManager::Clear(bool isRelease) {
   _currentQuestId.clear();
   _autoQuestControlBtn = 0;
   _textRunning = false;
+  _scrollToEndFrame = -1;
   _lstNPCSceneAcceptData.clear();
   _lstNPCSceneCompleteData.clear();
   _lstNPCScenePostAcceptData.clear();
@@ -738,6 +740,10 @@ void MirelDialogManager::Update(float dt) {
     _cameraWait -= dt;
     if (_cameraWait < 0.0f && _currentNPCSceneData && _currentNPCSceneData->UniqueID.str() == _delayNpcDataUniqueID)
       ApplyNPCSceneDataUI();
+  }
+  if (_scrollToEndFrame >= 0 && _scrollToEndFrame != engine::Time::frameCount()) {
+    _scrollToEndFrame = -1;
+    if (IUIGameDialogBase* window = DialogWindow()) window->SetVerticalNormalizedPosition(0.0f);
   }
   if (_textRunning && _textStartFrame != engine::Time::frameCount()) TextStep(dt);
   if (ActorsFace::Get().HasControlActor()) MirelDialogAutoNext::getDefault()->ManualUpdate(dt);
