@@ -4,6 +4,7 @@
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "net/connector/records/shared_items.pb.h"
 
 namespace {
@@ -125,6 +126,35 @@ TEST_F(QuestProtocol, TabListAnswersFindTheirCallbackByContextOrTab) {
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(std::vector<int>(sent[0]->ignore_status().begin(), sent[0]->ignore_status().end()),
             (std::vector<int>{0, 4, 6}));
+}
+
+// A chosen reward is found among the quest's cached rewards by its group
+// and drop key.
+TEST_F(QuestProtocol, ASelectableRewardIsFoundByItsGroupAndDropKey) {
+  EXPECT_EQ(manager.GetQuestSelectRewardInvenItem("main_1", 2, 70), nullptr) << "no cached reward";
+  KVNF::sc_reward_info_res res;
+  KVNF::RewardInfo* reward = res.add_reward();
+  reward->set_quest_id("main_1");
+  struct Reward {
+    int key;
+    int group;
+    std::int64_t dropKey;
+  };
+  for (const Reward& r : {Reward{10, 0, 0}, Reward{11, 2, 60}, Reward{12, 2, 70}, Reward{13, 3, 70}}) {
+    KVNF::InvenItem* item = reward->add_item();
+    item->mutable_item()->set_key(r.key);
+    if (r.group == 0) continue;
+    KVNF::TextItem* property = item->add_property();
+    property->set_id(19);  // a selectable reward
+    property->set_string_id(r.group);
+    property->set_lvalue(r.dropKey);
+  }
+  manager.OnRewardInfoRes(res);
+  const auto found = manager.GetQuestSelectRewardInvenItem("main_1", 2, 70);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->record().item().key(), 12);
+  EXPECT_EQ(manager.GetQuestSelectRewardInvenItem("main_1", 1, 70), nullptr);
+  EXPECT_EQ(manager.GetQuestSelectRewardInvenItem("", 2, 70), nullptr);
 }
 
 // The medal count of a sub-tab list reaches the views that watch the medals.
