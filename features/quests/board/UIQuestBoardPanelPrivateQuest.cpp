@@ -63,6 +63,9 @@ void UIQuestBoardPanelPrivateQuest::BuildGradeList() {
 
 void UIQuestBoardPanelPrivateQuest::Show(const std::string& tabID) {
   _subTab = tabID;
+  // Rows still listed belong to the other tab: they go, so that a wait for
+  // rewards keeps only this board's own rows.
+  if (board_.QuestListCount() > 0) board_.MakeQuestList(0);
   if (UIQuestInfoPanelTabFulfillMedalPanel* medal = board_._medalPanel.Get()) medal->Refresh();
   board_.SetUpdateQuestListEvent(
       Guarded(life_, [this](int index, UIQuestInfoPanelRowItem* target) { UpdateQuestListItem(index, target); }));
@@ -174,11 +177,11 @@ void UIQuestBoardPanelPrivateQuest::RefreshQuestScrollView() {
     return;
   }
   // The ids go out once: the answer's refresh shows the rows, whether or not
-  // the server knew a reward for each of them.
+  // the server knew a reward for each of them. Until then the list keeps the
+  // rows it shows, so a reward answer that never comes leaves them standing.
   std::vector<std::string> ids = std::move(_noRewardQuestIdList);
   _noRewardQuestIdList.clear();
   board_.SendRewardReq(ids, Guarded(life_, [this](const QuestRewardInfoData&) { RefreshQuestScrollView(); }));
-  board_.MakeQuestList(0);
 }
 
 const KVNF::QuestSubTab* UIQuestBoardPanelPrivateQuest::Grade(int index) const {

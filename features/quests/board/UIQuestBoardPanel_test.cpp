@@ -242,6 +242,27 @@ TEST_F(QuestBoard, ThePublicTabDoesNotKeepThePrivateRowsWhileItsRewardsAreAsked)
   EXPECT_EQ(panel->QuestListCount(), 1);
 }
 
+// A new grade list whose quests lack their rewards keeps the private rows on
+// screen until the rewards are known; the public rows go when the private tab
+// opens.
+TEST_F(QuestBoard, ThePrivateBoardKeepsItsRowsWhileNewRewardsAreAsked) {
+  Tables();
+  UIQuestBoardPanel* panel = Show();
+  AnswerSubTabs({{"b1"}});
+  AnswerRewards({"b1"});
+  ASSERT_EQ(panel->QuestListCount(), 1);
+  panel->OnChangeCatagoryTab(1);
+  EXPECT_EQ(panel->QuestListCount(), 0) << "the public rows went";
+  AnswerSubTabs({{"r1", "r2"}});
+  AnswerRewards({"r1", "r2"});
+  ASSERT_EQ(panel->QuestListCount(), 2);
+  AnswerSubTabs({{"r1", "r2", "r3"}});
+  EXPECT_EQ(panel->QuestListCount(), 2) << "while r3's reward is asked";
+  EXPECT_FALSE(panel->IsEmptyShown());
+  AnswerRewards({"r3"});
+  EXPECT_EQ(panel->QuestListCount(), 3);
+}
+
 TEST_F(QuestBoard, AClosedRepeatContentShowsItsLockAndConditionAsATopMessage) {
   Tables(kRepeatContent);
   UIQuestBoardPanel* panel = Show();

@@ -23,6 +23,7 @@
 #include "features/quests/flow/QuestAutoQuest.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/text/QuestTextFormatter.h"
+#include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorPresentationFace.h"
@@ -261,12 +262,11 @@ void MirelDialogManager::StartQuest(const std::string& quest_id, std::optional<s
     _StartQuest();
     return;
   }
-  ActorsFace& actors = ActorsFace::Get();
-  const std::optional<MirelActorInfo> pc = actors.HasControlActor() ? actors.GetActor(actors.ControlActorId())
-                                                                    : std::nullopt;
+  // The before-scene plays in the capsule the field entry stands in.
+  const std::string capsule = MirelEnterPacketContext::getDefault()->CapusleCUID();
   std::weak_ptr<bool> life = _life;
   const std::string expected = _currentQuestId;
-  InputCameraFace::Get().Play(beforeScene, pc ? pc->curCUID : std::string(), kCutSceneOptions, CutSceneMode::INGAME,
+  InputCameraFace::Get().Play(beforeScene, capsule, kCutSceneOptions, CutSceneMode::INGAME,
                               false, [this, life, expected] {
                                 const std::shared_ptr<bool> alive = life.lock();
                                 if (alive && *alive && _currentQuestId == expected) _StartQuest();
@@ -426,6 +426,7 @@ void MirelDialogManager::PlayText(const std::string& source, bool isTextAnimatio
   if (isTextAnimation) {
     if (window) window->SetDialogText("", false);
     _textRunning = false;
+    _scrollToEndFrame = -1;
     if (window) window->ShowButtonImmediatelyText(true);
     _textRunning = true;
     _textSource = source;
@@ -440,7 +441,7 @@ void MirelDialogManager::PlayText(const std::string& source, bool isTextAnimatio
   _textRunning = false;
   if (window) {
     window->SetDialogText(_tempText, false);
-    window->SetVerticalNormalizedPosition(0.0f);
+    _scrollToEndFrame = engine::Time::frameCount();
   }
   _tempText.clear();
   FinishTextShowAnim();
@@ -711,6 +712,7 @@ void MirelDialogManager::Clear(bool isRelease) {
   _currentQuestId.clear();
   _autoQuestControlBtn = 0;
   _textRunning = false;
+  _scrollToEndFrame = -1;
   _lstNPCSceneAcceptData.clear();
   _lstNPCSceneCompleteData.clear();
   _lstNPCScenePostAcceptData.clear();
@@ -738,6 +740,10 @@ void MirelDialogManager::Update(float dt) {
     _cameraWait -= dt;
     if (_cameraWait < 0.0f && _currentNPCSceneData && _currentNPCSceneData->UniqueID.str() == _delayNpcDataUniqueID)
       ApplyNPCSceneDataUI();
+  }
+  if (_scrollToEndFrame >= 0 && _scrollToEndFrame != engine::Time::frameCount()) {
+    _scrollToEndFrame = -1;
+    if (IUIGameDialogBase* window = DialogWindow()) window->SetVerticalNormalizedPosition(0.0f);
   }
   if (_textRunning && _textStartFrame != engine::Time::frameCount()) TextStep(dt);
   if (ActorsFace::Get().HasControlActor()) MirelDialogAutoNext::getDefault()->ManualUpdate(dt);

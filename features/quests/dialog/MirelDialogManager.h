@@ -175,6 +175,9 @@ class MirelDialogManager {
   float _textPosition = 0.0f;
   int _textLength = 0;
   int _textStartFrame = -1;
+  // The frame of a show-all; the text scrolls to its end in the next one,
+  // once the label has laid the whole text out (-1: none pending).
+  int _scrollToEndFrame = -1;
   bool _alive = true;
   std::shared_ptr<bool> _life = std::make_shared<bool>(true);
 };

@@ -20,6 +20,7 @@
 #include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
+#include "net/session/MirelEnterPacketContext.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingTooltips.h"
 #include "ui/framework/UITemplateBehaviourManager.h"
@@ -102,7 +103,8 @@ class DialogPlayer : public ui_test::UITestBed {
       {"quest_id": "q_empty", "quest_tab": "main", "occur_type": "npc"},
       {"quest_id": "q_scen", "quest_tab": "main", "occur_type": "scenario"},
       {"quest_id": "q_nobody", "quest_tab": "main", "occur_type": "npc"},
-      {"quest_id": "q_cam", "quest_tab": "main", "occur_type": "npc"}])",
+      {"quest_id": "q_cam", "quest_tab": "main", "occur_type": "npc"},
+      {"quest_id": "q_before", "quest_tab": "main", "occur_type": "npc", "occur_beforeScene": "Cut/before"}])",
                        .actors = R"([{"key": 5001, "stringKey": "actor_elder", "type": "npc", "klass": "npc"},
                                      {"key": 1, "stringKey": "actor_first"}])",
                        .scenes = R"([
@@ -117,6 +119,7 @@ class DialogPlayer : public ui_test::UITestBed {
        "cameraCutscene": "Cut/elder_view"},
       {"UniqueID": "v2", "Quest_id": "q_cam", "Quest_Stat": "Accept", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_2",
        "cameraCutscene": "Cut/elder_view"},
+      {"UniqueID": "f1", "Quest_id": "q_before", "Quest_Stat": "Accept", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_1"},
       {"UniqueID": "s1", "Quest_id": "q_scen", "Quest_Stat": "Accept", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_1"}])",
                        .systemValues = R"([{"id": 121, "value": 3000}])",
                        .strings = R"([{"key": "line_1", "text": "Hello <b>there</b>"}, {"key": "line_2", "text": "Take this"},
@@ -382,6 +385,22 @@ TEST_F(DialogPlayer, APageWaitsForItsCameraViewUnlessThatViewIsAlreadyOnScreen) 
   EXPECT_EQ(camera.Count("PlayKeepingContents"), 1) << "the same view is not restarted";
   TypeOut();
   EXPECT_EQ(Window()->parts.Text(), "Take this");
+}
+
+// A quest's before-scene plays in the capsule of the field entry; its first
+// page shows once the scene stops.
+TEST_F(DialogPlayer, ABeforeScenePlaysInTheEntrysCapsuleAndTheDialogStartsWhenItStops) {
+  MirelEnterPacketContext& entry = *MirelEnterPacketContext::getDefault();
+  const std::string saved = entry.CapusleCUID();
+  entry.SetCapusleCUID("capsule_7");
+  Login("q_before", QuestStat::ACTIVE);
+  dialog.PlayDialogByQuestID("q_before", kElder);
+  EXPECT_TRUE(camera.Has("Play(Cut/before,capsule_7,3,INGAME,false)"));
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_NE(Window()->parts._nickNameText->text(), "Elder") << "the dialog waits for the scene";
+  camera.Stop();
+  EXPECT_EQ(Window()->parts._nickNameText->text(), "Elder");
+  entry.SetCapusleCUID(saved);
 }
 
 // The simple quest window offers a quest at once, or once the playing cut

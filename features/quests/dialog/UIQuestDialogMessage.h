@@ -10,10 +10,12 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class HorizontalLayoutGroup;
 class Image;
 class RichTextLabel;
 class SceneObject;
 class Sprite;
+class VerticalLayoutGroup;
 }  // namespace engine
 
 // One line of the quest dialog popup's transcript: the speaker's portrait
@@ -54,6 +56,9 @@ class UIQuestDialogMessage : public engine::Behaviour {
 
   static UIQuestDialogMessage* Build(engine::SceneObject& root);
 
+  // The row of portrait and text column, and the column of name and message.
+  engine::Ref<engine::HorizontalLayoutGroup> _messageRow;
+  engine::Ref<engine::VerticalLayoutGroup> _textColumn;
   engine::Ref<engine::SceneObject> _nameHolder;
   engine::Ref<engine::RichTextLabel> _nameLabel;
   engine::Ref<engine::RichTextLabel> _messageLabel;
@@ -67,12 +72,10 @@ class UIQuestDialogMessage : public engine::Behaviour {
   void OnRefreshIcon();
 
   const DialogInfo& Info() const { return _dialogInfo; }
-  float TopInset() const { return _topInset; }
-  bool Reversed() const { return _reversed; }
+  float TopInset() const;
+  bool Reversed() const;
 
  private:
   DialogInfo _dialogInfo;
-  float _topInset = 30.0f;
-  bool _reversed = false;
   int _refreshHandle = 0;
 };

@@ -4,7 +4,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "features/quests/dialog/MirelDialogManager.h"
 #include "features/quests/flow/QuestAutoQuest.h"
 #include "features/quests/model/QuestManager.h"
@@ -81,6 +84,30 @@ TEST_F(QuestDialogPopup, AnAcceptedQuestShowsItsAcceptAndAfterLinesWithAlternati
   EXPECT_EQ(popup->Lines().size(), 4u);
   EXPECT_FALSE(popup->Lines()[2]->_nameHolder->activeSelf());
   EXPECT_FLOAT_EQ(popup->Lines()[2]->TopInset(), 0.0f);
+}
+
+// A speaker on the right stands portrait first at the right edge; one on the
+// left stands with the order reversed at the left edge. A message alone has
+// no inset for the name.
+TEST_F(QuestDialogPopup, SpeakersStandOnTheirSidesOfTheTranscript) {
+  manager.SetData(QuestRecords::LoginList({QuestRecords::Quest("q1", QuestStat::ACCEPTED)}));
+  ASSERT_TRUE(popup->Show("q1"));
+  const auto& lines = popup->Lines();
+  ASSERT_EQ(lines.size(), 4u);
+  auto x = [](engine::SceneObject* object) { return engine::RectTransform::Of(object)->anchoredPosition().x; };
+  for (const auto& line : lines) {
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::RectTransform::Of(line->sceneObject()));
+  }
+  const UIQuestDialogMessage& right = *lines[0];
+  const UIQuestDialogMessage& left = *lines[1];
+  EXPECT_EQ(right._messageRow->childAlignment(), engine::TextAnchor::UpperRight);
+  EXPECT_EQ(left._messageRow->childAlignment(), engine::TextAnchor::UpperLeft);
+  EXPECT_EQ(left._textColumn->childAlignment(), engine::TextAnchor::UpperLeft);
+  EXPECT_LT(x(right._portraitBackground.Get()), x(right._textColumn->sceneObject()));
+  EXPECT_GT(x(left._portraitBackground.Get()), x(left._textColumn->sceneObject()));
+  EXPECT_GT(x(right._textColumn->sceneObject()), x(left._textColumn->sceneObject())) << "right stands right";
+  EXPECT_EQ(right._messageRow->padding().top, 30);
+  EXPECT_EQ(lines[2]->_messageRow->padding().top, 0);
 }
 
 // The portrait image of a line, when it shows one.

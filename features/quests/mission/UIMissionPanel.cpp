@@ -92,13 +92,14 @@ void UIMissionPanel::Start() {
   RefreshMissionItems();
 }
 
-// While enabled, every reward information answer redraws the progress area.
+// While enabled, every reward information answer rebuilds the progress area
+// and the list, so the missions whose rewards were asked show them.
 void UIMissionPanel::OnEnable() {
   QuestManager* manager = UIHUDQuest::Manager();
   if (!manager || _rewardToken) return;
   engine::Ref<UIMissionPanel> self(this);
   _rewardToken = manager->_EventRewardInfoRes.Add([self](const KVNF::sc_reward_info_res&) {
-    if (UIMissionPanel* panel = self.Get(); panel && panel->sceneObject()->activeInHierarchy()) panel->RefreshMissionItems();
+    if (UIMissionPanel* panel = self.Get(); panel && panel->sceneObject()->activeInHierarchy()) panel->MakeMissionList();
   });
 }
 

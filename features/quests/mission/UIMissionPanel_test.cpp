@@ -249,6 +249,28 @@ TEST_F(MissionPanelTest, ATimedMissionCountsItsSecondsOnTheGaugeUpToItsTarget) {
   EXPECT_EQ(item->_count->text(), "0:30");
 }
 
+// Rewards asked for after the tab's answer show on the missions once their
+// answer comes.
+TEST_F(MissionPanelTest, RewardsThatArriveAfterTheAnswerShowOnTheirMissions) {
+  UIMissionPanel* panel = Open("");
+  Answer("daily_m", {{"d_1", QuestStat::ACCEPTED}});
+  frames.Step();
+  UIMissionItem* item = Item(*panel, 0);
+  ASSERT_NE(item, nullptr);
+  for (const auto& slot : item->_uiRewardItemSlotArray) EXPECT_FALSE(slot->activeSelf()) << "no reward known yet";
+  KVNF::sc_reward_info_res rewards;
+  KVNF::RewardInfo* reward = rewards.add_reward();
+  reward->set_quest_id("d_1");
+  reward->add_item()->mutable_item()->set_key(31);
+  manager.OnRewardInfoRes(rewards);
+  frames.Step();
+  item = Item(*panel, 0);
+  ASSERT_NE(item, nullptr);
+  engine::SceneObject* first = item->_uiRewardItemSlotArray.front().Get();
+  EXPECT_TRUE(first->activeSelf());
+  EXPECT_EQ(items_.icons[first].key, 31);
+}
+
 TEST_F(MissionPanelTest, AnItemShowsItsMissionIconItsRewardsAndFollowsItsUpdates) {
   engine::Sprite icon("mission_4", 8, 8);
   std::vector<std::pair<int, int>> asked;

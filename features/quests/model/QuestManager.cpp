@@ -7,6 +7,7 @@
 #include "data/rows/GameContentsMapData.h"
 #include "engine/core/Log.h"
 #include "net/session/MirelNetwork.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "services/TutorialsFace.h"
@@ -205,7 +206,9 @@ void QuestManager::Clear() {
                      &lstSettleQuestState, &questStates_}) {
     list->clear();
   }
-  // The guild daily states stay with their list.
+  // The guild daily states stay with their list, and so in the master list
+  // and the id map too: a list state the id map no longer knew would be
+  // added a second time by the next update of the same quest.
   for (QuestState* s : lstGuildDayQuestState) questStates_.push_back(s);
   dicQuestState.clear();
   for (QuestState* s : lstGuildDayQuestState) dicQuestState[s->quest_id()] = s;
@@ -407,6 +410,21 @@ const KVNF::RewardInfo* QuestManager::GetQuestReward(const std::string& questId)
   if (questId.empty()) return nullptr;
   auto it = dicQuestRewards.find(questId);
   return it == dicQuestRewards.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<KVNFCopyClass::InvenItem> QuestManager::GetQuestSelectRewardInvenItem(const std::string& questId,
+                                                                                       int groupKey,
+                                                                                       std::int64_t dropKey) const {
+  const KVNF::RewardInfo* reward = GetQuestReward(questId);
+  if (!reward) return nullptr;
+  for (const KVNF::InvenItem& record : reward->item()) {
+    auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+    copy->CopyEx(record);
+    if (copy->isSelectableItem && copy->selectableItemGroup == groupKey && copy->selectableItemDropKey == dropKey) {
+      return copy;
+    }
+  }
+  return nullptr;
 }
 
 MissionType QuestManager::GetCallUIMissionType(QuestState& qstate) {

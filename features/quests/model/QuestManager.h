@@ -31,6 +31,9 @@
 namespace engine {
 class Sprite;
 }
+namespace KVNFCopyClass {
+class InvenItem;
+}
 
 // The client's one owner of quest state, for the run: every quest the
 // field server told about (a master list, an id map and a list per tab),
@@ -113,6 +116,10 @@ class QuestManager : public MirelNetworkLifetime {
   bool IsCompletedQuestList(const std::string& questId) const { return dicCompletedQuests.count(questId) > 0; }
   bool HasQuestReward(const std::string& questId) const;
   const KVNF::RewardInfo* GetQuestReward(const std::string& questId) const;
+  // The first cached reward of the quest that is a selectable reward of the
+  // group with the drop key, as an item copy; none without one.
+  std::shared_ptr<KVNFCopyClass::InvenItem> GetQuestSelectRewardInvenItem(const std::string& questId, int groupKey,
+                                                                          std::int64_t dropKey) const;
   // The icon of a mission number (icon type 0 the mission icon, 1 the
   // quest icon); none before the marks are plugged in.
   engine::Sprite* GetMissionIcon(int missionType, int iconType) const;

@@ -110,7 +110,7 @@ void QuestManager::On_sc_quest_subtab_list_res(AGENTTYPE, std::int64_t, const KV
                    [](const QuestSubTabState& a, const QuestSubTabState& b) { return a.floor < b.floor; });
   for (const KVNF::InvenItemQueryResult& sub : res.subscribe()) {
     for (const KVNF::InvenItem& item : sub.item()) {
-      if (item.item().key() == kQuestMedalKey) MirelPlayer::QuestMedal = item.item().count();
+      if (item.item().key() == kQuestMedalKey) MirelPlayer::SetQuestMedal(item.item().count());
     }
   }
   onUpdateSubTabQuest.Invoke();

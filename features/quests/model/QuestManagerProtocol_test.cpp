@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/MirelPlayer.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "net/connector/records/shared_items.pb.h"
 
 namespace {
@@ -124,6 +126,55 @@ TEST_F(QuestProtocol, TabListAnswersFindTheirCallbackByContextOrTab) {
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(std::vector<int>(sent[0]->ignore_status().begin(), sent[0]->ignore_status().end()),
             (std::vector<int>{0, 4, 6}));
+}
+
+// A chosen reward is found among the quest's cached rewards by its group
+// and drop key.
+TEST_F(QuestProtocol, ASelectableRewardIsFoundByItsGroupAndDropKey) {
+  EXPECT_EQ(manager.GetQuestSelectRewardInvenItem("main_1", 2, 70), nullptr) << "no cached reward";
+  KVNF::sc_reward_info_res res;
+  KVNF::RewardInfo* reward = res.add_reward();
+  reward->set_quest_id("main_1");
+  struct Reward {
+    int key;
+    int group;
+    std::int64_t dropKey;
+  };
+  for (const Reward& r : {Reward{10, 0, 0}, Reward{11, 2, 60}, Reward{12, 2, 70}, Reward{13, 3, 70}}) {
+    KVNF::InvenItem* item = reward->add_item();
+    item->mutable_item()->set_key(r.key);
+    if (r.group == 0) continue;
+    KVNF::TextItem* property = item->add_property();
+    property->set_id(19);  // a selectable reward
+    property->set_string_id(r.group);
+    property->set_lvalue(r.dropKey);
+  }
+  manager.OnRewardInfoRes(res);
+  const auto found = manager.GetQuestSelectRewardInvenItem("main_1", 2, 70);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->record().item().key(), 12);
+  EXPECT_EQ(manager.GetQuestSelectRewardInvenItem("main_1", 1, 70), nullptr);
+  EXPECT_EQ(manager.GetQuestSelectRewardInvenItem("", 2, 70), nullptr);
+}
+
+// The medal count of a sub-tab list reaches the views that watch the medals.
+TEST_F(QuestProtocol, SubTabListTellsTheMedalWatchersTheCount) {
+  const std::int64_t saved = MirelPlayer::QuestMedal;
+  std::int64_t told = -1;
+  const auto token = MirelPlayer::QuestMedalObserver.Attach([&](const std::int64_t& count) { told = count; });
+  told = -1;
+  KVNF::sc_quest_subtab_list_res list;
+  KVNF::InvenItem* other = list.add_subscribe()->add_item();
+  other->mutable_item()->set_key(5);
+  other->mutable_item()->set_count(80);
+  KVNF::InvenItem* medal = list.mutable_subscribe(0)->add_item();
+  medal->mutable_item()->set_key(QuestManager::kQuestMedalKey);
+  medal->mutable_item()->set_count(7);
+  manager.On_sc_quest_subtab_list_res(AGENTTYPE::FIELD, 0, list);
+  EXPECT_EQ(MirelPlayer::QuestMedal, 7);
+  EXPECT_EQ(told, 7);
+  MirelPlayer::QuestMedalObserver.Detach(token);
+  MirelPlayer::SetQuestMedal(saved);
 }
 
 TEST_F(QuestProtocol, SubTabActionStopsAtAnUnknownSubTab) {

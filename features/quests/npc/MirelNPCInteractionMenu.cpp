@@ -478,7 +478,8 @@ bool MirelNPCInteractionMenu::IsPanelAvailable(const std::string& panelType) {
   return false;
 }
 
-void MirelNPCInteractionMenu::PushChild(const std::string& panelType, const Params& p, bool restoreMainUI) {
+void MirelNPCInteractionMenu::PushChild(const std::string& panelType, Params args, const Params& abilityParams,
+                                        ChildMainPart mainPart) {
   UIContentsTopbar* bar = UIContentsTopbar::GetDefault();
   if (!bar || !IsPanelAvailable(panelType)) return;
   engine::SceneObject* object = KVUI::UITemplateBehaviourManager::CreateOrGetDefault(panelType);
@@ -486,9 +487,19 @@ void MirelNPCInteractionMenu::PushChild(const std::string& panelType, const Para
   if (!contents) return;
   const UIContentsTopbar::PanelRef panel{contents, dynamic_cast<engine::Behaviour*>(contents)};
   std::function<void()> onHide;
-  if (restoreMainUI) onHide = HideMainUIUntilChildHides();
-  bar->AddContents(panelType, [panel] { return panel; }, true, std::move(onHide), p);
-  if (p.size() > 3 && p[3].type() == typeid(std::string)) bar->SetTitle(std::any_cast<std::string>(p[3]));
+  if (mainPart == ChildMainPart::RestoredWithAnimation) {
+    if (UINPCInteractionMenu* view = UINPCInteractionMenu::GetDefault()) view->PlayShowChildWndAnimation(true);
+    std::function<void()> restore = HideMainUIUntilChildHides();
+    onHide = [restore] {
+      if (UINPCInteractionMenu* view = UINPCInteractionMenu::GetDefault()) view->PlayShowChildWndAnimation(false);
+      restore();
+    };
+  } else if (mainPart == ChildMainPart::Restored) {
+    onHide = HideMainUIUntilChildHides();
+  }
+  bar->AddContents(panelType, [panel] { return panel; }, true, std::move(onHide), args);
+  if (abilityParams.size() > 3 && abilityParams[3].type() == typeid(std::string))
+    bar->SetTitle(std::any_cast<std::string>(abilityParams[3]));
 }
 
 std::function<void()> MirelNPCInteractionMenu::HideMainUIUntilChildHides() {
@@ -511,10 +522,9 @@ void MirelNPCInteractionMenu::call_shop(const Params& p) {
   if (!IsPanelAvailable("UIInGameShopPanel")) return;
   const int season = Integer(p, 1).value_or(0);
   const int focus = p.size() > 2 ? MirelNPCInteractionMenuInteger(Text(p, 2)).value_or(0) : 0;
-  if (UINPCInteractionMenu* view = UINPCInteractionMenu::GetDefault()) view->PlayShowChildWndAnimation(true);
-  PushChild("UIInGameShopPanel", {std::any(Text(p, 0)), std::any(season), std::any(_curActor.value_or(0)),
-                                  std::any(focus), p.size() > 3 ? p[3] : std::any()},
-            true);
+  PushChild("UIInGameShopPanel",
+            {std::any(Text(p, 0)), std::any(season), std::any(_curActor.value_or(0)), std::any(focus)}, p,
+            ChildMainPart::RestoredWithAnimation);
 }
 
 void MirelNPCInteractionMenu::call_colosseum_list(const Params&) {
@@ -553,24 +563,15 @@ void MirelNPCInteractionMenu::call_commondisplay_submit(const Params& p) {
 }
 
 void MirelNPCInteractionMenu::call_smStone(const Params& p) {
-  if (!IsPanelAvailable("UISummonStoneNpcPanel")) return;
-  if (UINPCInteractionMenu* view = UINPCInteractionMenu::GetDefault()) view->PlayShowChildWndAnimation(true);
-  PushChild("UISummonStoneNpcPanel", {std::any(std::string("MAKE_SMSTONE")), std::any(), std::any(),
-                                      p.size() > 3 ? p[3] : std::any()},
-            true);
+  PushChild("UISummonStoneNpcPanel", {std::any(std::string("MAKE_SMSTONE"))}, p, ChildMainPart::RestoredWithAnimation);
 }
 
 void MirelNPCInteractionMenu::call_smRevive(const Params& p) {
-  if (!IsPanelAvailable("UISummonStoneNpcPanel")) return;
-  if (UINPCInteractionMenu* view = UINPCInteractionMenu::GetDefault()) view->PlayShowChildWndAnimation(true);
-  PushChild("UISummonStoneNpcPanel", {std::any(std::string("REVIVE_SMSTONE")), std::any(), std::any(),
-                                      p.size() > 3 ? p[3] : std::any()},
-            true);
+  PushChild("UISummonStoneNpcPanel", {std::any(std::string("REVIVE_SMSTONE"))}, p, ChildMainPart::RestoredWithAnimation);
 }
 
 void MirelNPCInteractionMenu::call_equipEnchant(const Params& p) {
-  PushChild("UIEnchantSystemPanel", {p.empty() ? std::any() : p[0], std::any(), std::any(), p.size() > 3 ? p[3] : std::any()},
-            true);
+  PushChild("UIEnchantSystemPanel", {p.empty() ? std::any() : p[0]}, p, ChildMainPart::Restored);
 }
 
 void MirelNPCInteractionMenu::call_instance_in(const Params& p) {
@@ -579,14 +580,16 @@ void MirelNPCInteractionMenu::call_instance_in(const Params& p) {
   if (group) PushMain("UIInstantDungeon", {std::any(*group)});
 }
 
-void MirelNPCInteractionMenu::call_houseinfo(const Params& p) { PushChild("UI.PrivateLand.UIPrivateLandSkinManagement", p, true); }
+void MirelNPCInteractionMenu::call_houseinfo(const Params& p) {
+  PushChild("UI.PrivateLand.UIPrivateLandSkinManagement", {}, p, ChildMainPart::Restored);
+}
 
-void MirelNPCInteractionMenu::call_storage(const Params& p) { PushChild("UIItemStoragePanel", p, true); }
+void MirelNPCInteractionMenu::call_storage(const Params& p) { PushChild("UIItemStoragePanel", {}, p, ChildMainPart::Restored); }
 
 void MirelNPCInteractionMenu::call_create(const Params& p) {
   if (p.size() < 2 || p[1].type() != typeid(int)) return;  // the season type must be a number
   const int focus = p.size() > 2 ? MirelNPCInteractionMenuInteger(Text(p, 2)).value_or(0) : 0;
-  PushChild("UIMakingPanel", {p[0], p[1], std::any(focus), p.size() > 3 ? p[3] : std::any()}, false);
+  PushChild("UIMakingPanel", {p[0], p[1], std::any(focus)}, p, ChildMainPart::Kept);
 }
 
 void MirelNPCInteractionMenu::call_quest_board(const Params&) {

@@ -140,7 +140,12 @@ class MirelNPCInteractionMenu {
   void ChangeNPCCamera(bool isShow, bool isImmediately, float delayTime, std::function<void()> callback);
   void OnButtonPressed(const ActionMenuBtnParam& button, const Params& params);
   void PushMain(const std::string& panelType, const Params& args);
-  void PushChild(const std::string& panelType, const Params& p, bool restoreMainUI);
+  // What a child panel does to the menu's main part: leaves it shown, hides
+  // it until the child hides, or also plays the child window's slide.
+  enum class ChildMainPart { Kept, Restored, RestoredWithAnimation };
+  // A child of the menu with its arguments, titled with the pressed
+  // button's label (the fourth ability parameter, when it is a text).
+  void PushChild(const std::string& panelType, Params args, const Params& abilityParams, ChildMainPart mainPart);
   // Hides the menu's main part; the callback (a child's hide) shows it again.
   std::function<void()> HideMainUIUntilChildHides();
   // Whether the content panel of the type can be pushed (its screen is

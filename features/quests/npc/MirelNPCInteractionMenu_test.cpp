@@ -218,9 +218,10 @@ TEST_F(NpcMenu, AServiceWithoutItsScreenLeavesTheMenuAsItWas) {
   EXPECT_TRUE(menu.IsShow());
 }
 
-// A shop button opens the shop under the menu with the row's season type
-// (a number) and the item to focus on; the menu's buttons and quests make
-// room for it and come back when it closes.
+// A shop button opens the shop under the menu, titled with the button's
+// label, with the row's season type (a number) and the item to focus on;
+// the menu's buttons and quests make room for it and come back when it
+// closes.
 TEST_F(NpcMenu, AShopButtonOpensTheShopUnderTheMenuWithItsSeasonType) {
   Login({QuestRecords::Quest("m1", QuestStat::ACTIVE)});
   dialog.hooks.showMenuUI = [this](std::optional<std::int64_t> actor, bool) { return menu.ShowUI(actor, false); };
@@ -242,6 +243,8 @@ TEST_F(NpcMenu, AShopButtonOpensTheShopUnderTheMenuWithItsSeasonType) {
   EXPECT_EQ(std::any_cast<int>(args[1]), 3) << "the season type of the row";
   EXPECT_EQ(std::any_cast<std::int64_t>(args[2]), kElder);
   EXPECT_EQ(std::any_cast<int>(args[3]), 57);
+  EXPECT_EQ(args.size(), 4u) << "the label titles the shop; it is no argument";
+  EXPECT_EQ(UIContentsTopbar::GetDefault()->titleText->text(), "Shop");
   EXPECT_FALSE(View()->_npcContentPanel->activeSelf());
   EXPECT_FALSE(View()->_questList->activeSelf());
 

@@ -84,6 +84,8 @@ std::string QuestTextFormatter::GetFormattedQuestParameters(const GameQuestData*
   for (const auto& [value, placeholder] : fields) {
     if (!value->IsNullOrEmpty() && *value != "null") ReplaceAll(text, placeholder, FieldNames(*value));
   }
+  // The player's name goes in last: a name the player chose is shown as it
+  // is, never read for placeholders.
   if (const std::optional<std::string> name = ActorsFace::Get().ControlActorDisplayName()) {
     ReplaceAll(text, "[name]", *name);
   }
