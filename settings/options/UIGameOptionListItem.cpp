@@ -300,8 +300,8 @@ void UIGameOptionListItem::BindToggles() {
     toggle->SetInteractable(!_isInactiveParentState);
     toggle->SetEnabled(true);
     SetShown(toggle, true);
-    _toggleTokens[static_cast<std::size_t>(i)] = toggle->onValueChanged.Add([self](bool isOn) {
-      if (UIGameOptionListItem* item = self.Get()) item->OnToggleValueChanged(isOn);
+    _toggleTokens[static_cast<std::size_t>(i)] = toggle->onValueChanged.Add([self, i](bool isOn) {
+      if (UIGameOptionListItem* item = self.Get()) item->OnToggleValueChanged(i, isOn);
     });
     if (auto* check = dynamic_cast<engine::Image*>(toggle->graphic()))
       check->SetMaterial(_isInactiveParentState ? _GrayScale.get() : nullptr);
@@ -386,8 +386,12 @@ void UIGameOptionListItem::BindDropDown() {
     caption->SetText(entries.empty() ? std::string() : entries[known ? static_cast<std::size_t>(value) : 0]);
 }
 
-void UIGameOptionListItem::OnToggleValueChanged(bool isOn) {
-  if (!isOn || !_optionData) return;
+void UIGameOptionListItem::OnToggleValueChanged(int toggle, bool isOn) {
+  if (!_optionData) return;
+  if (!isOn) {
+    KeepChosen(toggle);
+    return;
+  }
   for (int i = 0; i < kMaxToggles; ++i) {
     engine::Toggle* toggle = _ToggleButtons[static_cast<std::size_t>(i)].Get();
     if (!toggle || !toggle->enabled() || !toggle->sceneObject()->activeSelf()) continue;
@@ -402,6 +406,16 @@ void UIGameOptionListItem::OnToggleValueChanged(bool isOn) {
       caption->SetColor(static_cast<engine::Color>(_inActiveColor));
     }
   }
+}
+
+// The group lets every toggle go off (a row whose value is none of its
+// choices shows none); a tap that unchooses the chosen toggle takes it
+// back quietly, so the row keeps showing the setting it holds.
+void UIGameOptionListItem::KeepChosen(int toggle) {
+  for (const auto& each : _ToggleButtons) {
+    if (each && each->isOn()) return;
+  }
+  if (engine::Toggle* touched = _ToggleButtons[static_cast<std::size_t>(toggle)].Get()) touched->SetIsOnWithoutNotify(true);
 }
 
 void UIGameOptionListItem::ShowSliderValue(float value) {

@@ -85,7 +85,8 @@ class UIGameOptionListItem : public engine::Behaviour, public ITutorialDynamicIt
   void BindDropDown();
   void LoadSliderIcon(const std::string& address);
   void SetToggleCaptions();
-  void OnToggleValueChanged(bool isOn);
+  void OnToggleValueChanged(int toggle, bool isOn);
+  void KeepChosen(int toggle);
   void OnSliderValueChanged(float value);
   void OnDropDownValueChanged(int index);
   void OnDropDownIndexChanged(int index);

@@ -12,6 +12,7 @@
 #include "engine/ui/RichTextDropdown.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Toggle.h"
 #include "services/testing/RecordingPlatform.h"
 #include "settings/testing/SettingsUITestBed.h"
@@ -73,6 +74,35 @@ TEST_F(UIGameOptionListItemTest, TogglesShowTheirChoicesAndTurnOnOnlyTheGettersV
   }
   EXPECT_EQ(setterCalls, 0);
   EXPECT_TRUE(notices.empty());
+}
+
+// A tap on another choice chooses it with the select sound; a tap on the
+// chosen one (which the group would let go off) leaves the row showing it.
+TEST_F(UIGameOptionListItemTest, ATappedToggleIsChosenAndTheChosenOneStaysChosen) {
+  struct Case {
+    int tapped;
+    int chosen;
+    int setterCalls;
+    int sounds;
+  };
+  for (const Case c : {Case{2, 2, 1, 1}, Case{1, 1, 0, 0}}) {
+    UIGameOptionListItem* row = MakeRow();
+    int value = 1;
+    setterCalls = 0;
+    notices.clear();
+    platform.played.clear();
+    row->SetData(0, Describe(RowType::ToggleTriple, &value), Callback());
+    engine::Toggle* tapped = row->_ToggleButtons[static_cast<std::size_t>(c.tapped)].Get();
+    input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(tapped->sceneObject())));
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(row->_ToggleButtons[static_cast<std::size_t>(i)]->isOn(), i == c.chosen) << "tap " << c.tapped << " toggle " << i;
+    }
+    EXPECT_EQ(value, c.chosen);
+    EXPECT_EQ(setterCalls, c.setterCalls);
+    EXPECT_EQ(static_cast<int>(notices.size()), c.setterCalls);
+    EXPECT_EQ(Played("event:/se2d/ui/ui_select"), c.sounds);
+    engine::Object::DestroyImmediate(row->sceneObject());
+  }
 }
 
 TEST_F(UIGameOptionListItemTest, ASliderWithoutBoundsRunsToAHundredAndWritesItsValueOnceWhenBound) {

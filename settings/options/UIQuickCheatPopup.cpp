@@ -103,18 +103,18 @@ void UIQuickCheatPopup::HotKeyListPopupObject::OnDestroy() { _scrollView.reset()
 
 void UIQuickCheatPopup::HotKeyListPopupObject::Show() {
   sceneObject()->SetActive(true);
-  if (_scrollView) _scrollView->MakeList(static_cast<int>(GameData<GameHotKey>::dicStrKeyData.size()));
+  if (_scrollView) _scrollView->MakeList(static_cast<int>(GameData<GameHotKey>::lstData.size()));
 }
 
 void UIQuickCheatPopup::HotKeyListPopupObject::Close() { sceneObject()->SetActive(false); }
 
 void UIQuickCheatPopup::HotKeyListPopupObject::UpdateListener(int index, ItemObject* cell) {
-  const auto& keys = GameData<GameHotKey>::dicStrKeyData;
-  if (!cell || index < 0 || index >= static_cast<int>(keys.size())) return;
-  auto it = keys.begin();
-  std::advance(it, index);
-  if (cell->Text) {
-    cell->Text->SetText(CompositeFormat::Format("[{0}]: {1}", {it->second->HotKey.str(), it->second->Description.str()}));
+  // The rows in the cheat table's order.
+  const auto& rows = GameData<GameHotKey>::lstData;
+  if (!cell || index < 0 || index >= static_cast<int>(rows.size())) return;
+  const std::shared_ptr<GameHotKey>& row = rows[static_cast<std::size_t>(index)];
+  if (cell->Text && row) {
+    cell->Text->SetText(CompositeFormat::Format("[{0}]: {1}", {row->HotKey.str(), row->Description.str()}));
   }
 }
 

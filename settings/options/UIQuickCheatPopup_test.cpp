@@ -155,4 +155,24 @@ TEST_F(UIQuickCheatPopupTest, TheButtonOpensOnlyWithCheatsAndTheDeveloperOptionA
   }
 }
 
+// The hot keys are listed in the cheat table's order, not sorted by key.
+TEST_F(UIQuickCheatPopupTest, TheHotKeyPanelListsTheKeysInTheTablesOrder) {
+  GameData<GameHotKey>::Clear();
+  for (const char* key : {"Tab", "F9", "B"}) {
+    auto hotKey = std::make_shared<GameHotKey>();
+    hotKey->HotKey = key;
+    hotKey->Description = std::string("help ") + key;
+    GameData<GameHotKey>::Add(NullableString(key), hotKey);
+  }
+  Popup* popup = OpenByButton();
+  ASSERT_NE(popup, nullptr);
+  popup->OnClickShowHotkeyButton();
+  const char* expected[] = {"[Tab]: help Tab", "[F9]: help F9", "[B]: help B"};
+  for (int i = 0; i < 3; ++i) {
+    Popup::ItemObject* cell = popup->HotKeys()->List()->Get(i);
+    ASSERT_NE(cell, nullptr) << i;
+    EXPECT_EQ(cell->Text->text(), expected[i]) << i;
+  }
+}
+
 }  // namespace

@@ -27,7 +27,7 @@ void TutorialPlayItemForce::OnReset() {
 
 void TutorialPlayItemForce::EndHouseItemStep() {
   _houseItemStep = false;
-  ++*_houseItemStepSerial;
+  ++*_stepSerial;
 }
 
 void TutorialPlayItemForce::OnSetStep() {
@@ -209,12 +209,16 @@ void TutorialPlayItemForce::ExcuteMoveHouseItem(const DataAction& action) {
   PrivateLandFace::Get().PlayTutorialMoveHouseItem(action.TargetKey_Int, *target, HouseItemEnd(BeginHouseItemStep()));
 }
 
+std::function<bool()> TutorialPlayItemForce::CurrentStep() {
+  const std::shared_ptr<int> serial = _stepSerial;
+  const int mine = *serial;
+  return [serial, mine] { return *serial == mine; };
+}
+
 std::function<bool()> TutorialPlayItemForce::BeginHouseItemStep() {
   _checkInputStateParam.SetConditionFlag(true, TutorialCheckInputConditionFlag::ON_END);
   _houseItemStep = true;
-  const std::shared_ptr<int> serial = _houseItemStepSerial;
-  const int mine = ++*serial;
-  return [serial, mine] { return *serial == mine; };
+  return CurrentStep();
 }
 
 std::function<void()> TutorialPlayItemForce::HouseItemEnd(std::function<bool()> current) {
@@ -235,8 +239,9 @@ void TutorialPlayItemForce::ExcuteObjectInteraction(DataAction& action) {
     request.eventType = 0;
     overlay.SetFocusArea(request);
     _checkInputStateParam.SetConditionFlag(true, TutorialCheckInputConditionFlag::ON_END);
-    const bool started = overlay.StartClickScreenWait(
-        [this] { _checkInputStateParam.SetConditionFlag(false, TutorialCheckInputConditionFlag::ON_END); });
+    const bool started = overlay.StartClickScreenWait([this, current = CurrentStep()] {
+      if (current()) _checkInputStateParam.SetConditionFlag(false, TutorialCheckInputConditionFlag::ON_END);
+    });
     if (!started) _checkInputStateParam.SetConditionFlag(false, TutorialCheckInputConditionFlag::ON_END);
     return;
   }

@@ -22,7 +22,7 @@ class TutorialPlayItemForce : public TutorialPlayItem {
   static constexpr float kCanvasOffLimit = 30.0f;
 
   using TutorialPlayItem::TutorialPlayItem;
-  ~TutorialPlayItemForce() override { *_houseItemStepSerial = -1; }
+  ~TutorialPlayItemForce() override { *_stepSerial = -1; }
 
   // A house item step's target tile: three comma-separated integers; none
   // for any other text.
@@ -69,16 +69,19 @@ class TutorialPlayItemForce : public TutorialPlayItem {
   bool UpdateFailCountdown(const Data::Tutorial::DataAction& action, float deltaTime);
   void ExcuteDragHouseItem(const Data::Tutorial::DataAction& action);
   void ExcuteMoveHouseItem(const Data::Tutorial::DataAction& action);
-  // A house item step awaits its node's end; the predicate tells whether
-  // the step that began is still the current one.
+  // Whether the step that asked is still the current one: a node started by
+  // a step (the click-screen wait, the land's house item nodes) counts only
+  // for that step.
+  std::function<bool()> CurrentStep();
+  // A house item step awaits its node's end.
   std::function<bool()> BeginHouseItemStep();
   std::function<void()> HouseItemEnd(std::function<bool()> current);
   void ExcuteResetHouseCamera(const Data::Tutorial::DataAction& action);
   void EndHouseItemStep();
 
-  // Set while a house item step waits for the land's node; the node's
-  // callbacks count only for the step that started it (a later step or a
-  // stop makes them stale, as does the item's end).
+  // Set while a house item step waits for the land's node.
   bool _houseItemStep = false;
-  std::shared_ptr<int> _houseItemStepSerial = std::make_shared<int>(0);
+  // Moves on with every step set-up, reset and stop (and the item's end), so
+  // the callbacks of a node that an earlier step started are stale.
+  std::shared_ptr<int> _stepSerial = std::make_shared<int>(0);
 };

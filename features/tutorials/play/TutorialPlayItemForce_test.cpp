@@ -332,6 +332,44 @@ TEST_F(TutorialPlayItemForceTest, AHouseItemStepRunsTheLandsNodeAndWaitsForItsEn
   EXPECT_EQ(Force().CurStepIndex(), 2);
 }
 
+// A screen-touch step waits for the click-screen node; a tutorial that
+// replaces it before the touch leaves that node's end to nobody: the
+// release that later ends it does not end the next tutorial's house drag.
+TEST_F(TutorialPlayItemForceTest, AReplacedScreenTouchStepsWaitEndsNoLaterStep) {
+  RecordingPrivateLand land;
+  ScopedFace<PrivateLandFace> landFace(&land);
+  std::function<void()> screenTouchEnd;
+  Manager().Overlay().startClickScreenWait = [&](std::function<void()> onEnd) { screenTouchEnd = std::move(onEnd); };
+  Target("btn_a");
+  auto touch = Step(1, "click_tagid", "btn_a");
+  touch.set_touchscreen(1);
+  Push({Tutorial(9, 0, {touch, Step(2, "click_tagid", "btn_a")})});
+  UntilInput();
+  ASSERT_TRUE(screenTouchEnd);
+  screenTouchEnd();
+  Update();
+  UntilInput();
+  EXPECT_EQ(Force().CurStepIndex(), 1) << "the touch anywhere ends the step that waits for it";
+
+  screenTouchEnd = nullptr;
+  Push({Tutorial(10, 0, {touch, Step(2, "clear")})});
+  UntilInput();
+  ASSERT_EQ(Force().TutorialKey(), 10);
+  ASSERT_TRUE(screenTouchEnd);
+
+  Push({Tutorial(11, 0, {Step(1, "drag_house_item", "6,0,3"), Step(2, "click_tagid", "btn_a")})});
+  UntilInput();
+  ASSERT_EQ(Force().TutorialKey(), 11);
+  ASSERT_TRUE(land.Has("PlayTutorialDragHouseItem(6,0,3)"));
+  screenTouchEnd();
+  Update(3);
+  EXPECT_EQ(Force().CurStepIndex(), 0) << "the drag step still waits for the land's node";
+  land.tutorialEnd();
+  Update();
+  UntilInput();
+  EXPECT_EQ(Force().CurStepIndex(), 1);
+}
+
 TEST_F(TutorialPlayItemForceTest, ADragThatEndsElsewhereAppliesTheStepsFailRule) {
   RecordingPrivateLand land;
   ScopedFace<PrivateLandFace> landFace(&land);

@@ -17,8 +17,16 @@
 using Core::UI::ViewTemplates;
 
 TutorialProgression::TutorialProgression()
-    : playScene_(SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { aiMode_.ClearChangedListeners(); },
-                                                               .unload = [this] { aiMode_.Clear(); }})) {
+    // The auto play's listeners live with the play scene. The scene opens
+    // its HUD (whose quest view subscribes) before it reports its start, so
+    // they are dropped when a scene goes, not when the next one starts.
+    : playScene_(SceneLifecycle::Listen(LifecycleScene::Play,
+                                        {.unload =
+                                             [this] {
+                                               aiMode_.Clear();
+                                               aiMode_.ClearChangedListeners();
+                                             },
+                                         .end = [this] { aiMode_.ClearChangedListeners(); }})) {
   ViewTemplates::Register<UIContentOpen>();
   ViewTemplates::Register<UIChangeDark>();
   ViewTemplates::Register<UI::OfflineReward::UIOfflineRewardInformation>();

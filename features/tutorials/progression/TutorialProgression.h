@@ -21,9 +21,10 @@ class RepeatedField;
 // content-open banner, the auto play mirror, the offline reward's return
 // popup with its level table and information views, the dark screen and
 // the directings the reward panels open, fed from the player-control
-// records; the level table's answer is heard from the main scene's start. The play scene's creation empties the auto
-// play's listeners and its unload brings the auto play back to none.
-// Main thread only.
+// records; the level table's answer is heard from the main scene's start.
+// The play scene's unload brings the auto play back to none; its unload or
+// end empties the auto play's listeners, so each scene's own subscribers
+// (added while the scene is made) alone hear the states. Main thread only.
 class TutorialProgression {
  public:
   TutorialProgression();
