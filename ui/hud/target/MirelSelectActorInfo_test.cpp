@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/PngBytes.h"
+
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorSpawnManager.h"
@@ -158,6 +160,28 @@ TEST_F(MirelSelectActorInfoTest, AnNpcGetsTheNpcPanelWithTheMarkOfItsActionMenu)
   Info().Show(guard);
   EXPECT_EQ(View(), view);
   EXPECT_FALSE(view->IsMarkShown());
+}
+
+// The mark of an NPC asked for before the current one, landing late, does
+// not take the current NPC's place.
+class MirelSelectActorInfoNpcMarkTest : public MirelSelectActorInfoTest {
+ protected:
+  void AddTemplates() override {
+    AddAsset("UI/Mirel/Npc_Icon/ingame_npc_shop.png", engine::AssetKind::Sprite, engine::testing::Png(8, 8));
+  }
+};
+
+TEST_F(MirelSelectActorInfoNpcMarkTest, AnEarlierNpcsMarkLandingLateIsNotShown) {
+  MirelActor* smith = SpawnOther(50, target_test::kSmithKey, target_test::kNpcType, 100, 100, "Smith");
+  Info().Show(smith);
+  auto* view = dynamic_cast<UISelectedNPCActorInfo*>(View());
+  ASSERT_NE(view, nullptr);
+  Frame(3);
+  ASSERT_TRUE(view->IsMarkShown()) << "the smith's own mark lands";
+  view->LoadNpcIcon("UI/Mirel/Npc_Icon/ingame_npc_shop.png");
+  view->LoadNpcIcon("UI/Mirel/Npc_Icon/no_such_mark.png");
+  Frame(3);
+  EXPECT_FALSE(view->IsMarkShown()) << "the later request, which has no picture, decides";
 }
 
 TEST_F(MirelSelectActorInfoTest, TheActionMenuButtonOpensThePlayersActionMenuAndNothingForOthers) {
