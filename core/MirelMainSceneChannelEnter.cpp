@@ -83,16 +83,13 @@ void MirelMainScene::PrepareChannelEnter(const KVNF::LoginResult& loginResult) {
     if (control.has_quests()) QuestsFace::Get().SetData(control.quests());
     if (control.has_skills()) {
       MirelPlayer::haveSkillDataDic.clear();
-      std::vector<int> owned;
       // A key sent twice keeps its last record.
       for (const auto& skill : control.skills().active()) {
         MirelPlayer::haveSkillDataDic[skill.key()] = std::make_shared<KVNF::Skill>(skill);
-        owned.push_back(skill.key());
       }
       for (const auto& skill : control.skills().passive()) {
         MirelPlayer::haveSkillDataDic[skill.key()] = std::make_shared<KVNF::Skill>(skill);
       }
-      HudFace::Get().SetOwnedSkillKeys(owned);
     }
     if (control.has_friends()) {
       MirelPlayer::ClearHaveFriend();

@@ -94,7 +94,6 @@ TEST_F(ChannelEnterTest, SkillsFriendsAndStore) {
   shop_.userUuid = "kept";
   scene_->PrepareChannelEnter(result_);
   EXPECT_EQ(MirelPlayer::haveSkillDataDic.size(), 2u);
-  EXPECT_EQ(hud_.ownedSkillKeys, (std::vector<int>{10, 10}));
   EXPECT_TRUE(MirelPlayer::IsFriend("f1"));
   EXPECT_EQ(shop_.userUuid, "kept");
 }

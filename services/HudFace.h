@@ -166,9 +166,6 @@ class HudFace {
   // removes it again (UnsubscribeNoticeInfo).
   virtual int SubscribeNoticeInfo(std::function<void()> onUpdate, bool isNotifyImmediate) = 0;
   virtual void UnsubscribeNoticeInfo(int token) = 0;
-  // MirelSkillNotice's list of owned skill keys, refilled at the channel
-  // enter's preparation.
-  virtual void SetOwnedSkillKeys(const std::vector<int>& keys) = 0;
   // MirelSkillNotice (the skill screen's red dots; kinds are NoticeKey
   // values: skill_notice_new 13, skill_notice_levelup 14,
   // skill_notice_cp_levelup 15). IsActiveNotice: a notice of one of the

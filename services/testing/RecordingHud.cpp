@@ -53,7 +53,6 @@ void RecordingHud::SetMultiNotice(const std::vector<std::string>& keys, std::int
 
 void RecordingHud::ClearPopupNotifications() { Note("ClearPopupNotifications"); }
 
-void RecordingHud::SetOwnedSkillKeys(const std::vector<int>& keys) { ownedSkillKeys = keys; }
 
 bool RecordingHud::IsActiveSkillNotice(std::int64_t key, const std::vector<int>& noticeKeys) {
   for (int kind : noticeKeys) {

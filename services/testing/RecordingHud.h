@@ -78,7 +78,6 @@ class RecordingHud : public HudFace, public RecordingDouble {
   std::map<int, std::function<void()>> noticeListeners;
   int lastNoticeToken = 0;
   void NotifyNotices();
-  void SetOwnedSkillKeys(const std::vector<int>& keys) override;
   // The skill notices: active ones by (kind, key), the weapon tabs with
   // one; a client time marks the notice seen (it goes), a server time
   // raises it.
@@ -229,7 +228,6 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void ShowPKMessage(std::int64_t actorId, int itemCount, int type, const std::string& iconPath) override;
 
   // What the HUD was given, and the answers of the queries.
-  std::vector<int> ownedSkillKeys;
   bool hasCharacterInfoHud = false;
   bool hasMinimapNavigation = false;
   bool isPvpHudOpen = false;

@@ -72,6 +72,12 @@ bool InLand(const DevFieldCall& call) {
 
 void StartRipening(const DevFieldCall& call, int objectId, const Json& kind, std::int64_t since);
 
+std::vector<DevItemCatalog::Count> Harvest(const Json& kind) {
+  std::vector<DevItemCatalog::Count> harvest;
+  for (const Json& h : kind.value("harvest", Json::array())) harvest.push_back({h.value("key", 0), h.value("count", std::int64_t{0})});
+  return harvest;
+}
+
 // The gauge of a crop, as a change of its actor.
 void PushGauge(const DevFieldCall& call, int objectId, const Json& kind, std::int64_t since) {
   KVNF::sc_channel_update_push push;
@@ -114,6 +120,15 @@ const Json* DevFieldPrivateLandCrops::Kind(const DevFieldCall& call, int structu
     if (kind.value("key", 0) == structureKey) return &kind;
   }
   return nullptr;
+}
+
+std::vector<DevItemCatalog::Count> DevFieldPrivateLandCrops::HarvestOfDrop(const DevFieldCall& call, int dropId) {
+  const Json& land = DevFieldPrivateLandCropsLand(call);
+  if (dropId == 0 || !land.contains("crops") || !land.at("crops").is_array()) return {};
+  for (const Json& kind : land.at("crops")) {
+    if (kind.value("drop", 0) == dropId) return Harvest(kind);
+  }
+  return {};
 }
 
 // An accepted temporary save plants the crops it placed and forgets those
@@ -169,8 +184,7 @@ void DevFieldPrivateLandCrops::OnGather(DevFieldCall& call) {
   const Json* kind = object != objects.end() ? Kind(call, object->value("key", 0)) : nullptr;
   const std::int64_t since = planted.at(id).get<std::int64_t>();
   if (!kind || Elapsed(*kind, since) < kind->value("growMs", std::int64_t{0})) return;
-  std::vector<DevItemCatalog::Count> harvest;
-  for (const Json& h : kind->value("harvest", Json::array())) harvest.push_back({h.value("key", 0), h.value("count", std::int64_t{0})});
+  const std::vector<DevItemCatalog::Count> harvest = Harvest(*kind);
   if (DevFieldItems::Exchange(call, {}, harvest, [](const std::vector<KVNF::InvenItem>&) {}) != 0) return;
   const std::int64_t now = DevFieldWorld::NowMs();
   planted[id] = now;

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "tools/devfield/DevItemCatalog.h"
 
 namespace google::protobuf {
 class Message;
@@ -38,6 +41,9 @@ class DevFieldPrivateLandCrops {
   static bool CheckState(const nlohmann::json& part, std::string* why);
   // The crop kind of a structure key; null for none.
   static const nlohmann::json* Kind(const DevFieldCall& call, int structureKey);
+  // What gathering a crop of the drop id gives (the first crop kind of the
+  // land with that "drop"); nothing for an id no crop kind has.
+  static std::vector<DevItemCatalog::Count> HarvestOfDrop(const DevFieldCall& call, int dropId);
 
  private:
   static void OnHousingAnswer(const DevFieldCall& call, google::protobuf::Message& answer);

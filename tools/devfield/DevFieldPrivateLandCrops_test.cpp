@@ -7,8 +7,10 @@
 
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/housing_exchange.pb.h"
+#include "net/connector/records/items.pb.h"
 #include "tools/devfield/DevFieldPrivateLandCrops.h"
 #include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/DevFieldWorldMapInfo.h"
 #include "tools/devfield/testing/DevFieldJson.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
@@ -116,6 +118,30 @@ TEST_F(DevFieldPrivateLandCropsTest, APlantedCropRipensOnTheServersClockAndIsGat
   ASSERT_TRUE(regrown);
   EXPECT_LT(GaugeOf(*regrown)->gauge_state().duration(), 200) << "planted anew";
   EXPECT_EQ(Harvested(), before + 2);
+}
+
+// The target panel of a crop asks what gathering gives by the crop's drop
+// id: the answer holds the crop kind's harvest as key and count pairs.
+TEST_F(DevFieldPrivateLandCropsTest, ADropGroupQuestionAnswersTheHarvestOfTheCropsOfThatDrop) {
+  KVNF::cs_drop_info_req req;
+  req.set_context(11);
+  req.set_action(devfield::DevFieldWorldMapInfo::kByDropGroup);
+  req.set_dropgroup_key_simple(3);
+  dev->Send(req);
+  const auto gain = dev->Next<KVNF::sc_drop_info_res>();
+  ASSERT_TRUE(gain);
+  EXPECT_EQ(gain->context(), 11);
+  EXPECT_EQ(gain->dropgroup_key_simple(), 3);
+  ASSERT_EQ(gain->items_simple_size(), 1);
+  EXPECT_EQ(gain->items_simple(0).itemkey(), 1001);
+  EXPECT_EQ(gain->items_simple(0).itemcount(), 2);
+  EXPECT_EQ(gain->items_size(), 0);
+
+  req.set_dropgroup_key_simple(4);
+  dev->Send(req);
+  const auto none = dev->Next<KVNF::sc_drop_info_res>();
+  ASSERT_TRUE(none);
+  EXPECT_EQ(none->items_simple_size(), 0) << "no crop kind drops 4";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "net/connector/records/tower_map.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldItems.h"
+#include "tools/devfield/DevFieldPrivateLandCrops.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldWorldMap.h"
 
@@ -125,6 +126,13 @@ void DevFieldWorldMapInfo::OnDropInfo(DevFieldCall& call) {
   res.set_suid(req.suid());
   res.set_actor_key(req.actor_key());
   res.set_dropgroup_key_simple(req.dropgroup_key_simple());
+  if (req.action() == kByDropGroup) {
+    for (const DevItemCatalog::Count& gain : DevFieldPrivateLandCrops::HarvestOfDrop(call, req.dropgroup_key_simple())) {
+      KVNF::ItemList& item = *res.add_items_simple();
+      item.set_itemkey(gain.key);
+      item.set_itemcount(gain.count);
+    }
+  }
   if (req.action() == kByMonster) {
     std::set<long long> ids;
     for (const nlohmann::json& actor : DevFieldWorldMap::SampleActors(call)) {

@@ -22,13 +22,15 @@ class DevFieldRegistry;
 // reward (action 1) gives its items to the character: result 0, or
 // kNoReward when the floor has none waiting, kFull when they do not fit.
 // The drop question of a monster answers the sample world's drops of the
-// monsters of that key; a drop group question answers no items.
+// monsters of that key; a drop group question (a crop's) answers, as key
+// and count pairs, what gathering a crop of that drop id gives.
 class DevFieldWorldMapInfo {
  public:
   static constexpr const char* kFeature = "worldmap";
   static constexpr int kNoReward = 1;
   static constexpr int kFull = 4;
   static constexpr int kTakeReward = 1;
+  static constexpr int kByDropGroup = 1;
   static constexpr int kByMonster = 2;
   static constexpr int kBase = 0;
   static constexpr int kRewardStatus = 1;

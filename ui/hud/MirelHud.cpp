@@ -196,7 +196,6 @@ void MirelHud::SetMultiNotice(const std::vector<std::string>& keys, std::int64_t
   notice_->SetMultiNotice(keys, value);
 }
 
-void MirelHud::SetOwnedSkillKeys(const std::vector<int>& keys) { notice_->SetOwnedSkillKeys(keys); }
 bool MirelHud::IsActiveSkillNotice(std::int64_t key, const std::vector<int>& noticeKeys) {
   return notice_->IsActiveSkillNotice(key, noticeKeys);
 }

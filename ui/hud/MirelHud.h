@@ -60,7 +60,6 @@ class MirelHud final : public HudFace {
   void SetMultiNotice(const std::vector<std::string>& keys, std::int64_t value) override;
   void SetMultiNotice(
       const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& notices) override;
-  void SetOwnedSkillKeys(const std::vector<int>& keys) override;
   bool IsActiveSkillNotice(std::int64_t key, const std::vector<int>& noticeKeys) override;
   void SetSkillNoticeClientTime(int noticeKey, std::int64_t key) override;
   void SetSkillNoticeServerTime(int noticeKey, std::int64_t lastTime, std::int64_t key) override;

@@ -30,7 +30,13 @@ class MirelCustumNoticeTest : public NoticeTestBed {
           {"key": 1, "Index": 11, "groupType": "day", "DungeonID": 5},
           {"key": 2, "Index": 12, "groupType": "one", "DungeonID": 7},
           {"key": 3, "Index": 13, "groupType": "three", "DungeonID": 9}])")
-        .Add("GameSkillKlass", R"([{"skillKey": 1101, "weaponItemType": 20}, {"skillKey": 1102, "weaponItemType": 16}])");
+        .Add("GameSkillData", R"([
+          {"key": 1101, "skillView": 1, "skillSectionKey": 1, "skillDivision": "character"},
+          {"key": 1102, "skillView": 1, "skillSectionKey": 1, "skillDivision": "character"},
+          {"key": 2201, "skillView": 1, "skillSectionKey": 1, "skillDivision": "character"},
+          {"key": 3301, "skillView": 1, "skillSectionKey": 1, "skillDivision": "monster"}])")
+        .Add("GameSkillKlass", R"([{"skillKey": 1101, "weaponItemType": 20}, {"skillKey": 1102, "weaponItemType": 16},
+                                  {"skillKey": 3301, "weaponItemType": 64}])");
   }
   void SetUp() override {
     NoticeTestBed::SetUp();
@@ -137,7 +143,6 @@ TEST_F(MirelCustumNoticeTest, TheMazeStopsAtTheFirstGroupThatIsNotTheMaze) {
 }
 
 TEST_F(MirelCustumNoticeTest, ALevelUpWithoutSkillPointsIsNeverActive) {
-  MirelSkillNotice::SetSkillKeys({1101, 1102});
   auto* skills = MirelNoticeManager::GetCustum<MirelSkillNotice>();
   skills->SetServerTime(NoticeKey::skill_notice_new, 500, 1101);
   skills->SetServerTime(NoticeKey::skill_notice_levelup, 500, 1101);
@@ -153,8 +158,21 @@ TEST_F(MirelCustumNoticeTest, ALevelUpWithoutSkillPointsIsNeverActive) {
   EXPECT_FALSE(skills->IsNotiWeaponTab(WeaponItemType::Sword));
 }
 
+// The set follows every character skill the skill screen shows, whether
+// the player has learned it yet or not; another division's skill lights no
+// weapon tab even with an active notice.
+TEST_F(MirelCustumNoticeTest, TheSkillSetFollowsTheSkillsTheSkillScreenShows) {
+  auto* skills = MirelNoticeManager::GetCustum<MirelSkillNotice>();
+  EXPECT_EQ(skills->SkillItemKeys(), (std::vector<int>{1101, 1102, 2201}));
+  skills->SetServerTime(NoticeKey::skill_notice_new, 500, 3301);
+  EXPECT_TRUE(skills->IsActiveNotice(3301, {NoticeKey::skill_notice_new}));
+  EXPECT_FALSE(skills->IsNotiWeaponTab(WeaponItemType::Cball));
+  EXPECT_FALSE(skills->IsNotiWeaponTab(WeaponItemType::Sword));
+  skills->SetServerTime(NoticeKey::skill_notice_new, 500, 1102);
+  EXPECT_TRUE(skills->IsNotiWeaponTab(WeaponItemType::Sword));
+}
+
 TEST_F(MirelCustumNoticeTest, TheHudsSkillNoticeCallsReachTheSkillNoticeSet) {
-  MirelSkillNotice::SetSkillKeys({1101});
   MirelHudNotice hud;
   const int kNew = static_cast<int>(NoticeKey::skill_notice_new);
   hud.SetSkillNoticeServerTime(kNew, 500, 1101);
@@ -167,7 +185,6 @@ TEST_F(MirelCustumNoticeTest, TheHudsSkillNoticeCallsReachTheSkillNoticeSet) {
 }
 
 TEST_F(MirelCustumNoticeTest, AnActiveSkillNoticeHandsItsSkillToTheQuickEquipPopupOncePerRun) {
-  MirelSkillNotice::SetSkillKeys({2201});
   auto* skills = MirelNoticeManager::GetCustum<MirelSkillNotice>();
   skills->SetServerTime(NoticeKey::skill_notice_new, 500, 2201);
   skills->SetServerTime(NoticeKey::skill_notice_levelup, 600, 2201);
@@ -187,7 +204,6 @@ TEST_F(MirelCustumNoticeTest, WithoutANicknameNothingIsRecorded) {
 }
 
 TEST_F(MirelCustumNoticeTest, ARestartReadsTheStoredTimesAndActivatesTheSkillsEntry) {
-  MirelSkillNotice::SetSkillKeys({1101});
   MirelNoticeManager::GetCustum<MirelSkillNotice>()->SetServerTime(NoticeKey::skill_notice_new, 500, 1101);
   MirelNoticeManager::ClearCustumNotice();
   MirelIntegratedAlarm::ReleaseDefault();

@@ -96,7 +96,6 @@ void MirelHudNotice::SetMultiNotice(
   MirelNoticeManager::getDefault()->SetMultiNotice(&notices);
 }
 
-void MirelHudNotice::SetOwnedSkillKeys(const std::vector<int>& keys) { MirelSkillNotice::SetSkillKeys(keys); }
 
 namespace {
 using SkillNoticeKind = Data::Notice::NoticeKey;

@@ -37,7 +37,6 @@ class MirelHudNotice {
   void SetNotice(const std::string& key, bool on);
   void SetMultiNotice(const std::vector<std::string>& keys, std::int64_t value);
   void SetMultiNotice(const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& notices);
-  void SetOwnedSkillKeys(const std::vector<int>& keys);
   // The skill notice set's answers and marks (kinds are NoticeKey values).
   bool IsActiveSkillNotice(std::int64_t key, const std::vector<int>& noticeKeys);
   void SetSkillNoticeClientTime(int noticeKey, std::int64_t key);

@@ -8,6 +8,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/io/Prefs.h"
+#include "engine/testing/PngBytes.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RecyclingListView.h"
@@ -226,6 +227,7 @@ TEST_F(MirelIntegratedAlarmTest, LitTreeNoticesOfTheAlarmKindsActivateTheirEntri
 
 class UIIntegratedAlarmPanelTest : public MirelIntegratedAlarmTest {
  protected:
+  void AddTemplates() override { AddAsset("UI/Alarm/post.png", engine::AssetKind::Sprite, engine::testing::Png(8, 8)); }
   // The list opened with one friend request; its row.
   UIIntegratedAlarmItem* OpenWithFriendRequest() {
     Activate(NoticeKey::friend_recv, 100);
@@ -287,6 +289,22 @@ TEST_F(UIIntegratedAlarmPanelTest, AReleaseOutsideAfterAPressOutsideClosesThePan
   input.Tap(outside);
   frames.Step(2);
   EXPECT_FALSE(UIIntegratedAlarmPanel::IsOpened());
+}
+
+// A recycled row that takes an entry without an icon hides its icon, also
+// when the load of the entry it showed before lands afterwards.
+TEST_F(UIIntegratedAlarmPanelTest, ARowWithoutAnIconStaysWithoutTheLateIconOfItsEarlierEntry) {
+  engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>("Row", canvas->transform());
+  UIIntegratedAlarmItem* row = UIIntegratedAlarmItem::BuildTemplate(*made);
+  row->SetIcon("UI/Alarm/post");
+  row->SetIcon("");
+  frames.Step(3);
+  EXPECT_FALSE(row->_iconImage->sceneObject()->activeSelf());
+  EXPECT_EQ(row->_iconImage->sprite(), nullptr);
+  row->SetIcon("UI/Alarm/post");
+  frames.Step(3);
+  EXPECT_TRUE(row->_iconImage->sceneObject()->activeSelf());
+  EXPECT_NE(row->_iconImage->sprite(), nullptr);
 }
 
 }  // namespace

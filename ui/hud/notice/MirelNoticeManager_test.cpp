@@ -231,7 +231,6 @@ TEST_F(MirelNoticeManagerTest, SeveralKeysTakeOneValueInASingleUpdate) {
 }
 
 TEST_F(MirelNoticeManagerTest, TheLoginListFeedsTheTreeAndTheSkillNotices) {
-  MirelSkillNotice::SetSkillKeys({});
   google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice> list;
   KVNF::LoginResult_PCControl_Notice* post = list.Add();
   post->set_name("post_item");

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "data/rows/GameSkillData.h"
 #include "data/rows/GameSkillKlass.h"
 #include "services/ActorsFace.h"
 #include "services/ItemsFace.h"
@@ -10,13 +11,13 @@
 
 using Data::Notice::NoticeKey;
 
-std::vector<int>& MirelSkillNotice::SkillKeys() {
-  static std::vector<int> keys;
-  return keys;
-}
-
 void MirelSkillNotice::Init() {
-  for (int key : SkillKeys()) {
+  // Every skill the skill screen can show, so that a skill learned later in
+  // the run lights its weapon tab too.
+  for (const GameSkillData::Ptr& row :
+       GameSkillData::FindAll(kPanelSkillView, kPanelSkillSection, NullableString(kPanelSkillDivision))) {
+    if (!row) continue;
+    const int key = row->key;
     _lstSkillItemKey.push_back(key);
     const GameSkillKlass::Ptr klass = GameSkillKlass::Find(key);
     if (!klass) continue;

@@ -15,9 +15,11 @@ class MirelSkillNotice : public MirelCustumNotice {
   static constexpr int _spItemKey = 104;  // MoneyType.SP
   static constexpr int _cpItemKey = 105;  // MoneyType.AP
 
-  // The skills the set follows, given at each channel enter (the player's
-  // skills); the next Init takes them.
-  static void SetSkillKeys(std::vector<int> keys) { SkillKeys() = std::move(keys); }
+  // The rows the skill setting panel shows (every character skill, learned
+  // or not), which the set follows from its Init on.
+  static constexpr int kPanelSkillView = 1;
+  static constexpr int kPanelSkillSection = 1;
+  static constexpr const char* kPanelSkillDivision = "character";
 
   void Init() override;
   // An active notice also hands its skill to the quick-equip popup.
@@ -32,7 +34,6 @@ class MirelSkillNotice : public MirelCustumNotice {
   const std::vector<int>& SkillItemKeys() const { return _lstSkillItemKey; }
 
  private:
-  static std::vector<int>& SkillKeys();
   void SetInitServerTime();
   static void ActivateAlarm(NoticeKey noticeKey, std::int64_t lastTime);
 

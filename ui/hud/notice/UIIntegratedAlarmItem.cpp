@@ -59,6 +59,9 @@ void UIIntegratedAlarmItem::SetIcon(const std::string& spritePath) {
   engine::Image* image = _iconImage.Get();
   if (!image) return;
   if (spritePath.empty()) {
+    // A load still on its way for the entry the row showed before must not
+    // put that entry's icon on this one.
+    _iconSpritePath.clear();
     image->sceneObject()->SetActive(false);
     return;
   }

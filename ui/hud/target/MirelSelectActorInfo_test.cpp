@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
+#include "engine/testing/PngBytes.h"
+#include "data/rows/WeaponItemType.h"
+#include "engine/assets/Sprite.h"
+#include "services/testing/RecordingAssets.h"
+
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorSpawnManager.h"
@@ -158,6 +166,48 @@ TEST_F(MirelSelectActorInfoTest, AnNpcGetsTheNpcPanelWithTheMarkOfItsActionMenu)
   Info().Show(guard);
   EXPECT_EQ(View(), view);
   EXPECT_FALSE(view->IsMarkShown());
+}
+
+// The mark of an NPC asked for before the current one, landing late, does
+// not take the current NPC's place.
+class MirelSelectActorInfoNpcMarkTest : public MirelSelectActorInfoTest {
+ protected:
+  void AddTemplates() override {
+    AddAsset("UI/Mirel/Npc_Icon/ingame_npc_shop.png", engine::AssetKind::Sprite, engine::testing::Png(8, 8));
+  }
+};
+
+TEST_F(MirelSelectActorInfoNpcMarkTest, AnEarlierNpcsMarkLandingLateIsNotShown) {
+  MirelActor* smith = SpawnOther(50, target_test::kSmithKey, target_test::kNpcType, 100, 100, "Smith");
+  Info().Show(smith);
+  auto* view = dynamic_cast<UISelectedNPCActorInfo*>(View());
+  ASSERT_NE(view, nullptr);
+  Frame(3);
+  ASSERT_TRUE(view->IsMarkShown()) << "the smith's own mark lands";
+  view->LoadNpcIcon("UI/Mirel/Npc_Icon/ingame_npc_shop.png");
+  view->LoadNpcIcon("UI/Mirel/Npc_Icon/no_such_mark.png");
+  Frame(3);
+  EXPECT_FALSE(view->IsMarkShown()) << "the later request, which has no picture, decides";
+}
+
+// A weapon icon still loading when the panel turns to a target without a
+// weapon stays off the panel when it lands.
+TEST_F(MirelSelectActorInfoTest, AWeaponIconLandingAfterTheNextTargetIsNotShown) {
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  Info().Show(wolf);
+  UISelectedActorInfo* view = View();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->_weaponTypeImgType.Get(), nullptr);
+  view->UpdateWeaponType(static_cast<int>(WeaponItemType::Bow), "icon_late_bow");
+  view->UpdateWeaponType(static_cast<int>(WeaponItemType::None), "");
+  const auto request = std::find_if(assets.pending.begin(), assets.pending.end(),
+                                    [](const RecordingAssets::Request& r) { return r.path.find("icon_late_bow") != std::string::npos; });
+  ASSERT_NE(request, assets.pending.end());
+  const auto bow = std::make_unique<engine::Sprite>("bow", 8, 8);
+  request->onSprite(bow.get());
+  EXPECT_FALSE(view->_weaponTypeImgType->sceneObject()->activeSelf());
+  EXPECT_NE(view->_weaponTypeImgType->sprite(), bow.get());
 }
 
 TEST_F(MirelSelectActorInfoTest, TheActionMenuButtonOpensThePlayersActionMenuAndNothingForOthers) {

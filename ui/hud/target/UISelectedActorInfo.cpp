@@ -137,14 +137,16 @@ void UISelectedActorInfo::UpdateWeaponType(int type, const std::string& itemType
   engine::Image* image = _weaponTypeImgType.Get();
   if (!image || type == _curWeaponType) return;
   _curWeaponType = type;
+  const int request = ++_weaponRequest;
   if (itemTypeIcon.empty()) {
     image->sceneObject()->SetActive(false);
     SetShown(_levelText.Get(), false);
     return;
   }
   engine::Ref<UISelectedActorInfo> self(this);
-  MirelIconCache::GetWeaponTypeSprite(sceneObject(), itemTypeIcon, [self](engine::Sprite* sprite) {
-    if (!self || !self->_weaponTypeImgType) return;
+  // An icon landing after a later weapon (or none) was asked for stays off.
+  MirelIconCache::GetWeaponTypeSprite(sceneObject(), itemTypeIcon, [self, request](engine::Sprite* sprite) {
+    if (!self || !self->_weaponTypeImgType || request != self->_weaponRequest) return;
     self->_weaponTypeImgType->SetSprite(sprite);
     self->_weaponTypeImgType->sceneObject()->SetActive(true);
     SetShown(self->_levelText.Get(), true);

@@ -92,4 +92,6 @@ class UISelectedActorInfo : public engine::Behaviour {
   std::string skillCancelRemainTimeHash;
   int _curOpposition = -1;
   int _curWeaponType = 0;
+  // Counts the weapon icon requests: only the latest one's icon is shown.
+  int _weaponRequest = 0;
 };

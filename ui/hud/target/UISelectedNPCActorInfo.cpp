@@ -61,14 +61,20 @@ void UISelectedNPCActorInfo::LoadNpcIcon(const std::string& spritePath) {
   InitControl();
   engine::Image* mark = _npcMarkImg.Get();
   if (!mark) return;
+  _requestedIconPath = spritePath;
   if (spritePath.empty()) {
     mark->sceneObject()->SetActive(false);
     return;
   }
-  _requestedIconPath = spritePath;
   engine::Ref<UISelectedNPCActorInfo> self(this);
-  MirelAddressables::LoadAssetAsync<engine::Sprite>(GetInstanceID(), spritePath, [self](engine::Sprite* sprite) {
-    if (self) self->OnLoadFinishNpcIcon(sprite);
+  MirelAddressables::LoadAssetAsync<engine::Sprite>(GetInstanceID(), spritePath, [self, spritePath](engine::Sprite* sprite) {
+    if (!self) return;
+    // The mark of an NPC asked for before the current one does not take its place.
+    if (spritePath != self->_requestedIconPath) {
+      if (sprite) MirelAddressables::ReleaseAsset(sprite);
+      return;
+    }
+    self->OnLoadFinishNpcIcon(sprite);
   });
 }
 

@@ -132,6 +132,7 @@ void UISelectedProductionActorInfo::OnDropInfoRes(const KVNF::sc_drop_info_res& 
 void UISelectedProductionActorInfo::SetInfo(int itemKey, std::int64_t itemCount) {
   engine::Image* icon = _gainItemIcon.Get();
   engine::Text* label = _gainText.Get();
+  _gainIconKey = itemKey;
   if (itemKey == -1) {
     SetShown(icon, false);
     SetShown(label, false);
@@ -148,9 +149,10 @@ void UISelectedProductionActorInfo::SetInfo(int itemKey, std::int64_t itemCount)
   const std::shared_ptr<const GameItemData> row = GameItemData::Find(itemKey);
   if (row && icon) {
     const engine::Ref<UISelectedProductionActorInfo> self(this);
+    // The icon of an item asked for before the current one does not take its place.
     MirelAddressables::LoadAssetAsync<engine::Sprite>(GetInstanceID(), ResourcePathExtensions::GetItemIconPath(*row),
-                                                      [self](engine::Sprite* sprite) {
-                                                        if (self) {
+                                                      [self, itemKey](engine::Sprite* sprite) {
+                                                        if (self && self->_gainIconKey == itemKey) {
                                                           self->OnLoadGainIcon(sprite);
                                                         } else if (sprite) {
                                                           MirelAddressables::ReleaseAsset(sprite);
@@ -168,5 +170,6 @@ void UISelectedProductionActorInfo::OnLoadGainIcon(engine::Sprite* sprite) {
   }
   if (icon->sprite()) MirelAddressables::ReleaseAsset(icon->sprite());
   icon->SetSprite(sprite);
-  icon->SetEnabled(true);
+  // An item without a picture leaves the icon off rather than a blank box.
+  icon->SetEnabled(sprite != nullptr);
 }

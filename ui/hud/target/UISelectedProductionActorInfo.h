@@ -55,6 +55,8 @@ class UISelectedProductionActorInfo : public UISelectedActorInfo {
   std::string _select_actor_desc2_str;
   engine::Ref<engine::RectTransform> _gainTextRectFrame;
   int _dropId = 0;
+  // The item whose gain icon was asked for last (-1 for none).
+  int _gainIconKey = -1;
   std::string _remainTimeStr0;
   std::string _remainTimeStr1;
   std::string _guidHashString;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/PngBytes.h"
+
 #include <string>
 
 #include "actor/MirelActor.h"
@@ -122,6 +124,35 @@ TEST_F(UISelectedProductionActorInfoTest, ALateOrEmptyDropAnswerIsDropped) {
   late.add_items_simple()->set_itemkey(123);
   // The waiting reply is found and runs without its view.
   EXPECT_TRUE(MirelNetowrkEventReceiver::ApplyEvent(late.context(), late));
+}
+
+// The gain icon follows the item asked for last: an earlier item's icon that
+// lands after it does not take its place.
+class UISelectedProductionGainIconTest : public UISelectedProductionActorInfoTest {
+ protected:
+  void AddTables(tablebuilder::FixtureTables& t) override {
+    t.Add("GameItemData", R"([{"Key": 123, "icon": "UI/Item/wheat"}, {"Key": 124, "icon": "UI/Item/no_picture"}])");
+  }
+  void AddTemplates() override {
+    UISelectedProductionActorInfoTest::AddTemplates();
+    AddAsset("UI/Item/wheat.png", engine::AssetKind::Sprite, engine::testing::Png(8, 8));
+  }
+};
+
+TEST_F(UISelectedProductionGainIconTest, TheGainIconFollowsTheItemAskedForLast) {
+  privateLand.crops[70] = {5300, 44};
+  UISelectedProductionActorInfo* view = ShowCrop(70, kCropType, "Wheat");
+  ASSERT_NE(view, nullptr);
+  view->SetInfo(123, 3);
+  Frame(3);
+  ASSERT_NE(view->_gainItemIcon->sprite(), nullptr) << "the wheat's icon lands";
+  EXPECT_TRUE(view->_gainItemIcon->enabled());
+  view->SetInfo(123, 3);
+  view->SetInfo(124, 1);
+  Frame(3);
+  EXPECT_EQ(Text(view->_gainText), "Gain x1");
+  EXPECT_EQ(view->_gainItemIcon->sprite(), nullptr);
+  EXPECT_FALSE(view->_gainItemIcon->enabled()) << "no picture, no blank box";
 }
 
 // A production object the server removes keeps its panel for two seconds:

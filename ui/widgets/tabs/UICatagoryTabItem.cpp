@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "assets/MirelAddressables.h"
 #include "assets/MirelSpriteCache.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
@@ -114,6 +115,8 @@ void UICatagoryTabItem::Init(int index) {
   if (acNotice) Core::ExtensionSceneObject::SetShown(acNotice.Get(), _isShowNotice);
 }
 
+void UICatagoryTabItem::OnDestroy() { MirelAddressables::OnDestroySceneObject(sceneObject()->GetInstanceID()); }
+
 void UICatagoryTabItem::SetLock(bool isActive) {
   if (!itemTabLock) return;
   Core::ExtensionSceneObject::SetShown(itemTabLock->sceneObject(), isActive);
@@ -178,7 +181,11 @@ void UICatagoryTabItem::SetCheckImage(const std::string& spriteFullPath, bool is
   engine::Ref<UICatagoryTabItem> self(this);
   AssetsFace::Get().LoadSpriteAsync(sceneObject()->GetInstanceID(), spriteFullPath,
                                     [self, request, isCheckIconNativeSize](engine::Sprite* sprite) {
-                                      if (!self || request != self->_checkRequest) return;
+                                      // A load a later request superseded goes straight back.
+                                      if (!self || request != self->_checkRequest) {
+                                        if (sprite) AssetsFace::Get().ReleaseAsset(sprite);
+                                        return;
+                                      }
                                       if (!sprite) {
                                         self->SetCheckImage(std::string(), false);
                                         return;

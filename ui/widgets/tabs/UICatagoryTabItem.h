@@ -65,6 +65,8 @@ class UICatagoryTabItem : public engine::Behaviour {
 
  protected:
   void Awake() override { Init(-1); }
+  // The loads still pending for the item's object are dropped.
+  void OnDestroy() override;
 
  private:
   // The check images' previous sprites (each once) go back to the assets,

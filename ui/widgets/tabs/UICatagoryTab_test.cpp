@@ -176,6 +176,25 @@ TEST_F(UICatagoryTabTest, ALaterCheckImageReleasesTheEarlierOnesSprite) {
   EXPECT_EQ(assets.released, std::vector<std::string>{"first"});
 }
 
+// A check image asked for again before the first load lands shows the
+// later picture; the earlier load goes back to the assets when it lands.
+TEST_F(UICatagoryTabTest, ASupersededCheckImageLoadGoesBackWhenItLands) {
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  UICatagoryTabItem* item = tabs->TabItem(0);
+  engine::SceneObject* check = engine::SceneObject::CreateWith<engine::RectTransform>("Check", item->transform());
+  item->acCheckImage = check->AddComponent<engine::Image>();
+  const auto first = std::make_unique<engine::Sprite>("first", 8, 8);
+  const auto second = std::make_unique<engine::Sprite>("second", 8, 8);
+  item->SetCheckImage("UI/first.png", false);
+  item->SetCheckImage("UI/second.png", false);
+  ASSERT_EQ(assets.pending.size(), 2u);
+  assets.pending[1].onSprite(second.get());
+  assets.pending[0].onSprite(first.get());
+  EXPECT_EQ(item->acCheckImage->sprite(), second.get());
+  EXPECT_EQ(assets.released, std::vector<std::string>{"first"});
+}
+
 TEST_F(UICatagoryTabTest, DisabledTabsTakeTheDisabledColours) {
   tabs->SetTabNames({"a", "b"})->Apply();
   tabs->SetToggleInteractable(1, false);

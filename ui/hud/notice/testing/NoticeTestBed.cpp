@@ -89,7 +89,6 @@ void NoticeTestBed::SetUp() {
 }
 
 void NoticeTestBed::TearDown() {
-  MirelSkillNotice::SetSkillKeys({});
   MirelNoticeManager::ClearCustumNotice();
   MirelIntegratedAlarm::ReleaseDefault();
   MirelNoticeManager::ReleaseDefault();
