@@ -283,30 +283,6 @@ TEST_F(UISkillHUDPanelTest, SetDataLoadsTheThumbnailOnceForTheSameKey) {
   EXPECT_FALSE(Icon(1)->skilThumnailImg->enabled()) << "a new thumbnail hides the old one until it arrives";
 }
 
-// Hiding the HUD gives the thumbnails back (their bundle may go with them);
-// shown again with the same skill, the icon loads its thumbnail again, and
-// a load asked twice holds the sprite once.
-TEST_F(UISkillHUDPanelTest, AThumbnailGivenBackWhileHiddenIsLoadedAgainWhenShown) {
-  Place(panel, kSlash, 1);
-  assets.CompleteAll();
-  ASSERT_NE(Icon(1)->skilThumnailImg->sprite(), nullptr);
-  assets.released.clear();
-  panel->Show(false);
-  ASSERT_EQ(assets.released.size(), 1u);
-  EXPECT_NE(assets.released[0].find("slash"), std::string::npos) << assets.released[0];
-  panel->Show(true);
-  ASSERT_EQ(assets.pending.size(), 1u) << "the same skill loads its thumbnail again";
-  EXPECT_EQ(assets.pending.front().path, "Skill/slash.png");
-  panel->Show(false);
-  panel->Show(true);
-  ASSERT_EQ(assets.pending.size(), 2u);
-  assets.released.clear();
-  assets.CompleteAll();
-  EXPECT_NE(Icon(1)->skilThumnailImg->sprite(), nullptr);
-  EXPECT_TRUE(Icon(1)->skilThumnailImg->enabled());
-  EXPECT_EQ(assets.released.size(), 1u) << "the second arrival gives the first one's hold back";
-}
-
 TEST_F(UISkillHUDPanelTest, AThumbnailOvertakenByAnotherSkillIsHandedBackWhenItArrives) {
   Place(panel, kSlash, 1);
   Icon(1)->SetData(kThrust);

@@ -16,13 +16,6 @@ void UISkillIcon::Awake() {
   if (engine::Button* button = skillButton.Get()) button->onClick.Add([this] { OnClickEvent(); });
 }
 
-// The thumbnail given back on disable may have gone with its bundle; an
-// icon shown again with the same skill loads it again (its SetData sees the
-// same key and would not).
-void UISkillIcon::OnEnable() {
-  if (!_thumbnailPath.empty() && !_thumbnailSprite) LoadThumbnail(_thumbnailPath);
-}
-
 void UISkillIcon::OnDisable() {
   ReleaseThumbnail();
   SetThumbnailAlpha(1.0f);
@@ -62,10 +55,6 @@ void UISkillIcon::SetThumbnailSprite(const std::string& path) {
   }
   ReleaseThumbnail();
   thumb->SetEnabled(false);
-  LoadThumbnail(path);
-}
-
-void UISkillIcon::LoadThumbnail(const std::string& path) {
   _thumbnailPath = path;
   engine::Ref<UISkillIcon> self(this);
   AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), path, [self, path](engine::Sprite* sprite) {
@@ -75,9 +64,6 @@ void UISkillIcon::LoadThumbnail(const std::string& path) {
     // A thumbnail overtaken by another path, or arriving after the icon
     // went, is handed back at once.
     if (!image || icon->_thumbnailPath != path) return AssetsFace::Get().ReleaseAsset(sprite);
-    // Each load holds its sprite once: a second load of the same path (one
-    // asked again on enable) gives the first one's hold back.
-    icon->ReleaseThumbnail();
     icon->_thumbnailSprite = sprite;
     image->SetSprite(sprite);
     image->SetEnabled(true);

@@ -46,15 +46,12 @@ class UISkillIcon : public engine::Behaviour {
 
  protected:
   void Awake() override;
-  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
   void SetThumbnailAlpha(float alpha);
   void ReleaseThumbnail();
 
  private:
-  void LoadThumbnail(const std::string& path);
-
   std::string _thumbnailPath;
   engine::Ref<engine::Sprite> _thumbnailSprite;
 };
