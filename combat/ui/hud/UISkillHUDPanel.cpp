@@ -89,7 +89,7 @@ void UISkillHUDPanel::Awake() {
   InitButtons();
   _trails.Init(_trailEffect.Get(), this, _uiTowerRewardPanel.Get());
   if (engine::Button* download = _downloadGauge._downloadButton.Get()) {
-    download->onClick.Add([this] { _downloadGauge.OnClickDownload(); });
+    EngineEventExtensions::AddListener(download, [this] { _downloadGauge.OnClickDownload(); }, UISoundType::ButtonClick);
   }
   if (engine::Button* clock = _remainTimeButton.Get()) clock->onClick.Add([this] { OnClickRemainTimeBtn(); });
   if (engine::Button* change = _targetChangeBtn.Get()) change->onClick.Add([this] { OnClickTargetChangeButton(); });

@@ -221,6 +221,8 @@ TEST_F(UISkillHUDRewardsTest, WithoutSplitDownloadThePrologueReportsTheDownloadA
   // The button opens the download popup in its prologue mode.
   panel->DownloadGauge()._downloadButton->onClick.Invoke();
   EXPECT_TRUE(assets.Has("ShowDownloadPopup(true)"));
+  ASSERT_FALSE(platform.played.empty());
+  EXPECT_EQ(platform.played.back(), "event:/es2d/ui/UI_common_click") << "the download button's click sound";
 }
 
 }  // namespace

@@ -42,11 +42,10 @@ void UISkillLevelUpInfoPanel::Prepare() {
   if (_isInit) return;
   _isInit = true;
   if (engine::Button* close = _closeButton.Get()) {
-    close->onClick.Add([this] {
-      EngineEventExtensions::Play(UISoundType::ClosePopup);
+    EngineEventExtensions::AddListener(close, [this] {
       if (EventHide) EventHide();
       Hide();
-    });
+    }, UISoundType::PopupClose);
   }
 }
 

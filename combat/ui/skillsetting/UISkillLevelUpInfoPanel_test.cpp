@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingPlatform.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -47,6 +48,8 @@ TEST_F(UISkillLevelUpInfoPanelTest, ThePanelComparesTheLevelsAndShowsTheNextOnly
   input.Tap(At(panel->_closeButton.Get()));
   EXPECT_EQ(hides, 1);
   EXPECT_FALSE(panel->IsShow());
+  ASSERT_FALSE(platform.played.empty());
+  EXPECT_EQ(platform.played.back(), "event:/es2d/ui/UI_window_close") << "the popup-close button sound";
   engine::SceneObject::Destroy(panel->sceneObject());
 }
 
