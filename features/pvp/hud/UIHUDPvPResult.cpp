@@ -122,12 +122,13 @@ UIHUDPvPResult* UIHUDPvPResult::Set(const KVNF::PCControlPvp_Result& result,
   UiParts::Show(_pvpRewardGroup.Get(), _rewaldCount > 0);
   ReturnItems();
   ShowItems(_pvpRewardItemParent.Get(), _pvpRewardItems, rewards);
-  std::vector<const KVNF::InvenItem*> rankUp;
-  for (const KVNF::PvpFirstRewardInfo& entry : first_rank_up_reward) {
-    for (const KVNF::InvenItem& item : entry.first_reward_list()) rankUp.push_back(&item);
-  }
   UiParts::Show(_rankUpGroup.Get(), !first_rank_up_reward.empty());
-  ShowItems(_rankUpItemParent.Get(), _rankUpItems, rankUp);
+  // One row of icons after another; each icon's index is its place in its own grade's list.
+  for (const KVNF::PvpFirstRewardInfo& entry : first_rank_up_reward) {
+    std::vector<const KVNF::InvenItem*> rankUp;
+    for (const KVNF::InvenItem& item : entry.first_reward_list()) rankUp.push_back(&item);
+    ShowItems(_rankUpItemParent.Get(), _rankUpItems, rankUp);
+  }
 
   KVNF::cs_ui_interaction_push report;
   report.set_context(0);
@@ -195,8 +196,9 @@ void UIHUDPvPResult::ShowItems(engine::Transform* parent, std::vector<engine::Re
   const float left = -(kItemSize + 8) * 1.5f;
   for (std::size_t i = 0; i < items.size(); ++i) {
     engine::SceneObject* cell = TakeItem(parent);
-    const auto column = static_cast<float>(i % 4);
-    const auto line = static_cast<float>(i / 4);
+    const std::size_t place = shown.size();
+    const auto column = static_cast<float>(place % 4);
+    const auto line = static_cast<float>(place / 4);
     if (engine::RectTransform* rect = engine::RectTransform::Of(cell)) {
       rect->SetAnchoredPosition({left + (kItemSize + 8) * column, 50 - (kItemSize + 8) * line});
     }
@@ -214,10 +216,18 @@ void UIHUDPvPResult::ShowItems(engine::Transform* parent, std::vector<engine::Re
 }
 
 void UIHUDPvPResult::ShowPoints(float add, float total) {
-  _shownAdd = add;
-  _shownTotal = total;
   UiParts::Show(_addLabel.Get() ? _addLabel->sceneObject() : nullptr, _pcControlPvpResult.add_point() != 0);
+  ShowAddition(add);
+  ShowTotal(total);
+}
+
+void UIHUDPvPResult::ShowAddition(float add) {
+  _shownAdd = add;
   UiParts::SetText(_addLabel.Get(), AdditionText(add));
+}
+
+void UIHUDPvPResult::ShowTotal(float total) {
+  _shownTotal = total;
   UiParts::SetText(_totalLabel.Get(), CompositeFormat::Format(TotalFormat(_pcControlPvpResult.rank()), {total}));
 }
 
@@ -236,9 +246,14 @@ void UIHUDPvPResult::Update() {
   const float total = _pcControlPvpResult.total_point();
   const float nextAdd = std::floor(add + (0 - add) * eased);
   const float nextTotal = std::floor((total - add) + add * eased);
-  if (!ApproximatelyEqual(nextAdd, _shownAdd) || !ApproximatelyEqual(nextTotal, _shownTotal)) {
+  // The two counts tick on their own: each whole-number change of either one is heard.
+  if (!ApproximatelyEqual(nextAdd, _shownAdd)) {
     PlatformFace::PlayIfPresent("event:/se2d/pvp/point_count");
-    ShowPoints(nextAdd, nextTotal);
+    ShowAddition(nextAdd);
+  }
+  if (!ApproximatelyEqual(nextTotal, _shownTotal)) {
+    PlatformFace::PlayIfPresent("event:/se2d/pvp/point_count");
+    ShowTotal(nextTotal);
   }
   if (t >= 1.0f) _pointPlaying = false;
 }

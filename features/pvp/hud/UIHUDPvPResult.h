@@ -79,6 +79,8 @@ class UIHUDPvPResult : public Core::UI::BaseUIView<UIHUDPvPResult> {
                  const std::vector<const KVNF::InvenItem*>& items);
   engine::SceneObject* TakeItem(engine::Transform* parent);
   void ShowPoints(float add, float total);
+  void ShowAddition(float add);
+  void ShowTotal(float total);
   // The show animation from its first key frame.
   void PlayShowAnimation();
   engine::Routine ShowAnimation();
