@@ -24,6 +24,7 @@
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "services/testing/RecordingHud.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 
@@ -300,6 +301,23 @@ TEST_F(GuildWindow, AStaffViewerSeesApplicantsButCannotAcceptThem) {
   AnswerMembers(GuildActionType::WattingMemberList, {Member(1002, "Peer", 0)});
   ASSERT_EQ(list->Rows().size(), 1u);
   EXPECT_FALSE(list->Rows()[0]->acKickOrApprove->activeSelf());
+}
+
+TEST_F(GuildWindow, EachShowingOfTheMemberListStartsInTheFirstSortDirection) {
+  Joined(5001, "Wolves", 3);
+  UIGuildManagementPanel* w = OpenWindow();
+  w->SelectTab(1);
+  UIGuildMemberInfoListSubPanel* list = MemberList(w);
+  ASSERT_NE(list, nullptr);
+  engine::Text* caption = UiParts::CaptionOf(list->acSortOptionButton.Get());
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text(), "W!guild_config_41");
+  Click(list->acSortOptionButton.Get());
+  EXPECT_EQ(caption->text(), "W!guild_config_40");
+  EXPECT_FLOAT_EQ(list->acSortOptionArrowImage->transform()->localScale().y, -1);
+  list->Set(5001);
+  EXPECT_EQ(caption->text(), "W!guild_config_41") << "the caption follows the direction that Set restores";
+  EXPECT_FLOAT_EQ(list->acSortOptionArrowImage->transform()->localScale().y, 1);
 }
 
 TEST_F(GuildWindow, MemberSortingAndLastLoginTexts) {

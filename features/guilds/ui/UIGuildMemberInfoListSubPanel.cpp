@@ -75,7 +75,7 @@ void UIGuildMemberInfoListSubPanel::Awake() {
   EngineEventExtensions::ReplaceListener(acSortOptionButton.Get(), [self] {
     if (self) self->OnClickChangeSortFilter();
   }, UISoundType::ButtonClick);
-  UiParts::SetText(UiParts::CaptionOf(acSortOptionButton.Get()), StringsFace::Text("guild_config_41"));
+  ShowSortOption();
   UiParts::Show(acEmptyPanel.Get(), false);
   UiParts::SetText(acEmptyText.Get(), StringsFace::Text("guild_apply_null_desc"));
 }
@@ -110,6 +110,9 @@ GuildGradeType UIGuildMemberInfoListSubPanel::MyGrade() const {
 
 void UIGuildMemberInfoListSubPanel::Set(std::int64_t guildID) {
   _sortOption = true;
+  // Each showing sorts in the first direction again; the direction button
+  // says so too, rather than keeping the direction of the last showing.
+  ShowSortOption();
   targetGuildID = guildID;
   GameGuildManager* manager = Manager();
   if (!manager) return;
@@ -236,11 +239,15 @@ void UIGuildMemberInfoListSubPanel::OnValueChangedSortFilter(int index) {
 
 void UIGuildMemberInfoListSubPanel::OnClickChangeSortFilter() {
   _sortOption = !_sortOption;
+  ShowSortOption();
+  SortAndShow();
+}
+
+void UIGuildMemberInfoListSubPanel::ShowSortOption() {
   UiParts::SetText(UiParts::CaptionOf(acSortOptionButton.Get()),
                    StringsFace::Text(_sortOption ? "guild_config_41" : "guild_config_40"));
   if (engine::SceneObject* arrow = acSortOptionArrowImage.Get())
     arrow->transform()->SetLocalScale({1, _sortOption ? 1.0f : -1.0f, 1});
-  SortAndShow();
 }
 
 void UIGuildMemberInfoListSubPanel::Rebuild() {

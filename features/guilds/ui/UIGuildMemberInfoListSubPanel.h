@@ -69,6 +69,8 @@ class UIGuildMemberInfoListSubPanel : public KVUI::UITemplateBehaviour<UIGuildMe
   void OnGetGuildInfo(int result);
   void OnGuildWattingMemberList(int result);
   void SortAndShow();
+  // The direction button's caption and arrow for the sort direction.
+  void ShowSortOption();
   void Rebuild();
   void NoticeUpdate();
   std::int64_t MyGuildId() const;

@@ -11,6 +11,7 @@
 #include "actor/testing/ActorTestFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/pvp/alliance/MirelAllianceBattle.h"
@@ -208,6 +209,18 @@ TEST_F(AllianceBattleViewsTest, TheMapPlacesTheSidesIconsAndShowsAsManyAsAsked) 
   std::vector<bool> shown;
   for (const auto& icon : map->_myTeamIcons) shown.push_back(icon->activeSelf());
   EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false}));
+}
+
+TEST_F(AllianceBattleViewsTest, AnOccupationIconWithoutItsEffectIsStillColoured) {
+  auto* map = Open<UIHUDAllianceBattleWorldmap>("UIHUDAllianceBattleWorldmap");
+  ASSERT_NE(map, nullptr);
+  ASSERT_GE(map->OcupancyIconCount(), 2);
+  // A layout with fewer effects than icons.
+  map->_ocupancyIconFXs.resize(1);
+  map->_ocupancyIconFXs.shrink_to_fit();
+  map->SetOcupancyIconColor(1, 0, 0, 1, 1);
+  const engine::Color c = map->_ocupancyIcons[1]->color();
+  EXPECT_EQ((std::vector<float>{c.r, c.g, c.b, c.a}), (std::vector<float>{0, 0, 1, 1}));
 }
 
 }  // namespace

@@ -83,12 +83,9 @@ void UIAllianceBattlePanel::Start() {
   UiParts::Write(allianceTitleText.Get(), "alli_war_map_title");
   UiParts::Write(playBtnTitleText.Get(), "alli_war_enterance");
   engine::Ref<UIAllianceBattlePanel> self(this);
-  if (engine::Button* play = playBtn.Get()) {
-    play->onClick.Add([self] {
-      EngineEventExtensions::Play(UISoundType::ButtonClick);
-      if (UIAllianceBattlePanel* panel = self.Get()) panel->Context().OnClickPlayBtn();
-    });
-  }
+  EngineEventExtensions::AddListener(playBtn.Get(), [self] {
+    if (UIAllianceBattlePanel* panel = self.Get()) panel->Context().OnClickPlayBtn();
+  }, UISoundType::ButtonClick);
   SetTimeStatusText(MirelAllianceBattle::Instance().TimeInfo().OpenTimeStr());
   _context->Subscribe();
   StartRoutine(PlaceTooltips());

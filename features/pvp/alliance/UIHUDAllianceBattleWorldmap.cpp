@@ -66,6 +66,8 @@ void UIHUDAllianceBattleWorldmap::SetOcupancyIconColor(int index, float r, float
   const float d = (c.r - r) * (c.r - r) + (c.g - g) * (c.g - g) + (c.b - b) * (c.b - b) + (c.a - a) * (c.a - a);
   if (d < 1e-10f) return;
   icon->SetColor(engine::Color(r, g, b, a));
+  // A template with fewer effects than icons colours the icon without one.
+  if (static_cast<std::size_t>(index) >= _ocupancyIconFXs.size()) return;
   if (engine::SceneObject* fx = _ocupancyIconFXs[static_cast<std::size_t>(index)].Get())
     MirelUtil::ShowParticlePlay(fx->transform(), kEffectHideSeconds, false);
 }

@@ -531,6 +531,26 @@ TEST_F(PvpHudTest, TheResultsShowAnimationCountsThePointsAndPlaysItsKeyFrameSoun
   }
 }
 
+TEST_F(PvpHudTest, TheResultsTwoCountsTickOnTheirOwn) {
+  UIHUDPvPResult* result = UIHUDPvPResult::OpenAndGet();
+  ASSERT_NE(result, nullptr);
+  platform.played.clear();
+  KVNF::PCControlPvp_Result r;
+  r.set_result(3);
+  r.set_rank(5);
+  r.set_add_point(2.5f);
+  r.set_total_point(102.5f);
+  result->Set(r, {}, 1);
+  frames.StepSeconds(UIHUDPvPResult::kPointSeconds + 0.2);
+  EXPECT_EQ(Text(result->_addLabel), "+0");
+  EXPECT_EQ(Text(result->_totalLabel), "Gold 102 LP");
+  // The addition reads 2, 1, 0 and the total 100, 101, 102: both change in
+  // the first frame, and each of the six changes is heard.
+  EXPECT_EQ(std::count(platform.played.begin(), platform.played.end(), "event:/se2d/pvp/point_count"), 6);
+  UIHUDPvPResult::CloseAll(true);
+  frames.Step(2);
+}
+
 TEST_F(PvpHudTest, TheResultsRewardsAreItemIconsUnderTheirGroups) {
   UIHUDPvPResult* result = UIHUDPvPResult::OpenAndGet();
   ASSERT_NE(result, nullptr);
@@ -547,11 +567,15 @@ TEST_F(PvpHudTest, TheResultsRewardsAreItemIconsUnderTheirGroups) {
   first.add_first_reward_list()->mutable_item()->set_key(800);
   KVNF::PvpFirstRewardInfo none;
   none.set_rank(4);
-  result->Set(r, {first, none}, 1);
+  KVNF::PvpFirstRewardInfo next;
+  next.set_rank(3);
+  next.add_first_reward_list()->mutable_item()->set_key(701);
+  next.add_first_reward_list()->mutable_item()->set_key(702);
+  result->Set(r, {first, none, next}, 1);
   EXPECT_TRUE(result->_pvpRewardGroup->activeSelf());
   EXPECT_TRUE(result->_rankUpGroup->activeSelf());
   ASSERT_EQ(result->_pvpRewardItems.size(), 3u) << "every reward, past any fixed number of rows";
-  ASSERT_EQ(result->_rankUpItems.size(), 1u) << "an entry without a list adds nothing";
+  ASSERT_EQ(result->_rankUpItems.size(), 3u) << "an entry without a list adds nothing";
   EXPECT_EQ(result->_pvpRewardItems[0]->transform()->parent(), result->_pvpRewardItemParent.Get());
   {
     RecordingTooltips tooltips;
@@ -563,6 +587,9 @@ TEST_F(PvpHudTest, TheResultsRewardsAreItemIconsUnderTheirGroups) {
     ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
     EXPECT_EQ(tooltips.lastIconTooltip->parent, result->_tooltipAnchor.Get()) << "the tooltip opens at the anchor";
     EXPECT_EQ(result->_rankUpItems[0]->GetComponent<UIInvenItem>()->Index, 0);
+    // A later grade's icons count from its own list's start.
+    EXPECT_EQ(result->_rankUpItems[1]->GetComponent<UIInvenItem>()->Index, 0);
+    EXPECT_EQ(result->_rankUpItems[2]->GetComponent<UIInvenItem>()->Index, 1);
   }
   result->OnPlaySoundRewardOut();
   EXPECT_TRUE(platform.Played("event:/se2d/pvp/reward_out"));
