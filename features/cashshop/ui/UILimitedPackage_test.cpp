@@ -151,7 +151,8 @@ TEST_F(UILimitedPackageTest, ClosingShowsAPackageNotYetShownOnceAndThenCloses) {
 
 TEST_F(UILimitedPackageTest, WithoutAShownContentThePostBoxLinkOpensThePostBoxAsTheMainContent) {
   UILimitedPackageListItem::MoveToPostBoxUI();
-  EXPECT_TRUE(chat.Has("OpenPostBoxPanel()")) << "no content is shown, so the post box is the main content";
+  EXPECT_TRUE(chat.Has("OpenPostBoxPanelAsContents(0)")) << "no content is shown, so the post box is the main content";
+  EXPECT_EQ(chat.Count("OpenPostBoxPanel()"), 0) << "opened with its first tab asked, as from another screen";
   EXPECT_EQ(chat.Count("OpenPostBoxPanelOnTab"), 0);
 }
 
