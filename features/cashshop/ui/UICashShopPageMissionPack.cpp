@@ -208,6 +208,9 @@ void UICashShopPageMissionPack::InitControl() {
   _isInit = true;
   RegisterLivePage();
   if (questTemplate) questTemplate->sceneObject()->SetActive(false);
+  // The product and its total show once a product is selected.
+  if (UICashShopPageItem* cell = productCell.Get()) cell->sceneObject()->SetActive(false);
+  UiParts::Show(totalRewardGroup.Get(), false);
   InitPackParts();
   Listen(true);
 }
@@ -235,6 +238,7 @@ void UICashShopPageMissionPack::ShowPackParts(const M::ProductData& product) {
   const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(product.UID);
   UiParts::Show(discountGroup.Get(), row && row->tag_DC_whether != 0);
   _curTotalRewardList = MakeTotalReward(product.ConditionRewardList);
+  UiParts::Show(totalRewardGroup.Get(), true);
   RedrawTotalReward();
 }
 
@@ -452,7 +456,6 @@ void UICashShopPageMissionPack::RedrawQuestRows() {
 }
 
 void UICashShopPageMissionPack::RedrawTotalReward() {
-  UiParts::Show(totalRewardGroup.Get(), true);
   if (_totalRewardScrollView) _totalRewardScrollView->MakeList(static_cast<int>(_curTotalRewardList.size()));
 }
 

@@ -158,6 +158,16 @@ TEST_F(UICashShopPageMissionPackTest, TheMissionsShowTheServersProgressClaimable
   EXPECT_FLOAT_EQ(claimed->gaugeFill->fillAmount(), 1.0f);
 }
 
+TEST_F(UICashShopPageMissionPackTest, TheProductAndItsTotalShowOnlyOnceAProductIsSelected) {
+  EXPECT_FALSE(page->productCell->sceneObject()->activeSelf());
+  EXPECT_FALSE(page->totalRewardGroup->activeSelf());
+  page->Show(8);
+  List({{81, {{1, 1, "q1"}}}});
+  frames.Step(2);
+  EXPECT_TRUE(page->productCell->sceneObject()->activeSelf());
+  EXPECT_TRUE(page->totalRewardGroup->activeSelf());
+}
+
 TEST_F(UICashShopPageMissionPackTest, AMissionTitleWithMarkupShowsAsText) {
   quests.formattedQuestPrefix = "<b>Ann</b> ";
   page->Show(8);

@@ -184,6 +184,8 @@ void UICashShopPurchasePopup::SetData(const std::vector<int>& UIDs) {
     Hide();
     return;
   }
+  // The label shows by the title it is given (the first product's): shown
+  // by another product's title it could hide a title or show an empty one.
   UiParts::Show(titleLabel ? titleLabel->sceneObject() : nullptr, !productList.front().TitleStr.empty());
   UiParts::SetText(titleLabel.Get(), productList.front().TitleStr);
   RefreshList();

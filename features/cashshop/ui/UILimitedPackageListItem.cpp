@@ -224,7 +224,7 @@ void UILimitedPackageListItem::MoveToPostBoxUI() {
   if (UIContentsTopbar::IsContentsShow()) {
     ChatFace::Get().OpenPostBoxPanelOnTab(0);
   } else {
-    ChatFace::Get().OpenPostBoxPanel();
+    ChatFace::Get().OpenPostBoxPanelAsContents(0);
   }
 }
 

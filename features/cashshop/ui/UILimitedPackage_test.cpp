@@ -26,6 +26,8 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIPopupManager.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/menu/NoticeInfo.h"
 #include "ui/hud/menu/NoticeMain.h"
@@ -62,7 +64,8 @@ class UILimitedPackageTest : public CashShopUiTestBed {
           {"uid": 902, "page": 9, "type": 1, "priceType": 101, "price": 0},
           {"uid": 903, "page": 10, "type": 1, "priceType": 101, "price": 10},
           {"uid": 904, "page": 9, "type": 1, "InAppPurchase": 1, "ProductKey": 7},
-          {"uid": 905, "page": 9, "type": 1, "InAppPurchase": 1, "ProductKey": 8}])")
+          {"uid": 905, "page": 9, "type": 1, "InAppPurchase": 1, "ProductKey": 8},
+          {"uid": 907, "page": 9, "type": 1, "priceType": 101, "price": 0, "giveType01": "cashshop_reward_bag"}])")
         .Add("GameCashShopProductKeyData", R"([{"key": 7, "ProductID_android": "pack.904"}])")
         .Add("GameItemData", R"([{"Key": 101, "stringIdx": "Gold", "icon": "gold"}])")
         .Open();
@@ -151,7 +154,8 @@ TEST_F(UILimitedPackageTest, ClosingShowsAPackageNotYetShownOnceAndThenCloses) {
 
 TEST_F(UILimitedPackageTest, WithoutAShownContentThePostBoxLinkOpensThePostBoxAsTheMainContent) {
   UILimitedPackageListItem::MoveToPostBoxUI();
-  EXPECT_TRUE(chat.Has("OpenPostBoxPanel()")) << "no content is shown, so the post box is the main content";
+  EXPECT_TRUE(chat.Has("OpenPostBoxPanelAsContents(0)")) << "no content is shown, so the post box is the main content";
+  EXPECT_EQ(chat.Count("OpenPostBoxPanel()"), 0) << "opened with its first tab asked, as from another screen";
   EXPECT_EQ(chat.Count("OpenPostBoxPanelOnTab"), 0);
 }
 
@@ -236,6 +240,38 @@ TEST_F(UILimitedPackageTest, AProductTextLabelShowsItsLineAndFollowsNewOnes) {
   engine::Object::DestroyImmediate(object);
 }
 
+
+// A granted purchase of a product that goes to the post box tells its
+// receipt with a link there; a refusal, or a product whose items come in
+// at once, shows no receipt.
+TEST_F(UILimitedPackageTest, AGrantedPurchaseOffersThePostBoxAndOtherOutcomesDoNot) {
+  struct Case {
+    int uid, result;
+    bool receipt;
+  } cases[] = {{902, 0, true}, {902, 3, false}, {907, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.uid * 10 + c.result);
+    const std::size_t before = UIPopupManager::PreLoad().size();
+    chat.calls.clear();
+    Open({901}, {"a"}, {100});
+    view->Set(901);
+    ListProducts(9, {{902, 0}, {907, 0}});
+    frames.Step(2);
+    UILimitedPackageListItem* row = view->List()->RowOf(c.uid);
+    ASSERT_NE(row, nullptr);
+    row->OnClickBuy();
+    AnswerPurchase(c.uid, c.result);
+    const auto receipt = std::find_if(UIPopupManager::PreLoad().begin() + static_cast<std::ptrdiff_t>(before),
+                                      UIPopupManager::PreLoad().end(),
+                                      [](const auto& p) { return p->mainContents == "W!cash_ui_receiveSuccess"; });
+    ASSERT_EQ(receipt != UIPopupManager::PreLoad().end(), c.receipt);
+    if (!c.receipt) continue;
+    EXPECT_EQ((*receipt)->neutralActionText, "W!btn_action17");
+    ASSERT_TRUE((*receipt)->onNeutralAction);
+    (*receipt)->onNeutralAction();
+    EXPECT_TRUE(chat.Has("OpenPostBoxPanelAsContents(0)"));
+  }
+}
 
 // A store purchase the store turns down is told with the store's reason,
 // once: the server's later refusal of it adds no second message.

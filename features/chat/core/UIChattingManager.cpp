@@ -313,6 +313,9 @@ void UIChattingManager::WatchDimension() {
 
 // ---- receiving ----
 
+// The full chat panel, once made, stays open for the whole play scene. The
+// HUD strip open on its own (before the panel is made) still takes the lines
+// it is pushed, so that they are not lost to it.
 bool UIChattingManager::IsChatViewOpen() const {
   return (panel_ && panel_->IsViewOpen()) || (hud_ && hud_->IsViewOpen());
 }

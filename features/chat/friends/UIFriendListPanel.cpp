@@ -137,6 +137,10 @@ void UIFriendListPanel::BuildList() {
 
 void UIFriendListPanel::BindRow(int index, UIFriendListItem* row) {
   if (!row || !_curViewData || index < 0 || index >= static_cast<int>(_curViewData->size())) return;
+  const engine::Ref<UIFriendListPanel> self(this);
+  row->onSelect = [self](UIFriendListItem* selected) {
+    if (UIFriendListPanel* panel = self.Get()) panel->_selectedItem = selected;
+  };
   row->SetData(index, _curTab, (*_curViewData)[static_cast<std::size_t>(index)]);
 }
 

@@ -79,6 +79,8 @@ class UIFriendListPanel : public KVUI::UITemplateBehaviour<UIFriendListPanel>, p
   static std::string RemainText(int remaining);
 
   const std::vector<Slot>* ShownList() const { return _curViewData; }
+  // The row whose info the player opened last, while it is shown.
+  UIFriendListItem* SelectedItem() const { return _selectedItem.Get(); }
   UIFriendListItem* Row(int index) { return _scrollView ? _scrollView->Get(index) : nullptr; }
   int MaxFriendCount() const { return maxFriendCount; }
   const std::string& TimerKey() const { return _timerKey; }
@@ -120,6 +122,7 @@ class UIFriendListPanel : public KVUI::UITemplateBehaviour<UIFriendListPanel>, p
   std::unique_ptr<UICommonScrollView<UIFriendListItem>> _scrollView;
   FriendListTabType _curTab = FriendListTabType::FriendList;
   std::vector<Slot>* _curViewData = nullptr;
+  engine::Ref<UIFriendListItem> _selectedItem;
   int maxFriendCount = kDefaultFriendCap;
   std::string _timerKey;
   int _noticeToken = 0;

@@ -252,6 +252,16 @@ TEST_F(UIFriendListPanelTest, ASentRequestMarksTheRecommendedUserWhileThePanelSh
   EXPECT_FALSE(panel->Row(0)->_sendRequestButton->interactable());
 }
 
+TEST_F(UIFriendListPanelTest, OpeningARowsInfoMakesItThePanelsSelectedRow) {
+  Answer(0, {Slot("a", 1), Slot("b", 0)});
+  ASSERT_NE(panel->Row(1), nullptr);
+  EXPECT_EQ(panel->SelectedItem(), nullptr);
+  panel->Row(1)->_infoButton->onClick.Invoke();
+  EXPECT_EQ(panel->SelectedItem(), panel->Row(1));
+  panel->Row(0)->_infoButton->onClick.Invoke();
+  EXPECT_EQ(panel->SelectedItem(), panel->Row(0));
+}
+
 TEST_F(UIFriendListPanelTest, AnOnlineFriendsWhisperReadiesTheOpenChatPanel) {
   Answer(0, {Slot("on", 1), Slot("off", 0)});
   UIFriendListItem* on = panel->Row(0)->Guid() == "on" ? panel->Row(0) : panel->Row(1);

@@ -62,5 +62,7 @@ class UINickNameClickPopup : public KVUI::UITemplateBehaviour<UINickNameClickPop
 
   engine::Ref<engine::RectTransform> windowRectTransform;
   bool wired_ = false;
+  // An invitation lookup of this menu is awaited: a detail reply that no
+  // press of its invitation button asked for opens no invitation.
   bool waitingInvitation_ = false;
 };

@@ -251,6 +251,9 @@ void UIPrivateShop::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std
       tabs->sceneObject()->SetActive(true);
     }
     if (UIPrivateShopSellPanel* sell = _sellPanel.Get()) {
+      // Without the inventory beside it the shop's list reaches the right edge.
+      if (engine::RectTransform* rect = engine::RectTransform::Of(sell->sceneObject()))
+        rect->SetOffsetMax({0.0f, rect->offsetMax().y});
       sell->SetSellStatus(1);
       sell->SetSellRemainTime(0);
     }

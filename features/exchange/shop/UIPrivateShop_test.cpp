@@ -436,6 +436,15 @@ TEST_F(PrivateShopTest, TheMiddleAreaNarrowsBesideTheInventoryOnlyForTheOwnShops
   EXPECT_FLOAT_EQ(width(), 800.0f) << "the calculation panel's own width";
 }
 
+TEST_F(PrivateShopTest, AnotherShopsListReachesTheRightEdgeAndItsTabSpansIt) {
+  UIPrivateShop* shop = Open({std::any(kSeller)});
+  ASSERT_EQ(shop->GetShopMode(), UIPrivateShop::ShopMode::Other);
+  const engine::RectTransform* list = engine::RectTransform::Of(shop->_sellPanel->sceneObject());
+  EXPECT_FLOAT_EQ(list->offsetMax().x, 0.0f) << "no inventory beside the list";
+  const engine::RectTransform* strip = engine::RectTransform::Of(shop->_catagoryTab->sceneObject());
+  EXPECT_FLOAT_EQ(strip->sizeDelta().x, list->sizeDelta().x);
+}
+
 TEST_F(PrivateShopTest, WithoutAGameCameraTheBackgroundShowsNoCapture) {
   engine::Texture2D blurred("blurred", 4, 4);
   camera.gameCamera.reset();

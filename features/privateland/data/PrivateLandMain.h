@@ -57,6 +57,9 @@ class Main {
   static OwnedItem GetOwndObjectByTableKey(std::int32_t structureKey);
   // The item id of the first owned item that placed the object; 0 for none.
   static std::int64_t GetOwnedObjectItemIdByObjectId(std::int32_t objectId);
+  static std::int64_t GetOwnedObjectItemIdByObject(const DataPlacementObject& object) {
+    return GetOwnedObjectItemIdByObjectId(object.ObjectId);
+  }
   static std::int32_t GetRealTimeUsingPlacementCost(const std::string& costType);
   // Owned items (never "land"), filtered by placement and item types, the
   // editing place's class first, then bookmarked, then by structure key.

@@ -71,10 +71,10 @@ void UIViewPrivateLandSkin::Awake() {
   }, UISoundType::ButtonClick);
   for (const auto& [button, step] : {std::pair{_buttonZoomIn.Get(), -kZoomStep}, std::pair{_buttonZoomOut.Get(), kZoomStep}}) {
     if (!button) continue;
-    button->onClick.Add([self, step = step] {
+    EngineEventExtensions::AddListener(button, [self, step = step] {
       UIViewPrivateLandSkin* view = self.Get();
       if (UIViewPrivateLandObjectView* preview = view ? view->_preview.Get() : nullptr) preview->Zoom(step);
-    });
+    }, UISoundType::None);
   }
 }
 
