@@ -119,6 +119,18 @@ int UISummonStoneListItem::GetStonePieceKey() const {
   return stone ? stone->stonePieceKey : 0;
 }
 
+void UISummonStoneListItem::GetSmStonePortraitAsync(int actorKey, std::function<void(engine::Sprite*)> onLoad) {
+  const auto stone = GameSmStoneData::FindByActorKey(actorKey);
+  const auto item = stone ? GameItemData::Find(stone->key) : nullptr;
+  if (!item || !onLoad) return;
+  engine::Ref<UISummonStoneListItem> self(this);
+  MirelAddressables::LoadAssetAsync<engine::Sprite>(sceneObject()->GetInstanceID(),
+                                                    ResourcePathExtensions::GetItemIconPath(*item),
+                                                    [self, onLoad = std::move(onLoad)](engine::Sprite* sprite) {
+                                                      if (self) onLoad(sprite);
+                                                    });
+}
+
 std::shared_ptr<GameSmQuestContents> UISummonStoneListItem::GetQuestContents(const std::string& contentsType) {
   for (const std::string& quest : QuestsFace::Get().GetAcceptedQuestIds()) {
     if (auto row = GameSmQuestContents::Find(NullableString(quest), NullableString(contentsType))) return row;

@@ -13,6 +13,7 @@ namespace engine {
 class Button;
 class Image;
 class SceneObject;
+class Sprite;
 class Text;
 }  // namespace engine
 
@@ -55,6 +56,10 @@ class UISummonStoneListItem : public engine::Behaviour, public ITutorialDynamicI
   // type, in the order of the accepted quests; none without one.
   static std::shared_ptr<GameSmQuestContents> GetQuestContents(const std::string& contentsType);
   int GetStonePieceKey() const;
+  // The icon of the summon stone item of the servant with that actor key,
+  // handed to `onLoad` once it loads while the row still exists; nothing
+  // without a stone row or its item row.
+  void GetSmStonePortraitAsync(int actorKey, std::function<void(engine::Sprite*)> onLoad);
   engine::Button* GetMakeButton() const { return _confirmButton.Get(); }
   int ActorKey() const { return _actorKey; }
   const std::shared_ptr<Data::Servant::DataInformation>& Monster() const { return _monster; }

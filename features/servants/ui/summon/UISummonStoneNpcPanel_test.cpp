@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/BaseEventData.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/PngBytes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
@@ -64,6 +65,7 @@ class UISummonStoneNpcPanelTest : public widgets_test::WidgetsTestBed, public wi
     tables.Add("GameActorData", kUISummonStoneNpcPanelTestActors)
         .Add("GameSmStoneData", kStones)
         .Add("GameSmReviveData", kRevive)
+        .Add("GameItemData", R"([{"Key": 7101, "sort": "etc", "icon": "UI/Item/wolf_stone"}])")
         .Add("GameSmQuestContents",
              R"([{"contentsType": "smstone_get", "typeValue01": "q_make", "actorKey": 40002, "smRequireValue": 0}])")
         .Open();
@@ -92,6 +94,7 @@ class UISummonStoneNpcPanelTest : public widgets_test::WidgetsTestBed, public wi
                 [](engine::SceneObject& root) { UISummonStoneNpcPanel::BuildTemplate(root); });
     AddTemplate(std::string(UISummonRewardPanel::kTemplatePath) + ".template", UISummonRewardPanel::kBuilder,
                 UISummonRewardPanel::BuildTemplate);
+    AddAsset("UI/Item/wolf_stone.png", engine::AssetKind::Sprite, engine::testing::Png(8, 8));
     Pack();
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);
     RewardManager::MakeInstance();
@@ -214,6 +217,25 @@ TEST_F(UISummonStoneNpcPanelTest, ARowsInformationButtonOpensTheServantsPictoria
   ASSERT_NE(row->ActorKey(), 0);
   row->OnClickBookButton();
   EXPECT_TRUE(collections.Has("AddPictorialServantSection(true," + std::to_string(row->ActorKey()) + ",-1,-1)"));
+}
+
+TEST_F(UISummonStoneNpcPanelTest, ARowHandsOnTheSummonStoneIconOfAServantThatHasAStone) {
+  Servants();
+  UISummonStoneNpcPanel* panel = Show(Mode::MAKE_SMSTONE);
+  UISummonStoneListItem* row = panel->ListView()->Get(0);
+  ASSERT_NE(row, nullptr);
+  engine::Sprite* wolf = nullptr;
+  int calls = 0;
+  row->GetSmStonePortraitAsync(40001, [&](engine::Sprite* sprite) {
+    wolf = sprite;
+    ++calls;
+  });
+  // The fox's stone has no item row, the bear has no stone: nothing to hand on.
+  row->GetSmStonePortraitAsync(40002, [&](engine::Sprite*) { ++calls; });
+  row->GetSmStonePortraitAsync(40003, [&](engine::Sprite*) { ++calls; });
+  for (int frame = 0; frame < 3; ++frame) frames.Step();
+  EXPECT_EQ(calls, 1);
+  ASSERT_NE(wolf, nullptr) << "the icon of the wolf's summon stone item 7101";
 }
 
 TEST_F(UISummonStoneNpcPanelTest, AQuestAskingForTheServantPricesItAtTheQuestsPrice) {
