@@ -187,7 +187,7 @@ void MirelActorEventWork::SendUpdateItemMessage(const MirelActorEvent& e, bool& 
         m->_msg = CompositeFormat::Format(StringsFace::Text("dropT_comn_steal_w"),
                                           {name + " " + std::to_string(m->_itemCount),
                                            DimensionAbbreviation(victim->PlayerData().Dimension()),
-                                           victim->PlayerData().displayName});
+                                           victim->PlayerData().nickName});
         PlayDrop(*actor, victim->InstanceID(), entry, row, rarityName, m, dropAct, true,
                  PKMessageOnArrival(actor->InstanceID(), m->_itemCount, kPKKill, row->icon.str()));
       }
@@ -221,7 +221,7 @@ void MirelActorEventWork::SendDeleteItemMessage(const MirelActorEvent& e, bool& 
     m->_msg = CompositeFormat::Format(StringsFace::Text("dropT_comn_steal_l"),
                                       {ItemName(*row) + " " + std::to_string(entry.count),
                                        DimensionAbbreviation(thief->PlayerData().Dimension()),
-                                       thief->PlayerData().displayName});
+                                       thief->PlayerData().nickName});
     m->_isShowToastMsg = !(dropAct && dropAct->dropTextType == 0);
     PlayDrop(*thief, actor->InstanceID(), entry, row, RarityName(entry.rarity), m, dropAct, true,
              PKMessageOnArrival(actor->InstanceID(), entry.count, kPKDied, row->icon.str()));

@@ -322,7 +322,12 @@ TEST_F(ItemMessages, ShopReasonsWinOverTheDropFlag) {
 }
 
 TEST_F(ItemMessages, AStolenItemFliesFromTheVictimAndShowsThePKLineOnArrival) {
-  SpawnOther(9, kPlayerKey, kPlayerType, {4, 0, 0});
+  MirelActor* victim = SpawnOther(9, kPlayerKey, kPlayerType, {4, 0, 0});
+  ASSERT_NE(victim, nullptr);
+  // The line names the victim by the name the server sent, not by a shown
+  // title that replaces it on the name plate.
+  victim->PlayerData().nickName = "Rook";
+  victim->PlayerData().displayName = "Sir Rook of the Vale";
   strings.texts["dropT_comn_steal_w"] = "stole {0} from {2}";
   std::shared_ptr<MirelActorEvent> e = Change("death_drop_steal", {Item(kPear, 1)});
   e->targetInstanceId = 9;
@@ -331,6 +336,11 @@ TEST_F(ItemMessages, AStolenItemFliesFromTheVictimAndShowsThePKLineOnArrival) {
   ASSERT_EQ(items.dropItems.size(), 1u);
   const MirelDropItemRequest& flight = items.dropItems.front();
   EXPECT_EQ(flight.dropActorId, 9);
+  ASSERT_TRUE(flight.getItemMessage);
+  hud.calls.clear();
+  flight.getItemMessage->Show();
+  ASSERT_EQ(Toasts().size(), 1u);
+  EXPECT_NE(Toasts()[0].find("from Rook,"), std::string::npos) << Toasts()[0];
   EXPECT_TRUE(flight.useDropActData);
   ASSERT_TRUE(flight.callback);
   flight.callback();

@@ -30,6 +30,7 @@
 #include "actor/state/MirelAnimationEventReceiver.h"
 #include "actor/state/MirelModel.h"
 #include "actor/presentation/MirelActorAsset.h"
+#include "assets/MirelAddressables.h"
 #include "core/MirelHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
@@ -171,6 +172,10 @@ bool MirelActorPresentation::LoadModelParts(MirelActor& actor, const std::vector
 }
 
 void MirelActorPresentation::ResetModel(MirelActor& actor) {
+  // The loads still on their way for the actor's last life (animator
+  // controllers, look effects, model parts) are dropped: a pooled actor
+  // handed out again must not take what its earlier self asked for.
+  MirelAddressables::OnDestroySceneObject(actor.sceneObject());
   MirelActorHeadInfos::Reset(actor);
   if (auto* looks = actor.sceneObject()->GetComponent<MirelModelLooks>()) looks->ResetLooks();
   if (auto* summons = actor.sceneObject()->GetComponent<MirelSummonEffect>()) summons->RemoveAll();

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Renderer.h"
 #include "actor/MirelControlActor.h"
+#include "assets/MirelAddressables.h"
 
 namespace presentation_test {
 namespace {
@@ -39,6 +40,30 @@ TEST_F(MirelModelAssetsTest, TheNearestHitMissileSocketIsFoundOnTheGroundPlaneWi
       {"100 units away", mi01->position() + engine::Vector3(100, 0, 0), nullptr},
   };
   for (const Case& c : cases) EXPECT_EQ(model.GetMinDistHitSocketTransform(c.start), c.expected) << c.what;
+}
+
+// A pooled actor is reset for its next life: what its earlier self still
+// waited for is dropped, while another requester's load of the same
+// template still arrives.
+TEST_F(MirelModelAssetsTest, ResettingTheModelDropsTheLoadsTheActorStillWaitsFor) {
+  MirelModelAssets& model = LoadedSelf(engine::Vector3());
+  const std::string path = model.ModelAssetBundle().loadedTemplate();
+  ASSERT_FALSE(path.empty());
+  const auto keep = [](bool& arrived) {
+    return [&arrived](engine::SceneObject* instance) {
+      arrived = true;
+      if (instance) MirelAddressables::ReleaseInstance(instance);
+    };
+  };
+  bool late = false;
+  bool other = false;
+  MirelAddressables::InstantiateAsync(self->sceneObject()->GetInstanceID(), path, keep(late));
+  ActorPresentationFace::Get().ResetModel(*self);
+  engine::SceneObject* requester = engine::SceneObject::Create("OtherRequester");
+  MirelAddressables::InstantiateAsync(requester->GetInstanceID(), path, keep(other));
+  ASSERT_TRUE(FramesUntil([&] { return other; }));
+  EXPECT_FALSE(late);
+  engine::Object::Destroy(requester);
 }
 
 TEST_F(MirelModelAssetsTest, CentreAndHeadPositionsComeFromTheSocketsOnceTheBaseModelIsIn) {

@@ -13,8 +13,9 @@
 #include "services/ContentRowsFace.h"
 
 bool MirelActorIdleState::IsTownNpc() const {
+  // A test actor keeps the field idle in towns too.
   const auto& npcType = _actor->NpcType();
-  return _actor->IsTown() && npcType && npcType->enableTownAnim;
+  return _actor->IsTown() && npcType && npcType->enableTownAnim && !_actor->IsTestActor();
 }
 
 int MirelActorIdleState::GetIdleAnimState() const {

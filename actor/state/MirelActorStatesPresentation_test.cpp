@@ -100,6 +100,22 @@ TEST_F(ActorStatesTest, TheIdleAlternatesWithAnIdleActAfterADrawnWait) {
   EXPECT_EQ(ModelOf(monster)->CurAnimName(), "idle01_town");
 }
 
+// In a town an actor whose kind has town animations idles the town way;
+// a test actor keeps the field idle there.
+TEST_F(ActorStatesTest, ATownIdleIsForTownKindsInTownsAndNeverForTestActors) {
+  MirelActor* monster = Monster();
+  ASSERT_TRUE(monster->NpcType());
+  const bool townAnim = monster->NpcType()->enableTownAnim;
+  monster->NpcType()->enableTownAnim = true;
+  monster->Context().CapsuleTypeInt = 2;
+  monster->DoIdle(IdleStatePlayType::None, false);
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "idle01_town");
+  monster->SetTestActor(true);
+  monster->DoIdle(IdleStatePlayType::None, false);
+  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "idle01");
+  monster->NpcType()->enableTownAnim = townAnim;
+}
+
 TEST_F(ActorStatesTest, NoIdleActPlaysWhileAnNpcDialogShows) {
   RecordingContentRows rows;
   rows.values[MirelActorIdleState::kIdleActWaitSystemValue] = 1000;

@@ -470,6 +470,8 @@ void MirelVirtualCameraTimeLine::PushPlayRelayStartAfter(const std::string& name
   relayStartResCutScenePath = name;
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor()) return;
+  // The player's model loaded before the name came: its load will not call
+  // for the cut scene any more, so it plays now instead of never.
   if (actors.IsBaseModelLoaded(actors.ControlActorId())) {
     PlayRelayStartAfter();
     return;

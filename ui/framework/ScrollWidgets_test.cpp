@@ -296,6 +296,21 @@ TEST_F(ScrollView, CorrectionOfAVisibleLineDoesNothing) {
   EXPECT_FLOAT_EQ(content->anchoredPosition().y, 120.0f * 6 + 24.0f - 480.0f);
 }
 
+// A line taller than the view is cut at both edges: a list that runs down
+// shows its top, a reversed list (growing upward) its bottom end.
+TEST_F(ScrollView, CorrectionOfALineTallerThanTheViewFavoursTheListsOwnStart) {
+  RectTransform::Of(item)->SetSizeDelta({300, 600});
+  auto reversed = std::make_unique<UICommonScrollView<Cell>>(
+      UICommonScrollView<Cell>::Direction::VERTICAL, scroll, item, [](int, Cell*) {}, Clone(), nullptr, true, false,
+      0.0f);
+  reversed->MakeList(5, 0);
+  // Element 2's line runs from 1200 to 1800 along the list; the view shows
+  // 1300 to 1780 of it.
+  ScrollTo(-1300.0f);
+  reversed->SetCorrectionPosition(2);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, -(1800.0f + 120.0f - 480.0f));
+}
+
 TEST_F(ScrollView, DetailPanelOpensOverTimeAndPushesTheFollowingLines) {
   RectTransform* detail = UiTestScene::MakeRect("Detail", canvas->transform(), {0, 0}, {300, 200});
   auto list = Make(20.0f, detail);

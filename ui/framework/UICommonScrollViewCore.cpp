@@ -371,10 +371,15 @@ void UICommonScrollViewCore::SetCorrectionPosition(int startArrayIndex) {
   const engine::RecyclingAxis axis = Axis();
   const engine::Vector2 p = ContentPosition();
   const float offset = axis.OffsetOf(p);
+  // A list that runs down first brings a line cut at the view's top into
+  // view, a reversed one first a line cut at the view's bottom (the two
+  // differ only for a line taller than the view).
+  const bool cutAtTop = offset > top;
+  const bool cutAtBottom = bottom > H + offset;
   float target = offset;
-  if (offset > top) {
+  if (cutAtTop && (!_bReverseIndex || !cutAtBottom)) {
     target = std::max(std::min(top - m, Rp), 0.0f);
-  } else if (bottom > H + offset) {
+  } else if (cutAtBottom) {
     target = std::min(bottom + m - H, Rp);
   } else {
     return;
