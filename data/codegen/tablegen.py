@@ -1032,13 +1032,46 @@ def emit_json_cpp(model, s):
     return '\n'.join(L) + '\n'
 
 
+def integer_key(s):
+    """The column that holds the table's integer key: the first unique column
+    of its own filled from an integer member (never null), or None."""
+    members = {m.name: m for m in s.members}
+    for name, sqltype, source in s.columns:
+        member = members.get(source)
+        if sqltype != 'int' or not member or member.type not in ('int', 'uint', 'long'):
+            continue
+        if [name] in s.uniques:
+            return name
+    return None
+
+
+def quoted_list(group):
+    return ', '.join(f'"{c}"' for c in group)
+
+
 def table_ddl(s):
-    cols = ', '.join(f'"{n}" {COLUMN_TYPES[t]}' for n, t, _ in s.columns)
-    sql = [f'CREATE TABLE "{s.cls}" (ord INTEGER PRIMARY KEY, record BLOB NOT NULL' + (f', {cols}' if cols else '') + ');']
+    # A table keyed by an integer stores its rows under that key (the key is
+    # the table's INTEGER PRIMARY KEY): a lookup by key walks one b-tree, and
+    # the key stays unique. The source order ("ord") then has an index of its
+    # own, and every other index ends in ord, so that rows selected by an
+    # index come in source order as they do where ord is the row's own id.
+    # The queries are the same for both layouts.
+    key = integer_key(s)
+    cols = ', '.join(f'"{n}" {COLUMN_TYPES[t]}' for n, t, _ in s.columns if n != key)
+    if key:
+        head = f'"{key}" INTEGER PRIMARY KEY, ord INTEGER NOT NULL'
+        tail = ', ord'
+    else:
+        head = 'ord INTEGER PRIMARY KEY'
+        tail = ''
+    sql = [f'CREATE TABLE "{s.cls}" ({head}, record BLOB NOT NULL' + (f', {cols}' if cols else '') + ');']
+    if key:
+        sql.append(f'CREATE INDEX "{s.cls}_ord" ON "{s.cls}" (ord);')
     for i, group in enumerate(s.indexes):
-        sql.append(f'CREATE INDEX "{s.cls}_i{i}" ON "{s.cls}" ({", ".join(chr(34) + c + chr(34) for c in group)});')
+        sql.append(f'CREATE INDEX "{s.cls}_i{i}" ON "{s.cls}" ({quoted_list(group)}{tail});')
     for i, group in enumerate(s.uniques):
-        sql.append(f'CREATE UNIQUE INDEX "{s.cls}_u{i}" ON "{s.cls}" ({", ".join(chr(34) + c + chr(34) for c in group)});')
+        if group != [key]:
+            sql.append(f'CREATE UNIQUE INDEX "{s.cls}_u{i}" ON "{s.cls}" ({quoted_list(group)});')
     return ' '.join(sql)
 
 

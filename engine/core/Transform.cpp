@@ -23,6 +23,17 @@ Vector3 ScaleAlongAxes(const Matrix4x4& m, const Quaternion& rotation) {
   return {cx.x, cy.y, cz.z};
 }
 
+// One value of a product: row `row` of `parent` times the column b0..b3,
+// summed in operator*'s order.
+float RowTimesColumn(const Matrix4x4& parent, int row, float b0, float b1, float b2, float b3) {
+  float sum = 0.0f;
+  sum += parent(row, 0) * b0;
+  sum += parent(row, 1) * b1;
+  sum += parent(row, 2) * b2;
+  sum += parent(row, 3) * b3;
+  return sum;
+}
+
 // parent * TRS(position, rotation, scale), the same sums in the same order
 // as Matrix4x4::TRS then operator* give, with the local matrix kept in
 // registers: written out by TRS and read back whole by the product, it
@@ -35,14 +46,7 @@ Matrix4x4 Compose(const Matrix4x4& parent, const Vector3& position, const Quater
   // Column col of the product from column col of the local matrix (b0..b3),
   // each value passed on its own so that none goes through memory.
   const auto column = [&parent, &r](int col, float b0, float b1, float b2, float b3) {
-    for (int row = 0; row < 4; ++row) {
-      float sum = 0.0f;
-      sum += parent(row, 0) * b0;
-      sum += parent(row, 1) * b1;
-      sum += parent(row, 2) * b2;
-      sum += parent(row, 3) * b3;
-      r(row, col) = sum;
-    }
+    for (int row = 0; row < 4; ++row) r(row, col) = RowTimesColumn(parent, row, b0, b1, b2, b3);
   };
   column(0, (1.0f - 2.0f * (yy + zz)) * scale.x, (2.0f * (xy + wz)) * scale.x, (2.0f * (xz - wy)) * scale.x, 0.0f);
   column(1, (2.0f * (xy - wz)) * scale.y, (1.0f - 2.0f * (xx + zz)) * scale.y, (2.0f * (yz + wx)) * scale.y, 0.0f);
@@ -230,7 +234,19 @@ void Transform::SetLocalScale(const Vector3& value) {
 
 // --- world placement ---
 
-Vector3 Transform::position() const { return localToWorldMatrix().GetPosition(); }
+// A stale world matrix is not composed for the position alone: it is the
+// last column of Compose(parent's matrix, ...), the parent's matrix times
+// the local position, and so needs neither this transform's rotation nor its
+// scale (a box whose parent moved asks for its centre at every step).
+Vector3 Transform::position() const {
+  if (!worldDirty_) return localToWorld_.GetPosition();
+  const Transform* p = parent();
+  if (!p) return localPosition_;
+  const Matrix4x4& m = p->localToWorldMatrix();
+  const Vector3& t = localPosition_;
+  return {RowTimesColumn(m, 0, t.x, t.y, t.z, 1.0f), RowTimesColumn(m, 1, t.x, t.y, t.z, 1.0f),
+          RowTimesColumn(m, 2, t.x, t.y, t.z, 1.0f)};
+}
 
 void Transform::SetPosition(const Vector3& value) {
   const Transform* p = parent();

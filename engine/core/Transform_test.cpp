@@ -110,6 +110,38 @@ TEST_F(TransformTest, WorldMatrixIsTheParentsTimesTheLocalMatrixBitForBit) {
   }
 }
 
+// A stale transform's position (found without its world matrix) is the
+// world matrix's own position, bit for bit, at the root, under a parent and
+// under a parent whose own world is stale too.
+TEST_F(TransformTest, APositionReadBeforeTheWorldMatrixIsThatMatrixsPositionBitForBit) {
+  const ParentCase kLocals[] = {
+      {"plain", {1, 0.5f, -2}, {0, 30, 0}, {1, 1, 1}},
+      {"negative zero", {-0.0f, 0, -0.0f}, {0, 0, 0}, {1, -0.0f, 1}},
+      {"far and turned", {1e6f, -3e5f, 7.25f}, {33, -71, 12}, {0.1f, 7, 3}},
+  };
+  const auto same = [](const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (const ParentCase& parent : kParents) {
+    for (const ParentCase& local : kLocals) {
+      Transform* g = Make("grandparent");
+      Place(g, kLocals[2]);
+      Transform* p = Make("parent", g);
+      Place(p, parent);
+      Transform* c = Make("child", p);
+      Place(c, local);
+      const Vector3 early = c->position();
+      EXPECT_TRUE(same(early, c->localToWorldMatrix().GetPosition())) << parent.name << " / " << local.name;
+      // The parent moves: the child's matrix is stale again.
+      g->SetLocalPosition(g->localPosition() + Vector3{0.25f, -3, 0});
+      const Vector3 moved = c->position();
+      EXPECT_FALSE(same(moved, early)) << parent.name << " / " << local.name;
+      EXPECT_TRUE(same(moved, c->localToWorldMatrix().GetPosition())) << parent.name << " / " << local.name;
+      const Vector3 root = g->position();
+      EXPECT_TRUE(same(root, g->localToWorldMatrix().GetPosition())) << parent.name << " / " << local.name;
+      Object::DestroyImmediate(g->sceneObject());
+    }
+  }
+}
+
 TEST_F(TransformTest, ReparentingKeepsWorldPlacementOrLocalValues) {
   for (const ParentCase& c : kParents) {
     Transform* a = Make("a");

@@ -111,7 +111,9 @@ bool StoreFileWriter::Insert(const tablecodec::TableCodec& table, std::int64_t o
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
   if (rc != SQLITE_DONE) {
-    const bool repeated = sqlite3_extended_errcode(impl_->db) == SQLITE_CONSTRAINT_UNIQUE;
+    const int why = sqlite3_extended_errcode(impl_->db);
+    // An integer key is the table's primary key; other keys have a unique index.
+    const bool repeated = why == SQLITE_CONSTRAINT_UNIQUE || why == SQLITE_CONSTRAINT_PRIMARYKEY;
     return Fail(error, table.className + ": " +
                            (repeated ? std::string("a second row with the same key") : sqlite3_errmsg(impl_->db)));
   }

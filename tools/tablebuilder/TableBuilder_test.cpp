@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "data/store/GameDB.h"
 #include "data/store/LegacyStringHash.h"
@@ -11,6 +14,7 @@
 #include "data/strings/GameStringData_Kor.h"
 #include "data/strings/ScenarioStringData.h"
 #include "data/tables/GameBanTextData.h"
+#include "data/tables/GameEmotionData.h"
 #include "engine/io/Paths.h"
 #include "engine/testing/LogCapture.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -59,6 +63,58 @@ TEST(TableBuilder, ARepeatedKeyIsRefusedAndNoFileIsLeft) {
   EXPECT_FALSE(builder.Write(dir, {}, &error));
   EXPECT_EQ(error, "GameStringData_Eng row 1: GameStringData_Eng: a second row with the same key");
   EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
+// The integer of the first row of `sql` on the table file (-1 without one).
+std::int64_t FileNumber(const std::filesystem::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  std::int64_t value = -1;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+      value = sqlite3_column_int64(stmt, 0);
+    }
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close_v2(db);
+  return value;
+}
+
+TEST(TableBuilder, AnIntegerKeyHoldsTheRowsWhichStillComeInSourceOrder) {
+  FixtureTables tables;
+  tables.Add("GameEmotionData", R"([{"key": 30, "emotionTab": "motion", "typestr01": "b"},
+                                    {"key": 10, "emotionTab": "emoticon", "typestr01": "a"},
+                                    {"key": 20, "emotionTab": "motion", "typestr01": "a"},
+                                    {"key": -5, "emotionTab": "motion", "typestr01": "c"}])")
+      .Open();
+  // The rows are stored under their key (the table's own row ids), not
+  // under their place in the source.
+  const auto file = tables.Dir() / TableBuilder::FileName(DB_FILE_TYPE::EMOTION_DATA);
+  EXPECT_EQ(FileNumber(file, R"(SELECT count(*) FROM "GameEmotionData" WHERE rowid = "key")"), 4);
+  EXPECT_EQ(FileNumber(file, R"(SELECT ord FROM "GameEmotionData" WHERE "key" = 20)"), 2);
+
+  for (const int key : {30, 10, 20, -5}) {
+    std::shared_ptr<GameEmotionData> row;
+    ASSERT_TRUE(GameDB::Find(key, row)) << key;
+    EXPECT_EQ(row->key, key);
+  }
+  std::shared_ptr<GameEmotionData> none;
+  EXPECT_FALSE(GameDB::Find(0, none));
+  // Rows found through another column's index come in source order.
+  std::vector<std::shared_ptr<GameEmotionData>> motions;
+  ASSERT_TRUE(GameDB::Finds_EmotionTab("motion", motions));
+  ASSERT_EQ(motions.size(), 3u);
+  EXPECT_EQ(motions[0]->key, 30);
+  EXPECT_EQ(motions[1]->key, 20);
+  EXPECT_EQ(motions[2]->key, -5);
+  std::shared_ptr<GameEmotionData> first;
+  ASSERT_TRUE(GameDB::Find_TypeStr01("a", first));
+  EXPECT_EQ(first->key, 10);
+}
+
+TEST(TableBuilder, ARepeatedIntegerKeyIsRefused) {
+  EXPECT_EQ(BuildError("GameBanTextData", R"([{"key": 7, "text": "a"}, {"key": 7, "text": "b"}])"),
+            "GameBanTextData row 1: GameBanTextData: a second row with the same key");
 }
 
 TEST(TableBuilder, KeyTextsOfHashedKeysAreStoredAsTheirHash) {

@@ -36,6 +36,11 @@ void WriteRawTable(const std::filesystem::path& dir, std::string_view className,
     // A file from elsewhere may repeat a key; the table builder never writes one.
     const std::size_t at = codec.createSql.find(" CREATE UNIQUE INDEX");
     if (at != std::string::npos) codec.createSql.resize(at);
+    // Nor may an integer key be the rows' own id then: the rows are kept by
+    // their source order instead, the key a column like any other.
+    const std::string keyed = " INTEGER PRIMARY KEY, ord INTEGER NOT NULL";
+    const std::size_t key = codec.createSql.find(keyed);
+    if (key != std::string::npos) codec.createSql.replace(key, keyed.size(), " INTEGER, ord INTEGER PRIMARY KEY");
     codec.uniques.clear();
   }
   tablebuilder::StoreFileWriter writer;

@@ -91,8 +91,8 @@ void Physics2DScene::Order() {
 }
 
 // Active under the root (a member moved elsewhere is not the scene's).
-bool Physics2DScene::Holds(const engine::Component& member) const {
-  return member.sceneObject()->activeInHierarchy() && member.transform()->IsChildOf(transform());
+bool Physics2DScene::Holds(const engine::Component& member, const engine::Transform* root) {
+  return member.sceneObject()->activeInHierarchy() && member.transform()->IsChildOf(root);
 }
 
 void Physics2DScene::Step(float dt) {
@@ -100,10 +100,11 @@ void Physics2DScene::Step(float dt) {
   if (unordered_) Order();
   std::erase_if(boxes_, [](const engine::Ref<BoxCollider2D>& b) { return !b; });
   std::erase_if(bodies_, [](const engine::Ref<Rigidbody2D>& b) { return !b; });
+  const engine::Transform* root = transform();
   std::vector<BoxCollider2D*>& all = stepBoxes_;
   all.clear();
   for (BoxCollider2D* box : boxes_) {
-    if (Holds(*box)) all.push_back(box);
+    if (Holds(*box, root)) all.push_back(box);
   }
   std::vector<Pair>& touching = stepTouching_;
   touching.clear();
@@ -111,7 +112,7 @@ void Physics2DScene::Step(float dt) {
   std::vector<Rigidbody2D*>& bodies = stepBodies_;
   bodies.assign(bodies_.begin(), bodies_.end());
   for (Rigidbody2D* body : bodies) {
-    if (!Holds(*body) || body->IsDestroying() || body->sceneObject()->IsDestroying()) continue;
+    if (!Holds(*body, root) || body->IsDestroying() || body->sceneObject()->IsDestroying()) continue;
     body->velocity.y -= gravity * body->gravityScale * dt;
     engine::Transform* t = body->transform();
     const engine::Vector3 p = t->position();
@@ -119,13 +120,17 @@ void Physics2DScene::Step(float dt) {
     const engine::SceneObject* own = body->sceneObject();
     for (BoxCollider2D* m : all) {
       if (m->sceneObject() != own) continue;  // the body's own boxes
-      // The box's centre, found again once a touch moved things.
+      // The box's centre and whether it takes part, found again once a
+      // touch moved things or told behaviours (nothing else changes them).
       engine::Vector2 centre = m->Centre();
+      bool usable = Usable(m);
       for (BoxCollider2D* o : all) {
-        if (o->sceneObject() == own || !Usable(m) || !Usable(o)) continue;
+        if (!usable) break;
+        if (o->sceneObject() == own || !Usable(o)) continue;
         if (!Touch(*body, *m, centre, *o, touching)) continue;
         if (body->IsDestroying()) break;
         centre = m->Centre();
+        usable = Usable(m);
       }
     }
   }

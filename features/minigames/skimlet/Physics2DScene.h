@@ -40,7 +40,7 @@ class Physics2DScene : public engine::Behaviour {
   void FixedUpdate() override;
   void FindMembers();
   void Order();
-  bool Holds(const engine::Component& member) const;
+  static bool Holds(const engine::Component& member, const engine::Transform* root);
   // Tests the body's box `mine` (centred at `centre`) against `other`;
   // whether anything was done (a push or a report, after which positions
   // may have changed).
