@@ -144,7 +144,9 @@ void UIPictorialSkillDetailPanel::SetNextLevel(int skillKey, int level) {
   const bool second = next->pointValue02 != 0;
   if (second) {
     PictorialBookParts::LoadSpriteInto(GetInstanceID(), ItemIcon(next->pointValue02), _secondIcon);
-    // The second cost is red against the item it names.
+    // The second cost is red against the item it names, the item the
+    // upgrade itself checks: measured against another item the colour would
+    // call a cost paid that the upgrade then refuses, or the reverse.
     Amount(_secondAmount, next->pointValue03, next->pointValue02);
   }
   ShowImage(_secondIcon, second);

@@ -413,6 +413,10 @@ void UIViewDetailInformation::OnFeedAnswer(const KVNF::sc_summoned_monster_item_
   if (UIServantManagementPanel::IsOpened()) {
     if (UI::Util::Particle::ParticleAsync* effect = UIServantManagementPanel::Get()->FoodUseEffect()) effect->Play();
   }
-  const std::array<std::int32_t, 1> keys{reply.actor_key()};
+  // The details asked for are the servant shown now: their answer selects
+  // the servant it names, so asking for the one fed would take the player
+  // back to it after they chose another while the feed was on its way.
+  const std::shared_ptr<DataInformation> shown = Main::SelectServant();
+  const std::array<std::int32_t, 1> keys{shown ? shown->ActorKey : reply.actor_key()};
   Main::SendServantDetails(nullptr, keys);
 }

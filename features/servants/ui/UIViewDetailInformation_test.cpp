@@ -61,7 +61,10 @@ class UIViewDetailInformationViewTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    tables.Add("GameActorData", R"([{"key": 7, "stringKey": "wolf"}])")
+    tables.Add("GameActorData", R"([{"key": 7, "stringKey": "wolf"}, {"key": 8, "stringKey": "fox"}])")
+        .Add("GameItemData", R"([{"Key": 9001, "stringIdx": "meat", "sort": "etc", "itemtype": "summonFoodExp",
+                                   "rarity": "normal", "stackMax": 999, "foodExp_Key": 1}])")
+        .Add("GameFoodExpData", R"([{"key": 1, "exp": 50}])")
         .Add("GameStateViewData",
              R"([{"key": 10002, "stat": "sm_atk", "groupID": 1, "isHide": 1, "viewOrder": 1, "stateNameString": "atk",
                   "stateDescString": "atk_desc"},
@@ -80,6 +83,11 @@ class UIViewDetailInformationViewTest : public engine::testing::EngineTest {
     EngineTest::TearDown();
   }
   float Count() const { return view->_countSlider->value(); }
+  void Select(std::int32_t actorKey) {
+    KVNF::sc_get_summoned_monster_stats_res res;
+    res.add_monsterinfos()->mutable_data()->set_actor_key(actorKey);
+    bed->Deliver(res);
+  }
 
   tablebuilder::FixtureTables tables;
   std::unique_ptr<ServantTestBed> bed;
@@ -110,6 +118,32 @@ TEST_F(UIViewDetailInformationViewTest, ATapStepsByOneAndAHeldButtonOnlyOnceTheS
   EXPECT_FLOAT_EQ(Count(), 5);
   view->OnHoldCount(-1, 4.0f);
   EXPECT_FLOAT_EQ(Count(), 3);
+}
+
+TEST_F(UIViewDetailInformationViewTest, AFeedAnswerAsksForTheServantShownNowNotTheOneFedBefore) {
+  actors.SetControlActor(1);
+  actors.controlActorLevel = 10;
+  auto food = std::make_shared<KVNF::InvenItem>();
+  food->mutable_item()->set_id(501);
+  food->mutable_item()->set_key(9001);
+  food->mutable_item()->set_count(5);
+  bed->items.invenLists[2].push_back(food);
+  Select(7);
+  view->Refresh();
+  view->OnClickConfirm();
+  const auto fed = bed->connector.SentOf<KVNF::cs_summoned_monster_item_use_req>();
+  ASSERT_EQ(fed.size(), 1u);
+  EXPECT_EQ(fed[0]->actor_key(), 7);
+  EXPECT_EQ(fed[0]->item_key(), 9001);
+  Select(8);  // the player picks another servant while the feed is on its way
+  KVNF::sc_summoned_monster_item_use_res answer;
+  answer.set_actor_key(7);
+  answer.set_level(2);
+  bed->Deliver(answer);
+  const auto asked = bed->connector.SentOf<KVNF::cs_get_summoned_monster_stats_req>();
+  ASSERT_FALSE(asked.empty());
+  ASSERT_EQ(asked.back()->actor_keys_size(), 1);
+  EXPECT_EQ(asked.back()->actor_keys(0), 8) << "the servant shown stays the one chosen";
 }
 
 TEST_F(UIViewDetailInformationViewTest, TheMovingItemButtonShowsWhenItsCallerAsksAndRunsItsAction) {
@@ -189,7 +223,10 @@ class UIViewDetailInformationFusionTest : public widgets_test::WidgetsTestBed {
  protected:
   void SetUp() override {
     WidgetsTestBed::SetUp();
-    tables.Add("GameActorData", R"([{"key": 7, "stringKey": "wolf"}])")
+    tables.Add("GameActorData", R"([{"key": 7, "stringKey": "wolf"}, {"key": 8, "stringKey": "fox"}])")
+        .Add("GameItemData", R"([{"Key": 9001, "stringIdx": "meat", "sort": "etc", "itemtype": "summonFoodExp",
+                                   "rarity": "normal", "stackMax": 999, "foodExp_Key": 1}])")
+        .Add("GameFoodExpData", R"([{"key": 1, "exp": 50}])")
         .Add("GameStateViewData", R"([{"key": 10002, "stat": "sm_atk", "groupID": 1, "isHide": 1, "viewOrder": 1,
                                        "stateNameString": "atk", "stateDescString": "atk_desc"}])")
         .Open();
