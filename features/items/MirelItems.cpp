@@ -121,7 +121,8 @@ MirelItems::MirelItems()
   };
   manager_.onRemoveItem = [this](std::int64_t id) { fastEquip_.OnRemoveItemEvent(id); };
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start =
-                                                                 [] {
+                                                                 [this] {
+                                                                   fastEquip_.Listen();
                                                                    MirelDropItem::Init();
                                                                    MirelItemTrail::Init();
                                                                  },

@@ -68,11 +68,12 @@ double MirelFastEquipPopup::ItemLevel(const KVNFCopyClass::InvenItem& item) {
 
 void MirelFastEquipPopup::Clear() {
   if (UIFastEquipPopup* view = UIFastEquipPopup::Get()) view->Hide();
+  listening_ = false;
   _lstEquipItemData.clear();
 }
 
 void MirelFastEquipPopup::OnAddedItemEvent(int invenType, const KVNF::InvenItem& invenItem) {
-  if (invenType != kCharInven || invenItem.equipped()) return;
+  if (!listening_ || invenType != kCharInven || invenItem.equipped()) return;
   if (IsEnable) {
     DoCheckItem(items_.GetItem(InvenType::CharInven, invenItem.item().id()));
   } else if (IsContainProllogueGainItems(invenItem.item().key())) {
@@ -81,7 +82,7 @@ void MirelFastEquipPopup::OnAddedItemEvent(int invenType, const KVNF::InvenItem&
 }
 
 void MirelFastEquipPopup::OnUpdatedItemEvent(int invenType, const KVNF::InvenItem& invenItem) {
-  if (invenType == kCharInven && invenItem.equipped()) RemoveEquipedItem(invenItem.item().id());
+  if (listening_ && invenType == kCharInven && invenItem.equipped()) RemoveEquipedItem(invenItem.item().id());
 }
 
 void MirelFastEquipPopup::RemoveEquipedItem(std::int64_t id) {

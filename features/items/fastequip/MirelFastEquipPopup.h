@@ -54,11 +54,18 @@ class MirelFastEquipPopup {
   MirelFastEquipPopup(const MirelFastEquipPopup&) = delete;
   MirelFastEquipPopup& operator=(const MirelFastEquipPopup&) = delete;
 
-  // Hides the popup and empties the queue (the play scene ends).
+  // Hides the popup, stops following the item events and empties the queue
+  // (the play scene ends).
   void Clear();
+  // Follows the item events again (the next play scene starts); a new model
+  // follows them from the start.
+  void Listen() { listening_ = true; }
+  bool IsListening() const { return listening_; }
   void OnAddedItemEvent(int invenType, const KVNF::InvenItem& invenItem);
   void OnUpdatedItemEvent(int invenType, const KVNF::InvenItem& invenItem);
-  void OnRemoveItemEvent(std::int64_t itemId) { RemoveEquipedItem(itemId); }
+  void OnRemoveItemEvent(std::int64_t itemId) {
+    if (listening_) RemoveEquipedItem(itemId);
+  }
   void RemoveEquipedItem(std::int64_t id);
   void DoCheckItem(const std::shared_ptr<KVNFCopyClass::InvenItem>& gainItem);
   // A newly learned skill the current weapon can use goes to the front of
@@ -91,6 +98,7 @@ class MirelFastEquipPopup {
   std::vector<EquipItemData> _lstEquipItemData;
   std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> _lstEquippedItem;
   float _updateDelayTick = 0.0f;
+  bool listening_ = true;
   int _fastEquipTytorialKey = -1;
   std::vector<int> _prollogueGainItems;
   // The queue observes the popup's hiding for as long as it lives.

@@ -193,6 +193,19 @@ TEST_F(FastEquip, OnlyItemsThatBeatWhatTheyWouldDisplaceAreQueued) {
   EXPECT_EQ(Queued().size(), 2u);
 }
 
+TEST_F(FastEquip, AfterThePlaySceneEndsGainedItemsWaitForTheNextOne) {
+  Gain(Gear(5, kRing, 10));
+  model.Clear();
+  EXPECT_FALSE(model.IsListening());
+  Gain(Gear(6, kRing, 20));  // between play scenes: no offer
+  Run(1.0f);
+  EXPECT_TRUE(Queued().empty());
+  EXPECT_EQ(ShownId(), 0);
+  model.Listen();
+  Gain(Gear(7, kRing, 30));
+  EXPECT_EQ(Queued(), std::vector<std::int64_t>{7});
+}
+
 TEST_F(FastEquip, TheQueueShowsOneOfferAtATimeWithItsCountdown) {
   Gain(Gear(5, kRing, 10));
   Run(0.4f);

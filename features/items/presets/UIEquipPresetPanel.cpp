@@ -259,7 +259,12 @@ void UIEquipPresetPanel::SetChangeEqquipSlot(UIInvenItem* widget) {
   }
   if (!item) return;
   TooltipsFace& tooltips = TooltipsFace::Get();
-  if (_showToolTipPosition.SqrMagnitude() >= 1e-10f) tooltips.SetTooltipPosition(_showToolTipPosition);
+  // The panel's own position, else the holder's default one. The holder's
+  // default belongs to the screen shown, so it is put back once the tooltip
+  // has taken the panel's.
+  const bool ownPosition = _showToolTipPosition.SqrMagnitude() >= 1e-10f;
+  const engine::Vector3 holderPosition = tooltips.TooltipPosition();
+  if (ownPosition) tooltips.SetTooltipPosition(_showToolTipPosition);
   engine::Ref<UIEquipPresetPanel> self(this);
   const EquipmentMode mode = item->IsCostumeEquip() ? EquipmentMode::LOOK : EquipmentMode::NORMAL;
   ItemIconTooltipRequest request;
@@ -285,6 +290,12 @@ void UIEquipPresetPanel::SetChangeEqquipSlot(UIInvenItem* widget) {
   if (_useType == PresetType::INVENTORY || _useType == PresetType::STORAGE)
     request.extraInsideObjects.emplace_back(widget->sceneObject());
   tooltips.ShowItemIconTwinTooltip(request);
+  if (!ownPosition) return;
+  if (holderPosition.SqrMagnitude() < 1e-10f) {
+    tooltips.ClearTooltipPosition();
+  } else {
+    tooltips.SetTooltipPosition(holderPosition);
+  }
 }
 
 // The buttons of the screen the panel serves: equip in the inventory; in

@@ -174,6 +174,27 @@ TEST_F(EquipPresetPanel, TheInventoryPanelShowsTheNormalAndLookEquipmentAndOpens
   EXPECT_FALSE(View(0)->Slot(1)->isOn());
 }
 
+// The panel's own tooltip position places its tooltip and leaves the
+// holder's default position, which belongs to the screen shown, as it was.
+TEST_F(EquipPresetPanel, ATouchedSlotsTooltipTakesThePanelsPositionAndKeepsTheHoldersDefault) {
+  Make(PresetType::INVENTORY);
+  tooltips.SetTooltipPosition({5, 6, 0});
+  panel->SetTooltipPosition({100, 200, 0});
+  TouchView(0);
+  View(0)->Slot(1)->SetisOn(true);
+  input.Release();
+  ASSERT_TRUE(tooltips.Has("ShowItemIconTwinTooltip(1,0)"));
+  EXPECT_TRUE(tooltips.Has("SetTooltipPosition(100,200,0)"));
+  EXPECT_EQ(tooltips.TooltipPosition(), (engine::Vector3{5, 6, 0}));
+
+  tooltips.ClearTooltipPosition();
+  View(0)->Slot(1)->SetisOn(false);
+  TouchView(0);
+  View(0)->Slot(1)->SetisOn(true);
+  input.Release();
+  EXPECT_FALSE(tooltips.position.has_value()) << "no default stays behind";
+}
+
 // A touched slot's tooltip hands its lock changes and its right panel's
 // buttons to the owner's hooks, and offers the buttons of the screen shown:
 // in the enchant screens the lock (closing the tooltip) and the choice, not

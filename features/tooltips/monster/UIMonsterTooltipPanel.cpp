@@ -190,14 +190,22 @@ void UIMonsterTooltipPanel::OnDropInfoRes(const KVNF::sc_drop_info_res& res) {
 void UIMonsterTooltipPanel::SetWeaponTypeIcon(const std::string& klass) {
   engine::Image* image = MonsterTypeIcon.Get();
   if (!image) return;
-  image->SetSprite(nullptr);
+  // The loaded pictures are held until they are replaced.
+  const auto replace = [](engine::Image& icon, engine::Sprite* sprite) {
+    engine::Sprite* previous = icon.sprite();
+    icon.SetSprite(sprite);
+    if (previous && previous != sprite) MirelAddressables::ReleaseAsset(previous);
+  };
+  replace(*image, nullptr);
   const engine::Ref<engine::Image> target(image);
   for (const auto& row : GameSkillWeaponType::FindAll(NullableString(klass))) {
     if (!row) continue;
     MirelAddressables::LoadAssetAsync<engine::Sprite>(sceneObject()->GetInstanceID(), row->GetIconPath(),
-                                                      [target](engine::Sprite* sprite) {
+                                                      [target, replace](engine::Sprite* sprite) {
                                                         if (engine::Image* icon = target.Get(); icon && sprite) {
-                                                          icon->SetSprite(sprite);
+                                                          replace(*icon, sprite);
+                                                        } else if (sprite) {
+                                                          MirelAddressables::ReleaseAsset(sprite);
                                                         }
                                                       });
   }

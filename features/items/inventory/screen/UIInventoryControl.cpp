@@ -533,7 +533,10 @@ void UIInventoryControl::OnResponseChangeItemList(const KVNF::sc_management_item
   // A used item's count comes with the bag's push, which the list follows.
   if (res.action() == static_cast<int>(ChangeAction::Use)) return;
   if (res.action() == static_cast<int>(ChangeAction::IncreaseCapacity)) {
-    if (res.inven_size() < 0) {
+    // A refused purchase carries no size (0): the bag keeps the slots it has.
+    if (res.result() != 0) {
+      engine::Log::Warning(kTag, "a slot purchase was refused with {}", res.result());
+    } else if (res.inven_size() < 0) {
       engine::Log::Warning(kTag, "a bag size of {} is refused", res.inven_size());
     } else if (itemModel_) {
       itemModel_->SetItemCapacity(InvenType::CharInven, res.inven_size());

@@ -281,12 +281,25 @@ TEST_F(InventoryScreen, ASlotOverflowAnswerSaysTheBagIsFull) {
   List().OnResponseChangeItemList(res);
   EXPECT_TRUE(hud.Has("OpenTopMessageByKey(UI_invenslot)"));
   res.set_action(static_cast<int>(Define::Inventory::ChangeAction::IncreaseCapacity));
+  res.set_result(0);
   res.set_inven_size(70);
   List().OnResponseChangeItemList(res);
   EXPECT_EQ(manager.GetItemCapacity(InvenType::CharInven), 70);
   res.set_inven_size(-5);  // refused and logged
   List().OnResponseChangeItemList(res);
   EXPECT_EQ(manager.GetItemCapacity(InvenType::CharInven), 70);
+}
+
+// A purchase the server refused answers without a size: the bag keeps its
+// slots rather than dropping to none (and showing itself full).
+TEST_F(InventoryScreen, ARefusedSlotPurchaseKeepsTheBagsSlots) {
+  panel->OnShow(nullptr, {});
+  manager.SetItemCapacity(InvenType::CharInven, 60);
+  KVNF::sc_management_item_change_res res;
+  res.set_action(static_cast<int>(Define::Inventory::ChangeAction::IncreaseCapacity));
+  res.set_result(1);
+  List().OnResponseChangeItemList(res);
+  EXPECT_EQ(manager.GetItemCapacity(InvenType::CharInven), 60);
 }
 
 // A refused disassembly shows no result and keeps the selection; a taken
