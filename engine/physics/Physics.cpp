@@ -4,12 +4,15 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/WorldPlacementChanges.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/TriggerPairs.h"
 
 namespace engine {
@@ -21,9 +24,15 @@ namespace {
 // What a cast reads of every collider comes first, so that the list of
 // them is read straight through.
 struct KeptBounds {
+  // The classes whose shape a cast tests without a call (HasKeptShape): a
+  // collider of exactly one of them (a subclass may test its shape its own
+  // way). A call per collider in the cast's loop cost a cast over a scene of
+  // boxes about a fifth of its time.
+  enum class Kind : std::uint8_t { Other, Box, Sphere };
   // A registered collider is alive: the lifecycle disables (and so
   // unregisters) every enabled collider before it destroys it.
   Collider* collider = nullptr;
+  Kind kind = Kind::Other;
   Collider::ShapeKey key;
   Vector3 lo, hi;
   bool valid = false;
@@ -71,6 +80,10 @@ void Keep(KeptBounds& k, const Collider& c) {
   k.transform = t;
   k.version = t->worldVersion();
   k.key = c.shapeKey();
+  const std::type_info& type = typeid(c);
+  k.kind = type == typeid(BoxCollider)      ? KeptBounds::Kind::Box
+           : type == typeid(SphereCollider) ? KeptBounds::Kind::Sphere
+                                            : KeptBounds::Kind::Other;
   const Vector3 lo = b.min(), hi = b.max();
   const float far = std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(lo.z), std::fabs(hi.x), std::fabs(hi.y),
                               std::fabs(hi.z)});
@@ -78,6 +91,21 @@ void Keep(KeptBounds& k, const Collider& c) {
   k.lo = lo - Vector3(margin, margin, margin);
   k.hi = hi + Vector3(margin, margin, margin);
   k.valid = true;
+}
+
+// Whether the collider still has the shape its kept bounds were made from:
+// its own HasShape, called straight (and so inlined) for the kinds the entry
+// names.
+[[gnu::always_inline]] inline bool HasKeptShape(const KeptBounds& k) {
+  switch (k.kind) {
+    case KeptBounds::Kind::Box:
+      return static_cast<const BoxCollider*>(k.collider)->BoxCollider::HasShape(k.key);
+    case KeptBounds::Kind::Sphere:
+      return static_cast<const SphereCollider*>(k.collider)->SphereCollider::HasShape(k.key);
+    case KeptBounds::Kind::Other:
+      break;
+  }
+  return k.collider->HasShape(k.key);
 }
 
 // How many colliders ahead a cast asks for a collider's memory.
@@ -207,7 +235,7 @@ void Physics::ForEachHit(const Vector3& origin, const Vector3& direction, float 
     }
     KeptBounds& k = w.kept[i];
     Collider* c = k.collider;
-    if (!k.valid || !c->HasShape(k.key) ||
+    if (!k.valid || !HasKeptShape(k) ||
         (moved && (c->transform() != k.transform || k.transform->worldVersion() != k.version)))
       Keep(k, *c);
     if (sweep.Misses(k) || !w.colliders[i] || !Passes(c, layerMask, triggers)) continue;
