@@ -11,7 +11,10 @@
 #include "engine/core/Transform.h"
 #include "engine/core/WorldPlacementChanges.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TriggerPairs.h"
 
@@ -28,7 +31,7 @@ struct KeptBounds {
   // collider of exactly one of them (a subclass may test its shape its own
   // way). A call per collider in the cast's loop cost a cast over a scene of
   // boxes about a fifth of its time.
-  enum class Kind : std::uint8_t { Other, Box, Sphere };
+  enum class Kind : std::uint8_t { Other, Box, Sphere, Capsule, Controller, Mesh };
   // A registered collider is alive: the lifecycle disables (and so
   // unregisters) every enabled collider before it destroys it.
   Collider* collider = nullptr;
@@ -74,16 +77,24 @@ bool Passes(const Collider* c, int layerMask, QueryTriggerInteraction triggers) 
   return !c->isTrigger || triggers == QueryTriggerInteraction::Collide;
 }
 
+KeptBounds::Kind KindOf(const Collider& c) {
+  using Kind = KeptBounds::Kind;
+  const std::type_info& type = typeid(c);
+  if (type == typeid(BoxCollider)) return Kind::Box;
+  if (type == typeid(SphereCollider)) return Kind::Sphere;
+  if (type == typeid(CapsuleCollider)) return Kind::Capsule;
+  if (type == typeid(CharacterController)) return Kind::Controller;
+  if (type == typeid(MeshCollider)) return Kind::Mesh;
+  return Kind::Other;
+}
+
 void Keep(KeptBounds& k, const Collider& c) {
   const Bounds b = c.bounds();
   const Transform* t = c.transform();
   k.transform = t;
   k.version = t->worldVersion();
   k.key = c.shapeKey();
-  const std::type_info& type = typeid(c);
-  k.kind = type == typeid(BoxCollider)      ? KeptBounds::Kind::Box
-           : type == typeid(SphereCollider) ? KeptBounds::Kind::Sphere
-                                            : KeptBounds::Kind::Other;
+  k.kind = KindOf(c);
   const Vector3 lo = b.min(), hi = b.max();
   const float far = std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(lo.z), std::fabs(hi.x), std::fabs(hi.y),
                               std::fabs(hi.z)});
@@ -93,18 +104,22 @@ void Keep(KeptBounds& k, const Collider& c) {
   k.valid = true;
 }
 
-// Whether the collider still has the shape its kept bounds were made from:
-// its own HasShape, called straight (and so inlined) for the kinds the entry
-// names.
+// T's own HasShape, named (so inlined, without the table) for a collider
+// of exactly class T.
+template <class T>
+[[gnu::always_inline]] inline bool HasShapeOf(const KeptBounds& k) {
+  return static_cast<const T*>(k.collider)->T::HasShape(k.key);
+}
+
+// Whether the collider still has the shape its kept bounds were made from.
 [[gnu::always_inline]] inline bool HasKeptShape(const KeptBounds& k) {
-  switch (k.kind) {
-    case KeptBounds::Kind::Box:
-      return static_cast<const BoxCollider*>(k.collider)->BoxCollider::HasShape(k.key);
-    case KeptBounds::Kind::Sphere:
-      return static_cast<const SphereCollider*>(k.collider)->SphereCollider::HasShape(k.key);
-    case KeptBounds::Kind::Other:
-      break;
-  }
+  // Tests in a row, not a switch: a table jump is an indirect branch too.
+  using Kind = KeptBounds::Kind;
+  if (k.kind == Kind::Box) return HasShapeOf<BoxCollider>(k);
+  if (k.kind == Kind::Sphere) return HasShapeOf<SphereCollider>(k);
+  if (k.kind == Kind::Capsule) return HasShapeOf<CapsuleCollider>(k);
+  if (k.kind == Kind::Controller) return HasShapeOf<CharacterController>(k);
+  if (k.kind == Kind::Mesh) return HasShapeOf<MeshCollider>(k);
   return k.collider->HasShape(k.key);
 }
 
