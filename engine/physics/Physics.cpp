@@ -4,12 +4,18 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/WorldPlacementChanges.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/TriggerPairs.h"
 
 namespace engine {
@@ -21,9 +27,15 @@ namespace {
 // What a cast reads of every collider comes first, so that the list of
 // them is read straight through.
 struct KeptBounds {
+  // The classes whose shape a cast tests without a call (HasKeptShape): a
+  // collider of exactly one of them (a subclass may test its shape its own
+  // way). A call per collider in the cast's loop cost a cast over a scene of
+  // boxes about a fifth of its time.
+  enum class Kind : std::uint8_t { Other, Box, Sphere, Capsule, Controller, Mesh };
   // A registered collider is alive: the lifecycle disables (and so
   // unregisters) every enabled collider before it destroys it.
   Collider* collider = nullptr;
+  Kind kind = Kind::Other;
   Collider::ShapeKey key;
   Vector3 lo, hi;
   bool valid = false;
@@ -65,12 +77,24 @@ bool Passes(const Collider* c, int layerMask, QueryTriggerInteraction triggers) 
   return !c->isTrigger || triggers == QueryTriggerInteraction::Collide;
 }
 
+KeptBounds::Kind KindOf(const Collider& c) {
+  using Kind = KeptBounds::Kind;
+  const std::type_info& type = typeid(c);
+  if (type == typeid(BoxCollider)) return Kind::Box;
+  if (type == typeid(SphereCollider)) return Kind::Sphere;
+  if (type == typeid(CapsuleCollider)) return Kind::Capsule;
+  if (type == typeid(CharacterController)) return Kind::Controller;
+  if (type == typeid(MeshCollider)) return Kind::Mesh;
+  return Kind::Other;
+}
+
 void Keep(KeptBounds& k, const Collider& c) {
   const Bounds b = c.bounds();
   const Transform* t = c.transform();
   k.transform = t;
   k.version = t->worldVersion();
   k.key = c.shapeKey();
+  k.kind = KindOf(c);
   const Vector3 lo = b.min(), hi = b.max();
   const float far = std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(lo.z), std::fabs(hi.x), std::fabs(hi.y),
                               std::fabs(hi.z)});
@@ -78,6 +102,25 @@ void Keep(KeptBounds& k, const Collider& c) {
   k.lo = lo - Vector3(margin, margin, margin);
   k.hi = hi + Vector3(margin, margin, margin);
   k.valid = true;
+}
+
+// T's own HasShape, named (so inlined, without the table) for a collider
+// of exactly class T.
+template <class T>
+[[gnu::always_inline]] inline bool HasShapeOf(const KeptBounds& k) {
+  return static_cast<const T*>(k.collider)->T::HasShape(k.key);
+}
+
+// Whether the collider still has the shape its kept bounds were made from.
+[[gnu::always_inline]] inline bool HasKeptShape(const KeptBounds& k) {
+  // Tests in a row, not a switch: a table jump is an indirect branch too.
+  using Kind = KeptBounds::Kind;
+  if (k.kind == Kind::Box) return HasShapeOf<BoxCollider>(k);
+  if (k.kind == Kind::Sphere) return HasShapeOf<SphereCollider>(k);
+  if (k.kind == Kind::Capsule) return HasShapeOf<CapsuleCollider>(k);
+  if (k.kind == Kind::Controller) return HasShapeOf<CharacterController>(k);
+  if (k.kind == Kind::Mesh) return HasShapeOf<MeshCollider>(k);
+  return k.collider->HasShape(k.key);
 }
 
 // How many colliders ahead a cast asks for a collider's memory.
@@ -207,7 +250,7 @@ void Physics::ForEachHit(const Vector3& origin, const Vector3& direction, float 
     }
     KeptBounds& k = w.kept[i];
     Collider* c = k.collider;
-    if (!k.valid || !c->HasShape(k.key) ||
+    if (!k.valid || !HasKeptShape(k) ||
         (moved && (c->transform() != k.transform || k.transform->worldVersion() != k.version)))
       Keep(k, *c);
     if (sweep.Misses(k) || !w.colliders[i] || !Passes(c, layerMask, triggers)) continue;

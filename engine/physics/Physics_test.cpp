@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -161,6 +162,7 @@ TEST_F(PhysicsTest, CastsMeetEachShapeWhereItIsAfterAChangeBetweenCasts) {
   auto* box = Make<BoxCollider>("box", {0, 0, 0});
   auto* sphere = Make<SphereCollider>("sphere", {0, 0, 20});
   auto* capsule = Make<CapsuleCollider>("capsule", {0, 0, 40});
+  auto* controller = Make<CharacterController>("controller", {0, 0, 80});
   auto* mesh = Make<MeshCollider>("mesh", {0, 0, 60});
   mesh->SetTriangles({{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}}, {0, 1, 2, 0, 2, 3});
   auto* parent = SceneObject::Create("parent");
@@ -189,6 +191,11 @@ TEST_F(PhysicsTest, CastsMeetEachShapeWhereItIsAfterAChangeBetweenCasts) {
       {"capsule as made", [] {}, {0, 10, 40}, capsule, 1},
       {"capsule lengthened", [&] { capsule->height = 6; }, {0, 10, 40}, capsule, 3},
       {"capsule laid along x", [&] { capsule->direction = 0; }, {2.8f, 10, 40}, capsule, 0.4f},
+      {"controller as made", [] {}, {0, 10, 80}, controller, 1},
+      {"controller made taller", [&] { controller->height = 6; }, {0, 10, 80}, controller, 3},
+      {"controller's centre raised", [&] { controller->center = {0, 2, 0}; }, {0, 10, 80}, controller, 5},
+      {"controller widened", [&] { controller->radius = 2; }, {1.5f, 10, 80}, controller,
+       3 + std::sqrt(1.75f)},  // the top cap's centre at 2 + 6 / 2 - 2
       {"mesh as made", [] {}, {0.5f, 10, 60}, mesh, 0},
       {"mesh given new triangles",
        [&] { mesh->SetTriangles({{4, 2, -1}, {4, 2, 1}, {6, 2, 1}, {6, 2, -1}}, {0, 1, 2, 0, 2, 3}); }, {5, 10, 60},
