@@ -781,3 +781,46 @@ TEST_F(GuildViews, TheGrowthPopupShowsNoCostIconOfItsEarlierShowing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The choice popups name the skills as the row's detail does: the slot's
+// skill of the group's first growth level, whatever level the group has
+// grown to.
+TEST_F(GuildViews, TheSkillChoicePopupsNameTheFirstGrowthLevelsSkills) {
+  tables.reset();
+  tables = std::make_unique<tablebuilder::FixtureTables>();
+  tables->Add("GameGuildAbilityGroup",
+              R"([{"uniqueKey": "1_1", "key": 1, "group_lv": 1, "stat_01": 11, "stat_02": 12, "key_name": "grp"},
+                  {"uniqueKey": "1_2", "key": 1, "group_lv": 2, "stat_01": 21, "stat_02": 22, "key_name": "grp"}])")
+      .Add("GameSkillData", R"([{"key": 11, "skillNameString": "n11"}, {"key": 12, "skillNameString": "n12"},
+                                {"key": 21, "skillNameString": "n21"}, {"key": 22, "skillNameString": "n22"}])")
+      .Open({}, true);
+  strings.texts["n11"] = "Swift{0}";
+  strings.texts["n12"] = "Sturdy{0}";
+  strings.texts["n21"] = "Other{0}";
+  strings.texts["n22"] = "Other{0}";
+  strings.texts["guild_sysmsg_6"] = "Choose {0}?";
+  UIGuildSkillListItem* row = UIGuildSkillListItem::Build(canvas->transform());
+  Step();
+  KVNF::GuildBenefit grown;
+  grown.set_grow_level(2);
+  grown.set_select_value(0);
+  row->SetData(0, &grown, nullptr);
+
+  row->SelectSkillSlotChange(0, true);
+  UIGuildCommonPopup* popup = UIGuildCommonPopup::GetDefault();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->acSelectDescText->text(), "Choose Swift?");
+
+  grown.set_select_value(1);  // slot 0 chosen: another slot changes the choice
+  row->SetData(0, &grown, nullptr);
+  row->SelectSkillSlotChange(1, true);
+  popup = UIGuildCommonPopup::GetDefault();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->acReselectCurSkillLevelText->text(), "Swift");
+  EXPECT_EQ(popup->acReselectNextSkillLevelText->text(), "Sturdy");
+  UIGuildCommonPopup::ReleaseDefault();
+}
+
+}  // namespace

@@ -222,6 +222,9 @@ void UIGuildSkillListItem::SelectSkillSlotChange(int index, bool /*value*/) {
   if (!group) return;
   const int growth = std::max(_groupLevel, 1);
   const int clickedKey = slots[static_cast<std::size_t>(index)]->SkillKey();
+  // The popup names the skills as the row's detail does: the slot's skill
+  // of the first growth level, with its value at the group's level.
+  const auto detailKey = [this](int slot) { return GameGuildAbilityGroup::GetSkillKey(_guildLevel, slot, 1); };
   Define::Guild::GuildSkillListData data;
   data.GuildLevel = _guildLevel;
   data.SelectSkillKey = clickedKey;
@@ -235,12 +238,10 @@ void UIGuildSkillListItem::SelectSkillSlotChange(int index, bool /*value*/) {
     data.firstItemCount = group->needcount_1;
     data.secondItemKey = group->needID_2;
     data.secondItemCount = group->needcount_2;
-    message = CompositeFormat::Format(StringsFace::Text("guild_sysmsg_6"), {SkillText(clickedKey, growth)});
+    message = CompositeFormat::Format(StringsFace::Text("guild_sysmsg_6"), {SkillText(detailKey(index), growth)});
   } else {
-    const int selectedKey = slots[static_cast<std::size_t>(_selectedSlotIndex)]
-                                ? slots[static_cast<std::size_t>(_selectedSlotIndex)]->SkillKey() : -1;
-    data.ReselectLeftSkillText = SkillText(selectedKey, growth);
-    data.ReselectrightSkillText = SkillText(clickedKey, growth);
+    data.ReselectLeftSkillText = SkillText(detailKey(_selectedSlotIndex), growth);
+    data.ReselectrightSkillText = SkillText(detailKey(index), growth);
     data.firstItemKey = group->reselect_id;
     data.firstItemCount = group->reselect_count;
     message = CompositeFormat::Format(StringsFace::Text("guild_sysmsg_7"), {StringsFace::Text(group->key_name.str())});

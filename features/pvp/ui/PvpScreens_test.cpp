@@ -47,6 +47,7 @@
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPlatform.h"
@@ -57,6 +58,8 @@
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UIPopupWindow.h"
+#include "ui/framework/ContextPopupText.h"
+#include "ui/framework/ContextPopup.h"
 #include "ui/framework/testing/PopupWindowTemplates.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 #include "ui/widgets/controls/UICountryLangueageIcon.h"
@@ -66,6 +69,7 @@
 #include "ui/widgets/modelview/UIModelView.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 #include "util/DateTime.h"
+#include "util/MirelUtil.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 
@@ -860,6 +864,49 @@ TEST_F(PvpScreensTest, ARankingNumberShowsAMedalForTheFirstThreeAndTheFourthIcon
   number.Set(2);
   EXPECT_EQ(number._unrankedLabel->text(), "#120");
   engine::SceneObject::Destroy(root);
+}
+
+// The shop move's scroll button always shows its cost: nothing, in the
+// affordable colour, for a player at or below the free-move level; one
+// scroll, in the default colour, above it. The question is in the big text.
+TEST_F(PvpScreensTest, TheShopMoveShowsTheScrollCostFreeOrOne) {
+  using namespace UI::Common::PopupWindow;
+  struct Case {
+    int level;
+    std::int64_t cost;
+    engine::Color color;
+  };
+  RecordingContentRows rows;
+  ScopedFace<ContentRowsFace> rowsFace{&rows};
+  MirelUtil::ResetCaches();
+  for (const Case& c : {Case{0, 0, MirelUtil::GetPositiveCountColor()}, Case{5, 1, engine::Color(0, 0, 0, 0)}}) {
+    SCOPED_TRACE(c.level);
+    actors.SetControlActor(50);
+    actors.controlActorLevel = c.level;
+    UIPvPPanel* panel = OpenWindow();
+    ASSERT_NE(panel, nullptr);
+    panel->OnClickShop();
+    frames.Step();
+    UIPopupWindow* window = UIPopupWindow::Get();
+    ASSERT_NE(window, nullptr);
+    ContextPopup* request = window->Request();
+    ASSERT_NE(request, nullptr);
+    ASSERT_EQ(request->Contents.size(), 1u);
+    auto* text = dynamic_cast<ContextPopupText*>(request->Contents[0].get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Size, ContextPopupText::kBigSize);
+    const ContextPopupButton* scroll = nullptr;
+    for (const auto& button : request->Buttons) {
+      if (button && button->ItemKey == 7000) scroll = button.get();
+    }
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->NeedItemCount, c.cost);
+    EXPECT_TRUE(scroll->IsForceShowCount);
+    EXPECT_EQ(scroll->NeedItemCountColor, c.color);
+    window->Close();
+    frames.Step();
+  }
+  MirelUtil::ResetCaches();
 }
 
 }  // namespace

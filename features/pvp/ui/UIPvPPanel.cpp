@@ -541,11 +541,9 @@ void UIPvPPanel::OnClickShop() {
   const bool free = level && *level <= freeLevel;
   using UI::Common::PopupWindow::ContextPopupText;
   std::shared_ptr<Shortcut::Popup::UIPopupOpen> node = Shortcut::Popup::UIPopupOpen::Get();
-  if (free) {
-    node->AddContens<ContextPopupText>()->SetMiddleSize(UiParts::FormatKey("pvpUI_shopNPCscroll_free_lv", {freeLevel}));
-  } else {
-    node->AddContens<ContextPopupText>()->SetMiddleSizeByKey("pvpUI_shopNPCscroll");
-  }
+  const std::string text = free ? UiParts::FormatKey("pvpUI_shopNPCscroll_free_lv", {freeLevel})
+                                : StringsFace::Text("pvpUI_shopNPCscroll");
+  node->AddContens<ContextPopupText>()->Set(text, ContextPopupText::kBigSize);
   engine::Ref<UIPvPPanel> self(this);
   using ButtonType = Shortcut::Popup::UIPopupOpen::ButtonType;
   node->AddButton(ButtonType::Cancel)
@@ -558,7 +556,9 @@ void UIPvPPanel::OnClickShop() {
         if (UIPvPPanel* panel = self.Get()) panel->Move(2);
       })
       ->SetTextByKey("map_move_scroll_btn")
-      ->SetUseItem(kFastMoveItem, free ? 0 : 1);
+      // A free move shows its zero cost as affordable; the count shows either way.
+      ->SetUseItem(kFastMoveItem, free ? 0 : 1, free ? MirelUtil::GetPositiveCountColor() : engine::Color(0, 0, 0, 0),
+                   true);
   node->Execute();
 }
 
