@@ -349,6 +349,9 @@ void MirelWorldMap::BindIconLayer() {
   displays.hideByContainGuid = [](const std::string& text) {
     if (UIWorldmapCommunityIcon* layer = IconLayer()) layer->HideByContainGuid(text);
   };
+  displays.hideQuestMarkers = [](const std::string& questId) {
+    if (UIWorldmapCommunityIcon* layer = IconLayer()) layer->HideQuestMarkers(questId);
+  };
   displays.setSummaryCommunityIconUI = [](int towerKey, WorldmapIconType type, bool show) {
     if (UIWorldmapPanel* panel = Panel()) panel->SetSummaryCommunityIconUI(towerKey, type, show);
   };

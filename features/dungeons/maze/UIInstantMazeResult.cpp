@@ -120,6 +120,10 @@ void UIInstantMazeResult::SetWin(const KVNF::PCControlInstanceDungeon_Result& re
 
 void UIInstantMazeResult::SetRankInfo(const KVNF::PCControlInstanceDungeon_PCRnakInfo* rankInfo) {
   _rankGainMark->SetActive(false);
+  // A rank is a place (1 is the best), so places gained are the previous
+  // place minus the new one; taking the new minus the previous would mark
+  // a fall from 10th to 12th as "+2". A player without a previous place
+  // (0) gained none.
   if (rankInfo) {
     const int gain = rankInfo->prev_rank() - rankInfo->cur_rank();
     if (gain > 0 && rankInfo->prev_rank() > 0) {

@@ -116,6 +116,13 @@ void UIWorldmapCommunityIcon::HideByContainGuid(const std::string& text) {
   }
 }
 
+void UIWorldmapCommunityIcon::HideQuestMarkers(const std::string& questId) {
+  for (std::size_t i = lstCommunityIconItem.size(); i-- > 0;) {
+    UIWorldmapCommunityIconItem* item = lstCommunityIconItem[i].Get();
+    if (item && item->IconType() == WorldmapIconType::QUEST_ACTIVE && item->QuestId() == questId) RemoveAt(i);
+  }
+}
+
 void UIWorldmapCommunityIcon::OnClickNPCEvent(const std::string& npcGuid) {
   WorldMapFace::Get().SendTTowermapDestReq(0, 0, false, std::string(), npcGuid, 0, 0, 0, engine::Vector3());
 }

@@ -43,6 +43,9 @@ class UIWorldmapCommunityIcon : public engine::Behaviour {
   void HideByTypeAll(WorldmapIconType type);
   void HideByGuid(const std::string& guid);
   void HideByContainGuid(const std::string& text);
+  // Every quest marker of that quest (matched by the quest id each marker
+  // was made with, not by its guid's text).
+  void HideQuestMarkers(const std::string& questId);
   static void OnClickNPCEvent(const std::string& npcGuid);
   const std::vector<engine::Ref<UIWorldmapCommunityIconItem>>& Items() const { return lstCommunityIconItem; }
   // Moves every icon to its anchor's screen point.

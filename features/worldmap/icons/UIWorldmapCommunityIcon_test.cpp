@@ -146,6 +146,19 @@ TEST_F(CommunityIconTest, TheHideOperationsRemoveWhatTheyNameAndTheAnchorsGoWith
   EXPECT_EQ(layer->GetItemByGuid("friend_a"), nullptr);
 }
 
+TEST_F(CommunityIconTest, AQuestLeavesWithAllItsMarkersAndOnlyItsOwn) {
+  const auto quest = [](const std::string& id) {
+    return std::vector<std::any>{std::any(1), std::any(0), std::any(id), std::any(std::string("cap1"))};
+  };
+  Show("main_1_0_0_0", Type::QUEST_ACTIVE, {}, quest("main_1"));
+  Show("main_1_0_1_0", Type::QUEST_ACTIVE, {}, quest("main_1"));
+  Show("main_10_0_0_0", Type::QUEST_ACTIVE, {}, quest("main_10"));
+  Show("main_1_npc", Type::NPC);
+  layer->HideQuestMarkers("main_1");
+  EXPECT_EQ(Guids(), (std::vector<std::string>{"main_10_0_0_0", "main_1_npc"}))
+      << "both points of the quest go; another quest whose id holds it and a non-quest icon stay";
+}
+
 TEST_F(CommunityIconTest, ATapOnAnNpcIconWalksToTheNpcAndOtherIconsIgnoreTaps) {
   UIWorldmapCommunityIconItem* npc = Show("npc_elder", Type::NPC);
   UIWorldmapCommunityIconItem* buddy = Show("friend_1", Type::FRIEND);

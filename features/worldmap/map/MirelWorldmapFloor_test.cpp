@@ -534,7 +534,9 @@ TEST_F(MirelWorldmapFloorTest, QuestMarkersShowOnTheShownFloorsPiecesAndGoWhenTh
     icons.push_back({guid, type, pos, sprite});
     extras.push_back(extra);
   };
-  displays.hideByContainGuid = [&removed](const std::string& text) { removed.push_back(text); };
+  displays.hideQuestMarkers = [&removed](const std::string& questId) { removed.push_back(questId); };
+  std::vector<std::string> platesRemoved;
+  displays.removePlateByGuid = [&platesRemoved](const std::string& guid) { platesRemoved.push_back(guid); };
   MirelWorldmapPositionIcon& markers = map.PositionIcon();
   markers.SetDisplays(displays);
 
@@ -554,6 +556,7 @@ TEST_F(MirelWorldmapFloorTest, QuestMarkersShowOnTheShownFloorsPiecesAndGoWhenTh
   icons.clear();
   plates.clear();
   removed.clear();
+  platesRemoved.clear();
   markers.UpdateQuestMarkers();
   ASSERT_EQ(icons.size(), 2u) << "one marker per point of the shown floor's piece";
   EXPECT_EQ(icons[0].guid, "q1_0_0_0");
@@ -567,6 +570,7 @@ TEST_F(MirelWorldmapFloorTest, QuestMarkersShowOnTheShownFloorsPiecesAndGoWhenTh
   ASSERT_FALSE(plates.empty());
   EXPECT_EQ(plates[0].guid, "q1") << "the piece's plate marks the quest";
   EXPECT_EQ(removed, (std::vector<std::string>{"q2"})) << "a quest no longer held loses its markers";
+  EXPECT_EQ(platesRemoved, (std::vector<std::string>{"q2"})) << "and its plates' mark";
 }
 
 TEST_F(MirelWorldmapFloorTest, NpcMarkersShowTheServiceIconAndStayOnTheSameFloor) {

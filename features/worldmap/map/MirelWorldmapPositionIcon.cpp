@@ -178,7 +178,7 @@ void MirelWorldmapPositionIcon::UpdateQuestMarkers() {
     if (quest.active)
       UpdateQuestIcon(quest);
     else
-      HideByContainGuid(quest.quest_id);
+      HideQuestMarkers(quest.quest_id);
   }
 }
 
@@ -217,6 +217,15 @@ void MirelWorldmapPositionIcon::HideByGuid(const std::string& guid) {
 void MirelWorldmapPositionIcon::HideByContainGuid(const std::string& text) {
   if (displays_.hideByContainGuid) displays_.hideByContainGuid(text);
   if (displays_.removePlateByContainGuid) displays_.removePlateByContainGuid(text);
+}
+
+// A quest leaves with all its markers: removing the first marker whose
+// guid holds the quest id would leave its other points on the map, and
+// would take a marker of another quest whose id holds this one (quest
+// "main_1" inside "main_10_0_0_0"). Plates mark the quest by its id alone.
+void MirelWorldmapPositionIcon::HideQuestMarkers(const std::string& questId) {
+  if (displays_.hideQuestMarkers) displays_.hideQuestMarkers(questId);
+  if (displays_.removePlateByGuid) displays_.removePlateByGuid(questId);
 }
 
 void MirelWorldmapPositionIcon::SetActiveCommnityIcon(bool value) {

@@ -42,6 +42,8 @@ class MirelWorldmapPositionIcon {
     // Puts an icon's 3D anchor at a point of the world map's space.
     std::function<void(const std::string& guid, const engine::Vector3& pos)> placeIcon;
     std::function<void(const std::string&)> hideByContainGuid;
+    // Removes every marker of the quest with that id.
+    std::function<void(const std::string& questId)> hideQuestMarkers;
     std::function<void(bool)> setActiveLayer;
     std::function<void(const std::string& cuid, const std::string& guid, const engine::Vector3& pos,
                        engine::Transform* parent, WorldmapIconType type)>
@@ -91,6 +93,9 @@ class MirelWorldmapPositionIcon {
   void HideByTypeAll(WorldmapIconType type);
   void HideByGuid(const std::string& guid);
   void HideByContainGuid(const std::string& text);
+  // A quest that left the quest list loses every marker and its plates'
+  // mark of it.
+  void HideQuestMarkers(const std::string& questId);
   bool GetIconParent(engine::Transform*& parent) const;
   float GetModifyFloorHeight(float add) const;
   void SetActiveCommnityIcon(bool value);
