@@ -53,6 +53,17 @@ TEST_F(InstantMazeHudTest, TheLastHalfMinuteBlinksAndTheEndHidesTheClock) {
   EXPECT_FLOAT_EQ(clock->_timeText->color().a, 1.0f);
 }
 
+TEST_F(InstantMazeHudTest, AClockStoppedWhileBlinkingStartsItsNextRunFullyShown) {
+  UIHUDInstantMazeRemainTime* clock = UIHUDInstantMazeRemainTime::Build(canvas->transform());
+  clock->PlayRemainTimer(20.0f);
+  frames.StepSeconds(0.3);
+  ASSERT_LT(clock->_timeText->color().a, 1.0f);
+  clock->StopRemainTimer();
+  clock->PlayRemainTimer(600.0f);
+  frames.StepSeconds(0.3);
+  EXPECT_FLOAT_EQ(clock->_timeText->color().a, 1.0f) << "ten minutes left do not blink";
+}
+
 TEST_F(InstantMazeHudTest, ATouchOpensTheDescriptionForTenSeconds) {
   UIHUDInstantMazeRemainTime* clock = UIHUDInstantMazeRemainTime::Build(canvas->transform());
   clock->PlayRemainTimer(100.0f);

@@ -71,6 +71,9 @@ std::string UIHUDInstantMazeRemainTime::ClockText(float remainSeconds) {
 void UIHUDInstantMazeRemainTime::PlayRemainTimer(float remainTime) {
   InitControl();
   if (_root) _root->SetActive(true);
+  // A clock stopped while it blinked would start its next run half faded.
+  SetAlpha(1.0f);
+  _currentDuration = 0.0f;
   engine::Ref<UIHUDInstantMazeRemainTime> self(this);
   MirelTimerEvent::Play(
       this, HASH_REMAIN_TIMER, 0.0f, remainTime,

@@ -61,7 +61,7 @@ PrivateLandTestBed::PrivateLandTestBed(MoreClasses more) : previous_(DataObserve
         {"Key": 9000, "itemtype": "land", "model_mon": "land_a"},
         {"Key": 1000, "itemtype": "table", "stringIdx": "h_table", "model_mon": "table_a"},
         {"Key": 1100, "itemtype": "chair", "stringIdx": "h_chair", "klasses": "house_in", "model_mon": "chair_a"},
-        {"Key": 1200, "itemtype": "wallpaper", "stringIdx": "h_wall"},
+        {"Key": 1200, "itemtype": "wallpaper", "stringIdx": "h_wall", "model_mon": "wall_a"},
         {"Key": 1300, "itemtype": "machine", "stringIdx": "h_machine", "model_mon": "machine_a"}])")
       .Open();
   auto registry = std::make_shared<DataObserverRegistry>();

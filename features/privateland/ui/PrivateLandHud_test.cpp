@@ -2,6 +2,7 @@
 // buttons it shows on the own land, a visited land, an NPC housing capsule
 // and while editing, the placement gauges' show-or-hide choice, the
 // neighbour toggle against the server's answer and the gauges' texts.
+#include "engine/tween/Tween.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -136,6 +137,21 @@ TEST_F(PrivateLandHudTest, TheLowerBlockSlidesToTheChatOffsetAndBack) {
   hud->SetChatOffset(false);
   frames.StepSeconds(0.2);
   EXPECT_FLOAT_EQ(lower->localPosition().y, rest);
+}
+
+TEST_F(PrivateLandHudTest, HidingTheHudStopsTheLowerBlocksSlide) {
+  Inform(Land(PrivateLandTestBed::kPlayerGuid, 0));
+  UIPrivateLandDefault* hud = Hud();
+  ASSERT_NE(hud, nullptr);
+  engine::Transform* lower = hud->_lowerBlock->transform();
+  hud->SetChatOffset(true);
+  frames.StepSeconds(0.05);
+  const float midway = lower->localPosition().y;
+  hud->sceneObject()->SetActive(false);
+  EXPECT_FALSE(engine::Tween::IsTweening(lower));
+  frames.StepSeconds(0.2);
+  EXPECT_FLOAT_EQ(lower->localPosition().y, midway) << "the slide does not run on behind the hidden HUD";
+  hud->sceneObject()->SetActive(true);
 }
 
 TEST_F(PrivateLandHudTest, EditingHidesTheLandButtonsAndTheGaugeChoiceStays) {

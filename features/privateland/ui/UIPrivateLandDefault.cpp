@@ -175,6 +175,8 @@ void UIPrivateLandDefault::OnDisable() {
     MirelPlayer::UnsubscribeItem(kItemCropHelpCoin, _coinToken);
     TutorialsFace::Get().RemoveContentsMapConditionListener(_contentsListener);
   }
+  // A chat offset move still running would carry on while the HUD is away.
+  if (_lowerBlock) engine::Tween::Cancel(_lowerBlock->transform());
   BaseUIView::OnDisable();
 }
 

@@ -229,6 +229,12 @@ void ObjectView::LoadView(engine::SceneObject* model) {
   model->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
   model->transform()->SetLocalRotation(engine::Quaternion::Identity());
   house_.Collect(*model);
+  // The capsule hands its wallpapers and floors over on each update, mostly
+  // before the model has arrived: without this the house would keep its
+  // plain walls until some later update came.
+  if (record_) {
+    for (const Record& texture : record_->Textures()) SetTexture(texture);
+  }
   // A roulette table in the placed model learns which placement it is.
   MiniGamesFace::Get().SetRoulettePlacementObjectId(*model, ObjectId());
   ObjectViewHouse::HookDoorTriggers(*model, [self = engine::Ref<ObjectView>(this)](bool open) {
