@@ -29,6 +29,8 @@ std::optional<engine::Vector3> TableRotation(const std::string& tagID) {
   return engine::Vector3(0.0f, *yaw, 0.0f);
 }
 
+// A stack belongs to one table too: the same cell name on two tables is two
+// bets, which would otherwise merge into one pile (and hide each other).
 bool SameStack(const MirelChipStackData& d, const std::string& tagID, const std::string& betName, std::int64_t aid) {
   return d.tagID == tagID && d.betName == betName && d.betUserAID == aid;
 }

@@ -29,6 +29,9 @@ void MirelRouletteBoardBetEffect::OnDestroy() {
 
 void MirelRouletteBoardBetEffect::Show(float hideDuration, bool isShowTwincleEffect) {
   MirelTimerEvent::Stop(_animHashStr, false);
+  // A highlight shown again while it fades out stays: the fade's pending
+  // end would otherwise hide it at once.
+  MirelTimerEvent::Stop(this, false);
   sceneObject()->SetActive(true);
   CrossFadeAll(_animator, "m_box");
   if (hideDuration > 0.0f) {

@@ -179,6 +179,18 @@ TEST_F(RouletteBoard, AHighlightHidesWhenItsTimeRunsOut) {
   EXPECT_FALSE(single->sceneObject()->activeSelf());
 }
 
+TEST_F(RouletteBoard, AHighlightShownAgainWhileItFadesOutStays) {
+  board->SetBetEffect(board->GetBetCollider("05"), "05", 1.0f, true);
+  MirelRouletteBoardBetEffect* single = board->_betEffect[0].Get();
+  frames.StepSeconds(1.1);
+  ASSERT_TRUE(single->sceneObject()->activeSelf()) << "fading out";
+  board->SetBetEffect(board->GetBetCollider("05"), "05", 1.5f, true);
+  frames.StepSeconds(1.1);
+  EXPECT_TRUE(single->sceneObject()->activeSelf()) << "the earlier fade's end hides nothing";
+  frames.StepSeconds(1.5);
+  EXPECT_FALSE(single->sceneObject()->activeSelf()) << "the new hide time still runs out";
+}
+
 TEST_F(RouletteBoard, TheResultPlateShowsABackgroundOnlyForBlackOrRed) {
   board->PlayResultNumberEffect(0, "green");
   EXPECT_TRUE(board->_resultNumber->activeSelf());

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "features/worldmap/floorinfo/UIQuestIcon.h"
 #include "features/worldmap/map/CurrentAreaParamData.h"
+#include "features/worldmap/map/MirelWorldmap.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
@@ -18,7 +19,6 @@
 #include "ui/hud/target/UIPartyIcon.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
-#include "util/MirelUtil.h"
 
 using IconType = UIFloorIconItem::FloorIconType;
 
@@ -111,8 +111,8 @@ void UIFloorInfoItem::RefreshPartyIcons() {
     UIPartyIcon* icon = _partyIcons[i].Get();
     if (!icon) continue;
     const KVNF::PartyMember* member = i < members.size() ? members[i] : nullptr;
-    const bool here = member && MirelUtil::GetTTowerKeyFromTTowerStr(member->stagekey()) == towerKey &&
-                      MirelUtil::GetFloorFromTTowerStr(member->stagekey()) == itemFloor;
+    const bool here = member && MirelWorldmap::TowerKeyOfCapsule(member->stagekey()) == towerKey &&
+                      MirelWorldmap::FloorOfCapsule(member->stagekey()) == itemFloor;
     icon->ShowPartyIcon(here, here ? member->index() : 0);
   }
 }

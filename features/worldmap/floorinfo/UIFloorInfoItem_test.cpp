@@ -120,6 +120,15 @@ TEST_F(UIFloorInfoItemTest, PartyMarksShowTheMembersOnTheRowsFloorOfTheShownTowe
   EXPECT_EQ(shown, (std::vector<bool>{true, false, false, false}));
 }
 
+// Stage keys come from the server: one whose fields are not numbers marks
+// nothing and stops nothing.
+TEST_F(UIFloorInfoItemTest, AMalformedStageKeyOfAPartyMemberMarksNoRow) {
+  guildsParties.membersWithoutMe = {Member(2, "ttower_field_101_x"), Member(3, "ttower_field_1o1_3")};
+  row->SetFloorText(3);
+  EXPECT_NO_THROW(row->RefreshPartyIcons());
+  for (const auto& icon : row->_partyIcons) EXPECT_FALSE(icon->sceneObject()->activeSelf());
+}
+
 TEST_F(UIFloorInfoItemTest, IconsTakeTheRowsFloorAndTutorialsFindTheRowByFloor) {
   row->SetIndex(6);
   for (const auto& icon : row->Icons()) EXPECT_EQ(icon->floor, 7);

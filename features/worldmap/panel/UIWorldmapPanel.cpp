@@ -1021,7 +1021,7 @@ void UIWorldmapPanel::UpdateSummaryCommunityIcon(
   const std::int64_t me = ActorsFace::Get().ControlActorId();
   for (const KVNF::PartyMember* member : GuildsPartiesFace::Get().GetPartyMembersWithoutMe()) {
     if (member->id() == me) continue;
-    const int key = MirelUtil::GetTTowerKeyFromTTowerStr(member->stagekey());
+    const int key = MirelWorldmap::TowerKeyOfCapsule(member->stagekey());
     if (key > 0 || IsUnionStage(member->stagekey())) SetSummaryCommunityIconUI(key, WorldmapIconType::PARTY, true);
   }
 }
@@ -1029,7 +1029,7 @@ void UIWorldmapPanel::UpdateSummaryCommunityIcon(
 void UIWorldmapPanel::UpdateSummaryCommunityPartyIcon() {
   std::set<int> keys;
   for (const KVNF::PartyMember* member : GuildsPartiesFace::Get().GetPartyMembersWithoutMe()) {
-    const int key = MirelUtil::GetTTowerKeyFromTTowerStr(member->stagekey());
+    const int key = MirelWorldmap::TowerKeyOfCapsule(member->stagekey());
     if (key > 0 || IsUnionStage(member->stagekey())) keys.insert(key);
   }
   for (const GameWorldmapInfoData::ConstPtr& row : GameWorldmapInfoData::GetCache())
@@ -1324,7 +1324,7 @@ void UIWorldmapPanel::SetFootMenuButtonPartyIconState(StageType st) {
     if (!icon) continue;
     const KVNF::PartyMember* member = i < members.size() ? members[i] : nullptr;
     const bool here = member && member->stagetype() == static_cast<int>(st) &&
-                      MirelUtil::GetTTowerKeyFromTTowerStr(member->stagekey()) == at.towerKey &&
+                      MirelWorldmap::TowerKeyOfCapsule(member->stagekey()) == at.towerKey &&
                       MirelWorldmap::FloorOfCapsule(member->stagekey()) == at.floor;
     icon->ShowPartyIcon(here, here ? member->index() : 0);
   }

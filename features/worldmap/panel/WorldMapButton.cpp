@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "features/worldmap/map/MirelWorldmap.h"
 #include "features/worldmap/panel/UIWorldmapSeasonAlaram.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "services/AssetsFace.h"
@@ -20,7 +21,6 @@
 #include "ui/hud/target/UIPartyIcon.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
-#include "util/MirelUtil.h"
 
 namespace {
 
@@ -164,7 +164,7 @@ void WorldMapButton::FillPartyIcons() {
   for (std::size_t j = 0; j < icons.size(); ++j) {
     UIPartyIcon* icon = icons[j].Get();
     if (!icon) continue;
-    const bool here = j < members.size() && MirelUtil::GetTTowerKeyFromTTowerStr(members[j]->stagekey()) == _towerKey;
+    const bool here = j < members.size() && MirelWorldmap::TowerKeyOfCapsule(members[j]->stagekey()) == _towerKey;
     icon->ShowPartyIcon(here, here ? members[j]->index() : 0);
   }
 }

@@ -226,6 +226,20 @@ TEST_F(WorldMapButtonTest, CommunityMarksComeFromTheSummaryAndThePartyUnionMembe
   EXPECT_FALSE(Button(1).IsCommunityIconShown(WorldmapIconType::PARTY));
 }
 
+// A party member's stage key comes from the server; one whose tower field
+// is not a number marks no tower and stops nothing.
+TEST_F(WorldMapButtonTest, AMalformedStageKeyOfAPartyMemberMarksNoTower) {
+  guildsParties.membersWithoutMe = {Member(2, "ttower_field_x1_3"), Member(3, "ttower_field_102_1")};
+  google::protobuf::RepeatedPtrField<KVNF::WorldMapSummary> none;
+  EXPECT_NO_THROW(panel->UpdateSummaryCommunityIcon(none));
+  EXPECT_FALSE(Button(0).IsCommunityIconShown(WorldmapIconType::PARTY));
+  EXPECT_TRUE(Button(1).IsCommunityIconShown(WorldmapIconType::PARTY)) << "the well-formed member still counts";
+  panel->ResetWorldmapCommunityIconUI();
+  EXPECT_NO_THROW(panel->UpdateSummaryCommunityPartyIcon());
+  EXPECT_TRUE(Button(1).IsCommunityIconShown(WorldmapIconType::PARTY));
+  EXPECT_FALSE(Button(0).IsCommunityIconShown(WorldmapIconType::PARTY));
+}
+
 TEST_F(WorldMapButtonTest, TheAreaDropDownListsOpenTowersAndReportsTheChosenTower) {
   ASSERT_EQ(panel->_areaDropdown->Options().size(), 2u);
   EXPECT_TRUE(panel->_areaDropdown->Options()[0].isOpen);
