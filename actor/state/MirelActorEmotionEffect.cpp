@@ -69,6 +69,9 @@ void MirelActorEmotionEffect::SetLazerTargetPosition(const engine::Vector3& p) {
   if (beam != nullptr && start != nullptr) beam->SetTargetPosition(start->position(), p);
 }
 
+// The counter moves on instead of going back to 0: a beam still loading
+// from an earlier enter would otherwise carry the same number as the next
+// enter's beam and be kept in its place.
 void MirelActorEmotionEffect::Clear() {
   ++_loadCountLazerEffect;
   ReleaseLazerEffect();

@@ -479,6 +479,15 @@ void MirelActorHeadInfo::OnChangedItemOwnershipMembers(MirelPlayerData* playerDa
   if (playerData) SetMonsterNameColor(&playerData->ItemOwnershipMembers());
 }
 
+void MirelActorHeadInfo::ListenItemOwnership(MirelPlayerData& data) {
+  if (_ownershipData == &data) data.EventChangedPlayerData.Remove(_ownershipListener);
+  _ownershipData = &data;
+  engine::Ref<MirelActorHeadInfo> self(this);
+  _ownershipListener = data.EventChangedPlayerData.Add([self](MirelPlayerData& changed) {
+    if (MirelActorHeadInfo* plate = self.Get()) plate->OnChangedItemOwnershipMembers(&changed);
+  });
+}
+
 void MirelActorHeadInfo::SetNpcNameColor() { SetNickNameColor(NPC_NAME_COLOR); }
 
 void MirelActorHeadInfo::SetActiveNickName(bool value) {

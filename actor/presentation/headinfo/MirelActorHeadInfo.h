@@ -91,6 +91,9 @@ class MirelActorHeadInfo : public engine::Behaviour {
   void FollowPlayerData();
   void SetMonsterNameColor(const std::vector<std::int64_t>* ownershipMembers);
   void OnChangedItemOwnershipMembers(MirelPlayerData* playerData);
+  // Recolours the name whenever the actor's data changes (its item owners
+  // among it); taking another actor's data drops the earlier listener.
+  void ListenItemOwnership(MirelPlayerData& data);
   void SetNpcNameColor();
   void SetActiveNickName(bool value);
   void UpdateActiveStatus();
@@ -229,6 +232,8 @@ class MirelActorHeadInfo : public engine::Behaviour {
   MirelPlayerData* _hpData = nullptr;
   engine::EventToken _hpListener;
   engine::EventToken _hpListener2;
+  MirelPlayerData* _ownershipData = nullptr;
+  engine::EventToken _ownershipListener;
   engine::Color _nickNameColor{0.0f, 0.0f, 0.0f, 0.0f};
   int _nicknameColorType = NicknameColorType::DEFAULT;
   MirelActiveStatus _statusNicknameColor = MirelActiveStatus::None;

@@ -55,6 +55,7 @@ void MirelActorHeadInfos::OnBaseModelLoaded(MirelActor& actor, const engine::Tra
              npcType->levelNickNameColor) {
     plate->SetMonsterNameColor(&actor.PlayerData().ItemOwnershipMembers());
   }
+  if (npcType && npcType->levelNickNameColor) plate->ListenItemOwnership(actor.PlayerData());
   MirelActorHeadIconControl::getDefault()->Refresh(actor);
 }
 

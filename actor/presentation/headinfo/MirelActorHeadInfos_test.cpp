@@ -167,6 +167,36 @@ TEST_F(MirelActorHeadInfosTest, TheFacesGroggyAndShieldCallsAndTheActorsHpReachI
   face.SetGroggy(404, 20000, 1, true);  // no such actor: nothing
 }
 
+// A monster whose name is coloured by level dims its name while its item
+// owners leave the local player out, and brightens again once they take
+// the player in: the plate follows each update of the monster's data.
+TEST_F(MirelActorHeadInfosTest, ALevelColouredNameFollowsTheMonstersItemOwners) {
+  MirelControlActor* self = SpawnSelf();
+  ASSERT_TRUE(self);
+  MirelActor* monster = SpawnOther(11, actortest::kPlayerKey, actortest::kPlayerType, {1.0f, 0.0f, 3.0f});
+  ASSERT_TRUE(monster);
+  monster->NpcType()->nameOn = true;
+  monster->NpcType()->levelNickNameColor = true;
+  monster->NpcType()->stringKey = "other";
+  monster->Context().SetCameraCulling(true);
+  MirelActorHeadInfo* plate = MirelActorHeadInfo::Find(*monster);
+  ASSERT_TRUE(plate);
+  ASSERT_TRUE(PlayFramesUntil([&] { return plate->IsShow(); }));
+  const engine::Color level = plate->NickNameColor();
+  auto owners = [&](std::vector<std::int64_t> ids) {
+    KVNF::PCUpdate update;
+    update.set_id(11);
+    update.set_item_ownership_change(1);
+    for (std::int64_t id : ids) update.add_item_ownership_members(id);
+    monster->PlayerData().SetPlayerData(update, 1);
+  };
+  owners({4242});
+  const engine::Color dimmed = plate->NickNameColor();
+  EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, level.r + level.g + level.b) << "another's loot: the name dims";
+  owners({4242, self->InstanceID()});
+  EXPECT_EQ(plate->NickNameColor(), level) << "the player shares the loot: the level colour again";
+}
+
 TEST_F(MirelActorHeadInfosTest, ThePlaySceneBuildsThePoolsAtItsStartAndDestroysThemAtItsEnd) {
   SceneLifecycle::End(LifecycleScene::Play);
   EXPECT_FALSE(MirelActorHeadInfoAssetPool::IsInit());
