@@ -44,6 +44,7 @@ class MirelBlurBackGround {
 
  private:
   static engine::RgbaImage RenderView(const engine::Camera& camera, int width, int height);
+  static void ReadBack(const engine::RgbaImage& picture, engine::Texture2D& texture);
 
   std::shared_ptr<GaussianblurRenderFeature> _feature;
   std::unique_ptr<engine::RenderTexture> _renderTexture;

@@ -74,6 +74,12 @@ TEST_F(BlurBackGroundTest, ACaptureRendersTheMainCameraOnceAndPutsEverythingBack
   ASSERT_EQ(picture.width(), MirelBlurBackGround::kDefaultWidth);
   EXPECT_EQ(picture.At(160, 90).r, 255);  // a plain background stays plain
   EXPECT_EQ(picture.At(160, 90).g, 0);
+  // The texture the panels show carries the capture: RGB rows from the bottom.
+  const std::vector<std::uint8_t>& rgb = texture->rgbPixels();
+  ASSERT_EQ(rgb.size(), static_cast<std::size_t>(picture.width()) * picture.height() * 3);
+  EXPECT_EQ(rgb[0], picture.At(0, picture.height() - 1).r);
+  EXPECT_EQ(rgb[1], picture.At(0, picture.height() - 1).g);
+  EXPECT_EQ(rgb[0], 255);
   EXPECT_FALSE(camera->BlurBackGround().Feature().isActive());
   EXPECT_FALSE(main->renderPostProcessing());
   EXPECT_EQ(main->targetTexture(), nullptr);
