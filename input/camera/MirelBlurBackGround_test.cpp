@@ -57,6 +57,15 @@ TEST_F(BlurBackGroundTest, TheBlurSpreadsALineEvenlyAndKeepsItsLight) {
   EXPECT_GT(eight.At(2, 1).r, 0);
 }
 
+TEST_F(BlurBackGroundTest, TheReadBackPutsThePictureIntoTheTextureBottomRowFirst) {
+  engine::RgbaImage picture(2, 2, {0, 0, 0, 255});
+  picture.Set(0, 0, {255, 0, 0, 255});  // top left red
+  picture.Set(1, 1, {0, 0, 255, 255});  // bottom right blue
+  engine::Texture2D texture("t", 2, 2);
+  MirelBlurBackGround::ReadBack(picture, texture);
+  EXPECT_EQ(texture.rgbPixels(), (std::vector<std::uint8_t>{0, 0, 0, 0, 0, 255, 255, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(BlurBackGroundTest, ACaptureRendersTheMainCameraOnceAndPutsEverythingBack) {
   engine::SceneObject* object = engine::SceneObject::Create("Main Camera");
   auto* main = object->AddComponent<engine::Camera>();
