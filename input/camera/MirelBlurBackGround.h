@@ -35,6 +35,9 @@ class MirelBlurBackGround {
   // horizontal (pass 0) and vertical (pass 1) Gaussian copies, `blurStep`
   // pairs (at least one).
   static void Blur(engine::RgbaImage& picture, int blurStep);
+  // The picture (rows from the top) into the texture's pixels (RGB, rows
+  // from the bottom), over the texture's size.
+  static void ReadBack(const engine::RgbaImage& picture, engine::Texture2D& texture);
 
   GaussianblurRenderFeature& Feature() const { return *_feature; }
   engine::RenderTexture& RenderTexture() const { return *_renderTexture; }

@@ -57,6 +57,15 @@ TEST_F(BlurBackGroundTest, TheBlurSpreadsALineEvenlyAndKeepsItsLight) {
   EXPECT_GT(eight.At(2, 1).r, 0);
 }
 
+TEST_F(BlurBackGroundTest, TheReadBackPutsThePictureIntoTheTextureBottomRowFirst) {
+  engine::RgbaImage picture(2, 2, {0, 0, 0, 255});
+  picture.Set(0, 0, {255, 0, 0, 255});  // top left red
+  picture.Set(1, 1, {0, 0, 255, 255});  // bottom right blue
+  engine::Texture2D texture("t", 2, 2);
+  MirelBlurBackGround::ReadBack(picture, texture);
+  EXPECT_EQ(texture.rgbPixels(), (std::vector<std::uint8_t>{0, 0, 0, 0, 0, 255, 255, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(BlurBackGroundTest, ACaptureRendersTheMainCameraOnceAndPutsEverythingBack) {
   engine::SceneObject* object = engine::SceneObject::Create("Main Camera");
   auto* main = object->AddComponent<engine::Camera>();
@@ -74,6 +83,12 @@ TEST_F(BlurBackGroundTest, ACaptureRendersTheMainCameraOnceAndPutsEverythingBack
   ASSERT_EQ(picture.width(), MirelBlurBackGround::kDefaultWidth);
   EXPECT_EQ(picture.At(160, 90).r, 255);  // a plain background stays plain
   EXPECT_EQ(picture.At(160, 90).g, 0);
+  // The texture the panels show carries the capture: RGB rows from the bottom.
+  const std::vector<std::uint8_t>& rgb = texture->rgbPixels();
+  ASSERT_EQ(rgb.size(), static_cast<std::size_t>(picture.width()) * picture.height() * 3);
+  EXPECT_EQ(rgb[0], picture.At(0, picture.height() - 1).r);
+  EXPECT_EQ(rgb[1], picture.At(0, picture.height() - 1).g);
+  EXPECT_EQ(rgb[0], 255);
   EXPECT_FALSE(camera->BlurBackGround().Feature().isActive());
   EXPECT_FALSE(main->renderPostProcessing());
   EXPECT_EQ(main->targetTexture(), nullptr);
