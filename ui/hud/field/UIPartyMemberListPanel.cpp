@@ -19,6 +19,7 @@
 #include "services/HudFace.h"
 #include "services/ServantsFace.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
@@ -90,11 +91,17 @@ void UIPartyMemberListPanel::Awake() {
   _dungeonEntryChange = DungeonsFace::Get().SubscribeInstantDungeonEntryChange([self] {
     if (UIPartyMemberListPanel* panel = self.Get()) panel->OnChangeSlotType();
   });
+  // The servant slot's lock mark follows the content unlocks.
+  _contentsConditionListener = TutorialsFace::Get().AddContentsMapConditionListener([self] {
+    if (UIPartyMemberListPanel* panel = self.Get()) panel->OnChangeSlotType();
+  });
 }
 
 void UIPartyMemberListPanel::OnDestroy() {
   _isDestroyed = true;
   _dungeonEntryChange.reset();
+  if (_contentsConditionListener) TutorialsFace::Get().RemoveContentsMapConditionListener(_contentsConditionListener);
+  _contentsConditionListener = 0;
   UnsubscribeActorRemoval();
   MirelBuffManager::Unsubscribe(_onAddBuff, _onRemoveBuff, _onUpdateBuff);
   _memberListItemDic.clear();

@@ -126,4 +126,5 @@ class UIPartyMemberListPanel : public Core::UI::BaseUIView<UIPartyMemberListPane
   MirelBuffManager::RemoveHandle _onRemoveBuff;
   MirelBuffManager::UpdateHandle _onUpdateBuff;
   std::shared_ptr<void> _dungeonEntryChange;
+  int _contentsConditionListener = 0;
 };

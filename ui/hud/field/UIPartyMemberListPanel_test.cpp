@@ -17,6 +17,7 @@
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingServants.h"
+#include "services/testing/RecordingTutorials.h"
 #include "ui/hud/field/MirelHudField.h"
 #include "ui/hud/field/UIPartyMemberEmptySlot.h"
 #include "ui/hud/target/UIBuffState.h"
@@ -87,6 +88,18 @@ TEST_F(UIPartyMemberListPanelTest, TheSlotsFollowAChangeOfTheInstantDungeonEntry
   dungeons.ChangeInstantDungeonEntry();
   EXPECT_EQ(At(1)->SlotType(), SlotType::User);
   EXPECT_FALSE(At(1)->_emptySlot->_readyEffect->activeSelf());
+}
+
+TEST_F(UIPartyMemberListPanelTest, TheServantSlotsLockMarkFollowsTheGuardianUnlock) {
+  constexpr int kGuardian = 66;
+  tutorials.openContents.erase(kGuardian);
+  list->OnChangeSlotType();
+  EXPECT_TRUE(At(0)->_emptySlot->_servantLockIcon->activeSelf());
+  EXPECT_FALSE(At(1)->_emptySlot->_servantLockIcon->activeSelf());
+  // The unlock arrives while the panel is shown: the mark goes without a slot change.
+  tutorials.openContents.insert(kGuardian);
+  tutorials.ChangeContentsMapCondition();
+  EXPECT_FALSE(At(0)->_emptySlot->_servantLockIcon->activeSelf());
 }
 
 TEST_F(UIPartyMemberListPanelTest, AnInvitedPlayerWhoJoinsKeepsTheSlotAndALateInvitationRemovalLeavesTheMember) {
