@@ -29,6 +29,10 @@ void MirelAddressablesServiceImpl::LoadSpriteAsync(int instanceId, std::string_v
 
 void MirelAddressablesServiceImpl::ReleaseAsset(engine::Object* asset) { MirelAddressables::ReleaseAsset(asset); }
 
+void MirelAddressablesServiceImpl::DropPendingLoads(int instanceId) {
+  MirelAddressables::OnDestroySceneObject(instanceId);
+}
+
 engine::SceneObject* MirelAddressablesServiceImpl::Instantiate(std::string_view assetPath) {
   return MirelAddressables::Instantiate(assetPath);
 }

@@ -21,6 +21,7 @@ class MirelAddressablesServiceImpl final : public AssetsFace {
   void LoadSpriteAsync(int instanceId, std::string_view assetPath,
                        std::function<void(engine::Sprite*)> onResult) override;
   void ReleaseAsset(engine::Object* asset) override;
+  void DropPendingLoads(int instanceId) override;
   engine::SceneObject* Instantiate(std::string_view assetPath) override;
   void InstantiateAsync(int instanceId, std::string_view assetPath,
                         std::function<void(engine::SceneObject*)> onResult) override;

@@ -38,6 +38,9 @@ class AssetsFace {
   virtual void LoadSpriteAsync(int instanceId, std::string_view assetPath,
                                std::function<void(engine::Sprite*)> onResult) = 0;
   virtual void ReleaseAsset(engine::Object* asset) = 0;
+  // MirelAddressables.OnDestroySceneObject: drops the pending loads the
+  // requester asked for (an object going away); their callbacks never run.
+  virtual void DropPendingLoads(int instanceId) = 0;
   // A new instance of the template at the address, at once or through the
   // callback (requester id 0 is never cancelled); null on failure.
   virtual engine::SceneObject* Instantiate(std::string_view assetPath) = 0;

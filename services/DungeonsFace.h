@@ -188,6 +188,9 @@ class DungeonsFace {
   // directing starts (nothing without a clear step).
   virtual bool IsStoryBossStatus(int step) = 0;
   virtual void ChangeStoryBossStep(int step) = 0;
+  // The same, for a step whose directing starts at `startPos` (client
+  // coordinates): the tower reward box of the player's own clear.
+  virtual void ChangeStoryBossStep(int step, const engine::Vector3& startPos) = 0;
   // BaseUIView<UIBossChallengeHUD>.OpenAndGet(""): opens (or gets) the
   // HUD and gives its BossCleardPlayersID, in clear order; none when no
   // HUD opens.

@@ -303,7 +303,7 @@ void MirelActorEventWork::ExecuteChangeItem(MirelActorEvent& e) {
 void MirelActorEventWork::PlayTowerGaugeReward(const MirelActorEvent& e, bool mine) {
   DungeonsFace& dungeons = DungeonsFace::Get();
   if (mine) {
-    dungeons.ChangeStoryBossStep(DungeonsFace::STORY_BOSS_UPGRADE_REWARD_BOX);
+    dungeons.ChangeStoryBossStep(DungeonsFace::STORY_BOSS_UPGRADE_REWARD_BOX, e.targetLocation.clientCoord);
     return;
   }
   if (InputCameraFace::Get().IsBossClearActor(e.targetInstanceId)) return;

@@ -356,7 +356,8 @@ TEST_F(ItemMessages, ATowerGaugeRewardStartsTheOwnBoxOrFliesATrailToAnotherPlaye
   std::shared_ptr<MirelActorEvent> own = Change("ttower_gauge_reward", {});
   own->targetLocation.clientCoord = engine::Vector3(4, 0, 4);
   self->ActorEventWork().AddActorEvent(own, true);
-  EXPECT_EQ(fieldDungeons.calls, (std::vector<std::string>{"ChangeStoryBossStep(1)"}));
+  EXPECT_EQ(fieldDungeons.calls, (std::vector<std::string>{"ChangeStoryBossStep(1,4,0,4)"}))
+      << "the own reward box starts at the target position";
   EXPECT_TRUE(Toasts().empty()) << "the reward box shows the gains, not the toasts";
 
   constexpr std::int64_t kOther = 9001;

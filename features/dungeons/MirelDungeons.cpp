@@ -210,6 +210,11 @@ void MirelDungeons::ChangeStoryBossStep(int step) {
   bossClearStep_->ChangeStoryBossStep(static_cast<MirelBossClearStep::StoryBossStep>(step));
 }
 
+void MirelDungeons::ChangeStoryBossStep(int step, const engine::Vector3& startPos) {
+  if (!bossClearStep_ || step < STORY_BOSS_NONE || step > STORY_BOSS_OPEN_REWARD_BOX) return;
+  bossClearStep_->ChangeStoryBossStep(static_cast<MirelBossClearStep::StoryBossStep>(step), startPos);
+}
+
 void MirelDungeons::SetBossBattlePlayers(engine::SceneObject& panel, const KVNF::PCControlTTowerDungeon& state) {
   UIBossBattleActorPanel::Of(panel)->SetDungeonPlayerStatus(&state);
 }

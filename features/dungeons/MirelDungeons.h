@@ -138,6 +138,7 @@ class MirelDungeons final : public DungeonsFace {
   void OpenBossClearRewardBoxAtOnce() override;
   bool IsStoryBossStatus(int step) override;
   void ChangeStoryBossStep(int step) override;
+  void ChangeStoryBossStep(int step, const engine::Vector3& startPos) override;
   MirelBossClearStep* BossClearStep() { return bossClearStep_.get(); }
 
   // ---- the instant maze ----

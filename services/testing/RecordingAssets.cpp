@@ -27,6 +27,11 @@ void RecordingAssets::ReleaseAsset(engine::Object* asset) {
   released.push_back(named ? named->name() : "null");
 }
 
+void RecordingAssets::DropPendingLoads(int instanceId) {
+  Note("DropPendingLoads", instanceId);
+  std::erase_if(pending, [instanceId](const Request& r) { return r.requester == instanceId; });
+}
+
 engine::SceneObject* RecordingAssets::Instantiate(std::string_view assetPath) {
   Note("Instantiate", assetPath);
   if (!instantiable.count(std::string(assetPath))) return nullptr;

@@ -42,6 +42,8 @@ class RecordingAssets : public AssetsFace, public RecordingDouble {
   void LoadSpriteAsync(int instanceId, std::string_view assetPath,
                        std::function<void(engine::Sprite*)> onResult) override;
   void ReleaseAsset(engine::Object* asset) override;
+  // Forgets the requester's pending loads.
+  void DropPendingLoads(int instanceId) override;
   engine::SceneObject* Instantiate(std::string_view assetPath) override;
   void InstantiateAsync(int instanceId, std::string_view assetPath,
                         std::function<void(engine::SceneObject*)> onResult) override;

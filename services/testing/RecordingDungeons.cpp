@@ -203,6 +203,11 @@ void RecordingDungeons::ChangeStoryBossStep(int step) {
   if (hasBossClearStep) storyBossStep = step;
 }
 
+void RecordingDungeons::ChangeStoryBossStep(int step, const engine::Vector3& startPos) {
+  Note("ChangeStoryBossStep", step, startPos.x, startPos.y, startPos.z);
+  if (hasBossClearStep) storyBossStep = step;
+}
+
 std::optional<std::vector<std::int64_t>> RecordingDungeons::OpenAndGetBossChallengeHud() {
   Note("OpenAndGetBossChallengeHud");
   bossChallengeHudOpen = bossChallengeHud.has_value();

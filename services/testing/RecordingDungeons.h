@@ -102,6 +102,7 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   bool bossClearTrails = true;
   bool IsStoryBossStatus(int step) override;
   void ChangeStoryBossStep(int step) override;
+  void ChangeStoryBossStep(int step, const engine::Vector3& startPos) override;
   std::optional<std::vector<std::int64_t>> OpenAndGetBossChallengeHud() override;
   std::optional<std::vector<std::int64_t>> GetBossChallengeHud() override;
   bool bossChallengeHudOpen = false;

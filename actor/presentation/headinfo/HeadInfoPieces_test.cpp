@@ -213,6 +213,26 @@ class HeadPiecesTest : public HeadInfoTestBed {
   ScopedFace<HudFace> hudFace{&hud};
 };
 
+TEST_F(HeadPiecesTest, TheRescueButtonWearsTheTemplatesFacesByButtonKind) {
+  MirelActor* monster = SpawnOther(7, actortest::kMonsterKey, actortest::kMonsterType);
+  UIActorHeadGroggy* groggy = Pool::Pop<UIActorHeadGroggy>();
+  ASSERT_TRUE(groggy && monster);
+  groggy->PlayDeathGauge(monster, 0.0f, 10.0f, RescueBtnType::NO_RESCUE);
+  const auto* off = dynamic_cast<const engine::Sprite*>(groggy->RescueSprite()->sprite());
+  ASSERT_NE(off, nullptr);
+  EXPECT_NE(off->name().find("rescue_off"), std::string::npos) << off->name();
+  groggy->PlayDeathGauge(monster, 0.0f, 10.0f, RescueBtnType::ME);
+  const auto* on = dynamic_cast<const engine::Sprite*>(groggy->RescueSprite()->sprite());
+  ASSERT_NE(on, nullptr);
+  EXPECT_NE(on, off);
+  EXPECT_NE(on->name().find("rescue_on"), std::string::npos) << on->name();
+  groggy->PlayDeathGauge(monster, 0.0f, 10.0f, RescueBtnType::RESCUE);
+  EXPECT_EQ(groggy->RescueSprite()->sprite(), on);
+  // The holders stay hidden: only the button shows a face.
+  EXPECT_FALSE(groggy->transform()->Find(UIActorHeadGroggy::kFaceOnHolder)->sceneObject()->activeSelf());
+  Pool::Push(groggy);
+}
+
 TEST_F(HeadPiecesTest, TheDeathCountdownFillsTheRingAndEndsOnTheTimeOutSprite) {
   strings.texts["ingameUI_groggy"] = "Groggy";
   MirelActor* monster = SpawnOther(7, actortest::kMonsterKey, actortest::kMonsterType);

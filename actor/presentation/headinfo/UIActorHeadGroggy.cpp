@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/assets/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
@@ -30,7 +31,18 @@ void UIActorHeadGroggy::BuildTemplate(engine::SceneObject& root) {
   timeOut->AddComponent<engine::SpriteRenderer>();
   timeOut->SetActive(false);
   piece->_timeOutSprite = timeOut;
+  for (const bool on : {true, false}) {
+    engine::SceneObject* holder = engine::SceneObject::Create(on ? kFaceOnHolder : kFaceOffHolder, root.transform());
+    holder->SetActive(false);
+    (on ? piece->_rescueBtnOnHolder : piece->_rescueBtnOffHolder) = holder->AddComponent<engine::Image>();
+  }
   piece->_deathBtnTimerHash = MirelUtil::GetGuidHashString();
+}
+
+void UIActorHeadGroggy::TakeTemplateFaces() {
+  const engine::Image* on = _rescueBtnOnHolder.Get();
+  const engine::Image* off = _rescueBtnOffHolder.Get();
+  if (on && off && (on->sprite() || off->sprite())) SetRescueButtonSprites(on->sprite(), off->sprite());
 }
 
 void UIActorHeadGroggy::PlayDeathGauge(MirelActor* actor, float cur, float target, int btnType) {
@@ -117,6 +129,7 @@ void UIActorHeadGroggy::Clear() {
 
 void UIActorHeadGroggy::OnEnable() {
   if (engine::SpriteRenderer* button = _resueSprite.Get()) MakeTouchable(*button->sceneObject());
+  TakeTemplateFaces();
   SetButtonAlpha(1.0f);
 }
 

@@ -9,6 +9,7 @@
 
 class MirelActor;
 namespace engine {
+class Image;
 class MeshRenderer;
 class RichTextLabel;
 class SceneObject;
@@ -30,6 +31,10 @@ class UIActorHeadGroggy : public UIActorHeadBase,
   static constexpr const char* kNoRescueMessage = "battle_mode_msg_02";
   // Presses closer together than this count once.
   static constexpr float kTouchTerm = 0.3f;
+  // The template's holders of the two button faces: hidden images the
+  // template's sprites dress ("rescueBtnOn", "rescueBtnOff").
+  static constexpr const char* kFaceOnHolder = "rescueBtnOn";
+  static constexpr const char* kFaceOffHolder = "rescueBtnOff";
   // Which of the two button faces the button shows.
   enum class ButtonFace { On, Off };
 
@@ -67,6 +72,8 @@ class UIActorHeadGroggy : public UIActorHeadBase,
 
  private:
   void ShowTimeOut();
+  // Takes the faces the template dressed its holders with.
+  void TakeTemplateFaces();
   void SetButtonAlpha(float alpha);
 
   engine::Ref<engine::SceneObject> _deathRoot;
@@ -83,4 +90,6 @@ class UIActorHeadGroggy : public UIActorHeadBase,
   ButtonFace _face = ButtonFace::On;
   engine::Ref<engine::Sprite> _rescueBtnOnSprite;
   engine::Ref<engine::Sprite> _rescueBtnOffSprite;
+  engine::Ref<engine::Image> _rescueBtnOnHolder;
+  engine::Ref<engine::Image> _rescueBtnOffHolder;
 };

@@ -84,6 +84,8 @@ void CashItemDailyFreePopupItem::LoadIcon(const std::string& icon) {
   });
 }
 
+void CashItemDailyFreePopupItem::OnDestroy() { AssetsFace::Get().DropPendingLoads(GetInstanceID()); }
+
 void CashItemDailyFreePopupItem::ReleaseIcon() {
   engine::Image* image = iconImage.Get();
   if (!image || !image->sprite()) return;

@@ -45,6 +45,8 @@ class CashItemDailyFreePopupItem : public engine::Behaviour {
   void Awake() override;
   void Start() override;
   void OnDisable() override;
+  // Drops the icon load still pending for the entry.
+  void OnDestroy() override;
 
  private:
   void OnAdInfo(const KVNF::sc_ad_info_res& res);

@@ -121,6 +121,21 @@ TEST_F(CashItemDailyFreePopupTest, AnOfferShowsItsIconAndItsRewardsIcons) {
   EXPECT_NE(entry.iconImage->sprite(), nullptr);
 }
 
+// An entry that goes away before its icon arrives drops the load, so the
+// late sprite is never loaded for nobody.
+TEST_F(CashItemDailyFreePopupTest, ADestroyedEntryDropsItsPendingIconLoad) {
+  ShowGroup({Offer(61, 0)});
+  frames.Step(4);
+  ASSERT_TRUE(popup->List() && popup->List()->Get(0));
+  const auto iconPending = [this] {
+    return std::any_of(assets.pending.begin(), assets.pending.end(),
+                       [](const RecordingAssets::Request& r) { return r.path == "UI/Cash/free_61.png"; });
+  };
+  ASSERT_TRUE(iconPending());
+  engine::Object::DestroyImmediate(popup->List()->Get(0)->sceneObject());
+  EXPECT_FALSE(iconPending());
+}
+
 TEST_F(CashItemDailyFreePopupTest, AFreeOfferClaimsWithTheAdvertFlagAndItsSuccessOffersThePostBox) {
   ShowGroup({Offer(61, 0)});
   popup->OnClickDailyFreeItem(0);

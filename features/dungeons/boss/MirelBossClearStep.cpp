@@ -38,6 +38,10 @@ void MirelBossClearStep::ChangeStoryBossStep(StoryBossStep step) {
   ShowPanel(*panel, step == Step::UPGRADE_REWARD_BOX ? ShowType::BossClearTrail : ShowType::BossClear);
 }
 
+void MirelBossClearStep::ChangeStoryBossStep(StoryBossStep step, const engine::Vector3& /*startPos*/) {
+  ChangeStoryBossStep(step);
+}
+
 void MirelBossClearStep::ShowPanel(UITowerClearPanel& panel, UITowerClearPanel::ShowType type) {
   // The panel may outlive the play scene's step: its actions hold it weakly.
   const std::weak_ptr<MirelBossClearStep*> alive = _alive;

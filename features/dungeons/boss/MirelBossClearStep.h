@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/math/Vector3.h"
 #include "features/dungeons/ui/tower/UITowerClearPanel.h"
 
 namespace KVNF {
@@ -33,6 +34,10 @@ class MirelBossClearStep {
   bool IsShowLoadingScreen() const { return _storyBossStep == StoryBossStep::NONE; }
   bool IsStoryBossStatus(StoryBossStep step) const { return _storyBossStep == step; }
   void ChangeStoryBossStep(StoryBossStep step);
+  // The same from a start (the reward trail's place in the world); the
+  // clear panel's directing plays on the screen from its own place, so the
+  // start changes nothing it shows.
+  void ChangeStoryBossStep(StoryBossStep step, const engine::Vector3& startPos);
   void SetBossClearRewardData(const KVNF::PCTtowerGauge* info, int prev_reward_grade, int jackpot_value);
   void ShowOrdealClearProcess(const KVNF::PCTtowerGauge* info);
 

@@ -88,7 +88,9 @@ TEST_F(BossClearStepTest, TheOwnRewardGrowsTheBoxThenOpensItAndTheConfirmAsksFor
   EXPECT_TRUE(step->IsShowLoadingScreen());
   EXPECT_FALSE(ClearPanelShown()) << "the reward waits for the reward event";
 
-  step->ChangeStoryBossStep(Step::UPGRADE_REWARD_BOX);
+  // The own reward event starts the box at the event's place.
+  step->ChangeStoryBossStep(Step::UPGRADE_REWARD_BOX, engine::Vector3(4, 0, 4));
+  EXPECT_TRUE(step->IsStoryBossStatus(Step::UPGRADE_REWARD_BOX));
   EXPECT_FALSE(step->IsShowLoadingScreen()) << "the loading cover may not hide the directing";
   ASSERT_TRUE(ClearPanelShown());
   EXPECT_EQ(ClearPanel::GetDefault()->GetShowType(), ClearPanel::ShowType::BossClearTrail);

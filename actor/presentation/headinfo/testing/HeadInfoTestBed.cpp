@@ -85,7 +85,19 @@ nlohmann::json HeadInfoTestBed::BundlesToPack(const nlohmann::json& sampleBundle
   for (const nlohmann::json& asset : common["assets"]) {
     if (asset["path"].get<std::string>().rfind("GUI/Templates/Common/UIActorHead", 0) == 0) pieces.push_back(asset);
   }
-  nlohmann::json bundles = nlohmann::json::array({nlohmann::json{{"name", "ui_common"}, {"assets", pieces}}});
+  // With the sprites the pieces wear (the groggy button's faces).
+  const std::string named = nlohmann::json(pieces).dump();
+  nlohmann::json icons = nlohmann::json::array();
+  for (const nlohmann::json& group : common.value("icons", nlohmann::json::array())) {
+    for (const auto& [path, label] : group["paths"].items()) {
+      if (named.find(path) != std::string::npos) {
+        icons.push_back(group);
+        break;
+      }
+    }
+  }
+  nlohmann::json bundles =
+      nlohmann::json::array({nlohmann::json{{"name", "ui_common"}, {"assets", pieces}, {"icons", icons}}});
   if (PacksActorModels()) bundles.push_back(SampleBundle(sampleBundles, "actors"));
   return bundles;
 }
