@@ -87,6 +87,19 @@ TEST_F(DevFieldItemsStateTest, TheItemsSurviveARestart) {
   ASSERT_EQ(again.entered.pc(0).equipped_size(), 1) << "the character's own record wears it";
 }
 
+// The slots bought for the bag and the storage outlive the server.
+TEST_F(DevFieldItemsStateTest, BoughtSlotsSurviveARestart) {
+  {
+    Running first(file_);
+    EXPECT_EQ(Change(*first.player, DevFieldItems::kIncreaseCapacity, 0, 0, 2).result(), 0);
+    EXPECT_EQ(Change(*first.player, DevFieldItems::kIncreaseCapacity, 0, 0, 3).result(), 0);
+  }
+  Running again(file_);
+  ASSERT_TRUE(Result(again.entered, kDevFieldItemsStateTestBag));
+  EXPECT_EQ(Result(again.entered, kDevFieldItemsStateTestBag)->inven_size(), 40);
+  EXPECT_EQ(Result(again.entered, kDevFieldItemsStateTestStorage)->inven_size(), 40);
+}
+
 TEST_F(DevFieldItemsStateTest, ABadItemsPartRefusesTheStateFile) {
   const std::string item = R"({"id": 1, "key": 2101, "count": 1, "inven": 2, "equipped": false, "quickSlot": -1})";
   auto file = [](const std::string& items) {
