@@ -309,6 +309,9 @@ class QuestsFace {
   // reports updated quests, until StopListenUpdateQuests with the answer.
   virtual std::uint64_t ListenUpdateQuests(std::function<void()> listener) = 0;
   virtual void StopListenUpdateQuests(std::uint64_t listenId) = 0;
+  // QuestManager.onUpdateSubTabQuest, raised by the item model when the
+  // player's quest medal count changes.
+  virtual void RaiseUpdateSubTabQuest() = 0;
   // QuestManager.SendQuestTabListReq(context, questIds, callback, no
   // expansions): asks the field server for the records of the named quests
   // (with the busy indicator); the answer of that context goes to

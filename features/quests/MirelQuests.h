@@ -128,6 +128,7 @@ class MirelQuests final : public QuestsFace {
   void StopListenQuestRefresh(std::uint64_t listenId) override;
   std::uint64_t ListenUpdateQuests(std::function<void()> listener) override;
   void StopListenUpdateQuests(std::uint64_t listenId) override;
+  void RaiseUpdateSubTabQuest() override { manager_.onUpdateSubTabQuest.Invoke(); }
 
  private:
   void WireHooks();

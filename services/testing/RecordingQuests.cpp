@@ -199,6 +199,8 @@ std::uint64_t RecordingQuests::ListenUpdateQuests(std::function<void()> listener
 
 void RecordingQuests::StopListenUpdateQuests(std::uint64_t listenId) { updateListeners.erase(listenId); }
 
+void RecordingQuests::RaiseUpdateSubTabQuest() { Note("RaiseUpdateSubTabQuest"); }
+
 void RecordingQuests::RaiseUpdateQuests() {
   const auto listeners = updateListeners;
   for (const auto& [listenId, listener] : listeners) listener();

@@ -106,6 +106,7 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   // The update listeners, which RaiseUpdateQuests runs.
   std::uint64_t ListenUpdateQuests(std::function<void()> listener) override;
   void StopListenUpdateQuests(std::uint64_t listenId) override;
+  void RaiseUpdateSubTabQuest() override;
   void RaiseUpdateQuests();
   std::map<std::uint64_t, std::function<void()>> updateListeners;
   void RefreshQuests();

@@ -80,13 +80,15 @@ struct Parsed {
   std::vector<DevFieldInventory::Item> items;
   std::map<int, std::int64_t> cooling;
   nlohmann::json keyValues = nlohmann::json::array();
-  int storageSize = 0;  // bought, 0 when none
+  int bagSize = 0;  // bought, 0 when none
+  int storageSize = 0;
 };
 
 Parsed Parse(const nlohmann::json& part) {
   Parsed p;
   for (const auto& [name, value] : part.items()) {
-    Need(name == "next" || name == "items" || name == "cooling" || name == "keyValues" || name == "storageSize",
+    Need(name == "next" || name == "items" || name == "cooling" || name == "keyValues" || name == "bagSize" ||
+             name == "storageSize",
          "unknown member \"" + name + "\"");
   }
   if (!part.contains("items")) {
@@ -117,12 +119,15 @@ Parsed Parse(const nlohmann::json& part) {
     for (const nlohmann::json& pair : part.at("keyValues")) Need(pair.is_object(), "a key-value pair is not an object");
     p.keyValues = part.at("keyValues");
   }
-  if (part.contains("storageSize")) {
-    const nlohmann::json& size = part.at("storageSize");
+  const auto boughtSize = [&part](const char* name, int& out) {
+    if (!part.contains(name)) return;
+    const nlohmann::json& size = part.at(name);
     Need(size.is_number_integer() && size.get<std::int64_t>() >= 1 && size.get<std::int64_t>() <= 1000,
-         "\"storageSize\" is not a whole number from 1 to 1000");
-    p.storageSize = size.get<int>();
-  }
+         "\"" + std::string(name) + "\" is not a whole number from 1 to 1000");
+    out = size.get<int>();
+  };
+  boughtSize("bagSize", p.bagSize);
+  boughtSize("storageSize", p.storageSize);
   return p;
 }
 
@@ -145,6 +150,7 @@ DevFieldInventory::DevFieldInventory(const DevItemCatalog& catalog, const nlohma
   items_ = std::move(p.items);
   cooling_ = std::move(p.cooling);
   keyValues_ = std::move(p.keyValues);
+  bagSize_ = p.bagSize;
   storageSize_ = p.storageSize;
   if (!fresh) return;
   Changes ignored;
@@ -161,6 +167,7 @@ void DevFieldInventory::Keep(nlohmann::json& part) const {
   nlohmann::json cooling = nlohmann::json::object();
   for (const auto& [key, until] : cooling_) cooling[std::to_string(key)] = until;
   part = {{"next", next_}, {"items", std::move(items)}, {"cooling", std::move(cooling)}, {"keyValues", keyValues_}};
+  if (bagSize_ > 0) part["bagSize"] = bagSize_;
   if (storageSize_ > 0) part["storageSize"] = storageSize_;
 }
 
@@ -187,7 +194,10 @@ std::vector<const DevFieldInventory::Item*> DevFieldInventory::In(int inven) con
   return out;
 }
 
-void DevFieldInventory::SetStorageSize(int size) { storageSize_ = size; }
+void DevFieldInventory::SetBoughtSize(int inven, int size) {
+  if (inven == DevItemCatalog::kCharInven) bagSize_ = size;
+  if (inven == DevItemCatalog::kDepository) storageSize_ = size;
+}
 
 int DevFieldInventory::Used(int inven) const {
   return static_cast<int>(std::count_if(items_.begin(), items_.end(),
@@ -195,7 +205,7 @@ int DevFieldInventory::Used(int inven) const {
 }
 
 int DevFieldInventory::Size(int inven) const {
-  if (inven == DevItemCatalog::kCharInven) return catalog_->bagSize;
+  if (inven == DevItemCatalog::kCharInven) return std::max(catalog_->bagSize, bagSize_);
   if (inven == DevItemCatalog::kDepository) return std::max(catalog_->storageSize, storageSize_);
   if (inven == DevItemCatalog::kPrivateShop) return kShopSlots;
   return kUserInvenSize;

@@ -84,8 +84,9 @@ class DevFieldInventory {
   // and how many slots an inventory has.
   int Used(int inven) const;
   int Size(int inven) const;
-  // The storage's size once slots were bought (kept with the items).
-  void SetStorageSize(int size);
+  // The bag's (2) or the storage's (3) size once slots were bought (kept
+  // with the items); other inventories do not grow.
+  void SetBoughtSize(int inven, int size);
   std::int64_t Total(int key, int inven) const;
 
   // Adds the count of an item: onto stacks of it below their most, then as
@@ -117,6 +118,7 @@ class DevFieldInventory {
   std::vector<Item> items_;
   std::map<int, std::int64_t> cooling_;
   nlohmann::json keyValues_ = nlohmann::json::array();
+  int bagSize_ = 0;
   int storageSize_ = 0;
 };
 

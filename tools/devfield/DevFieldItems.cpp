@@ -611,9 +611,9 @@ int DevFieldItems::Lock(const KVNF::cs_management_item_change_req& req, KVNF::sc
 
 int DevFieldItems::IncreaseCapacity(const KVNF::cs_management_item_change_req& req,
                                     KVNF::sc_management_item_change_res& res) {
-  if (req.inven_type() != DevItemCatalog::kDepository) return kRefused;
-  const DevItemCatalog::StorageStep* step =
-      inventory_.Catalog().NextStorageStep(inventory_.Size(DevItemCatalog::kDepository));
+  // Only the bag and the storage grow, a step at a time, until the last.
+  const int inven = req.inven_type();
+  const DevItemCatalog::StorageStep* step = inventory_.Catalog().NextStep(inven, inventory_.Size(inven));
   if (!step) return kRefused;
   const int home = Home(step->coinType);
   if (inventory_.Total(step->coinType, home) < step->coinAmount) return kTooMany;
@@ -627,7 +627,7 @@ int DevFieldItems::IncreaseCapacity(const KVNF::cs_management_item_change_req& r
     owed -= takes.back().second;
   }
   for (const auto& [id, count] : takes) inventory_.Take(id, count, changes_);
-  inventory_.SetStorageSize(step->slotCount);
+  inventory_.SetBoughtSize(inven, step->slotCount);
   res.set_inven_size(step->slotCount);
   return 0;
 }

@@ -150,9 +150,10 @@ class DevFieldItems {
   // Locks or unlocks an item of the request's inventory; the answer carries
   // the changed record.
   int Lock(const KVNF::cs_management_item_change_req& req, KVNF::sc_management_item_change_res& res);
-  // Buys the storage's next size step with its cost item; the answer
-  // carries the new size. Only the storage grows: without a further step
-  // it is refused, with too little of the cost item kTooMany.
+  // Buys the bag's or the storage's next size step with its cost item,
+  // taken from the character's own; the answer carries the new size.
+  // Without a further step (or for another inventory) it is refused, with
+  // too little of the cost item kTooMany.
   int IncreaseCapacity(const KVNF::cs_management_item_change_req& req, KVNF::sc_management_item_change_res& res);
   // An item of the bag the character holds, or the refusal.
   int Held(std::int64_t id, int inven, DevFieldInventory::Item** item);

@@ -3,11 +3,13 @@
 // items part refusing the file, and the catalogue's checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using devfield::DevFieldItems;
+using devfield::DevItemCatalog;
 using devfield::DevFieldScenario;
 using devfield::DevFieldServer;
 using devfield::testing::DevFieldItemSteps;
@@ -82,6 +85,19 @@ TEST_F(DevFieldItemsStateTest, TheItemsSurviveARestart) {
   EXPECT_EQ(Result(again.entered, kDevFieldItemsStateTestStorage)->item(0).item().count(), 2);
   ASSERT_GT(again.entered.pc_size(), 0);
   ASSERT_EQ(again.entered.pc(0).equipped_size(), 1) << "the character's own record wears it";
+}
+
+// The slots bought for the bag and the storage outlive the server.
+TEST_F(DevFieldItemsStateTest, BoughtSlotsSurviveARestart) {
+  {
+    Running first(file_);
+    EXPECT_EQ(Change(*first.player, DevFieldItems::kIncreaseCapacity, 0, 0, 2).result(), 0);
+    EXPECT_EQ(Change(*first.player, DevFieldItems::kIncreaseCapacity, 0, 0, 3).result(), 0);
+  }
+  Running again(file_);
+  ASSERT_TRUE(Result(again.entered, kDevFieldItemsStateTestBag));
+  EXPECT_EQ(Result(again.entered, kDevFieldItemsStateTestBag)->inven_size(), 40);
+  EXPECT_EQ(Result(again.entered, kDevFieldItemsStateTestStorage)->inven_size(), 40);
 }
 
 TEST_F(DevFieldItemsStateTest, ABadItemsPartRefusesTheStateFile) {
@@ -168,6 +184,36 @@ TEST(DevItemCatalogTest, TheSampleDataHasARowOfEveryScenarioItem) {
     bool found = false;
     for (const nlohmann::json& row : rows) found |= row.value("Key", 0) == kind.key;
     EXPECT_TRUE(found);
+  }
+}
+
+// The client offers the slot steps of the sample data; the main road sells
+// the same: from the starting size, each step's size for its cost.
+TEST(DevItemCatalogTest, TheSampleSlotStepsAreTheScenariosSteps) {
+  const nlohmann::json rows = devfield::testing::DevFieldJson::Read(MIREL_TABLE_SAMPLE "/GameStorageSlotData.json");
+  const DevItemCatalog items = DevFieldItemSteps::MainRoad().items;
+  struct Inventory {
+    int dataStoreLoc;
+    int startSize;
+    const std::vector<DevItemCatalog::StorageStep>* steps;
+  };
+  for (const Inventory& inv : {Inventory{2, items.bagSize, &items.bagSteps},
+                               Inventory{3, items.storageSize, &items.storageSteps}}) {
+    SCOPED_TRACE(inv.dataStoreLoc);
+    std::vector<nlohmann::json> sample;
+    for (const nlohmann::json& row : rows) {
+      if (row.value("dataStoreLoc", 0) == inv.dataStoreLoc) sample.push_back(row);
+    }
+    std::sort(sample.begin(), sample.end(),
+              [](const nlohmann::json& a, const nlohmann::json& b) { return a["slotCount"] < b["slotCount"]; });
+    ASSERT_EQ(sample.size(), inv.steps->size() + 1);
+    EXPECT_EQ(sample[0].value("slotCount", 0), inv.startSize);
+    for (std::size_t i = 0; i < inv.steps->size(); ++i) {
+      const DevItemCatalog::StorageStep& step = (*inv.steps)[i];
+      EXPECT_EQ(sample[i + 1].value("slotCount", 0), step.slotCount) << i;
+      EXPECT_EQ(sample[i + 1].value("coinType", 0), step.coinType) << i;
+      EXPECT_EQ(sample[i + 1].value("coinAmount", std::int64_t{0}), step.coinAmount) << i;
+    }
   }
 }
 

@@ -299,18 +299,51 @@ TEST_F(DevFieldItemsTest, StorageMovesDisassemblyAndBoxes) {
   EXPECT_EQ(ByKey(bag.item(), kOre)->item().count(), 8);
 }
 
-// The storage grows by its next step for the step's gold; there is no
-// further step, and the bag does not grow this way.
-TEST_F(DevFieldItemsTest, BuyingAStorageStepTakesItsCostAndGrowsTheStorage) {
+// The bag and the storage grow by their next step for the step's gold,
+// until their last step; no other inventory grows this way.
+TEST_F(DevFieldItemsTest, BuyingASlotStepTakesItsCostAndGrowsTheBagOrTheStorage) {
   auto tester = Enter("dev");
-  EXPECT_EQ(Change(*tester, DevFieldItems::kIncreaseCapacity, 0, 0, 2).result(), DevFieldItems::kRefused);
-  const auto bought = Change(*tester, DevFieldItems::kIncreaseCapacity, 0, 0, 3);
-  ASSERT_EQ(bought.result(), 0);
-  EXPECT_EQ(bought.inven_size(), 40);
-  EXPECT_EQ(Listed(*tester, 3).inven_size(), 40);
-  EXPECT_EQ(ByKey(Listed(*tester, 1).item(), kDevFieldItemsTestGold)->item().count(), 400);
-  EXPECT_EQ(Change(*tester, DevFieldItems::kIncreaseCapacity, 0, 0, 3).result(), DevFieldItems::kRefused);
-  EXPECT_EQ(ByKey(Listed(*tester, 1).item(), kDevFieldItemsTestGold)->item().count(), 400);
+  const auto gold = [&] { return ByKey(Listed(*tester, 1).item(), kDevFieldItemsTestGold)->item().count(); };
+  ASSERT_EQ(gold(), 500);
+  struct Step {
+    int inven;
+    int result;
+    int size;  // the inventory's size afterwards
+    std::int64_t gold;
+  };
+  const Step steps[] = {
+      {2, 0, 40, 400},
+      {2, 0, 50, 200},
+      {2, DevFieldItems::kRefused, 50, 200},  // the bag's last step
+      {3, 0, 40, 100},
+      {3, DevFieldItems::kRefused, 40, 100},
+      {7, DevFieldItems::kRefused, 0, 100},  // the raw materials do not grow
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::to_string(s.inven) + " to " + std::to_string(s.size));
+    const auto answer = Change(*tester, DevFieldItems::kIncreaseCapacity, 0, 0, s.inven);
+    EXPECT_EQ(answer.result(), s.result);
+    if (s.result == 0) {
+      EXPECT_EQ(answer.inven_size(), s.size);
+    }
+    if (s.size > 0) {
+      EXPECT_EQ(Listed(*tester, s.inven).inven_size(), s.size);
+    }
+    EXPECT_EQ(gold(), s.gold);
+  }
+}
+
+// A step the character cannot pay for is refused and takes nothing.
+TEST_F(DevFieldItemsTest, ASlotStepBeyondTheCharactersGoldIsRefused) {
+  Stop();
+  DevFieldScenario dear = MainRoad();
+  ASSERT_FALSE(dear.items.bagSteps.empty());
+  dear.items.bagSteps.front().coinAmount = 501;
+  Start(std::move(dear));
+  auto tester = Enter("dev");
+  EXPECT_EQ(Change(*tester, DevFieldItems::kIncreaseCapacity, 0, 0, 2).result(), DevFieldItems::kTooMany);
+  EXPECT_EQ(Listed(*tester).inven_size(), 30);
+  EXPECT_EQ(ByKey(Listed(*tester, 1).item(), kDevFieldItemsTestGold)->item().count(), 500);
 }
 
 // A sort request orders the bag for the session: the items are numbered

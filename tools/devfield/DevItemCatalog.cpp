@@ -94,7 +94,7 @@ DevItemCatalog::Kind ParseKind(const nlohmann::json& k, std::size_t i) {
 }  // namespace
 
 DevItemCatalog DevItemCatalog::Parse(const nlohmann::json& items) {
-  OnlyKnown(items, {"bagSize", "storageSize", "kinds", "start", "drops", "storageSteps"}, "items");
+  OnlyKnown(items, {"bagSize", "storageSize", "kinds", "start", "drops", "bagSteps", "storageSteps"}, "items");
   DevItemCatalog c;
   c.bagSize = static_cast<int>(Number(items, "bagSize", c.bagSize, 1, 1000, "items"));
   c.storageSize = static_cast<int>(Number(items, "storageSize", c.storageSize, 1, 1000, "items"));
@@ -150,23 +150,29 @@ DevItemCatalog DevItemCatalog::Parse(const nlohmann::json& items) {
     d.count = Number(drops[i], "count", 1, 1, known(d.key, what)->stackMax, what);
     c.drops.push_back(d);
   }
-  const nlohmann::json& steps = List(items, "storageSteps");
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    const std::string what = "storage step " + std::to_string(i);
-    OnlyKnown(steps[i], {"slotCount", "coinType", "coinAmount"}, what);
-    StorageStep step;
-    const int below = c.storageSteps.empty() ? c.storageSize : c.storageSteps.back().slotCount;
-    step.slotCount = static_cast<int>(Number(steps[i], "slotCount", 0, below + 1, 1000, what));
-    step.coinType = static_cast<int>(Number(steps[i], "coinType", 0, 1, 0x7FFFFFFF, what));
-    known(step.coinType, what);
-    step.coinAmount = Number(steps[i], "coinAmount", 0, 0, kMaxCount, what);
-    c.storageSteps.push_back(step);
-  }
+  const auto parseSteps = [&](const char* member, const char* name, int start, std::vector<StorageStep>& out) {
+    const nlohmann::json& steps = List(items, member);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      const std::string what = std::string(name) + " step " + std::to_string(i);
+      OnlyKnown(steps[i], {"slotCount", "coinType", "coinAmount"}, what);
+      StorageStep step;
+      const int below = out.empty() ? start : out.back().slotCount;
+      step.slotCount = static_cast<int>(Number(steps[i], "slotCount", 0, below + 1, 1000, what));
+      step.coinType = static_cast<int>(Number(steps[i], "coinType", 0, 1, 0x7FFFFFFF, what));
+      known(step.coinType, what);
+      step.coinAmount = Number(steps[i], "coinAmount", 0, 0, kMaxCount, what);
+      out.push_back(step);
+    }
+  };
+  parseSteps("bagSteps", "bag", c.bagSize, c.bagSteps);
+  parseSteps("storageSteps", "storage", c.storageSize, c.storageSteps);
   return c;
 }
 
-const DevItemCatalog::StorageStep* DevItemCatalog::NextStorageStep(int size) const {
-  for (const StorageStep& step : storageSteps) {
+const DevItemCatalog::StorageStep* DevItemCatalog::NextStep(int inven, int size) const {
+  const std::vector<StorageStep>* steps = inven == kCharInven ? &bagSteps : inven == kDepository ? &storageSteps : nullptr;
+  if (!steps) return nullptr;
+  for (const StorageStep& step : *steps) {
     if (step.slotCount > size) return &step;
   }
   return nullptr;

@@ -19,6 +19,7 @@ namespace devfield {
 //               {"key": 2002, "filter": 9, "equipSlot": 2, "parts": [{"key": 1001, "count": 3}]}],
 //     "start": [{"key": 5001, "count": 5, "quickSlot": 0}, {"key": 101, "count": 500, "inven": 1}],
 //     "drops": [{"monster": 3001, "key": 2002, "count": 1}],
+//     "bagSteps": [{"slotCount": 40, "coinType": 101, "coinAmount": 100}],
 //     "storageSteps": [{"slotCount": 40, "coinType": 101, "coinAmount": 100}]
 //   }
 //
@@ -31,9 +32,10 @@ namespace devfield {
 // costumes); a start item
 // may name another (3, the storage); a
 // "quickSlot" puts a potion on that quick slot. Parsing is strict: an entry
-// that is not what it should be throws with what is wrong. The storage
-// steps are the storage sizes a character may buy, each above the one
-// before (the first above "storageSize"), for a count of a known item.
+// that is not what it should be throws with what is wrong. The bag and
+// storage steps are the bag and storage sizes a character may buy, each
+// above the one before (the first above "bagSize" or "storageSize"), for a
+// count of a known item.
 class DevItemCatalog {
  public:
   static constexpr int kUserInven = 1;
@@ -102,10 +104,12 @@ class DevItemCatalog {
   std::vector<Kind> kinds;
   std::vector<Start> start;
   std::vector<Drop> drops;
+  std::vector<StorageStep> bagSteps;
   std::vector<StorageStep> storageSteps;
 
-  // The first step above a storage size (none after the last).
-  const StorageStep* NextStorageStep(int size) const;
+  // The first step of the bag's (2) or the storage's (3) steps above its
+  // size (none after the last, and for any other inventory).
+  const StorageStep* NextStep(int inven, int size) const;
 };
 
 }  // namespace devfield

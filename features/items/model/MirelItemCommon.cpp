@@ -4,6 +4,7 @@
 
 #include "core/MirelPlayer.h"
 #include "services/ActorsFace.h"
+#include "services/QuestsFace.h"
 
 using Define::Inventory::ItemSubscribeType;
 
@@ -25,7 +26,11 @@ void MirelItemCommon::SetResourceValue(int key, std::int64_t count) {
     case 1: MirelPlayer::SetCach(count); break;
     case 101: MirelPlayer::SetGold(count); break;
     case 102: MirelPlayer::SetStoneMagic(count); break;
-    case 109: MirelPlayer::SetQuestMedal(count); break;
+    case 109:
+      MirelPlayer::SetQuestMedal(count);
+      // The quest boards' sub-tab listeners hear of the new medal count.
+      if (FaceSlot<QuestsFace>::IsProvided()) QuestsFace::Get().RaiseUpdateSubTabQuest();
+      break;
     case 110: MirelPlayer::SetTowerStone(count); break;
     case 112: MirelPlayer::SetConstellationCoin(count); break;
     case 122: MirelPlayer::guardStampPiece = count; break;

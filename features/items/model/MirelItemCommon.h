@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -18,6 +19,10 @@ class MirelItemCommon {
   using Ids = google::protobuf::RepeatedField<std::int64_t>;
   // The record an inventory holds under an instance id, if any.
   using FindHeld = std::function<const KVNF::InvenItem*(Define::Inventory::ItemSubscribeType, std::int64_t id)>;
+
+  // The resource keys of the player's skill points (skill, ability, rune
+  // and passive), held as owned amounts.
+  static constexpr std::array<int, 4> kSkillPointKeys{104, 105, 107, 115};
 
   explicit MirelItemCommon(FindHeld findHeld);
 

@@ -10,6 +10,7 @@
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/testing/ItemRowTables.h"
+#include "services/testing/RecordingQuests.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
@@ -47,6 +48,18 @@ TEST_F(ResourceItems, ACommonListSetsThePlayersValuesAndOwnedAmounts) {
   EXPECT_EQ(MirelPlayer::gold, 500);
   EXPECT_EQ(MirelPlayer::GetHaveCommonItem(101), 500);
   EXPECT_EQ(heard, (Heard{{101, 500}}));
+}
+
+// The quest boards hear of a new medal count, and of nothing else.
+TEST_F(ResourceItems, AQuestMedalCountTellsTheQuestsSubTabListeners) {
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
+  manager.SetSubscribeData(List(2, 1, {Record(9, 101, 500)}), true);
+  EXPECT_EQ(quests.Count("RaiseUpdateSubTabQuest"), 0);
+
+  manager.SetSubscribeData(List(2, 1, {Record(8, 109, 6)}), true);
+  EXPECT_EQ(MirelPlayer::QuestMedal, 6);
+  EXPECT_EQ(quests.Count("RaiseUpdateSubTabQuest"), 1);
 }
 
 TEST_F(ResourceItems, WithoutTheLocalPlayerACommonListSetsNoValue) {

@@ -103,6 +103,18 @@ void MirelItemQueryManager::Clear() {
   currencyKeyOfId_.clear();
 }
 
+void MirelItemQueryManager::ResetItemData() {
+  if (!ActorsFace::Get().HasControlActor()) return;
+  MirelPlayer::SetGold(0);
+  MirelPlayer::SetQuestMedal(0);
+  MirelPlayer::SetCach(0);
+  MirelPlayer::SetStoneMagic(0);
+  MirelPlayer::SetMoveItem(0);
+  // The skill screens read the skill, ability, rune and passive points as
+  // owned amounts.
+  for (int key : MirelItemCommon::kSkillPointKeys) MirelPlayer::UpdateHaveCommonItems(key, 0);
+}
+
 MirelItemQuery* MirelItemQueryManager::GetItemQuery(InvenType type) const {
   for (const auto& query : queries_) {
     if (query->InvenType() == type) return query.get();

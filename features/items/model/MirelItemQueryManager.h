@@ -52,6 +52,10 @@ class MirelItemQueryManager : public MirelNetworkLifetime {
   // Empties every inventory (the play scene unloads); sizes, sorts and
   // listeners stay.
   void Clear();
+  // Zeroes the local player's gold, quest medal, cash, magic stone, move
+  // item and skill points (their observers hear 0); nothing without the
+  // local player's actor.
+  void ResetItemData();
 
   MirelItemQuery* GetItemQuery(InvenType type) const;
   MirelItemQuery* GetItemQuery(ItemSubscribeType type) const;

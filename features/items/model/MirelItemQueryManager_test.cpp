@@ -362,6 +362,46 @@ TEST_F(ItemQueryManager, ClearEmptiesTheInventoriesAndKeepsTheirSizes) {
   EXPECT_EQ(manager.GetItemCapacity(InvenType::CharInven), 25);
 }
 
+// Zeroing the player's item values tells every watcher; without the local
+// player's actor nothing changes.
+TEST_F(ItemQueryManager, ResetItemDataZeroesThePlayersValuesAndTellsTheirWatchers) {
+  MirelPlayer::ResetForTests();
+  MirelPlayer::SetGold(900);
+  MirelPlayer::SetQuestMedal(7);
+  MirelPlayer::SetCach(40);
+  MirelPlayer::SetStoneMagic(12);
+  MirelPlayer::SetMoveItem(3);
+  for (int key : {104, 105, 107, 115}) MirelPlayer::UpdateHaveCommonItems(key, 5);
+  MirelPlayer::UpdateHaveCommonItems(101, 900);
+
+  manager.ResetItemData();
+  EXPECT_EQ(MirelPlayer::gold, 900) << "no local player yet";
+  EXPECT_EQ(MirelPlayer::GetHaveCommonItem(104), 5);
+
+  faces.actors.controlActorId = 1;
+  faces.actors.spawned[1];
+  std::vector<std::pair<std::string, std::int64_t>> heard;
+  auto watch = [&](const char* name) { return [&heard, name](const std::int64_t& v) { heard.emplace_back(name, v); }; };
+  MirelPlayer::GoldObserver.Attach(watch("gold"));
+  MirelPlayer::QuestMedalObserver.Attach(watch("medal"));
+  MirelPlayer::CashObserver.Attach(watch("cash"));
+  MirelPlayer::StoneMagic.Attach(watch("stone"));
+  MirelPlayer::MoveItemObserver.Attach(watch("move"));
+  heard.clear();
+
+  manager.ResetItemData();
+  const std::vector<std::pair<std::string, std::int64_t>> zeroes{
+      {"gold", 0}, {"medal", 0}, {"cash", 0}, {"stone", 0}, {"move", 0}};
+  EXPECT_EQ(heard, zeroes);
+  EXPECT_EQ(MirelPlayer::gold, 0);
+  EXPECT_EQ(MirelPlayer::QuestMedal, 0);
+  EXPECT_EQ(MirelPlayer::moveItem, 0);
+  for (int key : {104, 105, 107, 115}) EXPECT_EQ(MirelPlayer::GetHaveCommonItem(key), 0) << key;
+  EXPECT_EQ(MirelPlayer::GetHaveCommonItem(101), 900) << "other owned amounts stay";
+  faces.actors.spawned.clear();
+  MirelPlayer::ResetForTests();
+}
+
 }  // namespace
 
 namespace {

@@ -21,11 +21,19 @@
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
+#include "ui/framework/ContextPopup.h"
+#include "ui/framework/ContextPopupText.h"
+#include "ui/framework/UIPopupButton.h"
+#include "ui/framework/UIPopupWindow.h"
+#include "ui/framework/testing/PopupWindowTemplates.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {
+
+using UI::Common::PopupWindow::ContextPopupText;
+using UI::Common::PopupWindow::UIPopupWindow;
 
 constexpr const char* kQuests = R"([
   {"quest_id": "b1", "quest_tab": "board", "subtab": 1, "Hud_Order": 3, "subtab_title": "floor_a", "occur_type": "ui"},
@@ -48,6 +56,7 @@ class QuestBoard : public widgets_test::WidgetsTestBed {
     AddContentsTopbarTemplate();
     AddTemplate(std::string(UIQuestBoardPanel::kTemplatePath) + ".template", "UIQuestBoardPanel",
                 [](engine::SceneObject& root) { UIQuestBoardPanel::BuildTemplate(root); });
+    ui_test::AddPopupWindowTemplates(*this);
     Pack();
     faces.SpawnPlayer(10);
     savedMedals = MirelPlayer::QuestMedal;
@@ -393,9 +402,12 @@ TEST_F(QuestBoard, AChallengeIsConfirmedAndHoldsPushesBackUntilItsAnswer) {
   AnswerRewards({"r1", "r2"});
   UIQuestBoardPanelPrivateQuest& board = *panel->PrivateQuest();
   board.OnChallengeGrade(0);
-  ASSERT_EQ(faces.ui.boxes.size(), 1u);
-  EXPECT_EQ(faces.ui.boxes[0].text, "Take up Bronze?");
-  faces.ui.boxes[0].onConfirm();
+  UIPopupWindow* window = UIPopupWindow::Get();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Request()->Contents.size(), 1u);
+  EXPECT_EQ(std::dynamic_pointer_cast<ContextPopupText>(window->Request()->Contents[0])->Text, "Take up Bronze?");
+  ASSERT_EQ(window->Buttons().size(), 2u);
+  window->Buttons()[1].Get()->_button->onClick.Invoke();
   EXPECT_TRUE(board.IsSendSubTabAction());
   const auto actions = faces.connector.SentOf<KVNF::cs_quest_subtab_action_req>();
   ASSERT_EQ(actions.size(), 1u);

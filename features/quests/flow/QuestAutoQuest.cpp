@@ -6,23 +6,24 @@
 
 #include "core/MirelPlayer.h"
 #include "core/MoneyType.h"
-#include "data/rows/GameItemData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "features/quests/model/QuestManager.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "services/QuestsFace.h"
-#include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
-#include "services/UIFrameworkFace.h"
 #include "services/WidgetsFace.h"
 #include "services/WorldMapFace.h"
+#include "ui/framework/ContextPopupText.h"
 #include "ui/framework/Manager.h"
-#include "util/CompositeFormat.h"
+#include "ui/framework/UIPopupOpen.h"
 #include "util/MirelUtil.h"
 #include "util/StringHelpers.h"
 
 namespace {
+
+using UI::Common::PopupWindow::ContextPopupText;
+using UI::Common::PopupWindow::UIPopupButtonType;
 
 constexpr std::int64_t kGiveUpContext = 1;
 constexpr int kJournalBoardTab = 2;
@@ -110,33 +111,33 @@ void QuestAutoQuest::SetAutoQuest(const std::string& questID, QuestState* qState
 
 void QuestAutoQuest::ShowQuestGiveupPopup(const std::string& quest_id, bool, std::function<void(int, int)> callback,
                                           std::function<void()> cancelCallback) {
-  UIFrameworkFace::MessageBox box;
-  box.text = StringsFace::Get().Find2("Quest_Fail_popup_02");
-  box.onCancel = [cancelCallback] {
+  auto node = Shortcut::Popup::UIPopupOpen::Get();
+  node->AddContens<ContextPopupText>()->SetMiddleSizeByKey("Quest_Fail_popup_02");
+  node->AddButton(UIPopupButtonType::Cancel)->SetOnClick([cancelCallback] {
     if (cancelCallback) cancelCallback();
-  };
+  });
   auto watch = manager_.WatchNetworkLifetime();
-  box.onConfirm = [this, watch, quest_id, callback] {
+  node->AddButton(UIPopupButtonType::Confirm)->SetOnClick([this, watch, quest_id, callback] {
     if (!watch.expired()) {
       manager_.SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_CANCEL, quest_id, kGiveUpContext, callback);
     }
-  };
-  UIFrameworkFace::Get().Show(std::move(box));
+  });
+  node->Execute();
 }
 
 void QuestAutoQuest::ShowQuestSubTabActionPopup(int subtabKey, int action, const std::string& quest_id,
                                                 const std::string& message, std::function<void(bool)> result) {
-  UIFrameworkFace::MessageBox box;
-  box.text = message;
-  box.onCancel = [result] {
+  auto node = Shortcut::Popup::UIPopupOpen::Get();
+  node->AddContens<ContextPopupText>()->SetMiddleSize(message);
+  node->AddButton(UIPopupButtonType::Cancel)->SetOnClick([result] {
     if (result) result(false);
-  };
+  });
   auto watch = manager_.WatchNetworkLifetime();
-  box.onConfirm = [this, watch, subtabKey, action, quest_id, result] {
+  node->AddButton(UIPopupButtonType::Confirm)->SetOnClick([this, watch, subtabKey, action, quest_id, result] {
     if (result) result(true);
     if (!watch.expired()) manager_.SendQuestSubTabActionReq(subtabKey, action, quest_id);
-  };
-  UIFrameworkFace::Get().Show(std::move(box));
+  });
+  node->Execute();
 }
 
 // Free up to the system's free level; otherwise a move item is needed.
@@ -148,22 +149,24 @@ void QuestAutoQuest::ShowTeleportMovePopup() {
     HudFace::Get().OpenTopMessageByKey("map_move_quick_error");
     return;
   }
-  StringsFace& strings = StringsFace::Get();
-  UIFrameworkFace::MessageBox box;
-  box.text = free ? CompositeFormat::Format(strings.Find2("map_move_quick_desc_free_lv"), {freeLevel})
-                  : strings.Find2("map_move_quick_desc");
-  box.cancelText = strings.Find2("UI_floormove_walking");
-  box.onCancel = [] {};
-  box.confirmText = strings.Find2("map_move_scroll_btn");
-  // The move item's cost, always shown: none below the free level.
-  if (const auto item = GameItemData::Find(static_cast<std::int32_t>(MoneyType::FastMove))) box.confirmIcon = item->icon.str();
-  box.confirmCount = std::to_string(free ? 0 : 1);
-  if (free) box.confirmCountColor = MirelUtil::GetPositiveCountColor();
+  auto node = Shortcut::Popup::UIPopupOpen::Get();
+  auto text = node->AddContens<ContextPopupText>();
+  if (free) {
+    text->SetFormatMiddleSizeByKey("map_move_quick_desc_free_lv", {freeLevel});
+  } else {
+    text->SetMiddleSizeByKey("map_move_quick_desc");
+  }
+  node->AddButton(UIPopupButtonType::Cancel)->SetTextByKey("UI_floormove_walking");
+  // The move item's cost, always shown: none up to the free level.
   auto watch = manager_.WatchNetworkLifetime();
-  box.onConfirm = [this, watch] {
-    if (!watch.expired()) manager_.SendMoveImmediately();
-  };
-  UIFrameworkFace::Get().Show(std::move(box));
+  node->AddButton(UIPopupButtonType::Confirm)
+      ->SetTextByKey("map_move_scroll_btn")
+      ->SetUseItem(static_cast<std::int32_t>(MoneyType::FastMove), free ? 0 : 1,
+                   free ? MirelUtil::GetPositiveCountColor() : engine::Color(0, 0, 0, 0), true)
+      ->SetOnClick([this, watch] {
+        if (!watch.expired()) manager_.SendMoveImmediately();
+      });
+  node->Execute();
 }
 
 bool QuestAutoQuest::IsQuestCommand(const std::string& strMsg) {

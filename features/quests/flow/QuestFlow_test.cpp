@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/MirelPlayer.h"
+#include "data/strings/GameStringData.h"
 #include "features/quests/flow/QuestAutoQuest.h"
 #include "features/quests/flow/QuestDirecting.h"
 #include "features/quests/model/QuestManager.h"
@@ -13,21 +14,36 @@
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingTutorials.h"
+#include "ui/framework/ContextPopup.h"
+#include "ui/framework/ContextPopupButton.h"
+#include "ui/framework/ContextPopupText.h"
 #include "ui/framework/MirelEventSequanceManager.h"
+#include "ui/framework/UIPopupButton.h"
+#include "ui/framework/UIPopupWindow.h"
+#include "ui/framework/testing/PopupWindowTemplates.h"
+#include "ui/framework/testing/UITestBed.h"
 #include "ui/widgets/testing/RewardRecords.h"
 #include "util/MirelUtil.h"
 
 namespace {
 
 using Action = TYPE_QUEST_ACTION;
+using UI::Common::PopupWindow::ContextPopupButton;
+using UI::Common::PopupWindow::ContextPopupText;
+using UI::Common::PopupWindow::UIPopupWindow;
 
 KVNF::Quest Record(const std::string& id, int status, const std::vector<std::pair<int, bool>>& missions = {}) {
   return QuestRecords::Quest(id, status, missions);
 }
 
-class QuestFlow : public ::testing::Test {
+// The quest confirmations open in the popup window: the UI bed carries its
+// templates.
+class QuestFlow : public ui_test::UITestBed {
  protected:
   void SetUp() override {
+    UITestBed::SetUp();
+    ui_test::AddPopupWindowTemplates(*this);
+    Pack();
     MirelEventSequanceManager::Clear();
     manager.hooks.acceptDirecting = [this](auto& res, auto& row) { directing.AcceptDirecting(res, row); };
     manager.hooks.completeDirecting = [this](auto& res, auto& row) { directing.CompleteDirecting(res, row); };
@@ -35,7 +51,16 @@ class QuestFlow : public ::testing::Test {
     manager.hooks.playCompletableCutScenes = [this](auto& infos) { directing.PlayCompletableCutScenes(infos); };
     faces.strings.texts = {{"talk_elder", "Elder"}};
   }
-  void TearDown() override { MirelEventSequanceManager::Clear(); }
+  void TearDown() override {
+    MirelEventSequanceManager::Clear();
+    UITestBed::TearDown();
+  }
+  static UIPopupWindow* Window() { return UIPopupWindow::Get(); }
+  static std::string WindowText() {
+    const auto& contents = Window()->Request()->Contents;
+    return contents.empty() ? std::string() : std::dynamic_pointer_cast<ContextPopupText>(contents[0])->Text;
+  }
+  static void Click(std::size_t button) { Window()->Buttons()[button].Get()->_button->onClick.Invoke(); }
 
   void Login(const std::vector<KVNF::Quest>& quests) {
     manager.SetData(QuestRecords::LoginList(quests));
@@ -274,18 +299,27 @@ TEST_F(QuestFlow, ATapAsksTheWorldMapForTheQuestsLocation) {
 
 TEST_F(QuestFlow, GiveUpAndTeleportPopups) {
   int answered = 0;
+  int cancelled = 0;
+  autoQuest.ShowQuestGiveupPopup("main_1", false, [&](int, int) { ++answered; }, [&] { ++cancelled; });
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(WindowText(), GameStringData::Find2("Quest_Fail_popup_02"));
+  ASSERT_EQ(Window()->Buttons().size(), 2u);
+  Click(0);
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_TRUE(Sent().empty());
   autoQuest.ShowQuestGiveupPopup("main_1", false, [&](int, int) { ++answered; }, nullptr);
-  ASSERT_EQ(faces.ui.boxes.size(), 1u);
-  faces.ui.boxes.back().onConfirm();
+  ASSERT_NE(Window(), nullptr);
+  Click(1);
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0]->action(), static_cast<int>(Action::TYPE_QUEST_ACTION_CANCEL));
   EXPECT_EQ(Sent()[0]->context(), 1);
 
   // Without move items and above the free level the offer is refused.
+  frames.Step();
   faces.SpawnPlayer(50);
   autoQuest.ShowTeleportMovePopup();
   EXPECT_TRUE(faces.hud.Has("OpenTopMessageByKey(map_move_quick_error)"));
-  EXPECT_EQ(faces.ui.boxes.size(), 1u);
+  EXPECT_EQ(Window(), nullptr);
 }
 
 // The quick move's offer: free up to the free level (its cost 0 in the
@@ -298,21 +332,21 @@ TEST_F(QuestFlow, TheTeleportOfferShowsTheMoveItemsCostOnItsConfirmButton) {
     bool positiveColour;
   };
   for (const Case c : {Case{20, 0, "0", true}, Case{21, 2, "1", false}}) {
-    faces.ui.boxes.clear();
     faces.SpawnPlayer(c.level);
     MirelPlayer::MoveItemObserver.SetValue(c.moveItems);
     autoQuest.ShowTeleportMovePopup();
-    ASSERT_EQ(faces.ui.boxes.size(), 1u) << c.level;
-    const UIFrameworkFace::MessageBox& box = faces.ui.boxes.back();
-    EXPECT_EQ(box.confirmIcon, "UI/Item/move_scroll.png");
-    EXPECT_EQ(box.confirmCount, c.count);
-    EXPECT_EQ(box.confirmCountColor.has_value(), c.positiveColour) << c.level;
-    if (c.positiveColour) {
-      EXPECT_EQ(*box.confirmCountColor, MirelUtil::GetPositiveCountColor());
-    }
-    ASSERT_TRUE(box.onConfirm);
-    box.onConfirm();
+    ASSERT_NE(Window(), nullptr) << c.level;
+    ASSERT_EQ(Window()->Buttons().size(), 2u);
+    EXPECT_EQ(Window()->Buttons()[0]->Request()->NameText, GameStringData::Find2("UI_floormove_walking"));
+    const ContextPopupButton& confirm = *Window()->Buttons()[1]->Request();
+    EXPECT_EQ(confirm.NameText, GameStringData::Find2("map_move_scroll_btn"));
+    EXPECT_EQ(confirm.ItemKey, 7000);
+    EXPECT_EQ(std::to_string(confirm.NeedItemCount), c.count);
+    EXPECT_TRUE(confirm.IsForceShowCount);
+    EXPECT_EQ(confirm.NeedItemCountColor == MirelUtil::GetPositiveCountColor(), c.positiveColour) << c.level;
+    Click(1);
     EXPECT_FALSE(faces.connector.SentOf<KVNF::cs_move_immediately_req>().empty());
+    frames.Step();
   }
   MirelPlayer::MoveItemObserver.SetValue(0);
 }

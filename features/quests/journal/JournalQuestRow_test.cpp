@@ -35,7 +35,15 @@
 
 // The quest rows of the journal: a row bound to the quest model, its
 // counters, quick actions and windows, and the tab body's cells.
+#include "ui/framework/ContextPopup.h"
+#include "ui/framework/ContextPopupText.h"
+#include "ui/framework/UIPopupButton.h"
+#include "ui/framework/UIPopupWindow.h"
+
 namespace {
+
+using UI::Common::PopupWindow::ContextPopupText;
+using UI::Common::PopupWindow::UIPopupWindow;
 
 class JournalQuestRow : public JournalWidgets {
  protected:
@@ -161,8 +169,10 @@ TEST_F(JournalQuestRow, ABoardQuestWithoutStateOffersToPerformIt) {
   ASSERT_TRUE(row->_actionButton->sceneObject()->activeSelf());
   EXPECT_TRUE(row->IsPressable());
   row->_actionButton->onClick.Invoke();
-  ASSERT_EQ(ui.boxes.size(), 1u);
-  EXPECT_EQ(ui.boxes[0].text, "W!QuestUI_activateMsg");
+  UIPopupWindow* window = UIPopupWindow::Get();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Request()->Contents.size(), 1u);
+  EXPECT_EQ(std::dynamic_pointer_cast<ContextPopupText>(window->Request()->Contents[0])->Text, "W!QuestUI_activateMsg");
   Set("b_new", false, QuestSubTabStatus::LOCK);
   EXPECT_FALSE(row->IsPressable());
   int presses = 0;

@@ -24,8 +24,12 @@
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "ui/framework/ButtonCustom.h"
+#include "ui/framework/UIPopupButton.h"
+#include "ui/framework/UIPopupWindow.h"
 
 namespace {
+
+using UI::Common::PopupWindow::UIPopupWindow;
 
 KVNF::QuestSubTab Grade(int status, int price = 5) {
   KVNF::QuestSubTab subtab;
@@ -181,9 +185,10 @@ TEST_F(JournalWidgets, DetailRowGivesUpAfterConfirmation) {
   ASSERT_TRUE(row->_giveUpButton->sceneObject()->activeSelf());
   EXPECT_EQ(row->_giveUpButtonText->text(), "W!QuestUI_btngiveup");
   row->_giveUpButton->onClick.Invoke();
-  ASSERT_EQ(ui.boxes.size(), 1u);
-  ASSERT_TRUE(ui.boxes.back().onConfirm);
-  ui.boxes.back().onConfirm();
+  UIPopupWindow* window = UIPopupWindow::Get();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Buttons().size(), 2u);
+  window->Buttons()[1].Get()->_button->onClick.Invoke();
   EXPECT_TRUE(givenUp.empty());  // the give-up is reported once the server agrees
   const auto sent = faces.connector.SentOf<KVNF::cs_quest_action_req>();
   ASSERT_EQ(sent.size(), 1u);

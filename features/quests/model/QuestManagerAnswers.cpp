@@ -10,8 +10,10 @@
 #include "net/session/MirelNetwork.h"
 #include "services/HudFace.h"
 #include "services/PvpFace.h"
-#include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/ContextPopupItemIcon.h"
+#include "ui/framework/ContextPopupText.h"
+#include "ui/framework/UIPopupOpen.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -64,7 +66,9 @@ void QuestManager::OnActionSucceeded(const KVNF::sc_quest_action_res& res, const
 // full bag; the callback waits for that answer. Cancelling or closing
 // answers the callback with the overflow result.
 void QuestManager::OpenOverflowPopup(const KVNF::sc_quest_action_res& res) {
-  StringsFace& strings = StringsFace::Get();
+  using UI::Common::PopupWindow::ContextPopupItemIcon;
+  using UI::Common::PopupWindow::ContextPopupText;
+  using UI::Common::PopupWindow::UIPopupButtonType;
   KVNF::cs_quest_action_req again;
   if (auto it = pendingActions_.find(res.context()); it != pendingActions_.end() && res.context() != 0) {
     again = it->second;
@@ -83,15 +87,20 @@ void QuestManager::OpenOverflowPopup(const KVNF::sc_quest_action_res& res) {
   auto answer = [this, watch, context, result, action] {
     if (!watch.expired()) CallCallback(context, result, action);
   };
-  UIFrameworkFace::MessageBox box;
+  auto node = Shortcut::Popup::UIPopupOpen::Get();
+  node->SetOnCloseButton(answer);
   // The items that do not fit, over the texts.
-  for (const KVNF::InvenItem& item : res.reason_item()) box.items.push_back(std::make_shared<KVNF::InvenItem>(item));
-  box.text = strings.Find2("item_Carrymax_questA_cancel") + "\n" + strings.Find2("item_Carrymax_questA_caution");
-  box.confirmText = strings.Find2("item_Carrymax_btn_ignore");
-  box.onConfirm = [again] { MirelNetwork::Send(AGENTTYPE::FIELD, again); };
-  box.onCancel = answer;
-  box.onClose = answer;
-  UIFrameworkFace::Get().Show(std::move(box));
+  if (res.reason_item_size() > 0) {
+    node->AddContens<ContextPopupItemIcon>()->Set(
+        std::vector<KVNF::InvenItem>(res.reason_item().begin(), res.reason_item().end()));
+  }
+  node->AddContens<ContextPopupText>()->SetMiddleSizeByKey("item_Carrymax_questA_cancel");
+  node->AddContens<ContextPopupText>()->SetMiddleSizeByKey("item_Carrymax_questA_caution");
+  node->AddButton(UIPopupButtonType::Cancel)->SetOnClick(answer);
+  node->AddButton(UIPopupButtonType::Confirm)
+      ->SetTextByKey("item_Carrymax_btn_ignore")
+      ->SetOnClick([again] { MirelNetwork::Send(AGENTTYPE::FIELD, again); });
+  node->Execute();
 }
 
 void QuestManager::ShowAutoQuestRefusal() const {

@@ -1,18 +1,39 @@
 #include <gtest/gtest.h>
 
 #include "core/MirelPlayer.h"
+#include "data/strings/GameStringData.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "ui/framework/ContextPopup.h"
+#include "ui/framework/ContextPopupButton.h"
+#include "ui/framework/ContextPopupItemIcon.h"
+#include "ui/framework/ContextPopupText.h"
+#include "ui/framework/UIPopupButton.h"
+#include "ui/framework/UIPopupWindow.h"
+#include "ui/framework/testing/PopupWindowTemplates.h"
+#include "ui/framework/testing/UITestBed.h"
 
 namespace {
 
 using Action = TYPE_QUEST_ACTION;
+using UI::Common::PopupWindow::ContextPopupItemIcon;
+using UI::Common::PopupWindow::ContextPopupText;
+using UI::Common::PopupWindow::UIPopupWindow;
 
-class QuestProtocol : public ::testing::Test {
+// The overflow question opens in the popup window: the UI bed carries its
+// templates.
+class QuestProtocol : public ui_test::UITestBed {
  protected:
+  void SetUp() override {
+    UITestBed::SetUp();
+    ui_test::AddPopupWindowTemplates(*this);
+    Pack();
+  }
+  static UIPopupWindow* Window() { return UIPopupWindow::Get(); }
+  static void Click(std::size_t button) { Window()->Buttons()[button].Get()->_button->onClick.Invoke(); }
   KVNF::sc_quest_action_res Answer(const std::string& id, Action action, int result, std::int64_t context) {
     KVNF::sc_quest_action_res res;
     res.set_quest_id(id);
@@ -66,8 +87,10 @@ TEST_F(QuestProtocol, OverflowResendKeepsTheRewardChoicesAndTheCallbackWaits) {
   manager.SendQuestActionComplete("main_1", {choice}, 9, record);
   Receive(Answer("main_1", Action::TYPE_QUEST_ACTION_COMPLETE, QuestManager::kInventoryOverflow, 9));
   EXPECT_TRUE(answers.empty());
-  ASSERT_EQ(faces.ui.boxes.size(), 1u);
-  faces.ui.boxes.back().onConfirm();
+  ASSERT_NE(Window(), nullptr);
+  ASSERT_EQ(Window()->Buttons().size(), 2u);
+  EXPECT_EQ(Window()->Buttons()[1]->Request()->NameText, GameStringData::Find2("item_Carrymax_btn_ignore"));
+  Click(1);
   const auto sent = faces.connector.SentOf<KVNF::cs_quest_action_req>();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[1]->ignore_overflow_item(), 1);
@@ -78,7 +101,8 @@ TEST_F(QuestProtocol, OverflowResendKeepsTheRewardChoicesAndTheCallbackWaits) {
   EXPECT_EQ(answers, (std::vector<std::pair<int, int>>{{0, 3}}));
 }
 
-// The overflow box shows the items that do not fit in its item row.
+// The overflow popup shows the items that do not fit over its two texts;
+// cancelling, or closing it by its close button, answers the callback.
 TEST_F(QuestProtocol, OverflowCancelAnswersTheCallback) {
   manager.SendQuestAction(Action::TYPE_QUEST_ACTION_COMPLETE, "main_1", 4, record);
   auto overflow = Answer("main_1", Action::TYPE_QUEST_ACTION_COMPLETE, QuestManager::kInventoryOverflow, 4);
@@ -86,11 +110,29 @@ TEST_F(QuestProtocol, OverflowCancelAnswersTheCallback) {
   reason->mutable_item()->set_key(5001);
   reason->mutable_item()->set_count(3);
   Receive(overflow);
-  ASSERT_EQ(faces.ui.boxes.back().items.size(), 1u);
-  EXPECT_EQ(faces.ui.boxes.back().items[0]->item().key(), 5001);
-  EXPECT_EQ(faces.ui.boxes.back().items[0]->item().count(), 3);
-  faces.ui.boxes.back().onCancel();
+  ASSERT_NE(Window(), nullptr);
+  const auto& contents = Window()->Request()->Contents;
+  ASSERT_EQ(contents.size(), 3u);
+  const auto icons = std::dynamic_pointer_cast<ContextPopupItemIcon>(contents[0]);
+  ASSERT_TRUE(icons);
+  ASSERT_EQ(icons->ItemInvens.size(), 1u);
+  EXPECT_EQ(icons->ItemInvens[0]->item().key(), 5001);
+  EXPECT_EQ(icons->ItemInvens[0]->item().count(), 3);
+  EXPECT_EQ(std::dynamic_pointer_cast<ContextPopupText>(contents[1])->Text,
+            GameStringData::Find2("item_Carrymax_questA_cancel"));
+  EXPECT_EQ(std::dynamic_pointer_cast<ContextPopupText>(contents[2])->Text,
+            GameStringData::Find2("item_Carrymax_questA_caution"));
+  Click(0);
   EXPECT_EQ(answers, (std::vector<std::pair<int, int>>{{QuestManager::kInventoryOverflow, 3}}));
+
+  frames.Step();
+  manager.SendQuestAction(Action::TYPE_QUEST_ACTION_COMPLETE, "main_1", 5, record);
+  Receive(Answer("main_1", Action::TYPE_QUEST_ACTION_COMPLETE, QuestManager::kInventoryOverflow, 5));
+  ASSERT_NE(Window(), nullptr);
+  ASSERT_EQ(Window()->Request()->Contents.size(), 2u) << "no item row without items";
+  ASSERT_TRUE(Window()->Request()->OnCloseButton);
+  Window()->Request()->OnCloseButton();
+  EXPECT_EQ(answers.size(), 2u);
 }
 
 // Rewards are cached under the quest each names, whatever the order of the

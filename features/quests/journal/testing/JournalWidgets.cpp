@@ -8,6 +8,7 @@
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingTooltips.h"
+#include "ui/framework/testing/PopupWindowTemplates.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ JournalWidgets::~JournalWidgets() = default;
 
 void JournalWidgets::SetUp() {
   UITestBed::SetUp();
+  // The quest confirmations open the popup window.
+  ui_test::AddPopupWindowTemplates(*this);
   AddTemplates();
   Pack();
   strings.texts["grade_1"] = "Bronze";
