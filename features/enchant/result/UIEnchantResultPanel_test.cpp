@@ -333,19 +333,20 @@ TEST_F(EnchantResult, TheStatRowsCompareEachStatBeforeAndAfterById) {
       {true, "W!st_301", "5", "5", false, false, true, false, ""},
       {true, "W!st_304", "-", "2", false, false, false, true, ""},
   };
-  for (std::size_t i = 0; i < screen->_enchantSubAbilityArray.size(); ++i) {
-    const Row hidden{false, "", "", "", false, false, false, false, ""};
-    check(screen->_enchantSubAbilityArray[i].Get(), i < subs.size() ? subs[i] : hidden, "sub " + std::to_string(i));
-  }
   const std::vector<Row> mains = {
       {true, "W!equip_itemlv", "", "", false, false, false, false, ""},
       {true, "W!st_401", "10", "12", true, false, true, false, "2"},
       {true, "-", "-", "-", false, false, false, false, ""},
   };
-  for (std::size_t i = 1; i < screen->_enchantMainAbilityArray.size(); ++i) {
+  const auto checkRows = [&](const std::vector<engine::Ref<UIEnchantAbility>>& rows, const std::vector<Row>& want,
+                              std::size_t from, const std::string& kind) {
     const Row hidden{false, "", "", "", false, false, false, false, ""};
-    check(screen->_enchantMainAbilityArray[i].Get(), i < mains.size() ? mains[i] : hidden, "main " + std::to_string(i));
-  }
+    for (std::size_t i = from; i < rows.size(); ++i) {
+      check(rows[i].Get(), i < want.size() ? want[i] : hidden, kind + " " + std::to_string(i));
+    }
+  };
+  checkRows(screen->_enchantSubAbilityArray, subs, 0, "sub");
+  checkRows(screen->_enchantMainAbilityArray, mains, 1, "main");
   screen->_okButton->onClick.Invoke();
 }
 
