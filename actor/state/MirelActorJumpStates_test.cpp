@@ -219,6 +219,46 @@ TEST_F(JumpStatesTest, AFarPortalTakesTheLongJumpThroughItsPhases) {
   EXPECT_NEAR(engine::Vector3::Distance(monster->Position(), dest), 0.0f, 0.05f);
 }
 
+// A transition longer than the way down from the top point leaves out the
+// end loop: the transition starts at arrival minus its length.
+TEST_F(JumpStatesTest, ALongJumpsLongTransitionEndsAtArrivalWithoutAnEndLoop) {
+  AddClips("Monster/wolf", {{"idle01", 2.0f},
+                            {"jumplong_start", 0.3f},
+                            {"jumplong_startloop", 0.5f},
+                            {"jumplong_transition", 3.0f},
+                            {"jumplong_endloop", 0.5f},
+                            {"jumplong_end", 0.3f}});
+  monster = SpawnOther(6, kMonsterKey, kUncullType, {3, 0, 0});
+  monster->RunPendingModelLoad();
+  Frame(3);
+  const engine::Vector3 dest(103, 0, 0);
+  MirelPortalIdentifier* portal = Portal(dest);
+  ASSERT_TRUE(MirelActorJumpLongState::CanJumpLong(*monster, dest));
+  monster->DoJump(engine::Ref<engine::Component>(portal), dest, nullptr);
+  ASSERT_TRUE(monster->ActorStateMachine().IsState(T::JumpLong));
+  auto* jump = static_cast<MirelActorJumpLongState*>(monster->ActorStateMachine().CurrentState());
+  const auto& periods = jump->Periods();
+  const float total = jump->FlyMoveControl()->TotalMoveTime();
+  ASSERT_LT(total - jump->FlyMoveControl()->FindTopPointTime(), 3.0f);
+  EXPECT_FLOAT_EQ(periods[3].Period, 0.0f);
+  EXPECT_FLOAT_EQ(periods[2].Period, 3.0f);
+  EXPECT_FLOAT_EQ(periods[0].Period, 0.3f);
+  EXPECT_NEAR(periods[0].Period + periods[1].Period, total - 3.0f, 1e-4f);
+  std::vector<std::string> seen;
+  StepWhile(
+      [&] {
+        const std::string& name = ModelOf(monster)->CurAnimName();
+        if (seen.empty() || seen.back() != name) seen.push_back(name);
+        return !monster->IsActorIdleState();
+      },
+      400);
+  EXPECT_TRUE(monster->IsActorIdleState());
+  const std::vector<std::string> phases = {"jumplong_start", "jumplong_startloop", "jumplong_transition",
+                                           "jumplong_end"};
+  ASSERT_GE(seen.size(), phases.size());
+  EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + 4), phases);
+}
+
 TEST_F(JumpStatesTest, APortalJumpWaitsForItsCapsule) {
   MirelPortalIdentifier* portal = Portal({6, 0, 0});
   // Without the capsules' manager there is nothing to wait for.

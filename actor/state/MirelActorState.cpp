@@ -97,10 +97,31 @@ void MirelActorState::LeaveState() {
 
 void MirelActorState::DoSkill(MirelActor*) {
   _doSkillPlayItem.Reset();
+  if (_skillUse.type == MirelActorSkillUse::Type::Laser && !CanFillLaser()) return;
+  FillSkillPlan(_skillUse.type);
+}
+
+void MirelActorState::DoSkillWithCustomSkillKey(int, MirelActor*, bool casting) {
+  using Type = MirelActorSkillUse::Type;
+  if (_skillUse.type == Type::Laser) {
+    if (CanFillLaser()) FillSkillPlan(Type::Laser);
+  } else if (_skillUse.type == Type::Default) {
+    FillSkillPlan(casting ? Type::Cast_Custum : Type::Default);
+  }
+}
+
+bool MirelActorState::CanFillLaser() const {
+  const GameSkillData* row = _skillUse.row.get();
+  if (!row || !(row->IsEmitterKeyArray() || row->IsEmitterKeyGArray())) return false;
+  MirelModel* model = Model();
+  return model && model->Context().ValidReceiver();
+}
+
+void MirelActorState::FillSkillPlan(MirelActorSkillUse::Type type) {
   const auto* skillState = dynamic_cast<const MirelActorSkillState*>(this);
   const float totalSkillTime = skillState ? skillState->GetTotalSkillTime() : 0.0f;
   _doSkillPlayItem.SetData(
-      _skillUse.type, _skillUse, this,
+      type, _skillUse, this,
       [](const void* owner, const std::string& clip, float speed) -> std::optional<float> {
         MirelModel* model = static_cast<const MirelActorState*>(owner)->Model();
         if (!model) return std::nullopt;
@@ -164,7 +185,10 @@ void MirelActorState::FinishSkill() {
   const MirelAnimationEventReceiver* receiver = model ? model->Context().ValidReceiver() : nullptr;
   const std::string playing = receiver ? receiver->animationName : std::string();
   const bool pc = _actor->IsActorType(ActorType::PC);
-  if (pc && _skillUse.row && _skillUse.row->skillSectionKey == 4) {
+  const auto isNormalAttack = [](const GameSkillData* row) { return row && row->skillSectionKey == 4; };
+  const bool normalAttack =
+      _skillUse.row ? isNormalAttack(_skillUse.row.get()) : isNormalAttack(GameSkillData::Find_Single(_skillUse.key).get());
+  if (pc && normalAttack) {
     _actor->DoAttackEndMotion(playing);
   } else if (playing.find("rushattack01_fire") != std::string::npos) {
     _actor->DoAttackEndMotion(playing);

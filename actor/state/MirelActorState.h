@@ -43,6 +43,11 @@ class MirelActorState : public MirelState {
   void UpdateActorMoveState();
   // Fills the skill animation plan for the skill in use.
   void DoSkill(MirelActor* target);
+  // Adds to the plan without resetting it, by the skill in use: a laser
+  // fills it as DoSkill does, a plain skill fills it as a custom cast when
+  // `casting`, else as a plain skill; any other kind leaves it unchanged.
+  // The key and the target are not used.
+  void DoSkillWithCustomSkillKey(int skillKey, MirelActor* target, bool casting);
   // Plays the plan step by step; its end finishes the skill.
   void UpdatePlaySkillAnim();
   // Turns the actor for the skill in use (towards its target, its target
@@ -94,5 +99,9 @@ class MirelActorState : public MirelState {
 
  private:
   void FinishSkill();
+  void FillSkillPlan(MirelActorSkillUse::Type type);
+  // A laser plan needs the skill's row with emitter keys and the model's
+  // animation-event receiver; without them the plan stays empty.
+  bool CanFillLaser() const;
   void LaunchAtLastClip(MirelActorSkillUse::Type type, const std::string& clip);
 };

@@ -894,4 +894,40 @@ TEST_F(ActorStatesTest, TheQueuesReactionsPlayTheirClipsAndEndInIdle) {
   }
 }
 
+// The custom-key fill adds to the plan already made, by the skill's kind:
+// a plain skill as a custom cast or as itself, a laser as a laser, a line
+// skill not at all.
+TEST_F(ActorStatesTest, TheCustomKeyFillAddsToThePlanByTheSkillsKind) {
+  MirelActor* monster = Monster();
+  const auto stateFor = [&](int skill, int act) {
+    monster->ActorStateMachine().ChangeState(T::Skill, SkillEvent(skill, act, 0));
+    Frame();
+    return static_cast<MirelActorState*>(monster->ActorStateMachine().CurrentState());
+  };
+  using Names = std::vector<std::string>;
+  MirelActorState* plain = stateFor(98, 908);
+  const Names before = plain->SkillPlan().lstAnimName;
+  plain->DoSkillWithCustomSkillKey(12345, nullptr, true);
+  Names expected = before;
+  expected.insert(expected.end(), {"cast_ready", "skill01"});
+  EXPECT_EQ(plain->SkillPlan().lstAnimName, expected);
+  EXPECT_EQ(plain->SkillPlan().skillType, MirelActorSkillUse::Type::Cast_Custum);
+  plain->DoSkillWithCustomSkillKey(0, nullptr, false);
+  expected.push_back("skill01");
+  EXPECT_EQ(plain->SkillPlan().lstAnimName, expected);
+  EXPECT_EQ(plain->SkillPlan().skillType, MirelActorSkillUse::Type::Default);
+
+  MirelActorState* laser = stateFor(99, 909);
+  Names laserPlan = laser->SkillPlan().lstAnimName;
+  laser->DoSkillWithCustomSkillKey(0, nullptr, true);
+  laserPlan.push_back("skill01");
+  EXPECT_EQ(laser->SkillPlan().lstAnimName, laserPlan);
+  EXPECT_EQ(laser->SkillPlan().skillType, MirelActorSkillUse::Type::Laser);
+
+  MirelActorState* line = stateFor(96, 910);
+  const Names linePlan = line->SkillPlan().lstAnimName;
+  line->DoSkillWithCustomSkillKey(0, nullptr, true);
+  EXPECT_EQ(line->SkillPlan().lstAnimName, linePlan);
+}
+
 }  // namespace

@@ -794,6 +794,9 @@ void MirelCashShopManager::OnLoadAds(bool result) {
 
 void MirelCashShopManager::OnCompletedAds(bool result) {
   engine::Log::Info(kTag, "[AD]OnCompletedAds result is {} / _adCurUID : {}", result, _adCurUID);
+  // The manager is idle again before the caller hears the outcome, so a
+  // caller that asks for its next ad from the callback keeps that ad's key,
+  // uid and busy indicator.
   std::function<void(bool)> callback = _OnCompletedAds.Take();
   _adCurUID = 0;
   _adKey = -1;

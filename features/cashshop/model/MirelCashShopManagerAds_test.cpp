@@ -185,4 +185,25 @@ TEST_F(RewardedAdsTest, WithoutAnAdUnitIdNothingPreloads) {
   EXPECT_EQ(network.LoadCount(), 0);
 }
 
+// A caller that asks for the next ad from its outcome keeps that ad's key
+// and uid: the manager is idle again before it hears the outcome.
+TEST_F(RewardedAdsTest, AnAdAskedForFromTheOutcomeOfTheLastKeepsItsKey) {
+  manager.PreloadAds(false);
+  Settle();
+  int again = 0;
+  manager.ShowAds(3, 1201, [&](bool) {
+    if (again++ == 0) manager.ShowAds(4, 0, hear);
+  });
+  Answer(1, 0);
+  Settle();
+  Answer(2, 0);
+  EXPECT_EQ(again, 1);
+  EXPECT_EQ(manager.AdKey(), 4);
+  const auto sent = connector.SentOf<KVNF::cs_ad_action_req>();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back()->action(), 1);
+  EXPECT_EQ(sent.back()->key(), 4);
+  EXPECT_EQ(network.LoadCount(), 1) << "no preload while the next ad waits";
+}
+
 }  // namespace

@@ -229,4 +229,56 @@ TEST_F(UICashShopSeasonPassPanelTest, ShortOfTheLevelCurrencyTheSubstituteCanPay
   engine::SceneObject::Destroy(root);
 }
 
+// A level cell's marks follow its rewards' states: the free reward's
+// completed mark and red dot (never its lock), each shown paid slot's
+// completed mark, red dot, and lock while the pass is not bought or the
+// reward is out of reach; slots past the items are empty with no marks.
+TEST_F(UICashShopSeasonPassPanelTest, ALevelCellsMarksFollowItsRewardsStates) {
+  panel->Show(-1);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale,
+       kUICashShopSeasonPassPanelTestOnSale);
+  ASSERT_FALSE(panel->Cells().empty());
+  UICashShopSeasonPassItem* cell = panel->Cells()[0];
+  using Status = Info::RewardStatus;
+  const auto reward = [](Status status, int items) {
+    Info::RewardData data;
+    data.Status = status;
+    data.UID = 77;
+    data.RewardList.resize(static_cast<std::size_t>(items));
+    return std::optional<Info::RewardData>(data);
+  };
+  struct Case {
+    bool bought;
+    std::optional<Info::RewardData> free, paid;
+    bool freeShown, freeCompleted, freeDot;
+    bool paidShown[2], paidCompleted[2], paidLock[2], paidDot[2];
+  };
+  const std::vector<Case> cases = {
+      {false, reward(Status::Enable, 1), reward(Status::Enable, 1), true, false, true,
+       {true, false}, {false, false}, {true, false}, {true, false}},
+      {true, reward(Status::Completed, 1), reward(Status::Completed, 2), true, true, false,
+       {true, true}, {true, true}, {false, false}, {false, false}},
+      {true, reward(Status::Enable, 0), reward(Status::Etc, 2), false, false, false,
+       {true, true}, {false, false}, {true, true}, {false, false}},
+      {true, std::nullopt, reward(Status::Enable, 3), false, false, false,
+       {true, true}, {false, false}, {false, false}, {true, true}},
+      {true, reward(Status::None, 1), std::nullopt, true, false, false,
+       {false, false}, {false, false}, {false, false}, {false, false}},
+  };
+  for (std::size_t n = 0; n < cases.size(); ++n) {
+    const Case& c = cases[n];
+    cell->SetData(3, false, c.bought, c.free, c.paid, nullptr);
+    EXPECT_EQ(cell->freeSlot->activeSelf(), c.freeShown) << n;
+    EXPECT_EQ(cell->freeCompleted->activeSelf(), c.freeCompleted) << n;
+    EXPECT_FALSE(cell->freeLock->activeSelf()) << n;
+    EXPECT_EQ(cell->freeDot->activeSelf(), c.freeDot) << n;
+    for (std::size_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(cell->paidSlots[i]->activeSelf(), c.paidShown[i]) << n << " slot " << i;
+      EXPECT_EQ(cell->paidCompleted[i]->activeSelf(), c.paidCompleted[i]) << n << " slot " << i;
+      EXPECT_EQ(cell->paidLock[i]->activeSelf(), c.paidLock[i]) << n << " slot " << i;
+      EXPECT_EQ(cell->paidDot[i]->activeSelf(), c.paidDot[i]) << n << " slot " << i;
+    }
+  }
+}
+
 }  // namespace

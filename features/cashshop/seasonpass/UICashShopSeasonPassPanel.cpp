@@ -74,6 +74,7 @@ UICashShopSeasonPassPanel* UICashShopSeasonPassPanel::BuildTemplate(engine::Scen
   panel->titleLabel = UiParts::RichLabel(b, "Title", {600, 40}, {-300, 50}, 28);
   panel->levelLabel = UiParts::RichLabel(b, "Level", {200, 40}, {-500, 0}, 26);
   panel->expLabel = UiParts::RichLabel(b, "Exp", {300, 30}, {-250, 0}, 20);
+  panel->gaugeFill = UiParts::Panel(b, "ExpGauge", {300, 12}, {-250, -22}, UITheme::SlatePanel(0.9f));
   panel->timeLabel = UiParts::RichLabel(b, "RemainTime", {400, 30}, {-300, -45}, 18);
   panel->timeOverMark = UiParts::RichLabel(b, "TimeOver", {200, 30}, {350, 50}, 18)->sceneObject();
   panel->buyPassButton = ActionButton(b, "BuyPass", {250, 0}, panel->buyPassCaption);
@@ -286,7 +287,9 @@ void UICashShopSeasonPassPanel::SetSeasonPassBoard() {
                                        ? std::string("-")
                                        : UiParts::Format("{0} / {1}", {displayExp_, static_cast<std::int32_t>(need)}));
   // At a level without a need the gauge shows full.
-  gaugeFill = need == 0 ? 1.0f : static_cast<float>(displayExp_) / static_cast<float>(need);
+  if (engine::Image* gauge = gaugeFill.Get()) {
+    gauge->SetFillAmount(need == 0 ? 1.0f : static_cast<float>(displayExp_) / static_cast<float>(need));
+  }
   SetBuyButtonState();
   const int focus = refreshLevelPosition_ ? displayLevel_ : 0;
   refreshLevelPosition_ = false;

@@ -23,6 +23,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class RecyclingListItem;
 class RecyclingListView;
 struct Vector3;
@@ -116,7 +117,8 @@ class UICashShopSeasonPassPanel : public Core::UI::BaseUIView<UICashShopSeasonPa
   engine::Ref<engine::RichTextLabel> titleLabel, levelLabel, expLabel, timeLabel, freeTitle, paidTitle;
   engine::Ref<engine::Button> missionButton, receiveAllButton, buyPassButton, buyLevelButton, closeButton;
   engine::Ref<engine::RichTextLabel> buyPassCaption, buyLevelCaption, receiveAllCaption, missionCaption;
-  float gaugeFill = 0;
+  // The experience gauge of the status board.
+  engine::Ref<engine::Image> gaugeFill;
   // The collect effects' idle objects wait under the pool root; the
   // template is one of them.
   engine::Ref<engine::SceneObject> effectPoolRoot, effectTemplate;

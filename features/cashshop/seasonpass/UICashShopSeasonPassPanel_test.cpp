@@ -47,7 +47,7 @@ TEST_F(UICashShopSeasonPassPanelTest, TheBoardShowsTheLevelExperienceAndTrackOfT
   EXPECT_EQ(panel->titleLabel->text(), "W!sp_title_5");
   EXPECT_EQ(panel->levelLabel->text(), "2");
   EXPECT_EQ(panel->expLabel->text(), "40 / 200");
-  EXPECT_FLOAT_EQ(panel->gaugeFill, 0.2f);
+  EXPECT_FLOAT_EQ(panel->gaugeFill->fillAmount(), 0.2f);
   ASSERT_EQ(panel->Cells().size(), 4u);
   EXPECT_FALSE(panel->receiveAllButton->interactable()) << "nothing can be taken yet";
   EXPECT_FALSE(panel->receiveAllDot->activeSelf());

@@ -40,6 +40,11 @@ class EnchantResult : public widgets_test::WidgetsTestBed {
     GameItemData::CachedData.clear();
     tables.Add("GameItemData", R"([{"Key": 1, "sort": "weapon", "equipItemSortType": 1, "tier": 3},
                                     {"Key": 11, "sort": "material"}])")
+        .Add("GameStateViewData", R"([{"key": 301, "stateNameString": "st_301", "stateNumString": "num"},
+                                      {"key": 302, "stateNameString": "st_302", "stateNumString": "num"},
+                                      {"key": 304, "stateNameString": "st_304", "stateNumString": "num"},
+                                      {"key": 401, "stateNameString": "st_401", "stateNumString": "num"},
+                                      {"key": 402, "stateNameString": "st_402", "stateNumString": "num"}])")
         .Open();
     AddTemplate(std::string(UIEnchantResultPanel::kTemplatePath) + ".template", "UIEnchantResultPanel",
                 UIEnchantResultPanel::BuildTemplate);
@@ -275,6 +280,74 @@ TEST_F(EnchantResult, AnOptionSuccessionMarksExactlyTheCarriedOption) {
   EXPECT_TRUE(Shown(screen->_optionSuccessionPanelObject.Get()));
   EXPECT_EQ(screen->_titleText->text(), "W!smithyUI_optionSuccession") << "the option board keeps its title";
   EnchantContext::ReleaseDefault();
+}
+
+// Each stat row compares the stat before and after by its id: a rise or
+// fall shows its difference and arrow, an equal stat only the arrow icon,
+// a sub stat the item did not have is marked new; a main stat gone from
+// the after-item keeps its dashes; rows past the stats are hidden.
+TEST_F(EnchantResult, TheStatRowsCompareEachStatBeforeAndAfterById) {
+  strings.texts = {{"num", "{0}"}};
+  const auto withMains = [](KVNF::InvenItem record, std::initializer_list<std::pair<int, float>> mains) {
+    for (auto [stat, value] : mains) {
+      KVNF::TextItem* p = record.add_property();
+      p->set_id(1);
+      p->set_string_id(stat);
+      p->set_fvalue(value);
+    }
+    return record;
+  };
+  const KVNF::InvenItem before = withMains(Sword(4, {{301, 5.0f}, {302, 3.0f}}), {{401, 10.0f}, {402, 7.0f}});
+  const KVNF::InvenItem after =
+      withMains(Sword(5, {{302, 4.0f}, {301, 5.0f}, {304, 2.0f}}), {{401, 12.0f}});
+  ItemChangeResCopyData reply = Reply(0, 5);
+  items_.items[{2, kSwordId}] = std::make_shared<KVNF::InvenItem>(after);
+  UIEnchantResultPanel* screen = UIEnchantResultPanel::CreateOrGetDefault();
+  screen->ShowEnchant(reply, Copy(before), [this] { ++closed; });
+
+  struct Row {
+    bool shown;
+    const char* title;
+    const char* prev;
+    const char* next;
+    bool up, down, arrow, isNew;
+    const char* difference;
+  };
+  const auto check = [&](UIEnchantAbility* row, const Row& want, const std::string& where) {
+    ASSERT_NE(row, nullptr) << where;
+    EXPECT_EQ(row->sceneObject()->activeSelf(), want.shown) << where;
+    if (!want.shown) return;
+    EXPECT_EQ(row->titleText->text(), want.title) << where;
+    EXPECT_EQ(row->prevText->text(), want.prev) << where;
+    EXPECT_EQ(row->nextText->text(), want.next) << where;
+    EXPECT_EQ(row->upArrow->activeSelf(), want.up) << where;
+    EXPECT_EQ(row->downArrow->activeSelf(), want.down) << where;
+    EXPECT_EQ(row->arrowMark->activeSelf(), want.arrow) << where;
+    EXPECT_EQ(row->newMark->activeSelf(), want.isNew) << where;
+    EXPECT_EQ(row->glow->activeSelf(), want.isNew) << where;
+    if (want.up) EXPECT_EQ(row->upText->text(), want.difference) << where;
+    if (want.down) EXPECT_EQ(row->downText->text(), want.difference) << where;
+  };
+  const std::vector<Row> subs = {
+      {true, "W!st_302", "3", "4", true, false, true, false, "1"},
+      {true, "W!st_301", "5", "5", false, false, true, false, ""},
+      {true, "W!st_304", "-", "2", false, false, false, true, ""},
+  };
+  const std::vector<Row> mains = {
+      {true, "W!equip_itemlv", "", "", false, false, false, false, ""},
+      {true, "W!st_401", "10", "12", true, false, true, false, "2"},
+      {true, "-", "-", "-", false, false, false, false, ""},
+  };
+  const auto checkRows = [&](const std::vector<engine::Ref<UIEnchantAbility>>& rows, const std::vector<Row>& want,
+                              std::size_t from, const std::string& kind) {
+    const Row hidden{false, "", "", "", false, false, false, false, ""};
+    for (std::size_t i = from; i < rows.size(); ++i) {
+      check(rows[i].Get(), i < want.size() ? want[i] : hidden, kind + " " + std::to_string(i));
+    }
+  };
+  checkRows(screen->_enchantSubAbilityArray, subs, 0, "sub");
+  checkRows(screen->_enchantMainAbilityArray, mains, 1, "main");
+  screen->_okButton->onClick.Invoke();
 }
 
 }  // namespace
