@@ -7,6 +7,7 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelActorCullingGroupManager.h"
 #include "actor/MirelActorEventNames.h"
+#include "actor/ActorCodes.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorSpawnContext.h"
 #include "actor/MirelActorSpawnManager.h"
@@ -439,6 +440,9 @@ bool MirelActors::SpawnControlActor(const KVNF::PC& pc, const engine::Vector3& s
   };
   return MirelActorSpawnManager::SpawnControlActor(pc, start, target, facing, moveSpd, std::move(done)) != nullptr;
 }
+
+static_assert(ActorsFace::kServerEnterMoveNone == ServerEnterMoveType::None,
+              "the face's entry kind names the actors' own code");
 
 bool MirelActors::SpawnActor(const KVNF::PC& pc, const engine::Vector3& start, const engine::Vector3& target,
                              float facing, float moveSpd, const std::string& cuid, const std::string& ciid,

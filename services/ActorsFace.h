@@ -395,6 +395,9 @@ class ActorsFace {
   // base model has loaded. False when nothing was spawned.
   virtual bool SpawnControlActor(const KVNF::PC& pc, const engine::Vector3& start, const engine::Vector3& target,
                                  float facing, float moveSpd, std::function<void()> onFinishPartsModelLoad) = 0;
+  // The entry kind of an actor that did not enter by a move of its own (an
+  // actor already standing in the area when the player arrives).
+  static constexpr int kServerEnterMoveNone = 10;
   // Any other actor. False when nothing was spawned.
   virtual bool SpawnActor(const KVNF::PC& pc, const engine::Vector3& start, const engine::Vector3& target,
                           float facing, float moveSpd, const std::string& cuid, const std::string& ciid,

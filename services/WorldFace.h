@@ -241,6 +241,10 @@ class WorldFace {
   virtual void SetPortalActive(const std::string& cuid, int index, bool active) = 0;
   // The IsOpen setter (opens or closes with its sound).
   virtual void SetPortalOpen(const std::string& cuid, int index, bool open) = 0;
+  // The same for the first portal of a type (a MirelPortalIdent type code)
+  // of a loaded capsule; nothing when the capsule is not loaded or has no
+  // portal of that type.
+  virtual void SetPortalOpenOfType(const std::string& cuid, int portalType, bool open) = 0;
   virtual void SetPortalDestination(const std::string& cuid, int index, const std::string& destCuid,
                                     int destIndex) = 0;
   // The areas of every portal of a loaded capsule that has a trigger

@@ -287,6 +287,12 @@ void WorldServices::SetPortalOpen(const std::string& cuid, int index, bool open)
   if (MirelPortalIdentifier* portal = PortalOf(cuid, index)) portal->SetIsOpen(open);
 }
 
+void WorldServices::SetPortalOpenOfType(const std::string& cuid, int portalType, bool open) {
+  MirelCapsule* capsule = LoadedCapsule(cuid);
+  MirelPortalIdentifier* portal = capsule ? capsule->GetPortalIdent(static_cast<PortalType>(portalType)) : nullptr;
+  if (portal) portal->SetIsOpen(open);
+}
+
 void WorldServices::SetPortalDestination(const std::string& cuid, int index, const std::string& destCuid,
                                          int destIndex) {
   MirelPortalIdentifier* portal = PortalOf(cuid, index);

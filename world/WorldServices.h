@@ -50,6 +50,7 @@ class WorldServices final : public WorldFace {
   engine::Ref<engine::Component> GetPortalIdent(const std::string& cuid, int portalIndex) override;
   void SetPortalActive(const std::string& cuid, int index, bool active) override;
   void SetPortalOpen(const std::string& cuid, int index, bool open) override;
+  void SetPortalOpenOfType(const std::string& cuid, int portalType, bool open) override;
   void SetPortalDestination(const std::string& cuid, int index, const std::string& destCuid, int destIndex) override;
   std::vector<MirelPortalArea> PortalAreas(const std::string& cuid) override;
   void OnPrepareChannelEnter() override;

@@ -584,7 +584,7 @@ bool MirelPlayScene::SpawnRelayStartActor(const KVNF::PC& pc, const std::string&
                                     });
   }
   if (!actors.SpawnActor(pc, currentLocation.clientCoord, targetLocation.clientCoord, facing, pos.movespd(), cuid, ciid,
-                         timestamp, moveType, 0)) {
+                         timestamp, moveType, ActorsFace::kServerEnterMoveNone)) {
     return false;
   }
   if (pc.has_gauge_state()) {

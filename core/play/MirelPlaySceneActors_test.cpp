@@ -176,7 +176,7 @@ TEST_F(ActorPushTest, ARelayStartTargetThatIsNotFiniteIsLoggedAndBecomesTheOrigi
   pc.mutable_pos()->set_value(3);
   ASSERT_TRUE(scene->Relaystart_Res_AddActor(pc, "C1", "I1", 0, 0, false));
   EXPECT_TRUE(log.Contains("pc.pos.target_pos is InValid - aid : 5"));
-  EXPECT_TRUE(StartsWith(actors.calls, "SpawnActor(5,C1,I1,0,0,0,3,0)")) << "the move type is the record's";
+  EXPECT_TRUE(StartsWith(actors.calls, "SpawnActor(5,C1,I1,0,0,0,3,10)")) << "the move type is the record's; no entry kind";
 }
 
 TEST_F(ActorPushTest, RelayStartWithoutTargetFacesByItsCurrentPosition) {
@@ -184,7 +184,7 @@ TEST_F(ActorPushTest, RelayStartWithoutTargetFacesByItsCurrentPosition) {
   pc.mutable_pos()->mutable_current_pos()->set_degree(90.0f);
   ASSERT_TRUE(scene->Relaystart_Res_AddActor(pc, "C1", "I1", 0, 0, false));
   EXPECT_FLOAT_EQ(actors.Find(5)->facing, 90.0f);
-  EXPECT_TRUE(StartsWith(actors.calls, "SpawnActor(5,C1,I1,0,90,0,-1,0)"));
+  EXPECT_TRUE(StartsWith(actors.calls, "SpawnActor(5,C1,I1,0,90,0,-1,10)"));
 }
 
 TEST_F(ActorPushTest, FlyAwayDeleteHandlesEveryId) {

@@ -121,6 +121,16 @@ void RecordingWorld::SetPortalOpen(const std::string& cuid, int index, bool open
   if (auto it = portalIdents.find({cuid, index}); it != portalIdents.end()) it->second.IsOpen = open;
 }
 
+void RecordingWorld::SetPortalOpenOfType(const std::string& cuid, int portalType, bool open) {
+  Note("SetPortalOpenOfType", cuid, portalType, open);
+  for (auto& [key, portal] : portalIdents) {
+    if (key.first == cuid && portal.portalType == portalType) {
+      portal.IsOpen = open;
+      return;
+    }
+  }
+}
+
 void RecordingWorld::SetPortalDestination(const std::string& cuid, int index, const std::string& destCuid,
                                           int destIndex) {
   Note("SetPortalDestination", cuid, index, destCuid, destIndex);

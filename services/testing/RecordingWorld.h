@@ -79,6 +79,7 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   engine::Ref<engine::Component> GetPortalIdent(const std::string&, int) override;
   void SetPortalActive(const std::string& cuid, int index, bool active) override;
   void SetPortalOpen(const std::string& cuid, int index, bool open) override;
+  void SetPortalOpenOfType(const std::string& cuid, int portalType, bool open) override;
   void SetPortalDestination(const std::string& cuid, int index, const std::string& destCuid, int destIndex) override;
   void OnPrepareChannelEnter() override;
   void Excute(MirelEntryCapsuleParam param) override;

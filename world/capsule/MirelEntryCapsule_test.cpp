@@ -421,5 +421,20 @@ TEST_F(MirelEntryCapsuleTest, TheClientSideMovesSendTheChannelEnterRequest) {
   EXPECT_FALSE(sent[2]->has_current_cuid());
 }
 
+TEST_F(MirelEntryCapsuleTest, APortalOfALoadedCapsuleOpensAndClosesByItsType) {
+  ListSampleWorld({"cap1", "cap2"});
+  ASSERT_TRUE(StepUntilLoaded("cap2"));
+  const std::optional<MirelPortalIdent> portal = world.FindPortalIdent("cap2", 1);
+  ASSERT_TRUE(portal);
+  world.SetPortalOpenOfType("cap2", portal->portalType, false);
+  EXPECT_FALSE(world.FindPortalIdent("cap2", 1)->IsOpen);
+  world.SetPortalOpenOfType("cap2", portal->portalType, true);
+  EXPECT_TRUE(world.FindPortalIdent("cap2", 1)->IsOpen);
+  // A capsule not loaded, or a type the capsule has none of, changes nothing.
+  world.SetPortalOpenOfType("nowhere", portal->portalType, false);
+  world.SetPortalOpenOfType("cap2", portal->portalType + 100, false);
+  EXPECT_TRUE(world.FindPortalIdent("cap2", 1)->IsOpen);
+}
+
 }  // namespace
 }  // namespace world_test

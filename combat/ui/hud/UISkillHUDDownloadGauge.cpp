@@ -1,18 +1,18 @@
 #include "combat/ui/hud/UISkillHUDDownloadGauge.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
-#include "actor/MirelControlActor.h"
 #include "core/MirelHelper.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
+#include "services/ActorsFace.h"
 #include "services/AssetsFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
-#include "world/capsule/MirelCapsule.h"
-#include "world/capsule/MirelCapsuleManager.h"
-#include "world/portal/MirelPortalIdentifier.h"
+#include "services/WorldFace.h"
 
 namespace {
 
@@ -21,11 +21,10 @@ using State = AssetsFace::DownloadState;
 // The prologue's exit in the player's capsule opens once every split
 // download is in.
 void OpenProloguePortal() {
-  MirelControlActor* self = MirelControlActor::Get();
-  if (!self || !MirelCapsuleManager::IsCheckInstance()) return;
-  MirelCapsule* capsule = MirelCapsuleManager::Instance()->FindLoadedCapsule(self->CurCUID());
-  MirelPortalIdentifier* portal = capsule ? capsule->GetPortalIdent(PortalType::EVENT_OPEN_JUMP_DLCOMPLETE) : nullptr;
-  if (portal) portal->SetIsOpen(true);
+  ActorsFace& actors = ActorsFace::Get();
+  const std::optional<MirelActorInfo> self = actors.GetActor(actors.ControlActorId());
+  if (!self) return;
+  WorldFace::Get().SetPortalOpenOfType(self->curCUID, MirelPortalIdent::EVENT_OPEN_JUMP_DLCOMPLETE, true);
 }
 
 }  // namespace

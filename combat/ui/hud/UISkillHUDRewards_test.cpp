@@ -16,6 +16,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/player_reports.pb.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingDungeons.h"
@@ -23,6 +24,7 @@
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingWorld.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {
@@ -203,6 +205,31 @@ TEST_F(UISkillHUDRewardsTest, TheGaugeFollowsARunningDownloadUntilItsOwnerStopsL
   EXPECT_TRUE(assets.progressListeners.empty());
   assets.ChangeDownloadProgress(State::Download, 0.75f);
   EXPECT_NE(gauge._downloadPercentText->text(), "DL:75.0%");
+}
+
+TEST_F(UISkillHUDRewardsTest, TheCompletedDownloadOpensThePrologueExitOfThePlayersCapsuleWhereTheServerOpenedIt) {
+  constexpr int kDownloadExit = MirelPortalIdent::EVENT_OPEN_JUMP_DLCOMPLETE;
+  actors.controlActorId = 7;
+  actors.AddActor(7, "PROLOGUE");
+  world.portalIdents[{"PROLOGUE", 1}].portalType = 1;
+  world.portalIdents[{"PROLOGUE", 2}].portalType = kDownloadExit;
+  world.portalIdents[{"OTHER", 1}].portalType = kDownloadExit;
+  for (auto& [key, portal] : world.portalIdents) portal.IsOpen = false;
+  UISkillHUDDownloadGauge& gauge = panel->DownloadGauge();
+  // Closed by the server: the exit stays shut.
+  gauge.OnDownloadStateChanged(Data(State::All_Completed, 1.0f));
+  EXPECT_FALSE((world.portalIdents[{"PROLOGUE", 2}].IsOpen));
+  // Opened by the server: only the download exit of the player's capsule opens.
+  assets.prologuePortalOpen = true;
+  gauge.OnDownloadStateChanged(Data(State::All_Completed, 1.0f));
+  EXPECT_TRUE((world.portalIdents[{"PROLOGUE", 2}].IsOpen));
+  EXPECT_FALSE((world.portalIdents[{"PROLOGUE", 1}].IsOpen));
+  EXPECT_FALSE((world.portalIdents[{"OTHER", 1}].IsOpen));
+  // Without a player actor nothing opens.
+  world.portalIdents[{"PROLOGUE", 2}].IsOpen = false;
+  actors.controlActorId = -1;
+  gauge.OnDownloadStateChanged(Data(State::All_Completed, 1.0f));
+  EXPECT_FALSE((world.portalIdents[{"PROLOGUE", 2}].IsOpen));
 }
 
 TEST_F(UISkillHUDRewardsTest, WithoutSplitDownloadThePrologueReportsTheDownloadAndShowsNoGauge) {

@@ -2,6 +2,8 @@
 // weapon's skills with its confirmation popup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "combat/ui/skillsetting/UISkillSetLevelUpInfoPanel.h"
 #include "actor/MirelControlActor.h"
 #include "combat/ui/skillsetting/UISkillSetLevelupBtn.h"
@@ -195,6 +197,26 @@ TEST_F(LevelUpAndResetTest, TheResetNeedsItsItemsAsksWhatComesBackAndConfirmsThe
   EXPECT_TRUE(Changes()[1]->bcommit());
   EXPECT_EQ(Changes()[1]->weapontype_index(), 3);
   EXPECT_FALSE(popup->IsShow());
+}
+
+TEST_F(LevelUpAndResetTest, EachShowingOfTheResetPopupPlaysItsOpenSoundOnce) {
+  AnswerList({{kSlash, 1}});
+  KVNF::sc_skill_change_res preview;
+  preview.set_action(UISkillSettingPanel::kActionResetByWeapon);
+  preview.set_bcommit(false);
+  const auto opens = [this] {
+    return std::count(platform.played.begin(), platform.played.end(), std::string("event:/es2d/ui/popup_open"));
+  };
+  platform.played.clear();
+  // The first answer creates the popup (hidden) and shows it.
+  panel->On_sc_skill_change_res(AGENTTYPE::FIELD, 0, preview);
+  UISkillUpPopup* popup = panel->_uiSkillSetResetLevel->Popup();
+  ASSERT_TRUE(popup->IsShow());
+  EXPECT_EQ(opens(), 1);
+  popup->OnClickedCloseButton();
+  panel->On_sc_skill_change_res(AGENTTYPE::FIELD, 0, preview);
+  EXPECT_TRUE(popup->IsShow());
+  EXPECT_EQ(opens(), 2);
 }
 
 TEST_F(LevelUpAndResetTest, APopupWithNothingToReturnOffersNoConfirmAndACostOfZeroNoCostRows) {

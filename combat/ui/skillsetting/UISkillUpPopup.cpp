@@ -78,8 +78,12 @@ void UISkillUpPopup::BuildTemplate(engine::SceneObject& root) {
       UiParts::RichLabel(popup->DisableBtnItemCount.Get()->transform(), "ac_require_point_disable_text", {300, 40}, {});
 }
 
-// The popup's open sound is the typed family's (the one a switched-on toggle plays).
+// The popup's open sound is the typed family's (the one a switched-on toggle
+// plays). A new instance comes up active at the scene's root before its owner
+// places and hides it; that enabling shows nothing, so only an enabling under
+// a parent (a showing) plays the sound.
 void UISkillUpPopup::OnEnable() {
+  if (transform()->parent() == nullptr) return;
   PlatformFace::Get().Play2dShot(EngineEventExtensions::TypedSoundPath(UISoundType::PopupOpen));
 }
 

@@ -800,8 +800,9 @@ void UIWorldmapPanel::BuildAreaNavigation(UIWorldmapPanel& panel, engine::Transf
   panel.uiWorldmapSeasonStatus->Hide();
   panel._uiBossAppearTimeGage = UiParts::Rect(root, "_uiBossAppearTimeGage", {420, 80}, {0, 340});
   panel._uiBossAppearTimeGage->SetActive(false);
+  // On the right, clear of the quest-and-party block the panel hosts on its left.
   panel._uiWeatherForecastPanel =
-      UIWeatherForecastPanel::BuildTemplate(*UiParts::Rect(root, "_uiWeatherForecastPanel", {320, 80}, {-760, 270}));
+      UIWeatherForecastPanel::BuildTemplate(*UiParts::Rect(root, "_uiWeatherForecastPanel", {320, 80}, {560, 330}));
   panel._uiWeatherForecastPanel->_weatherDataType = UIWeatherForecastPanel::WeatherDataType::Worldmap;
   engine::SceneObject* cloud = UiParts::Image(panel.sceneObject()->transform(), "_worldmapChangeAnimator",
                                               {1920, 1080})->sceneObject();
