@@ -13,6 +13,7 @@
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/framework/ScrollViewDragDetector.h"
 #include "data/rows/GameRankingCategoryData.h"
 #include "data/strings/GameStringData.h"
 #include "engine/core/SceneObject.h"
@@ -990,6 +991,31 @@ TEST_F(RankingCategoryViewsTest, AViewPagesOnlyWhenAReleasedFullListReachesItsEn
   engine::ScrollRect* scroll = view->_uiRankingScrollView->ListView()->scrollRect();
   EXPECT_EQ(scroll->normalizedPosition(), (engine::Vector2{0.0f, 0.0f}));
   EXPECT_EQ(scroll->velocity(), (engine::Vector2{0.0f, 0.0f}));
+}
+
+// The drag is reported by the list's scroll area: paging waits until the
+// player lets go.
+TEST_F(RankingCategoryViewsTest, ADragOnTheListHoldsPagingUntilItEnds) {
+  std::vector<KVNF::RankingInfo> page;
+  for (int i = 0; i < 30; ++i) page.push_back(Person(i, "p" + std::to_string(i)));
+  Answer(page);
+  UIRankingCategoryView* view = body->CategoryView(Panel::CharacterLevel);
+  engine::ScrollRect* scroll = view->_uiRankingScrollView->_scrollRect.Get();
+  ASSERT_NE(scroll, nullptr);
+  auto* detector = scroll->sceneObject()->GetComponent<UI::Common::ScrollViewDragDetector>();
+  ASSERT_NE(detector, nullptr);
+  engine::PointerEventData drag;
+  // Before the first drag has ended nothing is asked.
+  view->ScrollTo(29);
+  EXPECT_EQ(Requests(), 1u);
+  detector->OnBeginDrag(drag);
+  detector->OnEndDrag(drag);
+  detector->OnBeginDrag(drag);
+  view->ScrollTo(29);
+  EXPECT_EQ(Requests(), 1u);
+  detector->OnEndDrag(drag);
+  view->ScrollTo(29);
+  EXPECT_EQ(Requests(), 2u);
 }
 
 TEST_F(RankingCategoryViewsTest, AViewReachesEveryEntryByScrolling) {
