@@ -5,6 +5,7 @@
 // players' summaries and the views' paging).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/MirelClock.h"
@@ -13,6 +14,9 @@
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/framework/PopupDataContext.h"
+#include "ui/framework/ScrollViewDragDetector.h"
+#include "ui/framework/UIPopupManager.h"
 #include "data/rows/GameRankingCategoryData.h"
 #include "data/strings/GameStringData.h"
 #include "engine/core/SceneObject.h"
@@ -125,6 +129,15 @@ class RankingWindowTest : public widgets_test::WidgetsTestBed {
     list.add_list()->set_key(100);
     manager.On_sc_ranking_system_list_res(AGENTTYPE::FIELD, 0, list);
     return panel->Body();
+  }
+  // The dimension detail shown for dimension `key`; null when none was made.
+  static UIRankingDimensionDetail* ShowDimensionDetail(int key, std::function<void()> onClose) {
+    UIRankingDimensionDetail* detail = UIRankingDimensionDetail::CreateOrGetDefault();
+    if (!detail) return nullptr;
+    KVNF::RankExtraInfo_Union dimension;
+    dimension.set_key(key);
+    detail->Show(1, dimension, 999, std::move(onClose));
+    return detail;
   }
   static KVNF::RankingInfo Person(int rank, const std::string& name) {
     KVNF::RankingInfo info;
@@ -723,6 +736,40 @@ TEST_F(RankingWindowTest, TheDimensionDetailShowsItsPlaceBuffsAndPopulationOrIts
   EXPECT_EQ(closed, 1);
 }
 
+// An answer with an error code shows the codes in a modal box and fills
+// nothing; its confirm closes the detail.
+TEST_F(RankingWindowTest, TheDimensionDetailShowsAnErrorAnswerInABoxWhoseConfirmClosesIt) {
+  strings.texts["System_error"] = "Error";
+  UIPopupManager::Reset();
+  int closed = 0;
+  UIRankingDimensionDetail* detail = ShowDimensionDetail(1, [&] { ++closed; });
+  ASSERT_NE(detail, nullptr);
+  // Both parts asked and given, but the union part failed.
+  KVNF::sc_dimension_info_res failed;
+  failed.set_bpopulation(true);
+  failed.set_bunion(true);
+  KVNF::DimensionInfo& record = *failed.add_dimension_info();
+  record.set_ratio(40.0f);
+  record.mutable_union_info()->set_unionranking(1);
+  record.set_union_result(5);
+  detail->OnCompletedRefreshDimension(failed);
+  std::vector<PopupDataContext::Ptr> boxes = UIPopupManager::Queue();
+  boxes.insert(boxes.end(), UIPopupManager::PreLoad().begin(), UIPopupManager::PreLoad().end());
+  ASSERT_EQ(boxes.size(), 1u);
+  const PopupDataContext& box = *boxes[0];
+  EXPECT_EQ(box.mainContents, "Error\r\n\r\nUNION CODE : 5");
+  EXPECT_TRUE(box.isModal);
+  EXPECT_EQ(box.positiveButtonColor, PopupDataContext::BUTTON_COLOR::BLUE);
+  EXPECT_EQ(detail->_ratioLabel->text(), "");
+  EXPECT_FALSE(detail->_medals[0]->activeSelf());
+  EXPECT_TRUE(detail->IsShow());
+  ASSERT_TRUE(box.onPositiveAction);
+  box.onPositiveAction();
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(detail->IsShow());
+  UIPopupManager::Reset();
+}
+
 // The detail's titles name its parts, its place takes the colour of the
 // first three or of the rest, every buff of the place has its row with
 // icon, name and tooltip text (empty slots up to three), and the players
@@ -990,6 +1037,31 @@ TEST_F(RankingCategoryViewsTest, AViewPagesOnlyWhenAReleasedFullListReachesItsEn
   engine::ScrollRect* scroll = view->_uiRankingScrollView->ListView()->scrollRect();
   EXPECT_EQ(scroll->normalizedPosition(), (engine::Vector2{0.0f, 0.0f}));
   EXPECT_EQ(scroll->velocity(), (engine::Vector2{0.0f, 0.0f}));
+}
+
+// The drag is reported by the list's scroll area: paging waits until the
+// player lets go.
+TEST_F(RankingCategoryViewsTest, ADragOnTheListHoldsPagingUntilItEnds) {
+  std::vector<KVNF::RankingInfo> page;
+  for (int i = 0; i < 30; ++i) page.push_back(Person(i, "p" + std::to_string(i)));
+  Answer(page);
+  UIRankingCategoryView* view = body->CategoryView(Panel::CharacterLevel);
+  engine::ScrollRect* scroll = view->_uiRankingScrollView->_scrollRect.Get();
+  ASSERT_NE(scroll, nullptr);
+  auto* detector = scroll->sceneObject()->GetComponent<UI::Common::ScrollViewDragDetector>();
+  ASSERT_NE(detector, nullptr);
+  engine::PointerEventData drag;
+  // Before the first drag has ended nothing is asked.
+  view->ScrollTo(29);
+  EXPECT_EQ(Requests(), 1u);
+  detector->OnBeginDrag(drag);
+  detector->OnEndDrag(drag);
+  detector->OnBeginDrag(drag);
+  view->ScrollTo(29);
+  EXPECT_EQ(Requests(), 1u);
+  detector->OnEndDrag(drag);
+  view->ScrollTo(29);
+  EXPECT_EQ(Requests(), 2u);
 }
 
 TEST_F(RankingCategoryViewsTest, AViewReachesEveryEntryByScrolling) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RichTextLabel.h"
@@ -13,6 +12,7 @@
 #include "features/rankings/ui/UIRankingList.h"
 #include "services/ChatFace.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/framework/ScrollViewDragDetector.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
 
@@ -48,13 +48,13 @@ void UIRankingCategoryView::Awake() {
   scroll->onValueChanged.Add([self](engine::Vector2 position) {
     if (UIRankingCategoryView* view = self.Get()) view->OnScrollChanged(position.y);
   });
-  auto* trigger = scroll->sceneObject()->AddComponent<engine::EventTrigger>();
-  trigger->Add(engine::EventTriggerType::BeginDrag).Add([self](engine::BaseEventData&) {
+  auto* detector = scroll->sceneObject()->AddComponent<UI::Common::ScrollViewDragDetector>();
+  detector->_OnBeginDrag = [self](engine::PointerEventData&) {
     if (UIRankingCategoryView* view = self.Get()) view->OnBeginDrag();
-  });
-  trigger->Add(engine::EventTriggerType::EndDrag).Add([self](engine::BaseEventData&) {
+  };
+  detector->_OnEndDrag = [self](engine::PointerEventData&) {
     if (UIRankingCategoryView* view = self.Get()) view->OnEndDrag();
-  });
+  };
 }
 
 void UIRankingCategoryView::SetRankingInfo(int rankKey, const std::vector<KVNF::RankingInfo>* rankData) {

@@ -71,7 +71,6 @@ class UIRankingCategoryView : public UIWindow {
     });
     return view;
   }
-  // The player's summary: the live lookup of the user.
   // The player's summary: the character saved with the record when it
   // carries one, else the live lookup.
   static void ShowUserSummary(const KVNF::RankingInfo& info);

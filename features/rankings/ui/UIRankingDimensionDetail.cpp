@@ -47,8 +47,11 @@ void UIRankingDimensionDetail::BuildTemplate(engine::SceneObject& root) {
   panel->_rankLabel = UiParts::RichLabel(t, "_rankLabel", {200, 40}, {-100, 205}, 22);
   for (int i = 0; i < 3; ++i) {
     const std::string name = "_medal" + std::to_string(i);
-    panel->_medals.emplace_back(
-        UiParts::Panel(t, name.c_str(), {40, 40}, {-340, 205}, UITheme::VioletPanel())->sceneObject());
+    engine::SceneObject* medal =
+        UiParts::Panel(t, name.c_str(), {40, 40}, {-340, 205}, UITheme::VioletPanel())->sceneObject();
+    // A medal shows only once the answer gives a place among the first three.
+    medal->SetActive(false);
+    panel->_medals.emplace_back(medal);
   }
   panel->_contributionTitle = Title(t, "_contributionTitle", {80, 205});
   panel->_contributionLabel = UiParts::RichLabel(t, "_contributionLabel", {200, 40}, {250, 205}, 22);

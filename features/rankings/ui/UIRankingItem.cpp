@@ -104,7 +104,8 @@ void UIRankingItem::Init() {
 }
 
 void UIRankingItem::SetGradeBackground(long long rank) {
-  const int shown = rank >= 0 && rank < 3 ? static_cast<int>(rank) : 3;
+  // A place below 0 is no place: no background shows.
+  const int shown = rank < 0 ? -1 : rank < 3 ? static_cast<int>(rank) : 3;
   for (int i = 0; i < kMedals; ++i) UiParts::Show(_medals[i].Get(), i == shown);
 }
 

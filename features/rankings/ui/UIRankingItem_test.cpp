@@ -166,4 +166,19 @@ TEST_F(UIRankingItemTest, TheFirstThreePlacesTakeTheFirstColoursAndTheRestTheSec
   EXPECT_EQ(fresh->DimensionTextRankColors[1], engine::Color(56 / 255.0f, 56 / 255.0f, 59 / 255.0f, 1.0f));
 }
 
+TEST_F(UIRankingItemTest, EachPlaceShowsItsBackgroundAndAPlaceBelowZeroShowsNone) {
+  struct Case {
+    int rank;
+    int medal;
+  };
+  for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{99, 3}, Case{-1, -1}}) {
+    const KVNF::RankingInfo info = Person(c.rank, 3);
+    row->SetBase(&info);
+    EXPECT_EQ(row->ShownMedal(), c.medal) << c.rank;
+  }
+  // A reset row shows the other background.
+  row->SetBase(nullptr);
+  EXPECT_EQ(row->ShownMedal(), 3);
+}
+
 }  // namespace
