@@ -86,6 +86,9 @@ void MirelActorHeadInfo::SetOnwerActor(MirelActor* actor) {
 }
 
 void MirelActorHeadInfo::Reset() {
+  // A pooled actor may come back as a kind whose name is not coloured by its
+  // item owners: the plate stops following the data it followed.
+  StopListeningItemOwnership();
   _tendencyNickNameColorState = -1;
   _curEnergy = -1;
   _maxEnergy = -1;
@@ -480,12 +483,17 @@ void MirelActorHeadInfo::OnChangedItemOwnershipMembers(MirelPlayerData* playerDa
 }
 
 void MirelActorHeadInfo::ListenItemOwnership(MirelPlayerData& data) {
-  if (_ownershipData == &data) data.EventChangedPlayerData.Remove(_ownershipListener);
+  StopListeningItemOwnership();
   _ownershipData = &data;
   engine::Ref<MirelActorHeadInfo> self(this);
   _ownershipListener = data.EventChangedPlayerData.Add([self](MirelPlayerData& changed) {
     if (MirelActorHeadInfo* plate = self.Get()) plate->OnChangedItemOwnershipMembers(&changed);
   });
+}
+
+void MirelActorHeadInfo::StopListeningItemOwnership() {
+  if (_ownershipData) _ownershipData->EventChangedPlayerData.Remove(_ownershipListener);
+  _ownershipData = nullptr;
 }
 
 void MirelActorHeadInfo::SetNpcNameColor() { SetNickNameColor(NPC_NAME_COLOR); }

@@ -92,8 +92,9 @@ class MirelActorHeadInfo : public engine::Behaviour {
   void SetMonsterNameColor(const std::vector<std::int64_t>* ownershipMembers);
   void OnChangedItemOwnershipMembers(MirelPlayerData* playerData);
   // Recolours the name whenever the actor's data changes (its item owners
-  // among it); taking another actor's data drops the earlier listener.
+  // among it); the earlier listener is dropped first, and a reset drops it.
   void ListenItemOwnership(MirelPlayerData& data);
+  void StopListeningItemOwnership();
   void SetNpcNameColor();
   void SetActiveNickName(bool value);
   void UpdateActiveStatus();

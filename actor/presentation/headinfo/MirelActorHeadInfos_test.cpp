@@ -195,6 +195,11 @@ TEST_F(MirelActorHeadInfosTest, ALevelColouredNameFollowsTheMonstersItemOwners) 
   EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, level.r + level.g + level.b) << "another's loot: the name dims";
   owners({4242, self->InstanceID()});
   EXPECT_EQ(plate->NickNameColor(), level) << "the player shares the loot: the level colour again";
+  // A reset plate (its actor pooled for another kind) follows the data no more.
+  plate->Reset();
+  const engine::Color reset = plate->NickNameColor();
+  owners({4242});
+  EXPECT_EQ(plate->NickNameColor(), reset) << "a reset plate still recoloured by the item owners";
 }
 
 TEST_F(MirelActorHeadInfosTest, ThePlaySceneBuildsThePoolsAtItsStartAndDestroysThemAtItsEnd) {
