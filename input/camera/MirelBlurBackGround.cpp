@@ -72,18 +72,7 @@ engine::Texture2D* MirelBlurBackGround::Capture(engine::Camera& mainCamera) {
 // The panels show the texture, so the capture's pixels go into it: RGB,
 // rows from the bottom as the texture holds them.
 void MirelBlurBackGround::ReadBack(const engine::RgbaImage& picture, engine::Texture2D& texture) {
-  const int width = texture.width(), height = texture.height();
-  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
-  std::size_t i = 0;
-  for (int row = 0; row < height; ++row) {
-    for (int x = 0; x < width; ++x) {
-      const engine::RgbaImage::Pixel p = picture.At(x, height - 1 - row);
-      rgb[i++] = p.r;
-      rgb[i++] = p.g;
-      rgb[i++] = p.b;
-    }
-  }
-  texture.SetRgbPixels(std::move(rgb));
+  texture.SetRgbPixels(picture.RgbRows(true));
 }
 
 // The world as the camera sees it over its background colour.

@@ -16,6 +16,20 @@ RgbaImage::RgbaImage(int width, int height, Pixel fill) : width_(std::max(width,
   }
 }
 
+std::vector<std::uint8_t> RgbaImage::RgbRows(bool fromBottom) const {
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 3);
+  std::size_t i = 0;
+  for (int row = 0; row < height_; ++row) {
+    const std::size_t from = Offset(0, fromBottom ? height_ - 1 - row : row);
+    for (int x = 0; x < width_; ++x) {
+      rgb[i++] = bytes_[from + static_cast<std::size_t>(x) * 4];
+      rgb[i++] = bytes_[from + static_cast<std::size_t>(x) * 4 + 1];
+      rgb[i++] = bytes_[from + static_cast<std::size_t>(x) * 4 + 2];
+    }
+  }
+  return rgb;
+}
+
 RgbaImage::Pixel RgbaImage::At(int x, int y) const {
   if (!Inside(x, y)) return {};
   const std::size_t o = Offset(x, y);

@@ -29,6 +29,9 @@ class RgbaImage {
   void Set(int x, int y, Pixel p);
   // Mixes `p` over the pixel by its alpha (255 replaces it).
   void Blend(int x, int y, Pixel p);
+  // The picture as three bytes a pixel (red, green, blue), its rows from the
+  // bottom when `fromBottom` (as a texture holds them), else from the top.
+  std::vector<std::uint8_t> RgbRows(bool fromBottom) const;
   // The rows from the top, four bytes a pixel.
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
   std::vector<std::uint8_t>& bytes() { return bytes_; }

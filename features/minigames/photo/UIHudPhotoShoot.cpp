@@ -211,18 +211,7 @@ std::shared_ptr<engine::Texture2D> UIHudPhotoShoot::ReadScreen() {
   // Row 0 of the picture is the bottom row; the read-back of some devices
   // comes upside down (FlipYTextureVertically puts it right).
   const bool upright = UprightReadBack(engine::GraphicsCapabilities::Current().graphicsDeviceType);
-  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
-  std::size_t i = 0;
-  for (int row = 0; row < h; ++row) {
-    const int y = upright ? h - 1 - row : row;
-    for (int x = 0; x < w; ++x) {
-      const auto p = screen.At(x, y);
-      rgb[i++] = p.r;
-      rgb[i++] = p.g;
-      rgb[i++] = p.b;
-    }
-  }
-  picture->SetRgbPixels(std::move(rgb));
+  picture->SetRgbPixels(screen.RgbRows(upright));
   return picture;
 }
 
