@@ -218,6 +218,9 @@ class MirelUtil {
   // Tower floor keys "ttower_<capsule type>_<tower key>_<floor>". A field
   // that is not a number is an error (std::invalid_argument).
   static int GetTTowerKeyFromTTowerStr(OptText str);
+  // The tower key of a capsule id; 0 for an id that names none (a field that
+  // is not a number included), as the ids the servers send may be.
+  static int TowerKeyOfCapsule(OptText str);
   static int GetFloorFromTTowerStr(OptText str);
   static std::string GetCUIDToCapsuleType(OptText str);
   static float GetPCRescueTotalTime();

@@ -172,6 +172,14 @@ SkillSlotType MirelUtil::SummonSkillTypeToSlotType(int type) {
 int MirelUtil::GetTTowerKeyFromTTowerStr(OptText str) { return TowerNumber(str, 2); }
 int MirelUtil::GetFloorFromTTowerStr(OptText str) { return TowerNumber(str, 3); }
 
+int MirelUtil::TowerKeyOfCapsule(OptText str) {
+  try {
+    return GetTTowerKeyFromTTowerStr(str);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
 std::string MirelUtil::GetCUIDToCapsuleType(OptText str) {
   if (!str || str->find("ttower_") == std::string_view::npos) return {};
   auto parts = StringHelpers::Split(*str, '_');

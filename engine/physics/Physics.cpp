@@ -94,7 +94,6 @@ void Keep(KeptBounds& k, const Collider& c) {
   k.transform = t;
   k.version = t->worldVersion();
   k.key = c.shapeKey();
-  k.kind = KindOf(c);
   const Vector3 lo = b.min(), hi = b.max();
   const float far = std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(lo.z), std::fabs(hi.x), std::fabs(hi.y),
                               std::fabs(hi.z)});
@@ -180,7 +179,11 @@ void Physics::Register(Collider* c) {
   World& w = W();
   if (std::none_of(w.colliders.begin(), w.colliders.end(), [c](const Ref<Collider>& r) { return r.Get() == c; })) {
     w.colliders.emplace_back(c);
-    w.kept.emplace_back().collider = c;
+    // A collider's class is fixed once it is enabled (registered from its
+    // OnEnable, after its construction), so its kind is found once here.
+    KeptBounds& k = w.kept.emplace_back();
+    k.collider = c;
+    k.kind = KindOf(*c);
   }
 }
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Transform.h"
 #include "features/worldmap/floorinfo/UIQuestIcon.h"
 #include "features/worldmap/map/CurrentAreaParamData.h"
 #include "features/worldmap/map/MirelWorldmap.h"
@@ -19,6 +19,7 @@
 #include "ui/hud/target/UIPartyIcon.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+#include "util/MirelUtil.h"
 
 using IconType = UIFloorIconItem::FloorIconType;
 
@@ -111,7 +112,7 @@ void UIFloorInfoItem::RefreshPartyIcons() {
     UIPartyIcon* icon = _partyIcons[i].Get();
     if (!icon) continue;
     const KVNF::PartyMember* member = i < members.size() ? members[i] : nullptr;
-    const bool here = member && MirelWorldmap::TowerKeyOfCapsule(member->stagekey()) == towerKey &&
+    const bool here = member && MirelUtil::TowerKeyOfCapsule(member->stagekey()) == towerKey &&
                       MirelWorldmap::FloorOfCapsule(member->stagekey()) == itemFloor;
     icon->ShowPartyIcon(here, here ? member->index() : 0);
   }

@@ -900,14 +900,6 @@ int MirelWorldmap::FloorOfCapsule(const std::string& cuid) {
 
 // Party members' stage keys come from the server: a malformed one marks no
 // tower rather than throwing out of the map's drawing.
-int MirelWorldmap::TowerKeyOfCapsule(const std::string& cuid) {
-  try {
-    return MirelUtil::GetTTowerKeyFromTTowerStr(cuid);
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
 void MirelWorldmap::SetRefreshCurrentFloorInform(int floor) {
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor()) return;

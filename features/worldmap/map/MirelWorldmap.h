@@ -275,9 +275,6 @@ class MirelWorldmap {
   // The floor of a tower capsule id ("ttower_<type>_<tower>_<floor>"), 0
   // for any other capsule.
   static int FloorOfCapsule(const std::string& cuid);
-  // The tower of such an id (a stage key reads the same), 0 for any other
-  // id or one whose tower field is not a number.
-  static int TowerKeyOfCapsule(const std::string& cuid);
   MirelWorldmapModelLoader* ModelLoader() const;
   MirelWorldmapPositionIcon& PositionIcon() { return *_worldmapPositionIcon; }
   // The position icons' NPC markers go once the shown floor, area or tower changed.

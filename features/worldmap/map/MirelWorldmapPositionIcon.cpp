@@ -25,14 +25,6 @@ constexpr float kUnionHeadInfoLift = 45.0f;
 constexpr float kTowerHeadInfoLift = 26.0f;
 constexpr float kFieldHeadInfoLift = 6.0f;
 
-int TowerOfCapsule(const std::string& cuid) {
-  try {
-    return MirelUtil::GetTTowerKeyFromTTowerStr(cuid);
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
 engine::Vector3 Vec(const KVNF::Position& p) { return engine::Vector3(p.x(), p.y(), p.z()); }
 
 }  // namespace
@@ -259,7 +251,7 @@ bool MirelWorldmapPositionIcon::IsCheckShow(const std::string& cuid, int floor, 
     case MirelAreaType::Field: {
       const StageType wanted = area == MirelAreaType::Tower ? StageType::DUNGEON : StageType::FIELD;
       return floor == _worldmap.GetPhysicalFloor() && stageType == wanted &&
-             TowerOfCapsule(cuid) == _worldmap.GetCurrentTowerKey();
+             MirelUtil::TowerKeyOfCapsule(cuid) == _worldmap.GetCurrentTowerKey();
     }
     default:
       return false;

@@ -22,15 +22,6 @@ namespace {
 // A target position goes along only when it is not the origin.
 constexpr float kOriginSqr = 1e-10f;
 
-// The tower key a tower capsule id names; 0 for any other id.
-int TowerKeyOf(const std::string& cuid) {
-  try {
-    return MirelUtil::GetTTowerKeyFromTTowerStr(cuid);
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
 template <class R>
 void RunSlot(const std::function<void(const R&)>& slot, const R& res) {
   if (slot) slot(res);
@@ -352,7 +343,7 @@ void WorldmapManager::On_sc_ttowermap_overall_res(AGENTTYPE, std::int64_t, const
   if (res.has_ttowerinfo()) {
     MirelWorldmapData::UpdateData(res.ttowerinfo(), 0);
     MirelNoticeManager::getDefault()->SetNotice(res.ttowerkey(), res.ttowerinfo());
-    if (_onOverallFloorInfo) _onOverallFloorInfo(TowerKeyOf(res.ttowerinfo().floor_suid()), res.ttowerinfo());
+    if (_onOverallFloorInfo) _onOverallFloorInfo(MirelUtil::TowerKeyOfCapsule(res.ttowerinfo().floor_suid()), res.ttowerinfo());
   }
   RunSlot(EventTowerMapOverAllRes, res);
 }

@@ -1022,7 +1022,7 @@ void UIWorldmapPanel::UpdateSummaryCommunityIcon(
   const std::int64_t me = ActorsFace::Get().ControlActorId();
   for (const KVNF::PartyMember* member : GuildsPartiesFace::Get().GetPartyMembersWithoutMe()) {
     if (member->id() == me) continue;
-    const int key = MirelWorldmap::TowerKeyOfCapsule(member->stagekey());
+    const int key = MirelUtil::TowerKeyOfCapsule(member->stagekey());
     if (key > 0 || IsUnionStage(member->stagekey())) SetSummaryCommunityIconUI(key, WorldmapIconType::PARTY, true);
   }
 }
@@ -1030,7 +1030,7 @@ void UIWorldmapPanel::UpdateSummaryCommunityIcon(
 void UIWorldmapPanel::UpdateSummaryCommunityPartyIcon() {
   std::set<int> keys;
   for (const KVNF::PartyMember* member : GuildsPartiesFace::Get().GetPartyMembersWithoutMe()) {
-    const int key = MirelWorldmap::TowerKeyOfCapsule(member->stagekey());
+    const int key = MirelUtil::TowerKeyOfCapsule(member->stagekey());
     if (key > 0 || IsUnionStage(member->stagekey())) keys.insert(key);
   }
   for (const GameWorldmapInfoData::ConstPtr& row : GameWorldmapInfoData::GetCache())
@@ -1325,7 +1325,7 @@ void UIWorldmapPanel::SetFootMenuButtonPartyIconState(StageType st) {
     if (!icon) continue;
     const KVNF::PartyMember* member = i < members.size() ? members[i] : nullptr;
     const bool here = member && member->stagetype() == static_cast<int>(st) &&
-                      MirelWorldmap::TowerKeyOfCapsule(member->stagekey()) == at.towerKey &&
+                      MirelUtil::TowerKeyOfCapsule(member->stagekey()) == at.towerKey &&
                       MirelWorldmap::FloorOfCapsule(member->stagekey()) == at.floor;
     icon->ShowPartyIcon(here, here ? member->index() : 0);
   }

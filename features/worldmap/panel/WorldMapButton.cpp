@@ -21,6 +21,7 @@
 #include "ui/hud/target/UIPartyIcon.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ void WorldMapButton::FillPartyIcons() {
   for (std::size_t j = 0; j < icons.size(); ++j) {
     UIPartyIcon* icon = icons[j].Get();
     if (!icon) continue;
-    const bool here = j < members.size() && MirelWorldmap::TowerKeyOfCapsule(members[j]->stagekey()) == _towerKey;
+    const bool here = j < members.size() && MirelUtil::TowerKeyOfCapsule(members[j]->stagekey()) == _towerKey;
     icon->ShowPartyIcon(here, here ? members[j]->index() : 0);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "combat/ui/skillsetting/UISkillSettingPanelContext.h"
 #include "data/rows/GameSkillData.h"
 #include "data/rows/GameSkillKlass.h"
 #include "services/ActorsFace.h"
@@ -14,8 +15,7 @@ using Data::Notice::NoticeKey;
 void MirelSkillNotice::Init() {
   // Every skill the skill screen can show, so that a skill learned later in
   // the run lights its weapon tab too.
-  for (const GameSkillData::Ptr& row :
-       GameSkillData::FindAll(kPanelSkillView, kPanelSkillSection, NullableString(kPanelSkillDivision))) {
+  for (const GameSkillData::Ptr& row : UISkillSettingPanelContext::ViewSkillItemList()) {
     if (!row) continue;
     const int key = row->key;
     _lstSkillItemKey.push_back(key);

@@ -15,12 +15,6 @@ class MirelSkillNotice : public MirelCustumNotice {
   static constexpr int _spItemKey = 104;  // MoneyType.SP
   static constexpr int _cpItemKey = 105;  // MoneyType.AP
 
-  // The rows the skill setting panel shows (every character skill, learned
-  // or not), which the set follows from its Init on.
-  static constexpr int kPanelSkillView = 1;
-  static constexpr int kPanelSkillSection = 1;
-  static constexpr const char* kPanelSkillDivision = "character";
-
   void Init() override;
   // An active notice also hands its skill to the quick-equip popup.
   void SetServerTime(NoticeKey noticeKey, std::int64_t lastTime, std::int64_t key);
