@@ -29,6 +29,14 @@ MirelInputActionMaps::~MirelInputActionMaps() {
   }
 }
 
+void MirelInputActionMaps::Dispose() {
+  for (MapEntry& entry : maps_) {
+    for (Receiver& receiver : entry.receivers) Unregister(entry, receiver);
+    entry = MapEntry();
+  }
+  asset_.reset();
+}
+
 const engine::InputControlScheme& MirelInputActionMaps::KeyboardScheme() {
   if (m_KeyboardSchemeIndex == -1) m_KeyboardSchemeIndex = asset_->FindControlSchemeIndex("Keyboard");
   return asset_->controlSchemes().at(static_cast<std::size_t>(m_KeyboardSchemeIndex));

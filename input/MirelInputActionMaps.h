@@ -2,8 +2,10 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/input/InputAction.h"
@@ -59,11 +61,31 @@ class MirelInputActionMaps {
   const engine::InputControlScheme& KeyboardScheme();
   const engine::InputControlScheme& GamePadScheme();
 
+  // The asset's own switches and queries, as the asset gives them.
   void Enable() { asset_->Enable(); }
   void Disable() { asset_->Disable(); }
   engine::InputAction* FindAction(std::string_view actionNameOrId, bool throwIfNotFound = false) const {
     return asset_->FindAction(actionNameOrId, throwIfNotFound);
   }
+  // Only bindings of this group take part (none: all of them).
+  const std::optional<std::string>& bindingMask() const { return asset_->bindingMask(); }
+  void SetBindingMask(std::optional<std::string> group) { asset_->SetBindingMask(std::move(group)); }
+  // Only these devices are read (none: every device of the input system).
+  const std::optional<std::vector<engine::InputDevice*>>& devices() const { return asset_->devices(); }
+  void SetDevices(std::optional<std::vector<engine::InputDevice*>> devices) { asset_->SetDevices(std::move(devices)); }
+  const std::vector<engine::InputControlScheme>& controlSchemes() const { return asset_->controlSchemes(); }
+  bool Contains(const engine::InputAction* action) const { return asset_->Contains(action); }
+  // Every action of every map, in map order.
+  std::vector<engine::InputAction*> actions() const { return asset_->actions(); }
+  std::vector<const engine::InputBinding*> bindings() const { return asset_->bindings(); }
+  // The index in bindings() of the first binding matching the mask, and its
+  // action; -1 when none matches.
+  int FindBinding(const engine::InputBinding& mask, engine::InputAction** action) const {
+    return asset_->FindBinding(mask, action);
+  }
+  // Destroys the asset, its receivers unsubscribed first. The wrapper holds
+  // no maps afterwards: only its destruction may follow.
+  void Dispose();
 
   static const char* const kDefinition;
 

@@ -58,6 +58,13 @@ TEST_F(InputActionTest, EachMapsAccessorGivesItsActionsAndItsReceiverOneOperatio
       {maps.Prologue().PlayerMovement(), "Player Movement"}, {maps.Prologue().Equipment(), "Equipment"},
       {maps.Movement().PlayerHopping(), "Player Hopping"},   {maps.Movement().CameraZoom(), "Camera Zoom"},
       {maps.Escape().CloseUI(), "CloseUI"},
+      // the middle of the longer maps, where a shifted place would show
+      {maps.InGame().ServantSkill03(), "Servant Skill 03"}, {maps.InGame().QuickSlot01(), "Quick Slot 01"},
+      {maps.InGame().AutoOnOff(), "Auto On Off"},          {maps.UI().InstantDungeon(), "InstantDungeon"},
+      {maps.UI().Stamp(), "Stamp"},                        {maps.UI().Servant(), "Servant"},
+      {maps.UI().Inventory(), "Inventory"},                {maps.UI().WorldMap(), "WorldMap"},
+      {maps.Prologue().CameraRotation(), "Camera Rotation"}, {maps.Prologue().Skip(), "Skip"},
+      {maps.Movement().CameraRotation(), "Camera Rotation"},
   };
   for (const auto& [action, name] : cases) EXPECT_EQ(action->name(), name);
   EXPECT_EQ(maps.Dialog().Skip()->actionMap(), maps.Dialog().Get());
@@ -106,6 +113,41 @@ TEST_F(InputActionTest, TheDefinitionHoldsTheEightMapsInOrderWithTheirSchemes) {
   EXPECT_EQ(maps.InGame().Get()->actions().size(), 14u);
   EXPECT_EQ(maps.UI().Get()->actions().size(), 20u);
   for (Map m : {Map::InGame, Map::UI, Map::Escape}) EXPECT_FALSE(maps.Actions(m).enabled());
+}
+
+TEST_F(InputActionTest, TheWrapperGivesTheAssetsActionsBindingsSchemesAndMask) {
+  MirelInputActionMaps maps;
+  const std::vector<engine::InputAction*> all = maps.actions();
+  ASSERT_EQ(all.size(), 48u) << "14 + 20 + 1 + 1 + 2 + 5 + 4 + 1 actions";
+  EXPECT_EQ(all.front(), maps.InGame().WeaponSkill());
+  EXPECT_EQ(all.back(), maps.Escape().CloseUI());
+  EXPECT_TRUE(maps.Contains(maps.UI().Inventory()));
+  MirelInputActionMaps other;
+  EXPECT_FALSE(maps.Contains(other.UI().Inventory()));
+  EXPECT_EQ(maps.controlSchemes().size(), 2u);
+  ASSERT_FALSE(maps.bindings().empty());
+  EXPECT_EQ(maps.bindings().front()->path, "<Keyboard>/backquote");
+  engine::InputBinding mask;
+  mask.path = "<Keyboard>/i";
+  engine::InputAction* found = nullptr;
+  const int index = maps.FindBinding(mask, &found);
+  EXPECT_EQ(found, maps.UI().Inventory());
+  EXPECT_EQ(index, 14 + 5) << "after the 14 InGame bindings, sixth of the UI's";
+  EXPECT_FALSE(maps.bindingMask());
+  maps.SetBindingMask(std::string("Keyboard"));
+  EXPECT_EQ(maps.bindingMask(), std::optional<std::string>("Keyboard"));
+  EXPECT_FALSE(maps.devices());
+}
+
+TEST_F(InputActionTest, DisposingDropsTheAssetWithItsReceiversSubscribed) {
+  auto maps = std::make_unique<MirelInputActionMaps>();
+  MovementReceiver receiver;
+  maps->Movement().AddCallbacks(&receiver);
+  maps->Movement().Enable();
+  maps->Dispose();
+  maps.reset();  // nothing left to unsubscribe from
+  Tap(KeyCode::Space);
+  EXPECT_TRUE(receiver.heard.empty());
 }
 
 TEST_F(InputActionTest, OneKeyServesEveryEnabledMapAndTheArrowsGiveTheirSigns) {
