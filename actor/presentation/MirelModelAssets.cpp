@@ -3,6 +3,8 @@
 #include "actor/MirelActor.h"
 #include "actor/presentation/MirelActorAssetLoadController.h"
 #include "actor/presentation/MirelModelSocket.h"
+#include "assets/MirelAddressables.h"
+#include "core/MirelHelper.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameNpcType.h"
 #include "engine/core/Object.h"
@@ -162,4 +164,13 @@ void MirelModelAssets::Reset() {
   OnReset.Invoke();
 }
 
-void MirelModelAssets::OnDestroy() { _loadController->Clear(); }
+void MirelModelAssets::OnDestroy() {
+  _loadController->Clear();
+  if (MirelHelper::isApplicationQuit) return;
+  // The loads still on their way for this model's object go with it, so
+  // that nothing is made for an actor that is gone.
+  MirelAddressables::OnDestroySceneObject(sceneObject());
+  _headBone = nullptr;
+  _dissolveTemplate = nullptr;
+  SetDissolveRenderer(nullptr);
+}

@@ -66,6 +66,29 @@ TEST_F(MirelModelAssetsTest, ResettingTheModelDropsTheLoadsTheActorStillWaitsFor
   engine::Object::Destroy(requester);
 }
 
+// An actor destroyed outright (not pooled) takes its waiting loads along.
+TEST_F(MirelModelAssetsTest, DestroyingTheActorDropsTheLoadsItStillWaitsFor) {
+  MirelModelAssets& model = LoadedSelf(engine::Vector3());
+  const std::string path = model.ModelAssetBundle().loadedTemplate();
+  ASSERT_FALSE(path.empty());
+  bool late = false;
+  bool other = false;
+  const auto note = [](bool& arrived) {
+    return [&arrived](engine::SceneObject* instance) {
+      arrived = true;
+      if (instance) MirelAddressables::ReleaseInstance(instance);
+    };
+  };
+  MirelAddressables::InstantiateAsync(self->sceneObject()->GetInstanceID(), path, note(late));
+  engine::Object::DestroyImmediate(self->sceneObject());
+  self = nullptr;
+  engine::SceneObject* requester = engine::SceneObject::Create("OtherRequester");
+  MirelAddressables::InstantiateAsync(requester->GetInstanceID(), path, note(other));
+  ASSERT_TRUE(FramesUntil([&] { return other; }));
+  EXPECT_FALSE(late);
+  engine::Object::Destroy(requester);
+}
+
 TEST_F(MirelModelAssetsTest, CentreAndHeadPositionsComeFromTheSocketsOnceTheBaseModelIsIn) {
   self = SpawnSelf(engine::Vector3(2, 0, 1));
   MirelModelAssets& before = MirelActorPresentation::ModelOf(*self);
