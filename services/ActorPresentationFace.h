@@ -248,6 +248,9 @@ class ActorPresentationFace {
   // The white flash of a hit, and the damage clip blended over what plays.
   virtual void PlayDamageTwincle(const MirelActor& actor) = 0;
   virtual void PlayDamageBlendMotion(const MirelActor& actor) = 0;
+  // The model's timed look effects (flinch, arrows, fades, flag gauge) run
+  // on by this much time; the model calls it with its batched update.
+  virtual void UpdateLookEffects(const MirelActor& actor, float deltaTime) = 0;
   // GetMinDistHitSocketTransform: the hit socket nearest `from` in the
   // ground plane; none without one.
   virtual engine::Transform* GetMinDistHitSocketTransform(const MirelActor& actor, const engine::Vector3& from) = 0;

@@ -538,6 +538,10 @@ void MirelActorPresentation::PlayDamageBlendMotion(const MirelActor& actor) {
                           animator);
 }
 
+void MirelActorPresentation::UpdateLookEffects(const MirelActor& actor, float deltaTime) {
+  if (MirelModelLooks* looks = LooksOf(actor)) looks->UpdateLookEffects(deltaTime);
+}
+
 engine::Transform* MirelActorPresentation::GetMinDistHitSocketTransform(const MirelActor& actor,
                                                                         const engine::Vector3& from) {
   const MirelModelAssets* model = FindModel(actor);

@@ -103,6 +103,7 @@ class MirelActorPresentation final : public ActorPresentationFace {
   std::optional<DamageVibration> GetDamageVibration(const MirelActor& actor, bool critical) override;
   void PlayDamageTwincle(const MirelActor& actor) override;
   void PlayDamageBlendMotion(const MirelActor& actor) override;
+  void UpdateLookEffects(const MirelActor& actor, float deltaTime) override;
   engine::Transform* GetMinDistHitSocketTransform(const MirelActor& actor, const engine::Vector3& from) override;
   void AddArrowEffect(const MirelActor& actor, float seconds, const std::string& path, engine::Transform* socket,
                       const engine::Quaternion& rotation) override;

@@ -395,6 +395,7 @@ void MirelModel::UpdateModel(float delta) {
 
 void MirelModel::UpdateEvents(float delta) {
   if (MirelAnimationEventReceiver* receiver = _context.ValidReceiver()) receiver->UpdateCustomizeEvent(delta);
+  if (const MirelActor* actor = _hasActor.Get()) ActorPresentationFace::Get().UpdateLookEffects(*actor, delta);
 }
 
 void MirelModel::ResetModel() {

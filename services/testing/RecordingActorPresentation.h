@@ -129,6 +129,7 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   std::optional<DamageVibration> GetDamageVibration(const MirelActor&, bool critical) override;
   void PlayDamageTwincle(const MirelActor&) override;
   void PlayDamageBlendMotion(const MirelActor&) override;
+  void UpdateLookEffects(const MirelActor&, float) override {}
   engine::Transform* GetMinDistHitSocketTransform(const MirelActor&, const engine::Vector3&) override;
   void AddArrowEffect(const MirelActor&, float seconds, const std::string& path, engine::Transform*,
                       const engine::Quaternion& rotation) override;

@@ -14,6 +14,7 @@
 #include "actor/presentation/look/MirelModelLooks.h"
 #include "actor/presentation/look/testing/LooksTestBed.h"
 #include "actor/state/MirelActorStates.h"
+#include "actor/state/MirelModel.h"
 #include "core/MirelClock.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/TextAsset.h"
@@ -25,6 +26,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "services/testing/RecordingContentRows.h"
 #include "util/MirelTimerEvent.h"
 #include "actor/MirelControlActor.h"
 
@@ -52,6 +54,9 @@ class MirelActorLookEffectTest : public LooksTestBed {
   }
 
   engine::TextAsset controller{"flinch.controller", ""};
+  // Another player goes back to idle when it is pooled at the end.
+  RecordingContentRows contentRows;
+  ScopedFace<ContentRowsFace> contentRowsFace{&contentRows};
 };
 
 TEST_F(MirelActorLookEffectTest, KeysRunFromOneToJustBelowAMillionAndStartAgain) {
@@ -202,6 +207,39 @@ TEST_F(MirelActorLookEffectTest, ClearingAllEndsEveryKindAndEmptiesTheHolder) {
   EXPECT_FALSE(MirelTimerEvent::IsPlaying(timer));
   Frame();
   EXPECT_EQ(flagObject.Get(), nullptr) << "released through the asset loader";
+}
+
+// The look effects run on with the model's update: the local player's
+// every frame, another actor's once at least 0.1 s has gathered, with the
+// whole gathered time.
+TEST_F(MirelActorLookEffectTest, AnotherActorsLookEffectsRunInBatchesTheLocalPlayersEveryFrame) {
+  MirelModelLooks& mine = LoadedLooks();
+  MirelActor* other = SpawnOther(7, actortest::kPlayerKey, actortest::kPlayerType, engine::Vector3(2, 0, 0));
+  ASSERT_TRUE(other);
+  ASSERT_TRUE(FramesUntil([&] { return other->Model().IsLoadedBaseModel(); }));
+  auto* theirs = other->sceneObject()->GetComponent<MirelModelLooks>();
+  ASSERT_NE(theirs, nullptr);
+  mine.LookEffect().Add(Kind::DAMAGE, 5.0f, NewAnimator("mine"));
+  theirs->LookEffect().Add(Kind::DAMAGE, 5.0f, NewAnimator("theirs"));
+  const auto remain = [](MirelModelLooks& looks) {
+    return looks.LookEffect().Get(Kind::DAMAGE)->Entries().front().remainTime;
+  };
+  const float frame = static_cast<float>(driver.frameDelta());
+  const float before = remain(mine);
+  Frame();
+  EXPECT_NEAR(before - remain(mine), frame, 1e-4f) << "the local player's run every frame";
+
+  ASSERT_TRUE(FramesUntil([&] { return remain(*theirs) < 5.0f; }));
+  const float first = remain(*theirs);
+  Frame(2);
+  EXPECT_FLOAT_EQ(remain(*theirs), first) << "two frames gather less than 0.1 s";
+  int frames = 2;
+  while (remain(*theirs) == first && frames < 6) {
+    Frame();
+    ++frames;
+  }
+  EXPECT_GE(first - remain(*theirs), MirelModel::CUSTOM_EVENT_INTERVAL - 1e-4f);
+  EXPECT_NEAR(first - remain(*theirs), static_cast<float>(frames) * frame, 1e-4f) << "the whole gathered time";
 }
 
 // The actor's hit reactions reach its model's looks through the face.

@@ -32,8 +32,8 @@ MirelActorLookEffect& MirelModelLooks::LookEffect() {
   return *_lookEffect;
 }
 
-void MirelModelLooks::Update() {
-  if (_lookEffect) _lookEffect->ManualUpdate(engine::Time::deltaTime());
+void MirelModelLooks::UpdateLookEffects(float deltaTime) {
+  if (_lookEffect) _lookEffect->ManualUpdate(deltaTime);
 }
 
 bool MirelModelLooks::IsLoaded() const {

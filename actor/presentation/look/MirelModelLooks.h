@@ -44,8 +44,11 @@ class MirelModelLooks final : public engine::Behaviour {
   void Bind(MirelModelAssets& model);
   MirelModelAssets* model() const { return _model.Get(); }
 
-  // The model's look effects, made on first use and ticked every frame.
+  // The model's look effects, made on first use. The model runs them on
+  // with its own update: every frame for the local player, in batches of
+  // at least 0.1 s for other actors.
   MirelActorLookEffect& LookEffect();
+  void UpdateLookEffects(float deltaTime);
 
   // ---- twinkle ----
   void SetTwincleColor(const engine::Color& c);
@@ -116,9 +119,6 @@ class MirelModelLooks final : public engine::Behaviour {
   // Back to the resting look (the model's pool reset); ends every look
   // effect.
   void ResetLooks();
-
- protected:
-  void Update() override;
 
  private:
   bool IsLoaded() const;
