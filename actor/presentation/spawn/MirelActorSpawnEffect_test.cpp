@@ -7,7 +7,13 @@
 #include "actor/presentation/testing/PresentationTestBed.h"
 #include "actor/state/MirelActorStates.h"
 #include "actor/state/MirelModel.h"
+#include "actor/MirelAnimationEventType.h"
+#include "data/rows/GameAnimatorClipData.h"
+#include "data/rows/GameAnimatorData.h"
+#include "data/store/LegacyStringHash.h"
+#include "data/tables/GameAnimatorClipEventData.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/Asset.h"
 #include "engine/core/SceneObject.h"
 #include "services/testing/RecordingContentRows.h"
 #include "actor/MirelControlActor.h"
@@ -76,6 +82,50 @@ TEST_F(MirelActorSpawnEffectTest, ATimedSpawnHoldsTheActorAsSpawningUntilItsTime
   // 1 - 0.3 s later the spawn is over and its object is gone.
   ASSERT_TRUE(FramesUntil([&] { return !spawn.Get(); }, 40));
   EXPECT_FALSE(self->IsSpawning());
+}
+
+// A spawn clip that shows the actor by its own visible event keeps it hidden
+// when the animation starts, until the event comes.
+TEST_F(MirelActorSpawnEffectTest, AClipWithAVisibleEventShowsTheActorOnlyWhenTheEventComes) {
+  MirelControlActor* self = LoadedSelf();
+  auto* model = dynamic_cast<MirelModel*>(self->Model().Animated());
+  ASSERT_TRUE(model);
+  ASSERT_TRUE(FramesUntil([&] { return model->Animator() != nullptr; }, 10));
+  const auto* controller = dynamic_cast<const engine::Object*>(model->Animator()->runtimeAnimatorController());
+  ASSERT_TRUE(controller);
+  std::string name;
+  if (const auto* object = dynamic_cast<const engine::SceneObject*>(controller)) name = object->name();
+  if (const auto* asset = dynamic_cast<const engine::Asset*>(controller)) name = asset->name();
+  ASSERT_FALSE(name.empty());
+  GameAnimatorData::Ptr& data = GameAnimatorData::Caches[LegacyStringHash::Get(name)];
+  const bool added = !data;
+  if (added) data = std::make_shared<GameAnimatorData>();
+  if (!data->clipDatas) data->clipDatas.emplace();
+  auto clip = std::make_shared<GameAnimatorClipData>();
+  clip->clipNameHash = LegacyStringHash::Get("spawn_show");
+  clip->length = 1.0f;
+  clip->clipEventDatas.emplace();
+  const std::pair<int, const char*> events[] = {{MirelAnimationEventType::VISIBLE, "OnVisible"},
+                                                {MirelAnimationEventType::END, "OnEndAnim"}};
+  for (const auto& [type, eventName] : events) {
+    auto event = std::make_shared<GameAnimatorClipEventData>();
+    event->eventType = type;
+    event->eventName = std::string(eventName);
+    event->time = type == MirelAnimationEventType::VISIBLE ? 0.5f : 1.0f;
+    clip->clipEventDatas->push_back(event);
+  }
+  (*data->clipDatas)[clip->clipNameHash] = clip;
+
+  self->SetRender(false, ModelRenderType::SKILL);
+  auto spawn = StartSpawn(*self, "spawn_show", 1.5f, 0.0f);
+  ASSERT_TRUE(FramesUntil([&] { return model->GetCurAnimState() == AnimationState::SPAWN; }, 10));
+  EXPECT_FALSE(self->IsRender(ModelRenderType::SKILL)) << "the clip shows the actor itself";
+  Frame(5);
+  EXPECT_FALSE(self->IsRender(ModelRenderType::SKILL));
+  EXPECT_TRUE(FramesUntil([&] { return self->IsRender(ModelRenderType::SKILL); }, 20)) << "at the event, 0.5 s in";
+
+  data->clipDatas->erase(clip->clipNameHash);
+  if (added) GameAnimatorData::Caches.erase(LegacyStringHash::Get(name));
 }
 
 TEST_F(MirelActorSpawnEffectTest, AnEmptyAnimationPlaysTheDefaultSpawnAndEndsAtOnce) {
