@@ -46,17 +46,17 @@ struct MirelPickableObject {
     ActionMenuIndex = 0;
   }
 
+  // Where the local player walks to play a housing object's seat emotion:
+  // the seat's start point; false (and the zero vector) for any other pick,
+  // or one without its object's transform or a start point.
+  bool TryGetEmotionObjectPosition(engine::Vector3& outValue) const;
+
   // Where the local player stops in front of the actor, walking from
   // `fromPosition`: `fromRadius` + `targetRadius` short of the actor,
   // measured back along the path the player will walk when the actor
   // stands on its capsule's navigation mesh (else the last path found for
   // this object, and in a straight line without one). False when this is
   // no actor's pick or the actor is gone, or the path has a single point.
-  // Where the local player walks to play a housing object's seat emotion:
-  // the seat's start point; false (and the zero vector) for any other pick,
-  // or one without its object's transform or a start point.
-  bool TryGetEmotionObjectPosition(engine::Vector3& outValue) const;
-
   bool TryGetActorFrontPosition(const engine::Vector3& fromPosition, float fromRadius, float targetRadius,
                                 engine::Vector3& frontPosition);
 
