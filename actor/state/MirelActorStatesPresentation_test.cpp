@@ -27,6 +27,10 @@
 #include "data/rows/GameAnimatorClipData.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameAnimatorData.h"
+#include "data/rows/GameAnimationBlend.h"
+#include "data/rows/GameAnimationBlendData.h"
+#include "data/rows/GameAnimationTrans.h"
+#include "data/rows/GameAnimationTransList.h"
 #include "data/rows/GameNpcType.h"
 #include "data/store/LegacyStringHash.h"
 #include "data/tables/GameAnimatorClipEventData.h"
@@ -162,6 +166,58 @@ TEST_F(ActorStatesTest, TheModelChoosesItsCrossFadesAndKeepsARepeatedIdle) {
   // Lengths at a speed.
   EXPECT_FLOAT_EQ(model->GetAnimationLength("idle01", 2.0f), 1.0f);
   EXPECT_FLOAT_EQ(model->GetAnimationLength("missing", 1.0f), 0.0f);
+}
+
+// An entry of the transition table from the name playing to the new one
+// sets the cross-fade over the default rules; a zero blend asked for still
+// wins.
+TEST_F(ActorStatesTest, ATransitionEntryFromThePlayingNameSetsTheCrossFade) {
+  MirelActor* monster = Monster();
+  MirelModel* model = ModelOf(monster);
+  auto blend = std::make_shared<GameAnimationBlend>();
+  blend->fileName = "blend_test.controller";
+  GameAnimationTransList fromAttack;
+  fromAttack.stateName = "attack01";
+  fromAttack.animTrans.push_back(GameAnimationTrans{"idle01", 0.4f});
+  blend->animTransList.push_back(fromAttack);
+  GameAnimationBlendData::dicAnimTransList[blend->fileName] = blend;
+  model->LoadAnimationBlend(blend->fileName);
+  ASSERT_TRUE(model->HasTransitionTable());
+  struct Case {
+    const char* from;
+    int fromState;
+    bool zero;
+    float blend;
+  };
+  for (const Case& c : {Case{"attack01", AnimationState::ATTACK, false, 0.4f},
+                        Case{"attack01", AnimationState::ATTACK, true, 0.0f},
+                        Case{"skill01", AnimationState::SKILL, false, 0.2f}}) {
+    model->SetAnimation(c.from, c.fromState, 1.0f, 0.0f, true, false, false);
+    model->SetAnimation("idle01", AnimationState::IDLE01, 1.0f, 0.0f, true, false, c.zero);
+    EXPECT_FLOAT_EQ(model->CurBlendTime(), c.blend) << c.from << (c.zero ? " with zero" : "");
+  }
+  GameAnimationBlendData::dicAnimTransList.erase(blend->fileName);
+}
+
+// A run asked for again runs on unless the move blend crossed the walk/run
+// line since the last blend; then it starts again with the walk clip's
+// events below the line.
+TEST_F(ActorStatesTest, ARunRestartsOnlyWhenTheMoveBlendCrossesTheWalkLine) {
+  MirelActor* monster = Monster();
+  MirelModel* model = ModelOf(monster);
+  const MirelAnimationEventReceiver* receiver = model->GameAnimEvent();
+  ASSERT_NE(receiver, nullptr);
+  model->SetMoveBlend(0.7f);
+  model->SetAnimation(AnimationState::RUN, 1.0f, 0.0f, true, false);
+  ASSERT_EQ(receiver->animationName, "run");
+  model->SetMoveBlend(0.6f);
+  model->SetAnimation(AnimationState::RUN, 1.5f, 0.0f, false, false);
+  EXPECT_EQ(receiver->animationName, "run") << "on the same side: runs on";
+  EXPECT_FLOAT_EQ(receiver->timeScale, 1.5f) << "at the new speed";
+  model->SetMoveBlend(0.3f);
+  model->SetAnimation(AnimationState::RUN, 1.0f, 0.0f, false, false);
+  EXPECT_EQ(receiver->animationName, "walk") << "crossed: starts again as a walk";
+  EXPECT_FLOAT_EQ(receiver->timeScale, 1.0f);
 }
 
 TEST_F(ActorStatesTest, AnEmotionJoinedLateStartsWhereTheServerIs) {
