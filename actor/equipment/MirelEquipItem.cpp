@@ -22,8 +22,6 @@ Pool& ThePool() {
 
 }  // namespace
 
-MirelEquipItem::MirelEquipItem() : itemType(EquipItemType::ITEM_TYPE_MAX) {}
-
 std::unique_ptr<MirelEquipItem> MirelEquipItem::Pop() {
   Pool& pool = ThePool();
   {

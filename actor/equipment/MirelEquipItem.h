@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "actor/equipment/EquipItemType.h"
 #include "actor/equipment/MirelCheckItemColor.h"
 
 class GameItemData;
@@ -33,9 +34,7 @@ class MirelEquipItem {
   std::int64_t itemCount = 0;
   // The entry's equipment type (EquipItemType); ITEM_TYPE_MAX when free or
   // when the row has none.
-  int itemType;
+  int itemType = EquipItemType::ITEM_TYPE_MAX;
   MirelCheckItemColor itemColor;
   std::shared_ptr<const GameItemData> itemData;
-
-  MirelEquipItem();
 };
