@@ -376,7 +376,6 @@ void MirelActor::Reset() {
   if (context_.IsAddedCullingGroup) MirelActorCullingGroupManager::Instance().Remove(this);
   model_.Reset();
   ActorPresentationFace::Get().ResetModel(*this);
-  playerData_.ClearEquipment();
   StopAllRoutines();
   ClearIdentity();
   myPlayer_ = false;
@@ -620,10 +619,11 @@ void MirelActor::OnPreBaseModelLoad(const MirelActorSpawn& spawn) {
     const bool wears = t == ActorType::NPC || t == ActorType::PC || t == ActorType::DUMMY_LOBBY ||
                        t == ActorType::DUMMY_INVENTORY || t == ActorType::STONE_MONSTER;
     if (wears) {
+      // A dummy knows only item keys: each key is its own instance, and
+      // without colours the earlier ones stay.
       for (std::size_t i = 0; i < spawn.itemKeys.size(); ++i) {
-        MirelPlayerData::EquippedItem item{spawn.itemKeys[i], spawn.itemKeys[i], {}, -1};
-        if (i < spawn.lstItemColor.size()) item.colors = spawn.lstItemColor[i];
-        playerData_.EquipItem(item);
+        const std::vector<std::uint32_t>* colors = i < spawn.lstItemColor.size() ? &spawn.lstItemColor[i] : nullptr;
+        playerData_.PlayerEquipItem().Updatetem(spawn.itemKeys[i], spawn.itemKeys[i], colors);
       }
     }
     const std::string name = spawn.displayName.empty() ? "dummy" + std::to_string(instanceId_)
@@ -736,9 +736,8 @@ void MirelActor::ShowTendencyOnPortrait() {
 }
 
 std::shared_ptr<const GameItemData> MirelActor::EquippedWeaponRow() const {
-  for (const MirelPlayerData::EquippedItem& item : playerData_.PlayerEquipItem()) {
-    std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key);
-    if (row && PartsTypeOfEquipType(row->equipItemType) == ModelPartsType::WEAPON) return row;
+  for (const MirelEquipItem* item : playerData_.PlayerEquipItem().GetItemList()) {
+    if (PartsTypeOfEquipType(item->itemData->equipItemType) == ModelPartsType::WEAPON) return item->itemData;
   }
   return nullptr;
 }
@@ -748,7 +747,7 @@ std::shared_ptr<const GameItemData> MirelActor::EquippedWeaponRow() const {
 void MirelActor::ChangeWeaponAnimation(bool bTest) {
   const std::shared_ptr<const GameItemData> row = EquippedWeaponRow();
   if (isControlActor_) {
-    HudFace::Get().SetCharacterWeaponType(playerData_.EquippedWeaponItemType(),
+    HudFace::Get().SetCharacterWeaponType(static_cast<int>(playerData_.PlayerEquipItem().GetWeaponItemType()),
                                           row ? std::string(row->itemTypeIcon.str()) : std::string());
   }
   if (!row || bTest || row->equipItemSortType != 1) return;
@@ -760,7 +759,7 @@ void MirelActor::ChangeWeaponAnimation(bool bTest) {
 namespace {
 
 struct WornItem {
-  const MirelPlayerData::EquippedItem* item = nullptr;
+  MirelEquipItem* item = nullptr;
   std::shared_ptr<const GameItemData> row;
 };
 
@@ -774,12 +773,12 @@ std::vector<ActorPresentationFace::ModelPartRequest> MirelActor::WantedParts(boo
   constexpr int kHeadB = 1;  // EquipItemType HEADB (HEADA, 0, takes the HEAD slot)
   std::array<WornItem, ModelPartsType::PARTS_MAX> worn{};
   WornItem headB;
-  for (const MirelPlayerData::EquippedItem& item : playerData_.PlayerEquipItem()) {
-    std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key);
-    const int slot = row ? PartsTypeOfEquipType(row->equipItemType) : -1;
+  for (MirelEquipItem* item : playerData_.PlayerEquipItem().GetItemList()) {
+    const std::shared_ptr<const GameItemData>& row = item->itemData;
+    const int slot = PartsTypeOfEquipType(row->equipItemType);
     if (slot < 0) continue;
     WornItem& into = row->equipItemType == kHeadB ? headB : worn[static_cast<std::size_t>(slot)];
-    if (!into.row) into = {&item, std::move(row)};
+    if (!into.row) into = {item, row};
   }
   WornItem& head = worn[ModelPartsType::HEAD];
   if (!head.row) head = headB;
@@ -801,7 +800,7 @@ std::vector<ActorPresentationFace::ModelPartRequest> MirelActor::WantedParts(boo
       for (std::size_t at = path.find("{0}"); at != std::string::npos; at = path.find("{0}", at + klass.size())) {
         path.replace(at, 3, klass);
       }
-      part = {type, std::move(path), w.row->equipItemType, w.item->colors};
+      part = {type, std::move(path), w.row->equipItemType, w.item->itemColor.ColorList()};
     }
     parts.push_back(std::move(part));
   }
@@ -836,7 +835,13 @@ void MirelActor::LoadAsyncModelParts(bool, bool bTest) {
     colours.push_back(part.colors);
   }
   const bool changed = model_.SetPartPaths(std::move(paths));
-  const bool recoloured = model_.SetPartColours(std::move(colours));
+  // The colours go to the model now: a worn item's raised colour flag
+  // counts as a recolouring and is lowered.
+  bool recoloured = model_.SetPartColours(std::move(colours));
+  for (MirelEquipItem* item : playerData_.PlayerEquipItem().GetItemList()) {
+    recoloured = recoloured || item->itemColor.IsChanged;
+    item->itemColor.IsChanged = false;
+  }
   if (changed || recoloured || model_.PartsStatus() == LoadStatus::None) {
     engine::Ref<MirelActor> self(this);
     auto done = [self] {

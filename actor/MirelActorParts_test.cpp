@@ -35,7 +35,7 @@ class ActorPartsTest : public ActorTest {
   }
 
   static void Wear(MirelActor& actor, const std::vector<int>& keys) {
-    for (int key : keys) actor.PlayerData().EquipItem({key, key, {}, actor.InstanceID()});
+    for (int key : keys) actor.PlayerData().PlayerEquipItem().Updatetem(key, key, nullptr);
   }
 
   // The path the actor last asked for a part (the wanted paths run in part

@@ -98,9 +98,9 @@ std::optional<MirelDummyActor> MirelActors::ActorLook(std::int64_t id) {
   const MirelActor* actor = Find(id);
   if (!actor) return std::nullopt;
   MirelDummyActor look;
-  for (const MirelPlayerData::EquippedItem& item : actor->PlayerData().PlayerEquipItem()) {
-    look.itemKeys.push_back(item.key);
-    look.equipColors.push_back(item.colors);
+  for (const MirelEquipItem* item : actor->PlayerData().PlayerEquipItem().GetItemList()) {
+    look.itemKeys.push_back(item->Key);
+    look.equipColors.push_back(item->itemColor.ColorList());
   }
   if (const std::shared_ptr<GameActorData>& row = actor->ActorData()) {
     look.actorDataKey = row->key;
@@ -718,25 +718,25 @@ void MirelActors::SetPrivateLandEditMode(bool active, const std::string& cuid) {
 void MirelActors::ReEquip(std::int64_t id, const std::vector<int>& itemKeys) {
   MirelActor* actor = Find(id);
   if (!actor) return;
-  actor->PlayerData().ClearEquipment();
-  for (int key : itemKeys) actor->PlayerData().EquipItem({key, key, {}, -1});
+  MirelEquipItemManage& worn = actor->PlayerData().PlayerEquipItem();
+  worn.RemoveAll();
+  for (int key : itemKeys) worn.Updatetem(key, key, nullptr);
 }
 void MirelActors::FollowControlActorEquipment(const std::vector<WornItem>& worn) {
   MirelControlActor* self = Self();
   if (!self) return;
-  MirelPlayerData& data = self->PlayerData();
+  MirelEquipItemManage& set = self->PlayerData().PlayerEquipItem();
   std::vector<std::int64_t> gone;
-  for (const MirelPlayerData::EquippedItem& item : data.PlayerEquipItem()) {
-    const bool kept = std::any_of(worn.begin(), worn.end(), [&](const WornItem& w) { return w.id == item.id; });
-    if (!kept) gone.push_back(item.id);
+  for (const MirelEquipItem* item : set.GetItemList()) {
+    const bool kept = std::any_of(worn.begin(), worn.end(), [&](const WornItem& w) { return w.id == item->instanceId; });
+    if (!kept) gone.push_back(item->instanceId);
   }
   bool changed = !gone.empty();
-  for (std::int64_t id : gone) data.RemoveEquipItem(id);
+  for (std::int64_t id : gone) set.RemoveItem(id);
   for (const WornItem& item : worn) {
-    const MirelPlayerData::EquippedItem* held = data.FindEquipItem(item.id);
-    if (held && held->key == item.key && held->colors == item.colors) continue;
-    data.EquipItem({item.id, item.key, item.colors, self->InstanceID()});
-    changed = true;
+    const MirelEquipItem* held = set.GetItem(item.id);
+    if (held && held->Key == item.key && held->itemColor.ColorList() == item.colors) continue;
+    changed = set.Updatetem(item.id, item.key, &item.colors) != nullptr || changed;
   }
   if (!changed) return;
   CombatFace::Get().SetActiveWeaponSkillSlot(MirelControlActor::GetWeaponItemType());
@@ -749,11 +749,8 @@ void MirelActors::LoadAsyncModelParts(std::int64_t id) {
 void MirelActors::SetEquipColors(std::int64_t id, const std::vector<std::vector<std::uint32_t>>& colors) {
   MirelActor* actor = Find(id);
   if (!actor) return;
-  std::vector<MirelPlayerData::EquippedItem> items = actor->PlayerData().PlayerEquipItem();
-  for (std::size_t i = 0; i < items.size() && i < colors.size(); ++i) {
-    items[i].colors = colors[i];
-    actor->PlayerData().EquipItem(items[i]);
-  }
+  const std::vector<MirelEquipItem*> items = actor->PlayerData().PlayerEquipItem().GetItemList();
+  for (std::size_t i = 0; i < items.size() && i < colors.size(); ++i) items[i]->itemColor.Set(&colors[i]);
 }
 void MirelActors::SetEnchantLevel(std::int64_t id, int level) {
   if (MirelActor* actor = Find(id)) actor->PlayerData().SetEnchantLevel(level);
@@ -1145,9 +1142,8 @@ void MirelActors::ResetModelObjectTransform(std::int64_t id) {
 namespace {
 
 int WeaponItemKey(const MirelPlayerData& data) {
-  for (const MirelPlayerData::EquippedItem& item : data.PlayerEquipItem()) {
-    const std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key);
-    if (row && GameSkillKlass::GetSkillItemType(row->equipItemType) != WeaponItemType::None) return item.key;
+  for (const MirelEquipItem* item : data.PlayerEquipItem().GetItemList()) {
+    if (GameSkillKlass::GetSkillItemType(item->itemData->equipItemType) != WeaponItemType::None) return item->Key;
   }
   return 0;
 }

@@ -80,7 +80,7 @@ std::string MirelControlActor::GetNickName() {
 
 int MirelControlActor::GetWeaponItemType() {
   MirelControlActor* self = Get();
-  return self ? self->PlayerData().EquippedWeaponItemType() : kWeaponSword;
+  return self ? static_cast<int>(self->PlayerData().PlayerEquipItem().GetWeaponItemType()) : kWeaponSword;
 }
 
 bool MirelControlActor::IsPartyMember(std::int64_t actorId) {

@@ -7,8 +7,6 @@
 #include "actor/ActorCodes.h"
 #include "core/MirelClock.h"
 #include "data/rows/GameActorData.h"
-#include "data/rows/GameItemData.h"
-#include "data/rows/GameSkillKlass.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/shared_items.pb.h"
@@ -123,8 +121,8 @@ void MirelPlayerData::SetPlayerData(const KVNF::PC& pc) {
     displayInfo_.clear();
     for (const KVNF::CompositeString& line : pc.display_info()) displayInfo_.push_back(DisplayText(line));
   }
-  equipment_.clear();
-  EquipItem(pc.equipped(), pc.id());
+  playerEquipItem_.RemoveAll();
+  EquipItem(pc.equipped());
 }
 
 void MirelPlayerData::SetPlayerData(const KVNF::PCUpdate& u, std::int64_t) {
@@ -216,28 +214,11 @@ void MirelPlayerData::UpdatePlayerData() {
   }
 }
 
-void MirelPlayerData::EquipItem(const google::protobuf::RepeatedPtrField<KVNF::Item>& items, std::int64_t actor_id) {
+void MirelPlayerData::EquipItem(const google::protobuf::RepeatedPtrField<KVNF::Item>& items) {
   for (const KVNF::Item& item : items) {
-    EquipItem({item.id(), item.key(), std::vector<std::uint32_t>(item.color().begin(), item.color().end()), actor_id});
+    const std::vector<std::uint32_t> colors(item.color().begin(), item.color().end());
+    playerEquipItem_.Updatetem(item.id(), item.key(), &colors);
   }
-}
-
-void MirelPlayerData::EquipItem(const EquippedItem& item) {
-  auto it = std::find_if(equipment_.begin(), equipment_.end(), [&](const EquippedItem& e) { return e.id == item.id; });
-  if (it != equipment_.end()) {
-    *it = item;
-  } else {
-    equipment_.push_back(item);
-  }
-}
-
-const MirelPlayerData::EquippedItem* MirelPlayerData::FindEquipItem(std::int64_t id) const {
-  auto it = std::find_if(equipment_.begin(), equipment_.end(), [id](const EquippedItem& e) { return e.id == id; });
-  return it == equipment_.end() ? nullptr : &*it;
-}
-
-void MirelPlayerData::RemoveEquipItem(std::int64_t id) {
-  std::erase_if(equipment_, [id](const EquippedItem& e) { return e.id == id; });
 }
 
 void MirelPlayerData::SetGuild(std::int64_t guildID, const std::string& guildName, int guildLevel,
@@ -316,6 +297,7 @@ void MirelPlayerData::Reset() {
   ServerActorStateSkillKey = -1;
   ServerActorStateActionValue = ServerActorStateAction::Ready;
   delayed_.clear();
+  playerEquipItem_.RemoveAll();
   instanceId_ = -1;
   GuildName.clear();
   preLevelRanking_ = levelRanking_ = 0;
@@ -325,12 +307,4 @@ void MirelPlayerData::Reset() {
   OnValueChangedDimension = nullptr;
   OnChangeLevelRanking = nullptr;
   OnChangeTendencyState.Clear();
-}
-
-int MirelPlayerData::EquippedWeaponItemType() const {
-  for (const EquippedItem& item : equipment_) {
-    std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key);
-    if (row && row->IsWeaponSort()) return static_cast<int>(GameSkillKlass::GetSkillItemType(row->equipItemType));
-  }
-  return static_cast<int>(WeaponItemType::Fist);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "actor/equipment/MirelEquipItemManage.h"
 #include "engine/core/Event.h"
 #include "google/protobuf/repeated_ptr_field.h"
 
@@ -26,13 +27,6 @@ class GameActorData;
 // and changed by partial updates. Main thread only.
 class MirelPlayerData {
  public:
-  // One equipped item: instance id, item key, dye colours, wearer.
-  struct EquippedItem {
-    std::int64_t id = 0;
-    int key = 0;
-    std::vector<std::uint32_t> colors;
-    std::int64_t actorId = -1;
-  };
   // A partial update that takes effect after `duration` seconds.
   struct RecievePlayerData {
     std::shared_ptr<KVNF::PCUpdate> pcUpdate;
@@ -64,17 +58,12 @@ class MirelPlayerData {
   void AddDelayedPlayerData(std::shared_ptr<KVNF::PCUpdate> pcUpdate, std::int64_t packetIndex);
   // Counts the delayed updates down and applies those that are due.
   void UpdatePlayerData();
-  void EquipItem(const google::protobuf::RepeatedPtrField<KVNF::Item>& items, std::int64_t actor_id);
-  void EquipItem(const EquippedItem& item);
-  void ClearEquipment() { equipment_.clear(); }
-  // The equipped item of that instance id, none when not worn.
-  const EquippedItem* FindEquipItem(std::int64_t id) const;
-  void RemoveEquipItem(std::int64_t id);
-  const std::vector<EquippedItem>& PlayerEquipItem() const { return equipment_; }
-  // The weapon kind (WeaponItemType) of the first equipped item of weapon
-  // sort (None for a weapon of no skill kind, such as a club);
-  // WeaponItemType::Fist without one.
-  int EquippedWeaponItemType() const;
+  // Each record's item into the equipped-item set, in the record's order
+  // (an item without a row is skipped).
+  void EquipItem(const google::protobuf::RepeatedPtrField<KVNF::Item>& items);
+  // The items the actor wears, with their dye colours.
+  MirelEquipItemManage& PlayerEquipItem() { return playerEquipItem_; }
+  const MirelEquipItemManage& PlayerEquipItem() const { return playerEquipItem_; }
   void SetGuild(std::int64_t guildID, const std::string& guildName, int guildLevel, std::int64_t allianceGroupID);
   void SetDisplyName(const std::string& name);
   void SetAttackValue(const std::string& value, bool bCritical);
@@ -175,7 +164,7 @@ class MirelPlayerData {
  private:
   static std::string DisplayText(const KVNF::CompositeString& text);
 
-  std::vector<EquippedItem> equipment_;
+  MirelEquipItemManage playerEquipItem_;
   int level_ = 0;
   int ap_ = 0;
   int dp_ = 0;

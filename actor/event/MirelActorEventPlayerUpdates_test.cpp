@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "actor/MirelActorManager.h"
+#include "actor/MirelActorSpawnManager.h"
 #include "actor/MirelActors.h"
 #include "actor/testing/ActorEventViewsBed.h"
 #include "actor/testing/ActorTestFixture.h"
@@ -27,10 +29,11 @@ std::shared_ptr<MirelActorEvent> PlayerUpdate(const KVNF::PCUpdate& update) {
   return e;
 }
 
-KVNF::Item Item(std::int64_t id, int key) {
+KVNF::Item Item(std::int64_t id, int key, const std::vector<std::uint32_t>& colors = {}) {
   KVNF::Item item;
   item.set_id(id);
   item.set_key(key);
+  for (std::uint32_t c : colors) item.add_color(c);
   return item;
 }
 
@@ -65,9 +68,73 @@ TEST_F(ActorEventViews, APlayerUpdateChangesEquipmentAndTheModelItSelects) {
     expected.insert(expected.end(), c.model.begin(), c.model.end());
     EXPECT_EQ(presentation.calls, expected);
     std::vector<std::int64_t> worn;
-    for (const auto& item : neighbour->PlayerData().PlayerEquipItem()) worn.push_back(item.id);
+    for (const MirelEquipItem* item : neighbour->PlayerData().PlayerEquipItem().GetItemList()) {
+      worn.push_back(item->instanceId);
+    }
     EXPECT_EQ(worn, c.worn);
   }
+}
+
+// Another player's equipment goes into its own equipped-item set, from its
+// full record and from its updates, with the colour flag raised only by
+// colours that differ from what its model last took.
+TEST_F(ActorEventViews, APeersEquipmentAndDyeFlagsReachItsOwnSet) {
+  KVNF::PC pc = Record(7, kPlayerKey, kPlayerType);
+  *pc.add_equipped() = Item(920, kSwordKey, {0x112233ff, 0x445566ff});
+  *pc.add_equipped() = Item(921, kRingKey);
+  *pc.add_equipped() = Item(922, 424242);  // no item row: skipped
+  MirelActor* peer = MirelActorSpawnManager::SpawnActor(pc, {1, 0, 0}, {}, 0.0f, 0.0f, kCapsule, "", 0, -1, 0);
+  ASSERT_NE(peer, nullptr);
+  MirelEquipItemManage& set = peer->PlayerData().PlayerEquipItem();
+  EXPECT_EQ(set.GetItemKeyList(), (std::vector<int>{kSwordKey, kRingKey}));
+  ASSERT_NE(set.GetItem(920), nullptr);
+  EXPECT_EQ(set.GetItem(920)->itemColor.ColorList(), (std::vector<std::uint32_t>{0x112233ff, 0x445566ff}));
+  EXPECT_TRUE(set.GetItem(920)->itemColor.IsChanged);
+  EXPECT_EQ(set.GetWeaponItemIdType(), 920);
+  EXPECT_TRUE(self->PlayerData().PlayerEquipItem().GetItemList().empty()) << "the peer's items are its own";
+
+  set.GetItem(920)->itemColor.IsChanged = false;  // the model took them
+  const auto update = [&](const KVNF::Item& item) {
+    KVNF::PCUpdate u;
+    u.set_id(7);
+    *u.add_update_list() = item;
+    Run(*self, PlayerUpdate(u));
+  };
+  update(Item(920, kSwordKey, {0x112233ff, 0x445566ff}));
+  EXPECT_FALSE(set.GetItem(920)->itemColor.IsChanged) << "the same colours again";
+  update(Item(920, kSwordKey, {0x778899ff}));
+  EXPECT_TRUE(set.GetItem(920)->itemColor.IsChanged);
+  EXPECT_EQ(set.GetItem(920)->itemColor.ColorList(), std::vector<std::uint32_t>{0x778899ff});
+
+  KVNF::PCUpdate off;
+  off.set_id(7);
+  off.add_del_list(920);
+  Run(*self, PlayerUpdate(off));
+  EXPECT_EQ(set.GetItem(920), nullptr);
+  EXPECT_EQ(set.GetWeaponItemType(), WeaponItemType::Fist);
+
+  // A new full record starts the set over.
+  KVNF::PC again = Record(7, kPlayerKey, kPlayerType);
+  *again.add_equipped() = Item(930, kClubKey);
+  peer->PlayerData().SetPlayerData(again);
+  EXPECT_EQ(set.GetItemKeyList(), std::vector<int>{kClubKey});
+  EXPECT_EQ(set.GetWeaponItemType(), WeaponItemType::None);
+}
+
+// A pooled actor comes back to its next life wearing nothing.
+TEST_F(ActorEventViews, APooledActorsResetEmptiesItsEquippedItemSet) {
+  KVNF::PC pc = Record(7, kPlayerKey, kPlayerType);
+  *pc.add_equipped() = Item(940, kSwordKey, {0x010203ff});
+  MirelActor* peer = MirelActorSpawnManager::SpawnActor(pc, {1, 0, 0}, {}, 0.0f, 0.0f, kCapsule, "", 0, -1, 0);
+  ASSERT_NE(peer, nullptr);
+  ASSERT_EQ(peer->PlayerData().PlayerEquipItem().GetItemList().size(), 1u);
+  MirelActorManager::RemoveActor(7, 0.0f, TemporaryActorType::None, 0);
+  EXPECT_TRUE(peer->PlayerData().PlayerEquipItem().GetItemList().empty());
+  EXPECT_TRUE(peer->PlayerData().PlayerEquipItem().GetItemKeyList().empty());
+  EXPECT_EQ(peer->PlayerData().PlayerEquipItem().GetItem(940), nullptr);
+  MirelActor* next = SpawnOther(8, kPlayerKey, kPlayerType, {2, 0, 0});
+  ASSERT_NE(next, nullptr);
+  EXPECT_TRUE(next->PlayerData().PlayerEquipItem().GetItemList().empty());
 }
 
 TEST_F(ActorEventViews, ThePlayersWeaponChoosesItsSkillSlots) {

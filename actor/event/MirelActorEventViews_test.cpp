@@ -128,15 +128,15 @@ TEST_F(ActorEventViews, TheLocalPlayerWearsWhatTheItemModelSaysItWears) {
   MirelActors actorsFace;
   actorsFace.FollowControlActorEquipment({{910, kSwordKey, {7}}, {911, kRingKey, {}}});
   std::vector<std::int64_t> worn;
-  for (const auto& item : self->PlayerData().PlayerEquipItem()) worn.push_back(item.id);
+  for (const MirelEquipItem* item : self->PlayerData().PlayerEquipItem().GetItemList()) worn.push_back(item->instanceId);
   EXPECT_EQ(worn, (std::vector<std::int64_t>{910, 911}));
-  EXPECT_EQ(self->PlayerData().FindEquipItem(910)->colors, std::vector<std::uint32_t>{7});
+  EXPECT_EQ(self->PlayerData().PlayerEquipItem().GetItem(910)->itemColor.ColorList(), std::vector<std::uint32_t>{7});
   EXPECT_EQ(combat.calls, std::vector<std::string>{"SetActiveWeaponSkillSlot(16)"});
   combat.calls.clear();
   actorsFace.FollowControlActorEquipment({{910, kSwordKey, {7}}, {911, kRingKey, {}}});
   EXPECT_TRUE(combat.calls.empty()) << "nothing changed";
   actorsFace.FollowControlActorEquipment({{911, kRingKey, {}}});
-  EXPECT_EQ(self->PlayerData().FindEquipItem(910), nullptr);
+  EXPECT_EQ(self->PlayerData().PlayerEquipItem().GetItem(910), nullptr);
   EXPECT_EQ(combat.calls, std::vector<std::string>{"SetActiveWeaponSkillSlot(256)"});
 }
 

@@ -29,13 +29,7 @@ constexpr int kWeaponFist = static_cast<int>(WeaponItemType::Fist);
 // A weapon is any item of weapon sort, a club as much as a sword.
 bool IsWeapon(const GameItemData& row) { return row.IsWeaponSort(); }
 
-bool HoldsWeapon(const MirelPlayerData& data) {
-  for (const MirelPlayerData::EquippedItem& item : data.PlayerEquipItem()) {
-    const std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key);
-    if (row && IsWeapon(*row)) return true;
-  }
-  return false;
-}
+bool HoldsWeapon(const MirelPlayerData& data) { return data.PlayerEquipItem().GetWeaponItem() != nullptr; }
 
 // Where the update's new model key came from.
 enum class ModelSource { None, Skin, KeyList };
@@ -51,19 +45,19 @@ void MirelActorEventWork::ExecutePCUpdate(MirelActorEvent& e) {
   int modelKey = 0;
   ModelSource source = ModelSource::None;
 
+  MirelEquipItemManage& worn = data.PlayerEquipItem();
   for (std::int64_t id : update.del_list()) {
-    const MirelPlayerData::EquippedItem* held = data.FindEquipItem(id);
+    const MirelEquipItem* held = worn.GetItem(id);
     if (!held) continue;
-    const std::shared_ptr<const GameItemData> row = GameItemData::Find(held->key);
-    if (row && row->equipItemType == kEquipTypeSkin) modelKey = -1;
-    data.RemoveEquipItem(id);
+    if (held->itemData->equipItemType == kEquipTypeSkin) modelKey = -1;
+    worn.RemoveItem(id);
   }
   const bool self = target->IsControlActor();
   const auto equip = [&](const KVNF::Item& item, bool added) {
-    data.EquipItem({item.id(), item.key(), std::vector<std::uint32_t>(item.color().begin(), item.color().end()),
-                    target->InstanceID()});
-    const std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key());
-    if (!row) return;
+    const std::vector<std::uint32_t> colors(item.color().begin(), item.color().end());
+    const MirelEquipItem* entry = worn.Updatetem(item.id(), item.key(), &colors);
+    if (!entry) return;
+    const std::shared_ptr<const GameItemData>& row = entry->itemData;
     if (self && IsWeapon(*row)) CombatFace::Get().SetActiveWeaponSkillSlot(MirelControlActor::GetWeaponItemType());
     if (added && row->equipItemType == kEquipTypeSkin) {
       modelKey = item.key();

@@ -29,8 +29,8 @@ class MirelActorHelmetPartsTest : public PresentationTestBed {
 TEST_F(MirelActorHelmetPartsTest, TheHelmetSettingSwapsTheHelmetAndTheHair) {
   MirelControlActor* self = SpawnSelf();
   ASSERT_TRUE(FramesUntil([&] { return self->Model().IsLoadedBaseModel(); }));
-  self->PlayerData().EquipItem({801, 801, {}, 1});
-  self->PlayerData().EquipItem({803, 803, {}, 1});
+  self->PlayerData().PlayerEquipItem().Updatetem(801, 801, nullptr);
+  self->PlayerData().PlayerEquipItem().Updatetem(803, 803, nullptr);
   self->LoadAsyncModelParts(false, false);
   ASSERT_TRUE(FramesUntil([&] { return Part(self, ModelPartsType::HEAD)->loadState() == LoadStatus::Loaded; }));
   EXPECT_EQ(Part(self, ModelPartsType::HEAD)->loadedModel(), "Parts/Head/helmet01");

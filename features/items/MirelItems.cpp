@@ -14,7 +14,7 @@
 #include "features/items/box/UIBoxOpenPanel.h"
 #include "features/items/drop/MirelDropItem.h"
 #include "features/items/drop/MirelItemTrail.h"
-#include "features/items/equipment/EquipItemSortType.h"
+#include "actor/equipment/EquipItemSortType.h"
 #include "features/items/fastequip/UIFastEquipPopup.h"
 #include "features/items/inventory/InventoryControlContext.h"
 #include "features/items/inventory/InventoryItemControl.h"
@@ -189,7 +189,7 @@ void MirelItems::FollowEquipment() {
            row->equipItemSortType >= EquipItemSortType::MAX;
   });
   std::vector<std::int64_t> gone;
-  for (const MirelEquipItemManage::Entry* entry : worn_.GetItemList()) {
+  for (const MirelEquipItem* entry : worn_.GetItemList()) {
     const bool kept = std::any_of(equipped.begin(), equipped.end(),
                                   [&](const MirelItemQueryManager::Item& item) { return item->Id() == entry->instanceId; });
     if (!kept) gone.push_back(entry->instanceId);
@@ -201,7 +201,7 @@ void MirelItems::FollowEquipment() {
     worn_.Updatetem(item->Id(), item->Key(), &colors);
   }
   std::vector<ActorsFace::WornItem> wornItems;
-  for (const MirelEquipItemManage::Entry* entry : worn_.GetItemList()) {
+  for (const MirelEquipItem* entry : worn_.GetItemList()) {
     wornItems.push_back({entry->instanceId, entry->Key, entry->itemColor.ColorList()});
   }
   const auto same = [](const ActorsFace::WornItem& a, const ActorsFace::WornItem& b) {

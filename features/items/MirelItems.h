@@ -5,7 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "features/items/equipment/MirelEquipItemManage.h"
+#include "actor/equipment/MirelEquipItemManage.h"
 #include "features/items/fastequip/MirelFastEquipPopup.h"
 #include "features/items/model/MirelInventoryGameModel.h"
 #include "features/items/model/MirelItemChangeControl.h"

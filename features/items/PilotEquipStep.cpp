@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "features/items/MirelItems.h"
-#include "features/items/equipment/EquipItemSortType.h"
+#include "actor/equipment/EquipItemSortType.h"
 #include "services/ActorsFace.h"
 #include "services/EquipmentMode.h"
 

@@ -83,7 +83,7 @@ class ItemsRoadTest : public ::testing::Test {
   }
   static bool Wears(std::int64_t id) {
     MirelControlActor* self = MirelControlActor::Get();
-    return self && self->PlayerData().FindEquipItem(id) != nullptr;
+    return self && self->PlayerData().PlayerEquipItem().GetItem(id) != nullptr;
   }
   int SkillRequests() const {
     int n = 0;

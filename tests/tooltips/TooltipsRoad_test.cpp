@@ -176,7 +176,7 @@ TEST_F(TooltipsRoadTest, BagItemsOpenTheirTooltipsAndTheEquipButtonWearsTheWeapo
   ASSERT_TRUE(Pump([] { return Held(kBlade)->equipped(); }, 600)) << "the answer did not wear the blade";
   ASSERT_TRUE(Pump([&] {
     MirelControlActor* self = MirelControlActor::Get();
-    return self && self->PlayerData().FindEquipItem(bladeId) != nullptr;
+    return self && self->PlayerData().PlayerEquipItem().GetItem(bladeId) != nullptr;
   }, 600)) << "the player does not wear it";
   EXPECT_FALSE(TooltipsFace::Get().IsTwinTooltipShow()) << "the button closes its tooltip";
   EXPECT_GE(togglesOff_, 1);

@@ -60,7 +60,7 @@ void MirelActorWeaponEnchantEffect::OnDestroy() {
 
 int MirelActorWeaponEnchantEffect::WeaponType() const {
   const MirelActor* actor = _actor.Get();
-  return actor ? actor->PlayerData().EquippedWeaponItemType() : static_cast<int>(WeaponItemType::None);
+  return actor ? static_cast<int>(actor->PlayerData().PlayerEquipItem().GetWeaponItemType()) : static_cast<int>(WeaponItemType::None);
 }
 
 void MirelActorWeaponEnchantEffect::GetWeaponResourceInfo(int weaponType, std::string& weaponName,

@@ -44,7 +44,7 @@ class MirelActorWeaponEnchantEffectTest : public PresentationTestBed {
   // An actor with a sword in hand at the enchant level, its weapon part loaded.
   MirelActorWeaponEnchantEffect& Arm(MirelActor& actor, int enchantLevel) {
     EXPECT_TRUE(FramesUntil([&] { return actor.Model().IsLoadedBaseModel(); }));
-    actor.PlayerData().EquipItem(MirelPlayerData::EquippedItem{1, kSwordItem, {}, actor.InstanceID()});
+    actor.PlayerData().PlayerEquipItem().Updatetem(1, kSwordItem, nullptr);
     SetEnchant(actor, enchantLevel);
     bool done = false;
     ActorPresentationFace::Get().LoadModelParts(

@@ -150,7 +150,7 @@ void UISkillSettingPanel::SetNoticeMarks() {
 void UISkillSettingPanel::SetEquipMarks() {
   // The weapon in hand; none (or bare fists) marks no tab.
   const MirelControlActor* self = MirelControlActor::Get();
-  const int weapon = self ? self->PlayerData().EquippedWeaponItemType() : kNoWeapon;
+  const int weapon = self ? static_cast<int>(self->PlayerData().PlayerEquipItem().GetWeaponItemType()) : kNoWeapon;
   const bool armed = weapon != kNoWeapon && weapon != kFist && weapon != 0;
   for (int i = 0; i < kTabCount; ++i) {
     const int type = UISkillSettingPanelContext::kTabWeaponTypes[i];

@@ -7,8 +7,8 @@
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameFaceType.h"
 #include "data/rows/GameFixRewardItem.h"
-#include "features/items/equipment/EquipItemType.h"
-#include "features/items/equipment/MirelItemUtil.h"
+#include "actor/equipment/EquipItemType.h"
+#include "actor/equipment/MirelItemUtil.h"
 #include "features/items/model/MirelItemQueryManager.h"
 #include "services/ActorsFace.h"
 

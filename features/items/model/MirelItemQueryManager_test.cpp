@@ -343,6 +343,27 @@ TEST_F(ItemQueryManager, UnsubscribingSendsNothingAndTheRelayStartResendsTheEnde
   EXPECT_EQ(sent[3]->context(), sent[2]->context());
 }
 
+// A subscribe whose types have no inventory rebuilds the kept request
+// empty: nothing goes out, and the relay start has nothing to send again;
+// no types at all leave the kept request as it was.
+TEST_F(ItemQueryManager, ASubscribeWithoutInventoriesEmptiesTheKeptRequest) {
+  MirelItemQuerySubscribeController controller([&](ItemSubscribeType type) {
+    return type == ItemSubscribeType::Depository ? manager.GetItemQuery(type) : nullptr;
+  });
+  controller.Subscribe({ItemSubscribeType::Depository}, nullptr, false, false);
+  ASSERT_EQ(connector.SentOf<KVNF::cs_management_item_list_req>().size(), 1u);
+  controller.Subscribe({}, nullptr, true, true);
+  EXPECT_EQ(controller.CurrentRequest().subscribe_size(), 1) << "no types: left alone";
+  EXPECT_FALSE(controller.CurrentRequest().towercheck());
+
+  controller.Subscribe({ItemSubscribeType::Housing}, nullptr, true, false);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_management_item_list_req>().size(), 1u);
+  EXPECT_EQ(controller.CurrentRequest().subscribe_size(), 0);
+  EXPECT_FALSE(controller.IsSubScribeType(ItemSubscribeType::Housing));
+  controller.SubscribeCurrent();
+  EXPECT_EQ(connector.SentOf<KVNF::cs_management_item_list_req>().size(), 1u);
+}
+
 TEST_F(ItemQueryManager, TheRelayStartCarriesTheInitialSubscriptions) {
   KVNF::cs_channel_relaystart_req req;
   manager.SendRelayStarReqSubscribe(req);

@@ -23,24 +23,29 @@ bool MirelItemQuerySubscribeController::IsSubScribeType(ItemSubscribeType type) 
   return it != status_.end() && it->second;
 }
 
+// The kept request is rebuilt for the types (a group without types leaves
+// it alone); when none of them has an inventory it stays empty, so the
+// relay start has nothing to send again.
 void MirelItemQuerySubscribeController::Subscribe(const std::vector<ItemSubscribeType>& types, OnList onAnswer,
                                                   bool towerCheck, bool privateShop) {
-  KVNF::cs_management_item_list_req req;
-  req.set_privatestore(privateShop);
-  req.set_towercheck(towerCheck);
-  req.set_pcstat(true);
+  if (types.empty()) return;
+  subscribe_.set_privatestore(privateShop);
+  subscribe_.set_towercheck(towerCheck);
+  subscribe_.clear_query();
+  subscribe_.clear_subscribe();
+  subscribe_.set_pcstat(true);
   for (ItemSubscribeType type : types) {
     const MirelItemQuery* query = findQuery_(type);
     if (!query) continue;
-    *req.add_subscribe() = query->itemQuery();
+    *subscribe_.add_subscribe() = query->itemQuery();
     SetSubscribeStatus(type, true);
   }
-  if (req.subscribe().empty()) return;
+  if (subscribe_.subscribe().empty()) return;
   // Every request gets its own context, so an answer reaches only its own
   // callback.
-  req.set_context(MirelNetowrkEventReceiver::Create<KVNF::sc_management_item_list_res>(std::move(onAnswer), 0));
-  subscribe_ = req;
-  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+  subscribe_.set_context(
+      MirelNetowrkEventReceiver::Create<KVNF::sc_management_item_list_res>(std::move(onAnswer), 0));
+  MirelNetwork::Send(AGENTTYPE::FIELD, subscribe_);
 }
 
 // The server keeps every subscription it was given (the storage and the

@@ -24,4 +24,7 @@ struct EquipPresetPanelContext {
   engine::Event<std::int64_t, int> ItemLockChanged;
   // The buttons of a slot's tooltip (UIItemTooltipEventType, item id).
   engine::Event<int, std::int64_t> TooltipEvent;
+  // A view asked to come to the front (its position: 0 normal, 1 look),
+  // before the panel decides whether it may.
+  engine::Event<int> PresetChanged;
 };

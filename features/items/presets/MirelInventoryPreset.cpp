@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "features/items/equipment/EquipItemType.h"
-#include "features/items/equipment/MirelItemUtil.h"
+#include "actor/equipment/EquipItemType.h"
+#include "actor/equipment/MirelItemUtil.h"
 #include "features/items/model/MirelInventoryGameModel.h"
 #include "features/items/model/MirelItemQueryManager.h"
 #include "net/session/MirelNetwork.h"

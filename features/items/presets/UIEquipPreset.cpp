@@ -10,7 +10,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "features/items/equipment/MirelItemUtil.h"
+#include "actor/equipment/MirelItemUtil.h"
 #include "ui/widgets/itemicon/UIInvenItemTemplate.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/CraftingFace.h"

@@ -143,6 +143,7 @@ void UIEquipPresetPanel::SetEquipItemList(EquipmentMode mode, const std::vector<
 }
 
 void UIEquipPresetPanel::SetSelectPreset(int index, bool isInit, std::function<void(bool)> checkValidInput) {
+  Context.PresetChanged.Invoke(index);
   const int front = EquipMode == EquipmentMode::LOOK ? 1 : 0;
   if (IsInteractionEquipPreset(index)) {
     if (isInit) {

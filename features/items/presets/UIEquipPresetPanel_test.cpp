@@ -342,6 +342,23 @@ TEST_F(EquipPresetPanel, ALookSlotOpensOnlyWhenTheOwnerAcceptsTheSwitch) {
   EXPECT_TRUE(panel->IsInteractionEquipPreset(1));
 }
 
+// Every selection asked for reaches the screen first, the refused and the
+// unselectable ones included.
+TEST_F(EquipPresetPanel, EverySelectionAskedForIsToldToTheScreenFirst) {
+  std::vector<int> told;
+  Make(
+      PresetType::INVENTORY, false,
+      [&](UIEquipPresetPanel& p) { p.Context.PresetChanged.Add([&](int index) { told.push_back(index); }); },
+      [](int, std::function<void(bool)> result) { result(true); });
+  EXPECT_EQ(told, std::vector<int>{0}) << "the set-up selects the normal view";
+  std::vector<bool> answers;
+  panel->SetSelectPreset(1, false, [&](bool ok) { answers.push_back(ok); });
+  panel->SetInteractionEquipPreset(1, false);
+  panel->SetSelectPreset(1, false, [&](bool ok) { answers.push_back(ok); });
+  EXPECT_EQ(told, (std::vector<int>{0, 1, 1}));
+  EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+}
+
 TEST_F(EquipPresetPanel, DyeingHidesTheNecklaceAndRingAndServantEnchantingHasOneView) {
   Make(PresetType::DYEING);
   EXPECT_FALSE(View(0)->Slot(7)->sceneObject()->activeSelf());

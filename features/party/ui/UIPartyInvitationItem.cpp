@@ -82,10 +82,10 @@ void UIPartyInvitationItem::Awake() {
 }
 
 std::string UIPartyInvitationItem::WeaponTypeOf(const MirelActor& actor) {
-  for (const MirelPlayerData::EquippedItem& equipped : actor.PlayerData().PlayerEquipItem()) {
-    std::shared_ptr<const GameItemData> row = GameItemData::Find(equipped.key);
-    if (!row || GameSkillKlass::GetSkillItemType(row->equipItemType) == WeaponItemType::None) continue;
-    return row->GetItemTypeName();
+  for (const MirelEquipItem* equipped : actor.PlayerData().PlayerEquipItem().GetItemList()) {
+    const GameItemData& row = *equipped->itemData;
+    if (GameSkillKlass::GetSkillItemType(row.equipItemType) == WeaponItemType::None) continue;
+    return row.GetItemTypeName();
   }
   return {};
 }

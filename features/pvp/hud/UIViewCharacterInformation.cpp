@@ -106,10 +106,10 @@ UIViewCharacterInformation* UIViewCharacterInformation::SetActor(MirelActor* act
 }
 
 std::string UIViewCharacterInformation::WeaponIconOf(const MirelPlayerData& data) {
-  for (const MirelPlayerData::EquippedItem& item : data.PlayerEquipItem()) {
-    const std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key);
-    if (!row || GameSkillKlass::GetSkillItemType(row->equipItemType) == WeaponItemType::None) continue;
-    return row->itemTypeIcon.str();
+  for (const MirelEquipItem* item : data.PlayerEquipItem().GetItemList()) {
+    const GameItemData& row = *item->itemData;
+    if (GameSkillKlass::GetSkillItemType(row.equipItemType) == WeaponItemType::None) continue;
+    return row.itemTypeIcon.str();
   }
   return std::string();
 }

@@ -97,10 +97,10 @@ TEST_F(FighterBlockTest, ALateIconOfAnEarlierWeaponIsNotShown) {
   MirelIconCache::ResetForTests();
   MirelActor* mine = SpawnOther(11, kPlayerKey, kPlayerType, 80, 120);
   ASSERT_NE(mine, nullptr);
-  mine->PlayerData().EquipItem({.id = 1, .key = 1});
+  mine->PlayerData().PlayerEquipItem().Updatetem(1, 1, nullptr);
   block->SetActor(mine);
-  mine->PlayerData().RemoveEquipItem(1);
-  mine->PlayerData().EquipItem({.id = 2, .key = 2});
+  mine->PlayerData().PlayerEquipItem().RemoveItem(1);
+  mine->PlayerData().PlayerEquipItem().Updatetem(2, 2, nullptr);
   Frame();
   EXPECT_EQ(block->ShownWeaponIcon(), "it_axe");
   loads.CompleteAll(/*reverse=*/true);

@@ -24,7 +24,6 @@ void UIMessageQuestProgress::BuildTemplate(engine::SceneObject& root) {
 }
 
 void UIMessageQuestProgress::AddMessage(const std::string& mesage, EMsgType type) {
-  if (lstQuestMessages.size() >= kMaxQueued) lstQuestMessages.pop_front();
   lstQuestMessages.push_back({mesage, type});
 }
 

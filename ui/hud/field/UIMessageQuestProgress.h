@@ -17,16 +17,15 @@ class SceneObject;
 // order and show one after another on the shared real-time clock: a
 // mission message 2.5 s, or 0.1 s when another waits behind it; a time
 // limit 5 s; any other 2.5 s. The view closes once nothing waits after the
-// last message's time. At most kMaxQueued messages wait: a newer one drops
-// the oldest, so that a flood (a hundred quests at 2.5 s each is minutes of
-// line) cannot keep the player reading stale progress while memory grows.
+// last message's time. Every added message waits its turn: none is
+// dropped, however many arrive at once (a burst of mission messages passes
+// at 0.1 s each).
 class UIMessageQuestProgress : public Core::UI::BaseUIView<UIMessageQuestProgress> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/UIMessage/UIMessageQuestProgress";
   static constexpr const char* kBuilder = "UIMessageQuestProgress";
   static constexpr int defaultWidth = 600;
   static constexpr int kMissionWidth = 380;
-  static constexpr std::size_t kMaxQueued = 100;
   static Core::UI::OptionAttribute ViewOption() {
     return {.UIViewName = "UIMessageQuestProgress", .Path = kTemplatePath, .Layer = Core::UI::Layer::Hud,
             .isPool = true};

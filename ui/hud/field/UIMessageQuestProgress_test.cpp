@@ -128,12 +128,20 @@ TEST_F(QuestProgressMessageTest, AfterTheLastMessageTheViewClosesAndTheNodeOpens
   EXPECT_EQ(View()->CurrentType(), EMsgType::eMsgMission);
 }
 
-// A flood of messages keeps the newest ones waiting, the oldest dropped.
-TEST_F(QuestProgressMessageTest, AtMostAHundredMessagesWaitAndTheOldestGo) {
-  for (int i = 0; i < 130; ++i) Add("m" + std::to_string(i), EMsgType::eMsgMission);
-  EXPECT_EQ(View()->WaitingCount(), UIMessageQuestProgress::kMaxQueued);
-  frames.Step();
-  EXPECT_EQ(View()->CurrentText(), "m30");
+// A flood of well over a hundred messages is shown in full, in order.
+TEST_F(QuestProgressMessageTest, ABurstOfMoreThanAHundredMessagesIsShownInFullInOrder) {
+  constexpr int kBurst = 130;
+  for (int i = 0; i < kBurst; ++i) Add("m" + std::to_string(i), EMsgType::eMsgMission);
+  EXPECT_EQ(View()->WaitingCount(), static_cast<std::size_t>(kBurst));
+  std::vector<std::string> shown;
+  for (int frame = 0; frame < 2000 && UIMessageQuestProgress::IsOpened(); ++frame) {
+    frames.Step();
+    if (!UIMessageQuestProgress::IsOpened()) break;
+    const std::string text = View()->CurrentText();
+    if (shown.empty() || shown.back() != text) shown.push_back(text);
+  }
+  ASSERT_EQ(shown.size(), static_cast<std::size_t>(kBurst));
+  for (int i = 0; i < kBurst; ++i) EXPECT_EQ(shown[static_cast<std::size_t>(i)], "m" + std::to_string(i));
 }
 
 // A kind the view does not know shows as a quest message; the node forgets

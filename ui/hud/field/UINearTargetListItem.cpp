@@ -181,10 +181,10 @@ void UINearTargetListItem::SetOwnship(const MirelPlayerData& playdata) {
 
 void UINearTargetListItem::SetWeaponType(const MirelPlayerData& playdata) {
   std::string icon = "ingame_weapon_fist_icon";
-  for (const MirelPlayerData::EquippedItem& item : playdata.PlayerEquipItem()) {
-    const std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key);
-    if (!row || static_cast<int>(GameSkillKlass::GetSkillItemType(row->equipItemType)) == kWeaponNone) continue;
-    icon = row->itemTypeIcon.str();
+  for (const MirelEquipItem* item : playdata.PlayerEquipItem().GetItemList()) {
+    const GameItemData& row = *item->itemData;
+    if (static_cast<int>(GameSkillKlass::GetSkillItemType(row.equipItemType)) == kWeaponNone) continue;
+    icon = row.itemTypeIcon.str();
     break;
   }
   const engine::Ref<UINearTargetListItem> self(this);

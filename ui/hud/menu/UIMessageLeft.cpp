@@ -47,10 +47,6 @@ void UIMessageLeft::Add(const std::string& text, int item_key, int item_tier) {
   record->ItemKey = item_key;
   record->ItemTier = item_tier;
   record->SpeedMax = _speedMax;
-  if (_messageQueue.size() >= kMaxQueued) {
-    DataUIMessageLeft::Pool().Push(_messageQueue.front());
-    _messageQueue.pop_front();
-  }
   _messageQueue.push_back(std::move(record));
 }
 

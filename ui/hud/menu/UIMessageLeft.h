@@ -17,13 +17,11 @@ class UIMessageLeftItem;
 // The left gain list: queued texts (with an item icon and tier) start one
 // row at a time once the previous row has climbed its height, faster while
 // more wait. It closes when nothing waits and every row is back; while
-// stopped no row starts. At most kMaxQueued texts wait: a newer one drops
-// the oldest, so that a flood of gains (a mass loot, a stop left on for long)
-// cannot hold the list on announcements long past while memory grows.
+// stopped no row starts. Every added text waits its turn: none is dropped,
+// however many gains arrive at once (the rows climb faster while many wait).
 class UIMessageLeft : public Core::UI::BaseUIView<UIMessageLeft> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/UIMessage/UIMessageLeft";
-  static constexpr std::size_t kMaxQueued = 100;
   static Core::UI::OptionAttribute ViewOption() {
     return {.Path = kTemplatePath, .Layer = Core::UI::Layer::Message, .isPool = true};
   }
@@ -37,6 +35,8 @@ class UIMessageLeft : public Core::UI::BaseUIView<UIMessageLeft> {
   float Speed() const;
   std::size_t QueuedCount() const { return _messageQueue.size(); }
   int ShownCount() const;
+  // The row started last (none before the first, or once the list closed).
+  UIMessageLeftItem* LastItem() const { return _lastItem.Get(); }
 
   engine::Ref<UIMessageLeftItem> _itemTemplate;
   float _speedMin = 0.5f;

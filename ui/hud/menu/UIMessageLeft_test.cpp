@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -98,11 +99,26 @@ TEST_F(UIMessageLeftTest, TheStopDoesNothingWhileTheListIsClosed) {
   EXPECT_FALSE(UIMessageLeft::Get()->IsStop());
 }
 
-TEST_F(UIMessageLeftTest, TheQueueKeepsTheNewestTextsUpToItsCap) {
+// A burst of gains well over a hundred (a mass loot held back by a reward
+// panel) is shown in full, one row per gain, in the order they came.
+TEST_F(UIMessageLeftTest, ABurstOfMoreThanAHundredGainsIsShownInFullInOrder) {
+  constexpr int kBurst = 150;
   menu.ShowLeftMessage("0", 0, 0);
   menu.SetLeftMessageStop(true);
-  for (int i = 1; i < 150; ++i) menu.ShowLeftMessage(std::to_string(i), 0, 0);
-  EXPECT_EQ(UIMessageLeft::Get()->QueuedCount(), UIMessageLeft::kMaxQueued);
+  for (int i = 1; i < kBurst; ++i) menu.ShowLeftMessage(std::to_string(i), 0, 0);
+  UIMessageLeft* left = UIMessageLeft::Get();
+  ASSERT_EQ(left->QueuedCount(), static_cast<std::size_t>(kBurst));
+  menu.SetLeftMessageStop(false);
+  std::vector<std::string> shown;
+  for (int frame = 0; frame < 30 * 600 && UIMessageLeft::IsOpened(); ++frame) {
+    frames.Step();
+    const UI::Message::UIMessageLeftItem* row = left->LastItem();
+    if (!row || !row->_richTextLabelMessage.Get()) continue;
+    const std::string text = row->_richTextLabelMessage.Get()->text();
+    if (shown.empty() || shown.back() != text) shown.push_back(text);
+  }
+  ASSERT_EQ(shown.size(), static_cast<std::size_t>(kBurst));
+  for (int i = 0; i < kBurst; ++i) EXPECT_EQ(shown[static_cast<std::size_t>(i)], std::to_string(i));
 }
 
 TEST_F(UIMessageLeftTest, TheTierShowsFromOneAndTheIconOnlyForAnItem) {

@@ -54,13 +54,12 @@ int TargetInfo(const MirelActor& actor) {
 void EquippedWeapon(const MirelPlayerData& data, int& type, std::string& icon) {
   type = static_cast<int>(WeaponItemType::None);
   icon.clear();
-  for (const MirelPlayerData::EquippedItem& item : data.PlayerEquipItem()) {
-    const std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key);
-    if (!row) continue;
-    const WeaponItemType kind = GameSkillKlass::GetSkillItemType(row->equipItemType);
+  for (const MirelEquipItem* item : data.PlayerEquipItem().GetItemList()) {
+    const GameItemData& row = *item->itemData;
+    const WeaponItemType kind = GameSkillKlass::GetSkillItemType(row.equipItemType);
     if (kind == WeaponItemType::None) continue;
     type = static_cast<int>(kind);
-    icon = row->itemTypeIcon.str();
+    icon = row.itemTypeIcon.str();
     return;
   }
 }

@@ -50,7 +50,7 @@ MirelActor* PartyInvitationPanelTest::Player(std::int64_t id, const std::string&
   actor->PlayerData().nickName = name;
   actor->PlayerData().SetLevel(level);
   actor->PlayerData().SetDimension(dimension);
-  if (armed) actor->PlayerData().EquipItem(MirelPlayerData::EquippedItem{.id = id * 10, .key = kInvitationSword, .colors = {}});
+  if (armed) actor->PlayerData().PlayerEquipItem().Updatetem(id * 10, kInvitationSword, nullptr);
   return actor;
 }
 

@@ -1,4 +1,4 @@
-#include "features/items/equipment/MirelCheckItemColor.h"
+#include "actor/equipment/MirelCheckItemColor.h"
 
 #include <algorithm>
 
@@ -13,5 +13,5 @@ void MirelCheckItemColor::Set(const std::vector<std::uint32_t>* colors) {
 
 void MirelCheckItemColor::Reset() {
   IsChanged = false;
-  colors_.clear();
+  colors_ = {};
 }

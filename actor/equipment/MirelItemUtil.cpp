@@ -1,7 +1,7 @@
-#include "features/items/equipment/MirelItemUtil.h"
+#include "actor/equipment/MirelItemUtil.h"
 
+#include "actor/equipment/EquipItemType.h"
 #include "data/rows/GameItemData.h"
-#include "features/items/equipment/EquipItemType.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
 int MirelItemUtil::GetItemType(const GameItemData& itemData) {

@@ -1,9 +1,9 @@
-#include "features/items/equipment/MirelEquipItemManage.h"
+#include "actor/equipment/MirelEquipItemManage.h"
 
 #include <gtest/gtest.h>
 
-#include "features/items/equipment/EquipItemType.h"
-#include "features/items/equipment/MirelItemUtil.h"
+#include "actor/equipment/EquipItemType.h"
+#include "actor/equipment/MirelItemUtil.h"
 #include "net/session/testing/ItemRowTables.h"
 
 namespace {
@@ -73,6 +73,41 @@ TEST_F(EquippedItems, TheItemTypeOutsideTheTableIsTheLastOne) {
   EXPECT_EQ(EquipItemType::ItemNames[EquipItemType::SWORD], "sword");
   EXPECT_EQ(EquipItemType::ItemNames[EquipItemType::SM_SKIN], "sm_skin");
   EXPECT_TRUE(MirelItemUtil::IsWeapon(*GameItemData::Find(1)));
+}
+
+// The entries a set lets go of are free again in the shared pool: no
+// instance, key -1, no row, no type, no colours.
+TEST_F(EquippedItems, RemovedEntriesGoBackToThePoolReset) {
+  const Colors dyed = {5, 6};
+  MirelEquipItem* ring = set.Updatetem(30, 2, &dyed);
+  ASSERT_NE(ring, nullptr);
+  ring->itemCount = 4;
+  set.Updatetem(31, 1, nullptr);
+  const std::size_t before = MirelEquipItem::PoolCount();
+  set.RemoveAll();
+  EXPECT_EQ(MirelEquipItem::PoolCount(), before + 2);
+  EXPECT_TRUE(set.GetItemKeyList().empty());
+  EXPECT_EQ(set.GetItem(30), nullptr);
+  std::unique_ptr<MirelEquipItem> free = MirelEquipItem::Pop();
+  EXPECT_EQ(free->instanceId, 0);
+  EXPECT_EQ(free->Key, -1);
+  EXPECT_EQ(free->itemCount, 0);
+  EXPECT_EQ(free->itemType, EquipItemType::ITEM_TYPE_MAX);
+  EXPECT_EQ(free->itemData, nullptr);
+  EXPECT_TRUE(free->itemColor.IsEmpty());
+  EXPECT_FALSE(free->itemColor.IsChanged);
+  MirelEquipItem::Push(std::move(free));
+  MirelEquipItem::Push(nullptr);
+  EXPECT_EQ(MirelEquipItem::PoolCount(), before + 2);
+}
+
+TEST_F(EquippedItems, ThePoolKeepsAtMostItsLimitOfFreeEntries) {
+  std::vector<std::unique_ptr<MirelEquipItem>> taken;
+  while (MirelEquipItem::PoolCount() > 0) taken.push_back(MirelEquipItem::Pop());
+  for (std::size_t i = 0; i <= MirelEquipItem::kPoolLimit; ++i) MirelEquipItem::Push(std::make_unique<MirelEquipItem>());
+  EXPECT_EQ(MirelEquipItem::PoolCount(), MirelEquipItem::kPoolLimit);
+  for (std::unique_ptr<MirelEquipItem>& item : taken) MirelEquipItem::Push(std::move(item));
+  EXPECT_EQ(MirelEquipItem::PoolCount(), MirelEquipItem::kPoolLimit);
 }
 
 }  // namespace
