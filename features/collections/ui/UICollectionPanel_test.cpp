@@ -158,6 +158,12 @@ class CollectionWindowTest : public widgets_test::WidgetsTestBed {
     if (locked) record->add_icon_badge(2);
     items_.invenLists[2].push_back(record);
   }
+  // Copies of the owned character-bag items, as the board hands them on.
+  std::vector<KVNFCopyClass::InvenItem> OwnedCopies() {
+    std::vector<KVNFCopyClass::InvenItem> copies(items_.invenLists[2].size());
+    for (std::size_t i = 0; i < copies.size(); ++i) copies[i].CopyEx(*items_.invenLists[2][i]);
+    return copies;
+  }
   UICollectionContentsList* Contents(UICollectionPanel* panel) { return panel->_uiviewUicollectioncontentslist.Get(); }
   UICollectionInfoBoard* Board(UICollectionPanel* panel) { return Contents(panel)->_uiviewInfoBoard.Get(); }
 
@@ -390,6 +396,41 @@ TEST_F(CollectionWindowTest, ACandidateSwitchedOnOpensItsTooltipWithItsLockAndTh
   twin.shortCutEvent();
   EXPECT_FALSE(UICollectionRegistPopup::IsOpened()) << "the exchange short-cut closes the popup";
   EXPECT_TRUE(connector.SentOf<KVNF::cs_clt_action_req>().empty());
+}
+
+TEST_F(CollectionWindowTest, ACandidateCellListensOnlyWhileShownAndOnceAfterItComesBack) {
+  OwnFang(901);
+  OwnFang(902);
+  const std::vector<KVNFCopyClass::InvenItem> candidates = OwnedCopies();
+  UICollectionRegistPopup* popup = UICollectionRegistPopup::OpenAndGet();
+  ASSERT_NE(popup, nullptr);
+  popup->Show(101, 1, 2102, 2, candidates, nullptr);
+  UICollectionRegistItem* second = popup->Cell(1);
+  ASSERT_NE(second, nullptr);
+  auto listener = [&](UICollectionRegistItem* cell) { return items_.icons[cell->_icon.Get()].listener; };
+  ASSERT_TRUE(listener(second));
+
+  // The list area hidden with the popup still open: its cells keep their
+  // binding but no icon listens until it is shown again.
+  popup->_scrollRect->sceneObject()->SetActive(false);
+  EXPECT_FALSE(listener(second));
+  popup->_scrollRect->sceneObject()->SetActive(true);
+  ASSERT_TRUE(listener(second));
+  platform.played.clear();
+  listener(second)(true);
+  EXPECT_EQ(popup->SelectedIndex(), 1);
+  EXPECT_EQ(platform.played, std::vector<std::string>{"event:/se2d/ui/ui_select"}) << "heard once";
+  second->Press();
+  EXPECT_EQ(popup->SelectedIndex(), 1) << "the cell's own button is bound again too";
+
+  // Shown again with one candidate: the list hides the second cell, which
+  // drops its binding; a stale press picks nothing.
+  std::vector<KVNFCopyClass::InvenItem> one(candidates.begin() + 1, candidates.end());
+  popup->Show(101, 1, 2102, 2, one, nullptr);
+  EXPECT_FALSE(second->sceneObject()->activeSelf());
+  EXPECT_FALSE(listener(second));
+  second->Press();
+  EXPECT_EQ(popup->SelectedIndex(), 0);
 }
 
 TEST_F(CollectionWindowTest, ALockChangeInTheTwinTooltipReachesTheHeldCandidateAndTheConfirmState) {
