@@ -92,7 +92,9 @@ void UICollectionInfoBoardCollection::SetCollection(UICollectionInfoBoard* board
     StopEventTimer();
     if (info.IsLimited) SetEventTimer();
   }
-  if (_scrollView) _scrollView->MakeList(_info->CollectionItemCount());
+  // The same collection only binds its shown slot cells again.
+  if (_scrollView && same) _scrollView->Refresh();
+  if (_scrollView && !same) _scrollView->MakeList(_info->CollectionItemCount());
   UiParts::SetText(_textFavorite.Get(), _info->IsFavorite ? "*" : "-");
   SetCompletedState();
 }

@@ -513,6 +513,35 @@ TEST_F(CollectionWindowTest, ACompletingRegistrationShowsTheMessageAndTheNewStat
   EXPECT_EQ(UICollectionTitleMessage::GetDefault(), nullptr) << "it closes by itself";
 }
 
+TEST_F(CollectionWindowTest, ARegistrationLightsItsShownPlaceForASecondWithItsSound) {
+  UICollectionPanel* panel = Open();
+  panel->_uiviewUicollectionselect->Card(0)->OnClick();
+  AnswerWeapons(false);
+  UICollectionInfoBoardCollectionItem* place = Board(panel)->Card(0)->GetInvenItemTransformByOrder(1);
+  ASSERT_NE(place, nullptr);
+  ASSERT_FALSE(place->GetCollectedState());
+  platform.played.clear();
+  KVNF::sc_clt_action_res done;
+  done.set_action(1);
+  done.set_sort("equip_weapon");
+  done.set_category("equip");
+  done.set_clt_key(101);
+  done.set_order(1);
+  manager.On_sc_clt_action_res(AGENTTYPE::FIELD, 0, done);
+  MirelEventSequanceManager::ManualUpdate(0.02f);
+  engine::Transform* glow = place->transform()->Find("RegistEffect");
+  ASSERT_NE(glow, nullptr);
+  EXPECT_EQ(glow->sceneObject(), place->transform()->GetChild(place->transform()->childCount() - 1)->sceneObject())
+      << "the last child of the place";
+  EXPECT_TRUE(glow->sceneObject()->activeInHierarchy());
+  EXPECT_NE(std::find(platform.played.begin(), platform.played.end(), "event:/se2d/ui/ui_collect_register"),
+            platform.played.end());
+  EXPECT_EQ(Board(panel)->Card(0)->GetInvenItemTransformByOrder(1), place) << "the card only bound its places again";
+  EXPECT_TRUE(place->GetCollectedState());
+  frames.Step(40);
+  EXPECT_EQ(place->transform()->Find("RegistEffect"), nullptr) << "gone after a second";
+}
+
 TEST_F(CollectionWindowTest, TheStatBoardsTotalModeListsEveryStatAgainstItsGreatest) {
   UICollectionPanel* panel = Open();
   panel->_uiviewUicollectionselect->Card(0)->OnClick();
