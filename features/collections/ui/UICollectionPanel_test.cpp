@@ -158,6 +158,17 @@ class CollectionWindowTest : public widgets_test::WidgetsTestBed {
     if (locked) record->add_icon_badge(2);
     items_.invenLists[2].push_back(record);
   }
+  // The server's answer to a registration of the weapon sort's place.
+  void AnswerWeaponRegistered(std::int32_t key, std::int32_t order) {
+    KVNF::sc_clt_action_res res;
+    res.set_action(CollectionManager::kActionRegist);
+    res.set_sort("equip_weapon");
+    res.set_category("equip");
+    res.set_clt_key(key);
+    res.set_order(order);
+    manager.On_sc_clt_action_res(AGENTTYPE::FIELD, 0, res);
+    MirelEventSequanceManager::ManualUpdate(0.02f);
+  }
   // Copies of the owned character-bag items, as the board hands them on.
   std::vector<KVNFCopyClass::InvenItem> OwnedCopies() {
     std::vector<KVNFCopyClass::InvenItem> copies(items_.invenLists[2].size());
@@ -521,14 +532,7 @@ TEST_F(CollectionWindowTest, ARegistrationLightsItsShownPlaceForASecondWithItsSo
   ASSERT_NE(place, nullptr);
   ASSERT_FALSE(place->GetCollectedState());
   platform.played.clear();
-  KVNF::sc_clt_action_res done;
-  done.set_action(1);
-  done.set_sort("equip_weapon");
-  done.set_category("equip");
-  done.set_clt_key(101);
-  done.set_order(1);
-  manager.On_sc_clt_action_res(AGENTTYPE::FIELD, 0, done);
-  MirelEventSequanceManager::ManualUpdate(0.02f);
+  AnswerWeaponRegistered(101, 1);
   engine::Transform* glow = place->transform()->Find("RegistEffect");
   ASSERT_NE(glow, nullptr);
   EXPECT_EQ(glow->sceneObject(), place->transform()->GetChild(place->transform()->childCount() - 1)->sceneObject())
