@@ -58,7 +58,8 @@ void UICollectionRegistItem::ListenToIcon(bool on) {
   engine::SceneObject* icon = _icon.Get();
   if (!icon) return;
   if (!on) {
-    ItemsFace::Get().SetInvenItemClickListener(*icon, nullptr);
+    // A cell going with the whole screen may outlive the item service.
+    if (FaceSlot<ItemsFace>::IsProvided()) ItemsFace::Get().SetInvenItemClickListener(*icon, nullptr);
     return;
   }
   const engine::Ref<UICollectionRegistItem> self(this);
