@@ -84,7 +84,9 @@ class CollectionWindowTest : public widgets_test::WidgetsTestBed {
         .Add("GameItemData", R"([
           {"Key": 2102, "stringIdx": "fang", "sort": "weapon", "itemtype": "dagger", "rarity": "magic", "stackMax": 1},
           {"Key": 2201, "stringIdx": "vest", "sort": "armor", "itemtype": "body", "rarity": "normal", "stackMax": 1},
-          {"Key": 2301, "stringIdx": "pelt", "sort": "material", "itemtype": "etc", "rarity": "normal", "stackMax": 99}])")
+          {"Key": 2301, "stringIdx": "pelt", "sort": "material", "itemtype": "etc", "rarity": "normal", "stackMax": 99},
+          {"Key": 2302, "stringIdx": "pair", "sort": "material", "itemtype": "etc", "rarity": "normal", "stackMax": 2},
+          {"Key": 2303, "stringIdx": "trio", "sort": "material", "itemtype": "etc", "rarity": "normal", "stackMax": 3}])")
         .Open();
     strings.texts = {{"title_101", "Wolf's Fang"}, {"title_102", "Vest"},     {"stat_atk", "Attack"},
                      {"stat_def", "Defence"},     {"num", "{0}"},             {"collection_complete", "Complete!"},
@@ -380,6 +382,33 @@ TEST_F(CollectionWindowTest, TwoCandidatesWaitForAChoiceAndALockedOneCannotBeCon
   popup->_buttonCancel->onClick.Invoke();
   EXPECT_TRUE(cancelled);
   EXPECT_TRUE(connector.SentOf<KVNF::cs_clt_action_req>().empty());
+}
+
+TEST_F(CollectionWindowTest, TheRegistrationPopupNamesAStackOfThreeOrMoreAndTellsHowItClosed) {
+  OwnFang(901);
+  const std::vector<KVNFCopyClass::InvenItem> candidates = OwnedCopies();
+  strings.texts["collection_register_stack_item"] = "Register {0}?";
+  strings.texts["pictorialUI_config_8"] = "Choose the item";
+  struct Case {
+    std::int32_t target;
+    std::string desc;
+  };
+  for (const Case& c : {Case{2302, "Choose the item"}, Case{2303, "Register " + candidates[0].name() + "?"}}) {
+    UICollectionRegistPopup* popup = UICollectionRegistPopup::OpenAndGet();
+    ASSERT_NE(popup, nullptr);
+    std::vector<bool> closes;
+    popup->Show(101, 1, c.target, 2, candidates, [&](bool isCancel) { closes.push_back(isCancel); });
+    EXPECT_EQ(popup->_textDesc->text(), c.desc) << "stack " << c.target;
+    popup->_buttonBackground->onClick.Invoke();
+    EXPECT_EQ(closes, std::vector<bool>{true}) << "the background cancels";
+  }
+  UICollectionRegistPopup* popup = UICollectionRegistPopup::OpenAndGet();
+  ASSERT_NE(popup, nullptr);
+  std::vector<bool> closes;
+  popup->Show(101, 1, 2102, 2, candidates, [&](bool isCancel) { closes.push_back(isCancel); });
+  popup->_buttonConfirm->onClick.Invoke();
+  EXPECT_EQ(closes, std::vector<bool>{false}) << "a confirmed registration waits for the answer";
+  EXPECT_EQ(connector.SentOf<KVNF::cs_clt_action_req>().size(), 1u);
 }
 
 TEST_F(CollectionWindowTest, ACandidateSwitchedOnOpensItsTooltipWithItsLockAndTheExchangeShortCut) {
