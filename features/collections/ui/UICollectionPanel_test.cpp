@@ -364,6 +364,25 @@ TEST_F(CollectionWindowTest, AFreePlaceWithACandidateRegistersThroughThePopup) {
   EXPECT_FALSE(UICollectionRegistPopup::IsOpened());
 }
 
+TEST_F(CollectionWindowTest, TheBoardReadsTheBagOnceUntilTheItemModelSaysItChanged) {
+  items_.hasItemQueryManager = true;
+  OwnFang(901);
+  UICollectionPanel* panel = Open();
+  panel->_uiviewUicollectionselect->Card(0)->OnClick();
+  AnswerWeapons();
+  UICollectionInfoBoard* board = Board(panel);
+  const auto redDot = [&] { return board->Card(0)->GetInvenItemTransformByOrder(1)->_redDot->activeSelf(); };
+  ASSERT_TRUE(redDot());
+  items_.invenLists[2].clear();
+  board->RefreshScrollView();
+  EXPECT_TRUE(redDot()) << "the bag as read while nothing said it changed";
+  items_.RaiseChangedItems(2);
+  board->RefreshScrollView();
+  EXPECT_FALSE(redDot()) << "read again after the change";
+  board->sceneObject()->SetActive(false);
+  EXPECT_TRUE(items_.changedItemEvents.empty()) << "a hidden board listens to no inventory";
+}
+
 TEST_F(CollectionWindowTest, TwoCandidatesWaitForAChoiceAndALockedOneCannotBeConfirmed) {
   OwnFang(901, true);
   OwnFang(902);
