@@ -265,8 +265,9 @@ void UICashShopPanel::ShowDailyFreePopup(int groupKey) {
   CashItemDailyFreePopup* popup = CashItemDailyFreePopup::CreateOrGetDefault();
   if (!popup) return;
   const engine::Ref<UICashShopPanel> self(this);
+  // A popup closed by the panel's own hide asks for no page of a hidden panel.
   popup->Show(*group, [self](bool isRefresh) {
-    if (self && isRefresh) self->RefreshPage();
+    if (self && isRefresh && self->IsShow()) self->RefreshPage();
   });
 }
 
@@ -275,7 +276,7 @@ void UICashShopPanel::ShowAdFreePopup(int uid) {
   if (!popup) return;
   const engine::Ref<UICashShopPanel> self(this);
   popup->Show(uid, [self](bool isRefresh) {
-    if (self && isRefresh) self->RefreshPage();
+    if (self && isRefresh && self->IsShow()) self->RefreshPage();
   });
 }
 
@@ -288,9 +289,11 @@ void UICashShopPanel::OnHide(ShowUIContentsParam* /*param*/) {
   sceneObject()->SetActive(false);
   if (engine::SceneObject* rootObject = root.Get()) engine::Tween::Cancel(rootObject);
   _onRefreshEvent.Clear();
-  if (CashItemPackagePopup::GetDefault()) CashItemPackagePopup::ReleaseDefault();
-  if (CashItemDailyFreePopup::GetDefault()) CashItemDailyFreePopup::ReleaseDefault();
-  if (UICashItemAdFreePopup::GetDefault()) UICashItemAdFreePopup::ReleaseDefault();
+  // Each popup leaves through its own hide, so what it set up outside itself
+  // goes with it (the shared tooltip position, a warning over the package).
+  if (CashItemPackagePopup* package = CashItemPackagePopup::GetDefault()) package->Hide();
+  if (CashItemDailyFreePopup* dailyFree = CashItemDailyFreePopup::GetDefault()) dailyFree->Hide();
+  if (UICashItemAdFreePopup* adFree = UICashItemAdFreePopup::GetDefault()) adFree->Hide();
   UIDailyFreeRewardInfoPopup::CloseOpen();
   if (UICashShopItemDetailPopup* detail = UICashShopItemDetailPopup::GetDefault()) detail->Close();
   if (UICashShopPurchasePopup::IsOpened()) UICashShopPurchasePopup::CloseAll(false);

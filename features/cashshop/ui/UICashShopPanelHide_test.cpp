@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
+#include "features/cashshop/ui/UICashItemAdFreePopup.h"
 #include "features/cashshop/ui/UICashShopItemDetailPopup.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "services/testing/RecordingConnector.h"
@@ -32,6 +33,8 @@ class UICashShopPanelHideTest : public widgets_test::WidgetsTestBed {
                 [](engine::SceneObject& r) { UICashShopItemDetailPopup::BuildTemplate(r); });
     AddTemplate(std::string(CashItemPackagePopup::kTemplatePath) + ".template", "CashItemPackagePopup",
                 [](engine::SceneObject& r) { CashItemPackagePopup::BuildTemplate(r); });
+    AddTemplate(std::string(UICashItemAdFreePopup::kTemplatePath) + ".template", "UICashItemAdFreePopup",
+                [](engine::SceneObject& r) { UICashItemAdFreePopup::BuildTemplate(r); });
     Pack();
     tables
         .Add("GameCashShopUITabKeyData",
@@ -43,6 +46,7 @@ class UICashShopPanelHideTest : public widgets_test::WidgetsTestBed {
   void TearDown() override {
     UICashShopItemDetailPopup::ReleaseDefault();
     CashItemPackagePopup::ReleaseDefault();
+    UICashItemAdFreePopup::ReleaseDefault();
     UICashShopPanel::ReleaseDefault();
     frames.Step(2);
     manager.Clear();
@@ -87,6 +91,20 @@ TEST_F(UICashShopPanelHideTest, HidingClosesTheOpenPopupsReleasesThePanelAndEmpt
   EXPECT_EQ(UICashShopPanel::GetDefault(), nullptr);
   // The service starts the next opening empty.
   EXPECT_FALSE(manager.IsActivationPage(1));
+}
+
+TEST_F(UICashShopPanelHideTest, APopupClosedWithThePanelTakesItsTooltipPlaceAlong) {
+  UICashShopPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  panel->ShowAdFreePopup(81);
+  ASSERT_NE(UICashItemAdFreePopup::GetDefault(), nullptr);
+  frames.Step(2);
+  ASSERT_TRUE(tooltips.position.has_value()) << "the popup's tooltips open at its anchor";
+  panel->OnHide(nullptr);
+  EXPECT_FALSE(tooltips.position.has_value()) << "the next tooltip elsewhere opens at the default place";
+  frames.Step(2);
+  EXPECT_EQ(UICashItemAdFreePopup::GetDefault(), nullptr);
+  EXPECT_EQ(UICashShopPanel::GetDefault(), nullptr);
 }
 
 }  // namespace

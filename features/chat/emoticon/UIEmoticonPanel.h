@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "features/chat/emoticon/EmoticonBookmarkData.h"
 #include "features/chat/emoticon/UIEmoticonItemContextList.h"
+#include "services/ITutorialItem.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 #include "ui/framework/UICommonScrollView.h"
@@ -26,8 +27,11 @@ class UIEmoticonItem;
 // The HUD picker of emotions: a tab of emoticons and a tab of motions, a
 // horizontal list of their items (a tap sends one), and the bookmarks
 // kept in the stored preferences by type and list position. It closes
-// with the contents top bar when that bar hides its sub-layer panels.
-class UIEmoticonPanel : public Core::UI::BaseUIView<UIEmoticonPanel>, public ISubLayerUIContents {
+// with the contents top bar when that bar hides its sub-layer panels, and
+// hands tutorials the cell of an emotion row.
+class UIEmoticonPanel : public Core::UI::BaseUIView<UIEmoticonPanel>,
+                        public ISubLayerUIContents,
+                        public ITutorialItem {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Chatting/UIEmoticonPanel";
   static constexpr const char* kBuilder = "UIEmoticonPanel";
@@ -65,7 +69,9 @@ class UIEmoticonPanel : public Core::UI::BaseUIView<UIEmoticonPanel>, public ISu
   void SetBookmarkItemPlayerPrefs(int index, bool value);
   int GetBookMarkSortType() const;
   // The action button of the picker cell that shows emotion row `key` (an int) in the current tab.
-  engine::SceneObject* TargetItem(const std::any& key);
+  // None when the key is not an int, the tab has no such row, the list is
+  // not filled yet or no cell shows the row.
+  engine::SceneObject* TargetItem(const std::any& key) override;
 
   UIEmoticonItemType CurSettingTab() const { return _curSettingTab; }
   const UIEmoticonItemContextList& ItemContext() const { return _uiEmoticonItemContext; }

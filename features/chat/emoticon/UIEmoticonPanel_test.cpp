@@ -276,3 +276,19 @@ TEST_F(EmoticonPanel, TheBookmarkToggleSpringsBackAtFifteen) {
 }
 
 }  // namespace
+
+TEST_F(EmoticonPanel, TutorialsAskThePanelForARowsCellOnlyOnceTheListIsFilled) {
+  UIEmoticonPanel* panel = UIEmoticonPanel::OpenAndGet();
+  ASSERT_NE(panel, nullptr);
+  ITutorialItem& tutorialItem = *panel;
+  EXPECT_EQ(tutorialItem.TargetItem(std::any(11)), nullptr) << "the list is made after the first frame";
+  frames.Step(2);
+  engine::SceneObject* button = tutorialItem.TargetItem(std::any(11));
+  ASSERT_NE(button, nullptr);
+  UIEmoticonItem* cell = button->transform()->parent()->sceneObject()->GetComponent<UIEmoticonItem>();
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->ActionButton()->sceneObject(), button);
+  EXPECT_EQ(cell->Context().key, 11);
+  EXPECT_EQ(tutorialItem.TargetItem(std::any(99)), nullptr) << "no such row";
+  EXPECT_EQ(tutorialItem.TargetItem(std::any()), nullptr);
+}

@@ -147,5 +147,11 @@ void UIChattingPanel::BuildTemplate(engine::SceneObject& root) {
   BuildLines(*panel, back->transform());
   BuildInputRow(*panel, back->transform());
   panel->_chatTabDetail = UIChatTabDetail::Build(*back->sceneObject());
+  // The drop-down hangs below the tab strip; a press on the strip is the
+  // tabs' own (a second press of the shown tab closes it), not an outside one.
+  engine::RectTransform::Of(panel->_chatTabDetail->sceneObject())
+      ->SetAnchoredPosition({-kWidth * 0.5f + 86.0f, kHeight * 0.5f - 64.0f});
+  if (engine::SceneObject* strip = panel->_tabGroup.Get())
+    panel->_chatTabDetail->exTraOutSideCheckRectTransform = engine::RectTransform::Of(strip);
   root.SetActive(wasActive);
 }

@@ -2,8 +2,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "features/chat/core/ChatPanelLink.h"
 #include "ui/framework/UiParts.h"
 
@@ -11,6 +14,16 @@ UIChatTabDetail* UIChatTabDetail::Build(engine::SceneObject& parent) {
   engine::SceneObject* list = UiParts::Rect(parent.transform(), "UIChatTabDetail", {160, 400});
   auto* detail = list->AddComponent<UIChatTabDetail>();
   detail->outSideCheckRectTransform = engine::RectTransform::Of(list);
+  // The shown rows stack down from the top and the list takes their height,
+  // so a press just below the last row falls outside it.
+  engine::RectTransform* frame = engine::RectTransform::Of(list);
+  frame->SetPivot({0.5f, 1.0f});
+  auto* layout = list->AddComponent<engine::VerticalLayoutGroup>();
+  layout->SetChildControlWidth(false);
+  layout->SetChildControlHeight(false);
+  layout->SetChildForceExpandWidth(false);
+  layout->SetChildForceExpandHeight(false);
+  list->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
   for (int tab = 0; tab < static_cast<int>(ChatHUDTabType::MAX); ++tab) {
     detail->items.emplace_back(UIChatTabDetailItem::Build(static_cast<ChatHUDTabType>(tab), *list));
   }
@@ -37,6 +50,7 @@ void UIChatTabDetail::Show(ChatHUDTabType tab) {
     item->sceneObject()->SetActive(!panel_ || panel_->IsEnableChatTab(item->GetChatHUDTabType()));
   }
   sceneObject()->SetActive(true);
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::RectTransform::Of(sceneObject()));
 }
 
 void UIChatTabDetail::Hide() {

@@ -4,7 +4,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "features/chat/core/UIChattingManager.h"
@@ -15,6 +18,7 @@
 #include "net/session/MirelNetwork.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingStrings.h"
+#include "ui/framework/UiParts.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -104,6 +108,39 @@ TEST_F(ChatFilterTest, TheTabListClosesOnASecondPressOfItsTabAndHidesTabsThePane
   EXPECT_FALSE(list->IsShown());
   EXPECT_EQ(list->selArrayIdx, -1);
   EXPECT_EQ(list->selHudTabType, ChatHUDTabType::MAX);
+}
+
+TEST_F(ChatFilterTest, TheTabListStacksItsShownRowsAndClosesOnAPressOutsideBothOfItsRectangles) {
+  UIChatTabDetail* list = UIChatTabDetail::Build(*canvas->sceneObject());
+  list->SetPanel(&panel);
+  engine::SceneObject* strip = UiParts::Rect(canvas->transform(), "Strip", {300, 50}, {0, 300});
+  list->exTraOutSideCheckRectTransform = engine::RectTransform::Of(strip);
+  panel.disabledTabs = {ChatHUDTabType::COMMON};
+  list->Show(ChatHUDTabType::ALL);
+  std::vector<float> tops;
+  for (const auto& item : list->items) {
+    if (item->sceneObject()->activeSelf()) tops.push_back(engine::RectTransform::Of(item->sceneObject())->anchoredPosition().y);
+  }
+  ASSERT_EQ(tops.size(), static_cast<std::size_t>(ChatHUDTabType::MAX) - 1) << "the nearby tab is not offered";
+  for (std::size_t i = 1; i < tops.size(); ++i) EXPECT_LE(tops[i], tops[i - 1] - 36.0f) << "row " << i << " overlaps";
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(list->sceneObject())->rect().height, 36.0f * static_cast<float>(tops.size()))
+      << "the list is as tall as its shown rows";
+
+  const auto pressAt = [&](const engine::Transform* at) {
+    const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(nullptr, at->position());
+    engine::Input::manualSource().SetMousePosition(p);
+    engine::Input::manualSource().PressMouseButton(0);
+    frames.Step();
+    engine::Input::manualSource().ReleaseMouseButton(0);
+    frames.Step();
+  };
+  pressAt(strip->transform());
+  EXPECT_TRUE(list->IsShown()) << "a press on the tab strip is the tabs' own";
+  pressAt(list->items[5]->transform());
+  EXPECT_TRUE(list->IsShown());
+  engine::SceneObject* away = UiParts::Rect(canvas->transform(), "Away", {10, 10}, {-500, -300});
+  pressAt(away->transform());
+  EXPECT_FALSE(list->IsShown());
 }
 
 TEST_F(ChatFilterTest, ASpeakRowNotShownSelectedKeepsItsToggleAndAChannelRowNamesItsNumber) {

@@ -9,11 +9,10 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 
-namespace {}  // namespace
-
-UIItemSelectDetailItem* UIItemSelectDetailItem::Build(engine::Transform* parent) {
+UIItemSelectDetailItem* UIItemSelectDetailItem::Build(engine::Transform* parent, InvenItemIconPreset preset) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIItemSelectDetailItem", {96, 96}, {0, 0});
   auto* item = root->AddComponent<UIItemSelectDetailItem>();
+  item->_preset = preset;
   item->_button =
       UiParts::CaptionButton(root->transform(), "Button", {96, 96}, {0, 0},
                              UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text", UITheme::kFontBody);
@@ -33,7 +32,7 @@ void UIItemSelectDetailItem::Awake() {
 void UIItemSelectDetailItem::Set(const KVNF::InvenItem& item) {
   _isLocked = DEZExtensions::GetLockState(item) != 0;
   if (engine::SceneObject* icon = _icon.Get()) {
-    ItemsFace::Get().SetListItemInvenItem(*icon, item, InvenItemIconPreset::PrivateShopHousing);
+    ItemsFace::Get().SetListItemInvenItem(*icon, item, _preset);
   }
 }
 

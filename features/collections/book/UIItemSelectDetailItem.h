@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "services/ItemsFace.h"
 
 namespace engine {
 class Button;
@@ -12,12 +13,13 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
-// A cell of the book's item pick lists: the item's icon drawn as a housing
-// shop item (no notice, no lock mark), a selection image and a button that
-// runs the owner's listener.
+// A cell of the book's item pick lists: the item's icon (no notice, no lock
+// mark) in the look of its list, a housing shop item by default, a
+// selection image and a button that runs the owner's listener.
 class UIItemSelectDetailItem : public engine::Behaviour {
  public:
-  static UIItemSelectDetailItem* Build(engine::Transform* parent);
+  static UIItemSelectDetailItem* Build(engine::Transform* parent,
+                                       InvenItemIconPreset preset = InvenItemIconPreset::PrivateShopHousing);
 
   engine::Ref<engine::SceneObject> _icon;
   engine::Ref<engine::SceneObject> _selectImage;
@@ -36,5 +38,6 @@ class UIItemSelectDetailItem : public engine::Behaviour {
 
  private:
   std::function<void()> _onClickButtonListener;
+  InvenItemIconPreset _preset = InvenItemIconPreset::PrivateShopHousing;
   bool _isLocked = false;
 };

@@ -33,7 +33,7 @@ UIItemSelectPopup* UIItemSelectPopup::Build(engine::Transform* parent) {
   engine::Transform* content = nullptr;
   popup->ScrollRectItemList = UiParts::ListArea(t, "ScrollRectItemList", {520, 230}, {0, 20}, UiParts::Flow::Down,
                                                 &content, UiParts::ViewportFit::Stretched);
-  popup->_itemTemplate = UICollectionRegistItem::Build(content)->GetComponent<UICollectionRegistItem>();
+  popup->_itemTemplate = UIItemSelectDetailItem::Build(content, InvenItemIconPreset::InventoryNormal);
   popup->_itemTemplate->sceneObject()->SetName("PanelItem");
   engine::RichTextLabel* label = nullptr;
   popup->ButtonCancel = UiParts::CaptionButton(t, "ButtonCancel", {200, 60}, {-120, -160},
@@ -72,10 +72,12 @@ void UIItemSelectPopup::Awake() {
   });
   if (ScrollRectItemList && _itemTemplate) {
     _itemTemplate->sceneObject()->SetActive(false);
-    _uiItemScrollView = RecyclingRows::Vertical<UICollectionRegistItem>(
+    _uiItemScrollView = RecyclingRows::Vertical<UIItemSelectDetailItem>(
         ScrollRectItemList.Get(), _itemTemplate->sceneObject(),
-        [this](int index, UICollectionRegistItem* cell) { UpdateListItemListener(index, cell); },
-        {.clone = [](engine::Transform* parent) { return UICollectionRegistItem::Build(parent); }});
+        [this](int index, UIItemSelectDetailItem* cell) { UpdateListItemListener(index, cell); },
+        {.clone = [](engine::Transform* parent) {
+          return UIItemSelectDetailItem::Build(parent, InvenItemIconPreset::InventoryNormal)->sceneObject();
+        }});
   }
 }
 
@@ -88,10 +90,18 @@ void UIItemSelectPopup::Show(const std::vector<KVNFCopyClass::InvenItem>& items,
   if (_uiItemScrollView) _uiItemScrollView->MakeList(static_cast<int>(_invenList.size()));
 }
 
-void UIItemSelectPopup::UpdateListItemListener(int index, UICollectionRegistItem* cell) {
+void UIItemSelectPopup::UpdateListItemListener(int index, UIItemSelectDetailItem* cell) {
   if (!cell || index < 0 || index >= static_cast<int>(_invenList.size())) return;
-  cell->SetItem(index, index == _selectedIndex, _invenList[static_cast<std::size_t>(index)],
-                [this](int i) { OnClickItem(i); });
+  cell->Set(_invenList[static_cast<std::size_t>(index)].record());
+  cell->SetSelected(index == _selectedIndex);
+  const engine::Ref<UIItemSelectPopup> self(this);
+  cell->SetOnClickButtonListener([self, index] {
+    if (UIItemSelectPopup* popup = self.Get()) popup->OnClickItem(index);
+  });
+}
+
+UIItemSelectDetailItem* UIItemSelectPopup::Cell(int index) const {
+  return _uiItemScrollView ? _uiItemScrollView->Get(index) : nullptr;
 }
 
 void UIItemSelectPopup::OnClickItem(int index) {

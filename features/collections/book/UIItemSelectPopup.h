@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "features/collections/ui/UICollectionRegistItem.h"
+#include "features/collections/book/UIItemSelectDetailItem.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UIWindow.h"
@@ -32,7 +32,8 @@ class UIItemSelectPopup : public UIWindow {
   engine::Ref<engine::RichTextLabel> TextTitle, TextOk, TextCancel;
   engine::Ref<engine::Button> ButtonClose, ButtonOk, ButtonCancel;
   engine::Ref<engine::ScrollRect> ScrollRectItemList;
-  engine::Ref<UICollectionRegistItem> _itemTemplate;
+  // The cell template: the item drawn as in the inventory.
+  engine::Ref<UIItemSelectDetailItem> _itemTemplate;
 
   UIItemSelectPopup();
   ~UIItemSelectPopup() override;
@@ -45,16 +46,18 @@ class UIItemSelectPopup : public UIWindow {
   void OnClickOkButton();
   int SelectedIndex() const { return _selectedIndex; }
   const std::vector<KVNFCopyClass::InvenItem>& Items() const { return _invenList; }
+  // The shown cell of a candidate; none when it is out of view.
+  UIItemSelectDetailItem* Cell(int index) const;
 
  protected:
   void Awake() override;
   void Update() override;
 
  private:
-  void UpdateListItemListener(int index, UICollectionRegistItem* cell);
+  void UpdateListItemListener(int index, UIItemSelectDetailItem* cell);
 
   int _selectedIndex = -1;
   std::vector<KVNFCopyClass::InvenItem> _invenList;
   OnOk _onClickOkListener;
-  std::unique_ptr<UICommonScrollView<UICollectionRegistItem>> _uiItemScrollView;
+  std::unique_ptr<UICommonScrollView<UIItemSelectDetailItem>> _uiItemScrollView;
 };

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "features/collections/book/UIItemSelectDetailRegistItem.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -92,6 +93,23 @@ TEST_F(UIItemSelectPopupTest, APickShowsItsTooltipAndConfirmHandsItOverUnlessItI
   popup->OnClickItem(1);
   EXPECT_EQ(popup->SelectedIndex(), 1);
   EXPECT_FALSE(popup->ButtonOk->interactable()) << "a locked copy";
+}
+
+TEST_F(UIItemSelectPopupTest, ItsCellsDrawTheItemsAsInTheInventoryAndAPressedCellIsThePick) {
+  RecordingItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
+  popup->Show({Item(1), Item(2)}, nullptr);
+  EXPECT_TRUE(items.Has("SetListItemInvenItem(2101,3)"));
+  ASSERT_NE(popup->Cell(1), nullptr);
+  EXPECT_FALSE(popup->Cell(1)->IsSelected());
+  popup->Cell(1)->OnClickButton();
+  EXPECT_EQ(popup->SelectedIndex(), 1);
+  EXPECT_TRUE(popup->Cell(1)->IsSelected());
+  EXPECT_FALSE(popup->Cell(0)->IsSelected());
+  popup->Cell(0)->OnClickButton();
+  EXPECT_TRUE(popup->Cell(0)->IsSelected());
+  EXPECT_FALSE(popup->Cell(1)->IsSelected()) << "the earlier pick lets go";
+  popup->Hide();
 }
 
 TEST_F(UIItemSelectPopupTest, APressInsideKeepsThePopupAndOneOutsideClosesItWithTheTooltip) {

@@ -87,6 +87,16 @@ std::vector<KVNFCopyClass::InvenItem> CollectionSlotRule::OwnedItems(std::int32_
 
 std::vector<CollectionSlotRule::Candidate> CollectionSlotRule::CandidatesOf(const CollectionInfo& collection,
                                                                            std::int32_t order) {
+  std::vector<KVNFCopyClass::InvenItem> read;
+  return CandidatesOf(collection, order, [&read](std::int32_t invenType) -> const std::vector<KVNFCopyClass::InvenItem>& {
+    read = OwnedItems(invenType);
+    return read;
+  });
+}
+
+std::vector<CollectionSlotRule::Candidate> CollectionSlotRule::CandidatesOf(const CollectionInfo& collection,
+                                                                           std::int32_t order,
+                                                                           const OwnedLookup& owned) {
   std::vector<Candidate> out;
   if (!HasSlotRow(collection.Key, order)) return out;
   if (collection.HasServantSlots()) {
@@ -99,8 +109,8 @@ std::vector<CollectionSlotRule::Candidate> CollectionSlotRule::CandidatesOf(cons
   }
   const bool waive = WaivesEquippedTest(collection.Sort);
   for (std::int32_t type : GetInventoryTypes(collection.Sort)) {
-    for (KVNFCopyClass::InvenItem& item : OwnedItems(type)) {
-      if (FitsItemSlot(collection, order, item, waive)) out.push_back({std::move(item), std::nullopt});
+    for (const KVNFCopyClass::InvenItem& item : owned(type)) {
+      if (FitsItemSlot(collection, order, item, waive)) out.push_back({item, std::nullopt});
     }
   }
   return out;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,4 +49,9 @@ class CollectionSlotRule {
   // inventory order and list order, or in the servant list's order; empty
   // when the place has no row.
   static std::vector<Candidate> CandidatesOf(const CollectionInfo& collection, std::int32_t order);
+  // The owned items of an inventory as some holder keeps them.
+  using OwnedLookup = std::function<const std::vector<KVNFCopyClass::InvenItem>&(std::int32_t invenType)>;
+  // The same, the owned items read through `owned`.
+  static std::vector<Candidate> CandidatesOf(const CollectionInfo& collection, std::int32_t order,
+                                             const OwnedLookup& owned);
 };

@@ -152,6 +152,11 @@ bool UIStampPanel::EnableFullScreenImage() const {
 
 void UIStampPanel::SetEnableFullScreenImage(bool on) { Show(FullScreenImage, on); }
 
+engine::Routine UIStampPanel::DoNextFrame(std::function<void()> action) {
+  co_await engine::NextFrame();
+  if (action) action();
+}
+
 void UIStampPanel::SwitchTab(Tab tab) {
   UIStampCarvePanel* carve = _uiStampCarvePanel.Get();
   UIStampDevelopPanel* develop = _uiStampDevelopPanel.Get();

@@ -12,6 +12,7 @@
 #include "data/rows/GameSkillStampControlLevelData.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "net/connector/records/collection_book.pb.h"
 #include "net/connector/records/skill.pb.h"
 #include "ui/framework/UITemplateBehaviour.h"
@@ -91,6 +92,9 @@ class UIStampPanel : public KVUI::UITemplateBehaviour<UIStampPanel>, public IMai
   const KVNF::StampInfo* ListedStamp(int stampKey) const;
   bool EnableFullScreenImage() const;
   void SetEnableFullScreenImage(bool on);
+  // A routine that runs `action` one frame after it is started on this
+  // window (StartRoutine); it ends unrun when the window goes first.
+  engine::Routine DoNextFrame(std::function<void()> action);
 
   void EventSkillListResListener(const KVNF::sc_skill_list_res& msg);
   void EventSkillChangeResListener(const KVNF::sc_skill_change_res& msg);

@@ -636,3 +636,20 @@ TEST_F(StampWindowTest, HoldingPlusStepsFasterTheLongerItIsHeld) {
 }
 
 }  // namespace
+
+TEST_F(StampWindowTest, TheNextFrameRoutineRunsItsActionOneFrameLaterAndNotAfterTheWindowIsGone) {
+  UIStampPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  int runs = 0;
+  panel->StartRoutine(panel->DoNextFrame([&] { ++runs; }));
+  EXPECT_EQ(runs, 0) << "not inside the call";
+  frames.Step(1);
+  EXPECT_EQ(runs, 1);
+  frames.Step(3);
+  EXPECT_EQ(runs, 1) << "once";
+
+  panel->StartRoutine(panel->DoNextFrame([&] { ++runs; }));
+  UIStampPanel::ReleaseDefault();
+  frames.Step(2);
+  EXPECT_EQ(runs, 1) << "a released window's routine ends with it";
+}

@@ -12,6 +12,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "features/collections/ui/UICollectionStatFilterPopup.h"
+#include "services/FaceSlot.h"
+#include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/RecyclingRows.h"
@@ -270,10 +272,37 @@ void UICollectionInfoBoard::OnFinishEventTime(CollectionInfo& /*collection*/) {
   if (CollectionManager* manager = CollectionManager::Get()) manager->SendCollectionList(_curSort, 0);
 }
 
+const std::vector<KVNFCopyClass::InvenItem>& UICollectionInfoBoard::GetSearchInventoryItem(std::int32_t invenType) {
+  if (const auto it = myInvenItemsDic.find(invenType); it != myInvenItemsDic.end()) return it->second;
+  // A list is kept only while the item model can tell that it changed;
+  // without its listener every read goes to the model.
+  int handle = 0;
+  if (const auto it = _invenChangeHandles.find(invenType); it != _invenChangeHandles.end()) {
+    handle = it->second;
+  } else {
+    const engine::Ref<UICollectionInfoBoard> self(this);
+    handle = ItemsFace::Get().AddChangedItemEvent(invenType, [self, invenType] {
+      if (UICollectionInfoBoard* b = self.Get()) b->myInvenItemsDic.erase(invenType);
+    });
+    if (handle != 0) _invenChangeHandles[invenType] = handle;
+  }
+  if (handle == 0) {
+    _unheldItems = CollectionSlotRule::OwnedItems(invenType);
+    return _unheldItems;
+  }
+  return myInvenItemsDic[invenType] = CollectionSlotRule::OwnedItems(invenType);
+}
+
 void UICollectionInfoBoard::OnDisable() {
   _filterConditionList.clear();
   _filterStatList.clear();
   _filterSearchList.clear();
   _originalList.clear();
   _resultList = nullptr;
+  myInvenItemsDic.clear();
+  _unheldItems.clear();
+  if (FaceSlot<ItemsFace>::IsProvided()) {
+    for (const auto& [type, handle] : _invenChangeHandles) ItemsFace::Get().RemoveChangedItemEvent(handle);
+  }
+  _invenChangeHandles.clear();
 }

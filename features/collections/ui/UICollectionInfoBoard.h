@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +74,9 @@ class UICollectionInfoBoard : public engine::Behaviour {
   int FilterConditionIndex() const { return _filterConditionIndex; }
   const Stage* ResultList() const { return _resultList; }
   UICollectionInfoBoardCollection* Card(int index) { return _scrollView ? _scrollView->Get(index) : nullptr; }
+  // The owned items of an inventory, read from the item model once while
+  // the board is shown and read again after the model says they changed.
+  const std::vector<KVNFCopyClass::InvenItem>& GetSearchInventoryItem(std::int32_t invenType);
 
  protected:
   void Awake() override;
@@ -93,4 +97,9 @@ class UICollectionInfoBoard : public engine::Behaviour {
   const Stage* _resultList = nullptr;
   std::unique_ptr<UICommonScrollView<UICollectionInfoBoardCollection>> _scrollView;
   std::optional<KVNFCopyClass::InvenItem> _targetItem;
+  std::map<std::int32_t, std::vector<KVNFCopyClass::InvenItem>> myInvenItemsDic;
+  // The item model's change listeners of the inventories read, by type.
+  std::map<std::int32_t, int> _invenChangeHandles;
+  // What a read without a change listener returns (read afresh each time).
+  std::vector<KVNFCopyClass::InvenItem> _unheldItems;
 };

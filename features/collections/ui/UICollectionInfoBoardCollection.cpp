@@ -92,7 +92,9 @@ void UICollectionInfoBoardCollection::SetCollection(UICollectionInfoBoard* board
     StopEventTimer();
     if (info.IsLimited) SetEventTimer();
   }
-  if (_scrollView) _scrollView->MakeList(_info->CollectionItemCount());
+  // The same collection only binds its shown slot cells again.
+  if (_scrollView && same) _scrollView->Refresh();
+  if (_scrollView && !same) _scrollView->MakeList(_info->CollectionItemCount());
   UiParts::SetText(_textFavorite.Get(), _info->IsFavorite ? "*" : "-");
   SetCompletedState();
 }
@@ -108,7 +110,14 @@ void UICollectionInfoBoardCollection::SetRegistItemList() {
   if (!_info || _info->IsComplete) return;
   for (int order = 1; order <= _info->CollectionItemCount(); ++order) {
     if (!CollectionSlotRule::HasSlotRow(_info->Key, order)) continue;
-    _registableItemDic[order] = CollectionSlotRule::CandidatesOf(*_info, order);
+    UICollectionInfoBoard* board = _board;
+    _registableItemDic[order] =
+        board ? CollectionSlotRule::CandidatesOf(*_info, order,
+                                                 [board](std::int32_t invenType)
+                                                     -> const std::vector<KVNFCopyClass::InvenItem>& {
+                                                   return board->GetSearchInventoryItem(invenType);
+                                                 })
+              : CollectionSlotRule::CandidatesOf(*_info, order);
   }
 }
 

@@ -84,7 +84,9 @@ class CollectionWindowTest : public widgets_test::WidgetsTestBed {
         .Add("GameItemData", R"([
           {"Key": 2102, "stringIdx": "fang", "sort": "weapon", "itemtype": "dagger", "rarity": "magic", "stackMax": 1},
           {"Key": 2201, "stringIdx": "vest", "sort": "armor", "itemtype": "body", "rarity": "normal", "stackMax": 1},
-          {"Key": 2301, "stringIdx": "pelt", "sort": "material", "itemtype": "etc", "rarity": "normal", "stackMax": 99}])")
+          {"Key": 2301, "stringIdx": "pelt", "sort": "material", "itemtype": "etc", "rarity": "normal", "stackMax": 99},
+          {"Key": 2302, "stringIdx": "pair", "sort": "material", "itemtype": "etc", "rarity": "normal", "stackMax": 2},
+          {"Key": 2303, "stringIdx": "trio", "sort": "material", "itemtype": "etc", "rarity": "normal", "stackMax": 3}])")
         .Open();
     strings.texts = {{"title_101", "Wolf's Fang"}, {"title_102", "Vest"},     {"stat_atk", "Attack"},
                      {"stat_def", "Defence"},     {"num", "{0}"},             {"collection_complete", "Complete!"},
@@ -157,6 +159,23 @@ class CollectionWindowTest : public widgets_test::WidgetsTestBed {
     record->mutable_item()->set_id(id);
     if (locked) record->add_icon_badge(2);
     items_.invenLists[2].push_back(record);
+  }
+  // The server's answer to a registration of the weapon sort's place.
+  void AnswerWeaponRegistered(std::int32_t key, std::int32_t order) {
+    KVNF::sc_clt_action_res res;
+    res.set_action(CollectionManager::kActionRegist);
+    res.set_sort("equip_weapon");
+    res.set_category("equip");
+    res.set_clt_key(key);
+    res.set_order(order);
+    manager.On_sc_clt_action_res(AGENTTYPE::FIELD, 0, res);
+    MirelEventSequanceManager::ManualUpdate(0.02f);
+  }
+  // Copies of the owned character-bag items, as the board hands them on.
+  std::vector<KVNFCopyClass::InvenItem> OwnedCopies() {
+    std::vector<KVNFCopyClass::InvenItem> copies(items_.invenLists[2].size());
+    for (std::size_t i = 0; i < copies.size(); ++i) copies[i].CopyEx(*items_.invenLists[2][i]);
+    return copies;
   }
   UICollectionContentsList* Contents(UICollectionPanel* panel) { return panel->_uiviewUicollectioncontentslist.Get(); }
   UICollectionInfoBoard* Board(UICollectionPanel* panel) { return Contents(panel)->_uiviewInfoBoard.Get(); }
@@ -345,6 +364,25 @@ TEST_F(CollectionWindowTest, AFreePlaceWithACandidateRegistersThroughThePopup) {
   EXPECT_FALSE(UICollectionRegistPopup::IsOpened());
 }
 
+TEST_F(CollectionWindowTest, TheBoardReadsTheBagOnceUntilTheItemModelSaysItChanged) {
+  items_.hasItemQueryManager = true;
+  OwnFang(901);
+  UICollectionPanel* panel = Open();
+  panel->_uiviewUicollectionselect->Card(0)->OnClick();
+  AnswerWeapons();
+  UICollectionInfoBoard* board = Board(panel);
+  const auto redDot = [&] { return board->Card(0)->GetInvenItemTransformByOrder(1)->_redDot->activeSelf(); };
+  ASSERT_TRUE(redDot());
+  items_.invenLists[2].clear();
+  board->RefreshScrollView();
+  EXPECT_TRUE(redDot()) << "the bag as read while nothing said it changed";
+  items_.RaiseChangedItems(2);
+  board->RefreshScrollView();
+  EXPECT_FALSE(redDot()) << "read again after the change";
+  board->sceneObject()->SetActive(false);
+  EXPECT_TRUE(items_.changedItemEvents.empty()) << "a hidden board listens to no inventory";
+}
+
 TEST_F(CollectionWindowTest, TwoCandidatesWaitForAChoiceAndALockedOneCannotBeConfirmed) {
   OwnFang(901, true);
   OwnFang(902);
@@ -363,6 +401,33 @@ TEST_F(CollectionWindowTest, TwoCandidatesWaitForAChoiceAndALockedOneCannotBeCon
   popup->_buttonCancel->onClick.Invoke();
   EXPECT_TRUE(cancelled);
   EXPECT_TRUE(connector.SentOf<KVNF::cs_clt_action_req>().empty());
+}
+
+TEST_F(CollectionWindowTest, TheRegistrationPopupNamesAStackOfThreeOrMoreAndTellsHowItClosed) {
+  OwnFang(901);
+  const std::vector<KVNFCopyClass::InvenItem> candidates = OwnedCopies();
+  strings.texts["collection_register_stack_item"] = "Register {0}?";
+  strings.texts["pictorialUI_config_8"] = "Choose the item";
+  struct Case {
+    std::int32_t target;
+    std::string desc;
+  };
+  for (const Case& c : {Case{2302, "Choose the item"}, Case{2303, "Register " + candidates[0].name() + "?"}}) {
+    UICollectionRegistPopup* popup = UICollectionRegistPopup::OpenAndGet();
+    ASSERT_NE(popup, nullptr);
+    std::vector<bool> closes;
+    popup->Show(101, 1, c.target, 2, candidates, [&](bool isCancel) { closes.push_back(isCancel); });
+    EXPECT_EQ(popup->_textDesc->text(), c.desc) << "stack " << c.target;
+    popup->_buttonBackground->onClick.Invoke();
+    EXPECT_EQ(closes, std::vector<bool>{true}) << "the background cancels";
+  }
+  UICollectionRegistPopup* popup = UICollectionRegistPopup::OpenAndGet();
+  ASSERT_NE(popup, nullptr);
+  std::vector<bool> closes;
+  popup->Show(101, 1, 2102, 2, candidates, [&](bool isCancel) { closes.push_back(isCancel); });
+  popup->_buttonConfirm->onClick.Invoke();
+  EXPECT_EQ(closes, std::vector<bool>{false}) << "a confirmed registration waits for the answer";
+  EXPECT_EQ(connector.SentOf<KVNF::cs_clt_action_req>().size(), 1u);
 }
 
 TEST_F(CollectionWindowTest, ACandidateSwitchedOnOpensItsTooltipWithItsLockAndTheExchangeShortCut) {
@@ -390,6 +455,41 @@ TEST_F(CollectionWindowTest, ACandidateSwitchedOnOpensItsTooltipWithItsLockAndTh
   twin.shortCutEvent();
   EXPECT_FALSE(UICollectionRegistPopup::IsOpened()) << "the exchange short-cut closes the popup";
   EXPECT_TRUE(connector.SentOf<KVNF::cs_clt_action_req>().empty());
+}
+
+TEST_F(CollectionWindowTest, ACandidateCellListensOnlyWhileShownAndOnceAfterItComesBack) {
+  OwnFang(901);
+  OwnFang(902);
+  const std::vector<KVNFCopyClass::InvenItem> candidates = OwnedCopies();
+  UICollectionRegistPopup* popup = UICollectionRegistPopup::OpenAndGet();
+  ASSERT_NE(popup, nullptr);
+  popup->Show(101, 1, 2102, 2, candidates, nullptr);
+  UICollectionRegistItem* second = popup->Cell(1);
+  ASSERT_NE(second, nullptr);
+  auto listener = [&](UICollectionRegistItem* cell) { return items_.icons[cell->_icon.Get()].listener; };
+  ASSERT_TRUE(listener(second));
+
+  // The list area hidden with the popup still open: its cells keep their
+  // binding but no icon listens until it is shown again.
+  popup->_scrollRect->sceneObject()->SetActive(false);
+  EXPECT_FALSE(listener(second));
+  popup->_scrollRect->sceneObject()->SetActive(true);
+  ASSERT_TRUE(listener(second));
+  platform.played.clear();
+  listener(second)(true);
+  EXPECT_EQ(popup->SelectedIndex(), 1);
+  EXPECT_EQ(platform.played, std::vector<std::string>{"event:/se2d/ui/ui_select"}) << "heard once";
+  second->Press();
+  EXPECT_EQ(popup->SelectedIndex(), 1) << "the cell's own button is bound again too";
+
+  // Shown again with one candidate: the list hides the second cell, which
+  // drops its binding; a stale press picks nothing.
+  std::vector<KVNFCopyClass::InvenItem> one(candidates.begin() + 1, candidates.end());
+  popup->Show(101, 1, 2102, 2, one, nullptr);
+  EXPECT_FALSE(second->sceneObject()->activeSelf());
+  EXPECT_FALSE(listener(second));
+  second->Press();
+  EXPECT_EQ(popup->SelectedIndex(), 0);
 }
 
 TEST_F(CollectionWindowTest, ALockChangeInTheTwinTooltipReachesTheHeldCandidateAndTheConfirmState) {
@@ -470,6 +570,28 @@ TEST_F(CollectionWindowTest, ACompletingRegistrationShowsTheMessageAndTheNewStat
   EXPECT_TRUE(Board(panel)->Card(0)->GetInvenItemTransformByOrder(1)->GetCollectedState());
   frames.Step(120);
   EXPECT_EQ(UICollectionTitleMessage::GetDefault(), nullptr) << "it closes by itself";
+}
+
+TEST_F(CollectionWindowTest, ARegistrationLightsItsShownPlaceForASecondWithItsSound) {
+  UICollectionPanel* panel = Open();
+  panel->_uiviewUicollectionselect->Card(0)->OnClick();
+  AnswerWeapons(false);
+  UICollectionInfoBoardCollectionItem* place = Board(panel)->Card(0)->GetInvenItemTransformByOrder(1);
+  ASSERT_NE(place, nullptr);
+  ASSERT_FALSE(place->GetCollectedState());
+  platform.played.clear();
+  AnswerWeaponRegistered(101, 1);
+  engine::Transform* glow = place->transform()->Find("RegistEffect");
+  ASSERT_NE(glow, nullptr);
+  EXPECT_EQ(glow->sceneObject(), place->transform()->GetChild(place->transform()->childCount() - 1)->sceneObject())
+      << "the last child of the place";
+  EXPECT_TRUE(glow->sceneObject()->activeInHierarchy());
+  EXPECT_NE(std::find(platform.played.begin(), platform.played.end(), "event:/se2d/ui/ui_collect_register"),
+            platform.played.end());
+  EXPECT_EQ(Board(panel)->Card(0)->GetInvenItemTransformByOrder(1), place) << "the card only bound its places again";
+  EXPECT_TRUE(place->GetCollectedState());
+  frames.Step(40);
+  EXPECT_EQ(place->transform()->Find("RegistEffect"), nullptr) << "gone after a second";
 }
 
 TEST_F(CollectionWindowTest, TheStatBoardsTotalModeListsEveryStatAgainstItsGreatest) {

@@ -51,12 +51,32 @@ void UICollectionRegistItem::Press() {
 
 void UICollectionRegistItem::SetIconToggleListener(IconToggle listener) {
   _iconToggle = std::move(listener);
+  ListenToIcon(static_cast<bool>(_iconToggle));
+}
+
+void UICollectionRegistItem::ListenToIcon(bool on) {
   engine::SceneObject* icon = _icon.Get();
   if (!icon) return;
+  if (!on) {
+    // A cell going with the whole screen may outlive the item service.
+    if (FaceSlot<ItemsFace>::IsProvided()) ItemsFace::Get().SetInvenItemClickListener(*icon, nullptr);
+    return;
+  }
   const engine::Ref<UICollectionRegistItem> self(this);
   ItemsFace::Get().SetInvenItemClickListener(*icon, [self](bool isOn) {
     UICollectionRegistItem* cell = self.Get();
     if (cell && cell->_iconToggle) cell->_iconToggle(cell->_index, isOn);
     return false;
   });
+}
+
+void UICollectionRegistItem::OnEnable() {
+  if (_iconToggle) ListenToIcon(true);
+}
+
+void UICollectionRegistItem::OnDisable() {
+  ListenToIcon(false);
+  if (sceneObject()->activeSelf()) return;
+  _callback = nullptr;
+  _iconToggle = nullptr;
 }

@@ -34,12 +34,15 @@ class UICollectionRegistItem : public engine::Behaviour {
   void Press();
 
  protected:
-  void OnDisable() override {
-    _callback = nullptr;
-    _iconToggle = nullptr;
-  }
+  // A cell the list hides drops its binding (the list binds it again when it
+  // shows it); a cell hidden with its parent keeps it and listens again
+  // when the parent comes back. Either way a hidden icon holds no listener.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  void ListenToIcon(bool on);
+
   int _index = -1;
   Click _callback;
   IconToggle _iconToggle;
