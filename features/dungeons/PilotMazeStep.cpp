@@ -55,7 +55,7 @@ PilotStep::Progress PilotMazeStep::Advance() {
           panel->_uiDungeonSelect->DungeonInfoList().empty()) {
         return Wait("the maze panel showed no card", kWaitFrames);
       }
-      panel->_uiDungeonSelect->OnClickDungeon(0);
+      panel->_uiDungeonSelect->OnClickDungeon(panel->_uiDungeonSelect->DungeonInfoList().front());
       phase_ = Phase::Info;
       framesWaited_ = 0;
       return Progress::Going;

@@ -82,6 +82,8 @@ class InstantMazeScreensTest : public widgets_test::WidgetsTestBed {
                   [](engine::SceneObject& root) { UIDungeonSelectItem::BuildTemplate(root); });
     }
     AddContentsTopbarTemplate();
+    AddTemplate(std::string(UIInstantMazePanel::kTemplatePath) + ".template", UIInstantMazePanel::kBuilder,
+                [](engine::SceneObject& root) { UIInstantMazePanel::BuildTemplate(root); });
     Pack();
   }
   static DungeonGroupPageInfo Row(const char* background) {
@@ -257,6 +259,56 @@ TEST_F(InstantMazeScreensTest, TheShownSelectScreenIsHandedOutUntilItIsDestroyed
   EXPECT_EQ(UIDungeonSelect::Get(), second) << "an older screen going keeps the newer";
   engine::Object::DestroyImmediate(second->sceneObject());
   EXPECT_EQ(UIDungeonSelect::Get(), nullptr);
+}
+
+// The screen shows its page's rows in page order; a touched card's entry is
+// kept as the one touched last and announced; the cards and cells keep
+// their entry, and screen and cells find the maze panel once it exists.
+TEST_F(InstantMazeScreensTest, ATouchedCardsEntryIsKeptAndAnnounced) {
+  auto& rows = GameInstantPageGroupData::CachedData.MutableList();
+  auto row = [&](int order, const char* groupType, int ticket) {
+    auto made = std::make_shared<GameInstantPageGroupData>();
+    made->groupPage = 2;
+    made->pageOrder = order;
+    made->groupType = NullableString(groupType);
+    made->background = NullableString(kCardA);
+    made->ticketItemKey = ticket;
+    rows.push_back(made);
+  };
+  row(2, "second", 71);
+  row(1, "first", 70);
+  UIDungeonSelect* screen = UIDungeonSelect::Build(canvas->transform());
+  EXPECT_EQ(screen->CurGroupPage(), 1);
+  EXPECT_FALSE(screen->CurDungeonInfo().has_value());
+  std::vector<std::string> announced;
+  screen->DungeonSelected += (
+      [&announced](const DungeonGroupPageInfo& entry) { announced.push_back(entry.row->groupType.str()); });
+  screen->Show(2);
+  frames.Step();
+  EXPECT_EQ(screen->CurGroupPage(), 2);
+  UIDungeonSelectItem* second = screen->Card(1);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->DungeonInfoData().row->groupType.str(), "second");
+  EXPECT_EQ(second->TicketItemKey(), 71);
+  EXPECT_EQ(screen->Cell(1)->GroupPage(), 2);
+  EXPECT_EQ(screen->Cell(1)->DungeonInfo().row, second->DungeonInfoData().row);
+  second->_entranceButton->onClick.Invoke();
+  EXPECT_EQ(announced, std::vector<std::string>{"second"});
+  ASSERT_TRUE(screen->CurDungeonInfo().has_value());
+  EXPECT_EQ(screen->CurDungeonInfo()->row->groupType.str(), "second");
+
+  EXPECT_EQ(screen->GetInstantMazePanel(), nullptr) << "no maze panel yet";
+  EXPECT_EQ(UIDungeonSelectItemLoader::GetCashShopPanel(), nullptr);
+  UIInstantMazePanel* panel = UIInstantMazePanel::CreateOrGetDefault(canvas->transform());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(screen->GetInstantMazePanel(), panel);
+  EXPECT_EQ(UIDungeonSelectItemLoader::GetCashShopPanel(), panel);
+  UIInstantMazePanel::ReleaseDefault();
+  frames.Step();
+  EXPECT_EQ(screen->GetInstantMazePanel(), nullptr) << "a panel gone is not handed out";
+  EXPECT_EQ(UIDungeonSelectItemLoader::GetCashShopPanel(), nullptr);
+  engine::Object::DestroyImmediate(screen->sceneObject());
+  GameInstantPageGroupData::Clear();
 }
 
 // A tutorial finds a card, and the list cell holding it, by the group

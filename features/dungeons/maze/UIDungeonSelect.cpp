@@ -10,6 +10,7 @@
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/maze/UIDungeonSelectItem.h"
 #include "features/dungeons/maze/UIDungeonSelectItemLoader.h"
+#include "features/dungeons/maze/UIInstantMazePanel.h"
 #include "services/HudFace.h"
 #include "ui/framework/UICommonScrollViewCore.h"
 #include "ui/framework/UiParts.h"
@@ -108,20 +109,24 @@ void UIDungeonSelect::UpdateDungeonItem(int index, UIDungeonSelectItemLoader* ce
   const DungeonGroupPageInfo& entry = _dungeonInfoList[static_cast<std::size_t>(index)];
   const bool isReddot = HudFace::Get().IsMazeDungeonNotice(entry.row->dungeonType);
   engine::Ref<UIDungeonSelect> self(this);
-  const std::size_t at = static_cast<std::size_t>(index);
   cell->SetData(
       index, isReddot, entry,
-      [self, at](const DungeonGroupPageInfo&) {
-        if (UIDungeonSelect* screen = self.Get()) screen->OnClickDungeon(at);
+      [self](const DungeonGroupPageInfo& touched) {
+        if (UIDungeonSelect* screen = self.Get()) screen->OnClickDungeon(touched);
       },
       _pool);
   engine::Log::Debug("Dungeons", "[UIDungeonSelect] UpdateDungeonItem - index:{}, dungeonType:{}, isReddot:{}", index,
                      entry.row->dungeonType, isReddot);
 }
 
-void UIDungeonSelect::OnClickDungeon(std::size_t index) {
-  if (index >= _dungeonInfoList.size()) return;
-  DungeonSelected.Invoke(_dungeonInfoList[index]);
+void UIDungeonSelect::OnClickDungeon(const DungeonGroupPageInfo& entry) {
+  _curDungeonInfo = entry;
+  DungeonSelected.Invoke(*_curDungeonInfo);
+}
+
+UIInstantMazePanel* UIDungeonSelect::GetInstantMazePanel() {
+  if (!_uiInstantMazePanel) _uiInstantMazePanel = UIInstantMazePanel::GetDefault();
+  return _uiInstantMazePanel.Get();
 }
 
 UIDungeonSelectItemLoader* UIDungeonSelect::Cell(int index) {

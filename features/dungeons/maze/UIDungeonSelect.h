@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class Transform;
 
 class UIDungeonSelectItem;
 class UIDungeonSelectItemLoader;
+class UIInstantMazePanel;
 
 // The dungeon selection screen: the dungeon groups of one group page as a
 // horizontal list of cards, from the page-group rows in page order, with
@@ -49,8 +51,15 @@ class UIDungeonSelect : public UIWindow {
   engine::Event<const DungeonGroupPageInfo&> DungeonSelected;
   void Show(int groupPage);
   void Hide();
-  void OnClickDungeon(std::size_t index);
+  // Keeps the entry as the one touched last and announces it.
+  void OnClickDungeon(const DungeonGroupPageInfo& entry);
   const std::vector<DungeonGroupPageInfo>& DungeonInfoList() const { return _dungeonInfoList; }
+  // The entry touched last; none before the first touch.
+  const std::optional<DungeonGroupPageInfo>& CurDungeonInfo() const { return _curDungeonInfo; }
+  // The group page shown last (1 before the first showing).
+  int CurGroupPage() const { return _curGroupPage; }
+  // The maze panel's default instance, kept once found; none while there is none.
+  UIInstantMazePanel* GetInstantMazePanel();
   // The card shown for an entry; none while it is out of view.
   UIDungeonSelectItem* Card(int index);
   // The list cell showing an entry; none while it is out of view.
@@ -70,6 +79,8 @@ class UIDungeonSelect : public UIWindow {
   bool _isInit = false;
   int _curGroupPage = 1;
   std::vector<DungeonGroupPageInfo> _dungeonInfoList;
+  std::optional<DungeonGroupPageInfo> _curDungeonInfo;
+  engine::Ref<UIInstantMazePanel> _uiInstantMazePanel;
   std::unique_ptr<UICommonScrollView<UIDungeonSelectItemLoader>> _uiDungeonSelectList;
   DungeonSelectCardPool _pool;
 };

@@ -116,6 +116,7 @@ void UIDungeonSelectItem::SetData(int index, bool isReddot, const DungeonGroupPa
   InitItemInfo();
   _index = index;
   _OnClickEvent = std::move(onClick);
+  _dungeonInfoData = data;
   if (!data.row) return;
   const GameInstantPageGroupData& row = *data.row;
   _groupType = row.groupType.str();

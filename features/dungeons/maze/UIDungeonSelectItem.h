@@ -62,6 +62,10 @@ class UIDungeonSelectItem : public engine::Behaviour, public ITutorialDynamicIte
   // path (when the card or the screen that shows it goes).
   static void ReleaseTicketIcon(engine::Image* image, std::string& iconPath);
   int Index() const { return _index; }
+  const std::string& GroupType() const { return _groupType; }
+  // The entry and the ticket key of the last SetData.
+  const DungeonGroupPageInfo& DungeonInfoData() const { return _dungeonInfoData; }
+  int TicketItemKey() const { return _ticketItemKey; }
 
  protected:
   void OnDisable() override;
@@ -81,6 +85,7 @@ class UIDungeonSelectItem : public engine::Behaviour, public ITutorialDynamicIte
   int _index = 0;
   std::string _groupType;
   ClickEvent _OnClickEvent;
+  DungeonGroupPageInfo _dungeonInfoData;
   int _ticketItemKey = 0;
   std::string _iconPath;
   std::string TIMER_HASH;

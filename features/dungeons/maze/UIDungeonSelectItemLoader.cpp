@@ -4,12 +4,19 @@
 #include "engine/core/Transform.h"
 #include "features/dungeons/maze/DungeonSelectCardPool.h"
 #include "features/dungeons/maze/UIDungeonSelectItem.h"
+#include "features/dungeons/maze/UIInstantMazePanel.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
 namespace {
 constexpr engine::Vector2 kCellSize{280, 460};
+engine::Ref<UIInstantMazePanel> _uiInfiniteDungeonPanel;
 }  // namespace
+
+UIInstantMazePanel* UIDungeonSelectItemLoader::GetCashShopPanel() {
+  if (!_uiInfiniteDungeonPanel) _uiInfiniteDungeonPanel = UIInstantMazePanel::GetDefault();
+  return _uiInfiniteDungeonPanel.Get();
+}
 
 UIDungeonSelectItemLoader* UIDungeonSelectItemLoader::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "cell", kCellSize, {0, 0});
@@ -20,8 +27,8 @@ UIDungeonSelectItemLoader* UIDungeonSelectItemLoader::Build(engine::Transform* p
 
 void UIDungeonSelectItemLoader::SetData(int index, bool isReddot, const DungeonGroupPageInfo& data, ClickEvent onClick,
                                         DungeonSelectCardPool& pool) {
-  if (!data.row) return;
   _index = index;
+  if (!data.row) return;
   _dungeonInfo = data;
   _groupType = data.row->groupType.str();
   _groupPage = data.row->groupPage;

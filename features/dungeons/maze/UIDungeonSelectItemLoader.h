@@ -14,6 +14,7 @@ class Transform;
 
 class DungeonSelectCardPool;
 class UIDungeonSelectItem;
+class UIInstantMazePanel;
 
 // A cell of the dungeon selection screen's list: it holds a card of the
 // template its entry's row names (its background), taken from the
@@ -25,6 +26,8 @@ class UIDungeonSelectItemLoader : public engine::Behaviour, public ITutorialDyna
   using ClickEvent = std::function<void(const DungeonGroupPageInfo&)>;
 
   static UIDungeonSelectItemLoader* Build(engine::Transform* parent);
+  // The maze panel's default instance, kept once found (for every cell).
+  static UIInstantMazePanel* GetCashShopPanel();
 
   engine::Ref<engine::Transform> _transformRoot;
 
@@ -37,6 +40,9 @@ class UIDungeonSelectItemLoader : public engine::Behaviour, public ITutorialDyna
   UIDungeonSelectItem* Card() const { return _uiDungeonSelectItem.Get(); }
   const std::string& ItemPath() const { return _itemPath; }
   int Index() const { return _index; }
+  const std::string& GroupType() const { return _groupType; }
+  int GroupPage() const { return _groupPage; }
+  const DungeonGroupPageInfo& DungeonInfo() const { return _dungeonInfo; }
 
  private:
   int _index = 0;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "features/minigames/arcade/ArcadeByteCursor.h"
+#include "features/minigames/arcade/FCA1_HEAD.h"
+#include "features/minigames/arcade/QvGlobalDefine.h"
 
 namespace {
 
@@ -26,6 +28,15 @@ TEST(FCA1_HEAD080Test, AShortHeadIsNotRead) {
   EXPECT_FALSE(head.Read(cursor));
   EXPECT_EQ(cursor.pos(), 0u);
   EXPECT_EQ(head.wVersion, 0);
+}
+
+// Both heads' fields take the byte counts the definitions declare for them.
+TEST(FCA1_HEAD080Test, BothHeadsFieldsFillTheirDeclaredLengths) {
+  constexpr auto bytes = [](const auto& head) {
+    return sizeof(head.headChar) + sizeof(head.wVersion) + sizeof(head.wActionCnt);
+  };
+  EXPECT_EQ(bytes(FCA1_HEAD{}), static_cast<std::size_t>(QvGlobalDefine::FCA1_HEAD_LENGTH));
+  EXPECT_EQ(bytes(FCA1_HEAD080{}), static_cast<std::size_t>(QvGlobalDefine::FCA1_HEAD080_LENGTH));
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include <chrono>
 #include <random>
 
+#include "engine/camera/Camera.h"
+#include "engine/core/Log.h"
+#include "features/minigames/arcade/CSPR_OBJECT_BASE.h"
+
 const std::array<BitKeyFlag, 16>& QvGlobalDefine::BitKeyFlagValues() {
   static const std::array<BitKeyFlag, 16> values = {
       BitKeyFlag::None, BitKeyFlag::A,     BitKeyFlag::B,    BitKeyFlag::X,     BitKeyFlag::Y,      BitKeyFlag::L,
@@ -73,4 +77,41 @@ QvGlobalDefine::Vector3 QvGlobalDefine::ResizeSpriteToPixelDimensions(float pixe
   const int sx = sourceWidth != 0 ? targetWidth / sourceWidth : 0;
   const int sy = sourceHeight != 0 ? targetHeight / sourceHeight : 0;
   return {a * static_cast<float>(sx), a * static_cast<float>(sy), 1.0f};
+}
+
+namespace {
+
+// The first renderer with a picture: image layers, then shapes, then texts.
+ArcadeSpriteRenderer* FirstSpriteRenderer(CSPR_OBJECT_BASE& object) {
+  for (auto* layers : {&object.sprImageLayer, &object.sprShapeLayer, &object.sprTextLayer})
+    for (const auto& renderer : *layers)
+      if (renderer && renderer->sprite) return renderer.get();
+  return nullptr;
+}
+
+}  // namespace
+
+void QvGlobalDefine::AdjustImage(const engine::Camera* camera, CSPR_OBJECT_BASE* spriteObject, int left, int top,
+                                 int right, int bottom) {
+  ArcadeSpriteRenderer* renderer = spriteObject ? FirstSpriteRenderer(*spriteObject) : nullptr;
+  if (!renderer || !camera) {
+    engine::Log::Error("arcade", "AdjustImage: the sprite renderer or the camera is not assigned");
+    return;
+  }
+  const ArcadeSprite& picture = *renderer->sprite;
+  const float p = picture.pixelsPerUnit;
+  const float width = static_cast<float>(right - left);
+  const float height = static_cast<float>(bottom - top);
+  const engine::Vector3 screen(width / p * 0.5f + static_cast<float>(left),
+                               192.0f - static_cast<float>(top) - height / p * 0.5f, camera->nearClipPlane());
+  const engine::Vector3 world = camera->ScreenToWorldPoint(screen);
+  spriteObject->SetXY(static_cast<int>(world.x) + left, static_cast<int>(world.y) + top);
+  // A picture without pixels keeps its scale rather than going infinite.
+  if (picture.rectW > 0) renderer->scaleX = width / static_cast<float>(picture.rectW);
+  if (picture.rectH > 0) renderer->scaleY = height / static_cast<float>(picture.rectH);
+}
+
+void QvGlobalDefine::SetPositionAndScale3(const engine::Camera* camera, CSPR_OBJECT_BASE* spriteObject,
+                                          const QVRECT& rect) {
+  AdjustImage(camera, spriteObject, rect.x, rect.y, rect.x2, rect.y2);
 }

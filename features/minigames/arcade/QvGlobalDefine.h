@@ -10,7 +10,14 @@
 #include "features/minigames/arcade/ArcadeSprite.h"
 #include "features/minigames/arcade/BitKeyFlag.h"
 #include "features/minigames/arcade/MESSAGE.h"
+#include "features/minigames/arcade/QVRECT.h"
 #include "features/minigames/arcade/QvHostKey.h"
+
+namespace engine {
+class Camera;
+}  // namespace engine
+
+class CSPR_OBJECT_BASE;
 
 // What the arcade engine's modules share: resource path pieces, size limits,
 // the pad keys and the host-key map, the palette and a few drawing routines.
@@ -56,4 +63,11 @@ class QvGlobalDefine {
   static Vector3 GetPixelToVector3(float pixelPerUnits, float x, float y, float z);
   static Vector3 ResizeSpriteToPixelDimensions(float pixelsPerUnit, int sourceWidth, int sourceHeight, int targetWidth,
                                                int targetHeight);
+  // Fits a sprite object's first picture to a screen rectangle: the object
+  // moves to the rectangle's place through the camera and its renderer
+  // scales to the rectangle's size. Logs an error, changing nothing,
+  // without a camera or a renderer with a picture.
+  static void AdjustImage(const engine::Camera* camera, CSPR_OBJECT_BASE* spriteObject, int left, int top, int right,
+                          int bottom);
+  static void SetPositionAndScale3(const engine::Camera* camera, CSPR_OBJECT_BASE* spriteObject, const QVRECT& rect);
 };

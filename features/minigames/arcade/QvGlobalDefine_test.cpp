@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/EngineTest.h"
+#include "features/minigames/arcade/ArcadeSpriteRenderer.h"
+#include "features/minigames/arcade/CSPR_OBJECT_BASE.h"
 #include "features/minigames/arcade/DAT_ACTION.h"
 #include "features/minigames/arcade/FixedSizeQueue.h"
 #include "features/minigames/arcade/testing/ArcadeLogCapture.h"
@@ -132,6 +139,59 @@ TEST(ArcadeDefinitions, PixelHelpers) {
   const int r = QvGlobalDefine::rand();
   EXPECT_GE(r, 0);
   EXPECT_LT(r, 2147483647);
+}
+
+// A 256 x 192 screen seen by an orthographic camera one world unit per
+// pixel, with the world's origin at the screen's bottom-left corner.
+class ArcadeAdjustImageTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Screen::SetResolution(256, 192);
+    engine::SceneObject* o = engine::SceneObject::Create("camera");
+    o->transform()->SetPosition({128, 96, -10});
+    camera = o->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(96);
+    object.sprImageLayer[1] = std::make_unique<ArcadeSpriteRenderer>();
+    object.sprImageLayer[1]->sprite = std::make_shared<ArcadeSprite>();
+    object.sprImageLayer[1]->sprite->rectW = 16;
+    object.sprImageLayer[1]->sprite->rectH = 8;
+    object.sprImageLayer[1]->sprite->pixelsPerUnit = 100.0f;
+  }
+  engine::Camera* camera = nullptr;
+  CSPR_OBJECT_BASE object;
+};
+
+// The object goes to the whole part of the rectangle's screen point taken
+// into the world, offset by the rectangle's corner; the renderer takes the
+// rectangle's size over the picture's.
+TEST_F(ArcadeAdjustImageTest, TheFirstPictureFitsTheRectangle) {
+  // Screen point (32 / 100 x 0.5 + 10, 192 - 20 - 16 / 100 x 0.5) = (10.16, 171.92).
+  QvGlobalDefine::SetPositionAndScale3(camera, &object, QVRECT{10, 20, 42, 36});
+  EXPECT_EQ(object.m_X(), 20);
+  EXPECT_EQ(object.m_Y(), 191);
+  EXPECT_FLOAT_EQ(object.sprImageLayer[1]->scaleX, 2.0f);
+  EXPECT_FLOAT_EQ(object.sprImageLayer[1]->scaleY, 2.0f);
+
+  QvGlobalDefine::AdjustImage(camera, &object, 0, 0, 8, 24);
+  EXPECT_EQ(object.m_X(), 0);
+  EXPECT_EQ(object.m_Y(), 191) << "191.88 keeps its whole part";
+  EXPECT_FLOAT_EQ(object.sprImageLayer[1]->scaleX, 0.5f);
+  EXPECT_FLOAT_EQ(object.sprImageLayer[1]->scaleY, 3.0f);
+}
+
+TEST_F(ArcadeAdjustImageTest, WithoutACameraOrAPictureNothingMovesAndAnErrorIsLogged) {
+  object.SetXY(5, 6);
+  ArcadeLogCapture log;
+  QvGlobalDefine::AdjustImage(nullptr, &object, 10, 20, 42, 36);
+  CSPR_OBJECT_BASE bare;
+  QvGlobalDefine::AdjustImage(camera, &bare, 10, 20, 42, 36);
+  QvGlobalDefine::AdjustImage(camera, nullptr, 10, 20, 42, 36);
+  EXPECT_EQ(log.Count("AdjustImage: the sprite renderer or the camera is not assigned"), 3);
+  EXPECT_EQ(object.m_X(), 5);
+  EXPECT_EQ(object.m_Y(), 6);
+  EXPECT_FLOAT_EQ(object.sprImageLayer[1]->scaleX, 1.0f);
 }
 
 }  // namespace

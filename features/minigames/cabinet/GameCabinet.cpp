@@ -22,6 +22,7 @@
 #include "services/InputCameraFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/Manager.h"
+#include "util/MirelUtil.h"
 
 namespace {
 // UICanvasType's HUD.
@@ -278,4 +279,8 @@ void GameCabinet::OnScreenTouchClick(QvHostKey key, bool isPressed, int screenX,
 
 void GameCabinet::ForceStageClear(const std::string& param) {
   if (CMainCore* rom = _gamePack ? _gamePack->mainRom() : nullptr) rom->ForceStageClear(param);
+}
+
+void GameCabinet::ChangeLayerRecursively(engine::SceneObject* object, int layer) {
+  MirelUtil::SetLayerRecursively(object, layer);
 }

@@ -53,6 +53,8 @@ class GameCabinet : public engine::Behaviour, public engine::TriggerListener {
   void SendKeyState(QvHostKey key, bool pressed);
   void OnScreenTouchClick(QvHostKey key, bool isPressed, int screenX, int screenY);
   void ForceStageClear(const std::string& param);
+  // The render layer of `object` and of every object below it.
+  static void ChangeLayerRecursively(engine::SceneObject* object, int layer);
 
   void OnTriggerEnter(engine::Collider* other) override;
   void OnTriggerExit(engine::Collider* other) override;
@@ -72,6 +74,8 @@ class GameCabinet : public engine::Behaviour, public engine::TriggerListener {
   std::string _userID;
   std::string _screenMaterialName = "GameCenter/screen_unlit";
   std::string _mainTextureName = "_BaseMap";
+  // A layer the scene may give the cabinet; the cabinet itself applies none.
+  int _targetLayer = 1;
   float _monitorScaleDiv = 20.0f;
   engine::Ref<engine::Camera> _focusCamera;
   bool _useVirtualPad = false;

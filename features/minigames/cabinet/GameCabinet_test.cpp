@@ -232,6 +232,25 @@ TEST_F(GameCabinetTest, APackUnderACabinetOfScaleTwoHasWorldScaleOne) {
   EXPECT_FLOAT_EQ(cabinet->gamePack()->transform()->lossyScale().y, 1.0f);
 }
 
+// The layer change reaches the object and everything below it, not its
+// parent or siblings.
+TEST_F(GameCabinetTest, ALayerChangeReachesTheObjectAndAllBelowIt) {
+  EXPECT_EQ(cabinet->_targetLayer, 1);
+  engine::SceneObject* root = engine::SceneObject::Create("root");
+  engine::SceneObject* top = engine::SceneObject::Create("top", root->transform());
+  engine::SceneObject* child = engine::SceneObject::Create("child", top->transform());
+  engine::SceneObject* grandchild = engine::SceneObject::Create("grandchild", child->transform());
+  engine::SceneObject* sibling = engine::SceneObject::Create("sibling", root->transform());
+  grandchild->SetActive(false);
+  cabinet->ChangeLayerRecursively(top, 9);
+  EXPECT_EQ(top->layer(), 9);
+  EXPECT_EQ(child->layer(), 9);
+  EXPECT_EQ(grandchild->layer(), 9) << "inactive objects too";
+  EXPECT_EQ(root->layer(), 0);
+  EXPECT_EQ(sibling->layer(), 0);
+  GameCabinet::ChangeLayerRecursively(nullptr, 9);  // nothing to change
+}
+
 TEST_F(GameCabinetTest, AMonitorMaterialWithoutTheTexturePropertyLeavesThePackDarkAndUnstarted) {
   cabinet->_mainTextureName = "_NoSuchMap";
   engine::testing::LogCapture log;

@@ -3,17 +3,26 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/playfx/MirelIconCache.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/worldmap/map/CurrentAreaParamData.h"
 #include "services/QuestsFace.h"
+#include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/UiParts.h"
 
 UIQuestIcon* UIQuestIcon::Build(const char* name, engine::Transform* parent, engine::Vector2 size) {
   engine::SceneObject* root = UiParts::Rect(parent, name, size);
   auto* icon = root->AddComponent<UIQuestIcon>();
   engine::Transform* t = root->transform();
-  icon->activeObject = UiParts::Rect(t, "activeObject", size);
+  engine::Image* backdrop = UiParts::Panel(t, "activeObject", size, {0, 0}, MirelIconCache::GetQuestTypeColor("sub", 2));
+  icon->activeObject = backdrop->sceneObject();
+  icon->elementSaveColorQuestType = backdrop->sceneObject()->AddComponent<Core::UI::View::Element::ElementSaveColor>();
+  icon->elementSaveColorQuestType->colors = {MirelIconCache::GetQuestTypeColor("main", 2),
+                                             MirelIconCache::GetQuestTypeColor("board", 2),
+                                             MirelIconCache::GetQuestTypeColor("sub", 2)};
+  icon->elementSaveColorQuestType->defaultIndex = kColorOther;
   icon->activeParticle = UiParts::Rect(t, "activeParticle", size);
   icon->compatableImg = UiParts::Rect(t, "compatableImg", {size.x / 2, size.y / 2}, {size.x / 2, size.y / 2});
   icon->numberText = UiParts::MarkupLabel(t, "numberText", size);
@@ -72,6 +81,7 @@ void UIQuestIcon::SetQuestType(const std::string& quest_tab) {
     questTypeColor = kColorBoardRepeat;
   else
     questTypeColor = kColorOther;
+  if (auto* element = elementSaveColorQuestType.Get()) element->Set(questTypeColor);
 }
 
 void UIQuestIcon::ShowAutoParticle(bool show) { UiParts::Show(activeParticle, show); }

@@ -8,6 +8,10 @@
 #include "engine/math/Vector2.h"
 #include "services/QuestsFace.h"
 
+namespace Core::UI::View::Element {
+class ElementSaveColor;
+}  // namespace Core::UI::View::Element
+
 namespace engine {
 class SceneObject;
 class Text;
@@ -54,6 +58,9 @@ class UIQuestIcon : public engine::Behaviour {
   int QuestTypeColor() const { return questTypeColor; }
   const std::vector<std::string>& QuestIds() const { return lstQuestID; }
 
+  // The marker's backdrop in its tab's colour (main, board and repeat, the
+  // other tabs).
+  engine::Ref<Core::UI::View::Element::ElementSaveColor> elementSaveColorQuestType;
   engine::Ref<engine::SceneObject> activeParticle;
   engine::Ref<engine::SceneObject> activeObject;
   engine::Ref<engine::SceneObject> compatableImg;

@@ -16,7 +16,9 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "core/playfx/MirelIconCache.h"
 #include "features/worldmap/floorinfo/UIQuestIcon.h"
 #include "features/worldmap/headinfo/UIWorldmapIconDetailHeadInfoItem.h"
 #include "features/worldmap/headinfo/UIWorldmapIconHeadInfo.h"
@@ -192,6 +194,21 @@ TEST_F(DetailHeadInfoTest, ClosingThePopupStopsItsTouchAreaPop) {
   ASSERT_TRUE(engine::Tween::IsTweening(area));
   popup->Hide();
   EXPECT_FALSE(engine::Tween::IsTweening(area));
+}
+
+// The marker's backdrop takes the colour of its quest's tab: main, board
+// and repeat alike, every other tab alike.
+TEST_F(DetailHeadInfoTest, AQuestIconsBackdropTakesItsQuestTabsColour) {
+  engine::SceneObject* holder = engine::SceneObject::CreateWith<engine::RectTransform>("holder");
+  UIQuestIcon* icon = UIQuestIcon::Build("icon", holder->transform(), {40, 40});
+  engine::Image* backdrop = icon->activeObject->GetComponent<engine::Image>();
+  ASSERT_NE(backdrop, nullptr);
+  const std::pair<const char*, const char*> tabs[] = {
+      {"main", "main"}, {"board", "board"}, {"repeat", "board"}, {"sub", "sub"}, {"event", "sub"}};
+  for (const auto& [tab, colourOf] : tabs) {
+    icon->SetQuestType(tab);
+    EXPECT_EQ(backdrop->color(), MirelIconCache::GetQuestTypeColor(colourOf, 2)) << tab;
+  }
 }
 
 TEST_F(DetailHeadInfoTest, AQuestIconHidesWhenNoneOfItsQuestsIsMarked) {

@@ -1152,6 +1152,10 @@ engine::Vector3 MirelWorldmap::GetCorrectPos(int towerKey, int floor) {
   return pos;
 }
 
+void MirelWorldmap::SetCommunityIcon(const engine::Vector3& pos, const std::string& guid, WorldmapIconType type) {
+  _worldmapPositionIcon->AddIcon(pos, guid, type, std::string());
+}
+
 void MirelWorldmap::OnUpdateTowerMapLocationInfo(const KVNF::sc_map_location_info_res& msg) {
   if (ChatFace::Get().UpdateFriendPosition(msg.locationinfos())) _worldmapPositionIcon->UpdateFriendsIcon();
   if (!IsShow()) return;

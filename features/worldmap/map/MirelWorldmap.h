@@ -17,6 +17,7 @@
 #include "features/worldmap/map/GameWorldmapScriptableObject.h"
 #include "features/worldmap/map/MirelCorrectFieldPosData.h"
 #include "features/worldmap/map/MirelWorldmapMoving.h"
+#include "features/worldmap/map/WorldmapIconType.h"
 #include "features/worldmap/net/TTowerDungeonBossStatusData.h"
 #include "features/worldmap/net/WorldmapStageType.h"
 
@@ -267,6 +268,8 @@ class MirelWorldmap {
   static float GetFieldMapFloorHeight(int floor) { return FIELD_MAP_FLOOR_HEIGHT * static_cast<float>(floor - 1); }
   engine::Transform* GetCurrentFloorFieldModelParent(bool isPositionIcon) const;
   engine::Vector3 GetCorrectPos(int towerKey, int floor);
+  // A marker of a community member at a game-world position, with no sprite.
+  void SetCommunityIcon(const engine::Vector3& pos, const std::string& guid, WorldmapIconType type);
   void OnUpdateTowerMapLocationInfo(const KVNF::sc_map_location_info_res& msg);
   void OnUpdateTreasurebox(const KVNF::sc_worldmap_treasurebox_res& msg);
   void OnChangePartyState();

@@ -479,6 +479,28 @@ TEST_F(MirelWorldmapFloorTest, MarkersKeepToTheShownFloorAndAreRaisedPerDisplay)
   EXPECT_EQ(plates.size(), 1u);
 }
 
+// A community member's marker goes to the icon layer at its place on the
+// shown map, without a sprite; nothing while the map is hidden.
+TEST_F(MirelWorldmapFloorTest, ACommunityMarkerStandsOnTheShownMapWithoutASprite) {
+  std::vector<Marker> icons, plates;
+  map.PositionIcon().SetDisplays(Recording(icons, plates));
+  map.SetCommunityIcon(engine::Vector3(10, 700, 0), "friend9", WorldmapIconType::FRIEND);
+  EXPECT_TRUE(icons.empty()) << "no map shown";
+  Open(5);
+  map.Mover()->SetTowerPosition(-12.0f);
+  map.SetCommunityIcon(engine::Vector3(10, 700, 0), "friend9", WorldmapIconType::FRIEND);
+  ASSERT_EQ(icons.size(), 1u);
+  EXPECT_EQ(icons[0].guid, "friend9");
+  EXPECT_EQ(icons[0].type, WorldmapIconType::FRIEND);
+  EXPECT_EQ(icons[0].sprite, "");
+  engine::Vector3 at;
+  engine::Transform* parent = nullptr;
+  ASSERT_TRUE(
+      map.PositionIcon().GetIconDisposeInfo(engine::Vector3(10, 700, 0), WorldmapIconType::FRIEND, at, parent, false));
+  EXPECT_EQ(icons[0].pos, at);
+  EXPECT_TRUE(plates.empty()) << "no plate for a community marker";
+}
+
 // A tapped point's walk mark goes to the icon layer under its guid, its
 // anchor put at the tapped point; nothing while the map is hidden.
 TEST_F(MirelWorldmapFloorTest, TheWalkTargetMarkStandsAtTheTappedPoint) {

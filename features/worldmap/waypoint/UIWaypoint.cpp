@@ -9,6 +9,9 @@
 #include "data/rows/GameWayPointData.h"
 #include "data/rows/GameWorldmapInfoData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/tween/Easing.h"
 #include "engine/ui/Button.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +31,7 @@
 #include "ui/framework/ContextPopupButton.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/RecyclingRows.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
@@ -218,12 +222,46 @@ void UIWaypoint::Hide() {
   if (moveEnterListen_ != 0) ActorsFace::Get().StopListenMoveEnter(moveEnterListen_);
   moveEnterListen_ = 0;
   UIInteractionPushFromWaypoint(1);
-  // The UI manager's routines are left running: this panel starts none
-  // there, and stopping every one would cut other windows' animations.
+  // Only this panel's own routine on the UI manager stops: the others there
+  // belong to other windows, whose animations would be cut.
+  StopMoveToCenter();
   UiParts::Show(fastMoveBtns, false);
   sceneObject()->SetActive(false);
   // The next touch of a waypoint builds a fresh panel.
   if (GetDefault() == this) ReleaseDefault();
+}
+
+void UIWaypoint::AnimItemMoveToCenter(float ratio) {
+  StopMoveToCenter();
+  if (UIManager* host = UIManager::Instance())
+    moveToCenterRoutine_ = host->StartRoutine(MoveToCenterRoutine(engine::Ref<UIWaypoint>(this), ratio));
+}
+
+void UIWaypoint::StopMoveToCenter() {
+  if (moveToCenterRoutine_.IsRunning())
+    if (UIManager* host = UIManager::Instance()) host->StopRoutine(moveToCenterRoutine_);
+  moveToCenterRoutine_ = engine::RoutineHandle();
+}
+
+engine::Routine UIWaypoint::MoveToCenterRoutine(engine::Ref<UIWaypoint> self, float ratio) {
+  if (!self) co_return;
+  const float from = self->floorScrollViewItemRatio;
+  float elapsed = 0.0f;
+  for (;;) {
+    UIWaypoint* panel = self.Get();
+    if (!panel || !panel->uiWaypointFloorListItem) co_return;
+    const float progress =
+        engine::Easing::Evaluate(engine::Ease::OutExpo, engine::Mathf::Clamp01(elapsed / kMoveToCenterSeconds));
+    const float position =
+        engine::Mathf::Clamp(from - progress * (from - ratio), 0.0f, static_cast<float>(std::max(panel->maxFloor, 0)));
+    panel->uiWaypointFloorListItem->SetContentsPositionY(position);
+    if (progress >= 1.0f) {
+      panel->floorScrollViewItemRatio = position;
+      co_return;
+    }
+    co_await engine::NextFrame();
+    elapsed += engine::Time::deltaTime();
+  }
 }
 
 void UIWaypoint::UIInteractionPushFromWaypoint(int event_type) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "features/worldmap/waypoint/UIWaypointFloorListItem.h"
 #include "features/worldmap/waypoint/WaypointDropDownData.h"
 #include "ui/framework/UICommonScrollView.h"
@@ -63,6 +64,13 @@ class UIWaypoint : public KVUI::UITemplateBehaviour<UIWaypoint>, public ISubLaye
   std::string GetMoveDescText(int areaType, int floor) const;
   // The rows in view, by floor (index 0 is floor 1).
   std::vector<UIWaypointFloorListItem*> Rows() const;
+  // Eases the floor list, on the UI manager, from the kept scroll ratio to
+  // `ratio` (in rows) over a quarter second, exponentially slowing; each
+  // step keeps within [0, the floor count], and the end becomes the kept
+  // ratio. A new call or the panel's hiding stops the one running.
+  void AnimItemMoveToCenter(float ratio);
+  float FloorScrollViewItemRatio() const { return floorScrollViewItemRatio; }
+  static constexpr float kMoveToCenterSeconds = 0.25f;
 
   engine::Ref<engine::Button> closeButton;
   engine::Ref<engine::ScrollRect> FloorListScrollView;
@@ -104,6 +112,8 @@ class UIWaypoint : public KVUI::UITemplateBehaviour<UIWaypoint>, public ISubLaye
   // The move buttons at the selected row's height, within their range.
   void PlaceMoveButtons();
   bool IsCheckPossibleMove(int areaType) const;
+  static engine::Routine MoveToCenterRoutine(engine::Ref<UIWaypoint> self, float ratio);
+  void StopMoveToCenter();
   void ConfirmMove(const std::string& text, int towerKey, int floor, int areaType);
 
   MirelWaypoint* _waypoint = nullptr;
@@ -118,6 +128,9 @@ class UIWaypoint : public KVUI::UITemplateBehaviour<UIWaypoint>, public ISubLaye
   float floorItemHeight = 0.0f;
   bool isMyTower = false;
   bool isInit = false;
+  // The floor list's scroll position (in rows) the eased scroll starts from.
+  float floorScrollViewItemRatio = 0.0f;
+  engine::RoutineHandle moveToCenterRoutine_;
   // The local player starting to move closes the panel.
   std::uint64_t moveEnterListen_ = 0;
 };

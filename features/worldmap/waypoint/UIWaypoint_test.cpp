@@ -87,6 +87,16 @@ class UIWaypointTest : public widgets_test::WidgetsTestBed {
   ScopedFace<WidgetsFace> widgetsFace{&widgets};
   MirelWaypoint waypoint;
   UIWaypoint* panel = nullptr;
+
+  // Tower 101 with 30 floors, opened with the player on floor 1.
+  void ShowTallTower() {
+    auto tall = std::make_shared<GameWayPointData>(*GameWayPointData::GetByTowerKey(101));
+    tall->maxFloor = 30;
+    for (auto& row : GameWayPointData::CachedData.MutableList())
+      if (row->TTowerKey == 101) row = tall;
+    MirelPlayer::currentFloor = 1;
+    panel->Show(77);
+  }
   int savedTower = 0;
   int savedFloor = 0;
 };
@@ -163,12 +173,7 @@ TEST_F(UIWaypointTest, TheMoveButtonsStandBesideTheSelectedFloorWithinTheirRange
 }
 
 TEST_F(UIWaypointTest, ATallTowersFloorListMakesTheRowsInViewAndScrollsTheSelectedFloorIn) {
-  auto tall = std::make_shared<GameWayPointData>(*GameWayPointData::GetByTowerKey(101));
-  tall->maxFloor = 30;
-  for (auto& row : GameWayPointData::CachedData.MutableList())
-    if (row->TTowerKey == 101) row = tall;
-  MirelPlayer::currentFloor = 1;
-  panel->Show(77);
+  ShowTallTower();
   std::vector<UIWaypointFloorListItem*> rows = panel->Rows();
   ASSERT_FALSE(rows.empty());
   EXPECT_LT(rows.size(), 30u) << "a row was made for every floor, not for those in view";
@@ -181,6 +186,43 @@ TEST_F(UIWaypointTest, ATallTowersFloorListMakesTheRowsInViewAndScrollsTheSelect
   const auto shown = std::find_if(rows.begin(), rows.end(), [](const UIWaypointFloorListItem* r) { return r->Index() == 24; });
   ASSERT_NE(shown, rows.end()) << "the selected floor was not scrolled into view";
   EXPECT_TRUE((*shown)->selectImg->activeSelf());
+}
+
+// The eased scroll moves the floor list from the kept ratio towards the
+// asked one, fast first, and keeps where it ended; it keeps within the
+// floor count, and a new call takes over from the one running.
+TEST_F(UIWaypointTest, TheEasedScrollSlowsTowardsItsRatioAndKeepsWithinTheFloors) {
+  ShowTallTower();
+  engine::RectTransform* content = panel->FloorListScrollView->content();
+  ASSERT_NE(content, nullptr);
+  const float rowHeight = [&] {
+    panel->AnimItemMoveToCenter(1.0f);
+    frames.StepSeconds(1.0);
+    return -content->anchoredPosition().y;
+  }();
+  ASSERT_GT(rowHeight, 0.0f);
+  EXPECT_FLOAT_EQ(panel->FloorScrollViewItemRatio(), 1.0f);
+
+  panel->AnimItemMoveToCenter(11.0f);
+  frames.Step();
+  frames.Step();
+  const float early = -content->anchoredPosition().y / rowHeight;
+  EXPECT_GT(early, 1.0f);
+  EXPECT_LT(early, 11.0f);
+  EXPECT_GT(early, 6.0f) << "an ease-out covers most of the way first";
+  EXPECT_FLOAT_EQ(panel->FloorScrollViewItemRatio(), 1.0f) << "kept only at the end";
+  frames.StepSeconds(0.25);
+  EXPECT_NEAR(-content->anchoredPosition().y / rowHeight, 11.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(panel->FloorScrollViewItemRatio(), 11.0f);
+
+  panel->AnimItemMoveToCenter(99.0f);
+  frames.Step();
+  panel->AnimItemMoveToCenter(-5.0f);  // takes over from the kept 11
+  frames.StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(panel->FloorScrollViewItemRatio(), 0.0f) << "clamped at the first row";
+  panel->AnimItemMoveToCenter(99.0f);
+  frames.StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(panel->FloorScrollViewItemRatio(), 30.0f) << "clamped at the floor count";
 }
 
 TEST_F(UIWaypointTest, ATowerWhoseContentIsLockedIsLockedInTheDropDownWithItsReason) {

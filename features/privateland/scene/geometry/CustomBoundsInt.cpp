@@ -10,6 +10,14 @@ CustomBoundsInt& CustomBoundsInt::FromBounds(const engine::Bounds& b) {
   return *this;
 }
 
+engine::BoundsInt CustomBoundsInt::ToBoundsInt() const { return engine::BoundsInt({0, 0, 0}, size.ToVector3Int()); }
+
+CustomBoundsInt& CustomBoundsInt::FromBoundsInt(const engine::BoundsInt& b) {
+  center.FromVector3(b.center());
+  size.FromVector3Int(b.size);
+  return *this;
+}
+
 engine::Vector3 CustomBoundsInt::minEdge() const { return center.ToVector3() - size.ToVector3() * 0.5f; }
 
 engine::Vector3 CustomBoundsInt::GetMinLocalPosition(float tileSize) const {

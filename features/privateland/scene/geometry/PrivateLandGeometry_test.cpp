@@ -65,6 +65,27 @@ TEST(CustomVectorTest, TheMinimumLocalPositionAddsHalfATileOnFilledAxes) {
   EXPECT_FLOAT_EQ(min.z, -0.5f);
 }
 
+// An integer box comes in at its middle (halves on odd sizes) and goes out
+// at the origin: the centre is not carried back.
+TEST(CustomVectorTest, AnIntegerBoxComesInAtItsMiddleAndGoesOutAtTheOrigin) {
+  CustomBoundsInt box;
+  box.FromBoundsInt(engine::BoundsInt({-1, 0, 2}, {3, 2, 5}));
+  EXPECT_FLOAT_EQ(box.center.x, 0.5f);
+  EXPECT_FLOAT_EQ(box.center.y, 1.0f);
+  EXPECT_FLOAT_EQ(box.center.z, 4.5f);
+  EXPECT_EQ(box.size.ToVector3Int(), engine::Vector3Int(3, 2, 5));
+  EXPECT_EQ(box.ToBoundsInt(), engine::BoundsInt({0, 0, 0}, {3, 2, 5}));
+  const engine::Bounds asFloats = box.ToBounds();
+  EXPECT_EQ(asFloats.center, engine::Vector3(0.5f, 1.0f, 4.5f));
+  EXPECT_EQ(asFloats.size(), engine::Vector3(3, 2, 5));
+
+  // A float box: the centre to 3 decimals, the full size rounded halves to even.
+  box.FromBounds(engine::Bounds({0.0625f, 0, -1.0004f}, {2.5f, 3.5f, 1.2f}));
+  EXPECT_FLOAT_EQ(box.center.x, 0.062f);
+  EXPECT_FLOAT_EQ(box.center.z, -1.0f);
+  EXPECT_EQ(box.size.ToVector3Int(), engine::Vector3Int(2, 4, 1));
+}
+
 TEST(ObjectViewSettingDataTest, ReadsTheSpaceAndPanelsAndKeepsDefaultsForWhatIsMissing) {
   const auto data = ObjectViewSettingData::FromJson(R"({
     "SpaceUsing": {"center": {"x": 0.5, "y": 0, "z": -0.25}, "size": {"x": 4, "y": 2, "z": 6}},

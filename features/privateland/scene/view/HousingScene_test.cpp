@@ -135,6 +135,23 @@ TEST_F(HousingSceneTest, TheDistanceIsClampedAndTheYawSnapsToQuarterTurns) {
   EXPECT_NEAR(e.z, 0, 1e-3);
 }
 
+// The machine screens' coin amount is shared state: it needs no view, stays
+// when the view goes and holds the full 64-bit range.
+TEST_F(HousingSceneTest, TheInsertedMachineCoinsAreKeptWithoutAndAcrossTheView) {
+  EXPECT_EQ(View::InsertGameMachineCoin(), 0);
+  View::SetInsertGameMachineCoin(5'000'000'000LL);
+  EXPECT_EQ(View::Existing(), nullptr);
+  View* view = View::instance();
+  EXPECT_EQ(View::InsertGameMachineCoin(), 5'000'000'000LL);
+  engine::Object::DestroyImmediate(view->sceneObject());
+  EXPECT_EQ(View::Existing(), nullptr);
+  EXPECT_EQ(View::InsertGameMachineCoin(), 5'000'000'000LL);
+  View::SetInsertGameMachineCoin(-3);
+  EXPECT_EQ(View::InsertGameMachineCoin(), -3);
+  View::ResetForTests();
+  EXPECT_EQ(View::InsertGameMachineCoin(), 0);
+}
+
 TEST_F(HousingSceneTest, TheRigGlidesTowardsItsTargetAndRestsWithinATenth) {
   View* view = View::instance();
   view->SetCameraTargetLookupPosition({10, 0, 0});

@@ -36,6 +36,7 @@ constexpr float kRest = 0.1f;
 constexpr float kGlideRate = 4.0f;
 
 engine::Ref<ObjectView> editingObject_;
+std::int64_t insertGameMachineCoin_ = 0;
 bool applicationQuit_ = false;
 
 bool Holds(const View::ColliderList& list, const engine::BoxCollider* collider) {
@@ -97,11 +98,15 @@ View* View::Existing() { return SingleInstance<View>::Get(); }
 ObjectView* View::EditingObject() { return editingObject_.Get(); }
 void View::SetEditingObject(ObjectView* view) { editingObject_ = view; }
 
+std::int64_t View::InsertGameMachineCoin() { return insertGameMachineCoin_; }
+void View::SetInsertGameMachineCoin(std::int64_t coin) { insertGameMachineCoin_ = coin; }
+
 void View::MarkApplicationQuit() { applicationQuit_ = true; }
 
 void View::ResetForTests() {
   applicationQuit_ = false;
   editingObject_ = nullptr;
+  insertGameMachineCoin_ = 0;
   if (View* view = SingleInstance<View>::Get()) engine::Object::DestroyImmediate(view->sceneObject());
   SingleInstance<View>::Forget();
 }

@@ -67,6 +67,11 @@ class View : public engine::Behaviour {
   static ObjectView* EditingObject();
   static void SetEditingObject(ObjectView* view);
 
+  // A coin amount the game-machine screens keep here between them; the view
+  // itself never reads it. Outlives the view, like the other shared state.
+  static std::int64_t InsertGameMachineCoin();
+  static void SetInsertGameMachineCoin(std::int64_t coin);
+
   // The capsule view of the capsule the player is in; none outside the land.
   CapsuleView* CurrentCapsule();
   // The view of the selected placement while edit mode is on; else none.
