@@ -6,12 +6,10 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "data/rows/WeaponItemType.h"
 #include "engine/math/Color.h"
 
 class UIModelController_New;
-
-// The weapon kinds a creation preview can hold (item type flags).
-enum class WeaponItemType { Wand = 8, Sword = 16, Bow = 32, Cball = 64, Fist = 256 };
 
 // The looks chosen for one race during creation and the preview actor that
 // wears them on the lobby's ground object.
