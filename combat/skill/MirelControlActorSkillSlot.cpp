@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "services/ActorsFace.h"
+#include "actor/MirelControlActor.h"
 
 namespace {
 
@@ -15,21 +15,10 @@ Slot First(const std::vector<Slot>& slots, Pred pred) {
   return it == slots.end() ? nullptr : *it;
 }
 
-struct ControlSkills {
-  std::int64_t owner = -1;
-  std::unique_ptr<GameSkillManage> skills;
-};
-
-ControlSkills& Skills() {
-  static ControlSkills skills;
-  return skills;
-}
-
 std::vector<Slot>& Slots() {
   static std::vector<Slot> slots;
   static const int reset = engine::Engine::AddResetHandler([] {
     slots.clear();
-    Skills() = ControlSkills{};
   });
   (void)reset;
   return slots;
@@ -40,20 +29,12 @@ std::vector<Slot>& Slots() {
 std::vector<Slot>& MirelControlActorSkillSlot::lstSkillSlot() { return Slots(); }
 
 GameSkillManage* MirelControlActorSkillSlot::ControlActorSkills() {
-  ActorsFace& actors = ActorsFace::Get();
-  if (!actors.HasControlActor()) return nullptr;
-  ControlSkills& current = Skills();
-  const std::int64_t id = actors.ControlActorId();
-  if (!current.skills || current.owner != id) {
-    current.skills = std::make_unique<GameSkillManage>();
-    current.owner = id;
-  }
-  return current.skills.get();
+  MirelControlActor* self = MirelControlActor::Get();
+  return self ? &GameSkillManage::Of(*self) : nullptr;
 }
 
 void MirelControlActorSkillSlot::ClearVariables() {
   lstSkillSlot().clear();
-  Skills() = ControlSkills{};
 }
 
 Slot MirelControlActorSkillSlot::UpdateSlot(int key, int slot_index, int weaponType, SkillSlotType slotType) {
