@@ -18,6 +18,7 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Button.h"
 #include "input/camera/MirelVirtualCameraCameraExtension.h"
+#include "input/camera/MirelVirtualCameraCameraOffset.h"
 #include "input/cutscene/CutSceneSkipPlayableBehaviour.h"
 #include "input/cutscene/CutSceneTemplates.h"
 #include "input/cutscene/DialoguePlayableBehaviour.h"
@@ -212,7 +213,8 @@ TEST_F(CutSceneClipsTest, TheTemplateBuilderMakesTheDirectorCameraAndClipsItsTex
                                        {"points", "humanm_appear:0:2,humanw_appear:2:2,broken:x:1,humanm_idle:4:2"},
                                        {"tracks", "pc_humanm1_anim,pc_humanw1_anim"},
                                        {"playOnAwake", "1"},
-                                       {"wrap", "hold"}});
+                                       {"wrap", "hold"},
+                                       {"zoomOffset", "1.5;0.2"}});
   auto* creationDirector = creation->GetComponentInChildren<engine::PlayableDirector>(true);
   ASSERT_NE(creationDirector, nullptr);
   const engine::TimelineTrack* points = creationDirector->asset()->FindTrack("Points");
@@ -226,6 +228,14 @@ TEST_F(CutSceneClipsTest, TheTemplateBuilderMakesTheDirectorCameraAndClipsItsTex
   creation->SetActive(true);  // shown, it plays
   EXPECT_TRUE(creationDirector->isPlaying());
   EXPECT_EQ(creationDirector->extrapolationMode(), engine::PlayableDirector::WrapMode::Hold);
+  // Its camera follows the model view's zoom by the offset extension.
+  auto* zoom = creation->GetComponentInChildren<MirelVirtualCameraCameraOffset>(true);
+  ASSERT_NE(zoom, nullptr);
+  EXPECT_FLOAT_EQ(zoom->m_zoomDist, 1.5f);
+  EXPECT_FLOAT_EQ(zoom->m_maxOffsetY, 0.2f);
+  EXPECT_EQ(zoom->m_ApplyAfter, engine::VirtualCameraExtension::Stage::Aim);
+  EXPECT_EQ(zoom->sceneObject(), creation->GetComponentInChildren<engine::VirtualCamera>(true)->sceneObject());
+  EXPECT_EQ(root->GetComponentInChildren<MirelVirtualCameraCameraOffset>(true), nullptr);  // none unasked
 
   // The field's clips over the whole cut scene; a text that does not read
   // adds nothing.

@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "input/camera/MirelVirtualCameraCameraExtension.h"
+#include "input/camera/MirelVirtualCameraCameraOffset.h"
 #include "input/cutscene/AudioActiveControlPlayableBehaviour.h"
 #include "input/cutscene/CutSceneSkipPlayableBehaviour.h"
 #include "input/cutscene/FMODEventPlayableBehaviour.h"
@@ -68,6 +69,24 @@ Extension::CameraPositionType PositionType(const std::string& name) {
   return Extension::CameraPositionType::ACTIVED_CAMERA;
 }
 
+// Numbers separated by ';'; none when one does not read.
+std::optional<std::vector<float>> Numbers(const std::string& text, std::size_t count) {
+  const std::vector<std::string> fields = StringHelpers::Split(text, ';', StringHelpers::Empty::Skip);
+  if (fields.size() != count) return std::nullopt;
+  std::vector<float> values;
+  for (const std::string& field : fields) {
+    try {
+      std::size_t used = 0;
+      const float value = std::stof(field, &used);
+      if (used != field.size() || !std::isfinite(value)) return std::nullopt;
+      values.push_back(value);
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  }
+  return values;
+}
+
 void AddCamera(engine::SceneObject& root, const engine::TemplateParams& params) {
   engine::SceneObject* object = engine::SceneObject::Create("VirtualCamera", root.transform());
   auto* vcam = object->AddComponent<engine::VirtualCamera>();
@@ -77,6 +96,11 @@ void AddCamera(engine::SceneObject& root, const engine::TemplateParams& params) 
   const double fov = Number(params, "fov", -1.0);
   extension->isApplyFov = fov > 0.0;
   if (fov > 0.0) extension->_fov = static_cast<float>(fov);
+  if (const auto zoom = Numbers(Text(params, "zoomOffset"), 2)) {
+    auto* offset = object->AddComponent<MirelVirtualCameraCameraOffset>();
+    offset->m_zoomDist = (*zoom)[0];
+    offset->m_maxOffsetY = (*zoom)[1];
+  }
 }
 
 engine::SceneObject* AddCanvas(engine::SceneObject& root) {
@@ -129,24 +153,6 @@ void AddPoints(engine::TimelineAsset& asset, const std::string& text) {
     track.clips.push_back({fields[0], *start, *length, std::string(kGoToPointAssetType), nullptr});
   }
   if (!track.clips.empty()) asset.tracks.push_back(std::move(track));
-}
-
-// Numbers separated by ';'; none when one does not read.
-std::optional<std::vector<float>> Numbers(const std::string& text, std::size_t count) {
-  const std::vector<std::string> fields = StringHelpers::Split(text, ';', StringHelpers::Empty::Skip);
-  if (fields.size() != count) return std::nullopt;
-  std::vector<float> values;
-  for (const std::string& field : fields) {
-    try {
-      std::size_t used = 0;
-      const float value = std::stof(field, &used);
-      if (used != field.size() || !std::isfinite(value)) return std::nullopt;
-      values.push_back(value);
-    } catch (const std::exception&) {
-      return std::nullopt;
-    }
-  }
-  return values;
 }
 
 // The field's clips over the whole cut scene: "fog" (density;start;end;

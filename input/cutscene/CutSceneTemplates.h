@@ -15,7 +15,9 @@ class SceneObject;
 //
 // Texts: "duration" (seconds, 5), "cameraPosition" ("default", "ingame",
 // "actived" or "area"; "actived"), "fov" (the camera's own field of view;
-// none keeps the main camera's), "dialogKey" (a scenario line shown from
+// none keeps the main camera's), "zoomOffset" ("forward;up": on the
+// character-creation screen the camera moves that far forward and up at the
+// model view's closest zoom, none at its farthest), "dialogKey" (a scenario line shown from
 // the first second to the last), "typing" ("1": typed out), "timeScale"
 // (the game's speed meanwhile), "skip" ("hide": no skip button meanwhile),
 // "anchor" ("me": where the local player stood; "pivot": the capsule's pivot),
