@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "actor/MirelControlActor.h"
+#include "engine/core/Engine.h"
 
 namespace {
 
@@ -17,9 +17,7 @@ Slot First(const std::vector<Slot>& slots, Pred pred) {
 
 std::vector<Slot>& Slots() {
   static std::vector<Slot> slots;
-  static const int reset = engine::Engine::AddResetHandler([] {
-    slots.clear();
-  });
+  static const int reset = engine::Engine::AddResetHandler([] { slots.clear(); });
   (void)reset;
   return slots;
 }
