@@ -32,6 +32,7 @@ class GameItemDropActData;
 class MirelGetItemMessage;
 
 class GameActorData;
+class GameSkillManage;
 class GameNpcType;
 class MirelActorEvent;
 class MirelActorEventWork;
@@ -108,6 +109,14 @@ class MirelActor : public engine::Behaviour {
   void SetGuid(std::string guid) { guid_ = std::move(guid); }
   int ActorTypeValue() const { return actorTypeValue_; }
   void SetActorTypeValue(int type) { actorTypeValue_ = type; }
+
+  // ---- skills ----
+  // The actor's skill records by key, kept for the actor's whole life (a
+  // pooled actor handed out again keeps them). The combat side makes the
+  // table on first use; the slot of the local player and the actor's casts
+  // read the same records.
+  const std::shared_ptr<GameSkillManage>& SkillManage() const { return _skillManage; }
+  void SetSkillManage(std::shared_ptr<GameSkillManage> skills) { _skillManage = std::move(skills); }
   void SetActorTypeByKey(int actor_type_key);
   // The kind of actor an npc type key gives.
   static int ActorTypeOfKey(int actor_type_key);
@@ -422,6 +431,7 @@ class MirelActor : public engine::Behaviour {
 
   std::int64_t instanceId_ = -1;
   std::int64_t ownerInstanceId_ = -1;
+  std::shared_ptr<GameSkillManage> _skillManage;
   std::string ownerGuid_;
   bool isControlActor_ = false;
   std::string guid_;

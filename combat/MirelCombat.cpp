@@ -74,7 +74,6 @@ std::optional<MirelControlSkillSlot> ControlOf(const MirelControlActorSkillSlot:
 
 MirelCombat::MirelCombat()
     : doSkill_(std::make_unique<MirelDoSkillManager>()),
-      effectSkills_(std::make_unique<GameSkillManage>()),
       play_(SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { StartPlay(); },
                                                           .update = [this](float dt) { UpdatePlay(dt); },
                                                           .end = [this] { EndPlay(); }})) {
@@ -362,7 +361,7 @@ void MirelCombat::StopSkillEffect(int effectTargetType, MirelActor& actor, const
 
 std::shared_ptr<MirelSkill> MirelCombat::SkillInUse(MirelActor& actor) {
   const MirelActorSkillUse* use = MirelActorState::SkillUseOf(actor);
-  std::shared_ptr<MirelSkill> skill = use ? effectSkills_->Get(use->key) : nullptr;
+  std::shared_ptr<MirelSkill> skill = use ? GameSkillManage::Of(actor).Get(use->key) : nullptr;
   if (!skill) return nullptr;
   skill->OwnerAID = actor.InstanceID();
   skill->TargetAID = use->targetAID;

@@ -175,12 +175,12 @@ class MirelCombat final : public CombatFace {
   void UpdateControlActorMarkers();
   void UpdateTargetCancelButton(MirelControlActor& self);
   void LoadSearchRing(MirelControlActor& self);
-  // The skill the actor is using (Skill or Skill_Casting state) with this
-  // cast's target and points; none outside a skill.
+  // The actor's own record of the skill it is using (Skill or
+  // Skill_Casting state), given this cast's target and points; none outside
+  // a skill.
   std::shared_ptr<MirelSkill> SkillInUse(MirelActor& actor);
 
   std::unique_ptr<MirelDoSkillManager> doSkill_;
-  std::unique_ptr<GameSkillManage> effectSkills_;
   std::unique_ptr<MirelFiredSkillRangeManager> firedRanges_;
   std::unique_ptr<MirelControlStateManager> controlStates_;
   std::unique_ptr<MirelSelectOutlineFeature> selectOutline_;

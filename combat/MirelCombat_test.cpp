@@ -12,6 +12,8 @@
 #include "combat/buff/MirelActorBuffEffects.h"
 #include "combat/buff/MirelBuffManager.h"
 #include "combat/range/MirelControlSkillRange.h"
+#include "combat/skill/GameSkillManage.h"
+#include "combat/skill/GameSkillSlot.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/skill/MirelDoSkillManager.h"
@@ -288,6 +290,51 @@ TEST_F(MirelCombatTest, SkillEffectsArePlacedByTheSkillTheActorIsUsing) {
   engine::SceneObject* shown = engine::SceneObject::Create("FX_a(Clone)", caster->transform());
   combat.StopSkillEffect(SkillEffectTargetType::MYSELF_POSITION, *caster, "position", "FX_a", 0.0f);
   EXPECT_TRUE(shown->IsDestroying());
+}
+
+TEST_F(MirelCombatTest, TheLocalPlayersSlotAndItsCastShareOneSkillRecordWhileOtherActorsKeepTheirOwn) {
+  MirelActorStates states;
+  LoadingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  self->ActorStateMachine().CreateState(MirelActorStates::Make(*self));  // spawned before the states' set-up
+  KVNF::Skill record = SkillRecord(kDirectNone, 2, 4000);
+  record.set_level(7);
+  const MirelControlActorSkillSlot::Slot slot =
+      MirelControlActorSkillSlot::UpdateSlot(record, kSword, SkillSlotType::Active, nullptr);
+  ASSERT_TRUE(slot);
+  // The slot's record is the one the player's actor owns: the server's
+  // level written through the slot is the actor's.
+  const std::shared_ptr<MirelSkill> own = GameSkillManage::Of(*self).Get(kDirectNone);
+  EXPECT_EQ(slot->gameSkill, own);
+  EXPECT_EQ(own->Level, 7);
+
+  const auto cast = [](MirelActor& actor, std::int64_t target, const engine::Vector3& at) {
+    auto event = std::make_shared<MirelActorEvent>();
+    event->value = kDirectNone;
+    event->value2 = 1001;
+    event->skill_duration = 1000.0f;
+    event->targetInstanceId = target;
+    event->targetLocation.clientCoord = at;
+    event->created_time = MirelClock::RealtimeSinceStartup();
+    actor.ActorStateMachine().ChangeState(MirelActorStateType::Skill, event);
+  };
+  // The player's cast fills the record the slot holds.
+  cast(*self, 2, engine::Vector3(6, 0, 2));
+  ASSERT_TRUE(self->ActorStateMachine().IsState(MirelActorStateType::Skill));
+  combat.PlaySkillEffect(SkillEffectTargetType::SELECT_POSITION, 0, self, "", "FX/a.template", 2.0f, nullptr, "");
+  EXPECT_EQ(slot->gameSkill->TargetPosition, engine::Vector3(6, 0, 2));
+  EXPECT_EQ(slot->gameSkill->TargetAID, 2);
+  EXPECT_EQ(slot->gameSkill->OwnerAID, self->InstanceID());
+
+  // A monster casting the same skill fills its own record, not the player's.
+  MirelActor* caster = SpawnOther(2, actortest::kMonsterKey, actortest::kMonsterType, {4, 0, 4});
+  cast(*caster, self->InstanceID(), engine::Vector3(1, 0, 1));
+  combat.PlaySkillEffect(SkillEffectTargetType::SELECT_POSITION, 0, caster, "", "FX/a.template", 2.0f, nullptr, "");
+  const std::shared_ptr<MirelSkill> theirs = GameSkillManage::Of(*caster).Get(kDirectNone);
+  EXPECT_NE(theirs, own);
+  EXPECT_EQ(theirs->TargetPosition, engine::Vector3(1, 0, 1));
+  EXPECT_EQ(slot->gameSkill->TargetPosition, engine::Vector3(6, 0, 2));
+  EXPECT_EQ(slot->gameSkill->OwnerAID, self->InstanceID());
 }
 
 TEST_F(MirelCombatTest, SummonSlotChangesReachTheMazeOnlyDuringMazePlay) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/range/MirelFiredSkillRange.h"
+#include "core/MirelHelper.h"
 #include "data/rows/GameDistanceMarkTypeData.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -26,9 +27,13 @@ MirelFiredSkillRangeManager::MirelFiredSkillRangeManager()
 
 MirelFiredSkillRangeManager::~MirelFiredSkillRangeManager() {
   *self_ = nullptr;
-  for (const engine::Ref<engine::SceneObject>& obj : lstReleaseObjects) {
-    if (engine::SceneObject* live = obj.Get()) engine::Object::Destroy(live);
+  if (!MirelHelper::isRestartApp()) {
+    for (const engine::Ref<engine::SceneObject>& obj : lstReleaseObjects) {
+      if (engine::SceneObject* live = obj.Get()) AssetsFace::Get().ReleaseAsset(live);
+    }
+    lstReleaseObjects.clear();
   }
+  // The ranges this manager made live under its object and go with it.
   if (engine::SceneObject* holder = holder_.Get()) engine::Object::Destroy(holder);
 }
 

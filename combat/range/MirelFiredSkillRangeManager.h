@@ -51,6 +51,12 @@ class MirelFiredSkillRangeManager {
   std::vector<MirelFiredSkillRange*> FiredRanges() const;
   int PoolCount(int viewType) const;
 
+  // Every object the pools of any manager have made, released when a
+  // manager goes (outside an application restart).
+  static const std::vector<engine::Ref<engine::SceneObject>>& ReleaseObjects() { return lstReleaseObjects; }
+  // Forgets the made objects without releasing them.
+  static void ClearVariables() { lstReleaseObjects.clear(); }
+
  private:
   using Pool = MirelObjectPool<engine::Ref<MirelFiredSkillRange>>;
   std::unique_ptr<Pool> CreatePool(const std::string& templateName, int index);
@@ -63,8 +69,7 @@ class MirelFiredSkillRangeManager {
   std::map<int, std::string> _dicDistanceMarkType;
   // The manager's object, the parent of every range the pools make.
   engine::Ref<engine::SceneObject> holder_;
-  // Every object the pools made; destroyed with the manager.
-  std::vector<engine::Ref<engine::SceneObject>> lstReleaseObjects;
+  static inline std::vector<engine::Ref<engine::SceneObject>> lstReleaseObjects;
   // The ranges' hide callbacks check that the manager still exists.
   std::shared_ptr<MirelFiredSkillRangeManager*> self_;
 };

@@ -9,6 +9,7 @@
 #include "combat/range/SkillRangeTemplates.h"
 #include "combat/testing/BuildingAssets.h"
 #include "combat/testing/CombatTestFixture.h"
+#include "core/MirelHelper.h"
 #include "data/rows/GameDistanceMarkTypeData.h"
 
 namespace {
@@ -38,7 +39,9 @@ class MirelFiredSkillRangeManagerTest : public CombatTest {
   }
 
   void TearDown() override {
+    MirelHelper::SetIsRestartApp(false);
     manager.reset();
+    MirelFiredSkillRangeManager::ClearVariables();
     GameDistanceMarkTypeData::Clear();
     CombatTest::TearDown();
   }
@@ -78,6 +81,29 @@ TEST_F(MirelFiredSkillRangeManagerTest, RangesAreMadeUnderTheManagersObjectAndGo
   Frame();
   EXPECT_FALSE(range.Get());
   EXPECT_FALSE(holder.Get());
+}
+
+TEST_F(MirelFiredSkillRangeManagerTest, TheMadeObjectsOfEveryManagerAreReleasedWhenOneGoesButNotInARestart) {
+  // The preloaded range of each manager is listed in the one release list.
+  auto second = std::make_unique<MirelFiredSkillRangeManager>();
+  manager->Show(Area(7, 3));
+  ASSERT_EQ(MirelFiredSkillRangeManager::ReleaseObjects().size(), 3u);
+  second.reset();
+  EXPECT_EQ(assets.Count("ReleaseAsset"), 3);
+  EXPECT_TRUE(MirelFiredSkillRangeManager::ReleaseObjects().empty());
+
+  // During a restart nothing is released and the list stays; the bulk
+  // reset forgets it without releasing.
+  manager->Show(Area(8, 1));
+  manager->Show(Area(9, 1));
+  ASSERT_EQ(MirelFiredSkillRangeManager::ReleaseObjects().size(), 1u);
+  MirelHelper::SetIsRestartApp(true);
+  manager.reset();
+  EXPECT_EQ(assets.Count("ReleaseAsset"), 3);
+  EXPECT_EQ(MirelFiredSkillRangeManager::ReleaseObjects().size(), 1u);
+  MirelFiredSkillRangeManager::ClearVariables();
+  EXPECT_TRUE(MirelFiredSkillRangeManager::ReleaseObjects().empty());
+  EXPECT_EQ(assets.Count("ReleaseAsset"), 3);
 }
 
 TEST_F(MirelFiredSkillRangeManagerTest, ASecondAreaEffectOfOneOwnerReusesItsShownRange) {

@@ -7,10 +7,15 @@
 
 #include "combat/skill/MirelSkill.h"
 
+class MirelActor;
+
 // One actor's skills by key, each built once from the skill rows and kept
 // for the actor's life; nothing is ever removed.
 class GameSkillManage {
  public:
+  // The table `actor` owns, made on its first use.
+  static GameSkillManage& Of(MirelActor& actor);
+
   // The cached record, else a new one; null when the key has no row.
   std::shared_ptr<MirelSkill> Get(int key);
   std::shared_ptr<MirelSkill> Create(int key);

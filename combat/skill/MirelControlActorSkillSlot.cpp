@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "actor/MirelControlActor.h"
 #include "engine/core/Engine.h"
-#include "services/ActorsFace.h"
 
 namespace {
 
@@ -15,22 +15,9 @@ Slot First(const std::vector<Slot>& slots, Pred pred) {
   return it == slots.end() ? nullptr : *it;
 }
 
-struct ControlSkills {
-  std::int64_t owner = -1;
-  std::unique_ptr<GameSkillManage> skills;
-};
-
-ControlSkills& Skills() {
-  static ControlSkills skills;
-  return skills;
-}
-
 std::vector<Slot>& Slots() {
   static std::vector<Slot> slots;
-  static const int reset = engine::Engine::AddResetHandler([] {
-    slots.clear();
-    Skills() = ControlSkills{};
-  });
+  static const int reset = engine::Engine::AddResetHandler([] { slots.clear(); });
   (void)reset;
   return slots;
 }
@@ -40,20 +27,12 @@ std::vector<Slot>& Slots() {
 std::vector<Slot>& MirelControlActorSkillSlot::lstSkillSlot() { return Slots(); }
 
 GameSkillManage* MirelControlActorSkillSlot::ControlActorSkills() {
-  ActorsFace& actors = ActorsFace::Get();
-  if (!actors.HasControlActor()) return nullptr;
-  ControlSkills& current = Skills();
-  const std::int64_t id = actors.ControlActorId();
-  if (!current.skills || current.owner != id) {
-    current.skills = std::make_unique<GameSkillManage>();
-    current.owner = id;
-  }
-  return current.skills.get();
+  MirelControlActor* self = MirelControlActor::Get();
+  return self ? &GameSkillManage::Of(*self) : nullptr;
 }
 
 void MirelControlActorSkillSlot::ClearVariables() {
   lstSkillSlot().clear();
-  Skills() = ControlSkills{};
 }
 
 Slot MirelControlActorSkillSlot::UpdateSlot(int key, int slot_index, int weaponType, SkillSlotType slotType) {

@@ -49,8 +49,9 @@ class MirelControlActorSkillSlot {
   static void ResetSkillClickStatus();
   static bool IsTalentSkill(std::int64_t instanceId, int key);
 
-  // The local player's skills; a new set when the local player changes.
-  // Null without a local player.
+  // The local player's own skill records, the table its actor owns (so a
+  // cast of the actor and the slot see one record). Null without a local
+  // player.
   static GameSkillManage* ControlActorSkills();
 
  private:

@@ -160,9 +160,8 @@ void MirelDoSkillManager::LaunchLinePulling(const MirelSkill& gameSkill, const s
 namespace {
 
 // The skill of a command, aimed as the command says.
-std::shared_ptr<MirelSkill> CommandSkill(const MirelActor& actor, const MirelActorEvent& skillEvent) {
-  GameSkillManage skills;
-  std::shared_ptr<MirelSkill> skill = skills.Get(skillEvent.value);
+std::shared_ptr<MirelSkill> CommandSkill(MirelActor& actor, const MirelActorEvent& skillEvent) {
+  std::shared_ptr<MirelSkill> skill = GameSkillManage::Of(actor).Get(skillEvent.value);
   if (!skill || !skill->SkillData) return nullptr;
   skill->OwnerAID = actor.InstanceID();
   skill->TargetAID = skillEvent.targetInstanceId;
@@ -208,8 +207,7 @@ void MirelDoSkillManager::LaunchLines(MirelActor& actor, const MirelActorEvent& 
 void MirelDoSkillManager::LaunchWithoutAnimation(MirelActor& actor, const MirelActorEvent& skillEvent,
                                                  engine::Transform* start,
                                                  const std::shared_ptr<GameSkillEmitterActData>& emitterRow) {
-  GameSkillManage skills;
-  const std::shared_ptr<MirelSkill> skill = skills.Get(skillEvent.value);
+  const std::shared_ptr<MirelSkill> skill = GameSkillManage::Of(actor).Get(skillEvent.value);
   if (!skill || !skill->SkillData || !start || !emitterRow) return;
   skill->Opposition = skillEvent.opposition;
   skill->SetAttackSpeed(skillEvent.attackspd);

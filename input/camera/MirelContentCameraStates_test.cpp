@@ -406,6 +406,49 @@ TEST_F(ContentCameraTest, ThePortraitCameraOrbitsAt45DegreesLowerAndTurnsWithThe
   }
 }
 
+TEST_F(ContentCameraTest, ThePortraitCameraSinksAsItZoomsOutWithinItsLimitsAndCoastsAfterADrag) {
+  manager->SetContentSet(24, false);
+  MirelCameraState* state = manager->GetCurrentState();
+  ASSERT_TRUE(manager->IsCameraState(CameraMode::PORTRAIT));
+  frames.Step();
+  const engine::Vector3 centre(10, 0, 5);
+  // The preset's distance is 8: zoomed fully in the offset stops at 8 - 3,
+  // fully out at -3.4; the orbit sinks by 10 * (1 - offset / 8).
+  struct Case {
+    float zoom;
+    float offset;
+    float lowered;
+  };
+  for (const Case& c : {Case{500.0f, 5.0f, 3.75f}, Case{-500.0f, -3.4f, 14.25f}}) {
+    for (int i = 0; i < 40; ++i) manager->SetZoomInOut(c.zoom, 0.02f);
+    EXPECT_FLOAT_EQ(state->InverseCamDist(), c.offset) << c.zoom;
+    frames.Step();
+    const engine::Vector3 expected =
+        centre + engine::Quaternion::Euler(45, state->CameraYaw(), 0) * engine::Vector3(0, 0, -state->CamRenderDist()) -
+        engine::Vector3(0, c.lowered, 0);
+    ExpectNear(camera->GetCurPosition(), expected, 0.01f);
+  }
+
+  // A drag turns the yaw; after the release it turns on and slows down,
+  // and the rig's damping goes back to its mode's values.
+  manager->OnTouchMoveBegin({}, MirelTouch::eEXT_TYPE::eNone);
+  for (int i = 0; i < 5; ++i) {
+    manager->OnTouchMove(4.0f, 0.0f, 0.03f, {}, MirelTouch::eEXT_TYPE::eNone);
+    frames.Step();
+  }
+  rig->SetAttributeValues(engine::Vector3(3, 3, 3), {}, {}, false);
+  manager->OnTouchMoveUp({}, {}, MirelTouch::eEXT_TYPE::eNone);
+  ExpectNear(Damping(), engine::Vector3());
+  const float released = state->CameraYaw();
+  frames.Step();
+  const float first = state->CameraYaw() - released;
+  frames.Step();
+  const float second = state->CameraYaw() - released - first;
+  EXPECT_GT(first, 0.0f);
+  EXPECT_GT(second, 0.0f);
+  EXPECT_LT(second, first);
+}
+
 TEST_F(ContentCameraTest, TheNpcCloseUpGlidesInFromOneUnitFartherOutAndHoldsTheFraming) {
   AddNpc(5);
   ShowNpc(5, MirelNpcCameraState::NPC);

@@ -176,6 +176,41 @@ TEST_F(VirtualCameraExtensionsTest, TheOffsetMovesTheCameraInItsOwnSpaceAfterIts
   EXPECT_NEAR(forward.z, toLook.z, 1e-4f);
 }
 
+TEST_F(VirtualCameraExtensionsTest, KeepingTheCompositionTheLookAtPointStaysWhereItWasOnTheScreen) {
+  engine::SceneObject* object = engine::SceneObject::Create("offset");
+  auto* vcam = object->AddComponent<engine::VirtualCamera>();
+  auto* offset = object->AddComponent<MirelVirtualCameraCameraOffset>();
+  offset->m_Offset = engine::Vector3(1.5f, 0.5f, -2.0f);
+  offset->m_PreserveComposition = true;
+  // The look-at point lies off the centre of the view: up and to the right.
+  engine::CameraState state;
+  state.rawOrientation = engine::Quaternion::Euler(10, 30, 0);
+  state.rawPosition = engine::Vector3(1, 2, 3);
+  state.referenceLookAt = engine::Vector3(6, 4, 12);
+  state.hasLookAt = true;
+  using Ext = engine::VirtualCameraExtension;
+  const engine::Vector2 before = Ext::GetCameraRotationToTarget(state.rawOrientation, state.CorrectedPosition(),
+                                                                state.referenceLookAt, state.referenceUp);
+  offset->PostPipelineStageCallback(*vcam, Ext::Stage::Aim, state, 0.0f);
+  EXPECT_EQ(state.referenceLookAt, engine::Vector3(6, 4, 12));
+  EXPECT_GT((state.CorrectedPosition() - engine::Vector3(1, 2, 3)).Magnitude(), 2.0f);
+  const engine::Vector2 after = Ext::GetCameraRotationToTarget(state.rawOrientation, state.CorrectedPosition(),
+                                                               state.referenceLookAt, state.referenceUp);
+  // The turn back composes yaw and pitch one after the other, so the point
+  // keeps its place to a small fraction of a degree.
+  EXPECT_NEAR(after.x, before.x, 0.1f);
+  EXPECT_NEAR(after.y, before.y, 0.1f);
+
+  // Without a look-at target, or at the body stage, nothing is kept: the
+  // offset moves the camera and its reference point alike.
+  engine::CameraState free;
+  free.referenceLookAt = engine::Vector3(0, 0, 5);
+  offset->m_ApplyAfter = Ext::Stage::Body;
+  offset->PostPipelineStageCallback(*vcam, Ext::Stage::Body, free, 0.0f);
+  EXPECT_EQ(free.positionCorrection, engine::Vector3(1.5f, 0.5f, -2.0f));
+  EXPECT_EQ(free.referenceLookAt, engine::Vector3(1.5f, 0.5f, 3.0f));
+}
+
 TEST_F(VirtualCameraExtensionsTest, OnTheCreationScreenTheOffsetFollowsTheModelViewsZoom) {
   MirelHelper::lobbyMain = engine::SceneObject::Create("lobby")->AddComponent<TestLobbyMain>();
   // The panel exists (it need not be shown); kept inactive, it does not wake.

@@ -18,11 +18,15 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Button.h"
 #include "input/camera/MirelVirtualCameraCameraExtension.h"
+#include "input/camera/MirelVirtualCameraCameraOffset.h"
 #include "input/cutscene/CutSceneSkipPlayableBehaviour.h"
 #include "input/cutscene/CutSceneTemplates.h"
 #include "input/cutscene/DialoguePlayableBehaviour.h"
+#include "input/cutscene/ExcuteActionMenuPlayableBehaviour.h"
 #include "input/cutscene/FogControlPlayableBehaviour.h"
+#include "input/cutscene/PlayBossClearRewardPlayableBehaviour.h"
 #include "input/cutscene/SceneObjectShowControlBehaviour.h"
+#include "input/cutscene/ShowControlPlayableBehaviour.h"
 #include "input/cutscene/TimeSettingPlayableBehaviour.h"
 #include "input/cutscene/UICutSceneSkip.h"
 #include "input/cutscene/UICutsceneDialogue.h"
@@ -209,7 +213,8 @@ TEST_F(CutSceneClipsTest, TheTemplateBuilderMakesTheDirectorCameraAndClipsItsTex
                                        {"points", "humanm_appear:0:2,humanw_appear:2:2,broken:x:1,humanm_idle:4:2"},
                                        {"tracks", "pc_humanm1_anim,pc_humanw1_anim"},
                                        {"playOnAwake", "1"},
-                                       {"wrap", "hold"}});
+                                       {"wrap", "hold"},
+                                       {"zoomOffset", "1.5;0.2"}});
   auto* creationDirector = creation->GetComponentInChildren<engine::PlayableDirector>(true);
   ASSERT_NE(creationDirector, nullptr);
   const engine::TimelineTrack* points = creationDirector->asset()->FindTrack("Points");
@@ -223,6 +228,14 @@ TEST_F(CutSceneClipsTest, TheTemplateBuilderMakesTheDirectorCameraAndClipsItsTex
   creation->SetActive(true);  // shown, it plays
   EXPECT_TRUE(creationDirector->isPlaying());
   EXPECT_EQ(creationDirector->extrapolationMode(), engine::PlayableDirector::WrapMode::Hold);
+  // Its camera follows the model view's zoom by the offset extension.
+  auto* zoom = creation->GetComponentInChildren<MirelVirtualCameraCameraOffset>(true);
+  ASSERT_NE(zoom, nullptr);
+  EXPECT_FLOAT_EQ(zoom->m_zoomDist, 1.5f);
+  EXPECT_FLOAT_EQ(zoom->m_maxOffsetY, 0.2f);
+  EXPECT_EQ(zoom->m_ApplyAfter, engine::VirtualCameraExtension::Stage::Aim);
+  EXPECT_EQ(zoom->sceneObject(), creation->GetComponentInChildren<engine::VirtualCamera>(true)->sceneObject());
+  EXPECT_EQ(root->GetComponentInChildren<MirelVirtualCameraCameraOffset>(true), nullptr);  // none unasked
 
   // The field's clips over the whole cut scene; a text that does not read
   // adds nothing.
@@ -244,6 +257,61 @@ TEST_F(CutSceneClipsTest, TheTemplateBuilderMakesTheDirectorCameraAndClipsItsTex
   ASSERT_NE(fog, nullptr);
   EXPECT_FLOAT_EQ(fog->_fogEndDistance, 60.0f);
   EXPECT_FLOAT_EQ(fog->_fogColor.g, 0.7f);
+
+  // The show clip with followers and summons; objects of the template
+  // shown or hidden from their second; the boss-clear reward box and an
+  // action-menu button at theirs. Entries that do not read are left out.
+  engine::SceneObject* directed = engine::SceneObject::Create("directed");
+  CutSceneTemplates::Build(*directed, {{"duration", "4"},
+                                       {"show", "1"},
+                                       {"showSub", "3"},
+                                       {"asyncObjects", "boss_box,flag"},
+                                       {"objects", "boss_box:hide:1,flag:show:2,nothing:hide:1,flag:blink:1,boss_box:show:9"},
+                                       {"rewardBox", "2.5"},
+                                       {"actionMenu", "12:shop:3"}});
+  auto* directedDirector = directed->GetComponentInChildren<engine::PlayableDirector>();
+  ASSERT_NE(directedDirector, nullptr);
+  const auto& directedAsset = directedDirector->asset();
+  auto shown = std::dynamic_pointer_cast<ShowControlPlayableBehaviour>(directedAsset->FindTrack("Show")->clips.front().behaviour);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->useSubShowType);
+  EXPECT_EQ(shown->subShowType, 3);
+  const engine::TimelineTrack* objects = directedAsset->FindTrack("Objects");
+  ASSERT_NE(objects, nullptr);
+  ASSERT_EQ(objects->clips.size(), 2u);
+  EXPECT_EQ(objects->clips[0].assetType, SceneObjectShowControlBehaviour::kAssetType);
+  EXPECT_DOUBLE_EQ(objects->clips[1].start, 2.0);
+  EXPECT_DOUBLE_EQ(objects->clips[1].end(), 4.0);
+  const engine::TimelineTrack* reward = directedAsset->FindTrack("RewardBox");
+  ASSERT_NE(reward, nullptr);
+  EXPECT_EQ(reward->clips.front().assetType, PlayBossClearRewardPlayableBehaviour::kAssetType);
+  EXPECT_DOUBLE_EQ(reward->clips.front().start, 2.5);
+  const engine::TimelineTrack* menu = directedAsset->FindTrack("ActionMenu");
+  ASSERT_NE(menu, nullptr);
+  auto excute = std::dynamic_pointer_cast<ExcuteActionMenuPlayableBehaviour>(menu->clips.front().behaviour);
+  ASSERT_NE(excute, nullptr);
+  EXPECT_EQ(excute->_actionMenuDataKey, 12);
+  EXPECT_EQ(excute->_abilityStr, "shop");
+  EXPECT_DOUBLE_EQ(menu->clips.front().start, 3.0);
+  // Played, the placeholders change at their seconds and stay so.
+  engine::SceneObject* props = engine::SceneObject::Create("props");
+  CutSceneTemplates::Build(*props, {{"duration", "4"},
+                                    {"asyncObjects", "boss_box,flag"},
+                                    {"objects", "boss_box:hide:1,flag:show:2"}});
+  auto* propsDirector = props->GetComponentInChildren<engine::PlayableDirector>();
+  ASSERT_NE(propsDirector, nullptr);
+  engine::Transform* box = props->transform()->FindDeep("boss_box");
+  engine::Transform* flag = props->transform()->FindDeep("flag");
+  flag->sceneObject()->SetActive(false);
+  propsDirector->Play();
+  propsDirector->Advance(1.5);
+  EXPECT_FALSE(box->sceneObject()->activeSelf());
+  EXPECT_FALSE(flag->sceneObject()->activeSelf());
+  propsDirector->Advance(1.0);
+  EXPECT_TRUE(flag->sceneObject()->activeSelf());
+  propsDirector->Advance(2.0);
+  EXPECT_FALSE(box->sceneObject()->activeSelf());
+  EXPECT_TRUE(flag->sceneObject()->activeSelf());
 
   // Without texts: only the brain shot, five seconds.
   engine::SceneObject* plain = engine::SceneObject::Create("plain");

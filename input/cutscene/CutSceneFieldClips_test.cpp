@@ -94,6 +94,28 @@ TEST_F(CutSceneFieldClipsTest, ALightClipLitOnceStaysSoOnALoopBackWhileAFogClipA
   EXPECT_EQ(world.fogStatus, WorldFace::FOG_STATUS_DEFAULT);
 }
 
+TEST_F(CutSceneFieldClipsTest, OverlappingLightClipsCrossFadeFromTheOlderToTheNewer) {
+  using Light = LightControlPlayableBehaviour;
+  engine::TimelineClip a = Clip("a", 0.0, 2.0, std::make_shared<Light>(Light::Asset{2.0f, {1, 0, 0, 1}}));
+  a.easeOutDuration = 1.0;
+  engine::TimelineClip b = Clip("b", 1.0, 2.0, std::make_shared<Light>(Light::Asset{4.0f, {0, 0, 1, 1}}));
+  b.easeInDuration = 1.0;
+  Template({a, b});
+  PlayIt();
+  frames.Step();  // 0.25 s: the first clip's own light at once
+  EXPECT_EQ(world.lightStatus, 1);
+  EXPECT_FLOAT_EQ(world.appliedLight.intensity, 2.0f);
+  frames.StepSeconds(1.25);  // 1.5 s: the first clip at half weight hands over
+  EXPECT_FLOAT_EQ(world.appliedLight.intensity, 3.0f);
+  EXPECT_FLOAT_EQ(world.appliedLight.color.r, 0.5f);
+  EXPECT_FLOAT_EQ(world.appliedLight.color.b, 0.5f);
+  frames.Step();  // 1.75 s: a quarter
+  EXPECT_FLOAT_EQ(world.appliedLight.intensity, 3.5f);
+  // The newer clip, easing in, never applies its own light.
+  frames.StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(world.appliedLight.intensity, 3.5f);
+}
+
 TEST_F(CutSceneFieldClipsTest, ALightClipWithoutADayControlDoesNothing) {
   world.hasMainLightSetting = false;
   Template({Clip("light", 0.0, 1.0,

@@ -1,6 +1,7 @@
 #include "input/cutscene/CutSceneTemplates.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "input/camera/MirelVirtualCameraCameraExtension.h"
+#include "input/camera/MirelVirtualCameraCameraOffset.h"
 #include "input/cutscene/AudioActiveControlPlayableBehaviour.h"
 #include "input/cutscene/CutSceneSkipPlayableBehaviour.h"
 #include "input/cutscene/FMODEventPlayableBehaviour.h"
@@ -26,6 +28,9 @@
 #include "input/cutscene/MirelFMODEventTrack.h"
 #include "input/cutscene/ShowControlPlayableBehaviour.h"
 #include "input/cutscene/DialoguePlayableBehaviour.h"
+#include "input/cutscene/ExcuteActionMenuPlayableBehaviour.h"
+#include "input/cutscene/PlayBossClearRewardPlayableBehaviour.h"
+#include "input/cutscene/SceneObjectShowControlBehaviour.h"
 #include "input/cutscene/PositionPlayableBehaviour.h"
 #include "input/cutscene/TimeSettingPlayableBehaviour.h"
 #include "input/cutscene/UICutsceneDialogue.h"
@@ -64,6 +69,24 @@ Extension::CameraPositionType PositionType(const std::string& name) {
   return Extension::CameraPositionType::ACTIVED_CAMERA;
 }
 
+// Numbers separated by ';'; none when one does not read.
+std::optional<std::vector<float>> Numbers(const std::string& text, std::size_t count) {
+  const std::vector<std::string> fields = StringHelpers::Split(text, ';', StringHelpers::Empty::Skip);
+  if (fields.size() != count) return std::nullopt;
+  std::vector<float> values;
+  for (const std::string& field : fields) {
+    try {
+      std::size_t used = 0;
+      const float value = std::stof(field, &used);
+      if (used != field.size() || !std::isfinite(value)) return std::nullopt;
+      values.push_back(value);
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  }
+  return values;
+}
+
 void AddCamera(engine::SceneObject& root, const engine::TemplateParams& params) {
   engine::SceneObject* object = engine::SceneObject::Create("VirtualCamera", root.transform());
   auto* vcam = object->AddComponent<engine::VirtualCamera>();
@@ -73,6 +96,11 @@ void AddCamera(engine::SceneObject& root, const engine::TemplateParams& params) 
   const double fov = Number(params, "fov", -1.0);
   extension->isApplyFov = fov > 0.0;
   if (fov > 0.0) extension->_fov = static_cast<float>(fov);
+  if (const auto zoom = Numbers(Text(params, "zoomOffset"), 2)) {
+    auto* offset = object->AddComponent<MirelVirtualCameraCameraOffset>();
+    offset->m_zoomDist = (*zoom)[0];
+    offset->m_maxOffsetY = (*zoom)[1];
+  }
 }
 
 engine::SceneObject* AddCanvas(engine::SceneObject& root) {
@@ -127,24 +155,6 @@ void AddPoints(engine::TimelineAsset& asset, const std::string& text) {
   if (!track.clips.empty()) asset.tracks.push_back(std::move(track));
 }
 
-// Numbers separated by ';'; none when one does not read.
-std::optional<std::vector<float>> Numbers(const std::string& text, std::size_t count) {
-  const std::vector<std::string> fields = StringHelpers::Split(text, ';', StringHelpers::Empty::Skip);
-  if (fields.size() != count) return std::nullopt;
-  std::vector<float> values;
-  for (const std::string& field : fields) {
-    try {
-      std::size_t used = 0;
-      const float value = std::stof(field, &used);
-      if (used != field.size() || !std::isfinite(value)) return std::nullopt;
-      values.push_back(value);
-    } catch (const std::exception&) {
-      return std::nullopt;
-    }
-  }
-  return values;
-}
-
 // The field's clips over the whole cut scene: "fog" (density;start;end;
 // r;g;b), "light" (intensity;r;g;b), "show" (the actor show bits) and
 // "audio" (the sound layer bits, "keepAudio" "1": past the stop).
@@ -162,14 +172,67 @@ void AddFieldClips(engine::TimelineAsset& asset, const engine::TemplateParams& p
                                            std::make_shared<LightControlPlayableBehaviour>(clip)}));
   }
   if (const auto show = Numbers(Text(params, "show"), 1)) {
+    const auto sub = Numbers(Text(params, "showSub"), 1);
     asset.tracks.push_back(Track("Show", {"show", 0.0, duration, ShowControlPlayableBehaviour::kAssetType,
                                           std::make_shared<ShowControlPlayableBehaviour>(
-                                              static_cast<int>((*show)[0]), false, 0)}));
+                                              static_cast<int>((*show)[0]), sub.has_value(),
+                                              sub ? static_cast<int>((*sub)[0]) : 0)}));
   }
   if (const auto audio = Numbers(Text(params, "audio"), 1)) {
     asset.tracks.push_back(Track("Audio", {"audio", 0.0, duration, AudioActiveControlPlayableBehaviour::kAssetType,
                                            std::make_shared<AudioActiveControlPlayableBehaviour>(
                                                static_cast<int>((*audio)[0]), Text(params, "keepAudio") == "1")}));
+  }
+}
+
+// A clip from `start` to the cut scene's end; none when the start does not
+// read or lies past the end.
+std::optional<engine::TimelineClip> ClipFrom(const std::string& startText, double duration, std::string name,
+                                             std::string_view assetType,
+                                             std::shared_ptr<engine::ClipBehaviour> behaviour) {
+  const std::optional<double> start = Seconds(startText);
+  if (!start || *start >= duration) return std::nullopt;
+  return engine::TimelineClip{std::move(name), *start, duration - *start, std::string(assetType), std::move(behaviour)};
+}
+
+// "objects" ("name:show|hide:start,..."): from `start` on the template's
+// object of that name is shown or hidden, and left so; an entry whose
+// object, kind or time does not read is left out.
+void AddObjectClips(engine::TimelineAsset& asset, engine::SceneObject& root, const std::string& text,
+                    double duration) {
+  using Type = SceneObjectShowControlBehaviour::ShowControlType;
+  engine::TimelineTrack track{"Objects", "PlayableTrack", false, {}};
+  for (const std::string& entry : StringHelpers::Split(text, ',', StringHelpers::Empty::Skip)) {
+    const std::vector<std::string> fields = StringHelpers::Split(entry, ':', StringHelpers::Empty::Skip);
+    if (fields.size() != 3 || (fields[1] != "show" && fields[1] != "hide")) continue;
+    engine::Transform* target = root.transform()->FindDeep(fields[0]);
+    if (!target) continue;
+    auto behaviour = std::make_shared<SceneObjectShowControlBehaviour>(
+        engine::Ref<engine::SceneObject>(target->sceneObject()), fields[1] == "show" ? Type::SHOW : Type::HIDE);
+    if (auto clip = ClipFrom(fields[2], duration, fields[0], SceneObjectShowControlBehaviour::kAssetType, behaviour)) {
+      track.clips.push_back(std::move(*clip));
+    }
+  }
+  if (!track.clips.empty()) asset.tracks.push_back(std::move(track));
+}
+
+// "rewardBox" (seconds): the story boss's upgraded reward box opens then.
+// "actionMenu" ("key:ability:start"): the button of that ability in the
+// menu of that action-menu row runs then.
+void AddBossClearClips(engine::TimelineAsset& asset, const engine::TemplateParams& params, double duration) {
+  if (auto clip = ClipFrom(Text(params, "rewardBox"), duration, "rewardBox",
+                           PlayBossClearRewardPlayableBehaviour::kAssetType,
+                           std::make_shared<PlayBossClearRewardPlayableBehaviour>())) {
+    asset.tracks.push_back(Track("RewardBox", std::move(*clip)));
+  }
+  const std::vector<std::string> menu = StringHelpers::Split(Text(params, "actionMenu"), ':', StringHelpers::Empty::Skip);
+  if (menu.size() != 3) return;
+  int key = 0;
+  const char* end = menu[0].data() + menu[0].size();
+  if (const auto [at, error] = std::from_chars(menu[0].data(), end, key); error != std::errc() || at != end) return;
+  if (auto clip = ClipFrom(menu[2], duration, "actionMenu", ExcuteActionMenuPlayableBehaviour::kAssetType,
+                           std::make_shared<ExcuteActionMenuPlayableBehaviour>(key, menu[1]))) {
+    asset.tracks.push_back(Track("ActionMenu", std::move(*clip)));
   }
 }
 
@@ -212,7 +275,8 @@ void AddAsyncLoad(engine::SceneObject& root, const std::string& text) {
   }
 }
 
-std::shared_ptr<engine::TimelineAsset> Timeline(const engine::TemplateParams& params, UICutsceneDialogue* box) {
+std::shared_ptr<engine::TimelineAsset> Timeline(const engine::TemplateParams& params, engine::SceneObject& root,
+                                                UICutsceneDialogue* box) {
   const double duration = Number(params, "duration", kDefaultDuration);
   auto asset = std::make_shared<engine::TimelineAsset>();
   asset->tracks.push_back(engine::TimelineTrack{
@@ -237,6 +301,8 @@ std::shared_ptr<engine::TimelineAsset> Timeline(const engine::TemplateParams& pa
                                                  anchor == "me" ? Type::INGAME_ME : Type::CAPSULE_PIVOT)}));
   }
   AddFieldClips(*asset, params, duration);
+  AddObjectClips(*asset, root, Text(params, "objects"), duration);
+  AddBossClearClips(*asset, params, duration);
   AddPoints(*asset, Text(params, "points"));
   AddEmptyTracks(*asset, Text(params, "tracks"));
   AddSound(*asset, params, duration);
@@ -265,6 +331,7 @@ void CutSceneTemplates::Build(engine::SceneObject& root, const engine::TemplateP
   director->SetPlayOnAwake(Text(params, "playOnAwake") == "1");
   director->SetExtrapolationMode(Text(params, "wrap") == "hold" ? engine::PlayableDirector::WrapMode::Hold
                                                                 : engine::PlayableDirector::WrapMode::None);
-  director->SetAsset(Timeline(params, box));
+  // The placeholders first, so that the object clips can name them.
   AddAsyncLoad(root, Text(params, "asyncObjects"));
+  director->SetAsset(Timeline(params, root, box));
 }
