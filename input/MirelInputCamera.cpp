@@ -441,6 +441,12 @@ bool MirelInputCamera::IsCameraBlending() {
   return manager && manager->IsBlending();
 }
 
+std::optional<engine::Vector3> MirelInputCamera::CameraManagerPosition() {
+  MirelCameraManager* manager = MirelCameraManager::GetDefault();
+  if (!manager) return std::nullopt;
+  return manager->transform()->position();
+}
+
 void MirelInputCamera::ChangeNextCamera() {
   if (MirelCameraManager* manager = MirelCameraManager::GetDefault()) manager->ChangeNextCamera();
 }

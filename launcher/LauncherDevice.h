@@ -17,7 +17,6 @@ class LauncherDevice {
     std::string processor = "x86_64";
     int androidSdk = 0;
     std::string uniqueId = "desktop-device";
-    bool reachable = true;
   };
   static Facts& facts();
   static void Reset();

@@ -34,6 +34,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
@@ -512,7 +513,7 @@ engine::Routine MirelLauncher::LauncherStart() {
   co_await LoadSettings();
   SettingsFace::Get().InstanceInit();
   MirelHelper::Benchmark_Score = 0;
-  if (!LauncherDevice::facts().reachable) {
+  if (engine::Device::internetReachability() == engine::NetworkReachability::NotReachable) {
     co_await OnDefferedErrorMessage("Unable to connect to the network.");
     co_return;
   }

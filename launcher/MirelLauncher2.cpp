@@ -403,6 +403,8 @@ engine::Routine MirelLauncher2::OnProcessPrePatchPass() {
     }
   }
   engine::Log::Info(kMirelLauncher2Tag, "DOWNLOAD MODE: {}", static_cast<int>(_DownloadMode));
+  // A confirmed download always goes on: in the whole-package mode that is
+  // the package's own pass, never a launcher left waiting on its status line.
   if (_DownloadMode == DOWNLOAD_MODE::ALL_PACKAGE) {
     co_await OnDownloadPatchPass_AllPackage_ForPC(package);
     co_return;

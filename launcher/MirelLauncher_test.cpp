@@ -313,6 +313,16 @@ TEST_F(MirelLauncherTest, AVersionsFileWithoutThisBuildAsksForTheUpdateAndQuits)
   EXPECT_EQ(rootsOpened_, 0);
 }
 
+TEST_F(MirelLauncherTest, WithoutTheNetworkTheLaunchEndsInItsErrorBox) {
+  engine::Device::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  const bool shown = StartUntilBox();
+  engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(ErrorShown());
+  EXPECT_EQ(Box()->message(), "Unable to connect to the network.");
+  EXPECT_FALSE(fs::exists(install_ / "tmp.patch.unknown.json")) << "nothing was fetched";
+}
+
 // The launcher movie comes from the record's movie address, or from the
 // download address's contents folder when it has none, in the launcher's
 // language.

@@ -269,6 +269,9 @@ class InputCameraFace {
   virtual std::optional<float> CurrentCameraStateDistRate() = 0;
   // IsBlending of the camera manager's current state; false without one.
   virtual bool IsCameraBlending() = 0;
+  // The position of the play scene's camera manager (the object it stands
+  // on); none without the manager.
+  virtual std::optional<engine::Vector3> CameraManagerPosition() = 0;
   // ChangeNextCamera: the next camera preset of the field's set.
   virtual void ChangeNextCamera() = 0;
   // GetCurStateCameraPreset: the current state's camera preset; none

@@ -105,6 +105,9 @@ class WorldMapFace {
   // them for its next floor); then every quest marker widget (UIQuestIcon)
   // takes its look again.
   virtual void RefreshQuestMarkers(const std::vector<WorldmapQuestMarkers>& quests) = 0;
+  // The quest icon manager's Clear: the registered marker widgets are
+  // forgotten (widgets woken after it register again).
+  virtual void ForgetQuestMarkerWidgets() = 0;
   // The numbered quest marker (UIQuestIcon) of other screens, made under
   // `parent` as a square of `size`; ShowQuestIcon gives it one quest alone
   // (SetQuestID(id, true)) and applies that quest's look (ApplyStatus).

@@ -185,6 +185,8 @@ void MirelWorldMap::RefreshQuestMarkers(const std::vector<WorldmapQuestMarkers>&
   UIQuestIcon::ApplyStatusAll();
 }
 
+void MirelWorldMap::ForgetQuestMarkerWidgets() { UIQuestIcon::ForgetAll(); }
+
 void MirelWorldMap::SetNpcQuestData(int actorKey, const engine::Vector3& actorPos, const std::string& actorUid,
                                    const engine::Vector3& capsulePos, const std::string& questId) {
   _npcQuestData.actor_key = actorKey;

@@ -140,6 +140,7 @@ class MirelWorldMap final : public WorldMapFace {
   void ResetNpcQuestData() override { _npcQuestData.Reset(); }
   void SetNpcQuestId(const std::string& questId) override { _npcQuestData.quest_id = questId; }
   void RefreshQuestMarkers(const std::vector<WorldmapQuestMarkers>& quests) override;
+  void ForgetQuestMarkerWidgets() override;
   engine::SceneObject* BuildQuestIcon(engine::Transform* parent, const std::string& name, float size) override;
   void ShowQuestIcon(engine::SceneObject& icon, const std::string& questId) override;
   void ShowQuestIcons(engine::SceneObject& icon, const std::vector<std::string>& questIds) override;

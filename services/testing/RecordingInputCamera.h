@@ -149,6 +149,8 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   bool IsCameraState(int mode) override;
   std::optional<float> CurrentCameraStateDistRate() override;
   bool IsCameraBlending() override { return cameraBlending; }
+  std::optional<engine::Vector3> CameraManagerPosition() override { return cameraManagerPosition; }
+  std::optional<engine::Vector3> cameraManagerPosition;
   void ChangeNextCamera() override;
   std::shared_ptr<const GameCameraPreset> CurrentCameraPreset() override { return cameraPreset; }
   bool cameraBlending = false;

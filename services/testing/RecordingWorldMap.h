@@ -35,6 +35,7 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
   // Notes each quest as "id:number:active" and keeps the list.
   void RefreshQuestMarkers(const std::vector<WorldmapQuestMarkers>& quests) override;
   std::vector<WorldmapQuestMarkers> questMarkers;
+  void ForgetQuestMarkerWidgets() override { Note("ForgetQuestMarkerWidgets"); }
 
   // An empty object under the parent; the quest each icon last showed.
   engine::SceneObject* BuildQuestIcon(engine::Transform* parent, const std::string& name, float size) override;

@@ -52,6 +52,7 @@ void MirelQuestIconManager::Clear() {
   lstQuestNumber.clear();
   lstGetQuestState.clear();
   lstGetQuestIconState.clear();
+  if (FaceSlot<WorldMapFace>::IsProvided()) WorldMapFace::Get().ForgetQuestMarkerWidgets();
   started_ = false;
 }
 

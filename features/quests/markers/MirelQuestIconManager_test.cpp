@@ -120,9 +120,11 @@ TEST_F(QuestMarkers, AQuestThatLeavesGivesItsNumberBackAndOneThatReturnsTakesThe
   manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, back);
   EXPECT_EQ(Entry("m1")->quest_number, 1);
   EXPECT_TRUE(Entry("m1")->isActived);
+  faces.worldMap.calls.clear();
   markers.Clear();
   EXPECT_TRUE(markers.QuestInfos().empty());
   EXPECT_FALSE(markers.IsStarted());
+  EXPECT_TRUE(faces.worldMap.Has("ForgetQuestMarkerWidgets()")) << "the marker widgets are forgotten";
 }
 
 TEST_F(QuestMarkers, TheMapAndTheMarkerWidgetsFollowEachAnswerAndEachRefreshWithNothingToAsk) {

@@ -203,12 +203,12 @@ void UIViewDetailInformation::OnHoldCount(int direction, float held) {
 
 void UIViewDetailInformation::SetIsHideButtonUsingExperienceItem(bool hide) {
   _isHideButtonUsingExperienceItem = hide;
-  if (isActiveAndEnabled()) SetViewUsingFoodItem(_isViewUsingFoodItem);
+  if (engine::Button* exp = _expButton.Get(); exp && isActiveAndEnabled()) exp->sceneObject()->SetActive(!hide);
 }
 
 void UIViewDetailInformation::SetIsHideButtonUsingMovingItem(bool hide) {
   _isHideButtonUsingMovingItem = hide;
-  if (isActiveAndEnabled()) SetViewUsingFoodItem(_isViewUsingFoodItem);
+  if (engine::Button* moving = _movingItemButton.Get(); moving && isActiveAndEnabled()) moving->sceneObject()->SetActive(!hide);
 }
 
 void UIViewDetailInformation::SetMovingButtonItemTitleText(const std::string& title) {
@@ -342,7 +342,7 @@ void UIViewDetailInformation::SetFoodItemSelect(int index) {
   RefreshFoodMaxValue();
   engine::Slider* slider = _countSlider.Get();
   if (!slider) return;
-  const float target = slider->maxValue() > 0 ? 1.0f : 0.0f;
+  const float target = index >= 0 && slider->maxValue() > 0 ? 1.0f : 0.0f;
   if (slider->value() != target) {
     slider->SetValue(target);
   } else {

@@ -159,6 +159,12 @@ TEST_F(UIViewDetailInformationViewTest, TheMovingItemButtonShowsWhenItsCallerAsk
   EXPECT_FALSE(view->_expButton->sceneObject()->activeSelf());
   view->_movingItemButton->onClick.Invoke();
   EXPECT_EQ(ran, 4);
+  // The flag alone decides: shown again while the foods are chosen too.
+  view->SetViewUsingFoodItem(true);
+  view->SetIsHideButtonUsingExperienceItem(false);
+  EXPECT_TRUE(view->_expButton->sceneObject()->activeSelf());
+  view->SetIsHideButtonUsingMovingItem(true);
+  EXPECT_FALSE(view->_movingItemButton->sceneObject()->activeSelf());
 }
 
 TEST_F(UIViewDetailInformationViewTest, TheLockShowsWhileTheLevelUpIsClosedAndTellsItsCondition) {

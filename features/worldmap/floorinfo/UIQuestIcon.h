@@ -44,6 +44,9 @@ class UIQuestIcon : public engine::Behaviour {
   // UpdateQuestIcon once its quests changed).
   static void ApplyStatusAll();
   static const std::vector<UIQuestIcon*>& LiveIcons() { return lstQuestIcon; }
+  // Forgets every registered widget (the quest icon manager's Clear); the
+  // widgets stay as they are and no longer take their look.
+  static void ForgetAll() { lstQuestIcon.clear(); }
   void SetQuestType(const std::string& quest_tab);
   void ShowAutoParticle(bool show);
   void ShowCompatableImg(bool show);

@@ -884,4 +884,21 @@ TEST_F(UIWorldmapPanelTest, TheQuestsChangingGivesEveryLiveMarkerWidgetItsLookAg
   for (UIQuestIcon* icon : UIQuestIcon::LiveIcons()) EXPECT_NE(icon, byId) << "a destroyed widget leaves the list";
 }
 
+TEST_F(UIWorldmapPanelTest, AForgottenMarkerWidgetNoLongerTakesItsLook) {
+  engine::SceneObject* holder = engine::SceneObject::CreateWith<engine::RectTransform>("holder");
+  UIQuestIcon* icon = UIQuestIcon::Build("icon", holder->transform(), {28, 28});
+  icon->SetQuestID("q1", true);
+  frames.Step();
+  quests.markedQuests = {{"q1", 7, false, "main", false}};
+  face.RefreshQuestMarkers({});
+  ASSERT_EQ(icon->numberText->text(), "7");
+
+  face.ForgetQuestMarkerWidgets();  // the quest icon manager cleared with the play scene
+  EXPECT_TRUE(UIQuestIcon::LiveIcons().empty());
+  quests.markedQuests = {{"q1", 8, false, "main", false}};
+  face.RefreshQuestMarkers({});
+  EXPECT_EQ(icon->numberText->text(), "7") << "a forgotten widget keeps the look it had";
+  engine::SceneObject::DestroyImmediate(holder);
+}
+
 }  // namespace

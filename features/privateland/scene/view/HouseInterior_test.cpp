@@ -109,9 +109,12 @@ TEST_F(HouseInteriorTest, ThePlayerIsInsideWithinTheControllerRadiusOfTheInsideB
 }
 
 TEST_F(HouseInteriorTest, ThoseBetweenTheInsideAndTheCameraBlock) {
-  EXPECT_TRUE(house_.BlocksCamera(*east_, {0, 1, 0}, {20, 5, 0}));
-  EXPECT_FALSE(house_.BlocksCamera(*west_, {0, 1, 0}, {20, 5, 0}));
-  EXPECT_FALSE(house_.BlocksCamera(*east_, {0, 1, 0}, {0, 9, 0})) << "a camera straight above: no direction";
+  EXPECT_TRUE(house_.BlocksCamera(*east_, {0, 1, 0}, {20, 5, 0}, {20, 5, 0}));
+  EXPECT_FALSE(house_.BlocksCamera(*west_, {0, 1, 0}, {20, 5, 0}, {20, 5, 0}));
+  EXPECT_FALSE(house_.BlocksCamera(*east_, {0, 1, 0}, {0, 9, 0}, {0, 9, 0})) << "a camera straight above: no direction";
+  // The rays' length is the camera manager's distance from the inside, not the camera's.
+  EXPECT_FALSE(house_.BlocksCamera(*east_, {0, 1, 0}, {20, 5, 0}, {1, 1, 0})) << "a manager 1 away: the rays stop short";
+  EXPECT_TRUE(house_.BlocksCamera(*east_, {0, 1, 0}, {20, 5, 0}, {-5, 1, 0})) << "5 away on the other side";
 }
 
 TEST_F(HouseInteriorTest, WallpaperPaintsOnlyTheChangeableWalls) {

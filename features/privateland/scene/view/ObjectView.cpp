@@ -448,7 +448,9 @@ bool ObjectView::CheckBlendCollisionTest(MirelBlendObject* blend) const {
   if (blend == nullptr || !ActorsFace::Get().HasControlActor()) return false;
   const std::optional<engine::Vector3> camera = InputCameraFace::Get().GameCameraPosition();
   if (!camera) return false;
-  return house_.BlocksCamera(*blend, transform()->TransformPoint(usingCenter_), *camera);
+  const std::optional<engine::Vector3> manager = InputCameraFace::Get().CameraManagerPosition();
+  if (!manager) return false;
+  return house_.BlocksCamera(*blend, transform()->TransformPoint(usingCenter_), *camera, *manager);
 }
 
 void ObjectView::OpenDoor(bool open) {

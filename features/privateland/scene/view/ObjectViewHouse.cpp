@@ -138,8 +138,8 @@ bool ObjectViewHouse::IsInside(const engine::Vector3& origin, const engine::Vect
          engine::Vector3::Distance(player, box.ClosestPoint(player)) < radius;
 }
 
-bool ObjectViewHouse::BlocksCamera(MirelBlendObject& blend, const engine::Vector3& centre,
-                                   const engine::Vector3& camera) const {
+bool ObjectViewHouse::BlocksCamera(MirelBlendObject& blend, const engine::Vector3& centre, const engine::Vector3& camera,
+                                   const engine::Vector3& reach) const {
   const engine::BoxCollider* inside = inside_.Get();
   if (inside == nullptr) return false;
   engine::Vector3 dir(camera.x - centre.x, 0.0f, camera.z - centre.z);
@@ -147,7 +147,8 @@ bool ObjectViewHouse::BlocksCamera(MirelBlendObject& blend, const engine::Vector
   if (dir.SqrMagnitude() <= 0.0f) return false;
   const engine::Vector3 middle = inside->WorldCenter();
   const engine::Vector3 side = inside->transform()->right();
-  const float length = engine::Vector3::Distance(camera, middle);
+  // The rays reach as far as the camera manager stands from the inside.
+  const float length = engine::Vector3::Distance(reach, middle);
   for (const auto& box : blend.BoxColliders()) {
     if (box.Get() == nullptr) continue;
     for (const engine::Vector3& from : {middle, middle + side, middle - side}) {

@@ -60,8 +60,10 @@ class ObjectViewHouse {
   // the house whose origin is `origin`.
   bool IsInside(const engine::Vector3& origin, const engine::Vector3& player, float radius) const;
   // Whether `blend` stands between the inside and the camera, looking from
-  // the using box's centre `centre`.
-  bool BlocksCamera(MirelBlendObject& blend, const engine::Vector3& centre, const engine::Vector3& camera) const;
+  // the using box's centre `centre`; the rays from the inside reach as far
+  // as `reach` (the camera manager's position) stands from it.
+  bool BlocksCamera(MirelBlendObject& blend, const engine::Vector3& centre, const engine::Vector3& camera,
+                    const engine::Vector3& reach) const;
 
   // The door's animator, found under `root` on first use (none without one).
   engine::Animator* DoorAnimator(engine::Transform& root);
