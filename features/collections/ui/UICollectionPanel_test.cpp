@@ -33,6 +33,7 @@
 #include "services/testing/RecordingTooltips.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/UiParts.h"
 #include "ui/framework/MirelEventSequanceManager.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -129,6 +130,10 @@ class CollectionWindowTest : public widgets_test::WidgetsTestBed {
   }
   // The weapon sort's answer: 101 (the fang) free, 102 (the vest) complete.
   void AnswerWeapons(bool vestComplete = true) {
+    manager.On_sc_clt_list_res(AGENTTYPE::FIELD, 0, WeaponsAnswer(vestComplete));
+    frames.Step(2);
+  }
+  static KVNF::sc_clt_list_res WeaponsAnswer(bool vestComplete) {
     KVNF::sc_clt_list_res res;
     res.set_sort("equip_weapon");
     res.set_category("equip");
@@ -150,8 +155,7 @@ class CollectionWindowTest : public widgets_test::WidgetsTestBed {
       def.set_string_id(2);
       def.set_fvalue(3);
     }
-    manager.On_sc_clt_list_res(AGENTTYPE::FIELD, 0, res);
-    frames.Step(2);
+    return res;
   }
   void OwnFang(std::int64_t id, bool locked = false) {
     auto record = std::make_shared<KVNF::InvenItem>();
@@ -330,6 +334,28 @@ TEST_F(CollectionWindowTest, TheBoardFiltersByCompletionStatAndName) {
   board->SetCollectionInfo(UICollectionInfoBoard::SEARCH);
   ASSERT_EQ(board->ResultList()->size(), 1u) << "names match in any letter case";
   EXPECT_EQ((*board->ResultList())[0]->Key, 102);
+}
+
+TEST_F(CollectionWindowTest, ANewBoardBindsItsListOnceMoreWhenItsFirstFrameEnds) {
+  manager.On_sc_clt_list_res(AGENTTYPE::FIELD, 0, WeaponsAnswer(false));
+  engine::SceneObject* root = UiParts::Rect(canvas->transform(), "BoardRoot", {920, 600}, {0, 0});
+  root->SetActive(false);
+  UICollectionInfoBoard* board = nullptr;
+  UICollectionInfoBoard::Build(*root, board);
+  root->SetActive(true);
+  board->SetCollectionList("equip", "equip_weapon", std::nullopt);
+  UICollectionInfoBoardCollection* card = board->Card(0);
+  ASSERT_NE(card, nullptr);
+  ASSERT_EQ(card->Info()->Key, 101);
+  EXPECT_FALSE(card->_completeGroup->activeSelf());
+  // Completed in the model during the same frame, the card not yet told.
+  card->Info()->IsComplete = true;
+  frames.Step(1);
+  EXPECT_TRUE(board->Card(0)->_completeGroup->activeSelf()) << "bound again as the first frame ended";
+  board->Card(0)->Info()->IsComplete = false;
+  frames.Step(2);
+  EXPECT_TRUE(board->Card(0)->_completeGroup->activeSelf()) << "only the first frame binds again on its own";
+  engine::Object::Destroy(root);
 }
 
 TEST_F(CollectionWindowTest, AFreePlaceWithACandidateRegistersThroughThePopup) {
@@ -662,7 +688,7 @@ class CollectionPlaceTest : public CollectionWindowTest {
     cell = root->GetComponent<UICollectionInfoBoardCollectionItem>();
   }
   void TearDown() override {
-    engine::SceneObject::Destroy(root);
+    engine::Object::Destroy(root);
     CollectionWindowTest::TearDown();
   }
   static CollectionSummonInfo Wolf(int rank, int level) {
