@@ -11,7 +11,9 @@
 #include "data/rows/GameCollectionListData.h"
 #include "data/rows/GameCollectionSortData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "features/collections/model/CollectionManager.h"
@@ -742,6 +744,28 @@ TEST_F(CollectionPlaceTest, ARegisteredServantPlaceOpensThePictorialPopupAndAFre
   EXPECT_EQ(sent[0]->clt_key(), 7);
   EXPECT_EQ(sent[0]->order(), 2);
   EXPECT_EQ(collections.Count("AddPictorialServantSection"), 1) << "a free place with a candidate registers at once";
+}
+
+// A tap lands on the place's button whatever the place shows over it: the
+// dimmed cover of a place not yet filled, the servants' slot (a toggle of
+// its own) or the item's icon.
+TEST_F(CollectionPlaceTest, ATapOnAPlaceReachesItsButton) {
+  KVNF::InvenItem record;
+  record.mutable_item()->set_key(2102);
+  KVNFCopyClass::InvenItem fang;
+  fang.CopyEx(record);
+  cell->SetCollectionItem(7, 1, false, false, fang, nullptr, nullptr);
+  ASSERT_TRUE(cell->_disabled->activeSelf());
+  frames.Step(1);
+  input.SetUseMouse(true);
+  const engine::Vector2 centre = engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(root));
+  input.Tap(centre);
+  EXPECT_TRUE(tooltips.lastIconTooltip.has_value()) << "the free item place opened its item";
+  cell->SetCollectionSummon(7, 2, false, false, Wolf(4, 0), nullptr);
+  cell->_servantIcon->AddComponent<engine::Image>();
+  cell->_servantIcon->AddComponent<engine::Toggle>();
+  input.Tap(centre);
+  EXPECT_EQ(collections.Count("AddPictorialServantSection"), 1) << "the servant place opened its servant";
 }
 
 TEST_F(CollectionPlaceTest, ARegisteredItemPlaceOpensTheItemsTooltipWithItsExchangeShortCut) {
