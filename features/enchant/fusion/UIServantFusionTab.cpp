@@ -60,8 +60,16 @@ UIServantFusionTab* UIServantFusionTab::BuildTemplate(engine::SceneObject& root)
   tab->_slot1ServantPicture = UiParts::Rect(tab->_slot1ServantItem->transform(), "ServantPicture");
   ServantsFace::Get().BuildServantSlot(*tab->_slot1ServantPicture);
   // The picture takes touches of its own: a clear cover over it hands them
-  // to the slot's button.
-  UiParts::Panel(tab->_slot1ServantItem->transform(), "TouchCover", {100, 100}, {0, 0}, engine::Color(0, 0, 0, 0));
+  // to the slot's button. Both fill the slot.
+  engine::SceneObject* cover =
+      UiParts::Panel(tab->_slot1ServantItem->transform(), "TouchCover", engine::Color(0, 0, 0, 0))->sceneObject();
+  for (engine::SceneObject* part : {tab->_slot1ServantPicture.Get(), cover}) {
+    if (engine::RectTransform* rect = engine::RectTransform::Of(part)) {
+      rect->SetAnchors({0, 0}, {1, 1});
+      rect->SetOffsetMin({0, 0});
+      rect->SetOffsetMax({0, 0});
+    }
+  }
   tab->_slot2InvenItem = UiParts::Rect(root.transform(), "StoneSlot");
   tab->_slot2CountText = UiParts::MarkupLabel(tab->_slot2InvenItem->transform(), "CountText");
   tab->_slot1GradeBg = UiParts::Image(root.transform(), "SourceGradeBG");
