@@ -345,6 +345,9 @@ void UIFriendListPanel::PlayRefreshTimer(float cur, float target) {
                         }));
 }
 
+// "mm:ss" under an hour; from an hour on the hours are shown in front, since
+// minutes and seconds alone would start again at every hour and tell far
+// less time than is left.
 std::string UIFriendListPanel::RemainText(int remaining) {
   CountdownText::Style style = CountdownText::kMinutesOrHours;
   style.padHours = false;

@@ -75,7 +75,18 @@ void UICollectionInfoBoard::Build(engine::SceneObject& root, UICollectionInfoBoa
 UICollectionInfoBoard::UICollectionInfoBoard() = default;
 UICollectionInfoBoard::~UICollectionInfoBoard() = default;
 
-void UICollectionInfoBoard::Awake() { InitControl(); }
+void UICollectionInfoBoard::Awake() {
+  InitControl();
+  StartRoutine(BindAtEndOfFirstFrame());
+}
+
+// The list a category event gave during the first frame is bound once more
+// when that frame ends, unchanged: its collections are the model's, updated
+// in place by answers of the same frame.
+engine::Routine UICollectionInfoBoard::BindAtEndOfFirstFrame() {
+  co_await engine::EndOfFrame();
+  SetCollectionInfo(NONE);
+}
 
 void UICollectionInfoBoard::InitControl() {
   if (_isInit) return;

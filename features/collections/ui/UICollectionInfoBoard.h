@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "features/collections/model/CollectionManager.h"
 #include "features/collections/ui/UICollectionInfoBoardCollection.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -84,6 +85,7 @@ class UICollectionInfoBoard : public engine::Behaviour {
 
  private:
   void InitControl();
+  engine::Routine BindAtEndOfFirstFrame();
   void RunPipeline(int option);
   void BindCard(int index, UICollectionInfoBoardCollection* card);
 

@@ -3,6 +3,7 @@
 #include "data/rows/GameActorData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -53,6 +54,13 @@ engine::SceneObject* UICollectionInfoBoardCollectionItem::Build(engine::Transfor
   if (auto* dot = cell->_redDot->GetComponent<engine::Image>()) dot->SetColor(engine::Color(0.85f, 0.1f, 0.1f, 1.0f));
   cell->_servantIcon->SetActive(false);
   cell->_itemIcon->SetActive(false);
+  // What the place draws over its button lets touches through to it: the
+  // icons take touches of their own and the covers none, and a press that
+  // stops at either never reaches the place.
+  for (engine::SceneObject* over : {cell->_itemIcon.Get(), cell->_servantIcon.Get(), cell->_disabled.Get(),
+                                    cell->_collected.Get(), cell->_redDot.Get()}) {
+    over->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+  }
   engine::Ref<UICollectionInfoBoardCollectionItem> self(cell);
   EngineEventExtensions::AddListener(cell->_button.Get(), [self] {
     if (UICollectionInfoBoardCollectionItem* c = self.Get()) c->OnClick();

@@ -11,7 +11,9 @@
 #include "data/rows/GameCollectionListData.h"
 #include "data/rows/GameCollectionSortData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "features/collections/model/CollectionManager.h"
@@ -33,6 +35,7 @@
 #include "services/testing/RecordingTooltips.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/UiParts.h"
 #include "ui/framework/MirelEventSequanceManager.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -129,6 +132,10 @@ class CollectionWindowTest : public widgets_test::WidgetsTestBed {
   }
   // The weapon sort's answer: 101 (the fang) free, 102 (the vest) complete.
   void AnswerWeapons(bool vestComplete = true) {
+    manager.On_sc_clt_list_res(AGENTTYPE::FIELD, 0, WeaponsAnswer(vestComplete));
+    frames.Step(2);
+  }
+  static KVNF::sc_clt_list_res WeaponsAnswer(bool vestComplete) {
     KVNF::sc_clt_list_res res;
     res.set_sort("equip_weapon");
     res.set_category("equip");
@@ -150,8 +157,7 @@ class CollectionWindowTest : public widgets_test::WidgetsTestBed {
       def.set_string_id(2);
       def.set_fvalue(3);
     }
-    manager.On_sc_clt_list_res(AGENTTYPE::FIELD, 0, res);
-    frames.Step(2);
+    return res;
   }
   void OwnFang(std::int64_t id, bool locked = false) {
     auto record = std::make_shared<KVNF::InvenItem>();
@@ -330,6 +336,28 @@ TEST_F(CollectionWindowTest, TheBoardFiltersByCompletionStatAndName) {
   board->SetCollectionInfo(UICollectionInfoBoard::SEARCH);
   ASSERT_EQ(board->ResultList()->size(), 1u) << "names match in any letter case";
   EXPECT_EQ((*board->ResultList())[0]->Key, 102);
+}
+
+TEST_F(CollectionWindowTest, ANewBoardBindsItsListOnceMoreWhenItsFirstFrameEnds) {
+  manager.On_sc_clt_list_res(AGENTTYPE::FIELD, 0, WeaponsAnswer(false));
+  engine::SceneObject* root = UiParts::Rect(canvas->transform(), "BoardRoot", {920, 600}, {0, 0});
+  root->SetActive(false);
+  UICollectionInfoBoard* board = nullptr;
+  UICollectionInfoBoard::Build(*root, board);
+  root->SetActive(true);
+  board->SetCollectionList("equip", "equip_weapon", std::nullopt);
+  UICollectionInfoBoardCollection* card = board->Card(0);
+  ASSERT_NE(card, nullptr);
+  ASSERT_EQ(card->Info()->Key, 101);
+  EXPECT_FALSE(card->_completeGroup->activeSelf());
+  // Completed in the model during the same frame, the card not yet told.
+  card->Info()->IsComplete = true;
+  frames.Step(1);
+  EXPECT_TRUE(board->Card(0)->_completeGroup->activeSelf()) << "bound again as the first frame ended";
+  board->Card(0)->Info()->IsComplete = false;
+  frames.Step(2);
+  EXPECT_TRUE(board->Card(0)->_completeGroup->activeSelf()) << "only the first frame binds again on its own";
+  engine::Object::Destroy(root);
 }
 
 TEST_F(CollectionWindowTest, AFreePlaceWithACandidateRegistersThroughThePopup) {
@@ -662,7 +690,7 @@ class CollectionPlaceTest : public CollectionWindowTest {
     cell = root->GetComponent<UICollectionInfoBoardCollectionItem>();
   }
   void TearDown() override {
-    engine::SceneObject::Destroy(root);
+    engine::Object::Destroy(root);
     CollectionWindowTest::TearDown();
   }
   static CollectionSummonInfo Wolf(int rank, int level) {
@@ -716,6 +744,28 @@ TEST_F(CollectionPlaceTest, ARegisteredServantPlaceOpensThePictorialPopupAndAFre
   EXPECT_EQ(sent[0]->clt_key(), 7);
   EXPECT_EQ(sent[0]->order(), 2);
   EXPECT_EQ(collections.Count("AddPictorialServantSection"), 1) << "a free place with a candidate registers at once";
+}
+
+// A tap lands on the place's button whatever the place shows over it: the
+// dimmed cover of a place not yet filled, the servants' slot (a toggle of
+// its own) or the item's icon.
+TEST_F(CollectionPlaceTest, ATapOnAPlaceReachesItsButton) {
+  KVNF::InvenItem record;
+  record.mutable_item()->set_key(2102);
+  KVNFCopyClass::InvenItem fang;
+  fang.CopyEx(record);
+  cell->SetCollectionItem(7, 1, false, false, fang, nullptr, nullptr);
+  ASSERT_TRUE(cell->_disabled->activeSelf());
+  frames.Step(1);
+  input.SetUseMouse(true);
+  const engine::Vector2 centre = engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(root));
+  input.Tap(centre);
+  EXPECT_TRUE(tooltips.lastIconTooltip.has_value()) << "the free item place opened its item";
+  cell->SetCollectionSummon(7, 2, false, false, Wolf(4, 0), nullptr);
+  cell->_servantIcon->AddComponent<engine::Image>();
+  cell->_servantIcon->AddComponent<engine::Toggle>();
+  input.Tap(centre);
+  EXPECT_EQ(collections.Count("AddPictorialServantSection"), 1) << "the servant place opened its servant";
 }
 
 TEST_F(CollectionPlaceTest, ARegisteredItemPlaceOpensTheItemsTooltipWithItsExchangeShortCut) {

@@ -7,6 +7,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "features/enchant/fusion/FusionControl.h"
 #include "features/enchant/fusion/UIFusionCountController.h"
@@ -181,6 +186,24 @@ TEST_F(ServantFusionTest, TheServantListShowsASlotPerServantAndATouchSelectsAndM
   for (auto& answer : servants.detailAnswers) answer();
   EXPECT_EQ(selected.size(), list.IsUpdateSelectedItem ? 2u : 1u);
   list.OnSelectServantItem = previous;
+}
+
+TEST_F(ServantFusionTest, ATapOnAServantCellSelectsItThoughItsSlotTakesTouchesOfItsOwn) {
+  servants.ownedServants = {{3001, 5, 12, "hero", kStone, false}, {3003, 2, 4, "normal", kStone, false}};
+  UIServantInventoryControl& list = *Body().ServantInventoryControl();
+  list.RequestServerDataAndUpdate();
+  engine::Button* cell = list.Cell(1);
+  ASSERT_NE(cell, nullptr);
+  // The servants draw their slot as a picture with a toggle of its own.
+  engine::Transform* slot = cell->transform()->Find("servantSlot");
+  ASSERT_NE(slot, nullptr);
+  slot->sceneObject()->AddComponent<engine::Image>();
+  slot->sceneObject()->AddComponent<engine::Toggle>();
+  frames.Step(1);
+  input.SetUseMouse(true);
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(cell->sceneObject())));
+  ASSERT_TRUE(list.SelectedServant().has_value()) << "the tap reached the cell";
+  EXPECT_EQ(list.SelectedServant()->actorKey, 3003);
 }
 
 // A servant chosen in the list opens the servants' detail area: placing
@@ -368,6 +391,50 @@ TEST_F(ServantFusionTest, ATouchOnThePlacedServantOpensItsDetailsWithRemoval) {
   servants.calls.clear();
   touch->onClick.Invoke();
   EXPECT_EQ(servants.Count("ShowFusionServantDetail"), 0) << "taken out again";
+}
+
+// The placed servant shows in the servants' own slot with its tier and
+// level, and a touch on the slot reaches the slot's button although that
+// picture takes touches of its own.
+TEST_F(ServantFusionTest, ThePlacedServantShowsInTheServantSlotAndATapOnItOpensItsDetails) {
+  engine::SceneObject* picture = Body()._slot1ServantPicture.Get();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(servants.Has("BuildServantSlot(ServantPicture)"));
+  ASSERT_TRUE(control->OnAttachServantItem(Wolf(5)));
+  ASSERT_TRUE(servants.slotLooks.contains(picture));
+  EXPECT_EQ(servants.slotLooks[picture].actorKey, 3001) << "the servant's kind";
+  EXPECT_EQ(servants.slotLooks[picture].tierText, "5");
+  EXPECT_EQ(servants.slotLooks[picture].levelText, "Lv.12");
+  // The servants' picture is a toggle of its own; what lies on top of the
+  // slot hands a touch to the slot's button.
+  picture->AddComponent<engine::Toggle>();
+  engine::Transform* slot = Body()._slot1ServantItem->transform();
+  engine::SceneObject* top = slot->GetChild(slot->childCount() - 1)->sceneObject();
+  EXPECT_NE(top, picture);
+  EXPECT_EQ(top->GetComponent<engine::Image>() != nullptr, true) << "a cover that takes the touch";
+  EXPECT_EQ(engine::ExecuteEvents::GetEventHandler<engine::IPointerClickHandler>(top), slot->sceneObject());
+  Body().OnClearSocketItem();
+  ASSERT_TRUE(control->OnAttachServantItem(Wolf(5)));
+  Screen().SetEmptyServantSlotItem();
+  EXPECT_TRUE(servants.Has("ShowServantSlotOfActor(ServantPicture,0)")) << "an empty slot";
+}
+
+// Without stones of its own the stone slot shows the stone's record, which
+// the item service may fetch; an answer for a slot emptied meanwhile is
+// dropped.
+TEST_F(ServantFusionTest, TheStoneSlotShowsTheStonesRecordWhenThePlayerHoldsNone) {
+  Servant stranger = Wolf(5);
+  stranger.soulStoneItemKey = 7002;
+  Body().SetSocketItem(stranger, nullptr, engine::Color(1, 1, 1, 1), 0.0f);
+  ASSERT_EQ(items_.currencyInfoAsks.size(), 1u);
+  EXPECT_EQ(items_.currencyInfoAsks[0].first, 7002);
+  AnswerCurrencyInfo(7002);
+  EXPECT_EQ(items_.icons[Body()._slot2InvenItem.Get()].key, 7002);
+  Body().SetSocketItem(stranger, nullptr, engine::Color(1, 1, 1, 1), 0.0f);
+  Body().SetSocketItem(std::nullopt, nullptr, engine::Color(1, 1, 1, 1), 0.0f);
+  items_.icons.clear();
+  AnswerCurrencyInfo(7002);
+  EXPECT_FALSE(items_.icons.contains(Body()._slot2InvenItem.Get())) << "the slot was emptied";
 }
 
 // The count widget's five buttons each raise their own action; the servant

@@ -1,5 +1,6 @@
 #include "features/enchant/fusion/UIServantFusionTab.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -35,21 +36,18 @@ constexpr int kServantTabMoveOut = 0;
 
 using Define::Inventory::kRawMaterialInven;
 
-// The player's own soul stones of that key from the raw-material bag, or,
-// without any, the stone item itself with none held.
-KVNFCopyClass::InvenItem SoulStoneItem(int itemKey) {
-  KVNFCopyClass::InvenItem item;
+// The player's own soul stones of that key from the raw-material bag; none
+// when the player holds none.
+std::optional<KVNFCopyClass::InvenItem> HeldSoulStones(int itemKey) {
   if (const auto* list = ItemsFace::Get().GetInvenItemList(kRawMaterialInven)) {
     for (const auto& record : *list) {
       if (!record || record->item().key() != itemKey) continue;
+      KVNFCopyClass::InvenItem item;
       item.CopyEx(*record);
       return item;
     }
   }
-  KVNF::InvenItem record;
-  record.mutable_item()->set_key(itemKey);
-  item.CopyEx(record);
-  return item;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -59,8 +57,19 @@ UIServantFusionTab* UIServantFusionTab::BuildTemplate(engine::SceneObject& root)
   tab->_slot1ServantItem = UiParts::Rect(root.transform(), "ServantSlot");
   tab->_slot1ServantItem->AddComponent<engine::Image>();
   tab->_slot1ServantItem->AddComponent<engine::Button>();
-  tab->_slot1TierText = UiParts::MarkupLabel(tab->_slot1ServantItem->transform(), "TierText");
-  tab->_slot1LevelText = UiParts::MarkupLabel(tab->_slot1ServantItem->transform(), "LevelText");
+  tab->_slot1ServantPicture = UiParts::Rect(tab->_slot1ServantItem->transform(), "ServantPicture");
+  ServantsFace::Get().BuildServantSlot(*tab->_slot1ServantPicture);
+  // The picture takes touches of its own: a clear cover over it hands them
+  // to the slot's button. Both fill the slot.
+  engine::SceneObject* cover =
+      UiParts::Panel(tab->_slot1ServantItem->transform(), "TouchCover", engine::Color(0, 0, 0, 0))->sceneObject();
+  for (engine::SceneObject* part : {tab->_slot1ServantPicture.Get(), cover}) {
+    if (engine::RectTransform* rect = engine::RectTransform::Of(part)) {
+      rect->SetAnchors({0, 0}, {1, 1});
+      rect->SetOffsetMin({0, 0});
+      rect->SetOffsetMax({0, 0});
+    }
+  }
   tab->_slot2InvenItem = UiParts::Rect(root.transform(), "StoneSlot");
   tab->_slot2CountText = UiParts::MarkupLabel(tab->_slot2InvenItem->transform(), "CountText");
   tab->_slot1GradeBg = UiParts::Image(root.transform(), "SourceGradeBG");
@@ -160,18 +169,21 @@ void UIServantFusionTab::SetSocketItem(const std::optional<Servant>& servant, co
   _slotServantActorKey = servant ? static_cast<int>(servant->actorKey) : 0;
   if (engine::Button* remove = _removeSlotBtn.Get()) Core::ExtensionSceneObject::SetShown(remove->sceneObject(), servant.has_value());
   if (servant) {
-    if (engine::Text* tier = _slot1TierText.Get()) tier->SetText(std::to_string(servant->rank));
-    if (engine::Text* level = _slot1LevelText.Get()) level->SetText(CompositeFormat::Format("Lv.{0}", {servant->level}));
-    if (engine::SceneObject* stone = _slot2InvenItem.Get()) {
-      ItemsFace::Get().SetInvenItemData(*stone, SoulStoneItem(servant->soulStoneItemKey),
-                                        InvenItemIconPreset::InventoryNormal, false, false);
-      Core::ExtensionSceneObject::SetShown(stone, true);
+    if (engine::SceneObject* picture = _slot1ServantPicture.Get()) {
+      ServantsFace::ServantSlotLook look;
+      look.actorKey = servant->actorDataKey;
+      look.tierText = std::to_string(servant->rank);
+      look.levelText = CompositeFormat::Format("Lv.{0}", {servant->level});
+      ServantsFace::Get().ShowServantSlotLook(*picture, look);
     }
+    ShowSoulStones(servant->soulStoneItemKey);
     if (engine::Text* count = _slot2CountText.Get()) {
       count->SetText(std::to_string(row ? row->baseitemTypeValue02_01 : 0));
       count->SetColor(color);
     }
   } else {
+    if (engine::SceneObject* picture = _slot1ServantPicture.Get()) ServantsFace::Get().ShowServantSlotOfActor(*picture, 0);
+    _shownStoneKey = 0;
     Core::ExtensionSceneObject::SetShown(_slot2InvenItem.Get(), false);
   }
   SetFusionSuccessPercent(chance);
@@ -179,8 +191,29 @@ void UIServantFusionTab::SetSocketItem(const std::optional<Servant>& servant, co
   if (engine::Text* desc = _centerDescInfoText.Get()) Core::ExtensionSceneObject::SetShown(desc->sceneObject(), true);
 }
 
+// The held stones, or without any the stone's own record, which the item
+// service may have to ask the server for.
+void UIServantFusionTab::ShowSoulStones(int itemKey) {
+  engine::SceneObject* stone = _slot2InvenItem.Get();
+  if (!stone) return;
+  _shownStoneKey = itemKey;
+  Core::ExtensionSceneObject::SetShown(stone, true);
+  if (std::optional<KVNFCopyClass::InvenItem> held = HeldSoulStones(itemKey)) {
+    ItemsFace::Get().SetInvenItemData(*stone, *held, InvenItemIconPreset::InventoryNormal, false, false);
+    return;
+  }
+  engine::Ref<UIServantFusionTab> self(this);
+  ItemsFace::Get().GetCurrencyItemInfo(itemKey, [self, itemKey](std::shared_ptr<KVNFCopyClass::InvenItem> record) {
+    UIServantFusionTab* tab = self.Get();
+    engine::SceneObject* shown = tab ? tab->_slot2InvenItem.Get() : nullptr;
+    if (!record || !shown || tab->_shownStoneKey != itemKey) return;
+    ItemsFace::Get().SetInvenItemData(*shown, *record, InvenItemIconPreset::InventoryNormal, false, false);
+  });
+}
+
 void UIServantFusionTab::SetMileageSocketItem(int curGrade, int targetGrade, float chance) {
   _slotServantActorKey = 0;
+  _shownStoneKey = 0;
   Core::ExtensionSceneObject::SetShown(_slot1ServantItem.Get(), false);
   Core::ExtensionSceneObject::SetShown(_slot2InvenItem.Get(), false);
   if (engine::Button* remove = _removeSlotBtn.Get()) Core::ExtensionSceneObject::SetShown(remove->sceneObject(), true);

@@ -34,8 +34,8 @@ class UIServantFusionTab : public UIWindow {
   static UIServantFusionTab* BuildTemplate(engine::SceneObject& root);
 
   engine::Ref<engine::SceneObject> _slot1ServantItem;
-  engine::Ref<engine::Text> _slot1TierText;
-  engine::Ref<engine::Text> _slot1LevelText;
+  // The servant slot as the servants draw it (picture, tier and level).
+  engine::Ref<engine::SceneObject> _slot1ServantPicture;
   engine::Ref<engine::SceneObject> _slot2InvenItem;
   engine::Ref<engine::Text> _slot2CountText;
   engine::Ref<engine::Text> _centerDescInfoText;
@@ -94,6 +94,9 @@ class UIServantFusionTab : public UIWindow {
 
  private:
   void SetShownGrades(bool shown);
+  void ShowSoulStones(int itemKey);
 
   int _slotServantActorKey = 0;
+  // The soul stone the stone slot shows (0 when hidden).
+  int _shownStoneKey = 0;
 };

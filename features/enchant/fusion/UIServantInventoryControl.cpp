@@ -19,6 +19,7 @@
 namespace {
 constexpr const char* kSlotName = "servantSlot";
 constexpr const char* kSelectedMark = "selected";
+constexpr const char* kTouchCover = "touchCover";
 using Define::Inventory::kCharInven;
 constexpr int kServantEquipMode = 0;           // EquipmentMode NORMAL
 // The choice button of an item tooltip (UIItemTooltipEventType).
@@ -33,6 +34,9 @@ engine::SceneObject* BuildServantCell(engine::Transform* parent, engine::ToggleG
   engine::SceneObject* slot = UiParts::Rect(cell->transform(), kSlotName, {110, 110});
   ServantsFace::Get().BuildServantSlot(*slot);
   UiParts::Panel(cell->transform(), kSelectedMark, {120, 120}, {0, 0}, kSelectedLook)->sceneObject()->SetActive(false);
+  // The servant slot takes touches of its own (its toggle): a clear cover
+  // over it hands every tap on the cell to the cell's button.
+  UiParts::Panel(cell->transform(), kTouchCover, {120, 120}, {0, 0}, engine::Color(0, 0, 0, 0));
   cell->AddComponent<engine::Button>();
   auto* toggle = cell->AddComponent<engine::Toggle>();
   toggle->SetInteractable(false);

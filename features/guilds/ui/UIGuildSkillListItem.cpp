@@ -240,6 +240,8 @@ void UIGuildSkillListItem::SelectSkillSlotChange(int index, bool /*value*/) {
     data.secondItemCount = group->needcount_2;
     message = CompositeFormat::Format(StringsFace::Text("guild_sysmsg_6"), {SkillText(detailKey(index), growth)});
   } else {
+    // Both sides tell their value through the skill's own pattern, so the
+    // chosen skill does not read as a bare table number beside the other.
     data.ReselectLeftSkillText = SkillText(detailKey(_selectedSlotIndex), growth);
     data.ReselectrightSkillText = SkillText(detailKey(index), growth);
     data.firstItemKey = group->reselect_id;

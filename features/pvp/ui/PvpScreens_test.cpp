@@ -340,6 +340,29 @@ TEST_F(PvpScreensTest, AChannelGradeWithoutChannelsShowsChannelOne) {
   EXPECT_EQ(UIPvPPanel::ChannelText(12), "Ch - 012");
 }
 
+TEST_F(PvpScreensTest, TheChannelTheRankListNamesBecomesTheListsChannelAndIsAskedForOnce) {
+  UIPvPPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  Answer(Info(2));  // grade 2 uses channels
+  ASSERT_EQ(RankRequests().size(), 1u);
+  EXPECT_EQ(RankRequests()[0]->separator(), 0);
+  KVNF::sc_rank_list_res reply;
+  reply.set_context(UIPvPPanel::kMainRanking);
+  for (int channel : {3, 1, 2}) reply.add_separator_list(channel);
+  reply.set_separator(3);
+  panel->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, reply);
+  EXPECT_EQ(panel->_channelPicker->value(), 2) << "sorted: Ch - 003 is the third";
+  ASSERT_EQ(RankRequests().size(), 2u) << "the named channel's page is asked for";
+  EXPECT_EQ(RankRequests()[1]->separator(), 3);
+  panel->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, reply);
+  EXPECT_EQ(RankRequests().size(), 2u) << "the same channel again asks nothing";
+  reply.set_separator(1);
+  panel->SetRankList(0, 2, 1);
+  const std::size_t asked = RankRequests().size();
+  panel->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, reply);
+  EXPECT_EQ(RankRequests().size(), asked) << "the first channel is already the list's";
+}
+
 // The ranking tabs come from the tab pool under the group, one per caption;
 // the friends and guild tabs ask for their extra list and hide the
 // pickers, the all tab shows the grade picker again.

@@ -473,8 +473,10 @@ void UIPvPPanel::FillChannels(const KVNF::sc_rank_list_res& reply) {
   std::vector<std::string> texts;
   for (int channel : channels) texts.push_back(ChannelText(channel));
   picker->AddOptions(texts);
+  // Selected as a pick of the player's: a channel other than the one asked
+  // for becomes the list's channel and its page is asked for.
   const auto at = std::find(channels.begin(), channels.end(), shown);
-  picker->SetValueWithoutNotify(at == channels.end() ? 0 : static_cast<int>(at - channels.begin()));
+  picker->SetValue(at == channels.end() ? 0 : static_cast<int>(at - channels.begin()));
   picker->RefreshShownValue();
 }
 

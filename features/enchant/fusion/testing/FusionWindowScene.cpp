@@ -13,6 +13,7 @@
 #include "net/connector/ResultData.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/MirelNetwork.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingItems.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/topbar/UITopBar.h"
@@ -87,4 +88,19 @@ void FusionWindowScene::Deliver(const KVNF::sc_fusion_info_res& res) {
   ResultData event;
   ASSERT_TRUE(connector.Recv(AGENTTYPE::FIELD, event));
   MirelNetwork::RecvPacket(AGENTTYPE::FIELD, event);
+}
+
+void FusionWindowScene::AnswerCurrencyInfo(int key) {
+  for (auto& [asked, answer] : items_.currencyInfoAsks) {
+    if (asked != key || !answer) continue;
+    KVNF::InvenItem raw;
+    raw.mutable_item()->set_key(key);
+    auto record = std::make_shared<KVNFCopyClass::InvenItem>();
+    record->CopyEx(raw);
+    auto call = std::move(answer);
+    answer = nullptr;
+    call(record);
+    return;
+  }
+  ADD_FAILURE() << "no record request of " << key;
 }

@@ -42,6 +42,9 @@ class FusionWindowScene : public widgets_test::WidgetsTestBed {
   bool Move(UIFusionPanel& panel, std::int64_t id);
   void Deliver(const KVNF::sc_fusion_action_res& res);
   void Deliver(const KVNF::sc_fusion_info_res& res);
+  // The item service's answer to the pending record request of `key` (the
+  // oldest one), with a bare record of that key.
+  void AnswerCurrencyInfo(int key);
 
   tablebuilder::FixtureTables tables;
   RecordingConnector connector;
