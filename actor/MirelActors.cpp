@@ -735,7 +735,9 @@ void MirelActors::FollowControlActorEquipment(const std::vector<WornItem>& worn)
   for (std::int64_t id : gone) set.RemoveItem(id);
   for (const WornItem& item : worn) {
     const MirelEquipItem* held = set.GetItem(item.id);
-    if (held && held->Key == item.key && held->itemColor.ColorList() == item.colors) continue;
+    // The set keeps three colours of an item: a longer list is the same
+    // colouring when its first three are.
+    if (held && held->Key == item.key && held->itemColor.Holds(item.colors)) continue;
     changed = set.Updatetem(item.id, item.key, &item.colors) != nullptr || changed;
   }
   if (!changed) return;

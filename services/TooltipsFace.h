@@ -152,6 +152,11 @@ class TooltipsFace {
   // ItemDetailTwinTooltip.IsShow, and InputEquipButton: the right panel's
   // unequip button when its item can be unequipped, else its equip button
   // when it can be equipped.
+  // ItemDetailTwinTooltip.SetExtraInsideArea: the twin tooltip's context
+  // takes `objects` (the caller's own list object, kept shared) as the
+  // objects whose touches keep it open; a view already open keeps the list
+  // it opened with, and the next ClearContext drops it.
+  virtual void SetTwinTooltipExtraInsideArea(std::shared_ptr<std::vector<engine::Ref<engine::SceneObject>>> objects) = 0;
   virtual bool IsTwinTooltipShow() = 0;
   virtual void InputTwinTooltipEquipButton() = 0;
   // While the twin tooltip's view is open, its right panel goes to the

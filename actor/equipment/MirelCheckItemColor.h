@@ -14,6 +14,9 @@ class MirelCheckItemColor {
   // flag as it is; otherwise its first three entries are taken (the
   // caller's list stays as it was) and the flag goes up.
   void Set(const std::vector<std::uint32_t>* colors);
+  // Whether `colors`, taken as Set takes them (the first three), are the
+  // colours held now.
+  bool Holds(const std::vector<std::uint32_t>& colors) const;
   void Reset();
 
   const std::vector<std::uint32_t>& ColorList() const { return colors_; }

@@ -135,6 +135,14 @@ TEST_F(ActorEventViews, TheLocalPlayerWearsWhatTheItemModelSaysItWears) {
   combat.calls.clear();
   actorsFace.FollowControlActorEquipment({{910, kSwordKey, {7}}, {911, kRingKey, {}}});
   EXPECT_TRUE(combat.calls.empty()) << "nothing changed";
+  // An item dyed in more than three channels keeps three: the same list
+  // again changes nothing.
+  actorsFace.FollowControlActorEquipment({{910, kSwordKey, {7, 8, 9, 10}}, {911, kRingKey, {}}});
+  EXPECT_EQ(self->PlayerData().PlayerEquipItem().GetItem(910)->itemColor.ColorList(),
+            (std::vector<std::uint32_t>{7, 8, 9}));
+  combat.calls.clear();
+  actorsFace.FollowControlActorEquipment({{910, kSwordKey, {7, 8, 9, 10}}, {911, kRingKey, {}}});
+  EXPECT_TRUE(combat.calls.empty()) << "the first three are the colours held";
   actorsFace.FollowControlActorEquipment({{911, kRingKey, {}}});
   EXPECT_EQ(self->PlayerData().PlayerEquipItem().GetItem(910), nullptr);
   EXPECT_EQ(combat.calls, std::vector<std::string>{"SetActiveWeaponSkillSlot(256)"});

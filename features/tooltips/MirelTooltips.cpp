@@ -113,6 +113,11 @@ std::function<void()> MirelTooltips::SingleTooltipEquipButtonAction() {
   return shortCut_.ItemSingleTooltip.Context().EquipButtonAction;
 }
 
+void MirelTooltips::SetTwinTooltipExtraInsideArea(
+    std::shared_ptr<std::vector<engine::Ref<engine::SceneObject>>> objects) {
+  shortCut_.ItemDetailTwinTooltip.SetExtraInsideArea(std::move(objects));
+}
+
 bool MirelTooltips::IsTwinTooltipShow() { return shortCut_.ItemDetailTwinTooltip.IsShow(); }
 
 void MirelTooltips::InputTwinTooltipEquipButton() { shortCut_.ItemDetailTwinTooltip.InputEquipButton(); }

@@ -32,6 +32,7 @@ class MirelTooltips final : public TooltipsFace {
   void AddSingleTooltipExtraInsideArea(engine::SceneObject& object) override;
   void RemoveSingleTooltipExtraInsideArea(engine::SceneObject& object) override;
   std::function<void()> SingleTooltipEquipButtonAction() override;
+  void SetTwinTooltipExtraInsideArea(std::shared_ptr<std::vector<engine::Ref<engine::SceneObject>>> objects) override;
   bool IsTwinTooltipShow() override;
   void InputTwinTooltipEquipButton() override;
   void PlaceTwinTooltipRightPanel(const engine::Vector2& anchoredPosition) override;

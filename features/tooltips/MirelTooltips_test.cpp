@@ -260,6 +260,22 @@ TEST_F(MirelTooltipsTest, ATwinTooltipAtAViewsMarkerStandsThereAndKeepsItsInside
   engine::Object::DestroyImmediate(button);
 }
 
+// The twin tooltip's context takes the caller's list object itself, so a
+// later change to that list reaches it; the next clear drops it.
+TEST_F(MirelTooltipsTest, TheTwinTooltipTakesTheCallersInsideAreaListUntilItsContextIsCleared) {
+  engine::SceneObject* slot = engine::SceneObject::Create("Slot");
+  auto list = std::make_shared<std::vector<engine::Ref<engine::SceneObject>>>();
+  tooltips.SetTwinTooltipExtraInsideArea(list);
+  list->emplace_back(slot);
+  const auto& context = tooltips.ShortCut().ItemDetailTwinTooltip.Context();
+  EXPECT_EQ(context.extraInsideAreaList, list);
+  ASSERT_EQ(context.extraInsideAreaList->size(), 1u);
+  EXPECT_EQ((*context.extraInsideAreaList)[0].Get(), slot);
+  tooltips.ShortCut().ItemDetailTwinTooltip.ClearContext(true);
+  EXPECT_FALSE(context.extraInsideAreaList);
+  engine::Object::DestroyImmediate(slot);
+}
+
 TEST_F(MirelTooltipsTest, ASingleTooltipAtAViewsMarkerStandsThereAndLeavesTheSharedPosition) {
   tooltips.SetTooltipPosition({10, 20, 0});
   ItemIconTooltipRequest twin;

@@ -40,6 +40,12 @@ void RecordingTooltips::AddSingleTooltipExtraInsideArea(engine::SceneObject& obj
   singleTooltipInsideObjects.push_back(&object);
 }
 
+void RecordingTooltips::SetTwinTooltipExtraInsideArea(
+    std::shared_ptr<std::vector<engine::Ref<engine::SceneObject>>> objects) {
+  Note("SetTwinTooltipExtraInsideArea");
+  twinTooltipExtraInsideArea = std::move(objects);
+}
+
 void RecordingTooltips::RemoveSingleTooltipExtraInsideArea(engine::SceneObject& object) {
   Note("RemoveSingleTooltipExtraInsideArea");
   std::erase(singleTooltipInsideObjects, &object);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <optional>
 #include <vector>
@@ -34,6 +35,9 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
   void AddSingleTooltipExtraInsideArea(engine::SceneObject& object) override;
   void RemoveSingleTooltipExtraInsideArea(engine::SceneObject& object) override;
   std::vector<engine::SceneObject*> singleTooltipInsideObjects;
+  // Notes the call and keeps the list object handed over.
+  void SetTwinTooltipExtraInsideArea(std::shared_ptr<std::vector<engine::Ref<engine::SceneObject>>> objects) override;
+  std::shared_ptr<std::vector<engine::Ref<engine::SceneObject>>> twinTooltipExtraInsideArea;
   bool IsTwinTooltipShow() override;
   void InputTwinTooltipEquipButton() override;
   void PlaceTwinTooltipRightPanel(const engine::Vector2& anchoredPosition) override;

@@ -308,12 +308,23 @@ void UIEquipPreset::ShowUnequipOrMove(UIInvenItem& widget) const {
                                                                        : strings.Common_inven_unequip());
 }
 
+void UIEquipPreset::SetTooltipExtraInsideArea(engine::SceneObject* object) {
+  if (!_tooltipExtraInsideAreaList) {
+    _tooltipExtraInsideAreaList = std::make_shared<std::vector<engine::Ref<engine::SceneObject>>>();
+    _tooltipExtraInsideAreaList->reserve(5);
+  }
+  _tooltipExtraInsideAreaList->clear();
+  _tooltipExtraInsideAreaList->emplace_back(object);
+  TooltipsFace::Get().SetTwinTooltipExtraInsideArea(_tooltipExtraInsideAreaList);
+}
+
 void UIEquipPreset::OnValueChangedEquippedSlot(int position, bool on) {
   UIInvenItem* widget = Slot(position);
   const bool inventoryLike = _useType == PresetType::INVENTORY || _useType == PresetType::STORAGE;
   if (on) {
     if (!widget || !Has(*widget) || !_onEquipSlotAction) return;
     _onEquipSlotAction(true, widget, _useType);
+    if (inventoryLike) SetTooltipExtraInsideArea(widget->sceneObject());
     widget->SetIsOnWithoutNotify(true);
     if (inventoryLike) ShowUnequipOrMove(*widget);
     return;

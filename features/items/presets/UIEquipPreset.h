@@ -80,6 +80,9 @@ class UIEquipPreset : public engine::Behaviour {
   void AutoAllTogglesOff();
   void ActiveToggleSelectFrame(bool value);
   void SetSelectFrame(bool isSelected);
+  // The view's extra inside area becomes `object` alone and the twin
+  // tooltip takes it as the objects whose touches keep it open.
+  void SetTooltipExtraInsideArea(engine::SceneObject* object);
   void OnValueChangedEquippedSlot(int position, bool on);
   void OnDoubleClickInvenItemSlot(UIInvenItem* widget, int position);
 
@@ -98,6 +101,8 @@ class UIEquipPreset : public engine::Behaviour {
   EquipmentMode _equipMode = EquipmentMode::NORMAL;
   PresetType _useType = PresetType::DEFAULT;
   std::vector<engine::Ref<UIInvenItem>> uiInvenItemList;
+  // One list object for the view's life, shared with the twin tooltip.
+  std::shared_ptr<std::vector<engine::Ref<engine::SceneObject>>> _tooltipExtraInsideAreaList;
   OnEquipSlotAction _onEquipSlotAction;
   OnDoubleClickAction _onDoubleClickAction;
   bool isInit = false;

@@ -239,6 +239,7 @@ TEST_F(EquipPresetPanel, ATouchedSlotsTooltipReachesTheOwnersHooksAndTheShownScr
       p.Context.TooltipEvent.Add([&events](int type, std::int64_t id) { events.emplace_back(type, id); });
     });
     tooltips.lastIconTooltip.reset();
+    tooltips.twinTooltipExtraInsideArea.reset();
     TouchView(0);
     View(0)->Slot(1)->SetisOn(true);
     input.Release();
@@ -255,6 +256,14 @@ TEST_F(EquipPresetPanel, ATouchedSlotsTooltipReachesTheOwnersHooksAndTheShownScr
     std::vector<engine::SceneObject*> keptOpen;
     for (const auto& object : shown.extraInsideObjects) keptOpen.push_back(object.Get());
     EXPECT_EQ(keptOpen, inside);
+    // There the touched slot alone then becomes the twin tooltip's extra
+    // inside area, handed over as the view's own list.
+    std::vector<engine::SceneObject*> handed;
+    if (tooltips.twinTooltipExtraInsideArea)
+      for (const auto& object : *tooltips.twinTooltipExtraInsideArea) handed.push_back(object.Get());
+    const bool slotInside = c.type == PresetType::INVENTORY || c.type == PresetType::STORAGE;
+    EXPECT_EQ(handed, slotInside ? std::vector<engine::SceneObject*>{View(0)->Slot(1)->sceneObject()}
+                                 : std::vector<engine::SceneObject*>{});
     if (c.buttons == Buttons::Choice) {
       EXPECT_EQ(shown.choiceEnabled, c.choiceEnabled);
     }

@@ -82,10 +82,17 @@ void UIItemTooltipSkillItem::Set(const GameSkillData& skillData) {
 
 void UIItemTooltipSkillItem::LoadIcon(const GameSkillData& skillData) {
   ReleaseIcon();
+  const int request = ++_iconRequest;
   engine::Ref<UIItemTooltipSkillItem> self(this);
   MirelAddressables::LoadAssetAsync<engine::Sprite>(
-      GetInstanceID(), ResourcePathExtensions::GetSkillThumbnailPath(skillData), [self](engine::Sprite* sprite) {
+      GetInstanceID(), ResourcePathExtensions::GetSkillThumbnailPath(skillData), [self, request](engine::Sprite* sprite) {
         if (!self || !sprite) return;
+        // A fill that came after this request owns the icon now: the
+        // sprite it would have shown is given back, not left loaded.
+        if (request != self->_iconRequest) {
+          MirelAddressables::ReleaseAsset(sprite);
+          return;
+        }
         if (engine::Image* icon = self->SkillIcon.Get()) icon->SetSprite(sprite);
       });
 }

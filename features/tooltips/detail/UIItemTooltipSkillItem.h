@@ -39,4 +39,7 @@ class UIItemTooltipSkillItem : public UIItemTooltipBaseItem {
   void Fill(int skillKey, const std::string& orbKey);
   void LoadIcon(const GameSkillData& skillData);
   void ReleaseIcon();
+
+  // The icon load asked for last; an earlier one landing later goes back.
+  int _iconRequest = 0;
 };

@@ -124,6 +124,11 @@ TEST_F(UIMinimapNpcTargetTest, TheNearTabListsAtMostEightTargetsNumberedByDistan
   EXPECT_EQ(first->nameText->text(), "[Lv.5]Wolf");
   EXPECT_TRUE(combat.Has("PlayTargetSearchingProjector()"));
   EXPECT_FALSE(Near().IsSearching());
+  // Every row is a tutorial target answering its actor's row key.
+  EXPECT_TRUE(tutorials.Has(std::string("RegisterDynamicTarget(") + first->button->sceneObject()->name() + "," +
+                            UINearTargetListItem::kTutorialTag + ")"));
+  EXPECT_EQ(std::get<int>(first->GetTutorialDynamicItemValue(UINearTargetListItem::kValueTypeKeyInt, "")),
+            target_test::kMonsterKey);
 }
 
 // The near-target list stands in the minimap, yet hiding the whole contents

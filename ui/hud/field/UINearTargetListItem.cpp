@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/field/UINpcIcon.h"
 #include "util/CompositeFormat.h"
@@ -62,6 +63,9 @@ engine::SceneObject* UINearTargetListItem::Build(engine::Transform* parent) {
   row->ownershipIconImage = Mark("ownershipIconImage", t);
   UiParts::TouchOnlyButtons(*root);
   row->InitControl();
+  // A tutorial step finds a row by its actor's row key and presses it.
+  if (FaceSlot<TutorialsFace>::IsProvided())
+    TutorialsFace::Get().RegisterDynamicTarget(*row->button->sceneObject(), *row, *row, kTutorialTag);
   return root;
 }
 

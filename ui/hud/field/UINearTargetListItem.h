@@ -28,6 +28,8 @@ class UINearTargetListItem : public engine::Behaviour, public ITutorialDynamicIt
  public:
   static constexpr const char* kTemplateName = "UIListItem";
   static constexpr int kValueTypeKeyInt = 1;  // the tutorial's dynamic-item KEY_INT
+  // The tag the rows answer the tutorials under (by their actor row key).
+  static constexpr const char* kTutorialTag = "d_near_target_item";
 
   // A row under `parent`, with the widgets it looks up.
   static engine::SceneObject* Build(engine::Transform* parent);

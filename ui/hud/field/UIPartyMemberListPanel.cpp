@@ -95,6 +95,17 @@ void UIPartyMemberListPanel::Awake() {
   _contentsConditionListener = TutorialsFace::Get().AddContentsMapConditionListener([self] {
     if (UIPartyMemberListPanel* panel = self.Get()) panel->OnChangeSlotType();
   });
+  // A party-board search that starts or ends outside a party update (the
+  // board's waiting entry of the local player) shows or hides the exit.
+  const auto refreshExit = [self] {
+    if (UIPartyMemberListPanel* panel = self.Get()) panel->RefreshShowMePartyExit();
+  };
+  _waitingEntryAdd = MirelControlActor::EventWaittingEntryAdd().Add(
+      [refreshExit](const KVNF::PCControlWaittingEntry&) { refreshExit(); });
+  _waitingEntryUpdate = MirelControlActor::EventWaittingEntryUpdate().Add(
+      [refreshExit](const KVNF::PCControlWaittingEntry&) { refreshExit(); });
+  _waitingEntryDelete = MirelControlActor::EventWaittingEntryDelete().Add(
+      [refreshExit](const KVNF::PCControlWaittingEntry&, int) { refreshExit(); });
 }
 
 void UIPartyMemberListPanel::OnDestroy() {
@@ -102,6 +113,9 @@ void UIPartyMemberListPanel::OnDestroy() {
   _dungeonEntryChange.reset();
   if (_contentsConditionListener) TutorialsFace::Get().RemoveContentsMapConditionListener(_contentsConditionListener);
   _contentsConditionListener = 0;
+  MirelControlActor::EventWaittingEntryAdd().Remove(_waitingEntryAdd);
+  MirelControlActor::EventWaittingEntryUpdate().Remove(_waitingEntryUpdate);
+  MirelControlActor::EventWaittingEntryDelete().Remove(_waitingEntryDelete);
   UnsubscribeActorRemoval();
   MirelBuffManager::Unsubscribe(_onAddBuff, _onRemoveBuff, _onUpdateBuff);
   _memberListItemDic.clear();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/buff/MirelBuffManager.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "net/connector/records/party.pb.h"
 #include "net/connector/records/shared_content.pb.h"
@@ -127,4 +128,9 @@ class UIPartyMemberListPanel : public Core::UI::BaseUIView<UIPartyMemberListPane
   MirelBuffManager::UpdateHandle _onUpdateBuff;
   std::shared_ptr<void> _dungeonEntryChange;
   int _contentsConditionListener = 0;
+  // The local player's waiting entries (the party board's among them) come
+  // and go: the exit button follows.
+  engine::EventToken _waitingEntryAdd;
+  engine::EventToken _waitingEntryUpdate;
+  engine::EventToken _waitingEntryDelete;
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "net/connector/records/control.pb.h"
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
@@ -149,6 +150,25 @@ TEST_F(UIPartyMemberListPanelTest, TheExitButtonHidesWhileTheWorldMapIsOpen) {
   list->SetShowTypeStatus(UIPartyMemberListPanel::ShowType::Worldmap, false);
   EXPECT_TRUE(exit->activeSelf());
   EXPECT_EQ(list->_richTextLabelPartyExit->text(), "Leave");
+}
+
+// The party board's search of the local player starts and ends with its
+// waiting entry: the exit button follows it without a party update.
+TEST_F(UIPartyMemberListPanelTest, TheExitButtonFollowsThePlayersWaitingEntries) {
+  engine::SceneObject* exit = list->_buttonPartyexit->sceneObject();
+  KVNF::PCControlWaittingEntry entry;
+  entry.set_type(5);
+  party.boardWaiting = true;
+  MirelControlActor::EventWaittingEntryAdd().Invoke(entry);
+  EXPECT_TRUE(exit->activeSelf());
+  party.boardWaiting = false;
+  MirelControlActor::EventWaittingEntryUpdate().Invoke(entry);
+  EXPECT_FALSE(exit->activeSelf());
+  party.boardWaiting = true;
+  MirelControlActor::EventWaittingEntryUpdate().Invoke(entry);
+  party.boardWaiting = false;
+  MirelControlActor::EventWaittingEntryDelete().Invoke(entry, 0);
+  EXPECT_FALSE(exit->activeSelf());
 }
 
 TEST_F(UIPartyMemberListPanelTest, TheExitButtonAsksToLeaveInAPartyAndSaysSoOutsideOne) {

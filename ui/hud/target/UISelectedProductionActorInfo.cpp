@@ -110,9 +110,11 @@ void UISelectedProductionActorInfo::SendRequestDropInfo(int dropId) {
   _dropId = dropId;
   SetInfo(-1, 0);
   const engine::Ref<UISelectedProductionActorInfo> self(this);
+  // The answer for a crop shown before the current one (the panel moved to
+  // another crop of another drop group meanwhile) is not this crop's gain.
   const std::int64_t context = MirelNetowrkEventReceiver::Create<KVNF::sc_drop_info_res>(
-      [self](const KVNF::sc_drop_info_res& msg) {
-        if (self) self->OnDropInfoRes(msg);
+      [self, dropId](const KVNF::sc_drop_info_res& msg) {
+        if (self && self->_dropId == dropId) self->OnDropInfoRes(msg);
       },
       0);
   MirelNetworkFieldServer::SendDropInfo(dropId, context);

@@ -126,6 +126,31 @@ TEST_F(UISelectedProductionActorInfoTest, ALateOrEmptyDropAnswerIsDropped) {
   EXPECT_TRUE(MirelNetowrkEventReceiver::ApplyEvent(late.context(), late));
 }
 
+// The panel moved on to a crop of another drop group before the first
+// crop's answer came: that answer does not show as the second crop's gain.
+TEST_F(UISelectedProductionActorInfoTest, AnAnswerForTheCropShownBeforeLeavesTheCurrentCropsGain) {
+  privateLand.crops[70] = {5300, 44};
+  privateLand.crops[73] = {5300, 46};
+  ASSERT_NE(ShowCrop(70, kCropType, "Wheat"), nullptr);
+  UISelectedProductionActorInfo* view = ShowCrop(73, kCropType, "Oat");
+  ASSERT_NE(view, nullptr);
+  const auto sent = connector.SentOf<KVNF::cs_drop_info_req>();
+  ASSERT_EQ(sent.size(), 2u);
+  const auto answer = [](std::int64_t context, int itemKey, int count) {
+    KVNF::sc_drop_info_res res;
+    res.set_context(context);
+    KVNF::ItemList* item = res.add_items_simple();
+    item->set_itemkey(itemKey);
+    item->set_itemcount(count);
+    return res;
+  };
+  view->On_sc_drop_info_res(AGENTTYPE::FIELD, 0, answer(sent[0]->context(), 123, 3));
+  EXPECT_FALSE(Shown(view->_gainText));
+  view->On_sc_drop_info_res(AGENTTYPE::FIELD, 0, answer(sent[1]->context(), 123, 5));
+  EXPECT_TRUE(Shown(view->_gainText));
+  EXPECT_EQ(Text(view->_gainText), "Gain x5");
+}
+
 // The gain icon follows the item asked for last: an earlier item's icon that
 // lands after it does not take its place.
 class UISelectedProductionGainIconTest : public UISelectedProductionActorInfoTest {
