@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actor/AnimationState.h"
+#include "actor/MirelActorAnimatorData.h"
 #include "actor/MirelAnimationEventType.h"
 #include <cstdio>
 
@@ -166,6 +167,23 @@ TEST_F(ActorStatesTest, TheModelChoosesItsCrossFadesAndKeepsARepeatedIdle) {
   // Lengths at a speed.
   EXPECT_FLOAT_EQ(model->GetAnimationLength("idle01", 2.0f), 1.0f);
   EXPECT_FLOAT_EQ(model->GetAnimationLength("missing", 1.0f), 0.0f);
+}
+
+// The clip data of a controller name is read once and kept for the run: a
+// later row under the name reaches models only after the cache is emptied
+// (as the play scene's end does).
+TEST_F(ActorStatesTest, AControllersClipDataIsReadOnceAndKeptUntilTheCacheEmpties) {
+  EXPECT_FLOAT_EQ(ModelOf(Monster(5))->GetAnimationLength("idle01", 1.0f), 2.0f);
+  auto later = std::make_shared<GameAnimatorData>(*GameAnimatorData::Caches[LegacyStringHash::Get("Monster/wolf")]);
+  later->clipDatas.emplace();
+  auto idle = std::make_shared<GameAnimatorClipData>();
+  idle->clipNameHash = LegacyStringHash::Get("idle01");
+  idle->length = 4.0f;
+  (*later->clipDatas)[idle->clipNameHash] = idle;
+  GameAnimatorData::Caches[later->key] = later;
+  EXPECT_FLOAT_EQ(ModelOf(Monster(6))->GetAnimationLength("idle01", 1.0f), 2.0f);
+  MirelActorAnimatorData::Clear();
+  EXPECT_FLOAT_EQ(ModelOf(Monster(7))->GetAnimationLength("idle01", 1.0f), 4.0f);
 }
 
 // An entry of the transition table from the name playing to the new one
