@@ -1195,7 +1195,8 @@ void MirelActor::SetDelayTransform(float degree, const engine::Vector3& startPos
   delayTransformRoutine_ = StartRoutine([this, degree, startPos, life, delay]() -> engine::Routine {
     for (float clock = delay; clock <= life; clock += engine::Time::deltaTime()) {
       if (actorTransform_) {
-        actorTransform_->SetPosition(startPos, MirelActorTransform::STATUS_DEFAULT, false);
+        // On the navigation mesh and at once; the turn follows as usual.
+        actorTransform_->SetNaviPosition(startPos, true);
         actorTransform_->SetRotationDegree(degree, false);
       }
       co_await engine::NextFrame();

@@ -260,6 +260,25 @@ TEST_F(ActorUnitTest, ASpawnWithoutAnEntranceIsShownAndADefaultEntranceWaitsForI
   EXPECT_FALSE(a->IsSpawning());
 }
 
+// A spawn state with a start point and no entrance animation still holds
+// the new actor at its spawn position, on the navigation mesh and with the
+// state's facing, for the hold's life.
+TEST_F(ActorUnitTest, AStartPointWithoutAnEntranceHoldsTheActorOnTheGroundAtItsSpawnPosition) {
+  world.navMeshHeights[kCapsule] = 2.0f;
+  SpawnSelf();
+  KVNF::PC pc = Record(5, kMonsterKey, kMonsterType);
+  pc.mutable_spawn_state()->set_animation("none");
+  pc.mutable_spawn_state()->set_duration(1100);  // the hold starts at once
+  pc.mutable_spawn_state()->mutable_start_pos()->set_degree(90.0f);
+  MirelActor* a = MirelActorSpawnManager::SpawnActor(pc, {3, 0, 0}, {}, 0.0f, 0.0f, kCapsule, "", 0, -1, 0);
+  ASSERT_NE(a, nullptr);
+  Frame(3);
+  ASSERT_TRUE(a->Model().IsLoadedBaseModel());
+  Frame();
+  EXPECT_EQ(a->Position(), engine::Vector3(3, 2, 0));
+  EXPECT_NEAR(a->transform()->eulerAngles().y, 90.0f, 0.01f);
+}
+
 // The ground ranges of server area effects go with an actor that dies,
 // falls asleep or leaves the field.
 TEST_F(ActorUnitTest, AnActorThatDiesSleepsOrLeavesTakesItsGroundRangesAlong) {
