@@ -612,7 +612,11 @@ void MirelActor::OnPreBaseModelLoad(const MirelActorSpawn& spawn) {
     if (spawn.pc && spawn.pc->alliancebattle_status_size() > 0) {
       PvpFace::Get().OnPCAllianceBattleOcupancyActorStatus(*this, spawn.pc->alliancebattle_status(0));
     }
-    if (spawn.spawnType == ActorSpawnType::CONTROL_ACTOR) OnLocalPlayerPlaced();
+    if (spawn.spawnType == ActorSpawnType::CONTROL_ACTOR) {
+      OnLocalPlayerPlaced();
+    } else if (spawn.pc) {
+      AddOwnersSummonEntry(*spawn.pc);
+    }
     if (spawn.moveType >= 0) QueueSpawnMove(spawn);
     CreatePickableObject();
   } else if (spawn.spawnType == ActorSpawnType::DUMMY_ACTOR) {
@@ -1142,6 +1146,19 @@ void MirelActor::OnChangeUpdatePlayerData(bool init) {
   }
   ActorPresentationFace::Get().FollowPlayerData(instanceId_);
   RefreshOwnersSummonEntry();
+}
+
+// A summon stone of the local player joins the party list's summoned
+// members when it spawns while a party is formed.
+void MirelActor::AddOwnersSummonEntry(const KVNF::PC& pc) {
+  MirelControlActor* self = MirelControlActor::Get();
+  if (!self || self == this || !IsActorType(ActorType::STONE_MONSTER)) return;
+  if (pc.owner_type() != 0 || pc.owner_id() != self->InstanceID()) return;
+  if (!FaceSlot<GuildsPartiesFace>::IsProvided() || !GuildsPartiesFace::Get().HasPartyManager()) return;
+  HudFace& hud = HudFace::Get();
+  const std::vector<std::int64_t> listed = hud.GetPartySummonItemList();
+  if (std::find(listed.begin(), listed.end(), pc.id()) != listed.end()) return;
+  hud.AddPartySummonItem(pc.id());
 }
 
 // A summon of the local player keeps its party-list row and the skill

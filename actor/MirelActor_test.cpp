@@ -360,6 +360,27 @@ TEST_F(ActorUnitTest, MonsterVariationsAndStoneSkinsChooseTheModel) {
   EXPECT_GT(varied, 0);
 }
 
+// A summon stone of the local player joins the party list's summoned
+// members when it spawns while a party is formed; another's stone, one
+// listed already, or one without a party does not.
+TEST_F(ActorUnitTest, TheLocalPlayersSummonStoneJoinsThePartyListWhenItSpawns) {
+  MirelControlActor* self = SpawnSelf();
+  fieldGuildsParties.hasPartyManager = true;
+  SpawnOther(50, kStoneKey, kStoneType, {2, 0, 0}, self->InstanceID());
+  SpawnOther(51, kStoneKey, kStoneType, {2, 0, 0}, self->InstanceID() + 100);
+  fieldHud.partySummons = {52};
+  SpawnOther(52, kStoneKey, kStoneType, {2, 0, 0}, self->InstanceID());
+  fieldHud.partySummons.clear();
+  SpawnOther(53, kMonsterKey, kMonsterType, {2, 0, 0}, self->InstanceID());
+  fieldGuildsParties.hasPartyManager = false;
+  SpawnOther(54, kStoneKey, kStoneType, {2, 0, 0}, self->InstanceID());
+  std::vector<std::string> added;
+  for (const std::string& call : fieldHud.calls) {
+    if (call.starts_with("AddPartySummonItem")) added.push_back(call);
+  }
+  EXPECT_EQ(added, std::vector<std::string>{"AddPartySummonItem(50)"});
+}
+
 TEST_F(ActorUnitTest, TheSummonCircleTakesTheLatestType) {
   SpawnSelf();
   auto* stone = dynamic_cast<MirelSummonActor*>(MirelActorManager::Create(kStoneKey, kStoneType, "", 50, 1, ""));
