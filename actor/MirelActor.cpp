@@ -640,6 +640,10 @@ void MirelActor::OnPreBaseModelLoad(const MirelActorSpawn& spawn) {
 }
 
 void MirelActor::OnFinishBaseModelLoad(const MirelActorSpawn& spawn) {
+  // A death push of the actor's earlier life is over with the new model
+  // (whose collision set-up brings the controller back), so its next
+  // death may push it again.
+  isAddForce_ = false;
   // An actor that died while its model loaded lies at the end of its death;
   // one that walks goes on from where its walk is.
   if (MirelActorModelState::AnimatedModel* animated = model_.Animated()) {

@@ -9,6 +9,7 @@
 
 #include "actor/AnimationState.h"
 #include "actor/MirelActorAnimatorData.h"
+#include "actor/MirelActorManager.h"
 #include "actor/MirelAnimationEventType.h"
 #include <cstdio>
 
@@ -687,6 +688,26 @@ TEST_F(ActorStatesTest, AKillingBlowPushesTheBodyAwayFromTheKillerAndRevivalPuts
   // Dying stops the model's loop sound.
   monster->DoDead(MirelActor::DeadStateType::Normal, true);
   EXPECT_GT(presentation.Count("StopLoopSound"), 0);
+}
+
+// An actor pushed by a killing blow, pooled and handed out again, is
+// pushed again by its next one.
+TEST_F(ActorStatesTest, AReusedActorIsPushedAgainByItsNextKillingBlow) {
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  MirelActor* monster = Monster();
+  MirelActor* self = MirelControlActor::Get();
+  monster->ActorData()->deathMotion = true;
+  monster->PlayDeadMotion(self, 95);
+  ASSERT_TRUE(monster->IsAddForce());
+  MirelActorManager::RemoveActor(5, 0.0f, TemporaryActorType::None, 0);
+  Frame();
+  MirelActor* again = Monster(6);
+  ASSERT_EQ(again, monster) << "the pooled actor serves the new id";
+  EXPECT_FALSE(again->IsAddForce());
+  again->ActorData()->deathMotion = true;
+  again->PlayDeadMotion(self, 95);
+  EXPECT_EQ(presentation.Count("DeadRagdollMotion"), 2);
 }
 
 TEST_F(ActorStatesTest, AnArrowSticksAtTheHitSocketFacingTheProjectile) {
