@@ -611,7 +611,11 @@ void MirelActor::OnPreBaseModelLoad(const MirelActorSpawn& spawn) {
     if (spawn.pc && spawn.pc->alliancebattle_status_size() > 0) {
       PvpFace::Get().OnPCAllianceBattleOcupancyActorStatus(*this, spawn.pc->alliancebattle_status(0));
     }
-    if (spawn.spawnType == ActorSpawnType::CONTROL_ACTOR) OnLocalPlayerPlaced();
+    if (spawn.spawnType == ActorSpawnType::CONTROL_ACTOR) {
+      OnLocalPlayerPlaced();
+    } else if (spawn.pc) {
+      AddOwnersSummonEntry(*spawn.pc);
+    }
     if (spawn.moveType >= 0) QueueSpawnMove(spawn);
     CreatePickableObject();
   } else if (spawn.spawnType == ActorSpawnType::DUMMY_ACTOR) {
@@ -636,6 +640,10 @@ void MirelActor::OnPreBaseModelLoad(const MirelActorSpawn& spawn) {
 }
 
 void MirelActor::OnFinishBaseModelLoad(const MirelActorSpawn& spawn) {
+  // A death push of the actor's earlier life is over with the new model
+  // (whose collision set-up brings the controller back), so its next
+  // death may push it again.
+  isAddForce_ = false;
   // An actor that died while its model loaded lies at the end of its death;
   // one that walks goes on from where its walk is.
   if (MirelActorModelState::AnimatedModel* animated = model_.Animated()) {
@@ -1149,6 +1157,19 @@ void MirelActor::OnChangeUpdatePlayerData(bool init) {
   RefreshOwnersSummonEntry();
 }
 
+// A summon stone of the local player joins the party list's summoned
+// members when it spawns while a party is formed.
+void MirelActor::AddOwnersSummonEntry(const KVNF::PC& pc) {
+  MirelControlActor* self = MirelControlActor::Get();
+  if (!self || self == this || !IsActorType(ActorType::STONE_MONSTER)) return;
+  if (pc.owner_type() != 0 || pc.owner_id() != self->InstanceID()) return;
+  if (!FaceSlot<GuildsPartiesFace>::IsProvided() || !GuildsPartiesFace::Get().HasPartyManager()) return;
+  HudFace& hud = HudFace::Get();
+  const std::vector<std::int64_t> listed = hud.GetPartySummonItemList();
+  if (std::find(listed.begin(), listed.end(), pc.id()) != listed.end()) return;
+  hud.AddPartySummonItem(pc.id());
+}
+
 // A summon of the local player keeps its party-list row and the skill
 // HUD's potion alert up to date while a party is formed.
 void MirelActor::RefreshOwnersSummonEntry() {
@@ -1200,7 +1221,8 @@ void MirelActor::SetDelayTransform(float degree, const engine::Vector3& startPos
   delayTransformRoutine_ = StartRoutine([this, degree, startPos, life, delay]() -> engine::Routine {
     for (float clock = delay; clock <= life; clock += engine::Time::deltaTime()) {
       if (actorTransform_) {
-        actorTransform_->SetPosition(startPos, MirelActorTransform::STATUS_DEFAULT, false);
+        // On the navigation mesh and at once; the turn follows as usual.
+        actorTransform_->SetNaviPosition(startPos, true);
         actorTransform_->SetRotationDegree(degree, false);
       }
       co_await engine::NextFrame();

@@ -23,6 +23,7 @@
 #include "services/ActorPresentationFace.h"
 
 namespace KVNF {
+class PC;
 class PCEmotion;
 class PCStatInfo;
 }
@@ -410,6 +411,7 @@ class MirelActor : public engine::Behaviour {
   void OnFinishServerActorTypeLoad(const MirelActorSpawn& spawn);
   void HideWhilePrivateLandIsEdited();
   void RefreshOwnersSummonEntry();
+  void AddOwnersSummonEntry(const KVNF::PC& pc);
   void WatchInCapsule();
   static bool IsSleepModeOn();
   void TurnHeadToTarget(float deltaTime);

@@ -260,6 +260,25 @@ TEST_F(ActorUnitTest, ASpawnWithoutAnEntranceIsShownAndADefaultEntranceWaitsForI
   EXPECT_FALSE(a->IsSpawning());
 }
 
+// A spawn state with a start point and no entrance animation still holds
+// the new actor at its spawn position, on the navigation mesh and with the
+// state's facing, for the hold's life.
+TEST_F(ActorUnitTest, AStartPointWithoutAnEntranceHoldsTheActorOnTheGroundAtItsSpawnPosition) {
+  world.navMeshHeights[kCapsule] = 2.0f;
+  SpawnSelf();
+  KVNF::PC pc = Record(5, kMonsterKey, kMonsterType);
+  pc.mutable_spawn_state()->set_animation("none");
+  pc.mutable_spawn_state()->set_duration(1100);  // the hold starts at once
+  pc.mutable_spawn_state()->mutable_start_pos()->set_degree(90.0f);
+  MirelActor* a = MirelActorSpawnManager::SpawnActor(pc, {3, 0, 0}, {}, 0.0f, 0.0f, kCapsule, "", 0, -1, 0);
+  ASSERT_NE(a, nullptr);
+  Frame(3);
+  ASSERT_TRUE(a->Model().IsLoadedBaseModel());
+  Frame();
+  EXPECT_EQ(a->Position(), engine::Vector3(3, 2, 0));
+  EXPECT_NEAR(a->transform()->eulerAngles().y, 90.0f, 0.01f);
+}
+
 // The ground ranges of server area effects go with an actor that dies,
 // falls asleep or leaves the field.
 TEST_F(ActorUnitTest, AnActorThatDiesSleepsOrLeavesTakesItsGroundRangesAlong) {
@@ -339,6 +358,27 @@ TEST_F(ActorUnitTest, MonsterVariationsAndStoneSkinsChooseTheModel) {
     if (again != "Monster/wolf") ++varied;
   }
   EXPECT_GT(varied, 0);
+}
+
+// A summon stone of the local player joins the party list's summoned
+// members when it spawns while a party is formed; another's stone, one
+// listed already, or one without a party does not.
+TEST_F(ActorUnitTest, TheLocalPlayersSummonStoneJoinsThePartyListWhenItSpawns) {
+  MirelControlActor* self = SpawnSelf();
+  fieldGuildsParties.hasPartyManager = true;
+  SpawnOther(50, kStoneKey, kStoneType, {2, 0, 0}, self->InstanceID());
+  SpawnOther(51, kStoneKey, kStoneType, {2, 0, 0}, self->InstanceID() + 100);
+  fieldHud.partySummons = {52};
+  SpawnOther(52, kStoneKey, kStoneType, {2, 0, 0}, self->InstanceID());
+  fieldHud.partySummons.clear();
+  SpawnOther(53, kMonsterKey, kMonsterType, {2, 0, 0}, self->InstanceID());
+  fieldGuildsParties.hasPartyManager = false;
+  SpawnOther(54, kStoneKey, kStoneType, {2, 0, 0}, self->InstanceID());
+  std::vector<std::string> added;
+  for (const std::string& call : fieldHud.calls) {
+    if (call.starts_with("AddPartySummonItem")) added.push_back(call);
+  }
+  EXPECT_EQ(added, std::vector<std::string>{"AddPartySummonItem(50)"});
 }
 
 TEST_F(ActorUnitTest, TheSummonCircleTakesTheLatestType) {

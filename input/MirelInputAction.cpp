@@ -79,7 +79,10 @@ void MirelInputAction::InitControl() {
 }
 
 void MirelInputAction::Release() {
-  if (_actionMaps) RemoveReceivers();
+  if (_actionMaps) {
+    RemoveReceivers();
+    _actionMaps->Dispose();
+  }
   _isInit = false;
   _actionMaps.reset();
   _backInputStateDic.clear();

@@ -58,7 +58,9 @@ class MirelInputAction : public Singleton<MirelInputAction>,
   void SetPrologueInput(bool isActive);
   // The first block saves the maps' states, releases a held movement key
   // and turns every map but "Escape" off; blocks nest, and the last
-  // matching restore turns the maps back as saved.
+  // matching restore turns the maps back as saved. Blocks are counted
+  // because a second block that saved again would save the blocked states,
+  // and its restore would leave every key off for good.
   void SetBlockAllInput(bool isBlock);
   bool IsBlocked() const { return _blockCount > 0; }
   void SaveMapState();

@@ -1,6 +1,7 @@
 #include "input/MirelInputActionMaps.h"
 
 #include <stdexcept>
+#include <string>
 
 // Each map's accessor names its place in the definition order.
 static_assert(InGameActions::kMap == static_cast<int>(MirelInputActionMaps::Map::InGame));
@@ -34,17 +35,25 @@ void MirelInputActionMaps::Dispose() {
     for (Receiver& receiver : entry.receivers) Unregister(entry, receiver);
     entry = MapEntry();
   }
-  asset_.reset();
+  // An empty asset stands in for the destroyed one, so that later calls
+  // find nothing instead of reaching through a null asset.
+  asset_ = std::make_unique<engine::InputActionAsset>(asset_->name());
+  m_KeyboardSchemeIndex = -1;
+  m_GamePadSchemeIndex = -1;
 }
 
 const engine::InputControlScheme& MirelInputActionMaps::KeyboardScheme() {
-  if (m_KeyboardSchemeIndex == -1) m_KeyboardSchemeIndex = asset_->FindControlSchemeIndex("Keyboard");
-  return asset_->controlSchemes().at(static_cast<std::size_t>(m_KeyboardSchemeIndex));
+  return Scheme(m_KeyboardSchemeIndex, "Keyboard");
 }
 
 const engine::InputControlScheme& MirelInputActionMaps::GamePadScheme() {
-  if (m_GamePadSchemeIndex == -1) m_GamePadSchemeIndex = asset_->FindControlSchemeIndex("GamePad");
-  return asset_->controlSchemes().at(static_cast<std::size_t>(m_GamePadSchemeIndex));
+  return Scheme(m_GamePadSchemeIndex, "GamePad");
+}
+
+const engine::InputControlScheme& MirelInputActionMaps::Scheme(int& index, std::string_view name) {
+  if (index == -1) index = asset_->FindControlSchemeIndex(name);
+  if (index < 0) throw std::out_of_range("no control scheme '" + std::string(name) + "'");
+  return asset_->controlSchemes().at(static_cast<std::size_t>(index));
 }
 
 void MirelInputActionMaps::Unregister(MapEntry& entry, Receiver& receiver) {

@@ -83,8 +83,10 @@ class MirelInputActionMaps {
   int FindBinding(const engine::InputBinding& mask, engine::InputAction** action) const {
     return asset_->FindBinding(mask, action);
   }
-  // Destroys the asset, its receivers unsubscribed first. The wrapper holds
-  // no maps afterwards: only its destruction may follow.
+  // Destroys the asset, its receivers unsubscribed first. Afterwards the
+  // wrapper holds an empty asset of the same name: no maps, actions or
+  // schemes; switching and subscribing do nothing, and asking for an action
+  // or a scheme by place or name throws std::out_of_range.
   void Dispose();
 
   static const char* const kDefinition;
@@ -102,6 +104,8 @@ class MirelInputActionMaps {
     std::vector<Receiver> receivers;
   };
   void Unregister(MapEntry& entry, Receiver& receiver);
+  // The scheme of this name, its index found on first use.
+  const engine::InputControlScheme& Scheme(int& index, std::string_view name);
   MapEntry& Entry(int map) { return maps_.at(static_cast<std::size_t>(map)); }
 
   std::unique_ptr<engine::InputActionAsset> asset_;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/input/ManualInputSource.h"
 #include "input/MirelTouchDpadControl.h"
 #include "input/UITouchDPad.h"
@@ -146,6 +148,35 @@ TEST_F(InputActionTest, DisposingDropsTheAssetWithItsReceiversSubscribed) {
   maps->Movement().Enable();
   maps->Dispose();
   maps.reset();  // nothing left to unsubscribe from
+  Tap(KeyCode::Space);
+  EXPECT_TRUE(receiver.heard.empty());
+}
+
+// After its disposal the wrapper answers with nothing: switching and
+// subscribing do nothing, queries come back empty, and an action or a
+// scheme asked for by place or name is a clear error.
+TEST_F(InputActionTest, CallsAfterDisposalFindNothingAndNeverReachAGoneAsset) {
+  MirelInputActionMaps maps;
+  maps.KeyboardScheme();  // its index known before
+  maps.Dispose();
+  MovementReceiver receiver;
+  maps.Movement().AddCallbacks(&receiver);
+  maps.Movement().SetCallbacks(&receiver);
+  maps.Movement().RemoveCallbacks(&receiver);
+  maps.Movement().Enable();
+  maps.Enable();
+  EXPECT_FALSE(maps.Movement().enabled());
+  EXPECT_EQ(maps.Movement().Get(), nullptr);
+  EXPECT_EQ(maps.FindAction("Player Hopping"), nullptr);
+  EXPECT_TRUE(maps.actions().empty());
+  EXPECT_TRUE(maps.bindings().empty());
+  EXPECT_TRUE(maps.controlSchemes().empty());
+  EXPECT_EQ(maps.asset().name(), "MirelInputActionMaps");
+  EXPECT_THROW(maps.Movement()["Player Hopping"], std::out_of_range);
+  EXPECT_THROW(maps.InGame().WeaponSkill(), std::out_of_range);
+  EXPECT_THROW(maps.KeyboardScheme(), std::out_of_range);
+  EXPECT_THROW(maps.GamePadScheme(), std::out_of_range);
+  maps.Dispose();  // twice is harmless
   Tap(KeyCode::Space);
   EXPECT_TRUE(receiver.heard.empty());
 }

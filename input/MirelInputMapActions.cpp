@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -9,12 +11,31 @@
 
 engine::InputActionMap* MirelInputMapActions::Get() const { return wrapper_->Entry(map_).map; }
 
+void MirelInputMapActions::Enable() const {
+  if (engine::InputActionMap* map = Get()) map->Enable();
+}
+
+void MirelInputMapActions::Disable() const {
+  if (engine::InputActionMap* map = Get()) map->Disable();
+}
+
+bool MirelInputMapActions::enabled() const {
+  const engine::InputActionMap* map = Get();
+  return map && map->enabled();
+}
+
 engine::InputAction* MirelInputMapActions::operator[](std::string_view actionName) const {
-  return Get()->FindAction(actionName, true);
+  const engine::InputActionMap* map = Get();
+  if (!map) throw std::out_of_range("no action '" + std::string(actionName) + "': the input action maps are disposed");
+  return map->FindAction(actionName, true);
 }
 
 engine::InputAction* MirelInputMapActions::Action(std::size_t index) const {
-  return wrapper_->Entry(map_).actions.at(index);
+  const std::vector<engine::InputAction*>& actions = wrapper_->Entry(map_).actions;
+  if (index >= actions.size()) {
+    throw std::out_of_range("no action at " + std::to_string(index) + " of input action map " + std::to_string(map_));
+  }
+  return actions[index];
 }
 
 void MirelInputMapActions::AddCallbacks(IActions* instance) const {
@@ -34,7 +55,7 @@ void MirelInputMapActions::SetCallbacks(IActions* instance) const {
 
 void MirelInputMapActions::AddReceiver(const void* instance, Call call) const {
   MirelInputActionMaps::MapEntry& entry = wrapper_->Entry(map_);
-  if (!instance || !call) return;
+  if (!instance || !call || !entry.map) return;
   auto same = [instance](const MirelInputActionMaps::Receiver& r) { return r.instance == instance; };
   if (std::any_of(entry.receivers.begin(), entry.receivers.end(), same)) return;
   MirelInputActionMaps::Receiver receiver;

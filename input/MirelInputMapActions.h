@@ -30,9 +30,11 @@ class MirelInputMapActions {
   engine::InputActionMap* Get() const;
   operator engine::InputActionMap*() const { return Get(); }
   engine::InputAction* operator[](std::string_view actionName) const;
-  void Enable() const { Get()->Enable(); }
-  void Disable() const { Get()->Disable(); }
-  bool enabled() const { return Get()->enabled(); }
+  // Without a map (the wrapper disposed) nothing switches and the map is
+  // never enabled.
+  void Enable() const;
+  void Disable() const;
+  bool enabled() const;
 
   // Nothing for none or one already there; else subscribed to every action
   // of the map, in action order, for started, performed and cancelled.

@@ -517,6 +517,10 @@ class HudFace {
   // member's entry of that instance id shows the name (nothing without the
   // list or the entry).
   virtual void UpdatePartySummonName(std::int64_t summonActorId, const std::string& nickname) = 0;
+  // UIPartyMemberListPanel.AddSummonItem: the summoned member's entry of
+  // that instance id joins the list (nothing without the list or when it
+  // is there already).
+  virtual void AddPartySummonItem(std::int64_t summonActorId) = 0;
 
   // ---- the skill HUD's setting views ----
   // UIHudSettingPk opens; UIHudSettingAuto opens with a listener that hears

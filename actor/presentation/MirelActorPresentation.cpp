@@ -7,7 +7,7 @@
 #include "actor/MirelActorSpawn.h"
 #include "actor/presentation/ActorModelTemplates.h"
 #include "actor/presentation/BodySocketType.h"
-#include "actor/presentation/MirelActorAnimatorData.h"
+#include "actor/MirelActorAnimatorData.h"
 #include "actor/presentation/MirelActorAssetLoadController.h"
 #include "actor/presentation/MirelModelAssets.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfo.h"

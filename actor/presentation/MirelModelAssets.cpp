@@ -3,6 +3,7 @@
 #include "actor/MirelActor.h"
 #include "actor/presentation/MirelActorAssetLoadController.h"
 #include "actor/presentation/MirelModelSocket.h"
+#include "actor/presentation/look/MirelModelLooks.h"
 #include "assets/MirelAddressables.h"
 #include "core/MirelHelper.h"
 #include "data/rows/GameActorData.h"
@@ -170,6 +171,9 @@ void MirelModelAssets::OnDestroy() {
   // The loads still on their way for this model's object go with it, so
   // that nothing is made for an actor that is gone.
   MirelAddressables::OnDestroySceneObject(sceneObject());
+  // The model's looping sound stops with the model, also where only the
+  // model goes and its objects (with the sound's source) stay.
+  if (MirelModelLooks* looks = GetComponent<MirelModelLooks>()) looks->StopLoopSound();
   _headBone = nullptr;
   _dissolveTemplate = nullptr;
   SetDissolveRenderer(nullptr);

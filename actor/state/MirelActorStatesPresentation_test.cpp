@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "actor/AnimationState.h"
+#include "actor/MirelActorAnimatorData.h"
+#include "actor/MirelActorManager.h"
 #include "actor/MirelAnimationEventType.h"
 #include <cstdio>
 
@@ -166,6 +168,23 @@ TEST_F(ActorStatesTest, TheModelChoosesItsCrossFadesAndKeepsARepeatedIdle) {
   // Lengths at a speed.
   EXPECT_FLOAT_EQ(model->GetAnimationLength("idle01", 2.0f), 1.0f);
   EXPECT_FLOAT_EQ(model->GetAnimationLength("missing", 1.0f), 0.0f);
+}
+
+// The clip data of a controller name is read once and kept for the run: a
+// later row under the name reaches models only after the cache is emptied
+// (as the play scene's end does).
+TEST_F(ActorStatesTest, AControllersClipDataIsReadOnceAndKeptUntilTheCacheEmpties) {
+  EXPECT_FLOAT_EQ(ModelOf(Monster(5))->GetAnimationLength("idle01", 1.0f), 2.0f);
+  auto later = std::make_shared<GameAnimatorData>(*GameAnimatorData::Caches[LegacyStringHash::Get("Monster/wolf")]);
+  later->clipDatas.emplace();
+  auto idle = std::make_shared<GameAnimatorClipData>();
+  idle->clipNameHash = LegacyStringHash::Get("idle01");
+  idle->length = 4.0f;
+  (*later->clipDatas)[idle->clipNameHash] = idle;
+  GameAnimatorData::Caches[later->key] = later;
+  EXPECT_FLOAT_EQ(ModelOf(Monster(6))->GetAnimationLength("idle01", 1.0f), 2.0f);
+  MirelActorAnimatorData::Clear();
+  EXPECT_FLOAT_EQ(ModelOf(Monster(7))->GetAnimationLength("idle01", 1.0f), 4.0f);
 }
 
 // An entry of the transition table from the name playing to the new one
@@ -669,6 +688,26 @@ TEST_F(ActorStatesTest, AKillingBlowPushesTheBodyAwayFromTheKillerAndRevivalPuts
   // Dying stops the model's loop sound.
   monster->DoDead(MirelActor::DeadStateType::Normal, true);
   EXPECT_GT(presentation.Count("StopLoopSound"), 0);
+}
+
+// An actor pushed by a killing blow, pooled and handed out again, is
+// pushed again by its next one.
+TEST_F(ActorStatesTest, AReusedActorIsPushedAgainByItsNextKillingBlow) {
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  MirelActor* monster = Monster();
+  MirelActor* self = MirelControlActor::Get();
+  monster->ActorData()->deathMotion = true;
+  monster->PlayDeadMotion(self, 95);
+  ASSERT_TRUE(monster->IsAddForce());
+  MirelActorManager::RemoveActor(5, 0.0f, TemporaryActorType::None, 0);
+  Frame();
+  MirelActor* again = Monster(6);
+  ASSERT_EQ(again, monster) << "the pooled actor serves the new id";
+  EXPECT_FALSE(again->IsAddForce());
+  again->ActorData()->deathMotion = true;
+  again->PlayDeadMotion(self, 95);
+  EXPECT_EQ(presentation.Count("DeadRagdollMotion"), 2);
 }
 
 TEST_F(ActorStatesTest, AnArrowSticksAtTheHitSocketFacingTheProjectile) {

@@ -7,6 +7,7 @@
 
 #include "actor/AnimationState.h"
 #include "actor/MirelActor.h"
+#include "actor/MirelActorAnimatorData.h"
 #include "actor/event/MirelActorEventWork.h"
 #include "data/rows/GameNpcType.h"
 #include "actor/state/MirelAnimationEventReceiver.h"
@@ -334,8 +335,9 @@ void MirelModel::LoadAnimationClip() {
   if (!animator || !animator->runtimeAnimatorController()) return;
   const std::string name = ControllerName(animator->runtimeAnimatorController());
   if (name.empty()) return;
-  std::shared_ptr<GameAnimatorData> data;
-  if (GameAnimatorData::Find(LegacyStringHash::Get(name), data)) _curAnimationData = std::move(data);
+  // Through the run's cache by controller name: a controller without a row
+  // leaves the model without clip data rather than with another's.
+  _curAnimationData = MirelActorAnimatorData::GetAnimatorData(name);
 }
 
 std::shared_ptr<GameAnimatorClipData> MirelModel::GetAnimationClipInfo(const std::string& clipName) {

@@ -1,6 +1,7 @@
 #include "actor/testing/ActorStatesTestBed.h"
 
 #include "actor/MirelActor.h"
+#include "actor/MirelActorAnimatorData.h"
 #include "actor/MirelAnimationEventType.h"
 #include "actor/state/MirelModel.h"
 #include "core/MirelClock.h"
@@ -40,6 +41,7 @@ void ActorStatesTest::AddClipData(const std::string& controller, const std::vect
     (*data->clipDatas)[clip->clipNameHash] = clip;
   }
   GameAnimatorData::Caches[data->key] = data;
+  MirelActorAnimatorData::Clear();  // the models read the new row, as after a table load
 }
 
 void ActorStatesTest::AddTables(tablebuilder::FixtureTables& t) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "actor/MirelActorAnimatorData.h"
 #include "data/rows/GameAnimatorClipData.h"
 #include "data/rows/GameAnimatorData.h"
 #include "data/store/LegacyStringHash.h"
@@ -25,6 +26,7 @@ inline void AddClips(const std::string& controller, const std::vector<std::pair<
     (*data->clipDatas)[clip->clipNameHash] = clip;
   }
   GameAnimatorData::Caches[data->key] = data;
+  MirelActorAnimatorData::Clear();  // the models read the new row, as after a table load
 }
 
 }  // namespace actortest

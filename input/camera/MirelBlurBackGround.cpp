@@ -51,7 +51,9 @@ MirelBlurBackGround::MirelBlurBackGround()
   _renderTexture->Create();
 }
 
-MirelBlurBackGround::~MirelBlurBackGround() = default;
+// The capture holds the feature as the renderer data would: its end
+// disposes of the feature, and with it the blur material.
+MirelBlurBackGround::~MirelBlurBackGround() { _feature->Dispose(); }
 
 engine::Texture2D* MirelBlurBackGround::Capture(engine::Camera& mainCamera) {
   _feature->SetActive(true);

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "actor/presentation/render/GaussianblurRenderFeature.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
 #include "input/camera/MirelCamera.h"
 
 namespace {
@@ -93,6 +96,16 @@ TEST_F(BlurBackGroundTest, ACaptureRendersTheMainCameraOnceAndPutsEverythingBack
   EXPECT_FALSE(main->renderPostProcessing());
   EXPECT_EQ(main->targetTexture(), nullptr);
   EXPECT_EQ(camera->CaptureBlurBackGroundImage(), texture);  // the same texture each time
+}
+
+TEST_F(BlurBackGroundTest, TheCapturesEndDisposesOfTheBlurMaterial) {
+  auto capture = std::make_unique<MirelBlurBackGround>();
+  const std::shared_ptr<engine::Material> material = capture->Feature().material();
+  ASSERT_TRUE(material);
+  ASSERT_TRUE(material->IsAlive());
+  capture.reset();
+  engine::Engine::Tick();  // the frame's destroy phase
+  EXPECT_FALSE(material->IsAlive());
 }
 
 }  // namespace

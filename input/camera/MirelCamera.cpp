@@ -193,6 +193,9 @@ void MirelCamera::SetCameraLayer(const std::vector<std::string>& layers) {
   PushMask(mask);
 }
 
+// Pushed also when the mask is already empty: every clear pairs with one
+// revert, so a nested panel's revert cannot bring back the world an outer
+// panel has cleared.
 void MirelCamera::SetClearCameraLayer() { PushMask(0u); }
 
 engine::Texture2D* MirelCamera::CaptureBlurBackGroundImage() {

@@ -436,6 +436,7 @@ bool RecordingHud::IsPartyListActive() { return partyListActive; }
 void RecordingHud::SetOnAddedPartyMember(std::function<void()> callback) { onAddedPartyMember = std::move(callback); }
 
 std::vector<std::int64_t> RecordingHud::GetPartySummonItemList() { return partySummons; }
+void RecordingHud::AddPartySummonItem(std::int64_t summonActorId) { Note("AddPartySummonItem", summonActorId); }
 void RecordingHud::UpdatePartySummonName(std::int64_t summonActorId, const std::string& nickname) {
   Note("UpdatePartySummonName", summonActorId, nickname);
 }

@@ -278,6 +278,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   std::vector<std::int64_t> partySummons;
   std::vector<std::int64_t> GetPartySummonItemList() override;
   void UpdatePartySummonName(std::int64_t summonActorId, const std::string& nickname) override;
+  void AddPartySummonItem(std::int64_t summonActorId) override;
   void OpenHudSettingPk() override;
   std::function<void()> onAutoOptions;
   void OpenHudSettingAuto(std::function<void()> onOptions) override;

@@ -335,6 +335,23 @@ TEST_F(ScrollView, DetailPanelOpensOverTimeAndPushesTheFollowingLines) {
   EXPECT_FLOAT_EQ(RectTransform::Of(list->Get(2))->anchoredPosition().y, -240.0f);
 }
 
+// A panel opened after a line above the view moves every cell shown down
+// by its height; the lines before the view have no cells to move.
+TEST_F(ScrollView, ADetailPanelOpenedAboveTheViewPushesEveryShownLine) {
+  RectTransform* detail = UiTestScene::MakeRect("Detail", canvas->transform(), {0, 0}, {300, 200});
+  auto list = Make(20.0f, detail);
+  list->MakeList(20, 0);
+  ScrollTo(600.0f);  // line 5 first
+  list->OpenDetailPanel(0, true);
+  frames.Step(40);
+  ASSERT_TRUE(list->IsOpenDetail());
+  // The view now starts inside the lines the panel pushed on: line 3.
+  EXPECT_EQ(list->FirstLine(), 3);
+  for (int e = 3; e < 8; ++e) {
+    EXPECT_FLOAT_EQ(RectTransform::Of(list->Get(e))->anchoredPosition().y, -120.0f * e - 200.0f) << e;
+  }
+}
+
 TEST_F(ScrollView, PullPastTheThresholdRefreshesOnRelease) {
   auto list = Make();
   list->MakeList(20, 0);

@@ -496,6 +496,13 @@ void UICommonScrollViewCore::CloseDetailPanel(bool playAni) {
 }
 
 void UICommonScrollViewCore::PrepareMove(int start, int count, engine::Vector2 displacement, bool playAni) {
+  // A panel opened above the first line shown names cells before the ring's
+  // start; there are none, so the move begins at the ring's first cell
+  // (else the start positions would be read and written before the buffer).
+  if (start < 0) {
+    count += start;
+    start = 0;
+  }
   _movingInfo = AnimationInfo{start, std::max(0, count), displacement};
   const int C = static_cast<int>(_itemArray.size());
   for (int i = 0; i < _movingInfo._count && start + i < C; ++i) {

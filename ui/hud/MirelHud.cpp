@@ -667,6 +667,10 @@ void MirelHud::UpdatePartySummonName(std::int64_t summonActorId, const std::stri
   if (UIPartyMemberListPanel* list = UIPartyMemberListPanel::Get()) list->UpdateItem(summonActorId, nickname);
 }
 
+void MirelHud::AddPartySummonItem(std::int64_t summonActorId) {
+  if (UIPartyMemberListPanel* list = UIPartyMemberListPanel::Get()) list->AddSummonItem(summonActorId);
+}
+
 // The setting views are found by their view names; the auto view hears
 // its listener when it is open.
 void MirelHud::OpenHudSettingPk() { Core::UI::Manager::Open("UIHudSettingPk"); }

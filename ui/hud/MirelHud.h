@@ -238,6 +238,7 @@ class MirelHud final : public HudFace {
   void SetOnAddedPartyMember(std::function<void()> callback) override;
   std::vector<std::int64_t> GetPartySummonItemList() override;
   void UpdatePartySummonName(std::int64_t summonActorId, const std::string& nickname) override;
+  void AddPartySummonItem(std::int64_t summonActorId) override;
   void OpenHudSettingPk() override;
   void OpenHudSettingAuto(std::function<void()> onOptions) override;
 

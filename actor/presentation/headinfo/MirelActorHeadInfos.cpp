@@ -8,15 +8,27 @@
 #include "actor/presentation/headinfo/MirelActorHeadInfo.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfoAssetPool.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfoCalculate.h"
+#include "actor/presentation/headinfo/NicknameColorType.h"
 #include "data/rows/GameNpcType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "services/GuildsPartiesFace.h"
 
 namespace {
 
 void OnPlayEnd() {
   MirelActorHeadInfo::HeadInfoCalculate().Clear();
   MirelActorHeadInfoAssetPool::Clear();
+}
+
+// A party member, and the local player while the party has members, wear
+// the party's nickname colour.
+bool ShowsAsPartyMember(const MirelActor& actor) {
+  if (!FaceSlot<GuildsPartiesFace>::IsProvided()) return false;
+  GuildsPartiesFace& parties = GuildsPartiesFace::Get();
+  if (!parties.HasPartyManager()) return false;
+  return actor.IsControlActor() ? !parties.GetPartyMembersWithoutMe().empty()
+                                : parties.IsPartyMember(actor.InstanceID());
 }
 
 }  // namespace
@@ -38,6 +50,7 @@ void MirelActorHeadInfos::Bind(MirelActor& actor) {
 void MirelActorHeadInfos::OnBaseModelLoaded(MirelActor& actor, const engine::Transform* headSocket) {
   MirelActorHeadInfo* plate = MirelActorHeadInfo::Find(actor);
   if (!plate) return;
+  if (ShowsAsPartyMember(actor)) plate->SetNicknameColorType(true, NicknameColorType::PARTY);
   const std::shared_ptr<GameNpcType>& npcType = actor.NpcType();
   const bool showsPlate = actor.IsControlActor() || (npcType && (npcType->nameOn || npcType->hpGaugeOn));
   if (!showsPlate) return;

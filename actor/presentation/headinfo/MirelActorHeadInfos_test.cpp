@@ -11,11 +11,13 @@
 #include "actor/presentation/headinfo/MirelActorHeadInfoAssetPool.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfoCalculate.h"
 #include "actor/presentation/headinfo/MirelActorHeadQuestIcon.h"
+#include "actor/presentation/headinfo/NicknameColorType.h"
 #include "actor/presentation/headinfo/UIActorHeadNickname.h"
 #include "actor/presentation/headinfo/testing/HeadInfoTestBed.h"
 #include "data/rows/GameNpcType.h"
 #include "net/connector/records/channel.pb.h"
 #include "services/SceneLifecycle.h"
+#include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingQuests.h"
 #include "ui/framework/UIRichText.h"
 #include "services/testing/RecordingContentRows.h"
@@ -278,6 +280,22 @@ TEST_F(MirelActorHeadInfosTest, AQuestIconYieldsOnlyToAnEqualOrLowerOrderAndSits
   EXPECT_EQ(icon->QuestTabOrder(), 0);
   PlayFrame();
   EXPECT_EQ(markC.Get(), nullptr);
+}
+
+// A party member's plate takes the party colour when its model comes in,
+// and so does the local player's while the party has other members.
+TEST_F(MirelActorHeadInfosTest, APartyMembersPlateTakesThePartyColourWhenItsModelLoads) {
+  parties.hasPartyManager = true;
+  parties.partyMembers = {5};
+  parties.membersWithoutMe.emplace_back();
+  MirelControlActor* self = SpawnSelf();
+  MirelActor* member = SpawnOther(5, actortest::kPlayerKey, actortest::kPlayerType, {2, 0, 0});
+  MirelActor* stranger = SpawnOther(6, actortest::kPlayerKey, actortest::kPlayerType, {2, 0, 1});
+  const auto loaded = [](MirelActor* a) { return MirelActorPresentation::FindModel(*a)->ModelAssetBundle().IsLoadedBaseModel(); };
+  ASSERT_TRUE(PlayFramesUntil([&] { return loaded(self) && loaded(member) && loaded(stranger); }));
+  EXPECT_TRUE(MirelActorHeadInfo::Find(*member)->IsNicnameColorType(NicknameColorType::PARTY));
+  EXPECT_TRUE(MirelActorHeadInfo::Find(*self)->IsNicnameColorType(NicknameColorType::PARTY));
+  EXPECT_FALSE(MirelActorHeadInfo::Find(*stranger)->IsNicnameColorType(NicknameColorType::PARTY));
 }
 
 TEST_F(MirelActorHeadInfosTest, AQuestMarkThatLoadsAfterItWasReplacedIsDestroyed) {

@@ -130,6 +130,17 @@ TEST_F(MirelModelRagdollTest, TheLoopSoundPlaysOnceAndStopsWhenTheTemplateBrings
   EXPECT_FALSE(sound->isPlaying());
 }
 
+// The model going on its own (its objects stay) stops its looping sound.
+TEST_F(MirelModelRagdollTest, TheLoopSoundStopsWhenTheModelIsDestroyed) {
+  MirelModelLooks& looks = LoadedLooks();
+  auto* sound = Model().ModelAssetBundle().modelObject()->AddComponent<engine::AudioSource>();
+  sound->loop = true;
+  looks.PlayLoopSound();
+  ASSERT_TRUE(sound->isPlaying());
+  engine::Object::DestroyImmediate(&Model());
+  EXPECT_FALSE(sound->isPlaying());
+}
+
 // An entry into a capsule binds the model's animation event receiver to
 // the actor again and stops the model's looping sound; a model without a
 // receiver, or an id no actor has, is left as it is.

@@ -17,6 +17,7 @@
 #include "core/MoneyType.h"
 #include "data/rows/GameSkillData.h"
 #include "engine/camera/Screen.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -94,7 +95,10 @@ TEST_F(LevelUpAndResetTest, TheButtonShowsTheSelectionsStateAndSendsOnlyWhenItCa
   panel->OnSelectedSkillItem(*panel->Selected());
   EXPECT_TRUE(Shown(button->levelupState));
   EXPECT_FALSE(Shown(button->goodsLackState));
+  auto* sparkle = engine::SceneObject::Create("sparkle", button->effSkillLevelUp->transform())
+                      ->AddComponent<engine::ParticleSystem>();
   Tap(button->button.Get());
+  EXPECT_TRUE(sparkle->isPlaying()) << "the level-up effect plays";
   ASSERT_EQ(Changes().size(), 1u);
   EXPECT_EQ(Changes()[0]->action(), UISkillSettingPanel::kActionSPLevelUp);
   EXPECT_EQ(Changes()[0]->value(), 2);

@@ -18,6 +18,7 @@
 #include "ui/framework/UiParts.h"
 #include "util/ExtensionSceneObject.h"
 #include "util/EngineEventExtensions.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ void UISkillSetLevelupBtn::SetData(const UISkillSettingPanelContext& screen, UIS
 void UISkillSetLevelupBtn::OnClickLvUpBtn() {
   if (!context_.OnClickLvUpBtn()) return;
   EngineEventExtensions::Play(UISoundType::SkillLevelUp);
-  Core::ExtensionSceneObject::SetShown(effSkillLevelUp.Get(), true);
+  if (engine::SceneObject* effect = effSkillLevelUp.Get()) MirelUtil::ShowParticlePlay(effect->transform(), 0.0f, false);
   engine::Ref<UISkillSetLevelupBtn> self(this);
   StartRoutine([self]() -> engine::Routine {
     co_await engine::Seconds(kEffectSeconds);

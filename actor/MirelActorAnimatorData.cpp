@@ -1,4 +1,4 @@
-#include "actor/presentation/MirelActorAnimatorData.h"
+#include "actor/MirelActorAnimatorData.h"
 
 #include "actor/MirelAnimationEventType.h"
 #include "data/rows/GameAnimatorData.h"
