@@ -131,6 +131,23 @@ Vector2 RecyclingGridView::GetItemPosition(int index) const {
   return Axis().PointAt(lines.LineStart(lines.LineOf(index)), lines.CellAcross(index));
 }
 
+RecyclingListItem* RecyclingGridView::MakeCell(int index, bool& sized) {
+  RecyclingListItem* item = nullptr;
+  if (factory_) Guard::Run("recycling grid factory", this, [&] { item = factory_(*this, index); });
+  if (!item) {
+    empty_[static_cast<std::size_t>(index)] = true;
+    return nullptr;
+  }
+  item->view_ = this;
+  if (cellSize_.x <= 0.0f || cellSize_.y <= 0.0f) {
+    if (const RectTransform* rt = item->rectTransform()) {
+      cellSize_ = rt->rect().size();
+      sized = true;
+    }
+  }
+  return item;
+}
+
 void RecyclingGridView::UpdateGridView() {
   if (!initialized_ || updating_) return;
   ScrollRect* s = scrollRect();
@@ -154,26 +171,10 @@ void RecyclingGridView::UpdateGridView() {
     }
     const int first = firstLine * n;
     const int last = std::min(count_ - 1, (lastLine + 1) * n - 1);
-    shown_.RecycleOutside(first, last, pool_);
     bool sized = false;
-    for (int k = first; k <= last; ++k) {
-      if (empty_[static_cast<std::size_t>(k)] || GetShownItemByItemIndex(k)) continue;
-      RecyclingListItem* item = nullptr;
-      if (factory_) Guard::Run("recycling grid factory", this, [&] { item = factory_(*this, k); });
-      if (!item) {
-        empty_[static_cast<std::size_t>(k)] = true;
-        continue;
-      }
-      item->itemIndex_ = k;
-      item->view_ = this;
-      shown_.Add(k, item);
-      if (cellSize_.x <= 0.0f || cellSize_.y <= 0.0f) {
-        if (const RectTransform* rt = item->rectTransform()) {
-          cellSize_ = rt->rect().size();
-          sized = true;
-        }
-      }
-    }
+    shown_.Cover(
+        first, last, pool_, [this](int k) { return empty_[static_cast<std::size_t>(k)]; },
+        [&](int k) { return MakeCell(k, sized); });
     if (!sized) break;
   }
   for (const RecyclingShownItems::Shown& sh : shown_.entries()) {

@@ -72,6 +72,9 @@ class RecyclingGridView : public UIBehaviour {
   float ContentAlong(const RecyclingLineLayout& lines) const;
   void SetOffset(float offset);
   void RecycleAll();
+  // The factory's cell of an index; `sized` set when it gave the grid its
+  // cell size.
+  RecyclingListItem* MakeCell(int index, bool& sized);
 
   Direction direction_ = Direction::Vertical;
   Vector2 cellSize_;

@@ -29,6 +29,7 @@ class RecyclingListItem : public UIBehaviour {
   friend class RecyclingItemPool;
   friend class RecyclingListView;
   friend class RecyclingGridView;
+  friend class RecyclingShownItems;
 
   int itemIndex_ = -1;
   std::string templateName_;

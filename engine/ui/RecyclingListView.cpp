@@ -163,20 +163,18 @@ void RecyclingListView::SetListItemCount(int count, bool resetPosition) {
   UpdateListView();
 }
 
-bool RecyclingListView::BuildRow(int index) {
+RecyclingListItem* RecyclingListView::BuildRow(int index, bool& changed) {
   RecyclingListItem* item = nullptr;
   if (factory_) Guard::Run("recycling list factory", this, [&] { item = factory_(*this, index); });
   const auto i = static_cast<std::size_t>(index);
   if (!item) {
-    const bool changed = !empty_[i];
+    if (!empty_[i]) changed = true;
     empty_[i] = true;
-    return changed;
+    return nullptr;
   }
-  bool changed = empty_[i];
+  if (empty_[i]) changed = true;
   empty_[i] = false;
-  item->itemIndex_ = index;
   item->view_ = this;
-  shown_.Add(index, item);
   const float size = MeasureAlongAxis(item);
   const RecyclingItemPool::ItemTemplate* t = pool_.Find(item->templateName());
   const float padding = t ? t->padding : 0.0f;
@@ -188,7 +186,7 @@ bool RecyclingListView::BuildRow(int index) {
     defaultSize_ = size;
     changed = true;
   }
-  return changed;
+  return item;
 }
 
 void RecyclingListView::UpdateListView() {
@@ -216,12 +214,10 @@ void RecyclingListView::UpdateListView() {
         last = std::max(last, k);
       }
     }
-    shown_.RecycleOutside(first, last, pool_);
     bool changed = false;
-    for (int k = first; k <= last; ++k) {
-      if (empty_[static_cast<std::size_t>(k)] || GetShownItemByItemIndex(k)) continue;
-      if (BuildRow(k)) changed = true;
-    }
+    shown_.Cover(
+        first, last, pool_, [this](int k) { return empty_[static_cast<std::size_t>(k)]; },
+        [&](int k) { return BuildRow(k, changed); });
     if (!changed) break;
   }
   for (const RecyclingShownItems::Shown& sh : shown_.entries()) {

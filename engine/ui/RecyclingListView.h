@@ -103,7 +103,9 @@ class RecyclingListView : public UIBehaviour {
   void PlaceContent();
   void Place(RecyclingListItem* item, float position);
   void RecycleAll();
-  bool BuildRow(int index);
+  // The factory's row of an index, measured; `changed` set when the list's
+  // layout moved (a new size, padding or emptiness).
+  RecyclingListItem* BuildRow(int index, bool& changed);
 
   Arrangement arrangement_ = Arrangement::TopToBottom;
   RecyclingItemPool pool_;
