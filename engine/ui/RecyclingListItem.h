@@ -30,6 +30,7 @@ class RecyclingListItem : public UIBehaviour {
   friend class RecyclingListView;
   friend class RecyclingGridView;
   friend class RecyclingShownItems;
+  friend class RecyclingView;
 
   int itemIndex_ = -1;
   std::string templateName_;

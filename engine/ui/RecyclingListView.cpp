@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Guard.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RectTransform.h"
@@ -17,29 +16,12 @@ constexpr int kLayoutPasses = 4;
 
 }  // namespace
 
-void RecyclingListView::Awake() {
-  UIBehaviour::Awake();
-  pool_.SetOwner(this);
-}
-
-void RecyclingListView::OnDestroy() {
-  if (ScrollRect* s = scroll_.Get()) s->onValueChanged.Remove(scrollToken_);
-}
-
-ScrollRect* RecyclingListView::scrollRect() const {
-  ScrollRect* s = scroll_.Get();
-  return s ? s : GetComponent<ScrollRect>();
-}
-
 void RecyclingListView::AddTemplate(std::string name, RecyclingItemPool::Builder build, int preCreateCount, float padding) {
-  pool_.SetOwner(this);
-  pool_.Add(RecyclingItemPool::ItemTemplate{std::move(name), std::move(build), preCreateCount, padding});
+  AddRowTemplate(RecyclingItemPool::ItemTemplate{std::move(name), std::move(build), preCreateCount, padding});
 }
 
 void RecyclingListView::ClearTemplates() {
-  shown_.Clear();
-  pool_.Clear();
-  initialized_ = false;
+  ClearRows();
   factory_ = nullptr;
   count_ = 0;
   sizes_.clear();
@@ -49,15 +31,8 @@ void RecyclingListView::ClearTemplates() {
 }
 
 bool RecyclingListView::Initialize(int itemCount, Factory factory) {
-  ScrollRect* s = GetComponent<ScrollRect>();
-  if (!s || !s->content()) {
-    Log::Error("ui", "RecyclingListView on '{}' needs a ScrollRect with a content rect", name());
-    return false;
-  }
-  if (ScrollRect* old = scroll_.Get(); old && scrollToken_) old->onValueChanged.Remove(scrollToken_);
-  scroll_ = s;
-  scrollToken_ = s->onValueChanged.Add([this](Vector2) { UpdateListView(); });
-  pool_.SetOwner(this);
+  ScrollRect* s = HookScroll("RecyclingListView");
+  if (!s) return false;
   factory_ = std::move(factory);
   RecycleAll();
   PlaceContent();
@@ -137,13 +112,6 @@ void RecyclingListView::Place(RecyclingListItem* item, float position) {
   rt->SetAnchors(min, max);
   rt->SetPivot(pivot);
   rt->SetAnchoredPosition(anchored);
-}
-
-RecyclingListItem* RecyclingListView::NewListItem(std::string_view templateName) {
-  ScrollRect* s = scrollRect();
-  RecyclingListItem* item = pool_.Take(templateName, s ? s->content() : transform());
-  if (item) item->view_ = this;
-  return item;
 }
 
 void RecyclingListView::RecycleAll() {
@@ -258,10 +226,6 @@ void RecyclingListView::OnItemSizeChanged(int index) {
   UpdateListView();
 }
 
-RecyclingListItem* RecyclingListView::GetShownItemByItemIndex(int index) const { return shown_.Find(index); }
-
-std::vector<RecyclingListItem*> RecyclingListView::shownItems() const { return shown_.InIndexOrder(); }
-
 void RecyclingListView::MovePanelToItemIndex(int index, float offset) {
   if (!initialized_ || count_ <= 0) return;
   index = std::clamp(index, 0, count_ - 1);
@@ -269,7 +233,5 @@ void RecyclingListView::MovePanelToItemIndex(int index, float offset) {
   SetScrollOffset(std::clamp(GetItemPosition(index) - offset, 0.0f, maxOffset));
   UpdateListView();
 }
-
-void RecyclingListView::LateUpdate() { UpdateListView(); }
 
 }  // namespace engine

@@ -29,10 +29,6 @@ void RecyclingShownItems::RecycleAt(std::size_t at, RecyclingItemPool& pool) {
   shown_.erase(shown_.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
-void RecyclingShownItems::RecycleOutside(int first, int last, RecyclingItemPool& pool) {
-  Cover(first, last, pool, nullptr, nullptr);
-}
-
 int RecyclingShownItems::Cover(int first, int last, const Leave& leave, const Skip& skip, const Make& make) {
   for (std::size_t i = shown_.size(); i-- > 0;) {
     const int index = shown_[i].index;

@@ -46,9 +46,6 @@ class RecyclingShownItems {
 
   // Entry `at` goes back to the pool (when its row still lives).
   void RecycleAt(std::size_t at, RecyclingItemPool& pool);
-  // Rows outside first..last, and entries whose row is gone, go back to the
-  // pool, newest first.
-  void RecycleOutside(int first, int last, RecyclingItemPool& pool);
 
   // Covers the items first..last: rows outside it (and entries whose row is
   // gone) leave through `leave`, newest first; then each item of
