@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Guard.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RectTransform.h"
@@ -11,29 +10,12 @@
 
 namespace engine {
 
-void RecyclingGridView::Awake() {
-  UIBehaviour::Awake();
-  pool_.SetOwner(this);
-}
-
-void RecyclingGridView::OnDestroy() {
-  if (ScrollRect* s = scroll_.Get()) s->onValueChanged.Remove(scrollToken_);
-}
-
-ScrollRect* RecyclingGridView::scrollRect() const {
-  ScrollRect* s = scroll_.Get();
-  return s ? s : GetComponent<ScrollRect>();
-}
-
 void RecyclingGridView::AddTemplate(std::string name, RecyclingItemPool::Builder build, int preCreateCount) {
-  pool_.SetOwner(this);
-  pool_.Add(RecyclingItemPool::ItemTemplate{std::move(name), std::move(build), preCreateCount, 0.0f});
+  AddRowTemplate(RecyclingItemPool::ItemTemplate{std::move(name), std::move(build), preCreateCount, 0.0f});
 }
 
 void RecyclingGridView::ClearTemplates() {
-  shown_.Clear();
-  pool_.Clear();
-  initialized_ = false;
+  ClearRows();
   factory_ = nullptr;
   count_ = 0;
   empty_.clear();
@@ -79,15 +61,8 @@ void RecyclingGridView::SetOffset(float offset) {
 }
 
 bool RecyclingGridView::Initialize(int itemCount, Factory factory) {
-  ScrollRect* s = GetComponent<ScrollRect>();
-  if (!s || !s->content()) {
-    Log::Error("ui", "RecyclingGridView on '{}' needs a ScrollRect with a content rect", name());
-    return false;
-  }
-  if (ScrollRect* old = scroll_.Get(); old && scrollToken_) old->onValueChanged.Remove(scrollToken_);
-  scroll_ = s;
-  scrollToken_ = s->onValueChanged.Add([this](Vector2) { UpdateGridView(); });
-  pool_.SetOwner(this);
+  ScrollRect* s = HookScroll("RecyclingGridView");
+  if (!s) return false;
   factory_ = std::move(factory);
   RecycleAll();
   RectTransform* c = s->content();
@@ -119,16 +94,26 @@ void RecyclingGridView::RefreshAllShownItems() {
   UpdateGridView();
 }
 
-RecyclingListItem* RecyclingGridView::NewListItem(std::string_view templateName) {
-  ScrollRect* s = scrollRect();
-  RecyclingListItem* item = pool_.Take(templateName, s ? s->content() : transform());
-  if (item) item->view_ = this;
-  return item;
-}
-
 Vector2 RecyclingGridView::GetItemPosition(int index) const {
   const RecyclingLineLayout lines = Layout();
   return Axis().PointAt(lines.LineStart(lines.LineOf(index)), lines.CellAcross(index));
+}
+
+RecyclingListItem* RecyclingGridView::MakeCell(int index, bool& sized) {
+  RecyclingListItem* item = nullptr;
+  if (factory_) Guard::Run("recycling grid factory", this, [&] { item = factory_(*this, index); });
+  if (!item) {
+    empty_[static_cast<std::size_t>(index)] = true;
+    return nullptr;
+  }
+  item->view_ = this;
+  if (cellSize_.x <= 0.0f || cellSize_.y <= 0.0f) {
+    if (const RectTransform* rt = item->rectTransform()) {
+      cellSize_ = rt->rect().size();
+      sized = true;
+    }
+  }
+  return item;
 }
 
 void RecyclingGridView::UpdateGridView() {
@@ -154,26 +139,10 @@ void RecyclingGridView::UpdateGridView() {
     }
     const int first = firstLine * n;
     const int last = std::min(count_ - 1, (lastLine + 1) * n - 1);
-    shown_.RecycleOutside(first, last, pool_);
     bool sized = false;
-    for (int k = first; k <= last; ++k) {
-      if (empty_[static_cast<std::size_t>(k)] || GetShownItemByItemIndex(k)) continue;
-      RecyclingListItem* item = nullptr;
-      if (factory_) Guard::Run("recycling grid factory", this, [&] { item = factory_(*this, k); });
-      if (!item) {
-        empty_[static_cast<std::size_t>(k)] = true;
-        continue;
-      }
-      item->itemIndex_ = k;
-      item->view_ = this;
-      shown_.Add(k, item);
-      if (cellSize_.x <= 0.0f || cellSize_.y <= 0.0f) {
-        if (const RectTransform* rt = item->rectTransform()) {
-          cellSize_ = rt->rect().size();
-          sized = true;
-        }
-      }
-    }
+    shown_.Cover(
+        first, last, pool_, [this](int k) { return empty_[static_cast<std::size_t>(k)]; },
+        [&](int k) { return MakeCell(k, sized); });
     if (!sized) break;
   }
   for (const RecyclingShownItems::Shown& sh : shown_.entries()) {
@@ -186,10 +155,6 @@ void RecyclingGridView::UpdateGridView() {
   updating_ = false;
 }
 
-RecyclingListItem* RecyclingGridView::GetShownItemByItemIndex(int index) const { return shown_.Find(index); }
-
-std::vector<RecyclingListItem*> RecyclingGridView::shownItems() const { return shown_.InIndexOrder(); }
-
 void RecyclingGridView::MovePanelToItemIndex(int index) {
   if (!initialized_ || count_ <= 0) return;
   index = std::clamp(index, 0, count_ - 1);
@@ -197,7 +162,5 @@ void RecyclingGridView::MovePanelToItemIndex(int index) {
   SetOffset(lines.JumpOffset(index, ContentAlong(lines) - Axis().Along(ViewportSize())));
   UpdateGridView();
 }
-
-void RecyclingGridView::LateUpdate() { UpdateGridView(); }
 
 }  // namespace engine

@@ -5,14 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/RecyclingAxis.h"
 #include "engine/ui/RecyclingItemPool.h"
 #include "engine/ui/RecyclingLineLayout.h"
-#include "engine/ui/RecyclingShownItems.h"
-#include "engine/ui/UIBehaviour.h"
+#include "engine/ui/RecyclingView.h"
 
 namespace engine {
 
@@ -24,7 +21,7 @@ class ScrollRect;
 // and factory contract). Vertical grids fill rows left to right and scroll
 // down; horizontal grids fill columns top to bottom and scroll right. The
 // number of cells per line is given, or as many as fit the viewport.
-class RecyclingGridView : public UIBehaviour {
+class RecyclingGridView : public RecyclingView {
  public:
   enum class Direction { Vertical = 0, Horizontal = 1 };
   using Factory = std::function<RecyclingListItem*(RecyclingGridView& view, int index)>;
@@ -43,26 +40,18 @@ class RecyclingGridView : public UIBehaviour {
 
   void AddTemplate(std::string name, RecyclingItemPool::Builder build, int preCreateCount = 0);
   void ClearTemplates();
-  bool isInitialized() const { return initialized_; }
   bool Initialize(int itemCount, Factory factory);
   int itemCount() const { return count_; }
   void SetItemCount(int count, bool resetPosition = true);
   void RefreshAllShownItems();
-  RecyclingListItem* NewListItem(std::string_view templateName);
-  RecyclingListItem* GetShownItemByItemIndex(int index) const;
-  std::vector<RecyclingListItem*> shownItems() const;
-  std::vector<RecyclingListItem*> createdItems() const { return pool_.created(); }
   // Scrolls so that the item's line starts the view (clamped).
   void MovePanelToItemIndex(int index);
   // The cell's top-left in the content (x right, y down negative).
   Vector2 GetItemPosition(int index) const;
-  ScrollRect* scrollRect() const;
   void UpdateGridView();
 
  protected:
-  void Awake() override;
-  void OnDestroy() override;
-  void LateUpdate() override;
+  void LayOut() override { UpdateGridView(); }
 
  private:
   RecyclingAxis Axis() const;
@@ -72,20 +61,17 @@ class RecyclingGridView : public UIBehaviour {
   float ContentAlong(const RecyclingLineLayout& lines) const;
   void SetOffset(float offset);
   void RecycleAll();
+  // The factory's cell of an index; `sized` set when it gave the grid its
+  // cell size.
+  RecyclingListItem* MakeCell(int index, bool& sized);
 
   Direction direction_ = Direction::Vertical;
   Vector2 cellSize_;
   Vector2 spacing_;
   int fixedPerLine_ = 0;
-  RecyclingItemPool pool_;
   Factory factory_;
-  bool initialized_ = false;
-  bool updating_ = false;
   int count_ = 0;
   std::vector<bool> empty_;
-  RecyclingShownItems shown_;
-  EventToken scrollToken_;
-  Ref<ScrollRect> scroll_;
 };
 
 }  // namespace engine

@@ -64,12 +64,29 @@ void RecyclingItemPool::PreCreate(Transform* parent) {
   }
 }
 
-RecyclingListItem* RecyclingItemPool::Take(std::string_view name, Transform* parent) {
+const RecyclingItemPool::ItemTemplate* RecyclingItemPool::Known(std::string_view name) const {
   const ItemTemplate* t = Find(name);
-  if (!t) {
-    Log::Error("ui", "recycling view: no row template named '{}'", name);
-    return nullptr;
-  }
+  if (!t) Log::Error("ui", "recycling view: no row template named '{}'", name);
+  return t;
+}
+
+RecyclingListItem* RecyclingItemPool::Make(std::string_view name, Transform* parent) {
+  const ItemTemplate* t = Known(name);
+  return t ? Build(*t, parent) : nullptr;
+}
+
+void RecyclingItemPool::Discard(RecyclingListItem* item) {
+  if (!item) return;
+  const auto made = [item](const Ref<RecyclingListItem>& r) { return r.Get() == item; };
+  std::erase_if(all_, made);
+  std::erase_if(idle_, made);
+  std::erase_if(lent_, made);
+  Object::Destroy(item->sceneObject());
+}
+
+RecyclingListItem* RecyclingItemPool::Take(std::string_view name, Transform* parent) {
+  const ItemTemplate* t = Known(name);
+  if (!t) return nullptr;
   for (auto it = idle_.begin(); it != idle_.end(); ++it) {
     RecyclingListItem* item = it->Get();
     if (item && item->templateName_ == name) {

@@ -46,6 +46,11 @@ class RecyclingItemPool {
   // Null (and an error) for an unknown template or a builder that made
   // nothing.
   RecyclingListItem* Take(std::string_view name, Transform* parent);
+  // A new row of the template under `parent`, left as its builder made it
+  // (for a view that keeps its rows itself); null (and an error) as Take.
+  RecyclingListItem* Make(std::string_view name, Transform* parent);
+  // Destroys a row made here and forgets it.
+  void Discard(RecyclingListItem* item);
   // Back to idle (deactivated).
   void Give(RecyclingListItem* item);
   // Back to idle but left active, first in line to be taken again: a view
@@ -59,6 +64,8 @@ class RecyclingItemPool {
 
  private:
   RecyclingListItem* Build(const ItemTemplate& t, Transform* parent);
+  // The template of a name, or null with an error.
+  const ItemTemplate* Known(std::string_view name) const;
   bool IsIdle(const RecyclingListItem* item) const;
 
   Ref<UIBehaviour> owner_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Guard.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RectTransform.h"
@@ -17,29 +16,12 @@ constexpr int kLayoutPasses = 4;
 
 }  // namespace
 
-void RecyclingListView::Awake() {
-  UIBehaviour::Awake();
-  pool_.SetOwner(this);
-}
-
-void RecyclingListView::OnDestroy() {
-  if (ScrollRect* s = scroll_.Get()) s->onValueChanged.Remove(scrollToken_);
-}
-
-ScrollRect* RecyclingListView::scrollRect() const {
-  ScrollRect* s = scroll_.Get();
-  return s ? s : GetComponent<ScrollRect>();
-}
-
 void RecyclingListView::AddTemplate(std::string name, RecyclingItemPool::Builder build, int preCreateCount, float padding) {
-  pool_.SetOwner(this);
-  pool_.Add(RecyclingItemPool::ItemTemplate{std::move(name), std::move(build), preCreateCount, padding});
+  AddRowTemplate(RecyclingItemPool::ItemTemplate{std::move(name), std::move(build), preCreateCount, padding});
 }
 
 void RecyclingListView::ClearTemplates() {
-  shown_.Clear();
-  pool_.Clear();
-  initialized_ = false;
+  ClearRows();
   factory_ = nullptr;
   count_ = 0;
   sizes_.clear();
@@ -49,15 +31,8 @@ void RecyclingListView::ClearTemplates() {
 }
 
 bool RecyclingListView::Initialize(int itemCount, Factory factory) {
-  ScrollRect* s = GetComponent<ScrollRect>();
-  if (!s || !s->content()) {
-    Log::Error("ui", "RecyclingListView on '{}' needs a ScrollRect with a content rect", name());
-    return false;
-  }
-  if (ScrollRect* old = scroll_.Get(); old && scrollToken_) old->onValueChanged.Remove(scrollToken_);
-  scroll_ = s;
-  scrollToken_ = s->onValueChanged.Add([this](Vector2) { UpdateListView(); });
-  pool_.SetOwner(this);
+  ScrollRect* s = HookScroll("RecyclingListView");
+  if (!s) return false;
   factory_ = std::move(factory);
   RecycleAll();
   PlaceContent();
@@ -139,13 +114,6 @@ void RecyclingListView::Place(RecyclingListItem* item, float position) {
   rt->SetAnchoredPosition(anchored);
 }
 
-RecyclingListItem* RecyclingListView::NewListItem(std::string_view templateName) {
-  ScrollRect* s = scrollRect();
-  RecyclingListItem* item = pool_.Take(templateName, s ? s->content() : transform());
-  if (item) item->view_ = this;
-  return item;
-}
-
 void RecyclingListView::RecycleAll() {
   while (!shown_.empty()) shown_.RecycleAt(shown_.size() - 1, pool_);
 }
@@ -163,20 +131,18 @@ void RecyclingListView::SetListItemCount(int count, bool resetPosition) {
   UpdateListView();
 }
 
-bool RecyclingListView::BuildRow(int index) {
+RecyclingListItem* RecyclingListView::BuildRow(int index, bool& changed) {
   RecyclingListItem* item = nullptr;
   if (factory_) Guard::Run("recycling list factory", this, [&] { item = factory_(*this, index); });
   const auto i = static_cast<std::size_t>(index);
   if (!item) {
-    const bool changed = !empty_[i];
+    if (!empty_[i]) changed = true;
     empty_[i] = true;
-    return changed;
+    return nullptr;
   }
-  bool changed = empty_[i];
+  if (empty_[i]) changed = true;
   empty_[i] = false;
-  item->itemIndex_ = index;
   item->view_ = this;
-  shown_.Add(index, item);
   const float size = MeasureAlongAxis(item);
   const RecyclingItemPool::ItemTemplate* t = pool_.Find(item->templateName());
   const float padding = t ? t->padding : 0.0f;
@@ -188,7 +154,7 @@ bool RecyclingListView::BuildRow(int index) {
     defaultSize_ = size;
     changed = true;
   }
-  return changed;
+  return item;
 }
 
 void RecyclingListView::UpdateListView() {
@@ -216,12 +182,10 @@ void RecyclingListView::UpdateListView() {
         last = std::max(last, k);
       }
     }
-    shown_.RecycleOutside(first, last, pool_);
     bool changed = false;
-    for (int k = first; k <= last; ++k) {
-      if (empty_[static_cast<std::size_t>(k)] || GetShownItemByItemIndex(k)) continue;
-      if (BuildRow(k)) changed = true;
-    }
+    shown_.Cover(
+        first, last, pool_, [this](int k) { return empty_[static_cast<std::size_t>(k)]; },
+        [&](int k) { return BuildRow(k, changed); });
     if (!changed) break;
   }
   for (const RecyclingShownItems::Shown& sh : shown_.entries()) {
@@ -262,10 +226,6 @@ void RecyclingListView::OnItemSizeChanged(int index) {
   UpdateListView();
 }
 
-RecyclingListItem* RecyclingListView::GetShownItemByItemIndex(int index) const { return shown_.Find(index); }
-
-std::vector<RecyclingListItem*> RecyclingListView::shownItems() const { return shown_.InIndexOrder(); }
-
 void RecyclingListView::MovePanelToItemIndex(int index, float offset) {
   if (!initialized_ || count_ <= 0) return;
   index = std::clamp(index, 0, count_ - 1);
@@ -273,7 +233,5 @@ void RecyclingListView::MovePanelToItemIndex(int index, float offset) {
   SetScrollOffset(std::clamp(GetItemPosition(index) - offset, 0.0f, maxOffset));
   UpdateListView();
 }
-
-void RecyclingListView::LateUpdate() { UpdateListView(); }
 
 }  // namespace engine

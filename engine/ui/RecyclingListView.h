@@ -5,12 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
 #include "engine/ui/RecyclingAxis.h"
 #include "engine/ui/RecyclingItemPool.h"
-#include "engine/ui/RecyclingShownItems.h"
-#include "engine/ui/UIBehaviour.h"
+#include "engine/ui/RecyclingView.h"
 
 namespace engine {
 
@@ -35,7 +32,7 @@ class ScrollRect;
 // row made. Rows that leave the view go back to their template's pool and
 // are reused. The content rect is anchored at the list's start and sized to
 // the whole list; scrolling is the ScrollRect's.
-class RecyclingListView : public UIBehaviour {
+class RecyclingListView : public RecyclingView {
  public:
   using Arrangement = RecyclingAxis::Arrangement;
   using Factory = std::function<RecyclingListItem*(RecyclingListView& view, int index)>;
@@ -46,12 +43,10 @@ class RecyclingListView : public UIBehaviour {
   bool isVertical() const { return RecyclingAxis(arrangement_).vertical(); }
 
   void AddTemplate(std::string name, RecyclingItemPool::Builder build, int preCreateCount = 0, float padding = 0.0f);
-  const std::vector<RecyclingItemPool::ItemTemplate>& templates() const { return pool_.templates(); }
   // Destroys every row, forgets the templates and marks the list not
   // initialised.
   void ClearTemplates();
 
-  bool isInitialized() const { return initialized_; }
   // Sets the list up over the ScrollRect and shows the first rows. Needs a
   // ScrollRect with a content rect on this object.
   bool Initialize(int itemCount, Factory factory);
@@ -64,16 +59,7 @@ class RecyclingListView : public UIBehaviour {
   // The row of an index re-measures its size (its content changed).
   void OnItemSizeChanged(int index);
 
-  // A row from the named template (an idle one, or a new one); for the
-  // factory.
-  RecyclingListItem* NewListItem(std::string_view templateName);
-
-  RecyclingListItem* GetShownItemByItemIndex(int index) const;
   int shownItemCount() const { return static_cast<int>(shown_.size()); }
-  // Shown rows in index order.
-  std::vector<RecyclingListItem*> shownItems() const;
-  // Every row made, idle ones included.
-  std::vector<RecyclingListItem*> createdItems() const { return pool_.created(); }
 
   // Scrolls so that the item's start is `offset` past the view's start
   // (clamped to the list).
@@ -84,15 +70,12 @@ class RecyclingListView : public UIBehaviour {
   // How far the list is scrolled from its start.
   float scrollOffset() const;
 
-  ScrollRect* scrollRect() const;
   // Lays the rows out for the current scroll position now (done on every
   // scroll and in LateUpdate).
   void UpdateListView();
 
  protected:
-  void Awake() override;
-  void OnDestroy() override;
-  void LateUpdate() override;
+  void LayOut() override { UpdateListView(); }
 
  private:
   float ItemSize(int index) const;
@@ -103,22 +86,18 @@ class RecyclingListView : public UIBehaviour {
   void PlaceContent();
   void Place(RecyclingListItem* item, float position);
   void RecycleAll();
-  bool BuildRow(int index);
+  // The factory's row of an index, measured; `changed` set when the list's
+  // layout moved (a new size, padding or emptiness).
+  RecyclingListItem* BuildRow(int index, bool& changed);
 
   Arrangement arrangement_ = Arrangement::TopToBottom;
-  RecyclingItemPool pool_;
   Factory factory_;
-  bool initialized_ = false;
-  bool updating_ = false;
   int count_ = 0;
   std::vector<float> sizes_;
   std::vector<bool> measured_;
   std::vector<bool> empty_;
   std::vector<float> paddings_;
   float defaultSize_ = 100.0f;
-  RecyclingShownItems shown_;
-  EventToken scrollToken_;
-  Ref<ScrollRect> scroll_;
 };
 
 }  // namespace engine

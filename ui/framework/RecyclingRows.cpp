@@ -56,15 +56,21 @@ engine::ScrollRect* RecyclingRows::ScrollOver(engine::SceneObject& area, Axis ax
 }
 
 engine::RecyclingListView* RecyclingRows::List(engine::SceneObject& area) {
-  ScrollOver(area, Axis::Down);
-  return area.AddComponent<engine::RecyclingListView>();
+  return ListOn(*ScrollOver(area, Axis::Down), engine::RecyclingAxis::Arrangement::TopToBottom);
+}
+
+engine::RecyclingListView* RecyclingRows::ListOn(engine::ScrollRect& scroll,
+                                                 engine::RecyclingAxis::Arrangement arrangement) {
+  engine::SceneObject* area = scroll.sceneObject();
+  auto* list = area->GetComponent<engine::RecyclingListView>();
+  if (!list) list = area->AddComponent<engine::RecyclingListView>();
+  list->SetArrangement(arrangement);
+  return list;
 }
 
 engine::RecyclingListView* RecyclingRows::Strip(engine::SceneObject& area, std::string cellName, MakeRow makeCell,
                                                 int preCreated) {
-  ScrollOver(area, Axis::Across);
-  auto* strip = area.AddComponent<engine::RecyclingListView>();
-  strip->SetArrangement(engine::RecyclingListView::Arrangement::LeftToRight);
+  engine::RecyclingListView* strip = ListOn(*ScrollOver(area, Axis::Across), engine::RecyclingAxis::Arrangement::LeftToRight);
   strip->AddTemplate(std::move(cellName), std::move(makeCell), preCreated);
   return strip;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/RecyclingAxis.h"
 #include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/RecyclingItemPool.h"
 #include "ui/framework/UICommonScrollView.h"
@@ -42,6 +43,10 @@ class RecyclingRows {
   // down, and a list laid out top to bottom; its row template comes with
   // its start.
   static engine::RecyclingListView* List(engine::SceneObject& area);
+  // The engine list on the object of a scroll rectangle made elsewhere (the
+  // one it has, or a new one), laid out by `arrangement`; its row template
+  // comes with its start.
+  static engine::RecyclingListView* ListOn(engine::ScrollRect& scroll, engine::RecyclingAxis::Arrangement arrangement);
 
   // The horizontal strip on `area`: its scroll rectangle and an engine list
   // laid out left to right, whose cells are made from the template

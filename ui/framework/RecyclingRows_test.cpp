@@ -70,6 +70,20 @@ class RecyclingRowsTest : public engine::testing::EngineTest {
   std::vector<int> bound;
 };
 
+// A list on a scroll rectangle made elsewhere is the one the rectangle's
+// object has (or a new one), laid out the way asked, and starts like any.
+TEST_F(RecyclingRowsTest, AListOnAScrollRectangleMadeElsewhereIsItsObjectsOne) {
+  engine::ScrollRect* scroll = ScrollArea("Strip");
+  engine::RecyclingListView* strip = RecyclingRows::ListOn(*scroll, engine::RecyclingAxis::Arrangement::LeftToRight);
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->sceneObject(), scroll->sceneObject());
+  EXPECT_FALSE(strip->isVertical());
+  EXPECT_EQ(RecyclingRows::ListOn(*scroll, engine::RecyclingAxis::Arrangement::TopToBottom), strip);
+  EXPECT_TRUE(strip->isVertical());
+  RecyclingRows::Start(*strip, "Row", Maker("Row"), 2, Binder());
+  EXPECT_EQ(Shown(*strip), (std::vector<int>{0, 1}));
+}
+
 // The first show starts the list with the given rows; later shows only
 // change the count, from the top.
 TEST_F(RecyclingRowsTest, AListStartsAtItsFirstShowAndRefillsAtTheNext) {

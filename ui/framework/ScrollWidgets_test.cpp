@@ -11,6 +11,7 @@
 #include "engine/testing/UiTestInput.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/framework/DragController.h"
@@ -160,6 +161,35 @@ TEST_F(ScrollView, ScrollingRebindsOnlyTheLinesThatCameIntoView) {
   ScrollTo(130.0f);  // back to line 1
   EXPECT_EQ(bound, (std::vector<int>{1}));
   EXPECT_EQ(list->Get(1)->element, 1);
+}
+
+TEST_F(ScrollView, EveryCellIsARecyclingRowThatKnowsTheElementItShows) {
+  auto list = Make();
+  list->MakeList(20, 0);
+  ScrollTo(250.0f);
+  for (int e = 2; e <= 6; ++e) {
+    ASSERT_NE(list->Get(e), nullptr) << e;
+    auto* row = list->Get(e)->sceneObject()->GetComponent<engine::RecyclingListItem>();
+    ASSERT_NE(row, nullptr) << e;
+    EXPECT_EQ(row->itemIndex(), e);
+  }
+}
+
+TEST_F(ScrollView, ADetailPanelOpenedBeforeTheRingFollowedAScrollShowsTheLinesItsCellsSitAt) {
+  RectTransform* detail = UiTestScene::MakeRect("Detail", canvas->transform(), {0, 0}, {300, 200});
+  auto list = Make(20.0f, detail);
+  list->MakeList(20, 0);
+  // The content moves, and the panel opens before the scroll event arrives.
+  content->SetAnchoredPosition({content->anchoredPosition().x, 250.0f});
+  bound.clear();
+  list->OpenDetailPanel(5, false);
+  EXPECT_EQ(bound, (std::vector<int>{5, 6}));
+  for (int e = 2; e <= 6; ++e) {
+    ASSERT_NE(list->Get(e), nullptr) << e;
+    EXPECT_EQ(list->Get(e)->element, e);
+  }
+  EXPECT_FLOAT_EQ(RectTransform::Of(list->Get(5))->anchoredPosition().y, -600.0f);
+  EXPECT_FLOAT_EQ(RectTransform::Of(list->Get(6))->anchoredPosition().y, -720.0f - 200.0f);
 }
 
 TEST_F(ScrollView, JumpPastTheRingRebindsEveryCellOnce) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/RecyclingItemPool.h"
+#include "engine/ui/RecyclingListItem.h"
 #include "ui/framework/IScrollable.h"
 #include "ui/framework/UIEasing.h"
 #include "ui/framework/UIManager.h"
@@ -13,6 +14,9 @@
 namespace {
 
 engine::RectTransform* RectOf(engine::Component* c) { return c ? engine::RectTransform::Of(c) : nullptr; }
+
+// The ring's one cell template in its pool.
+constexpr const char* kCellTemplate = "cell";
 
 }  // namespace
 
@@ -37,6 +41,14 @@ UICommonScrollViewCore::UICommonScrollViewCore(Direction direction, engine::Scro
     const engine::Vector3 scale = rect->localScale();
     cell = {rect->rect().width * scale.x, rect->rect().height * scale.y};
   }
+  _cellPool.Add(engine::RecyclingItemPool::ItemTemplate{
+      kCellTemplate, [this](engine::Transform* parent) -> engine::SceneObject* {
+        engine::SceneObject* made =
+            PlaceCellAtCorner(engine::RecyclingItemPool::MakeUnder(_clone, parent), _bReverseIndex);
+        // The cell's own component goes on first, before the pool's list item.
+        if (made && _cellOf) _cellOf(made);
+        return made;
+      }});
   SetUp(cell);
 }
 
@@ -146,20 +158,25 @@ void UICommonScrollViewCore::SetUp(engine::Vector2 cellSize) {
 
 void UICommonScrollViewCore::SizeRing(int wanted) {
   const int have = static_cast<int>(_itemArray.size());
-  for (int i = wanted; i < have; ++i)
-    if (engine::Component* cell = _itemArray[static_cast<std::size_t>(i)].Get()) engine::Object::Destroy(cell->sceneObject());
-  _itemArray.resize(static_cast<std::size_t>(wanted));
-  for (int i = have; i < wanted; ++i) {
-    engine::SceneObject* cell = MakeCell();
-    _itemArray[static_cast<std::size_t>(i)] = cell && _cellOf ? _cellOf(cell) : nullptr;
+  for (int i = wanted; i < have; ++i) {
+    engine::Component* cell = _itemArray[static_cast<std::size_t>(i)].Get();
+    if (!cell) continue;
+    if (auto* item = cell->sceneObject()->GetComponent<engine::RecyclingListItem>()) {
+      _cellPool.Discard(item);
+    } else {
+      engine::Object::Destroy(cell->sceneObject());
+    }
   }
+  _itemArray.resize(static_cast<std::size_t>(wanted));
+  for (int i = have; i < wanted; ++i) _itemArray[static_cast<std::size_t>(i)] = MakeCell();
   _startPosTemp.assign(_itemArray.size(), engine::Vector2());
 }
 
-engine::SceneObject* UICommonScrollViewCore::MakeCell() {
+engine::Component* UICommonScrollViewCore::MakeCell() {
   engine::SceneObject* origin = _originItem.Get();
-  if (!origin) return nullptr;
-  return PlaceCellAtCorner(engine::RecyclingItemPool::MakeUnder(_clone, origin->transform()->parent()), _bReverseIndex);
+  if (!origin || !_clone) return nullptr;
+  engine::RecyclingListItem* item = _cellPool.Make(kCellTemplate, origin->transform()->parent());
+  return item && _cellOf ? _cellOf(item->sceneObject()) : nullptr;
 }
 
 engine::Vector2 UICommonScrollViewCore::ContentPosition() const {
@@ -197,28 +214,55 @@ int UICommonScrollViewCore::FirstLineNow() const {
   return std::clamp(lines.FirstLineAt(offset), 0, std::max(0, _listMaxLineCount - _visibleLineCount));
 }
 
-void UICommonScrollViewCore::Arrange(int first, int from, int count) {
+engine::RecyclingListItem* UICommonScrollViewCore::ArrangeCell(int first, int k) {
+  const int C = static_cast<int>(_itemArray.size());
+  const int slot = ((k + _arrayPivot) % C + C) % C;
+  engine::Component* cell = _itemArray[static_cast<std::size_t>(slot)].Get();
+  if (!cell) return nullptr;
+  const int e = first * _itemCountInLine + k;
+  const bool active = e >= 0 && e < _itemTotalCount;
+  cell->sceneObject()->SetActive(active);
+  engine::Vector2 p = GetItemLocalPosition(e);
+  const engine::RectTransform* detail = _detailPanel.Get();
+  if (_prevDetailLineIdx >= 0 && detail && Lines().LineOf(e) > _prevDetailLineIdx) {
+    if (Vertical()) {
+      p.y -= detail->rect().height;
+    } else {
+      p.x += detail->rect().width;
+    }
+  }
+  if (engine::RectTransform* rect = RectOf(cell)) rect->SetAnchoredPosition(p);
+  if (active && _updateItemListener) _updateItemListener(e, cell);
+  return cell->sceneObject()->GetComponent<engine::RecyclingListItem>();
+}
+
+void UICommonScrollViewCore::CoverWindow(int first) {
   const int C = static_cast<int>(_itemArray.size());
   if (C == 0) return;
-  const engine::RectTransform* detail = _detailPanel.Get();
-  for (int k = from; k < from + count; ++k) {
-    const int slot = ((k + _arrayPivot) % C + C) % C;
-    engine::Component* cell = _itemArray[static_cast<std::size_t>(slot)].Get();
-    if (!cell) continue;
-    const int e = first * _itemCountInLine + k;
-    const bool active = e >= 0 && e < _itemTotalCount;
-    cell->sceneObject()->SetActive(active);
-    engine::Vector2 p = GetItemLocalPosition(e);
-    if (_prevDetailLineIdx >= 0 && detail && Lines().LineOf(e) > _prevDetailLineIdx) {
-      if (Vertical()) {
-        p.y -= detail->rect().height;
-      } else {
-        p.x += detail->rect().width;
-      }
-    }
-    if (engine::RectTransform* rect = RectOf(cell)) rect->SetAnchoredPosition(p);
-    if (active && _updateItemListener) _updateItemListener(e, cell);
+  const int from = first * _itemCountInLine;
+  // The ring keeps its cells: the cell of an element that left the window
+  // stays in its slot and takes the element that came in there.
+  _shown.Cover(from, from + C - 1, nullptr, nullptr, [this, first, from](int e) { return ArrangeCell(first, e - from); });
+}
+
+void UICommonScrollViewCore::ArrangeAll(int first) {
+  _shown.Clear();
+  CoverWindow(first);
+}
+
+void UICommonScrollViewCore::TurnTo(int first) {
+  const int C = static_cast<int>(_itemArray.size());
+  const int d = first - _prevLineOffset;
+  _prevLineOffset = first;
+  if (C == 0) return;
+  const int m = std::min(_itemCountInLine * std::abs(d), C);
+  if (d < 0) {
+    _arrayPivot -= m;
+    if (_arrayPivot < 0) _arrayPivot += C;
+  } else {
+    _arrayPivot = (_arrayPivot + m) % C;
   }
+  CoverWindow(first);
 }
 
 engine::Vector2 UICommonScrollViewCore::GetContentSize() const {
@@ -238,7 +282,7 @@ void UICommonScrollViewCore::UpdateContentSize() {
 void UICommonScrollViewCore::Refresh() {
   const int F = FirstLineNow();
   _prevLineOffset = F;
-  Arrange(F, 0, static_cast<int>(_itemArray.size()));
+  ArrangeAll(F);
   UpdateContentSize();
 }
 
@@ -272,19 +316,9 @@ void UICommonScrollViewCore::Clear() {
 
 void UICommonScrollViewCore::OnScroll() {
   const int F = FirstLineNow();
-  const int C = static_cast<int>(_itemArray.size());
-  if (F != _prevLineOffset && C > 0) {
+  if (F != _prevLineOffset && !_itemArray.empty()) {
     FinishMove();
-    const int d = F - _prevLineOffset;
-    const int m = std::min(_itemCountInLine * std::abs(d), C);
-    if (d < 0) {
-      _arrayPivot -= m;
-      if (_arrayPivot < 0) _arrayPivot += C;
-      Arrange(F, 0, m);
-    } else {
-      _arrayPivot = (_arrayPivot + m) % C;
-      Arrange(F, C - m, m);
-    }
+    TurnTo(F);
   }
   _prevLineOffset = F;
   CheckPull();
@@ -474,7 +508,10 @@ void UICommonScrollViewCore::OpenDetailPanel(int elementIndex, bool playAni) {
     start = (P + 1) * n - F * n;
     count = std::min(C, n * (Q - F + 1)) - start;
   }
-  _prevLineOffset = F;
+  // A scroll the ring has not followed yet (the content moved since its last
+  // scroll event) turns it first, so that the cells the panel pushes show
+  // the elements of the lines they sit at rather than those they showed.
+  TurnTo(F);
   _prevDetailLineIdx = P;
   PrepareMove(start, count, move, playAni);
   UpdateContentSize();
@@ -488,7 +525,7 @@ void UICommonScrollViewCore::CloseDetailPanel(bool playAni) {
   const engine::Vector2 D = Vertical() ? engine::Vector2(0.0f, detail->rect().height) : engine::Vector2(-detail->rect().width, 0.0f);
   const int F = FirstLineNow();
   const int start = std::max(0, (Q + 1) * _itemCountInLine - F * _itemCountInLine);
-  _prevLineOffset = F;
+  TurnTo(F);
   _prevDetailLineIdx = -1;
   detail->sceneObject()->SetActive(false);
   PrepareMove(start, static_cast<int>(_itemArray.size()) - start, D, playAni);

@@ -14,6 +14,7 @@
 #include "engine/ui/RecyclingAxis.h"
 #include "engine/ui/RecyclingItemPool.h"
 #include "engine/ui/RecyclingLineLayout.h"
+#include "engine/ui/RecyclingShownItems.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -21,11 +22,16 @@ class IScrollable;
 
 // The list logic of UICommonScrollView<T>, on cells of any component type:
 // a ring of cells just large enough to cover the viewport plus one line,
-// re-bound as lines scroll into view. The lines' arithmetic (which line a
-// scroll place starts at, where a cell sits, how far a jump goes) is the
-// recycling views' engine::RecyclingLineLayout along an
-// engine::RecyclingAxis, and cells are made as the recycling pool makes its
-// rows. See UICommonScrollView.
+// re-bound as lines scroll into view. It runs on the recycling views' engine:
+// the lines' arithmetic (which line a scroll place starts at, where a cell
+// sits, how far a jump goes) is engine::RecyclingLineLayout along an
+// engine::RecyclingAxis; the cells are made and destroyed by an
+// engine::RecyclingItemPool (each a engine::RecyclingListItem that knows
+// the element it shows); and the window of elements the ring shows is kept
+// by engine::RecyclingShownItems, whose cover step binds the elements that
+// come in as the list scrolls. What is the ring's own is which cell takes an
+// element: the cells keep their physical slots and the ring's origin turns.
+// See UICommonScrollView.
 class UICommonScrollViewCore {
  public:
   enum class Direction { VERTICAL = 0, HORIZONTAL = 1, MAX = 2 };
@@ -96,7 +102,17 @@ class UICommonScrollViewCore {
 
  private:
   void SetUp(engine::Vector2 cellSize);
-  void Arrange(int first, int from, int count);
+  // The ring's window brought to first line F: the elements that came into
+  // it are placed and bound, in element order.
+  void CoverWindow(int first);
+  // Every cell of the ring placed and bound again for first line F.
+  void ArrangeAll(int first);
+  // The cell of logic index k for first line F placed (and, when it shows
+  // an element of the list, bound); its list item, or null without a cell.
+  engine::RecyclingListItem* ArrangeCell(int first, int k);
+  // The ring turned to first line F (its origin moved by the lines it
+  // moved) and the lines that came in bound.
+  void TurnTo(int first);
   int FirstLineNow() const;
   float Pitch() const;
   float LayoutPitch() const;
@@ -112,7 +128,7 @@ class UICommonScrollViewCore {
   void OnScroll();
   void CheckPull();
   void SetUpPull();
-  engine::SceneObject* MakeCell();
+  engine::Component* MakeCell();
   // The ring grown (new cells after the old) or cut (the last ones
   // destroyed) to `wanted` cells.
   void SizeRing(int wanted);
@@ -130,6 +146,8 @@ class UICommonScrollViewCore {
   std::function<engine::Component*(engine::SceneObject*)> _cellOf;
   int _arrayPivot = 0;
   std::vector<engine::Ref<engine::Component>> _itemArray;
+  engine::RecyclingItemPool _cellPool;
+  engine::RecyclingShownItems _shown;
   engine::Rect _itemRect;
   int _listMaxLineCount = 0;
   int _visibleLineCount = 0;

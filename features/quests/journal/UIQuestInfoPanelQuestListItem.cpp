@@ -174,10 +174,8 @@ void UIQuestInfoPanelQuestListItem::ListenToWaittingEntries() {
 void UIQuestInfoPanelQuestListItem::InitRewardStrip() {
   engine::ScrollRect* area = _rewardScrollRect.Get();
   if (!area || _uiQuestRewardScrollView) return;
-  engine::RecyclingListView* list = area->sceneObject()->GetComponent<engine::RecyclingListView>();
-  if (!list) list = area->sceneObject()->AddComponent<engine::RecyclingListView>();
+  engine::RecyclingListView* list = RecyclingRows::ListOn(*area, engine::RecyclingAxis::Arrangement::LeftToRight);
   _uiQuestRewardScrollView = list;
-  list->SetArrangement(engine::RecyclingListView::Arrangement::LeftToRight);
   const engine::Ref<UIQuestInfoPanelQuestListItem> self(this);
   RecyclingRows::Start(
       *list, UIQuestInfoPanelRowItemReward::kTemplateName, UIQuestInfoPanelRowItemReward::Build, 10,

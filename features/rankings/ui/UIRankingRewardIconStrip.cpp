@@ -48,10 +48,8 @@ void UIRankingRewardIconStrip::ShowItemTooltip(int itemKey, const engine::Transf
 engine::RecyclingListView* UIRankingRewardIconStrip::MakeScrollingStrip(engine::Transform* parent, const char* name,
                                                                       engine::Vector2 size, engine::Vector2 position) {
   engine::SceneObject* area = UiParts::Rect(parent, name, size, position);
-  RecyclingRows::ScrollOver(*area, RecyclingRows::Axis::Across);
-  auto* strip = area->AddComponent<engine::RecyclingListView>();
-  strip->SetArrangement(engine::RecyclingListView::Arrangement::LeftToRight);
-  return strip;
+  engine::ScrollRect* scroll = RecyclingRows::ScrollOver(*area, RecyclingRows::Axis::Across);
+  return RecyclingRows::ListOn(*scroll, engine::RecyclingAxis::Arrangement::LeftToRight);
 }
 
 void UIRankingRewardIconStrip::Clear() { _pool->ClearActivatedList(); }

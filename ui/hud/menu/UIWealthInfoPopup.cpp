@@ -77,9 +77,8 @@ engine::Routine UIWealthInfoPopup::BuildListAtEndOfFrame() {
   if (!scroll || _uiWealthScrollView) co_return;
   scroll->SetHorizontal(false);
   scroll->SetVertical(true);
-  engine::RecyclingListView* list = scroll->sceneObject()->AddComponent<engine::RecyclingListView>();
+  engine::RecyclingListView* list = RecyclingRows::ListOn(*scroll, engine::RecyclingAxis::Arrangement::TopToBottom);
   _uiWealthScrollView = list;
-  list->SetArrangement(engine::RecyclingListView::Arrangement::TopToBottom);
   engine::Ref<UIWealthInfoPopup> self(this);
   RecyclingRows::Start(
       *list, kRowTemplate, [](engine::Transform* parent) { return UIWealthInfoItem::Build(parent, true)->sceneObject(); },

@@ -39,10 +39,7 @@ void UIIntegratedAlarmPanel::InitList() {
   if (_isInit) return;
   engine::ScrollRect* scroll = _alarmScrollRect.Get();
   if (!scroll) return;
-  engine::SceneObject* area = scroll->sceneObject();
-  auto* list = area->GetComponent<engine::RecyclingListView>();
-  if (!list) list = area->AddComponent<engine::RecyclingListView>();
-  list->SetArrangement(engine::RecyclingListView::Arrangement::TopToBottom);
+  engine::RecyclingListView* list = RecyclingRows::ListOn(*scroll, engine::RecyclingAxis::Arrangement::TopToBottom);
   engine::Ref<UIIntegratedAlarmPanel> self(this);
   RecyclingRows::Start(
       *list, UIIntegratedAlarmItem::kTemplateName,

@@ -44,9 +44,7 @@ void UICommonLoopListView::InitScrollView() {
   if (!area->activeSelf()) area->SetActive(true);
   scroll->SetHorizontal(false);
   scroll->SetVertical(true);
-  auto* view = area->GetComponent<engine::RecyclingListView>();
-  if (!view) view = area->AddComponent<engine::RecyclingListView>();
-  view->SetArrangement(engine::RecyclingListView::Arrangement::TopToBottom);
+  engine::RecyclingListView* view = RecyclingRows::ListOn(*scroll, engine::RecyclingAxis::Arrangement::TopToBottom);
   engine::Ref<UICommonLoopListView> self(this);
   RecyclingRows::Start(*view, _uiListItemName, _uiListItemObject, 0, [self](engine::RecyclingListItem* row, int index) {
     if (self && self->OnUpdateListItem) self->OnUpdateListItem(row, index);
