@@ -70,7 +70,7 @@ TEST_F(InGameShopRoadTest, AnNpcsShopSellsWithTheNumpadAndTheExchangePopupTrades
   ASSERT_NE(pad, nullptr) << "the numpad never opened";
   pad->SetQuantity(3);
   EXPECT_EQ(pad->totalLabel->text(), "30");
-  ASSERT_TRUE(pad->buyButton->interactable());
+  ASSERT_TRUE(pad->keypad.keys.apply->interactable());
   pad->OnBuy();
   EXPECT_EQ(UIInGameShopNumpad::GetDefault(), nullptr);
   // Nothing is granted on the client's word: the bag changes with the answer.

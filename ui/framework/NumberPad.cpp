@@ -35,17 +35,20 @@ void NumberPad::Wire(const Keys& keys, const Handlers& handlers, Sounds sounds) 
     return [call = handlers.press, p] { call(p); };
   };
   for (std::size_t d = 0; d < keys.digits.size(); ++d)
-    OnClick(keys.digits[d], press({Key::Digit, static_cast<int>(d)}), kKeySound, sounds);
-  for (std::size_t a = 0; a < keys.adds.size(); ++a)
-    OnClick(keys.adds[a], press({Key::Add, static_cast<int>(a)}), kKeySound, sounds);
+    WireKey(keys.digits[d], press({Key::Digit, static_cast<int>(d)}), sounds);
+  for (std::size_t a = 0; a < keys.adds.size(); ++a) WireKey(keys.adds[a], press({Key::Add, static_cast<int>(a)}), sounds);
   for (const auto& plus : keys.pluses) OnClick(plus, press({Key::Plus}), UISoundType::StepUp, sounds);
   for (const auto& minus : keys.minuses) OnClick(minus, press({Key::Minus}), UISoundType::StepDown, sounds);
-  OnClick(keys.clear, press({Key::Clear}), kKeySound, sounds);
-  OnClick(keys.back, press({Key::Back}), kKeySound, sounds);
-  OnClick(keys.max, press({Key::Max}), kKeySound, sounds);
+  WireKey(keys.clear, press({Key::Clear}), sounds);
+  WireKey(keys.back, press({Key::Back}), sounds);
+  WireKey(keys.max, press({Key::Max}), sounds);
   OnClick(keys.apply, handlers.apply, UISoundType::Skip, sounds);
   OnClick(keys.cancel, handlers.cancel, UISoundType::ButtonCancel, sounds);
   for (const auto& close : keys.closes) OnClick(close, handlers.cancel, UISoundType::PopupClose, sounds);
+}
+
+void NumberPad::WireKey(const engine::Ref<engine::Button>& button, std::function<void()> call, Sounds sounds) {
+  OnClick(button, std::move(call), kKeySound, sounds);
 }
 
 bool NumberPad::Select(int index) {

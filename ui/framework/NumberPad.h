@@ -67,6 +67,9 @@ class NumberPad {
   // sounds, apply with the apply sound, cancel with the cancel sound, the
   // close buttons with the popup-close sound), unless silent.
   static void Wire(const Keys& keys, const Handlers& handlers, Sounds sounds = Sounds::Play);
+  // One number key: the button raises `call` with the keys' sound, unless
+  // silent.
+  static void WireKey(const engine::Ref<engine::Button>& button, std::function<void()> call, Sounds sounds);
 
   NumberPadValue& Field(int index) { return fields_[static_cast<std::size_t>(index)]; }
   const NumberPadValue& Field(int index) const { return fields_[static_cast<std::size_t>(index)]; }

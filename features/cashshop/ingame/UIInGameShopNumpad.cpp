@@ -26,29 +26,43 @@ const engine::Color PriceOutlineColors[2] = {{0, 0, 0, 70 / 255.0f}, {1, 1, 1, 5
 
 }  // namespace
 
+NumberKeypad::Layout UIInGameShopNumpad::KeypadLayout() {
+  // The amount is the one field: always selected, its plus and minus always shown.
+  return {.digits = NumberKeypad::Numbered("Digit", kDigitCount),
+          .adds = NumberKeypad::Numbered("Add", kAddCount),
+          .clear = "ClearButton",
+          .back = "BackButton",
+          .max = "MaxButton",
+          .apply = "BuyButton",
+          .cancel = "CancelButton",
+          .closes = {"Background", "CloseButton"},
+          .fields = {"Amount"},
+          .fieldParts = {.selectMark = "", .plus = "PlusBtn", .minus = "MinusBtn", .title = "", .value = ""}};
+}
+
 void UIInGameShopNumpad::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* pad = root.AddComponent<UIInGameShopNumpad>();
-  engine::Image* dim = UiParts::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, UITheme::SlatePanel(0.02f));
-  pad->backgroundButton = dim->sceneObject()->AddComponent<engine::Button>();
+  const NumberKeypad::Layout layout = KeypadLayout();
+  const engine::Color shade = UITheme::SlatePanel(UITheme::kButtonShade);
+  const auto key = [&shade](engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                            engine::Vector2 at, engine::RichTextLabel** caption = nullptr) {
+    return UiParts::CaptionButton(parent, name, size, at, shade, "Text", UITheme::kFontSmall, caption);
+  };
+  engine::Image* dim =
+      UiParts::Panel(root.transform(), layout.closes[0], {1280, 720}, {0, 0}, UITheme::SlatePanel(0.02f));
+  dim->sceneObject()->AddComponent<engine::Button>();
   engine::Transform* w =
       UiParts::Panel(root.transform(), "Window", {640, 520}, {0, 0}, UITheme::SlatePanel(0.18f))->transform();
-  pad->closeButton =
-      UiParts::CaptionButton(w, "CloseButton", {44, 44}, {295, 235}, UITheme::SlatePanel(UITheme::kButtonShade),
-                             "Text", UITheme::kFontSmall);
+  key(w, layout.closes[1], {44, 44}, {295, 235});
   pad->targetIcon = UiParts::Rect(w, "TargetItem", {80, 80}, {-250, 180});
   pad->itemName = UiParts::RichLabel(w, "ItemName", {420, 40}, {40, 200}, 24);
   pad->ownedCount = UiParts::RichLabel(w, "OwnedCount", {420, 30}, {40, 165}, 18);
-  engine::SceneObject* amount = UiParts::Rect(w, "Amount", {560, 50}, {0, 110});
-  pad->amountCaption =
-      UiParts::RichLabel(amount->transform(), "Caption", {160, 44}, {-200, 0}, UITheme::kFontSmall);
-  pad->amountLabel = UiParts::RichLabel(amount->transform(), "Value", {200, 44}, {0, 0}, 26);
-  pad->minusButton =
-      UiParts::CaptionButton(amount->transform(), "MinusBtn", {50, 44}, {-130, 0},
-                             UITheme::SlatePanel(UITheme::kButtonShade), "Text", UITheme::kFontSmall);
-  pad->plusButton =
-      UiParts::CaptionButton(amount->transform(), "PlusBtn", {50, 44}, {130, 0},
-                             UITheme::SlatePanel(UITheme::kButtonShade), "Text", UITheme::kFontSmall);
+  engine::Transform* amount = UiParts::Rect(w, layout.fields[0], {560, 50}, {0, 110})->transform();
+  pad->amountCaption = UiParts::RichLabel(amount, "Caption", {160, 44}, {-200, 0}, UITheme::kFontSmall);
+  pad->amountLabel = UiParts::RichLabel(amount, "Value", {200, 44}, {0, 0}, 26);
+  key(amount, layout.fieldParts.minus, {50, 44}, {-130, 0});
+  key(amount, layout.fieldParts.plus, {50, 44}, {130, 0});
   pad->priceCaption = UiParts::RichLabel(w, "PriceCaption", {160, 30}, {-200, 60}, UITheme::kFontSmall);
   pad->priceLabel = UiParts::RichLabel(w, "Price", {200, 30}, {0, 60}, UITheme::kFontSmall);
   pad->totalCaption = UiParts::RichLabel(w, "TotalCaption", {160, 30}, {-200, 25}, UITheme::kFontSmall);
@@ -58,66 +72,35 @@ void UIInGameShopNumpad::BuildTemplate(engine::SceneObject& root) {
     pad->currencyImages.emplace_back(UiParts::Panel(w, name, {28, 28}, {120, y}, engine::Color::White()));
   }
   for (int i = 0; i < kDigitCount; ++i) {
-    const std::string name = "Digit" + std::to_string(i);
     const float x = -240.0f + static_cast<float>(i % 5) * 80.0f;
     const float y = -40.0f - static_cast<float>(i / 5) * 60.0f;
-    engine::RichTextLabel* caption = nullptr;
-    pad->digitButtons.emplace_back(UiParts::CaptionButton(w, name.c_str(), {70, 50}, {x, y},
-                                                          UITheme::SlatePanel(UITheme::kButtonShade), "Text",
-                                                          UITheme::kFontSmall, &caption));
-    UiParts::SetText(caption, std::to_string(i));
+    key(w, layout.digits[static_cast<std::size_t>(i)], {70, 50}, {x, y});
   }
-  for (int i = 0; i < kAddCount; ++i) {
-    const std::string name = "Add" + std::to_string(i);
-    engine::RichTextLabel* caption = nullptr;
-    pad->addButtons.emplace_back(UiParts::CaptionButton(
-        w, name.c_str(), {80, 50}, {-240.0f + static_cast<float>(i) * 90.0f, -160},
-        UITheme::SlatePanel(UITheme::kButtonShade), "Text", UITheme::kFontSmall, &caption));
-    UiParts::SetText(caption, NumberPad::AddCaption(i));
-  }
+  for (int i = 0; i < kAddCount; ++i)
+    key(w, layout.adds[static_cast<std::size_t>(i)], {80, 50}, {-240.0f + static_cast<float>(i) * 90.0f, -160});
   engine::RichTextLabel* caption = nullptr;
-  pad->clearButton =
-      UiParts::CaptionButton(w, "ClearButton", {80, 50}, {30, -160}, UITheme::SlatePanel(UITheme::kButtonShade),
-                             "Text", UITheme::kFontSmall, &caption);
+  key(w, layout.clear, {80, 50}, {30, -160}, &caption);
   UiParts::SetText(caption, "C");
-  pad->backButton =
-      UiParts::CaptionButton(w, "BackButton", {80, 50}, {120, -160}, UITheme::SlatePanel(UITheme::kButtonShade),
-                             "Text", UITheme::kFontSmall, &caption);
+  key(w, layout.back, {80, 50}, {120, -160}, &caption);
   UiParts::SetText(caption, "<");
-  pad->maxButton =
-      UiParts::CaptionButton(w, "MaxButton", {80, 50}, {210, -160}, UITheme::SlatePanel(UITheme::kButtonShade),
-                             "Text", UITheme::kFontSmall, &caption);
+  key(w, layout.max, {80, 50}, {210, -160}, &caption);
   UiParts::SetText(caption, "MAX");
-  pad->cancelButton = UiParts::CaptionButton(w, "CancelButton", {200, 50}, {-120, -225},
-                                             UITheme::SlatePanel(UITheme::kButtonShade), "Text",
-                                             UITheme::kFontSmall, &caption);
+  key(w, layout.cancel, {200, 50}, {-120, -225}, &caption);
   pad->cancelCaption = caption;
-  pad->buyButton =
-      UiParts::CaptionButton(w, "BuyButton", {200, 50}, {120, -225}, UITheme::SlatePanel(UITheme::kButtonShade),
-                             "Text", UITheme::kFontSmall, &caption);
+  key(w, layout.apply, {200, 50}, {120, -225}, &caption);
   pad->buyCaption = caption;
+  pad->keypad.Find(root.transform(), layout);
 }
 
 void UIInGameShopNumpad::Init() {
-  if (isInit_ || !buyButton) return;
+  if (isInit_ || !keypad.keys.apply) return;
   isInit_ = true;
   const engine::Ref<UIInGameShopNumpad> self(this);
-  NumberPad::Keys keys;
-  keys.digits = digitButtons;
-  keys.adds = addButtons;
-  keys.pluses = {plusButton};
-  keys.minuses = {minusButton};
-  keys.closes = {backgroundButton, closeButton};
-  keys.clear = clearButton;
-  keys.back = backButton;
-  keys.max = maxButton;
-  keys.apply = buyButton;
-  keys.cancel = cancelButton;
   NumberPad::Handlers handlers;
   handlers.press = [self](NumberPad::Press press) { if (self) self->Press(press); };
   handlers.apply = [self] { if (self) self->OnBuy(); };
   handlers.cancel = [self] { if (self) self->OnCancel(); };
-  NumberPad::Wire(keys, handlers);
+  keypad.Wire(handlers, nullptr);
   UiParts::SetText(amountCaption.Get(), StringsFace::Text("privateStore_ui_61"));
   UiParts::SetText(cancelCaption.Get(), StringsFace::Text("privateStore_ui_12"));
   UiParts::SetText(buyCaption.Get(), StringsFace::Text("shop_btn_buy"));
@@ -193,7 +176,7 @@ void UIInGameShopNumpad::SetShowText() {
     if (auto* outline = totalLabel->sceneObject()->GetComponent<engine::Outline>())
       outline->SetEffectColor(PriceOutlineColors[over ? 1 : 0]);
   }
-  if (buyButton) buyButton->SetInteractable(!over && value != 0);
+  UiParts::SetInteractable(keypad.keys.apply.Get(), !over && value != 0);
 }
 
 void UIInGameShopNumpad::Press(NumberPad::Press press) {

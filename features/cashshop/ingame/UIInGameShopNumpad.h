@@ -10,6 +10,7 @@
 #include "features/cashshop/ingame/InGameShopQuantity.h"
 #include "net/connector/records/shop.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "ui/framework/NumberKeypad.h"
 #include "ui/framework/NumberPad.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
@@ -63,9 +64,12 @@ class UIInGameShopNumpad : public KVUI::UITemplateBehaviour<UIInGameShopNumpad> 
   const NumberPadValue& Range() const { return pad_.Field(0); }
   bool IsOver() const;
 
-  engine::Ref<engine::Button> backgroundButton, closeButton, clearButton, maxButton, backButton, cancelButton, buyButton,
-      plusButton, minusButton;
-  std::vector<engine::Ref<engine::Button>> digitButtons, addButtons;
+  // The template's keys: the digits "Digit0" to "Digit9", the add keys
+  // "Add0" to "Add2", "ClearButton", "BackButton", "MaxButton", the buy
+  // button (apply) and "CancelButton", the "CloseButton" and the
+  // "Background" that cancel, and "PlusBtn" and "MinusBtn" under "Amount".
+  static NumberKeypad::Layout KeypadLayout();
+  NumberKeypad keypad;
   engine::Ref<engine::RichTextLabel> cancelCaption, buyCaption, itemName, ownedCount, priceCaption, priceLabel,
       totalCaption, totalLabel, amountCaption, amountLabel;
   engine::Ref<engine::SceneObject> targetIcon;

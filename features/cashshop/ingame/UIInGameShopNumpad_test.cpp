@@ -32,7 +32,7 @@ class UIInGameShopNumpadTest : public InGameShopTestBed {
     pad->SetData(GameShopItemData::Find(uid), nullptr, detail, [this](std::int64_t n) { bought.push_back(n); },
                  [this] { ++closed; });
   }
-  bool BuyEnabled() const { return pad->buyButton->interactable(); }
+  bool BuyEnabled() const { return pad->keypad.keys.apply->interactable(); }
 
   UIInGameShopNumpad* pad = nullptr;
   std::vector<std::int64_t> bought;

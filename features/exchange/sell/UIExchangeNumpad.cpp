@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextBase.h"
 #include "features/exchange/sell/ExchangePrices.h"
 #include "features/exchange/shop/ShopCommission.h"
 #include "features/exchange/shop/ShopItemText.h"
@@ -32,7 +33,8 @@ void UIExchangeNumpad::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* pad = root.AddComponent<UIExchangeNumpad>();
   engine::Transform* t = UiParts::Rect(root.transform(), "window", {700, 640})->transform();
-  pad->_keypad.Build(root.transform(), t);
+  ShopNumpadTemplate::Build(root.transform(), t);
+  pad->_keypad.Find(root.transform(), ShopNumpadTemplate::Layout());
   pad->_icon = UiParts::Rect(t, "icon", {90, 90});
   pad->_itemNameText = UiParts::Label(t, "itemName", {400, 40});
   pad->_itemNameText->SetSupportRichText(true);
@@ -80,11 +82,11 @@ void UIExchangeNumpad::SetUp() {
   keys.apply = on(&UIExchangeNumpad::OnClickApplyBtn);
   keys.cancel = on(&UIExchangeNumpad::OnClickCancelBtn);
   _keypad.Wire(keys, [self](int i) { if (UIExchangeNumpad* pad = self.Get()) pad->OnClickInputField(i); });
-  for (int i = 0; i < NumpadKeypad::kFieldCount; ++i) _keypad.WriteValue(i, std::to_string(_pad.Field(i).Value()));
-  UiParts::SetText(UiParts::CaptionOf(_keypad.cancelButton.Get()), StringsFace::Text("popUp_btn_cancel"));
-  UiParts::SetText(UiParts::CaptionOf(_keypad.applyButton.Get()), StringsFace::Text("privateStore_ui_60"));
-  UiParts::SetText(_keypad.fields[kCountField].title.Get(), StringsFace::Text("privateStore_ui_15"));
-  UiParts::SetText(_keypad.fields[kPriceField].title.Get(), StringsFace::Text("exchange_sale_price"));
+  for (int i = 0; i < ShopNumpadTemplate::kFieldCount; ++i) _keypad.WriteValue(i, std::to_string(_pad.Field(i).Value()));
+  UiParts::SetText(UiParts::CaptionOf(_keypad.keys.cancel.Get()), StringsFace::Text("popUp_btn_cancel"));
+  UiParts::SetText(UiParts::CaptionOf(_keypad.keys.apply.Get()), StringsFace::Text("privateStore_ui_60"));
+  _keypad.WriteTitle(kCountField, StringsFace::Text("privateStore_ui_15"));
+  _keypad.WriteTitle(kPriceField, StringsFace::Text("exchange_sale_price"));
   UiParts::SetText(_feeTitle.Get(), StringsFace::Text("exchange_register_fee"));
   UiParts::SetText(_eachPriceTitle.Get(), StringsFace::Text("privateStore_ui_16"));
   _commissionRate = ShopCommission::Rate();
@@ -108,7 +110,7 @@ void UIExchangeNumpad::SetData(Mode mode, std::shared_ptr<KVNFCopyClass::InvenIt
   const std::int64_t equipped = _invenItem ? _invenItem->record().equipped_count() : 0;
   UiParts::SetText(_itemNameText.Get(), _invenItem ? ShopItemText::Name(_invenItem->Key()) : std::string());
   UiParts::Show(_feeBlock.Get(), regist);
-  NumpadKeypad::FieldParts& countField = _keypad.fields[kCountField];
+  NumberKeypad::Field& countField = _keypad.fields[kCountField];
   UiParts::SetInteractable(countField.plus.Get(), regist);
   UiParts::SetInteractable(countField.minus.Get(), regist);
   UiParts::SetInteractable(countField.button.Get(), regist && count > 1);
@@ -117,7 +119,7 @@ void UIExchangeNumpad::SetData(Mode mode, std::shared_ptr<KVNFCopyClass::InvenIt
   _pad.Deselect();
   Select(kPriceField);
   _pad.Field(kPriceField).SetValue(!regist && _invenItem ? _invenItem->record().price() : _minPrice);
-  if (engine::Text* price = _keypad.fields[kPriceField].value.Get()) price->SetColor(kNormal);
+  if (engine::TextBase* price = _keypad.fields[kPriceField].value.Get()) price->SetColor(kNormal);
   _onFinishEvent = std::move(onFinishEvent);
   _onCloseEvent = std::move(onCloseEvent);
   if (engine::SceneObject* icon = _icon.Get(); icon && _invenItem) {
@@ -148,19 +150,19 @@ void UIExchangeNumpad::OnClickBackBtn() { Press({NumberPad::Key::Back}); }
 void UIExchangeNumpad::OnClickMaxBtn() { Press({NumberPad::Key::Max}); }
 
 bool UIExchangeNumpad::IsApplyEnabled() const {
-  const engine::Button* apply = _keypad.applyButton.Get();
+  const engine::Button* apply = _keypad.keys.apply.Get();
   return apply && apply->interactable();
 }
 
 void UIExchangeNumpad::SetApplyButtonState(bool isActive) {
-  UiParts::SetInteractable(_keypad.applyButton.Get(), isActive);
+  UiParts::SetInteractable(_keypad.keys.apply.Get(), isActive);
 }
 
 void UIExchangeNumpad::Redraw() {
   const std::int64_t count = _pad.Field(kCountField).Value();
   const std::int64_t price = _pad.Field(kPriceField).Value();
-  for (int i = 0; i < NumpadKeypad::kFieldCount; ++i) _keypad.WriteValue(i, CompositeFormat::Format("{0:n0}", {_pad.Field(i).Value()}));
-  if (engine::Text* label = _keypad.fields[kPriceField].value.Get(); label && _pad.Selected() == kPriceField)
+  for (int i = 0; i < ShopNumpadTemplate::kFieldCount; ++i) _keypad.WriteValue(i, CompositeFormat::Format("{0:n0}", {_pad.Field(i).Value()}));
+  if (engine::TextBase* label = _keypad.fields[kPriceField].value.Get(); label && _pad.Selected() == kPriceField)
     label->SetColor(price < _minPrice ? kWarning : kNormal);
   UiParts::SetText(_eachPriceText.Get(), ExchangePrices::EachPriceText(price, count, MAX));
   UiParts::SetText(_feeText.Get(), CompositeFormat::Format("{0:N0}", {_registFee}));

@@ -5,7 +5,8 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
-#include "features/exchange/shop/NumpadKeypad.h"
+#include "features/exchange/shop/ShopNumpadTemplate.h"
+#include "ui/framework/NumberKeypad.h"
 #include "ui/framework/NumberPad.h"
 #include "ui/framework/UITemplateBehaviour.h"
 
@@ -68,7 +69,7 @@ class UIExchangeNumpad : public KVUI::UITemplateBehaviour<UIExchangeNumpad> {
   std::int64_t RegistFee() const { return _registFee; }
   bool IsApplyEnabled() const;
 
-  NumpadKeypad _keypad;
+  NumberKeypad _keypad;
   engine::Ref<engine::SceneObject> _icon;
   engine::Ref<engine::Text> _itemNameText;
   engine::Ref<engine::Text> _eachPriceTitle;
@@ -100,7 +101,7 @@ class UIExchangeNumpad : public KVUI::UITemplateBehaviour<UIExchangeNumpad> {
   std::int32_t _sellPriceItemKey = 1;
   bool _isSetUp = false;
   bool _isHidden = false;
-  NumberPad _pad{NumpadKeypad::kFieldCount};
+  NumberPad _pad{ShopNumpadTemplate::kFieldCount};
   Mode _mode = Mode::Regist;
   std::shared_ptr<KVNFCopyClass::InvenItem> _invenItem;
   FinishEvent _onFinishEvent;

@@ -32,7 +32,8 @@ void UIPrivateShopNumpad::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* pad = root.AddComponent<UIPrivateShopNumpad>();
   engine::Transform* t = UiParts::Rect(root.transform(), "window", {700, 600})->transform();
-  pad->_keypad.Build(root.transform(), t);
+  ShopNumpadTemplate::Build(root.transform(), t);
+  pad->_keypad.Find(root.transform(), ShopNumpadTemplate::Layout());
   pad->_icon = UiParts::Rect(t, "icon", {90, 90});
   pad->_itemNameText = UiParts::Label(t, "itemName", {400, 40});
   pad->_itemNameText->SetSupportRichText(true);
@@ -107,13 +108,13 @@ void UIPrivateShopNumpad::SetData(NumpadMode numpadMode, std::shared_ptr<KVNFCop
 void UIPrivateShopNumpad::ApplyMode() {
   const bool sell = _numpadMode == NumpadMode::Sell;
   UiParts::Show(_commissionText.Get(), sell);
-  UiParts::SetText(UiParts::CaptionOf(_keypad.cancelButton.Get()), StringsFace::Text("privateStore_ui_12"));
-  UiParts::SetText(UiParts::CaptionOf(_keypad.applyButton.Get()),
+  UiParts::SetText(UiParts::CaptionOf(_keypad.keys.cancel.Get()), StringsFace::Text("privateStore_ui_12"));
+  UiParts::SetText(UiParts::CaptionOf(_keypad.keys.apply.Get()),
                    StringsFace::Text(sell ? "privateStore_ui_60" : "storeUI_buy"));
   UiParts::SetInteractable(_keypad.fields[kPriceField].button.Get(), sell);
-  UiParts::SetText(_keypad.fields[kCountField].title.Get(),
+  _keypad.WriteTitle(kCountField,
                    StringsFace::Text(sell ? "privateStore_ui_15" : "privateStore_ui_61"));
-  UiParts::SetText(_keypad.fields[kPriceField].title.Get(), StringsFace::Text("privateStore_ui_16"));
+  _keypad.WriteTitle(kPriceField, StringsFace::Text("privateStore_ui_16"));
   UiParts::SetText(_averageTitleText.Get(), StringsFace::Text("privateStore_ui_28"));
   UiParts::SetText(_totalTitleText.Get(), StringsFace::Text("privateStore_ui_17"));
   const std::shared_ptr<const GameItemData> row = _invenItem ? _invenItem->itemData() : nullptr;
@@ -185,7 +186,7 @@ void UIPrivateShopNumpad::Redraw() {
   _isPurchasePossible = MirelPlayer::GetMoney(MoneyType::Gold) >= total &&
                         (selected.MaxValue() == 0 || selected.MaxValue() >= _itemTotalCount);
   if (engine::Text* label = _totalText.Get()) label->SetColor(_isPurchasePossible ? kPossible : kImpossible);
-  UiParts::SetInteractable(_keypad.applyButton.Get(), _isPurchasePossible && _itemTotalCount != 0);
+  UiParts::SetInteractable(_keypad.keys.apply.Get(), _isPurchasePossible && _itemTotalCount != 0);
 }
 
 void UIPrivateShopNumpad::Notice(const char* key) { UIFrameworkFace::Get().ShowNoticePopup(StringsFace::Text(key)); }

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "features/exchange/shop/NumpadKeypad.h"
+#include "features/exchange/shop/ShopNumpadTemplate.h"
+#include "ui/framework/NumberKeypad.h"
 #include "ui/framework/NumberPad.h"
 #include "ui/framework/UITemplateBehaviour.h"
 
@@ -33,7 +34,7 @@ class UIPrivateShopNumpad : public KVUI::UITemplateBehaviour<UIPrivateShopNumpad
   static constexpr const char* kTemplatePath = "GUI/Templates/PrivateShop/UIPrivateShopNumpad";
   static constexpr const char* kBuilder = "UIPrivateShopNumpad";
   static constexpr const char* kMaxKey = "PrivateStore_single_price_max";
-  static constexpr int kFieldCount = NumpadKeypad::kFieldCount;
+  static constexpr int kFieldCount = ShopNumpadTemplate::kFieldCount;
   static constexpr int kCountField = 0;
   static constexpr int kPriceField = 1;
   enum class NumpadMode : int { Sell = 0, Purchase = 1 };
@@ -70,7 +71,7 @@ class UIPrivateShopNumpad : public KVUI::UITemplateBehaviour<UIPrivateShopNumpad
   bool IsPurchasePossible() const { return _isPurchasePossible; }
   NumpadMode Mode() const { return _numpadMode; }
 
-  NumpadKeypad _keypad;
+  NumberKeypad _keypad;
   engine::Ref<engine::SceneObject> _icon;
   engine::Ref<engine::Text> _itemNameText;
   engine::Ref<engine::Text> _commissionText;

@@ -501,7 +501,7 @@ TEST_F(PrivateShopTest, BuyingACountAboveTheListedOneShowsItButCannotBeApplied) 
   pad->OnClickDigit(9);
   EXPECT_EQ(pad->FieldValue(UIPrivateShopNumpad::kCountField), 9) << "digits stop only at the pad's ceiling";
   EXPECT_FALSE(pad->IsPurchasePossible()) << "four are listed";
-  EXPECT_FALSE(pad->_keypad.applyButton->interactable());
+  EXPECT_FALSE(pad->_keypad.keys.apply->interactable());
   pad->OnClickMaxBtn();
   EXPECT_EQ(pad->FieldValue(UIPrivateShopNumpad::kCountField), 4);
   EXPECT_TRUE(pad->IsPurchasePossible());
@@ -535,7 +535,7 @@ TEST_F(PrivateShopTest, AnotherShopIsBoughtFromAtItsPriceWhenTheGoldCoversTheTot
   EXPECT_EQ(pad->FieldValue(UIPrivateShopNumpad::kPriceField), 300);
   pad->OnClickDigit(4);
   EXPECT_FALSE(pad->IsPurchasePossible());  // 1,200 gold asked, 1,000 held
-  EXPECT_FALSE(pad->_keypad.applyButton->interactable());
+  EXPECT_FALSE(pad->_keypad.keys.apply->interactable());
   pad->OnClickMinusBtn();
   EXPECT_TRUE(pad->IsPurchasePossible());
   pad->OnClickApplyBtn();

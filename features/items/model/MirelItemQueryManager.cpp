@@ -5,6 +5,8 @@
 #include "core/MirelPlayer.h"
 #include "data/rows/GameItemStorageData.h"
 #include "engine/core/Log.h"
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/quest.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/model/ItemTypeRules.h"

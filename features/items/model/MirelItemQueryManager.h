@@ -13,16 +13,19 @@
 #include "features/items/model/MirelItemQuery.h"
 #include "features/items/model/MirelItemQuerySubscribeController.h"
 #include "net/connector/AgentTypes.h"
-#include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/items.pb.h"
-#include "net/connector/records/quest.pb.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "net/session/MirelNetworkTarget.h"
 #include "net/session/MirelPCControlUpdateEvent.h"
 #include "services/InvenType.h"
 #include "services/ItemChangeRequest.h"
 #include "ui/widgets/itemmodel/ItemQueryList.h"
+
+namespace KVNF {
+class cs_channel_relaystart_req;
+class sc_reward_info_res;
+}  // namespace KVNF
 
 // The item model's service, for the run: one query per inventory (made at
 // construction, in the server's order), every full item list and pushed

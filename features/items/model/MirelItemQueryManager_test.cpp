@@ -4,6 +4,8 @@
 
 #include "core/MirelPlayer.h"
 #include "features/items/testing/ItemsTestFaces.h"
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/quest.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/testing/ItemRowTables.h"
 #include "net/session/model/ItemTypeRules.h"

@@ -28,6 +28,17 @@ const std::vector<std::string>& UIPartyNumberPad::DEFAULT_KEYS() {
   return keys;
 }
 
+NumberKeypad::Layout UIPartyNumberPad::KeypadLayout() {
+  // The value is the one field, the pad itself holding its plus and minus.
+  return {.captionKeys = NumberKeypad::Numbered("_key", kKeyCount),
+          .apply = "_applyButton",
+          .cancel = "_cancelButton",
+          .closes = {"_closeButton"},
+          .fields = {""},
+          .fieldParts = {.selectMark = "", .plus = "_plusButton", .minus = "_minusButton", .title = "", .value = ""},
+          .sounds = NumberPad::Sounds::Silent};
+}
+
 void UIPartyNumberPad::BuildTemplate(engine::SceneObject& root) {
   // Awake finds its parts: the panel wakes once they are in place.
   const bool wasActive = root.activeSelf();
@@ -36,52 +47,45 @@ void UIPartyNumberPad::BuildTemplate(engine::SceneObject& root) {
   root.AddComponent<engine::Image>()->SetColor(UITheme::kBackdrop);
   auto* pad = root.AddComponent<UIPartyNumberPad>();
   engine::Transform* t = root.transform();
+  const NumberKeypad::Layout layout = KeypadLayout();
   pad->_titleText = UiParts::RichLabel(t, "_titleText", {400, 40}, {0, 290}, 28);
-  pad->_closeButton = UiParts::Button(t, "_closeButton", {40, 40}, {200, 290}, UITheme::kControl);
+  UiParts::Button(t, layout.closes[0], {40, 40}, {200, 290}, UITheme::kControl);
   engine::SceneObject* input = UiParts::Rect(t, "_inputField", {200, 50}, {0, 230});
   pad->_inputField = input->AddComponent<engine::InputField>();
   pad->_placeholderText =
       UiParts::RichLabel(input->transform(), "_placeholderText", {200, 50}, {0, 0}, UITheme::kFontLarge);
-  pad->_minusButton = UiParts::Button(t, "_minusButton", {50, 50}, {-150, 230}, UITheme::kControl);
-  pad->_plusButton = UiParts::Button(t, "_plusButton", {50, 50}, {150, 230}, UITheme::kControl);
+  UiParts::Button(t, layout.fieldParts.minus, {50, 50}, {-150, 230}, UITheme::kControl);
+  UiParts::Button(t, layout.fieldParts.plus, {50, 50}, {150, 230}, UITheme::kControl);
   pad->_selectedValueText = UiParts::RichLabel(t, "_selectedValueText", {400, 30}, {0, 185}, UITheme::kFontLarge);
   for (int i = 0; i < kKeyCount; ++i) {
-    const std::string name = "_key" + std::to_string(i);
-    engine::RichTextLabel* label = nullptr;
+    const std::string& name = layout.captionKeys[static_cast<std::size_t>(i)];
     const engine::Vector2 at{-150.0f + 100.0f * static_cast<float>(i % 4), 120.0f - 70.0f * static_cast<float>(i / 4)};
-    pad->_keyButtons.emplace_back(UiParts::CaptionButton(t, name.c_str(), {90, 60}, at, UITheme::kControl,
-                                                         name + "Text", UITheme::kFontLarge, &label));
-    pad->_keyTexts.emplace_back(label);
+    UiParts::CaptionButton(t, name, {90, 60}, at, UITheme::kControl, name + "Text", UITheme::kFontLarge);
   }
   pad->_noticeText = UiParts::RichLabel(t, "_noticeText", {420, 40}, {0, -190}, 20);
   engine::RichTextLabel* apply = nullptr;
   engine::RichTextLabel* cancel = nullptr;
-  pad->_cancelButton = UiParts::CaptionButton(t, "_cancelButton", {180, 60}, {-100, -260}, UITheme::kControl,
-                                              "_cancelButtonText", UITheme::kFontLarge, &cancel);
-  pad->_applyButton = UiParts::CaptionButton(t, "_applyButton", {180, 60}, {100, -260}, UITheme::kControl,
-                                             "_applyButtonText", UITheme::kFontLarge, &apply);
+  UiParts::CaptionButton(t, layout.cancel, {180, 60}, {-100, -260}, UITheme::kControl, "_cancelButtonText",
+                         UITheme::kFontLarge, &cancel);
+  UiParts::CaptionButton(t, layout.apply, {180, 60}, {100, -260}, UITheme::kControl, "_applyButtonText",
+                         UITheme::kFontLarge, &apply);
   pad->_applyText = apply;
   pad->_cancelText = cancel;
+  pad->_keypad.Find(t, layout);
   root.SetActive(wasActive);
 }
 
 void UIPartyNumberPad::Awake() {
   if (_isInit) return;
   _isInit = true;
-  InitNumberPad(0, 0, 9999, false);
   engine::Ref<UIPartyNumberPad> self(this);
-  NumberPad::Keys keys;
-  keys.pluses = {_plusButton};
-  keys.minuses = {_minusButton};
-  keys.apply = _applyButton;
-  keys.cancel = _cancelButton;
-  keys.closes = {_closeButton};
   NumberPad::Handlers handlers;
   handlers.press = [self](NumberPad::Press press) { if (UIPartyNumberPad* pad = self.Get()) pad->Press(press); };
   handlers.apply = [self] { if (UIPartyNumberPad* pad = self.Get()) pad->OnClickApplyBtn(); };
   handlers.cancel = [self] { if (UIPartyNumberPad* pad = self.Get()) pad->OnClickCancelBtn(); };
-  // The party's pad keys play no sound.
-  NumberPad::Wire(keys, handlers, NumberPad::Sounds::Silent);
+  // The keys need their handlers before the first key set.
+  _keypad.Wire(handlers, nullptr);
+  InitNumberPad(0, 0, 9999, false);
 }
 
 void UIPartyNumberPad::SetTextsAndEnable(const std::string& title, const std::string& selectedValueLabel,
@@ -104,7 +108,7 @@ void UIPartyNumberPad::InitNumberPad(std::int64_t initValue, std::int64_t minVal
   _isAllowZero = isAllowZero;
   // The field starts empty, as for 0, whatever the initial value.
   if (_inputField) _inputField->SetTextWithoutNotify({});
-  if (_applyButton) _applyButton->SetInteractable(_isAllowZero);
+  UiParts::SetInteractable(_keypad.keys.apply.Get(), _isAllowZero);
   SetButtonArray(customKeys.value_or(DEFAULT_KEYS()));
 }
 
@@ -119,26 +123,7 @@ void UIPartyNumberPad::SetPosition(const engine::RectTransform& frame) {
 
 void UIPartyNumberPad::SetButtonArray(const std::vector<std::string>& keys) {
   _currentKeys = keys;
-  engine::Ref<UIPartyNumberPad> self(this);
-  for (std::size_t i = 0; i < _keyButtons.size(); ++i) {
-    engine::Button* button = _keyButtons[i].Get();
-    engine::RichTextLabel* label = i < _keyTexts.size() ? _keyTexts[i].Get() : nullptr;
-    if (!button) continue;
-    button->onClick.Clear();
-    if (i < keys.size()) {
-      const std::string key = keys[i];
-      button->onClick.Add([self, key] {
-        if (UIPartyNumberPad* pad = self.Get()) pad->RunKey(key);
-      });
-      if (label) label->SetText(key);
-    } else if (label) {
-      label->SetText("ERROR");
-    }
-  }
-}
-
-void UIPartyNumberPad::RunKey(const std::string& key) {
-  if (const std::optional<NumberPad::Press> press = NumberPad::KeyOf(key)) Press(*press);
+  _keypad.SetKeys(keys);
 }
 
 void UIPartyNumberPad::Press(NumberPad::Press press) {
@@ -148,7 +133,7 @@ void UIPartyNumberPad::Press(NumberPad::Press press) {
 void UIPartyNumberPad::Refresh() {
   const std::int64_t value = CurrentValue();
   if (_inputField) _inputField->SetTextWithoutNotify(value == 0 ? std::string() : std::to_string(value));
-  if (_applyButton) _applyButton->SetInteractable(value != 0 || _isAllowZero);
+  UiParts::SetInteractable(_keypad.keys.apply.Get(), value != 0 || _isAllowZero);
 }
 
 void UIPartyNumberPad::OnClickNumberButton(int digit) { Press({NumberPad::Key::Digit, digit}); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "ui/framework/NumberKeypad.h"
 #include "ui/framework/NumberPad.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
@@ -40,20 +41,18 @@ class UIPartyNumberPad : public KVUI::UITemplateBehaviour<UIPartyNumberPad> {
   static const std::vector<std::string>& DEFAULT_KEYS();
   static constexpr int kKeyCount = 16;
 
+  // The template's keys: "_key0" to "_key15" run the key their caption
+  // names, "_plusButton" and "_minusButton" step the value, "_applyButton",
+  // "_cancelButton" and "_closeButton" (which cancels); none plays a sound.
+  static NumberKeypad::Layout KeypadLayout();
+  NumberKeypad _keypad;
   // ---- template parts ----
   engine::Ref<engine::RichTextLabel> _titleText;
-  engine::Ref<engine::Button> _closeButton;
   engine::Ref<engine::InputField> _inputField;
   engine::Ref<engine::RichTextLabel> _placeholderText;
-  engine::Ref<engine::Button> _plusButton;
-  engine::Ref<engine::Button> _minusButton;
   engine::Ref<engine::RichTextLabel> _selectedValueText;
-  std::vector<engine::Ref<engine::Button>> _keyButtons;
-  std::vector<engine::Ref<engine::RichTextLabel>> _keyTexts;
   engine::Ref<engine::RichTextLabel> _noticeText;
-  engine::Ref<engine::Button> _applyButton;
   engine::Ref<engine::RichTextLabel> _applyText;
-  engine::Ref<engine::Button> _cancelButton;
   engine::Ref<engine::RichTextLabel> _cancelText;
 
   void SetTextsAndEnable(const std::string& title, const std::string& selectedValueLabel,
@@ -89,7 +88,6 @@ class UIPartyNumberPad : public KVUI::UITemplateBehaviour<UIPartyNumberPad> {
 
  private:
   void SetButtonArray(const std::vector<std::string>& keys);
-  void RunKey(const std::string& key);
   // A number key on the value, then the redraw when it changed.
   void Press(NumberPad::Press press);
   // Shows the value after a key.

@@ -37,7 +37,7 @@ class PartyWidgetsTest : public engine::testing::EngineTest {
   // Presses the keypad button that shows the key.
   void Press(const std::string& key) {
     for (std::size_t i = 0; i < pad->CurrentKeys().size(); ++i) {
-      if (pad->CurrentKeys()[i] == key) return pad->_keyButtons[i]->onClick.Invoke();
+      if (pad->CurrentKeys()[i] == key) return pad->_keypad.captionKeys[i]->onClick.Invoke();
     }
     FAIL() << "no key " << key;
   }
@@ -91,7 +91,7 @@ TEST_F(PartyWidgetsTest, BackAndClearKeepTheMinimum) {
 
 TEST_F(PartyWidgetsTest, ApplyRefusesAboveTheMaximumOnlyWithAnErrorText) {
   pad->InitNumberPad(0, 0, 20, false);
-  EXPECT_FALSE(pad->_applyButton->interactable()) << "zero is not allowed";
+  EXPECT_FALSE(pad->_keypad.keys.apply->interactable()) << "zero is not allowed";
   pad->SetTextsAndEnable("Floor", "", "1", "", "Apply", "Cancel", "too high");
   EXPECT_FALSE(pad->_selectedValueText->enabled());
   EXPECT_EQ(pad->_placeholderText->text(), "1");
@@ -104,16 +104,16 @@ TEST_F(PartyWidgetsTest, ApplyRefusesAboveTheMaximumOnlyWithAnErrorText) {
   EXPECT_TRUE(hud.Has("OpenTopMessage(too high,3,100)"));
   Press("C");
   Press("9");
-  EXPECT_TRUE(pad->_applyButton->interactable());
+  EXPECT_TRUE(pad->_keypad.keys.apply->interactable());
   pad->OnClickApplyBtn();
   EXPECT_EQ(applied, std::vector<std::int64_t>{9});
 }
 
 TEST_F(PartyWidgetsTest, KeysBeyondTheButtonsAreIgnoredAndButtonsBeyondTheKeysShowError) {
   pad->InitNumberPad(0, 0, 10, false, std::vector<std::string>{"1", "Max"});
-  EXPECT_EQ(pad->_keyTexts[1]->text(), "Max");
-  EXPECT_EQ(pad->_keyTexts[2]->text(), "ERROR");
-  pad->_keyButtons[2]->onClick.Invoke();
+  EXPECT_EQ(pad->_keypad.captionTexts[1]->text(), "Max");
+  EXPECT_EQ(pad->_keypad.captionTexts[2]->text(), "ERROR");
+  pad->_keypad.captionKeys[2]->onClick.Invoke();
   EXPECT_EQ(pad->CurrentValue(), 0);
 }
 

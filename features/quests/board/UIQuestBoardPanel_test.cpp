@@ -17,6 +17,7 @@
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
+#include "net/connector/records/login.pb.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingTooltips.h"

@@ -25,6 +25,7 @@
 #include "features/quests/testing/QuestsTestFaces.h"
 #include "actor/MirelControlActor.h"
 #include "net/connector/records/control.pb.h"
+#include "net/connector/records/login.pb.h"
 #include "net/connector/records/quest.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/testing/RecordingItems.h"

@@ -19,6 +19,7 @@
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/model/QuestStat.h"
 #include "features/quests/testing/QuestsTestFaces.h"
+#include "net/connector/records/login.pb.h"
 #include "net/connector/records/quest.pb.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingStrings.h"

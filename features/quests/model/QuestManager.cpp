@@ -6,6 +6,8 @@
 #include "core/MirelPlayer.h"
 #include "data/rows/GameContentsMapData.h"
 #include "engine/core/Log.h"
+#include "net/connector/records/login.pb.h"
+#include "net/connector/records/movement.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorsFace.h"

@@ -20,8 +20,6 @@
 #include "features/quests/model/QuestState.h"
 #include "features/quests/model/QuestSubTabState.h"
 #include "net/connector/AgentTypes.h"
-#include "net/connector/records/login.pb.h"
-#include "net/connector/records/movement.pb.h"
 #include "net/connector/records/shared_commands.pb.h"
 #include "net/connector/records/quest.pb.h"
 #include "net/session/MirelNetworkMethod.h"
@@ -34,6 +32,10 @@ class Sprite;
 namespace KVNFCopyClass {
 class InvenItem;
 }
+namespace KVNF {
+class LoginResult_PCControl_Quests;
+class sc_move_immediately_res;
+}  // namespace KVNF
 
 // The client's one owner of quest state, for the run: every quest the
 // field server told about (a master list, an id map and a list per tab),

@@ -6,6 +6,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "net/connector/records/control.pb.h"
+#include "net/connector/records/control_content.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/DungeonsFace.h"
 #include "services/PrivateLandFace.h"

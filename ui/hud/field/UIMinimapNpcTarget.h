@@ -5,8 +5,6 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "net/connector/records/control.pb.h"
-#include "net/connector/records/control_content.pb.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 #include "ui/hud/field/WorldMapNotice.h"
@@ -21,6 +19,14 @@ class SceneObject;
 class Text;
 class Transform;
 }  // namespace engine
+namespace KVNF {
+class PCControlFixActor;
+class PCControlTTowerDungeon;
+}  // namespace KVNF
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
+}  // namespace google::protobuf
 
 // The HUD corner of the field screen: three tabs switch the area between
 // the compass, the near-target or NPC list, and in boss battles the boss
