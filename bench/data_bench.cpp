@@ -5,7 +5,9 @@
 //   BM_KeyLookup/First/...: each key of the table asked once, in a
 //     scattered order, on a table freshly opened (what a screen opening
 //     pays); once every key was asked, both sides open their table again
-//     outside the timing;
+//     outside the timing. Both read the same file and decode the same row;
+//     the raw side steps the generated statement, GameDB reads the row by
+//     its row id (the table's integer key) and keeps the answer;
 //   BM_KeyLookup/CachedHot64/...: 64 keys asked for again and again: GameDB
 //     answers them from the answers it keeps for the open file, the raw
 //     statement asks SQLite every time;

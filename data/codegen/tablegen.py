@@ -543,10 +543,27 @@ def native_decl(n):
     return f'int32_t {n.name}({", ".join(native_c_params(n))})'
 
 
+def row_key(s, n):
+    """The table's integer key when the single-row native selects by it
+    alone, with it as its one int parameter (the store may then read the row
+    by its row id), or None."""
+    key = integer_key(s)
+    m = re.fullmatch(r'"(\w+)" = :(\w+)', n.where or '')
+    if n.kind != 'find' or n.order or not key or not m or m.group(1) != key:
+        return None
+    if len(n.params) != 1 or n.params[0].type != 'int' or n.params[0].name != m.group(2):
+        return None
+    return key
+
+
 def native_body(s, n):
     lines = []
     lines.append(f'extern "C" {native_decl(n)} {{')
-    lines.append(f'  static gds::QuerySpec query{{{cstr(s.cls)}, {cstr(native_sql(s, n))}}};')
+    spec = f'{cstr(s.cls)}, {cstr(native_sql(s, n))}'
+    key = row_key(s, n)
+    if key:
+        spec += f', {cstr(key)}'
+    lines.append(f'  static gds::QuerySpec query{{{spec}}};')
     lines.append('  gds::Params p;')
     page = n.page or (None, None)
     skip = False

@@ -9,6 +9,7 @@
 
 #include "data/gamedatastorage/FindCache.h"
 #include "data/gamedatastorage/GameDataStorage.h"
+#include "data/gamedatastorage/KeyedRecords.h"
 #include "data/gamedatastorage/StorageFile.h"
 #include "data/gamedatastorage/StorageQuery.h"
 #include "engine/core/Log.h"
@@ -25,8 +26,13 @@ struct Connection {
   std::vector<bool> failed;               // prepared once without success
   // The answers of the single-row queries, by QuerySpec::id.
   std::vector<std::unique_ptr<FindCache>> finds;
+  // The row readers of the queries by row id, by QuerySpec::id; looked for
+  // once per query (a query whose table is not keyed by row id keeps none).
+  std::vector<std::unique_ptr<KeyedRecords>> keyed;
+  std::vector<bool> keyedChecked;
 
   ~Connection() {
+    keyed.clear();  // their handles go before the file closes
     for (sqlite3_stmt* s : statements) sqlite3_finalize(s);
     sqlite3_close_v2(db);
   }
@@ -146,6 +152,43 @@ FindCache& FindsOf(Connection& c, const QuerySpec& query) {
   return *c.finds[id];
 }
 
+// The row reader of a query by row id with its key bound; null for any
+// other query, or where the file keeps its rows under another id.
+KeyedRecords* KeyedOf(Connection& c, const QuerySpec& query, const Params& params) {
+  if (!query.rowKey || params.Size() != 1 || params.At(0).kind != Params::Value::Kind::Int) return nullptr;
+  const auto id = static_cast<std::size_t>(query.id);
+  if (id >= c.keyed.size()) {
+    c.keyed.resize(id + 1);
+    c.keyedChecked.resize(id + 1, false);
+  }
+  if (!c.keyedChecked[id]) {
+    c.keyedChecked[id] = true;
+    if (KeyedRecords::IsRowId(c.db, query.table, query.rowKey)) {
+      c.keyed[id] = std::make_unique<KeyedRecords>(c.db, query.table);
+    }
+  }
+  return c.keyed[id].get();
+}
+
+// A lookup by row id: the record goes from the file into `out`, and is kept
+// from there.
+std::int32_t FindByKey(KeyedRecords& rows, FindCache& finds, const std::string& key, const QuerySpec& query,
+                       std::int64_t rowId, std::uint8_t* out, std::int64_t max) {
+  const std::int64_t size = rows.Seek(rowId);
+  if (size <= 0) {
+    finds.Put(key, {});
+    return 0;
+  }
+  if (size > max) {
+    engine::Log::Error(kTag, "a {} record of {} bytes does not fit the buffer of {}", query.table, size, max);
+    return 0;
+  }
+  if (!rows.Read(out, size)) return 0;
+  const std::span<const std::uint8_t> record{out, static_cast<std::size_t>(size)};
+  finds.Put(key, record);
+  return static_cast<std::int32_t>(size);
+}
+
 std::int32_t CopyOut(const QuerySpec& query, std::span<const std::uint8_t> record, std::uint8_t* out,
                      std::int64_t max) {
   if (record.empty()) return 0;
@@ -212,6 +255,7 @@ std::int32_t Storage::Find(std::int64_t handle, QuerySpec& query, const Params& 
   FindCache& finds = FindsOf(*c, query);
   const std::string key = FindCache::KeyOf(params);
   if (const auto kept = finds.Get(key)) return CopyOut(query, *kept, out, max);
+  if (KeyedRecords* rows = KeyedOf(*c, query, params)) return FindByKey(*rows, finds, key, query, params.At(0).i, out, max);
   Bind(stmt, params);
   // The row's bytes go from SQLite's own buffer into the kept answer once;
   // the caller's copy is made from there.

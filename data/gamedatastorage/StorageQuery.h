@@ -12,6 +12,11 @@ namespace gds {
 struct QuerySpec {
   const char* table;
   const char* sql;
+  // For a single-row query that selects by the table's integer key alone,
+  // with that key as its one bound value: the key's column. Where the file
+  // stores the rows under that key (their row id), the row is read by it
+  // directly; the statement's answer is the same.
+  const char* rowKey = nullptr;
   int id = -1;  // slot in each connection's statement cache, given on first use
 };
 

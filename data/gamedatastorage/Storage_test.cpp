@@ -170,6 +170,45 @@ TEST_F(Storage, OnlyStaticDataFilesOfThisClientOpen) {
   EXPECT_FALSE(log.Lines().empty());
 }
 
+// A lookup by the integer key finds the key's row in both layouts of a
+// table: rows stored under the key (read by row id) and rows stored in
+// source order, whose row ids are not the keys; a key without a row in
+// between does not stop the next from being found, and asked again gives
+// the same answers.
+TEST_F(Storage, AKeyFindsItsOwnRowWhateverTheRowsAreStoredUnder) {
+  const std::string ours = "CREATE TABLE _meta (name, value); INSERT INTO _meta VALUES ('format', 'mirel-gamedata-1');";
+  const char* rows = "INSERT INTO GameEmotionData (\"key\", ord, record) VALUES (10, 1, X'0A01'), (20, 2, X'0A0202'),"
+                     " (30, 3, X'0A030303');";
+  MakeSqliteFile("bykey.db", (ours +
+                              "CREATE TABLE GameEmotionData (\"key\" INTEGER PRIMARY KEY, ord INTEGER NOT NULL,"
+                              " record BLOB NOT NULL);" + rows).c_str());
+  MakeSqliteFile("byorder.db", (ours +
+                                "CREATE TABLE GameEmotionData (ord INTEGER PRIMARY KEY, record BLOB NOT NULL,"
+                                " \"key\" INTEGER);" + rows).c_str());
+  for (const char* file : {"bykey.db", "byorder.db"}) {
+    const std::int64_t h = Open(file);
+    ASSERT_NE(h, 0) << file;
+    for (int round = 0; round < 2; ++round) {
+      for (const auto& [key, size] : std::vector<std::pair<std::int32_t, std::int32_t>>{
+               {1, 0}, {20, 3}, {15, 0}, {30, 4}, {2, 0}, {10, 2}, {99, 0}, {20, 3}}) {
+        buffer.fill(0xAB);
+        ASSERT_EQ(Find_GameEmotionData(h, key, buffer.data(), 8192), size) << file << " key " << key;
+        if (size == 0) continue;
+        EXPECT_EQ(buffer[0], 0x0A);
+        for (std::int32_t i = 1; i < size; ++i) EXPECT_EQ(buffer[static_cast<std::size_t>(i)], size - 1) << file;
+        EXPECT_EQ(buffer[static_cast<std::size_t>(size)], 0xAB);
+      }
+    }
+    // A record that does not fit is refused, and found again when it does.
+    EXPECT_EQ(Find_GameEmotionData(h, 30, buffer.data(), 3), 0) << file;
+    CloseDataStorage(h);
+    const std::int64_t again = Open(file);
+    EXPECT_EQ(Find_GameEmotionData(again, 30, buffer.data(), 3), 0) << file;
+    EXPECT_EQ(Find_GameEmotionData(again, 30, buffer.data(), 4), 4) << file;
+    CloseDataStorage(again);
+  }
+}
+
 TEST_F(Storage, ARecordLongerThanTheBufferIsNoRow) {
   std::array<std::uint8_t, 8> small{};
   small.fill(0xCD);

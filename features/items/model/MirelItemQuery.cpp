@@ -92,12 +92,14 @@ void MirelItemQuery::Forget(const KVNFCopyClass::InvenItem& item) {
 }
 
 // A refilled record keeps its place and its protocol record; only a new
-// one joins the protocol list. Records of one key share their row's values.
+// one joins the protocol list. Records of one key share their row's values
+// (the pass's row cache, whose slots stay from pass to pass).
 // New records of a pass are made kNewRecordBlock at a time in one block
 // (each shares the block's life), not one allocation each, in memory of
 // blocks that went before where there is some.
 void MirelItemQuery::Apply(const std::vector<const KVNF::InvenItem*>& items) {
-  KVNFCopyClass::InvenItemRowCache rows;
+  KVNFCopyClass::InvenItemRowCache& rows = rows_;
+  rows.Clear();  // nothing of a pass that ended early
   std::shared_ptr<KVNFCopyClass::InvenItem[]> block;
   std::size_t blockSize = 0, blockUsed = 0;
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -123,6 +125,7 @@ void MirelItemQuery::Apply(const std::vector<const KVNF::InvenItem*>& items) {
     usedSlots_ += (TakesSlot(*item) ? 1 : 0) - (before ? 1 : 0);
     if (added && recordsCurrent_) records_.emplace_back(itemList_.GetList().back(), &item->record());
   }
+  rows.Clear();
   ++refreshContext_;
   if (onRecordsApplied && !items.empty()) onRecordsApplied(invenType_, items);
 }

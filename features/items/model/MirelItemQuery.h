@@ -117,5 +117,7 @@ class MirelItemQuery {
   std::vector<const KVNF::InvenItem*> spareAccepted_;
   // The memory of the record blocks that went, for the next ones.
   std::shared_ptr<ItemRecordPool> blocks_ = std::make_shared<ItemRecordPool>();
+  // The row values of a pass's keys (empty between passes).
+  KVNFCopyClass::InvenItemRowCache rows_;
   ItemListeners<> changed_;
 };

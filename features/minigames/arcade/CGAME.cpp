@@ -1,6 +1,7 @@
 #include "features/minigames/arcade/CGAME.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <cstring>
 
@@ -558,11 +559,51 @@ void DrawSlot(ArcadeTexture& screen, const ArcadeSpriteRenderer& r, float baseX,
 }
 }  // namespace
 
+bool CGAME::SlotViewsInOrder() const {
+  int before = std::numeric_limits<int>::min();
+  std::size_t begin = 0;
+  for (const std::size_t end : composeViewEnds_) {
+    int highest = before;
+    for (std::size_t i = begin; i < end; ++i) {
+      if (composeItems_[i].order < before) return false;
+      highest = std::max(highest, composeItems_[i].order);
+    }
+    before = highest;
+    begin = end;
+  }
+  return true;
+}
+
+// A view's slots use few orders (its objects' picture and box slots
+// alternate between two): each order is drawn in a pass of its own over
+// them, with no sorting buffer made each frame; many orders are sorted.
+void CGAME::DrawSlots(ArcadeTexture& screen, std::size_t begin, std::size_t end) const {
+  const auto first = composeItems_.begin() + static_cast<std::ptrdiff_t>(begin);
+  const auto last = composeItems_.begin() + static_cast<std::ptrdiff_t>(end);
+  std::vector<int>& orders = composeOrders_;
+  orders.clear();
+  for (auto it = first; it != last && orders.size() <= kFewOrders; ++it) {
+    if (std::find(orders.begin(), orders.end(), it->order) == orders.end()) orders.push_back(it->order);
+  }
+  if (orders.size() > kFewOrders) {
+    std::stable_sort(first, last, [](const ComposeItem& a, const ComposeItem& b) { return a.order < b.order; });
+    for (auto it = first; it != last; ++it) DrawSlot(screen, *it->r, it->o->sceneX(), it->o->sceneY());
+    return;
+  }
+  std::sort(orders.begin(), orders.end());
+  for (const int order : orders) {
+    for (auto it = first; it != last; ++it) {
+      if (it->order == order) DrawSlot(screen, *it->r, it->o->sceneX(), it->o->sceneY());
+    }
+  }
+}
+
 void CGAME::Compose(ArcadeTexture& screen) const {
   screen.Fill({0, 0, 0, 255});
   if (backScreen.sprite) DrawSlot(screen, backScreen, 0.0f, 0.0f);
   std::vector<ComposeItem>& items = composeItems_;
   items.clear();
+  composeViewEnds_.clear();
   for (int v = 1; v < QvGlobalDefine::MAX_VIEW; ++v) {
     for (const CSPR_OBJECT_BASE* o = m_pCSprLH[v]; o; o = o->m_pNextL) {
       if (!o->activeSelf()) continue;
@@ -572,10 +613,20 @@ void CGAME::Compose(ArcadeTexture& screen) const {
         }
       }
     }
+    composeViewEnds_.push_back(items.size());
   }
-  const auto before = [](const ComposeItem& a, const ComposeItem& b) { return a.order < b.order; };
-  // Slots mostly share one order, so they are mostly in order already.
-  if (!std::is_sorted(items.begin(), items.end(), before)) std::stable_sort(items.begin(), items.end(), before);
-  for (const ComposeItem& it : items) DrawSlot(screen, *it.r, it.o->sceneX(), it.o->sceneY());
+  // Slots are drawn by their sorting order, those of one order in the order
+  // gathered (a stable sort). An order names its view first, so where the
+  // views' slots come in the views' order only each view's own slots need
+  // ordering.
+  if (SlotViewsInOrder()) {
+    std::size_t begin = 0;
+    for (const std::size_t end : composeViewEnds_) {
+      DrawSlots(screen, begin, end);
+      begin = end;
+    }
+  } else {
+    DrawSlots(screen, 0, items.size());
+  }
   screen.Apply();
 }

@@ -138,11 +138,21 @@ class CGAME {
   CSPR_OBJECT_BASE* m_pCSprRemoveT = nullptr;
   std::vector<std::unique_ptr<CSPR_OBJECT_BASE>> objects_;
   bool inPass_ = false;
-  // The slots Compose draws, in drawing order (kept from frame to frame).
+  // The slots Compose draws, in the order gathered (kept from frame to frame).
   struct ComposeItem {
     int order;
     const ArcadeSpriteRenderer* r;
     const CSPR_OBJECT_BASE* o;
   };
   mutable std::vector<ComposeItem> composeItems_;
+  // Where each view's slots end in composeItems_, view by view.
+  mutable std::vector<std::size_t> composeViewEnds_;
+  // The sorting orders of a view's slots, when they are few.
+  static constexpr std::size_t kFewOrders = 8;
+  mutable std::vector<int> composeOrders_;
+  // Whether no view's slots come before an order of the views gathered
+  // before it (the views' slots then need ordering each among their own).
+  bool SlotViewsInOrder() const;
+  // Draws the slots composeItems_[begin, end) by their sorting order.
+  void DrawSlots(ArcadeTexture& screen, std::size_t begin, std::size_t end) const;
 };

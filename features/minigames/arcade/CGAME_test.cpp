@@ -292,6 +292,21 @@ TEST_F(GameCoreTest, TwoObjectsOfOneViewAndHigherViewsPaintAbove) {
   EXPECT_EQ(ScreenAt(5, 5), kGreen);
 }
 
+// Slots of one view are painted by their order, not by object: every
+// picture of the view goes under every box, so the first object's box
+// outline shows over the picture of the object made after it.
+TEST_F(GameCoreTest, AViewsBoxesPaintAboveAllItsPictures) {
+  Start();
+  auto* first = core.game().AddObj(1, 1, false, {4}, 1);
+  auto* second = core.game().AddObj(2, 1, false, {4}, 1);
+  first->SetXY(0, 0);
+  second->SetXY(2, 2);
+  core.Steps(2);
+  EXPECT_EQ(ScreenAt(3, 2), (ArcadeColor32{255, 255, 255, 255}));  // the first box's edge over the second picture
+  EXPECT_EQ(ScreenAt(4, 2), kRed);                                 // the second picture beside it
+  EXPECT_EQ(ScreenAt(0, 0), kRed);                                 // the first picture outside its box
+}
+
 TEST_F(GameCoreTest, LockedObjectFollowsItsLeader) {
   Start();
   auto* leader = core.game().AddObj(1, 1, false, {0}, 1);

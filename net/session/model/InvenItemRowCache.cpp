@@ -28,9 +28,35 @@ std::shared_ptr<const InvenItemRowCache::Row> InvenItemRowCache::Derive(
 }
 
 std::shared_ptr<const InvenItemRowCache::Row> InvenItemRowCache::Of(std::int32_t key) {
-  auto [it, added] = rows_.try_emplace(key);
-  if (added) it->second = Derive(GameItemData::Find(key));
-  return it->second;
+  if ((used_ + 1) * 2 > slots_.size()) Grow();
+  Slot& slot = SlotOf(key);
+  if (!slot.row) {
+    slot.key = key;
+    slot.row = Derive(GameItemData::Find(key));
+    ++used_;
+  }
+  return slot.row;
+}
+
+InvenItemRowCache::Slot& InvenItemRowCache::SlotOf(std::int32_t key) {
+  const std::size_t mask = slots_.size() - 1;
+  // An odd multiplier spreads neighbouring keys over the slots.
+  for (std::size_t i = (static_cast<std::uint32_t>(key) * 2654435769u) & mask;; i = (i + 1) & mask) {
+    if (!slots_[i].row || slots_[i].key == key) return slots_[i];
+  }
+}
+
+void InvenItemRowCache::Clear() {
+  for (Slot& slot : slots_) slot.row.reset();
+  used_ = 0;
+}
+
+void InvenItemRowCache::Grow() {
+  std::vector<Slot> old = std::move(slots_);
+  slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+  for (Slot& slot : old) {
+    if (slot.row) SlotOf(slot.key) = std::move(slot);
+  }
 }
 
 }  // namespace KVNFCopyClass

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "data/rows/GameItemData.h"
 
@@ -12,7 +12,8 @@ namespace KVNFCopyClass {
 // What an inventory item shows of its item's static row, derived once per
 // item key for a pass over many records (a full inventory list): records
 // of the same key share one set of values. The static data and the text
-// language do not change during a pass; a cache lives for one pass only.
+// language do not change during a pass; a cache's rows live for one pass
+// only (Clear ends it).
 // Main thread only.
 class InvenItemRowCache {
  public:
@@ -33,9 +34,24 @@ class InvenItemRowCache {
   static std::shared_ptr<const Row> Derive(std::shared_ptr<const GameItemData> itemData);
   // The values of the key's row, derived the first time the key is asked.
   std::shared_ptr<const Row> Of(std::int32_t key);
+  // Forgets every row (the end of a pass); the slots' memory stays for the
+  // next pass.
+  void Clear();
 
  private:
-  std::unordered_map<std::int32_t, std::shared_ptr<const Row>> rows_;
+  struct Slot {
+    std::int32_t key = 0;
+    std::shared_ptr<const Row> row;  // none: the slot is free
+  };
+
+  // The slot of the key: its own, or the free one it would take.
+  Slot& SlotOf(std::int32_t key);
+  void Grow();
+
+  // Open addressing over a power of two of slots, at most half of them
+  // used: a pass asks for the same few keys thousands of times.
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
 };
 
 }  // namespace KVNFCopyClass

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <memory>
+#include <set>
+#include <vector>
+
 #include "data/rows/GameItemEquipSlotData.h"
 #include "data/rows/GameStorageUIData.h"
 #include "data/strings/StringsTestSupport.h"
@@ -185,6 +190,30 @@ TEST_F(InvenItemRecord, UseAndEquipUseNeedTheirEnableEntries) {
   EXPECT_FALSE(InvenItem::IsEquipUse(item));
   EXPECT_TRUE(InvenItem::IsEquipUse(std::vector<std::int32_t>{6, 8}));
   EXPECT_FALSE(InvenItem::IsTradeAble(item));
+}
+
+// The pass's cache gives each key one set of values however many keys it
+// holds (its slots grow past the first few hundred) and whatever the keys
+// (zero, negative, the extremes, keys landing on one slot); a cleared
+// cache derives its keys again.
+TEST_F(InvenItemRecord, ARowCacheKeepsOneSetOfValuesPerKeyUntilCleared) {
+  std::vector<std::int32_t> keys = {0, -1, 500, 501, std::numeric_limits<std::int32_t>::min(),
+                                    std::numeric_limits<std::int32_t>::max(), 64, 128, 1 << 20};
+  for (std::int32_t k = 1000; k < 1300; ++k) keys.push_back(k * 64);
+  KVNFCopyClass::InvenItemRowCache rows;
+  std::vector<std::shared_ptr<const KVNFCopyClass::InvenItemRowCache::Row>> first;
+  for (std::int32_t key : keys) first.push_back(rows.Of(key));
+  std::set<const KVNFCopyClass::InvenItemRowCache::Row*> distinct;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    EXPECT_EQ(rows.Of(keys[i]), first[i]) << keys[i];
+    distinct.insert(first[i].get());
+  }
+  EXPECT_EQ(distinct.size(), keys.size());
+  EXPECT_EQ(rows.Of(500)->name, "Iron Sword");
+  EXPECT_EQ(rows.Of(501)->tier, 2);
+  rows.Clear();
+  EXPECT_NE(rows.Of(500), first[2]);
+  EXPECT_EQ(rows.Of(500)->name, "Iron Sword");
 }
 
 // Copies of one pass share their key's row values; each reads as a copy
