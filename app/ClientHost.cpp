@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ClientContext.h"
+#include "app/ClientRendererData.h"
 #include "app/DeveloperAutoPilot.h"
 #include "core/ClientBuildVersion.h"
 #include "engine/io/Files.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
+#include "engine/render/RenderPipeline.h"
 
 ClientHost::ClientHost(AppOptions options) : options_(std::move(options)) {}
 
@@ -59,6 +61,9 @@ bool ClientHost::Start(std::string& error, std::shared_ptr<engine::Clock> clock)
   scenes.network.SID = config_.GetString("server/gateway/sid");
   scenes.network.CommunityServerIP = config_.GetString("server/community/sid");
   context_ = std::make_unique<ClientContext>(scenes);
+  // Every frame renders its cameras through the renderer and its features.
+  ClientRendererData::Build(engine::RenderPipeline::DefaultRenderer());
+  ClientRendererData::InstallFrameStep();
   // With a download server the launcher comes first: it patches the data
   // folder from the server and opens the root scene when done.
   // Which launcher component the launcher scene carries is the setting
@@ -108,6 +113,8 @@ long long ClientHost::Run() {
 void ClientHost::Shutdown() {
   if (!started_) return;
   engine::Engine::Shutdown();
+  // The features unregister from registries that end with the process.
+  engine::RenderPipeline::ReleaseDefaultRenderer();
   context_.reset();
   if (!config_.GetString("build/version").empty()) ClientBuildVersion::SetAssetSource(nullptr);
   engine::Paths::RemoveTempDir();
