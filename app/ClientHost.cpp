@@ -61,9 +61,6 @@ bool ClientHost::Start(std::string& error, std::shared_ptr<engine::Clock> clock)
   scenes.network.SID = config_.GetString("server/gateway/sid");
   scenes.network.CommunityServerIP = config_.GetString("server/community/sid");
   context_ = std::make_unique<ClientContext>(scenes);
-  // Every frame renders its cameras through the renderer and its features.
-  ClientRendererData::Build(engine::RenderPipeline::DefaultRenderer());
-  ClientRendererData::InstallFrameStep();
   // With a download server the launcher comes first: it patches the data
   // folder from the server and opens the root scene when done.
   // Which launcher component the launcher scene carries is the setting
@@ -86,6 +83,10 @@ bool ClientHost::Start(std::string& error, std::shared_ptr<engine::Clock> clock)
   if (pilot) DeveloperAutoPilot::Create(autoLogin, screenshots, road);
   engine::Log::Info("app", "started: data folder {}, {} fps", engine::Paths::DataDir().string(), options_.fps);
   if (!scenes.downloadUrl.empty()) engine::Log::Info("app", "server {}", scenes.downloadUrl);
+  // Every frame renders its cameras through the renderer and its features
+  // (built last, so that a start that fails leaves none behind).
+  ClientRendererData::Build(engine::RenderPipeline::DefaultRenderer());
+  ClientRendererData::InstallFrameStep();
   started_ = true;
   return true;
 }
