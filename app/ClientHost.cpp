@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ClientContext.h"
+#include "app/ClientRendererData.h"
 #include "app/DeveloperAutoPilot.h"
 #include "core/ClientBuildVersion.h"
 #include "engine/io/Files.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
+#include "engine/render/RenderPipeline.h"
 
 ClientHost::ClientHost(AppOptions options) : options_(std::move(options)) {}
 
@@ -81,6 +83,10 @@ bool ClientHost::Start(std::string& error, std::shared_ptr<engine::Clock> clock)
   if (pilot) DeveloperAutoPilot::Create(autoLogin, screenshots, road);
   engine::Log::Info("app", "started: data folder {}, {} fps", engine::Paths::DataDir().string(), options_.fps);
   if (!scenes.downloadUrl.empty()) engine::Log::Info("app", "server {}", scenes.downloadUrl);
+  // Every frame renders its cameras through the renderer and its features
+  // (built last, so that a start that fails leaves none behind).
+  ClientRendererData::Build(engine::RenderPipeline::DefaultRenderer());
+  ClientRendererData::InstallFrameStep();
   started_ = true;
   return true;
 }
@@ -108,6 +114,8 @@ long long ClientHost::Run() {
 void ClientHost::Shutdown() {
   if (!started_) return;
   engine::Engine::Shutdown();
+  // The features unregister from registries that end with the process.
+  engine::RenderPipeline::ReleaseDefaultRenderer();
   context_.reset();
   if (!config_.GetString("build/version").empty()) ClientBuildVersion::SetAssetSource(nullptr);
   engine::Paths::RemoveTempDir();

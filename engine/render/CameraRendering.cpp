@@ -4,6 +4,7 @@
 #include "engine/core/ResettingState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ImageEffect.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ void CameraRendering::Render(Camera& camera, RenderTexture* source, RenderTextur
   Camera* previous = Camera::current();
   Camera::SetCurrent(&camera);
   Events().pre.Invoke(&camera);
+  RenderPipeline::RenderCamera(camera);
   for (ImageEffect* effect : camera.sceneObject()->GetComponents<ImageEffect>()) {
     if (effect->isActiveAndEnabled()) effect->OnRenderImage(source, destination);
   }

@@ -20,8 +20,13 @@ void ScriptableRenderContext::DrawRenderers(const RenderingData& data, const Dra
   } else if (camera) {
     planes = GeometryUtility::CalculateFrustumPlanes(*camera);
   }
-  for (Renderer* r : SceneManager::FindObjectsOfType<Renderer>()) {
-    if (!r->isVisible()) continue;
+  if (!sceneRenderers_) {
+    sceneRenderers_.emplace();
+    for (Renderer* r : SceneManager::FindObjectsOfType<Renderer>()) sceneRenderers_->emplace_back(r);
+  }
+  for (const Ref<Renderer>& ref : *sceneRenderers_) {
+    Renderer* r = ref.Get();
+    if (!r || !r->isVisible()) continue;
     if ((filtering.layerMask & (1 << r->sceneObject()->layer())) == 0) continue;
     const std::shared_ptr<Material> material = r->sharedMaterial();
     const int queue = material ? material->renderQueue() : 2000;

@@ -22,6 +22,7 @@ class Renderer;
 // render queue in the range) and whose bounds meet the frustum of the view
 // and projection in effect: the camera's, or the last ones an executed
 // buffer set. It keeps them (`drawn`) with the settings, and draws nothing.
+// The scenes are searched once per camera, by its first draw.
 class ScriptableRenderContext {
  public:
   void ExecuteCommandBuffer(const CommandBuffer& buffer) {
@@ -33,6 +34,7 @@ class ScriptableRenderContext {
     executed_.clear();
     draws_.clear();
     viewProjection_.reset();
+    sceneRenderers_.reset();
   }
 
   struct Draw {
@@ -50,6 +52,9 @@ class ScriptableRenderContext {
   std::vector<std::string> executed_;
   std::vector<Draw> draws_;
   std::optional<CommandBuffer::ViewProjection> viewProjection_;
+  // The scenes' renderers, gathered by the camera's first draw and shared by
+  // its later ones (objects are destroyed only after the frame's renders).
+  std::optional<std::vector<Ref<Renderer>>> sceneRenderers_;
 };
 
 }  // namespace engine

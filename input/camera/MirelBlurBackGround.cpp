@@ -11,6 +11,8 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/CameraRendering.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/ScriptableRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/soft/Rasterizer.h"
 #include "engine/render/soft/SceneDrawer.h"
@@ -55,19 +57,27 @@ MirelBlurBackGround::MirelBlurBackGround()
 // disposes of the feature, and with it the blur material.
 MirelBlurBackGround::~MirelBlurBackGround() { _feature->Dispose(); }
 
+GaussianblurRenderFeature& MirelBlurBackGround::Feature() const {
+  for (const auto& feature : engine::RenderPipeline::DefaultRenderer().features()) {
+    if (auto* blur = dynamic_cast<GaussianblurRenderFeature*>(feature.get())) return *blur;
+  }
+  return *_feature;
+}
+
 engine::Texture2D* MirelBlurBackGround::Capture(engine::Camera& mainCamera) {
-  _feature->SetActive(true);
+  GaussianblurRenderFeature& feature = Feature();
+  feature.SetActive(true);
   const bool postProcessing = mainCamera.renderPostProcessing();
   mainCamera.SetRenderPostProcessing(true);
   mainCamera.SetTargetTexture(_renderTexture.get());
   engine::CameraRendering::Render(mainCamera, nullptr, _renderTexture.get());
   engine::RgbaImage picture = RenderView(mainCamera, _renderTexture->width(), _renderTexture->height());
-  Blur(picture, _feature->blurStep);
+  Blur(picture, feature.blurStep);
   ReadBack(picture, *_blur_backTexture);
   _blur_backImage = std::move(picture);
   mainCamera.SetTargetTexture(nullptr);
   mainCamera.SetRenderPostProcessing(postProcessing);
-  _feature->SetActive(false);
+  feature.SetActive(false);
   return _blur_backTexture.get();
 }
 

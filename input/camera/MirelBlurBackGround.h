@@ -15,8 +15,8 @@ class GaussianblurRenderFeature;
 // The game camera's blurred background for full-screen panels: one frame
 // of the main camera rendered into the capture texture with the Gaussian
 // blur feature on (and post-processing), read back into the background
-// texture and its picture. The feature is off except for that frame; each
-// capture overwrites the same texture.
+// texture and its picture. The feature is the default renderer's, off
+// except for that frame; each capture overwrites the same texture.
 class MirelBlurBackGround {
  public:
   // The capture's size while the scene gives no capture texture.
@@ -39,7 +39,9 @@ class MirelBlurBackGround {
   // from the bottom), over the texture's size.
   static void ReadBack(const engine::RgbaImage& picture, engine::Texture2D& texture);
 
-  GaussianblurRenderFeature& Feature() const { return *_feature; }
+  // The first blur feature of the default renderer; the background's own
+  // (never run by a renderer) when the renderer carries none.
+  GaussianblurRenderFeature& Feature() const;
   engine::RenderTexture& RenderTexture() const { return *_renderTexture; }
   engine::Texture2D* BlurBackTexture() const { return _blur_backTexture.get(); }
   // The pixels of the latest capture (empty before the first).

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/CommandBufferPool.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScriptableRenderer.h"
@@ -119,6 +121,11 @@ TEST_F(BehindWallRendererFeatureTest, BeforeTheDistanceIsKnownNoSilhouetteIsDraw
   const auto& draws = renderer.context().draws();
   ASSERT_EQ(draws.size(), 1u);  // only the normal pass drew
   EXPECT_EQ(Names(draws[0]), (std::vector<std::string>{"far", "near"}));
+  // Both passes gave their pooled buffers back, the skipped one included,
+  // each inside its profiling scope.
+  EXPECT_EQ(engine::CommandBufferPool::inUse(), 0);
+  const std::vector<std::string>& executed = renderer.context().executed();
+  EXPECT_EQ(std::count(executed.begin(), executed.end(), "RenderObjectsFeature: EndSample RenderObjectsFeature"), 2);
   // Without a game camera the centre is not taken.
   services.inputCamera.gameCamera.reset();
   BehindWallSystem::Update();

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/CommandBuffer.h"
+#include "engine/render/CommandBufferPool.h"
 #include "engine/render/DrawingSettings.h"
 #include "engine/render/ScriptableRenderContext.h"
 #include "world/render/BehindWallSystem.h"
@@ -44,28 +45,29 @@ void RenderObjectsPass::Execute(engine::ScriptableRenderContext& context, const 
   drawing.overrideMaterial = overrideMaterial;
   drawing.overrideMaterialPassIndex = overrideMaterialPassIndex;
 
-  engine::CommandBuffer cmd(m_ProfilerTag);
+  // One pooled buffer, inside a profiling scope named by the pass.
+  engine::CommandBuffer* cmd = engine::CommandBufferPool::Get(m_ProfilerTag);
+  cmd->Record("BeginSample " + m_ProfilerTag);
   const engine::Camera* camera = data.cameraObject ? data.cameraObject->GetComponent<engine::Camera>() : nullptr;
   const bool overrideCamera = m_CameraSettings.overrideCamera && camera != nullptr;
-  if (overrideCamera) {
-    const float farPlane = BehindWallSystem::ComputedDistance();
-    // Not computed yet (or nearer than the near plane): nothing lies in the
-    // silhouette's view.
-    if (farPlane <= camera->nearClipPlane()) {
-      cmd.Record("Skip: no behind-wall distance");
-      context.ExecuteCommandBuffer(cmd);
-      return;
+  const float farPlane = BehindWallSystem::ComputedDistance();
+  // Not computed yet (or nearer than the near plane): nothing lies in the
+  // silhouette's view.
+  if (overrideCamera && farPlane <= camera->nearClipPlane()) {
+    cmd->Record("Skip: no behind-wall distance");
+  } else {
+    if (overrideCamera) {
+      // The headless device needs no conversion of the projection.
+      const engine::Matrix4x4 projection =
+          engine::Matrix4x4::Perspective(camera->fieldOfView(), camera->aspect(), camera->nearClipPlane(), farPlane);
+      cmd->SetViewProjectionMatrices(camera->worldToCameraMatrix(), projection);
     }
-    // The headless device needs no conversion of the projection.
-    const engine::Matrix4x4 projection =
-        engine::Matrix4x4::Perspective(camera->fieldOfView(), camera->aspect(), camera->nearClipPlane(), farPlane);
-    cmd.SetViewProjectionMatrices(camera->worldToCameraMatrix(), projection);
+    context.ExecuteCommandBuffer(*cmd);
+    cmd->Clear();
+    context.DrawRenderers(data, drawing, m_FilteringSettings, m_RenderStateBlock);
+    if (overrideCamera) cmd->SetViewProjectionMatrices(camera->worldToCameraMatrix(), camera->projectionMatrix());
   }
-  context.ExecuteCommandBuffer(cmd);
-  cmd.Clear();
-  context.DrawRenderers(data, drawing, m_FilteringSettings, m_RenderStateBlock);
-  if (overrideCamera) {
-    cmd.SetViewProjectionMatrices(camera->worldToCameraMatrix(), camera->projectionMatrix());
-    context.ExecuteCommandBuffer(cmd);
-  }
+  cmd->Record("EndSample " + m_ProfilerTag);
+  context.ExecuteCommandBuffer(*cmd);
+  engine::CommandBufferPool::Release(cmd);
 }
