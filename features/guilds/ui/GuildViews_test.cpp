@@ -823,6 +823,16 @@ TEST_F(GuildViews, TheSkillChoicePopupsNameTheFirstGrowthLevelsSkills) {
   UIGuildCommonPopup::ReleaseDefault();
 }
 
+// A guild's choice of a level's skill, in force.
+KVNF::GuildBenefit ChosenInForce(int growLevel, int selectValue, int guildLevel) {
+  KVNF::GuildBenefit chosen;
+  chosen.set_grow_level(growLevel);
+  chosen.set_select_value(selectValue);
+  chosen.set_active(true);
+  chosen.set_guild_level(guildLevel);
+  return chosen;
+}
+
 // Both skill popups carry the last skill key the row's detail looked up,
 // whichever slot was chosen or clicked; none while the detail has no entries.
 TEST_F(GuildViews, TheSkillPopupsCarryTheLastSkillKeyOfTheDetail) {
@@ -837,11 +847,7 @@ TEST_F(GuildViews, TheSkillPopupsCarryTheLastSkillKeyOfTheDetail) {
   UIGuildSkillListItem* row = UIGuildSkillListItem::Build(canvas->transform());
   Step();
   EXPECT_EQ(row->SelectSkillKey(), -1);
-  KVNF::GuildBenefit chosen;
-  chosen.set_grow_level(1);
-  chosen.set_select_value(2);
-  chosen.set_active(true);
-  chosen.set_guild_level(1);
+  const KVNF::GuildBenefit chosen = ChosenInForce(1, 2, 1);
   row->SetData(0, &chosen, nullptr);
   EXPECT_EQ(row->SelectSkillKey(), 15) << "the first growth level's last skill";
   row->SelectSkillSlotChange(0, true);  // another slot than the chosen one
