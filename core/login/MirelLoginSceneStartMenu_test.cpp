@@ -69,7 +69,9 @@ TEST_F(LoginSceneTest, TheButtonsFollowTheServices) {
   scene->ShowSocialLoginButtons(false, false);
   EXPECT_FALSE(scene->loginGuestButton->sceneObject()->activeSelf());
 
-  // A social button's click runs its handler, then plays the click sound.
+  // A social button's click runs its handler, then plays the click sound;
+  // the shown button hears clicks from its first frame on.
+  frames.Step();
   audio.played.clear();
   scene->loginAppleButton->button->onClick.Invoke();
   EXPECT_TRUE(audio.Played("event:/es2d/ui/UI_common_click"));

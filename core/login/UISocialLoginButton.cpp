@@ -6,7 +6,9 @@
 #include "services/PlatformFace.h"
 #include "util/EngineEventExtensions.h"
 
-void UISocialLoginButton::Awake() {
+// The listener goes on once, when the button starts; the scene sets the
+// button's parts before that.
+void UISocialLoginButton::Start() {
   if (!button) button = sceneObject()->GetComponent<engine::Button>();
   if (button) EngineEventExtensions::AddListener(button, [this] { OnClick(); }, UISoundType::ButtonClick);
 }

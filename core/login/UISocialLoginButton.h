@@ -34,5 +34,5 @@ class UISocialLoginButton : public engine::Behaviour {
   void OnClick();
 
  protected:
-  void Awake() override;
+  void Start() override;
 };

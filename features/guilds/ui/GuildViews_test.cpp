@@ -823,4 +823,46 @@ TEST_F(GuildViews, TheSkillChoicePopupsNameTheFirstGrowthLevelsSkills) {
   UIGuildCommonPopup::ReleaseDefault();
 }
 
+// A guild's choice of a level's skill, in force.
+KVNF::GuildBenefit ChosenInForce(int growLevel, int selectValue, int guildLevel) {
+  KVNF::GuildBenefit chosen;
+  chosen.set_grow_level(growLevel);
+  chosen.set_select_value(selectValue);
+  chosen.set_active(true);
+  chosen.set_guild_level(guildLevel);
+  return chosen;
+}
+
+// Both skill popups carry the last skill key the row's detail looked up,
+// whichever slot was chosen or clicked; none while the detail has no entries.
+TEST_F(GuildViews, TheSkillPopupsCarryTheLastSkillKeyOfTheDetail) {
+  tables.reset();
+  tables = std::make_unique<tablebuilder::FixtureTables>();
+  tables->Add("GameGuildAbilityGroup",
+              R"([{"uniqueKey": "1_1", "key": 1, "group_lv": 1, "stat_01": 11, "stat_02": 12, "stat_03": 13,
+                   "stat_04": 14, "stat_05": 15, "key_name": "grp"},
+                  {"uniqueKey": "1_2", "key": 1, "group_lv": 2, "stat_01": 21, "stat_02": 22, "stat_03": 23,
+                   "stat_04": 24, "stat_05": 25, "key_name": "grp"}])")
+      .Open({}, true);
+  UIGuildSkillListItem* row = UIGuildSkillListItem::Build(canvas->transform());
+  Step();
+  EXPECT_EQ(row->SelectSkillKey(), -1);
+  const KVNF::GuildBenefit chosen = ChosenInForce(1, 2, 1);
+  row->SetData(0, &chosen, nullptr);
+  EXPECT_EQ(row->SelectSkillKey(), 15) << "the first growth level's last skill";
+  row->SelectSkillSlotChange(0, true);  // another slot than the chosen one
+  ASSERT_NE(UIGuildCommonPopup::GetDefault(), nullptr);
+  EXPECT_EQ(UIGuildCommonPopup::GetDefault()->SkillUpData().SelectSkillKey, 15);
+  row->SelectSkillSlotChange(1, true);  // the chosen slot again
+  EXPECT_EQ(UIGuildCommonPopup::GetDefault()->SkillUpData().SelectSkillKey, 15);
+  row->OnClickGrowLevelUp();
+  EXPECT_EQ(UIGuildCommonPopup::GetDefault()->SkillUpData().SelectSkillKey, 15);
+  row->detailTexts.pop_back();  // the detail's arrays no longer match
+  row->SetData(0, &chosen, nullptr);
+  EXPECT_EQ(row->SelectSkillKey(), -1);
+  row->OnClickGrowLevelUp();
+  EXPECT_EQ(UIGuildCommonPopup::GetDefault()->SkillUpData().SelectSkillKey, -1);
+  UIGuildCommonPopup::ReleaseDefault();
+}
+
 }  // namespace

@@ -62,6 +62,7 @@ class UIGuildCommonPopup : public KVUI::UITemplateBehaviour<UIGuildCommonPopup>,
     _guildSkillListData = data;
     _skillUpindex = index;
   }
+  const Define::Guild::GuildSkillListData& SkillUpData() const { return _guildSkillListData; }
   void SetMessage(const std::string& message) { _message = message; }
   void SetOnClickMediumPositiveButtonListener(std::function<void(int, bool)> callback) {
     _onClickPositiveButton = std::move(callback);

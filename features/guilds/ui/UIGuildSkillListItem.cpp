@@ -159,11 +159,15 @@ void UIGuildSkillListItem::ShowDecorations(bool levelDown) {
   for (const auto& object : deactivationObjects) UiParts::Show(object.Get(), chosen && levelDown);
 }
 
+// The popups take the last skill key the detail looked up (none when the
+// detail has no entries).
 void UIGuildSkillListItem::FillDetail(int level, int growth) {
   _skillLevelRows.clear();
+  _selectSkillKey = -1;
   if (detailImages.size() != detailTexts.size()) return;
   for (std::size_t i = 0; i < detailImages.size(); ++i) {
     const int key = GameGuildAbilityGroup::GetSkillKey(level, static_cast<int>(i), 1);
+    _selectSkillKey = key;
     const GameSkillGuildSpControlLevelData::Ptr value = GameSkillGuildSpControlLevelData::Find(key, growth);
     const GameSkillData::Ptr skill = GameSkillData::Find_Single(key);
     _skillLevelRows.push_back(value);
@@ -199,8 +203,7 @@ void UIGuildSkillListItem::OnClickGrowLevelUp() {
                                                : StringsFace::Text("guild_sysmsg_5") + "\n" + StringsFace::Text("guild_sysmsg_13");
   Define::Guild::GuildSkillListData data;
   data.GuildLevel = _guildLevel;
-  data.SelectSkillKey = _selectedSlotIndex >= 0 && _selectedSlotIndex < static_cast<int>(slots.size()) && slots[static_cast<std::size_t>(_selectedSlotIndex)]
-                            ? slots[static_cast<std::size_t>(_selectedSlotIndex)]->SkillKey() : -1;
+  data.SelectSkillKey = _selectSkillKey;
   data.CurLevel = _groupLevel;
   data.NextLevel = _groupLevel + 1;
   data.MaxskillLevel = count;
@@ -221,13 +224,12 @@ void UIGuildSkillListItem::SelectSkillSlotChange(int index, bool /*value*/) {
   const GameGuildAbilityGroup::Ptr group = GameGuildAbilityGroup::Find(_guildLevel, std::max(_groupLevel, 1));
   if (!group) return;
   const int growth = std::max(_groupLevel, 1);
-  const int clickedKey = slots[static_cast<std::size_t>(index)]->SkillKey();
   // The popup names the skills as the row's detail does: the slot's skill
   // of the first growth level, with its value at the group's level.
   const auto detailKey = [this](int slot) { return GameGuildAbilityGroup::GetSkillKey(_guildLevel, slot, 1); };
   Define::Guild::GuildSkillListData data;
   data.GuildLevel = _guildLevel;
-  data.SelectSkillKey = clickedKey;
+  data.SelectSkillKey = _selectSkillKey;
   data.CurLevel = 0;
   data.NextLevel = 1;
   data.MaxskillLevel = 1;

@@ -60,6 +60,8 @@ class UIGuildSkillListItem : public engine::Behaviour {
   // The skill level rows of the detail, in slot order; emptied while the
   // row is disabled.
   const std::vector<GameSkillGuildSpControlLevelData::Ptr>& SkillLevelRows() const { return _skillLevelRows; }
+  // The last skill key the detail looked up; -1 before any.
+  int SelectSkillKey() const { return _selectSkillKey; }
 
  protected:
   void OnDisable() override;
@@ -77,4 +79,5 @@ class UIGuildSkillListItem : public engine::Behaviour {
   int _selectedSlotIndex = -1;
   bool _isGuildMaster = false;
   std::vector<GameSkillGuildSpControlLevelData::Ptr> _skillLevelRows;
+  int _selectSkillKey = -1;
 };

@@ -15,6 +15,7 @@
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/UiMaterial.h"
 #include "net/connector/records/pvp_ranking.pb.h"
+#include "services/AssetsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
@@ -79,7 +80,8 @@ void UIRankingItem::Awake() {
 }
 
 void UIRankingItem::OnDestroy() {
-  if (engine::Image* image = _symbolImage.Get()) image->SetSprite(nullptr);
+  ReleaseSymbolSprite();
+  if (engine::Sprite* fallback = emptyWeaponSprite.Get()) AssetsFace::Get().ReleaseAsset(fallback);
   emptyWeaponSprite = nullptr;
 }
 
@@ -161,9 +163,20 @@ void UIRankingItem::SetRankColors(long long rank) {
   }
 }
 
+// The shown weapon icon goes back to the loader. The fallback stays held
+// for the next entry that needs it and goes back when the row does: handing
+// it back while it is kept would leave the row showing a released asset.
+void UIRankingItem::ReleaseSymbolSprite() {
+  engine::Image* image = _symbolImage.Get();
+  if (!image) return;
+  engine::Sprite* current = image->sprite();
+  image->SetSprite(nullptr);
+  if (current && current != emptyWeaponSprite.Get()) AssetsFace::Get().ReleaseAsset(current);
+}
+
 void UIRankingItem::HideSymbol() {
   ++_symbolSetting;
-  if (engine::Image* image = _symbolImage.Get()) image->SetSprite(nullptr);
+  ReleaseSymbolSprite();
   UiParts::Show(_symbolBack.Get(), false);
   UiParts::Show(_symbolImage.Get(), false);
 }
@@ -172,7 +185,7 @@ void UIRankingItem::ShowWeaponSymbol(int weaponType) {
   engine::Image* image = _symbolImage.Get();
   if (!image) return;
   const int setting = ++_symbolSetting;
-  image->SetSprite(nullptr);
+  ReleaseSymbolSprite();
   UiParts::Show(_symbolBack.Get(), true);
   UiParts::Show(image, true);
   if (engine::RectTransform* rect = engine::RectTransform::Of(image->sceneObject())) rect->SetSizeDelta({45, 45});

@@ -93,6 +93,7 @@ class UIRankingItem : public engine::Behaviour {
  private:
   static constexpr engine::Color kDarkText{56 / 255.0f, 56 / 255.0f, 59 / 255.0f, 1.0f};
   void SetRankColors(long long rank);
+  void ReleaseSymbolSprite();
   void HideSymbol();
   void ShowWeaponSymbol(int weaponType);
   void ShowFallbackSymbol(const char* icon);

@@ -39,7 +39,7 @@ class UIRankingItemTest : public widgets_test::WidgetsTestBed {
     row = UIRankingItem::Build(canvas->transform(), "row", 0, 0);
   }
   void TearDown() override {
-    engine::SceneObject::Destroy(row->sceneObject());
+    if (row) engine::SceneObject::Destroy(row->sceneObject());
     frames.Step();
     MirelIconCache::ResetForTests();
     WidgetsTestBed::TearDown();
@@ -112,6 +112,31 @@ TEST_F(UIRankingItemTest, ALateIconOfTheRowsEarlierEntryIsNotShown) {
   EXPECT_EQ(ShownName(), Path(UIRankingItem::kFistIcon));
   assets.CompleteAll();
   EXPECT_EQ(ShownName(), Path(UIRankingItem::kFistIcon)) << "the sword came for the entry before";
+}
+
+// A weapon icon the row stops showing goes back to the loader; the fallback
+// it keeps for later entries goes back only with the row.
+TEST_F(UIRankingItemTest, AWeaponIconTheRowDropsGoesBackToTheLoader) {
+  assets.CompleteAll();  // the fallback is there
+  const KVNF::RankingInfo sword = Person(0, 3);
+  row->SetBase(&sword);
+  row->SetPerson(sword);
+  assets.CompleteAll();
+  ASSERT_EQ(ShownName(), Path("icon_sword"));
+  ASSERT_TRUE(assets.released.empty());
+  const KVNF::RankingInfo unknown = Person(1, 99);
+  row->SetBase(&unknown);
+  row->SetPerson(unknown);
+  EXPECT_EQ(assets.released, std::vector<std::string>{Path("icon_sword")});
+  KVNF::RankingInfo guild;
+  guild.mutable_guild_info()->set_dimension(1);
+  row->SetBase(&guild);
+  row->SetGuild(guild);
+  EXPECT_EQ(assets.released, std::vector<std::string>{Path("icon_sword")}) << "the fallback is kept";
+  engine::SceneObject::Destroy(row->sceneObject());
+  row = nullptr;
+  frames.Step();
+  EXPECT_EQ(assets.released, (std::vector<std::string>{Path("icon_sword"), Path(UIRankingItem::kFistIcon)}));
 }
 
 TEST_F(UIRankingItemTest, GuildAndDimensionRowsAndAResetRowShowNoSymbol) {

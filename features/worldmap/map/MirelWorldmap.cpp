@@ -643,7 +643,6 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
   _worldmapMoving->SetZeroVelocity();
   Call(camera_.clearUserView);
   area.ResetSUID();
-  _worldmapPositionIcon->HideAll();
   area.floor = isInitialize ? std::min(area.floor, GetCurrentAreaExsitStageRoofFloor()) : GetPhysicalFloor();
   ShowAreaObjects(area.areaType, area.towerKey);
   switch (area.areaType) {
@@ -653,10 +652,12 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
       // union yaw starts there too) and loads its own models.
       if (isInitialize) {
         if (camera_.setRotation) camera_.setRotation(MirelAreaType::Union, UNION_MAP_DEFAULT_YAW);
+        _worldmapPositionIcon->HideAll();
         if (outside_model_root) LoadMapModel(outside_model_root->transform(), 0.0f, false);
       }
       break;
     case MirelAreaType::World:
+      _worldmapPositionIcon->HideAll();
       _worldmapMoving->SetOneFloorTowerPosition();
       break;
     case MirelAreaType::Field:

@@ -20,6 +20,7 @@
 #include "features/worldmap/data/MirelWorldmapData.h"
 #include "features/worldmap/map/MirelWorldmapDetailInfo.h"
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
+#include "features/worldmap/map/MirelWorldmapPositionIcon.h"
 #include "features/worldmap/net/WorldmapManager.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "net/connector/records/worldmap.pb.h"
@@ -414,6 +415,35 @@ TEST_F(MirelWorldmapTest, EachAreaDrawsItsOwnMapObjectsAndWeather) {
     ASSERT_FALSE(weather.empty());
     EXPECT_EQ(weather.back(), step.outdoors) << area;
   }
+}
+
+// Only an opened union and the world overview clear the position icons; a
+// tower view and a redraw of the union keep the icons they show.
+TEST_F(MirelWorldmapTest, OnlyAnOpenedUnionAndTheWorldOverviewHideThePositionIcons) {
+  int hides = 0;
+  MirelWorldmapPositionIcon::Displays displays;
+  displays.hideAll = [&hides] { ++hides; };
+  map.PositionIcon().SetDisplays(displays);
+  MirelWorldmapData::SetHeadInfo(0, 101, 3, 50);
+  map.Show(MirelAreaType::Field);
+  struct Step {
+    MirelAreaType area;
+    int tower;
+    bool hidden;
+  };
+  for (const Step& step : {Step{MirelAreaType::Field, 101, false}, Step{MirelAreaType::Tower, 101, false},
+                           Step{MirelAreaType::Union, 0, true}, Step{MirelAreaType::World, 101, true}}) {
+    hides = 0;
+    map.ChangeArea(step.area, step.tower, 2);
+    map.OnUpdateTowerMapInfo(KVNF::sc_ttowermap_info_res());
+    ASSERT_TRUE(map.IsStatus(Status::REFRESH));
+    EXPECT_EQ(hides > 0, step.hidden) << static_cast<int>(step.area);
+  }
+  map.ChangeArea(MirelAreaType::Union, 0, 1);
+  map.OnUpdateTowerMapInfo(KVNF::sc_ttowermap_info_res());
+  hides = 0;
+  map.OnRefresh();
+  EXPECT_EQ(hides, 0) << "a redraw of the union keeps its icons";
 }
 
 // The location request names the auto-played quest only while the player
