@@ -334,6 +334,7 @@ void MirelActor::ClearIdentity() {
   instanceId_ = -1;
   ownerInstanceId_ = -1;
   targetPosition_ = engine::Vector3();
+  attackIndex_ = 0;
   actorKey_ = -1;
   enablePhysics_ = false;
   loadSpawnType_ = ActorSpawnType::NONE;
