@@ -33,6 +33,7 @@
 #include "services/ActorPresentationFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/CombatFace.h"
+#include "services/DungeonsFace.h"
 #include "services/InputCameraFace.h"
 #include "services/ExchangeFace.h"
 #include "services/GuildsPartiesFace.h"
@@ -333,6 +334,7 @@ void MirelActor::ClearIdentity() {
   instanceId_ = -1;
   ownerInstanceId_ = -1;
   targetPosition_ = engine::Vector3();
+  attackIndex_ = 0;
   actorKey_ = -1;
   enablePhysics_ = false;
   loadSpawnType_ = ActorSpawnType::NONE;
@@ -613,8 +615,12 @@ void MirelActor::OnPreBaseModelLoad(const MirelActorSpawn& spawn) {
     }
     if (spawn.spawnType == ActorSpawnType::CONTROL_ACTOR) {
       OnLocalPlayerPlaced();
-    } else if (spawn.pc) {
-      AddOwnersSummonEntry(*spawn.pc);
+    } else {
+      if (spawn.pc) AddOwnersSummonEntry(*spawn.pc);
+      // The maze HUD learns of every actor that comes in, whether from an
+      // add push or from the relay start's list.
+      DungeonsFace& dungeons = DungeonsFace::Get();
+      if (dungeons.IsInstantMazeHudOpen()) dungeons.NotifyInstantMazeActor(instanceId_);
     }
     if (spawn.moveType >= 0) QueueSpawnMove(spawn);
     CreatePickableObject();

@@ -143,6 +143,8 @@ class MirelActor : public engine::Behaviour {
   void SetEnablePhysics(bool value);
   const engine::Vector3& TargetPosition() const { return targetPosition_; }
   void SetTargetPosition(const engine::Vector3& p) { targetPosition_ = p; }
+  int AttackIndex() const { return attackIndex_; }
+  void SetAttackIndex(int value) { attackIndex_ = value; }
   void SetDeadPosition(const engine::Vector3& p) { deadPosition_ = p; }
   void SetGatherTime(float current, float max) {
     currGatherTime_ = current;
@@ -442,6 +444,7 @@ class MirelActor : public engine::Behaviour {
   bool myPlayer_ = false;
   bool isSpawning_ = false;
   engine::Vector3 targetPosition_;
+  int attackIndex_ = 0;
   std::string displayName_;
   std::string nickName_;
   int actorTypeValue_ = ActorType::PC;

@@ -381,6 +381,21 @@ TEST_F(ActorUnitTest, TheLocalPlayersSummonStoneJoinsThePartyListWhenItSpawns) {
   EXPECT_EQ(added, std::vector<std::string>{"AddPartySummonItem(50)"});
 }
 
+// While the maze HUD is open it learns of each other actor as it loads,
+// by whatever message the actor came; the local player is not listed.
+TEST_F(ActorUnitTest, TheOpenMazeHudLearnsOfEachOtherActorAsItLoads) {
+  fieldDungeons.isInstantMazeHudOpen = true;
+  SpawnSelf();
+  SpawnOther(60, kMonsterKey, kMonsterType, {2, 0, 0});
+  fieldDungeons.isInstantMazeHudOpen = false;
+  SpawnOther(61, kMonsterKey, kMonsterType, {3, 0, 0});
+  std::vector<std::string> told;
+  for (const std::string& call : fieldDungeons.calls) {
+    if (call.starts_with("NotifyInstantMazeActor")) told.push_back(call);
+  }
+  EXPECT_EQ(told, std::vector<std::string>{"NotifyInstantMazeActor(60)"});
+}
+
 TEST_F(ActorUnitTest, TheSummonCircleTakesTheLatestType) {
   SpawnSelf();
   auto* stone = dynamic_cast<MirelSummonActor*>(MirelActorManager::Create(kStoneKey, kStoneType, "", 50, 1, ""));

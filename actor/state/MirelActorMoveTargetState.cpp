@@ -268,6 +268,8 @@ void MirelActorMoveTargetState::PlayEmotion(const MirelPickableObject& pickable)
 void MirelActorMoveTargetState::SendAttack() {
   if (!_controlActor || !_targetActor) return;
   const int skill = _controlActor->GetAttackSkillKey();
+  // The attack index starts over with each attack of a target move.
+  _controlActor->SetAttackIndex(0);
   if (_controlActor->ControlFlag().block_attack) return;
   const std::int64_t context = MirelHelper::GetGenerateContext();
   const MirelLocation here = Here(_actor->Position());

@@ -22,6 +22,7 @@
 #include "actor/testing/ActorTestFixture.h"
 #include "core/play/MirelPlayScene.h"
 #include "core/playfx/MirelActorEvent.h"
+#include "net/connector/records/control.pb.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/shared_commands.pb.h"
 #include "data/rows/GameAnimatorClipData.h"
@@ -662,6 +663,30 @@ TEST_F(ActorStatesTest, AnAttackApproachWalksIntoRangeAndQueuesTheAttack) {
   EXPECT_GT(self->Position().x, 0.5f);  // walking ahead of the server
   StepUntilState(self, T::Attack, 3.0f);
   EXPECT_TRUE(self->AheadAttack() || self->ActorStateMachine().IsState(T::Attack));
+}
+
+// The attack a target move ends in starts the player's attack index over,
+// also when the server blocks attacks and nothing is sent.
+TEST_F(ActorStatesTest, AnAttackApproachStartsTheAttackIndexOver) {
+  MirelActor* monster = Monster();
+  MirelControlActor* self = MirelControlActor::Get();
+  monster->ActorTransform()->SetNaviPosition({8, 0, 0}, true);
+  self->PlayerData().SetMoveSpd(2.0f, 5.0f, 8.0f);
+  for (const bool blocked : {false, true}) {
+    SCOPED_TRACE(blocked);
+    KVNF::PCControlFlag flag;
+    flag.set_block_attack(blocked);
+    self->SetControlFlag(flag);
+    self->SetAheadAttack(false);
+    self->SetAttackIndex(3);
+    self->ActorStateMachine().ChangeState(T::MoveTarget, monster->InstanceID(),
+                                          static_cast<int>(MirelControlActor::MoveAfterActionType::Attack));
+    for (int i = 0; i < 90 && self->AttackIndex() != 0; ++i) Frame();
+    EXPECT_EQ(self->AttackIndex(), 0);
+    EXPECT_EQ(self->AheadAttack(), !blocked);
+    self->ActorStateMachine().ChangeState(T::Idle);
+    Frame();
+  }
 }
 
 // The chase aims at the target's body along the path the player walks

@@ -170,7 +170,6 @@ bool MirelPlayScene::On_sc_channel_add_push_process_pc(const KVNF::PC& pc, const
   actors.SetAdjustCapsule(pc.id(), adjustCapsule);
   DungeonsFace& dungeons = DungeonsFace::Get();
   if (dungeons.IsBossReadyCutScenePlayed()) dungeons.AddBossReadyHiddenActor(pc.id());
-  if (dungeons.IsInstantMazeHudOpen()) dungeons.NotifyInstantMazeActor(pc.id());
   return true;
 }
 

@@ -100,6 +100,18 @@ class ScrollView : public ClientClockTest {
         Clone(), detail, false, false, spacing);
   }
 
+  // 100 x 100 cells with 20 spacing, lines running to the right.
+  std::unique_ptr<UICommonScrollView<Cell>> MakeHorizontalGrid(bool reverse) {
+    RectTransform::Of(item)->SetSizeDelta({100, 100});
+    return std::make_unique<UICommonScrollView<Cell>>(
+        UICommonScrollView<Cell>::Direction::HORIZONTAL, scroll, item,
+        [this](int index, Cell* cell) {
+          cell->element = index;
+          bound.push_back(index);
+        },
+        Clone(), nullptr, reverse, false, 20.0f);
+  }
+
   void ScrollTo(float y) {
     content->SetAnchoredPosition({content->anchoredPosition().x, y});
     frames.Step();
@@ -398,14 +410,7 @@ TEST_F(ScrollView, PullPastTheThresholdRefreshesOnRelease) {
 }
 
 TEST_F(ScrollView, AHorizontalGridRunsItsLinesAcrossAndClampsItsPosition) {
-  RectTransform::Of(item)->SetSizeDelta({100, 100});
-  auto list = std::make_unique<UICommonScrollView<Cell>>(
-      UICommonScrollView<Cell>::Direction::HORIZONTAL, scroll, item,
-      [this](int index, Cell* cell) {
-        cell->element = index;
-        bound.push_back(index);
-      },
-      Clone(), nullptr, false, false, 20.0f);
+  auto list = MakeHorizontalGrid(false);
   EXPECT_TRUE(scroll->horizontal());
   EXPECT_FALSE(scroll->vertical());
   // 300 wide at a pitch of 120: 3 lines plus the spare; 480 high: 4 cells a line.
@@ -443,6 +448,27 @@ TEST_F(ScrollView, AHorizontalGridRunsItsLinesAcrossAndClampsItsPosition) {
       EXPECT_EQ(RectTransform::Of(cell)->anchoredPosition(), list->GetItemLocalPosition(e)) << e;
     }
   }
+}
+
+// A reversed horizontal list stands on the content's bottom edge: the cells
+// of a line stack upward from it, the lines still run to the right, and a
+// jump brings the element's line into view as on a plain list.
+TEST_F(ScrollView, AReversedHorizontalGridStacksItsCellsUpwardFromTheBottom) {
+  auto list = MakeHorizontalGrid(true);
+  list->MakeList(30, 0);
+  EXPECT_EQ(content->anchorMin(), Vector2(0, 0));
+  EXPECT_EQ(content->pivot(), Vector2(0, 0));
+  EXPECT_EQ(list->GetItemLocalPosition(0), Vector2(0.0f, 0.0f));
+  EXPECT_EQ(list->GetItemLocalPosition(5), Vector2(120.0f, 100.0f));
+  EXPECT_EQ(list->GetItemLocalPosition(11), Vector2(240.0f, 300.0f));
+  EXPECT_EQ(RectTransform::Of(list->Get(5))->anchoredPosition(), Vector2(120.0f, 100.0f));
+  list->SetContentsPosition(9);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().x, -240.0f);
+  EXPECT_EQ(list->FirstLine(), 2);
+  Cell* cell = list->Get(9);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->element, 9);
+  EXPECT_EQ(RectTransform::Of(cell)->anchoredPosition(), Vector2(240.0f, 100.0f));
 }
 
 TEST_F(ScrollView, ResizingTheViewportGrowsOrShrinksTheRingKeepingItsFirstCells) {

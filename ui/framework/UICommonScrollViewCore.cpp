@@ -346,6 +346,9 @@ float UICommonScrollViewCore::JumpLimit() const {
   return Vertical() && !_bReverseIndex ? std::max(room, 0.0f) : room;
 }
 
+// A reversed horizontal list jumps as a plain one: its lines run to the
+// right as well, so moving the content right (as a list growing to the
+// left would) would leave the element out of view.
 bool UICommonScrollViewCore::MoveContentTo(int arrayIndex) {
   if (arrayIndex >= _itemTotalCount) return false;
   const engine::RecyclingLineLayout lines = Lines();
@@ -679,7 +682,11 @@ bool UICommonScrollViewCore::IsPerfectVisibleItem(int slot) const {
 
 engine::Vector2 UICommonScrollViewCore::GetItemLocalPosition(int itemIndex) const {
   const engine::RecyclingLineLayout lines = Lines();
-  return Axis().PointAt(lines.LineStart(lines.LineOf(itemIndex)), lines.CellAcross(itemIndex));
+  engine::Vector2 p = Axis().PointAt(lines.LineStart(lines.LineOf(itemIndex)), lines.CellAcross(itemIndex));
+  // A reversed horizontal list stands on its content's bottom edge: its
+  // lines still run to the right, the cells of a line stack upward.
+  if (!Vertical() && _bReverseIndex) p.y = -p.y;
+  return p;
 }
 
 engine::Vector3 UICommonScrollViewCore::GetItemPosition(int itemIndex) const {
