@@ -17,6 +17,9 @@ UIEnchantMaterialSlot* UIEnchantMaterialSlot::BuildTemplate(engine::SceneObject&
   slot->_root = iconRoot;
   slot->_uiInvenItem = UiParts::Rect(iconRoot->transform(), "_uiInvenItem");
   slot->_materialCountText = UiParts::RichLabel(root.transform(), "_materialCountText");
+  // The count is drawn over the icon; it only shows, so a tap on it reaches
+  // the icon, whose press opens the material's tooltip.
+  slot->_materialCountText->SetRaycastTarget(false);
   return slot;
 }
 
