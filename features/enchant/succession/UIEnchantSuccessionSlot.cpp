@@ -22,6 +22,10 @@ UIEnchantSuccessionSlot* UIEnchantSuccessionSlot::BuildTemplate(engine::SceneObj
     icon->SetActive(false);
   }
   slot->_emptyText = UiParts::RichLabel(t, "emptyText");
+  // The tier numbers and the hint are drawn over the item and only show: a
+  // tap on them reaches the remove button beneath.
+  for (const TiarIcon& tier : slot->_tierIcons) tier.number->SetRaycastTarget(false);
+  slot->_emptyText->SetRaycastTarget(false);
   return slot;
 }
 
