@@ -19,9 +19,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/io/Files.h"
 #include "engine/render/Light.h"
-#include "engine/testing/UiTestInput.h"
 #include "engine/testing/UiTestScene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -296,14 +294,11 @@ TEST_F(MakingPanelTest, TheCellsShowTheRowsAndTheirTouchesActOnThem) {
 // The name, the level, the tier label and the sub-group's label are drawn over their row's button
 // and only show: a tap on them reaches the button.
 TEST_F(MakingPanelTest, ATapOnARowsTextsReachesTheRowsButton) {
-  engine::testing::UiTestScene::MakeEventSystem();
-  engine::Canvas* canvas = engine::testing::UiTestScene::MakeCanvas("Canvas");
   panel->transform()->SetParent(canvas->transform(), false);
   panel->OnShow("equip", std::nullopt);
   Answer("equip", {Info(2, 4, true)});
   ASSERT_EQ(Keys(), (std::vector<int>{3, -1, 2, 1, -2}));
   frames.Step();
-  engine::testing::UiTestInput input(frames);
   auto centre = [](const engine::Component* part) {
     return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(part->sceneObject()));
   };
