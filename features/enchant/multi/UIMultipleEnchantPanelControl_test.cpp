@@ -265,6 +265,29 @@ TEST_F(MultiEnchant, TheTargetButtonsMoveTheLevelWithinItsBounds) {
   EXPECT_FALSE(Target()._minusBtn->interactable());
 }
 
+// Each of the target's buttons has a place of its own: a tap reaches it.
+TEST_F(MultiEnchant, ATapOnEachTargetButtonReachesIt) {
+  panel->transform()->SetParent(canvas->transform(), false);
+  ASSERT_TRUE(Attach(7, 2));
+  engine::RectTransform::Of(Target().sceneObject())->SetAnchoredPosition({-400, 300});  // clear of the other parts
+  frames.Step();
+  auto tap = [this](const engine::Ref<engine::Button>& button) {
+    input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(button->sceneObject())));
+  };
+  const struct {
+    engine::Ref<engine::Button> UIMultipleEnchantTargetLevel::*button;
+    const char* count;
+  } cases[] = {{&UIMultipleEnchantTargetLevel::_plusBtn, "4"},
+               {&UIMultipleEnchantTargetLevel::_maxBtn, "15"},
+               {&UIMultipleEnchantTargetLevel::_minusBtn, "14"},
+               {&UIMultipleEnchantTargetLevel::_minBtn, "3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    tap(Target().*c.button);
+    EXPECT_EQ(Count(), c.count);
+  }
+}
+
 TEST_F(MultiEnchant, AMissingMaterialIsRedAndKeepsTheButtonOff) {
   items_.haveInvenItemCounts[kStone] = 0;
   ASSERT_TRUE(Attach(7, 0));
