@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/TooltipsFace.h"
@@ -26,6 +27,9 @@ engine::SceneObject* UIMakingMaterialItem::Build(engine::Transform* parent) {
   engine::SceneObject* object = back->sceneObject();
   auto* row = object->AddComponent<UIMakingMaterialItem>();
   row->iconSlot_ = UiParts::Rect(object->transform(), "itemIcon", {56, 56}, {-184, 0});
+  // The icon only shows (its own toggle is view-only): a tap on it reaches
+  // the row, whose press opens the item's summary.
+  row->iconSlot_->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
   row->nameLabel_ = UiParts::Label(object->transform(), "nameText", {220, 30}, {-20, 12});
   row->countLabel_ = UiParts::MarkupLabel(object->transform(), "countText", {220, 26}, {-20, -16});
   auto* button = object->AddComponent<engine::Button>();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/UiTestScene.h"
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "features/enchant/crafting/UIMakingConditions.h"
@@ -222,6 +224,26 @@ TEST_F(MakingDetailTest, MaterialRowsShowTheItemTheCountsAndOpenTheItemsSummary)
   EXPECT_EQ(second->CountText(), "<color=#C4452E>1</color> / 2");
   first->OnClick();
   EXPECT_TRUE(tooltips.Has("ShowItemSummary(900)"));
+}
+
+// A tap anywhere on a material row, its icon and texts included, opens the
+// item's summary.
+TEST_F(MakingDetailTest, ATapOnAMaterialRowsIconOrTextsOpensTheItemsSummary) {
+  panel->transform()->SetParent(canvas->transform(), false);
+  items.itemCounts = {{900, 10}, {901, 1}, {101, 5000}};
+  making->Set(1, nullptr);
+  making->SetActive(true);
+  frames.Step();
+  UIMakingMaterialItem* first = making->MaterialList()->Get(0);
+  ASSERT_NE(first, nullptr);
+  for (const char* part : {"itemIcon", "nameText", "countText"}) {
+    SCOPED_TRACE(part);
+    tooltips.calls.clear();
+    engine::Transform* shown = first->transform()->Find(part);
+    ASSERT_NE(shown, nullptr);
+    input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(shown->sceneObject())));
+    EXPECT_TRUE(tooltips.Has("ShowItemSummary(900)"));
+  }
 }
 
 TEST_F(MakingDetailTest, MaterialRowsAskForTheNeedOfTheMakeCount) {

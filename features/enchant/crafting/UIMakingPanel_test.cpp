@@ -19,6 +19,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/io/Files.h"
 #include "engine/render/Light.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -287,6 +288,27 @@ TEST_F(MakingPanelTest, TheCellsShowTheRowsAndTheirTouchesActOnThem) {
   list->RecipeCell(4)->_headerButton->onClick.Invoke();
   EXPECT_EQ(Keys(), (std::vector<int>{3, -1, 2, 1, -2, 4}));
   list->SubGroupCell(0)->_button->onClick.Invoke();
+  EXPECT_EQ(Keys(), (std::vector<int>{-1, 2, -2, -3}));  // the favourites of every sub-group
+}
+
+// The name, the level, the tier label and the sub-group's label are drawn over their row's button
+// and only show: a tap on them reaches the button.
+TEST_F(MakingPanelTest, ATapOnARowsTextsReachesTheRowsButton) {
+  panel->transform()->SetParent(canvas->transform(), false);
+  panel->OnShow("equip", std::nullopt);
+  Answer("equip", {Info(2, 4, true)});
+  ASSERT_EQ(Keys(), (std::vector<int>{3, -1, 2, 1, -2}));
+  frames.Step();
+  auto centre = [](const engine::Component* part) {
+    return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(part->sceneObject()));
+  };
+  input.Tap(centre(list->RecipeCell(3)->_levelText.Get()));
+  EXPECT_EQ(list->GetSelectedRecipeKey(), 1);
+  input.Tap(centre(list->RecipeCell(2)->_nameText.Get()));
+  EXPECT_EQ(list->GetSelectedRecipeKey(), 2);
+  input.Tap(centre(list->RecipeCell(4)->_headerLabel.Get()));
+  EXPECT_EQ(Keys(), (std::vector<int>{3, -1, 2, 1, -2, 4}));
+  input.Tap(centre(list->SubGroupCell(0)->_deselectedLabel.Get()));
   EXPECT_EQ(Keys(), (std::vector<int>{-1, 2, -2, -3}));  // the favourites of every sub-group
 }
 

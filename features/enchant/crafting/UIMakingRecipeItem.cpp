@@ -46,7 +46,9 @@ engine::SceneObject* UIMakingRecipeItem::BuildTemplate(engine::Transform* parent
   engine::SceneObject* header = UiParts::Rect(t, "header", {380, 52});
   item->_headerPart = header;
   item->_headerButton = UiParts::Button(header->transform(), "button", {380, 52}, {0, 0}, kRecipeItemHeaderRow);
-  item->_headerLabel = UiParts::Label(header->transform(), "label", {300, 40});
+  // The texts lie over their part's button and only show: a tap on them
+  // reaches the button.
+  item->_headerLabel = UiParts::WithoutTouches(UiParts::Label(header->transform(), "label", {300, 40}));
   item->_openIcon = RecipeItemDecoration(header->transform(), "openIcon", {24, 24}, {160, 0}, kRecipeItemFoldLook);
   item->_closeIcon = RecipeItemDecoration(header->transform(), "closeIcon", {24, 24}, {160, 0}, kRecipeItemFoldLook);
   engine::SceneObject* recipe = UiParts::Rect(t, "recipe", {380, 84});
@@ -57,8 +59,8 @@ engine::SceneObject* UIMakingRecipeItem::BuildTemplate(engine::Transform* parent
   item->_cannotMakeSelectedBg = RecipeItemDecoration(r, "cannotMakeSelectedBg", {380, 84}, {0, 0}, kRecipeItemCannotMakeSelectedLook);
   item->_selectedPanel = RecipeItemDecoration(r, "selectedPanel", {380, 84}, {0, 0}, kRecipeItemSelectedLook);
   item->_invenItem = UiParts::Rect(r, "UIInvenItem", {72, 72}, {-145, 0});
-  item->_nameText = UiParts::MarkupLabel(r, "name", {220, 36}, {30, 14});
-  item->_levelText = UiParts::Label(r, "level", {220, 30}, {30, -18});
+  item->_nameText = UiParts::WithoutTouches(UiParts::MarkupLabel(r, "name", {220, 36}, {30, 14}));
+  item->_levelText = UiParts::WithoutTouches(UiParts::Label(r, "level", {220, 30}, {30, -18}));
   item->_starButton = UiParts::Button(r, "starButton", {40, 40}, {165, 0}, kRecipeItemStarOffLook);
   item->_starIcon = RecipeItemDecoration(item->_starButton->transform(), "starIcon", {32, 32}, {0, 0}, kRecipeItemStarLook);
   for (engine::Ref<engine::SceneObject>* part : {&item->_cannotMakeBg, &item->_cannotMakeSelectedBg,

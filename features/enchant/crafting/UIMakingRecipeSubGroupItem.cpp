@@ -34,7 +34,8 @@ engine::SceneObject* UIMakingRecipeSubGroupItem::BuildTemplate(engine::Transform
         UiParts::WithoutTouches(UiParts::Panel(cell->transform(), selected ? "selected" : "deselected", {220, 52},
                                                {0, 0}, selected ? kSubGroupSelectedLook : kSubGroupDeselectedLook))
             ->sceneObject();
-    engine::Text* label = UiParts::Label(panel->transform(), "label", {170, 40});
+    // The label lies over the button and only shows, as its panel does.
+    engine::Text* label = UiParts::WithoutTouches(UiParts::Label(panel->transform(), "label", {170, 40}));
     engine::SceneObject* star =
         UiParts::WithoutTouches(UiParts::Panel(panel->transform(), "star", {28, 28}, {90, 0}, kSubGroupStarLook))->sceneObject();
     (selected ? item->_selectedPanel : item->_deselectedPanel) = panel;

@@ -6,6 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/items.pb.h"
@@ -30,9 +32,13 @@ engine::Vector2 ContentsCanvasSize() {
 }  // namespace
 
 engine::SceneObject* UIMakingReturnMaterial::Build(engine::Transform* parent) {
-  engine::SceneObject* object = UiParts::Rect(parent, "UIMakingReturnMaterial", kCellSize);
+  // A clear face takes the cell's taps; the icon only shows (its own toggle
+  // is view-only), so a tap on it reaches the cell's button too.
+  engine::SceneObject* object =
+      UiParts::Panel(parent, "UIMakingReturnMaterial", kCellSize, {0, 0}, engine::Color(0, 0, 0, 0))->sceneObject();
   auto* cell = object->AddComponent<UIMakingReturnMaterial>();
   cell->iconSlot_ = UiParts::Rect(object->transform(), "itemIcon", {80, 80}, {0, 14});
+  cell->iconSlot_->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
   cell->amountLabel_ = UiParts::Label(object->transform(), "amountText", {96, 26}, {0, -46});
   auto* button = object->AddComponent<engine::Button>();
   const engine::Ref<UIMakingReturnMaterial> self(cell);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/UiTestScene.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -50,6 +52,18 @@ TEST_F(ReturnMaterialTest, TheCellShowsTheItemAndItsAmountAndOpensItsTooltipBesi
   EXPECT_TRUE(tooltips.Has("ShowItemSummary(10)"));
   EXPECT_EQ(told, 10);
   tooltips.singleTooltipRect = nullptr;
+}
+
+// A tap on the icon, as on the amount, opens the item's tooltip.
+TEST_F(ReturnMaterialTest, ATapOnTheIconOrTheAmountOpensTheTooltip) {
+  cell->Set(Cost(10, 7));
+  frames.Step();
+  for (engine::SceneObject* part : {cell->IconSlot(), cell->AmountText()->sceneObject()}) {
+    SCOPED_TRACE(part->name());
+    tooltips.calls.clear();
+    input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(part)));
+    EXPECT_TRUE(tooltips.Has("ShowItemSummary(10)"));
+  }
 }
 
 // A cost whose key has no row shows no item and opens nothing.

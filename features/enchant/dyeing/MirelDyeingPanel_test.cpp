@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/UiTestScene.h"
+
 #include <any>
 #include <memory>
 #include <optional>
@@ -189,6 +191,19 @@ TEST_F(Dyeing, APickedItemShowsItsPartsAndAPartListsTheDefaultTheTableColoursAnd
   // A stored status 0 lists the default entry as current, whatever its bytes.
   Parts().partToggles[0]->SetIsOn(true);
   EXPECT_TRUE(controller->ColorPickParams()[0].isSetOnColor);
+}
+
+// Each shown part has a place of its own: a tap on it picks that part.
+TEST_F(Dyeing, ATapOnEachShownPartPicksIt) {
+  PickSlot(0);
+  ASSERT_EQ(controller->DyePartCount(), 3);
+  frames.Step();
+  for (int part : {0, 2, 1}) {
+    SCOPED_TRACE(part);
+    engine::RectTransform* place = engine::RectTransform::Of(Parts().partToggles[part]->sceneObject());
+    input.Tap(engine::testing::UiTestScene::CentreOf(place));
+    EXPECT_TRUE(Parts().partToggles[part]->isOn());
+  }
 }
 
 TEST_F(Dyeing, OnlyRealChangesArePendingAndTheyArePreviewedAndCosted) {

@@ -12,14 +12,25 @@
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 
+namespace {
+const engine::Vector2 kTitleSize(400, 40);
+const engine::Vector2 kTitlePosition(0, 80);
+const engine::Vector2 kPartSize(100, 100);
+constexpr float kPartSpacing = 120.0f;
+constexpr float kPartsY = -20.0f;
+}  // namespace
+
 void UIDyeingSelectPartsPanel::BuildTemplate(engine::SceneObject& root) {
   auto* panel = root.AddComponent<UIDyeingSelectPartsPanel>();
   engine::Transform* t = root.transform();
-  panel->title = UiParts::MarkupLabel(t, "title");
+  panel->title = UiParts::MarkupLabel(t, "title", kTitleSize);
+  engine::RectTransform::Of(panel->title->sceneObject())->SetAnchoredPosition(kTitlePosition);
   panel->toggleGroup = root.AddComponent<engine::ToggleGroup>();
   panel->toggleGroup->SetAllowSwitchOff(true);
   for (int i = 0; i < kPartCount; ++i) {
-    engine::SceneObject* part = UiParts::Rect(t, "part" + std::to_string(i));
+    // The parts stand side by side, each in a place of its own to be tapped.
+    const float x = (static_cast<float>(i) - static_cast<float>(kPartCount - 1) / 2.0f) * kPartSpacing;
+    engine::SceneObject* part = UiParts::Rect(t, "part" + std::to_string(i), kPartSize, {x, kPartsY});
     auto* toggle = part->AddComponent<engine::Toggle>();
     toggle->SetGroup(panel->toggleGroup.Get());
     panel->partToggles.emplace_back(toggle);

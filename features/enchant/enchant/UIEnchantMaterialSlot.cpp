@@ -16,7 +16,9 @@ UIEnchantMaterialSlot* UIEnchantMaterialSlot::BuildTemplate(engine::SceneObject&
   engine::SceneObject* iconRoot = UiParts::Rect(root.transform(), "_root");
   slot->_root = iconRoot;
   slot->_uiInvenItem = UiParts::Rect(iconRoot->transform(), "_uiInvenItem");
-  slot->_materialCountText = UiParts::RichLabel(root.transform(), "_materialCountText");
+  // The count is drawn over the icon; it only shows, so a tap on it reaches
+  // the icon, whose press opens the material's tooltip.
+  slot->_materialCountText = UiParts::WithoutTouches(UiParts::RichLabel(root.transform(), "_materialCountText"));
   return slot;
 }
 

@@ -16,6 +16,9 @@
 #include "data/rows/GameItemEnchantData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Prefs.h"
+#include "engine/testing/UiTestInput.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -187,6 +190,26 @@ TEST_F(EnchantPanel, AttachingAsksForTheNextLevelAndShowsItsCosts) {
   EXPECT_FALSE(Shown(panel->ProtectButtonDisable->sceneObject())) << "level 3 can drop";
   EXPECT_FALSE(panel->ProtectButton->interactable()) << "no protect stone";
   EXPECT_NE(panel->ProtectItemCount->text().find("<color=red>"), std::string::npos);
+}
+
+// The items draw a material's icon with a button of their own that opens
+// its tooltip; the count drawn over the icon must let a tap through to it.
+TEST_F(EnchantPanel, ATapOnAMaterialReachesItsIconThroughTheCountOverIt) {
+  engine::testing::UiTestScene::MakeEventSystem();
+  engine::Canvas* canvas = engine::testing::UiTestScene::MakeCanvas("Canvas");
+  panel->transform()->SetParent(canvas->transform(), false);
+  Attach(2);
+  UIEnchantMaterialSlot* slot = panel->enchantMaterialSlots[0].Get();
+  engine::RectTransform::Of(slot->sceneObject())->SetAnchoredPosition({-400, 250});
+  engine::SceneObject* icon = slot->_uiInvenItem.Get();
+  ASSERT_TRUE(Shown(icon));
+  icon->AddComponent<engine::Image>();
+  int clicks = 0;
+  icon->AddComponent<engine::Button>()->onClick.Add([&clicks] { ++clicks; });
+  frames.Step();
+  engine::testing::UiTestInput input(frames);
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(icon)));
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(EnchantPanel, ShortGoldOrMaterialLeavesTheButtonUnpressable) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/UiTestScene.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -194,6 +196,27 @@ TEST_F(MultiEnchant, TheAddedStripShowsEachItemItsCloseButtonDetachesAndATouchOp
   EXPECT_FALSE(added->_resetBtn->interactable());
 }
 
+// A tap on an added item opens its tooltip; a tap on its close button
+// takes it out.
+TEST_F(MultiEnchant, ATapOnAnAddedItemOpensItsTooltipAndOnItsCloseButtonTakesItOut) {
+  std::vector<std::int64_t> detached;
+  EnchantContext::getDefault()->ItemDetachRequested.Add(
+      [&](const KVNFCopyClass::InvenItem& item) { detached.push_back(item.Id()); });
+  panel->transform()->SetParent(canvas->transform(), false);
+  ASSERT_TRUE(Attach(7, 3));
+  UIMultipleEnchantAddedEquipItems* added = panel->_uiAddedEquipItems.Get();
+  engine::RectTransform::Of(added->sceneObject())->SetAnchoredPosition({-500, 300});  // clear of the other parts
+  frames.Step();
+  ASSERT_NE(added->Cell(0), nullptr);
+  engine::RectTransform* cell = engine::RectTransform::Of(added->Cell(0)->sceneObject());
+  input.Tap(engine::testing::UiTestScene::CentreOf(cell) + engine::Vector2{-20, -20});
+  EXPECT_TRUE(tooltips.Has("ShowItemIconTwinTooltip(7,0)"));
+  engine::Transform* close = cell->transform()->Find("closeBtn");
+  ASSERT_NE(close, nullptr);
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(close->sceneObject())));
+  EXPECT_EQ(detached, (std::vector<std::int64_t>{7}));
+}
+
 TEST_F(MultiEnchant, AttachingSnapsTheTargetToTheLowestNextLevelAndShowsTotalsAndRates) {
   ASSERT_TRUE(Attach(7, 3));
   EXPECT_EQ(Count(), "4");
@@ -240,6 +263,29 @@ TEST_F(MultiEnchant, TheTargetButtonsMoveTheLevelWithinItsBounds) {
   EXPECT_EQ(Count(), "3");
   EXPECT_FALSE(Target()._minBtn->interactable());
   EXPECT_FALSE(Target()._minusBtn->interactable());
+}
+
+// Each of the target's buttons has a place of its own: a tap reaches it.
+TEST_F(MultiEnchant, ATapOnEachTargetButtonReachesIt) {
+  panel->transform()->SetParent(canvas->transform(), false);
+  ASSERT_TRUE(Attach(7, 2));
+  engine::RectTransform::Of(Target().sceneObject())->SetAnchoredPosition({-400, 300});  // clear of the other parts
+  frames.Step();
+  auto tap = [this](const engine::Ref<engine::Button>& button) {
+    input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(button->sceneObject())));
+  };
+  const struct {
+    engine::Ref<engine::Button> UIMultipleEnchantTargetLevel::*button;
+    const char* count;
+  } cases[] = {{&UIMultipleEnchantTargetLevel::_plusBtn, "4"},
+               {&UIMultipleEnchantTargetLevel::_maxBtn, "15"},
+               {&UIMultipleEnchantTargetLevel::_minusBtn, "14"},
+               {&UIMultipleEnchantTargetLevel::_minBtn, "3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    tap(Target().*c.button);
+    EXPECT_EQ(Count(), c.count);
+  }
 }
 
 TEST_F(MultiEnchant, AMissingMaterialIsRedAndKeepsTheButtonOff) {

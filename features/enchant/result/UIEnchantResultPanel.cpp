@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -101,8 +102,11 @@ void UIEnchantResultPanel::BuildTemplate(engine::SceneObject& root) {
   p->_screenTouchButton = UiParts::Button(t, "screenTouchButton");
   if (auto* dim = p->_screenTouchButton->sceneObject()->GetComponent<engine::Image>()) dim->SetColor(kDim);
   p->_screenTouchText = UiParts::RichLabel(p->_screenTouchButton->transform(), "screenTouchText");
-  p->_titleText = UiParts::RichLabel(t, "titleText");
+  // The title and the item are drawn over the full-screen tap area and only
+  // show: a tap on them starts the result as a tap anywhere else does.
+  p->_titleText = UiParts::WithoutTouches(UiParts::RichLabel(t, "titleText"));
   p->_itemParentObject = UiParts::Rect(t, "itemParentObject");
+  p->_itemParentObject->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
   p->_enchantInvenItem = UiParts::Rect(p->_itemParentObject->transform(), "enchantInvenItem");
   p->_itemPositionTargetTransform = UiParts::Rect(t, "itemPositionTarget");
   p->_itemPositionTargetTransform->transform()->SetLocalPosition({0.0f, 160.0f, 0.0f});

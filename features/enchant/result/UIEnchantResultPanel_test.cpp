@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/UiTestScene.h"
+
 #include <memory>
 #include <string>
 
@@ -124,6 +126,31 @@ TEST_F(EnchantResult, ATapDuringTheIntroPlaysTheResultAtOnceWithoutTheIntroSound
   // A second tap changes nothing.
   screen->_screenTouchButton->onClick.Invoke();
   EXPECT_EQ(screen->CurrentState(), State::Upgrade);
+}
+
+// The whole screen takes the tap that starts the result: the item's icon and
+// the title drawn over the tap area only show.
+TEST_F(EnchantResult, ATapOnTheItemOrTheTitleDuringTheIntroStartsTheResult) {
+  for (const bool onTitle : {true, false}) {
+    SCOPED_TRACE(onTitle ? "title" : "item");
+    UIEnchantResultPanel* screen = ShowEnchant(Reply(0, 5), 4);
+    if (!screen->transform()->parent()) screen->transform()->SetParent(canvas->transform(), false);
+    // The screen's layout stretches the tap area over the screen; the
+    // title and the item sit clear of the buttons.
+    engine::RectTransform* area = engine::RectTransform::Of(screen->_screenTouchButton->sceneObject());
+    area->SetAnchorMin({0, 0});
+    area->SetAnchorMax({1, 1});
+    area->SetSizeDelta({0, 0});
+    engine::RectTransform::Of(screen->_itemParentObject.Get())->SetAnchoredPosition({-300, 150});
+    engine::RectTransform::Of(screen->_titleText->sceneObject())->SetAnchoredPosition({300, 150});
+    frames.Step(3);
+    ASSERT_EQ(screen->CurrentState(), State::Ready);
+    engine::SceneObject* shown = onTitle ? screen->_titleText->sceneObject() : screen->_enchantInvenItem.Get();
+    input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(shown)));
+    ASSERT_EQ(screen->CurrentState(), State::Upgrade);
+    screen->Hide();
+    frames.Step();
+  }
 }
 
 TEST_F(EnchantResult, TheIntroSoundStartsAtTheIntrosEndAndStopsAtTheTap) {

@@ -11,6 +11,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/UiTestInput.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -219,6 +222,25 @@ TEST_F(EnchantSuccession, APreviewOfAnotherItemIsDroppedAndRemovingTheTargetKeep
   EXPECT_EQ(slot->_tierIcons[0].number->text(), "2");
   EXPECT_EQ(slot->_tierIcons[1].number->text(), "3");
   EXPECT_FALSE(slot->_tierIcons[2].icon->activeSelf());
+}
+
+// A filled slot shows the item's tier number and, on an empty slot, its
+// hint over the item; both only show, so a tap reaches the remove button.
+TEST_F(EnchantSuccession, ATapOnATargetsRemoveButtonReachesItThroughTheTierNumberOverIt) {
+  engine::testing::UiTestScene::MakeEventSystem();
+  engine::Canvas* canvas = engine::testing::UiTestScene::MakeCanvas("Canvas");
+  panel->transform()->SetParent(canvas->transform(), false);
+  ASSERT_TRUE(Pick(kSource));
+  ASSERT_TRUE(Pick(kUIEnchantSuccessionPanelTestTarget));
+  UIEnchantSuccessionSlot* slot = panel->_slots[UIEnchantSuccessionPanel::Target].Get();
+  ASSERT_TRUE(slot->_tierIcons[0].icon->activeSelf());
+  engine::RectTransform::Of(slot->sceneObject())->SetAnchoredPosition({-400, 250});  // clear of the other parts
+  frames.Step();
+  engine::testing::UiTestInput input(frames);
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(slot->_removeButton->sceneObject())));
+  EXPECT_EQ(panel->Step(), Step::TargetSelect);
+  EXPECT_FALSE(panel->HasSlot(UIEnchantSuccessionPanel::Target));
+  EXPECT_TRUE(panel->HasSlot(UIEnchantSuccessionPanel::Material));
 }
 
 // A refused succession changes nothing, and the messages held for its

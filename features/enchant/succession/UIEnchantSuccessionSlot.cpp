@@ -18,10 +18,12 @@ UIEnchantSuccessionSlot* UIEnchantSuccessionSlot::BuildTemplate(engine::SceneObj
   slot->_removeButton = UiParts::Button(slot->_root->transform(), "removeButton");
   for (int i = 0; i < kTierIcons; ++i) {
     engine::SceneObject* icon = UiParts::Rect(t, "tierIcon" + std::to_string(i));
-    slot->_tierIcons.push_back({icon, UiParts::RichLabel(icon->transform(), "number")});
+    // The tier numbers and the hint are drawn over the item and only show:
+    // a tap on them reaches the remove button beneath.
+    slot->_tierIcons.push_back({icon, UiParts::WithoutTouches(UiParts::RichLabel(icon->transform(), "number"))});
     icon->SetActive(false);
   }
-  slot->_emptyText = UiParts::RichLabel(t, "emptyText");
+  slot->_emptyText = UiParts::WithoutTouches(UiParts::RichLabel(t, "emptyText"));
   return slot;
 }
 
