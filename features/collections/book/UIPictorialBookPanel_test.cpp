@@ -296,4 +296,17 @@ TEST_F(UIPictorialBookPanelTest, ATapOnAnEntrysIconOpensIt) {
   EXPECT_EQ(housing->SelectedItemIndex(), 0);
 }
 
+
+// Until the group's entries arrive the board shows no cell: no blank cell
+// stands at the list's corner to take a tap.
+TEST_F(UIPictorialBookPanelTest, TheBoardShowsNoCellBeforeItsGroupsEntriesArrive) {
+  book->ShowPanelRoot(2);
+  frames.Step(2);
+  for (UIPictorialItem* cell : canvas->sceneObject()->GetComponentsInChildren<UIPictorialItem>(false)) {
+    EXPECT_FALSE(cell->sceneObject()->activeInHierarchy()) << "a blank cell is shown";
+  }
+  ReceiveHousingEntry();
+  EXPECT_NE(book->GetUICollectionPanel()->GetCommonCollectionItemBy(0), nullptr);
+}
+
 }  // namespace
