@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -17,17 +19,21 @@
 #include "features/collections/book/PictorialBookWindowTestBed.h"
 #include "features/collections/book/PictorialGroupTabs.h"
 #include "features/collections/book/PictorialManager.h"
+#include "features/collections/book/UIPictorialIndexChild.h"
 #include "features/collections/book/UIPictorialIndexList.h"
+#include "features/collections/book/UIPictorialIndexParent.h"
 #include "features/collections/book/UIPictorialItemSlot.h"
 #include "features/collections/book/UIPictorialPanel.h"
 #include "features/collections/book/UIPictorialSelectPanel.h"
 #include "features/collections/book/UIPictorialSkillListPanel.h"
 #include "features/collections/book/UIPictorialTab.h"
+#include "features/collections/book/UIPictorialTabItem.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GamePictorialFilterData.h"
 #include "net/session/model/DataObserver.h"
 #include "features/collections/book/UIPictorialItem.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingTutorials.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 
@@ -99,6 +105,20 @@ class UIPictorialBookPanelTest : public PictorialBookWindowTestBed {
   std::vector<std::string> Rows() {
     std::vector<std::string> out;
     for (const auto& row : book->Equipment()->IndexRows()) out.push_back(row.ParentID + "/" + row.MyID);
+    return out;
+  }
+
+  static engine::Vector2 CentreOf(const engine::SceneObject* o) {
+    return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(o));
+  }
+  // The shown rows of a kind, top row first.
+  template <class T>
+  std::vector<T*> ShownTopDown() {
+    std::vector<T*> out;
+    for (T* row : canvas->sceneObject()->GetComponentsInChildren<T>(false)) {
+      if (row->sceneObject()->activeInHierarchy()) out.push_back(row);
+    }
+    std::sort(out.begin(), out.end(), [](T* a, T* b) { return CentreOf(a->sceneObject()).y > CentreOf(b->sceneObject()).y; });
     return out;
   }
 
@@ -233,6 +253,60 @@ TEST_F(UIPictorialBookPanelTest, NoticesOnTheSelectScreenLightTheSlotsAndKeepThe
   manager.On_sc_collection_book_list_res(AGENTTYPE::FIELD, 7, list);
   EXPECT_TRUE(book->_uiPictorialSelectPanel->uiPictorialItemSlotList[1]->IsNotiOn());
   EXPECT_TRUE(book->IsClientNotice()) << "the strip is empty: the flag stays";
+}
+
+}  // namespace
+
+namespace {
+
+// Taps land where the rows and tabs are drawn: on a row's label (drawn over
+// its button) and on the tab's shown look.
+TEST_F(UIPictorialBookPanelTest, TapsOnTheIndexRowsLabelsAndOnTheTabReachTheirButtons) {
+  book->ShowPanelRoot(2);
+  frames.Step(2);
+  input.SetUseMouse(true);
+  std::vector<UIPictorialIndexParent*> parents = ShownTopDown<UIPictorialIndexParent>();
+  ASSERT_EQ(parents.size(), 2u);
+  input.Tap(CentreOf(parents[1]->TextParentLabel->sceneObject()));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"/p1", "/p2", "p2/c3"})) << "the tapped parent opens alone";
+  frames.Step(1);
+  std::vector<UIPictorialIndexChild*> children = ShownTopDown<UIPictorialIndexChild>();
+  ASSERT_EQ(children.size(), 1u);
+  input.Tap(CentreOf(children[0]->TextChildLabel->sceneObject()));
+  EXPECT_EQ(book->Equipment()->SelectedGroupKey(), 303) << "the tapped child asks for its group";
+
+  std::vector<UIPictorialTabItem*> tabs = ShownTopDown<UIPictorialTabItem>();
+  ASSERT_FALSE(tabs.empty());
+  platform.played.clear();
+  input.Tap(CentreOf(tabs[0]->TextLabelActive->sceneObject()));
+  EXPECT_TRUE(platform.Played("event:/es2d/ui/select_tab")) << "the tab's looks let the touch through to its button";
+}
+
+// A tap on a housing entry's icon reaches the entry's button.
+TEST_F(UIPictorialBookPanelTest, ATapOnAnEntrysIconOpensIt) {
+  book->ShowPanelRoot(4);
+  frames.Step(2);
+  ReceiveHousingEntry();
+  UIPictorialItem* cell = book->GetUICollectionPanel()->GetCommonCollectionItemBy(0);
+  ASSERT_NE(cell, nullptr);
+  input.SetUseMouse(true);
+  input.Tap(CentreOf(cell->_uiViewItemIcon.Get()));
+  ControlEquipment* housing = book->ControllerOf("housing");
+  ASSERT_NE(housing, nullptr);
+  EXPECT_EQ(housing->SelectedItemIndex(), 0);
+}
+
+
+// Until the group's entries arrive the board shows no cell: no blank cell
+// stands at the list's corner to take a tap.
+TEST_F(UIPictorialBookPanelTest, TheBoardShowsNoCellBeforeItsGroupsEntriesArrive) {
+  book->ShowPanelRoot(2);
+  frames.Step(2);
+  for (UIPictorialItem* cell : canvas->sceneObject()->GetComponentsInChildren<UIPictorialItem>(false)) {
+    EXPECT_FALSE(cell->sceneObject()->activeInHierarchy()) << "a blank cell is shown";
+  }
+  ReceiveHousingEntry();
+  EXPECT_NE(book->GetUICollectionPanel()->GetCommonCollectionItemBy(0), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "features/collections/book/UIPictorialIndexChild.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,6 +23,10 @@ UIPictorialIndexChild* UIPictorialIndexChild::Build(engine::Transform* parent) {
                              "Text", UITheme::kFontBody);
   view->TextChildLabel = UiParts::RichLabel(t, "TextChildLabel", {220, 48}, {20, 0}, 20);
   view->_childSubNoti = PictorialBookParts::RedDot(t, "ChildSubNoti", {16, 16}, {130, 18});
+  // The label and the red dot lie over the row's button: touches go through.
+  for (engine::SceneObject* over : {view->TextChildLabel->sceneObject(), view->_childSubNoti.Get()}) {
+    over->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+  }
   engine::Ref<UIPictorialIndexChild> self(view);
   EngineEventExtensions::AddListener(view->ButtonChild.Get(), [self] {
     if (UIPictorialIndexChild* c = self.Get()) c->OnClickChildButton();

@@ -1,5 +1,6 @@
 #include "features/collections/book/UIPictorialIndexParent.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -35,6 +36,13 @@ UIPictorialIndexParent* UIPictorialIndexParent::Build(engine::Transform* parent)
   view->TextNotVisitLabel = UiParts::RichLabel(visit->transform(), "TextNotVisitLabel", {200, 40}, {0, 0}, 18);
   visit->SetActive(false);
   view->_parentSubNoti = PictorialBookParts::RedDot(t, "ParentSubNoti", {18, 18}, {130, 20});
+  // What the row draws over its button (icon, label, fold marks, the
+  // not-visited marker, the red dot) lets touches through to it.
+  for (engine::SceneObject* over :
+       {view->ImageParentIcon->sceneObject(), view->TextParentLabel->sceneObject(), view->ImageOpen->sceneObject(),
+        view->ImageFold->sceneObject(), view->acVisitBg.Get(), view->_parentSubNoti.Get()}) {
+    over->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+  }
   engine::Ref<UIPictorialIndexParent> self(view);
   view->ButtonParent->onClick.Add([self] {
     if (UIPictorialIndexParent* p = self.Get()) p->OnClickParentButton();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -58,6 +59,13 @@ engine::SceneObject* UIPictorialItem::Build(engine::Transform* parent) {
   cell->KillCountGauge = gauge;
   cell->KillCountText = UiParts::RichLabel(t, "KillCountText", {150, 24}, {0, -90}, 16);
   cell->ImageRedDot = PictorialBookParts::RedDot(t, "ImageRedDot", {22, 22}, {68, 88});
+  // The cell's button is its only touch target: the icons (which take
+  // touches of their own), the marks, the gauge and the texts drawn over it
+  // let touches through to it.
+  for (engine::SceneObject* over : {cell->_uiViewItemIcon.Get(), rarities, servant, cell->ImageQuestion.Get(), rank,
+                                    gauge->sceneObject(), cell->KillCountText->sceneObject(), cell->ImageRedDot.Get()}) {
+    over->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+  }
   engine::Ref<UIPictorialItem> self(cell);
   cell->Button->onClick.Add([self] {
     if (UIPictorialItem* c = self.Get()) c->OnClick();

@@ -4,6 +4,7 @@
 
 #include "data/rows/GameSkillAEControlData.h"
 #include "data/rows/GameSkillData.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -36,6 +37,11 @@ engine::SceneObject* UIPictorialSkillItem::Build(engine::Transform* parent) {
   item->_lockText = UiParts::RichLabel(item->_lockCover->transform(), "LockText", {400, 40}, {0, 0}, 18);
   item->_lockCover->SetActive(false);
   item->_redDot = PictorialBookParts::RedDot(t, "RedDot", {18, 18}, {195, 32});
+  // A locked skill is still chosen to show what it needs: the lock cover and
+  // the red dot over the button let touches through to it.
+  for (engine::SceneObject* over : {item->_lockCover.Get(), item->_redDot.Get()}) {
+    over->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+  }
   engine::Ref<UIPictorialSkillItem> self(item);
   item->_button->onClick.Add([self] {
     if (UIPictorialSkillItem* cell = self.Get()) cell->OnClick();

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/RectTransform.h"
+
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -118,6 +121,25 @@ TEST_F(UIPictorialSkillListPanelTest, ThePageListsTheSkillsInOrderAsksForThemAnd
   EXPECT_TRUE(panel->Cell(0)->_lockCover->activeSelf());
   EXPECT_TRUE(panel->Cell(1)->IsOpen());
   EXPECT_EQ(panel->Cell(1)->_levelText->text(), "0/2");
+}
+
+// A locked skill is still chosen by a tap on its cell, through the lock
+// cover, so that its detail tells what it needs.
+TEST_F(UIPictorialSkillListPanelTest, ATapOnALockedSkillChoosesIt) {
+  ASSERT_NE(panel, nullptr);
+  manager.GetLevelData().Level = 2;
+  Applied({});
+  frames.Step(2);
+  ASSERT_NE(panel->Cell(1), nullptr);
+  input.SetUseMouse(true);
+  auto centre = [](const engine::SceneObject* o) {
+    return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(o));
+  };
+  input.Tap(centre(panel->Cell(1)->sceneObject()));
+  ASSERT_EQ(panel->SelectedSkillIndex(), 1);
+  ASSERT_TRUE(panel->Cell(0)->_lockCover->activeSelf());
+  input.Tap(centre(panel->Cell(0)->sceneObject()));
+  EXPECT_EQ(panel->SelectedSkillIndex(), 0) << "the locked sight is chosen";
 }
 
 TEST_F(UIPictorialSkillListPanelTest, AnUpgradeIsSentWhenAffordableAndOtherwiseRefusedWithItsMessage) {

@@ -2,6 +2,7 @@
 
 #include "data/rows/GamePictorialGroupData.h"
 #include "data/rows/GameWorldmapInfoData.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -34,6 +35,11 @@ engine::SceneObject* UIPictorialTabItem::Build(engine::Transform* parent) {
   tab->TextLabelInactive =
       UiParts::RichLabel(inactive->sceneObject()->transform(), "TextLabelInactive", {190, 50}, {0, 0}, 22);
   tab->_topTapNoti = PictorialBookParts::RedDot(t, "TopTapNoti", {18, 18}, {90, 22});
+  // The two looks and the red dot lie over the tab's button: touches go
+  // through them to it.
+  for (engine::SceneObject* over : {tab->PanelActive.Get(), tab->PanelInactive.Get(), tab->_topTapNoti.Get()}) {
+    over->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+  }
   engine::Ref<UIPictorialTabItem> self(tab);
   EngineEventExtensions::AddListener(tab->Button.Get(), [self] {
     if (UIPictorialTabItem* item = self.Get()) item->OnClick();

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/RectTransform.h"
 #include "features/collections/book/ContextPopupPictorialCostume.h"
 #include "features/collections/book/UIViewPictorialCostumeSlot.h"
@@ -231,3 +232,25 @@ TEST_F(UIViewPictorialCostumeTest, APieceIsDrawnAsItsItemIconAndAnEmptySlotShows
 }
 
 }  // namespace
+
+// Taps where the player sees them: on a weapon slot (under its icon), on an
+// armour piece and on the pose toggle.
+TEST_F(UIViewPictorialCostumeTest, TapsOnTheSlotsAndThePoseToggleReachThem) {
+  UIViewPictorialCostume* view = Open(kSet);
+  const std::int64_t dummy = view->_uiViewModel->Actor();
+  actors.FinishLoading(dummy);
+  frames.Step(1);
+  input.SetUseMouse(true);
+  auto centre = [](const engine::Component* c) {
+    return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(c->sceneObject()));
+  };
+  input.Tap(centre(view->_uiviewWeaponSlots[1].Get()));
+  EXPECT_EQ(view->SelectedWeaponItemKey(), kStaff) << "the tapped weapon is worn";
+  input.Tap(centre(view->_uiviewArmorSlots[0].Get()));
+  EXPECT_TRUE(exchange.Has(fmt::format("SendRequestCustomInvenItemInfo({},3,0)", kHat))) << "the tapped piece asks for its record";
+  const std::int64_t shown = view->_uiViewModel->Actor();
+  actors.FinishLoading(shown);
+  input.Tap(centre(view->_elementToggleChangePose.Get()));
+  EXPECT_TRUE(actors.Has(fmt::format("DoIdle({},{},false)", shown, ActorsFace::kIdlePlayTypeBattle)))
+      << "the pose toggle takes the tap";
+}

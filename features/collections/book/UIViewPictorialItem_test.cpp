@@ -7,6 +7,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Canvas.h"
@@ -268,3 +270,46 @@ TEST_F(UIViewPictorialItemTest, WithoutThePlayersActorNoModelShows) {
 }
 
 }  // namespace
+
+// Taps where the player sees them: an owned copy in its list, the
+// registration button, a point cell and the two toggles.
+TEST_F(UIViewPictorialItemTest, TapsOnTheCopiesPointsButtonAndTogglesReachThem) {
+  MirelDummyActor look;
+  look.modelPath = "Actor/PC/humanM";
+  look.itemKeys = {900, 901};
+  actors.looks[1] = look;
+  Entry(kLongBlade, 0, {3});
+  items.invenLists[2] = {Copy(kLongBlade, 11, 3)};
+  UIViewPictorialItem* view = MakeView(kLongBlade);
+  ASSERT_EQ(view->OwnedItems().size(), 1u);
+  frames.Step(1);
+  input.SetUseMouse(true);
+  auto centre = [](const engine::SceneObject* o) {
+    return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(o));
+  };
+  engine::Transform* content = view->_ownedScroll->content();
+  engine::SceneObject* copy = nullptr;
+  for (int i = 0; i < content->childCount(); ++i) {
+    engine::Transform* child = content->GetChild(i);
+    if (child->sceneObject()->activeSelf() && child->sceneObject() != view->_ownedTemplate->sceneObject()) {
+      copy = child->sceneObject();
+      break;
+    }
+  }
+  ASSERT_NE(copy, nullptr);
+  input.Tap(centre(copy));
+  EXPECT_EQ(view->SelectedOwned(), 0) << "the tapped copy is chosen";
+  input.Tap(centre(view->_registButton->sceneObject()));
+  EXPECT_EQ(connector.SentOf<KVNF::cs_collection_book_action_req>().size(), 1u) << "the button registers it";
+
+  input.Tap(centre(view->_pointCells[0]->sceneObject()));
+  EXPECT_EQ(view->SelectRarity(), 1 << 3) << "the tapped point cell is chosen";
+
+  const std::int64_t before = view->_uiViewModel->Actor();
+  input.Tap(centre(view->_elementToggleOriginalItem->sceneObject()));
+  EXPECT_NE(view->_uiViewModel->Actor(), before) << "the own-equipment toggle rebuilds the model";
+  const std::int64_t shown = view->_uiViewModel->Actor();
+  actors.FinishLoading(shown);
+  input.Tap(centre(view->_elementToggleBattle->sceneObject()));
+  EXPECT_TRUE(actors.Has(fmt::format("DoIdle({},{},false)", shown, ActorsFace::kIdlePlayTypeBattle)));
+}

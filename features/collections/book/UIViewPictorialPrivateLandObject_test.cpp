@@ -11,6 +11,8 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -159,3 +161,31 @@ TEST_F(UIViewPictorialPrivateLandObjectTest, WithoutACopyTheStateTextSaysSoAndNo
 }
 
 }  // namespace
+
+// Taps where the player sees them: the point cell, a free copy in its list
+// and the registration button.
+TEST_F(UIViewPictorialPrivateLandObjectTest, TapsOnThePointCopyAndButtonReachThem) {
+  Entry(0, true);
+  items.invenLists[kHousing] = {Copy(1)};
+  UIViewPictorialPrivateLandObject* view = MakeView();
+  ASSERT_EQ(view->OwnedItems().size(), 1u);
+  frames.Step(1);
+  input.SetUseMouse(true);
+  auto centre = [](const engine::SceneObject* o) {
+    return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(o));
+  };
+  input.Tap(centre(view->_pointCell->sceneObject()));
+  ASSERT_TRUE(tooltips.lastIconTooltip.has_value()) << "the point cell opens the server's copy";
+  EXPECT_EQ(tooltips.lastIconTooltip->item->Id(), 950);
+  engine::Transform* content = view->_ownedScroll->content();
+  engine::SceneObject* copy = nullptr;
+  for (int i = 0; i < content->childCount() && !copy; ++i) {
+    engine::SceneObject* child = content->GetChild(i)->sceneObject();
+    if (child->activeSelf() && child != view->_ownedTemplate->sceneObject()) copy = child;
+  }
+  ASSERT_NE(copy, nullptr);
+  input.Tap(centre(copy));
+  EXPECT_EQ(tooltips.lastIconTooltip->item->Id(), 1) << "the tapped copy is chosen";
+  input.Tap(centre(view->_registButton->sceneObject()));
+  EXPECT_EQ(connector.SentOf<KVNF::cs_collection_book_action_req>().size(), 1u) << "the button registers it";
+}

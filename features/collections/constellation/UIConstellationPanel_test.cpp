@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/RectTransform.h"
+
 #include "core/MirelPlayer.h"
 #include "data/rows/GameConstellationData.h"
 #include "engine/core/SceneObject.h"
@@ -576,3 +579,37 @@ TEST_F(ConstellationWindowTest, TheResetPopupShowsOnlyWhatItIsGiven) {
 }
 
 }  // namespace
+
+// The same exchanges made by taps where the player sees the controls: on a
+// talent's name (drawn over its button), on a locked slot (under its lock),
+// on an open slot (under its thumbnail) and on the remove button beside the
+// next slot.
+TEST_F(ConstellationWindowTest, TapsOnTalentsAndSlotsReachTheirButtons) {
+  ASSERT_NE(UIConstellationPanel::CreateOrGetDefault(canvas->transform()), nullptr);
+  UIConstellationPanel* panel = OpenChosenWolf();
+  ASSERT_NE(panel, nullptr);
+  frames.Step(1);
+  input.SetUseMouse(true);
+  auto centre = [](const engine::SceneObject* o) {
+    return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(o));
+  };
+  input.Tap(centre(Slot(panel, 1)->acSelectBtn->sceneObject()));
+  EXPECT_EQ(hud.topTexts, std::vector<std::string>{"Opens at level 30"}) << "the locked slot tells its lock";
+
+  input.Tap(centre(Entry(panel, 1)->acNameText->sceneObject()));
+  ASSERT_EQ(panel->SelectedSkillKey(), 1002) << "a tap on the talent's name picks it";
+  input.Tap(centre(Slot(panel, 0)->acSelectBtn->sceneObject()));
+  ASSERT_EQ(Changes().size(), 1u) << "the ready slot takes the picked talent";
+  EXPECT_EQ(Changes()[0]->key(), 1002);
+  EXPECT_EQ(Changes()[0]->value(), 1);
+
+  ASSERT_TRUE(Slot(panel, 0)->IsShowRemoveButton());
+  input.Tap(centre(Slot(panel, 0)->acRemoveBtn->sceneObject()));
+  ASSERT_EQ(Changes().size(), 2u) << "the remove button is not under the next slot";
+  EXPECT_EQ(Changes()[1]->key(), 1001);
+  EXPECT_EQ(Changes()[1]->value(), 0);
+
+  input.Tap(centre(Entry(panel, 0)->acEnableBtn->sceneObject()));
+  ASSERT_EQ(Changes().size(), 3u);
+  EXPECT_EQ(Changes()[2]->action(), G::PROTO_SKILLCHANGE_ID_SPLEVELUP);
+}

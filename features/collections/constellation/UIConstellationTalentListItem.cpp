@@ -8,6 +8,7 @@
 #include "data/strings/GameStringData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -74,6 +75,14 @@ UIConstellationTalentListItem* UIConstellationTalentListItem::Build(engine::Tran
       UiParts::Panel(t, "RegistMark", {22, 22}, {-260, 40}, UITheme::BlueGreyPanel(0.9f))->sceneObject();
   for (engine::SceneObject* o : {e->acSelectFrame.Get(), e->effSkillLevelUp.Get(), e->acRegistSkillIconObj.Get()}) {
     o->SetActive(false);
+  }
+  // What the entry draws over its own button lets touches through, so a tap
+  // on the picture, the texts or the frames still picks the talent.
+  for (engine::SceneObject* over :
+       {e->acSelectFrame.Get(), e->ThumbnailImage._image->sceneObject(), e->acNameText->sceneObject(),
+        e->acPrevDescText->sceneObject(), e->acNextDescText->sceneObject(), e->acRightLevelText->sceneObject(),
+        e->acResource.Get(), e->effSkillLevelUp.Get(), e->acRegistSkillIconObj.Get()}) {
+    over->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
   }
   e->acDisableBtn->SetInteractable(false);
   const engine::Ref<UIConstellationTalentListItem> self(e);

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "features/collections/constellation/ConstellationEffect.h"
 #include "services/PlatformFace.h"
@@ -21,30 +22,39 @@ constexpr float kEquipEffectSeconds = 1.5f;
 }  // namespace
 
 UIConstellationTalentSlot* UIConstellationTalentSlot::Build(engine::Transform* parent, engine::Vector2 position) {
-  engine::SceneObject* root = UiParts::Rect(parent, "UIConstellationTalentSlot", {110, 110}, position);
+  // Slots stand 90 apart: each keeps inside its own place so that no slot's
+  // button covers its neighbour's remove button.
+  engine::SceneObject* root = UiParts::Rect(parent, "UIConstellationTalentSlot", {86, 86}, position);
   auto* slot = root->AddComponent<UIConstellationTalentSlot>();
   engine::Transform* t = root->transform();
   slot->acSelectBtn =
-      UiParts::CaptionButton(t, "SelectBtn", {110, 110}, {0, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+      UiParts::CaptionButton(t, "SelectBtn", {86, 86}, {0, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
                              "Text", UITheme::kFontBody);
-  slot->ThumbMaskImage = UiParts::Panel(t, "ThumbMask", {96, 96}, {0, 0}, UITheme::BlueGreyPanel(0.35f))->sceneObject();
+  slot->ThumbMaskImage = UiParts::Panel(t, "ThumbMask", {80, 80}, {0, 0}, UITheme::BlueGreyPanel(0.35f))->sceneObject();
   slot->ThumbnailImage._image =
-      UiParts::Panel(slot->ThumbMaskImage->transform(), "Thumbnail", {88, 88}, {0, 0}, UITheme::BlueGreyPanel(0.6f));
+      UiParts::Panel(slot->ThumbMaskImage->transform(), "Thumbnail", {72, 72}, {0, 0}, UITheme::BlueGreyPanel(0.6f));
   slot->LockIconImage = UiParts::Panel(t, "Lock", {40, 40}, {0, 0}, UITheme::BlueGreyPanel(0.9f))->sceneObject();
   slot->acRemoveBtn =
-      UiParts::CaptionButton(t, "RemoveBtn", {32, 32}, {45, 45}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
+      UiParts::CaptionButton(t, "RemoveBtn", {26, 26}, {30, 30}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
                              "Text", UITheme::kFontBody);
   slot->effTalentSlotReady =
-      UiParts::Panel(t, "ReadyEffect", {120, 120}, {0, 0}, UITheme::BlueGreyPanel(0.95f))->sceneObject();
+      UiParts::Panel(t, "ReadyEffect", {96, 96}, {0, 0}, UITheme::BlueGreyPanel(0.95f))->sceneObject();
   // The equiptable mark rides on the ready effect: hiding the effect hides it.
-  slot->SlotEquiptableObj = UiParts::Panel(slot->effTalentSlotReady->transform(), "Equiptable", {20, 20}, {0, -50},
+  slot->SlotEquiptableObj = UiParts::Panel(slot->effTalentSlotReady->transform(), "Equiptable", {20, 20}, {0, -40},
                                            UITheme::BlueGreyPanel(0.95f))
                                 ->sceneObject();
   slot->effTalentSlotEquip =
-      UiParts::Panel(t, "EquipEffect", {120, 120}, {0, 0}, UITheme::BlueGreyPanel(0.9f))->sceneObject();
+      UiParts::Panel(t, "EquipEffect", {96, 96}, {0, 0}, UITheme::BlueGreyPanel(0.9f))->sceneObject();
   for (auto* o : {slot->ThumbMaskImage.Get(), slot->LockIconImage.Get(), slot->effTalentSlotReady.Get(),
                   slot->SlotEquiptableObj.Get(), slot->effTalentSlotEquip.Get(), slot->acRemoveBtn->sceneObject()}) {
     o->SetActive(false);
+  }
+  // The thumbnail, the lock and the effects drawn over the slot's button let
+  // touches through: a locked slot still tells its lock and a ready slot
+  // still takes the picked talent.
+  for (engine::SceneObject* over : {slot->ThumbMaskImage.Get(), slot->LockIconImage.Get(),
+                                    slot->effTalentSlotReady.Get(), slot->effTalentSlotEquip.Get()}) {
+    over->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
   }
   const engine::Ref<UIConstellationTalentSlot> self(slot);
   slot->acSelectBtn->onClick.Add([self] {

@@ -10,6 +10,12 @@
 #include "data/rows/GameFoodExpData.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
@@ -172,6 +178,18 @@ class StampWindowTest : public widgets_test::WidgetsTestBed {
   }
   std::vector<const KVNF::cs_skill_change_req*> Changes() { return connector.SentOf<KVNF::cs_skill_change_req>(); }
   static bool Shown(const engine::Ref<engine::SceneObject>& o) { return o && o->activeSelf(); }
+  static engine::Vector2 CentreOf(const engine::Component* c) {
+    return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(c->sceneObject()));
+  }
+  // The object whose click a press at `point` would raise.
+  static engine::SceneObject* ClickTargetAt(engine::Vector2 point) {
+    engine::PointerEventData data(engine::EventSystem::current());
+    data.position = point;
+    std::vector<engine::RaycastResult> hits;
+    engine::EventSystem::current()->RaycastAll(data, hits);
+    if (hits.empty()) return nullptr;
+    return engine::ExecuteEvents::GetEventHandler<engine::IPointerClickHandler>(hits.front().sceneObject.Get());
+  }
 
   tablebuilder::FixtureTables tables;
   RecordingConnector connector;
@@ -652,4 +670,74 @@ TEST_F(StampWindowTest, TheNextFrameRoutineRunsItsActionOneFrameLaterAndNotAfter
   UIStampPanel::ReleaseDefault();
   frames.Step(2);
   EXPECT_EQ(runs, 1) << "a released window's routine ends with it";
+}
+
+// A tap lands where each control is drawn: nothing the tabs draw over a
+// cell or a button keeps the touch from it.
+TEST_F(StampWindowTest, TapsOnTheCarveTabSelectEquipAndLevelUp) {
+  ASSERT_NE(UIStampPanel::CreateOrGetDefault(canvas->transform()), nullptr);
+  UIStampPanel* panel = OpenGuard(2, {{9101, 1}});
+  ASSERT_NE(panel, nullptr);
+  frames.Step(2);
+  input.SetUseMouse(true);
+  UIStampCarvePanel* carve = panel->_uiStampCarvePanel.Get();
+  UIStampScrollItem* fertility = carve->StampCell(1);
+  ASSERT_NE(fertility, nullptr);
+  input.Tap(CentreOf(fertility));
+  EXPECT_TRUE(fertility->isOn()) << "the tapped stamp is selected";
+  AnswerSkills(2, {{9201, 1}});
+  input.Tap(CentreOf(carve->EquipButton.Get()));
+  const auto equips = connector.SentOf<KVNF::cs_stamp_action_req>();
+  ASSERT_EQ(equips.size(), 1u) << "the equip button sends the equip";
+  EXPECT_EQ(equips.back()->stamp_key(), 2);
+  const std::size_t lists = connector.SentOf<KVNF::cs_stamp_list_req>().size();
+  input.Tap(CentreOf(carve->StampLevelUpBtn.Get()));
+  EXPECT_EQ(connector.SentOf<KVNF::cs_stamp_list_req>().size(), lists + 1) << "the level-up button asks for the list";
+}
+
+// Every button the develop tab, its information panel and its two popups
+// show takes the tap at its centre (a popup's background closes it from
+// outside its box, so it is not among them).
+TEST_F(StampWindowTest, TapsOnTheDevelopTabAndItsPopupsReachTheirButtons) {
+  ASSERT_NE(UIStampPanel::CreateOrGetDefault(canvas->transform()), nullptr);
+  MirelPlayer::dicHaveCommonItem[7302] = 20;
+  UIStampPanel* panel = DevelopGuard(3, {{9101, 1}});
+  ASSERT_NE(panel, nullptr);
+  frames.Step(2);
+  UIStampDevelopPanel* develop = panel->_uiStampDevelopPanel.Get();
+  UIStampInfoPanel* info = develop->_uiStampInfoPanel.Get();
+  std::vector<std::pair<std::string, engine::Button*>> buttons = {
+      {"change", info->ButtonChange.Get()}, {"reset", info->ButtonReset.Get()},
+      {"level up", info->StampLevelUpButton.Get()}};
+  for (std::size_t row = 0; row < 2; ++row) {
+    for (std::size_t column = 0; column < 3; ++column) {
+      UIStampDevelopStepListItem* cell = develop->Cell(row, column);
+      if (!cell) continue;
+      const std::string at = std::to_string(row) + "," + std::to_string(column);
+      buttons.emplace_back("open " + at, cell->ButtonOpen.Get());
+      buttons.emplace_back("upgrade " + at, cell->ButtonUpgrade.Get());
+    }
+  }
+  auto expectReached = [&](const std::vector<std::pair<std::string, engine::Button*>>& list) {
+    for (const auto& [what, button] : list) {
+      ASSERT_NE(button, nullptr) << what;
+      if (!button->sceneObject()->activeInHierarchy()) continue;
+      EXPECT_EQ(ClickTargetAt(CentreOf(button)), button->sceneObject()) << what;
+    }
+  };
+  expectReached(buttons);
+  info->StampLevelUpButton->onClick.Invoke();
+  frames.Step(2);
+  UIStampLevelUpPopup* feed = info->_uiStampLevelUpPopup.Get();
+  ASSERT_TRUE(feed->IsShow());
+  expectReached({{"minus", feed->acMinusButton.Get()}, {"plus", feed->acPlusButton.Get()},
+                 {"confirm", feed->acConfirmButton.Get()}, {"cancel", feed->acCancelButton.Get()},
+                 {"close", feed->acCloseButton.Get()}});
+  feed->acCancelButton->onClick.Invoke();
+  UIStampDevelopStepListItem* first = develop->Cell(0, 0);
+  ASSERT_NE(first, nullptr);
+  first->ButtonUpgrade->onClick.Invoke();
+  frames.Step(2);
+  UIStampDevelopUpgradePopup* upgrade = develop->_uiUpgradePopup.Get();
+  expectReached({{"upgrade ok", upgrade->ButtonOk.Get()}, {"upgrade close", upgrade->ButtonClose.Get()}});
 }

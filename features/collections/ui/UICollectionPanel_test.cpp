@@ -668,6 +668,38 @@ TEST_F(CollectionWindowTest, TheStatFilterCombinesStatsAndAllStatsExcludesThem) 
   EXPECT_EQ(label, "All stats");
 }
 
+// Taps where the player sees them: the stat board's second tab, then in the
+// stat filter an entry (under its title) and the confirm button.
+TEST_F(CollectionWindowTest, TapsOnTheStatTabsAndTheFilterEntriesReachThem) {
+  ASSERT_NE(UICollectionPanel::CreateOrGetDefault(canvas->transform()), nullptr);
+  UICollectionPanel* panel = Open();
+  panel->_uiviewUicollectionselect->Card(0)->OnClick();
+  AnswerWeapons(false);
+  frames.Step(2);
+  input.SetUseMouse(true);
+  auto centre = [](const engine::SceneObject* o) {
+    return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(o));
+  };
+  UICollectionStatBoard* stats = Contents(panel)->_uiviewStatBoard.Get();
+  input.Tap(centre(stats->_toggleStatTab[1]->sceneObject()));
+  EXPECT_TRUE(stats->_toggleStatTab[1]->isOn()) << "the tapped tab is chosen";
+  EXPECT_EQ(stats->Rows().size(), 2u) << "the total mode lists every stat";
+
+  manager.GetStatList("equip");
+  std::vector<std::string> chosen;
+  std::string label;
+  UICollectionStatFilterPopup* popup = UICollectionStatFilterPopup::CreateOrGetDefault(canvas->transform());
+  ASSERT_NE(popup, nullptr);
+  popup->SetStatFilter("equip", &chosen, [&](const std::string& l) { label = l; });
+  frames.Step(2);
+  input.Tap(centre(popup->Entry(1)->sceneObject()));
+  EXPECT_TRUE(popup->Entry(1)->IsOn()) << "the tapped entry is chosen";
+  EXPECT_FALSE(popup->Entry(0)->IsOn());
+  input.Tap(centre(popup->_buttonConfirm->sceneObject()));
+  EXPECT_EQ(chosen, std::vector<std::string>{"atk"}) << "the confirm button takes the tap";
+  EXPECT_EQ(label, "Attack");
+}
+
 TEST_F(CollectionWindowTest, ALimitedCollectionTellsItsTimeInTheLargestUnit) {
   using C = UICollectionInfoBoardCollection;
   EXPECT_EQ(C::RemainText(90061), "1d");
