@@ -8,12 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/rows/GameStateViewData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/io/Files.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "features/servants/model/ServantMain.h"
@@ -75,6 +80,23 @@ TEST_F(UIServantManagementPanelTest, AnAbilityReadsAsTheWholeNumberOfItsViewRows
   }
 }
 
+// The window's layout lines as the sample bundle set gives them, one a line.
+std::string SampleLayout() {
+  const auto text = engine::Files::ReadText(std::filesystem::path(MIREL_BUNDLEPACKER_SAMPLE_DIR) / "patchset.json");
+  if (!text) return {};
+  const std::size_t entry = text->find("\"name\": \"UIServantManagementPanel\"");
+  const std::size_t open = entry == std::string::npos ? entry : text->find('[', text->find("\"layout\"", entry));
+  const std::size_t close = open == std::string::npos ? open : text->find(']', open);
+  if (close == std::string::npos) return {};
+  std::string layout;
+  for (std::size_t at = text->find('"', open); at < close; at = text->find('"', at + 1)) {
+    const std::size_t end = text->find('"', at + 1);
+    layout += text->substr(at + 1, end - at - 1) + "\n";
+    at = end;
+  }
+  return layout;
+}
+
 class UIServantManagementWindowTest : public widgets_test::WidgetsTestBed {
  protected:
   void SetUp() override {
@@ -86,7 +108,11 @@ class UIServantManagementWindowTest : public widgets_test::WidgetsTestBed {
         .Open();
     bed = std::make_unique<ServantTestBed>();
     AddTemplate(std::string(UIServantManagementPanel::kTemplatePath) + ".template", UIServantManagementPanel::kBuilder,
-                [](engine::SceneObject& root) { UIServantManagementPanel::BuildTemplate(root); });
+                [](engine::SceneObject& root) {
+                  UIServantManagementPanel::BuildTemplate(root);
+                  std::string error;
+                  EXPECT_TRUE(engine::RectLayout::ApplyAll(*root.transform(), SampleLayout(), &error)) << error;
+                });
     Core::UI::Manager::Register<UIServantManagementPanel>();
     Pack();
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);
@@ -133,6 +159,16 @@ class UIServantManagementWindowTest : public widgets_test::WidgetsTestBed {
   ScopedFace<AssetsFace> assetsFace{&assets};
   UIServantManagementPanel* window = nullptr;
 };
+
+// With no servant owned the window shows its empty group, and its close
+// button still takes the player's tap: the group stops below it.
+TEST_F(UIServantManagementWindowTest, WithNoServantTheCloseButtonStillTakesATap) {
+  ASSERT_TRUE(window->_emptyGroup->activeSelf());
+  input.SetUseMouse(true);
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(window->_closeButton->sceneObject())));
+  frames.Step(2);
+  EXPECT_FALSE(UIServantManagementPanel::IsOpened());
+}
 
 TEST_F(UIServantManagementWindowTest, TheSkinBuyButtonClicksOnce) {
   const std::string click(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));
