@@ -24,6 +24,7 @@
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/testing/ServantTestBed.h"
 #include "features/servants/ui/UIServantDetailPopup.h"
+#include "features/servants/ui/UIViewServantList.h"
 #include "features/servants/ui/detail/UIViewEquipItems.h"
 #include "net/connector/records/servant.pb.h"
 #include "net/connector/records/shared_items.pb.h"
@@ -168,6 +169,37 @@ TEST_F(UIServantManagementWindowTest, WithNoServantTheCloseButtonStillTakesATap)
   input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(window->_closeButton->sceneObject())));
   frames.Step(2);
   EXPECT_FALSE(UIServantManagementPanel::IsOpened());
+}
+
+// With the wolf owned and chosen, the player's taps reach the detail tabs
+// and the list's summon button through whatever the layout draws near them.
+TEST_F(UIServantManagementWindowTest, TapsReachTheTabsAndTheSummonButton) {
+  KVNF::sc_get_monster_book_list_res owned;
+  owned.add_pc_owned_sm()->set_actor_key(7);
+  bed->Deliver(owned);
+  Core::UI::Manager::CloseAll(true);
+  frames.Step(2);
+  window = UIServantManagementPanel::OpenAndGet(static_cast<engine::SceneObject*>(nullptr), std::string());
+  ASSERT_NE(window, nullptr);
+  SelectWolf(0);
+  ASSERT_FALSE(window->_emptyGroup->activeSelf());
+  input.SetUseMouse(true);
+  const auto centre = [](engine::SceneObject* o) {
+    return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(o));
+  };
+  UIServantDetailPopup* detail = window->Detail();
+  engine::Transform* strip = detail->_elementToggleGroupManagerTab->transform();
+  for (int tab : {1, 3, 0}) {
+    input.Tap(centre(strip->GetChild(tab)->sceneObject()));
+    frames.Step(2);
+    EXPECT_EQ(detail->SelectedTab(), tab) << "a tap on tab " << tab;
+  }
+  UIViewServantList* list = window->ServantList();
+  int summons = 0;
+  list->SummonSent.Add([&summons] { ++summons; });
+  ASSERT_TRUE(list->_summonButton->sceneObject()->activeInHierarchy());
+  input.Tap(centre(list->_summonButton->sceneObject()));
+  EXPECT_EQ(summons, 1) << "the summon button took the tap";
 }
 
 TEST_F(UIServantManagementWindowTest, TheSkinBuyButtonClicksOnce) {
