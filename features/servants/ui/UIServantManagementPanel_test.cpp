@@ -8,16 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/rows/GameStateViewData.h"
 #include "engine/core/SceneObject.h"
-#include "engine/io/Files.h"
 #include "engine/testing/UiTestScene.h"
-#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
@@ -81,23 +78,6 @@ TEST_F(UIServantManagementPanelTest, AnAbilityReadsAsTheWholeNumberOfItsViewRows
   }
 }
 
-// The window's layout lines as the sample bundle set gives them, one a line.
-std::string SampleLayout() {
-  const auto text = engine::Files::ReadText(std::filesystem::path(MIREL_BUNDLEPACKER_SAMPLE_DIR) / "patchset.json");
-  if (!text) return {};
-  const std::size_t entry = text->find("\"name\": \"UIServantManagementPanel\"");
-  const std::size_t open = entry == std::string::npos ? entry : text->find('[', text->find("\"layout\"", entry));
-  const std::size_t close = open == std::string::npos ? open : text->find(']', open);
-  if (close == std::string::npos) return {};
-  std::string layout;
-  for (std::size_t at = text->find('"', open); at < close; at = text->find('"', at + 1)) {
-    const std::size_t end = text->find('"', at + 1);
-    layout += text->substr(at + 1, end - at - 1) + "\n";
-    at = end;
-  }
-  return layout;
-}
-
 class UIServantManagementWindowTest : public widgets_test::WidgetsTestBed {
  protected:
   void SetUp() override {
@@ -111,8 +91,7 @@ class UIServantManagementWindowTest : public widgets_test::WidgetsTestBed {
     AddTemplate(std::string(UIServantManagementPanel::kTemplatePath) + ".template", UIServantManagementPanel::kBuilder,
                 [](engine::SceneObject& root) {
                   UIServantManagementPanel::BuildTemplate(root);
-                  std::string error;
-                  EXPECT_TRUE(engine::RectLayout::ApplyAll(*root.transform(), SampleLayout(), &error)) << error;
+                  EXPECT_TRUE(ServantTestBed::ApplySampleLayout(root, "UIServantManagementPanel"));
                 });
     Core::UI::Manager::Register<UIServantManagementPanel>();
     Pack();
