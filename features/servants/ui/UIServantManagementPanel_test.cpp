@@ -82,7 +82,7 @@ class UIServantManagementWindowTest : public widgets_test::WidgetsTestBed {
  protected:
   void SetUp() override {
     WidgetsTestBed::SetUp();
-    tables.Add("GameActorData", R"([{"key": 7, "stringKey": "wolf"}])")
+    tables.Add("GameActorData", R"([{"key": 7, "stringKey": "wolf"}, {"key": 9, "stringKey": "fox"}])")
         .Add("GameSmStoneData", R"([{"key": 7101, "stonePieceKey": 7001, "actorKey": 7}])")
         .Add("GameItemData", R"([{"Key": 7001, "itemtype": "stonePiece", "itemTypeIcon": "stone_wolf"},
                                  {"Key": 8001, "sort": "weapon", "klasses": "all", "itemtype": "bow"}])")
@@ -179,6 +179,38 @@ TEST_F(UIServantManagementWindowTest, TapsReachTheTabsAndTheSummonButton) {
   ASSERT_TRUE(list->_summonButton->sceneObject()->activeInHierarchy());
   input.Tap(centre(list->_summonButton->sceneObject()));
   EXPECT_EQ(summons, 1) << "the summon button took the tap";
+}
+
+// A tap on another servant's card in the list asks for that servant.
+TEST_F(UIServantManagementWindowTest, ATapOnAListedServantAsksForIt) {
+  KVNF::sc_get_monster_book_list_res owned;
+  owned.add_pc_owned_sm()->set_actor_key(7);
+  owned.add_pc_owned_sm()->set_actor_key(9);
+  bed->Deliver(owned);
+  Core::UI::Manager::CloseAll(true);
+  frames.Step(2);
+  window = UIServantManagementPanel::OpenAndGet(static_cast<engine::SceneObject*>(nullptr), std::string());
+  ASSERT_NE(window, nullptr);
+  frames.Step(2);
+  UIViewServantList* list = window->ServantList();
+  const auto asked = [this](std::int32_t key) {
+    int count = 0;
+    for (const auto* request : bed->connector.SentOf<KVNF::cs_get_summoned_monster_stats_req>()) {
+      count += request->actor_keys_size() == 1 && request->actor_keys(0) == key ? 1 : 0;
+    }
+    return count;
+  };
+  ASSERT_NE(list->Cell(0), nullptr);
+  ASSERT_NE(list->Cell(1), nullptr);
+  const std::int32_t first = list->Cell(0)->ActorKey(), second = list->Cell(1)->ActorKey();
+  ASSERT_EQ(asked(first), 1) << "showing the list asks for its first servant";
+  KVNF::sc_get_summoned_monster_stats_res res;
+  res.add_monsterinfos()->mutable_data()->set_actor_key(first);
+  bed->Deliver(res);
+  frames.Step(2);
+  input.SetUseMouse(true);
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(list->Cell(1)->sceneObject())));
+  EXPECT_EQ(asked(second), 1) << "the tap reached the second servant's card";
 }
 
 TEST_F(UIServantManagementWindowTest, TheSkinBuyButtonClicksOnce) {
