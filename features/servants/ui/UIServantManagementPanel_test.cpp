@@ -117,6 +117,17 @@ class UIServantManagementWindowTest : public widgets_test::WidgetsTestBed {
     bed->items.invenLists[2].push_back(record);
     bed->items.items[{2, id}] = record;
   }
+  // The window opened again once the owned list names these servants, as
+  // the shortcut opens it after that answer.
+  bool ReopenOwning(const std::vector<std::int32_t>& actorKeys) {
+    KVNF::sc_get_monster_book_list_res owned;
+    for (const std::int32_t key : actorKeys) owned.add_pc_owned_sm()->set_actor_key(key);
+    bed->Deliver(owned);
+    Core::UI::Manager::CloseAll(true);
+    frames.Step(2);
+    window = UIServantManagementPanel::OpenAndGet(static_cast<engine::SceneObject*>(nullptr), std::string());
+    return window != nullptr;
+  }
   void SelectWolf(std::int64_t ownedStones, std::vector<std::int64_t> worn = {}) {
     KVNF::sc_get_summoned_monster_stats_res res;
     KVNF::MonsterInfo* info = res.add_monsterinfos();
@@ -153,13 +164,7 @@ TEST_F(UIServantManagementWindowTest, WithNoServantTheCloseButtonStillTakesATap)
 // With the wolf owned and chosen, the player's taps reach the detail tabs
 // and the list's summon button through whatever the layout draws near them.
 TEST_F(UIServantManagementWindowTest, TapsReachTheTabsAndTheSummonButton) {
-  KVNF::sc_get_monster_book_list_res owned;
-  owned.add_pc_owned_sm()->set_actor_key(7);
-  bed->Deliver(owned);
-  Core::UI::Manager::CloseAll(true);
-  frames.Step(2);
-  window = UIServantManagementPanel::OpenAndGet(static_cast<engine::SceneObject*>(nullptr), std::string());
-  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(ReopenOwning({7}));
   SelectWolf(0);
   ASSERT_FALSE(window->_emptyGroup->activeSelf());
   input.SetUseMouse(true);
@@ -183,14 +188,7 @@ TEST_F(UIServantManagementWindowTest, TapsReachTheTabsAndTheSummonButton) {
 
 // A tap on another servant's card in the list asks for that servant.
 TEST_F(UIServantManagementWindowTest, ATapOnAListedServantAsksForIt) {
-  KVNF::sc_get_monster_book_list_res owned;
-  owned.add_pc_owned_sm()->set_actor_key(7);
-  owned.add_pc_owned_sm()->set_actor_key(9);
-  bed->Deliver(owned);
-  Core::UI::Manager::CloseAll(true);
-  frames.Step(2);
-  window = UIServantManagementPanel::OpenAndGet(static_cast<engine::SceneObject*>(nullptr), std::string());
-  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(ReopenOwning({7, 9}));
   frames.Step(2);
   UIViewServantList* list = window->ServantList();
   const auto asked = [this](std::int32_t key) {
