@@ -2,7 +2,11 @@
 
 #include <google/protobuf/message.h>
 
+#include <filesystem>
+
 #include "engine/core/SceneObject.h"
+#include "engine/io/Files.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/ui/RectTransform.h"
 #include "features/servants/model/ServantClasses.h"
@@ -56,4 +60,31 @@ engine::SceneObject* ServantTestBed::BuildShown(const std::string& name,
   build(*root);
   root->SetActive(true);
   return root;
+}
+
+namespace {
+
+// The layout lines of the named template in the sample bundle set, one a line.
+std::string SampleLayoutLines(const std::string& templateName) {
+  const auto text = engine::Files::ReadText(std::filesystem::path(MIREL_BUNDLEPACKER_SAMPLE_DIR) / "patchset.json");
+  if (!text) return {};
+  const std::size_t entry = text->find("\"name\": \"" + templateName + "\"");
+  const std::size_t open = entry == std::string::npos ? entry : text->find('[', text->find("\"layout\"", entry));
+  const std::size_t close = open == std::string::npos ? open : text->find(']', open);
+  if (close == std::string::npos) return {};
+  std::string layout;
+  for (std::size_t at = text->find('"', open); at < close; at = text->find('"', at + 1)) {
+    const std::size_t end = text->find('"', at + 1);
+    layout += text->substr(at + 1, end - at - 1) + "\n";
+    at = end;
+  }
+  return layout;
+}
+
+}  // namespace
+
+bool ServantTestBed::ApplySampleLayout(engine::SceneObject& root, const std::string& templateName) {
+  const std::string layout = SampleLayoutLines(templateName);
+  std::string error;
+  return !layout.empty() && engine::RectLayout::ApplyAll(*root.transform(), layout, &error);
 }

@@ -45,6 +45,9 @@ class ServantTestBed {
   // template is (its views wake with their parts in place).
   static engine::SceneObject* BuildShown(const std::string& name,
                                          const std::function<void(engine::SceneObject& root)>& build);
+  // Places the frames below `root` as the sample bundle set's layout of the
+  // template named `templateName` gives them; false when it cannot.
+  static bool ApplySampleLayout(engine::SceneObject& root, const std::string& templateName);
 
   RecordingStrings strings;
   RecordingHud hud;

@@ -14,11 +14,14 @@
 
 #include "data/rows/GameStateViewData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/testing/ServantTestBed.h"
 #include "features/servants/ui/UIServantDetailPopup.h"
+#include "features/servants/ui/UIViewServantList.h"
 #include "features/servants/ui/detail/UIViewEquipItems.h"
 #include "net/connector/records/servant.pb.h"
 #include "net/connector/records/shared_items.pb.h"
@@ -79,14 +82,17 @@ class UIServantManagementWindowTest : public widgets_test::WidgetsTestBed {
  protected:
   void SetUp() override {
     WidgetsTestBed::SetUp();
-    tables.Add("GameActorData", R"([{"key": 7, "stringKey": "wolf"}])")
+    tables.Add("GameActorData", R"([{"key": 7, "stringKey": "wolf"}, {"key": 9, "stringKey": "fox"}])")
         .Add("GameSmStoneData", R"([{"key": 7101, "stonePieceKey": 7001, "actorKey": 7}])")
         .Add("GameItemData", R"([{"Key": 7001, "itemtype": "stonePiece", "itemTypeIcon": "stone_wolf"},
                                  {"Key": 8001, "sort": "weapon", "klasses": "all", "itemtype": "bow"}])")
         .Open();
     bed = std::make_unique<ServantTestBed>();
     AddTemplate(std::string(UIServantManagementPanel::kTemplatePath) + ".template", UIServantManagementPanel::kBuilder,
-                [](engine::SceneObject& root) { UIServantManagementPanel::BuildTemplate(root); });
+                [](engine::SceneObject& root) {
+                  UIServantManagementPanel::BuildTemplate(root);
+                  EXPECT_TRUE(ServantTestBed::ApplySampleLayout(root, "UIServantManagementPanel"));
+                });
     Core::UI::Manager::Register<UIServantManagementPanel>();
     Pack();
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);
@@ -111,6 +117,17 @@ class UIServantManagementWindowTest : public widgets_test::WidgetsTestBed {
     bed->items.invenLists[2].push_back(record);
     bed->items.items[{2, id}] = record;
   }
+  // The window opened again once the owned list names these servants, as
+  // the shortcut opens it after that answer.
+  bool ReopenOwning(const std::vector<std::int32_t>& actorKeys) {
+    KVNF::sc_get_monster_book_list_res owned;
+    for (const std::int32_t key : actorKeys) owned.add_pc_owned_sm()->set_actor_key(key);
+    bed->Deliver(owned);
+    Core::UI::Manager::CloseAll(true);
+    frames.Step(2);
+    window = UIServantManagementPanel::OpenAndGet(static_cast<engine::SceneObject*>(nullptr), std::string());
+    return window != nullptr;
+  }
   void SelectWolf(std::int64_t ownedStones, std::vector<std::int64_t> worn = {}) {
     KVNF::sc_get_summoned_monster_stats_res res;
     KVNF::MonsterInfo* info = res.add_monsterinfos();
@@ -133,6 +150,66 @@ class UIServantManagementWindowTest : public widgets_test::WidgetsTestBed {
   ScopedFace<AssetsFace> assetsFace{&assets};
   UIServantManagementPanel* window = nullptr;
 };
+
+// With no servant owned the window shows its empty group, and its close
+// button still takes the player's tap: the group stops below it.
+TEST_F(UIServantManagementWindowTest, WithNoServantTheCloseButtonStillTakesATap) {
+  ASSERT_TRUE(window->_emptyGroup->activeSelf());
+  input.SetUseMouse(true);
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(window->_closeButton->sceneObject())));
+  frames.Step(2);
+  EXPECT_FALSE(UIServantManagementPanel::IsOpened());
+}
+
+// With the wolf owned and chosen, the player's taps reach the detail tabs
+// and the list's summon button through whatever the layout draws near them.
+TEST_F(UIServantManagementWindowTest, TapsReachTheTabsAndTheSummonButton) {
+  ASSERT_TRUE(ReopenOwning({7}));
+  SelectWolf(0);
+  ASSERT_FALSE(window->_emptyGroup->activeSelf());
+  input.SetUseMouse(true);
+  const auto centre = [](engine::SceneObject* o) {
+    return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(o));
+  };
+  UIServantDetailPopup* detail = window->Detail();
+  engine::Transform* strip = detail->_elementToggleGroupManagerTab->transform();
+  for (int tab : {1, 3, 0}) {
+    input.Tap(centre(strip->GetChild(tab)->sceneObject()));
+    frames.Step(2);
+    EXPECT_EQ(detail->SelectedTab(), tab) << "a tap on tab " << tab;
+  }
+  UIViewServantList* list = window->ServantList();
+  int summons = 0;
+  list->SummonSent.Add([&summons] { ++summons; });
+  ASSERT_TRUE(list->_summonButton->sceneObject()->activeInHierarchy());
+  input.Tap(centre(list->_summonButton->sceneObject()));
+  EXPECT_EQ(summons, 1) << "the summon button took the tap";
+}
+
+// A tap on another servant's card in the list asks for that servant.
+TEST_F(UIServantManagementWindowTest, ATapOnAListedServantAsksForIt) {
+  ASSERT_TRUE(ReopenOwning({7, 9}));
+  frames.Step(2);
+  UIViewServantList* list = window->ServantList();
+  const auto asked = [this](std::int32_t key) {
+    int count = 0;
+    for (const auto* request : bed->connector.SentOf<KVNF::cs_get_summoned_monster_stats_req>()) {
+      count += request->actor_keys_size() == 1 && request->actor_keys(0) == key ? 1 : 0;
+    }
+    return count;
+  };
+  ASSERT_NE(list->Cell(0), nullptr);
+  ASSERT_NE(list->Cell(1), nullptr);
+  const std::int32_t first = list->Cell(0)->ActorKey(), second = list->Cell(1)->ActorKey();
+  ASSERT_EQ(asked(first), 1) << "showing the list asks for its first servant";
+  KVNF::sc_get_summoned_monster_stats_res res;
+  res.add_monsterinfos()->mutable_data()->set_actor_key(first);
+  bed->Deliver(res);
+  frames.Step(2);
+  input.SetUseMouse(true);
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(list->Cell(1)->sceneObject())));
+  EXPECT_EQ(asked(second), 1) << "the tap reached the second servant's card";
+}
 
 TEST_F(UIServantManagementWindowTest, TheSkinBuyButtonClicksOnce) {
   const std::string click(EngineEventExtensions::PlainSoundPath(UISoundType::ButtonClick));

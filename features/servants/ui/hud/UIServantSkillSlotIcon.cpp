@@ -25,7 +25,12 @@ UIServantSkillSlotIcon* UIServantSkillSlotIcon::BuildTemplate(engine::SceneObjec
   auto* icon = root.AddComponent<UIServantSkillSlotIcon>();
   icon->_skillColor = InsetImage(root, "SkillColor", 0);
   icon->skilThumnailImg = InsetImage(root, "Thumbnail", 6);
-  icon->skillButton = engine::RectLayout::Fill().Place(UiParts::Rect(root.transform(), "Button"))->AddComponent<engine::Button>();
+  // The whole slot is the button: the thumbnail, the portrait group, the
+  // notice, the overlays and the HUD's cool-time layer all sit inside it, so
+  // a tap anywhere on the slot reaches the button through what is drawn over
+  // it (a button beside them took no touch of its own and lay under them).
+  root.AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0));
+  icon->skillButton = root.AddComponent<engine::Button>();
   icon->noticeImage = engine::RectLayout::At({1, 1}, {0, 0}, {14, 14}).Place(UiParts::Rect(root.transform(), "Notice"))->AddComponent<engine::Image>();
   engine::SceneObject* information = engine::RectLayout::At({0, 0}, {-6, -6}, {44, 44}).Place(UiParts::Rect(root.transform(), "ServantInformation"));
   icon->_servantInformation = information;

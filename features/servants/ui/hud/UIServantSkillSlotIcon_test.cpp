@@ -10,6 +10,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/UiTestInput.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -88,6 +90,38 @@ TEST_F(UIServantSkillSlotIconTest, AnUnknownServantShowsItsGroupWithoutAPortrait
   engine::SceneObject::Destroy(icon->sceneObject());
   frames.Step();
   frames.Step();  // the answer finds no icon: dropped
+}
+
+// A tap on the slot selects its skill wherever it lands: on the thumbnail,
+// on the servant's portrait group in the corner or on the notice mark, all
+// drawn over the slot. A disabled slot takes the tap but selects nothing.
+TEST_F(UIServantSkillSlotIconTest, ATapAnywhereOnTheSlotSelectsItsSkill) {
+  using engine::testing::UiTestScene;
+  engine::testing::UiTestInput input{frames, true};
+  engine::EventSystem* events = UiTestScene::MakeEventSystem();
+  engine::Canvas* canvas = UiTestScene::MakeCanvas("Hud");
+  engine::SceneObject* root = icon->sceneObject();
+  root->transform()->SetParent(canvas->transform(), false);
+  engine::RectTransform::Of(root)->SetSizeDelta({96, 96});
+  icon->SetData(901);
+  icon->SetSummonThumbnail(99999);
+  icon->noticeImage->sceneObject()->SetActive(true);
+  frames.Step();
+  const auto selections = [this] {
+    int count = 0;
+    for (const std::string& call : combat.calls) count += call == "OnSkillSelected(true,901,0,0,0)" ? 1 : 0;
+    return count;
+  };
+  int expected = 0;
+  for (engine::SceneObject* over : {icon->skilThumnailImg->sceneObject(), icon->_servantInformation.Get(), icon->noticeImage->sceneObject()}) {
+    input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(over)));
+    EXPECT_EQ(selections(), ++expected) << "a tap on " << over->name() << " selects the skill";
+  }
+  icon->OnDisableSlot();
+  input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(root)));
+  EXPECT_EQ(selections(), expected) << "a disabled slot selects nothing";
+  engine::SceneObject::Destroy(canvas->sceneObject());
+  engine::SceneObject::Destroy(events->sceneObject());
 }
 
 }  // namespace

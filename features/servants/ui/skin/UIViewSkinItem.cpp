@@ -31,9 +31,14 @@ UIViewSkinItem* UIViewSkinItem::BuildTemplate(engine::SceneObject& root) {
   auto* unlock = UiParts::Rect(frame->transform(), "UnlockEffect")->AddComponent<UI::Util::Particle::ParticleAsync>();
   unlock->_paths = {kUnlockEffectPath};
   cell->_unlockEffect = unlock;
-  engine::Button* select = engine::RectLayout::Fill()
-                               .Place(UiParts::Rect(frame->transform(), "SelectButton"))
-                               ->AddComponent<engine::Button>();
+  // The select button lies over the whole cell with a clear face of its own,
+  // so that a tap on the picture, the frame or the lock reaches it (a button
+  // without a face took no touch, and what lay under it took them all).
+  engine::Button* select =
+      engine::RectLayout::Fill()
+          .Place(UiParts::Panel(frame->transform(), "SelectButton", engine::Color(0, 0, 0, 0)))
+          ->sceneObject()
+          ->AddComponent<engine::Button>();
   cell->_selectButton = select;
   engine::Ref<UIViewSkinItem> self(cell);
   // No click sound of its own: the carousel's move plays one.

@@ -11,6 +11,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/UiTestInput.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "features/servants/model/DataSkin.h"
@@ -111,6 +113,26 @@ TEST_F(UIViewSkinListTest, ScrollingFromTheWornSkinToTheDefaultTakesTheWornOneOf
   ASSERT_TRUE(bought && bought->OnSkinUnlock);
   bought->OnSkinUnlock();
   EXPECT_EQ(list->Cells()[2]->_unlockEffect->Particles().size(), 1u);
+}
+
+// A tap on a cell's picture chooses that skin, as the scroll to it does.
+TEST_F(UIViewSkinListTest, ATapOnACellChoosesItsSkin) {
+  Wear(7, 55);
+  engine::EventSystem* events = engine::testing::UiTestScene::MakeEventSystem();
+  engine::Canvas* canvas = engine::testing::UiTestScene::MakeCanvas("Screen");
+  UIViewSkinList* list = Build();
+  list->transform()->SetParent(canvas->transform(), false);
+  engine::RectTransform::Of(list->sceneObject())->SetSizeDelta({600, 200});
+  list->SetIsViewUserInformation(true)->SetOnSelect([](int) {})->Set(7);
+  for (int i = 0; i < 30 && list->Scroller().IsScrolling(); ++i) frames.Step();
+  engine::testing::UiTestInput input{frames, true};
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(list->Cells()[0]->_icons[0]->sceneObject())));
+  for (int i = 0; i < 30 && list->Scroller().IsScrolling(); ++i) frames.Step();
+  EXPECT_EQ(list->Context()->SelectIndex, 0) << "the tapped cell's skin";
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0]->action_type(), 4) << "the default skin takes the worn one off";
+  engine::SceneObject::Destroy(canvas->sceneObject());
+  engine::SceneObject::Destroy(events->sceneObject());
 }
 
 TEST_F(UIViewSkinListTest, AnotherServantSettlesOnItsWornSkinSilently) {

@@ -15,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/UiTestScene.h"
+#include "features/servants/testing/ServantTestBed.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -89,7 +90,10 @@ class UISummonRewardPanelTest : public widgets_test::WidgetsTestBed, public widg
     rows.valueStrings["summon_firstget_act"] = "5";
     camera.gameCamera = engine::Vector3(0, 0, 0);
     AddTemplate(std::string(UISummonRewardPanel::kTemplatePath) + ".template", UISummonRewardPanel::kBuilder,
-                UISummonRewardPanel::BuildTemplate);
+                [](engine::SceneObject& root) {
+                  UISummonRewardPanel::BuildTemplate(root);
+                  EXPECT_TRUE(ServantTestBed::ApplySampleLayout(root, "UISummonRewardPanel"));
+                });
     Pack();
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);
     RewardManager::MakeInstance();
@@ -313,6 +317,23 @@ TEST_F(UISummonRewardPanelTest, AServantTappedInTheListOpensItsPictorialInformat
   ASSERT_GT(slot->actorKey, 0);
   cell->_onClickServant(*slot);
   EXPECT_TRUE(collections.Has("AddPictorialServantSection(true," + std::to_string(slot->actorKey) + ",-1,-1)"));
+}
+
+// Once the list takes input, a tap on a servant's cell opens its pictorial
+// information, and closing that popup lets the cell go again.
+TEST_F(UISummonRewardPanelTest, ATapOnAServantCellOpensItsPictorialInformation) {
+  UISummonRewardPanel* panel = Open();
+  panel->SetSummonFusionRewardData(Records({9101, 9102}), true);
+  ASSERT_EQ(panel->CurState(), Step::Result);
+  frames.StepSeconds(1.6);
+  UISummonRewardItem* cell = panel->ScrollView()->Get(1);
+  ASSERT_NE(cell, nullptr);
+  UIServantItem* slot = cell->ServantItem();
+  ASSERT_TRUE(slot->sceneObject()->activeInHierarchy());
+  const std::int32_t actorKey = slot->actorKey;
+  input.Tap(CentreOf(slot));
+  EXPECT_TRUE(collections.Has("AddPictorialServantSection(true," + std::to_string(actorKey) + ",-1,-1)"))
+      << "the tap reached the servant's cell";
 }
 
 TEST_F(UISummonRewardPanelTest, TheListHasTenColumnsAndThreeRowsAndScrollsAboveThirty) {
