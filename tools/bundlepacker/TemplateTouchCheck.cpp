@@ -97,13 +97,15 @@ void TemplateTouchCheck::CheckTree(std::string_view templateName, engine::SceneO
         break;
       }
     }
-    // Only a graphic that handles no press itself counts as a cover: one
-    // element over another where a builder stacks them is a matter of
-    // placing, not of a cover taking the touch.
-    if (!reached || !first || engine::ExecuteEvents::GetEventHandler<engine::IPointerClickHandler>(first) ||
-        !IsDrawnOver(*element->sceneObject(), *first)) {
-      continue;
-    }
+    // A cover is a graphic that handles no press itself drawn over the
+    // element, or a control made inside the element that takes its taps.
+    // One control over another beside it is where a builder stacks them, a
+    // matter of placing, and not counted.
+    if (!reached || !first) continue;
+    engine::SceneObject* taker = engine::ExecuteEvents::GetEventHandler<engine::IPointerClickHandler>(first);
+    const bool coveredByGraphic = !taker && IsDrawnOver(*element->sceneObject(), *first);
+    const bool takenInside = taker && taker != element->sceneObject() && IsBelow(taker, *element->sceneObject());
+    if (!coveredByGraphic && !takenInside) continue;
     covered.push_back({std::string(templateName), PathBelow(element->sceneObject(), root), PathBelow(first, root)});
   }
   if (own) engine::Object::DestroyImmediate(own);

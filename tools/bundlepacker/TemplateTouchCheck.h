@@ -15,8 +15,9 @@ class SceneObject;
 // goes to the nearest click handler at or above what the ray hits first, as
 // the event system hands it. A graphic that takes touches drawn over the
 // element outside it (a cover, a mark, an icon of its own) stops the ray, and
-// the press never reaches the element: each such element is listed with what
-// covers it. An element the ray does not find at all (clipped by a mask, no
+// the press never reaches the element, and so does a control made inside the
+// element that takes its taps: each such element is listed with what covers
+// it. An element the ray does not find at all (clipped by a mask, no
 // graphic of its own, a canvas that takes no touches) is not listed: no
 // cover is in its way.
 class TemplateTouchCheck {

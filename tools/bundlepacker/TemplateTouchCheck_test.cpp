@@ -76,6 +76,16 @@ TEST_F(TemplateTouchCheckTest, OnlyAGraphicBesideTheButtonWithoutAHandlerOfItsOw
   EXPECT_TRUE(Check().empty()) << "a hit outside the checked tree is not counted";
 }
 
+// A control made inside the button takes the taps the button should hear.
+TEST_F(TemplateTouchCheckTest, AControlInsideTheButtonThatTakesItsTapsIsListed) {
+  engine::Transform* button = cell->transform()->Find("Button");
+  UiTestScene::MakeButton("Inner", button, {0, 0}, {160, 80});
+  const auto covered = Check();
+  ASSERT_EQ(covered.size(), 1u);
+  EXPECT_EQ(covered[0].element, "Button");
+  EXPECT_EQ(covered[0].cover, "Button/Inner");
+}
+
 TEST_F(TemplateTouchCheckTest, ABackdropIsNotCoveredByAWindowWithControlsOfItsOwn) {
   engine::Object::DestroyImmediate(cell->transform()->Find("Button")->sceneObject());
   UiTestScene::MakeButton("Backdrop", cell->transform(), {0, 0}, {200, 100});
