@@ -3,6 +3,7 @@
 #include "core/playfx/MirelIconCache.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "ui/framework/UiParts.h"
@@ -39,6 +40,11 @@ engine::SceneObject* UIInstantDungeonSelectItem::Build(engine::Transform* parent
   item->_difficultyIcon = UiParts::Panel(c, "_difficultyIcon", {44, 32}, {-130, 0}, UITheme::kNavyPanel);
   item->_lockIcon = Look(t, "_lockIcon", {24, 24}, {120, 0});
   item->_noticeIcon = Look(t, "_noticeIcon", {14, 14}, {150, 24});
+  // What the cell draws over its button leaves the button's touches to it.
+  for (engine::SceneObject* look : {item->_parentTab.Get(), item->_childTab.Get(), item->_lockIcon.Get(),
+                                    item->_noticeIcon.Get()}) {
+    if (look) look->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+  }
   cell->SetActive(true);
   return cell;
 }

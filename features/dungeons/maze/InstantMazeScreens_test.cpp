@@ -3,10 +3,14 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "features/dungeons/instant/DungeonLevelData.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Toggle.h"
 #include "features/dungeons/maze/DataSummonInfo.h"
 #include "features/dungeons/maze/DungeonSelectCardPool.h"
 #include "features/dungeons/maze/UIDungeonSelect.h"
@@ -126,6 +130,24 @@ TEST_F(InstantMazeScreensTest, ASlotShowsItsServantAndALockedSlotCannotBeTouched
   EXPECT_TRUE(slot->_lockObject->activeSelf());
   EXPECT_FALSE(slot->_inactiveObject->activeSelf());
   EXPECT_FALSE(slot->_selectButton->IsInteractable());
+}
+
+// A tap on a slot showing its servant reaches the slot, though the servants'
+// slot drawn in it is a toggle of its own.
+TEST_F(InstantMazeScreensTest, ATapOnASlotShowingItsServantReachesTheSlot) {
+  UIInstantMazeInfoCombatSummonInfoSummonSlot* slot =
+      UIInstantMazeInfoCombatSummonInfoSummonSlot::Build(canvas->transform(), 2, 0);
+  slot->_servantItem->AddComponent<engine::Image>();
+  slot->_servantItem->AddComponent<engine::Toggle>();
+  std::vector<int> touched;
+  const Data::InstantMaze::DataSummonInfo chosen(2, ServantRecord{nullptr, 40001, 1, 1});
+  slot->SetData(2, &chosen, [&touched](int index) { touched.push_back(index); });
+  slot->SetLock(false);
+  ASSERT_TRUE(slot->_servantItem->activeInHierarchy());
+  frames.Step();
+  input.SetUseMouse(true);
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(slot->sceneObject())));
+  EXPECT_EQ(touched, std::vector<int>{2});
 }
 
 TEST_F(InstantMazeScreensTest, AFloorRowShowsItsStateAndReportsItsTouch) {

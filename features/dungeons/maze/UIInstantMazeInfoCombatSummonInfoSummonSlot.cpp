@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/PlatformFace.h"
 #include "services/ServantsFace.h"
@@ -23,6 +24,9 @@ UIInstantMazeInfoCombatSummonInfoSummonSlot* UIInstantMazeInfoCombatSummonInfoSu
   slot->_activeObject = UiParts::Rect(root, "active", {110, 110}, {0, 0});
   slot->_servantItem = UiParts::Rect(root, "servantItem", {110, 110}, {0, 0});
   ServantsFace::Get().BuildServantSlot(*slot->_servantItem);
+  // The servants' slot takes touches of its own (its toggle); drawn inside
+  // the slot's button it leaves every tap to that button.
+  slot->_servantItem->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
   slot->_lockObject = UiParts::Rect(root, "lock", {110, 110}, {0, 0});
   UiParts::RichLabel(slot->_lockObject->transform(), "lockLabel", {110, 40}, {0, 0}, 18)->SetText("X");
   return slot;

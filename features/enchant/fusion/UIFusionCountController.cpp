@@ -26,7 +26,7 @@ UIFusionCountController* UIFusionCountController::BuildTemplate(engine::SceneObj
     widget->*(kBindings[i].button) = object->AddComponent<engine::Button>();
   }
   widget->_fusionCountText =
-      UiParts::MarkupLabel(root.transform(), "CountText");
+      UiParts::WithoutTouches(UiParts::MarkupLabel(root.transform(), "CountText"));
   return widget;
 }
 

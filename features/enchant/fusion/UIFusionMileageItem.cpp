@@ -28,7 +28,7 @@ UIFusionMileageItem* UIFusionMileageItem::BuildTemplate(engine::SceneObject& roo
   engine::SceneObject* select = UiParts::Rect(root.transform(), "SelectButton");
   select->AddComponent<engine::Image>();
   item->_selectBtn = select->AddComponent<engine::Button>();
-  item->_fusionAbleCountText = UiParts::MarkupLabel(root.transform(), "FusionAbleCountText");
+  item->_fusionAbleCountText = UiParts::WithoutTouches(UiParts::MarkupLabel(root.transform(), "FusionAbleCountText"));
   item->_selectedLineImage = UiParts::Rect(root.transform(), "SelectedLine");
   item->_selectedLineImage->SetActive(false);
   item->_disableImage = UiParts::Rect(root.transform(), "Disable");

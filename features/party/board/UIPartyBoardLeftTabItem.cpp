@@ -3,6 +3,7 @@
 #include "core/playfx/MirelIconCache.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "ui/framework/UiParts.h"
@@ -24,6 +25,10 @@ engine::SceneObject* UIPartyBoardLeftTabItem::Build(engine::Transform* parent) {
   item->_childText = UiParts::RichLabel(c, "_childText", {220, 60}, {20, 0}, 20);
   item->_selectLine = UiParts::Panel(c, "_selectLine", {300, 4}, {0, -28}, UITheme::kControl)->sceneObject();
   item->_lockIcon = UiParts::Panel(t, "_lockIcon", {30, 30}, {130, 0}, UITheme::kControl)->sceneObject();
+  // What the tab draws over its button leaves the button's touches to it.
+  for (engine::SceneObject* look : {item->_parentObject.Get(), item->_childObject.Get(), item->_lockIcon.Get()}) {
+    look->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+  }
   return cell;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "ui/framework/UiParts.h"
@@ -18,6 +19,10 @@ engine::SceneObject* UIPartyContentsTabItem::Build(engine::Transform* parent) {
   item->_inactiveObject = UiParts::Rect(t, "_inactiveObject", {200, 60}, {0, 0});
   item->_inactiveText = UiParts::RichLabel(item->_inactiveObject->transform(), "_inactiveText", {200, 60}, {0, 0},
                                            UITheme::kFontLarge);
+  // Both looks lie over the tab's button and leave its touches to it.
+  for (engine::SceneObject* look : {item->_activeObject.Get(), item->_inactiveObject.Get()}) {
+    look->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+  }
   return cell;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -62,7 +63,16 @@ engine::SceneObject* UIPartyInvitationItem::Build(engine::Transform* parent) {
                                                    "_requestButtonText", UITheme::kFontLarge, &label);
   item->_requestText = label;
   item->_requestButton = UIPartyRequestBtn::Build(*request->sceneObject());
-  if (item->_requestButton) item->_requestButton->SetPartyReqBtn(request);
+  if (item->_requestButton) {
+    // The row's own button is the party request button: the one the widget
+    // makes inside it only shows its caption and leaves the taps to the
+    // row's button, which alone hears them.
+    if (engine::Button* inner = item->_requestButton->PartyReqBtn()) {
+      inner->sceneObject()->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+      inner->SetEnabled(false);
+    }
+    item->_requestButton->SetPartyReqBtn(request);
+  }
   return root;
 }
 

@@ -5,9 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "actor/MirelActor.h"
 #include "actor/MirelControlActor.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "features/party/model/MirelPartyManager.h"
 #include "features/party/ui/UIPartyInvitationItem.h"
 #include "features/party/ui/UIPartyRequestBtn.h"
@@ -38,6 +45,28 @@ TEST_F(PartyInvitationPanelTest, RequestButtonsFollowInvitationsAndMembers) {
   party.EventPartyPush.Invoke();
   EXPECT_EQ(panel->Cell(0)->_requestButton->GetPartyButtonStateType(), State::RequestingParty);
   EXPECT_EQ(panel->Cell(1)->_requestButton->GetPartyButtonStateType(), State::MyParty);
+}
+
+// A tap at the middle of a row's request button reaches that button, not
+// the request widget's own button drawn inside it.
+TEST_F(PartyInvitationPanelTest, ATapOnARowsRequestButtonReachesIt) {
+  engine::EventSystem* events = engine::testing::UiTestScene::MakeEventSystem();
+  engine::Canvas* canvas = engine::testing::UiTestScene::MakeCanvas("TapCanvas", 50);
+  engine::SceneObject* row = UIPartyInvitationItem::Build(canvas->transform());
+  row->SetActive(true);
+  auto* item = row->GetComponent<UIPartyInvitationItem>();
+  ASSERT_NE(item, nullptr);
+  engine::Button* request = item->_requestButton->PartyReqBtn();
+  ASSERT_NE(request, nullptr);
+  engine::PointerEventData pointer(events);
+  pointer.position = engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(request->sceneObject()));
+  std::vector<engine::RaycastResult> hits;
+  events->RaycastAll(pointer, hits);
+  ASSERT_FALSE(hits.empty());
+  EXPECT_EQ(engine::ExecuteEvents::GetEventHandler<engine::IPointerClickHandler>(hits.front().sceneObject.Get()),
+            request->sceneObject());
+  engine::Object::DestroyImmediate(canvas->sceneObject());
+  engine::Object::DestroyImmediate(events->sceneObject());
 }
 
 }  // namespace

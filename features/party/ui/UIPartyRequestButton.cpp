@@ -25,7 +25,7 @@ UIPartyRequestButton* UIPartyRequestButton::Build(engine::SceneObject& root) {
     button->_stateIcons.emplace_back(
         UiParts::Panel(button->_stateIconObject->transform(), name.c_str(), {40, 40}, {0, 0}, UITheme::kControl));
   }
-  button->_descText = UiParts::RichLabel(t, "_descText", {120, 40}, {20, 0}, 18);
+  button->_descText = UiParts::WithoutTouches(UiParts::RichLabel(t, "_descText", {120, 40}, {20, 0}, 18));
   button->_timerBar = UiParts::Rect(t, "_timerBar", {160, 12}, {0, -32});
   button->_timerGauge =
       UiParts::Panel(button->_timerBar->transform(), "_timerGauge", {160, 12}, {0, 0}, UITheme::kControl);

@@ -111,7 +111,9 @@ UIQuestInfoPanelQuestListItem* UIQuestInfoPanelQuestListItem::Build(engine::Tran
   button("Dialog", -55, row->_dialogButton, nullptr);
   engine::SceneObject* strip = UiParts::Rect(t, "RewardStrip", {360, 76}, {90, -36});
   row->_rewardScrollRect = RecyclingRows::ScrollOver(*strip, RecyclingRows::Axis::Across);
-  row->_dimmedImage = UiParts::Image(t, "Dimmed", {900, 150});
+  // The dim only marks a completed quest: the row and its dialog replay
+  // stay tappable under it.
+  row->_dimmedImage = UiParts::WithoutTouches(UiParts::Image(t, "Dimmed", {900, 150}));
   row->_dimmedImage->SetColor(engine::Color(0, 0, 0, 0.45f));
   root->SetActive(true);
   return row;

@@ -3,6 +3,7 @@
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/quests/journal/QuestItemIcon.h"
@@ -34,6 +35,10 @@ UIQuestInfoPanelTabFulfillGradeListItem* UIQuestInfoPanelTabFulfillGradeListItem
   cell->_ButtonSelect = UiParts::Button(t, "Select", {320, 80}, {});
   cell->_activeState = UIQuestInfoPanelTabFulfillActiveState::Build("Active", t);
   cell->_inactiveState = UIQuestInfoPanelTabFulfillActiveState::Build("Inactive", t);
+  // Either look lies over the grade's button and leaves its touches to it.
+  for (UIQuestInfoPanelTabFulfillActiveState* look : {cell->_activeState.Get(), cell->_inactiveState.Get()}) {
+    look->sceneObject()->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+  }
   cell->_ButtonGiveup = UiParts::Button(t, "Giveup", {100, 44}, {100, 0});
   cell->_TextGiveup = UiParts::Label(cell->_ButtonGiveup->transform(), "Text", {100, 44}, {});
   engine::SceneObject* challenge = UiParts::Rect(t, "Challenge", {100, 60}, {100, 0});

@@ -176,7 +176,10 @@ void UIServantManagementPanel::BuildTemplate(engine::SceneObject& root) {
   }
   panel->_statDetailsParent = UiParts::Rect(root.transform(), "StatDetailsParent");
   panel->_filterParent = UiParts::Rect(root.transform(), "FilterParent");
-  engine::SceneObject* empty = UiParts::Panel(root.transform(), "EmptyGroup", UITheme::kGround)->sceneObject();
+  // The empty-list notice lies over the whole panel; its ground leaves the
+  // close button's touches to it.
+  engine::SceneObject* empty =
+      UiParts::WithoutTouches(UiParts::Panel(root.transform(), "EmptyGroup", UITheme::kGround))->sceneObject();
   panel->_emptyGroup = empty;
   panel->_emptyText = UITheme::Typed(UiParts::MarkupLabel(empty->transform(), "EmptyText"));
 }

@@ -761,7 +761,7 @@ void UIWorldmapPanel::BuildAreaNavigation(UIWorldmapPanel& panel, engine::Transf
   engine::SceneObject* drop = UiParts::Rect(root, "_areaDropdown", {360, 60}, {-760, 400});
   auto* dropdown = drop->AddComponent<WaypointDropDown>();
   dropdown->captionButton = UiParts::ShadedButton(drop->transform(), "captionButton", {360, 60});
-  dropdown->captionText = UiParts::MarkupLabel(drop->transform(), "captionText", {340, 60});
+  dropdown->captionText = UiParts::WithoutTouches(UiParts::MarkupLabel(drop->transform(), "captionText", {340, 60}));
   dropdown->dropDownScrollRect = UiParts::Rect(drop->transform(), "dropDownScrollRect", {360, 300}, {0, -180});
   UiParts::Column(dropdown->dropDownScrollRect.Get(), 0);
   dropdown->dropdownLayoutGroupContent = dropdown->dropDownScrollRect->transform();

@@ -72,7 +72,8 @@ UIWaypoint* UIWaypoint::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* drop = UiParts::Rect(t, "towerDropdown", {400, 60}, {-200, 280});
   panel->towerDropdown = drop->AddComponent<WaypointDropDown>();
   panel->towerDropdown->captionButton = UiParts::ShadedButton(drop->transform(), "captionButton", {400, 60});
-  panel->towerDropdown->captionText = UiParts::MarkupLabel(drop->transform(), "captionText", {380, 60});
+  panel->towerDropdown->captionText =
+      UiParts::WithoutTouches(UiParts::MarkupLabel(drop->transform(), "captionText", {380, 60}));
   panel->towerDropdown->dropDownScrollRect = UiParts::Rect(drop->transform(), "dropDownScrollRect", {400, 300},
                                                            {0, -180});
   panel->towerDropdown->dropdownLayoutGroupContent = panel->towerDropdown->dropDownScrollRect->transform();

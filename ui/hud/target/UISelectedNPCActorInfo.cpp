@@ -26,7 +26,7 @@ void UISelectedNPCActorInfo::BuildTemplate(engine::SceneObject& root) {
   BuildCommon(root, view);
   engine::SceneObject* mark = UiParts::Rect(root.transform(), "NpcMark");
   view->_npcMarkImg =
-      UiParts::Image(mark->transform(), "Icon");
+      UiParts::WithoutTouches(UiParts::Image(mark->transform(), "Icon"));
 }
 
 void UISelectedNPCActorInfo::OnDestroy() {

@@ -7,6 +7,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -34,11 +35,14 @@ void SetShown(engine::Component* part, bool shown) {
 void UISelectedProductionActorInfo::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UISelectedProductionActorInfo>();
   BuildCommon(root, view);
-  view->_titleText = UiParts::Rect(root.transform(), "Title")->AddComponent<engine::Text>();
-  view->_remainTimeText = UiParts::Rect(root.transform(), "RemainTime")->AddComponent<engine::Text>();
+  view->_titleText = UiParts::WithoutTouches(UiParts::Rect(root.transform(), "Title")->AddComponent<engine::Text>());
+  view->_remainTimeText =
+      UiParts::WithoutTouches(UiParts::Rect(root.transform(), "RemainTime")->AddComponent<engine::Text>());
   engine::SceneObject* gain = UiParts::Rect(root.transform(), "Gain");
   view->_gainItemIcon = UiParts::Image(gain->transform(), "GainItemIcon");
   view->_gainText = UiParts::Rect(gain->transform(), "GainText")->AddComponent<engine::Text>();
+  // The gain's icon and count lie over the menu button and leave its touches to it.
+  gain->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
 }
 
 const MirelNetworkMethodTable<UISelectedProductionActorInfo>& UISelectedProductionActorInfo::NetworkMethods() {

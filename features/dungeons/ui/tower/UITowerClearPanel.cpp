@@ -104,8 +104,10 @@ void UITowerClearPanel::BuildTemplate(engine::SceneObject& root) {
   animator->SetController(controller);
   animator->SetEnabled(false);
   panel->dungeonRewardBoxPanelAnimator = animator;
-  panel->dungeonRewardBoxIconImage =
-      UiParts::Panel(box->transform(), "dungeonRewardBoxIconImage", {200, 200}, {0, 0}, UITheme::kNavyPanel);
+  // The box's picture sits over the middle of the full-screen confirming
+  // button and leaves the confirming touch to it.
+  panel->dungeonRewardBoxIconImage = UiParts::WithoutTouches(
+      UiParts::Panel(box->transform(), "dungeonRewardBoxIconImage", {200, 200}, {0, 0}, UITheme::kNavyPanel));
   panel->dungeonRewardBoxIconImage->SetColor(engine::Color(1, 1, 1, 1));
   root.SetActive(wasActive);
 }

@@ -41,7 +41,7 @@ UIExchangeSearchItem* UIExchangeSearchItem::Build(engine::Transform* parent) {
   item->_buttonFavorite = UiParts::CaptionButton(t, "FavoriteButton", {44, 44}, {-400, 0}, UITheme::kIndigoButton,
                                                  "FavoriteButtonText", UITheme::kFontBody);
   item->_favoriteIcon =
-      UiParts::WithoutMarkup(UiParts::RichLabel(t, "FavoriteIcon", {44, 44}, {-400, 0}, 26))->sceneObject();
+      UiParts::WithoutTouches(UiParts::WithoutMarkup(UiParts::RichLabel(t, "FavoriteIcon", {44, 44}, {-400, 0}, 26)))->sceneObject();
   // The item icon's parts are drawn for 88 pixels: scaled to the row.
   item->_itemIcon = UiParts::Rect(t, "ItemIcon", {88, 88}, {-345, 0});
   item->_itemIcon->transform()->SetLocalScale({0.64f, 0.64f, 1.0f});

@@ -98,7 +98,7 @@ UIInventoryControl* UIInventoryControl::BuildTemplate(engine::SceneObject& root)
   engine::SceneObject* bar = UiParts::Rect(t, "WeightLimitBar");
   control->acWeightLimtBar = bar;
   InventoryOptionPopups::Build({{"PlusButton", bar->transform(), &control->acPlusButton, nullptr}});
-  control->_uiCapacityText = UiParts::RichLabel(bar->transform(), "CapacityText");
+  control->_uiCapacityText = UiParts::WithoutTouches(UiParts::RichLabel(bar->transform(), "CapacityText"));
   control->acInfinity = UiParts::Rect(bar->transform(), "Infinity");
   engine::SceneObject* normal = UiParts::Rect(t, "ButtonNormal");
   control->_buttonNormal = normal;
