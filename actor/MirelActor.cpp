@@ -1170,10 +1170,8 @@ void MirelActor::AddOwnersSummonEntry(const KVNF::PC& pc) {
   if (!self || self == this || !IsActorType(ActorType::STONE_MONSTER)) return;
   if (pc.owner_type() != 0 || pc.owner_id() != self->InstanceID()) return;
   if (!FaceSlot<GuildsPartiesFace>::IsProvided() || !GuildsPartiesFace::Get().HasPartyManager()) return;
-  HudFace& hud = HudFace::Get();
-  const std::vector<std::int64_t> listed = hud.GetPartySummonItemList();
-  if (std::find(listed.begin(), listed.end(), pc.id()) != listed.end()) return;
-  hud.AddPartySummonItem(pc.id());
+  // The party list keeps one row per summon: a listed one is left as it is.
+  HudFace::Get().AddPartySummonItem(pc.id());
 }
 
 // A summon of the local player keeps its party-list row and the skill

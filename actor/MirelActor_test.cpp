@@ -361,8 +361,9 @@ TEST_F(ActorUnitTest, MonsterVariationsAndStoneSkinsChooseTheModel) {
 }
 
 // A summon stone of the local player joins the party list's summoned
-// members when it spawns while a party is formed; another's stone, one
-// listed already, or one without a party does not.
+// members when it spawns while a party is formed (the list itself leaves
+// one listed already as it is); another's stone, or one without a party,
+// does not.
 TEST_F(ActorUnitTest, TheLocalPlayersSummonStoneJoinsThePartyListWhenItSpawns) {
   MirelControlActor* self = SpawnSelf();
   fieldGuildsParties.hasPartyManager = true;
@@ -378,7 +379,7 @@ TEST_F(ActorUnitTest, TheLocalPlayersSummonStoneJoinsThePartyListWhenItSpawns) {
   for (const std::string& call : fieldHud.calls) {
     if (call.starts_with("AddPartySummonItem")) added.push_back(call);
   }
-  EXPECT_EQ(added, std::vector<std::string>{"AddPartySummonItem(50)"});
+  EXPECT_EQ(added, (std::vector<std::string>{"AddPartySummonItem(50)", "AddPartySummonItem(52)"}));
 }
 
 // While the maze HUD is open it learns of each other actor as it loads,

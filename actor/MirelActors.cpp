@@ -738,7 +738,9 @@ void MirelActors::FollowControlActorEquipment(const std::vector<WornItem>& worn)
     // The set keeps three colours of an item: a longer list is the same
     // colouring when its first three are.
     if (held && held->Key == item.key && held->itemColor.Holds(item.colors)) continue;
-    changed = set.Updatetem(item.id, item.key, &item.colors) != nullptr || changed;
+    // A key without an item row drops the held entry and makes none: still a change.
+    const bool wasHeld = held != nullptr;
+    changed = set.Updatetem(item.id, item.key, &item.colors) != nullptr || wasHeld || changed;
   }
   if (!changed) return;
   CombatFace::Get().SetActiveWeaponSkillSlot(MirelControlActor::GetWeaponItemType());

@@ -79,10 +79,8 @@ void MirelInputAction::InitControl() {
 }
 
 void MirelInputAction::Release() {
-  if (_actionMaps) {
-    RemoveReceivers();
-    _actionMaps->Dispose();
-  }
+  // The maps unregister their receivers as they go.
+  if (_actionMaps) RemoveReceivers();
   _isInit = false;
   _actionMaps.reset();
   _backInputStateDic.clear();

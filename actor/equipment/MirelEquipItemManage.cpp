@@ -70,6 +70,14 @@ MirelEquipItem* MirelEquipItemManage::GetWeaponItem() const {
   return nullptr;
 }
 
+MirelEquipItem* MirelEquipItemManage::GetSkillWeaponItem() const {
+  for (const auto& e : entries_) {
+    if (e->itemData && GameSkillKlass::GetSkillItemType(e->itemData->equipItemType) != WeaponItemType::None)
+      return e.get();
+  }
+  return nullptr;
+}
+
 std::int64_t MirelEquipItemManage::GetWeaponItemIdType() const {
   const MirelEquipItem* e = GetWeaponItem();
   return e ? e->instanceId : -1;

@@ -32,6 +32,8 @@ class MirelEquipItemManage {
   MirelEquipItem* GetItemByItemType(std::string_view itemType) const;
   MirelEquipItem* GetItemByKey(int itemKey) const;
   MirelEquipItem* GetWeaponItem() const;
+  // The first worn item whose equipment type names a weapon skill kind.
+  MirelEquipItem* GetSkillWeaponItem() const;
   std::int64_t GetWeaponItemIdType() const;
   // Fist without a weapon or its row.
   WeaponItemType GetWeaponItemType() const;

@@ -16,7 +16,8 @@ class EquippedItems : public ::testing::Test {
       {"Key": 1, "sort": "weapon", "itemtype": "club", "equipItemSortType": 1, "equipItemType": 12},
       {"Key": 2, "sort": "accessory", "itemtype": "ring", "equipItemType": 7},
       {"Key": 3, "sort": "accessory", "itemtype": "ring", "equipItemType": 7},
-      {"Key": 4, "sort": "armor", "itemtype": "odd", "equipItemType": 30}])"};
+      {"Key": 4, "sort": "armor", "itemtype": "odd", "equipItemType": 30},
+      {"Key": 5, "sort": "weapon", "itemtype": "sword", "equipItemSortType": 1, "equipItemType": 14}])"};
   MirelEquipItemManage set;
 };
 
@@ -48,6 +49,17 @@ TEST_F(EquippedItems, LookupsByTypeWeaponAndKey) {
   set.RemoveAll();
   EXPECT_TRUE(set.GetItemList().empty());
   set.RemoveAll();
+}
+
+TEST_F(EquippedItems, TheSkillWeaponGoesByEquipmentTypeNotSort) {
+  set.Updatetem(30, 2, nullptr);
+  set.Updatetem(31, 1, nullptr);  // a weapon by sort whose type names no skill kind
+  EXPECT_EQ(set.GetSkillWeaponItem(), nullptr);
+  set.Updatetem(32, 5, nullptr);
+  ASSERT_NE(set.GetSkillWeaponItem(), nullptr);
+  EXPECT_EQ(set.GetSkillWeaponItem()->instanceId, 32);
+  set.RemoveItem(32);
+  EXPECT_EQ(set.GetSkillWeaponItem(), nullptr);
 }
 
 TEST_F(EquippedItems, ColoursKeepTheCallersListAndRaiseTheFlagOnlyOnChange) {

@@ -148,6 +148,19 @@ TEST_F(ActorEventViews, TheLocalPlayerWearsWhatTheItemModelSaysItWears) {
   EXPECT_EQ(combat.calls, std::vector<std::string>{"SetActiveWeaponSkillSlot(256)"});
 }
 
+TEST_F(ActorEventViews, AWornItemTurnedIntoAKeyWithoutARowLeavesTheModel) {
+  MirelActors actorsFace;
+  actorsFace.FollowControlActorEquipment({{910, kSwordKey, {7}}, {911, kRingKey, {}}});
+  combat.calls.clear();
+  constexpr int kNoRowKey = 987654;
+  actorsFace.FollowControlActorEquipment({{910, kNoRowKey, {}}, {911, kRingKey, {}}});
+  EXPECT_EQ(self->PlayerData().PlayerEquipItem().GetItem(910), nullptr);
+  EXPECT_EQ(combat.calls, std::vector<std::string>{"SetActiveWeaponSkillSlot(256)"}) << "the weapon slot follows";
+  combat.calls.clear();
+  actorsFace.FollowControlActorEquipment({{910, kNoRowKey, {}}, {911, kRingKey, {}}});
+  EXPECT_TRUE(combat.calls.empty()) << "an item still without a row changes nothing more";
+}
+
 TEST_F(ActorEventViews, SpeechBalloonsAttachInOrderWhileTheChatManagerExists) {
   const auto bubbles = [this] {
     std::shared_ptr<MirelActorEvent> e = Event(MirelActorEventWorkTestType::SpeechBubbleAction);

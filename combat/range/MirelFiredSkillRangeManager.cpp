@@ -5,6 +5,7 @@
 #include "combat/range/MirelFiredSkillRange.h"
 #include "core/MirelHelper.h"
 #include "data/rows/GameDistanceMarkTypeData.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -12,6 +13,9 @@
 
 MirelFiredSkillRangeManager::MirelFiredSkillRangeManager()
     : self_(std::make_shared<MirelFiredSkillRangeManager*>(this)) {
+  // An engine reset drops the scene, the listed objects with it.
+  static const int reset = engine::Engine::AddResetHandler(&MirelFiredSkillRangeManager::ClearVariables);
+  (void)reset;
   // The ranges are made under the manager's own object, at its origin.
   holder_ = engine::SceneObject::Create("MirelFiredSkillRangeManager");
   if (GameDistanceMarkTypeData::Cached.empty()) GameDistanceMarkTypeData::ReadAll();

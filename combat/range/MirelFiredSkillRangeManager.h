@@ -54,7 +54,7 @@ class MirelFiredSkillRangeManager {
   // Every object the pools of any manager have made, released when a
   // manager goes (outside an application restart).
   static const std::vector<engine::Ref<engine::SceneObject>>& ReleaseObjects() { return lstReleaseObjects; }
-  // Forgets the made objects without releasing them.
+  // Forgets the made objects without releasing them (also on an engine reset).
   static void ClearVariables() { lstReleaseObjects.clear(); }
 
  private:

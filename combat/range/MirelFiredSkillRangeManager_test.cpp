@@ -11,6 +11,8 @@
 #include "combat/testing/CombatTestFixture.h"
 #include "core/MirelHelper.h"
 #include "data/rows/GameDistanceMarkTypeData.h"
+#include "engine/core/Engine.h"
+#include "engine/core/ManualClock.h"
 
 namespace {
 
@@ -104,6 +106,14 @@ TEST_F(MirelFiredSkillRangeManagerTest, TheMadeObjectsOfEveryManagerAreReleasedW
   MirelFiredSkillRangeManager::ClearVariables();
   EXPECT_TRUE(MirelFiredSkillRangeManager::ReleaseObjects().empty());
   EXPECT_EQ(assets.Count("ReleaseAsset"), 3);
+}
+
+TEST_F(MirelFiredSkillRangeManagerTest, AnEngineResetForgetsTheMadeObjects) {
+  MirelHelper::SetIsRestartApp(true);
+  manager.reset();
+  ASSERT_EQ(MirelFiredSkillRangeManager::ReleaseObjects().size(), 1u);
+  engine::Engine::Reset(std::make_shared<engine::ManualClock>());
+  EXPECT_TRUE(MirelFiredSkillRangeManager::ReleaseObjects().empty());
 }
 
 TEST_F(MirelFiredSkillRangeManagerTest, ASecondAreaEffectOfOneOwnerReusesItsShownRange) {

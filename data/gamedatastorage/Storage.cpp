@@ -170,6 +170,14 @@ KeyedRecords* KeyedOf(Connection& c, const QuerySpec& query, const Params& param
   return c.keyed[id].get();
 }
 
+// Whether a record of `size` bytes fits the caller's buffer (an error
+// logged where it does not).
+bool Fits(const QuerySpec& query, std::int64_t size, std::int64_t max) {
+  if (size <= max) return true;
+  engine::Log::Error(kTag, "a {} record of {} bytes does not fit the buffer of {}", query.table, size, max);
+  return false;
+}
+
 // A lookup by row id: the record goes from the file into `out`, and is kept
 // from there.
 std::int32_t FindByKey(KeyedRecords& rows, FindCache& finds, const std::string& key, const QuerySpec& query,
@@ -179,10 +187,7 @@ std::int32_t FindByKey(KeyedRecords& rows, FindCache& finds, const std::string& 
     finds.Put(key, {});
     return 0;
   }
-  if (size > max) {
-    engine::Log::Error(kTag, "a {} record of {} bytes does not fit the buffer of {}", query.table, size, max);
-    return 0;
-  }
+  if (!Fits(query, size, max)) return 0;
   if (!rows.Read(out, size)) return 0;
   const std::span<const std::uint8_t> record{out, static_cast<std::size_t>(size)};
   finds.Put(key, record);
@@ -192,10 +197,7 @@ std::int32_t FindByKey(KeyedRecords& rows, FindCache& finds, const std::string& 
 std::int32_t CopyOut(const QuerySpec& query, std::span<const std::uint8_t> record, std::uint8_t* out,
                      std::int64_t max) {
   if (record.empty()) return 0;
-  if (static_cast<std::int64_t>(record.size()) > max) {
-    engine::Log::Error(kTag, "a {} record of {} bytes does not fit the buffer of {}", query.table, record.size(), max);
-    return 0;
-  }
+  if (!Fits(query, static_cast<std::int64_t>(record.size()), max)) return 0;
   std::memcpy(out, record.data(), record.size());
   return static_cast<std::int32_t>(record.size());
 }

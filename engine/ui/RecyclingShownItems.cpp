@@ -29,28 +29,25 @@ void RecyclingShownItems::RecycleAt(std::size_t at, RecyclingItemPool& pool) {
   shown_.erase(shown_.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
-int RecyclingShownItems::Cover(int first, int last, const Leave& leave, const Skip& skip, const Make& make) {
+void RecyclingShownItems::Cover(int first, int last, const Leave& leave, const Skip& skip, const Make& make) {
   for (std::size_t i = shown_.size(); i-- > 0;) {
     const int index = shown_[i].index;
     if (index >= first && index <= last && shown_[i].item) continue;
     if (RecyclingListItem* item = shown_[i].item.Get(); item && leave) leave(item);
     shown_.erase(shown_.begin() + static_cast<std::ptrdiff_t>(i));
   }
-  if (!make) return 0;
-  int offered = 0;
+  if (!make) return;
   for (int k = first; k <= last; ++k) {
     if ((skip && skip(k)) || Find(k)) continue;
-    ++offered;
     if (RecyclingListItem* item = make(k)) {
       item->itemIndex_ = k;
       Add(k, item);
     }
   }
-  return offered;
 }
 
-int RecyclingShownItems::Cover(int first, int last, RecyclingItemPool& pool, const Skip& skip, const Make& make) {
-  return Cover(first, last, [&pool](RecyclingListItem* item) { pool.Give(item); }, skip, make);
+void RecyclingShownItems::Cover(int first, int last, RecyclingItemPool& pool, const Skip& skip, const Make& make) {
+  Cover(first, last, [&pool](RecyclingListItem* item) { pool.Give(item); }, skip, make);
 }
 
 }  // namespace engine

@@ -51,10 +51,9 @@ class RecyclingShownItems {
   // gone) leave through `leave`, newest first; then each item of
   // first..last without a row, and not skipped, is offered to `make` in
   // item index order, and the row it answers is shown for that index.
-  // Answers how many items were offered.
-  int Cover(int first, int last, const Leave& leave, const Skip& skip, const Make& make);
+  void Cover(int first, int last, const Leave& leave, const Skip& skip, const Make& make);
   // The same with the rows that leave going back to `pool`.
-  int Cover(int first, int last, RecyclingItemPool& pool, const Skip& skip, const Make& make);
+  void Cover(int first, int last, RecyclingItemPool& pool, const Skip& skip, const Make& make);
 
  private:
   std::vector<Shown> shown_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "engine/ui/RecyclingItemPool.h"
@@ -46,7 +47,7 @@ UICommonScrollViewCore::UICommonScrollViewCore(Direction direction, engine::Scro
         engine::SceneObject* made =
             PlaceCellAtCorner(engine::RecyclingItemPool::MakeUnder(_clone, parent), _bReverseIndex);
         // The cell's own component goes on first, before the pool's list item.
-        if (made && _cellOf) _cellOf(made);
+        _madeCell = made && _cellOf ? _cellOf(made) : nullptr;
         return made;
       }});
   SetUp(cell);
@@ -175,8 +176,10 @@ void UICommonScrollViewCore::SizeRing(int wanted) {
 engine::Component* UICommonScrollViewCore::MakeCell() {
   engine::SceneObject* origin = _originItem.Get();
   if (!origin || !_clone) return nullptr;
+  _madeCell = nullptr;
   engine::RecyclingListItem* item = _cellPool.Make(kCellTemplate, origin->transform()->parent());
-  return item && _cellOf ? _cellOf(item->sceneObject()) : nullptr;
+  engine::Component* cell = std::exchange(_madeCell, nullptr);
+  return item ? cell : nullptr;
 }
 
 engine::Vector2 UICommonScrollViewCore::ContentPosition() const {

@@ -144,6 +144,8 @@ class UICommonScrollViewCore {
   UpdateItem _updateItemListener;
   CloneItem _clone;
   std::function<engine::Component*(engine::SceneObject*)> _cellOf;
+  // The cell component the pool's template made last, taken by MakeCell.
+  engine::Component* _madeCell = nullptr;
   int _arrayPivot = 0;
   std::vector<engine::Ref<engine::Component>> _itemArray;
   engine::RecyclingItemPool _cellPool;

@@ -77,6 +77,7 @@ class UICollectionInfoBoard : public engine::Behaviour {
   UICollectionInfoBoardCollection* Card(int index) { return _scrollView ? _scrollView->Get(index) : nullptr; }
   // The owned items of an inventory, read from the item model once while
   // the board is shown and read again after the model says they changed.
+  // The list answered holds until the next call or the model's next change.
   const std::vector<KVNFCopyClass::InvenItem>& GetSearchInventoryItem(std::int32_t invenType);
 
  protected:

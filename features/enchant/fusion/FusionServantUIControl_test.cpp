@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/testing/UiTestScene.h"
@@ -26,6 +27,7 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
+#include "ui/framework/UiParts.h"
 
 namespace {
 
@@ -405,14 +407,15 @@ TEST_F(ServantFusionTest, ThePlacedServantShowsInTheServantSlotAndATapOnItOpensI
   EXPECT_EQ(servants.slotLooks[picture].actorKey, 3001) << "the servant's kind";
   EXPECT_EQ(servants.slotLooks[picture].tierText, "5");
   EXPECT_EQ(servants.slotLooks[picture].levelText, "Lv.12");
-  // The servants' picture is a toggle of its own; what lies on top of the
-  // slot hands a touch to the slot's button.
+  // The servants' picture is a toggle of its own: it and what it holds let
+  // touches through, so that they reach the slot's button.
   picture->AddComponent<engine::Toggle>();
-  engine::Transform* slot = Body()._slot1ServantItem->transform();
-  engine::SceneObject* top = slot->GetChild(slot->childCount() - 1)->sceneObject();
-  EXPECT_NE(top, picture);
-  EXPECT_EQ(top->GetComponent<engine::Image>() != nullptr, true) << "a cover that takes the touch";
-  EXPECT_EQ(engine::ExecuteEvents::GetEventHandler<engine::IPointerClickHandler>(top), slot->sceneObject());
+  engine::SceneObject* inside = UiParts::Rect(picture->transform(), "Inside");
+  EXPECT_FALSE(engine::CanvasGroup::AllowsRaycasts(picture));
+  EXPECT_FALSE(engine::CanvasGroup::AllowsRaycasts(inside));
+  engine::SceneObject* slot = Body()._slot1ServantItem.Get();
+  EXPECT_TRUE(engine::CanvasGroup::AllowsRaycasts(slot));
+  EXPECT_EQ(engine::ExecuteEvents::GetEventHandler<engine::IPointerClickHandler>(slot), slot);
   Body().OnClearSocketItem();
   ASSERT_TRUE(control->OnAttachServantItem(Wolf(5)));
   Screen().SetEmptyServantSlotItem();

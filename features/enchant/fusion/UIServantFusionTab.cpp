@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -59,17 +60,14 @@ UIServantFusionTab* UIServantFusionTab::BuildTemplate(engine::SceneObject& root)
   tab->_slot1ServantItem->AddComponent<engine::Button>();
   tab->_slot1ServantPicture = UiParts::Rect(tab->_slot1ServantItem->transform(), "ServantPicture");
   ServantsFace::Get().BuildServantSlot(*tab->_slot1ServantPicture);
-  // The picture takes touches of its own: a clear cover over it hands them
-  // to the slot's button. Both fill the slot.
-  engine::SceneObject* cover =
-      UiParts::Panel(tab->_slot1ServantItem->transform(), "TouchCover", engine::Color(0, 0, 0, 0))->sceneObject();
-  for (engine::SceneObject* part : {tab->_slot1ServantPicture.Get(), cover}) {
-    if (engine::RectTransform* rect = engine::RectTransform::Of(part)) {
-      rect->SetAnchors({0, 0}, {1, 1});
-      rect->SetOffsetMin({0, 0});
-      rect->SetOffsetMax({0, 0});
-    }
+  // The picture fills the slot and takes touches of its own: it lets them
+  // through to the slot's button.
+  if (engine::RectTransform* rect = engine::RectTransform::Of(tab->_slot1ServantPicture.Get())) {
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
   }
+  tab->_slot1ServantPicture->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
   tab->_slot2InvenItem = UiParts::Rect(root.transform(), "StoneSlot");
   tab->_slot2CountText = UiParts::MarkupLabel(tab->_slot2InvenItem->transform(), "CountText");
   tab->_slot1GradeBg = UiParts::Image(root.transform(), "SourceGradeBG");

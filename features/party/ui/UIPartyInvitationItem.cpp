@@ -92,12 +92,8 @@ void UIPartyInvitationItem::Awake() {
 }
 
 std::string UIPartyInvitationItem::WeaponTypeOf(const MirelActor& actor) {
-  for (const MirelEquipItem* equipped : actor.PlayerData().PlayerEquipItem().GetItemList()) {
-    const GameItemData& row = *equipped->itemData;
-    if (GameSkillKlass::GetSkillItemType(row.equipItemType) == WeaponItemType::None) continue;
-    return row.GetItemTypeName();
-  }
-  return {};
+  const MirelEquipItem* weapon = actor.PlayerData().PlayerEquipItem().GetSkillWeaponItem();
+  return weapon ? weapon->itemData->GetItemTypeName() : std::string();
 }
 
 void UIPartyInvitationItem::SetData(MirelActor* actor) {

@@ -106,12 +106,8 @@ UIViewCharacterInformation* UIViewCharacterInformation::SetActor(MirelActor* act
 }
 
 std::string UIViewCharacterInformation::WeaponIconOf(const MirelPlayerData& data) {
-  for (const MirelEquipItem* item : data.PlayerEquipItem().GetItemList()) {
-    const GameItemData& row = *item->itemData;
-    if (GameSkillKlass::GetSkillItemType(row.equipItemType) == WeaponItemType::None) continue;
-    return row.itemTypeIcon.str();
-  }
-  return std::string();
+  const MirelEquipItem* weapon = data.PlayerEquipItem().GetSkillWeaponItem();
+  return weapon ? weapon->itemData->itemTypeIcon.str() : std::string();
 }
 
 void UIViewCharacterInformation::RequestWeaponIcon(const std::string& itemTypeIcon) {

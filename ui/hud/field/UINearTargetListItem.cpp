@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr int kWeaponNone = 4;  // WeaponItemType.None
-
 engine::SceneObject* Mark(const char* name, engine::Transform* parent) { return UiParts::Rect(parent, name, {32, 32}); }
 
 engine::Image* MarkImage(const char* name, engine::Transform* parent) {
@@ -184,13 +182,8 @@ void UINearTargetListItem::SetOwnship(const MirelPlayerData& playdata) {
 }
 
 void UINearTargetListItem::SetWeaponType(const MirelPlayerData& playdata) {
-  std::string icon = "ingame_weapon_fist_icon";
-  for (const MirelEquipItem* item : playdata.PlayerEquipItem().GetItemList()) {
-    const GameItemData& row = *item->itemData;
-    if (static_cast<int>(GameSkillKlass::GetSkillItemType(row.equipItemType)) == kWeaponNone) continue;
-    icon = row.itemTypeIcon.str();
-    break;
-  }
+  const MirelEquipItem* weapon = playdata.PlayerEquipItem().GetSkillWeaponItem();
+  const std::string icon = weapon ? weapon->itemData->itemTypeIcon.str() : "ingame_weapon_fist_icon";
   const engine::Ref<UINearTargetListItem> self(this);
   MirelIconCache::GetWeaponTypeSprite(sceneObject(), icon, [self](engine::Sprite* sprite) {
     UINearTargetListItem* row = self.Get();

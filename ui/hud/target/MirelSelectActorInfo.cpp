@@ -54,14 +54,10 @@ int TargetInfo(const MirelActor& actor) {
 void EquippedWeapon(const MirelPlayerData& data, int& type, std::string& icon) {
   type = static_cast<int>(WeaponItemType::None);
   icon.clear();
-  for (const MirelEquipItem* item : data.PlayerEquipItem().GetItemList()) {
-    const GameItemData& row = *item->itemData;
-    const WeaponItemType kind = GameSkillKlass::GetSkillItemType(row.equipItemType);
-    if (kind == WeaponItemType::None) continue;
-    type = static_cast<int>(kind);
-    icon = row.itemTypeIcon.str();
-    return;
-  }
+  const MirelEquipItem* weapon = data.PlayerEquipItem().GetSkillWeaponItem();
+  if (!weapon) return;
+  type = static_cast<int>(GameSkillKlass::GetSkillItemType(weapon->itemData->equipItemType));
+  icon = weapon->itemData->itemTypeIcon.str();
 }
 
 }  // namespace
