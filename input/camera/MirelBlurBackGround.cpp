@@ -11,11 +11,11 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/CameraRendering.h"
-#include "engine/render/RenderPipeline.h"
 #include "engine/render/ScriptableRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/soft/Rasterizer.h"
 #include "engine/render/soft/SceneDrawer.h"
+#include "input/camera/MirelCamera.h"
 
 namespace {
 
@@ -57,8 +57,13 @@ MirelBlurBackGround::MirelBlurBackGround()
 // disposes of the feature, and with it the blur material.
 MirelBlurBackGround::~MirelBlurBackGround() { _feature->Dispose(); }
 
+// The first Gaussian blur feature of the active pipeline's default
+// renderer; the capture's own feature stands in while no pipeline is active
+// or its renderer carries none.
 GaussianblurRenderFeature& MirelBlurBackGround::Feature() const {
-  for (const auto& feature : engine::RenderPipeline::DefaultRenderer().features()) {
+  engine::ScriptableRenderer* renderer = MirelCamera::GetDefaultRenderer();
+  if (!renderer) return *_feature;
+  for (const auto& feature : renderer->features()) {
     if (auto* blur = dynamic_cast<GaussianblurRenderFeature*>(feature.get())) return *blur;
   }
   return *_feature;

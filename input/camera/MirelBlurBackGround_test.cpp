@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "actor/presentation/render/GaussianblurRenderFeature.h"
 #include "engine/assets/Texture2D.h"
@@ -12,7 +15,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/GraphicsSettings.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderPipelineAsset.h"
+#include "engine/render/ScriptableRenderer.h"
 #include "input/camera/MirelCamera.h"
 
 namespace {
@@ -106,6 +113,43 @@ TEST_F(BlurBackGroundTest, TheCapturesEndDisposesOfTheBlurMaterial) {
   capture.reset();
   engine::Engine::Tick();  // the frame's destroy phase
   EXPECT_FALSE(material->IsAlive());
+}
+
+TEST_F(BlurBackGroundTest, WithoutAnActivePipelineThereIsNoDefaultRendererAndAnErrorSaysSo) {
+  std::vector<std::string> errors;
+  engine::Log::SetSink([&](engine::LogLevel level, std::string_view, std::string_view text) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(text);
+  });
+  engine::Log::SetLevel(engine::LogLevel::Error);
+  EXPECT_EQ(MirelCamera::GetDefaultRenderer(), nullptr);
+  EXPECT_EQ(MirelCamera::GetDefaultRendererIndex(nullptr), -1);
+  engine::Log::SetSink({});
+  engine::Log::SetLevel(engine::LogLevel::Fatal);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("no render pipeline is active"), std::string::npos);
+  // The capture still has its own blur to stand in.
+  MirelBlurBackGround capture;
+  EXPECT_NE(capture.Feature().material(), nullptr);
+}
+
+TEST_F(BlurBackGroundTest, ACaptureSwitchesOnTheBlurOfThePipelinesDefaultRendererForItsFrameOnly) {
+  auto asset = std::make_shared<engine::RenderPipelineAsset>();
+  engine::GraphicsSettings::SetDefaultRenderPipeline(asset);
+  EXPECT_EQ(MirelCamera::GetDefaultRendererIndex(asset.get()), 0);
+  ASSERT_EQ(MirelCamera::GetDefaultRenderer(), &engine::RenderPipeline::DefaultRenderer());
+  auto blur = std::make_shared<GaussianblurRenderFeature>();
+  engine::RenderPipeline::DefaultRenderer().AddFeature(blur);
+  blur->SetActive(false);
+
+  engine::SceneObject* object = engine::SceneObject::Create("Main Camera");
+  auto* main = object->AddComponent<engine::Camera>();
+  auto* camera = object->AddComponent<MirelCamera>();
+  camera->Setup(main, nullptr, nullptr);
+  EXPECT_EQ(&camera->BlurBackGround().Feature(), blur.get());
+  ASSERT_NE(camera->CaptureBlurBackGroundImage(), nullptr);
+  // The renderer's blur ran in the captured frame and is off again after it.
+  EXPECT_FALSE(engine::RenderPipeline::DefaultRenderer().activePasses().empty());
+  EXPECT_FALSE(blur->isActive());
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/GraphicsSettings.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderPipelineAsset.h"
 #include "input/camera/CameraMode.h"
 #include "input/camera/MirelCameraManager.h"
 #include "input/camera/MirelMainVirtualCamera.h"
@@ -202,6 +206,18 @@ engine::Texture2D* MirelCamera::CaptureBlurBackGroundImage() {
   engine::Camera* main = _mainCamera.Get();
   return main ? _blurBackGround.Capture(*main) : nullptr;
 }
+
+engine::ScriptableRenderer* MirelCamera::GetDefaultRenderer() {
+  const engine::RenderPipelineAsset* asset = engine::GraphicsSettings::defaultRenderPipeline();
+  if (!asset) {
+    engine::Log::Error("camera", "MirelCamera.GetDefaultRenderer - no render pipeline is active");
+    return nullptr;
+  }
+  // The asset's renderer data list is the pipeline's one renderer.
+  return &engine::RenderPipeline::DefaultRenderer();
+}
+
+int MirelCamera::GetDefaultRendererIndex(const engine::RenderPipelineAsset* asset) { return asset ? 0 : -1; }
 
 engine::Camera* MirelCamera::ActiveCamera() const {
   MirelCameraManager* manager = MirelCameraManager::GetDefault();

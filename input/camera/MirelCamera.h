@@ -10,6 +10,11 @@
 #include "engine/math/Vector3.h"
 #include "input/camera/MirelBlurBackGround.h"
 
+namespace engine {
+class RenderPipelineAsset;
+class ScriptableRenderer;
+}  // namespace engine
+
 class MirelMainVirtualCamera;
 namespace engine {
 class CameraBrain;
@@ -86,6 +91,14 @@ class MirelCamera : public engine::Behaviour {
   // camera.
   engine::Texture2D* CaptureBlurBackGroundImage();
   MirelBlurBackGround& BlurBackGround() { return _blurBackGround; }
+  // The active render pipeline's default renderer (the one its renderer
+  // data list holds at the default index); without an active pipeline an
+  // error is logged and there is none.
+  static engine::ScriptableRenderer* GetDefaultRenderer();
+  // Where the asset's renderer data list keeps its default renderer: the
+  // engine's pipeline asset holds one renderer, its default; -1 without an
+  // asset.
+  static int GetDefaultRendererIndex(const engine::RenderPipelineAsset* asset);
   std::size_t RevertLayerDepth() const { return _lstRevertLayers.size(); }
 
  protected:

@@ -6,6 +6,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/Screen.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
@@ -230,6 +231,38 @@ TEST_F(CameraObjects, TheLatePassLetsALiveCutSceneCameraTakeTheViewAlsoInNormalM
   shot->transform()->SetPosition({5, 2, -3});
   camera->ManualLateUpdate();
   EXPECT_EQ(main->transform()->position(), engine::Vector3(5, 2, -3));
+}
+
+// A changed screen size gives both cameras its aspect at the next update;
+// the lens values reach every camera that carries them.
+TEST_F(CameraObjects, TheAspectFollowsTheScreenAndTheLensReachesEveryCamera) {
+  engine::Camera* main = engine::SceneObject::Create("Main Camera")->AddComponent<engine::Camera>();
+  engine::Camera* fx = engine::SceneObject::Create("Fx Camera")->AddComponent<engine::Camera>();
+  MirelMainVirtualCamera* rig = MirelMainVirtualCamera::Create(nullptr);
+  MirelCamera* camera = engine::SceneObject::Create("Game Camera")->AddComponent<MirelCamera>();
+  camera->Setup(main, fx, rig);
+  engine::Screen::SetResolution(1920, 1080);
+  camera->ManualUpdate();
+  EXPECT_FLOAT_EQ(main->aspect(), 1920.0f / 1080.0f);
+  EXPECT_FLOAT_EQ(fx->aspect(), 1920.0f / 1080.0f);
+  engine::Screen::SetResolution(1080, 1920);  // the device turned
+  camera->ManualUpdate();
+  EXPECT_FLOAT_EQ(main->aspect(), 1080.0f / 1920.0f);
+  EXPECT_FLOAT_EQ(fx->aspect(), 1080.0f / 1920.0f);
+  EXPECT_FLOAT_EQ(camera->Aspect(), 1080.0f / 1920.0f);
+
+  camera->SetFieldOfView(42.0f);
+  camera->SetNearClipPlane(0.5f);
+  camera->SetFarClipPlane(900.0f);
+  EXPECT_FLOAT_EQ(main->fieldOfView(), 42.0f);
+  EXPECT_FLOAT_EQ(fx->fieldOfView(), 42.0f);
+  ASSERT_NE(rig->VirtualCamera(), nullptr);
+  EXPECT_FLOAT_EQ(rig->VirtualCamera()->lens().fieldOfView, 42.0f);
+  EXPECT_FLOAT_EQ(rig->VirtualCamera()->lens().nearClipPlane, 0.5f);
+  EXPECT_FLOAT_EQ(rig->VirtualCamera()->lens().farClipPlane, 900.0f);
+  EXPECT_FLOAT_EQ(camera->NearClipPlane(), 0.5f);
+  EXPECT_FLOAT_EQ(camera->FarClipPlane(), 900.0f);
+  EXPECT_FLOAT_EQ(fx->nearClipPlane(), 0.3f) << "the effect camera keeps its own planes";
 }
 
 TEST_F(CameraObjects, TheJumpDampingEasesBackToNormalAndSnaps) {

@@ -137,6 +137,21 @@ TEST_F(ScrollView, RingCoversTheViewportPlusOneLine) {
   EXPECT_FLOAT_EQ(scroll->scrollSensitivity(), 80.0f);
 }
 
+TEST_F(ScrollView, CellsMadeAtSetUpStayHiddenUntilAnElementFillsThem) {
+  auto list = Make();
+  ASSERT_EQ(list->GetPhysicsArray().size(), 5u);
+  for (Cell* cell : list->GetPhysicsArray()) EXPECT_FALSE(cell->sceneObject()->activeSelf());
+  EXPECT_TRUE(bound.empty());
+  // A ring grown for a taller view adds hidden cells past a short list.
+  list->MakeList(2, 0);
+  RectTransform::Of(scroll)->SetSizeDelta({300, 720});
+  viewport->SetSizeDelta({300, 720});
+  list->ResizeViewPort();
+  const auto cells = list->GetPhysicsArray();
+  ASSERT_EQ(cells.size(), 7u);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(cells[i]->sceneObject()->activeSelf(), i < 2) << i;
+}
+
 TEST_F(ScrollView, EmptyListHidesEveryCellAndKeepsViewportSize) {
   auto list = Make();
   list->MakeList(0, 0);

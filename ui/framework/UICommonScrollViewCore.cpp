@@ -169,7 +169,13 @@ void UICommonScrollViewCore::SizeRing(int wanted) {
     }
   }
   _itemArray.resize(static_cast<std::size_t>(wanted));
-  for (int i = have; i < wanted; ++i) _itemArray[static_cast<std::size_t>(i)] = MakeCell();
+  // A new cell stays hidden until an element fills it: the list shows only
+  // the cells covering its elements, also before it is first made.
+  for (int i = have; i < wanted; ++i) {
+    engine::Component* cell = MakeCell();
+    if (cell) cell->sceneObject()->SetActive(false);
+    _itemArray[static_cast<std::size_t>(i)] = cell;
+  }
   _startPosTemp.assign(_itemArray.size(), engine::Vector2());
 }
 
