@@ -35,8 +35,11 @@ UIEnchantMainPanel* UIEnchantMainPanel::BuildTemplate(engine::SceneObject& root)
       UIEnchantSuccessionPanel::BuildTemplate(*UiParts::Rect(root.transform(), "UIEnchantSuccessionPanel"));
   host->uiOptionSuccessionPanel->sceneObject()->SetActive(false);
   host->uiEnchantSuccessionPanel->sceneObject()->SetActive(false);
-  engine::SceneObject* tabs = UiParts::Rect(root.transform(), "CategoryTabs");
-  UICatagoryTabStrip::Build(*tabs, {"EnchantTab", "OptionSuccessionTab", "EnchantSuccessionTab"}, {});
+  // The tabs stand side by side above the pages, each in a place of its own
+  // to be tapped.
+  engine::SceneObject* tabs = UiParts::Rect(root.transform(), "CategoryTabs", {600, 60}, {-310, 490});
+  UICatagoryTabStrip::Build(*tabs, {"EnchantTab", "OptionSuccessionTab", "EnchantSuccessionTab"},
+                            {.size = engine::Vector2{190, 56}, .first = engine::Vector2{-200, 0}, .step = {200, 0}});
   host->_categoryTab = tabs->AddComponent<UICatagoryTab>();
   return host;
 }
