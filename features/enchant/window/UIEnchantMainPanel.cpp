@@ -29,8 +29,9 @@ UIEnchantMainPanel* UIEnchantMainPanel::BuildTemplate(engine::SceneObject& root)
   auto* host = root.AddComponent<UIEnchantMainPanel>();
   host->_uiEnchantGroupPanel =
       UIEnchantGroupPanel::BuildTemplate(*UiParts::Rect(root.transform(), "UIEnchantGroupPanel"));
-  host->uiOptionSuccessionPanel =
-      UIOptionSuccessionPanel::BuildTemplate(*UiParts::Rect(root.transform(), "UIOptionSuccessionPanel"));
+  // The option succession takes the enchant panel's place, left of the list.
+  host->uiOptionSuccessionPanel = UIOptionSuccessionPanel::BuildTemplate(
+      *UiParts::Rect(root.transform(), "UIOptionSuccessionPanel", {1220, 820}, {-310, -40}));
   host->uiEnchantSuccessionPanel =
       UIEnchantSuccessionPanel::BuildTemplate(*UiParts::Rect(root.transform(), "UIEnchantSuccessionPanel"));
   host->uiOptionSuccessionPanel->sceneObject()->SetActive(false);
