@@ -36,9 +36,9 @@ UIEnchantMainPanel* UIEnchantMainPanel::BuildTemplate(engine::SceneObject& root)
       UIEnchantSuccessionPanel::BuildTemplate(*UiParts::Rect(root.transform(), "UIEnchantSuccessionPanel"));
   host->uiOptionSuccessionPanel->sceneObject()->SetActive(false);
   host->uiEnchantSuccessionPanel->sceneObject()->SetActive(false);
-  // The tabs stand side by side above the pages, each in a place of its own
-  // to be tapped.
-  engine::SceneObject* tabs = UiParts::Rect(root.transform(), "CategoryTabs", {600, 60}, {-310, 490});
+  // The tabs stand side by side above the pages, under the top bar and left
+  // of the enchant tab's own tabs, each in a place of its own to be tapped.
+  engine::SceneObject* tabs = UiParts::Rect(root.transform(), "CategoryTabs", {600, 60}, {-610, 415});
   UICatagoryTabStrip::Build(*tabs, {"EnchantTab", "OptionSuccessionTab", "EnchantSuccessionTab"},
                             {.size = engine::Vector2{190, 56}, .first = engine::Vector2{-200, 0}, .step = {200, 0}});
   host->_categoryTab = tabs->AddComponent<UICatagoryTab>();
