@@ -44,8 +44,10 @@ UIEnchantInventoryControl* UIEnchantInventoryControl::BuildTemplate(engine::Scen
   control->_inventoryControl =
       ItemsFace::Get().BuildInventoryControl(control->listRoot->transform(), "UIInventoryControl");
   control->presetRoot = UiParts::Rect(root.transform(), "presetRoot");
-  engine::SceneObject* tabs = UiParts::Rect(root.transform(), "SelectRaceToggles");
-  UICatagoryTabStrip::Build(*tabs, {"InventoryTab", "ServantTab"}, {});
+  // The items' and the servants' tabs side by side above the list.
+  engine::SceneObject* tabs = UiParts::Rect(root.transform(), "SelectRaceToggles", {600, 60}, {0, 445});
+  UICatagoryTabStrip::Build(*tabs, {"InventoryTab", "ServantTab"},
+                            {.size = engine::Vector2{280, 56}, .first = engine::Vector2{-150, 0}, .step = {300, 0}});
   control->SelectRaceToggles = tabs->AddComponent<UICatagoryTab>();
   control->servantListRoot =
       UiParts::Rect(root.transform(), "UIServantInventoryControl");

@@ -499,6 +499,33 @@ TEST_F(MultiEnchant, StopEndsTheRunWithoutWaitingForTheAnswer) {
   EXPECT_EQ(items_.itemChanges.size(), 1u);
 }
 
+// The stop button, then the close button in its place, take a tap at their
+// centre; the fifteen level cells stand in one row, lowest level first.
+TEST_F(MultiEnchant, ATapStopsTheRunAndAnotherClosesThePopup) {
+  ASSERT_TRUE(Attach(7, 0));
+  Target()._plusBtn->onClick.Invoke();
+  UIMultipleEnchantProcessPopup* popup = Start();
+  ASSERT_TRUE(NextRequest(0));
+  popup->transform()->SetParent(canvas->transform(), false);
+  frames.Step();
+  float left = -1e9f;
+  for (int i = 0; i < UIMultipleEnchantProcessPopup::kLevelCells; ++i) {
+    const float x = engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(popup->_levelItems[i].root.Get())).x;
+    EXPECT_GT(x, left) << "cell " << i;
+    left = x;
+  }
+  auto tap = [this](const engine::Ref<engine::Button>& button) {
+    input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(button->sceneObject())));
+  };
+  tap(popup->_stopBtn);
+  EXPECT_FALSE(popup->_stopBtn->interactable()) << "the stop was taken";
+  frames.StepSeconds(2.0);
+  ASSERT_TRUE(popup->_closeBtn->sceneObject()->activeSelf());
+  tap(popup->_closeBtn);
+  frames.Step(10);
+  EXPECT_FALSE(UIMultipleEnchantProcessPopup::IsOpened());
+}
+
 TEST_F(MultiEnchant, ADestroyedItemLeavesTheRunAndTheRestGoesOn) {
   ASSERT_TRUE(Attach(7, 4));
   ASSERT_TRUE(Attach(8, 4));

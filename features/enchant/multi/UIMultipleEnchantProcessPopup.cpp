@@ -49,6 +49,11 @@ EnchantProcessInvenItemEffect::EffectTemplate EffectTemplate(const char* name) {
 
 const engine::Vector2 kItemCellSize(100, 100);
 const engine::Vector2 kItemCellSpacing(8, 8);
+// The level cells stand in one row, each a step from the last.
+const engine::Vector2 kLevelCellSize(60, 60);
+constexpr float kLevelCellStep = 66;
+// The stop and close buttons share one place: one shows at a time.
+const engine::Vector2 kControlSize(240, 70);
 
 engine::SceneObject* BuildItemCell(engine::Transform* parent) {
   engine::SceneObject* cell = UiParts::Rect(parent, UIMultipleEnchantProcessPopup::kItemCell, kItemCellSize);
@@ -63,18 +68,23 @@ void UIMultipleEnchantProcessPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* p = root.AddComponent<UIMultipleEnchantProcessPopup>();
   engine::Transform* t = root.transform();
-  p->_enchnatItemsScrollView = RecyclingRows::Grid(*UiParts::Rect(t, "enchantItems", {760, 216}), kItemCell,
+  // Top down: the attached items, the row of level cells, the remaining
+  // materials, the progress text, and the stop control where the close
+  // button takes its place at the end.
+  p->_enchnatItemsScrollView = RecyclingRows::Grid(*UiParts::Rect(t, "enchantItems", {760, 216}, {0, 170}), kItemCell,
                                                    &BuildItemCell, kItemCellSize, kItemCellSpacing);
-  engine::SceneObject* levels = UiParts::Rect(t, "levelItems");
+  engine::SceneObject* levels =
+      UiParts::Rect(t, "levelItems", {kLevelCellStep * kLevelCells, kLevelCellSize.y}, {0, -5});
   for (int i = 0; i < kLevelCells; ++i) {
-    engine::SceneObject* cell = UiParts::Rect(levels->transform(), "level" + std::to_string(i));
+    const engine::Vector2 place(kLevelCellStep * (static_cast<float>(i) - (kLevelCells - 1) / 2.0f), 0);
+    engine::SceneObject* cell = UiParts::Rect(levels->transform(), "level" + std::to_string(i), kLevelCellSize, place);
     LevelItem item;
     item.root = cell;
-    item._numberText = UiParts::RichLabel(cell->transform(), "numberText");
-    item._completeImg = UiParts::Image(cell->transform(), "completeImg");
+    item._completeImg = UiParts::Image(cell->transform(), "completeImg", kLevelCellSize, {0, 0});
     item._completeImg->SetFillAmount(0.0f);
-    item._selectImg = UiParts::Rect(cell->transform(), "selectImg");
-    item._effectObject = UiParts::Rect(cell->transform(), "effectObject");
+    item._numberText = UiParts::RichLabel(cell->transform(), "numberText", kLevelCellSize, {0, 0});
+    item._selectImg = UiParts::Rect(cell->transform(), "selectImg", kLevelCellSize, {0, 0});
+    item._effectObject = UiParts::Rect(cell->transform(), "effectObject", kLevelCellSize, {0, 0});
     UiParts::Rect(item._effectObject->transform(), "particles")->AddComponent<engine::ParticleSystem>();
     item._effectObject->SetActive(false);
     p->_levelItems.push_back(item);
@@ -84,11 +94,12 @@ void UIMultipleEnchantProcessPopup::BuildTemplate(engine::SceneObject& root) {
   effects->_enchantFailItemEffect = EffectTemplate("eff_multi_enchant_fail");
   effects->_enchantSuccessEffect = EffectTemplate("eff_multi_enchant_success");
   p->_enchantProcessInvenItemEffect = effects;
-  p->_uiRequiredCurrency = UIMultipleEnchantRequiredCurrency::BuildTemplate(*UiParts::Rect(t, "requiredCurrency"));
-  p->_progressText = UiParts::RichLabel(t, "progressText");
-  p->_stopPanel = UiParts::Rect(t, "stopPanel");
-  p->_stopBtn = UiParts::Button(p->_stopPanel->transform(), "stopBtn");
-  p->_closeBtn = UiParts::Button(t, "closeBtn");
+  p->_uiRequiredCurrency =
+      UIMultipleEnchantRequiredCurrency::BuildTemplate(*UiParts::Rect(t, "requiredCurrency", {420, 90}, {0, -120}));
+  p->_progressText = UiParts::RichLabel(t, "progressText", {760, 40}, {0, -200});
+  p->_stopPanel = UiParts::Rect(t, "stopPanel", kControlSize, {0, -280});
+  p->_stopBtn = UiParts::Button(p->_stopPanel->transform(), "stopBtn", kControlSize, {0, 0});
+  p->_closeBtn = UiParts::Button(t, "closeBtn", kControlSize, {0, -280});
 }
 
 void UIMultipleEnchantProcessPopup::OnOpen() {

@@ -66,6 +66,10 @@ std::optional<std::int32_t> ElvOf(const KVNFCopyClass::InvenItem* item) {
   return item ? std::optional<std::int32_t>(item->elv()) : std::nullopt;
 }
 
+// The option area open (both columns' four rows) and folded.
+const engine::Vector2 kOpenAreaSize(680, 260);
+const engine::Vector2 kFoldAreaSize(680, 140);
+
 }  // namespace
 
 // ------------------------------------------------------------ template
@@ -73,35 +77,41 @@ std::optional<std::int32_t> ElvOf(const KVNFCopyClass::InvenItem* item) {
 UIOptionSuccessionPanel* UIOptionSuccessionPanel::BuildTemplate(engine::SceneObject& root) {
   auto* p = root.AddComponent<UIOptionSuccessionPanel>();
   engine::Transform* t = root.transform();
-  engine::SceneObject* source = UiParts::Rect(t, "sourceSlot");
-  p->sourceCaption = UiParts::RichLabel(source->transform(), "caption");
-  p->sourceIcon = UiParts::Rect(source->transform(), "icon");
-  p->sourceRemoveButton = UiParts::Button(source->transform(), "removeButton");
-  p->sourceGlow = UiParts::Rect(source->transform(), "glow");
-  engine::SceneObject* dest = UiParts::Rect(t, "destSlot");
-  p->destCaption = UiParts::RichLabel(dest->transform(), "caption");
-  p->destIcon = UiParts::Rect(dest->transform(), "icon");
-  p->destRemoveButton = UiParts::Button(dest->transform(), "removeButton");
-  p->destGlow = UiParts::Rect(dest->transform(), "glow");
-  p->guideText = UiParts::RichLabel(t, "guideText");
-  p->optionArea = UiParts::Rect(t, "optionArea");
+  // Each part the player taps has a place of its own: the two slots side by
+  // side on top, the guide under them, the option columns, and the Transfer
+  // button with the fold toggle at the bottom.
+  auto slot = [t](const std::string& name, float x, engine::Ref<engine::RichTextLabel>& caption,
+                  engine::Ref<engine::SceneObject>& icon, engine::Ref<engine::Button>& remove,
+                  engine::Ref<engine::SceneObject>& glow) {
+    engine::SceneObject* frame = UiParts::Rect(t, name, {180, 200}, {x, 190});
+    caption = UiParts::RichLabel(frame->transform(), "caption", {180, 30}, {0, 85});
+    icon = UiParts::Rect(frame->transform(), "icon", {100, 100}, {0, 0});
+    glow = UiParts::Rect(frame->transform(), "glow", {120, 120}, {0, 0});
+    remove = UiParts::Button(frame->transform(), "removeButton", {40, 40}, {60, 50});
+  };
+  slot("sourceSlot", -200, p->sourceCaption, p->sourceIcon, p->sourceRemoveButton, p->sourceGlow);
+  slot("destSlot", 200, p->destCaption, p->destIcon, p->destRemoveButton, p->destGlow);
+  p->guideText = UiParts::RichLabel(t, "guideText", {660, 40}, {0, 65});
+  p->optionArea = UiParts::Rect(t, "optionArea", kOpenAreaSize, {0, -80});
   engine::Transform* area = p->optionArea->transform();
-  p->leftTitle = UiParts::RichLabel(area, "leftTitle");
-  p->rightTitle = UiParts::RichLabel(area, "rightTitle");
+  p->leftTitle = UiParts::RichLabel(area, "leftTitle", {320, 30}, {-170, 110});
+  p->rightTitle = UiParts::RichLabel(area, "rightTitle", {320, 30}, {170, 110});
   for (int i = 0; i < kOptions; ++i) {
-    p->leftOptions[i] = UISuccessionOption::BuildTemplate(*UiParts::Rect(area, "leftOption" + std::to_string(i)), true);
-    p->rightOptions[i] =
-        UISuccessionOption::BuildTemplate(*UiParts::Rect(area, "rightOption" + std::to_string(i)), true);
+    const float y = 65.0f - 55.0f * static_cast<float>(i);
+    p->leftOptions[i] = UISuccessionOption::BuildTemplate(
+        *UiParts::Rect(area, "leftOption" + std::to_string(i), UISuccessionOption::kSize, {-170, y}), true);
+    p->rightOptions[i] = UISuccessionOption::BuildTemplate(
+        *UiParts::Rect(area, "rightOption" + std::to_string(i), UISuccessionOption::kSize, {170, y}), true);
   }
-  p->openRect = UiParts::Rect(t, "openRect");
-  p->foldRect = UiParts::Rect(t, "foldRect");
-  p->foldToggle = UiParts::Button(t, "foldToggle");
-  p->openIcon = UiParts::Rect(p->foldToggle->transform(), "openIcon");
-  p->foldIcon = UiParts::Rect(p->foldToggle->transform(), "foldIcon");
-  p->transferButton = UiParts::Button(t, "transferButton");
-  p->transferLabel = UiParts::RichLabel(p->transferButton->transform(), "label");
-  p->transferPrice = UiParts::RichLabel(p->transferButton->transform(), "price");
-  p->transferGlow = UiParts::Rect(p->transferButton->transform(), "glow");
+  p->openRect = UiParts::Rect(t, "openRect", kOpenAreaSize, {0, -80});
+  p->foldRect = UiParts::Rect(t, "foldRect", kFoldAreaSize, {0, -80});
+  p->foldToggle = UiParts::Button(t, "foldToggle", {50, 50}, {310, -260});
+  p->openIcon = UiParts::Rect(p->foldToggle->transform(), "openIcon", {50, 50}, {0, 0});
+  p->foldIcon = UiParts::Rect(p->foldToggle->transform(), "foldIcon", {50, 50}, {0, 0});
+  p->transferButton = UiParts::Button(t, "transferButton", {220, 64}, {0, -260});
+  p->transferLabel = UiParts::RichLabel(p->transferButton->transform(), "label", {220, 30}, {0, 12});
+  p->transferPrice = UiParts::RichLabel(p->transferButton->transform(), "price", {220, 26}, {0, -16});
+  p->transferGlow = UiParts::Rect(p->transferButton->transform(), "glow", {240, 80}, {0, 0});
   p->enchant_animate = UiParts::Rect(t, "enchant_animate");
   return p;
 }

@@ -10,6 +10,9 @@
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/UiTestInput.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -101,6 +104,38 @@ TEST_F(OptionSuccession, TheColumnsShowFourMergedOptions) {
   EXPECT_EQ(EnchantContext::getDefault()->AttachedEnchantItemID1, kUIOptionSuccessionPanelTestSource);
   EXPECT_EQ(EnchantContext::getDefault()->AttachedEnchantItemID2, kUIOptionSuccessionPanelTestTarget);
   EXPECT_EQ(panel->transferPrice->text(), "1,000");
+}
+
+// Every option row, both remove buttons, the fold toggle and the Transfer
+// button have places of their own: a tap at each one's centre reaches it.
+TEST_F(OptionSuccession, ATapReachesEachOptionAndButtonOfThePanel) {
+  engine::testing::UiTestScene::MakeEventSystem();
+  engine::Canvas* canvas = engine::testing::UiTestScene::MakeCanvas("Canvas");
+  panel->transform()->SetParent(canvas->transform(), false);
+  PlaceBoth();
+  frames.Step();
+  engine::testing::UiTestInput input(frames);
+  auto tap = [&](const engine::Ref<engine::Button>& button) {
+    input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(button->sceneObject())));
+  };
+  for (int i : {3, 2, 1, 0}) {
+    tap(Left(i).normalButton);
+    EXPECT_EQ(panel->SelectedLeftOptionIndex, i);
+  }
+  tap(Right(1).normalButton);
+  EXPECT_EQ(panel->SelectedRightOptionIndex, 1);
+  tap(Right(1).selectButton);
+  EXPECT_EQ(panel->SelectedRightOptionIndex, -1) << "a tap on the chosen option chooses nothing";
+  tap(Right(1).normalButton);
+  tap(panel->transferButton);
+  EXPECT_EQ(ui.boxes.size(), 1u) << "the Transfer asks to confirm";
+  const bool folded = panel->foldIcon->activeSelf();
+  tap(panel->foldToggle);
+  EXPECT_NE(panel->foldIcon->activeSelf(), folded);
+  tap(panel->destRemoveButton);
+  EXPECT_EQ(panel->Mode(), Mode::Dest);
+  tap(panel->sourceRemoveButton);
+  EXPECT_EQ(panel->Mode(), Mode::Source);
 }
 
 TEST_F(OptionSuccession, AStatTheTargetHasLeavesOnlyThatTargetOptionAndTheSameStatLocksAll) {

@@ -8,13 +8,15 @@
 UISuccessionOption* UISuccessionOption::BuildTemplate(engine::SceneObject& root, bool selectable) {
   auto* option = root.AddComponent<UISuccessionOption>();
   engine::Transform* t = root.transform();
-  option->normalButton = UiParts::Button(t, "normalButton");
-  option->normalLabel = UiParts::RichLabel(option->normalButton->transform(), "label");
-  option->normalNumber = UiParts::RichLabel(option->normalButton->transform(), "number");
-  option->selectButton = UiParts::Button(t, "selectButton");
+  const engine::Vector2 nameSize(200, kSize.y), valueSize(kSize.x - 210, kSize.y);
+  const engine::Vector2 namePlace(5 + (nameSize.x - kSize.x) / 2, 0), valuePlace((kSize.x - valueSize.x) / 2 - 5, 0);
+  option->normalButton = UiParts::Button(t, "normalButton", kSize, {0, 0});
+  option->normalLabel = UiParts::RichLabel(option->normalButton->transform(), "label", nameSize, namePlace);
+  option->normalNumber = UiParts::RichLabel(option->normalButton->transform(), "number", valueSize, valuePlace);
+  option->selectButton = UiParts::Button(t, "selectButton", kSize, {0, 0});
   if (selectable) {
-    option->selectLabel = UiParts::RichLabel(option->selectButton->transform(), "label");
-    option->selectNumber = UiParts::RichLabel(option->selectButton->transform(), "number");
+    option->selectLabel = UiParts::RichLabel(option->selectButton->transform(), "label", nameSize, namePlace);
+    option->selectNumber = UiParts::RichLabel(option->selectButton->transform(), "number", valueSize, valuePlace);
   }
   return option;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 class Button;
@@ -17,6 +18,10 @@ class SceneObject;
 // pressed to choose nothing), each with the stat's name and value.
 class UISuccessionOption : public engine::Behaviour {
  public:
+  // The row's size: both buttons fill it, the name on the left and the
+  // value on the right.
+  static constexpr engine::Vector2 kSize{320, 50};
+
   static UISuccessionOption* BuildTemplate(engine::SceneObject& root, bool selectable);
 
   engine::Ref<engine::Button> normalButton;

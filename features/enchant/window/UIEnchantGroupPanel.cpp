@@ -20,8 +20,11 @@ constexpr int kMultiResourceBar = 162;
 
 UIEnchantGroupPanel* UIEnchantGroupPanel::BuildTemplate(engine::SceneObject& root) {
   auto* group = root.AddComponent<UIEnchantGroupPanel>();
-  engine::SceneObject* tabs = UiParts::Rect(root.transform(), "EnchantTabs");
-  UICatagoryTabStrip::Build(*tabs, {"SingleTab", "MultiTab"}, {});
+  // The single and multi tabs side by side over the enchant panels, right of
+  // the window's own tabs.
+  engine::SceneObject* tabs = UiParts::Rect(root.transform(), "EnchantTabs", {400, 60}, {0, 415});
+  UICatagoryTabStrip::Build(*tabs, {"SingleTab", "MultiTab"},
+                            {.size = engine::Vector2{190, 56}, .first = engine::Vector2{-100, 0}, .step = {200, 0}});
   group->_enchantTab = tabs->AddComponent<UICatagoryTab>();
   engine::SceneObject* single = UiParts::Rect(root.transform(), "UIEnchantPanel");
   UIEnchantPanel::BuildTemplate(*single);

@@ -29,14 +29,18 @@ UIEnchantMainPanel* UIEnchantMainPanel::BuildTemplate(engine::SceneObject& root)
   auto* host = root.AddComponent<UIEnchantMainPanel>();
   host->_uiEnchantGroupPanel =
       UIEnchantGroupPanel::BuildTemplate(*UiParts::Rect(root.transform(), "UIEnchantGroupPanel"));
-  host->uiOptionSuccessionPanel =
-      UIOptionSuccessionPanel::BuildTemplate(*UiParts::Rect(root.transform(), "UIOptionSuccessionPanel"));
+  // The option succession takes the enchant panel's place, left of the list.
+  host->uiOptionSuccessionPanel = UIOptionSuccessionPanel::BuildTemplate(
+      *UiParts::Rect(root.transform(), "UIOptionSuccessionPanel", {1220, 820}, {-310, -40}));
   host->uiEnchantSuccessionPanel =
       UIEnchantSuccessionPanel::BuildTemplate(*UiParts::Rect(root.transform(), "UIEnchantSuccessionPanel"));
   host->uiOptionSuccessionPanel->sceneObject()->SetActive(false);
   host->uiEnchantSuccessionPanel->sceneObject()->SetActive(false);
-  engine::SceneObject* tabs = UiParts::Rect(root.transform(), "CategoryTabs");
-  UICatagoryTabStrip::Build(*tabs, {"EnchantTab", "OptionSuccessionTab", "EnchantSuccessionTab"}, {});
+  // The tabs stand side by side above the pages, under the top bar and left
+  // of the enchant tab's own tabs, each in a place of its own to be tapped.
+  engine::SceneObject* tabs = UiParts::Rect(root.transform(), "CategoryTabs", {600, 60}, {-610, 415});
+  UICatagoryTabStrip::Build(*tabs, {"EnchantTab", "OptionSuccessionTab", "EnchantSuccessionTab"},
+                            {.size = engine::Vector2{190, 56}, .first = engine::Vector2{-200, 0}, .step = {200, 0}});
   host->_categoryTab = tabs->AddComponent<UICatagoryTab>();
   return host;
 }

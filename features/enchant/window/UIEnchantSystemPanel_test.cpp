@@ -15,6 +15,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/UiTestInput.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "features/enchant/enchant/EnchantContext.h"
@@ -243,6 +246,29 @@ TEST_F(EnchantWindow, TheListIsTheItemsListSetUpForTheEnchant) {
 // The servants' tab swaps the item list and the preset strip for the
 // servants' list, which picks its first servant and shows what it wears;
 // each tab opens the tooltips at its own frame.
+// The window's tabs, the enchant tab's sub-tabs and the list's items and
+// servants tabs stand side by side: a tap at each tab's centre turns it on.
+TEST_F(EnchantWindow, ATapReachesEachTabOfTheWindowAndTheList) {
+  engine::testing::UiTestScene::MakeEventSystem();
+  engine::Canvas* canvas = engine::testing::UiTestScene::MakeCanvas("Canvas");
+  window->transform()->SetParent(canvas->transform(), false);
+  window->OnShow(nullptr, {});
+  frames.Step();
+  engine::testing::UiTestInput input(frames);
+  auto tapOn = [&](UICatagoryTab& tabs, int index) {
+    input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(tabs.TabItem(index)->sceneObject())));
+    return tabs.IsToggleOn(index);
+  };
+  UICatagoryTab& race = *List().SelectRaceToggles;
+  EXPECT_TRUE(tapOn(race, UIEnchantInventoryControl::kServantTab));
+  EXPECT_TRUE(tapOn(race, UIEnchantInventoryControl::kInventoryTab));
+  UICatagoryTab& sub = *window->MainPanel()->EnchantGroupPanel()->_enchantTab;
+  EXPECT_TRUE(tapOn(sub, 1));
+  EXPECT_TRUE(tapOn(sub, 0));
+  UICatagoryTab& category = *window->MainPanel()->_categoryTab;
+  for (int tab : {2, 1, 0}) EXPECT_TRUE(tapOn(category, tab)) << tab;
+}
+
 TEST_F(EnchantWindow, TheServantsTabShowsTheServantsAndTheirEquipmentInsteadOfTheItems) {
   servants.ownedServants = {{3001, 5, 12, "hero", 7001, false}, {3003, 2, 4, "normal", 7001, false}};
   List()._inventoryTooltipPosition->SetPosition({10, 0, 0});
