@@ -84,15 +84,20 @@ void UISummonRewardPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* monster = UiParts::Rect(summon->transform(), "_buttonMonster");
   monster->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0));
   panel->_buttonMonster = monster->AddComponent<engine::Button>();
+  // The stars, texts and element icon lie over the monster button, which
+  // covers the show: a tap on them still moves on to the next servant.
   for (int k = 0; k < kRarityStars; ++k) {
     const std::string name = "_imageRare" + std::to_string(k + 1);
     engine::SceneObject* star = UiParts::Rect(summon->transform(), name);
-    star->AddComponent<engine::Image>()->SetColor(engine::Color(0.95f, 0.8f, 0.3f, 1));
+    UiParts::WithoutTouches(star->AddComponent<engine::Image>())->SetColor(engine::Color(0.95f, 0.8f, 0.3f, 1));
     panel->_imageRare.emplace_back(star);
   }
-  panel->_labelServantTitle = UiParts::Rect(summon->transform(), "_labelServantTitle")->AddComponent<engine::RichTextLabel>();
-  panel->_imageElement = UiParts::Rect(summon->transform(), "_imageElement")->AddComponent<engine::Image>();
-  panel->_labelServantName = UiParts::Rect(summon->transform(), "_labelServantName")->AddComponent<engine::RichTextLabel>();
+  panel->_labelServantTitle = UiParts::WithoutTouches(
+      UiParts::Rect(summon->transform(), "_labelServantTitle")->AddComponent<engine::RichTextLabel>());
+  panel->_imageElement =
+      UiParts::WithoutTouches(UiParts::Rect(summon->transform(), "_imageElement")->AddComponent<engine::Image>());
+  panel->_labelServantName = UiParts::WithoutTouches(
+      UiParts::Rect(summon->transform(), "_labelServantName")->AddComponent<engine::RichTextLabel>());
   panel->_servantStoneItem = UIServantStoneInvenItem::BuildTemplate(*UiParts::Rect(summon->transform(), "UIServantStoneInvenItem"));
 
   engine::SceneObject* result = UiParts::Rect(body->transform(), "_resultRoot");

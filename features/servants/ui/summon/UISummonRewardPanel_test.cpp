@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -237,6 +239,33 @@ TEST_F(UISummonRewardPanelTest, APurchaseOpensTheBoxShowsEachServantAndEndsInThe
   EXPECT_EQ(camera.Count("RevertCameraLayer"), 1);
   EXPECT_TRUE(hud.Has("SetLeftMessageStop(false)"));
   EXPECT_FALSE(RewardManager::IsPlaying());
+}
+
+// The servant's name, title and stars lie over the show; a tap on any of
+// them still reaches the monster button and moves on.
+TEST_F(UISummonRewardPanelTest, ATapOnTheShownServantsTextsOrStarsMovesOn) {
+  UISummonRewardPanel* panel = Open();
+  const std::vector<std::pair<std::string, std::function<engine::Component*()>>> parts = {
+      {"name", [&panel] { return panel->_labelServantName.Get(); }},
+      {"title", [&panel] { return panel->_labelServantTitle.Get(); }},
+      {"star", [&panel] { return panel->_imageRare[3]->GetComponent<engine::Image>(); }},
+  };
+  // One servant's show: moving on past it closes the window.
+  for (const auto& [what, part] : parts) {
+    SCOPED_TRACE(what);
+    bool closed = false;
+    panel->ShowSummon(40002, UISummonRewardPanel::kSummonEffectPath, true, [&closed] { closed = true; });
+    tutorials.Finish(panel->DirectingHandle());
+    ASSERT_EQ(panel->CurState(), Step::SummonShow);
+    ASSERT_TRUE(part()->sceneObject()->activeInHierarchy());
+    input.Tap(CentreOf(part()));
+    frames.Step();
+    EXPECT_TRUE(closed) << "the tap reached the monster button";
+    EXPECT_FALSE(UISummonRewardPanel::IsOpened());
+    if (!closed) UISummonRewardPanel::CloseAll(true);
+    frames.Step();
+    panel = Open();
+  }
 }
 
 TEST_F(UISummonRewardPanelTest, TheSkipSettingPresentsOnlyHighGradesThenTheList) {
