@@ -9,6 +9,8 @@
 #include "core/ProjectLayers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
+#include "engine/render/GraphicsSettings.h"
+#include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/ScriptableRenderer.h"
 #include "world/render/BehindWallRendererFeature.h"
@@ -25,6 +27,11 @@ std::shared_ptr<Feature> Named(const char* name) {
 }  // namespace
 
 void ClientRendererData::Build(engine::ScriptableRenderer& renderer) {
+  // The project's pipeline asset is the active one, its renderer the one
+  // built here: the game camera finds the renderer through it.
+  if (!engine::GraphicsSettings::defaultRenderPipeline()) {
+    engine::GraphicsSettings::SetDefaultRenderPipeline(std::make_shared<engine::RenderPipelineAsset>());
+  }
   ProjectLayers::Define();
   // The main scene reads the same layer again when it wakes; the selection
   // pass needs it now, as it filters on it from its creation.
