@@ -68,6 +68,20 @@ class JumpStatesTest : public ActorTest {
     for (int i = 0; i < maxFrames && pred(); ++i) Frame();
   }
 
+  // The animations the actor plays, each once in turn, until it is idle
+  // again or the frames run out.
+  std::vector<std::string> AnimationsUntilIdle(MirelActor* actor, int maxFrames) {
+    std::vector<std::string> seen;
+    StepWhile(
+        [&] {
+          const std::string& name = ModelOf(actor)->CurAnimName();
+          if (seen.empty() || seen.back() != name) seen.push_back(name);
+          return !actor->IsActorIdleState();
+        },
+        maxFrames);
+    return seen;
+  }
+
   MirelActorStates states;
   MirelControlActor* self = nullptr;
   MirelActor* monster = nullptr;
@@ -202,14 +216,7 @@ TEST_F(JumpStatesTest, AFarPortalTakesTheLongJumpThroughItsPhases) {
   const float total = jump->FlyMoveControl()->TotalMoveTime();
   // The phases up to the end fill the flight.
   EXPECT_NEAR(periods[0].Period + periods[1].Period + periods[2].Period + periods[3].Period, total, 1e-4f);
-  std::vector<std::string> seen;
-  StepWhile(
-      [&] {
-        const std::string& name = ModelOf(monster)->CurAnimName();
-        if (seen.empty() || seen.back() != name) seen.push_back(name);
-        return !monster->IsActorIdleState();
-      },
-      200);
+  const std::vector<std::string> seen = AnimationsUntilIdle(monster, 200);
   EXPECT_TRUE(monster->IsActorIdleState());
   EXPECT_EQ(finished, 1);
   const std::vector<std::string> phases = {"jumplong_start", "jumplong_startloop", "jumplong_transition",
@@ -244,14 +251,7 @@ TEST_F(JumpStatesTest, ALongJumpsLongTransitionEndsAtArrivalWithoutAnEndLoop) {
   EXPECT_FLOAT_EQ(periods[2].Period, 3.0f);
   EXPECT_FLOAT_EQ(periods[0].Period, 0.3f);
   EXPECT_NEAR(periods[0].Period + periods[1].Period, total - 3.0f, 1e-4f);
-  std::vector<std::string> seen;
-  StepWhile(
-      [&] {
-        const std::string& name = ModelOf(monster)->CurAnimName();
-        if (seen.empty() || seen.back() != name) seen.push_back(name);
-        return !monster->IsActorIdleState();
-      },
-      400);
+  const std::vector<std::string> seen = AnimationsUntilIdle(monster, 400);
   EXPECT_TRUE(monster->IsActorIdleState());
   const std::vector<std::string> phases = {"jumplong_start", "jumplong_startloop", "jumplong_transition",
                                            "jumplong_end"};

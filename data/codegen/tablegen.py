@@ -559,11 +559,11 @@ def row_key(s, n):
 def native_body(s, n):
     lines = []
     lines.append(f'extern "C" {native_decl(n)} {{')
-    spec = f'{cstr(s.cls)}, {cstr(native_sql(s, n))}'
+    query_args = f'{cstr(s.cls)}, {cstr(native_sql(s, n))}'
     key = row_key(s, n)
     if key:
-        spec += f', {cstr(key)}'
-    lines.append(f'  static gds::QuerySpec query{{{spec}}};')
+        query_args += f', {cstr(key)}'
+    lines.append(f'  static gds::QuerySpec query{{{query_args}}};')
     lines.append('  gds::Params p;')
     page = n.page or (None, None)
     skip = False
