@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/ItemsFace.h"
-#include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 
 UIItemSelectDetailItem* UIItemSelectDetailItem::Build(engine::Transform* parent, InvenItemIconPreset preset) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIItemSelectDetailItem", {96, 96}, {0, 0});
@@ -20,13 +20,12 @@ UIItemSelectDetailItem* UIItemSelectDetailItem::Build(engine::Transform* parent,
   item->_selectImage =
       UiParts::Panel(root->transform(), "SelectImage", {96, 96}, {0, 0}, UITheme::BlueGreyPanel(0.8f))->sceneObject();
   item->_selectImage->SetActive(false);
+  // Wired here, not on waking: a cell made under a shown list wakes as it is
+  // added, before its button exists.
+  EngineEventExtensions::AddListener(item->_button.Get(), [self = engine::Ref<UIItemSelectDetailItem>(item)] {
+    if (UIItemSelectDetailItem* cell = self.Get()) cell->OnClickButton();
+  }, UISoundType::ButtonClick);
   return item;
-}
-
-void UIItemSelectDetailItem::Awake() {
-  Core::UI::ExtensionButton::AddOnClick(_button.Get(), [self = engine::Ref<UIItemSelectDetailItem>(this)] {
-    if (UIItemSelectDetailItem* item = self.Get()) item->OnClickButton();
-  });
 }
 
 void UIItemSelectDetailItem::Set(const KVNF::InvenItem& item) {

@@ -33,9 +33,6 @@ class UIItemSelectDetailItem : public engine::Behaviour {
   void SetOnClickButtonListener(std::function<void()> listener) { _onClickButtonListener = std::move(listener); }
   void OnClickButton();
 
- protected:
-  void Awake() override;
-
  private:
   std::function<void()> _onClickButtonListener;
   InvenItemIconPreset _preset = InvenItemIconPreset::PrivateShopHousing;

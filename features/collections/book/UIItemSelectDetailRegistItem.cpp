@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/rows/ActorKlassType.h"
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -64,7 +65,7 @@ void UIItemSelectDetailRegistItem::SetRegistState(ItemRegistState state) {
 
 void UIItemSelectDetailRegistItem::SetIconActive(bool on) {
   _iconActive = on;
-  if (engine::Image* icon = _icon.Get()) icon->SetColor(on ? engine::Color(1, 1, 1, 1) : engine::Color(0.4f, 0.4f, 0.4f, 1));
+  if (UIInvenItem* icon = _itemIcon.Get()) icon->SetUIActive(on, ActorKlassType::None);
 }
 
 UIItemSelectDetailRegistItem::ItemRegistState UIItemSelectDetailRegistItem::GetRegistStateByItemRarity(

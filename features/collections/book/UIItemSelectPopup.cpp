@@ -13,12 +13,10 @@
 #include "services/HudFace.h"
 #include "services/InvenType.h"
 #include "services/TooltipsFace.h"
-#include "ui/framework/ExtensionButton.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
-
-namespace {}  // namespace
+#include "util/EngineEventExtensions.h"
 
 UIItemSelectPopup* UIItemSelectPopup::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIItemSelectPopup", {560, 420}, {0, 0});
@@ -63,13 +61,13 @@ void UIItemSelectPopup::Awake() {
   TooltipsFace::Get().HideTwinTooltip();
   const engine::Ref<UIItemSelectPopup> self(this);
   for (engine::Button* button : {ButtonClose.Get(), ButtonCancel.Get()}) {
-    Core::UI::ExtensionButton::AddOnClick(button, [self] {
+    EngineEventExtensions::AddListener(button, [self] {
       if (UIItemSelectPopup* popup = self.Get()) popup->Hide();
-    });
+    }, UISoundType::ButtonClick);
   }
-  Core::UI::ExtensionButton::AddOnClick(ButtonOk.Get(), [self] {
+  EngineEventExtensions::AddListener(ButtonOk.Get(), [self] {
     if (UIItemSelectPopup* popup = self.Get()) popup->OnClickOkButton();
-  });
+  }, UISoundType::ButtonClick);
   if (ScrollRectItemList && _itemTemplate) {
     _itemTemplate->sceneObject()->SetActive(false);
     _uiItemScrollView = RecyclingRows::Vertical<UIItemSelectDetailItem>(

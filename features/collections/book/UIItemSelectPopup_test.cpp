@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "data/rows/GameItemData.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -15,6 +18,7 @@
 #include "features/collections/book/UIItemSelectDetailRegistItem.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -136,6 +140,47 @@ TEST_F(UIItemSelectPopupTest, ARegistCellDrawsTheItemAtItsRarity) {
   EXPECT_EQ(cell->_itemIcon->gameItemData()->Key, 2101);
   EXPECT_TRUE(cell->_itemIcon->rarityGradeImg->sceneObject()->activeSelf()) << "the rarity asked for shows";
   GameItemData::CachedData.clear();
+}
+
+TEST_F(UIItemSelectPopupTest, ItsButtonsAndCellsPlayTheClickAsTheyAct) {
+  popup->Show({Item(1), Item(2)}, nullptr);
+  ASSERT_NE(popup->Cell(1), nullptr);
+  platform.played.clear();
+  popup->Cell(1)->_button->onClick.Invoke();
+  EXPECT_EQ(popup->SelectedIndex(), 1);
+  popup->ButtonOk->onClick.Invoke();
+  EXPECT_EQ(platform.played, (std::vector<std::string>(2, "event:/es2d/ui/UI_common_click")));
+  for (engine::Button* closing : {popup->ButtonClose.Get(), popup->ButtonCancel.Get()}) {
+    popup->Show({Item(1)}, nullptr);
+    platform.played.clear();
+    closing->onClick.Invoke();
+    EXPECT_FALSE(popup->IsShow());
+    EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_common_click"});
+  }
+}
+
+TEST_F(UIItemSelectPopupTest, ARegisteredCellGreysItsItemAndAnotherStateDrawsItNormally) {
+  UIItemSelectDetailRegistItem* cell = UIItemSelectDetailRegistItem::Build(canvas->transform());
+  UIInvenItem* icon = cell->_itemIcon.Get();
+  ASSERT_NE(icon, nullptr);
+  ASSERT_NE(icon->inactiveLayerImg.Get(), nullptr);
+  const auto greyLayer = std::make_unique<engine::Sprite>("grey", 8, 8);
+  icon->inactiveLayerImg->SetSprite(greyLayer.get());
+  using S = UIItemSelectDetailRegistItem::ItemRegistState;
+  struct Case {
+    S state;
+    bool select, mark, greyed;
+  };
+  for (const Case& c : {Case{S::Registed, true, true, true}, Case{S::Available, true, false, false},
+                        Case{S::None, false, false, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.state));
+    cell->SetRegistState(c.state);
+    EXPECT_EQ(cell->_selectImage->activeSelf(), c.select);
+    EXPECT_EQ(cell->_stateImage->activeSelf(), c.mark);
+    EXPECT_EQ(!cell->IsIconActive(), c.greyed);
+    EXPECT_EQ(icon->inactiveLayerImg->sceneObject()->activeSelf(), c.greyed)
+        << "the drawn item itself is greyed";
+  }
 }
 
 TEST(UIItemSelectDetailRegistItemRule, RegisteredReachingTheTargetThenTheSelectedRarity) {

@@ -98,9 +98,6 @@ engine::Routine UIPictorialPanel::StartUp() {
                                                                      {.measureCorners = true})
                         : RecyclingRows::Vertical<UIPictorialItem>(areas[i].Get(), cellTemplate, bind,
                                                                    {.measureCorners = true});
-    // The list's cells stand empty at its corner until a group's entries
-    // arrive: hide them, so that no blank cell takes a tap meanwhile.
-    if (List* made = ListSlot(i).get()) made->MakeList(0);
   }
   if (sceneObject()->activeSelf()) Show(_bIsTower);
 }
