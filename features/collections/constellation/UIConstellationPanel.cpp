@@ -407,8 +407,9 @@ void UIConstellationPanel::OnConstellationActRes(const KVNF::sc_constellation_ac
   _currentConstellationKey = msg.constellation_key();
   M* manager = M::Get();
   if (!manager) return;
-  // The answer is taken by the skill list event; the context only keeps
-  // this request apart from the others in flight.
+  // The answer is taken by the skill list event. The context is a fresh
+  // one rather than a fixed number: a fixed one could be the context another
+  // screen's one-shot callback waits under, and this answer would run it.
   const std::int64_t context = MirelNetowrkEventReceiver::Create<KVNF::sc_skill_list_res>(nullptr, 0);
   manager->SendSkillListReq(M::PROTO_SKILL_CONTENTSTYPE_CONSTELLATION, false, nullptr, context, 0);
 }

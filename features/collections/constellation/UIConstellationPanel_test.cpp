@@ -22,6 +22,7 @@
 #include "features/collections/constellation/UIConstellationTalentSlot.h"
 #include "features/collections/constellation/UIResetContentsPopup.h"
 #include "features/collections/growth/CharacterDevelopmentManager.h"
+#include "net/session/MirelNetowrkEventReceiver.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
@@ -185,6 +186,31 @@ TEST_F(ConstellationWindowTest, WithoutAChoiceThePreviewShowsTheFirstConstellati
   ASSERT_EQ(lists.size(), 1u);
   EXPECT_EQ(lists[0]->content_type(), G::PROTO_SKILL_CONTENTSTYPE_CONSTELLATION);
   EXPECT_GT(lists[0]->context(), 0) << "the follow-up takes a context of its own from the callback counter";
+}
+
+// The list asked for after a choice carries a context of its own: under a
+// fixed number it would run another screen's one-shot waiting there.
+TEST_F(ConstellationWindowTest, TheListAfterAChoiceRunsNoOtherScreensWaitingCallback) {
+  MirelNetowrkEventReceiver::ClearVariables();
+  int otherRuns = 0;
+  MirelNetowrkEventReceiver::Create<KVNF::sc_skill_list_res>([&](const KVNF::sc_skill_list_res&) { ++otherRuns; }, 7);
+  UIConstellationPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  AnswerInfo(0);
+  panel->_selectBtn->onClick.Invoke();
+  KVNF::sc_constellation_action_res done;
+  done.set_constellation_key(10);
+  growth.On_sc_constellation_action_res(AGENTTYPE::FIELD, 0, done);
+  const auto lists = connector.SentOf<KVNF::cs_skill_list_req>();
+  ASSERT_EQ(lists.size(), 1u);
+  KVNF::sc_skill_list_res reply;
+  reply.set_context(lists[0]->context());
+  reply.set_content_type(G::PROTO_SKILL_CONTENTSTYPE_CONSTELLATION);
+  reply.set_constellation_key(10);
+  growth.On_sc_skill_list_res(AGENTTYPE::FIELD, 0, reply);
+  EXPECT_EQ(otherRuns, 0) << "the other screen's callback still waits for its own answer";
+  EXPECT_EQ(panel->CurMode(), UIConstellationPanel::ModeType::SelectedContellation) << "the reply still reaches the window";
+  MirelNetowrkEventReceiver::ClearVariables();
 }
 
 TEST_F(ConstellationWindowTest, TheChosenPageShowsSlotsLevelsAndLocks) {
