@@ -37,6 +37,9 @@
 #include "ui/framework/Manager.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/MirelEventSequanceManager.h"
+#include "net/session/model/DataObserver.h"
+#include "net/session/model/DataObserverRegistry.h"
+#include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -218,6 +221,37 @@ TEST_F(CollectionWindowTest, TheWindowOpensOnTheCategoriesWithTheirCountsOnceThe
   const auto sent = connector.SentOf<KVNF::cs_clt_list_req>();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[1]->sort(), "equip_weapon");
+}
+
+// A collection notice names a sort: the card of that sort's category shows
+// the red dot, the others not, and a later update that drops it puts it out.
+TEST_F(CollectionWindowTest, ACollectionNoticeLightsTheCardOfItsSortsCategory) {
+  struct NoticeTree {
+    NoticeTree() : previous(Core::DataObserver::DataObserverRegistry::Load()) {
+      auto registry = std::make_shared<Core::DataObserver::DataObserverRegistry>();
+      MirelHudMenu::AddDataObserverClasses(*registry);
+      Core::DataObserver::DataObserverRegistry::Install(registry);
+      Core::DataObserver::DataObserver::Reset();
+    }
+    ~NoticeTree() {
+      MirelNoticeManager::ReleaseDefault();
+      Core::DataObserver::DataObserverRegistry::Install(previous);
+      Core::DataObserver::DataObserver::Reset();
+    }
+    std::shared_ptr<const Core::DataObserver::DataObserverRegistry> previous;
+  } tree;
+  MirelNoticeManager::NoticeList notices;
+  notices.Add()->set_category_str("sm_wolf");
+  MirelNoticeManager::getDefault()->SetMultiNoticeCollection(&notices);
+  UICollectionPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  UICollectionSelect* select = panel->_uiviewUicollectionselect.Get();
+  ASSERT_NE(select->Card(1), nullptr);
+  EXPECT_FALSE(select->Card(0)->_redDot->activeSelf()) << "no notice for an equipment sort";
+  EXPECT_TRUE(select->Card(1)->_redDot->activeSelf()) << "the servant category's sort is named";
+  const MirelNoticeManager::NoticeList none;
+  MirelNoticeManager::getDefault()->SetMultiNoticeCollection(&none);
+  EXPECT_FALSE(select->Card(1)->_redDot->activeSelf()) << "the update reached the shown cards";
 }
 
 // A refresh after a reconnect keeps the contents view on the tab the player

@@ -1,13 +1,14 @@
 #include "features/collections/ui/UICollectionSelect.h"
 
+#include <algorithm>
+
 #include "data/rows/GameCollectionSortData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/framework/UiParts.h"
+#include "ui/hud/menu/NoticeInfo.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/framework/RecyclingRows.h"
-
-namespace {}  // namespace
 
 void UICollectionSelect::Build(engine::SceneObject& root, UICollectionSelect*& view) {
   view = root.AddComponent<UICollectionSelect>();
@@ -76,13 +77,19 @@ void UICollectionSelect::Refresh() {
   if (_scrollViewCategory) _scrollViewCategory->MakeList(static_cast<int>(_categoryInfoList.size()));
 }
 
+// A lit collection notice names its sort; the first sort row of that name
+// gives the category whose card shows the red dot.
 void UICollectionSelect::SetRedDots() {
   _redDotHash.clear();
-  MirelNoticeManager* notices = MirelNoticeManager::getDefault();
+  const auto notices = MirelNoticeManager::GetMultiNoticeInfoByGroupType<Data::Notice::NoticeInfo>(
+      Data::Notice::NoticeGroupType::Collection);
   if (!notices) return;
-  for (const auto& row : GameCollectionSortData::GetCache()) {
-    if (row && notices->GetNoticeState(MirelNoticeManager::GetCollectionNoticeKey(row->sort.str()))) {
-      _redDotHash.insert(row->category.str());
+  const GameCollectionSortData::ConstList& sorts = GameCollectionSortData::GetCache();
+  for (const Data::Notice::NoticeInfo* notice : *notices) {
+    if (!notice || notice->Value < 1 || !notice->DetailKey) continue;
+    for (const std::string& sort : *notice->DetailKey) {
+      const auto row = std::find_if(sorts.begin(), sorts.end(), [&](const auto& r) { return r && r->sort.str() == sort; });
+      if (row != sorts.end()) _redDotHash.insert((*row)->category.str());
     }
   }
 }
