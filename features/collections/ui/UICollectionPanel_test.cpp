@@ -41,6 +41,8 @@
 #include "net/session/model/DataObserverRegistry.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
+#include "ui/widgets/tabs/UIScrollRectTabItem.h"
+#include "ui/widgets/tabs/UIScrollViewTab.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -252,6 +254,21 @@ TEST_F(CollectionWindowTest, ACollectionNoticeLightsTheCardOfItsSortsCategory) {
   const MirelNoticeManager::NoticeList none;
   MirelNoticeManager::getDefault()->SetMultiNoticeCollection(&none);
   EXPECT_FALSE(select->Card(1)->_redDot->activeSelf()) << "the update reached the shown cards";
+
+  select->Card(0)->OnClick();
+  frames.Step(2);
+  UIScrollViewTab* tabs = Contents(panel)->_uiviewTab.Get();
+  ASSERT_NE(tabs, nullptr);
+  MirelNoticeManager::NoticeList armour;
+  armour.Add()->set_category_str("equip_armor");
+  MirelNoticeManager::getDefault()->SetMultiNoticeCollection(&armour);
+  frames.Step(1);
+  const auto tabLit = [&](int i) {
+    UIScrollRectTabItem* cell = tabs->ScrollView() ? tabs->ScrollView()->Get(i) : nullptr;
+    return cell && cell->_sceneObjectNoticeIcon && cell->_sceneObjectNoticeIcon->activeSelf();
+  };
+  EXPECT_FALSE(tabLit(0)) << "the weapon tab";
+  EXPECT_TRUE(tabLit(1)) << "the armour tab shows its sort's notice";
 }
 
 // A refresh after a reconnect keeps the contents view on the tab the player
