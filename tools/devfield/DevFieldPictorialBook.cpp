@@ -377,15 +377,24 @@ void DevFieldPictorialBook::OnAction(DevFieldCall& call) {
     KVNF::CollectionChangeList& changes = *res.mutable_collecion_change_list();
     if (req.action() == 2) {
       for (const Servants::Entry& e : book.servants) {
-        if (e.group == req.group_key() && Servants::Claimable(call, part, e)) {
-          gained += Servants::Claim(call, part, e, Servants::Rank(call, e.actor), changes);
-        }
+        if (e.group == req.group_key()) gained += Servants::ClaimAll(call, part, e, changes);
       }
       if (gained == 0) return refuse(kNotFit);
       answer();
       return grant();
     }
     const Servants::Entry* e = FindServant(book, req.group_key(), req.mon_key());
+    if (e && req.itemkey() > 0) {
+      const std::vector<int> skins = Servants::Skins(call, e->actor);
+      if (std::find(skins.begin(), skins.end(), req.itemkey()) == skins.end()) return refuse(kUnknown);
+      const int state = Servants::SkinState(call, part, *e, req.itemkey());
+      if (state == Servants::kSkinClaimed) return refuse(kRegistered);
+      if (state != Servants::kSkinReady) return refuse(kNotFit);
+      gained = Servants::ClaimSkin(part, *e, req.itemkey(), changes);
+      engine::Log::Info(kDevFieldPictorialBookTag, "claimed skin {} of servant {} in book group {}", req.itemkey(), e->actor, e->group);
+      answer();
+      return grant();
+    }
     if (!e || req.rank_value() < 1) return refuse(kUnknown);
     if (req.rank_value() <= Servants::Rewarded(part, *e)) return refuse(kRegistered);
     if (req.rank_value() > Servants::Rank(call, e->actor)) return refuse(kNotFit);

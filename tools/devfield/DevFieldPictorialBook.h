@@ -43,7 +43,10 @@ class DevFieldRegistry;
 // (kUnknown), a slot or rank already registered (kRegistered), an item not
 // held unused and unlocked or of another key, a rank not reached
 // (kNotFit); a claim takes every rank up to the one it names. The servant pages are DevFieldPictorialServants';
-// a servant group's register-all claims every rank its servants reached.
+// a servant group's register-all claims every rank its servants reached and
+// every skin of theirs the character holds. A skin claim names the skin's
+// item: refused for a skin not the servant's (kUnknown), one claimed
+// already (kRegistered) or one not held (kNotFit).
 class DevFieldPictorialBook {
  public:
   static constexpr const char* kFeature = "pictorialBook";

@@ -12,6 +12,7 @@
 #include "net/connector/records/housing_exchange.pb.h"
 #include "net/connector/records/skill.pb.h"
 #include "net/connector/records/items.pb.h"
+#include "net/connector/records/servant.pb.h"
 #include "tools/devfield/DevFieldPictorialBook.h"
 #include "tools/devfield/DevFieldScenario.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
@@ -278,6 +279,67 @@ TEST_F(DevFieldPictorialBookTest, TheServantsOwnedStandAtTheirRankAndEachRankIsC
   EXPECT_EQ(rest.collecion_change_list().update_summonned_monsters(0).key(), kOwl);
   EXPECT_EQ(Act(all).result(), DevFieldPictorialBook::kNotFit) << "nothing left to claim";
   EXPECT_EQ(Points(List(7, 0, 0, 0), 3), 2);
+}
+
+// The fox's book skin stands unclaimed until the character holds it, then
+// waits (a red dot for its group), is claimed once for the group's points,
+// and is also taken by the group's register-all.
+TEST_F(DevFieldPictorialBookTest, AServantsSkinHeldIsClaimedOnceForItsPoints) {
+  constexpr int kServants = 501, kFox = 40001, kCoat = 7311;
+  const auto skinState = [&](const KVNF::sc_collection_book_list_res& page) {
+    for (const KVNF::Collection_Item_RegistState& s : page.collections().regist_skins()) {
+      if (s.item().item().key() == kCoat) return s.state();
+    }
+    return -1;
+  };
+  const auto claimSkin = [&](int actor, int item) {
+    KVNF::cs_collection_book_action_req req;
+    req.set_action(1);
+    req.set_group_key(kServants);
+    req.set_slot_num(1);
+    req.set_mon_key(actor);
+    req.set_itemkey(item);
+    return Act(req);
+  };
+  EXPECT_EQ(skinState(List(0, 0, 0, kServants)), 0) << "not held";
+  EXPECT_EQ(claimSkin(kFox, kCoat).result(), DevFieldPictorialBook::kNotFit);
+  EXPECT_EQ(claimSkin(kFox, 9999).result(), DevFieldPictorialBook::kUnknown) << "not the fox's skin";
+
+  KVNF::cs_purchase_summoned_monster_skin_req buy;
+  buy.set_skin_item_key(kCoat);
+  player->Send(buy);
+  const auto bought = player->Next<KVNF::sc_purchase_summoned_monster_skin_res>();
+  ASSERT_TRUE(bought && bought->result() == 0);
+  EXPECT_EQ(skinState(List(0, 0, 0, kServants)), 2) << "held: it waits";
+  const int before = Points(List(7, 0, 0, 0), 3);
+  const KVNF::sc_collection_book_action_res claimed = claimSkin(kFox, kCoat);
+  ASSERT_EQ(claimed.result(), 0);
+  EXPECT_EQ(claimed.pp_diff(), 1);
+  ASSERT_EQ(claimed.collecion_change_list().update_summon_skins_size(), 1);
+  EXPECT_EQ(claimed.collecion_change_list().update_summon_skins(0).state(), 1);
+  EXPECT_EQ(claimed.collecion_change_list().update_summon_skins(0).slotnum(), 1);
+  EXPECT_EQ(claimSkin(kFox, kCoat).result(), DevFieldPictorialBook::kRegistered) << "once";
+  EXPECT_EQ(skinState(List(0, 0, 0, kServants)), 1);
+  EXPECT_EQ(Points(List(7, 0, 0, 0), 3), before + 1);
+}
+
+TEST_F(DevFieldPictorialBookTest, AServantGroupsRegisterAllTakesTheSkinsHeldToo) {
+  constexpr int kServants = 501, kCoat = 7311;
+  KVNF::cs_purchase_summoned_monster_skin_req buy;
+  buy.set_skin_item_key(kCoat);
+  player->Send(buy);
+  const auto bought = player->Next<KVNF::sc_purchase_summoned_monster_skin_res>();
+  ASSERT_TRUE(bought && bought->result() == 0);
+  KVNF::cs_collection_book_action_req all;
+  all.set_action(2);
+  all.set_group_key(kServants);
+  const KVNF::sc_collection_book_action_res res = Act(all);
+  ASSERT_EQ(res.result(), 0);
+  EXPECT_EQ(res.collecion_change_list().update_summonned_monsters_size(), 2) << "the fox's and the owl's first ranks";
+  ASSERT_EQ(res.collecion_change_list().update_summon_skins_size(), 1);
+  EXPECT_EQ(res.collecion_change_list().update_summon_skins(0).item().item().key(), kCoat);
+  EXPECT_EQ(res.pp_diff(), 3);
+  EXPECT_EQ(Act(all).result(), DevFieldPictorialBook::kNotFit) << "nothing left to claim";
 }
 
 TEST_F(DevFieldPictorialBookTest, ARegistrationGivesItsBookPoints) {

@@ -5,6 +5,7 @@
 
 #include "net/connector/records/collection_book.pb.h"
 #include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldScenario.h"
 
 namespace devfield {
@@ -15,6 +16,20 @@ using Json = nlohmann::json;
 using Entry = DevFieldPictorialServants::Entry;
 
 std::string EntryId(const Entry& e) { return std::to_string(e.group) + "#" + std::to_string(e.slot); }
+std::string SkinId(const Entry& e, int item) { return EntryId(e) + "#" + std::to_string(item); }
+
+bool SkinClaimed(const Json& part, const Entry& e, int item) {
+  const auto map = part.find("servantSkins");
+  if (map == part.end() || !map->is_object()) return false;
+  const auto v = map->find(SkinId(e, item));
+  return v != map->end() && v->is_boolean() && v->get<bool>();
+}
+
+void FillSkin(const Entry& e, int item, int state, KVNF::Collection_Item_RegistState& r) {
+  r.set_slotnum(e.slot);
+  r.set_state(state);
+  r.mutable_item()->mutable_item()->set_key(item);
+}
 
 // The character's servants as the servants part has them, or as the
 // scenario starts them.
@@ -73,12 +88,39 @@ int DevFieldPictorialServants::Rewarded(const Json& part, const Entry& e) {
 }
 
 bool DevFieldPictorialServants::Claimable(const DevFieldCall& call, const Json& part, const Entry& e) {
-  return Rewarded(part, e) < Rank(call, e.actor);
+  if (Rewarded(part, e) < Rank(call, e.actor)) return true;
+  for (const int item : Skins(call, e.actor)) {
+    if (SkinState(call, part, e, item) == kSkinReady) return true;
+  }
+  return false;
+}
+
+std::vector<int> DevFieldPictorialServants::Skins(const DevFieldCall& call, int actor) {
+  std::vector<int> out;
+  const Json& scenario = call.Scenario().servants;
+  const auto it = scenario.find("skins");
+  if (it == scenario.end() || !it->is_array()) return out;
+  for (const Json& skin : *it) {
+    if (skin.is_object() && skin.value("actorKey", 0) == actor && skin.value("item", 0) > 0) {
+      out.push_back(skin.value("item", 0));
+    }
+  }
+  return out;
+}
+
+int DevFieldPictorialServants::SkinState(const DevFieldCall& call, const Json& part, const Entry& e, int item) {
+  if (SkinClaimed(part, e, item)) return kSkinClaimed;
+  return DevFieldItems::Holding(call, item) > 0 ? kSkinReady : kSkinNone;
 }
 
 DevFieldPictorialServants::Points DevFieldPictorialServants::PointsOf(const DevFieldCall& call, const Json& part,
                                                                       const Entry& e) {
-  return {Rewarded(part, e) * e.points, RankRows(call) * e.points};
+  Points p{Rewarded(part, e) * e.points, RankRows(call) * e.points};
+  for (const int item : Skins(call, e.actor)) {
+    if (SkinClaimed(part, e, item)) p.current += e.points;
+    p.total += e.points;
+  }
+  return p;
 }
 
 bool DevFieldPictorialServants::AnswerGroup(const DevFieldCall& call, const Json& part,
@@ -99,6 +141,7 @@ bool DevFieldPictorialServants::AnswerGroup(const DevFieldCall& call, const Json
     } else {
       Fill(e, 0, *list.add_notreg_summonned_monsters());
     }
+    for (const int item : Skins(call, e.actor)) FillSkin(e, item, SkinState(call, part, e, item), *list.add_regist_skins());
   }
   return any;
 }
@@ -110,6 +153,23 @@ int DevFieldPictorialServants::Claim(const DevFieldCall& call, Json& part, const
   KVNF::Collection_Mons_Regist& r = *changes.add_update_summonned_monsters();
   Fill(e, Rank(call, e.actor), r);
   r.set_last_reward_rank(rank);
+  return gained;
+}
+
+int DevFieldPictorialServants::ClaimSkin(Json& part, const Entry& e, int item, KVNF::CollectionChangeList& changes) {
+  part["servantSkins"][SkinId(e, item)] = true;
+  FillSkin(e, item, kSkinClaimed, *changes.add_update_summon_skins());
+  return e.points;
+}
+
+int DevFieldPictorialServants::ClaimAll(const DevFieldCall& call, Json& part, const Entry& e,
+                                        KVNF::CollectionChangeList& changes) {
+  int gained = 0;
+  const int rank = Rank(call, e.actor);
+  if (Rewarded(part, e) < rank) gained += Claim(call, part, e, rank, changes);
+  for (const int item : Skins(call, e.actor)) {
+    if (SkinState(call, part, e, item) == kSkinReady) gained += ClaimSkin(part, e, item, changes);
+  }
   return gained;
 }
 

@@ -24,8 +24,18 @@ class DevFieldCall;
 // its rank; each rank up to it is claimed once, giving the group's points
 // per rank. A servant not owned stands at rank 0. Claims are kept in the
 // character's book part under "servants" ("group#slot": rank claimed).
+//
+// A servant's book skins are the scenario's skins of its actor (the servants'
+// "skins"). A skin the character holds waits to be claimed, once, for the
+// group's points; skin claims are kept under "servantSkins"
+// ("group#slot#item": true).
 class DevFieldPictorialServants {
  public:
+  // A skin's state as the book sends it.
+  static constexpr int kSkinNone = 0;
+  static constexpr int kSkinClaimed = 1;
+  static constexpr int kSkinReady = 2;
+
   struct Entry {
     int group = 0;
     int filter = 0;
@@ -43,7 +53,11 @@ class DevFieldPictorialServants {
   // The servant's rank; 0 when the character does not own it.
   static int Rank(const DevFieldCall& call, int actor);
   static int Rewarded(const nlohmann::json& part, const Entry& e);
+  // A rank or a skin waits to be claimed.
   static bool Claimable(const DevFieldCall& call, const nlohmann::json& part, const Entry& e);
+  // The item keys of the servant's book skins.
+  static std::vector<int> Skins(const DevFieldCall& call, int actor);
+  static int SkinState(const DevFieldCall& call, const nlohmann::json& part, const Entry& e, int item);
   static Points PointsOf(const DevFieldCall& call, const nlohmann::json& part, const Entry& e);
   // The group's servants into the list; false when no servant is in it.
   static bool AnswerGroup(const DevFieldCall& call, const nlohmann::json& part, const std::vector<Entry>& entries,
@@ -52,6 +66,11 @@ class DevFieldPictorialServants {
   // servant's new state; the points gained.
   static int Claim(const DevFieldCall& call, nlohmann::json& part, const Entry& e, int rank,
                    KVNF::CollectionChangeList& changes);
+  // Claims a ready skin and notes its new state; the points gained.
+  static int ClaimSkin(nlohmann::json& part, const Entry& e, int item, KVNF::CollectionChangeList& changes);
+  // Claims every rank and skin of the servant that waits; the points gained.
+  static int ClaimAll(const DevFieldCall& call, nlohmann::json& part, const Entry& e,
+                      KVNF::CollectionChangeList& changes);
 };
 
 }  // namespace devfield
