@@ -45,8 +45,10 @@
 #include "engine/ui/RawImage.h"
 #include "features/collections/book/PictorialCollectionIcon.h"
 #include "features/collections/book/UIViewPictorialServant.h"
+#include "features/collections/book/UIViewServantCollectionSkin.h"
 #include "features/collections/book/UIViewPictorialCostume.h"
 #include "features/collections/book/UIViewPictorialCostumeSlot.h"
+#include "features/servants/model/ReturnServantSkinPurchase.h"
 #include "features/servants/ui/skin/UIViewSkinList.h"
 #include "ui/framework/ElementOpenCostumeInformation.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
@@ -336,6 +338,47 @@ TEST_F(PictorialBookRoadTest, TheServantTabShowsAServantOwnedAndATapAsksForItsDe
   skins->OnSelectionChanged(1);
   ASSERT_TRUE(Pump([&] { return page->_uiViewModel->Actor() != 0 && page->_uiViewModel->Actor() != first; }, 60))
       << "the skin's model never came";
+}
+
+// A book skin the character bought waits on the fox's page with a red dot;
+// a tap on it claims it from the server, which answers with the skin
+// claimed: the red dot turns into the check mark and the points come.
+TEST_F(PictorialBookRoadTest, AHeldBookSkinIsClaimedFromTheServantsPage) {
+  constexpr int kCoat = 7311;
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(letGo, nullptr) << letGo;
+  KVNF::cs_purchase_summoned_monster_skin_req buy;
+  buy.set_skin_item_key(kCoat);
+  Network::Servant::ReturnServantSkinPurchase::Send(&buy, nullptr);
+  ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_purchase_summoned_monster_skin_req") >= 1; }));
+  Pump([] { return false; }, 4);
+
+  UIPictorialBookPanel* book = OpenTheBook(2);
+  ASSERT_NE(book, nullptr) << "the categories never showed";
+  book->_uiPictorialSelectPanel->uiPictorialItemSlotList[2]->OnClick();
+  const ControlServant& tab = *book->Servant();
+  ASSERT_TRUE(Pump([&] { return tab.Servants().size() == 3 && book->GetUICollectionPanel()->Count(2) == 3; }))
+      << "the servants never showed";
+  Pump([] { return false; }, 2);
+  UIPictorialItem* cell = book->GetUICollectionPanel()->GetCommonCollectionItemBy(0);
+  ASSERT_NE(cell, nullptr);
+  cell->OnClick();
+  UIViewPictorialServant* page = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    UIViewPictorialServant::TryGetLastOpened(page);
+    return page && page->sceneObject()->activeInHierarchy() && page->_skin->Strip().Count() == 1;
+  })) << "the fox's page with its book skin never opened";
+  PictorialCollectionIcon* skin = page->_skin->Strip().Icon(0);
+  ASSERT_NE(skin, nullptr);
+  ASSERT_TRUE(Pump([&] { return skin->IsRedDotOn(); })) << "the skin held does not wait";
+  EXPECT_FALSE(skin->IsCheckOn());
+
+  const std::size_t claimsBefore = servers_.FieldCount("cs_collection_book_action_req");
+  skin->OnClick();
+  ASSERT_TRUE(Pump([&] { return skin->IsCheckOn() && !skin->IsRedDotOn(); })) << "the claim never came back";
+  EXPECT_EQ(servers_.FieldCount("cs_collection_book_action_req"), claimsBefore + 1);
 }
 
 TEST_F(PictorialBookRoadTest, ACostumeInformationButtonOpensTheCostumeOnThePlayersCharacter) {
