@@ -113,6 +113,24 @@ class PictorialBookRoadTest : public LocalRoadTest {
     return book;
   }
 
+  // The servant page of the board's first entry, once the category shows
+  // `servants` entries and the page its skin strip; none when it never does.
+  UIViewPictorialServant* OpenTheFirstServantsPage(UIPictorialBookPanel& book, std::size_t servants) {
+    const ControlServant& tab = *book.Servant();
+    UIPictorialPanel& board = *book.GetUICollectionPanel();
+    if (!Pump([&] { return tab.Servants().size() == servants && board.Count(2) == static_cast<int>(servants); })) {
+      return nullptr;
+    }
+    Pump([] { return false; }, 2);
+    if (UIPictorialItem* cell = board.GetCommonCollectionItemBy(0)) cell->OnClick();
+    UIViewPictorialServant* page = nullptr;
+    const bool opened = Pump([&] {
+      UIViewPictorialServant::TryGetLastOpened(page);
+      return page && page->sceneObject()->activeInHierarchy() && page->_skin->Strip().Count() > 0;
+    });
+    return opened ? page : nullptr;
+  }
+
   std::optional<KVNF::sc_collection_book_list_res> list_;
   std::optional<KVNF::sc_collection_book_action_res> action_;
 };
@@ -358,18 +376,9 @@ TEST_F(PictorialBookRoadTest, AHeldBookSkinIsClaimedFromTheServantsPage) {
   UIPictorialBookPanel* book = OpenTheBook(2);
   ASSERT_NE(book, nullptr) << "the categories never showed";
   book->_uiPictorialSelectPanel->uiPictorialItemSlotList[2]->OnClick();
-  const ControlServant& tab = *book->Servant();
-  ASSERT_TRUE(Pump([&] { return tab.Servants().size() == 3 && book->GetUICollectionPanel()->Count(2) == 3; }))
-      << "the servants never showed";
-  Pump([] { return false; }, 2);
-  UIPictorialItem* cell = book->GetUICollectionPanel()->GetCommonCollectionItemBy(0);
-  ASSERT_NE(cell, nullptr);
-  cell->OnClick();
-  UIViewPictorialServant* page = nullptr;
-  ASSERT_TRUE(Pump([&] {
-    UIViewPictorialServant::TryGetLastOpened(page);
-    return page && page->sceneObject()->activeInHierarchy() && page->_skin->Strip().Count() == 1;
-  })) << "the fox's page with its book skin never opened";
+  UIViewPictorialServant* page = OpenTheFirstServantsPage(*book, 3);
+  ASSERT_NE(page, nullptr) << "the fox's page with its book skin never opened";
+  ASSERT_EQ(page->_skin->Strip().Count(), 1u);
   PictorialCollectionIcon* skin = page->_skin->Strip().Icon(0);
   ASSERT_NE(skin, nullptr);
   ASSERT_TRUE(Pump([&] { return skin->IsRedDotOn(); })) << "the skin held does not wait";
