@@ -9,7 +9,8 @@
 // category the book opens at the wolf's tower and floor with the wolf
 // killed, and tapping it claims its rank. The servant category lists the
 // servants the character owns with their first ranks waiting, and tapping
-// one asks for its details before its page opens in a popup window; the
+// one asks for its details before its page opens in a popup window, where
+// a book skin the character bought waits and a tap claims it; the
 // book-skill tab lists the book's skills and raises one a level for the
 // points a claim earned on the server. The housing category lists the
 // chair, whose page shows it in the private land's turnable preview, and
