@@ -6,8 +6,7 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
 #include "actor/state/MirelActorState.h"
-#include "combat/skill/GameSkillManage.h"
-#include "combat/skill/MirelSkill.h"
+#include "actor/MirelSkill.h"
 #include "combat/buff/GameActorBuffEffect.h"
 #include "combat/buff/MirelActorBuffEffects.h"
 #include "combat/buff/MirelBuffManager.h"
@@ -349,7 +348,8 @@ void MirelCombat::LaunchLines(MirelActor& actor, const MirelActorEvent& skillEve
 void MirelCombat::PlaySkillEffect(int effectTargetType, int skillEffectRotateType, MirelActor* actor,
                                   const std::string& socketName, const std::string& effectPath, float effectSec,
                                   std::function<void(engine::SceneObject*)> loaded, const std::string& animName) {
-  const std::shared_ptr<MirelSkill> skill = actor ? SkillInUse(*actor) : nullptr;
+  // The record the actor's skill state aimed with this cast's command.
+  const std::shared_ptr<MirelSkill> skill = actor ? MirelActorState::SkillOf(*actor) : nullptr;
   doSkill_->PlaySkillEffect(effectTargetType, skillEffectRotateType, actor, skill.get(), socketName, effectPath,
                             effectSec, std::move(loaded), animName);
 }
@@ -357,19 +357,6 @@ void MirelCombat::PlaySkillEffect(int effectTargetType, int skillEffectRotateTyp
 void MirelCombat::StopSkillEffect(int effectTargetType, MirelActor& actor, const std::string& socketName,
                                   const std::string& effectName, float effectSec) {
   doSkill_->StopSkillEffect(effectTargetType, actor, socketName, effectName, effectSec);
-}
-
-std::shared_ptr<MirelSkill> MirelCombat::SkillInUse(MirelActor& actor) {
-  const MirelActorSkillUse* use = MirelActorState::SkillUseOf(actor);
-  std::shared_ptr<MirelSkill> skill = use ? GameSkillManage::Of(actor).Get(use->key) : nullptr;
-  if (!skill) return nullptr;
-  skill->OwnerAID = actor.InstanceID();
-  skill->TargetAID = use->targetAID;
-  skill->TargetPosition = use->targetPosition;
-  skill->StartPosition = use->startPosition;
-  skill->SpawnActorKey = use->spawnActorKey;
-  skill->ChangeEffectStr = use->changeEffect;
-  return skill;
 }
 
 void MirelCombat::LaunchWithoutAnimation(MirelActor& actor, const MirelActorEvent& skillEvent,

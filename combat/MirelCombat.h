@@ -6,7 +6,6 @@
 #include "services/CombatFace.h"
 #include "services/SceneLifecycle.h"
 
-class GameSkillManage;
 class MirelControlActor;
 class MirelSkill;
 class MirelControlStateManager;
@@ -175,11 +174,6 @@ class MirelCombat final : public CombatFace {
   void UpdateControlActorMarkers();
   void UpdateTargetCancelButton(MirelControlActor& self);
   void LoadSearchRing(MirelControlActor& self);
-  // The actor's own record of the skill it is using (Skill or
-  // Skill_Casting state), given this cast's target and points; none outside
-  // a skill.
-  std::shared_ptr<MirelSkill> SkillInUse(MirelActor& actor);
-
   std::unique_ptr<MirelDoSkillManager> doSkill_;
   std::unique_ptr<MirelFiredSkillRangeManager> firedRanges_;
   std::unique_ptr<MirelControlStateManager> controlStates_;

@@ -12,7 +12,7 @@
 #include "combat/buff/MirelActorBuffEffects.h"
 #include "combat/buff/MirelBuffManager.h"
 #include "combat/range/MirelControlSkillRange.h"
-#include "combat/skill/GameSkillManage.h"
+#include "actor/GameSkillManage.h"
 #include "combat/skill/GameSkillSlot.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelControlStateManager.h"
@@ -304,7 +304,7 @@ TEST_F(MirelCombatTest, TheLocalPlayersSlotAndItsCastShareOneSkillRecordWhileOth
   ASSERT_TRUE(slot);
   // The slot's record is the one the player's actor owns: the server's
   // level written through the slot is the actor's.
-  const std::shared_ptr<MirelSkill> own = GameSkillManage::Of(*self).Get(kDirectNone);
+  const std::shared_ptr<MirelSkill> own = self->SkillManage().Get(kDirectNone);
   EXPECT_EQ(slot->gameSkill, own);
   EXPECT_EQ(own->Level, 7);
 
@@ -330,7 +330,7 @@ TEST_F(MirelCombatTest, TheLocalPlayersSlotAndItsCastShareOneSkillRecordWhileOth
   MirelActor* caster = SpawnOther(2, actortest::kMonsterKey, actortest::kMonsterType, {4, 0, 4});
   cast(*caster, self->InstanceID(), engine::Vector3(1, 0, 1));
   combat.PlaySkillEffect(SkillEffectTargetType::SELECT_POSITION, 0, caster, "", "FX/a.template", 2.0f, nullptr, "");
-  const std::shared_ptr<MirelSkill> theirs = GameSkillManage::Of(*caster).Get(kDirectNone);
+  const std::shared_ptr<MirelSkill> theirs = caster->SkillManage().Get(kDirectNone);
   EXPECT_NE(theirs, own);
   EXPECT_EQ(theirs->TargetPosition, engine::Vector3(1, 0, 1));
   EXPECT_EQ(slot->gameSkill->TargetPosition, engine::Vector3(6, 0, 2));

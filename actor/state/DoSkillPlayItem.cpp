@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "actor/MirelSkill.h"
+
 #include "data/rows/GameSkillActData.h"
 #include "data/rows/GameSkillData.h"
 
@@ -15,11 +17,11 @@ std::string AnimationOf(const NullableString& text) {
 
 }  // namespace
 
-void DoSkillPlayItem::SetData(MirelActorSkillUse::Type type, const MirelActorSkillUse& skill, const void* owner,
+void DoSkillPlayItem::SetData(SkillType type, const MirelSkill& skill, const void* owner,
                               ClipLength length, float totalSkillTime) {
-  using Type = MirelActorSkillUse::Type;
-  const GameSkillActData* act = skill.act.get();
-  const float speed = skill.animationSpeed > 0.0f ? skill.animationSpeed : 1.0f;
+  using Type = SkillType;
+  const GameSkillActData* act = skill.ActiveSkillActData.get();
+  const float speed = skill.AnimationSpeed > 0.0f ? skill.AnimationSpeed : 1.0f;
   // The clip of one resource, when the act names it and the actor can play it.
   const auto available = [&](const NullableString& res) -> std::optional<std::pair<std::string, float>> {
     std::string name = AnimationOf(res);
@@ -34,7 +36,7 @@ void DoSkillPlayItem::SetData(MirelActorSkillUse::Type type, const MirelActorSki
     lstAnimLength.push_back(clip->second);
     return clip->second;
   };
-  const bool noCasting = skill.row && skill.row->skillCastType.str() == "none" && skill.row->skillCastingTime <= 0;
+  const bool noCasting = skill.SkillData && skill.SkillData->skillCastType.str() == "none" && skill.SkillData->skillCastingTime <= 0;
   // Without an act row every clip is unavailable and the plan stays empty.
   if (act != nullptr) {
     switch (type) {
@@ -61,7 +63,7 @@ void DoSkillPlayItem::SetData(MirelActorSkillUse::Type type, const MirelActorSki
           // The cast fills the server's casting time left after the ready
           // and cast-end clips (negative when they are longer: the state
           // then moves on at its next frame).
-          cast->second = skill.castingDuration - ready - (castEnd ? castEnd->second : 0.0f);
+          cast->second = skill.CastingDuration - ready - (castEnd ? castEnd->second : 0.0f);
           append(cast);
         }
         append(castEnd);
@@ -87,5 +89,5 @@ void DoSkillPlayItem::Reset() {
   curRemainTick = 0.0f;
   lstAnimName.clear();
   lstAnimLength.clear();
-  skillType = MirelActorSkillUse::Type::Default;
+  skillType = SkillType::Default;
 }

@@ -1,6 +1,6 @@
 #include "combat/skill/GameSkillSlot.h"
 
-#include "combat/skill/GameSkillManage.h"
+#include "actor/GameSkillManage.h"
 #include "engine/core/Log.h"
 
 namespace {

@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "combat/skill/MirelSkill.h"
+#include "actor/MirelSkill.h"
+#include "combat/skill/SkillKinds.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "util/SkillSlotType.h"
 

@@ -28,7 +28,7 @@ std::vector<Slot>& MirelControlActorSkillSlot::lstSkillSlot() { return Slots(); 
 
 GameSkillManage* MirelControlActorSkillSlot::ControlActorSkills() {
   MirelControlActor* self = MirelControlActor::Get();
-  return self ? &GameSkillManage::Of(*self) : nullptr;
+  return self ? &self->SkillManage() : nullptr;
 }
 
 void MirelControlActorSkillSlot::ClearVariables() {

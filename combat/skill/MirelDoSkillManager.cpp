@@ -10,9 +10,9 @@
 #include "actor/AnimationState.h"
 #include "actor/MirelPlayerData.h"
 #include "actor/state/MirelModel.h"
-#include "combat/skill/GameSkillManage.h"
+#include "actor/GameSkillManage.h"
 #include "combat/skill/MirelProjectileItem.h"
-#include "combat/skill/MirelSkill.h"
+#include "actor/MirelSkill.h"
 #include "data/rows/GameAnimatorClipData.h"
 #include "data/rows/GameSkillActData.h"
 #include "data/rows/GameSkillData.h"
@@ -161,7 +161,7 @@ namespace {
 
 // The skill of a command, aimed as the command says.
 std::shared_ptr<MirelSkill> CommandSkill(MirelActor& actor, const MirelActorEvent& skillEvent) {
-  std::shared_ptr<MirelSkill> skill = GameSkillManage::Of(actor).Get(skillEvent.value);
+  std::shared_ptr<MirelSkill> skill = actor.SkillManage().Get(skillEvent.value);
   if (!skill || !skill->SkillData) return nullptr;
   skill->OwnerAID = actor.InstanceID();
   skill->TargetAID = skillEvent.targetInstanceId;
@@ -207,7 +207,7 @@ void MirelDoSkillManager::LaunchLines(MirelActor& actor, const MirelActorEvent& 
 void MirelDoSkillManager::LaunchWithoutAnimation(MirelActor& actor, const MirelActorEvent& skillEvent,
                                                  engine::Transform* start,
                                                  const std::shared_ptr<GameSkillEmitterActData>& emitterRow) {
-  const std::shared_ptr<MirelSkill> skill = GameSkillManage::Of(actor).Get(skillEvent.value);
+  const std::shared_ptr<MirelSkill> skill = actor.SkillManage().Get(skillEvent.value);
   if (!skill || !skill->SkillData || !start || !emitterRow) return;
   skill->Opposition = skillEvent.opposition;
   skill->SetAttackSpeed(skillEvent.attackspd);

@@ -10,7 +10,7 @@
 #include "actor/MirelAnimationEventType.h"
 #include "actor/MirelControlActor.h"
 #include "combat/skill/MirelProjectileItem.h"
-#include "combat/skill/MirelSkill.h"
+#include "actor/MirelSkill.h"
 #include "actor/state/MirelActorStates.h"
 #include "combat/testing/CombatTestFixture.h"
 #include "combat/testing/LoadingActorPresentation.h"
