@@ -98,18 +98,34 @@ void MirelActorState::LeaveState() {
 void MirelActorState::DoSkill(MirelActor*) {
   _doSkillPlayItem.Reset();
   if (!_skill) return;
-  if (_skill->skillType == SkillType::Laser && !CanFillLaser()) return;
-  FillSkillPlan(_skill->skillType);
+  switch (_skill->skillType) {
+    case SkillType::Laser:
+      FillLaserPlan();
+      break;
+    case SkillType::LinePull:
+      FillSkillPlan(SkillType::LinePull);
+      _doSkillPlayItem.SetEmitterData(_skill->EmitterInfoDatas);
+      break;
+    default:
+      FillSkillPlan(_skill->skillType);
+      break;
+  }
 }
 
 void MirelActorState::DoSkillWithCustomSkillKey(int, MirelActor*, bool casting) {
-  using Type = SkillType;
   if (!_skill) return;
-  if (_skill->skillType == Type::Laser) {
-    if (CanFillLaser()) FillSkillPlan(Type::Laser);
-  } else if (_skill->skillType == Type::Default) {
-    FillSkillPlan(casting ? Type::Cast_Custum : Type::Default);
+  if (_skill->skillType == SkillType::Laser) {
+    FillLaserPlan();
+  } else if (_skill->skillType == SkillType::Default) {
+    FillSkillPlan(casting ? SkillType::Cast_Custum : SkillType::Default);
   }
+}
+
+// An emitter skill hands the cast's targets to its launch with the plan.
+void MirelActorState::FillLaserPlan() {
+  if (!CanFillLaser()) return;
+  FillSkillPlan(SkillType::Laser);
+  _doSkillPlayItem.SetEmitterData(_skill->EmitterInfoDatas);
 }
 
 bool MirelActorState::CanFillLaser() const {
@@ -119,18 +135,7 @@ bool MirelActorState::CanFillLaser() const {
   return model && model->Context().ValidReceiver();
 }
 
-void MirelActorState::FillSkillPlan(SkillType type) {
-  const auto* skillState = dynamic_cast<const MirelActorSkillState*>(this);
-  const float totalSkillTime = skillState ? skillState->GetTotalSkillTime() : 0.0f;
-  _doSkillPlayItem.SetData(
-      type, *_skill, this,
-      [](const void* owner, const std::string& clip, float speed) -> std::optional<float> {
-        MirelModel* model = static_cast<const MirelActorState*>(owner)->Model();
-        if (!model) return std::nullopt;
-        return model->GetAnimationLength(clip, speed);
-      },
-      totalSkillTime);
-}
+void MirelActorState::FillSkillPlan(SkillType type) { _doSkillPlayItem.SetData(type, *_actor); }
 
 void MirelActorState::UpdatePlaySkillAnim() {
   DoSkillPlayItem& plan = _doSkillPlayItem;

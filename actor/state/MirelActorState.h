@@ -106,5 +106,6 @@ class MirelActorState : public MirelState {
   // A laser plan needs the skill's row with emitter keys and the model's
   // animation-event receiver; without them the plan stays empty.
   bool CanFillLaser() const;
+  void FillLaserPlan();
   void LaunchAtLastClip(SkillType type, const std::string& clip);
 };

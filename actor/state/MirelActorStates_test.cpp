@@ -706,6 +706,54 @@ TEST_F(ActorStatesTest, ASkillsPlanFollowsItsCastingKindAndLastsAsLongAsItsMoves
   EXPECT_EQ(noEnd.lstAnimName, (std::vector<std::string>{"cast_ready", "cast_loop", "skill01"}));
 }
 
+// The plan's clip lookups read the actor's current skill: a clip is there
+// when its act row names it and the actor has a model.
+TEST_F(ActorStatesTest, ThePlansClipLookupsReadTheActorsCurrentSkill) {
+  MirelActor* monster = Monster();
+  const DoSkillPlayItem item;
+  float length = -1.0f;
+  std::string name = "stale";
+  EXPECT_FALSE(item.GetPlayAniFireData(*monster, length, name)) << "no skill yet";
+  EXPECT_EQ(length, 0.0f);
+  EXPECT_TRUE(name.empty());
+  monster->ActorStateMachine().ChangeState(T::Skill, SkillEvent(97, 907, 0, 1000.0f));
+  EXPECT_TRUE(item.GetPlayAniReadyData(*monster, length, name));
+  EXPECT_EQ(name, "cast_ready");
+  EXPECT_FLOAT_EQ(length, 0.4f);
+  EXPECT_TRUE(item.GetPlayAniCastEndData(*monster, length, name));
+  EXPECT_EQ(name, "cast_end");
+  // The act row of the next cast names no cast end ("null").
+  monster->ActorStateMachine().ChangeState(T::Skill, SkillEvent(97, 908, 0, 1000.0f));
+  EXPECT_FALSE(item.GetPlayAniCastEndData(*monster, length, name));
+  EXPECT_EQ(length, 0.0f);
+  EXPECT_TRUE(name.empty());
+  // Without an act row nothing is there.
+  monster->CurSkillState()->ActiveSkillActData.reset();
+  EXPECT_FALSE(item.GetPlayAniFireData(*monster, length, name));
+}
+
+// An emitter skill's plan carries the cast's projectile targets.
+TEST_F(ActorStatesTest, AnEmitterSkillsPlanCarriesTheCastsTargets) {
+  MirelActor* monster = Monster();
+  auto event = SkillEvent(99, 909, 0);
+  event->AddEmitterInfoData(MirelEmitterInfoDataType::MULTI_TARGET_SAME_TIME, 8, {1, 0, 1}, 7, 0.5f);
+  event->AddEmitterInfoData(MirelEmitterInfoDataType::MULTI_TARGET_SAME_TIME, 9, {2, 0, 2}, 8, 0.5f);
+  monster->ActorStateMachine().ChangeState(T::Skill, event);
+  Frame();
+  const auto* state = static_cast<const MirelActorState*>(monster->ActorStateMachine().CurrentState());
+  ASSERT_TRUE(state->SkillPlan().IsPlay());
+  ASSERT_EQ(state->SkillPlan().lstEmitterInfoData.size(), 2u);
+  EXPECT_EQ(state->SkillPlan().lstEmitterInfoData[1].target_id, 9);
+  EXPECT_EQ(state->SkillPlan().skillType, SkillType::Laser);
+  // A plain skill's plan has none; its record still aims at the target.
+  monster->ActorStateMachine().ChangeState(T::Skill, SkillEvent(97, 907, 3));
+  Frame();
+  state = static_cast<const MirelActorState*>(monster->ActorStateMachine().CurrentState());
+  EXPECT_TRUE(state->SkillPlan().lstEmitterInfoData.empty());
+  ASSERT_EQ(monster->CurSkillState()->EmitterInfoDatas.size(), 1u);
+  EXPECT_EQ(monster->CurSkillState()->EmitterInfoDatas[0].target_id, 3);
+}
+
 TEST_F(ActorStatesTest, AnAttackApproachWalksIntoRangeAndQueuesTheAttack) {
   MirelActor* monster = Monster();
   MirelControlActor* self = MirelControlActor::Get();
