@@ -337,12 +337,13 @@ void MirelCombat::ClearFiredSkillRanges() {
 // ---- the skill presentation ----
 
 void MirelCombat::LaunchEmitters(MirelActor& actor, const MirelActorEvent& skillEvent,
-                                 const std::vector<float>& hitTimes) {
-  doSkill_->LaunchEmitters(actor, skillEvent, hitTimes);
+                                 const std::vector<float>& hitTimes, const std::vector<MirelEmitterInfoData>& emitters) {
+  doSkill_->LaunchEmitters(actor, skillEvent, hitTimes, emitters);
 }
 
-void MirelCombat::LaunchLines(MirelActor& actor, const MirelActorEvent& skillEvent, const std::string& animName) {
-  doSkill_->LaunchLines(actor, skillEvent, animName);
+void MirelCombat::LaunchLines(MirelActor& actor, const MirelActorEvent& skillEvent, const std::string& animName,
+                              const std::vector<MirelEmitterInfoData>& emitters) {
+  doSkill_->LaunchLines(actor, skillEvent, animName, emitters);
 }
 
 void MirelCombat::PlaySkillEffect(int effectTargetType, int skillEffectRotateType, MirelActor* actor,

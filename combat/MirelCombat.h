@@ -78,8 +78,10 @@ class MirelCombat final : public CombatFace {
   bool IsSkillSettingPanelShow() override;
   void OpenSkillSettingPanel() override;
   int SkillWeaponTypeIndex(int weaponType) override;
-  void LaunchEmitters(MirelActor& actor, const MirelActorEvent& skillEvent, const std::vector<float>& hitTimes) override;
-  void LaunchLines(MirelActor& actor, const MirelActorEvent& skillEvent, const std::string& animName) override;
+  void LaunchEmitters(MirelActor& actor, const MirelActorEvent& skillEvent, const std::vector<float>& hitTimes,
+                      const std::vector<MirelEmitterInfoData>& emitters) override;
+  void LaunchLines(MirelActor& actor, const MirelActorEvent& skillEvent, const std::string& animName,
+                   const std::vector<MirelEmitterInfoData>& emitters) override;
   void PlaySkillEffect(int effectTargetType, int skillEffectRotateType, MirelActor* actor,
                        const std::string& socketName, const std::string& effectPath, float effectSec,
                        std::function<void(engine::SceneObject*)> loaded, const std::string& animName) override;

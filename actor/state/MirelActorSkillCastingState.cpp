@@ -35,6 +35,9 @@ void MirelActorSkillCastingState::EnterState() {
   }
   _skill->TargetPosition = _actorEvent->targetLocation.clientCoord;
   _skill->TargetAID = _actorEvent->targetInstanceId;
+  // The cast's own targets too: an emitter row launched as the cast ends
+  // flies at this command's targets, not at the last skill's.
+  _skill->SetEmitterData(*_actorEvent);
   _skill->ActiveSkillActData = MirelActorAttackState::FindActData(*_actorEvent, _skill.get(),
                                                                   "MirelActorSkillCastingState", _actor->InstanceID());
   if (!_skill->ActiveSkillActData) {

@@ -166,7 +166,7 @@ void MirelActorState::UpdatePlaySkillAnim() {
 // any other skill fires its emitter rows as the clip starts.
 void MirelActorState::LaunchAtLastClip(SkillType type, const std::string& clip) {
   if (type == SkillType::LinePull) {
-    CombatFace::Get().LaunchLines(*_actor, *_actorEvent, clip);
+    CombatFace::Get().LaunchLines(*_actor, *_actorEvent, clip, _doSkillPlayItem.lstEmitterInfoData);
     return;
   }
   const GameSkillData& row = *_skill->SkillData;
@@ -176,7 +176,11 @@ void MirelActorState::LaunchAtLastClip(SkillType type, const std::string& clip) 
   // Any other emitter skill launches each of its emitter rows as the last
   // clip starts (the launch manager's callers: one Launch per emitter row).
   if (type != SkillType::Laser) {
-    if (n > 0) CombatFace::Get().LaunchEmitters(*_actor, *_actorEvent, std::vector<float>(n, 0.0f));
+    // Its plan carries no targets: they are the record's, as the command
+    // aimed it.
+    if (n > 0) {
+      CombatFace::Get().LaunchEmitters(*_actor, *_actorEvent, std::vector<float>(n, 0.0f), _skill->EmitterInfoDatas);
+    }
     return;
   }
   if (!_actor->IsRender(ModelRenderType::MODEL_CULL)) return;
@@ -185,7 +189,9 @@ void MirelActorState::LaunchAtLastClip(SkillType type, const std::string& clip) 
   if (n == 0 || !receiver) return;
   int error = 0;
   const std::vector<float> hitTimes = receiver->GetOnHitEventTimeArray(static_cast<int>(n), error);
-  if (hitTimes.size() == n) CombatFace::Get().LaunchEmitters(*_actor, *_actorEvent, hitTimes);
+  if (hitTimes.size() == n) {
+    CombatFace::Get().LaunchEmitters(*_actor, *_actorEvent, hitTimes, _doSkillPlayItem.lstEmitterInfoData);
+  }
 }
 
 void MirelActorState::FinishSkill() {

@@ -159,22 +159,18 @@ void MirelDoSkillManager::LaunchLinePulling(const MirelSkill& gameSkill, const s
 
 namespace {
 
-// The skill of a command, aimed as the command says.
+// The actor's record of a command's skill, as the actor's skill state aimed
+// it; none for a skill without a row.
 std::shared_ptr<MirelSkill> CommandSkill(MirelActor& actor, const MirelActorEvent& skillEvent) {
   std::shared_ptr<MirelSkill> skill = actor.SkillManage().Get(skillEvent.value);
-  if (!skill || !skill->SkillData) return nullptr;
-  skill->OwnerAID = actor.InstanceID();
-  skill->TargetAID = skillEvent.targetInstanceId;
-  skill->StartPosition = skillEvent.currentLocation.clientCoord;
-  skill->TargetPosition = skillEvent.targetLocation.clientCoord;
-  skill->SetEmitterData(skillEvent);
-  return skill;
+  return skill && skill->SkillData ? skill : nullptr;
 }
 
 }  // namespace
 
 void MirelDoSkillManager::LaunchEmitters(MirelActor& actor, const MirelActorEvent& skillEvent,
-                                         const std::vector<float>& hitTimes) {
+                                         const std::vector<float>& hitTimes,
+                                         const std::vector<MirelEmitterInfoData>& emitters) {
   const std::shared_ptr<MirelSkill> skill = CommandSkill(actor, skillEvent);
   if (!skill) return;
   std::vector<GameSkillEmitterActData::Ptr> rows;
@@ -185,21 +181,21 @@ void MirelDoSkillManager::LaunchEmitters(MirelActor& actor, const MirelActorEven
     engine::Transform* start = actor.GetSocketTransform(row->emitterStartNode.str());
     if (!start) continue;
     std::vector<MirelEmitterInfoData> infos;
-    for (const MirelEmitterInfoData& info : skill->EmitterInfoDatas) {
+    for (const MirelEmitterInfoData& info : emitters) {
       if (info.emitter_key == row->key) infos.push_back(info);
     }
-    if (infos.empty()) infos = skill->EmitterInfoDatas;
+    if (infos.empty()) infos = emitters;
     Launch(start, hitTimes[i], *skill, row, actor, infos);
   }
 }
 
 void MirelDoSkillManager::LaunchLines(MirelActor& actor, const MirelActorEvent& skillEvent,
-                                      const std::string& animName) {
+                                      const std::string& animName, const std::vector<MirelEmitterInfoData>& emitters) {
   const std::shared_ptr<MirelSkill> skill = CommandSkill(actor, skillEvent);
   if (!skill || !skill->SkillData->skillLineKeyArray) return;
   for (const std::int32_t key : *skill->SkillData->skillLineKeyArray) {
     if (const std::shared_ptr<GameSkillLineActData> line = GameSkillLineActData::Find(key)) {
-      LaunchLinePulling(*skill, animName, line, actor, skill->EmitterInfoDatas);
+      LaunchLinePulling(*skill, animName, line, actor, emitters);
     }
   }
 }
