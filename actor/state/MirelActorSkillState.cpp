@@ -12,6 +12,7 @@
 #include "actor/state/MirelModel.h"
 #include "core/MirelClock.h"
 #include "core/playfx/MirelActorEvent.h"
+#include "data/rows/GameActorData.h"
 #include "data/rows/GameSkillActData.h"
 #include "data/rows/GameSkillData.h"
 #include "engine/core/Log.h"
@@ -97,6 +98,25 @@ void MirelActorSkillState::ShowPlayersSkillStart() {
   if (_target && _target != _actor) HudFace::Get().ShowSelectActorInfo(_target->InstanceID());
 }
 
+// The skill's reach from the caster: a normal attack's is the player
+// data's (and it plays at the attack speed), any other the row's. The
+// caster's socket effects grow with the body the caster really has against
+// the row's (1 when neither has a size).
+void MirelActorSkillState::SetCasterReach() {
+  const MirelPlayerData& data = _actor->PlayerData();
+  float range = 0.0f;
+  if (_IsNormalAttack) {
+    range = data.AttackRange();
+    _skill->AnimationSpeed = data.Attackspd();
+  } else {
+    range = static_cast<float>(_skill->SkillData->skillRange) * 0.01f;
+  }
+  const float rowBody = _actor->ActorData() ? static_cast<float>(_actor->ActorData()->bodySize) * 0.005f : 0.0f;
+  const float denominator = range + rowBody;
+  _skill->MyselfSocketEffectScale = denominator > 0.0f ? (range + data.BodyRadius()) / denominator : 1.0f;
+  _actor->SetTestAttackRange(range + data.BodyRadius());
+}
+
 float MirelActorSkillState::GetTotalSkillTime() const {
   float total = 0.0f;
   for (const MirelActorSkillMoveCommand& c : lstSkillMoveCommand) total += c.duration + c.movetime;
@@ -110,7 +130,7 @@ void MirelActorSkillState::UpdateState(float fDelta) {
     _skill_excute_duration -= static_cast<float>(engine::Time::deltaTime());
     if (_skill_excute_duration <= 0.0f) {
       SetRotation(_target);
-      if (_IsNormalAttack) _skill->AnimationSpeed = _actor->PlayerData().Attackspd();
+      SetCasterReach();
       DoSkill(_target);
       _bSkill_Excute = true;
     }

@@ -537,6 +537,30 @@ TEST_F(ActorStatesTest, TwoActorsCastingOneSkillKeepTheirOwnTargets) {
   EXPECT_EQ(own->TargetAID, monster->InstanceID());
 }
 
+// A reaching skill: 3 units.
+class CasterReachTest : public ActorStatesTest {
+ protected:
+  void AddTables(tablebuilder::FixtureTables& t) override {
+    ActorStatesTest::AddTables(t);
+    t.Add("GameSkillData", R"([{"key": 93, "skillSectionKey": 1, "skillRange": 300}])");
+  }
+};
+
+// The caster's socket effects grow with the body it has against its row's
+// (the wolf's row: 1 unit), over the skill's reach.
+TEST_F(CasterReachTest, TheCastersSocketEffectsGrowWithItsBodyOverTheSkillsReach) {
+  MirelActor* monster = Monster();
+  monster->PlayerData().SetBodyRadius(2.0f);
+  monster->ActorStateMachine().ChangeState(T::Skill, SkillEvent(93, 902, 0));
+  Frame();
+  ASSERT_TRUE(monster->CurSkillState());
+  EXPECT_FLOAT_EQ(monster->CurSkillState()->MyselfSocketEffectScale, (3.0f + 2.0f) / (3.0f + 1.0f));
+  // No reach: the body alone.
+  monster->ActorStateMachine().ChangeState(T::Skill, SkillEvent(92, 902, 0));
+  Frame();
+  EXPECT_FLOAT_EQ(monster->CurSkillState()->MyselfSocketEffectScale, 2.0f);
+}
+
 // A skill key without a row gives no record: the actor stands.
 TEST_F(ActorStatesTest, ASkillWithoutARowLeavesTheActorStanding) {
   MirelActor* monster = Monster();
