@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "actor/GameSkillManage.h"
 #include "actor/MirelActorCullingGroupManager.h"
 #include "actor/event/MirelAbnormalEffectType.h"
 #include "actor/event/MirelActorEventWork.h"
@@ -82,7 +83,10 @@ const char* SummonSpawnEffect(int opposition) {
 
 void MirelActor::SetStateFactory(StateFactory factory) { Factory() = std::move(factory); }
 
-MirelActor::MirelActor() : eventWork_(std::make_unique<MirelActorEventWork>(*this)) {}
+// The skill table comes first, with the actor itself: nothing that asks for
+// a skill meets an actor without one.
+MirelActor::MirelActor()
+    : _skillManage(std::make_unique<GameSkillManage>()), eventWork_(std::make_unique<MirelActorEventWork>(*this)) {}
 MirelActor::~MirelActor() = default;
 
 engine::Vector3 MirelActor::Position() const {

@@ -34,6 +34,7 @@ class MirelGetItemMessage;
 
 class GameActorData;
 class GameSkillManage;
+class MirelSkill;
 class GameNpcType;
 class MirelActorEvent;
 class MirelActorEventWork;
@@ -112,12 +113,15 @@ class MirelActor : public engine::Behaviour {
   void SetActorTypeValue(int type) { actorTypeValue_ = type; }
 
   // ---- skills ----
-  // The actor's skill records by key, kept for the actor's whole life (a
-  // pooled actor handed out again keeps them). The combat side makes the
-  // table on first use; the slot of the local player and the actor's casts
-  // read the same records.
-  const std::shared_ptr<GameSkillManage>& SkillManage() const { return _skillManage; }
-  void SetSkillManage(std::shared_ptr<GameSkillManage> skills) { _skillManage = std::move(skills); }
+  // The actor's skill records by key, made with the actor and kept for its
+  // whole life (a pooled actor handed out again keeps them). The slot of the
+  // local player, the actor's skill states and the launches read and write
+  // the same record of a skill.
+  GameSkillManage& SkillManage() const { return *_skillManage; }
+  // The record of the skill the actor's Skill or Skill_Casting state uses
+  // (the last one it set; none before the first).
+  const std::shared_ptr<MirelSkill>& CurSkillState() const { return _curStateSkill; }
+  void SetCurrentSkill(std::shared_ptr<MirelSkill> skill) { _curStateSkill = std::move(skill); }
   void SetActorTypeByKey(int actor_type_key);
   // The kind of actor an npc type key gives.
   static int ActorTypeOfKey(int actor_type_key);
@@ -435,7 +439,8 @@ class MirelActor : public engine::Behaviour {
 
   std::int64_t instanceId_ = -1;
   std::int64_t ownerInstanceId_ = -1;
-  std::shared_ptr<GameSkillManage> _skillManage;
+  std::unique_ptr<GameSkillManage> _skillManage;
+  std::shared_ptr<MirelSkill> _curStateSkill;
   std::string ownerGuid_;
   bool isControlActor_ = false;
   std::string guid_;

@@ -6,8 +6,7 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
 #include "actor/state/MirelActorState.h"
-#include "combat/skill/GameSkillManage.h"
-#include "combat/skill/MirelSkill.h"
+#include "actor/MirelSkill.h"
 #include "combat/buff/GameActorBuffEffect.h"
 #include "combat/buff/MirelActorBuffEffects.h"
 #include "combat/buff/MirelBuffManager.h"
@@ -338,18 +337,20 @@ void MirelCombat::ClearFiredSkillRanges() {
 // ---- the skill presentation ----
 
 void MirelCombat::LaunchEmitters(MirelActor& actor, const MirelActorEvent& skillEvent,
-                                 const std::vector<float>& hitTimes) {
-  doSkill_->LaunchEmitters(actor, skillEvent, hitTimes);
+                                 const std::vector<float>& hitTimes, const std::vector<MirelEmitterInfoData>& emitters) {
+  doSkill_->LaunchEmitters(actor, skillEvent, hitTimes, emitters);
 }
 
-void MirelCombat::LaunchLines(MirelActor& actor, const MirelActorEvent& skillEvent, const std::string& animName) {
-  doSkill_->LaunchLines(actor, skillEvent, animName);
+void MirelCombat::LaunchLines(MirelActor& actor, const MirelActorEvent& skillEvent, const std::string& animName,
+                              const std::vector<MirelEmitterInfoData>& emitters) {
+  doSkill_->LaunchLines(actor, skillEvent, animName, emitters);
 }
 
 void MirelCombat::PlaySkillEffect(int effectTargetType, int skillEffectRotateType, MirelActor* actor,
                                   const std::string& socketName, const std::string& effectPath, float effectSec,
                                   std::function<void(engine::SceneObject*)> loaded, const std::string& animName) {
-  const std::shared_ptr<MirelSkill> skill = actor ? SkillInUse(*actor) : nullptr;
+  // The record the actor's skill state aimed with this cast's command.
+  const std::shared_ptr<MirelSkill> skill = actor ? MirelActorState::SkillOf(*actor) : nullptr;
   doSkill_->PlaySkillEffect(effectTargetType, skillEffectRotateType, actor, skill.get(), socketName, effectPath,
                             effectSec, std::move(loaded), animName);
 }
@@ -357,19 +358,6 @@ void MirelCombat::PlaySkillEffect(int effectTargetType, int skillEffectRotateTyp
 void MirelCombat::StopSkillEffect(int effectTargetType, MirelActor& actor, const std::string& socketName,
                                   const std::string& effectName, float effectSec) {
   doSkill_->StopSkillEffect(effectTargetType, actor, socketName, effectName, effectSec);
-}
-
-std::shared_ptr<MirelSkill> MirelCombat::SkillInUse(MirelActor& actor) {
-  const MirelActorSkillUse* use = MirelActorState::SkillUseOf(actor);
-  std::shared_ptr<MirelSkill> skill = use ? GameSkillManage::Of(actor).Get(use->key) : nullptr;
-  if (!skill) return nullptr;
-  skill->OwnerAID = actor.InstanceID();
-  skill->TargetAID = use->targetAID;
-  skill->TargetPosition = use->targetPosition;
-  skill->StartPosition = use->startPosition;
-  skill->SpawnActorKey = use->spawnActorKey;
-  skill->ChangeEffectStr = use->changeEffect;
-  return skill;
 }
 
 void MirelCombat::LaunchWithoutAnimation(MirelActor& actor, const MirelActorEvent& skillEvent,

@@ -6,7 +6,6 @@
 #include "services/CombatFace.h"
 #include "services/SceneLifecycle.h"
 
-class GameSkillManage;
 class MirelControlActor;
 class MirelSkill;
 class MirelControlStateManager;
@@ -79,8 +78,10 @@ class MirelCombat final : public CombatFace {
   bool IsSkillSettingPanelShow() override;
   void OpenSkillSettingPanel() override;
   int SkillWeaponTypeIndex(int weaponType) override;
-  void LaunchEmitters(MirelActor& actor, const MirelActorEvent& skillEvent, const std::vector<float>& hitTimes) override;
-  void LaunchLines(MirelActor& actor, const MirelActorEvent& skillEvent, const std::string& animName) override;
+  void LaunchEmitters(MirelActor& actor, const MirelActorEvent& skillEvent, const std::vector<float>& hitTimes,
+                      const std::vector<MirelEmitterInfoData>& emitters) override;
+  void LaunchLines(MirelActor& actor, const MirelActorEvent& skillEvent, const std::string& animName,
+                   const std::vector<MirelEmitterInfoData>& emitters) override;
   void PlaySkillEffect(int effectTargetType, int skillEffectRotateType, MirelActor* actor,
                        const std::string& socketName, const std::string& effectPath, float effectSec,
                        std::function<void(engine::SceneObject*)> loaded, const std::string& animName) override;
@@ -175,11 +176,6 @@ class MirelCombat final : public CombatFace {
   void UpdateControlActorMarkers();
   void UpdateTargetCancelButton(MirelControlActor& self);
   void LoadSearchRing(MirelControlActor& self);
-  // The actor's own record of the skill it is using (Skill or
-  // Skill_Casting state), given this cast's target and points; none outside
-  // a skill.
-  std::shared_ptr<MirelSkill> SkillInUse(MirelActor& actor);
-
   std::unique_ptr<MirelDoSkillManager> doSkill_;
   std::unique_ptr<MirelFiredSkillRangeManager> firedRanges_;
   std::unique_ptr<MirelControlStateManager> controlStates_;

@@ -12,7 +12,7 @@
 #include "combat/buff/MirelActorBuffEffects.h"
 #include "combat/buff/MirelBuffManager.h"
 #include "combat/range/MirelControlSkillRange.h"
-#include "combat/skill/GameSkillManage.h"
+#include "actor/GameSkillManage.h"
 #include "combat/skill/GameSkillSlot.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelControlStateManager.h"
@@ -27,6 +27,7 @@
 #include "combat/testing/InstantiatingAssets.h"
 #include "combat/testing/LoadingActorPresentation.h"
 #include "core/MirelClock.h"
+#include "data/rows/GameSkillEmitterActData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -304,7 +305,7 @@ TEST_F(MirelCombatTest, TheLocalPlayersSlotAndItsCastShareOneSkillRecordWhileOth
   ASSERT_TRUE(slot);
   // The slot's record is the one the player's actor owns: the server's
   // level written through the slot is the actor's.
-  const std::shared_ptr<MirelSkill> own = GameSkillManage::Of(*self).Get(kDirectNone);
+  const std::shared_ptr<MirelSkill> own = self->SkillManage().Get(kDirectNone);
   EXPECT_EQ(slot->gameSkill, own);
   EXPECT_EQ(own->Level, 7);
 
@@ -330,11 +331,44 @@ TEST_F(MirelCombatTest, TheLocalPlayersSlotAndItsCastShareOneSkillRecordWhileOth
   MirelActor* caster = SpawnOther(2, actortest::kMonsterKey, actortest::kMonsterType, {4, 0, 4});
   cast(*caster, self->InstanceID(), engine::Vector3(1, 0, 1));
   combat.PlaySkillEffect(SkillEffectTargetType::SELECT_POSITION, 0, caster, "", "FX/a.template", 2.0f, nullptr, "");
-  const std::shared_ptr<MirelSkill> theirs = GameSkillManage::Of(*caster).Get(kDirectNone);
+  const std::shared_ptr<MirelSkill> theirs = caster->SkillManage().Get(kDirectNone);
   EXPECT_NE(theirs, own);
   EXPECT_EQ(theirs->TargetPosition, engine::Vector3(1, 0, 1));
   EXPECT_EQ(slot->gameSkill->TargetPosition, engine::Vector3(6, 0, 2));
   EXPECT_EQ(slot->gameSkill->OwnerAID, self->InstanceID());
+}
+
+// A command that fires the skill without a clip writes the actor's record,
+// and the running skill's effects read that record at once.
+TEST_F(MirelCombatTest, TheRunningSkillsEffectsReadWhatALaterCommandWroteIntoTheRecord) {
+  MirelActorStates states;
+  LoadingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  self->ActorStateMachine().CreateState(MirelActorStates::Make(*self));  // spawned before the states' set-up
+  auto cast = std::make_shared<MirelActorEvent>();
+  cast->value = 160;
+  cast->value2 = 1001;
+  cast->skill_duration = 1000.0f;
+  cast->targetInstanceId = 2;
+  cast->targetLocation.clientCoord = engine::Vector3(6, 0, 2);
+  cast->created_time = MirelClock::RealtimeSinceStartup();
+  self->ActorStateMachine().ChangeState(MirelActorStateType::Skill, cast);
+  ASSERT_TRUE(self->ActorStateMachine().IsState(MirelActorStateType::Skill));
+  const std::shared_ptr<MirelSkill> record = self->SkillManage().Get(160);
+  ASSERT_EQ(self->CurSkillState(), record);
+
+  MirelActorEvent fired;
+  fired.value = 160;
+  fired.targetInstanceId = 3;
+  fired.targetLocation.clientCoord = engine::Vector3(9, 0, 9);
+  fired.attackspd = 2.0f;
+  engine::SceneObject* hand = engine::SceneObject::Create("R_Hand");
+  combat.LaunchWithoutAnimation(*self, fired, hand->transform(), GameSkillEmitterActData::Find(61));
+  EXPECT_EQ(record->TargetAID, 3);
+  EXPECT_FLOAT_EQ(record->AnimationSpeed, 2.0f);
+  combat.PlaySkillEffect(SkillEffectTargetType::SELECT_POSITION, 0, self, "", "FX/a.template", 2.0f, nullptr, "");
+  ASSERT_EQ(presentation.effects.size(), 1u);
+  EXPECT_EQ(presentation.effects[0].pos, engine::Vector3(9, 0.1f, 9));
 }
 
 TEST_F(MirelCombatTest, SummonSlotChangesReachTheMazeOnlyDuringMazePlay) {

@@ -19,6 +19,7 @@ class Transform;
 class GameSkillEmitterActData;
 class MirelActor;
 class MirelActorEvent;
+struct MirelEmitterInfoData;
 struct UseItemData;
 
 namespace engine {
@@ -178,14 +179,17 @@ class CombatFace {
 
   // ---- MirelDoSkillManager (the skill presentation) ----
   // The projectiles of a skill command of the actor as its last clip
-  // starts. LaunchEmitters: emitter row i of the skill flies from its start
-  // socket toward the command's emitter records at `hitTimes[i]` seconds; a
+  // starts, with the actor's record of the skill and the targets its plan
+  // carries (`emitters`). LaunchEmitters: emitter row i of the skill flies
+  // from its start socket toward the targets at `hitTimes[i]` seconds; a
   // row whose socket the model lacks is skipped, as is each row past the
   // times. LaunchLines: each pulling line of the skill pulls along the clip
   // `animName`. Nothing for a skill without such rows.
   virtual void LaunchEmitters(MirelActor& actor, const MirelActorEvent& skillEvent,
-                              const std::vector<float>& hitTimes) = 0;
-  virtual void LaunchLines(MirelActor& actor, const MirelActorEvent& skillEvent, const std::string& animName) = 0;
+                              const std::vector<float>& hitTimes,
+                              const std::vector<MirelEmitterInfoData>& emitters) = 0;
+  virtual void LaunchLines(MirelActor& actor, const MirelActorEvent& skillEvent, const std::string& animName,
+                           const std::vector<MirelEmitterInfoData>& emitters) = 0;
   // PlaySkillEffect: one effect template for the actor (none for a ground
   // effect without a caster), placed by the SkillEffectTargetType and
   // turned by the SkillEffectRotateType, for `effectSec` seconds; targets

@@ -1,91 +1,126 @@
 #include "actor/state/DoSkillPlayItem.h"
 
-#include <algorithm>
-
+#include "actor/MirelActor.h"
+#include "actor/MirelSkill.h"
+#include "actor/state/MirelActorSkillState.h"
+#include "actor/state/MirelModel.h"
 #include "data/rows/GameSkillActData.h"
 #include "data/rows/GameSkillData.h"
+#include "engine/core/SceneObject.h"
 
-namespace {
-
-// An act data text naming no animation.
-std::string AnimationOf(const NullableString& text) {
-  if (text.IsNullOrEmpty() || text.str() == "null") return std::string();
-  return std::string(text.str());
+bool DoSkillPlayItem::GetPlayAniData(const MirelActor& actor, ClipOfAct clip, float& animLength,
+                                     std::string& animName) {
+  animLength = 0.0f;
+  animName.clear();
+  const MirelSkill* skill = actor.CurSkillState().get();
+  const GameSkillActData* act = skill ? skill->ActiveSkillActData.get() : nullptr;
+  if (!act) return false;
+  const NullableString& res = act->*clip;
+  // An empty name names no clip either: nothing could be played.
+  if (res.IsNullOrEmpty() || res.str() == "null") return false;
+  MirelModel* model = actor.sceneObject()->GetComponent<MirelModel>();
+  if (!model) return false;
+  animName = std::string(res.str());
+  animLength = model->GetAnimationLength(animName, skill->AnimationSpeed);
+  return true;
 }
 
-}  // namespace
+bool DoSkillPlayItem::GetPlayAniReadyData(const MirelActor& actor, float& animLength, std::string& animName) const {
+  return GetPlayAniData(actor, &GameSkillActData::skillReadyRes, animLength, animName);
+}
 
-void DoSkillPlayItem::SetData(MirelActorSkillUse::Type type, const MirelActorSkillUse& skill, const void* owner,
-                              ClipLength length, float totalSkillTime) {
-  using Type = MirelActorSkillUse::Type;
-  const GameSkillActData* act = skill.act.get();
-  const float speed = skill.animationSpeed > 0.0f ? skill.animationSpeed : 1.0f;
-  // The clip of one resource, when the act names it and the actor can play it.
-  const auto available = [&](const NullableString& res) -> std::optional<std::pair<std::string, float>> {
-    std::string name = AnimationOf(res);
-    if (name.empty()) return std::nullopt;
-    const std::optional<float> seconds = length(owner, name, speed);
-    if (!seconds) return std::nullopt;
-    return std::make_pair(std::move(name), *seconds);
+bool DoSkillPlayItem::GetPlayAniCastData(const MirelActor& actor, float& animLength, std::string& animName) const {
+  return GetPlayAniData(actor, &GameSkillActData::skillCastRes, animLength, animName);
+}
+
+bool DoSkillPlayItem::GetPlayAniCastEndData(const MirelActor& actor, float& animLength, std::string& animName) const {
+  return GetPlayAniData(actor, &GameSkillActData::skillCastEndRes, animLength, animName);
+}
+
+bool DoSkillPlayItem::GetPlayAniFireData(const MirelActor& actor, float& animLength, std::string& animName) const {
+  return GetPlayAniData(actor, &GameSkillActData::skillFireRes, animLength, animName);
+}
+
+float DoSkillPlayItem::Append(bool available, float animLength, const std::string& animName) {
+  if (!available) return 0.0f;
+  lstAnimName.push_back(animName);
+  lstAnimLength.push_back(animLength);
+  return animLength;
+}
+
+void DoSkillPlayItem::SetData(SkillType type, const MirelActor& actor) {
+  const MirelSkill* skill = actor.CurSkillState().get();
+  const GameSkillData* row = skill ? skill->SkillData.get() : nullptr;
+  const bool noCasting = row && row->skillCastType.str() == "none" && row->skillCastingTime <= 0;
+  using Lookup = bool (DoSkillPlayItem::*)(const MirelActor&, float&, std::string&) const;
+  const auto add = [&](Lookup lookup) {
+    float length = 0.0f;
+    std::string name;
+    const bool available = (this->*lookup)(actor, length, name);
+    return Append(available, length, name);
   };
-  const auto append = [&](const std::optional<std::pair<std::string, float>>& clip) {
-    if (!clip) return 0.0f;
-    lstAnimName.push_back(clip->first);
-    lstAnimLength.push_back(clip->second);
-    return clip->second;
-  };
-  const bool noCasting = skill.row && skill.row->skillCastType.str() == "none" && skill.row->skillCastingTime <= 0;
-  // Without an act row every clip is unavailable and the plan stays empty.
-  if (act != nullptr) {
-    switch (type) {
-      case Type::Default:
-        if (noCasting) {
-          append(available(act->skillReadyRes));
-          append(available(act->skillCastRes));
-          append(available(act->skillCastEndRes));
-        }
-        append(available(act->skillFireRes));
-        break;
-      case Type::Laser:
-      case Type::LinePull:
-        if (noCasting) {
-          append(available(act->skillReadyRes));
-          append(available(act->skillCastRes));
-        }
-        append(available(act->skillFireRes));
-        break;
-      case Type::Cast: {
-        const float ready = append(available(act->skillReadyRes));
-        const auto castEnd = available(act->skillCastEndRes);
-        if (auto cast = available(act->skillCastRes)) {
-          // The cast fills the server's casting time left after the ready
-          // and cast-end clips (negative when they are longer: the state
-          // then moves on at its next frame).
-          cast->second = skill.castingDuration - ready - (castEnd ? castEnd->second : 0.0f);
-          append(cast);
-        }
-        append(castEnd);
-        break;
+  const auto ready = [&] { return add(&DoSkillPlayItem::GetPlayAniReadyData); };
+  const auto cast = [&] { return add(&DoSkillPlayItem::GetPlayAniCastData); };
+  const auto castEnd = [&] { return add(&DoSkillPlayItem::GetPlayAniCastEndData); };
+  const auto fire = [&] { return add(&DoSkillPlayItem::GetPlayAniFireData); };
+  switch (type) {
+    case SkillType::Default:
+      if (noCasting) {
+        ready();
+        cast();
+        castEnd();
       }
-      case Type::Cast_Custum:
-        append(available(act->skillReadyRes));
-        if (act->skilllCastWait >= 1) append(available(act->skillCastRes));
-        append(available(act->skillFireRes));
-        break;
+      fire();
+      break;
+    case SkillType::Laser:
+    case SkillType::LinePull:
+      if (noCasting) {
+        ready();
+        cast();
+      }
+      fire();
+      break;
+    case SkillType::Cast: {
+      const float readyLength = ready();
+      float endLength = 0.0f;
+      std::string endName;
+      const bool hasEnd = GetPlayAniCastEndData(actor, endLength, endName);
+      // The cast fills the server's casting time left after the ready and
+      // cast-end clips (negative when they are longer: the state then moves
+      // on at its next frame).
+      float castLength = 0.0f;
+      std::string castName;
+      if (GetPlayAniCastData(actor, castLength, castName)) {
+        Append(true, skill->CastingDuration - readyLength - endLength, castName);
+      }
+      Append(hasEnd, endLength, endName);
+      break;
     }
+    case SkillType::Cast_Custum:
+      ready();
+      if (skill && skill->ActiveSkillActData && skill->ActiveSkillActData->skilllCastWait >= 1) cast();
+      fire();
+      break;
   }
   float sum = 0.0f;
   for (const float seconds : lstAnimLength) sum += seconds;
+  const auto* skillState = dynamic_cast<const MirelActorSkillState*>(actor.ActorStateMachine().CurrentState());
+  const float totalSkillTime = skillState ? skillState->GetTotalSkillTime() : 0.0f;
   if (!lstAnimLength.empty() && totalSkillTime > sum) lstAnimLength.back() = totalSkillTime;
   skillType = type;
   curRemainTick = 0.0f;
   bPlay = true;
 }
 
+void DoSkillPlayItem::SetEmitterData(const std::vector<MirelEmitterInfoData>& emitters) {
+  lstEmitterInfoData = emitters;
+}
+
 void DoSkillPlayItem::Reset() {
-  bPlay = false;
+  skillType = SkillType::Default;
   curRemainTick = 0.0f;
   lstAnimName.clear();
   lstAnimLength.clear();
-  skillType = MirelActorSkillUse::Type::Default;
+  lstEmitterInfoData.clear();
+  bPlay = false;
 }

@@ -1,6 +1,7 @@
 #include "actor/state/MirelActorAttackState.h"
 
 #include "actor/AnimationState.h"
+#include "actor/GameSkillManage.h"
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorTransform.h"
@@ -12,8 +13,10 @@
 #include "services/InputCameraFace.h"
 
 std::shared_ptr<GameSkillActData> MirelActorAttackState::FindActData(const MirelActorEvent& event,
-                                                                     const char* stateName, std::int64_t instanceId) {
+                                                                     const MirelSkill* skill, const char* stateName,
+                                                                     std::int64_t instanceId) {
   std::shared_ptr<GameSkillActData> act = GameSkillActData::Find(event.value2);
+  if (!act && skill && !skill->SkillActDatas.empty()) act = skill->SkillActDatas.front();
   if (!act) act = GameSkillActData::FindBySkillKey(event.value);
   if (!act) {
     engine::Log::Error("actor", "{}.EnterState - not found skillActData key : {}, skillKey : {}, instanceID : {}",
@@ -39,7 +42,8 @@ void MirelActorAttackState::EnterState() {
   _actor->DoFixMovePos(_actorEvent->currentLocation.clientCoord, 2.0f);
   attackTarget = MirelActorManager::GetActor(_actorEvent->targetInstanceId);
   const std::shared_ptr<GameSkillActData> act =
-      FindActData(*_actorEvent, "MirelActorAttackState", _actor->InstanceID());
+      FindActData(*_actorEvent, _actor->SkillManage().Get(_actorEvent->value).get(), "MirelActorAttackState",
+                  _actor->InstanceID());
   if (!act) {
     // Nothing to swing with: the actor stands instead of freezing.
     _actor->DoIdle(IdleStatePlayType::None, false);

@@ -15,10 +15,12 @@ class MirelActorAttackState final : public MirelActorState {
   void EnterState() override;
   void LeaveState() override;
 
-  // The act data of a command: its own row, else the skill's first; none
-  // (logged with the state's name) when the skill has neither.
-  static std::shared_ptr<GameSkillActData> FindActData(const MirelActorEvent& event, const char* stateName,
-                                                       std::int64_t instanceId);
+  // The act data of a command: its own row, else the first of the skill's
+  // act rows (`skill`, the actor's record; may be none), else a row that
+  // names the skill; none (logged with the state's name) when there is no
+  // such row.
+  static std::shared_ptr<GameSkillActData> FindActData(const MirelActorEvent& event, const MirelSkill* skill,
+                                                       const char* stateName, std::int64_t instanceId);
   // The local player's attack or skill turns the auto camera (option 1)
   // towards its target: the transform's ToTargetYaw looks at it.
   static void FaceCameraToTarget(MirelActor& actor, const MirelActor* target);

@@ -1,6 +1,7 @@
 #include "actor/state/MirelActorSkillCastingState.h"
 
 #include "actor/ActorCodes.h"
+#include "actor/GameSkillManage.h"
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
 #include "actor/state/MirelActorAttackState.h"
@@ -12,6 +13,7 @@
 #include "data/rows/GameAnimatorClipEffectData.h"
 #include "data/rows/GameSkillActData.h"
 #include "data/rows/GameSkillData.h"
+#include "engine/core/Log.h"
 #include "services/ActorPresentationFace.h"
 #include "services/CombatFace.h"
 #include "services/InputCameraFace.h"
@@ -21,33 +23,46 @@ void MirelActorSkillCastingState::EnterState() {
   const auto* event = Param<std::shared_ptr<MirelActorEvent>>(paramObj0);
   _actorEvent = event ? *event : nullptr;
   if (!_actorEvent) return;
-  _skillUse = MirelActorSkillUse{};
-  _skillUse.key = _actorEvent->value;
-  _skillUse.row = GameSkillData::Find(_actorEvent->value);
-  _skillUse.targetPosition = _actorEvent->targetLocation.clientCoord;
-  _skillUse.targetAID = _actorEvent->targetInstanceId;
-  _skillUse.act = MirelActorAttackState::FindActData(*_actorEvent, "MirelActorSkillCastingState", _actor->InstanceID());
-  if (!_skillUse.act) {
+  _skill = _actor->SkillManage().Get(_actorEvent->value);
+  _actor->SetCurrentSkill(_skill);
+  if (!_skill) {
+    // A skill without a row cannot be cast: the actor stands.
+    engine::Log::Error("actor",
+                       "MirelActorSkillCastingState.EnterState - no skill row, skillKey : {}, instanceID : {}",
+                       _actorEvent->value, _actor->InstanceID());
+    _actor->DoIdle(IdleStatePlayType::None, false);
+    return;
+  }
+  _skill->TargetPosition = _actorEvent->targetLocation.clientCoord;
+  _skill->TargetAID = _actorEvent->targetInstanceId;
+  // The cast's own targets too: an emitter row launched as the cast ends
+  // flies at this command's targets, not at the last skill's.
+  _skill->SetEmitterData(*_actorEvent);
+  _skill->ActiveSkillActData = MirelActorAttackState::FindActData(*_actorEvent, _skill.get(),
+                                                                  "MirelActorSkillCastingState", _actor->InstanceID());
+  if (!_skill->ActiveSkillActData) {
     _actor->DoIdle(IdleStatePlayType::None, false);
     return;
   }
   _actor->DoFixMovePos(_actorEvent->currentLocation.clientCoord, 2.0f);
+  _skill->SetSkillType();
   if (_actor->IsControlActor()) InputCameraFace::Get().HideMoveCursor();
   MirelActor* target = MirelActorManager::GetActor(_actorEvent->targetInstanceId);
   MirelActorAttackState::FaceCameraToTarget(*_actor, target);
-  _skillUse.type = MirelActorSkillUse::Type::Cast;
-  _skillUse.spawnActorKey = _actorEvent->spawn_actor_key;
-  _skillUse.changeEffect = _actorEvent->change_effect;
-  _skillUse.castingDuration = static_cast<float>(_actorEvent->subId) * 0.001f;
+  _skill->skillType = SkillType::Cast;
+  _skill->SpawnActorKey = _actorEvent->spawn_actor_key;
+  _skill->ChangeEffectStr = _actorEvent->change_effect;
+  _skill->CastingDuration = static_cast<float>(_actorEvent->subId) * 0.001f;
   SetRotation(target);
   DoSkill(target);
 }
 
 void MirelActorSkillCastingState::LeaveState() {
   // The cast's effects go unless the skill itself follows.
-  if (_actor->IsControlActor() && _skillUse.act && !_actor->ActorStateMachine().IsNextState(MirelActorStateType::Skill)) {
-    StopCastEffect(std::string(_skillUse.act->skillReadyRes.str()));
-    StopCastEffect(std::string(_skillUse.act->skillCastRes.str()));
+  const GameSkillActData* act = _skill ? _skill->ActiveSkillActData.get() : nullptr;
+  if (_actor->IsControlActor() && act && !_actor->ActorStateMachine().IsNextState(MirelActorStateType::Skill)) {
+    StopCastEffect(std::string(act->skillReadyRes.str()));
+    StopCastEffect(std::string(act->skillCastRes.str()));
   }
   if (MirelModel* model = Model()) {
     if (MirelAnimationEventReceiver* receiver = model->Context().ValidReceiver()) {

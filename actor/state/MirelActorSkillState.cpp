@@ -7,12 +7,15 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorTransform.h"
+#include "actor/GameSkillManage.h"
 #include "actor/state/MirelActorAttackState.h"
 #include "actor/state/MirelModel.h"
 #include "core/MirelClock.h"
 #include "core/playfx/MirelActorEvent.h"
+#include "data/rows/GameActorData.h"
 #include "data/rows/GameSkillActData.h"
 #include "data/rows/GameSkillData.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "net/connector/records/shared_commands.pb.h"
 #include "services/CombatFace.h"
@@ -48,23 +51,29 @@ void MirelActorSkillState::EnterState() {
   _bSkill_Excute = false;
   _skill_excute_duration = _actorEvent->skill_duration * 0.001f;
   _skill_excute_prev_time = _actorEvent->created_time;
-  _skillUse = MirelActorSkillUse{};
-  _skillUse.key = _actorEvent->value;
-  _skillUse.row = GameSkillData::Find(_actorEvent->value);
-  // Emitter and line skills plan their clips as such.
-  if (_skillUse.row && (_skillUse.row->IsEmitterKeyArray() || _skillUse.row->IsEmitterKeyGArray())) {
-    _skillUse.type = MirelActorSkillUse::Type::Laser;
-  }
-  if (_skillUse.row && _skillUse.row->IsLineActKeyArray()) _skillUse.type = MirelActorSkillUse::Type::LinePull;
-  _skillUse.targetPosition = _actorEvent->targetLocation.clientCoord;
-  _skillUse.startPosition = _actorEvent->currentLocation.clientCoord;
-  _skillUse.targetAID = _actorEvent->targetInstanceId;
-  _skillUse.ownerAID = _actor->InstanceID();
-  _skillUse.spawnActorKey = _actorEvent->spawn_actor_key;
-  _skillUse.changeEffect = _actorEvent->change_effect;
+  // The actor's own record of the skill: the command aims it, and the
+  // slot, the launches and the effects read it from there.
+  _skill = _actor->SkillManage().Get(_actorEvent->value);
+  _actor->SetCurrentSkill(_skill);
   _target = MirelActorManager::GetActor(_actorEvent->targetInstanceId);
-  _skillUse.act = MirelActorAttackState::FindActData(*_actorEvent, "MirelActorSkillState", _actor->InstanceID());
-  if (!_skillUse.act) {
+  if (!_skill) {
+    // A skill without a row cannot be played: the actor stands.
+    engine::Log::Error("actor", "MirelActorSkillState.EnterState - no skill row, skillKey : {}, instanceID : {}",
+                       _actorEvent->value, _actor->InstanceID());
+    _actor->DoIdle(IdleStatePlayType::None, false);
+    return;
+  }
+  _skill->TargetPosition = _actorEvent->targetLocation.clientCoord;
+  _skill->StartPosition = _actorEvent->currentLocation.clientCoord;
+  _skill->SetEmitterData(*_actorEvent);
+  _skill->SetSkillType();
+  _skill->TargetAID = _actorEvent->targetInstanceId;
+  _skill->OwnerAID = _actor->InstanceID();
+  _skill->SpawnActorKey = _actorEvent->spawn_actor_key;
+  _skill->ChangeEffectStr = _actorEvent->change_effect;
+  _skill->ActiveSkillActData =
+      MirelActorAttackState::FindActData(*_actorEvent, _skill.get(), "MirelActorSkillState", _actor->InstanceID());
+  if (!_skill->ActiveSkillActData) {
     _actor->DoIdle(IdleStatePlayType::None, false);
     return;
   }
@@ -75,8 +84,8 @@ void MirelActorSkillState::EnterState() {
 
 // The attribution events of one skill used on either of two creatures.
 void MirelActorSkillState::WriteSkillAttribution() const {
-  if (_skillUse.key != kAttributionSkillKey) return;
-  const MirelActor* target = MirelActorManager::GetActor(_skillUse.targetAID);
+  if (_skill->Key != kAttributionSkillKey) return;
+  const MirelActor* target = MirelActorManager::GetActor(_skill->TargetAID);
   if (!target) return;
   if (target->ActorKey() == kAttributionActorKeyA) PlatformFace::Get().WriteDefaultManualKey(kAttributionManualKeyA);
   if (target->ActorKey() == kAttributionActorKeyB) PlatformFace::Get().WriteDefaultManualKey(kAttributionManualKeyB);
@@ -85,8 +94,27 @@ void MirelActorSkillState::WriteSkillAttribution() const {
 // The player's skill flashes its slot and shows the target it aims at.
 void MirelActorSkillState::ShowPlayersSkillStart() {
   InputCameraFace::Get().HideMoveCursor();
-  CombatFace::Get().ShowSkillSlotParticle(_skillUse.key, CombatFace::kSkillSlotParticleUse, kSlotParticleSeconds);
+  CombatFace::Get().ShowSkillSlotParticle(_skill->Key, CombatFace::kSkillSlotParticleUse, kSlotParticleSeconds);
   if (_target && _target != _actor) HudFace::Get().ShowSelectActorInfo(_target->InstanceID());
+}
+
+// The skill's reach from the caster: a normal attack's is the player
+// data's (and it plays at the attack speed), any other the row's. The
+// caster's socket effects grow with the body the caster really has against
+// the row's (1 when neither has a size).
+void MirelActorSkillState::SetCasterReach() {
+  const MirelPlayerData& data = _actor->PlayerData();
+  float range = 0.0f;
+  if (_IsNormalAttack) {
+    range = data.AttackRange();
+    _skill->AnimationSpeed = data.Attackspd();
+  } else {
+    range = static_cast<float>(_skill->SkillData->skillRange) * 0.01f;
+  }
+  const float rowBody = _actor->ActorData() ? static_cast<float>(_actor->ActorData()->bodySize) * 0.005f : 0.0f;
+  const float denominator = range + rowBody;
+  _skill->MyselfSocketEffectScale = denominator > 0.0f ? (range + data.BodyRadius()) / denominator : 1.0f;
+  _actor->SetTestAttackRange(range + data.BodyRadius());
 }
 
 float MirelActorSkillState::GetTotalSkillTime() const {
@@ -97,12 +125,12 @@ float MirelActorSkillState::GetTotalSkillTime() const {
 
 void MirelActorSkillState::UpdateState(float fDelta) {
   MirelActorState::UpdateState(fDelta);
-  if (!_actorEvent || !_skillUse.act) return;
+  if (!_actorEvent || !_skill || !_skill->ActiveSkillActData) return;
   if (!_bSkill_Excute) {
     _skill_excute_duration -= static_cast<float>(engine::Time::deltaTime());
     if (_skill_excute_duration <= 0.0f) {
       SetRotation(_target);
-      if (_IsNormalAttack) _skillUse.animationSpeed = _actor->PlayerData().Attackspd();
+      SetCasterReach();
       DoSkill(_target);
       _bSkill_Excute = true;
     }
@@ -130,16 +158,16 @@ void MirelActorSkillState::StartMove() {
   if (command.jump) {
     _skillMove._startHeight = _actor->Position().y;
     const float half = engine::Vector3::Distance(_actor->Position(), command.target_pos) * 0.5f;
-    const float maxRise = static_cast<float>(_skillUse.act->jumpHeightMax) * 0.01f;
-    const float minRise = static_cast<float>(_skillUse.act->jumpHeightMin) * 0.01f;
+    const float maxRise = static_cast<float>(_skill->ActiveSkillActData->jumpHeightMax) * 0.01f;
+    const float minRise = static_cast<float>(_skill->ActiveSkillActData->jumpHeightMin) * 0.01f;
     _skillMove._highHeight = _skillMove._startHeight + std::max(std::min(half, maxRise), minRise);
   }
   SetRotation(_target);
   // The rush: its start clip now, its loop after the start, its end so that
   // it closes the move; a move too short for both skips the loop.
-  PlayRushClip(_skillUse.act->skillRushStartRes.str());
-  const float startLength = RushClipLength(_skillUse.act->skillRushStartRes.str());
-  const float endLength = RushClipLength(_skillUse.act->skillRushEndRes.str());
+  PlayRushClip(_skill->ActiveSkillActData->skillRushStartRes.str());
+  const float startLength = RushClipLength(_skill->ActiveSkillActData->skillRushStartRes.str());
+  const float endLength = RushClipLength(_skill->ActiveSkillActData->skillRushEndRes.str());
   if (_skillMove._moveTime < startLength + endLength) {
     _skillMove._loopAnimTime = -1.0f;
     _skillMove._endAnimTime = std::max(0.0f, std::min(_skillMove._moveTime - endLength, 0.0f));
@@ -171,14 +199,14 @@ void MirelActorSkillState::UpdateMove() {
     move._loopAnimTime -= frame;
     if (move._loopAnimTime <= 0.0f) {
       move._loopAnimTime = -1.0f;
-      PlayRushClip(_skillUse.act->skillRushRes.str());
+      PlayRushClip(_skill->ActiveSkillActData->skillRushRes.str());
     }
   }
   if (move._endAnimTime >= 0.0f) {
     move._endAnimTime -= frame;
     if (move._endAnimTime <= 0.0f) {
       move._endAnimTime = move._loopAnimTime = -1.0f;
-      PlayRushClip(_skillUse.act->skillRushEndRes.str());
+      PlayRushClip(_skill->ActiveSkillActData->skillRushEndRes.str());
     }
   }
   bool done = move._remainMoveTime <= 0.0f;

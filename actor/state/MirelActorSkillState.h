@@ -53,6 +53,7 @@ class MirelActorSkillState final : public MirelActorState {
 
  private:
   void ShowPlayersSkillStart();
+  void SetCasterReach();
   void WriteSkillAttribution() const;
   // A rush clip of the act row on the model, and its length at the
   // animator's speed ("null" or empty: none, 0).

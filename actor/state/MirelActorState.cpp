@@ -8,6 +8,7 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelActorHopping.h"
 #include "actor/MirelActorTransform.h"
+#include "actor/MirelSkill.h"
 #include "actor/state/MirelActorSkillState.h"
 #include "actor/MirelControlActor.h"
 #include "actor/state/MirelModel.h"
@@ -59,13 +60,12 @@ float AngleBetween(const engine::Vector3& a, const engine::Vector3& b) {
 
 }  // namespace
 
-const MirelActorSkillUse* MirelActorState::SkillUseOf(const MirelActor& actor) {
+std::shared_ptr<MirelSkill> MirelActorState::SkillOf(const MirelActor& actor) {
   const MirelActorStateMachine& machine = actor.ActorStateMachine();
   if (!machine.IsState(MirelActorStateType::Skill) && !machine.IsState(MirelActorStateType::Skill_Casting)) {
     return nullptr;
   }
-  const auto* state = dynamic_cast<const MirelActorState*>(machine.CurrentState());
-  return state ? &state->SkillInUse() : nullptr;
+  return actor.CurSkillState();
 }
 
 MirelModel* MirelActorState::Model() const { return _actor->sceneObject()->GetComponent<MirelModel>(); }
@@ -97,38 +97,45 @@ void MirelActorState::LeaveState() {
 
 void MirelActorState::DoSkill(MirelActor*) {
   _doSkillPlayItem.Reset();
-  if (_skillUse.type == MirelActorSkillUse::Type::Laser && !CanFillLaser()) return;
-  FillSkillPlan(_skillUse.type);
-}
-
-void MirelActorState::DoSkillWithCustomSkillKey(int, MirelActor*, bool casting) {
-  using Type = MirelActorSkillUse::Type;
-  if (_skillUse.type == Type::Laser) {
-    if (CanFillLaser()) FillSkillPlan(Type::Laser);
-  } else if (_skillUse.type == Type::Default) {
-    FillSkillPlan(casting ? Type::Cast_Custum : Type::Default);
+  if (!_skill) return;
+  switch (_skill->skillType) {
+    case SkillType::Laser:
+      FillLaserPlan();
+      break;
+    case SkillType::LinePull:
+      FillSkillPlan(SkillType::LinePull);
+      _doSkillPlayItem.SetEmitterData(_skill->EmitterInfoDatas);
+      break;
+    default:
+      FillSkillPlan(_skill->skillType);
+      break;
   }
 }
 
+void MirelActorState::DoSkillWithCustomSkillKey(int, MirelActor*, bool casting) {
+  if (!_skill) return;
+  if (_skill->skillType == SkillType::Laser) {
+    FillLaserPlan();
+  } else if (_skill->skillType == SkillType::Default) {
+    FillSkillPlan(casting ? SkillType::Cast_Custum : SkillType::Default);
+  }
+}
+
+// An emitter skill hands the cast's targets to its launch with the plan.
+void MirelActorState::FillLaserPlan() {
+  if (!CanFillLaser()) return;
+  FillSkillPlan(SkillType::Laser);
+  _doSkillPlayItem.SetEmitterData(_skill->EmitterInfoDatas);
+}
+
 bool MirelActorState::CanFillLaser() const {
-  const GameSkillData* row = _skillUse.row.get();
+  const GameSkillData* row = _skill ? _skill->SkillData.get() : nullptr;
   if (!row || !(row->IsEmitterKeyArray() || row->IsEmitterKeyGArray())) return false;
   MirelModel* model = Model();
   return model && model->Context().ValidReceiver();
 }
 
-void MirelActorState::FillSkillPlan(MirelActorSkillUse::Type type) {
-  const auto* skillState = dynamic_cast<const MirelActorSkillState*>(this);
-  const float totalSkillTime = skillState ? skillState->GetTotalSkillTime() : 0.0f;
-  _doSkillPlayItem.SetData(
-      type, _skillUse, this,
-      [](const void* owner, const std::string& clip, float speed) -> std::optional<float> {
-        MirelModel* model = static_cast<const MirelActorState*>(owner)->Model();
-        if (!model) return std::nullopt;
-        return model->GetAnimationLength(clip, speed);
-      },
-      totalSkillTime);
-}
+void MirelActorState::FillSkillPlan(SkillType type) { _doSkillPlayItem.SetData(type, *_actor); }
 
 void MirelActorState::UpdatePlaySkillAnim() {
   DoSkillPlayItem& plan = _doSkillPlayItem;
@@ -146,29 +153,34 @@ void MirelActorState::UpdatePlaySkillAnim() {
   plan.lstAnimLength.erase(plan.lstAnimLength.begin());
   plan.prevSinceStartup = MirelClock::RealtimeSinceStartup();
   MirelModel* model = Model();
-  if (!name.empty() && model && _skillUse.row) {
-    model->SetAnimation(name, AnimationState::SKILL, _skillUse.animationSpeed, 0.0f, false, false, false);
+  const bool hasRow = _skill && _skill->SkillData;
+  if (!name.empty() && model && hasRow) {
+    model->SetAnimation(name, AnimationState::SKILL, _skill->AnimationSpeed, 0.0f, false, false, false);
   }
-  if (plan.lstAnimName.empty() && _actorEvent && _skillUse.row) LaunchAtLastClip(plan.skillType, name);
+  if (plan.lstAnimName.empty() && _actorEvent && hasRow) LaunchAtLastClip(plan.skillType, name);
 }
 
 // The last clip of the plan launches the skill: a line skill pulls its
 // lines along the clip; a laser skill, while its model is drawn, fires
 // emitter i at the clip's hit i, once the clip has a hit for each emitter;
 // any other skill fires its emitter rows as the clip starts.
-void MirelActorState::LaunchAtLastClip(MirelActorSkillUse::Type type, const std::string& clip) {
-  if (type == MirelActorSkillUse::Type::LinePull) {
-    CombatFace::Get().LaunchLines(*_actor, *_actorEvent, clip);
+void MirelActorState::LaunchAtLastClip(SkillType type, const std::string& clip) {
+  if (type == SkillType::LinePull) {
+    CombatFace::Get().LaunchLines(*_actor, *_actorEvent, clip, _doSkillPlayItem.lstEmitterInfoData);
     return;
   }
-  const GameSkillData& row = *_skillUse.row;
+  const GameSkillData& row = *_skill->SkillData;
   const std::size_t n = row.IsEmitterKeyArray()    ? row.skilEmitterKeyArray->size()
                         : row.IsEmitterKeyGArray() ? row.skilEmitterKeyGArray->size()
                                                    : 0;
   // Any other emitter skill launches each of its emitter rows as the last
   // clip starts (the launch manager's callers: one Launch per emitter row).
-  if (type != MirelActorSkillUse::Type::Laser) {
-    if (n > 0) CombatFace::Get().LaunchEmitters(*_actor, *_actorEvent, std::vector<float>(n, 0.0f));
+  if (type != SkillType::Laser) {
+    // Its plan carries no targets: they are the record's, as the command
+    // aimed it.
+    if (n > 0) {
+      CombatFace::Get().LaunchEmitters(*_actor, *_actorEvent, std::vector<float>(n, 0.0f), _skill->EmitterInfoDatas);
+    }
     return;
   }
   if (!_actor->IsRender(ModelRenderType::MODEL_CULL)) return;
@@ -177,7 +189,9 @@ void MirelActorState::LaunchAtLastClip(MirelActorSkillUse::Type type, const std:
   if (n == 0 || !receiver) return;
   int error = 0;
   const std::vector<float> hitTimes = receiver->GetOnHitEventTimeArray(static_cast<int>(n), error);
-  if (hitTimes.size() == n) CombatFace::Get().LaunchEmitters(*_actor, *_actorEvent, hitTimes);
+  if (hitTimes.size() == n) {
+    CombatFace::Get().LaunchEmitters(*_actor, *_actorEvent, hitTimes, _doSkillPlayItem.lstEmitterInfoData);
+  }
 }
 
 void MirelActorState::FinishSkill() {
@@ -186,8 +200,9 @@ void MirelActorState::FinishSkill() {
   const std::string playing = receiver ? receiver->animationName : std::string();
   const bool pc = _actor->IsActorType(ActorType::PC);
   const auto isNormalAttack = [](const GameSkillData* row) { return row && row->skillSectionKey == 4; };
-  const bool normalAttack =
-      _skillUse.row ? isNormalAttack(_skillUse.row.get()) : isNormalAttack(GameSkillData::Find_Single(_skillUse.key).get());
+  const int key = _skill ? _skill->Key : (_actorEvent ? _actorEvent->value : 0);
+  const bool normalAttack = _skill && _skill->SkillData ? isNormalAttack(_skill->SkillData.get())
+                                                        : isNormalAttack(GameSkillData::Find_Single(key).get());
   if (pc && normalAttack) {
     _actor->DoAttackEndMotion(playing);
   } else if (playing.find("rushattack01_fire") != std::string::npos) {
@@ -198,13 +213,14 @@ void MirelActorState::FinishSkill() {
 }
 
 void MirelActorState::SetRotation(MirelActor* target) {
-  if (!_actorTransform || !_skillUse.row) return;
-  if (_skillUse.targetPosition.SqrMagnitude() < 1e-10f && target) _skillUse.targetPosition = target->Position();
-  float speed = _skillUse.act ? _skillUse.act->rotateSpeed : 0.0f;
+  if (!_actorTransform || !_skill || !_skill->SkillData) return;
+  if (_skill->TargetPosition.SqrMagnitude() < 1e-10f && target) _skill->TargetPosition = target->Position();
+  const GameSkillActData* act = _skill->ActiveSkillActData.get();
+  float speed = act ? act->rotateSpeed : 0.0f;
   if (speed <= 0.0f) speed = 1.0f;
-  const std::string_view rule = _skillUse.row->characterRotate.str();
+  const std::string_view rule = _skill->SkillData->characterRotate.str();
   const engine::Vector3 at = _actor->Position();
-  const engine::Vector3 aim = _skillUse.targetPosition;
+  const engine::Vector3 aim = _skill->TargetPosition;
   engine::Vector3 direction;
   if (rule == "frontDirection") {
     direction = engine::Quaternion::Euler(_actorTransform->OriginEulerRotation()) * engine::Vector3::Forward();
@@ -222,7 +238,7 @@ void MirelActorState::SetRotation(MirelActor* target) {
   } else {
     return;
   }
-  const int addRotate = _skillUse.act ? _skillUse.act->addRotate : 0;
+  const int addRotate = act ? act->addRotate : 0;
   if (addRotate != 0) {
     const engine::Vector3 look = engine::Quaternion::LookRotation(direction).EulerAngles();
     direction = engine::Quaternion::Euler(engine::Vector3(look.x, static_cast<float>(addRotate), look.z)) * direction;

@@ -16,6 +16,7 @@ class MirelPortalIdentifier;
 enum class MoveCtrlType : int;
 class MirelActorTransform;
 class MirelModel;
+class MirelSkill;
 
 // The base of the actor states: the common enter and leave, the run
 // animation and the walk-to-run blend, and one frame of walking along the
@@ -54,10 +55,12 @@ class MirelActorState : public MirelState {
   // position or its base direction, as the skill row says).
   void SetRotation(MirelActor* target);
   const DoSkillPlayItem& SkillPlan() const { return _doSkillPlayItem; }
-  const MirelActorSkillUse& SkillInUse() const { return _skillUse; }
-  // The skill use of the actor's Skill or Skill_Casting state; none in
-  // any other state.
-  static const MirelActorSkillUse* SkillUseOf(const MirelActor& actor);
+  // The actor's record of the skill the state uses (none before a skill
+  // command, or for a skill without a row).
+  const std::shared_ptr<MirelSkill>& Skill() const { return _skill; }
+  // The actor's current skill while its Skill or Skill_Casting state runs;
+  // none in any other state.
+  static std::shared_ptr<MirelSkill> SkillOf(const MirelActor& actor);
 
   // The actor's fly-move control (its context's GameCapsuleMoveCtrl),
   // shared by its jump and cut-navigation states; made on first use when
@@ -94,14 +97,15 @@ class MirelActorState : public MirelState {
   float _jumpChangeWeaponAnimTime = 0.0f;
   float _realtimeSinceStartup = 0.0f;
   DoSkillPlayItem _doSkillPlayItem;
-  MirelActorSkillUse _skillUse;
+  std::shared_ptr<MirelSkill> _skill;
   std::shared_ptr<MirelCapsuleFlyMoveControl> _flyMove;
 
  private:
   void FinishSkill();
-  void FillSkillPlan(MirelActorSkillUse::Type type);
+  void FillSkillPlan(SkillType type);
   // A laser plan needs the skill's row with emitter keys and the model's
   // animation-event receiver; without them the plan stays empty.
   bool CanFillLaser() const;
-  void LaunchAtLastClip(MirelActorSkillUse::Type type, const std::string& clip);
+  void FillLaserPlan();
+  void LaunchAtLastClip(SkillType type, const std::string& clip);
 };

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "actor/AnimationState.h"
+#include "actor/GameSkillManage.h"
+#include "actor/MirelSkill.h"
 #include "actor/MirelActorAnimatorData.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelAnimationEventType.h"
@@ -481,6 +483,37 @@ TEST_F(ActorStatesTest, ASkillsEffectsReadItsChangeTextAndItsSummonsAttribute) {
   monster->ActorStateMachine().ChangeState(MirelActorStateType::Skill, event);
   receiver->OnAnimationEvent(*EffectEvent(E::BEGIN_EFFECT_ATTRIBUTE_SUMMON, "FX/summon", "fx"), "skill01", 0, 0);
   EXPECT_TRUE(combat.calls.empty());
+}
+
+// The effects read the actor's record of the skill, not a copy taken when
+// the state began: what a later command writes there is what they show.
+TEST_F(ActorStatesTest, ASkillsEffectsReadTheActorsRecordAfterACommandChangesIt) {
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
+  MirelActor* monster = Monster();
+  auto event = SkillEvent(92, 902, 1, 1000.0f);
+  event->change_effect = "ice";
+  event->spawn_actor_key = 777;  // no such row: no summon attribute
+  monster->ActorStateMachine().ChangeState(MirelActorStateType::Skill, event);
+  const std::shared_ptr<MirelSkill> record = monster->SkillManage().Get(92);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(MirelActorState::SkillOf(*monster), record);
+  EXPECT_EQ(record->ChangeEffectStr, "ice");
+  record->ChangeEffectStr = "fire";
+  record->SpawnActorKey = 30001;  // a row without an attribute: "_" alone
+  MirelAnimationEventReceiver* receiver = ModelOf(monster)->GameAnimEvent();
+  using E = MirelAnimationEventType;
+  receiver->OnAnimationEvent(*EffectEvent(E::BEGIN_EFFECT_SKILL, "FX/{0}", "fx"), "skill01", 0, 0);
+  receiver->OnAnimationEvent(*EffectEvent(E::BEGIN_EFFECT_ATTRIBUTE_SUMMON, "FX/summon", "fx"), "skill01", 0, 0);
+  EXPECT_EQ(combat.calls, (std::vector<std::string>{"PlaySkillEffect(1,0,body,FX/fire,2,false,skill01)",
+                                                    "PlaySkillEffect(1,0,body,FX/summon_,2,false,)"}));
+  // Outside a skill state no record is current, though the table keeps it.
+  combat.calls.clear();
+  monster->DoIdle(IdleStatePlayType::None, false);
+  EXPECT_EQ(MirelActorState::SkillOf(*monster), nullptr);
+  EXPECT_EQ(monster->SkillManage().Get(92), record);
+  receiver->OnAnimationEvent(*EffectEvent(E::BEGIN_EFFECT_SKILL, "FX/{0}", "fx"), "skill01", 0, 0);
+  EXPECT_EQ(combat.calls, (std::vector<std::string>{"PlaySkillEffect(1,0,body,FX/,2,false,skill01)"}));
 }
 
 TEST_F(ActorStatesTest, AReceiverDestroyedLeavesTheModelWithoutEvents) {

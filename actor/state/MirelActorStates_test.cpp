@@ -15,6 +15,8 @@
 #include "actor/state/MirelActorEmotionState.h"
 #include "actor/state/MirelActorIdleState.h"
 #include "actor/state/MirelActorSkillState.h"
+#include "actor/GameSkillManage.h"
+#include "actor/MirelSkill.h"
 #include "actor/state/MirelAnimationEventReceiver.h"
 #include "actor/state/MirelModel.h"
 #include "actor/event/MirelActorEventWork.h"
@@ -223,7 +225,8 @@ class SkillAttributionTest : public ActorStatesTest {
   void AddTables(tablebuilder::FixtureTables& t) override {
     ActorStatesTest::AddTables(t);
     t.Add("GameActorData", R"([{"key": 301032002, "klass": "monster", "model": "Monster/wolf", "bodySize": 100},
-                               {"key": 105510, "klass": "monster", "model": "Monster/wolf", "bodySize": 100}])");
+                               {"key": 105510, "klass": "monster", "model": "Monster/wolf", "bodySize": 100}])")
+        .Add("GameSkillData", R"([{"key": 1015, "skillSectionKey": 1}])");
   }
   MirelActor* Creature(std::int64_t id, int key, const engine::Vector3& at) {
     MirelActor* actor = SpawnOther(id, key, kUncullType, at);
@@ -492,6 +495,82 @@ TEST_F(ActorStatesTest, ASkillRunsItsPlanAfterItsDelayAndEndsOnce) {
   EXPECT_EQ(ModelOf(self)->CurAnimName(), "skill01_end");
 }
 
+// Each actor aims its own record of a skill: the player's cast and a
+// monster's cast of the same skill keep their own targets and points.
+TEST_F(ActorStatesTest, TwoActorsCastingOneSkillKeepTheirOwnTargets) {
+  MirelActor* monster = Monster();
+  MirelControlActor* self = MirelControlActor::Get();
+  const auto cast = [](MirelActor& actor, std::int64_t target, const engine::Vector3& at, int state) {
+    auto event = SkillEvent(92, 902, target, 1000.0f);
+    event->targetLocation.clientCoord = at;
+    event->subId = 500;
+    actor.ActorStateMachine().ChangeState(state, event);
+  };
+  cast(*self, monster->InstanceID(), {3, 0, 3}, T::Skill);
+  cast(*monster, self->InstanceID(), {-2, 0, 1}, T::Skill_Casting);
+  ASSERT_TRUE(self->ActorStateMachine().IsState(T::Skill));
+  ASSERT_TRUE(monster->ActorStateMachine().IsState(T::Skill_Casting));
+  const std::shared_ptr<MirelSkill> own = self->CurSkillState();
+  const std::shared_ptr<MirelSkill> theirs = monster->CurSkillState();
+  ASSERT_TRUE(own);
+  ASSERT_TRUE(theirs);
+  EXPECT_NE(own, theirs);
+  EXPECT_EQ(own, self->SkillManage().Get(92));
+  EXPECT_EQ(theirs, monster->SkillManage().Get(92));
+  auto* state = static_cast<const MirelActorState*>(self->ActorStateMachine().CurrentState());
+  EXPECT_EQ(state->Skill(), own);
+  EXPECT_EQ(own->TargetAID, monster->InstanceID());
+  EXPECT_EQ(own->TargetPosition, engine::Vector3(3, 0, 3));
+  EXPECT_EQ(own->OwnerAID, self->InstanceID());
+  EXPECT_EQ(own->skillType, SkillType::Default);
+  EXPECT_EQ(theirs->TargetAID, self->InstanceID());
+  EXPECT_EQ(theirs->TargetPosition, engine::Vector3(-2, 0, 1));
+  EXPECT_EQ(theirs->skillType, SkillType::Cast);
+  EXPECT_FLOAT_EQ(theirs->CastingDuration, 0.5f);
+  EXPECT_FLOAT_EQ(own->CastingDuration, 0.0f);
+  // The monster's next cast at another point moves its record alone.
+  cast(*monster, 0, {7, 0, 7}, T::Skill);
+  EXPECT_EQ(monster->CurSkillState(), theirs);
+  EXPECT_EQ(theirs->TargetPosition, engine::Vector3(7, 0, 7));
+  EXPECT_EQ(theirs->skillType, SkillType::Default);
+  EXPECT_EQ(own->TargetPosition, engine::Vector3(3, 0, 3));
+  EXPECT_EQ(own->TargetAID, monster->InstanceID());
+}
+
+// A reaching skill: 3 units.
+class CasterReachTest : public ActorStatesTest {
+ protected:
+  void AddTables(tablebuilder::FixtureTables& t) override {
+    ActorStatesTest::AddTables(t);
+    t.Add("GameSkillData", R"([{"key": 93, "skillSectionKey": 1, "skillRange": 300}])");
+  }
+};
+
+// The caster's socket effects grow with the body it has against its row's
+// (the wolf's row: 1 unit), over the skill's reach.
+TEST_F(CasterReachTest, TheCastersSocketEffectsGrowWithItsBodyOverTheSkillsReach) {
+  MirelActor* monster = Monster();
+  monster->PlayerData().SetBodyRadius(2.0f);
+  monster->ActorStateMachine().ChangeState(T::Skill, SkillEvent(93, 902, 0));
+  Frame();
+  ASSERT_TRUE(monster->CurSkillState());
+  EXPECT_FLOAT_EQ(monster->CurSkillState()->MyselfSocketEffectScale, (3.0f + 2.0f) / (3.0f + 1.0f));
+  // No reach: the body alone.
+  monster->ActorStateMachine().ChangeState(T::Skill, SkillEvent(92, 902, 0));
+  Frame();
+  EXPECT_FLOAT_EQ(monster->CurSkillState()->MyselfSocketEffectScale, 2.0f);
+}
+
+// A skill key without a row gives no record: the actor stands.
+TEST_F(ActorStatesTest, ASkillWithoutARowLeavesTheActorStanding) {
+  MirelActor* monster = Monster();
+  monster->ActorStateMachine().ChangeState(T::Skill, SkillEvent(424242, 902, 0));
+  EXPECT_TRUE(monster->IsActorIdleState());
+  EXPECT_TRUE(monster->SkillManage().List().empty());
+  monster->ActorStateMachine().ChangeState(T::Skill_Casting, SkillEvent(424242, 902, 0));
+  EXPECT_TRUE(monster->IsActorIdleState());
+}
+
 // The last clip launches the skill: a laser fires emitter i at the clip's
 // hit i, a line skill pulls along the clip.
 TEST_F(ActorStatesTest, TheLastClipFiresALasersEmittersAtItsHitsAndALineSkillPullsAlongIt) {
@@ -649,6 +728,54 @@ TEST_F(ActorStatesTest, ASkillsPlanFollowsItsCastingKindAndLastsAsLongAsItsMoves
   // A clip named "null" is left out of a plain plan.
   const DoSkillPlayItem noEnd = plan(97, 908, 0);
   EXPECT_EQ(noEnd.lstAnimName, (std::vector<std::string>{"cast_ready", "cast_loop", "skill01"}));
+}
+
+// The plan's clip lookups read the actor's current skill: a clip is there
+// when its act row names it and the actor has a model.
+TEST_F(ActorStatesTest, ThePlansClipLookupsReadTheActorsCurrentSkill) {
+  MirelActor* monster = Monster();
+  const DoSkillPlayItem item;
+  float length = -1.0f;
+  std::string name = "stale";
+  EXPECT_FALSE(item.GetPlayAniFireData(*monster, length, name)) << "no skill yet";
+  EXPECT_EQ(length, 0.0f);
+  EXPECT_TRUE(name.empty());
+  monster->ActorStateMachine().ChangeState(T::Skill, SkillEvent(97, 907, 0, 1000.0f));
+  EXPECT_TRUE(item.GetPlayAniReadyData(*monster, length, name));
+  EXPECT_EQ(name, "cast_ready");
+  EXPECT_FLOAT_EQ(length, 0.4f);
+  EXPECT_TRUE(item.GetPlayAniCastEndData(*monster, length, name));
+  EXPECT_EQ(name, "cast_end");
+  // The act row of the next cast names no cast end ("null").
+  monster->ActorStateMachine().ChangeState(T::Skill, SkillEvent(97, 908, 0, 1000.0f));
+  EXPECT_FALSE(item.GetPlayAniCastEndData(*monster, length, name));
+  EXPECT_EQ(length, 0.0f);
+  EXPECT_TRUE(name.empty());
+  // Without an act row nothing is there.
+  monster->CurSkillState()->ActiveSkillActData.reset();
+  EXPECT_FALSE(item.GetPlayAniFireData(*monster, length, name));
+}
+
+// An emitter skill's plan carries the cast's projectile targets.
+TEST_F(ActorStatesTest, AnEmitterSkillsPlanCarriesTheCastsTargets) {
+  MirelActor* monster = Monster();
+  auto event = SkillEvent(99, 909, 0);
+  event->AddEmitterInfoData(MirelEmitterInfoDataType::MULTI_TARGET_SAME_TIME, 8, {1, 0, 1}, 7, 0.5f);
+  event->AddEmitterInfoData(MirelEmitterInfoDataType::MULTI_TARGET_SAME_TIME, 9, {2, 0, 2}, 8, 0.5f);
+  monster->ActorStateMachine().ChangeState(T::Skill, event);
+  Frame();
+  const auto* state = static_cast<const MirelActorState*>(monster->ActorStateMachine().CurrentState());
+  ASSERT_TRUE(state->SkillPlan().IsPlay());
+  ASSERT_EQ(state->SkillPlan().lstEmitterInfoData.size(), 2u);
+  EXPECT_EQ(state->SkillPlan().lstEmitterInfoData[1].target_id, 9);
+  EXPECT_EQ(state->SkillPlan().skillType, SkillType::Laser);
+  // A plain skill's plan has none; its record still aims at the target.
+  monster->ActorStateMachine().ChangeState(T::Skill, SkillEvent(97, 907, 3));
+  Frame();
+  state = static_cast<const MirelActorState*>(monster->ActorStateMachine().CurrentState());
+  EXPECT_TRUE(state->SkillPlan().lstEmitterInfoData.empty());
+  ASSERT_EQ(monster->CurSkillState()->EmitterInfoDatas.size(), 1u);
+  EXPECT_EQ(monster->CurSkillState()->EmitterInfoDatas[0].target_id, 3);
 }
 
 TEST_F(ActorStatesTest, AnAttackApproachWalksIntoRangeAndQueuesTheAttack) {
@@ -936,18 +1063,18 @@ TEST_F(ActorStatesTest, TheCustomKeyFillAddsToThePlanByTheSkillsKind) {
   Names expected = before;
   expected.insert(expected.end(), {"cast_ready", "skill01"});
   EXPECT_EQ(plain->SkillPlan().lstAnimName, expected);
-  EXPECT_EQ(plain->SkillPlan().skillType, MirelActorSkillUse::Type::Cast_Custum);
+  EXPECT_EQ(plain->SkillPlan().skillType, SkillType::Cast_Custum);
   plain->DoSkillWithCustomSkillKey(0, nullptr, false);
   expected.push_back("skill01");
   EXPECT_EQ(plain->SkillPlan().lstAnimName, expected);
-  EXPECT_EQ(plain->SkillPlan().skillType, MirelActorSkillUse::Type::Default);
+  EXPECT_EQ(plain->SkillPlan().skillType, SkillType::Default);
 
   MirelActorState* laser = stateFor(99, 909);
   Names laserPlan = laser->SkillPlan().lstAnimName;
   laser->DoSkillWithCustomSkillKey(0, nullptr, true);
   laserPlan.push_back("skill01");
   EXPECT_EQ(laser->SkillPlan().lstAnimName, laserPlan);
-  EXPECT_EQ(laser->SkillPlan().skillType, MirelActorSkillUse::Type::Laser);
+  EXPECT_EQ(laser->SkillPlan().skillType, SkillType::Laser);
 
   MirelActorState* line = stateFor(96, 910);
   const Names linePlan = line->SkillPlan().lstAnimName;

@@ -6,6 +6,7 @@
 #include "actor/ActorCodes.h"
 #include "actor/AnimationState.h"
 #include "actor/MirelActor.h"
+#include "actor/MirelSkill.h"
 #include "actor/MirelAnimationEventType.h"
 #include "actor/event/MirelActorEventWork.h"
 #include "actor/MirelControlActor.h"
@@ -36,8 +37,8 @@ bool ParseInt(std::string_view text, int& out) {
 }
 
 std::string ChangeEffectOf(const MirelActor& actor) {
-  const MirelActorSkillUse* use = MirelActorState::SkillUseOf(actor);
-  return use ? use->changeEffect : std::string();
+  const std::shared_ptr<MirelSkill> skill = MirelActorState::SkillOf(actor);
+  return skill ? skill->ChangeEffectStr : std::string();
 }
 
 // Every "{0}" of the path becomes the cast's change text.
@@ -68,8 +69,8 @@ std::string ActorAttribute(const MirelActor& actor) {
 // a skill or row.
 bool SummonAttribute(const MirelActor& actor, std::string& attribute) {
   attribute.clear();
-  const MirelActorSkillUse* use = MirelActorState::SkillUseOf(actor);
-  const std::shared_ptr<GameActorData> row = use ? GameActorData::Find(use->spawnActorKey) : nullptr;
+  const std::shared_ptr<MirelSkill> skill = MirelActorState::SkillOf(actor);
+  const std::shared_ptr<GameActorData> row = skill ? GameActorData::Find(skill->SpawnActorKey) : nullptr;
   if (!row) return false;
   attribute = std::string(row->Attribute.str());
   return true;

@@ -6,6 +6,7 @@
 
 #include "actor/ActorCodes.h"
 #include "actor/MirelActor.h"
+#include "actor/MirelSkill.h"
 #include "actor/MirelControlActor.h"
 #include "actor/MirelAnimationEventType.h"
 #include "actor/state/DoSkillPlayItem.h"
@@ -91,8 +92,8 @@ void MirelAnimationEventReceiver::OnBeginCameraEvent(MirelActor& actor, std::str
     camera.RevertIngameContentSet();
     return;
   }
-  const MirelActorSkillUse* use = MirelActorState::SkillUseOf(actor);
-  if (!use || use->targetAID != self->InstanceID()) return;
+  const std::shared_ptr<MirelSkill> skill = MirelActorState::SkillOf(actor);
+  if (!skill || skill->TargetAID != self->InstanceID()) return;
   engine::Transform* centre = ActorPresentationFace::Get().GetSocketTransform(actor, kCenterSocket, false);
   camera.SetContentSet(InputCameraFace::CONTENT_SET_KEY_FOLLOW, false, engine::Ref<engine::Transform>(centre),
                        static_cast<float>(*value), actor.InstanceID(), {}, nullptr);

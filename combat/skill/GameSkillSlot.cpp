@@ -1,6 +1,7 @@
 #include "combat/skill/GameSkillSlot.h"
 
-#include "combat/skill/GameSkillManage.h"
+#include "actor/GameSkillManage.h"
+#include "actor/MirelControlActor.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -14,10 +15,12 @@ int NotNegative(int value, const char* field, int key) {
 
 }  // namespace
 
-bool GameSkillSlot::SetData(GameSkillManage& skills, const KVNF::Skill& skillData, SkillSlotType type,
-                            const KVNF::ThumbnailMonster* thumbnail_monster) {
-  std::shared_ptr<MirelSkill> skill = skills.Get(skillData.key());
-  if (!skill) return false;
+GameSkillSlot* GameSkillSlot::SetData(const KVNF::Skill& skillData, SkillSlotType type,
+                                      const KVNF::ThumbnailMonster* thumbnail_monster) {
+  MirelControlActor* self = MirelControlActor::Get();
+  if (!self) return nullptr;
+  std::shared_ptr<MirelSkill> skill = self->SkillManage().Get(skillData.key());
+  if (!skill) return nullptr;
   gameSkill = std::move(skill);
   gameSkillRaw = skillData;
   if (type == SkillSlotType::SummonSpawnSkill) gameSkill->skillUseType = SkillUseType::Direct_None;
@@ -38,5 +41,5 @@ bool GameSkillSlot::SetData(GameSkillManage& skills, const KVNF::Skill& skillDat
     rank = thumbnail_monster->rank();
     summon_status = thumbnail_monster->status();
   }
-  return true;
+  return this;
 }

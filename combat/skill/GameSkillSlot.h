@@ -2,11 +2,10 @@
 
 #include <memory>
 
-#include "combat/skill/MirelSkill.h"
+#include "actor/MirelSkill.h"
+#include "combat/skill/SkillKinds.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "util/SkillSlotType.h"
-
-class GameSkillManage;
 
 // One skill slot of the local player (a HUD button): the server's skill
 // record, the cool-down state and the click status.
@@ -34,9 +33,10 @@ class GameSkillSlot {
   SkillSlotType slotType = SkillSlotType::None;
 
   // Fills the slot from a server skill record with the local player's
-  // skills; false (the slot unchanged) when the skill has no record.
-  bool SetData(GameSkillManage& skills, const KVNF::Skill& skillData, SkillSlotType type,
-               const KVNF::ThumbnailMonster* thumbnail_monster);
+  // record of the skill; none (the slot unchanged) without a local player
+  // or when the skill has no record.
+  GameSkillSlot* SetData(const KVNF::Skill& skillData, SkillSlotType type,
+                         const KVNF::ThumbnailMonster* thumbnail_monster);
   void SetUseStatus(SkillSlotClickStatus status) { clickStatus = status; }
   SkillSlotClickStatus GetUseStatus() const { return clickStatus; }
 };

@@ -28,7 +28,7 @@ std::vector<Slot>& MirelControlActorSkillSlot::lstSkillSlot() { return Slots(); 
 
 GameSkillManage* MirelControlActorSkillSlot::ControlActorSkills() {
   MirelControlActor* self = MirelControlActor::Get();
-  return self ? &GameSkillManage::Of(*self) : nullptr;
+  return self ? &self->SkillManage() : nullptr;
 }
 
 void MirelControlActorSkillSlot::ClearVariables() {
@@ -56,16 +56,13 @@ Slot MirelControlActorSkillSlot::UpdateSlot(int key, int slot_index, int weaponT
 
 Slot MirelControlActorSkillSlot::UpdateSlot(const KVNF::Skill& skillData, int weaponType, SkillSlotType slotType,
                                             const KVNF::ThumbnailMonster* thumbnail_monster) {
-  GameSkillManage* skills = ControlActorSkills();
-  if (!skills || !skills->Get(skillData.key())) return nullptr;
   if (Slot slot = GetSlotByKey(skillData.key())) {
-    slot->SetData(*skills, skillData, slotType, thumbnail_monster);
-    return slot;
+    return slot->SetData(skillData, slotType, thumbnail_monster) ? slot : nullptr;
   }
   auto slot = std::make_shared<GameSkillSlot>();
+  if (!slot->SetData(skillData, slotType, thumbnail_monster)) return nullptr;
   slot->weaponType = weaponType;
   slot->skillKey = skillData.key();
-  slot->SetData(*skills, skillData, slotType, thumbnail_monster);
   InsertSlot(slot);
   return slot;
 }

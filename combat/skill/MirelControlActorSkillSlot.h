@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "combat/skill/GameSkillManage.h"
+#include "actor/GameSkillManage.h"
 #include "combat/skill/GameSkillSlot.h"
 
 // The one list of the local player's skill slots, in insertion order, with

@@ -10,9 +10,9 @@
 #include "actor/AnimationState.h"
 #include "actor/MirelPlayerData.h"
 #include "actor/state/MirelModel.h"
-#include "combat/skill/GameSkillManage.h"
+#include "actor/GameSkillManage.h"
 #include "combat/skill/MirelProjectileItem.h"
-#include "combat/skill/MirelSkill.h"
+#include "actor/MirelSkill.h"
 #include "data/rows/GameAnimatorClipData.h"
 #include "data/rows/GameSkillActData.h"
 #include "data/rows/GameSkillData.h"
@@ -159,22 +159,18 @@ void MirelDoSkillManager::LaunchLinePulling(const MirelSkill& gameSkill, const s
 
 namespace {
 
-// The skill of a command, aimed as the command says.
+// The actor's record of a command's skill, as the actor's skill state aimed
+// it; none for a skill without a row.
 std::shared_ptr<MirelSkill> CommandSkill(MirelActor& actor, const MirelActorEvent& skillEvent) {
-  std::shared_ptr<MirelSkill> skill = GameSkillManage::Of(actor).Get(skillEvent.value);
-  if (!skill || !skill->SkillData) return nullptr;
-  skill->OwnerAID = actor.InstanceID();
-  skill->TargetAID = skillEvent.targetInstanceId;
-  skill->StartPosition = skillEvent.currentLocation.clientCoord;
-  skill->TargetPosition = skillEvent.targetLocation.clientCoord;
-  skill->SetEmitterData(skillEvent);
-  return skill;
+  std::shared_ptr<MirelSkill> skill = actor.SkillManage().Get(skillEvent.value);
+  return skill && skill->SkillData ? skill : nullptr;
 }
 
 }  // namespace
 
 void MirelDoSkillManager::LaunchEmitters(MirelActor& actor, const MirelActorEvent& skillEvent,
-                                         const std::vector<float>& hitTimes) {
+                                         const std::vector<float>& hitTimes,
+                                         const std::vector<MirelEmitterInfoData>& emitters) {
   const std::shared_ptr<MirelSkill> skill = CommandSkill(actor, skillEvent);
   if (!skill) return;
   std::vector<GameSkillEmitterActData::Ptr> rows;
@@ -185,21 +181,21 @@ void MirelDoSkillManager::LaunchEmitters(MirelActor& actor, const MirelActorEven
     engine::Transform* start = actor.GetSocketTransform(row->emitterStartNode.str());
     if (!start) continue;
     std::vector<MirelEmitterInfoData> infos;
-    for (const MirelEmitterInfoData& info : skill->EmitterInfoDatas) {
+    for (const MirelEmitterInfoData& info : emitters) {
       if (info.emitter_key == row->key) infos.push_back(info);
     }
-    if (infos.empty()) infos = skill->EmitterInfoDatas;
+    if (infos.empty()) infos = emitters;
     Launch(start, hitTimes[i], *skill, row, actor, infos);
   }
 }
 
 void MirelDoSkillManager::LaunchLines(MirelActor& actor, const MirelActorEvent& skillEvent,
-                                      const std::string& animName) {
+                                      const std::string& animName, const std::vector<MirelEmitterInfoData>& emitters) {
   const std::shared_ptr<MirelSkill> skill = CommandSkill(actor, skillEvent);
   if (!skill || !skill->SkillData->skillLineKeyArray) return;
   for (const std::int32_t key : *skill->SkillData->skillLineKeyArray) {
     if (const std::shared_ptr<GameSkillLineActData> line = GameSkillLineActData::Find(key)) {
-      LaunchLinePulling(*skill, animName, line, actor, skill->EmitterInfoDatas);
+      LaunchLinePulling(*skill, animName, line, actor, emitters);
     }
   }
 }
@@ -207,7 +203,7 @@ void MirelDoSkillManager::LaunchLines(MirelActor& actor, const MirelActorEvent& 
 void MirelDoSkillManager::LaunchWithoutAnimation(MirelActor& actor, const MirelActorEvent& skillEvent,
                                                  engine::Transform* start,
                                                  const std::shared_ptr<GameSkillEmitterActData>& emitterRow) {
-  const std::shared_ptr<MirelSkill> skill = GameSkillManage::Of(actor).Get(skillEvent.value);
+  const std::shared_ptr<MirelSkill> skill = actor.SkillManage().Get(skillEvent.value);
   if (!skill || !skill->SkillData || !start || !emitterRow) return;
   skill->Opposition = skillEvent.opposition;
   skill->SetAttackSpeed(skillEvent.attackspd);

@@ -48,15 +48,19 @@ class MirelDoSkillManager {
   void Launch(engine::Transform* startTransform, float startDelayTime, const MirelSkill& gameSkill,
               const std::shared_ptr<const GameSkillEmitterActData>& skillEmitterActData, const MirelActor& actor,
               const std::vector<MirelEmitterInfoData>& lstEmitterInfoData);
-  // A laser skill command of the actor as its last clip starts: emitter
-  // row i of the skill for the caster's element flies from its start
-  // socket at `hitTimes[i]` seconds toward the command's records of that
-  // emitter (all of them when none names it). A row whose start socket the
-  // model lacks, and each row past the times, launches nothing.
-  void LaunchEmitters(MirelActor& actor, const MirelActorEvent& skillEvent, const std::vector<float>& hitTimes);
+  // A laser skill command of the actor as its last clip starts, with the
+  // actor's record of the skill (as its skill state aimed it) and the
+  // targets of the plan (`emitters`): emitter row i of the skill for the
+  // caster's element flies from its start socket at `hitTimes[i]` seconds
+  // toward the targets of that emitter (all of them when none names it). A
+  // row whose start socket the model lacks, and each row past the times,
+  // launches nothing.
+  void LaunchEmitters(MirelActor& actor, const MirelActorEvent& skillEvent, const std::vector<float>& hitTimes,
+                      const std::vector<MirelEmitterInfoData>& emitters);
   // A line skill command as its last clip `animName` starts: each pulling
-  // line of the skill.
-  void LaunchLines(MirelActor& actor, const MirelActorEvent& skillEvent, const std::string& animName);
+  // line of the skill toward the plan's targets.
+  void LaunchLines(MirelActor& actor, const MirelActorEvent& skillEvent, const std::string& animName,
+                   const std::vector<MirelEmitterInfoData>& emitters);
   // A laser of a skill without clips: the skill of the command's key takes
   // the command's element, attack speed, change effect, target and
   // emitter records and launches the row from `start` with no delay.

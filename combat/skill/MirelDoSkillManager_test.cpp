@@ -10,7 +10,7 @@
 #include "actor/MirelAnimationEventType.h"
 #include "actor/MirelControlActor.h"
 #include "combat/skill/MirelProjectileItem.h"
-#include "combat/skill/MirelSkill.h"
+#include "actor/MirelSkill.h"
 #include "actor/state/MirelActorStates.h"
 #include "combat/testing/CombatTestFixture.h"
 #include "combat/testing/LoadingActorPresentation.h"
@@ -393,7 +393,9 @@ TEST_F(MirelDoSkillManagerTest, ALasersEmittersLeaveAtTheirHitTimesFromTheirOwnS
   command.value = 160;
   command.targetInstanceId = kWolf;
   command.targetLocation.clientCoord = wolf->Position();
-  manager.LaunchEmitters(*self, command, {0.25f, 0.5f});
+  // The targets the plan carries: the command's one target.
+  const std::vector<MirelEmitterInfoData> targets{Info(kWolf, wolf->Position())};
+  manager.LaunchEmitters(*self, command, {0.25f, 0.5f}, targets);
   const MirelProjectileItem* item = Only();
   ASSERT_NE(item, nullptr);
   ASSERT_FALSE(item->Targets().empty());
@@ -401,9 +403,12 @@ TEST_F(MirelDoSkillManagerTest, ALasersEmittersLeaveAtTheirHitTimesFromTheirOwnS
   EXPECT_EQ(item->Targets().front().targetId, kWolf);
   FlyOut(200);
   // With a time for the third row, it leaves at its own.
-  manager.LaunchEmitters(*self, command, {0.25f, 0.5f, 0.75f});
+  manager.LaunchEmitters(*self, command, {0.25f, 0.5f, 0.75f}, targets);
   ASSERT_EQ(manager.Projectiles().size(), 2u);
   EXPECT_FLOAT_EQ(manager.Projectiles().back().Get()->Targets().front().waitTime, 0.75f);
+  // Without targets nothing flies.
+  manager.LaunchEmitters(*self, command, {0.25f, 0.5f, 0.75f}, {});
+  EXPECT_EQ(manager.Projectiles().size(), 2u);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "actor/MirelActorManager.h"
 #include "actor/presentation/BodySocketType.h"
 #include "actor/presentation/MirelEffectSocket.h"
-#include "combat/skill/MirelSkill.h"
+#include "actor/MirelSkill.h"
 #include "core/play/MirelPlayScene.h"
 #include "core/playfx/PlayScenePresentation.h"
 #include "data/rows/GameSkillEmitterActData.h"

@@ -198,13 +198,15 @@ int RecordingCombat::SkillWeaponTypeIndex(int weaponType) {
   return skillWeaponTypeIndex;
 }
 
-void RecordingCombat::LaunchEmitters(MirelActor&, const MirelActorEvent&, const std::vector<float>& hitTimes) {
+void RecordingCombat::LaunchEmitters(MirelActor&, const MirelActorEvent&, const std::vector<float>& hitTimes,
+                                     const std::vector<MirelEmitterInfoData>&) {
   std::string times;
   for (const float t : hitTimes) times += fmt::format("{}{}", times.empty() ? "" : " ", t);
   Note("LaunchEmitters", times);
 }
 
-void RecordingCombat::LaunchLines(MirelActor&, const MirelActorEvent&, const std::string& animName) {
+void RecordingCombat::LaunchLines(MirelActor&, const MirelActorEvent&, const std::string& animName,
+                                  const std::vector<MirelEmitterInfoData>&) {
   Note("LaunchLines", animName);
 }
 

@@ -108,8 +108,10 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   int SkillWeaponTypeIndex(int weaponType) override;
   int skillWeaponTypeIndex = -1;
   bool skillSettingPanelShown = false;
-  void LaunchEmitters(MirelActor&, const MirelActorEvent&, const std::vector<float>& hitTimes) override;
-  void LaunchLines(MirelActor&, const MirelActorEvent&, const std::string& animName) override;
+  void LaunchEmitters(MirelActor&, const MirelActorEvent&, const std::vector<float>& hitTimes,
+                      const std::vector<MirelEmitterInfoData>&) override;
+  void LaunchLines(MirelActor&, const MirelActorEvent&, const std::string& animName,
+                   const std::vector<MirelEmitterInfoData>&) override;
   void PlaySkillEffect(int effectTargetType, int skillEffectRotateType, MirelActor*, const std::string& socketName,
                        const std::string& effectPath, float effectSec, std::function<void(engine::SceneObject*)> loaded,
                        const std::string& animName) override;

@@ -1,4 +1,4 @@
-#include "combat/skill/MirelSkill.h"
+#include "actor/MirelSkill.h"
 
 #include "data/rows/GameSkillActData.h"
 #include "data/rows/GameSkillData.h"

@@ -1,11 +1,10 @@
-#include "combat/skill/GameSkillManage.h"
+#include "actor/GameSkillManage.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 #include <utility>
 
-#include "actor/MirelActor.h"
 #include "data/rows/GameSkillActData.h"
 #include "data/rows/GameSkillData.h"
 #include "util/MirelUtil.h"
@@ -41,11 +40,6 @@ void SetActRows(MirelSkill& skill, const GameSkillData& row) {
 }
 
 }  // namespace
-
-GameSkillManage& GameSkillManage::Of(MirelActor& actor) {
-  if (!actor.SkillManage()) actor.SetSkillManage(std::make_shared<GameSkillManage>());
-  return *actor.SkillManage();
-}
 
 std::shared_ptr<MirelSkill> GameSkillManage::Get(int key) {
   const auto it = dicGameSkill_.find(key);

@@ -5,17 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "combat/skill/MirelSkill.h"
-
-class MirelActor;
+#include "actor/MirelSkill.h"
 
 // One actor's skills by key, each built once from the skill rows and kept
-// for the actor's life; nothing is ever removed.
+// for the actor's life; nothing is ever removed. Every actor makes its own
+// with itself (MirelActor::SkillManage).
 class GameSkillManage {
  public:
-  // The table `actor` owns, made on its first use.
-  static GameSkillManage& Of(MirelActor& actor);
-
   // The cached record, else a new one; null when the key has no row.
   std::shared_ptr<MirelSkill> Get(int key);
   std::shared_ptr<MirelSkill> Create(int key);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/skill/SkillKinds.h"
+#include "actor/SkillTypes.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "engine/math/Vector3.h"
 #include "services/CombatFace.h"

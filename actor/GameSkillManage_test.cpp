@@ -1,16 +1,32 @@
-#include "combat/skill/GameSkillManage.h"
+#include "actor/GameSkillManage.h"
 
 #include <gtest/gtest.h>
 
-#include "combat/testing/CombatTestFixture.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelControlActor.h"
+#include "actor/testing/ActorTestFixture.h"
+#include "core/playfx/MirelActorEvent.h"
 #include "data/rows/GameSkillActData.h"
 #include "data/rows/GameSkillData.h"
 
 namespace {
 
-using namespace combattest;
+// 100 has no act rows; 5 is built from row 7, a target cone with one act
+// row that exists and one that does not, emitter and line keys.
+constexpr int kImmediate = 100;
 
-class GameSkillManageTest : public CombatTest {};
+class GameSkillManageTest : public actortest::ActorTest {
+ protected:
+  void AddTables(tablebuilder::FixtureTables& t) override {
+    t.Add("GameSkillActData", R"([{"key": 1001, "skillKey": 101, "skillFireRes": "attack01"}])")
+        .Add("GameSkillData", R"([
+          {"key": 100, "skillUseType": "direct_none", "skillActKey": "null", "skillRange": 500},
+          {"key": 5, "originSkill": 7},
+          {"key": 7, "skillUseType": "select_position", "skillDistanceType": "TargetCone", "distanceValue1": 60,
+           "distanceValue2": 500, "skillActKey": "1001,9999", "skilEmitterKeyArray": [3],
+           "skillLineKeyArray": [4]}])");
+  }
+};
 
 TEST_F(GameSkillManageTest, AnOriginRowBuildsTheRecordUnderTheAskedKey) {
   GameSkillManage skills;
@@ -24,6 +40,25 @@ TEST_F(GameSkillManageTest, AnOriginRowBuildsTheRecordUnderTheAskedKey) {
   EXPECT_EQ(skills.Get(5), skill);  // cached
   EXPECT_EQ(skills.List().size(), 1u);
   EXPECT_FALSE(skills.Get(424242));
+}
+
+TEST_F(GameSkillManageTest, EveryActorHasItsOwnTableFromTheMomentItIsMade) {
+  // A spawned actor and the local player each answer with their own table
+  // before anything has asked for a skill.
+  MirelActor* monster = SpawnOther(2, actortest::kMonsterKey, actortest::kMonsterType, {4, 0, 4});
+  MirelControlActor* self = SpawnSelf({1, 0, 1});
+  ASSERT_TRUE(monster);
+  ASSERT_TRUE(self);
+  EXPECT_TRUE(monster->SkillManage().List().empty());
+  EXPECT_NE(&monster->SkillManage(), &self->SkillManage());
+  const std::shared_ptr<MirelSkill> theirs = monster->SkillManage().Get(5);
+  const std::shared_ptr<MirelSkill> own = self->SkillManage().Get(5);
+  ASSERT_TRUE(theirs);
+  ASSERT_TRUE(own);
+  EXPECT_NE(theirs, own);
+  // The record stays the actor's: the same one on every ask.
+  EXPECT_EQ(monster->SkillManage().Get(5), theirs);
+  EXPECT_EQ(monster->SkillManage().List().size(), 1u);
 }
 
 TEST_F(GameSkillManageTest, ActRowsKeepAMissingRowAsANullEntry) {
