@@ -435,16 +435,6 @@ TEST_F(MakingPanelTest, TheWindowSlidesInOverTheBlurredCameraAndClosingBringsThe
   EXPECT_TRUE(world.mainLight->enabled());
 }
 
-// The screen rectangle of a part of the window.
-struct Area {
-  float left, bottom, right, top;
-  bool Overlaps(const Area& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
-};
-Area AreaOf(const engine::SceneObject* object) {
-  const auto corners = engine::RectTransform::Of(object)->GetWorldCorners();
-  return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-}
-
 // The category tabs run in a strip of their own above the recipe list and
 // beside the recipe's detail; the strip's content is as wide as the strip
 // with a few tabs and wider with many, so that it scrolls to the last.
