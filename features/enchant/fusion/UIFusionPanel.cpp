@@ -27,6 +27,7 @@ constexpr int kTabCount = 3;
 constexpr engine::Vector2 kTabStripSize{640, 56};
 constexpr engine::Vector2 kTabSize{200, 56};
 const engine::Color kFusionBackdrop(0.06f, 0.07f, 0.11f, 0.96f);
+const engine::Color kSkipLook(0.22f, 0.3f, 0.44f, 1.0f);
 
 }  // namespace
 
@@ -55,7 +56,7 @@ void UIFusionPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* skip =
       engine::RectLayout::At({0.5f, 0.5f}, {500, 300}, {240, 44}).Place(UiParts::Rect(t, "SkipCheckBox"));
   panel->_skipCheckBox = skip;
-  skip->AddComponent<engine::Image>();
+  skip->AddComponent<engine::Image>()->SetColor(kSkipLook);
   panel->_skipToggle = skip->AddComponent<engine::Toggle>();
   panel->_skipToggleTitleText = engine::RectLayout::Fill().Place(UiParts::MarkupLabel(skip->transform(), "Text"));
   panel->_singleTooltipTransform = UiParts::Rect(root.transform(), "SingleTooltipShow")->transform();

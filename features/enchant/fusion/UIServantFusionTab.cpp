@@ -106,7 +106,7 @@ UIServantFusionTab* UIServantFusionTab::BuildTemplate(engine::SceneObject& root)
   tab->_uiServantInventoryControl->IsUpdateSelectedItem = false;
   tab->_servantInventoryToggleGroup = tab->_uiServantInventoryControl->_servantToggleGroup;
   tab->_uiFusionCountController =
-      UIFusionCountController::BuildTemplate(*engine::RectLayout::At({0.5f, 0.5f}, {160, -178}, {320, 60})
+      UIFusionCountController::BuildTemplate(*engine::RectLayout::At({0.5f, 0.5f}, {160, -178}, {400, 60})
                                                   .Place(UiParts::Rect(root.transform(), "CountController")));
   tab->_uiFusionServantRunEffect = UIFusionServantRunEffect::BuildTemplate(
       *engine::RectLayout::Fill().Place(UiParts::Rect(root.transform(), "RunEffect")));
