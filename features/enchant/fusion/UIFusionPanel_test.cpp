@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -317,11 +318,28 @@ TEST_F(FusionWindowTest, ASuccessPlaysTheDirectingShowsTheNewCostumeAndEmptiesTh
   EXPECT_EQ(tooltips.lastDetailPanel->item->Key(), 43);
   EXPECT_TRUE(tooltips.lastDetailPanel->forceDisableButtons);
   ASSERT_NE(result->_closeBtn.Get(), nullptr);
+  // The close button stands clear of the costume's detail.
+  const auto corners = [](const engine::SceneObject* object) {
+    return engine::RectTransform::Of(object)->GetWorldCorners();
+  };
+  const auto close = corners(result->_closeBtn->sceneObject());
+  const auto detail = corners(result->_uiItemDetailTooltipInvenPanel.Get());
+  EXPECT_LE(close[2].y, detail[0].y) << "the close button lies under the detail";
   result->_closeBtn->onClick.Invoke();
   EXPECT_FALSE(result->_uiItemDetailTooltipInvenPanel->activeSelf());
   EXPECT_EQ(control->CosmeticContext().RegistedItemCount(), 0);
   EXPECT_TRUE(platform.Played("event:/se2d/item/fusion_success"));
   EXPECT_FALSE(hud.Has("OpenTopMessageByKey(fusionUI_fail_sysmsg)"));
+}
+
+// A tap on the result's close button reaches it and closes the result.
+TEST_F(FusionWindowTest, ATapOnTheResultsCloseButtonClosesIt) {
+  UIFusionCostumeResultPanel* result = UIFusionCostumeResultPanel::OpenAndGet();
+  ASSERT_NE(result, nullptr);
+  frames.Step();
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(result->_closeBtn->sceneObject())));
+  frames.Step();
+  EXPECT_EQ(UIFusionCostumeResultPanel::Get(), nullptr);
 }
 
 TEST_F(FusionWindowTest, AResultWithoutAGradeToDirectStillGivesTheWindowItsInputBack) {
