@@ -1,6 +1,7 @@
 #include "tools/devfield/DevFieldFusion.h"
 
 #include <cstdint>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -81,77 +82,206 @@ void DevFieldFusion::OnInfo(DevFieldCall& call) {
   call.Answer(res);
 }
 
+DevFieldFusion::CostumePlan DevFieldFusion::PlanCostumes(const DevFieldCall& call,
+                                                         const google::protobuf::RepeatedPtrField<KVNF::InvenItemId>& ids) {
+  CostumePlan plan;
+  std::vector<std::int64_t> extras;  // the keys of the extra materials named
+  for (const KVNF::InvenItemId& id : ids) {
+    if (id.inven_type() == kCostumeInven) {
+      plan.costumes.push_back(id.item_id());
+    } else if (id.inven_type() == 0) {
+      extras.push_back(id.item_id());
+    } else {
+      return plan.Refuse(kRefused, "an item of another inventory");
+    }
+  }
+  for (std::int64_t id : plan.costumes) {
+    const int held = DevFieldItems::HeldKeyIn(call, id, kCostumeInven);
+    if (held == 0) return plan.Refuse(kNotHeld, "a costume not held");
+    if (plan.first == 0) plan.first = held;
+    if (held != plan.first) return plan.Refuse(kRefused, "costumes of different kinds");
+  }
+  plan.row = plan.costumes.empty() ? nullptr : RowOf(call, plan.first);
+  if (!plan.row) return plan.Refuse(kRefused, "no fusion row");
+  const nlohmann::json extra = plan.row->value("extra", nlohmann::json::object());
+  const int extraKey = extra.value("key", 0);
+  const int wanted = plan.row->value("costumes", extraKey > 0 ? 2 : 3);
+  if (static_cast<int>(plan.costumes.size()) != wanted || extras.size() != (extraKey > 0 ? 1u : 0u) ||
+      (extraKey > 0 && extras[0] != extraKey)) {
+    return plan.Refuse(kRefused, "not the row's costumes and material");
+  }
+  if (extraKey > 0) plan.costs.push_back({extraKey, extra.value("count", std::int64_t{1})});
+  if (plan.row->value("requiredItemkey", 0) > 0) {
+    plan.costs.push_back({plan.row->value("requiredItemkey", 0), plan.row->value("itemCount", std::int64_t{0})});
+  }
+  return plan;
+}
+
+bool DevFieldFusion::CanPay(const DevFieldCall& call, const std::vector<DevItemCatalog::Count>& costs) {
+  std::map<int, std::int64_t> totals;
+  for (const DevItemCatalog::Count& cost : costs) totals[cost.key] += cost.count;
+  for (const auto& [key, count] : totals) {
+    if (DevFieldItems::Holding(call, key) < count) return false;
+  }
+  return true;
+}
+
+void DevFieldFusion::AddOutcome(const nlohmann::json& row, bool success, Outcome& outcome) {
+  const int makes = success ? row.value("success", 0) : row.value("fail", 0);
+  if (makes > 0) {
+    outcome.shown.push_back(outcome.made.size());
+    outcome.made.push_back({makes, 1});
+  }
+  // A failure earns the row's mileage points; the balance is not a product.
+  const nlohmann::json points = row.value("failMileage", nlohmann::json::object());
+  if (!success && points.value("key", 0) > 0 && points.value("count", std::int64_t{0}) > 0) {
+    outcome.made.push_back({points.value("key", 0), points.value("count", std::int64_t{0})});
+  }
+}
+
 void DevFieldFusion::OnAction(DevFieldCall& call) {
   const auto& req = call.Request<KVNF::cs_fusion_action_req>();
   KVNF::sc_fusion_action_res res;
   res.set_action(req.action());
   res.set_count(req.count());
-  if (call.State() && req.action() == kServantFusion && req.count() == 1) {
-    OnServantFusion(call);
+  if (!call.State() || req.count() != 1) {
+    Refuse(call, res, kRefused, "not one fusion");
     return;
   }
-  if (!call.State() || req.action() != kCostumeFusion || req.count() != 1) {
-    Refuse(call, res, kRefused, "not a single costume fusion");
+  switch (req.action()) {
+    case kServantFusion: OnServantFusion(call); return;
+    case kServantMileageFusion:
+    case kCostumeMileageFusion: OnMileageFusion(call); return;
+    case kBatchCostumeFusion: OnBatchFusion(call); return;
+    case kCostumeFusion: break;
+    default: Refuse(call, res, kRefused, "not a fusion served"); return;
+  }
+  const CostumePlan plan = PlanCostumes(call, req.ids());
+  if (plan.refused != 0) {
+    Refuse(call, res, plan.refused, plan.why);
     return;
   }
+  if (!CanPay(call, plan.costs)) {
+    Refuse(call, res, kNotEnough, "short currency or material");
+    return;
+  }
+  const bool success = Draw(call) < static_cast<int>(plan.row->value("rarityUpRate", 0.0) * 10000);
+  Outcome outcome;
+  AddOutcome(*plan.row, success, outcome);
+  const int result =
+      DevFieldItems::Exchange(call, plan.costumes, plan.costs, outcome.made, [&](const std::vector<KVNF::InvenItem>& records) {
+        KVNF::MakeResult_Unit& unit = *res.add_result_list();
+        unit.set_make_result(success ? kSuccess : kFailure);
+        for (std::size_t i : outcome.shown) *unit.add_result_items() = records[i];
+        engine::Log::Info(kDevFieldFusionTag, "costume fusion of {}: {}", plan.first, success ? "success" : "failure");
+        call.Answer(res);
+      });
+  if (result != 0) Refuse(call, res, result, "the items did not change");
+}
+
+void DevFieldFusion::OnBatchFusion(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_fusion_action_req>();
+  KVNF::sc_fusion_action_res res;
+  res.set_action(req.action());
+  res.set_count(req.count());
+  if (req.once().empty() || !req.ids().empty()) {
+    Refuse(call, res, kRefused, "a batch names its fusions in its entries only");
+    return;
+  }
+  std::vector<CostumePlan> plans;
   std::vector<std::int64_t> costumes;
-  std::vector<std::int64_t> extras;  // the keys of the extra materials named
-  for (const KVNF::InvenItemId& id : req.ids()) {
-    if (id.inven_type() == kCostumeInven) {
-      costumes.push_back(id.item_id());
-    } else if (id.inven_type() == 0) {
-      extras.push_back(id.item_id());
-    } else {
-      Refuse(call, res, kRefused, "an item of another inventory");
+  std::vector<DevItemCatalog::Count> costs;
+  for (const KVNF::cs_fusion_action_req::action_once& once : req.once()) {
+    CostumePlan plan = PlanCostumes(call, once.ids());
+    // A batch fuses three costumes a time and nothing else.
+    if (plan.refused == 0 && plan.costumes.size() != kBatchCostumes) plan.Refuse(kRefused, "a batch entry not of three costumes");
+    if (plan.refused == 0 && plan.row->value("extra", nlohmann::json::object()).value("key", 0) > 0) {
+      plan.Refuse(kRefused, "a batch entry of a row with an extra material");
+    }
+    if (plan.refused != 0) {
+      Refuse(call, res, plan.refused, plan.why);
       return;
     }
+    costumes.insert(costumes.end(), plan.costumes.begin(), plan.costumes.end());
+    costs.insert(costs.end(), plan.costs.begin(), plan.costs.end());
+    plans.push_back(std::move(plan));
   }
-  int first = 0;
-  for (std::int64_t id : costumes) {
-    const int held = DevFieldItems::HeldKeyIn(call, id, kCostumeInven);
-    if (held == 0) {
-      Refuse(call, res, kNotHeld, "a costume not held");
-      return;
-    }
-    if (first == 0) first = held;
-    if (held != first) {
-      Refuse(call, res, kRefused, "costumes of different kinds");
-      return;
-    }
-  }
-  const nlohmann::json* row = costumes.empty() ? nullptr : RowOf(call, first);
-  if (!row) {
-    Refuse(call, res, kRefused, "no fusion row");
+  if (!CanPay(call, costs)) {
+    Refuse(call, res, kNotEnough, "short currency for the batch");
     return;
   }
-  const nlohmann::json extra = row->value("extra", nlohmann::json::object());
-  const int extraKey = extra.value("key", 0);
-  const int wanted = row->value("costumes", extraKey > 0 ? 2 : 3);
-  if (static_cast<int>(costumes.size()) != wanted || extras.size() != (extraKey > 0 ? 1u : 0u) ||
-      (extraKey > 0 && extras[0] != extraKey)) {
-    Refuse(call, res, kRefused, "not the row's costumes and material");
+  Outcome outcome;
+  std::vector<bool> successes;
+  std::vector<std::size_t> firstShown;  // per entry, where its products start in outcome.shown
+  for (const CostumePlan& plan : plans) {
+    successes.push_back(Draw(call) < static_cast<int>(plan.row->value("rarityUpRate", 0.0) * 10000));
+    firstShown.push_back(outcome.shown.size());
+    AddOutcome(*plan.row, successes.back(), outcome);
+  }
+  firstShown.push_back(outcome.shown.size());
+  // Exchange refuses an id named twice, also across entries.
+  const int result =
+      DevFieldItems::Exchange(call, costumes, costs, outcome.made, [&](const std::vector<KVNF::InvenItem>& records) {
+        for (std::size_t e = 0; e < plans.size(); ++e) {
+          KVNF::MakeResult_Unit& unit = *res.add_once_result()->add_result_list();
+          unit.set_make_result(successes[e] ? kSuccess : kFailure);
+          for (std::size_t s = firstShown[e]; s < firstShown[e + 1]; ++s) {
+            *unit.add_result_items() = records[outcome.shown[s]];
+          }
+        }
+        engine::Log::Info(kDevFieldFusionTag, "batch costume fusion of {} entries", plans.size());
+        call.Answer(res);
+      });
+  if (result != 0) Refuse(call, res, result, "the items did not change");
+}
+
+const nlohmann::json* DevFieldFusion::MileageRowOf(const DevFieldCall& call, int key) {
+  const nlohmann::json& fusion = call.Scenario().fusion;
+  const auto rows = fusion.find("mileage");
+  if (rows == fusion.end() || !rows->is_array()) return nullptr;
+  for (const nlohmann::json& row : *rows) {
+    if (row.is_object() && row.value("key", 0) == key) return &row;
+  }
+  return nullptr;
+}
+
+void DevFieldFusion::OnMileageFusion(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_fusion_action_req>();
+  KVNF::sc_fusion_action_res res;
+  res.set_action(req.action());
+  res.set_count(req.count());
+  res.set_key(req.key());
+  const bool servant = req.action() == kServantMileageFusion;
+  const nlohmann::json* row = req.key() > 0 ? MileageRowOf(call, req.key()) : nullptr;
+  // A servant's row makes a servant, a costume's row a costume.
+  if (!row || row->contains("servant") != servant || (!servant && row->value("makes", 0) <= 0)) {
+    Refuse(call, res, kRefused, "no mileage row of this kind");
     return;
   }
-  std::vector<DevItemCatalog::Count> taken;
-  if (extraKey > 0) taken.push_back({extraKey, extra.value("count", std::int64_t{1})});
-  if (row->value("requiredItemkey", 0) > 0) {
-    taken.push_back({row->value("requiredItemkey", 0), row->value("itemCount", std::int64_t{0})});
+  const DevItemCatalog::Count points{row->value("balance", 0), row->value("points", std::int64_t{0})};
+  if (points.key <= 0 || points.count <= 0) {
+    Refuse(call, res, kRefused, "a mileage row without its price");
+    return;
   }
-  for (const DevItemCatalog::Count& cost : taken) {
-    if (DevFieldItems::Holding(call, cost.key) < cost.count) {
-      Refuse(call, res, kNotEnough, "short currency or material");
-      return;
-    }
+  if (!CanPay(call, {points})) {
+    Refuse(call, res, kNotEnough, "short mileage points");
+    return;
   }
-  const bool success = Draw(call) < static_cast<int>(row->value("rarityUpRate", 0.0) * 10000);
-  const int makes = success ? row->value("success", 0) : row->value("fail", 0);
-  std::vector<DevItemCatalog::Count> made;
-  if (makes > 0) made.push_back({makes, 1});
-  const int result = DevFieldItems::Exchange(call, costumes, taken, made, [&](const std::vector<KVNF::InvenItem>& records) {
+  const nlohmann::json made = servant ? row->at("servant") : nlohmann::json::object();
+  std::vector<DevItemCatalog::Count> products;
+  if (!servant) products.push_back({row->value("makes", 0), 1});
+  const int result = DevFieldItems::Exchange(call, {points}, products, [&](const std::vector<KVNF::InvenItem>& records) {
     KVNF::MakeResult_Unit& unit = *res.add_result_list();
-    unit.set_make_result(success ? kSuccess : kFailure);
+    unit.set_make_result(kSuccess);
     for (const KVNF::InvenItem& r : records) *unit.add_result_items() = r;
-    engine::Log::Info(kDevFieldFusionTag, "costume fusion of {}: {}", first, success ? "success" : "failure");
+    if (servant) {
+      // No servant is given up: the new one joins the character's.
+      DevFieldServant::ReplaceByFusion(call, 0, made);
+      KVNF::InvenItem& card = *unit.add_result_items();
+      card.mutable_item()->set_key(made.value("item", 0));
+      card.mutable_item()->set_count(1);
+    }
+    engine::Log::Info(kDevFieldFusionTag, "mileage fusion of row {}", req.key());
     call.Answer(res);
   });
   if (result != 0) Refuse(call, res, result, "the items did not change");
@@ -191,7 +321,9 @@ void DevFieldFusion::OnServantFusion(DevFieldCall& call) {
   const bool success = Draw(call) < static_cast<int>(row->value("rarityUpRate", 0.0) * 10000);
   const nlohmann::json makes = row->value("makes", nlohmann::json::object());
   const int used = req.actor_key();
-  const int result = DevFieldItems::Exchange(call, taken, {}, [&](const std::vector<KVNF::InvenItem>&) {
+  Outcome outcome;
+  AddOutcome(*row, success, outcome);
+  const int result = DevFieldItems::Exchange(call, taken, outcome.made, [&](const std::vector<KVNF::InvenItem>&) {
     KVNF::MakeResult_Unit& unit = *res.add_result_list();
     unit.set_make_result(success ? kSuccess : kFailure);
     if (success) {

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include <google/protobuf/repeated_ptr_field.h>
 #include <nlohmann/json.hpp>
+
+#include "net/connector/records/items.pb.h"
+#include "tools/devfield/DevItemCatalog.h"
 
 namespace devfield {
 
@@ -43,6 +50,24 @@ class DevFieldRegistry;
 // below, of the mythic rarity (its "rarity" in the servants' part), without
 // a row or without soul stones (kRefused); short stones or currency
 // (kNotEnough).
+//
+// A costume or servant row may give mileage points on a failure
+// ("failMileage": {"key": 160, "count": 10}, added to that balance). The
+// mileage fusions (action 4 for costumes, 2 for servants) spend the points
+// of the part's "mileage" row named by the request's `key` for its costume
+// ("makes") or its servant ("servant", joining as a fused one does), always
+// a success:
+//
+//   "mileage": [{"key": 9001, "balance": 160, "points": 100, "makes": 2503},
+//               {"key": 9101, "balance": 157, "points": 100, "servant": {"actorKey": 40003, "item": 7503}}]
+//
+// Refused: a key without a row of that kind or without its price
+// (kRefused), too few points (kNotEnough). The batch costume fusion
+// (action 5) names three costumes in each `once` entry, each checked as a
+// costume fusion whose row asks three costumes and no extra material; all
+// are paid together and drawn one by one, each answered in its
+// `once_result` entry; any refused entry, a costume named twice or the
+// total price short refuses the whole batch, changing nothing.
 class DevFieldFusion {
  public:
   static constexpr const char* kFeature = "fusion";
@@ -50,7 +75,11 @@ class DevFieldFusion {
   static constexpr int kNotHeld = 2;
   static constexpr int kNotEnough = 7;
   static constexpr int kServantFusion = 1;
+  static constexpr int kServantMileageFusion = 2;
   static constexpr int kCostumeFusion = 3;
+  static constexpr int kCostumeMileageFusion = 4;
+  static constexpr int kBatchCostumeFusion = 5;
+  static constexpr std::size_t kBatchCostumes = 3;
   // The lowest rank a servant fuses from is the one above it.
   static constexpr int kServantRankBelowFusion = 4;
   // The rarity nothing fuses above.
@@ -65,6 +94,34 @@ class DevFieldFusion {
   static void OnInfo(DevFieldCall& call);
   static void OnAction(DevFieldCall& call);
   static void OnServantFusion(DevFieldCall& call);
+  static void OnBatchFusion(DevFieldCall& call);
+  static void OnMileageFusion(DevFieldCall& call);
+  // The costumes and extra material one costume fusion names, checked
+  // against the row of its first costume, with what it costs.
+  struct CostumePlan {
+    std::vector<std::int64_t> costumes;
+    int first = 0;
+    const nlohmann::json* row = nullptr;
+    std::vector<DevItemCatalog::Count> costs;
+    int refused = 0;
+    const char* why = "";
+    CostumePlan& Refuse(int code, const char* reason) {
+      refused = code;
+      why = reason;
+      return *this;
+    }
+  };
+  static CostumePlan PlanCostumes(const DevFieldCall& call,
+                                  const google::protobuf::RepeatedPtrField<KVNF::InvenItemId>& ids);
+  // What fusions make: the items to add, and which of them the answer
+  // shows as the fusions' products (the others are mileage points).
+  struct Outcome {
+    std::vector<DevItemCatalog::Count> made;
+    std::vector<std::size_t> shown;
+  };
+  static void AddOutcome(const nlohmann::json& row, bool success, Outcome& outcome);
+  static bool CanPay(const DevFieldCall& call, const std::vector<DevItemCatalog::Count>& costs);
+  static const nlohmann::json* MileageRowOf(const DevFieldCall& call, int key);
   static const nlohmann::json* ServantRowOf(const DevFieldCall& call, int actorKey);
   static const nlohmann::json* RowOf(const DevFieldCall& call, int key);
   // The next draw of the character's random, 0 to 9999.

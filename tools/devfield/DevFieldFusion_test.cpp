@@ -109,6 +109,187 @@ TEST_F(DevFieldFusionTest, RefusalsChangeNothing) {
   EXPECT_EQ(Owned(7, kShard), 1);
 }
 
+// Six caps fused three a time, with the gold of each fusion; a failure
+// earns costume mileage points, which a mileage fusion spends.
+class DevFieldCostumeBatchTest : public DevFieldFusionTest {
+ protected:
+  static constexpr int kCap = 2601, kCapRaised = 2602, kHeroMileage = 160, kServantMileage = 157;
+
+  void Adjust(devfield::DevFieldScenario& scenario) override {
+    using Kind = devfield::DevItemCatalog::Kind;
+    using Start = devfield::DevItemCatalog::Start;
+    auto kind = [&](int key, int filter, int inven) {
+      Kind& k = scenario.items.kinds.emplace_back();
+      k.key = key;
+      k.filter = filter;
+      k.stackMax = filter == 22 ? 1000000 : 1;  // a costume is one a record
+      k.inven = inven;
+    };
+    kind(kCap, 0, 12);
+    kind(kCapRaised, 0, 12);
+    for (int key : {kHeroMileage, kServantMileage}) {
+      kind(key, 22, 0);
+      scenario.items.start.push_back(Start{.key = key, .count = 150, .inven = 1});
+    }
+    for (int i = 0; i < 6; ++i) scenario.items.start.push_back(Start{.key = kCap, .count = 1, .inven = 12});
+    scenario.fusion["rows"].push_back({{"stringKey", std::to_string(kCap)}, {"costumes", 3}, {"requiredItemkey", 101},
+                                       {"itemCount", 10}, {"rarityUpRate", capRate}, {"success", kCapRaised},
+                                       {"fail", 0}, {"failMileage", {{"key", kHeroMileage}, {"count", 30}}}});
+    scenario.fusion["mileage"] = {
+        {{"key", 9001}, {"balance", kHeroMileage}, {"points", 100}, {"makes", kCapRaised}},
+        {{"key", 9101}, {"balance", kServantMileage}, {"points", 100},
+         {"servant", {{"actorKey", 40003}, {"item", 7503}, {"hp", 250}, {"nameKey", "actor_sm_mossbear_name"}}}}};
+  }
+  std::vector<std::int64_t> Caps() {
+    std::vector<std::int64_t> ids;
+    for (const KVNF::InvenItem& i : List(12)) {
+      if (i.item().key() == kCap) ids.push_back(i.item().id());
+    }
+    return ids;
+  }
+  KVNF::sc_fusion_action_res Batch(const std::vector<std::vector<std::int64_t>>& entries) {
+    KVNF::cs_fusion_action_req req;
+    req.set_action(DevFieldFusion::kBatchCostumeFusion);
+    req.set_count(1);
+    for (const std::vector<std::int64_t>& entry : entries) {
+      KVNF::cs_fusion_action_req::action_once& once = *req.add_once();
+      for (std::int64_t id : entry) {
+        KVNF::InvenItemId& item = *once.add_ids();
+        item.set_inven_type(12);
+        item.set_item_id(id);
+      }
+    }
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_fusion_action_res>();
+    EXPECT_TRUE(res);
+    return res.value_or(KVNF::sc_fusion_action_res{});
+  }
+  KVNF::sc_fusion_action_res Mileage(int action, int key) {
+    KVNF::cs_fusion_action_req req;
+    req.set_action(action);
+    req.set_count(1);
+    req.set_key(key);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_fusion_action_res>();
+    EXPECT_TRUE(res);
+    return res.value_or(KVNF::sc_fusion_action_res{});
+  }
+
+  double capRate = 1.0;
+};
+
+TEST_F(DevFieldCostumeBatchTest, EachTripleIsFusedAndPaid) {
+  const std::vector<std::int64_t> caps = Caps();
+  ASSERT_EQ(caps.size(), 6u);
+  const std::int64_t gold = Owned(1, kDevFieldFusionTestGold);
+  const KVNF::sc_fusion_action_res res = Batch({{caps[0], caps[1], caps[2]}, {caps[3], caps[4], caps[5]}});
+  EXPECT_EQ(res.result(), 0);
+  EXPECT_EQ(res.action(), DevFieldFusion::kBatchCostumeFusion);
+  EXPECT_EQ(res.result_list_size(), 0);
+  ASSERT_EQ(res.once_result_size(), 2);
+  for (const KVNF::FusionOnce_Result& once : res.once_result()) {
+    ASSERT_EQ(once.result_list_size(), 1);
+    EXPECT_EQ(once.result_list(0).make_result(), DevFieldFusion::kSuccess);
+    ASSERT_EQ(once.result_list(0).result_items_size(), 1);
+    EXPECT_EQ(once.result_list(0).result_items(0).item().key(), kCapRaised);
+  }
+  EXPECT_TRUE(Caps().empty());
+  EXPECT_EQ(Owned(12, kCapRaised), 2);
+  EXPECT_EQ(Owned(1, kDevFieldFusionTestGold), gold - 20);
+}
+
+TEST_F(DevFieldCostumeBatchTest, ABatchIsRefusedWholeAndChangesNothing) {
+  const std::vector<std::int64_t> caps = Caps();
+  const std::vector<std::int64_t> hats = Hats();
+  ASSERT_EQ(caps.size(), 6u);
+  ASSERT_EQ(hats.size(), 2u);
+  struct Case {
+    const char* what;
+    std::vector<std::vector<std::int64_t>> entries;
+    int result;
+  } cases[] = {
+      {"no entry", {}, DevFieldFusion::kRefused},
+      {"two caps", {{caps[0], caps[1], caps[2]}, {caps[3], caps[4]}}, DevFieldFusion::kRefused},
+      {"the hats' row asks a material", {{hats[0], hats[1], caps[0]}}, DevFieldFusion::kRefused},
+      {"a cap in two entries", {{caps[0], caps[1], caps[2]}, {caps[2], caps[3], caps[4]}}, DevFieldFusion::kNotHeld},
+      {"a cap not held", {{caps[0], caps[1], 999}}, DevFieldFusion::kNotHeld},
+  };
+  const std::int64_t gold = Owned(1, kDevFieldFusionTestGold);
+  for (const Case& c : cases) {
+    const KVNF::sc_fusion_action_res res = Batch(c.entries);
+    EXPECT_EQ(res.result(), c.result) << c.what;
+    EXPECT_EQ(res.once_result_size(), 0) << c.what;
+  }
+  EXPECT_EQ(Caps(), caps);
+  EXPECT_EQ(Hats(), hats);
+  EXPECT_EQ(Owned(1, kDevFieldFusionTestGold), gold);
+}
+
+// The caps never rise: each failure earns 30 hero mileage points.
+class DevFieldFailedBatchTest : public DevFieldCostumeBatchTest {
+ protected:
+  void Adjust(devfield::DevFieldScenario& scenario) override {
+    capRate = 0.0;
+    DevFieldCostumeBatchTest::Adjust(scenario);
+  }
+};
+
+TEST_F(DevFieldFailedBatchTest, FailuresEarnTheirMileageAndShowNoProduct) {
+  const std::vector<std::int64_t> caps = Caps();
+  ASSERT_EQ(caps.size(), 6u);
+  const KVNF::sc_fusion_action_res res = Batch({{caps[0], caps[1], caps[2]}, {caps[3], caps[4], caps[5]}});
+  EXPECT_EQ(res.result(), 0);
+  ASSERT_EQ(res.once_result_size(), 2);
+  for (const KVNF::FusionOnce_Result& once : res.once_result()) {
+    ASSERT_EQ(once.result_list_size(), 1);
+    EXPECT_EQ(once.result_list(0).make_result(), DevFieldFusion::kFailure);
+    EXPECT_EQ(once.result_list(0).result_items_size(), 0);
+  }
+  EXPECT_TRUE(Caps().empty());
+  EXPECT_EQ(Owned(12, kCapRaised), 0);
+  EXPECT_EQ(Owned(1, kHeroMileage), 150 + 60);
+}
+
+TEST_F(DevFieldCostumeBatchTest, MileagePointsBuyTheRowsCostumeOrServant) {
+  KVNF::sc_fusion_action_res res = Mileage(DevFieldFusion::kCostumeMileageFusion, 9001);
+  EXPECT_EQ(res.result(), 0);
+  EXPECT_EQ(res.key(), 9001);
+  ASSERT_EQ(res.result_list_size(), 1);
+  EXPECT_EQ(res.result_list(0).make_result(), DevFieldFusion::kSuccess);
+  ASSERT_EQ(res.result_list(0).result_items_size(), 1);
+  EXPECT_EQ(res.result_list(0).result_items(0).item().key(), kCapRaised);
+  EXPECT_EQ(Owned(12, kCapRaised), 1);
+  EXPECT_EQ(Owned(1, kHeroMileage), 50);
+  EXPECT_EQ(Mileage(DevFieldFusion::kCostumeMileageFusion, 9001).result(), DevFieldFusion::kNotEnough);
+  EXPECT_EQ(Owned(12, kCapRaised), 1);
+
+  res = Mileage(DevFieldFusion::kServantMileageFusion, 9101);
+  EXPECT_EQ(res.result(), 0);
+  ASSERT_EQ(res.result_list_size(), 1);
+  ASSERT_EQ(res.result_list(0).result_items_size(), 1);
+  EXPECT_EQ(res.result_list(0).result_items(0).item().key(), 7503);
+  EXPECT_EQ(res.del_sm_actor_keys_size(), 0);
+  EXPECT_EQ(Owned(1, kServantMileage), 50);
+}
+
+TEST_F(DevFieldCostumeBatchTest, AMileageFusionNeedsARowOfItsKind) {
+  struct Case {
+    int action;
+    int key;
+  } cases[] = {
+      {DevFieldFusion::kCostumeMileageFusion, 0},
+      {DevFieldFusion::kCostumeMileageFusion, 4242},
+      {DevFieldFusion::kCostumeMileageFusion, 9101},  // a servant's row
+      {DevFieldFusion::kServantMileageFusion, 9001},  // a costume's row
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Mileage(c.action, c.key).result(), DevFieldFusion::kRefused) << c.action << " " << c.key;
+  }
+  EXPECT_EQ(Owned(1, kHeroMileage), 150);
+  EXPECT_EQ(Owned(1, kServantMileage), 150);
+  EXPECT_EQ(Owned(12, kCapRaised), 0);
+}
+
 // The fox of the main road raised to rank 5, so it may be fused.
 class DevFieldServantFusionTest : public DevFieldFusionTest {
  protected:

@@ -52,11 +52,28 @@ const engine::Color kExpFill(0.35f, 0.75f, 0.95f, 1.0f);
 const engine::Color kEffect(0.95f, 0.85f, 0.3f, 0.6f);
 constexpr float kExpWidth = 400;
 constexpr float kCaptionSize = 26;
-// The size a part has before the template places it.
-constexpr engine::Vector2 kPartSize{100, 100};
+// Where the parts of the run and of the result stand, from the screen's
+// centre: the run's texts from its title down to the touch hint, the level
+// line below them, the skip and confirm buttons at the bottom.
+constexpr engine::Vector2 kButtonSize{220, 56};
+constexpr engine::Vector2 kSkipPosition{480, -300};
+constexpr engine::Vector2 kConfirmPosition{0, -310};
+constexpr float kLineWidth = 800;
 
-// The label centred in the font size, saying the key's text when given one.
-engine::Text* Centred(engine::Text* label, float fontSize, const char* key = nullptr) {
+// The object at that size and place.
+engine::SceneObject* At(engine::SceneObject* object, engine::Vector2 size, engine::Vector2 position) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(object)) {
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+  }
+  return object;
+}
+
+// The label centred in the font size on its line, saying the key's text
+// when given one.
+engine::Text* Centred(engine::Text* label, float fontSize, engine::Vector2 size, engine::Vector2 position,
+                      const char* key = nullptr) {
+  At(label->sceneObject(), size, position);
   label->SetFontSize(fontSize);
   label->SetAlignment(engine::TextAnchor::MiddleCenter);
   if (key) UiParts::Write(label, key);
@@ -64,9 +81,10 @@ engine::Text* Centred(engine::Text* label, float fontSize, const char* key = nul
 }
 
 // A button of the colour with its caption saying the key's text.
-engine::Button* Captioned(engine::Transform* parent, const char* name, engine::Color look, const char* key) {
+engine::Button* Captioned(engine::Transform* parent, const char* name, engine::Vector2 position, engine::Color look,
+                          const char* key) {
   engine::RichTextLabel* caption = nullptr;
-  engine::Button* button = UiParts::CaptionButton(parent, name, kPartSize, {0, 0}, look, "label", kCaptionSize, &caption);
+  engine::Button* button = UiParts::CaptionButton(parent, name, kButtonSize, position, look, "label", kCaptionSize, &caption);
   caption->SetAlignment(engine::TextAnchor::MiddleCenter);
   UiParts::Write(caption, key);
   return button;
@@ -110,6 +128,12 @@ void UIMakingCraftPanel::BuildTemplate(engine::SceneObject& root) {
     };
   };
   engine::SceneObject* craft = UiParts::Rect(root.transform(), "craftPart");
+  // The run covers the screen, so that a touch anywhere reveals the next
+  // unit; the skip button stands apart at the bottom.
+  if (engine::RectTransform* rect = engine::RectTransform::Of(craft)) {
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+  }
   engine::Transform* c = craft->transform();
   panel->craftPart_ = craft;
   engine::SceneObject* controller = UiParts::Rect(c, "craftAnimatorController");
@@ -123,21 +147,22 @@ void UIMakingCraftPanel::BuildTemplate(engine::SceneObject& root) {
   craft->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
   EngineEventExtensions::AddListener(craft->AddComponent<engine::Button>()->onClick, on(&UIMakingCraftPanel::OnClickCraft),
                                      UISoundType::ButtonClick);
-  Centred(UiParts::MarkupLabel(c, "progressLabel"), 26, "create_sysmsg_15");
-  Centred(UiParts::MarkupLabel(c, "description"), 22, "create_sysmsg_25");
-  panel->progressLabel_ = Centred(UiParts::MarkupLabel(c, "progressText"), 40);
-  panel->unitLabel_ = Centred(UiParts::MarkupLabel(c, "unitText"), 32);
+  Centred(UiParts::MarkupLabel(c, "progressLabel"), 26, {kLineWidth, 36}, {0, 260}, "create_sysmsg_15");
+  panel->progressLabel_ = Centred(UiParts::MarkupLabel(c, "progressText"), 40, {kLineWidth, 56}, {0, 210});
+  Centred(UiParts::MarkupLabel(c, "description"), 22, {kLineWidth, 32}, {0, 160}, "create_sysmsg_25");
+  panel->unitLabel_ = Centred(UiParts::MarkupLabel(c, "unitText"), 32, {kLineWidth, 48}, {0, -20});
   engine::SceneObject* icons = UiParts::Rect(c, "unitIcons", {360, 64}, {0, 60});
   UiParts::Row(icons, 8);
   for (int i = 0; i < kUnitIcons; ++i) {
     panel->unitIcons_[static_cast<std::size_t>(i)] = UiParts::Rect(icons->transform(), "unitIcon" + std::to_string(i), {64, 64});
   }
-  Centred(UiParts::MarkupLabel(c, "touchHint"), 24, "create_sysmsg_16");
-  EngineEventExtensions::AddListener(Captioned(c, "skipButton", kUIMakingCraftPanelButton, "create_sysmsg_26")->onClick,
-                                     on(&UIMakingCraftPanel::OnClickSkip), UISoundType::ButtonClick);
-  Centred(UiParts::MarkupLabel(c, "levelTitle"), 24, "create_sysmsg_8");
-  panel->levelLabel_ = Centred(UiParts::MarkupLabel(c, "levelText"), 24);
-  engine::SceneObject* expBack = UiParts::Rect(c, "expBack");
+  Centred(UiParts::MarkupLabel(c, "touchHint"), 24, {kLineWidth, 32}, {0, -90}, "create_sysmsg_16");
+  EngineEventExtensions::AddListener(
+      Captioned(c, "skipButton", kSkipPosition, kUIMakingCraftPanelButton, "create_sysmsg_26")->onClick,
+      on(&UIMakingCraftPanel::OnClickSkip), UISoundType::ButtonClick);
+  Centred(UiParts::MarkupLabel(c, "levelTitle"), 24, {140, 32}, {-300, -160}, "create_sysmsg_8");
+  panel->levelLabel_ = Centred(UiParts::MarkupLabel(c, "levelText"), 24, {100, 32}, {-180, -160});
+  engine::SceneObject* expBack = At(UiParts::Rect(c, "expBack"), {kExpWidth, 24}, {90, -160});
   expBack->AddComponent<engine::Image>()->SetColor(kExpBack);
   engine::SceneObject* fill = UiParts::Rect(expBack->transform(), "expFill");
   fill->AddComponent<engine::Image>()->SetColor(kExpFill);
@@ -154,7 +179,7 @@ void UIMakingCraftPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* result = UiParts::Rect(root.transform(), "resultPart");
   engine::Transform* r = result->transform();
   panel->resultPart_ = result;
-  Centred(UiParts::MarkupLabel(r, "title"), 34, "create_sysmsg_20");
+  Centred(UiParts::MarkupLabel(r, "title"), 34, {kLineWidth, 50}, {0, 260}, "create_sysmsg_20");
   panel->failCountLabel_ = Counted(r, "fail", "create_sysmsg_3", -360);
   panel->successCountLabel_ = Counted(r, "success", "create_sysmsg_1", -180);
   panel->hugeSuccessCountLabel_ = Counted(r, "hugeSuccess", "create_sysmsg_2", 0);
@@ -166,7 +191,7 @@ void UIMakingCraftPanel::BuildTemplate(engine::SceneObject& root) {
   panel->resultTemplate_ =
       UIMakingResultItem::Build(panel->resultArea_->content()->transform())->GetComponent<UIMakingResultItem>();
   panel->resultTemplate_->sceneObject()->SetActive(false);
-  EngineEventExtensions::AddListener(Captioned(r, "confirmButton", kConfirm, "create_sysmsg_18")->onClick,
+  EngineEventExtensions::AddListener(Captioned(r, "confirmButton", kConfirmPosition, kConfirm, "create_sysmsg_18")->onClick,
                                      on(&UIMakingCraftPanel::Hide), kConfirmSound);
   result->SetActive(false);
 }

@@ -255,6 +255,38 @@ TEST_F(CraftRunTest, TheResultsConfirmCloseSoundsTheQuestComplete) {
   EXPECT_EQ(UIMakingCraftPanel::GetDefault(), nullptr);
 }
 
+// The run covers the screen, so that a touch anywhere on it reveals the
+// next unit; the skip button stands apart from the centre, and the
+// result's confirm button below its list, not over them.
+TEST_F(CraftRunTest, TheRunsTouchCoversTheScreenAndTheButtonsStandApart) {
+  KVNF::sc_production_action_res res = Reply(1, 0);
+  Unit(res, 2, {{10, 1}});
+  craft->Show(nullptr, res);
+  const auto find = [&](const char* name) {
+    engine::SceneObject* found = TransformExtensions::FindNamedDescendant(craft->transform(), name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  };
+  engine::SceneObject* run = find("craftPart");
+  ASSERT_NE(run, nullptr);
+  const Area screen = AreaOf(craft->sceneObject());
+  const Area touch = AreaOf(run);
+  EXPECT_LE(touch.left, screen.left);
+  EXPECT_GE(touch.right, screen.right);
+  EXPECT_LE(touch.bottom, screen.bottom);
+  EXPECT_GE(touch.top, screen.top);
+  const Area skip = AreaOf(find("skipButton"));
+  EXPECT_FALSE(skip.Contains((screen.left + screen.right) / 2, (screen.bottom + screen.top) / 2));
+  for (const char* part : {"unitIcons", "progressText", "touchHint", "expBack"}) {
+    EXPECT_FALSE(skip.Overlaps(AreaOf(find(part)))) << part;
+  }
+  craft->OnClickSkip();
+  ASSERT_TRUE(craft->ResultPartShown());
+  const Area confirm = AreaOf(find("confirmButton"));
+  EXPECT_FALSE(confirm.Overlaps(AreaOf(find("resultList"))));
+  EXPECT_FALSE(AreaOf(find("title")).Overlaps(AreaOf(find("resultList"))));
+}
+
 TEST_F(CraftRunTest, AReplyForAnUnknownRecipeClosesWithoutASkip) {
   KVNF::sc_production_action_res res;
   *res.mutable_last_product() = Info(55, 1);

@@ -1,6 +1,7 @@
 #include "features/enchant/crafting/UIMakingPanel.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/MirelHelper.h"
 #include "engine/assets/Texture2D.h"
@@ -10,7 +11,9 @@
 #include "engine/render/Light.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/enchant/crafting/MakingManager.h"
 #include "features/enchant/crafting/UIMakingCraftPanel.h"
 #include "features/enchant/crafting/UIMakingPanelMaking.h"
@@ -39,6 +42,14 @@ bool IsNoQuest(const NullableString& quest) { return quest.IsNullOrEmpty() || qu
 const engine::Color kUIMakingPanelBackdrop(0.07f, 0.09f, 0.14f, 0.96f);
 const engine::Vector2 kTabSize(200, 56);
 const engine::Vector2 kTabStep(210, 0);
+// Below the contents top bar's band: the category tabs over the recipe
+// list on the left, the recipe's detail on the right, side by side.
+const engine::Vector2 kTabScrollSize(620, 56);
+const engine::Vector2 kTabScrollPosition(-320, 250);
+const engine::Vector2 kRecipeListSize(630, 560);
+const engine::Vector2 kRecipeListPosition(-315, -60);
+const engine::Vector2 kMakingSize(480, 680);
+const engine::Vector2 kMakingPosition(330, -40);
 
 void CoverParent(engine::SceneObject& object) {
   engine::RectTransform* rect = engine::RectTransform::Of(&object);
@@ -69,10 +80,17 @@ void UIMakingPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* body = UiParts::Rect(backdrop, "rootPanel", {1280, 720});
   panel->_rootPanel = engine::RectTransform::Of(body);
   engine::Transform* t = body->transform();
-  panel->tabsRoot_ = UiParts::Rect(t, "tabs")->transform();
-  engine::SceneObject* list = UiParts::Rect(t, "recipeList");
+  engine::Transform* tabs = nullptr;
+  panel->_tabScrollView = UiParts::ListArea(t, "tabScrollView", kTabScrollSize, kTabScrollPosition, UiParts::Flow::Right, &tabs);
+  panel->tabsRoot_ = tabs;
+  // Tabs past the strip's end are cut at its edge, not drawn over the detail.
+  panel->_tabScrollView->viewport()->sceneObject()->AddComponent<engine::RectMask2D>();
+  if (engine::RectTransform* content = engine::RectTransform::Of(tabs->sceneObject())) {
+    content->SetSizeDelta({kTabScrollSize.x, kTabSize.y});
+  }
+  engine::SceneObject* list = UiParts::Rect(t, "recipeList", kRecipeListSize, kRecipeListPosition);
   UIMakingPanelRecipeList::BuildTemplate(*list);
-  engine::SceneObject* making = UiParts::Rect(t, "making");
+  engine::SceneObject* making = UiParts::Rect(t, "making", kMakingSize, kMakingPosition);
   UIMakingPanelMaking::BuildTemplate(*making);
   panel->SetParts(list->GetComponent<UIMakingPanelRecipeList>(), making->GetComponent<UIMakingPanelMaking>());
 }
@@ -104,6 +122,26 @@ void UIMakingPanel::Awake() {
 
 void UIMakingPanel::OnDestroy() {
   if (MakingManager::IsCheckInstance()) MakingManager::Instance()->EventProductionListRes().Remove(listListener_);
+}
+
+void UIMakingPanel::Update() { FitTabContent(); }
+
+void UIMakingPanel::FitTabContent() {
+  const engine::ScrollRect* scroll = _tabScrollView.Get();
+  engine::Transform* tabs = tabsRoot_.Get();
+  engine::RectTransform* content = tabs ? engine::RectTransform::Of(tabs->sceneObject()) : nullptr;
+  const engine::RectTransform* view = scroll ? engine::RectTransform::Of(scroll->sceneObject()) : nullptr;
+  if (!content || !view) return;
+  // At least as wide as the scroll view; wider when the shown tabs run on,
+  // so that the strip scrolls to the last of them.
+  float extent = 0.0f;
+  for (int index = 0;; ++index) {
+    const engine::Transform* tab = tabs->Find(UIMakingTabItem::kNamePrefix + std::to_string(index));
+    if (!tab || !tab->sceneObject()->activeSelf()) break;
+    extent = kTabStep.x * static_cast<float>(index) + kTabSize.x;
+  }
+  const float width = std::max(view->rect().width, extent);
+  if (content->sizeDelta().x != width) content->SetSizeDelta({width, content->sizeDelta().y});
 }
 
 void UIMakingPanel::OnEnable() { HudFace::Get().SetLeftMessageStop(true); }

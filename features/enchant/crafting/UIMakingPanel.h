@@ -20,6 +20,7 @@ class Image;
 class RawImage;
 class RectTransform;
 class SceneObject;
+class ScrollRect;
 class Transform;
 }  // namespace engine
 class UIMakingPanelMaking;
@@ -85,10 +86,13 @@ class UIMakingPanel : public KVUI::UITemplateBehaviour<UIMakingPanel>, public IM
   engine::Ref<engine::RectTransform> _originMarker;
   engine::Ref<engine::RectTransform> _targetMarker;
   engine::Ref<engine::Transform> _tooltipAnchor;
+  // The category tabs' horizontal scroll view; its content is TabContent.
+  engine::Ref<engine::ScrollRect> _tabScrollView;
   UIMakingPanelRecipeList* GetRecipeList() const;
   UIMakingPanelMaking* GetMaking() const;
 
   void Awake() override;
+  void Update() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -98,6 +102,8 @@ class UIMakingPanel : public KVUI::UITemplateBehaviour<UIMakingPanel>, public IM
   void SetCatagoryTab();
   // The category tab buttons, one per category, the selected one marked.
   void ShowTabs();
+  // Each frame: the tabs' content at least as wide as their scroll view.
+  void FitTabContent();
   void SendInteraction(int eventType) const;
   // Subscribes the inventory's lists; their answer asks for the records.
   void SubscribeInventory();

@@ -52,7 +52,14 @@ constexpr const char* kUIMakingPanelTestRecipes = R"([
   {"Key": 10, "create_tap": "sew", "type_option1": "cloth", "type_option2": "shirt", "tier": 1, "make_on_off": 1},
   {"Key": 11, "create_tap": "sew", "type_option1": "cloth", "type_option2": "shirt", "tier": 2, "make_on_off": 0,
    "Filter_quest": "q2", "Filter_quest_mission": 2},
-  {"Key": 9, "create_tap": "cook", "type_option1": "food", "type_option2": "soup", "tier": 1, "make_on_off": 1}])";
+  {"Key": 9, "create_tap": "cook", "type_option1": "food", "type_option2": "soup", "tier": 1, "make_on_off": 1},
+  {"Key": 21, "create_tap": "housing", "type_option1": "chair", "type_option2": "wood", "tier": 1, "make_on_off": 1},
+  {"Key": 22, "create_tap": "housing", "type_option1": "table", "type_option2": "wood", "tier": 1, "make_on_off": 1},
+  {"Key": 23, "create_tap": "housing", "type_option1": "bed", "type_option2": "wood", "tier": 1, "make_on_off": 1},
+  {"Key": 24, "create_tap": "housing", "type_option1": "lamp", "type_option2": "wood", "tier": 1, "make_on_off": 1},
+  {"Key": 25, "create_tap": "housing", "type_option1": "rug", "type_option2": "wool", "tier": 1, "make_on_off": 1},
+  {"Key": 26, "create_tap": "housing", "type_option1": "shelf", "type_option2": "wood", "tier": 1, "make_on_off": 1},
+  {"Key": 27, "create_tap": "housing", "type_option1": "fence", "type_option2": "wood", "tier": 1, "make_on_off": 1}])";
 
 class MakingPanelTest : public CraftingScene {
  protected:
@@ -426,6 +433,40 @@ TEST_F(MakingPanelTest, TheWindowSlidesInOverTheBlurredCameraAndClosingBringsThe
   panel->OnHide();
   EXPECT_TRUE(world.Has("EnableFocusSpotLight(true)"));
   EXPECT_TRUE(world.mainLight->enabled());
+}
+
+// The category tabs run in a strip of their own above the recipe list and
+// beside the recipe's detail; the strip's content is as wide as the strip
+// with a few tabs and wider with many, so that it scrolls to the last.
+TEST_F(MakingPanelTest, TheCategoryTabsScrollInTheirStripAboveTheListBesideTheDetail) {
+  panel->OnShow("equip", std::nullopt);
+  frames.Step();
+  const engine::RectTransform* strip = engine::RectTransform::Of(panel->_tabScrollView->sceneObject());
+  const engine::RectTransform* content = engine::RectTransform::Of(panel->TabContent()->sceneObject());
+  ASSERT_EQ(panel->TabKeyList().size(), 2u);
+  EXPECT_EQ(content->sizeDelta().x, strip->rect().width);
+
+  engine::Transform* body = panel->_rootPanel->sceneObject()->transform();
+  const Area tabs = AreaOf(strip->sceneObject());
+  const Area recipes = AreaOf(body->Find("recipeList")->sceneObject());
+  const Area detail = AreaOf(body->Find("making")->Find("content")->sceneObject());
+  EXPECT_FALSE(tabs.Overlaps(recipes));
+  EXPECT_FALSE(tabs.Overlaps(detail));
+  EXPECT_FALSE(recipes.Overlaps(detail));
+  EXPECT_GE(recipes.top, recipes.bottom);
+  EXPECT_LE(tabs.right, detail.left);
+
+  panel->OnHide();
+  panel->OnShow("housing", std::nullopt);
+  frames.Step();
+  ASSERT_EQ(panel->TabKeyList().size(), 7u);
+  const float tabsWidth = content->sizeDelta().x;
+  EXPECT_GT(tabsWidth, strip->rect().width);
+  const engine::Transform* last = panel->TabContent()->Find(std::string(UIMakingTabItem::kNamePrefix) + "6");
+  ASSERT_NE(last, nullptr);
+  const Area lastTab = AreaOf(last->sceneObject());
+  const Area all = AreaOf(content->sceneObject());
+  EXPECT_LE(lastTab.right, all.right + 0.5f) << "the last tab lies inside the content the strip scrolls";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/testing/UiTestScene.h"
 
 #include <any>
@@ -204,6 +206,44 @@ TEST_F(Dyeing, ATapOnEachShownPartPicksIt) {
     input.Tap(engine::testing::UiTestScene::CentreOf(place));
     EXPECT_TRUE(Parts().partToggles[part]->isOn());
   }
+}
+
+// Cancel and Dye stand side by side, each taking a tap at its centre: the
+// screen's parts, colours and costs lie apart, not one over the other.
+TEST_F(Dyeing, ATapOnCancelOrDyeReachesItAndThePanelsLieApart) {
+  items.itemCounts = {{kRemover, 5}, {kRedDye, 5}, {kPaint, 5}};
+  PickSlot(0);
+  Pick(0, 1);
+  frames.Step();
+  const auto centre = [](engine::Component* part) {
+    return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(part->sceneObject()));
+  };
+  ASSERT_TRUE(Colors().cancelButton->interactable());
+  input.Tap(centre(Colors().cancelButton.Get()));
+  EXPECT_FALSE(controller->ItemDyeAttributes()[0].HasPending()) << "the tap reached Cancel";
+  Pick(0, 1);
+  frames.Step();
+  ASSERT_TRUE(Colors().dyeButton->interactable());
+  input.Tap(centre(Colors().dyeButton.Get()));
+  EXPECT_EQ(items.itemChanges.size(), 1u) << "the tap reached Dye";
+
+  const auto area = [](const engine::SceneObject* object) {
+    const auto corners = engine::RectTransform::Of(object)->GetWorldCorners();
+    return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+  };
+  const auto overlap = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+  };
+  const std::array<float, 4> colours = area(Colors().colorList.Get());
+  const std::array<float, 4> costs = area(Colors().costList.Get());
+  const std::array<float, 4> parts = area(Parts().partToggles[0]->sceneObject());
+  const std::array<float, 4> dye = area(Colors().dyeButton->sceneObject());
+  const std::array<float, 4> cancel = area(Colors().cancelButton->sceneObject());
+  EXPECT_FALSE(overlap(colours, costs));
+  EXPECT_FALSE(overlap(colours, parts));
+  EXPECT_FALSE(overlap(dye, cancel));
+  EXPECT_FALSE(overlap(dye, costs));
+  EXPECT_FALSE(overlap(cancel, colours));
 }
 
 TEST_F(Dyeing, OnlyRealChangesArePendingAndTheyArePreviewedAndCosted) {

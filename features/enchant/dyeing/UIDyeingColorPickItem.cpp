@@ -10,6 +10,14 @@
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 
+namespace {
+
+const engine::Color kSelectLook(1.0f, 0.85f, 0.2f, 0.45f);
+const engine::Color kDefaultLook(0.0f, 0.0f, 0.0f, 0.6f);
+const engine::Color kCheckLook(0.2f, 0.85f, 0.35f, 1.0f);
+
+}  // namespace
+
 
 UIDyeingColorPickItem* UIDyeingColorPickItem::Build(engine::Transform* parent) {
   return Build(*UiParts::Rect(parent, "UIDyeingColorPickItem", {100, 100}));
@@ -21,10 +29,12 @@ UIDyeingColorPickItem* UIDyeingColorPickItem::Build(engine::SceneObject& root) {
   cell->colorIcon = UiParts::Image(t, "colorIcon");
   cell->paletteIcon = UiParts::Image(t, "paletteIcon");
   cell->button = root.AddComponent<engine::Button>();
-  cell->selectImage = UiParts::Rect(t, "select");
-  cell->defaultMark = UiParts::Rect(t, "default");
-  cell->defaultCaption = UiParts::MarkupLabel(cell->defaultMark->transform(), "caption");
-  cell->checkImage = UiParts::Rect(t, "check");
+  // The marks lie over the colour and let the taps through to the cell.
+  cell->selectImage = UiParts::WithoutTouches(UiParts::Panel(t, "select", kSelectLook))->sceneObject();
+  engine::Image* mark = UiParts::WithoutTouches(UiParts::Panel(t, "default", {100, 26}, {0, -37}, kDefaultLook));
+  cell->defaultMark = mark->sceneObject();
+  cell->defaultCaption = UiParts::WithoutTouches(UiParts::MarkupLabel(mark->transform(), "caption", {100, 26}, {0, 0}));
+  cell->checkImage = UiParts::WithoutTouches(UiParts::Panel(t, "check", {24, 24}, {34, 34}, kCheckLook))->sceneObject();
   cell->defaultCaption->SetText(StringsFace::Text("dye_original"));
   engine::Ref<UIDyeingColorPickItem> self(cell);
   EngineEventExtensions::AddListener(cell->button->onClick, [self] {

@@ -20,28 +20,40 @@
 
 namespace {
 
+constexpr engine::Vector2 kPanelSize{520, 640};
+constexpr engine::Vector2 kButtonSize{200, 60};
+const engine::Color kCancelLook(0.55f, 0.2f, 0.2f, 1.0f);
+const engine::Color kDyeLook(0.2f, 0.35f, 0.6f, 1.0f);
+
+// A button drawn in its colour, which takes the taps, with its label over
+// it letting them through.
+engine::Button* LabelledButton(engine::Transform* parent, const char* name, engine::Vector2 position, engine::Color look,
+                               engine::Ref<engine::Text>& label) {
+  engine::Image* face = UiParts::Panel(parent, name, kButtonSize, position, look);
+  label = UiParts::WithoutTouches(UiParts::MarkupLabel(face->transform(), "label", kButtonSize, {0, 0}));
+  return face->sceneObject()->AddComponent<engine::Button>();
+}
 
 }  // namespace
 
 void UIDyeingColorPickPanel::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta(kPanelSize);
   auto* panel = root.AddComponent<UIDyeingColorPickPanel>();
   engine::Transform* t = root.transform();
   panel->colorPickWindowRoot = UiParts::Rect(t, "colorPickWindowRoot")->transform();
-  panel->colorTitle = UiParts::MarkupLabel(t, "colorTitle");
-  panel->costTitle = UiParts::MarkupLabel(t, "costTitle");
-  panel->guideText = UiParts::MarkupLabel(t, "guideText");
+  // The colours in a column on the left, their costs beside them, the guide
+  // below, Cancel and Dye side by side at the bottom.
+  panel->colorTitle = UiParts::MarkupLabel(t, "colorTitle", {120, 32}, {-190, 290});
+  panel->costTitle = UiParts::MarkupLabel(t, "costTitle", {360, 32}, {70, 290});
+  panel->guideText = UiParts::MarkupLabel(t, "guideText", {480, 60}, {0, -160});
   engine::Transform* colors = nullptr;
-  panel->colorList = UiParts::ClampedScrollArea(t, "colorList", {120, 420}, {-200, 0}, &colors)->sceneObject();
+  panel->colorList = UiParts::ClampedScrollArea(t, "colorList", {120, 420}, {-190, 50}, &colors)->sceneObject();
   panel->colorTemplate = UIDyeingColorPickItem::Build(colors);
   engine::Transform* costs = nullptr;
-  panel->costList = UiParts::ClampedScrollArea(t, "costList", {380, 300}, {100, 0}, &costs)->sceneObject();
+  panel->costList = UiParts::ClampedScrollArea(t, "costList", {360, 300}, {70, 110}, &costs)->sceneObject();
   panel->costTemplate = UIDyeingCostItem::Build(costs);
-  engine::SceneObject* cancel = UiParts::Rect(t, "cancelButton");
-  panel->cancelButton = cancel->AddComponent<engine::Button>();
-  panel->cancelLabel = UiParts::MarkupLabel(cancel->transform(), "label");
-  engine::SceneObject* dye = UiParts::Rect(t, "dyeButton");
-  panel->dyeButton = dye->AddComponent<engine::Button>();
-  panel->dyeLabel = UiParts::MarkupLabel(dye->transform(), "label");
+  panel->cancelButton = LabelledButton(t, "cancelButton", {-120, -270}, kCancelLook, panel->cancelLabel);
+  panel->dyeButton = LabelledButton(t, "dyeButton", {120, -270}, kDyeLook, panel->dyeLabel);
 }
 
 void UIDyeingColorPickPanel::Awake() {

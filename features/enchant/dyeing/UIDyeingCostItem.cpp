@@ -15,6 +15,12 @@
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
+namespace {
+
+const engine::Color kPlateLook(0.12f, 0.15f, 0.22f, 0.9f);
+
+}  // namespace
+
 UIDyeingCostItem* UIDyeingCostItem::Build(engine::Transform* parent) {
   return Build(*UiParts::Rect(parent, "UIDyeingCostItem", {360, 90}));
 }
@@ -22,9 +28,12 @@ UIDyeingCostItem* UIDyeingCostItem::Build(engine::Transform* parent) {
 UIDyeingCostItem* UIDyeingCostItem::Build(engine::SceneObject& root) {
   auto* cell = root.AddComponent<UIDyeingCostItem>();
   engine::Transform* t = root.transform();
-  cell->icon = UiParts::Image(t, "icon");
-  cell->itemName = UiParts::MarkupLabel(t, "name");
-  cell->countText = UiParts::MarkupLabel(t, "count");
+  // The row's plate takes the taps; the icon on its left, the name and the
+  // counts beside it.
+  root.AddComponent<engine::Image>()->SetColor(kPlateLook);
+  cell->icon = UiParts::WithoutTouches(UiParts::Image(t, "icon", {72, 72}, {-134, 0}));
+  cell->itemName = UiParts::WithoutTouches(UiParts::MarkupLabel(t, "name", {250, 34}, {40, 18}));
+  cell->countText = UiParts::WithoutTouches(UiParts::MarkupLabel(t, "count", {250, 30}, {40, -20}));
   cell->button = root.AddComponent<engine::Button>();
   engine::Ref<UIDyeingCostItem> self(cell);
   EngineEventExtensions::AddListener(cell->button->onClick, [self] {

@@ -1,6 +1,7 @@
 #include "features/enchant/dyeing/UIDyeingPanel.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ToggleGroup.h"
 #include "features/enchant/dyeing/MirelDyeingPanel.h"
@@ -23,17 +24,20 @@ void UIDyeingPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIDyeingPanel>();
   engine::Transform* t = root.transform();
-  panel->equipItemContainer = UiParts::Rect(t, "equipItemContainer");
-  panel->colorPickContainer = UiParts::Rect(t, "colorPickContainer");
-  panel->modelViewContainer = UiParts::Rect(t, "modelViewContainer");
-  panel->selectPartsContainer = UiParts::Rect(t, "selectPartsContainer");
+  // From the left: the equipment view, the model with its parts below it,
+  // the colours with their costs and buttons.
+  panel->equipItemContainer = UiParts::Rect(t, "equipItemContainer", {340, 640}, {-460, -20});
+  panel->colorPickContainer = UiParts::Rect(t, "colorPickContainer", {520, 640}, {380, -20});
+  panel->modelViewContainer = UiParts::Rect(t, "modelViewContainer", {400, 480}, {-80, 60});
+  panel->selectPartsContainer = UiParts::Rect(t, "selectPartsContainer", {400, 160}, {-80, -260});
   engine::SceneObject* colors = UiParts::Rect(panel->colorPickContainer->transform(), "UIDyeingColorPickPanel");
   UIDyeingColorPickPanel::BuildTemplate(*colors);
   panel->colorPickPanel = colors->GetComponent<UIDyeingColorPickPanel>();
   engine::SceneObject* parts = UiParts::Rect(panel->selectPartsContainer->transform(), "UIDyeingSelectPartsPanel");
   UIDyeingSelectPartsPanel::BuildTemplate(*parts);
   panel->selectPartsPanel = parts->GetComponent<UIDyeingSelectPartsPanel>();
-  engine::SceneObject* model = UiParts::Rect(panel->modelViewContainer->transform(), "UIActorModelViewPanel");
+  engine::SceneObject* model =
+      engine::RectLayout::Fill().Place(UiParts::Rect(panel->modelViewContainer->transform(), "UIActorModelViewPanel"));
   UIActorModelViewPanel::BuildTemplate(*model);
   model->SetActive(true);
   panel->modelViewPanel = model->GetComponent<UIActorModelViewPanel>();

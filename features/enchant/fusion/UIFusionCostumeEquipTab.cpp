@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/enchant/fusion/FusionTabLabels.h"
@@ -21,7 +22,9 @@
 namespace {
 
 constexpr const char* kReadySound = "event:/se2d/item/fusion_ready";
-constexpr engine::Vector2 kButtonSize{100, 100};
+constexpr engine::Vector2 kButtonSize{200, 60};
+constexpr engine::Vector2 kSlotSize{110, 110};
+constexpr float kSlotStep = 140.0f;
 
 void UIFusionCostumeEquipTabSetShown(engine::SceneObject* object, bool shown) {
   if (object && object->activeSelf() != shown) object->SetActive(shown);
@@ -31,22 +34,38 @@ void UIFusionCostumeEquipTabSetShown(engine::SceneObject* object, bool shown) {
 
 UIFusionCostumeEquipTab* UIFusionCostumeEquipTab::BuildTemplate(engine::SceneObject& root) {
   auto* tab = root.AddComponent<UIFusionCostumeEquipTab>();
-  engine::SceneObject* slots = UiParts::Rect(root.transform(), "Slots");
+  engine::Transform* t = root.transform();
+  // The season's banner at the top left (the mileage gauges stand at the
+  // top right over the body), the three slots and the expected result in a
+  // row, the guidance, chance and cost below, the batch and run buttons at
+  // the bottom.
+  engine::SceneObject* slots =
+      engine::RectLayout::At({0.5f, 0.5f}, {-170, 40}, {420, 120}).Place(UiParts::Rect(t, "Slots"));
   for (int i = 0; i < kSlotCount; ++i) {
-    tab->_fusionItemSlots[i] = UIFusionItemSlot::BuildTemplate(*UiParts::Rect(slots->transform(), "Slot" + std::to_string(i)));
+    engine::SceneObject* slot =
+        engine::RectLayout::At({0.5f, 0.5f}, {kSlotStep * static_cast<float>(i - 1), 0}, kSlotSize)
+            .Place(UiParts::Rect(slots->transform(), "Slot" + std::to_string(i)));
+    tab->_fusionItemSlots[i] = UIFusionItemSlot::BuildTemplate(*slot);
   }
-  tab->_uiFusionCostumeResultItem = UIFusionCostumeResultItem::BuildTemplate(*UiParts::Rect(root.transform(), "ResultItem"));
-  tab->_centerDescInfoText = UiParts::MarkupLabel(root.transform(), "DescText");
-  tab->_fusionSuccessPercentText = UiParts::MarkupLabel(root.transform(), "SuccessPercentText");
-  tab->_requiredCurrencyText = UiParts::MarkupLabel(root.transform(), "RequiredCurrencyText");
-  tab->_runFusionBtn = UiParts::TextButton(root.transform(), "RunButton", kButtonSize);
+  tab->_uiFusionCostumeResultItem = UIFusionCostumeResultItem::BuildTemplate(
+      *engine::RectLayout::At({0.5f, 0.5f}, {200, 40}, {130, 130}).Place(UiParts::Rect(t, "ResultItem")));
+  tab->_centerDescInfoText =
+      engine::RectLayout::At({0.5f, 0.5f}, {0, -80}, {740, 40}).Place(UiParts::MarkupLabel(t, "DescText"));
+  tab->_fusionSuccessPercentText = engine::RectLayout::At({0.5f, 0.5f}, {-180, -140}, {340, 36})
+                                       .Place(UiParts::MarkupLabel(t, "SuccessPercentText"));
+  tab->_requiredCurrencyText = engine::RectLayout::At({0.5f, 0.5f}, {180, -140}, {340, 36})
+                                   .Place(UiParts::MarkupLabel(t, "RequiredCurrencyText"));
+  tab->_runFusionBtn = engine::RectLayout::At({0.5f, 0.5f}, {150, -240}, kButtonSize)
+                           .Place(UiParts::TextButton(t, "RunButton", kButtonSize));
   tab->_runFusionBtnTitleText = UiParts::CaptionOf(tab->_runFusionBtn.Get());
-  tab->_autoFusionBtn = UiParts::TextButton(root.transform(), "AutoRunButton", kButtonSize);
-  tab->_tooltipPosition = UiParts::Rect(root.transform(), "TooltipPosition")->transform();
-  tab->_bannerArea = UiParts::Rect(root.transform(), "BannerArea");
+  tab->_autoFusionBtn = engine::RectLayout::At({0.5f, 0.5f}, {-150, -240}, kButtonSize)
+                            .Place(UiParts::TextButton(t, "AutoRunButton", kButtonSize));
+  tab->_tooltipPosition = UiParts::Rect(t, "TooltipPosition")->transform();
+  tab->_bannerArea = engine::RectLayout::At({0.5f, 0.5f}, {-200, 240}, {360, 90}).Place(UiParts::Rect(t, "BannerArea"));
   // The season's banner, from the costume fusion tab's row.
   tab->_bannerArea->AddComponent<LoadAyncChildTemplate>()->_loadType = LoadAyncChildTemplate::LoadType::FusionCostumeBanner;
-  tab->_uIFusionCostumeRunEffect = UIFusionCostumeRunEffect::BuildTemplate(*UiParts::Rect(root.transform(), "RunEffect"));
+  tab->_uIFusionCostumeRunEffect =
+      UIFusionCostumeRunEffect::BuildTemplate(*engine::RectLayout::Fill().Place(UiParts::Rect(t, "RunEffect")));
   return tab;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -15,20 +16,27 @@
 
 namespace {
 
+const engine::Color kResultBackdrop(0.0f, 0.0f, 0.0f, 0.8f);
+const engine::Color kCloseLook(0.22f, 0.3f, 0.44f, 1.0f);
+
 }  // namespace
 
 void UIFusionCostumeResultPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* view = root.AddComponent<UIFusionCostumeResultPanel>();
-  UiParts::Image(root.transform(), "Background");
+  // The new costume's detail in the middle over a dimmed screen, the close
+  // button under it.
+  engine::RectLayout::Fill().Place(UiParts::Panel(root.transform(), "Background", kResultBackdrop));
   for (int row = 0; row < 2; ++row) {
     engine::SceneObject* effects = UiParts::Rect(root.transform(), "ResultEffects" + std::to_string(row));
     auto& list = row == 0 ? view->_result0Effects : view->_result1Effects;
     for (int g = 0; g < kGrades; ++g) list.emplace_back(UiParts::Rect(effects->transform(), "grade" + std::to_string(g + 2)));
   }
-  view->_uiItemDetailTooltipInvenPanel = UiParts::Rect(root.transform(), "UIItemDetailTooltipInvenPanel");
-  engine::SceneObject* close = UiParts::Rect(root.transform(), "CloseButton");
-  close->AddComponent<engine::Image>();
+  view->_uiItemDetailTooltipInvenPanel = engine::RectLayout::At({0.5f, 0.5f}, {0, 30}, {460, 560})
+                                             .Place(UiParts::Rect(root.transform(), "UIItemDetailTooltipInvenPanel"));
+  engine::SceneObject* close =
+      engine::RectLayout::At({0.5f, 0.5f}, {0, -300}, {200, 56}).Place(UiParts::Rect(root.transform(), "CloseButton"));
+  close->AddComponent<engine::Image>()->SetColor(kCloseLook);
   view->_closeBtn = close->AddComponent<engine::Button>();
   view->HideEffects();
 }

@@ -1,6 +1,7 @@
 #include "features/enchant/fusion/UIFusionMileage.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/enchant/fusion/UIFusionMileageItem.h"
@@ -8,11 +9,13 @@
 
 UIFusionMileage* UIFusionMileage::BuildTemplate(engine::SceneObject& root) {
   auto* widget = root.AddComponent<UIFusionMileage>();
-  widget->_descText =
-      UiParts::MarkupLabel(root.transform(), "DescText");
+  // The caption on top, the gauges one under the other below it.
+  widget->_descText = engine::RectLayout::At({0.5f, 0.5f}, {0, 80}, {340, 36})
+                          .Place(UiParts::MarkupLabel(root.transform(), "DescText"));
   for (int i = 0; i < kGaugeCount; ++i) {
     engine::SceneObject* gauge =
-        UiParts::Rect(root.transform(), "MileageItem" + std::to_string(i));
+        engine::RectLayout::At({0.5f, 0.5f}, {0, 20.0f - 76.0f * static_cast<float>(i)}, {340, 70})
+            .Place(UiParts::Rect(root.transform(), "MileageItem" + std::to_string(i)));
     widget->_uiFusionMileageItems[i] = UIFusionMileageItem::BuildTemplate(*gauge);
   }
   return widget;

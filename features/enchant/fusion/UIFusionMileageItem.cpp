@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -16,22 +17,43 @@
 
 namespace {
 
+constexpr engine::Vector2 kSelectSize{100, 36};
+constexpr engine::Vector2 kSelectPosition{110, -18};
+const engine::Color kSelectLook(0.22f, 0.3f, 0.44f, 1.0f);
+const engine::Color kSelectedLook(1.0f, 0.85f, 0.2f, 0.25f);
+const engine::Color kDisabledLook(0.0f, 0.0f, 0.0f, 0.55f);
+
 }  // namespace
 
 UIFusionMileageItem* UIFusionMileageItem::BuildTemplate(engine::SceneObject& root) {
   auto* item = root.AddComponent<UIFusionMileageItem>();
-  item->_gradeText = UiParts::MarkupLabel(root.transform(), "GradeText");
-  item->_gauge = UiParts::Rect(root.transform(), "Gauge")->AddComponent<engine::Slider>();
-  item->_currentGradeFill = UiParts::Image(root.transform(), "CurrentGradeFill");
-  item->_targetGradeImage = UiParts::Image(root.transform(), "TargetGradeImage");
-  item->_gaugeCountText = UiParts::MarkupLabel(root.transform(), "GaugeCountText");
-  engine::SceneObject* select = UiParts::Rect(root.transform(), "SelectButton");
-  select->AddComponent<engine::Image>();
+  engine::Transform* t = root.transform();
+  // Top line: the grade, its points gauge and the grade it leads to; bottom
+  // line: the grade's colour, the points, and the select button with the
+  // number of fusions the points allow.
+  item->_gradeText =
+      engine::RectLayout::At({0.5f, 0.5f}, {-120, 18}, {80, 30}).Place(UiParts::MarkupLabel(t, "GradeText"));
+  item->_gauge = UiParts::Slider(t, "Gauge", {200, 14}, {20, 18});
+  item->_currentGradeFill =
+      engine::RectLayout::At({0.5f, 0.5f}, {-155, -18}, {24, 24}).Place(UiParts::Image(t, "CurrentGradeFill"));
+  item->_targetGradeImage =
+      engine::RectLayout::At({0.5f, 0.5f}, {145, 18}, {24, 24}).Place(UiParts::Image(t, "TargetGradeImage"));
+  item->_gaugeCountText =
+      engine::RectLayout::At({0.5f, 0.5f}, {-50, -18}, {160, 28}).Place(UiParts::MarkupLabel(t, "GaugeCountText"));
+  engine::SceneObject* select =
+      engine::RectLayout::At({0.5f, 0.5f}, kSelectPosition, kSelectSize).Place(UiParts::Rect(t, "SelectButton"));
+  select->AddComponent<engine::Image>()->SetColor(kSelectLook);
   item->_selectBtn = select->AddComponent<engine::Button>();
-  item->_fusionAbleCountText = UiParts::WithoutTouches(UiParts::MarkupLabel(root.transform(), "FusionAbleCountText"));
-  item->_selectedLineImage = UiParts::Rect(root.transform(), "SelectedLine");
+  item->_fusionAbleCountText =
+      UiParts::WithoutTouches(engine::RectLayout::At({0.5f, 0.5f}, kSelectPosition, kSelectSize)
+                                  .Place(UiParts::MarkupLabel(t, "FusionAbleCountText")));
+  item->_selectedLineImage = engine::RectLayout::Fill()
+                                 .Place(UiParts::WithoutTouches(UiParts::Panel(t, "SelectedLine", kSelectedLook)))
+                                 ->sceneObject();
   item->_selectedLineImage->SetActive(false);
-  item->_disableImage = UiParts::Rect(root.transform(), "Disable");
+  item->_disableImage = engine::RectLayout::At({0.5f, 0.5f}, kSelectPosition, kSelectSize)
+                            .Place(UiParts::WithoutTouches(UiParts::Panel(t, "Disable", kDisabledLook)))
+                            ->sceneObject();
   return item;
 }
 

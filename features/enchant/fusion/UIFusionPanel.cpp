@@ -6,13 +6,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "features/enchant/fusion/FusionWindowState.h"
 #include "features/enchant/fusion/UIFusionCostumeEquipTab.h"
 #include "features/enchant/fusion/UIFusionInventoryControl.h"
 #include "features/enchant/fusion/UIFusionMileage.h"
-#include "features/enchant/fusion/FusionWindowState.h"
 #include "features/enchant/fusion/UIServantFusionTab.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -23,6 +24,10 @@
 namespace {
 
 constexpr int kTabCount = 3;
+constexpr engine::Vector2 kTabStripSize{640, 56};
+constexpr engine::Vector2 kTabSize{200, 56};
+const engine::Color kFusionBackdrop(0.06f, 0.07f, 0.11f, 0.96f);
+const engine::Color kSkipLook(0.22f, 0.3f, 0.44f, 1.0f);
 
 }  // namespace
 
@@ -30,19 +35,30 @@ void UIFusionPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIFusionPanel>();
   panel->_canvasGroup = root.AddComponent<engine::CanvasGroup>();
-  UiParts::Image(root.transform(), "Background");
-  engine::SceneObject* tabs = UiParts::Rect(root.transform(), "FusionTabGroup");
-  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Numbered("Tab", kTabCount), {});
+  engine::Transform* t = root.transform();
+  engine::RectLayout::Fill().Place(UiParts::Panel(t, "Background", kFusionBackdrop));
+  // The tab strip at the top left, the skip check at the top right; below
+  // them the costume list on the left, the tab bodies beside it, and the
+  // mileage gauges at the bodies' top right.
+  engine::SceneObject* tabs =
+      engine::RectLayout::At({0.5f, 0.5f}, {-300, 300}, kTabStripSize).Place(UiParts::Rect(t, "FusionTabGroup"));
+  UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Numbered("Tab", kTabCount),
+                            {.size = kTabSize, .first = engine::Vector2{-210, 0}, .step = {210, 0}});
   panel->_fusionTabGroup = tabs->AddComponent<UICatagoryTab>();
-  panel->_uiInventoryControl = UIFusionInventoryControl::BuildTemplate(*UiParts::Rect(root.transform(), "UIInventoryControl"));
-  panel->_uiFusionCostumeEquipTab = UIFusionCostumeEquipTab::BuildTemplate(*UiParts::Rect(root.transform(), "UIFusionCostumeEquipTab"));
-  panel->_uiServantFusionTab = UIServantFusionTab::BuildTemplate(*UiParts::Rect(root.transform(), "UIServantFusionTab"));
-  panel->_uiFusionMileage = UIFusionMileage::BuildTemplate(*UiParts::Rect(root.transform(), "UIFusionMileage"));
-  engine::SceneObject* skip = UiParts::Rect(root.transform(), "SkipCheckBox");
+  panel->_uiInventoryControl = UIFusionInventoryControl::BuildTemplate(
+      *engine::RectLayout::At({0.5f, 0.5f}, {-420, -50}, {400, 560}).Place(UiParts::Rect(t, "UIInventoryControl")));
+  panel->_uiFusionCostumeEquipTab = UIFusionCostumeEquipTab::BuildTemplate(
+      *engine::RectLayout::At({0.5f, 0.5f}, {220, -50}, {800, 600}).Place(UiParts::Rect(t, "UIFusionCostumeEquipTab")));
+  panel->_uiServantFusionTab = UIServantFusionTab::BuildTemplate(
+      *engine::RectLayout::At({0.5f, 0.5f}, {0, -50}, {1240, 600}).Place(UiParts::Rect(t, "UIServantFusionTab")));
+  panel->_uiFusionMileage = UIFusionMileage::BuildTemplate(
+      *engine::RectLayout::At({0.5f, 0.5f}, {450, 165}, {340, 200}).Place(UiParts::Rect(t, "UIFusionMileage")));
+  engine::SceneObject* skip =
+      engine::RectLayout::At({0.5f, 0.5f}, {500, 300}, {240, 44}).Place(UiParts::Rect(t, "SkipCheckBox"));
   panel->_skipCheckBox = skip;
-  skip->AddComponent<engine::Image>();
+  skip->AddComponent<engine::Image>()->SetColor(kSkipLook);
   panel->_skipToggle = skip->AddComponent<engine::Toggle>();
-  panel->_skipToggleTitleText = UiParts::MarkupLabel(skip->transform(), "Text");
+  panel->_skipToggleTitleText = engine::RectLayout::Fill().Place(UiParts::MarkupLabel(skip->transform(), "Text"));
   panel->_singleTooltipTransform = UiParts::Rect(root.transform(), "SingleTooltipShow")->transform();
 }
 

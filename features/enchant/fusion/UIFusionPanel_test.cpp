@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/RectTransform.h"
+#include <array>
+#include <utility>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "features/enchant/fusion/FusionControl.h"
@@ -14,18 +19,20 @@
 #include "features/enchant/fusion/UIFusionCostumeResultItem.h"
 #include "features/enchant/fusion/UIFusionCostumeResultPanel.h"
 #include "features/enchant/fusion/UIFusionCostumeRunEffect.h"
+#include "features/enchant/fusion/UIFusionCountController.h"
 #include "features/enchant/fusion/UIFusionInventoryControl.h"
-#include "net/session/model/KVNFCopyClassInvenItem.h"
-#include "services/InventorySubTabType.h"
-#include "services/InventoryControlType.h"
-#include "services/InventoryBagType.h"
 #include "features/enchant/fusion/UIFusionItemSlot.h"
 #include "features/enchant/fusion/UIFusionMileage.h"
 #include "features/enchant/fusion/UIFusionMileageItem.h"
 #include "features/enchant/fusion/UIServantFusionTab.h"
+#include "features/enchant/fusion/UIServantInventoryControl.h"
 #include "features/enchant/fusion/testing/FusionRecords.h"
 #include "features/enchant/fusion/testing/FusionWindowScene.h"
 #include "net/connector/records/items.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/InventoryBagType.h"
+#include "services/InventoryControlType.h"
+#include "services/InventorySubTabType.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
@@ -55,6 +62,63 @@ class FusionWindowTest : public FusionWindowScene {
   static UIFusionCostumeEquipTab& Body(UIFusionPanel& panel) { return *panel.CostumeEquipTab(); }
   static bool RunEnabled(UIFusionPanel& panel) { return Body(panel)._runFusionBtn->interactable(); }
 };
+
+// The window's parts each stand in a place of their own: the tabs side by
+// side, and on each tab body its slots, texts and buttons apart from one
+// another and from the mileage gauges over the body.
+TEST_F(FusionWindowTest, TheWindowsPartsStandApart) {
+  using Box = std::array<float, 4>;
+  const auto box = [](const engine::SceneObject* object) {
+    const auto corners = engine::RectTransform::Of(object)->GetWorldCorners();
+    return Box{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+  };
+  const auto apart = [](const std::vector<std::pair<const char*, Box>>& parts) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      for (std::size_t j = i + 1; j < parts.size(); ++j) {
+        const Box& a = parts[i].second;
+        const Box& b = parts[j].second;
+        EXPECT_FALSE(a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3])
+            << parts[i].first << " over " << parts[j].first;
+      }
+    }
+  };
+  UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
+  ASSERT_NE(panel, nullptr);
+  UIFusionCostumeEquipTab& body = Body(*panel);
+  UIFusionMileage& mileage = *panel->FusionMileage();
+  engine::Transform* strip = panel->FusionTabGroup()->sceneObject()->transform();
+  apart({{"tab 0", box(strip->Find("Tab0")->sceneObject())},
+         {"tab 1", box(strip->Find("Tab1")->sceneObject())},
+         {"tab 2", box(strip->Find("Tab2")->sceneObject())},
+         {"costume list", box(panel->InventoryControlUI()->sceneObject())},
+         {"mileage", box(mileage.sceneObject())},
+         {"slot 0", box(body._fusionItemSlots[0]->sceneObject())},
+         {"slot 1", box(body._fusionItemSlots[1]->sceneObject())},
+         {"slot 2", box(body._fusionItemSlots[2]->sceneObject())},
+         {"result", box(body._uiFusionCostumeResultItem->sceneObject())},
+         {"guidance", box(body._centerDescInfoText->sceneObject())},
+         {"chance", box(body._fusionSuccessPercentText->sceneObject())},
+         {"cost", box(body._requiredCurrencyText->sceneObject())},
+         {"run", box(body._runFusionBtn->sceneObject())},
+         {"batch", box(body._autoFusionBtn->sceneObject())}});
+  apart({{"gauge 0", box(mileage.MileageItem(0)->sceneObject())},
+         {"gauge 1", box(mileage.MileageItem(1)->sceneObject())}});
+
+  control->OnSetFusionTab(static_cast<int>(Tab::Servant));
+  frames.Step();
+  UIServantFusionTab& servants = *panel->ServantFusionTab();
+  apart({{"servant list", box(servants._uiServantInventoryControl->sceneObject())},
+         {"mileage", box(mileage.sceneObject())},
+         {"servant slot", box(servants._slot1ServantItem.Get())},
+         {"stone slot", box(servants._slot2InvenItem.Get())},
+         {"result grade", box(servants._slot3GradeBg->sceneObject())},
+         {"guidance", box(servants._centerDescInfoText->sceneObject())},
+         {"chance", box(servants._fusionSuccessPercentText->sceneObject())},
+         {"cost", box(servants._requiredCurrencyText->sceneObject())},
+         {"count", box(servants._uiFusionCountController->sceneObject())},
+         {"remove", box(servants._removeSlotBtn->sceneObject())},
+         {"run", box(servants._runFusionBtn->sceneObject())}});
+}
 
 TEST_F(FusionWindowTest, TheWindowOpensOnTheServantTabOnceItsInformationArrives) {
   control->Open();
@@ -254,11 +318,28 @@ TEST_F(FusionWindowTest, ASuccessPlaysTheDirectingShowsTheNewCostumeAndEmptiesTh
   EXPECT_EQ(tooltips.lastDetailPanel->item->Key(), 43);
   EXPECT_TRUE(tooltips.lastDetailPanel->forceDisableButtons);
   ASSERT_NE(result->_closeBtn.Get(), nullptr);
+  // The close button stands clear of the costume's detail.
+  const auto corners = [](const engine::SceneObject* object) {
+    return engine::RectTransform::Of(object)->GetWorldCorners();
+  };
+  const auto close = corners(result->_closeBtn->sceneObject());
+  const auto detail = corners(result->_uiItemDetailTooltipInvenPanel.Get());
+  EXPECT_LE(close[2].y, detail[0].y) << "the close button lies under the detail";
   result->_closeBtn->onClick.Invoke();
   EXPECT_FALSE(result->_uiItemDetailTooltipInvenPanel->activeSelf());
   EXPECT_EQ(control->CosmeticContext().RegistedItemCount(), 0);
   EXPECT_TRUE(platform.Played("event:/se2d/item/fusion_success"));
   EXPECT_FALSE(hud.Has("OpenTopMessageByKey(fusionUI_fail_sysmsg)"));
+}
+
+// A tap on the result's close button reaches it and closes the result.
+TEST_F(FusionWindowTest, ATapOnTheResultsCloseButtonClosesIt) {
+  UIFusionCostumeResultPanel* result = UIFusionCostumeResultPanel::OpenAndGet();
+  ASSERT_NE(result, nullptr);
+  frames.Step();
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(result->_closeBtn->sceneObject())));
+  frames.Step();
+  EXPECT_EQ(UIFusionCostumeResultPanel::Get(), nullptr);
 }
 
 TEST_F(FusionWindowTest, AResultWithoutAGradeToDirectStillGivesTheWindowItsInputBack) {

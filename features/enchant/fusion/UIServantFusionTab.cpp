@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
@@ -26,8 +27,8 @@
 #include "ui/framework/UIStatDetails.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
-#include "util/MirelUtil.h"
 #include "util/ExtensionSceneObject.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
@@ -51,11 +52,18 @@ std::optional<KVNFCopyClass::InvenItem> HeldSoulStones(int itemKey) {
   return std::nullopt;
 }
 
+constexpr engine::Vector2 kButtonSize{200, 60};
+
 }  // namespace
 
 UIServantFusionTab* UIServantFusionTab::BuildTemplate(engine::SceneObject& root) {
   auto* tab = root.AddComponent<UIServantFusionTab>();
-  tab->_slot1ServantItem = UiParts::Rect(root.transform(), "ServantSlot");
+  // The owned servants' list on the left; beside it the servant slot, its
+  // stones and the result's grade in a row (the mileage gauges stand at the
+  // top right), the guidance, chance and cost, the count, and the remove and
+  // run buttons at the bottom.
+  tab->_slot1ServantItem =
+      engine::RectLayout::At({0.5f, 0.5f}, {-60, 20}, {140, 140}).Place(UiParts::Rect(root.transform(), "ServantSlot"));
   tab->_slot1ServantItem->AddComponent<engine::Image>();
   tab->_slot1ServantItem->AddComponent<engine::Button>();
   tab->_slot1ServantPicture = UiParts::Rect(tab->_slot1ServantItem->transform(), "ServantPicture");
@@ -68,25 +76,40 @@ UIServantFusionTab* UIServantFusionTab::BuildTemplate(engine::SceneObject& root)
     rect->SetOffsetMax({0, 0});
   }
   tab->_slot1ServantPicture->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
-  tab->_slot2InvenItem = UiParts::Rect(root.transform(), "StoneSlot");
+  tab->_slot2InvenItem =
+      engine::RectLayout::At({0.5f, 0.5f}, {110, 20}, {110, 110}).Place(UiParts::Rect(root.transform(), "StoneSlot"));
   tab->_slot2CountText = UiParts::MarkupLabel(tab->_slot2InvenItem->transform(), "CountText");
-  tab->_slot1GradeBg = UiParts::Image(root.transform(), "SourceGradeBG");
-  tab->_slot3GradeBg = UiParts::Image(root.transform(), "ResultGradeBG");
-  tab->_centerDescInfoText = UiParts::MarkupLabel(root.transform(), "DescText");
-  tab->_fusionSuccessPercentText = UiParts::MarkupLabel(root.transform(), "SuccessPercentText");
-  tab->_requiredCurrencyText = UiParts::MarkupLabel(root.transform(), "RequiredCurrencyText");
-  tab->_removeSlotBtn = UiParts::Button(root.transform(), "RemoveButton");
-  tab->_runFusionBtn = UiParts::Button(root.transform(), "RunButton");
-  tab->_runFusionBtnTitleText = UiParts::MarkupLabel(tab->_runFusionBtn->transform(), "Text");
-  tab->_canFusionEffects = UiParts::Rect(root.transform(), "ReadyEffects");
+  tab->_slot1GradeBg = engine::RectLayout::At({0.5f, 0.5f}, {-60, 20}, {140, 140})
+                           .Place(UiParts::Image(root.transform(), "SourceGradeBG"));
+  tab->_slot3GradeBg = engine::RectLayout::At({0.5f, 0.5f}, {250, 20}, {140, 140})
+                           .Place(UiParts::Image(root.transform(), "ResultGradeBG"));
+  tab->_centerDescInfoText = engine::RectLayout::At({0.5f, 0.5f}, {160, -75}, {760, 36})
+                                 .Place(UiParts::MarkupLabel(root.transform(), "DescText"));
+  tab->_fusionSuccessPercentText = engine::RectLayout::At({0.5f, 0.5f}, {-20, -120}, {360, 36})
+                                       .Place(UiParts::MarkupLabel(root.transform(), "SuccessPercentText"));
+  tab->_requiredCurrencyText = engine::RectLayout::At({0.5f, 0.5f}, {340, -120}, {360, 36})
+                                   .Place(UiParts::MarkupLabel(root.transform(), "RequiredCurrencyText"));
+  tab->_removeSlotBtn = engine::RectLayout::At({0.5f, 0.5f}, {0, -250}, kButtonSize)
+                            .Place(UiParts::Button(root.transform(), "RemoveButton"));
+  tab->_runFusionBtn = engine::RectLayout::At({0.5f, 0.5f}, {320, -250}, kButtonSize)
+                           .Place(UiParts::Button(root.transform(), "RunButton"));
+  tab->_runFusionBtnTitleText = UiParts::WithoutTouches(
+      engine::RectLayout::Fill().Place(UiParts::MarkupLabel(tab->_runFusionBtn->transform(), "Text")));
+  tab->_canFusionEffects = engine::RectLayout::At({0.5f, 0.5f}, {320, -250}, kButtonSize)
+                               .Place(UiParts::Rect(root.transform(), "ReadyEffects"));
   tab->_tooltipPosition = UiParts::Rect(root.transform(), "TooltipPosition")->transform();
   tab->_detailPopup = UiParts::Rect(root.transform(), "DetailPopup")->transform();
   tab->_stat_details_parent = UiParts::Rect(root.transform(), "StatDetailsParent")->transform();
-  tab->_uiServantInventoryControl = UIServantInventoryControl::BuildTemplate(*UiParts::Rect(root.transform(), "UIServantInventoryControl"));
+  tab->_uiServantInventoryControl = UIServantInventoryControl::BuildTemplate(
+      *engine::RectLayout::At({0.5f, 0.5f}, {-470, 0}, {300, 600})
+           .Place(UiParts::Rect(root.transform(), "UIServantInventoryControl")));
   tab->_uiServantInventoryControl->IsUpdateSelectedItem = false;
   tab->_servantInventoryToggleGroup = tab->_uiServantInventoryControl->_servantToggleGroup;
-  tab->_uiFusionCountController = UIFusionCountController::BuildTemplate(*UiParts::Rect(root.transform(), "CountController"));
-  tab->_uiFusionServantRunEffect = UIFusionServantRunEffect::BuildTemplate(*UiParts::Rect(root.transform(), "RunEffect"));
+  tab->_uiFusionCountController =
+      UIFusionCountController::BuildTemplate(*engine::RectLayout::At({0.5f, 0.5f}, {160, -178}, {400, 60})
+                                                  .Place(UiParts::Rect(root.transform(), "CountController")));
+  tab->_uiFusionServantRunEffect = UIFusionServantRunEffect::BuildTemplate(
+      *engine::RectLayout::Fill().Place(UiParts::Rect(root.transform(), "RunEffect")));
   tab->_slot1ServantItem->SetActive(false);
   tab->_slot2InvenItem->SetActive(false);
   tab->_slot1GradeBg->sceneObject()->SetActive(false);

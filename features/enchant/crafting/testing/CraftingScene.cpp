@@ -66,6 +66,11 @@ void CraftingScene::Deliver(const google::protobuf::Message& record) {
   MirelNetwork::RecvPacket(AGENTTYPE::FIELD, event);
 }
 
+CraftingScene::Area CraftingScene::AreaOf(const engine::SceneObject* object) {
+  const auto corners = engine::RectTransform::Of(object)->GetWorldCorners();
+  return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
 KVNF::ProductInfo CraftingScene::Info(int recipe, int level, bool favorite, double exp) {
   KVNF::ProductInfo info;
   info.set_recipe_id(recipe);

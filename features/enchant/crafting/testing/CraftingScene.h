@@ -44,6 +44,13 @@ class CraftingScene : public widgets_test::WidgetsTestBed {
   // Hands the record to the network hub as the field agent received it.
   void Deliver(const google::protobuf::Message& record);
   static KVNF::ProductInfo Info(int recipe, int level, bool favorite = false, double exp = 0);
+  // Where a part of a screen lies, in world units.
+  struct Area {
+    float left, bottom, right, top;
+    bool Overlaps(const Area& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+    bool Contains(float x, float y) const { return left <= x && x <= right && bottom <= y && y <= top; }
+  };
+  static Area AreaOf(const engine::SceneObject* object);
 
   RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
