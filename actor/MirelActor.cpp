@@ -636,8 +636,9 @@ void MirelActor::OnPreBaseModelLoad(const MirelActorSpawn& spawn) {
       // A dummy knows only item keys: each key is its own instance, and
       // without colours the earlier ones stay.
       for (std::size_t i = 0; i < spawn.itemKeys.size(); ++i) {
-        const std::vector<std::uint32_t>* colors = i < spawn.lstItemColor.size() ? &spawn.lstItemColor[i] : nullptr;
-        playerData_.PlayerEquipItem().Updatetem(spawn.itemKeys[i], spawn.itemKeys[i], colors);
+        std::vector<std::uint32_t> dyes = i < spawn.lstItemColor.size() ? spawn.lstItemColor[i] : std::vector<std::uint32_t>{};
+        playerData_.PlayerEquipItem().Updatetem(spawn.itemKeys[i], spawn.itemKeys[i],
+                                                i < spawn.lstItemColor.size() ? &dyes : nullptr);
       }
     }
     const std::string name = spawn.displayName.empty() ? "dummy" + std::to_string(instanceId_)

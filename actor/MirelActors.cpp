@@ -740,7 +740,8 @@ void MirelActors::FollowControlActorEquipment(const std::vector<WornItem>& worn)
     if (held && held->Key == item.key && held->itemColor.Holds(item.colors)) continue;
     // A key without an item row drops the held entry and makes none: still a change.
     const bool wasHeld = held != nullptr;
-    changed = set.Updatetem(item.id, item.key, &item.colors) != nullptr || wasHeld || changed;
+    std::vector<std::uint32_t> colors = item.colors;
+    changed = set.Updatetem(item.id, item.key, &colors) != nullptr || wasHeld || changed;
   }
   if (!changed) return;
   CombatFace::Get().SetActiveWeaponSkillSlot(MirelControlActor::GetWeaponItemType());
@@ -754,7 +755,10 @@ void MirelActors::SetEquipColors(std::int64_t id, const std::vector<std::vector<
   MirelActor* actor = Find(id);
   if (!actor) return;
   const std::vector<MirelEquipItem*> items = actor->PlayerData().PlayerEquipItem().GetItemList();
-  for (std::size_t i = 0; i < items.size() && i < colors.size(); ++i) items[i]->itemColor.Set(&colors[i]);
+  for (std::size_t i = 0; i < items.size() && i < colors.size(); ++i) {
+    std::vector<std::uint32_t> dyes = colors[i];
+    items[i]->itemColor.Set(&dyes);
+  }
 }
 void MirelActors::SetEnchantLevel(std::int64_t id, int level) {
   if (MirelActor* actor = Find(id)) actor->PlayerData().SetEnchantLevel(level);

@@ -216,7 +216,7 @@ void MirelPlayerData::UpdatePlayerData() {
 
 void MirelPlayerData::EquipItem(const google::protobuf::RepeatedPtrField<KVNF::Item>& items) {
   for (const KVNF::Item& item : items) {
-    const std::vector<std::uint32_t> colors(item.color().begin(), item.color().end());
+    std::vector<std::uint32_t> colors(item.color().begin(), item.color().end());
     playerEquipItem_.Updatetem(item.id(), item.key(), &colors);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ProjectLayers.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "sdk/audio/StudioListener.h"
@@ -18,6 +19,7 @@
 #include "sdk/audio/StudioEventEmitter.h"
 #include "services/testing/RecordingClientCore.h"
 #include "util/MirelTimerEvent.h"
+#include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "sdk/audio/AudioStudio.h"
@@ -286,6 +288,39 @@ TEST_F(AudioManagerTest, AnAreaSoundFadesInOnEntryAndOutOnExit) {
   sound->OnTriggerExit(nullptr);
   EXPECT_FALSE(emitter->IsPlaying());
   MirelTimerEvent::ClearVariables();
+}
+
+// A scene's sound area: a trigger box of its size at its place on the
+// sound-area layer, whose emitter waits for the first entry and then plays
+// the area's event; without the fade leaving stops it at once.
+TEST_F(AudioManagerTest, APlacedSoundAreaIsASilentTriggerUntilSomethingEnters) {
+  StartManager();
+  ASSERT_TRUE(ProjectLayers::Define());
+  engine::SceneObject* capsule = engine::SceneObject::Create("Capsule");
+  MirelSound_2D_BGM* area = MirelSound_2D_BGM::Place("event:/ambience2d/forest", capsule->transform(),
+                                                     engine::Vector3(15, 1, 4), engine::Vector3(8, 4, 8), false);
+  ASSERT_NE(area, nullptr);
+  engine::SceneObject* object = area->sceneObject();
+  EXPECT_EQ(object->transform()->parent(), capsule->transform());
+  EXPECT_EQ(object->transform()->localPosition(), engine::Vector3(15, 1, 4));
+  const int soundArea = engine::Layers::NameToLayer("SoundArea");
+  ASSERT_GE(soundArea, 0);
+  EXPECT_EQ(object->layer(), soundArea);
+  const auto* box = object->GetComponent<engine::BoxCollider>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isTrigger);
+  EXPECT_EQ(box->size, engine::Vector3(8, 4, 8));
+  auto* emitter = object->GetComponent<sdk::audio::StudioEventEmitter>();
+  ASSERT_NE(emitter, nullptr);
+  EXPECT_EQ(emitter->eventPath, "event:/ambience2d/forest");
+  frames.Step(2);
+  EXPECT_FALSE(emitter->IsPlaying()) << "silent until the first entry";
+  EXPECT_FALSE(area->FadeInOut);
+  area->OnTriggerEnter(nullptr);
+  EXPECT_TRUE(emitter->IsPlaying());
+  area->OnTriggerExit(nullptr);
+  EXPECT_FALSE(emitter->IsPlaying());
+  engine::Object::Destroy(capsule);
 }
 
 TEST_F(AudioManagerTest, StartUpWaitsForTheFirstSamplesThenLoadsTheRestOnePerFrame) {

@@ -4,9 +4,27 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "sdk/audio/StudioEventEmitter.h"
 #include "util/MirelUtil.h"
+
+MirelSound_2D_BGM* MirelSound_2D_BGM::Place(const std::string& eventPath, engine::Transform* parent,
+                                            const engine::Vector3& centre, const engine::Vector3& size,
+                                            bool fadeInOut) {
+  engine::SceneObject* object = engine::SceneObject::Create("sound_area");
+  if (parent) object->transform()->SetParent(parent, false);
+  object->transform()->SetLocalPosition(centre);
+  // The emitter and the box come first: the component takes them when it wakes.
+  auto* emitter = object->AddComponent<sdk::audio::StudioEventEmitter>();
+  emitter->eventPath = eventPath;
+  emitter->playOnStart = false;
+  emitter->stopOnDestroy = true;
+  object->AddComponent<engine::BoxCollider>()->size = size;
+  auto* area = object->AddComponent<MirelSound_2D_BGM>();
+  area->FadeInOut = fadeInOut;
+  return area;
+}
 
 void MirelSound_2D_BGM::Awake() {
   fadeInoutTimerHash = MirelUtil::GetGuidHashString();

@@ -4,11 +4,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/TriggerListener.h"
 #include "util/MirelTimerEvent.h"
 
 namespace engine {
 class BoxCollider;
+class Transform;
 }
 namespace sdk::audio {
 class StudioEventEmitter;
@@ -20,6 +22,12 @@ class StudioEventEmitter;
 class MirelSound_2D_BGM : public engine::Behaviour, public engine::TriggerListener {
  public:
   static constexpr float kFadeSeconds = 2.0f;
+
+  // A sound area as a scene places it: the child "sound_area" of `parent`
+  // at the local `centre` with a box of `size`, an emitter of the event
+  // that waits for the first entry, and this component.
+  static MirelSound_2D_BGM* Place(const std::string& eventPath, engine::Transform* parent,
+                                  const engine::Vector3& centre, const engine::Vector3& size, bool fadeInOut);
 
   bool FadeInOut = true;
   float curVolume = 0.0f;

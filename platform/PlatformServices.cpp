@@ -27,6 +27,7 @@
 #include "platform/MirelFirebaseControl.h"
 #include "platform/MirelAudioManager.h"
 #include "platform/MirelAudioPlayLayerActiveControl.h"
+#include "platform/MirelSound_2D_BGM.h"
 #include "platform/MirelSoundClip.h"
 #include "sdk/audio/EventInstance.h"
 #include "sdk/audio/AudioStudio.h"
@@ -337,6 +338,13 @@ engine::SceneObject* PlatformServices::CreateAmbienceSound(const std::string& na
                                                           float maxDistance) {
   MirelAudioManager* audio = PlatformServicesAudio();
   return audio ? audio->CreateAmbienceSound(name, path, parent, minDistance, maxDistance) : nullptr;
+}
+
+engine::SceneObject* PlatformServices::CreateSoundArea(const std::string& eventPath, engine::Transform* parent,
+                                                      const engine::Vector3& centre, const engine::Vector3& size,
+                                                      bool fadeInOut) {
+  MirelSound_2D_BGM* area = MirelSound_2D_BGM::Place(eventPath, parent, centre, size, fadeInOut);
+  return area ? area->sceneObject() : nullptr;
 }
 
 std::shared_ptr<MirelSoundClip> PlatformServices::Create3dEvent(std::string_view path,

@@ -173,6 +173,9 @@ class PlatformServices final : public PlatformFace {
   std::shared_ptr<MirelSoundClip> Create3dEvent(std::string_view path, const engine::Vector3& position) override;
   engine::SceneObject* CreateAmbienceSound(const std::string& name, std::string_view path, engine::Transform* parent,
                                            float minDistance, float maxDistance) override;
+  engine::SceneObject* CreateSoundArea(const std::string& eventPath, engine::Transform* parent,
+                                       const engine::Vector3& centre, const engine::Vector3& size,
+                                       bool fadeInOut) override;
   bool IsOneshotEvent(std::string_view path) override;
   void ReleaseSoundClip(const std::shared_ptr<MirelSoundClip>& clip, bool stop) override;
   void SetSoundClipParameter(const std::shared_ptr<MirelSoundClip>& clip, std::string_view name, float value) override;

@@ -218,6 +218,13 @@ class PlatformFace {
   virtual engine::SceneObject* CreateAmbienceSound(const std::string& name, std::string_view path,
                                                    engine::Transform* parent, float minDistance,
                                                    float maxDistance) = 0;
+  // MirelSound_2D_BGM placed in a scene: a child of `parent` holding a
+  // trigger box of `size` at the local `centre` on the "SoundArea" layer
+  // and a non-positional emitter of the event, silent until something
+  // enters the box; with `fadeInOut` it fades in on entry and out on exit.
+  virtual engine::SceneObject* CreateSoundArea(const std::string& eventPath, engine::Transform* parent,
+                                               const engine::Vector3& centre, const engine::Vector3& size,
+                                               bool fadeInOut) = 0;
   // The event's one-shot flag from its description (true when it cannot be read).
   virtual bool IsOneshotEvent(std::string_view path) = 0;
   // A kept sound let go: released to play out, or with `stop` first stopped

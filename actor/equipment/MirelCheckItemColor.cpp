@@ -2,24 +2,23 @@
 
 #include <algorithm>
 
-namespace {
-
-std::vector<std::uint32_t> Taken(const std::vector<std::uint32_t>& colors) {
-  const std::size_t n = std::min(colors.size(), MirelCheckItemColor::kMaxChannels);
-  return {colors.begin(), colors.begin() + static_cast<std::ptrdiff_t>(n)};
-}
-
-}  // namespace
-
-void MirelCheckItemColor::Set(const std::vector<std::uint32_t>* colors) {
-  if (!colors || Holds(*colors)) return;
-  colors_ = Taken(*colors);
+void MirelCheckItemColor::Set(std::vector<std::uint32_t>* colors) {
+  if (!colors) return;
+  if (colors->size() > kMaxChannels) colors->resize(kMaxChannels);
+  if (Holds(*colors)) return;
   IsChanged = true;
+  std::vector<std::uint32_t>& held = _itemColor.ColorList();
+  held.clear();
+  held.insert(held.end(), colors->begin(), colors->end());
 }
 
-bool MirelCheckItemColor::Holds(const std::vector<std::uint32_t>& colors) const { return Taken(colors) == colors_; }
+bool MirelCheckItemColor::Holds(const std::vector<std::uint32_t>& colors) const {
+  const std::size_t n = std::min(colors.size(), kMaxChannels);
+  const std::vector<std::uint32_t>& held = _itemColor.ColorList();
+  return held.size() == n && std::equal(held.begin(), held.end(), colors.begin());
+}
 
 void MirelCheckItemColor::Reset() {
   IsChanged = false;
-  colors_ = {};
+  _itemColor = MirelItemColor{};
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "actor/equipment/MirelItemColor.h"
+
 // The dye colours of one worn item (at most three channels, one packed
 // colour each) and whether they differ from what the model last applied;
 // the model layer lowers the flag after applying them.
@@ -10,19 +12,23 @@ class MirelCheckItemColor {
  public:
   static constexpr std::size_t kMaxChannels = 3;
 
-  // No list keeps the colours; a list equal to the current ones keeps the
-  // flag as it is; otherwise its first three entries are taken (the
-  // caller's list stays as it was) and the flag goes up.
-  void Set(const std::vector<std::uint32_t>* colors);
+  // No list keeps the colours and the flag. A longer list is cut to its
+  // first three entries in place (the caller's list is shortened too).
+  // A list equal to the current one keeps the flag as it is; otherwise
+  // the colours become the list's and the flag goes up.
+  void Set(std::vector<std::uint32_t>* colors);
   // Whether `colors`, taken as Set takes them (the first three), are the
-  // colours held now.
+  // colours held now; leaves `colors` as it is.
   bool Holds(const std::vector<std::uint32_t>& colors) const;
+  // Flag down and the colours let go: copies of ItemColor taken before
+  // keep the old list, the next use makes a fresh one.
   void Reset();
 
-  const std::vector<std::uint32_t>& ColorList() const { return colors_; }
-  bool IsEmpty() const { return colors_.empty(); }
+  const MirelItemColor& ItemColor() const { return _itemColor; }
+  const std::vector<std::uint32_t>& ColorList() const { return _itemColor.ColorList(); }
+  bool IsEmpty() const { return _itemColor.IsEmpty(); }
   bool IsChanged = false;
 
  private:
-  std::vector<std::uint32_t> colors_;
+  MirelItemColor _itemColor;
 };

@@ -5,7 +5,7 @@
 #include "actor/equipment/MirelItemUtil.h"
 #include "data/rows/GameSkillKlass.h"
 
-MirelEquipItem* MirelEquipItemManage::Updatetem(std::int64_t instanceId, int key, const std::vector<std::uint32_t>* colors) {
+MirelEquipItem* MirelEquipItemManage::Updatetem(std::int64_t instanceId, int key, std::vector<std::uint32_t>* colors) {
   MirelEquipItem* entry = GetItem(instanceId);
   if (entry && entry->Key != key) {
     // Another item under the same instance: the entry follows the new key.

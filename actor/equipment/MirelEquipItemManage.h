@@ -22,8 +22,9 @@ class MirelEquipItemManage {
   ~MirelEquipItemManage() { RemoveAll(); }
 
   // The entry of the instance, made when absent (none for a key without a
-  // row); a different key rebuilds it for that key. Then the colours.
-  MirelEquipItem* Updatetem(std::int64_t instanceId, int key, const std::vector<std::uint32_t>* colors);
+  // row); a different key rebuilds it for that key. Then the colours, as
+  // MirelCheckItemColor::Set takes them (a longer list is cut to three).
+  MirelEquipItem* Updatetem(std::int64_t instanceId, int key, std::vector<std::uint32_t>* colors);
   // None for a key without a row or an instance already present.
   MirelEquipItem* CreateItem(std::int64_t instanceId, int key);
   MirelEquipItem* GetItem(std::int64_t instanceId) const;

@@ -62,22 +62,94 @@ TEST_F(EquippedItems, TheSkillWeaponGoesByEquipmentTypeNotSort) {
   EXPECT_EQ(set.GetSkillWeaponItem(), nullptr);
 }
 
-TEST_F(EquippedItems, ColoursKeepTheCallersListAndRaiseTheFlagOnlyOnChange) {
+TEST_F(EquippedItems, ColoursCutTheCallersListToThreeAndRaiseTheFlagOnlyOnChange) {
   MirelCheckItemColor color;
-  const Colors four = {1, 2, 3, 4};
+  Colors four = {1, 2, 3, 4};
   color.Set(&four);
   EXPECT_EQ(color.ColorList(), (Colors{1, 2, 3}));
-  EXPECT_EQ(four.size(), 4u);
+  EXPECT_EQ(four, (Colors{1, 2, 3})) << "the caller's list is shortened to three";
   EXPECT_TRUE(color.IsChanged);
   color.IsChanged = false;
   color.Set(nullptr);
-  const Colors same = {1, 2, 3};
+  EXPECT_EQ(color.ColorList(), (Colors{1, 2, 3})) << "no list keeps the colours";
+  Colors same = {1, 2, 3};
   color.Set(&same);
   EXPECT_FALSE(color.IsChanged);
   EXPECT_EQ(color.ColorList(), same);
-  const Colors one = {7};
+  Colors one = {7};
   color.Set(&one);
   EXPECT_TRUE(color.IsChanged);
+  EXPECT_EQ(color.ColorList(), one);
+}
+
+// Whether a list after the colours the model took raises the flag; and a
+// flag once up stays up until the model lowers it, whatever comes next.
+TEST_F(EquippedItems, TheColourFlagFollowsOnlyRealChanges) {
+  struct Case {
+    const char* name;
+    Colors taken;
+    Colors next;
+    bool changed;
+  };
+  const Case cases[] = {
+      {"empty after empty", {}, {}, false},
+      {"one after empty", {}, {9}, true},
+      {"the same two", {1, 2}, {1, 2}, false},
+      {"one entry differs", {1, 2}, {1, 3}, true},
+      {"a longer list equal in its first three", {1, 2, 3}, {1, 2, 3, 8}, false},
+      {"fewer entries", {1, 2, 3}, {1, 2}, true},
+  };
+  for (const Case& c : cases) {
+    MirelCheckItemColor color;
+    Colors taken = c.taken;
+    color.Set(&taken);
+    color.IsChanged = false;  // the model applied them
+    Colors next = c.next;
+    color.Set(&next);
+    EXPECT_EQ(color.IsChanged, c.changed) << c.name;
+  }
+  MirelCheckItemColor color;
+  Colors first = {1};
+  color.Set(&first);
+  Colors again = {1};
+  color.Set(&again);
+  EXPECT_TRUE(color.IsChanged) << "the same list again leaves the raised flag up";
+}
+
+// Copies of the colour value share one list; resetting the holder lets go
+// of it, so an earlier copy keeps the old colours and the holder starts a
+// fresh list.
+TEST_F(EquippedItems, ColourCopiesShareTheirListUntilTheHolderLetsGo) {
+  MirelCheckItemColor color;
+  EXPECT_TRUE(color.IsEmpty());
+  Colors dyed = {4, 5};
+  color.Set(&dyed);
+  const MirelItemColor copy = color.ItemColor();
+  EXPECT_EQ(&copy.ColorList(), &color.ItemColor().ColorList());
+  Colors other = {6};
+  color.Set(&other);
+  EXPECT_EQ(copy.ColorList(), other) << "the copy sees the holder's change";
+  color.Reset();
+  EXPECT_TRUE(color.IsEmpty());
+  EXPECT_FALSE(color.IsChanged);
+  EXPECT_EQ(copy.ColorList(), other) << "the copy keeps the list the holder let go";
+  MirelItemColor cleared = copy;
+  cleared.Clear();
+  EXPECT_TRUE(copy.IsEmpty()) << "Clear empties the shared list itself";
+  MirelItemColor fresh;
+  EXPECT_TRUE(fresh.IsEmpty());
+  fresh.Clear();
+  EXPECT_TRUE(fresh.ColorList().empty());
+}
+
+// The set hands the caller's list to the colour rule: a four-colour record
+// is stored, and left, as three.
+TEST_F(EquippedItems, UpdatingAnEntryCutsTheCallersColoursToThree) {
+  Colors record = {10, 20, 30, 40};
+  MirelEquipItem* ring = set.Updatetem(40, 2, &record);
+  ASSERT_NE(ring, nullptr);
+  EXPECT_EQ(ring->itemColor.ColorList(), (Colors{10, 20, 30}));
+  EXPECT_EQ(record, (Colors{10, 20, 30}));
 }
 
 TEST_F(EquippedItems, TheItemTypeOutsideTheTableIsTheLastOne) {
@@ -90,7 +162,7 @@ TEST_F(EquippedItems, TheItemTypeOutsideTheTableIsTheLastOne) {
 // The entries a set lets go of are free again in the shared pool: no
 // instance, key -1, no row, no type, no colours.
 TEST_F(EquippedItems, RemovedEntriesGoBackToThePoolReset) {
-  const Colors dyed = {5, 6};
+  Colors dyed = {5, 6};
   MirelEquipItem* ring = set.Updatetem(30, 2, &dyed);
   ASSERT_NE(ring, nullptr);
   ring->itemCount = 4;

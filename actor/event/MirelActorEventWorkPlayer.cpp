@@ -54,7 +54,7 @@ void MirelActorEventWork::ExecutePCUpdate(MirelActorEvent& e) {
   }
   const bool self = target->IsControlActor();
   const auto equip = [&](const KVNF::Item& item, bool added) {
-    const std::vector<std::uint32_t> colors(item.color().begin(), item.color().end());
+    std::vector<std::uint32_t> colors(item.color().begin(), item.color().end());
     const MirelEquipItem* entry = worn.Updatetem(item.id(), item.key(), &colors);
     if (!entry) return;
     const std::shared_ptr<const GameItemData>& row = entry->itemData;

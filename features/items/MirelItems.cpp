@@ -197,7 +197,7 @@ void MirelItems::FollowEquipment() {
   for (std::int64_t id : gone) worn_.RemoveItem(id);
   for (const MirelItemQueryManager::Item& item : equipped) {
     const auto& color = item->record().item().color();
-    const std::vector<std::uint32_t> colors(color.begin(), color.end());
+    std::vector<std::uint32_t> colors(color.begin(), color.end());
     worn_.Updatetem(item->Id(), item->Key(), &colors);
   }
   std::vector<ActorsFace::WornItem> wornItems;

@@ -229,6 +229,16 @@ bool RecordingPlatform::Play3dShot(std::string_view path, const engine::Vector3&
 
 void RecordingPlatform::SetPlaySound(bool play) { Note("SetPlaySound", play); }
 
+engine::SceneObject* RecordingPlatform::CreateSoundArea(const std::string& eventPath, engine::Transform* parent,
+                                                       const engine::Vector3& centre, const engine::Vector3& size,
+                                                       bool fadeInOut) {
+  Note("CreateSoundArea", eventPath, centre.x, centre.y, centre.z, size.x, size.y, size.z, fadeInOut);
+  engine::SceneObject* object = engine::SceneObject::Create("sound_area");
+  if (parent) object->transform()->SetParent(parent, false);
+  object->transform()->SetLocalPosition(centre);
+  return object;
+}
+
 engine::SceneObject* RecordingPlatform::CreateAmbienceSound(const std::string& name, std::string_view path,
                                                            engine::Transform* parent, float minDistance,
                                                            float maxDistance) {

@@ -129,6 +129,9 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   // call is recorded with its path and distances.
   engine::SceneObject* CreateAmbienceSound(const std::string& name, std::string_view path, engine::Transform* parent,
                                            float minDistance, float maxDistance) override;
+  engine::SceneObject* CreateSoundArea(const std::string& eventPath, engine::Transform* parent,
+                                       const engine::Vector3& centre, const engine::Vector3& size,
+                                       bool fadeInOut) override;
   bool IsOneshotEvent(std::string_view path) override;
   void ReleaseSoundClip(const std::shared_ptr<MirelSoundClip>& clip, bool stop) override;
   void SetSoundClipParameter(const std::shared_ptr<MirelSoundClip>& clip, std::string_view name,

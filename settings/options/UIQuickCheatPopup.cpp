@@ -50,14 +50,39 @@ engine::ScrollRect* BuildList(engine::SceneObject& parent, engine::Vector2 centr
   return scroll;
 }
 
-void BuildFolderToggle(engine::SceneObject& group, int index) {
-  engine::SceneObject* box =
-      UiParts::Rect(group.transform(), index == 0 ? "Toggle" : ("Toggle" + std::to_string(index)).c_str(), {140, 50},
-                    {-300.0f + 150.0f * static_cast<float>(index), 0});
+constexpr float kFolderToggleGap = 10.0f;
+
+engine::SceneObject* BuildFolderToggle(engine::SceneObject& group, const std::string& name) {
+  engine::SceneObject* box = UiParts::Rect(group.transform(), name, {140, 50}, {-300.0f, 0});
   box->AddComponent<engine::Image>();
   auto* toggle = box->AddComponent<engine::Toggle>();
   toggle->SetGroup(group.GetComponent<engine::ToggleGroup>());
   UiParts::WithoutTouches(UiParts::RichLabel(box->transform(), "Label", {130, 46}, {0, 0}));
+  return box;
+}
+
+// Folder `index`'s toggle (1 on): a copy of the template toggle under the
+// same parent, with the template's parts and looks, scale one and no
+// rotation. The copies step along by the template's width, since the
+// group lays nothing out and copies left in the template's place would
+// hide one another.
+engine::Toggle* CopyFolderToggle(engine::Toggle& original, int index) {
+  engine::SceneObject& source = *original.sceneObject();
+  engine::SceneObject& group = *source.transform()->parent()->sceneObject();
+  engine::SceneObject* copy = BuildFolderToggle(group, source.name() + std::to_string(index));
+  UiParts::CopyLooks(source, *copy);
+  engine::RectTransform* from = engine::RectTransform::Of(&source);
+  engine::RectTransform* to = engine::RectTransform::Of(copy);
+  if (from && to) {
+    const float step = from->sizeDelta().x + kFolderToggleGap;
+    to->SetAnchoredPosition(from->anchoredPosition() + engine::Vector2(step * static_cast<float>(index), 0));
+  }
+  copy->transform()->SetLocalScale({1, 1, 1});
+  copy->transform()->SetLocalRotation(engine::Quaternion::Identity());
+  auto* toggle = copy->GetComponent<engine::Toggle>();
+  toggle->SetGroup(original.group());
+  toggle->SetInteractable(original.interactable());
+  return toggle;
 }
 
 template <class T>
@@ -130,7 +155,7 @@ void UIQuickCheatPopup::BuildTemplate(engine::SceneObject& root) {
   UiParts::WithoutTouches(UiParts::RichLabel(popup->transform(), "ApplyCheatAlert", {700, 50}, {0, -410}));
   engine::SceneObject* group = UiParts::Rect(popup->transform(), "ToggleGroup", {760, 60}, {0, 330});
   group->AddComponent<engine::ToggleGroup>();
-  BuildFolderToggle(*group, 0);
+  BuildFolderToggle(*group, "Toggle");
   BuildList(*popup, {0, -40}, {600, 660});
   engine::SceneObject* hotKeys = UiParts::Rect(root.transform(), "HotKeyListPopup", {700, 800}, {0, 0});
   hotKeys->AddComponent<engine::Image>();
@@ -197,7 +222,7 @@ void UIQuickCheatPopup::MakeFolderToggles() {
   if (!first) return;
   engine::SceneObject* group = first->sceneObject()->transform()->parent()->sceneObject();
   const auto& folders = GameData<GameCheatItemList>::lstData;
-  for (std::size_t i = 1; i < folders.size(); ++i) BuildFolderToggle(*group, static_cast<int>(i));
+  for (std::size_t i = 1; i < folders.size(); ++i) CopyFolderToggle(*first, static_cast<int>(i));
   // Every folder off but the first, which the group keeps on, before any
   // listener hears of it.
   if (auto* toggles = group->GetComponent<engine::ToggleGroup>()) toggles->SetAllTogglesOff(false);

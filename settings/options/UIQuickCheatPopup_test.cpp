@@ -10,6 +10,10 @@
 #include "data/rows/GameCheatItemList.h"
 #include "data/rows/GameHotKey.h"
 #include "engine/testing/UiTestScene.h"
+#include "engine/assets/AssetKind.h"
+#include "engine/assets/Sprite.h"
+#include "engine/testing/PngBytes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
@@ -43,6 +47,7 @@ class UIQuickCheatPopupTest : public settings_test::SettingsUITestBed {
   void SetUp() override {
     SettingsUITestBed::SetUp();
     AddTemplate(std::string(Popup::kTemplatePath) + ".template", "UIQuickCheatPopup", Popup::BuildTemplate);
+    DressTemplates();
     Pack();
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);
     Core::UI::Manager::Register<Popup>();
@@ -66,6 +71,8 @@ class UIQuickCheatPopupTest : public settings_test::SettingsUITestBed {
     MirelHelper::AllowDeveloperOptions = false;
     SettingsUITestBed::TearDown();
   }
+  // The bundle's dressing of the popup's template, before it is packed.
+  virtual void DressTemplates() {}
   Popup* OpenByButton() {
     Popup::ToggleByButton();
     frames.Step(2);
@@ -173,6 +180,54 @@ TEST_F(UIQuickCheatPopupTest, TheHotKeyPanelListsTheKeysInTheTablesOrder) {
     ASSERT_NE(cell, nullptr) << i;
     EXPECT_EQ(cell->Text->text(), expected[i]) << i;
   }
+}
+
+// The popup as a bundle dresses it: the template toggle gets its own
+// sprite and frame, and every further folder's toggle is a copy of it.
+class DressedQuickCheatPopupTest : public UIQuickCheatPopupTest {
+ protected:
+  static constexpr const char* kFolderSprite = "UI/Test/folder_tab.png";
+  void DressTemplates() override {
+    SetTemplateParams(std::string(Popup::kTemplatePath) + ".template",
+                      {{"sprites", std::string("popup/ToggleGroup/Toggle: ") + kFolderSprite},
+                       {"layout", "popup/ToggleGroup/Toggle: 0 0.5 0 0.5 0 0.5 20 0 200 40"}});
+    AddAsset(kFolderSprite, engine::AssetKind::Sprite, engine::testing::Png(12, 6));
+  }
+};
+
+TEST_F(DressedQuickCheatPopupTest, FurtherFolderTogglesAreCopiesOfTheTemplateToggle) {
+  Popup* popup = OpenByButton();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->Toggles().size(), 3u);
+  engine::Toggle* original = popup->Toggle.Get();
+  ASSERT_NE(original, nullptr);
+  const engine::Image* originalImage = original->sceneObject()->GetComponent<engine::Image>();
+  ASSERT_NE(originalImage->sprite(), nullptr) << "the bundle dressed the template toggle";
+  for (std::size_t i = 1; i < 3; ++i) {
+    engine::Toggle* copy = popup->Toggles()[i].Get();
+    ASSERT_NE(copy, nullptr);
+    SCOPED_TRACE(copy->sceneObject()->name());
+    EXPECT_NE(copy, original);
+    EXPECT_EQ(copy->sceneObject()->transform()->parent(), original->sceneObject()->transform()->parent());
+    EXPECT_EQ(copy->group(), original->group());
+    EXPECT_EQ(copy->sceneObject()->GetComponent<engine::Image>()->sprite(), originalImage->sprite());
+    const engine::RectTransform* frame = engine::RectTransform::Of(copy->sceneObject());
+    const engine::RectTransform* templateFrame = engine::RectTransform::Of(original->sceneObject());
+    EXPECT_EQ(frame->sizeDelta().x, 200.0f);
+    EXPECT_EQ(frame->sizeDelta().y, 40.0f);
+    EXPECT_EQ(frame->anchorMin().x, templateFrame->anchorMin().x);
+    EXPECT_EQ(frame->pivot().x, templateFrame->pivot().x);
+    EXPECT_EQ(frame->anchoredPosition().x, 20.0f + 210.0f * static_cast<float>(i)) << "one template width further";
+    EXPECT_EQ(copy->sceneObject()->transform()->localScale().x, 1.0f);
+    const auto* label = copy->GetComponentInChildren<engine::RichTextLabel>(true);
+    ASSERT_NE(label, nullptr) << "the template's label part";
+    EXPECT_EQ(label->sceneObject()->name(), "Label");
+  }
+  EXPECT_EQ(popup->Toggles()[2]->GetComponentInChildren<engine::RichTextLabel>(true)->text(), "pets");
+  popup->Toggles()[2]->SetIsOn(true);
+  frames.Step(2);
+  EXPECT_FALSE(original->isOn()) << "the copies share the template's group";
+  EXPECT_NE(Cell(popup->List(), "servant"), nullptr);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextBase.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "services/StringsFace.h"
 #include "ui/framework/RecyclingRows.h"
@@ -354,4 +355,42 @@ engine::Slider* UiParts::Slider(engine::Transform* parent, const std::string& na
   auto* slider = Image(parent, name, size, position)->sceneObject()->AddComponent<engine::Slider>();
   slider->SetFillRect(engine::RectTransform::Of(Image(slider->transform(), "Fill", size)->sceneObject()));
   return slider;
+}
+
+void UiParts::CopyLooks(const engine::SceneObject& original, engine::SceneObject& copy) {
+  const engine::RectTransform* from = engine::RectTransform::Of(&original);
+  engine::RectTransform* to = engine::RectTransform::Of(&copy);
+  if (from && to) {
+    to->SetAnchorMin(from->anchorMin());
+    to->SetAnchorMax(from->anchorMax());
+    to->SetPivot(from->pivot());
+    to->SetSizeDelta(from->sizeDelta());
+  }
+  const auto* fromGraphic = original.GetComponent<engine::Graphic>();
+  auto* toGraphic = copy.GetComponent<engine::Graphic>();
+  if (fromGraphic && toGraphic) toGraphic->SetColor(fromGraphic->color());
+  const auto* fromImage = original.GetComponent<engine::Image>();
+  auto* toImage = copy.GetComponent<engine::Image>();
+  if (fromImage && toImage) {
+    toImage->SetSprite(fromImage->sprite());
+    toImage->SetType(fromImage->type());
+  }
+  const auto* fromLabel = original.GetComponent<engine::TextBase>();
+  auto* toLabel = copy.GetComponent<engine::TextBase>();
+  if (fromLabel && toLabel) {
+    toLabel->SetFontSize(fromLabel->fontSize());
+    toLabel->SetAlignment(fromLabel->alignment());
+  }
+  const engine::Transform* originalTransform = original.transform();
+  engine::Transform* copyTransform = copy.transform();
+  for (int i = 0; i < copyTransform->childCount(); ++i) {
+    engine::SceneObject* child = copyTransform->GetChild(i)->sceneObject();
+    for (int j = 0; j < originalTransform->childCount(); ++j) {
+      const engine::SceneObject* namesake = originalTransform->GetChild(j)->sceneObject();
+      if (namesake->name() == child->name()) {
+        CopyLooks(*namesake, *child);
+        break;
+      }
+    }
+  }
 }

@@ -156,6 +156,13 @@ class UiParts {
   // take touches, so that labels and icons drawn over a control leave its
   // touches to it.
   static void TouchOnlyButtons(engine::SceneObject& root);
+  // Gives `copy`, a tree built like `original`, the looks `original` has
+  // now (what its bundle template dressed it with or its screen changed):
+  // on `copy` and every descendant that has a namesake at the same path
+  // below `original`, the frame (anchors, pivot, size), the image's sprite
+  // and type, the graphic's colour and the label's size and alignment. The
+  // copy's place, turn and scale stay its own.
+  static void CopyLooks(const engine::SceneObject& original, engine::SceneObject& copy);
 
   // The localised text of the key on the label.
   static void Write(engine::TextBase* label, std::string_view key);

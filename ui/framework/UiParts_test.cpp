@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/UiTestScene.h"
@@ -406,4 +408,47 @@ TEST_F(UiPartsTest, InteractableAndActiveLeaveMissingWidgetsAlone) {
   EXPECT_FALSE(UiParts::IsActive(nullptr));
 }
 
+// A copy built like its original takes the original's looks part by part
+// (frame, sprite, colour, label size and alignment), keeps its own place,
+// and leaves alone a part the original has no namesake of.
+TEST_F(UiPartsTest, ACopyTakesTheLooksOfTheOriginalPartByPart) {
+  const auto build = [this](const std::string& name) {
+    engine::Image* box = UiParts::Image(root, name, {140, 50}, {0, 0});
+    UiParts::RichLabel(box->transform(), "Label", {130, 46}, {0, 0});
+    return box;
+  };
+  engine::Image* original = build("Original");
+  auto sprite = std::make_unique<engine::Sprite>("tab", 8, 8);
+  original->SetSprite(sprite.get());
+  original->SetColor(kTeal);
+  engine::RectTransform* frame = engine::RectTransform::Of(original->sceneObject());
+  frame->SetAnchorMin({0, 1});
+  frame->SetAnchorMax({0, 1});
+  frame->SetPivot({0, 1});
+  frame->SetSizeDelta({200, 40});
+  auto* originalLabel = original->sceneObject()->GetComponentInChildren<engine::RichTextLabel>(true);
+  originalLabel->SetFontSize(31);
+  originalLabel->SetAlignment(engine::TextAnchor::MiddleRight);
+
+  engine::Image* copy = build("Copy");
+  engine::RectTransform* copyFrame = engine::RectTransform::Of(copy->sceneObject());
+  copyFrame->SetAnchoredPosition({300, 0});
+  engine::Image* extra = UiParts::Image(copy->transform(), "Badge", {10, 10}, {0, 0});
+  UiParts::CopyLooks(*original->sceneObject(), *copy->sceneObject());
+
+  EXPECT_EQ(copy->sprite(), sprite.get());
+  EXPECT_EQ(copy->color().a, kTeal.a);
+  EXPECT_EQ(copyFrame->anchorMin().y, 1.0f);
+  EXPECT_EQ(copyFrame->pivot().x, 0.0f);
+  EXPECT_EQ(copyFrame->sizeDelta().x, 200.0f);
+  EXPECT_EQ(copyFrame->anchoredPosition().x, 300.0f) << "the copy keeps its own place";
+  auto* copyLabel = copy->sceneObject()->GetComponentInChildren<engine::RichTextLabel>(true);
+  EXPECT_EQ(copyLabel->fontSize(), 31.0f);
+  EXPECT_EQ(copyLabel->alignment(), engine::TextAnchor::MiddleRight);
+  EXPECT_EQ(engine::RectTransform::Of(extra->sceneObject())->sizeDelta().x, 10.0f) << "no namesake, no change";
+  original->SetSprite(nullptr);
+  copy->SetSprite(nullptr);
+}
+
 }  // namespace ui_parts_test
+

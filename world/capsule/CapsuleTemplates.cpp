@@ -15,6 +15,8 @@
 #include "engine/nav/NavGeometry.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "services/FaceSlot.h"
+#include "services/PlatformFace.h"
 #include "util/StringHelpers.h"
 #include "world/capsule/MirelCapsule.h"
 #include "world/capsule/MirelCapsuleIdentifier.h"
@@ -186,6 +188,28 @@ void AddPortalMarkers(engine::SceneObject& root, const std::string& text) {
   }
 }
 
+// "event cx cy cz sx sy sz fade" per sound area of the scene (the event's
+// path, a capsule-local box, fade 1 to fade in and out, 0 to start and
+// stop at once), apart by ';'.
+void AddSoundAreas(engine::SceneObject& root, const std::string& text) {
+  std::istringstream list(text);
+  std::string one;
+  while (std::getline(list, one, ';')) {
+    std::istringstream in(one);
+    std::string eventPath;
+    engine::Vector3 centre, size;
+    int fade = 1;
+    if (!(in >> eventPath >> centre.x >> centre.y >> centre.z >> size.x >> size.y >> size.z >> fade)) {
+      if (one.find_first_not_of(" \t\r\n") != std::string::npos) {
+        engine::Log::Error(kCapsuleTemplatesTag, "capsule {} has a sound area that does not parse: {}", root.name(), one);
+      }
+      continue;
+    }
+    if (!FaceSlot<PlatformFace>::IsProvided()) continue;
+    PlatformFace::Get().CreateSoundArea(eventPath, root.transform(), centre, size, fade != 0);
+  }
+}
+
 void BuildProp(engine::SceneObject& root, const engine::TemplateParams&) { root.AddComponent<engine::MeshRenderer>(); }
 
 void BuildCapsule(engine::SceneObject& root, const engine::TemplateParams& params) {
@@ -212,6 +236,7 @@ void BuildCapsule(engine::SceneObject& root, const engine::TemplateParams& param
   }
   AddWater(root, ParamOf(params, "water"));
   AddPortalMarkers(root, ParamOf(params, "portalMarkers"));
+  AddSoundAreas(root, ParamOf(params, "areaSounds"));
   AddChangeAbleShaderMaterials(*ident, ParamOf(params, "changeAbleShaders"));
   root.AddComponent<MirelCapsule>()->blends = std::move(blends);
 }

@@ -17,7 +17,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "services/FaceSlot.h"
+#include "services/PlatformFace.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingSettings.h"
 #include "world/testing/WorldTestBed.h"
@@ -457,6 +459,36 @@ TEST_F(MirelCapsuleManagerTest, ACapsuleTemplatePlacesItsPortalMarkersWithTheirE
   }
   EXPECT_EQ(links, (std::vector<std::string>{"capB", "capC"}));
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "portal marker that does not parse:  broken"), 1);
+  engine::Object::Destroy(root);
+}
+
+// The scene's sound areas: the sample field carries one; each entry asks
+// the platform for its trigger under the capsule, with its event, box and
+// fade; an entry that does not parse is left out and logged.
+TEST_F(MirelCapsuleManagerTest, ACapsuleTemplatePlacesItsSoundAreas) {
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace(&platform);
+  Deliver(SampleMapData());
+  Manager().SetMustHasCapsules({"cap1", "cap2", "deco"});
+  ASSERT_TRUE(StepUntilLoaded("cap1"));
+  MirelCapsule* cap1 = Manager().FindLoadedCapsule("cap1");
+  ASSERT_NE(cap1, nullptr);
+  EXPECT_EQ(platform.Count("CreateSoundArea(event:/ambience2d/forest,"), 1) << testing::PrintToString(platform.calls);
+  ASSERT_NE(cap1->transform()->Find("sound_area"), nullptr) << "placed under the capsule";
+
+  platform.calls.clear();
+  engine::testing::LogCapture log;
+  engine::SceneObject* root = engine::SceneObject::Create("areas");
+  const engine::TemplateRegistry::Builder build =
+      engine::TemplateRegistry::Find(std::string(CapsuleTemplates::kCapsuleBuilder));
+  ASSERT_TRUE(build);
+  build(*root, {{"areaSounds", "event:/a 1 2 3 4 5 6 1; event:/b 1 2; event:/c 0 0 0 2 2 2 0"}});
+  EXPECT_EQ(platform.calls, (std::vector<std::string>{"CreateSoundArea(event:/a,1,2,3,4,5,6,true)",
+                                                      "CreateSoundArea(event:/c,0,0,0,2,2,2,false)"}));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "sound area that does not parse:  event:/b 1 2"), 1);
+  int areas = 0;
+  for (int i = 0; i < root->transform()->childCount(); ++i) areas += root->transform()->GetChild(i)->sceneObject()->name() == "sound_area";
+  EXPECT_EQ(areas, 2);
   engine::Object::Destroy(root);
 }
 

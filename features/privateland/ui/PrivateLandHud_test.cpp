@@ -24,6 +24,11 @@
 #include "core/MirelPlayer.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingTutorials.h"
+#include "engine/assets/AssetKind.h"
+#include "engine/assets/Sprite.h"
+#include "engine/testing/PngBytes.h"
+#include "engine/ui/Image.h"
+#include "ui/framework/ElementSaveSprite.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UIRichText.h"
@@ -32,6 +37,7 @@
 
 namespace {
 
+using Core::UI::View::Element::ElementSaveSprite;
 using Data::PrivateLand::SourcePrivateLandInformation;
 using UI::PrivateLand::PrivateLandHudControl;
 using UI::PrivateLand::UIPlacementCostGuage;
@@ -62,6 +68,7 @@ class PrivateLandHudTest : public widgets_test::WidgetsTestBed {
     WidgetsTestBed::SetUp();
     AddTemplate(std::string(UIPrivateLandDefault::kTemplatePath) + ".template", "UIPrivateLandDefault",
                 [](engine::SceneObject& r) { UIPrivateLandDefault::BuildTemplate(r); });
+    DressTemplates();
     Core::UI::Manager::Register<UIPrivateLandDefault>();
     Pack();
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);
@@ -83,10 +90,47 @@ class PrivateLandHudTest : public widgets_test::WidgetsTestBed {
     frames.Step();
   }
   UIPrivateLandDefault* Hud() { return UIPrivateLandDefault::Get(); }
+  // The bundle's sprites for the built template, before it is packed.
+  virtual void DressTemplates() {}
 
   std::unique_ptr<PrivateLandTestBed> bed;
   std::unique_ptr<PrivateLandHudControl> control;
 };
+
+// The land HUD as the sample bundle dresses it: the auto icon's two
+// sprites come from the template, told apart here by their sizes.
+class DressedPrivateLandHudTest : public PrivateLandHudTest {
+ protected:
+  static constexpr const char* kOwnAuto = "UI/Test/auto_own.png";
+  static constexpr const char* kVisitAuto = "UI/Test/auto_visit.png";
+  void DressTemplates() override {
+    const std::string icon = "_lowerBlock/_buttonAuto/_autoIcon/";
+    SetTemplateParams(std::string(UIPrivateLandDefault::kTemplatePath) + ".template",
+                      {{"sprites", icon + ElementSaveSprite::SlotName(0) + ": " + kOwnAuto + "\n" + icon +
+                                       ElementSaveSprite::SlotName(1) + ": " + kVisitAuto}});
+    AddAsset(kOwnAuto, engine::AssetKind::Sprite, engine::testing::Png(8, 8));
+    AddAsset(kVisitAuto, engine::AssetKind::Sprite, engine::testing::Png(16, 16));
+  }
+  static int AutoIconWidth(UIPrivateLandDefault& hud) {
+    const engine::Sprite* sprite = hud._autoIcon ? hud._autoIcon->sprite() : nullptr;
+    return sprite ? sprite->width() : 0;
+  }
+};
+
+TEST_F(DressedPrivateLandHudTest, TheAutoIconWearsTheOwnLandSpriteAtHomeAndTheOtherOneOnAVisit) {
+  Inform(Land(PrivateLandTestBed::kPlayerGuid, 0));
+  UIPrivateLandDefault* hud = Hud();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(AutoIconWidth(*hud), 8) << "sprite 0 on the own land";
+  Inform(Land("bea", 0));
+  hud = Hud();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(AutoIconWidth(*hud), 16) << "sprite 1 on another land";
+  Inform(Land(PrivateLandTestBed::kPlayerGuid, 0));
+  hud = Hud();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(AutoIconWidth(*hud), 8) << "back home, back to sprite 0";
+}
 
 TEST_F(PrivateLandHudTest, OpensInTheOwnLandWithItsButtonsAndClosesOnLeaving) {
   widgetsTutorials.openContents = {UIPrivateLandDefault::kContentRandomMove, UIPrivateLandDefault::kContentEdit};

@@ -108,6 +108,8 @@ void UIPrivateLandDefault::BuildTemplate(engine::SceneObject& root) {
   view->_labelAuto = caption;
   view->_autoIcon =
       UiParts::Panel(view->_buttonAuto->sceneObject()->transform(), "_autoIcon", {30, 30}, {-45, 0}, UITheme::kLandFill);
+  view->_autoIconSprites = view->_autoIcon->sceneObject()->AddComponent<Core::UI::View::Element::ElementSaveSprite>();
+  view->_autoIconSprites->AddSpriteSlots(2);
   view->_autoActive = UiParts::Rect(view->_buttonAuto->sceneObject()->transform(), "_autoActive", {140, 70}, {0, 0});
   root.SetActive(wasActive);
 }
@@ -277,7 +279,7 @@ void UIPrivateLandDefault::RefreshAutoButton() {
   const bool mine = information->IsMinePrivateLand;
   UiParts::Write(_labelAuto.Get(), mine ? "map_info_gather" : "housing_config_64");
   _autoIconIndex = mine ? 0 : 1;
-  if (_autoIcon) _autoIcon->SetColor(mine ? engine::Color(0.5f, 0.9f, 0.4f, 1) : engine::Color(0.4f, 0.6f, 0.9f, 1));
+  if (_autoIconSprites) _autoIconSprites->Set(_autoIconIndex, false);
   Show(_buttonAuto.Get(), !information->IsEditing);
   UiParts::Show(_autoActive.Get(), !TutorialsFace::Get().IsAIModeState(TutorialsFace::AI_NONE));
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "ui/framework/BaseUIView.h"
+#include "ui/framework/ElementSaveSprite.h"
 #include "ui/framework/OptionAttribute.h"
 
 namespace engine {
@@ -82,6 +83,9 @@ class UIPrivateLandDefault : public Core::UI::BaseUIView<UIPrivateLandDefault> {
   engine::Ref<engine::RichTextLabel> _labelEdit, _labelMyHome, _labelRandomHome, _labelPreviousHome, _labelExit,
       _labelAuto;
   engine::Ref<engine::Image> _autoIcon;
+  // The auto icon's two sprites, dressed by the template: 0 on the own
+  // land, 1 on another.
+  engine::Ref<Core::UI::View::Element::ElementSaveSprite> _autoIconSprites;
   engine::Ref<engine::SceneObject> _autoActive;
   // The auto icon's sprite index: 0 on the own land, 1 on another.
   int AutoIconIndex() const { return _autoIconIndex; }

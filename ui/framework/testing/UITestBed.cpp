@@ -16,7 +16,13 @@ void UITestBed::AddTemplate(std::string path, std::string rootName, Builder buil
     root.ReplaceTransform<engine::RectTransform>();
     build(root);
   });
-  templates_.push_back({std::move(path), builderName, std::move(rootName)});
+  templates_.push_back({std::move(path), builderName, std::move(rootName), {}});
+}
+
+void UITestBed::SetTemplateParams(const std::string& path, engine::TemplateParams params) {
+  for (TemplateSpec& t : templates_) {
+    if (t.path == path) t.params = std::move(params);
+  }
 }
 
 void UITestBed::AddTemplatePublic(std::string path, std::string rootName, Builder build) {
@@ -30,7 +36,7 @@ void UITestBed::AddAsset(std::string path, engine::AssetKind kind, std::string b
 void UITestBed::Pack() {
   BundlePacker packer;
   auto& bundle = packer.AddBundle("ui");
-  for (const auto& t : templates_) bundle.Template(t.path, t.builder, t.root);
+  for (const auto& t : templates_) bundle.Template(t.path, t.builder, t.root, t.params);
   for (const auto& a : assets_) bundle.Asset(a.path, a.kind, a.bytes);
   Install(packer);
   core_.launcherMode = true;

@@ -12,6 +12,7 @@
 
 #include "assets/testing/AssetTestBed.h"
 #include "engine/assets/AssetKind.h"
+#include "engine/assets/TemplateParams.h"
 #include "engine/core/SceneObject.h"
 
 namespace ui_test {
@@ -25,6 +26,9 @@ class UITestBed : public assets_test::AssetTestBed {
 
   // A template at `path` (with ".template") made by `build`, packed by Pack.
   void AddTemplate(std::string path, std::string rootName, Builder build);
+  // The parameters the bundle gives an added template ("layout",
+  // "sprites", ...), as a bundle's template file carries them.
+  void SetTemplateParams(const std::string& path, engine::TemplateParams params);
   // The same, for template sets shared between tests.
   void AddTemplatePublic(std::string path, std::string rootName, Builder build);
   // A template whose root carries a T.
@@ -43,6 +47,7 @@ class UITestBed : public assets_test::AssetTestBed {
     std::string path;
     std::string builder;
     std::string root;
+    engine::TemplateParams params;
   };
   std::vector<TemplateSpec> templates_;
   struct AssetEntry {
