@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/testing/EngineTest.h"
-#include "features/enchant/multi/UIMultipleEnchantProcessPopup.h"
+#include "features/enchant/multi/UIMultipleEnchantLevelItem.h"
 
 namespace {
 
@@ -79,16 +79,43 @@ TEST_F(EnchantProcessInvenItemEffectTest, AKindWithoutATemplateShowsNothing) {
 
 // A level cell's particle group plays when turned on and hides when off.
 TEST_F(EnchantProcessInvenItemEffectTest, ALevelCellsEffectPlaysAndHides) {
-  UIMultipleEnchantProcessPopup::LevelItem cell;
-  cell._effectObject = engine::SceneObject::Create("effectObject");
-  auto* particles =
-      engine::SceneObject::Create("particles", cell._effectObject->transform())->AddComponent<engine::ParticleSystem>();
-  cell._effectObject->SetActive(false);
-  UIMultipleEnchantProcessPopup::SetEffectActive(cell, true);
-  EXPECT_TRUE(cell._effectObject->activeSelf());
+  UIMultipleEnchantLevelItem* cell =
+      UIMultipleEnchantLevelItem::Build(engine::SceneObject::Create("Levels")->transform(), "level0", {60, 60}, {0, 0});
+  auto* particles = cell->_effectObject->transform()->Find("particles")->sceneObject()->GetComponent<engine::ParticleSystem>();
+  ASSERT_NE(particles, nullptr);
+  EXPECT_FALSE(cell->_effectObject->activeSelf());
+  cell->SetEffectActive(true);
+  EXPECT_TRUE(cell->_effectObject->activeSelf());
   EXPECT_TRUE(particles->isPlaying());
-  UIMultipleEnchantProcessPopup::SetEffectActive(cell, false);
-  EXPECT_FALSE(cell._effectObject->activeSelf());
+  cell->SetEffectActive(false);
+  EXPECT_FALSE(cell->_effectObject->activeSelf());
+}
+
+// A level cell's fill rises over the given time and ends at exactly 1; a
+// cell out of the scene, or no time, starts no fill.
+TEST_F(EnchantProcessInvenItemEffectTest, ALevelCellFillsOverItsTimeAndEndsFull) {
+  UIMultipleEnchantLevelItem* cell =
+      UIMultipleEnchantLevelItem::Build(engine::SceneObject::Create("Levels")->transform(), "level0", {60, 60}, {0, 0});
+  cell->PlayCompleteRatio(2.0f);
+  frames.StepSeconds(1.0);
+  EXPECT_GT(cell->CompleteRatio(), 0.0f);
+  EXPECT_LT(cell->CompleteRatio(), 1.0f);
+  // Started again: the running fill stops and the new one starts from 0.
+  cell->PlayCompleteRatio(2.0f);
+  frames.Step();
+  EXPECT_LT(cell->CompleteRatio(), 0.25f);
+  frames.StepSeconds(2.5);
+  EXPECT_FLOAT_EQ(cell->CompleteRatio(), 1.0f);
+
+  cell->SetCompleteRatio(0.0f);
+  cell->PlayCompleteRatio(0.0f);
+  frames.StepSeconds(1.0);
+  EXPECT_FLOAT_EQ(cell->CompleteRatio(), 0.0f);
+  cell->sceneObject()->SetActive(false);
+  cell->PlayCompleteRatio(1.0f);
+  cell->sceneObject()->SetActive(true);
+  frames.StepSeconds(2.0);
+  EXPECT_FLOAT_EQ(cell->CompleteRatio(), 0.0f);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/enchant/enchant/EnchantContext.h"
+#include "features/enchant/multi/UIMultipleEnchantLevelItem.h"
 #include "features/enchant/multi/UIMultipleEnchantPanel.h"
 #include "features/enchant/multi/UIMultipleEnchantProcessPopup.h"
 #include "features/enchant/multi/UIMultipleEnchantProcessPopupControl.h"
@@ -379,11 +380,11 @@ TEST_F(MultiEnchant, TheRunGoesLevelByLevelAndRetriesAKeptLevel) {
             std::max(1, static_cast<int>(across / (grid->cellSize().x + grid->spacing().x))));
   EXPECT_EQ(grid->shownItems().size(), 2u);
   // The cell of level 4 fills over two seconds.
-  UIMultipleEnchantProcessPopup::LevelItem* cell = popup->GetLevelItem(4);
+  UIMultipleEnchantLevelItem* cell = popup->GetLevelItem(4);
   ASSERT_NE(cell, nullptr);
-  EXPECT_LT(cell->_completeImg->fillAmount(), 0.5f);
+  EXPECT_LT(cell->CompleteRatio(), 0.5f);
   frames.StepSeconds(2.1);
-  EXPECT_FLOAT_EQ(cell->_completeImg->fillAmount(), 1.0f);
+  EXPECT_FLOAT_EQ(cell->CompleteRatio(), 1.0f);
   Answer({{0, 4}});
   ASSERT_TRUE(NextRequest(1));
   EXPECT_TRUE(platform.Played("event:/se2d/item/multi_enchant_gonext"));
@@ -510,7 +511,7 @@ TEST_F(MultiEnchant, ATapStopsTheRunAndAnotherClosesThePopup) {
   frames.Step();
   float left = -1e9f;
   for (int i = 0; i < UIMultipleEnchantProcessPopup::kLevelCells; ++i) {
-    const float x = engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(popup->_levelItems[i].root.Get())).x;
+    const float x = engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(popup->_levelItems[i]->sceneObject())).x;
     EXPECT_GT(x, left) << "cell " << i;
     left = x;
   }
