@@ -427,6 +427,102 @@ TEST_F(EnchantPanel, TheCutSceneDimsTheScreenUpToItsLimitAndCanBeSkipped) {
   EXPECT_FALSE(panel->IsEnchantEffectPlay());
 }
 
+// Each failing result shows its own effect, message part, label and sound.
+TEST_F(EnchantPanel, EachResultShowsItsEffectMessageAndSound) {
+  struct Case {
+    const char* name;
+    int result;
+    std::optional<int> elvAfter;
+    engine::Ref<engine::RichTextLabel> UIEnchantPanel::*message;
+    const char* label;
+    const char* sound;
+  };
+  using P = UIEnchantPanel;
+  const Case cases[] = {
+      {"level dropped", P::kDowngrade, 2, &P::result_fail, "W!enchant_fail_title",
+       "event:/se2d/item/enchant_fail"},
+      {"level kept", P::kFail, 3, &P::result_none, "W!enchant_stay", "event:/se2d/item/enchant_keep"},
+      {"destroyed", P::kBreak, std::nullopt, &P::result_break, "W!enchantUI_enchantDestroyed_title",
+       "event:/se2d/item/enchant_fail"},
+  };
+  const engine::Ref<engine::SceneObject> effects[] = {panel->eff_enchant_4_endact_item_faildown,
+                                                       panel->eff_enchant_4_endact_item_failnone,
+                                                       panel->eff_itemMake_4_Fail};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    platform.played.clear();
+    Attach(3);
+    panel->OnClickedEnchantButton();
+    Answer(c.result, c.elvAfter);
+    frames.Step(2);
+    EXPECT_TRUE(Shown(effects[i].Get()));
+    EXPECT_EQ(effects[i]->transform()->parent(), panel->enchantItemSlot_Pos->transform()) << "on the slot frame";
+    for (engine::RichTextLabel* part : {panel->result_success.Get(), panel->result_fail.Get(), panel->result_none.Get(),
+                                        panel->result_break.Get()}) {
+      EXPECT_EQ(Shown(part->sceneObject()), part == (panel->*c.message).Get()) << part->sceneObject()->name();
+    }
+    EXPECT_EQ((panel->*c.message)->text(), c.label);
+    EXPECT_EQ(platform.played, std::vector<std::string>{c.sound});
+    EXPECT_FALSE(Shown(panel->eff_enchant_4_endact_item_protect_front.Get()));
+    frames.StepSeconds(3.0);
+    EXPECT_FALSE(panel->IsEnchantEffectPlay());
+    panel->Clear();
+  }
+}
+
+// A success that gave the item a new sub option shows the values after the
+// enchant and holds the result two seconds instead of one.
+TEST_F(EnchantPanel, ASuccessWithANewSubOptionHoldsTwoSecondsOnTheAfterValues) {
+  Attach(1);
+  panel->OnClickedEnchantButton();
+  KVNF::InvenItem after = Sword(2);
+  KVNF::TextItem* option = after.add_property();
+  option->set_id(2);
+  option->set_string_id(301);
+  option->set_fvalue(4.0f);
+  items.items[{2, kSwordId}] = std::make_shared<KVNF::InvenItem>(after);
+  KVNF::sc_management_item_change_res res;
+  res.set_id(kSwordId);
+  res.set_action(4);
+  res.set_result(UIEnchantPanel::kUpgrade);
+  items.itemChanges.back().onAnswer(res);
+  frames.Step(2);
+  ASSERT_FALSE(panel->values.subAbils.empty());
+  EXPECT_TRUE(Shown(panel->values.subAbils[0]->_objNewMark.Get())) << "the after-values show the new option";
+  EXPECT_EQ(panel->values.subAbils[0]->_textPreviousValue->text(), "-");
+  frames.StepSeconds(1.3);
+  EXPECT_EQ(items.itemInfos.size(), 1u) << "still holding";
+  frames.StepSeconds(1.0);
+  EXPECT_EQ(items.itemInfos.size(), 2u) << "processed after two seconds";
+}
+
+// Skipped while the materials dissolve: every used slot stays empty and the
+// slot frame, the item icon and the slots' icon roots are back in place.
+TEST_F(EnchantPanel, SkippingMidCutScenePutsEveryPartBack) {
+  settings.isSkipEnchantCutscene = false;
+  Attach(1);
+  engine::Transform* slot = panel->acEnchantItemSlot->transform();
+  UIEnchantMaterialSlot* material = panel->enchantMaterialSlots[0].Get();
+  ASSERT_TRUE(Shown(material->_uiInvenItem.Get()));
+  panel->OnClickedEnchantButton();
+  Answer(UIEnchantPanel::kUpgrade, 2);
+  for (int i = 0; i < 120 && !platform.Played("event:/se2d/item/enchant_progress"); ++i) frames.Step();
+  ASSERT_TRUE(platform.Played("event:/se2d/item/enchant_progress"));
+  EXPECT_EQ(panel->acEnchantItemSlot_invenItem->transform()->parent(), panel->enchant_animate->transform());
+  frames.StepSeconds(0.3);
+  EXPECT_FALSE(Shown(material->_uiInvenItem.Get())) << "the materials dissolved";
+  panel->OnClickedSkip();
+  EXPECT_EQ(panel->acEnchantItemSlot_invenItem->transform()->parent(), slot);
+  EXPECT_EQ(panel->enchantItemSlot_Pos->transform()->parent(), slot);
+  EXPECT_EQ(material->_root->transform()->parent(), material->transform());
+  EXPECT_FALSE(Shown(material->_uiInvenItem.Get()));
+  for (const auto& effect : panel->eff_enchant_1_material_changes) {
+    EXPECT_FALSE(Shown(effect.Get()));
+    EXPECT_EQ(effect->transform()->parent(), panel->enchant_animate->transform());
+  }
+}
+
 TEST_F(EnchantPanel, WithTheConfirmationSwitchedOffProtectTogglesAtOnce) {
   engine::Prefs::Instance().SetInt("protect_confirm_popup_view_enable", 1);
   Attach(3);
