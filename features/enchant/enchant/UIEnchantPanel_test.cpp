@@ -212,6 +212,36 @@ TEST_F(EnchantPanel, ATapOnAMaterialReachesItsIconThroughTheCountOverIt) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A material's count reads owned/needed, red while short and green once
+// covered; an unknown material hides the icon and is not taken.
+TEST_F(EnchantPanel, AMaterialSlotColoursItsCountByWhetherItIsCovered) {
+  UIEnchantMaterialSlot* slot = panel->enchantMaterialSlots[0].Get();
+  const struct {
+    std::int64_t owned;
+    std::int64_t needed;
+    const char* text;
+    bool enough;
+  } cases[] = {{3, 5, "3/5", false}, {5, 5, "5/5", true}, {7, 5, "7/5", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    items.itemCounts[kUIEnchantPanelTestStone] = c.owned;
+    ASSERT_TRUE(slot->SetData(kUIEnchantPanelTestStone, c.needed, nullptr));
+    EXPECT_EQ(slot->_materialCountText->text(), c.text);
+    EXPECT_EQ(slot->IsEnoughMaterial, c.enough);
+    const engine::Color colour = slot->_materialCountText->color();
+    EXPECT_EQ(colour.r, c.enough ? 0.0f : 1.0f);
+    EXPECT_EQ(colour.g, c.enough ? 1.0f : 0.0f);
+    EXPECT_EQ(colour.b, 0.0f);
+  }
+  EXPECT_FALSE(slot->SetData(999, 1, nullptr));
+  EXPECT_FALSE(Shown(slot->_uiInvenItem.Get()));
+  EXPECT_FALSE(slot->IsEnoughMaterial);
+  slot->Clear(false);
+  EXPECT_EQ(slot->ItemKey, 0);
+  EXPECT_EQ(slot->_materialCountText->text(), "");
+  EXPECT_FALSE(slot->sceneObject()->activeSelf());
+}
+
 TEST_F(EnchantPanel, ShortGoldOrMaterialLeavesTheButtonUnpressable) {
   MirelPlayer::GoldObserver.SetValue(99);
   Attach(0);
