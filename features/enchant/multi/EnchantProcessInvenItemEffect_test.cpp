@@ -92,7 +92,8 @@ TEST_F(EnchantProcessInvenItemEffectTest, ALevelCellsEffectPlaysAndHides) {
 }
 
 // A level cell's fill rises over the given time and ends at exactly 1; a
-// cell out of the scene, or no time, starts no fill.
+// ratio set meanwhile ends it; a cell out of the scene, or no time, starts
+// no fill.
 TEST_F(EnchantProcessInvenItemEffectTest, ALevelCellFillsOverItsTimeAndEndsFull) {
   UIMultipleEnchantLevelItem* cell =
       UIMultipleEnchantLevelItem::Build(engine::SceneObject::Create("Levels")->transform(), "level0", {60, 60}, {0, 0});
@@ -107,7 +108,13 @@ TEST_F(EnchantProcessInvenItemEffectTest, ALevelCellFillsOverItsTimeAndEndsFull)
   frames.StepSeconds(2.5);
   EXPECT_FLOAT_EQ(cell->CompleteRatio(), 1.0f);
 
+  // A ratio set while a fill rises ends the fill.
+  cell->PlayCompleteRatio(2.0f);
+  frames.StepSeconds(0.5);
   cell->SetCompleteRatio(0.0f);
+  frames.StepSeconds(2.0);
+  EXPECT_FLOAT_EQ(cell->CompleteRatio(), 0.0f);
+
   cell->PlayCompleteRatio(0.0f);
   frames.StepSeconds(1.0);
   EXPECT_FLOAT_EQ(cell->CompleteRatio(), 0.0f);

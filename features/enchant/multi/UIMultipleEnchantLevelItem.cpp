@@ -28,6 +28,13 @@ UIMultipleEnchantLevelItem* UIMultipleEnchantLevelItem::Build(engine::Transform*
 void UIMultipleEnchantLevelItem::SetNumber(int number) { UiParts::SetText(_numberText, std::to_string(number)); }
 
 void UIMultipleEnchantLevelItem::SetCompleteRatio(float ratio) {
+  // A fill still rising would overwrite the ratio set now (a retried level
+  // would end up drawn as done): a set ratio ends it.
+  if (fill_.IsRunning()) StopRoutine(fill_);
+  SetFill(ratio);
+}
+
+void UIMultipleEnchantLevelItem::SetFill(float ratio) {
   if (engine::Image* image = _completeImg.Get()) image->SetFillAmount(ratio);
 }
 
@@ -57,9 +64,9 @@ void UIMultipleEnchantLevelItem::PlayCompleteRatio(float seconds) {
 engine::Routine UIMultipleEnchantLevelItem::RaiseFill(float seconds) {
   float elapsed = 0.0f;
   while (elapsed < seconds) {
-    SetCompleteRatio(elapsed / seconds);
+    SetFill(elapsed / seconds);
     co_await engine::NextFrame();
     elapsed += engine::Time::deltaTime();
   }
-  SetCompleteRatio(1.0f);
+  SetFill(1.0f);
 }

@@ -28,6 +28,7 @@ class UIMultipleEnchantLevelItem : public engine::Behaviour {
   int Level = 0;
 
   void SetNumber(int number);
+  // Sets the fill; a fill still rising stops.
   void SetCompleteRatio(float ratio);
   float CompleteRatio() const;
   void SetSelectImg(bool shown);
@@ -40,6 +41,7 @@ class UIMultipleEnchantLevelItem : public engine::Behaviour {
 
  private:
   engine::Routine RaiseFill(float seconds);
+  void SetFill(float ratio);
 
   engine::RoutineHandle fill_;
 };

@@ -398,6 +398,43 @@ TEST_F(MultiEnchant, TheRunGoesLevelByLevelAndRetriesAKeptLevel) {
   EXPECT_EQ(Parts(), (std::vector<std::int64_t>{7}));
 }
 
+// A failure that lowers the item makes the lowest level fall: no sound,
+// the cells show the levels below it done, and the run goes on from there.
+TEST_F(MultiEnchant, ALoweredItemTakesTheRunBackToItsLevelWithoutASound) {
+  ASSERT_TRUE(Attach(7, 2));
+  ASSERT_TRUE(Attach(8, 3));
+  Target()._plusBtn->onClick.Invoke();
+  ASSERT_EQ(Count(), "4");
+  UIMultipleEnchantProcessPopup* popup = Start();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(NextRequest(0));
+  EXPECT_EQ(items_.lastItemChange.value, 3);
+  EXPECT_EQ(Parts(), (std::vector<std::int64_t>{7}));
+  platform.played.clear();
+  Answer({{2, 1}});
+  ASSERT_TRUE(NextRequest(1));
+  EXPECT_FALSE(platform.Played("event:/se2d/item/multi_enchant_gonext"));
+  EXPECT_FALSE(platform.Played("event:/se2d/item/multi_enchant_retry"));
+  EXPECT_EQ(items_.lastItemChange.value, 2);
+  EXPECT_EQ(Parts(), (std::vector<std::int64_t>{7}));
+  EXPECT_FLOAT_EQ(popup->GetLevelItem(1)->CompleteRatio(), 1.0f);
+  for (int level = 3; level <= 4; ++level) EXPECT_FLOAT_EQ(popup->GetLevelItem(level)->CompleteRatio(), 0.0f) << level;
+}
+
+// An answer that comes after the run gave up waiting is passed over.
+TEST_F(MultiEnchant, AnAnswerAfterTheTimeOutIsPassedOver) {
+  ASSERT_TRUE(Attach(7, 0));
+  UIMultipleEnchantProcessPopup* popup = Start();
+  ASSERT_TRUE(NextRequest(0));
+  frames.StepSeconds(UIMultipleEnchantProcessPopupControl::kReplyTimeout + 1.0);
+  ASSERT_EQ(popup->ProgressText(), "W!multi_enchant_desc_stop_error");
+  Answer({{0, 1}});
+  EXPECT_EQ(Context().GetMultiEnchantState(7), EnchantContext::kEnchantingState) << "the late result is not recorded";
+  frames.StepSeconds(3.0);
+  EXPECT_EQ(items_.itemChanges.size(), 1u);
+  EXPECT_EQ(popup->ProgressText(), "W!multi_enchant_desc_stop_error");
+}
+
 TEST_F(MultiEnchant, ARunToTheTargetEndsCompleteAndTheSelectionFollowsTheBag) {
   ASSERT_TRUE(Attach(7, 0));
   UIMultipleEnchantProcessPopup* popup = Start();
