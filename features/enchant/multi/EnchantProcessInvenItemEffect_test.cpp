@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
@@ -68,6 +69,28 @@ TEST_F(EnchantProcessInvenItemEffectTest, ClearingReturnsTheEffectsToThePoolForT
   EXPECT_EQ(effects->ActiveTypeOn(cellB), EnchantProcessInvenItemEffect::EFFECT_TYPE_SUCCESS);
   effects->PlayTargetEffect(cellA);
   EXPECT_EQ(made, 3) << "no target effect was pooled";
+}
+
+// An effect's sound starts again with each play and stops when cleared;
+// a source without a clip stays silent.
+TEST_F(EnchantProcessInvenItemEffectTest, AnEffectsSoundRestartsWithEachPlayAndStopsWhenCleared) {
+  engine::AudioSource* sound = nullptr;
+  engine::AudioSource* silent = nullptr;
+  effects->_enchantFailItemEffect = [&](engine::Transform* parent) {
+    engine::SceneObject* effect = engine::SceneObject::Create("fail", parent);
+    sound = effect->AddComponent<engine::AudioSource>();
+    sound->clip = "multi_enchant_fail";
+    silent = engine::SceneObject::Create("quiet", effect->transform())->AddComponent<engine::AudioSource>();
+    return effect;
+  };
+  effects->PlayFailEffect(cellA);
+  ASSERT_NE(sound, nullptr);
+  EXPECT_TRUE(sound->isPlaying());
+  EXPECT_FALSE(silent->isPlaying());
+  effects->Clear();
+  EXPECT_FALSE(sound->isPlaying());
+  effects->PlayFailEffect(cellB);
+  EXPECT_TRUE(sound->isPlaying()) << "the pooled effect sounds again";
 }
 
 TEST_F(EnchantProcessInvenItemEffectTest, AKindWithoutATemplateShowsNothing) {
