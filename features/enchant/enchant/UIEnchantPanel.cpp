@@ -37,6 +37,7 @@
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
@@ -276,6 +277,12 @@ bool UIEnchantPanel::SetAttachItem(const KVNFCopyClass::InvenItem& item) {
   EnchantItemData = item.itemData();
   EnchantInvenItem = item;
   ShowIcon(item);
+  if (engine::SceneObject* icon = acEnchantItemSlot_invenItem.Get()) {
+    if (UIInvenItem* view = icon->GetComponent<UIInvenItem>()) {
+      view->PlayGlowFX(0);
+      view->PlayLoopFX(0);
+    }
+  }
   SendEnchantItemInfo();
   EnchantContext::getDefault()->AttachedEnchantItemID1 = item.Id();
   return true;

@@ -39,6 +39,8 @@
 #include "ui/framework/UIViewToggle.h"
 #include "ui/framework/testing/PopupWindowTemplates.h"
 #include "ui/framework/testing/UITestBed.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/widgets/itemicon/UIItemAttributeFX.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
@@ -169,6 +171,23 @@ TEST_F(EnchantPanel, AnItemTheServerDoesNotLetBeEnchantedIsRefused) {
   EXPECT_TRUE(hud.Has("OpenTopMessageByKey(enchant_impossible_max_level)"));
   EXPECT_TRUE(items.itemInfos.empty());
   EXPECT_EQ(panel->GetAttachItem(), nullptr);
+}
+
+// The attached item's icon turns on its glow and loop of attribute 0.
+TEST_F(EnchantPanel, TheAttachedIconPlaysTheAttributeEffectsOfAttributeZero) {
+  engine::SceneObject* icon = panel->acEnchantItemSlot_invenItem.Get();
+  UIInvenItem* view = icon->AddComponent<UIInvenItem>();
+  engine::SceneObject* fx = engine::SceneObject::Create("attributeFX", icon->transform());
+  std::vector<engine::SceneObject*> firsts;
+  for (const char* root : {"acGlowBackFX", "acBorderFX", "acGlowFX", "acLoopFX"}) {
+    engine::SceneObject* group = engine::SceneObject::Create(root, fx->transform());
+    firsts.push_back(engine::SceneObject::Create("attribute0", group->transform()));
+    firsts.back()->SetActive(false);
+    engine::SceneObject::Create("attribute1", group->transform())->SetActive(false);
+  }
+  view->_uiItemAttributeFX = fx->AddComponent<UIItemAttributeFX>();
+  Attach(1);
+  for (engine::SceneObject* first : firsts) EXPECT_TRUE(first->activeSelf()) << first->transform()->parent()->name();
 }
 
 TEST_F(EnchantPanel, AttachingAsksForTheNextLevelAndShowsItsCosts) {
