@@ -35,6 +35,7 @@
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/UIPopupButton.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/UIViewToggle.h"
 #include "ui/framework/testing/PopupWindowTemplates.h"
@@ -61,6 +62,8 @@ class EnchantPanel : public ui_test::UITestBed {
   void SetUp() override {
     UITestBed::SetUp();
     ui_test::AddPopupWindowTemplates(*this);
+    AddTemplate(std::string(UIContentsTopbar::kTemplatePath) + ".template", "UIContentsTopbar",
+                UIContentsTopbar::BuildTemplate);
     Pack();
     ClearRows();
     std::string steps = "[";
@@ -569,6 +572,30 @@ TEST_F(EnchantPanel, SkippingMidCutScenePutsEveryPartBack) {
   for (const auto& effect : panel->eff_enchant_1_material_changes) {
     EXPECT_FALSE(Shown(effect.Get()));
     EXPECT_EQ(effect->transform()->parent(), panel->enchant_animate->transform());
+  }
+}
+
+// The cut-scene holds the top bar's back and exit buttons until the result
+// has faded out; without the cut-scene the bar stays usable throughout.
+TEST_F(EnchantPanel, TheCutSceneHoldsTheTopBarUntilTheResultHasFaded) {
+  UIContentsTopbar* bar = UIContentsTopbar::CreateOrGetDefault();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->backBtn && bar->exitBtn);
+  for (bool cutScene : {true, false}) {
+    SCOPED_TRACE(cutScene ? "cut-scene" : "no cut-scene");
+    settings.isSkipEnchantCutscene = !cutScene;
+    Attach(1);
+    panel->OnClickedEnchantButton();
+    Answer(UIEnchantPanel::kUpgrade, 2);
+    frames.StepSeconds(0.5);
+    EXPECT_EQ(bar->backBtn->interactable(), !cutScene);
+    EXPECT_EQ(bar->exitBtn->interactable(), !cutScene);
+    EXPECT_EQ(Shown(panel->black_dim->sceneObject()), cutScene) << "the dimming shows only with the cut-scene";
+    for (int i = 0; i < 300 && panel->IsEnchantEffectPlay(); ++i) frames.Step();
+    ASSERT_FALSE(panel->IsEnchantEffectPlay());
+    EXPECT_TRUE(bar->backBtn->interactable());
+    EXPECT_TRUE(bar->exitBtn->interactable());
+    panel->Clear();
   }
 }
 
