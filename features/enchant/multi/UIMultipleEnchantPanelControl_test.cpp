@@ -595,6 +595,32 @@ TEST_F(MultiEnchant, TheLevelCellsCoverFifteenLevelsEndingAtTheTarget) {
   EXPECT_EQ(Control::GenerateLevelRange(1, 15, 15).size(), 15u);
 }
 
+// The opened run numbers its cells 1 to 15, shows the levels below the
+// start as done and marks only the target; clearing empties every cell.
+TEST_F(MultiEnchant, TheRunsLevelCellsStartFromTheSelectionAndClearToEmpty) {
+  ASSERT_TRUE(Attach(7, 2));
+  Target()._plusBtn->onClick.Invoke();
+  ASSERT_EQ(Count(), "4");
+  UIMultipleEnchantProcessPopup* popup = Start();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->_levelItems.size(), static_cast<std::size_t>(UIMultipleEnchantProcessPopup::kLevelCells));
+  for (int i = 0; i < UIMultipleEnchantProcessPopup::kLevelCells; ++i) {
+    SCOPED_TRACE(i);
+    UIMultipleEnchantLevelItem* cell = popup->_levelItems[static_cast<std::size_t>(i)].Get();
+    EXPECT_EQ(cell->Level, i + 1);
+    EXPECT_EQ(cell->_numberText->text(), std::to_string(i + 1));
+    EXPECT_FLOAT_EQ(cell->CompleteRatio(), i + 1 < 3 ? 1.0f : 0.0f);
+    EXPECT_EQ(cell->_selectImg->activeSelf(), i + 1 == 4);
+    EXPECT_FALSE(cell->_effectObject->activeSelf());
+  }
+  EXPECT_EQ(popup->GetLevelItem(16), nullptr);
+  popup->SetClearLevelItem();
+  for (const auto& cell : popup->_levelItems) {
+    EXPECT_FLOAT_EQ(cell->CompleteRatio(), 0.0f);
+    EXPECT_FALSE(cell->_selectImg->activeSelf());
+  }
+}
+
 }  // namespace
 
 namespace {
