@@ -587,6 +587,51 @@ TEST_F(MultiEnchant, ADestroyedItemLeavesTheRunAndTheRestGoesOn) {
   EXPECT_EQ(popup->ProgressText(), "W!multi_enchant_desc_stop_complete");
 }
 
+// When every item is gone the run ends with its own text and the close
+// button, without another request.
+TEST_F(MultiEnchant, NoItemLeftEndsTheRunWithTheStopText) {
+  ASSERT_TRUE(Attach(7, 4));
+  ui.boxes.clear();
+  panel->_enchantBtn->onClick.Invoke();
+  ui.boxes.at(0).onConfirm();
+  frames.Step();
+  UIMultipleEnchantProcessPopup* popup = UIMultipleEnchantProcessPopup::Get();
+  ASSERT_TRUE(NextRequest(0));
+  Answer({{10, -1}});
+  EXPECT_FALSE(NextRequest(1));
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(multi_enchant_sysmsg_destroy)"));
+  EXPECT_EQ(popup->ProgressText(), "W!multi_enchant_sysmsg_stop");
+  EXPECT_TRUE(popup->_closeBtn->sceneObject()->activeSelf());
+  EXPECT_FALSE(popup->_stopPanel->activeSelf());
+}
+
+// Retries spend what was planned for the later levels: once what is left
+// does not cover the next step the run stops for lack of materials, and
+// the short material is drawn red.
+TEST_F(MultiEnchant, RetriesThatUseUpThePlanEndTheRunForLackOfMaterials) {
+  ASSERT_TRUE(Attach(7, 1));
+  Target()._plusBtn->onClick.Invoke();
+  ASSERT_EQ(Count(), "3");
+  UIMultipleEnchantProcessPopup* popup = Start();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(NextRequest(0));
+  Answer({{3, 1}});
+  ASSERT_TRUE(NextRequest(1));
+  EXPECT_EQ(items_.lastItemChange.value, 2) << "the kept level is tried again";
+  Answer({{3, 1}});
+  EXPECT_FALSE(NextRequest(2));
+  EXPECT_EQ(popup->ProgressText(), "W!multi_enchant_desc_stop_money");
+  EXPECT_TRUE(popup->_closeBtn->sceneObject()->activeSelf());
+  UIMultipleEnchantRequiredCurrency* left = popup->_uiRequiredCurrency.Get();
+  EXPECT_EQ(left->AmountTexts(), (std::vector<std::string>{"0", "0"}));
+  for (int i = 0; i < 2; ++i) {
+    UIInvenItem* cell = left->ShownCell(i);
+    ASSERT_NE(cell, nullptr);
+    const auto* amount = cell->transform()->Find("countText")->sceneObject()->GetComponent<engine::RichTextLabel>();
+    EXPECT_EQ(amount->color().g, 0.0f) << "red: entry " << i;
+  }
+}
+
 TEST_F(MultiEnchant, TheLevelCellsCoverFifteenLevelsEndingAtTheTarget) {
   using Control = UIMultipleEnchantProcessPopupControl;
   EXPECT_EQ(Control::GenerateLevelRange(3, 6, 15).front(), 1);
