@@ -142,6 +142,15 @@ class MultiEnchant : public widgets_test::WidgetsTestBed {
     frames.Step();
     return UIMultipleEnchantProcessPopup::Get();
   }
+  // Starts a run whose levels can destroy an item: the warning is confirmed.
+  UIMultipleEnchantProcessPopup* StartPastTheWarning() {
+    ui.boxes.clear();
+    panel->_enchantBtn->onClick.Invoke();
+    if (ui.boxes.empty()) return nullptr;
+    ui.boxes.front().onConfirm();
+    frames.Step();
+    return UIMultipleEnchantProcessPopup::Get();
+  }
   // Steps until the run sent its next request (or gave up after `seconds`).
   bool NextRequest(std::size_t sent, double seconds = 6.0) {
     for (int i = 0; i < static_cast<int>(seconds * 30) && items_.itemChanges.size() <= sent; ++i) frames.Step();
@@ -568,11 +577,8 @@ TEST_F(MultiEnchant, ADestroyedItemLeavesTheRunAndTheRestGoesOn) {
   ASSERT_TRUE(Attach(7, 4));
   ASSERT_TRUE(Attach(8, 4));
   Target()._plusBtn->onClick.Invoke();
-  ui.boxes.clear();
-  panel->_enchantBtn->onClick.Invoke();
-  ui.boxes.at(0).onConfirm();
-  frames.Step();
-  UIMultipleEnchantProcessPopup* popup = UIMultipleEnchantProcessPopup::Get();
+  UIMultipleEnchantProcessPopup* popup = StartPastTheWarning();
+  ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(NextRequest(0));
   EXPECT_EQ(items_.lastItemChange.value, 5);
   Answer({{10, -1}, {3, 4}});
@@ -591,11 +597,8 @@ TEST_F(MultiEnchant, ADestroyedItemLeavesTheRunAndTheRestGoesOn) {
 // button, without another request.
 TEST_F(MultiEnchant, NoItemLeftEndsTheRunWithTheStopText) {
   ASSERT_TRUE(Attach(7, 4));
-  ui.boxes.clear();
-  panel->_enchantBtn->onClick.Invoke();
-  ui.boxes.at(0).onConfirm();
-  frames.Step();
-  UIMultipleEnchantProcessPopup* popup = UIMultipleEnchantProcessPopup::Get();
+  UIMultipleEnchantProcessPopup* popup = StartPastTheWarning();
+  ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(NextRequest(0));
   Answer({{10, -1}});
   EXPECT_FALSE(NextRequest(1));
