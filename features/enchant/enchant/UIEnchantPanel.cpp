@@ -348,7 +348,7 @@ void UIEnchantPanel::UpdateEnchantCondition() {
     Clear();
     return;
   }
-  values.ShowBeforeEnchant(EnchantInvenItem, NextInvenItem);
+  SetValuesBeforeEnchant();
   ResetMaterialSlots();
   const std::shared_ptr<GameItemEnchantData> step = NextStepOf(EnchantInvenItem);
   if (!step) {
@@ -401,6 +401,19 @@ void UIEnchantPanel::UpdateEnchantCondition() {
   SetPressable(EnchantButton, goldEnough && materialsEnough);
   UpdateProtect(canDrop >= 1);
   SetProtect(false);
+}
+
+void UIEnchantPanel::SetValuesBeforeEnchant() {
+  if (!EnchantItemData) {
+    values.ClearValues();
+    InitEffectObjects();
+    return;
+  }
+  values.ShowBeforeEnchant(EnchantInvenItem, NextInvenItem);
+}
+
+void UIEnchantPanel::UpdateValuesAfterEnchant(const KVNFCopyClass::InvenItem& result) {
+  values.ShowAfterEnchant(SaveEnchantItem, result);
 }
 
 void UIEnchantPanel::UpdateGold(std::int64_t price, bool isEvent) {
@@ -603,7 +616,7 @@ void UIEnchantPanel::OnProcessReceivedPacket() {
       Clear();
     } else if (!NextStepOf(now)) {
       ShowIcon(now);
-      values.ShowAfterEnchant(SaveEnchantItem, now);
+      UpdateValuesAfterEnchant(now);
       UiParts::Show(EnchantButton, false);
       UiParts::Show(ProtectButton, false);
       UiParts::Show(value_changes_btn_ok, true);
@@ -766,7 +779,7 @@ engine::Routine UIEnchantPanel::ShowEnchantResult() {
   }
   double hold = 1.0;
   if (r == kUpgrade && _enchantResultSubOptionState != 0) {
-    values.ShowAfterEnchant(SaveEnchantItem, EnchantResultInvenItem);
+    UpdateValuesAfterEnchant(EnchantResultInvenItem);
     hold = 2.0;
   }
   co_await engine::Seconds(hold);

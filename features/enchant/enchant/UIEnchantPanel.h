@@ -136,6 +136,13 @@ class UIEnchantPanel : public KVUI::UITemplateBehaviour<UIEnchantPanel> {
   void OnResultClosed();
   void OnProcessReceivedPacket();
 
+  // The comparison of the attached item with the server's preview of it one
+  // level up; without an item row the values are blanked and the effects
+  // reset.
+  void SetValuesBeforeEnchant();
+  // The comparison of the item as it was sent with `result`.
+  void UpdateValuesAfterEnchant(const KVNFCopyClass::InvenItem& result);
+
   bool IsProtect() const { return _isProtect; }
   void SetProtect(bool value);
   int HighLevel() const { return ENCHANT_HIGH_LEVEL; }

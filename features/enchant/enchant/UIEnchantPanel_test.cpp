@@ -193,6 +193,26 @@ TEST_F(EnchantPanel, TheAttachedIconPlaysTheAttributeEffectsOfAttributeZero) {
   for (engine::SceneObject* first : firsts) EXPECT_TRUE(first->activeSelf()) << first->transform()->parent()->name();
 }
 
+// With no item the comparison only blanks its lines and resets the effects;
+// after an enchant it compares the item as sent with the item now.
+TEST_F(EnchantPanel, TheValuesCompareTheAttachedItemOrBlankWithoutOne) {
+  panel->values.EnchantLevel_Title->sceneObject()->SetActive(true);
+  panel->black_dim->sceneObject()->SetActive(true);
+  panel->SetValuesBeforeEnchant();
+  EXPECT_FALSE(Shown(panel->values.EnchantLevel_Title->sceneObject()));
+  EXPECT_FALSE(Shown(panel->black_dim->sceneObject()));
+
+  Attach(1);
+  EXPECT_EQ(panel->values.EnchantLevel_CurVal->text(), "1");
+  EXPECT_EQ(panel->values.EnchantLevel_NextVal->text(), "2");
+  panel->OnClickedEnchantButton();
+  KVNFCopyClass::InvenItem now;
+  now.CopyEx(Sword(3));
+  panel->UpdateValuesAfterEnchant(now);
+  EXPECT_EQ(panel->values.EnchantLevel_CurVal->text(), "1") << "the item as it was sent";
+  EXPECT_EQ(panel->values.EnchantLevel_NextVal->text(), "3");
+}
+
 TEST_F(EnchantPanel, AttachingAsksForTheNextLevelAndShowsItsCosts) {
   Attach(2);
   ASSERT_EQ(items.itemInfos.size(), 1u);
