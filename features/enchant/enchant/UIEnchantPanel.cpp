@@ -575,7 +575,7 @@ void UIEnchantPanel::OnResponseChangeItemList(const KVNF::sc_management_item_cha
   EnchantContext* context = EnchantContext::IsDefault() ? EnchantContext::getDefault() : nullptr;
   if (tried < ENCHANT_HIGH_LEVEL || !context || context->EnchantResult.Empty()) {
     isReceivedEnchantPacket = true;
-    sequence_ = StartRoutine([this]() -> engine::Routine { co_await UpdateEnchantProgress(); });
+    sequence_ = StartRoutine([this]() -> engine::Routine { co_await _UpdateEnchantProgressBar(); });
     return;
   }
   context->ResultClosed.Remove(this, &UIEnchantPanel::OnResultClosed);
@@ -652,7 +652,7 @@ void UIEnchantPanel::OnClickedRemoveEnchantItem() {
 
 // ------------------------------------------------------------ sequence
 
-engine::Routine UIEnchantPanel::UpdateEnchantProgress() {
+engine::Routine UIEnchantPanel::_UpdateEnchantProgressBar() {
   if (!SettingsFace::Get().IsSkipEnchantCutscene()) co_await PrevEnchantEffect();
   co_await PostEnchantEffect();
 }
@@ -759,23 +759,18 @@ void UIEnchantPanel::ReadSubOptionChange() {
 
 engine::Routine UIEnchantPanel::ShowEnchantResult() {
   const int r = resultPacket.result;
-  const bool protectSpent = (resultPacket.value_result & 1) != 0;
   if (r == kUpgrade) {
-    ShowResultEffect({eff_enchant_4_endact_item_success_front.Get()});
-    ShowResultMessage(result_success.Get(), "event:/se2d/item/enchant_success", "enchant_success_title");
+    SuccessEffect();
+    SuccessMessage();
   } else if (r == kDowngrade) {
-    ShowResultEffect({eff_enchant_4_endact_item_faildown.Get()});
-    ShowResultMessage(result_fail.Get(), "event:/se2d/item/enchant_fail", "enchant_fail_title");
+    FailEffect();
+    FailMessage();
   } else if (r == kFail) {
-    if (protectSpent) {
-      ShowResultEffect({eff_enchant_4_endact_item_protect_front.Get(), eff_enchant_4_endact_item_protect_back.Get()});
-    } else {
-      ShowResultEffect({eff_enchant_4_endact_item_failnone.Get()});
-    }
-    ShowResultMessage(result_none.Get(), "event:/se2d/item/enchant_keep", protectSpent ? "enchant_protect" : "enchant_stay");
+    KeepEffect();
+    KeepMessage();
   } else if (r == kBreak) {
-    ShowResultEffect({eff_itemMake_4_Fail.Get()});
-    ShowResultMessage(result_break.Get(), "event:/se2d/item/enchant_fail", "enchantUI_enchantDestroyed_title");
+    BreakEffect();
+    BreakMessage();
   }
   double hold = 1.0;
   if (r == kUpgrade && _enchantResultSubOptionState != 0) {
@@ -799,6 +794,38 @@ engine::Routine UIEnchantPanel::FadeOut() {
   _isTopbarDisable = false;
   SetTopbarEnabled(true);
   isEnchantItem = false;
+}
+
+bool UIEnchantPanel::IsProtectSpent() const { return (resultPacket.value_result & 1) != 0; }
+
+void UIEnchantPanel::SuccessEffect() { ShowResultEffect({eff_enchant_4_endact_item_success_front.Get()}); }
+
+void UIEnchantPanel::FailEffect() { ShowResultEffect({eff_enchant_4_endact_item_faildown.Get()}); }
+
+void UIEnchantPanel::KeepEffect() {
+  if (IsProtectSpent()) {
+    ShowResultEffect({eff_enchant_4_endact_item_protect_front.Get(), eff_enchant_4_endact_item_protect_back.Get()});
+  } else {
+    ShowResultEffect({eff_enchant_4_endact_item_failnone.Get()});
+  }
+}
+
+void UIEnchantPanel::BreakEffect() { ShowResultEffect({eff_itemMake_4_Fail.Get()}); }
+
+void UIEnchantPanel::SuccessMessage() {
+  ShowResultMessage(result_success.Get(), "event:/se2d/item/enchant_success", "enchant_success_title");
+}
+
+void UIEnchantPanel::FailMessage() {
+  ShowResultMessage(result_fail.Get(), "event:/se2d/item/enchant_fail", "enchant_fail_title");
+}
+
+void UIEnchantPanel::KeepMessage() {
+  ShowResultMessage(result_none.Get(), "event:/se2d/item/enchant_keep", IsProtectSpent() ? "enchant_protect" : "enchant_stay");
+}
+
+void UIEnchantPanel::BreakMessage() {
+  ShowResultMessage(result_break.Get(), "event:/se2d/item/enchant_fail", "enchantUI_enchantDestroyed_title");
 }
 
 void UIEnchantPanel::ShowResultEffect(const std::vector<engine::SceneObject*>& effects) {
