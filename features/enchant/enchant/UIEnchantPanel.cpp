@@ -253,6 +253,13 @@ void UIEnchantPanel::OnEnable() {
 }
 
 void UIEnchantPanel::OnDisable() {
+  // Hiding ends the sequence before its fade-out would give the top bar back:
+  // a panel hidden mid cut-scene (the enchant tab's own tabs still switch)
+  // must not leave the window's back and exit buttons dead.
+  if (_isTopbarDisable) {
+    _isTopbarDisable = false;
+    SetTopbarEnabled(true);
+  }
   Clear();
   isEnchantItem = false;
   if (EnchantContext::IsDefault()) EnchantContext::getDefault()->Clear(EnchantContext::EnchantType::SINGLE);

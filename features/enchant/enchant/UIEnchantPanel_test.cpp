@@ -619,6 +619,22 @@ TEST_F(EnchantPanel, TheCutSceneHoldsTheTopBarUntilTheResultHasFaded) {
   }
 }
 
+// A panel hidden in the middle of its cut-scene gives the top bar back.
+TEST_F(EnchantPanel, HidingThePanelMidCutSceneGivesTheTopBarBack) {
+  UIContentsTopbar* bar = UIContentsTopbar::CreateOrGetDefault();
+  ASSERT_NE(bar, nullptr);
+  settings.isSkipEnchantCutscene = false;
+  Attach(1);
+  panel->OnClickedEnchantButton();
+  Answer(UIEnchantPanel::kUpgrade, 2);
+  frames.StepSeconds(0.5);
+  ASSERT_FALSE(bar->backBtn->interactable());
+  panel->sceneObject()->SetActive(false);
+  EXPECT_TRUE(bar->backBtn->interactable());
+  EXPECT_TRUE(bar->exitBtn->interactable());
+  EXPECT_FALSE(panel->IsEnchantEffectPlay());
+}
+
 TEST_F(EnchantPanel, WithTheConfirmationSwitchedOffProtectTogglesAtOnce) {
   engine::Prefs::Instance().SetInt("protect_confirm_popup_view_enable", 1);
   Attach(3);
