@@ -69,7 +69,7 @@ MirelLoginScene* ClientMainRoadTest::Login() { return LocalFieldRoad::Login(); }
 bool ClientMainRoadTest::PressEnchantListTooltip(std::int64_t itemId, bool choose) {
   UIEnchantSystemPanel* window = UIEnchantSystemPanel::uiEnchantSystemPanel.Get();
   UIEnchantInventoryControl* list = window ? window->InventoryControl() : nullptr;
-  engine::SceneObject* control = list ? list->_inventoryControl.Get() : nullptr;
+  engine::SceneObject* control = list ? list->InventoryControl() : nullptr;
   if (!control) return false;
   UIInvenItem* icon = nullptr;
   const auto iconShown = [&] {

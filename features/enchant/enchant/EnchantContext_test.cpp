@@ -221,6 +221,30 @@ TEST_F(EnchantState, OnlyEquipmentIsShownAndTheServerSaysWhatCanBeEnchanted) {
   EXPECT_TRUE(EnchantContext::IsCanEnchantItem(able));
 }
 
+// Clearing the multi-level selection empties it and its totals; the
+// target level, the item states and the run budget stay. NONE clears nothing.
+TEST_F(EnchantState, ClearingTheSelectionKeepsTheTargetStatesAndBudget) {
+  context.SetMultiEnchantTargetLevel(7);
+  context.AddMultiEnchantItem(Make(1, 5));
+  context.SetStartMultiEnchantRemainItems();
+  context.SetMultiEnchantItemState(1, 0);
+  context.AttachedEnchantItemID1 = 4;
+  context.Clear(EnchantContext::EnchantType::NONE);
+  EXPECT_EQ(context.AddMultiEnchantItemCount(), 1);
+  EXPECT_EQ(context.AttachedEnchantItemID1, 4);
+  context.IsDirtyMultiTotalNeedItems = false;
+  context.Clear(EnchantContext::EnchantType::MULTI);
+  EXPECT_EQ(context.AddMultiEnchantItemCount(), 0);
+  EXPECT_TRUE(context.MultiEnchantTotalNeedItems().empty());
+  EXPECT_TRUE(context.IsDirtyMultiTotalNeedItems);
+  EXPECT_FALSE(context.IsDestroyableOnEnchant);
+  EXPECT_EQ(context.StartMultiEnchantLevel(), 1);
+  EXPECT_EQ(context.AttachedEnchantItemID1, 4);
+  EXPECT_EQ(context.MultiEnchantTargetLevel(), 7);
+  EXPECT_EQ(context.GetMultiEnchantState(1), 0);
+  EXPECT_EQ(context.RemainMultipleEnchantItems[EnchantContext::kGoldKey], 200);
+}
+
 TEST_F(EnchantState, ReleasingTheStateStartsAFreshOne) {
   context.AttachedEnchantItemID1 = 4;
   context.AddMultiEnchantItem(Make(1, 3));

@@ -68,7 +68,7 @@ void Compare(UIEnchantAbility& row, std::int32_t stat, double before, double aft
     row.ShowUp(StatValue(stat, after - before));
   } else if (before > after) {
     row.ShowDown(StatValue(stat, before - after));
-  } else if (engine::RichTextLabel* next = row.nextText.Get()) {
+  } else if (engine::RichTextLabel* next = row._textNextValue.Get()) {
     next->SetText("");
   }
 }
@@ -233,13 +233,13 @@ void EnchantValueComparison::SetSubAbilitiesBeforeEnchant(const KVNFCopyClass::I
     row->SetShown(true);
     if (k < 0) {
       row->SetTexts("", "", "");
-      UiParts::Show(row->arrowMark, false);
+      UiParts::Show(row->_objArrowIcon, false);
       continue;
     }
     const double was = before[static_cast<std::size_t>(k)]->fvalue();
     const bool changes = !reroll && was != after[i]->fvalue();
     row->SetTexts(StatName(stat), StatValue(stat, was), changes ? StatValue(stat, after[i]->fvalue()) : "");
-    if (!reroll) UiParts::Show(row->arrowMark, changes);
+    if (!reroll) UiParts::Show(row->_objArrowIcon, changes);
   }
 }
 
@@ -259,12 +259,12 @@ void EnchantValueComparison::UpdateSubAbilitiesSuccession(const KVNFCopyClass::I
     const KVNF::TextItem* was = FindStat(before, stat);
     if (!was) {
       row->SetTexts("", "", "");
-      UiParts::Show(row->arrowMark, false);
+      UiParts::Show(row->_objArrowIcon, false);
       continue;
     }
     const bool changes = !reroll && was->fvalue() != after[i]->fvalue();
     row->SetTexts(StatName(stat), StatValue(stat, was->fvalue()), changes ? StatValue(stat, after[i]->fvalue()) : "");
-    if (!reroll) UiParts::Show(row->arrowMark, changes);
+    if (!reroll) UiParts::Show(row->_objArrowIcon, changes);
   }
 }
 
@@ -286,12 +286,12 @@ void EnchantValueComparison::UpdateSubAbilitiesAfterEnchant(const KVNFCopyClass:
     row->SetShown(true);
     row->HideMarks();
     if (k < 0) {
-      UiParts::Show(row->newMark, true);
-      UiParts::Show(row->glow, true);
+      UiParts::Show(row->_objNewMark, true);
+      UiParts::Show(row->_objEffectEnchantInfoAbilityGlow, true);
       continue;
     }
     const double was = before[static_cast<std::size_t>(k)]->fvalue();
-    UiParts::Show(row->arrowMark, was != now);
+    UiParts::Show(row->_objArrowIcon, was != now);
     Compare(*row, stat, was, now);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/enchant/enchant/testing/EnchantAbilityRows.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingStrings.h"
@@ -25,6 +27,7 @@ constexpr int kComparedOrb = 2;
 // Property ids: rarity, enchant level; id types: sub ability, item skill.
 constexpr int kRarity = 10;
 constexpr int kEnchantLevel = 11;
+constexpr int kMainAbility = 1;
 constexpr int kSubAbility = 2;
 constexpr int kSkill = 7;
 
@@ -40,7 +43,16 @@ class EnchantValueComparisonTest : public engine::testing::EngineTest {
     tables.Add("GameItemData", R"([{"Key": 1, "sort": "weapon", "equipItemSortType": 1, "tier": 3},
                                     {"Key": 2, "sort": "orb", "tier": 3}])")
         .Add("GameItemEnchantData", steps + "]")
+        .Add("GameStateViewData", R"([{"key": 301, "stateNameString": "st_301", "stateNumString": "num"},
+                                      {"key": 302, "stateNameString": "st_302", "stateNumString": "num"},
+                                      {"key": 304, "stateNameString": "st_304", "stateNumString": "num"},
+                                      {"key": 401, "stateNameString": "st_401", "stateNumString": "num"},
+                                      {"key": 402, "stateNameString": "st_402", "stateNumString": "num"},
+                                      {"key": 403, "stateNameString": "st_403", "stateNumString": "num"},
+                                      {"key": 404, "stateNameString": "st_404", "stateNumString": "num"},
+                                      {"key": 405, "stateNameString": "st_405", "stateNumString": "num"}])")
         .Open();
+    strings.texts = {{"num", "{0}"}};
     root = engine::SceneObject::CreateWith<engine::RectTransform>("values");
     values.BuildTemplate(*root);
     frames.Step();
@@ -56,7 +68,8 @@ class EnchantValueComparisonTest : public engine::testing::EngineTest {
   }
   // The item of `key` at `elv`, its sub abilities (stat, value) and, when
   // given, its skill level.
-  static KVNFCopyClass::InvenItem Item(int key, int elv, std::vector<std::pair<int, float>> subs, int skillLevel = 0) {
+  static KVNFCopyClass::InvenItem Item(int key, int elv, std::vector<std::pair<int, float>> subs, int skillLevel = 0,
+                                       std::vector<std::pair<int, float>> mains = {}) {
     KVNF::InvenItem record = InvenItemRecords::Record(7, key);
     const auto add = [&record](int id, int stat, float value) {
       KVNF::TextItem* p = record.add_property();
@@ -66,6 +79,7 @@ class EnchantValueComparisonTest : public engine::testing::EngineTest {
     };
     add(kRarity, 0, 2);
     add(kEnchantLevel, 0, static_cast<float>(elv));
+    for (auto [stat, value] : mains) add(kMainAbility, stat, value);
     for (auto [stat, value] : subs) add(kSubAbility, stat, value);
     if (skillLevel > 0) add(kSkill, 900, static_cast<float>(skillLevel));
     KVNFCopyClass::InvenItem copy;
@@ -153,6 +167,50 @@ TEST_F(EnchantValueComparisonTest, AnOrbShowsItsSkillInPlaceOfTheSubOptions) {
   values.ShowBeforeEnchant(Item(kComparedSword, 1, {{30, 4.0f}}), Item(kComparedSword, 2, {{30, 5.0f}}));
   EXPECT_FALSE(Shown(values.Skills.Get()));
   EXPECT_TRUE(Shown(values.SubAbilities.Get()));
+}
+
+// Main rows follow the current item's entries in order: an entry the
+// preview lacks leaves its row hidden, entries past the last row are not
+// shown, an unchanged value has no next text. Main rows carry no arrow
+// mark; sub rows do.
+TEST_F(EnchantValueComparisonTest, MainRowsCompareEachCurrentStatWithThePreview) {
+  for (const auto& row : values.mainAbils) EXPECT_FALSE(row->_objArrowIcon->activeSelf());
+  for (const auto& row : values.subAbils) EXPECT_TRUE(row->_objArrowIcon->activeSelf());
+  values.ShowBeforeEnchant(
+      Item(kComparedSword, 1, {}, 0, {{401, 10.0f}, {402, 7.0f}, {403, 1.0f}, {404, 3.0f}, {405, 1.0f}}),
+      Item(kComparedSword, 2, {}, 0, {{404, 2.0f}, {401, 12.0f}, {403, 1.0f}, {405, 9.0f}}));
+  enchant_test::ExpectAbilityRows(values.mainAbils,
+        {{true, "W!st_401", "10", "12", true, false, false, false, "2"},
+         {false},
+         {true, "W!st_403", "1", "", false, false, false, false, ""},
+         {true, "W!st_404", "3", "2", false, true, false, false, "1"}},
+        0, "main");
+}
+
+// Before an enchant that re-rolls nothing, a sub row shows the next value
+// and its arrow only for a change; an option the item lacks has a blank
+// row. After a success a new option shows "-" before it, with the new
+// mark and the glow.
+TEST_F(EnchantValueComparisonTest, SubRowsShowChangesBeforeAndNewOptionsAfter) {
+  values.ShowBeforeEnchant(Item(kComparedSword, 1, {{301, 5.0f}, {302, 3.0f}}),
+                           Item(kComparedSword, 2, {{302, 4.0f}, {301, 5.0f}, {304, 2.0f}}));
+  EXPECT_TRUE(Shown(values.SubAbilities.Get()));
+  enchant_test::ExpectAbilityRows(values.subAbils,
+        {{true, "W!st_302", "3", "4", false, false, true, false, ""},
+         {true, "W!st_301", "5", "", false, false, false, false, ""},
+         {true, "", "", "", false, false, false, false, ""},
+         {false}},
+        0, "before");
+
+  values.ShowAfterEnchant(Item(kComparedSword, 1, {{301, 5.0f}, {302, 3.0f}}),
+                          Item(kComparedSword, 2, {{302, 4.0f}, {301, 5.0f}, {304, 2.0f}}));
+  EXPECT_FALSE(Shown(values.optionDesc.Get()));
+  enchant_test::ExpectAbilityRows(values.subAbils,
+        {{true, "W!st_302", "3", "4", true, false, true, false, "1"},
+         {true, "W!st_301", "5", "", false, false, false, false, ""},
+         {true, "W!st_304", "-", "2", false, false, false, true, ""},
+         {false}},
+        0, "after");
 }
 
 }  // namespace

@@ -7,43 +7,51 @@
 
 UIEnchantAbility* UIEnchantAbility::BuildTemplate(engine::SceneObject& root, bool isSubAbility) {
   auto* row = root.AddComponent<UIEnchantAbility>();
-  row->titleText = UiParts::RichLabel(root.transform(), "titleText");
-  row->prevText = UiParts::RichLabel(root.transform(), "prevText");
-  row->nextText = UiParts::RichLabel(root.transform(), "nextText");
-  row->upText = UiParts::RichLabel(root.transform(), "upText");
-  row->downText = UiParts::RichLabel(root.transform(), "downText");
-  row->upArrow = UiParts::Rect(root.transform(), "upArrow");
-  row->downArrow = UiParts::Rect(root.transform(), "downArrow");
-  row->newMark = UiParts::Rect(root.transform(), "newMark");
-  row->noneMark = UiParts::Rect(root.transform(), "noneMark");
-  row->glow = UiParts::Rect(root.transform(), "glow");
-  row->arrowMark = UiParts::Rect(root.transform(), "arrowMark");
-  row->arrowMark->SetActive(isSubAbility);
+  row->_textTitle = UiParts::RichLabel(root.transform(), "titleText");
+  row->_textPreviousValue = UiParts::RichLabel(root.transform(), "prevText");
+  row->_textNextValue = UiParts::RichLabel(root.transform(), "nextText");
+  row->_textUpValue = UiParts::RichLabel(root.transform(), "upText");
+  row->_textDownValue = UiParts::RichLabel(root.transform(), "downText");
+  row->_objUpArrow = UiParts::Rect(root.transform(), "upArrow");
+  row->_objDownArrow = UiParts::Rect(root.transform(), "downArrow");
+  row->_objNewMark = UiParts::Rect(root.transform(), "newMark");
+  row->_objNoneMark = UiParts::Rect(root.transform(), "noneMark");
+  row->_objEffectEnchantInfoAbilityGlow = UiParts::Rect(root.transform(), "glow");
+  row->_objArrowIcon = UiParts::Rect(root.transform(), "arrowMark");
+  row->isSubAbility = isSubAbility;
+  row->InitControl();
   return row;
 }
 
+void UIEnchantAbility::InitControl() {
+  if (isInit) return;
+  isInit = true;
+  _abilRoot = sceneObject();
+  UiParts::Show(_objArrowIcon, isSubAbility);
+}
+
 void UIEnchantAbility::SetTexts(const std::string& title, const std::string& prev, const std::string& next) {
-  UiParts::SetText(titleText, title);
-  UiParts::SetText(prevText, prev);
-  UiParts::SetText(nextText, next);
+  UiParts::SetText(_textTitle, title);
+  UiParts::SetText(_textPreviousValue, prev);
+  UiParts::SetText(_textNextValue, next);
 }
 
 void UIEnchantAbility::HideMarks() {
-  UiParts::Show(upArrow, false);
-  UiParts::Show(downArrow, false);
-  UiParts::Show(newMark, false);
-  UiParts::Show(noneMark, false);
-  UiParts::Show(glow, false);
+  UiParts::Show(_objUpArrow, false);
+  UiParts::Show(_objDownArrow, false);
+  UiParts::Show(_objNewMark, false);
+  UiParts::Show(_objNoneMark, false);
+  UiParts::Show(_objEffectEnchantInfoAbilityGlow, false);
 }
 
 void UIEnchantAbility::ShowUp(const std::string& difference) {
-  UiParts::SetText(upText, difference);
-  UiParts::Show(upArrow, true);
+  UiParts::SetText(_textUpValue, difference);
+  UiParts::Show(_objUpArrow, true);
 }
 
 void UIEnchantAbility::ShowDown(const std::string& difference) {
-  UiParts::SetText(downText, difference);
-  UiParts::Show(downArrow, true);
+  UiParts::SetText(_textDownValue, difference);
+  UiParts::Show(_objDownArrow, true);
 }
 
-void UIEnchantAbility::SetShown(bool shown) { sceneObject()->SetActive(shown); }
+void UIEnchantAbility::SetShown(bool shown) { UiParts::Show(_abilRoot, shown); }

@@ -17,17 +17,27 @@ class UIEnchantAbility : public engine::Behaviour {
  public:
   static UIEnchantAbility* BuildTemplate(engine::SceneObject& root, bool isSubAbility);
 
-  engine::Ref<engine::RichTextLabel> titleText;
-  engine::Ref<engine::RichTextLabel> prevText;
-  engine::Ref<engine::RichTextLabel> nextText;
-  engine::Ref<engine::RichTextLabel> upText;
-  engine::Ref<engine::RichTextLabel> downText;
-  engine::Ref<engine::SceneObject> upArrow;
-  engine::Ref<engine::SceneObject> downArrow;
-  engine::Ref<engine::SceneObject> newMark;
-  engine::Ref<engine::SceneObject> noneMark;
-  engine::Ref<engine::SceneObject> glow;
-  engine::Ref<engine::SceneObject> arrowMark;
+  engine::Ref<engine::RichTextLabel> _textTitle;
+  engine::Ref<engine::RichTextLabel> _textPreviousValue;
+  engine::Ref<engine::RichTextLabel> _textNextValue;
+  engine::Ref<engine::RichTextLabel> _textUpValue;
+  engine::Ref<engine::RichTextLabel> _textDownValue;
+  engine::Ref<engine::SceneObject> _objUpArrow;
+  engine::Ref<engine::SceneObject> _objDownArrow;
+  engine::Ref<engine::SceneObject> _objNewMark;
+  engine::Ref<engine::SceneObject> _objNoneMark;
+  engine::Ref<engine::SceneObject> _objEffectEnchantInfoAbilityGlow;
+  // The arrow between the previous and the next value.
+  engine::Ref<engine::SceneObject> _objArrowIcon;
+  // The row's own object, shown and hidden as a whole.
+  engine::Ref<engine::SceneObject> _abilRoot;
+  bool isSubAbility = false;
+  bool isInit = false;
+
+  engine::SceneObject* newEffect() const { return _objEffectEnchantInfoAbilityGlow.Get(); }
+  // Once, when the row is made: the row's root, and the arrow shown on
+  // sub-ability rows only.
+  void InitControl();
 
   void SetTexts(const std::string& title, const std::string& prev, const std::string& next);
   // Hides the arrows, the new and none marks and the glow.

@@ -37,6 +37,7 @@
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
@@ -252,6 +253,13 @@ void UIEnchantPanel::OnEnable() {
 }
 
 void UIEnchantPanel::OnDisable() {
+  // Hiding ends the sequence before its fade-out would give the top bar back:
+  // a panel hidden mid cut-scene (the enchant tab's own tabs still switch)
+  // must not leave the window's back and exit buttons dead.
+  if (_isTopbarDisable) {
+    _isTopbarDisable = false;
+    SetTopbarEnabled(true);
+  }
   Clear();
   isEnchantItem = false;
   if (EnchantContext::IsDefault()) EnchantContext::getDefault()->Clear(EnchantContext::EnchantType::SINGLE);
@@ -276,6 +284,12 @@ bool UIEnchantPanel::SetAttachItem(const KVNFCopyClass::InvenItem& item) {
   EnchantItemData = item.itemData();
   EnchantInvenItem = item;
   ShowIcon(item);
+  if (engine::SceneObject* icon = acEnchantItemSlot_invenItem.Get()) {
+    if (UIInvenItem* view = icon->GetComponent<UIInvenItem>()) {
+      view->PlayGlowFX(0);
+      view->PlayLoopFX(0);
+    }
+  }
   SendEnchantItemInfo();
   EnchantContext::getDefault()->AttachedEnchantItemID1 = item.Id();
   return true;
@@ -341,7 +355,7 @@ void UIEnchantPanel::UpdateEnchantCondition() {
     Clear();
     return;
   }
-  values.ShowBeforeEnchant(EnchantInvenItem, NextInvenItem);
+  SetValuesBeforeEnchant();
   ResetMaterialSlots();
   const std::shared_ptr<GameItemEnchantData> step = NextStepOf(EnchantInvenItem);
   if (!step) {
@@ -394,6 +408,19 @@ void UIEnchantPanel::UpdateEnchantCondition() {
   SetPressable(EnchantButton, goldEnough && materialsEnough);
   UpdateProtect(canDrop >= 1);
   SetProtect(false);
+}
+
+void UIEnchantPanel::SetValuesBeforeEnchant() {
+  if (!EnchantItemData) {
+    values.ClearValues();
+    InitEffectObjects();
+    return;
+  }
+  values.ShowBeforeEnchant(EnchantInvenItem, NextInvenItem);
+}
+
+void UIEnchantPanel::UpdateValuesAfterEnchant(const KVNFCopyClass::InvenItem& result) {
+  values.ShowAfterEnchant(SaveEnchantItem, result);
 }
 
 void UIEnchantPanel::UpdateGold(std::int64_t price, bool isEvent) {
@@ -555,7 +582,7 @@ void UIEnchantPanel::OnResponseChangeItemList(const KVNF::sc_management_item_cha
   EnchantContext* context = EnchantContext::IsDefault() ? EnchantContext::getDefault() : nullptr;
   if (tried < ENCHANT_HIGH_LEVEL || !context || context->EnchantResult.Empty()) {
     isReceivedEnchantPacket = true;
-    sequence_ = StartRoutine([this]() -> engine::Routine { co_await UpdateEnchantProgress(); });
+    sequence_ = StartRoutine([this]() -> engine::Routine { co_await _UpdateEnchantProgressBar(); });
     return;
   }
   context->ResultClosed.Remove(this, &UIEnchantPanel::OnResultClosed);
@@ -596,7 +623,7 @@ void UIEnchantPanel::OnProcessReceivedPacket() {
       Clear();
     } else if (!NextStepOf(now)) {
       ShowIcon(now);
-      values.ShowAfterEnchant(SaveEnchantItem, now);
+      UpdateValuesAfterEnchant(now);
       UiParts::Show(EnchantButton, false);
       UiParts::Show(ProtectButton, false);
       UiParts::Show(value_changes_btn_ok, true);
@@ -632,7 +659,7 @@ void UIEnchantPanel::OnClickedRemoveEnchantItem() {
 
 // ------------------------------------------------------------ sequence
 
-engine::Routine UIEnchantPanel::UpdateEnchantProgress() {
+engine::Routine UIEnchantPanel::_UpdateEnchantProgressBar() {
   if (!SettingsFace::Get().IsSkipEnchantCutscene()) co_await PrevEnchantEffect();
   co_await PostEnchantEffect();
 }
@@ -739,27 +766,22 @@ void UIEnchantPanel::ReadSubOptionChange() {
 
 engine::Routine UIEnchantPanel::ShowEnchantResult() {
   const int r = resultPacket.result;
-  const bool protectSpent = (resultPacket.value_result & 1) != 0;
   if (r == kUpgrade) {
-    ShowResultEffect({eff_enchant_4_endact_item_success_front.Get()});
-    ShowResultMessage(result_success.Get(), "event:/se2d/item/enchant_success", "enchant_success_title");
+    SuccessEffect();
+    SuccessMessage();
   } else if (r == kDowngrade) {
-    ShowResultEffect({eff_enchant_4_endact_item_faildown.Get()});
-    ShowResultMessage(result_fail.Get(), "event:/se2d/item/enchant_fail", "enchant_fail_title");
+    FailEffect();
+    FailMessage();
   } else if (r == kFail) {
-    if (protectSpent) {
-      ShowResultEffect({eff_enchant_4_endact_item_protect_front.Get(), eff_enchant_4_endact_item_protect_back.Get()});
-    } else {
-      ShowResultEffect({eff_enchant_4_endact_item_failnone.Get()});
-    }
-    ShowResultMessage(result_none.Get(), "event:/se2d/item/enchant_keep", protectSpent ? "enchant_protect" : "enchant_stay");
+    KeepEffect();
+    KeepMessage();
   } else if (r == kBreak) {
-    ShowResultEffect({eff_itemMake_4_Fail.Get()});
-    ShowResultMessage(result_break.Get(), "event:/se2d/item/enchant_fail", "enchantUI_enchantDestroyed_title");
+    BreakEffect();
+    BreakMessage();
   }
   double hold = 1.0;
   if (r == kUpgrade && _enchantResultSubOptionState != 0) {
-    values.ShowAfterEnchant(SaveEnchantItem, EnchantResultInvenItem);
+    UpdateValuesAfterEnchant(EnchantResultInvenItem);
     hold = 2.0;
   }
   co_await engine::Seconds(hold);
@@ -779,6 +801,38 @@ engine::Routine UIEnchantPanel::FadeOut() {
   _isTopbarDisable = false;
   SetTopbarEnabled(true);
   isEnchantItem = false;
+}
+
+bool UIEnchantPanel::IsProtectSpent() const { return (resultPacket.value_result & 1) != 0; }
+
+void UIEnchantPanel::SuccessEffect() { ShowResultEffect({eff_enchant_4_endact_item_success_front.Get()}); }
+
+void UIEnchantPanel::FailEffect() { ShowResultEffect({eff_enchant_4_endact_item_faildown.Get()}); }
+
+void UIEnchantPanel::KeepEffect() {
+  if (IsProtectSpent()) {
+    ShowResultEffect({eff_enchant_4_endact_item_protect_front.Get(), eff_enchant_4_endact_item_protect_back.Get()});
+  } else {
+    ShowResultEffect({eff_enchant_4_endact_item_failnone.Get()});
+  }
+}
+
+void UIEnchantPanel::BreakEffect() { ShowResultEffect({eff_itemMake_4_Fail.Get()}); }
+
+void UIEnchantPanel::SuccessMessage() {
+  ShowResultMessage(result_success.Get(), "event:/se2d/item/enchant_success", "enchant_success_title");
+}
+
+void UIEnchantPanel::FailMessage() {
+  ShowResultMessage(result_fail.Get(), "event:/se2d/item/enchant_fail", "enchant_fail_title");
+}
+
+void UIEnchantPanel::KeepMessage() {
+  ShowResultMessage(result_none.Get(), "event:/se2d/item/enchant_keep", IsProtectSpent() ? "enchant_protect" : "enchant_stay");
+}
+
+void UIEnchantPanel::BreakMessage() {
+  ShowResultMessage(result_break.Get(), "event:/se2d/item/enchant_fail", "enchantUI_enchantDestroyed_title");
 }
 
 void UIEnchantPanel::ShowResultEffect(const std::vector<engine::SceneObject*>& effects) {

@@ -136,6 +136,13 @@ class UIEnchantPanel : public KVUI::UITemplateBehaviour<UIEnchantPanel> {
   void OnResultClosed();
   void OnProcessReceivedPacket();
 
+  // The comparison of the attached item with the server's preview of it one
+  // level up; without an item row the values are blanked and the effects
+  // reset.
+  void SetValuesBeforeEnchant();
+  // The comparison of the item as it was sent with `result`.
+  void UpdateValuesAfterEnchant(const KVNFCopyClass::InvenItem& result);
+
   bool IsProtect() const { return _isProtect; }
   void SetProtect(bool value);
   int HighLevel() const { return ENCHANT_HIGH_LEVEL; }
@@ -168,12 +175,24 @@ class UIEnchantPanel : public KVUI::UITemplateBehaviour<UIEnchantPanel> {
   void OnAnswerTimedOut();
 
   // ---- the sequence ----
-  engine::Routine UpdateEnchantProgress();
+  engine::Routine _UpdateEnchantProgressBar();
   engine::Routine PrevEnchantEffect();
   engine::Routine PostEnchantEffect();
   engine::Routine ShowEnchantResult();
   engine::Routine FadeOut();
   void InitEffectObjects();
+  // The result presenters: the effect on the slot frame, and the message
+  // with its sound.
+  void SuccessEffect();
+  void FailEffect();
+  // The protect effects when the protection was spent, else the no-change one.
+  void KeepEffect();
+  void BreakEffect();
+  void SuccessMessage();
+  void FailMessage();
+  void KeepMessage();
+  void BreakMessage();
+  bool IsProtectSpent() const;
   void ShowResultEffect(const std::vector<engine::SceneObject*>& effects);
   void ShowResultMessage(engine::RichTextLabel* shown, const char* sound, const char* textKey);
   void ReadSubOptionChange();

@@ -35,10 +35,13 @@
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/UIPopupButton.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/UIViewToggle.h"
 #include "ui/framework/testing/PopupWindowTemplates.h"
 #include "ui/framework/testing/UITestBed.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/widgets/itemicon/UIItemAttributeFX.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
 
 namespace {
@@ -59,6 +62,8 @@ class EnchantPanel : public ui_test::UITestBed {
   void SetUp() override {
     UITestBed::SetUp();
     ui_test::AddPopupWindowTemplates(*this);
+    AddTemplate(std::string(UIContentsTopbar::kTemplatePath) + ".template", "UIContentsTopbar",
+                UIContentsTopbar::BuildTemplate);
     Pack();
     ClearRows();
     std::string steps = "[";
@@ -171,6 +176,43 @@ TEST_F(EnchantPanel, AnItemTheServerDoesNotLetBeEnchantedIsRefused) {
   EXPECT_EQ(panel->GetAttachItem(), nullptr);
 }
 
+// The attached item's icon turns on its glow and loop of attribute 0.
+TEST_F(EnchantPanel, TheAttachedIconPlaysTheAttributeEffectsOfAttributeZero) {
+  engine::SceneObject* icon = panel->acEnchantItemSlot_invenItem.Get();
+  UIInvenItem* view = icon->AddComponent<UIInvenItem>();
+  engine::SceneObject* fx = engine::SceneObject::Create("attributeFX", icon->transform());
+  std::vector<engine::SceneObject*> firsts;
+  for (const char* root : {"acGlowBackFX", "acBorderFX", "acGlowFX", "acLoopFX"}) {
+    engine::SceneObject* group = engine::SceneObject::Create(root, fx->transform());
+    firsts.push_back(engine::SceneObject::Create("attribute0", group->transform()));
+    firsts.back()->SetActive(false);
+    engine::SceneObject::Create("attribute1", group->transform())->SetActive(false);
+  }
+  view->_uiItemAttributeFX = fx->AddComponent<UIItemAttributeFX>();
+  Attach(1);
+  for (engine::SceneObject* first : firsts) EXPECT_TRUE(first->activeSelf()) << first->transform()->parent()->name();
+}
+
+// With no item the comparison only blanks its lines and resets the effects;
+// after an enchant it compares the item as sent with the item now.
+TEST_F(EnchantPanel, TheValuesCompareTheAttachedItemOrBlankWithoutOne) {
+  panel->values.EnchantLevel_Title->sceneObject()->SetActive(true);
+  panel->black_dim->sceneObject()->SetActive(true);
+  panel->SetValuesBeforeEnchant();
+  EXPECT_FALSE(Shown(panel->values.EnchantLevel_Title->sceneObject()));
+  EXPECT_FALSE(Shown(panel->black_dim->sceneObject()));
+
+  Attach(1);
+  EXPECT_EQ(panel->values.EnchantLevel_CurVal->text(), "1");
+  EXPECT_EQ(panel->values.EnchantLevel_NextVal->text(), "2");
+  panel->OnClickedEnchantButton();
+  KVNFCopyClass::InvenItem now;
+  now.CopyEx(Sword(3));
+  panel->UpdateValuesAfterEnchant(now);
+  EXPECT_EQ(panel->values.EnchantLevel_CurVal->text(), "1") << "the item as it was sent";
+  EXPECT_EQ(panel->values.EnchantLevel_NextVal->text(), "3");
+}
+
 TEST_F(EnchantPanel, AttachingAsksForTheNextLevelAndShowsItsCosts) {
   Attach(2);
   ASSERT_EQ(items.itemInfos.size(), 1u);
@@ -210,6 +252,36 @@ TEST_F(EnchantPanel, ATapOnAMaterialReachesItsIconThroughTheCountOverIt) {
   engine::testing::UiTestInput input(frames);
   input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(icon)));
   EXPECT_EQ(clicks, 1);
+}
+
+// A material's count reads owned/needed, red while short and green once
+// covered; an unknown material hides the icon and is not taken.
+TEST_F(EnchantPanel, AMaterialSlotColoursItsCountByWhetherItIsCovered) {
+  UIEnchantMaterialSlot* slot = panel->enchantMaterialSlots[0].Get();
+  const struct {
+    std::int64_t owned;
+    std::int64_t needed;
+    const char* text;
+    bool enough;
+  } cases[] = {{3, 5, "3/5", false}, {5, 5, "5/5", true}, {7, 5, "7/5", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    items.itemCounts[kUIEnchantPanelTestStone] = c.owned;
+    ASSERT_TRUE(slot->SetData(kUIEnchantPanelTestStone, c.needed, nullptr));
+    EXPECT_EQ(slot->_materialCountText->text(), c.text);
+    EXPECT_EQ(slot->IsEnoughMaterial, c.enough);
+    const engine::Color colour = slot->_materialCountText->color();
+    EXPECT_EQ(colour.r, c.enough ? 0.0f : 1.0f);
+    EXPECT_EQ(colour.g, c.enough ? 1.0f : 0.0f);
+    EXPECT_EQ(colour.b, 0.0f);
+  }
+  EXPECT_FALSE(slot->SetData(999, 1, nullptr));
+  EXPECT_FALSE(Shown(slot->_uiInvenItem.Get()));
+  EXPECT_FALSE(slot->IsEnoughMaterial);
+  slot->Clear(false);
+  EXPECT_EQ(slot->ItemKey, 0);
+  EXPECT_EQ(slot->_materialCountText->text(), "");
+  EXPECT_FALSE(slot->sceneObject()->activeSelf());
 }
 
 TEST_F(EnchantPanel, ShortGoldOrMaterialLeavesTheButtonUnpressable) {
@@ -424,6 +496,142 @@ TEST_F(EnchantPanel, TheCutSceneDimsTheScreenUpToItsLimitAndCanBeSkipped) {
   frames.StepSeconds(1.2);
   EXPECT_EQ(items.itemInfos.size(), 2u);
   frames.StepSeconds(1.0);
+  EXPECT_FALSE(panel->IsEnchantEffectPlay());
+}
+
+// Each failing result shows its own effect, message part, label and sound.
+TEST_F(EnchantPanel, EachResultShowsItsEffectMessageAndSound) {
+  struct Case {
+    const char* name;
+    int result;
+    std::optional<int> elvAfter;
+    engine::Ref<engine::RichTextLabel> UIEnchantPanel::*message;
+    const char* label;
+    const char* sound;
+  };
+  using P = UIEnchantPanel;
+  const Case cases[] = {
+      {"level dropped", P::kDowngrade, 2, &P::result_fail, "W!enchant_fail_title",
+       "event:/se2d/item/enchant_fail"},
+      {"level kept", P::kFail, 3, &P::result_none, "W!enchant_stay", "event:/se2d/item/enchant_keep"},
+      {"destroyed", P::kBreak, std::nullopt, &P::result_break, "W!enchantUI_enchantDestroyed_title",
+       "event:/se2d/item/enchant_fail"},
+  };
+  const engine::Ref<engine::SceneObject> effects[] = {panel->eff_enchant_4_endact_item_faildown,
+                                                       panel->eff_enchant_4_endact_item_failnone,
+                                                       panel->eff_itemMake_4_Fail};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    platform.played.clear();
+    Attach(3);
+    panel->OnClickedEnchantButton();
+    Answer(c.result, c.elvAfter);
+    frames.Step(2);
+    EXPECT_TRUE(Shown(effects[i].Get()));
+    EXPECT_EQ(effects[i]->transform()->parent(), panel->enchantItemSlot_Pos->transform()) << "on the slot frame";
+    for (engine::RichTextLabel* part : {panel->result_success.Get(), panel->result_fail.Get(), panel->result_none.Get(),
+                                        panel->result_break.Get()}) {
+      EXPECT_EQ(Shown(part->sceneObject()), part == (panel->*c.message).Get()) << part->sceneObject()->name();
+    }
+    EXPECT_EQ((panel->*c.message)->text(), c.label);
+    EXPECT_EQ(platform.played, std::vector<std::string>{c.sound});
+    EXPECT_FALSE(Shown(panel->eff_enchant_4_endact_item_protect_front.Get()));
+    frames.StepSeconds(3.0);
+    EXPECT_FALSE(panel->IsEnchantEffectPlay());
+    panel->Clear();
+  }
+}
+
+// A success that gave the item a new sub option shows the values after the
+// enchant and holds the result two seconds instead of one.
+TEST_F(EnchantPanel, ASuccessWithANewSubOptionHoldsTwoSecondsOnTheAfterValues) {
+  Attach(1);
+  panel->OnClickedEnchantButton();
+  KVNF::InvenItem after = Sword(2);
+  KVNF::TextItem* option = after.add_property();
+  option->set_id(2);
+  option->set_string_id(301);
+  option->set_fvalue(4.0f);
+  items.items[{2, kSwordId}] = std::make_shared<KVNF::InvenItem>(after);
+  KVNF::sc_management_item_change_res res;
+  res.set_id(kSwordId);
+  res.set_action(4);
+  res.set_result(UIEnchantPanel::kUpgrade);
+  items.itemChanges.back().onAnswer(res);
+  frames.Step(2);
+  ASSERT_FALSE(panel->values.subAbils.empty());
+  EXPECT_TRUE(Shown(panel->values.subAbils[0]->_objNewMark.Get())) << "the after-values show the new option";
+  EXPECT_EQ(panel->values.subAbils[0]->_textPreviousValue->text(), "-");
+  frames.StepSeconds(1.3);
+  EXPECT_EQ(items.itemInfos.size(), 1u) << "still holding";
+  frames.StepSeconds(1.0);
+  EXPECT_EQ(items.itemInfos.size(), 2u) << "processed after two seconds";
+}
+
+// Skipped while the materials dissolve: every used slot stays empty and the
+// slot frame, the item icon and the slots' icon roots are back in place.
+TEST_F(EnchantPanel, SkippingMidCutScenePutsEveryPartBack) {
+  settings.isSkipEnchantCutscene = false;
+  Attach(1);
+  engine::Transform* slot = panel->acEnchantItemSlot->transform();
+  UIEnchantMaterialSlot* material = panel->enchantMaterialSlots[0].Get();
+  ASSERT_TRUE(Shown(material->_uiInvenItem.Get()));
+  panel->OnClickedEnchantButton();
+  Answer(UIEnchantPanel::kUpgrade, 2);
+  for (int i = 0; i < 120 && !platform.Played("event:/se2d/item/enchant_progress"); ++i) frames.Step();
+  ASSERT_TRUE(platform.Played("event:/se2d/item/enchant_progress"));
+  EXPECT_EQ(panel->acEnchantItemSlot_invenItem->transform()->parent(), panel->enchant_animate->transform());
+  frames.StepSeconds(0.3);
+  EXPECT_FALSE(Shown(material->_uiInvenItem.Get())) << "the materials dissolved";
+  panel->OnClickedSkip();
+  EXPECT_EQ(panel->acEnchantItemSlot_invenItem->transform()->parent(), slot);
+  EXPECT_EQ(panel->enchantItemSlot_Pos->transform()->parent(), slot);
+  EXPECT_EQ(material->_root->transform()->parent(), material->transform());
+  EXPECT_FALSE(Shown(material->_uiInvenItem.Get()));
+  for (const auto& effect : panel->eff_enchant_1_material_changes) {
+    EXPECT_FALSE(Shown(effect.Get()));
+    EXPECT_EQ(effect->transform()->parent(), panel->enchant_animate->transform());
+  }
+}
+
+// The cut-scene holds the top bar's back and exit buttons until the result
+// has faded out; without the cut-scene the bar stays usable throughout.
+TEST_F(EnchantPanel, TheCutSceneHoldsTheTopBarUntilTheResultHasFaded) {
+  UIContentsTopbar* bar = UIContentsTopbar::CreateOrGetDefault();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->backBtn && bar->exitBtn);
+  for (bool cutScene : {true, false}) {
+    SCOPED_TRACE(cutScene ? "cut-scene" : "no cut-scene");
+    settings.isSkipEnchantCutscene = !cutScene;
+    Attach(1);
+    panel->OnClickedEnchantButton();
+    Answer(UIEnchantPanel::kUpgrade, 2);
+    frames.StepSeconds(0.5);
+    EXPECT_EQ(bar->backBtn->interactable(), !cutScene);
+    EXPECT_EQ(bar->exitBtn->interactable(), !cutScene);
+    EXPECT_EQ(Shown(panel->black_dim->sceneObject()), cutScene) << "the dimming shows only with the cut-scene";
+    for (int i = 0; i < 300 && panel->IsEnchantEffectPlay(); ++i) frames.Step();
+    ASSERT_FALSE(panel->IsEnchantEffectPlay());
+    EXPECT_TRUE(bar->backBtn->interactable());
+    EXPECT_TRUE(bar->exitBtn->interactable());
+    panel->Clear();
+  }
+}
+
+// A panel hidden in the middle of its cut-scene gives the top bar back.
+TEST_F(EnchantPanel, HidingThePanelMidCutSceneGivesTheTopBarBack) {
+  UIContentsTopbar* bar = UIContentsTopbar::CreateOrGetDefault();
+  ASSERT_NE(bar, nullptr);
+  settings.isSkipEnchantCutscene = false;
+  Attach(1);
+  panel->OnClickedEnchantButton();
+  Answer(UIEnchantPanel::kUpgrade, 2);
+  frames.StepSeconds(0.5);
+  ASSERT_FALSE(bar->backBtn->interactable());
+  panel->sceneObject()->SetActive(false);
+  EXPECT_TRUE(bar->backBtn->interactable());
+  EXPECT_TRUE(bar->exitBtn->interactable());
   EXPECT_FALSE(panel->IsEnchantEffectPlay());
 }
 

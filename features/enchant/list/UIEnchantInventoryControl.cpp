@@ -41,7 +41,7 @@ std::vector<UIEnchantInventoryControl::Item> KeepOnly(std::vector<UIEnchantInven
 UIEnchantInventoryControl* UIEnchantInventoryControl::BuildTemplate(engine::SceneObject& root) {
   auto* control = root.AddComponent<UIEnchantInventoryControl>();
   control->listRoot = UiParts::Rect(root.transform(), "listRoot");
-  control->_inventoryControl =
+  control->_UIInventoryControl =
       ItemsFace::Get().BuildInventoryControl(control->listRoot->transform(), "UIInventoryControl");
   control->presetRoot = UiParts::Rect(root.transform(), "presetRoot");
   // The items' and the servants' tabs side by side above the list.
@@ -90,7 +90,7 @@ const std::vector<InventorySubTabType>& UIEnchantInventoryControl::InventorySubT
 }
 
 void UIEnchantInventoryControl::SetUpInventoryList(engine::ToggleGroup* group) {
-  engine::SceneObject* control = _inventoryControl.Get();
+  engine::SceneObject* control = _UIInventoryControl.Get();
   if (!control) return;
   engine::Ref<UIEnchantInventoryControl> self(this);
   InventoryControlSetup setup;
@@ -186,7 +186,7 @@ void UIEnchantInventoryControl::SetAttachItemCallbackEvent(ItemEvent onAttach) {
 
 void UIEnchantInventoryControl::SetVisibleIconCallback(VisibleIcon visible) {
   visibleIcon_ = std::move(visible);
-  if (engine::SceneObject* control = _inventoryControl.Get()) {
+  if (engine::SceneObject* control = _UIInventoryControl.Get()) {
     std::function<bool(const Item&)> test;
     if (visibleIcon_) test = [visible = visibleIcon_](const Item& item) { return item && visible(*item); };
     ItemsFace::Get().SetInventoryControlVisibleIcon(*control, std::move(test));
@@ -211,7 +211,7 @@ void UIEnchantInventoryControl::OnValueChangedRace(int index) {
 
 void UIEnchantInventoryControl::SetGridShown(bool shown) {
   gridShown_ = shown;
-  if (engine::SceneObject* control = _inventoryControl.Get()) ItemsFace::Get().ShowInventoryControl(*control, shown);
+  if (engine::SceneObject* control = _UIInventoryControl.Get()) ItemsFace::Get().ShowInventoryControl(*control, shown);
   if (engine::SceneObject* grid = listRoot.Get()) grid->SetActive(shown);
   if (engine::SceneObject* preset = presetRoot.Get()) preset->SetActive(shown);
 }
@@ -219,7 +219,7 @@ void UIEnchantInventoryControl::SetGridShown(bool shown) {
 void UIEnchantInventoryControl::SetTooltipPosition(engine::RectTransform* frame) {
   if (!frame) return;
   TooltipsFace::Get().SetTooltipPosition(frame->position());
-  if (engine::SceneObject* control = _inventoryControl.Get()) {
+  if (engine::SceneObject* control = _UIInventoryControl.Get()) {
     ItemsFace::Get().SetInventoryControlTooltipPosition(*control, frame->position());
   }
 }
@@ -275,7 +275,7 @@ void UIEnchantInventoryControl::ChangeFilter(int tabAttribute) {
 
 void UIEnchantInventoryControl::SetFilter(Filter filter) {
   filter_ = std::move(filter);
-  if (engine::SceneObject* control = _inventoryControl.Get()) ItemsFace::Get().SetInventoryControlFilter(*control, filter_);
+  if (engine::SceneObject* control = _UIInventoryControl.Get()) ItemsFace::Get().SetInventoryControlFilter(*control, filter_);
 }
 
 bool UIEnchantInventoryControl::IsFreeEquipment(const KVNFCopyClass::InvenItem& item) {
@@ -303,7 +303,7 @@ bool UIEnchantInventoryControl::IsSuccessionAble(const KVNFCopyClass::InvenItem&
 
 void UIEnchantInventoryControl::RefreshInventory() {
   if (isInit_ && gridShown_) {
-    if (engine::SceneObject* control = _inventoryControl.Get()) ItemsFace::Get().RefreshInventoryControl(*control);
+    if (engine::SceneObject* control = _UIInventoryControl.Get()) ItemsFace::Get().RefreshInventoryControl(*control);
   }
   RefreshBesideInventory();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "services/EquipmentMode.h"
 #include "services/InventorySubTabType.h"
 
 namespace engine {
@@ -44,7 +45,7 @@ class UIEnchantInventoryControl : public engine::Behaviour {
 
   engine::Ref<engine::SceneObject> listRoot;
   // The items' inventory list under listRoot (UIInventoryControl).
-  engine::Ref<engine::SceneObject> _inventoryControl;
+  engine::Ref<engine::SceneObject> _UIInventoryControl;
   // The equipment preset strip's place and the strip (UIEquipPresetPanel
   // of use type ENCHANT_USER, made at InitControl).
   engine::Ref<engine::SceneObject> presetRoot;
@@ -89,6 +90,12 @@ class UIEnchantInventoryControl : public engine::Behaviour {
   // An item's lock changed: the shown list is drawn again (the servants'
   // equipment on the servants' tab), then the listener is told.
   void OnItemLockCallback(std::int64_t itemId, int lockState);
+  // The items' inventory list (UIInventoryControl); none before it is made.
+  engine::SceneObject* InventoryControl() const { return _UIInventoryControl.Get(); }
+  // The equipment view the window was opened with; the window itself does
+  // not look at it.
+  EquipmentMode EquipMode() const { return _equipmentMode; }
+  void SetEquipMode(EquipmentMode mode) { _equipmentMode = mode; }
   // A button of a preset strip slot's tooltip: handed to the grid's tooltip
   // control; before the grid is set up, the choice attaches the worn item
   // and the cancel takes it off.
@@ -135,6 +142,7 @@ class UIEnchantInventoryControl : public engine::Behaviour {
   ItemEvent onDetach_;
   VisibleIcon visibleIcon_;
   Filter filter_ = FilterInEnchant;
+  EquipmentMode _equipmentMode = EquipmentMode::NORMAL;
   int changedHandle_ = 0;
   bool shown_ = false;
   bool gridShown_ = false;

@@ -1,6 +1,7 @@
 #include "features/enchant/multi/EnchantProcessInvenItemEffect.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/AudioSource.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -60,6 +61,10 @@ void EnchantProcessInvenItemEffect::Restart(engine::SceneObject& effect) {
     animator->Rebind();
     animator->Advance(0.0f);
   }
+  for (engine::AudioSource* audio : effect.GetComponentsInChildren<engine::AudioSource>(true)) {
+    audio->Stop();
+    if (!audio->clip.empty()) audio->Play();
+  }
 }
 
 void EnchantProcessInvenItemEffect::Halt(engine::SceneObject& effect) {
@@ -68,6 +73,7 @@ void EnchantProcessInvenItemEffect::Halt(engine::SceneObject& effect) {
     particles->Clear(false);
   }
   for (engine::Animator* animator : effect.GetComponentsInChildren<engine::Animator>(true)) animator->Rebind();
+  for (engine::AudioSource* audio : effect.GetComponentsInChildren<engine::AudioSource>(true)) audio->Stop();
   effect.SetActive(false);
 }
 

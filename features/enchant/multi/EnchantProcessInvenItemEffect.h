@@ -14,7 +14,8 @@ class Transform;
 // The outcome effects over the items of a multi-level enchant run: the
 // target, failure and success effects, made from their templates, kept in
 // a pool and attached to an item cell while shown. One effect of a kind per
-// cell. Main thread only.
+// cell. Each play starts the effect over: its particles, animations and
+// sounds from the beginning. Main thread only.
 class EnchantProcessInvenItemEffect : public engine::Behaviour {
  public:
   static constexpr int EFFECT_TYPE_TARGET = 0;

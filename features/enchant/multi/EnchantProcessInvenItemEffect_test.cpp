@@ -5,11 +5,12 @@
 
 #include <string>
 
+#include "engine/core/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/testing/EngineTest.h"
-#include "features/enchant/multi/UIMultipleEnchantProcessPopup.h"
+#include "features/enchant/multi/UIMultipleEnchantLevelItem.h"
 
 namespace {
 
@@ -70,6 +71,28 @@ TEST_F(EnchantProcessInvenItemEffectTest, ClearingReturnsTheEffectsToThePoolForT
   EXPECT_EQ(made, 3) << "no target effect was pooled";
 }
 
+// An effect's sound starts again with each play and stops when cleared;
+// a source without a clip stays silent.
+TEST_F(EnchantProcessInvenItemEffectTest, AnEffectsSoundRestartsWithEachPlayAndStopsWhenCleared) {
+  engine::AudioSource* sound = nullptr;
+  engine::AudioSource* silent = nullptr;
+  effects->_enchantFailItemEffect = [&](engine::Transform* parent) {
+    engine::SceneObject* effect = engine::SceneObject::Create("fail", parent);
+    sound = effect->AddComponent<engine::AudioSource>();
+    sound->clip = "multi_enchant_fail";
+    silent = engine::SceneObject::Create("quiet", effect->transform())->AddComponent<engine::AudioSource>();
+    return effect;
+  };
+  effects->PlayFailEffect(cellA);
+  ASSERT_NE(sound, nullptr);
+  EXPECT_TRUE(sound->isPlaying());
+  EXPECT_FALSE(silent->isPlaying());
+  effects->Clear();
+  EXPECT_FALSE(sound->isPlaying());
+  effects->PlayFailEffect(cellB);
+  EXPECT_TRUE(sound->isPlaying()) << "the pooled effect sounds again";
+}
+
 TEST_F(EnchantProcessInvenItemEffectTest, AKindWithoutATemplateShowsNothing) {
   effects->_enchantFailItemEffect = nullptr;
   effects->PlayFailEffect(cellA);
@@ -79,16 +102,50 @@ TEST_F(EnchantProcessInvenItemEffectTest, AKindWithoutATemplateShowsNothing) {
 
 // A level cell's particle group plays when turned on and hides when off.
 TEST_F(EnchantProcessInvenItemEffectTest, ALevelCellsEffectPlaysAndHides) {
-  UIMultipleEnchantProcessPopup::LevelItem cell;
-  cell._effectObject = engine::SceneObject::Create("effectObject");
-  auto* particles =
-      engine::SceneObject::Create("particles", cell._effectObject->transform())->AddComponent<engine::ParticleSystem>();
-  cell._effectObject->SetActive(false);
-  UIMultipleEnchantProcessPopup::SetEffectActive(cell, true);
-  EXPECT_TRUE(cell._effectObject->activeSelf());
+  UIMultipleEnchantLevelItem* cell =
+      UIMultipleEnchantLevelItem::Build(engine::SceneObject::Create("Levels")->transform(), "level0", {60, 60}, {0, 0});
+  auto* particles = cell->_effectObject->transform()->Find("particles")->sceneObject()->GetComponent<engine::ParticleSystem>();
+  ASSERT_NE(particles, nullptr);
+  EXPECT_FALSE(cell->_effectObject->activeSelf());
+  cell->SetEffectActive(true);
+  EXPECT_TRUE(cell->_effectObject->activeSelf());
   EXPECT_TRUE(particles->isPlaying());
-  UIMultipleEnchantProcessPopup::SetEffectActive(cell, false);
-  EXPECT_FALSE(cell._effectObject->activeSelf());
+  cell->SetEffectActive(false);
+  EXPECT_FALSE(cell->_effectObject->activeSelf());
+}
+
+// A level cell's fill rises over the given time and ends at exactly 1; a
+// ratio set meanwhile ends it; a cell out of the scene, or no time, starts
+// no fill.
+TEST_F(EnchantProcessInvenItemEffectTest, ALevelCellFillsOverItsTimeAndEndsFull) {
+  UIMultipleEnchantLevelItem* cell =
+      UIMultipleEnchantLevelItem::Build(engine::SceneObject::Create("Levels")->transform(), "level0", {60, 60}, {0, 0});
+  cell->PlayCompleteRatio(2.0f);
+  frames.StepSeconds(1.0);
+  EXPECT_GT(cell->CompleteRatio(), 0.0f);
+  EXPECT_LT(cell->CompleteRatio(), 1.0f);
+  // Started again: the running fill stops and the new one starts from 0.
+  cell->PlayCompleteRatio(2.0f);
+  frames.Step();
+  EXPECT_LT(cell->CompleteRatio(), 0.25f);
+  frames.StepSeconds(2.5);
+  EXPECT_FLOAT_EQ(cell->CompleteRatio(), 1.0f);
+
+  // A ratio set while a fill rises ends the fill.
+  cell->PlayCompleteRatio(2.0f);
+  frames.StepSeconds(0.5);
+  cell->SetCompleteRatio(0.0f);
+  frames.StepSeconds(2.0);
+  EXPECT_FLOAT_EQ(cell->CompleteRatio(), 0.0f);
+
+  cell->PlayCompleteRatio(0.0f);
+  frames.StepSeconds(1.0);
+  EXPECT_FLOAT_EQ(cell->CompleteRatio(), 0.0f);
+  cell->sceneObject()->SetActive(false);
+  cell->PlayCompleteRatio(1.0f);
+  cell->sceneObject()->SetActive(true);
+  frames.StepSeconds(2.0);
+  EXPECT_FLOAT_EQ(cell->CompleteRatio(), 0.0f);
 }
 
 }  // namespace

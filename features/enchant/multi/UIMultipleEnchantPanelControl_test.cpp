@@ -21,6 +21,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/enchant/enchant/EnchantContext.h"
+#include "features/enchant/multi/UIMultipleEnchantLevelItem.h"
 #include "features/enchant/multi/UIMultipleEnchantPanel.h"
 #include "features/enchant/multi/UIMultipleEnchantProcessPopup.h"
 #include "features/enchant/multi/UIMultipleEnchantProcessPopupControl.h"
@@ -138,6 +139,15 @@ class MultiEnchant : public widgets_test::WidgetsTestBed {
   }
   UIMultipleEnchantProcessPopup* Start() {
     panel->_enchantBtn->onClick.Invoke();
+    frames.Step();
+    return UIMultipleEnchantProcessPopup::Get();
+  }
+  // Starts a run whose levels can destroy an item: the warning is confirmed.
+  UIMultipleEnchantProcessPopup* StartPastTheWarning() {
+    ui.boxes.clear();
+    panel->_enchantBtn->onClick.Invoke();
+    if (ui.boxes.empty()) return nullptr;
+    ui.boxes.front().onConfirm();
     frames.Step();
     return UIMultipleEnchantProcessPopup::Get();
   }
@@ -379,11 +389,11 @@ TEST_F(MultiEnchant, TheRunGoesLevelByLevelAndRetriesAKeptLevel) {
             std::max(1, static_cast<int>(across / (grid->cellSize().x + grid->spacing().x))));
   EXPECT_EQ(grid->shownItems().size(), 2u);
   // The cell of level 4 fills over two seconds.
-  UIMultipleEnchantProcessPopup::LevelItem* cell = popup->GetLevelItem(4);
+  UIMultipleEnchantLevelItem* cell = popup->GetLevelItem(4);
   ASSERT_NE(cell, nullptr);
-  EXPECT_LT(cell->_completeImg->fillAmount(), 0.5f);
+  EXPECT_LT(cell->CompleteRatio(), 0.5f);
   frames.StepSeconds(2.1);
-  EXPECT_FLOAT_EQ(cell->_completeImg->fillAmount(), 1.0f);
+  EXPECT_FLOAT_EQ(cell->CompleteRatio(), 1.0f);
   Answer({{0, 4}});
   ASSERT_TRUE(NextRequest(1));
   EXPECT_TRUE(platform.Played("event:/se2d/item/multi_enchant_gonext"));
@@ -395,6 +405,43 @@ TEST_F(MultiEnchant, TheRunGoesLevelByLevelAndRetriesAKeptLevel) {
   EXPECT_TRUE(platform.Played("event:/se2d/item/multi_enchant_fail"));
   EXPECT_EQ(items_.lastItemChange.value, 5);
   EXPECT_EQ(Parts(), (std::vector<std::int64_t>{7}));
+}
+
+// A failure that lowers the item makes the lowest level fall: no sound,
+// the cells show the levels below it done, and the run goes on from there.
+TEST_F(MultiEnchant, ALoweredItemTakesTheRunBackToItsLevelWithoutASound) {
+  ASSERT_TRUE(Attach(7, 2));
+  ASSERT_TRUE(Attach(8, 3));
+  Target()._plusBtn->onClick.Invoke();
+  ASSERT_EQ(Count(), "4");
+  UIMultipleEnchantProcessPopup* popup = Start();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(NextRequest(0));
+  EXPECT_EQ(items_.lastItemChange.value, 3);
+  EXPECT_EQ(Parts(), (std::vector<std::int64_t>{7}));
+  platform.played.clear();
+  Answer({{2, 1}});
+  ASSERT_TRUE(NextRequest(1));
+  EXPECT_FALSE(platform.Played("event:/se2d/item/multi_enchant_gonext"));
+  EXPECT_FALSE(platform.Played("event:/se2d/item/multi_enchant_retry"));
+  EXPECT_EQ(items_.lastItemChange.value, 2);
+  EXPECT_EQ(Parts(), (std::vector<std::int64_t>{7}));
+  EXPECT_FLOAT_EQ(popup->GetLevelItem(1)->CompleteRatio(), 1.0f);
+  for (int level = 3; level <= 4; ++level) EXPECT_FLOAT_EQ(popup->GetLevelItem(level)->CompleteRatio(), 0.0f) << level;
+}
+
+// An answer that comes after the run gave up waiting is passed over.
+TEST_F(MultiEnchant, AnAnswerAfterTheTimeOutIsPassedOver) {
+  ASSERT_TRUE(Attach(7, 0));
+  UIMultipleEnchantProcessPopup* popup = Start();
+  ASSERT_TRUE(NextRequest(0));
+  frames.StepSeconds(UIMultipleEnchantProcessPopupControl::kReplyTimeout + 1.0);
+  ASSERT_EQ(popup->ProgressText(), "W!multi_enchant_desc_stop_error");
+  Answer({{0, 1}});
+  EXPECT_EQ(Context().GetMultiEnchantState(7), EnchantContext::kEnchantingState) << "the late result is not recorded";
+  frames.StepSeconds(3.0);
+  EXPECT_EQ(items_.itemChanges.size(), 1u);
+  EXPECT_EQ(popup->ProgressText(), "W!multi_enchant_desc_stop_error");
 }
 
 TEST_F(MultiEnchant, ARunToTheTargetEndsCompleteAndTheSelectionFollowsTheBag) {
@@ -510,7 +557,7 @@ TEST_F(MultiEnchant, ATapStopsTheRunAndAnotherClosesThePopup) {
   frames.Step();
   float left = -1e9f;
   for (int i = 0; i < UIMultipleEnchantProcessPopup::kLevelCells; ++i) {
-    const float x = engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(popup->_levelItems[i].root.Get())).x;
+    const float x = engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(popup->_levelItems[i]->sceneObject())).x;
     EXPECT_GT(x, left) << "cell " << i;
     left = x;
   }
@@ -530,11 +577,8 @@ TEST_F(MultiEnchant, ADestroyedItemLeavesTheRunAndTheRestGoesOn) {
   ASSERT_TRUE(Attach(7, 4));
   ASSERT_TRUE(Attach(8, 4));
   Target()._plusBtn->onClick.Invoke();
-  ui.boxes.clear();
-  panel->_enchantBtn->onClick.Invoke();
-  ui.boxes.at(0).onConfirm();
-  frames.Step();
-  UIMultipleEnchantProcessPopup* popup = UIMultipleEnchantProcessPopup::Get();
+  UIMultipleEnchantProcessPopup* popup = StartPastTheWarning();
+  ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(NextRequest(0));
   EXPECT_EQ(items_.lastItemChange.value, 5);
   Answer({{10, -1}, {3, 4}});
@@ -549,12 +593,80 @@ TEST_F(MultiEnchant, ADestroyedItemLeavesTheRunAndTheRestGoesOn) {
   EXPECT_EQ(popup->ProgressText(), "W!multi_enchant_desc_stop_complete");
 }
 
+// When every item is gone the run ends with its own text and the close
+// button, without another request.
+TEST_F(MultiEnchant, NoItemLeftEndsTheRunWithTheStopText) {
+  ASSERT_TRUE(Attach(7, 4));
+  UIMultipleEnchantProcessPopup* popup = StartPastTheWarning();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(NextRequest(0));
+  Answer({{10, -1}});
+  EXPECT_FALSE(NextRequest(1));
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(multi_enchant_sysmsg_destroy)"));
+  EXPECT_EQ(popup->ProgressText(), "W!multi_enchant_sysmsg_stop");
+  EXPECT_TRUE(popup->_closeBtn->sceneObject()->activeSelf());
+  EXPECT_FALSE(popup->_stopPanel->activeSelf());
+}
+
+// Retries spend what was planned for the later levels: once what is left
+// does not cover the next step the run stops for lack of materials, and
+// the short material is drawn red.
+TEST_F(MultiEnchant, RetriesThatUseUpThePlanEndTheRunForLackOfMaterials) {
+  ASSERT_TRUE(Attach(7, 1));
+  Target()._plusBtn->onClick.Invoke();
+  ASSERT_EQ(Count(), "3");
+  UIMultipleEnchantProcessPopup* popup = Start();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(NextRequest(0));
+  Answer({{3, 1}});
+  ASSERT_TRUE(NextRequest(1));
+  EXPECT_EQ(items_.lastItemChange.value, 2) << "the kept level is tried again";
+  Answer({{3, 1}});
+  EXPECT_FALSE(NextRequest(2));
+  EXPECT_EQ(popup->ProgressText(), "W!multi_enchant_desc_stop_money");
+  EXPECT_TRUE(popup->_closeBtn->sceneObject()->activeSelf());
+  UIMultipleEnchantRequiredCurrency* left = popup->_uiRequiredCurrency.Get();
+  EXPECT_EQ(left->AmountTexts(), (std::vector<std::string>{"0", "0"}));
+  for (int i = 0; i < 2; ++i) {
+    UIInvenItem* cell = left->ShownCell(i);
+    ASSERT_NE(cell, nullptr);
+    const auto* amount = cell->transform()->Find("countText")->sceneObject()->GetComponent<engine::RichTextLabel>();
+    EXPECT_EQ(amount->color().g, 0.0f) << "red: entry " << i;
+  }
+}
+
 TEST_F(MultiEnchant, TheLevelCellsCoverFifteenLevelsEndingAtTheTarget) {
   using Control = UIMultipleEnchantProcessPopupControl;
   EXPECT_EQ(Control::GenerateLevelRange(3, 6, 15).front(), 1);
   EXPECT_EQ(Control::GenerateLevelRange(3, 6, 15).back(), 15);
   EXPECT_EQ(Control::GenerateLevelRange(1, 15, 15).front(), 1);
   EXPECT_EQ(Control::GenerateLevelRange(1, 15, 15).size(), 15u);
+}
+
+// The opened run numbers its cells 1 to 15, shows the levels below the
+// start as done and marks only the target; clearing empties every cell.
+TEST_F(MultiEnchant, TheRunsLevelCellsStartFromTheSelectionAndClearToEmpty) {
+  ASSERT_TRUE(Attach(7, 2));
+  Target()._plusBtn->onClick.Invoke();
+  ASSERT_EQ(Count(), "4");
+  UIMultipleEnchantProcessPopup* popup = Start();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->_levelItems.size(), static_cast<std::size_t>(UIMultipleEnchantProcessPopup::kLevelCells));
+  for (int i = 0; i < UIMultipleEnchantProcessPopup::kLevelCells; ++i) {
+    SCOPED_TRACE(i);
+    UIMultipleEnchantLevelItem* cell = popup->_levelItems[static_cast<std::size_t>(i)].Get();
+    EXPECT_EQ(cell->Level, i + 1);
+    EXPECT_EQ(cell->_numberText->text(), std::to_string(i + 1));
+    EXPECT_FLOAT_EQ(cell->CompleteRatio(), i + 1 < 3 ? 1.0f : 0.0f);
+    EXPECT_EQ(cell->_selectImg->activeSelf(), i + 1 == 4);
+    EXPECT_FALSE(cell->_effectObject->activeSelf());
+  }
+  EXPECT_EQ(popup->GetLevelItem(16), nullptr);
+  popup->SetClearLevelItem();
+  for (const auto& cell : popup->_levelItems) {
+    EXPECT_FLOAT_EQ(cell->CompleteRatio(), 0.0f);
+    EXPECT_FALSE(cell->_selectImg->activeSelf());
+  }
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include "features/enchant/multi/UIMultipleEnchantProcessPopup.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/RecyclingListItem.h"
@@ -11,25 +9,15 @@
 #include "engine/render/ParticleSystem.h"
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/multi/EnchantProcessInvenItemEffect.h"
+#include "features/enchant/multi/UIMultipleEnchantLevelItem.h"
 #include "features/enchant/multi/UIMultipleEnchantProcessPopupControl.h"
 #include "features/enchant/multi/UIMultipleEnchantRequiredCurrency.h"
-#include "services/ItemsFace.h"
-#include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
-#include "util/MirelUtil.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
-
-// The outcome effect of an item's state in the run, -1 for none.
-int EffectOf(int state) {
-  if (state == 0) return EnchantProcessInvenItemEffect::EFFECT_TYPE_SUCCESS;
-  if (state == 1 || state == 2 || state == 3 || state == 10) return EnchantProcessInvenItemEffect::EFFECT_TYPE_FAIL;
-  if (state == EnchantContext::kEnchantingState) return EnchantProcessInvenItemEffect::EFFECT_TYPE_TARGET;
-  return -1;
-}
 
 const char* MarkOf(int type) {
   if (type == EnchantProcessInvenItemEffect::EFFECT_TYPE_SUCCESS) return "success";
@@ -77,17 +65,8 @@ void UIMultipleEnchantProcessPopup::BuildTemplate(engine::SceneObject& root) {
       UiParts::Rect(t, "levelItems", {kLevelCellStep * kLevelCells, kLevelCellSize.y}, {0, -5});
   for (int i = 0; i < kLevelCells; ++i) {
     const engine::Vector2 place(kLevelCellStep * (static_cast<float>(i) - (kLevelCells - 1) / 2.0f), 0);
-    engine::SceneObject* cell = UiParts::Rect(levels->transform(), "level" + std::to_string(i), kLevelCellSize, place);
-    LevelItem item;
-    item.root = cell;
-    item._completeImg = UiParts::Image(cell->transform(), "completeImg", kLevelCellSize, {0, 0});
-    item._completeImg->SetFillAmount(0.0f);
-    item._numberText = UiParts::RichLabel(cell->transform(), "numberText", kLevelCellSize, {0, 0});
-    item._selectImg = UiParts::Rect(cell->transform(), "selectImg", kLevelCellSize, {0, 0});
-    item._effectObject = UiParts::Rect(cell->transform(), "effectObject", kLevelCellSize, {0, 0});
-    UiParts::Rect(item._effectObject->transform(), "particles")->AddComponent<engine::ParticleSystem>();
-    item._effectObject->SetActive(false);
-    p->_levelItems.push_back(item);
+    const std::string name = "level" + std::to_string(i);
+    p->_levelItems.emplace_back(UIMultipleEnchantLevelItem::Build(levels->transform(), name.c_str(), kLevelCellSize, place));
   }
   auto* effects = UiParts::Rect(t, "enchantProcessInvenItemEffect")->AddComponent<EnchantProcessInvenItemEffect>();
   effects->_enchantTargetItemEffect = EffectTemplate("eff_multi_enchant_target");
@@ -133,28 +112,9 @@ void UIMultipleEnchantProcessPopup::MakeEnchantItem(int count) {
   engine::Ref<UIMultipleEnchantProcessPopup> self(this);
   RecyclingRows::Show(_enchnatItemsScrollView.Get(), kItemCell, count,
                       [self](engine::RecyclingListItem* cell, int index) {
-                        if (UIMultipleEnchantProcessPopup* p = self.Get()) p->OnUpdateEnchantItem(index, cell);
+                        UIMultipleEnchantProcessPopup* p = self.Get();
+                        if (p && p->_control) p->_control->OnUpdateEnchantItem(index, cell);
                       });
-}
-
-void UIMultipleEnchantProcessPopup::OnUpdateEnchantItem(int index, engine::RecyclingListItem* cell) {
-  if (!cell || !EnchantContext::IsDefault()) return;
-  EnchantContext& context = *EnchantContext::getDefault();
-  const std::vector<EnchantContext::Item>& attached = context.MultiEnchantItems();
-  if (index < 0 || index >= static_cast<int>(attached.size()) || !attached[static_cast<std::size_t>(index)]) return;
-  const KVNFCopyClass::InvenItem& item = *attached[static_cast<std::size_t>(index)];
-  engine::SceneObject& object = *cell->sceneObject();
-  ItemsFace& items = ItemsFace::Get();
-  items.SetInvenItemData(object, item, InvenItemIconPreset::InvnetoryEquipment, false, false);
-  items.SetInvenItemUseTooltip(object, true);
-  const int effect = EffectOf(context.GetMultiEnchantState(item.Id()));
-  if (effect == EnchantProcessInvenItemEffect::EFFECT_TYPE_FAIL)
-    PlatformFace::PlayIfPresent("event:/se2d/item/multi_enchant_fail");
-  EnchantProcessInvenItemEffect* effects = _enchantProcessInvenItemEffect.Get();
-  if (!effects) return;
-  if (effect == EnchantProcessInvenItemEffect::EFFECT_TYPE_SUCCESS) effects->PlaySuccessEffect(object.transform());
-  if (effect == EnchantProcessInvenItemEffect::EFFECT_TYPE_FAIL) effects->PlayFailEffect(object.transform());
-  if (effect == EnchantProcessInvenItemEffect::EFFECT_TYPE_TARGET) effects->PlayTargetEffect(object.transform());
 }
 
 void UIMultipleEnchantProcessPopup::MakeRequiredCurrency() {
@@ -186,35 +146,20 @@ void UIMultipleEnchantProcessPopup::SetStopBtnInteraction(bool interactable) {
 
 void UIMultipleEnchantProcessPopup::ShowCloseBtn(bool shown) { UiParts::Show(_closeBtn, shown); }
 
-UIMultipleEnchantProcessPopup::LevelItem* UIMultipleEnchantProcessPopup::GetLevelItem(int level) {
-  for (LevelItem& cell : _levelItems) {
-    if (cell.Level == level) return &cell;
+UIMultipleEnchantLevelItem* UIMultipleEnchantProcessPopup::GetLevelItem(int level) {
+  for (const engine::Ref<UIMultipleEnchantLevelItem>& ref : _levelItems) {
+    if (UIMultipleEnchantLevelItem* cell = ref.Get(); cell && cell->Level == level) return cell;
   }
   return nullptr;
 }
 
-void UIMultipleEnchantProcessPopup::PlayCompleteRatio(LevelItem& cell, float seconds) {
-  if (cell.fill.IsRunning()) StopRoutine(cell.fill);
-  engine::Ref<engine::Image> image = cell._completeImg;
-  if (!image.Get() || seconds <= 0.0f || !sceneObject()->activeInHierarchy()) return;
-  cell.fill = StartRoutine([image, seconds]() -> engine::Routine {
-    float elapsed = 0.0f;
-    while (elapsed < seconds) {
-      if (engine::Image* fill = image.Get()) fill->SetFillAmount(elapsed / seconds);
-      co_await engine::NextFrame();
-      elapsed += engine::Time::deltaTime();
-    }
-    if (engine::Image* fill = image.Get()) fill->SetFillAmount(1.0f);
-  });
-}
-
-void UIMultipleEnchantProcessPopup::SetEffectActive(LevelItem& cell, bool active) {
-  engine::SceneObject* effect = cell._effectObject.Get();
-  if (!effect) return;
-  if (active) {
-    MirelUtil::ShowParticlePlay(effect->transform(), 0.0f, false);
-  } else {
-    effect->SetActive(false);
+void UIMultipleEnchantProcessPopup::SetClearLevelItem() {
+  for (const engine::Ref<UIMultipleEnchantLevelItem>& ref : _levelItems) {
+    UIMultipleEnchantLevelItem* cell = ref.Get();
+    if (!cell) continue;
+    cell->SetCompleteRatio(0.0f);
+    cell->SetSelectImg(false);
+    cell->SetEffectActive(false);
   }
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 
@@ -19,6 +18,7 @@ class SceneObject;
 }  // namespace engine
 
 class EnchantProcessInvenItemEffect;
+class UIMultipleEnchantLevelItem;
 class UIMultipleEnchantProcessPopupControl;
 class UIMultipleEnchantRequiredCurrency;
 
@@ -37,20 +37,9 @@ class UIMultipleEnchantProcessPopup : public Core::UI::BaseUIView<UIMultipleEnch
   }
   static void BuildTemplate(engine::SceneObject& root);
 
-  // One level cell: its number, fill, target mark and particle group.
-  struct LevelItem {
-    engine::Ref<engine::SceneObject> root;
-    engine::Ref<engine::SceneObject> _effectObject;
-    engine::Ref<engine::RichTextLabel> _numberText;
-    engine::Ref<engine::Image> _completeImg;
-    engine::Ref<engine::SceneObject> _selectImg;
-    engine::RoutineHandle fill;
-    int Level = 0;
-  };
-
   // The attached items, rows of as many cells as the grid's width holds.
   engine::Ref<engine::RecyclingGridView> _enchnatItemsScrollView;
-  std::vector<LevelItem> _levelItems;
+  std::vector<engine::Ref<UIMultipleEnchantLevelItem>> _levelItems;
   engine::Ref<EnchantProcessInvenItemEffect> _enchantProcessInvenItemEffect;
   engine::Ref<UIMultipleEnchantRequiredCurrency> _uiRequiredCurrency;
   engine::Ref<engine::RichTextLabel> _progressText;
@@ -60,20 +49,15 @@ class UIMultipleEnchantProcessPopup : public Core::UI::BaseUIView<UIMultipleEnch
 
   // Every running item effect cleared, then the grid shows `count` cells.
   void MakeEnchantItem(int count);
-  // A grid cell drawn: the attached item at `index` with the effect of its
-  // state in the run.
-  void OnUpdateEnchantItem(int index, engine::RecyclingListItem* cell);
   void MakeRequiredCurrency();
   void SetProgressText(const std::string& text);
   void ShowStopBtn(bool shown);
   void SetStopBtnInteraction(bool interactable);
   void ShowCloseBtn(bool shown);
-  LevelItem* GetLevelItem(int level);
-  // The cell's fill rises from 0 to 1 over the seconds (a running fill
-  // stops first); nothing without a fill image or for no time.
-  void PlayCompleteRatio(LevelItem& cell, float seconds);
-  // Plays the cell's particle group, or hides it.
-  static void SetEffectActive(LevelItem& cell, bool active);
+  // The cell whose Level is `level`; none when no cell has it.
+  UIMultipleEnchantLevelItem* GetLevelItem(int level);
+  // Every level cell empty: no fill, no target mark, no effect.
+  void SetClearLevelItem();
   UIMultipleEnchantProcessPopupControl* Control() const { return _control.get(); }
   const std::string& ProgressText() const;
   // Each shown item's outcome effect: "success", "fail", "target" or "".

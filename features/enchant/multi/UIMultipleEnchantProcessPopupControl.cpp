@@ -5,9 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RichTextLabel.h"
 #include "features/enchant/enchant/EnchantContext.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "features/enchant/multi/EnchantProcessInvenItemEffect.h"
+#include "features/enchant/multi/UIMultipleEnchantLevelItem.h"
 #include "features/enchant/multi/UIMultipleEnchantProcessPopup.h"
 #include "net/connector/records/items.pb.h"
 #include "services/ClientCoreFace.h"
@@ -23,6 +24,14 @@ namespace {
 constexpr const char* kTag = "Enchant";
 using Define::Inventory::kCharInven;
 
+// The outcome effect of an item's state in the run, -1 for none.
+int EffectOf(int state) {
+  if (state == 0) return EnchantProcessInvenItemEffect::EFFECT_TYPE_SUCCESS;
+  if (state == 1 || state == 2 || state == 3 || state == 10) return EnchantProcessInvenItemEffect::EFFECT_TYPE_FAIL;
+  if (state == EnchantContext::kEnchantingState) return EnchantProcessInvenItemEffect::EFFECT_TYPE_TARGET;
+  return -1;
+}
+
 }  // namespace
 
 void UIMultipleEnchantProcessPopupControl::Initialize(UIMultipleEnchantProcessPopup& popup) {
@@ -34,12 +43,13 @@ void UIMultipleEnchantProcessPopupControl::Initialize(UIMultipleEnchantProcessPo
   _endLV = context.MultiEnchantTargetLevel();
   const std::vector<int> levels = GenerateLevelRange(_startLV, _endLV, UIMultipleEnchantProcessPopup::kLevelCells);
   for (std::size_t i = 0; i < popup._levelItems.size() && i < levels.size(); ++i) {
-    UIMultipleEnchantProcessPopup::LevelItem& cell = popup._levelItems[i];
-    cell.Level = levels[i];
-    if (engine::RichTextLabel* number = cell._numberText.Get()) number->SetText(std::to_string(levels[i]));
-    if (engine::Image* fill = cell._completeImg.Get()) fill->SetFillAmount(levels[i] < _startLV ? 1.0f : 0.0f);
-    if (engine::SceneObject* mark = cell._selectImg.Get()) mark->SetActive(levels[i] == _endLV);
-    UIMultipleEnchantProcessPopup::SetEffectActive(cell, false);
+    UIMultipleEnchantLevelItem* cell = popup._levelItems[i].Get();
+    if (!cell) continue;
+    cell->Level = levels[i];
+    cell->SetNumber(levels[i]);
+    cell->SetCompleteRatio(levels[i] < _startLV ? 1.0f : 0.0f);
+    cell->SetSelectImg(static_cast<int>(i) == _endLV - 1);
+    cell->SetEffectActive(false);
   }
   RefreshCurrency();
   popup.SetProgressText(StringsFace::Text("multi_enchant_desc_proceed"));
@@ -88,12 +98,11 @@ engine::Routine UIMultipleEnchantProcessPopupControl::Run() {
     std::unique_ptr<std::vector<EnchantContext::Item>> atLevel = context()->GetMultiEnchantTargetItemsByEnchantLV(curTryLV);
     _curEnchantLvItems = atLevel ? *atLevel : std::vector<EnchantContext::Item>();
     if (_curEnchantLvItems.empty()) {
-      if (auto* cell = _uiProcessPopup->GetLevelItem(curTryLV); cell && cell->_completeImg.Get())
-        cell->_completeImg->SetFillAmount(1.0f);
+      if (UIMultipleEnchantLevelItem* cell = _uiProcessPopup->GetLevelItem(curTryLV)) cell->SetCompleteRatio(1.0f);
       ++curTryLV;
       continue;
     }
-    if (auto* cell = _uiProcessPopup->GetLevelItem(curTryLV)) _uiProcessPopup->PlayCompleteRatio(*cell, 2.0f);
+    if (UIMultipleEnchantLevelItem* cell = _uiProcessPopup->GetLevelItem(curTryLV)) cell->PlayCompleteRatio(2.0f);
     context()->ClearMultiEnchantItemState();
     for (const EnchantContext::Item& item : _curEnchantLvItems) {
       context()->SetMultiEnchantItemState(item->Id(), EnchantContext::kEnchantingState);
@@ -230,14 +239,37 @@ void UIMultipleEnchantProcessPopupControl::RefreshItems() {
   _uiProcessPopup->MakeEnchantItem(static_cast<int>(EnchantContext::getDefault()->MultiEnchantItems().size()));
 }
 
+void UIMultipleEnchantProcessPopupControl::OnUpdateEnchantItem(int index, engine::RecyclingListItem* cell) {
+  if (!cell || !IsValid() || !EnchantContext::IsDefault()) return;
+  EnchantContext& context = *EnchantContext::getDefault();
+  const std::vector<EnchantContext::Item>& attached = context.MultiEnchantItems();
+  if (index < 0 || index >= static_cast<int>(attached.size()) || !attached[static_cast<std::size_t>(index)]) return;
+  const KVNFCopyClass::InvenItem& item = *attached[static_cast<std::size_t>(index)];
+  engine::SceneObject& object = *cell->sceneObject();
+  ItemsFace& items = ItemsFace::Get();
+  items.SetInvenItemData(object, item, InvenItemIconPreset::InvnetoryEquipment, false, false);
+  items.SetInvenItemUseTooltip(object, true);
+  const int effect = EffectOf(context.GetMultiEnchantState(item.Id()));
+  if (effect == EnchantProcessInvenItemEffect::EFFECT_TYPE_FAIL)
+    PlatformFace::PlayIfPresent("event:/se2d/item/multi_enchant_fail");
+  EnchantProcessInvenItemEffect* effects = _uiProcessPopup->_enchantProcessInvenItemEffect.Get();
+  if (!effects) return;
+  if (effect == EnchantProcessInvenItemEffect::EFFECT_TYPE_SUCCESS) effects->PlaySuccessEffect(object.transform());
+  if (effect == EnchantProcessInvenItemEffect::EFFECT_TYPE_FAIL) effects->PlayFailEffect(object.transform());
+  if (effect == EnchantProcessInvenItemEffect::EFFECT_TYPE_TARGET) effects->PlayTargetEffect(object.transform());
+}
+
 void UIMultipleEnchantProcessPopupControl::RefreshCurrency() {
   if (IsValid()) _uiProcessPopup->MakeRequiredCurrency();
 }
 
 void UIMultipleEnchantProcessPopupControl::SetLevelItemUI(int level) {
   if (!IsValid()) return;
-  for (UIMultipleEnchantProcessPopup::LevelItem& cell : _uiProcessPopup->_levelItems) {
-    if (engine::Image* fill = cell._completeImg.Get()) fill->SetFillAmount(cell.Level < level ? 1.0f : 0.0f);
+  for (const engine::Ref<UIMultipleEnchantLevelItem>& ref : _uiProcessPopup->_levelItems) {
+    if (UIMultipleEnchantLevelItem* cell = ref.Get()) cell->SetCompleteRatio(0.0f);
+  }
+  for (int lv = 1; lv < level; ++lv) {
+    if (UIMultipleEnchantLevelItem* cell = _uiProcessPopup->GetLevelItem(lv)) cell->SetCompleteRatio(1.0f);
   }
 }
 

@@ -14,6 +14,7 @@ class sc_management_item_change_res;
 
 namespace engine {
 class Behaviour;
+class RecyclingListItem;
 }
 class UIMultipleEnchantProcessPopup;
 
@@ -40,6 +41,9 @@ class UIMultipleEnchantProcessPopupControl {
   bool SendReqMultiEnchant(const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items, int level);
   void OnResponseItemChange(const KVNF::sc_management_item_change_res& res);
   void RefreshItems();
+  // A grid cell drawn: the attached item at `index` with the effect of its
+  // state in the run (and the failure sound).
+  void OnUpdateEnchantItem(int index, engine::RecyclingListItem* cell);
   void RefreshCurrency();
   void SetLevelItemUI(int level);
   static std::vector<int> GenerateLevelRange(int startLV, int endLV, int maxCount);

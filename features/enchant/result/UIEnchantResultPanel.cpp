@@ -525,7 +525,7 @@ void UIEnchantResultPanel::UpdateMainAbilities(const KVNFCopyClass::InvenItem& b
     if (!row) continue;
     row->SetTexts("-", "-", "-");
     row->HideMarks();
-    UiParts::Show(row->arrowMark, false);
+    UiParts::Show(row->_objArrowIcon, false);
     row->SetShown(i < was.size());
     if (i >= was.size()) continue;
     if (i == 0) {
@@ -539,7 +539,7 @@ void UIEnchantResultPanel::UpdateMainAbilities(const KVNFCopyClass::InvenItem& b
     const double a = was[i]->fvalue();
     const double b = match->fvalue();
     row->SetTexts(EnchantStatText::Name(stat), EnchantStatText::Value(stat, a), EnchantStatText::Value(stat, b));
-    UiParts::Show(row->arrowMark, true);
+    UiParts::Show(row->_objArrowIcon, true);
     if (a < b) row->ShowUp(EnchantStatText::Value(stat, b - a));
     if (a > b) row->ShowDown(EnchantStatText::Value(stat, a - b));
   }
@@ -564,14 +564,14 @@ void UIEnchantResultPanel::UpdateSubAbilitiesEnchant(const KVNFCopyClass::InvenI
     row->SetTexts(EnchantStatText::Name(stat), match ? EnchantStatText::Value(stat, match->fvalue()) : "-",
                   EnchantStatText::Value(stat, b));
     row->HideMarks();
-    UiParts::Show(row->arrowMark, false);
+    UiParts::Show(row->_objArrowIcon, false);
     if (!match) {
-      UiParts::Show(row->newMark, true);
-      UiParts::Show(row->glow, true);
+      UiParts::Show(row->_objNewMark, true);
+      UiParts::Show(row->_objEffectEnchantInfoAbilityGlow, true);
       continue;
     }
     const double a = match->fvalue();
-    UiParts::Show(row->arrowMark, true);
+    UiParts::Show(row->_objArrowIcon, true);
     if (a < b) row->ShowUp(EnchantStatText::Value(stat, b - a));
     if (a > b) row->ShowDown(EnchantStatText::Value(stat, a - b));
   }

@@ -14,6 +14,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/enchant/UIEnchantAbility.h"
+#include "features/enchant/enchant/testing/EnchantAbilityRows.h"
 #include "features/enchant/result/UISuccessionAbility.h"
 #include "net/connector/records/items.pb.h"
 #include "services/testing/RecordingItems.h"
@@ -169,7 +170,7 @@ TEST_F(EnchantResult, AnUpgradeShowsTheLevelsMovesTheIconToItsPlaceAndOkCloses) 
   UIEnchantResultPanel* screen = ShowEnchant(Reply(0, 5), 4);
   EXPECT_EQ(screen->_curLevelText->text(), "4");
   EXPECT_EQ(screen->_nextLevelText->text(), "5");
-  EXPECT_EQ(screen->_enchantMainAbilityArray[0]->titleText->text(), "W!equip_itemlv");
+  EXPECT_EQ(screen->_enchantMainAbilityArray[0]->_textTitle->text(), "W!equip_itemlv");
   screen->_screenTouchButton->onClick.Invoke();
   PlayOut();
   EXPECT_FALSE(screen->IsItemMoving());
@@ -332,48 +333,18 @@ TEST_F(EnchantResult, TheStatRowsCompareEachStatBeforeAndAfterById) {
   UIEnchantResultPanel* screen = UIEnchantResultPanel::CreateOrGetDefault();
   screen->ShowEnchant(reply, Copy(before), [this] { ++closed; });
 
-  struct Row {
-    bool shown;
-    const char* title;
-    const char* prev;
-    const char* next;
-    bool up, down, arrow, isNew;
-    const char* difference;
-  };
-  const auto check = [&](UIEnchantAbility* row, const Row& want, const std::string& where) {
-    ASSERT_NE(row, nullptr) << where;
-    EXPECT_EQ(row->sceneObject()->activeSelf(), want.shown) << where;
-    if (!want.shown) return;
-    EXPECT_EQ(row->titleText->text(), want.title) << where;
-    EXPECT_EQ(row->prevText->text(), want.prev) << where;
-    EXPECT_EQ(row->nextText->text(), want.next) << where;
-    EXPECT_EQ(row->upArrow->activeSelf(), want.up) << where;
-    EXPECT_EQ(row->downArrow->activeSelf(), want.down) << where;
-    EXPECT_EQ(row->arrowMark->activeSelf(), want.arrow) << where;
-    EXPECT_EQ(row->newMark->activeSelf(), want.isNew) << where;
-    EXPECT_EQ(row->glow->activeSelf(), want.isNew) << where;
-    if (want.up) EXPECT_EQ(row->upText->text(), want.difference) << where;
-    if (want.down) EXPECT_EQ(row->downText->text(), want.difference) << where;
-  };
-  const std::vector<Row> subs = {
+  const std::vector<enchant_test::AbilityRow> subs = {
       {true, "W!st_302", "3", "4", true, false, true, false, "1"},
       {true, "W!st_301", "5", "5", false, false, true, false, ""},
       {true, "W!st_304", "-", "2", false, false, false, true, ""},
   };
-  const std::vector<Row> mains = {
+  const std::vector<enchant_test::AbilityRow> mains = {
       {true, "W!equip_itemlv", "", "", false, false, false, false, ""},
       {true, "W!st_401", "10", "12", true, false, true, false, "2"},
       {true, "-", "-", "-", false, false, false, false, ""},
   };
-  const auto checkRows = [&](const std::vector<engine::Ref<UIEnchantAbility>>& rows, const std::vector<Row>& want,
-                              std::size_t from, const std::string& kind) {
-    const Row hidden{false, "", "", "", false, false, false, false, ""};
-    for (std::size_t i = from; i < rows.size(); ++i) {
-      check(rows[i].Get(), i < want.size() ? want[i] : hidden, kind + " " + std::to_string(i));
-    }
-  };
-  checkRows(screen->_enchantSubAbilityArray, subs, 0, "sub");
-  checkRows(screen->_enchantMainAbilityArray, mains, 1, "main");
+  enchant_test::ExpectAbilityRows(screen->_enchantSubAbilityArray, subs, 0, "sub");
+  enchant_test::ExpectAbilityRows(screen->_enchantMainAbilityArray, mains, 1, "main");
   screen->_okButton->onClick.Invoke();
 }
 

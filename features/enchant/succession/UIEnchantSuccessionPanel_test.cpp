@@ -93,7 +93,7 @@ class EnchantSuccession : public engine::testing::EngineTest, public SuccessionF
   // The ids the items' list shows through the panel's filter.
   std::vector<std::int64_t> Listed() {
     std::vector<std::int64_t> ids;
-    for (const auto& item : items.InventoryControlItems(*list->_inventoryControl.Get())) ids.push_back(item->Id());
+    for (const auto& item : items.InventoryControlItems(*list->_UIInventoryControl.Get())) ids.push_back(item->Id());
     return ids;
   }
   void AnswerPreview(std::int64_t id, int elv) {

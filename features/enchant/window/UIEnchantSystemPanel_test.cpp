@@ -64,7 +64,8 @@ class EnchantWindow : public engine::testing::EngineTest {
     GameItemData::CachedData.clear();
     tables.Add("GameItemData", R"([{"Key": 1, "sort": "weapon", "equipItemSortType": 1, "tier": 3},
                                     {"Key": 2, "sort": "potion"},
-                                    {"Key": 3, "sort": "armor", "equipItemSortType": 2, "tier": 3}])")
+                                    {"Key": 3, "sort": "armor", "equipItemSortType": 2, "tier": 3},
+                                    {"Key": 4, "sort": "orb"}])")
         .Add("GameItemEnchantData", R"([{"uniqueId": "weapon_3_none_1", "price": 0}])")
         .Add("GameSystemValueData", R"([{"id": 3, "keyString": "multi_enchant_max_select", "value": 5}])")
         .Open();
@@ -90,11 +91,11 @@ class EnchantWindow : public engine::testing::EngineTest {
     frames.Step();
   }
   UIEnchantInventoryControl& List() { return *window->InventoryControl(); }
-  RecordingItems::InventoryControlRecord& Grid() { return items.inventoryControls[List()._inventoryControl.Get()]; }
+  RecordingItems::InventoryControlRecord& Grid() { return items.inventoryControls[List()._UIInventoryControl.Get()]; }
   // The ids the items' list shows through the window's filter.
   std::vector<std::int64_t> ListedIds() {
     std::vector<std::int64_t> ids;
-    for (const auto& item : items.InventoryControlItems(*List()._inventoryControl.Get())) ids.push_back(item->Id());
+    for (const auto& item : items.InventoryControlItems(*List()._UIInventoryControl.Get())) ids.push_back(item->Id());
     return ids;
   }
   InventoryControlSetup::Item Copy(std::int64_t id) {
@@ -198,7 +199,7 @@ TEST_F(EnchantWindow, TheListIsTheItemsListSetUpForTheEnchant) {
   window->OnShow(nullptr, {});
   frames.Step();
   EXPECT_TRUE(items.Has("BuildInventoryControl(UIInventoryControl)"));
-  EXPECT_EQ(List()._inventoryControl->transform()->parent(), List().listRoot->transform());
+  EXPECT_EQ(List()._UIInventoryControl->transform()->parent(), List().listRoot->transform());
   const RecordingItems::InventoryControlRecord& grid = Grid();
   ASSERT_TRUE(grid.isSetUp);
   EXPECT_EQ(grid.setup.type, InventoryControlType::Enchant);
@@ -338,8 +339,8 @@ TEST_F(EnchantWindow, ThePresetStripChoosesWornItemsAndShowsAgainAfterALockChang
   items.items[{2, kSwordId}]->set_equipped(true);
   // The strip's buttons go to the grid's tooltip control, which attaches
   // through the same callbacks and refuses a groggy player.
-  ASSERT_NE(List()._inventoryControl.Get(), nullptr);
-  const auto& routed = items.inventoryControls[List()._inventoryControl.Get()].tooltipEvents;
+  ASSERT_NE(List()._UIInventoryControl.Get(), nullptr);
+  const auto& routed = items.inventoryControls[List()._UIInventoryControl.Get()].tooltipEvents;
   items.equipPresetTooltipEvent(1, kSwordId);
   items.equipPresetTooltipEvent(6, kSwordId);
   EXPECT_EQ(routed, (std::vector<std::pair<int, std::int64_t>>{{1, kSwordId}, {6, kSwordId}}));
@@ -531,6 +532,24 @@ TEST_F(EnchantWindow, TheHostsTabsSwitchThePages) {
   EXPECT_TRUE(Grid().setup.visibleIcon) << "the option succession's test";
   EXPECT_EQ(std::count(platform.played.begin(), platform.played.end(), "event:/es2d/ui/select_tab"), 2)
       << "one tab sound per change";
+}
+
+// The enchant's list keeps equipment and orbs that lie free in the bag:
+// nothing worn, nothing a servant holds, no other kind of item.
+TEST_F(EnchantWindow, TheEnchantFilterKeepsFreeEquipmentAndOrbs) {
+  const auto item = [](std::int64_t id, int key, bool equipped = false, std::int64_t owner = 0) {
+    KVNF::InvenItem record = InvenItemRecords::Record(id, key);
+    record.set_equipped(equipped);
+    record.set_owner_actorkey(owner);
+    auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+    copy->CopyEx(record);
+    return copy;
+  };
+  const std::vector<UIEnchantInventoryControl::Item> given = {
+      item(1, 1), nullptr, item(2, 2), item(3, 4), item(4, 1, true), item(5, 3, false, 77), item(6, 3)};
+  std::vector<std::int64_t> kept;
+  for (const auto& entry : UIEnchantInventoryControl::FilterInEnchant(given)) kept.push_back(entry->Id());
+  EXPECT_EQ(kept, (std::vector<std::int64_t>{1, 3, 6}));
 }
 
 TEST_F(EnchantWindow, NoTabChangeWhileAnEnchantPlays) {
