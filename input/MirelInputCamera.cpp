@@ -293,7 +293,7 @@ std::optional<engine::Vector3> MirelInputCamera::GameCameraPosition() {
 std::optional<float> MirelInputCamera::GameCameraYaw() {
   MirelCamera* camera = MirelCamera::TryGetGameCamera();
   if (!camera) return std::nullopt;
-  return camera->GetCurRotation().EulerAngles().y;
+  return camera->Rotation().EulerAngles().y;
 }
 
 std::optional<engine::Vector3> MirelInputCamera::GameCameraLocalEulerAngles() {
