@@ -583,7 +583,7 @@ engine::Texture2D* MirelInputCamera::CaptureBlurBackGroundImage() {
 
 engine::Texture2D* MirelInputCamera::LastBlurBackGroundImage() {
   MirelCamera* camera = MirelCamera::TryGetGameCamera();
-  return camera ? camera->BlurBackGround().BlurBackTexture() : nullptr;
+  return camera ? camera->BlurBackTexture() : nullptr;
 }
 
 void MirelInputCamera::SetGameCameraEnabled(bool enabled) {

@@ -100,6 +100,9 @@ class MirelCamera : public MirelTransform {
   // camera.
   engine::Texture2D* CaptureBlurBackGroundImage();
   MirelBlurBackGround& BlurBackGround() { return _blurBackGround; }
+  // The readable copy of the latest capture (the one texture every capture
+  // overwrites).
+  engine::Texture2D* BlurBackTexture() const { return _blurBackGround.BlurBackTexture(); }
   // The active render pipeline's default renderer (the one its renderer
   // data list holds at the default index); without an active pipeline an
   // error is logged and there is none.
