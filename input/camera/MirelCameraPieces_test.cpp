@@ -341,6 +341,18 @@ TEST_F(GameCameraTransform, RotationsTurnWhatTheModeTurnsAndTimedTurnsRunInTheLa
   }
 }
 
+// The rig's follow target can go before the game camera (scene unload);
+// the camera then keeps its stored position and writes nowhere.
+TEST_F(GameCameraTransform, AGoneFollowTargetIsNoLongerWritten) {
+  camera->SetPosition({1, 2, 3}, 0, true);
+  engine::Object::DestroyImmediate(rig->TargetTransform()->sceneObject());
+  camera->SetPosition({4, 5, 6}, 0, true);
+  camera->AddPosition({1, 0, 0}, 0, false);
+  camera->ManualLateUpdate();
+  EXPECT_EQ(camera->MirelTransform::GetCurPosition(), engine::Vector3(5, 5, 6));
+  EXPECT_EQ(main->transform()->position(), engine::Vector3());
+}
+
 // A camera set up on an object that wakes later keeps moving what its
 // mode moves, not the object it sits on.
 TEST_F(CameraObjects, ACameraSetUpBeforeItWakesMovesTheRigsFollowTarget) {
