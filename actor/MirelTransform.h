@@ -3,12 +3,10 @@
 #include <array>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-class Transform;
-}
 
 // A mirror of the position, rotation and scale of up to three engine
 // transforms (the one that moves, the one that turns, the one that
@@ -84,9 +82,11 @@ class MirelTransform : public engine::Behaviour {
   void ScaleStep(float deltaTime);
   void WriteRotationNow();
 
-  engine::Transform* moveTransform_ = nullptr;
-  engine::Transform* rotationTransform_ = nullptr;
-  engine::Transform* scaleTransform_ = nullptr;
+  // Weak: the transforms may sit on other objects (the game camera moves
+  // its rig's), which can go before this component does.
+  engine::Ref<engine::Transform> moveTransform_;
+  engine::Ref<engine::Transform> rotationTransform_;
+  engine::Ref<engine::Transform> scaleTransform_;
   bool isApplyPosition_ = false;
   bool isApplyRotation_ = false;
   bool isApplyScale_ = false;

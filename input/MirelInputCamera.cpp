@@ -293,7 +293,7 @@ std::optional<engine::Vector3> MirelInputCamera::GameCameraPosition() {
 std::optional<float> MirelInputCamera::GameCameraYaw() {
   MirelCamera* camera = MirelCamera::TryGetGameCamera();
   if (!camera) return std::nullopt;
-  return camera->GetCurRotation().EulerAngles().y;
+  return camera->Rotation().EulerAngles().y;
 }
 
 std::optional<engine::Vector3> MirelInputCamera::GameCameraLocalEulerAngles() {
@@ -583,7 +583,7 @@ engine::Texture2D* MirelInputCamera::CaptureBlurBackGroundImage() {
 
 engine::Texture2D* MirelInputCamera::LastBlurBackGroundImage() {
   MirelCamera* camera = MirelCamera::TryGetGameCamera();
-  return camera ? camera->BlurBackGround().BlurBackTexture() : nullptr;
+  return camera ? camera->BlurBackTexture() : nullptr;
 }
 
 void MirelInputCamera::SetGameCameraEnabled(bool enabled) {

@@ -636,6 +636,17 @@ TEST_F(PickTouchTest, AFingerOnASkillSlotDrivesTheSkillPadAndAThirdFingerEndsEve
   EXPECT_TRUE(combat.Has("HideSkillDPad()"));
 }
 
+// The yaw the actors' walk snaps to is the game camera's stored rotation,
+// what the camera state last gave it, not the rendered camera's.
+TEST_F(PickTouchTest, TheFacesCameraYawIsTheGameCamerasStoredRotation) {
+  MirelInputCamera input;
+  camera->SetRotation(engine::Quaternion::Euler(0, 90, 0), true);
+  camera->MainCamera()->transform()->SetRotation(engine::Quaternion::Euler(0, 10, 0));
+  const std::optional<float> yaw = input.GameCameraYaw();
+  ASSERT_TRUE(yaw.has_value());
+  EXPECT_NEAR(*yaw, 90.0f, 1e-3f);
+}
+
 TEST_F(PickTest, TheInputFacePicksTheActorUnderAnObjectAndReleasesTheSpriteAboveIt) {
   MirelInputCamera input;
   engine::SceneObject* root = engine::SceneObject::Create("target");

@@ -160,7 +160,8 @@ class InputCameraFace {
   // ---- MirelCamera ----
   // TryGetGameCamera: its position when it exists.
   virtual std::optional<engine::Vector3> GameCameraPosition() = 0;
-  // The yaw of the game camera's rotation, degrees 0 to 360, when it exists.
+  // The yaw of the game camera's stored rotation (what the camera states
+  // last gave it), degrees 0 to 360, when it exists.
   virtual std::optional<float> GameCameraYaw() = 0;
   // The game camera's local Euler angles, degrees, when it exists.
   virtual std::optional<engine::Vector3> GameCameraLocalEulerAngles() = 0;

@@ -46,8 +46,8 @@ void MirelAttentionCameraState::OnStart() {
     engine::Vector3 p;
     engine::Quaternion r;
     if (camera && _inGameCamState->GetForceCalculatePositionAndRotation(p, r)) {
-      camera->SetPosition(p);
-      camera->SetRotation(r);
+      camera->SetPosition(p, 0, true);
+      camera->SetRotation(r, true);
     }
     SetDamping(engine::Vector3());
   }
@@ -65,7 +65,7 @@ bool MirelAttentionCameraState::IsTargetAlive() const {
 }
 
 void MirelAttentionCameraState::Turn(const engine::Vector3& euler) {
-  if (MirelCamera* camera = MirelCamera::TryGetGameCamera()) camera->SetRotation(engine::Quaternion::Euler(euler));
+  if (MirelCamera* camera = MirelCamera::TryGetGameCamera()) camera->SetRotation(engine::Quaternion::Euler(euler), true);
 }
 
 engine::Routine MirelAttentionCameraState::ApplyRoutine() {

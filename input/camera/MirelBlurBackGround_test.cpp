@@ -103,6 +103,7 @@ TEST_F(BlurBackGroundTest, ACaptureRendersTheMainCameraOnceAndPutsEverythingBack
   EXPECT_FALSE(main->renderPostProcessing());
   EXPECT_EQ(main->targetTexture(), nullptr);
   EXPECT_EQ(camera->CaptureBlurBackGroundImage(), texture);  // the same texture each time
+  EXPECT_EQ(camera->BlurBackTexture(), texture);
 }
 
 TEST_F(BlurBackGroundTest, TheCapturesEndDisposesOfTheBlurMaterial) {

@@ -8,6 +8,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/GraphicsSettings.h"
 #include "engine/render/RenderPipeline.h"
@@ -41,6 +42,13 @@ void MirelCamera::Setup(engine::Camera* mainCamera, engine::Camera* fxCamera, Mi
   SetMode(_mode);
 }
 
+// The base aims at this object's own transform when it wakes; a camera set
+// up before it woke keeps what its mode moves.
+void MirelCamera::Awake() {
+  MirelTransform::Awake();
+  ApplyModeTransforms();
+}
+
 void MirelCamera::Start() {
   if (engine::Camera* main = _mainCamera.Get()) _mainCameraBrain = main->sceneObject()->GetComponent<engine::CameraBrain>();
   ChangeAspectRatio();
@@ -63,22 +71,22 @@ engine::VirtualCamera* MirelCamera::CurActiveVirtualCamera() const {
 
 void MirelCamera::SetMode(int mode) {
   _mode = mode;
+  ApplyModeTransforms();
   MirelMainVirtualCamera* rig = _mainVirtualCamera.Get();
   if (engine::VirtualCamera* virtualCamera = rig ? rig->VirtualCamera() : nullptr) {
     virtualCamera->SetEnabled(mode == VIRTUAL_CAMERA);
   }
 }
 
-engine::Transform* MirelCamera::MoveTransform() const {
+void MirelCamera::ApplyModeTransforms() {
   MirelMainVirtualCamera* rig = _mainVirtualCamera.Get();
-  if (_mode == VIRTUAL_CAMERA && rig) return rig->TargetTransform();
-  return CameraTransform();
-}
-
-engine::Transform* MirelCamera::RotationTransform() const {
-  MirelMainVirtualCamera* rig = _mainVirtualCamera.Get();
-  if (_mode == VIRTUAL_CAMERA && rig) return rig->transform();
-  return CameraTransform();
+  if (_mode == VIRTUAL_CAMERA && rig) {
+    SetMoveTransform(rig->TargetTransform());
+    SetRotationTransform(rig->transform());
+    return;
+  }
+  SetMoveTransform(CameraTransform());
+  SetRotationTransform(CameraTransform());
 }
 
 float MirelCamera::FieldOfView() const {
@@ -135,18 +143,14 @@ void MirelCamera::AddLookTargetPosition(const engine::Vector3& offset) {
   SetLookTargetPosition(VirtualCamLookTargetPosition() + offset);
 }
 
-void MirelCamera::SetPosition(const engine::Vector3& value) {
+void MirelCamera::SetPosition(const engine::Vector3& value, int, bool) {
   if (std::isnan(value.x)) return;
-  if (engine::Transform* t = MoveTransform()) t->SetPosition(value);
+  MirelTransform::SetPosition(value, 0, true);
 }
 
-void MirelCamera::AddPosition(const engine::Vector3& value) {
+void MirelCamera::AddPosition(const engine::Vector3& value, int status, bool applyImmediate) {
   if (std::isnan(value.x)) return;
-  if (engine::Transform* t = MoveTransform()) t->SetPosition(t->position() + value);
-}
-
-void MirelCamera::SetRotation(const engine::Quaternion& rotation) {
-  if (engine::Transform* t = RotationTransform()) t->SetRotation(rotation);
+  MirelTransform::AddPosition(value, status, applyImmediate);
 }
 
 engine::Vector3 MirelCamera::GetCurPosition() const {
@@ -176,6 +180,7 @@ void MirelCamera::ChangeAspectRatio() {
 // camera takes the view over.
 void MirelCamera::ManualLateUpdate() {
   if (engine::CameraBrain* brain = _mainCameraBrain.Get()) brain->ManualUpdate();
+  UpdateManual(engine::Time::deltaTime());
 }
 
 // ---- culling masks ----

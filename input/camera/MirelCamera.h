@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "actor/MirelTransform.h"
 #include "engine/camera/Camera.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -24,11 +24,13 @@ class Texture2D;
 
 // The one game camera of the play scene: the main camera, the effect
 // camera drawn over it and the main virtual camera rig. The camera states
-// place it; in virtual mode the rig's follow target moves and the brain
-// copies the rig's pose to the main camera, in normal mode the main camera
-// moves itself. It keeps field of view, clip planes and aspect the same on
-// every camera and a stack of culling masks for panels that hide the world.
-class MirelCamera : public engine::Behaviour {
+// place it with the transform calls the actors use; in virtual mode the
+// base moves the rig's follow target and turns the rig, and the brain
+// copies the rig's pose to the main camera, in normal mode the base moves
+// and turns the main camera itself. It keeps field of view, clip planes
+// and aspect the same on every camera and a stack of culling masks for
+// panels that hide the world.
+class MirelCamera : public MirelTransform {
  public:
   static constexpr int NORMAL_CAMERA = 0;
   static constexpr int VIRTUAL_CAMERA = 1;
@@ -66,16 +68,23 @@ class MirelCamera : public engine::Behaviour {
   engine::Vector3 VirtualCamLookTargetPosition() const;
   void SetLookTargetPosition(const engine::Vector3& position);
   void AddLookTargetPosition(const engine::Vector3& offset);
-  // Positions whose x is not a number are dropped.
-  void SetPosition(const engine::Vector3& value);
-  void AddPosition(const engine::Vector3& value);
-  void SetRotation(const engine::Quaternion& rotation);
-  // The rendered camera's position.
-  engine::Vector3 GetCurPosition() const;
+  // Positions whose x is not a number are dropped. A set position is the
+  // default status's and written at once, whatever status and immediacy
+  // are asked for; an added one keeps the given status and immediacy (a
+  // deferred one is written by the late update). Rotations are the base's:
+  // stored and written at once.
+  void SetPosition(const engine::Vector3& value, int status, bool applyImmediate) override;
+  void AddPosition(const engine::Vector3& value, int status, bool applyImmediate) override;
+  // The rendered camera's position (the main camera's, not the follow
+  // target's).
+  engine::Vector3 GetCurPosition() const override;
+  // The rendered camera's rotation; `Rotation` is the stored one.
   engine::Quaternion GetCurRotation() const;
 
   void ChangeAspectRatio();
   void ManualUpdate() { ChangeAspectRatio(); }
+  // After the camera state's step: the brain, then the base's frame step
+  // with the frame's delta time (pending moves, rotations and scales).
   void ManualLateUpdate();
 
   // Culling masks. Every change pushes the mask it replaces, so each revert
@@ -91,6 +100,9 @@ class MirelCamera : public engine::Behaviour {
   // camera.
   engine::Texture2D* CaptureBlurBackGroundImage();
   MirelBlurBackGround& BlurBackGround() { return _blurBackGround; }
+  // The readable copy of the latest capture (the one texture every capture
+  // overwrites).
+  engine::Texture2D* BlurBackTexture() const { return _blurBackGround.BlurBackTexture(); }
   // The active render pipeline's default renderer (the one its renderer
   // data list holds at the default index); without an active pipeline an
   // error is logged and there is none.
@@ -102,13 +114,13 @@ class MirelCamera : public engine::Behaviour {
   std::size_t RevertLayerDepth() const { return _lstRevertLayers.size(); }
 
  protected:
+  void Awake() override;
   void Start() override;
 
  private:
-  // What the states move: the rig's follow target in virtual mode, the main
-  // camera in normal mode.
-  engine::Transform* MoveTransform() const;
-  engine::Transform* RotationTransform() const;
+  // Points the base at what the mode moves and turns: the rig's follow
+  // target and the rig in virtual mode, the main camera in normal mode.
+  void ApplyModeTransforms();
   void PushMask(unsigned mask);
 
   engine::Ref<engine::Camera> _mainCamera;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
@@ -223,7 +224,7 @@ TEST_F(CameraObjects, TheLatePassLetsALiveCutSceneCameraTakeTheViewAlsoInNormalM
   camera->Setup(main, nullptr, MirelMainVirtualCamera::Create(nullptr));
   camera->SetMode(MirelCamera::NORMAL_CAMERA);
   frames_.Step();
-  camera->SetPosition({1, 2, 3});
+  camera->SetPosition({1, 2, 3}, 0, true);
   camera->ManualLateUpdate();
   EXPECT_EQ(main->transform()->position(), engine::Vector3(1, 2, 3));
   engine::SceneObject* shot = engine::SceneObject::Create("VirtualCamera");
@@ -231,6 +232,141 @@ TEST_F(CameraObjects, TheLatePassLetsALiveCutSceneCameraTakeTheViewAlsoInNormalM
   shot->transform()->SetPosition({5, 2, -3});
   camera->ManualLateUpdate();
   EXPECT_EQ(main->transform()->position(), engine::Vector3(5, 2, -3));
+}
+
+// The camera states move the game camera with the transform calls the
+// actors use. A set position is the default status's and lands at once
+// whatever is asked; an added one keeps its status and immediacy, a
+// deferred one landing in the late update; a position whose x is not a
+// number changes nothing. Virtual mode moves the rig's follow target,
+// normal mode the main camera, and the other one stays where it was.
+class GameCameraTransform : public CameraObjects {
+ protected:
+  void SetUp() override {
+    CameraObjects::SetUp();
+    Build(MirelCamera::VIRTUAL_CAMERA);
+  }
+  // A fresh scene: the game camera on "Main Camera" with the rig, in `mode`.
+  void Build(int mode) {
+    engine::Engine::Reset();
+    engine::SceneObject* mainObject = engine::SceneObject::Create("Main Camera");
+    main = mainObject->AddComponent<engine::Camera>();
+    rig = MirelMainVirtualCamera::Create(nullptr);
+    camera = mainObject->AddComponent<MirelCamera>();
+    camera->Setup(main, nullptr, rig);
+    camera->SetMode(mode);
+  }
+  engine::Transform* Moved(int mode) const {
+    return mode == MirelCamera::VIRTUAL_CAMERA ? rig->TargetTransform() : main->transform();
+  }
+  engine::Transform* Untouched(int mode) const {
+    return mode == MirelCamera::VIRTUAL_CAMERA ? main->transform() : rig->TargetTransform();
+  }
+
+  engine::Camera* main = nullptr;
+  MirelMainVirtualCamera* rig = nullptr;
+  MirelCamera* camera = nullptr;
+};
+
+TEST_F(GameCameraTransform, PositionsLandByStatusAndImmediacyOnWhatTheModeMoves) {
+  enum class Op { Set, Add };
+  const float nan = std::nanf("");
+  struct Case {
+    const char* name;
+    Op op;
+    engine::Vector3 value;
+    int status;
+    bool applyImmediate;
+    engine::Vector3 beforeLate;  // where the moved transform stands at once
+    engine::Vector3 stored;      // the stored position, also after the late update
+    int slot;                    // a status slot and what it remembers
+    engine::Vector3 slotValue;
+  };
+  const engine::Vector3 start(1, 1, 1);
+  const Case cases[] = {
+      {"set at once", Op::Set, {5, 0, 0}, 0, true, {5, 0, 0}, {5, 0, 0}, 0, {5, 0, 0}},
+      {"set deferred of another status", Op::Set, {5, 0, 0}, 3, false, {5, 0, 0}, {5, 0, 0}, 3, {0, 0, 0}},
+      {"set with x not a number", Op::Set, {nan, 4, 4}, 0, true, start, start, 0, start},
+      {"add at once", Op::Add, {2, 0, 0}, 0, true, {3, 1, 1}, {3, 1, 1}, 0, {3, 1, 1}},
+      {"add deferred", Op::Add, {2, 0, 0}, 0, false, start, {3, 1, 1}, 0, {3, 1, 1}},
+      {"add deferred of another status", Op::Add, {0, 2, 0}, 5, false, start, {1, 3, 1}, 5, {0, 2, 0}},
+      {"add with x not a number", Op::Add, {nan, 2, 0}, 0, true, start, start, 0, start},
+  };
+  for (const int mode : {MirelCamera::VIRTUAL_CAMERA, MirelCamera::NORMAL_CAMERA}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (mode == MirelCamera::VIRTUAL_CAMERA ? " (virtual)" : " (normal)"));
+      Build(mode);
+      Untouched(mode)->SetPosition({-9, -9, -9});
+      camera->SetPosition(start, 0, true);
+      ASSERT_EQ(Moved(mode)->position(), start);
+
+      if (c.op == Op::Set) {
+        camera->SetPosition(c.value, c.status, c.applyImmediate);
+      } else {
+        camera->AddPosition(c.value, c.status, c.applyImmediate);
+      }
+      EXPECT_EQ(Moved(mode)->position(), c.beforeLate);
+      camera->ManualLateUpdate();
+      EXPECT_EQ(Moved(mode)->position(), c.stored);
+      EXPECT_EQ(camera->MirelTransform::GetCurPosition(), c.stored);
+      EXPECT_EQ(camera->GetStatusPosition(c.slot), c.slotValue);
+      EXPECT_EQ(Untouched(mode)->position(), engine::Vector3(-9, -9, -9));
+      // The camera's own position is the rendered one, the main camera's.
+      EXPECT_EQ(camera->GetCurPosition(), main->transform()->position());
+    }
+  }
+}
+
+// Rotations are written at once, whatever immediacy is asked: to the rig in
+// virtual mode, to the main camera in normal mode; a timed turn runs in the
+// late update.
+TEST_F(GameCameraTransform, RotationsTurnWhatTheModeTurnsAndTimedTurnsRunInTheLateUpdate) {
+  const engine::Quaternion quarter = engine::Quaternion::Euler(0, 90, 0);
+  const engine::Quaternion down = engine::Quaternion::Euler(30, 0, 0);
+  for (const int mode : {MirelCamera::VIRTUAL_CAMERA, MirelCamera::NORMAL_CAMERA}) {
+    SCOPED_TRACE(mode == MirelCamera::VIRTUAL_CAMERA ? "virtual" : "normal");
+    Build(mode);
+    engine::Transform* turned = mode == MirelCamera::VIRTUAL_CAMERA ? rig->transform() : main->transform();
+    engine::Transform* other = mode == MirelCamera::VIRTUAL_CAMERA ? main->transform() : rig->transform();
+    other->SetRotation(engine::Quaternion::Identity());
+    camera->SetRotation(quarter, false);
+    EXPECT_EQ(turned->rotation(), quarter);
+    EXPECT_EQ(camera->Rotation(), quarter);
+    camera->SetRotationValues(down, 0.0f, 1.0f, MirelTransform::ApplyType::TIME);
+    EXPECT_EQ(turned->rotation(), quarter);
+    camera->ManualLateUpdate();
+    EXPECT_EQ(turned->rotation(), down);
+    EXPECT_EQ(camera->RotationType(), MirelTransform::ApplyType::IMMEDIATELY);
+    EXPECT_EQ(other->rotation(), engine::Quaternion::Identity());
+  }
+}
+
+// The rig's follow target can go before the game camera (scene unload);
+// the camera then keeps its stored position and writes nowhere.
+TEST_F(GameCameraTransform, AGoneFollowTargetIsNoLongerWritten) {
+  camera->SetPosition({1, 2, 3}, 0, true);
+  engine::Object::DestroyImmediate(rig->TargetTransform()->sceneObject());
+  camera->SetPosition({4, 5, 6}, 0, true);
+  camera->AddPosition({1, 0, 0}, 0, false);
+  camera->ManualLateUpdate();
+  EXPECT_EQ(camera->MirelTransform::GetCurPosition(), engine::Vector3(5, 5, 6));
+  EXPECT_EQ(main->transform()->position(), engine::Vector3());
+}
+
+// A camera set up on an object that wakes later keeps moving what its
+// mode moves, not the object it sits on.
+TEST_F(CameraObjects, ACameraSetUpBeforeItWakesMovesTheRigsFollowTarget) {
+  engine::SceneObject* mainObject = engine::SceneObject::Create("Main Camera");
+  engine::Camera* main = mainObject->AddComponent<engine::Camera>();
+  MirelMainVirtualCamera* rig = MirelMainVirtualCamera::Create(nullptr);
+  engine::SceneObject* holder = engine::SceneObject::Create("Game Camera");
+  holder->SetActive(false);
+  MirelCamera* camera = holder->AddComponent<MirelCamera>();
+  camera->Setup(main, nullptr, rig);
+  holder->SetActive(true);
+  camera->SetPosition({4, 5, 6}, 0, true);
+  EXPECT_EQ(rig->TargetTransform()->position(), engine::Vector3(4, 5, 6));
+  EXPECT_EQ(holder->transform()->position(), engine::Vector3());
 }
 
 // A changed screen size gives both cameras its aspect at the next update;

@@ -131,8 +131,8 @@ void MirelCameraState::LateUpdateState(float dt) {
     engine::Quaternion r;
     const bool finished = _cameraBlend.Update(_position, _rotation, dt, p, r);
     _option._isBlendUpdate = !finished;
-    camera->SetPosition(p);
-    camera->SetRotation(r);
+    camera->SetPosition(p, 0, true);
+    camera->SetRotation(r, true);
     if (finished) OnFinishBlend();
     return;
   }
@@ -173,9 +173,9 @@ void MirelCameraState::ApplyTransform() {
     _position += _posShake;
     _lookTargetPosition += _posShake;
   }
-  camera->SetPosition(_position);
+  camera->SetPosition(_position, 0, true);
   camera->SetLookTargetPosition(_lookTargetPosition);
-  camera->SetRotation(_rotation);
+  camera->SetRotation(_rotation, true);
 }
 
 void MirelCameraState::LeaveState() {
@@ -264,7 +264,7 @@ int MirelCameraState::CalcZoomDist(float deltaX, float deltaTime, float minZoomD
 
 void MirelCameraState::AddCameraPosition(const engine::Vector3& pos) {
   if (_option._isBlendUpdate) return;
-  if (MirelCamera* camera = MirelCamera::TryGetGameCamera()) camera->AddPosition(pos);
+  if (MirelCamera* camera = MirelCamera::TryGetGameCamera()) camera->AddPosition(pos, 0, true);
 }
 
 engine::Vector3 MirelCameraState::GetForceCalculatePosition() {
@@ -307,7 +307,7 @@ void MirelCameraState::RevertDamping(bool isLerp) {
 }
 
 void MirelCameraState::PlaceCamera(const engine::Vector3& position) {
-  if (MirelCamera* camera = MirelCamera::TryGetGameCamera()) camera->SetPosition(position);
+  if (MirelCamera* camera = MirelCamera::TryGetGameCamera()) camera->SetPosition(position, 0, true);
 }
 
 engine::Vector3 MirelCameraState::DirectionTo(const engine::Vector3& from, const engine::Vector3& to) {

@@ -620,7 +620,7 @@ TEST_F(RouletteCameraTest, AnImmediateShowCutsToTheViewEachTime) {
   ExpectNear(Damping(), engine::Vector3());
   ExpectNear(camera->VirtualCamLookTargetPosition(), views.playRouletteCameraView);
   EXPECT_EQ(State()->CasinoRouletteCameraStatus(), MirelRouletteCameraState::kStatusNone);
-  camera->SetPosition(engine::Vector3(0, 50, 0));
+  camera->SetPosition(engine::Vector3(0, 50, 0), 0, true);
   manager->SetCasinoRouletteCamera("table1", true, false, true);
   ExpectNear(FollowTarget(), ViewPose(true));
 }

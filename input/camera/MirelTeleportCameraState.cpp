@@ -32,7 +32,7 @@ void MirelTeleportCameraState::SetTeleportCamera(int status) {
 engine::Routine MirelTeleportCameraState::SetTeleportCameraRoutine(int status) {
   MirelCamera* camera = MirelCamera::TryGetGameCamera();
   if (!camera) co_return;
-  if (MirelMainVirtualCamera* rig = MainRig()) rig->transform()->SetRotation(camera->GetCurRotation());
+  if (MirelMainVirtualCamera* rig = MainRig()) rig->transform()->SetRotation(camera->Rotation());
   switch (status) {
     case End:
       RevertDamping(false);
