@@ -197,6 +197,15 @@ class ServantsFace {
     engine::UiMaterial* portraitMaterial = nullptr;
   };
   virtual void ShowServantSlotLook(engine::SceneObject& slot, const ServantSlotLook& look) = 0;
+  // The servant card (UIViewServantIcon) as other screens show it: built on
+  // `root`; drawn from an actor row (its portrait on the ground and frame
+  // line of its rarity, its element) at `rank`; its red dot and check mark
+  // on or off; a tap runs `onClick` (none: a tap does nothing). The calls
+  // do nothing on an object without a card.
+  virtual void BuildServantIcon(engine::SceneObject& root) = 0;
+  virtual void ShowServantIconOfActor(engine::SceneObject& icon, int actorKey, int rank) = 0;
+  virtual void SetServantIconMarks(engine::SceneObject& icon, bool redDot, bool check) = 0;
+  virtual void SetServantIconClick(engine::SceneObject& icon, std::function<void()> onClick) = 0;
   // A slot shows another player's servant record, or its empty picture for
   // none.
   virtual void SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) = 0;

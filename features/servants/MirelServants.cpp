@@ -20,6 +20,7 @@
 #include "features/servants/ui/UIPopupRankUpEffect.h"
 #include "features/servants/ui/UIServantDetailPopup.h"
 #include "features/servants/ui/UIServantManagementPanel.h"
+#include "features/servants/ui/UIViewServantIcon.h"
 #include "features/servants/ui/UIViewSkillIcon.h"
 #include "features/servants/ui/UIViewSkillList.h"
 #include "features/servants/ui/rankup/UIViewRankup.h"
@@ -224,6 +225,32 @@ void MirelServants::ShowServantSlotLook(engine::SceneObject& slot, const Servant
   if (!look.levelText.empty()) view->SetLevelText(look.levelText);
   view->SetActiveLabel(look.labelShown);
   view->SetPortraitMaterial(look.portraitMaterial);
+}
+
+void MirelServants::BuildServantIcon(engine::SceneObject& root) { UIViewServantIcon::BuildTemplate(root); }
+
+void MirelServants::ShowServantIconOfActor(engine::SceneObject& icon, int actorKey, int rank) {
+  UIViewServantIcon* view = icon.GetComponent<UIViewServantIcon>();
+  if (!view) return;
+  view->SetData(actorKey);
+  view->SetRank(rank);
+}
+
+void MirelServants::SetServantIconMarks(engine::SceneObject& icon, bool redDot, bool check) {
+  UIViewServantIcon* view = icon.GetComponent<UIViewServantIcon>();
+  if (!view) return;
+  view->SetRedDot(redDot);
+  view->SetViewCheck(check);
+}
+
+void MirelServants::SetServantIconClick(engine::SceneObject& icon, std::function<void()> onClick) {
+  UIViewServantIcon* view = icon.GetComponent<UIViewServantIcon>();
+  if (!view) return;
+  if (!onClick) {
+    view->OnClickIcon = nullptr;
+    return;
+  }
+  view->OnClickIcon = [onClick = std::move(onClick)](std::int32_t) { onClick(); };
 }
 
 void MirelServants::SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) {

@@ -62,6 +62,10 @@ class MirelServants final : public ServantsFace {
   void ShowServantSlotOfActor(engine::SceneObject& slot, int actorKey) override;
   void SetServantSlotSelected(engine::SceneObject& slot, bool selected) override;
   void ShowServantSlotLook(engine::SceneObject& slot, const ServantSlotLook& look) override;
+  void BuildServantIcon(engine::SceneObject& root) override;
+  void ShowServantIconOfActor(engine::SceneObject& icon, int actorKey, int rank) override;
+  void SetServantIconMarks(engine::SceneObject& icon, bool redDot, bool check) override;
+  void SetServantIconClick(engine::SceneObject& icon, std::function<void()> onClick) override;
   // Opens once the details arrive, unless `parent` is gone by then.
   bool RemoveServant(int actorKey) override;
   void ShowSummonFusionReward(const std::vector<KVNF::InvenItem>& items, bool isDirectShowResult) override;

@@ -146,6 +146,28 @@ void RecordingServants::ShowServantSlotLook(engine::SceneObject& slot, const Ser
   Note("ShowServantSlotLook", slot.name(), look.actorKey);
 }
 
+void RecordingServants::BuildServantIcon(engine::SceneObject& root) {
+  servantIcons[&root] = {};
+  Note("BuildServantIcon", root.name());
+}
+
+void RecordingServants::ShowServantIconOfActor(engine::SceneObject& icon, int actorKey, int rank) {
+  ServantIconState& state = servantIcons[&icon];
+  state.actorKey = actorKey;
+  state.rank = rank;
+  Note("ShowServantIconOfActor", icon.name(), actorKey, rank);
+}
+
+void RecordingServants::SetServantIconMarks(engine::SceneObject& icon, bool redDot, bool check) {
+  ServantIconState& state = servantIcons[&icon];
+  state.redDot = redDot;
+  state.check = check;
+}
+
+void RecordingServants::SetServantIconClick(engine::SceneObject& icon, std::function<void()> onClick) {
+  servantIcons[&icon].onClick = std::move(onClick);
+}
+
 void RecordingServants::SetServantItem(engine::SceneObject& item, const KVNF::ThumbnailMonster* servant) {
   servantItems[&item] = servant ? servant->actor_key() : 0;
 }

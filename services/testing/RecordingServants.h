@@ -78,6 +78,21 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   // ShowServantSlotLook(name,actorKey).
   void ShowServantSlotLook(engine::SceneObject& slot, const ServantSlotLook& look) override;
   std::map<const engine::SceneObject*, ServantSlotLook> slotLooks;
+  // The servant cards: BuildServantIcon(name) and
+  // ShowServantIconOfActor(name,actorKey,rank) are noted; each card's last
+  // drawing, marks and tap are in servantIcons.
+  struct ServantIconState {
+    int actorKey = 0;
+    int rank = 0;
+    bool redDot = false;
+    bool check = false;
+    std::function<void()> onClick;
+  };
+  void BuildServantIcon(engine::SceneObject& root) override;
+  void ShowServantIconOfActor(engine::SceneObject& icon, int actorKey, int rank) override;
+  void SetServantIconMarks(engine::SceneObject& icon, bool redDot, bool check) override;
+  void SetServantIconClick(engine::SceneObject& icon, std::function<void()> onClick) override;
+  std::map<const engine::SceneObject*, ServantIconState> servantIcons;
   // ShowFusionServantDetail(actorKey,movingType); the hide callback is kept
   // in fusionDetailOnHide.
   // RemoveServant(actorKey); the servant also leaves ownedServants.

@@ -25,6 +25,7 @@
 #include "core/MirelPlayer.h"
 #include "features/collections/book/PictorialBookMain.h"
 #include "features/collections/book/PictorialManager.h"
+#include "features/collections/book/PictorialCollectionIcon.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/ControlEquipment.h"
 #include "features/collections/book/ControlMonster.h"
@@ -43,8 +44,12 @@
 #include "features/privateland/ui/UIViewPrivateLandObjectView.h"
 #include "data/rows/GameItemData.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "features/collections/book/PictorialCollectionIcon.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/assets/Sprite.h"
+#include "engine/ui/Toggle.h"
 #include "features/collections/book/UIViewPictorialServant.h"
 #include "features/collections/book/UIViewServantCollectionSkin.h"
 #include "features/collections/book/UIViewPictorialCostume.h"
@@ -52,6 +57,7 @@
 #include "features/servants/model/ReturnServantSkinPurchase.h"
 #include "features/servants/ui/skin/UIViewSkinList.h"
 #include "ui/framework/ElementOpenCostumeInformation.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -127,7 +133,7 @@ class PictorialBookRoadTest : public LocalRoadTest {
     UIViewPictorialServant* page = nullptr;
     const bool opened = Pump([&] {
       UIViewPictorialServant::TryGetLastOpened(page);
-      return page && page->sceneObject()->activeInHierarchy() && page->_skin->Strip().Count() > 0;
+      return page && page->sceneObject()->activeInHierarchy() && page->_skin->List() && page->_skin->List()->itemCount() > 0;
     });
     return opened ? page : nullptr;
   }
@@ -379,15 +385,30 @@ TEST_F(PictorialBookRoadTest, AHeldBookSkinIsClaimedFromTheServantsPage) {
   book->_uiPictorialSelectPanel->uiPictorialItemSlotList[2]->OnClick();
   UIViewPictorialServant* page = OpenTheFirstServantsPage(*book, 3);
   ASSERT_NE(page, nullptr) << "the fox's page with its book skin never opened";
-  ASSERT_EQ(page->_skin->Strip().Count(), 1u);
-  PictorialCollectionIcon* skin = page->_skin->Strip().Icon(0);
-  ASSERT_NE(skin, nullptr);
-  ASSERT_TRUE(Pump([&] { return skin->IsRedDotOn(); })) << "the skin held does not wait";
-  EXPECT_FALSE(skin->IsCheckOn());
+  const auto skinIcon = [page]() -> UIInvenItem* {
+    engine::RecyclingListView* list = page->_skin->List();
+    if (!list) return nullptr;
+    for (engine::RecyclingListItem* item : list->shownItems()) {
+      if (item->itemIndex() == 0) return item->sceneObject()->GetComponent<UIInvenItem>();
+    }
+    return nullptr;
+  };
+  const auto checked = [](const UIInvenItem& icon) {
+    const engine::Image* check = icon.checkIconBackImg.Get();
+    return check && check->sceneObject()->activeSelf();
+  };
+  ASSERT_TRUE(Pump([&] { return skinIcon() != nullptr; })) << "the skin strip never showed its skin";
+  ASSERT_EQ(page->_skin->List()->itemCount(), 1);
+  UIInvenItem* skin = skinIcon();
+  ASSERT_TRUE(Pump([&] { return skin->IsReddot(); })) << "the skin held does not wait";
+  EXPECT_FALSE(checked(*skin));
+  // The check mark's picture is there already, as after its first load.
+  const auto dim = std::make_unique<engine::Sprite>("dim", 8, 8);
+  skin->checkIconBackImg->SetSprite(dim.get());
 
   const std::size_t claimsBefore = servers_.FieldCount("cs_collection_book_action_req");
-  skin->OnClick();
-  ASSERT_TRUE(Pump([&] { return skin->IsCheckOn() && !skin->IsRedDotOn(); })) << "the claim never came back";
+  skin->Toggle()->SetIsOn(!skin->Toggle()->isOn());
+  ASSERT_TRUE(Pump([&] { return checked(*skin) && !skin->IsReddot(); })) << "the claim never came back";
   EXPECT_EQ(servers_.FieldCount("cs_collection_book_action_req"), claimsBefore + 1);
 }
 

@@ -325,6 +325,9 @@ void ControlMonster::ClickMonster(bool towerList, int index) {
   if (entry.IsQuestionMark()) return;
   const Ranks r = RanksOf(entry);
   if (!r.redDot) {
+    // An entry of a side the floor has no capsule for carries no capsule id:
+    // its drop list is asked for by the monster alone, and the tooltip still
+    // shows the monster. Claims name no capsule, so nothing else depends on it.
     TooltipsFace::Get().ShowMonsterTooltip(entry.actorKey, entry.suid, LevelText(entry), true);
     return;
   }

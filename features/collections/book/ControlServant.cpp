@@ -147,6 +147,9 @@ void ControlServant::DrawServant(int index, UIPictorialItem* target, bool redDot
   const std::string tier = fmt::format("{}", redDot ? e.lastRewardRank : e.rank);
   target->SetByServant(e.actorKey, tier, "", e.lastRewardRank > 0);
   target->SetRedDot(redDot);
+  // No sound of its own is named, so the tap plays the entry cell's common
+  // click, as every other tab's entries do: the cell's click always plays
+  // a sound, the common one when none is named.
   target->SetOnClick([this, index] { ClickServant(index); }, "");
 }
 

@@ -6,14 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "data/rows/GameSmRankData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/assets/Sprite.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/ContextPopupPictorialServant.h"
 #include "features/collections/book/PictorialBookWindowTestBed.h"
-#include "features/collections/book/PictorialCollectionIcon.h"
 #include "features/collections/book/UIPictorialBookPanel.h"
 #include "features/collections/book/UIPictorialItem.h"
 #include "features/collections/book/UIPictorialPanel.h"
@@ -21,7 +29,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "features/collections/book/UIViewServantCollectionEvolution.h"
 #include "features/collections/book/UIViewServantCollectionSkin.h"
 #include "net/connector/records/collection_book.pb.h"
@@ -50,7 +60,7 @@ class ControlServantTest : public PictorialBookWindowTestBed {
            "sort_2_string": "ga1"},
           {"filter_key": 3, "group_key": 502, "tab": "guardian", "tab_string": "t_g", "sort_1_string": "gb",
            "sort_2_string": "gb1"}])")
-        .Add("GameSmRankData", R"([{"rank": 1, "maxLv": 10}, {"rank": 2, "maxLv": 20}, {"rank": 3, "maxLv": 30}])")
+        .Add("GameSmRankData", RankRows())
         .Add("GamePMSControlData", R"([
           {"key": "s1_1", "skillBaseKey": 7101, "skillLevel": 1, "skillRequireLv": 1, "skillRequireRank": 2},
           {"key": "s1_2", "skillBaseKey": 7101, "skillLevel": 2, "skillRequireLv": 15, "skillRequireRank": 2}])")
@@ -65,6 +75,14 @@ class ControlServantTest : public PictorialBookWindowTestBed {
     GameSmRankData::Clear();
     PictorialBookWindowTestBed::TearDown();
   }
+  // Ranks 1 to `ranks_`, rank r up to level 10 r.
+  std::string RankRows() const {
+    std::string rows;
+    for (int rank = 1; rank <= ranks_; ++rank)
+      rows += fmt::format(R"({}{{"rank": {}, "maxLv": {}}})", rank > 1 ? ", " : "", rank, rank * 10);
+    return "[" + rows + "]";
+  }
+  int ranks_ = 3;
   ControlServant& OpenTab() {
     book->ShowPanelRoot(3);
     frames.Step(2);
@@ -197,6 +215,29 @@ class UIViewPictorialServantTest : public ControlServantTest {
     Servant(*res.mutable_collections()->add_regist_summonned_monsters(), kFox, 1, rank, rewarded);
     Reply(res);
   }
+  // The card the evolution strip shows for `rank` (from 1), as the servant
+  // face drew it; none when that rank is not in view.
+  const RecordingServants::ServantIconState* Card(const UIViewPictorialServant& view, int rank) {
+    for (engine::RecyclingListItem* item : view._evolution->List()->shownItems()) {
+      if (item->itemIndex() != rank - 1) continue;
+      const auto it = servants.servantIcons.find(item->sceneObject());
+      return it == servants.servantIcons.end() ? nullptr : &it->second;
+    }
+    return nullptr;
+  }
+  // The item icon the skin strip shows for its skin `index`; none when not in view.
+  static UIInvenItem* SkinIcon(const UIViewPictorialServant& view, int index) {
+    for (engine::RecyclingListItem* item : view._skin->List()->shownItems()) {
+      if (item->itemIndex() == index) return item->sceneObject()->GetComponent<UIInvenItem>();
+    }
+    return nullptr;
+  }
+  static int SkinKey(const UIInvenItem& icon) { return icon.InvenItem() ? icon.InvenItem()->Key() : 0; }
+  static bool SkinChecked(const UIInvenItem& icon) {
+    const engine::Image* check = icon.checkIconBackImg.Get();
+    return check && check->sceneObject()->activeSelf();
+  }
+  static void Tap(UIInvenItem& icon) { icon.Toggle()->SetIsOn(!icon.Toggle()->isOn()); }
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
   engine::SceneObject* viewRoot = nullptr;
@@ -205,13 +246,19 @@ class UIViewPictorialServantTest : public ControlServantTest {
 TEST_F(UIViewPictorialServantTest, AReadyRankClaimsOnceAndTurnsIntoACheckWithTheEffect) {
   Ranks(2, 1);
   UIViewPictorialServant* view = MakeView(kGroupA, 1);
-  const PictorialIconStrip& strip = view->_evolution->Strip();
-  ASSERT_EQ(strip.Count(), 3u);
-  EXPECT_TRUE(strip.Icon(0)->IsCheckOn());
-  EXPECT_TRUE(strip.Icon(1)->IsRedDotOn());
-  EXPECT_FALSE(strip.Icon(2)->IsRedDotOn());
-  EXPECT_FALSE(strip.Icon(2)->HasClick()) << "not reached";
-  strip.Icon(1)->OnClick();
+  frames.Step();
+  ASSERT_EQ(view->_evolution->List()->itemCount(), 3);
+  for (int rank = 1; rank <= 3; ++rank) {
+    const RecordingServants::ServantIconState* card = Card(*view, rank);
+    ASSERT_NE(card, nullptr) << rank;
+    EXPECT_EQ(card->actorKey, kFox) << "each card shows the servant";
+    EXPECT_EQ(card->rank, rank);
+  }
+  EXPECT_TRUE(Card(*view, 1)->check);
+  EXPECT_TRUE(Card(*view, 2)->redDot);
+  EXPECT_FALSE(Card(*view, 3)->redDot);
+  EXPECT_FALSE(Card(*view, 3)->onClick) << "not reached";
+  Card(*view, 2)->onClick();
   const auto claims = connector.SentOf<KVNF::cs_collection_book_action_req>();
   ASSERT_EQ(claims.size(), 1u);
   EXPECT_EQ(claims[0]->rank_value(), 2);
@@ -220,13 +267,14 @@ TEST_F(UIViewPictorialServantTest, AReadyRankClaimsOnceAndTurnsIntoACheckWithThe
   EXPECT_EQ(claims[0]->mon_key(), kFox);
 
   Ranks(2, 2);
-  EXPECT_TRUE(strip.Icon(1)->IsCheckOn());
+  EXPECT_TRUE(Card(*view, 2)->check);
+  EXPECT_FALSE(Card(*view, 2)->redDot);
   EXPECT_TRUE(view->_effect->activeSelf()) << "the claim's effect";
-  EXPECT_FALSE(strip.Icon(1)->HasClick()) << "a claimed rank is not claimed again";
-  strip.Icon(1)->OnClick();
-  EXPECT_EQ(connector.SentOf<KVNF::cs_collection_book_action_req>().size(), 1u);
+  EXPECT_FALSE(Card(*view, 2)->onClick) << "a claimed rank is not claimed again";
   frames.StepSeconds(2.5);
   EXPECT_FALSE(view->_effect->activeSelf());
+  Ranks(2, 2);
+  EXPECT_FALSE(view->_effect->activeSelf()) << "a rank claimed before plays no effect when drawn again";
 }
 
 TEST_F(UIViewPictorialServantTest, AReadySkinClaimsItsItemKeyAndOutsideTheBookNothingClaims) {
@@ -239,21 +287,85 @@ TEST_F(UIViewPictorialServantTest, AReadySkinClaimsItsItemKeyAndOutsideTheBookNo
   skin.mutable_item()->mutable_item()->set_key(kSkin);
   Reply(res);
   UIViewPictorialServant* view = MakeView(kGroupA, 1);
-  const PictorialIconStrip& skins = view->_skin->Strip();
-  ASSERT_EQ(skins.Count(), 1u);
-  EXPECT_TRUE(skins.Icon(0)->IsRedDotOn());
-  skins.Icon(0)->OnClick();
+  frames.Step();
+  ASSERT_EQ(view->_skin->List()->itemCount(), 1);
+  UIInvenItem* icon = SkinIcon(*view, 0);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(SkinKey(*icon), kSkin) << "the skin is drawn as its item";
+  EXPECT_TRUE(icon->IsReddot());
+  Tap(*icon);
   const auto claims = connector.SentOf<KVNF::cs_collection_book_action_req>();
   ASSERT_EQ(claims.size(), 1u);
   EXPECT_EQ(claims[0]->itemkey(), kSkin);
   EXPECT_FALSE(claims[0]->has_rank_value());
 
+  // The check mark's picture is there already, as after its first load.
+  const auto dim = std::make_unique<engine::Sprite>("dim", 8, 8);
+  icon->checkIconBackImg->SetSprite(dim.get());
+  skin.set_state(1);
+  Reply(res);
+  EXPECT_FALSE(icon->IsReddot());
+  EXPECT_TRUE(SkinChecked(*icon)) << "the claimed skin shows its check mark";
+  EXPECT_TRUE(view->_effect->activeSelf()) << "the claim's effect";
+  Tap(*icon);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_collection_book_action_req>().size(), 1u) << "a claimed skin is not claimed again";
+
   engine::Object::DestroyImmediate(viewRoot);
+  skin.set_state(2);
+  Reply(res);
   view = MakeView(-1, -1);
-  EXPECT_FALSE(view->_skin->Strip().Icon(0)->IsRedDotOn());
-  EXPECT_FALSE(view->_evolution->Strip().Icon(0)->HasClick());
-  view->_skin->Strip().Icon(0)->OnClick();
+  frames.Step();
+  icon = SkinIcon(*view, 0);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_FALSE(icon->IsReddot());
+  ASSERT_NE(Card(*view, 1), nullptr);
+  EXPECT_FALSE(Card(*view, 1)->redDot);
+  EXPECT_FALSE(Card(*view, 1)->onClick);
+  Tap(*icon);
   EXPECT_EQ(connector.SentOf<KVNF::cs_collection_book_action_req>().size(), 1u);
+}
+
+// A servant of a rank table longer than the strip shows at once.
+class UIViewPictorialServantManyRanksTest : public UIViewPictorialServantTest {
+ protected:
+  UIViewPictorialServantManyRanksTest() { ranks_ = 12; }
+};
+
+// A servant with more ranks and skins than the strips show at once: each
+// strip holds one icon per rank or skin and scrolls across to the last.
+TEST_F(UIViewPictorialServantManyRanksTest, EveryRankAndSkinHasItsIconInAStripThatScrollsAcross) {
+  std::vector<int> skins;
+  for (int i = 0; i < 10; ++i) skins.push_back(kSkin + i);
+  servants.pictorialSkins[kFox] = skins;
+  UIViewPictorialServant* view = MakeView(kGroupA, 1);
+  frames.Step();
+
+  struct Case {
+    engine::RecyclingListView* list;
+    int count;
+  };
+  for (const Case& c : {Case{view->_evolution->List(), 12}, Case{view->_skin->List(), 10}}) {
+    ASSERT_NE(c.list, nullptr);
+    EXPECT_EQ(c.list->itemCount(), c.count);
+    EXPECT_EQ(c.list->arrangement(), engine::RecyclingListView::Arrangement::LeftToRight);
+    const auto* scroll = c.list->sceneObject()->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->horizontal());
+    EXPECT_LT(c.list->shownItemCount(), c.count) << "more than the strip shows at once";
+  }
+  EXPECT_EQ(Card(*view, 12), nullptr);
+  EXPECT_EQ(SkinIcon(*view, 9), nullptr);
+  view->_evolution->List()->MovePanelToItemIndex(11);
+  view->_skin->List()->MovePanelToItemIndex(9);
+  frames.Step();
+  const RecordingServants::ServantIconState* last = Card(*view, 12);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->actorKey, kFox);
+  EXPECT_EQ(last->rank, 12);
+  UIInvenItem* lastSkin = SkinIcon(*view, 9);
+  ASSERT_NE(lastSkin, nullptr);
+  EXPECT_EQ(SkinKey(*lastSkin), kSkin + 9);
+  EXPECT_TRUE(servants.Has("BuildServantIcon(UIViewServantIcon)"));
 }
 
 ServantsFace::SkillInfo SkillOf(int key, int maxLevel, const char* usingType, float coolTime) {

@@ -16,9 +16,8 @@ class Transform;
 
 class UIInvenItem;
 
-// One icon of the servant popup's collection strips (a servant rank or a
-// book skin) or of an entry page's point list: its picture, its label, a
-// red dot while its reward waits, a check mark once it is claimed and the
+// One icon of an entry page's point list: its picture, its label, a red
+// dot while its reward waits, a check mark once it is claimed and the
 // chosen look of a point the player picked. A tap runs the handler set last.
 class PictorialCollectionIcon : public engine::Behaviour {
  public:

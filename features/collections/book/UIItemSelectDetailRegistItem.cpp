@@ -11,8 +11,6 @@
 #include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 
-namespace {}  // namespace
-
 UIItemSelectDetailRegistItem* UIItemSelectDetailRegistItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIItemSelectDetailRegistItem", {96, 96}, {0, 0});
   auto* item = root->AddComponent<UIItemSelectDetailRegistItem>();

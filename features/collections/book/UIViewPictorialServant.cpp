@@ -17,7 +17,6 @@
 #include "features/collections/book/IDataPictorial.h"
 #include "features/collections/book/PictorialBookMain.h"
 #include "features/collections/book/PictorialBookParts.h"
-#include "features/collections/book/PictorialCollectionIcon.h"
 #include "features/collections/book/PictorialManager.h"
 #include "features/collections/book/PictorialPlayerModel.h"
 #include "features/collections/book/ReturnPictorialBookAction.h"
@@ -31,6 +30,7 @@
 #include "ui/framework/ExtensionsElementToggle.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
+#include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/modelview/UIActorModelViewContext.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "util/CompositeFormat.h"
@@ -174,6 +174,8 @@ void UIViewPictorialServant::OnSetContext(const std::shared_ptr<ContextPopupPict
   _group = context->Group;
   _collectionNumber = context->CollectionNumber;
   _actorKey = context->ActorKey;
+  _readyRanks.clear();
+  _readySkins.clear();
   const GameActorData::Ptr actor = GameActorData::Find(_actorKey);
   if (!actor) return;
   engine::Ref<UIViewPictorialServant> self(this);
@@ -266,61 +268,74 @@ void UIViewPictorialServant::SetSkillInformation(const ServantsFace::SkillInfo& 
 
 void UIViewPictorialServant::RefreshCollection() {
   if (_actorKey == 0) return;
+  engine::Ref<UIViewPictorialServant> self(this);
   if (UIViewServantCollectionEvolution* strip = _evolution.Get()) {
-    strip->Set(_actorKey, [this](PictorialCollectionIcon& icon) { SetEvolutionIcon(icon); });
+    strip->Set(_actorKey, [self](engine::SceneObject& icon, int rank) {
+      if (UIViewPictorialServant* view = self.Get()) view->SetEvolutionIcon(icon, rank);
+    });
   }
   if (UIViewServantCollectionSkin* strip = _skin.Get()) {
-    strip->Set(_actorKey, [this](PictorialCollectionIcon& icon) { SetSkinIcon(icon); });
+    strip->Set(_actorKey, [self](UIInvenItem& icon, int itemKey) {
+      if (UIViewPictorialServant* view = self.Get()) view->SetSkinIcon(icon, itemKey);
+    });
   }
 }
 
 // A ready icon claims on a tap; any other takes no tap, so a claimed reward
-// is not claimed again.
-void UIViewPictorialServant::SetEvolutionIcon(PictorialCollectionIcon& icon) {
+// is not claimed again and a card the list reuses for another rank does not
+// claim the rank it showed before. Whether the rank was ready before is
+// kept by rank, not read from the card's red dot: a reused card's dot was
+// another rank's.
+void UIViewPictorialServant::SetEvolutionIcon(engine::SceneObject& icon, int rank) {
+  ServantsFace& servants = ServantsFace::Get();
   TargetPictorialServant* book = Data::PictorialBook::Main::Servant();
   if (!InBook() || !book) {
-    icon.SetRedDot(false);
-    icon.SetCheck(false);
-    icon.SetOnClick(nullptr);
+    servants.SetServantIconMarks(icon, false, false);
+    servants.SetServantIconClick(icon, nullptr);
     return;
   }
-  const bool wasReady = icon.IsRedDotOn();
-  const int state = book->GetServant(_group, _collectionNumber, _actorKey, icon.Rank).Registered();
-  icon.SetRedDot(state == kReady);
-  icon.SetCheck(state == kClaimed);
+  const bool wasReady = _readyRanks.erase(rank) > 0;
+  const int state = book->GetServant(_group, _collectionNumber, _actorKey, rank).Registered();
+  servants.SetServantIconMarks(icon, state == kReady, state == kClaimed);
   if (state == kReady) {
-    const int rank = icon.Rank;
-    icon.SetOnClick([this, rank] { SendClaim(rank, 0); });
+    _readyRanks.insert(rank);
+    servants.SetServantIconClick(icon, [self = engine::Ref<UIViewPictorialServant>(this), rank] {
+      if (const UIViewPictorialServant* view = self.Get()) view->SendClaim(rank, 0);
+    });
     return;
   }
-  icon.SetOnClick(nullptr);
+  servants.SetServantIconClick(icon, nullptr);
   if (wasReady) {
     PlayEffectAt(icon);
     EngineEventExtensions::Play(UISoundType::PetSkillUp);
   }
 }
 
-void UIViewPictorialServant::SetSkinIcon(PictorialCollectionIcon& icon) {
+// As for the ranks: only a ready skin's toggle claims, and its readiness
+// before is kept by item key.
+void UIViewPictorialServant::SetSkinIcon(UIInvenItem& icon, int itemKey) {
   TargetPictorialServant* book = Data::PictorialBook::Main::Servant();
   if (!InBook() || !book) {
-    icon.SetRedDot(false);
-    icon.SetOnClick(nullptr);
+    icon.SetReddot(false);
+    icon.AddToggleListener(nullptr);
     return;
   }
-  const bool wasReady = icon.IsRedDotOn();
-  const int state = book->GetSkine(_group, _collectionNumber, icon.ItemKey).Registered();
-  icon.SetRedDot(state == kReady);
-  icon.SetCheck(state == kClaimed);
+  const bool wasReady = _readySkins.erase(itemKey) > 0;
+  const int state = book->GetSkine(_group, _collectionNumber, itemKey).Registered();
+  icon.SetReddot(state == kReady);
+  icon.SetViewCheck(state == kClaimed);
   if (state == kReady) {
-    const int itemKey = icon.ItemKey;
-    icon.SetOnClick([this, itemKey] { SendClaim(0, itemKey); });
+    _readySkins.insert(itemKey);
+    icon.AddToggleListener([self = engine::Ref<UIViewPictorialServant>(this), itemKey](UIInvenItem*, bool) {
+      if (const UIViewPictorialServant* view = self.Get()) view->SendClaim(0, itemKey);
+    });
     return;
   }
-  icon.SetOnClick(nullptr);
-  if (wasReady) PlayEffectAt(icon);
+  icon.AddToggleListener(nullptr);
+  if (wasReady) PlayEffectAt(*icon.sceneObject());
 }
 
-void UIViewPictorialServant::PlayEffectAt(PictorialCollectionIcon& icon) {
+void UIViewPictorialServant::PlayEffectAt(const engine::SceneObject& icon) {
   engine::SceneObject* effect = _effect.Get();
   if (!effect) return;
   effect->transform()->SetParent(transform());

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -13,8 +14,8 @@
 #include "ui/framework/IUIContext.h"
 #include "ui/framework/OptionAttribute.h"
 
-class PictorialCollectionIcon;
 class UIActorModelViewPanel;
+class UIInvenItem;
 namespace Core::UI::View::Element {
 class ElementToggle;
 }
@@ -111,9 +112,9 @@ class UIViewPictorialServant : public Core::UI::BaseUIView<UIViewPictorialServan
   void OnDisable() override;
 
  private:
-  void SetEvolutionIcon(PictorialCollectionIcon& icon);
-  void SetSkinIcon(PictorialCollectionIcon& icon);
-  void PlayEffectAt(PictorialCollectionIcon& icon);
+  void SetEvolutionIcon(engine::SceneObject& icon, int rank);
+  void SetSkinIcon(UIInvenItem& icon, int itemKey);
+  void PlayEffectAt(const engine::SceneObject& icon);
   engine::Routine HideEffectAfter(float seconds);
   void SendClaim(int rank, int itemKey) const;
   bool InBook() const { return _group != -1 && _collectionNumber != -1; }
@@ -129,6 +130,10 @@ class UIViewPictorialServant : public Core::UI::BaseUIView<UIViewPictorialServan
   int _level = 1;
   int _selectedTab = 0;
   int _ratingColorNumber = 0;
+  // The ranks and skins whose reward was ready when last drawn: a claimed
+  // one plays its effect when it is drawn again.
+  std::set<int> _readyRanks;
+  std::set<int> _readySkins;
   engine::EventToken servantToken_;
   bool subscribed_ = false;
 };

@@ -4,25 +4,35 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "features/collections/book/PictorialIconStrip.h"
+#include "engine/core/Ref.h"
 
-class PictorialCollectionIcon;
+class UIInvenItem;
+namespace engine {
+class RecyclingListView;
+}
 
 namespace UI::Common::PopupWindow {
 
-// The skin strip of the servant popup: one item icon per book skin of the
-// servant, its default skin left out.
+// The skin strip of the servant popup: a horizontal recycling list of item
+// icons, one per book skin of the servant (its default skin left out). The
+// list is made over the strip's own rectangle on first use.
 class UIViewServantCollectionSkin : public engine::Behaviour {
  public:
-  using OnSetIcon = std::function<void(PictorialCollectionIcon& icon)>;
+  static constexpr const char* kIconName = "UIInvenItem";
+  // Runs for every icon bound, with the skin's item key.
+  using OnSetIcon = std::function<void(UIInvenItem& icon, int itemKey)>;
 
   UIViewServantCollectionSkin* Set(int actor_key, OnSetIcon onSetIcon);
-  const PictorialIconStrip& Strip() const { return _strip; }
+  engine::RecyclingListView* List() const { return _list.Get(); }
+  const std::vector<int>& Skins() const { return _skins; }
 
  private:
+  void BindIcon(UIInvenItem& icon, int index);
+
+  int _actorKey = 0;
   std::vector<int> _skins;
   OnSetIcon _onSetIcon;
-  PictorialIconStrip _strip;
+  engine::Ref<engine::RecyclingListView> _list;
 };
 
 }  // namespace UI::Common::PopupWindow

@@ -194,6 +194,10 @@ void UICollectionInfoBoardCollectionItem::OnClickServant() {
 // servant icon go.
 void UICollectionInfoBoardCollectionItem::OpenServantPopup() {
   auto node = Shortcut::Popup::UIPopupOpen::Get();
+  // The contents view the slot lies in is the popup's parent. It is found
+  // from the slot rather than kept in a static the view sets on its first
+  // show and clears when destroyed: the same transform, without a global
+  // that could outlive the view or name another view's transform.
   if (const auto* contents = GetComponentInParent<UICollectionContentsList>(true)) {
     node->SetParent(contents->transform());
   }
