@@ -1,7 +1,7 @@
 # Links with lld when the compiler can use it: a sanitized test program
 # links in about a fifth of the time the default linker takes, and links
-# run one or two at a time (cmake/LinkPool.cmake), so they set the pace at
-# the end of a build. MIREL_LLD=OFF keeps the default linker.
+# run in a pool of their own (cmake/LinkPool.cmake), so they set the pace
+# at the end of a build. MIREL_LLD=OFF keeps the default linker.
 include(CheckLinkerFlag)
 option(MIREL_LLD "Link with lld when it is present" ON)
 if(MIREL_LLD)

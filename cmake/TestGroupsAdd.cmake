@@ -1,10 +1,10 @@
 # Run at build time by mirel_discover_test_groups: reads a test program's
-# list of tests and writes the ctest file that runs them suite by suite.
+# list of tests and writes the ctest file that runs them by suites.
 # Inputs: TEST_EXECUTABLE, TEST_WORKING_DIR, TEST_TIMEOUT (seconds per
 # test), TESTS_PER_PROCESS, CTEST_FILE.
 cmake_minimum_required(VERSION 3.20)
 
-# Entries are named "<program>:<suite>": suites of the same name live in
+# Entries are named "<program>:<suites>": suites of the same name live in
 # several programs.
 get_filename_component(program "${TEST_EXECUTABLE}" NAME)
 string(REGEX REPLACE "_tests$" "" program "${program}")
@@ -29,45 +29,80 @@ endfunction()
 set(content "")
 set(suite "")
 set(suite_tests "")
+# Consecutive suites of at most TESTS_PER_PROCESS tests together, gathered
+# into one entry while it holds at most that many.
+set(pack_names "")
+set(pack_filter "")
+set(pack_count 0)
 
-function(mirel_flush_suite)
-  if(suite STREQUAL "" OR suite_tests STREQUAL "")
-    return()
+# Appends the entry "<program>:<entry_name>" that runs the `count` tests
+# of `filter`.
+macro(mirel_add_entry entry_name filter count)
+  math(EXPR timeout "${TEST_TIMEOUT} * ${count}")
+  mirel_quote(q_entry "${program}:${entry_name}")
+  mirel_quote(q_exe "${TEST_EXECUTABLE}")
+  mirel_quote(q_filter "--gtest_filter=${filter}")
+  mirel_quote(q_dir "${TEST_WORKING_DIR}")
+  string(APPEND content
+    "add_test(${q_entry} ${q_exe} ${q_filter})\n"
+    "set_tests_properties(${q_entry} PROPERTIES WORKING_DIRECTORY ${q_dir} TIMEOUT ${timeout})\n")
+endmacro()
+
+# The gathered suites' entry, named after them ("<SuiteA>+<SuiteB>").
+macro(mirel_flush_pack)
+  if(pack_count GREATER 0)
+    string(REPLACE ";" "+" pack_label "${pack_names}")
+    mirel_add_entry("${pack_label}" "${pack_filter}" ${pack_count})
+    set(pack_names "")
+    set(pack_filter "")
+    set(pack_count 0)
   endif()
+endmacro()
+
+# The suite just read: gathered with the suites before it while their
+# entry stays within TESTS_PER_PROCESS tests, or in runs of that many of
+# its own ("<Suite>[1/3]", ...).
+macro(mirel_flush_suite)
   list(LENGTH suite_tests count)
-  math(EXPR runs "(${count} + ${TESTS_PER_PROCESS} - 1) / ${TESTS_PER_PROCESS}")
-  set(index 0)
-  set(run 1)
-  while(index LESS count)
-    set(filter "")
-    set(in_run 0)
-    while(index LESS count AND in_run LESS TESTS_PER_PROCESS)
-      list(GET suite_tests ${index} name)
-      if(filter STREQUAL "")
-        set(filter "${suite}.${name}")
-      else()
-        string(APPEND filter ":${suite}.${name}")
-      endif()
-      math(EXPR index "${index} + 1")
-      math(EXPR in_run "${in_run} + 1")
-    endwhile()
-    if(runs EQUAL 1)
-      set(entry "${program}:${suite}")
+  if(NOT suite STREQUAL "" AND count GREATER 0)
+    if(count GREATER TESTS_PER_PROCESS)
+      mirel_flush_pack()
+      math(EXPR runs "(${count} + ${TESTS_PER_PROCESS} - 1) / ${TESTS_PER_PROCESS}")
+      set(index 0)
+      set(run 1)
+      while(index LESS count)
+        set(filter "")
+        set(in_run 0)
+        while(index LESS count AND in_run LESS TESTS_PER_PROCESS)
+          list(GET suite_tests ${index} test_name)
+          if(filter STREQUAL "")
+            set(filter "${suite}.${test_name}")
+          else()
+            string(APPEND filter ":${suite}.${test_name}")
+          endif()
+          math(EXPR index "${index} + 1")
+          math(EXPR in_run "${in_run} + 1")
+        endwhile()
+        mirel_add_entry("${suite}[${run}/${runs}]" "${filter}" ${in_run})
+        math(EXPR run "${run} + 1")
+      endwhile()
     else()
-      set(entry "${program}:${suite}[${run}/${runs}]")
+      math(EXPR after "${pack_count} + ${count}")
+      if(after GREATER TESTS_PER_PROCESS)
+        mirel_flush_pack()
+      endif()
+      list(APPEND pack_names "${suite}")
+      foreach(test_name IN LISTS suite_tests)
+        if(pack_filter STREQUAL "")
+          set(pack_filter "${suite}.${test_name}")
+        else()
+          string(APPEND pack_filter ":${suite}.${test_name}")
+        endif()
+      endforeach()
+      math(EXPR pack_count "${pack_count} + ${count}")
     endif()
-    math(EXPR timeout "${TEST_TIMEOUT} * ${in_run}")
-    mirel_quote(q_entry "${entry}")
-    mirel_quote(q_exe "${TEST_EXECUTABLE}")
-    mirel_quote(q_filter "--gtest_filter=${filter}")
-    mirel_quote(q_dir "${TEST_WORKING_DIR}")
-    string(APPEND content
-      "add_test(${q_entry} ${q_exe} ${q_filter})\n"
-      "set_tests_properties(${q_entry} PROPERTIES WORKING_DIRECTORY ${q_dir} TIMEOUT ${timeout})\n")
-    math(EXPR run "${run} + 1")
-  endwhile()
-  set(content "${content}" PARENT_SCOPE)
-endfunction()
+  endif()
+endmacro()
 
 # The listing: a suite line "Suite." (a typed suite adds "  # TypeParam = ..."),
 # then its tests indented by two spaces (a parameterised test adds
@@ -88,5 +123,6 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 mirel_flush_suite()
+mirel_flush_pack()
 
 file(WRITE "${CTEST_FILE}" "${content}")

@@ -122,7 +122,8 @@ function(mirel_file_scope_names out s)
 endfunction()
 
 # Groups the sources of target `t` into batches of consecutive sources of
-# at most MIREL_UNITY_BATCH_BYTES bytes together (UNITY_BUILD_MODE GROUP,
+# at most MIREL_UNITY_BATCH_BYTES bytes together, or as many as the target's
+# own property MIREL_UNITY_BATCH_BYTES names (UNITY_BUILD_MODE GROUP,
 # batches "0", "1", ... in the target's order); a source that declares a
 # file-scope name that one of the batch's sources declares starts the next
 # batch, and a source that includes the HTTP library ends its batch
@@ -132,6 +133,10 @@ endfunction()
 function(mirel_group_by_bytes t)
   if(NOT MIREL_UNITY_BATCH_BYTES)
     return()
+  endif()
+  get_target_property(limit ${t} MIREL_UNITY_BATCH_BYTES)
+  if(NOT limit)
+    set(limit ${MIREL_UNITY_BATCH_BYTES})
   endif()
   mirel_unity_sources(srcs ${t})
   list(LENGTH srcs count)
@@ -171,7 +176,7 @@ function(mirel_group_by_bytes t)
         break()
       endif()
     endforeach()
-    if(bytes GREATER 0 AND (clash OR ended OR after GREATER MIREL_UNITY_BATCH_BYTES))
+    if(bytes GREATER 0 AND (clash OR ended OR after GREATER limit))
       math(EXPR group "${group} + 1")
       set(after ${size})
       set(batch_names "")
@@ -210,6 +215,11 @@ function(mirel_add_unity dir)
       set(batch ${MIREL_UNITY_BATCH_TESTS})
     else()
       set(batch ${MIREL_UNITY_BATCH_PRODUCT})
+    endif()
+    # A target may name its own count (its property MIREL_UNITY_BATCH_COUNT).
+    get_target_property(own_batch ${t} MIREL_UNITY_BATCH_COUNT)
+    if(own_batch)
+      set(batch ${own_batch})
     endif()
     set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
     get_target_property(batch_generated ${t} MIREL_UNITY_GENERATED)

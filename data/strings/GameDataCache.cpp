@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kTag = "GameDataCache";
+constexpr const char* kGameDataCacheTag = "GameDataCache";
 
 std::int32_t KeyOf(const RowBase& row) {
   double key = 0;
@@ -71,7 +71,7 @@ bool GameDataCache::TryGetMonsterAnimationCtrl(const RowBase* actorData, std::st
   const std::size_t slash = model.rfind('/');
   if (slash == std::string::npos) {
     // A model outside any folder names no controller set.
-    engine::Log::Warning(kTag, "model path without a folder: {}", model);
+    engine::Log::Warning(kGameDataCacheTag, "model path without a folder: {}", model);
     return false;
   }
   controllerPath = Format("AnimCtrl_{0}_Blend.controller", {LastPart(model.substr(0, slash))});
@@ -97,7 +97,7 @@ bool GameDataCache::TryGetAnimationCtrl(const CachedActor* actor, const Nullable
   const std::string model = SkillRowsFace::Get().GetModel(*row);
   const std::size_t slash = model.rfind('/');
   if (slash == std::string::npos) {
-    engine::Log::Warning(kTag, "model path without a folder: {}", model);
+    engine::Log::Warning(kGameDataCacheTag, "model path without a folder: {}", model);
     return false;
   }
   const std::string folder = model.substr(0, slash);

@@ -1,0 +1,15 @@
+# GCC frees what a compile no longer needs with a garbage collector that
+# runs whenever the compiler's heap has grown past a threshold: by default
+# from 128 MB on and again each time the heap doubled. A sanitized unity
+# batch allocates from several hundred megabytes to over one and a half
+# gigabytes, so the collector ran several times in every batch, 5 to 8% of
+# the batch's compile time. With the first collection at MIREL_GCC_HEAP_MB
+# most batches of this tree compile without one and the largest with one;
+# a batch then holds up to about a quarter more memory. The objects are the
+# same (only the options recorded in their debug information differ).
+set(MIREL_GCC_HEAP_MB 1024 CACHE STRING
+  "Heap in MB that a GCC compile reaches before it first collects its garbage (0: GCC's default)")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND MIREL_GCC_HEAP_MB)
+  math(EXPR mirel_gcc_heap_kb "${MIREL_GCC_HEAP_MB} * 1024")
+  add_compile_options(--param=ggc-min-heapsize=${mirel_gcc_heap_kb})
+endif()
