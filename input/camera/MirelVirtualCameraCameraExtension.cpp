@@ -97,8 +97,10 @@ bool MirelVirtualCameraCameraExtension::StartingPose(engine::VirtualCamera& vcam
         position = actived->transform()->position();
         rotation = actived->transform()->rotation();
       } else if (MirelCamera* game = manager->GameCamera()) {
+        // The game camera's rendered position and its stored rotation (the one
+        // its states and cut scenes set), not the rotation drawn this frame.
         position = game->GetCurPosition();
-        rotation = game->GetCurRotation();
+        rotation = game->Rotation();
       }
       vcam.SetLookAt(nullptr);
       return true;

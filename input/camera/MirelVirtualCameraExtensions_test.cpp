@@ -135,8 +135,15 @@ TEST_F(VirtualCameraExtensionsTest, AnActivedCameraWithoutACutSceneCameraStartsA
   camera->transform()->SetPosition(engine::Vector3(4, 5, 6));
   engine::VirtualCamera* vcam = CutSceneCamera(Extension::CameraPositionType::ACTIVED_CAMERA, false, 0.0f);
   vcam->sceneObject()->SetActive(true);
+  // Stored and drawn rotations apart: the cut scene starts at the stored one.
+  camera->SetRotation(engine::Quaternion::Euler(0, 30, 0), false);
+  camera->transform()->SetRotation(engine::Quaternion::Euler(0, 80, 0));
   vcam->OnTransitionFromCamera(nullptr, engine::Vector3::Up(), 0.0f);
   EXPECT_EQ(vcam->transform()->position(), camera->GetCurPosition());
+  const engine::Vector3 forward = vcam->transform()->rotation() * engine::Vector3(0, 0, 1);
+  const engine::Vector3 stored = engine::Quaternion::Euler(0, 30, 0) * engine::Vector3(0, 0, 1);
+  EXPECT_NEAR(forward.x, stored.x, 1e-4f);
+  EXPECT_NEAR(forward.z, stored.z, 1e-4f);
 
   // A DEFAULT camera is not placed.
   engine::VirtualCamera* plain = CutSceneCamera(Extension::CameraPositionType::DEFAULT, false, 0.0f);
