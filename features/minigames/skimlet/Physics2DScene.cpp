@@ -54,15 +54,22 @@ void SortByTree(const engine::Transform& root, std::vector<engine::Ref<T>>& memb
 
 }  // namespace
 
-// A member that joins once (one found by the first search and waking
-// later is there already).
+// A member that joins once (one found by the first search and waking later
+// is there already). One that comes after the last in tree order, as a new
+// object's do, leaves the members in order while no object changed parent
+// or place among its siblings since they were put in order.
 template <class T>
 void Physics2DScene::Add(std::vector<engine::Ref<T>>& members, T& member) {
   for (const auto& m : members) {
     if (m.Get() == &member) return;
   }
+  const engine::Transform& root = *transform();
+  const bool last = !unordered_ && orderedAt_ == engine::Transform::hierarchyChanges() &&
+                    (members.empty() || (members.back() && !(PathBelow(root, member.transform()) <
+                                                             PathBelow(root, members.back()->transform()))));
   members.emplace_back(&member);
-  unordered_ = true;
+  placed_ = false;
+  if (!last) unordered_ = true;
 }
 
 void Physics2DScene::Join(Rigidbody2D& body) {
@@ -75,10 +82,12 @@ void Physics2DScene::Join(BoxCollider2D& box) {
   if (scene && scene->searched_) scene->Add(scene->boxes_, box);
 }
 
-// Inactive ones too: an object switched on later takes part at once.
+// Inactive ones too: an object switched on later takes part at once. The
+// search goes in tree order.
 void Physics2DScene::FindMembers() {
   searched_ = true;
   placed_ = false;
+  orderedAt_ = engine::Transform::hierarchyChanges();
   bodies_.clear();
   boxes_.clear();
   for (Rigidbody2D* body : sceneObject()->GetComponentsInChildren<Rigidbody2D>(true)) bodies_.emplace_back(body);
@@ -88,6 +97,7 @@ void Physics2DScene::FindMembers() {
 void Physics2DScene::Order() {
   unordered_ = false;
   placed_ = false;
+  orderedAt_ = engine::Transform::hierarchyChanges();
   SortByTree(*transform(), bodies_);
   SortByTree(*transform(), boxes_);
 }
@@ -119,7 +129,9 @@ void Physics2DScene::Refresh(const engine::Transform* root) {
   if (DropDead(boxes_)) placed_ = false;
   if (DropDead(bodies_)) placed_ = false;
   const std::uint64_t count = engine::Transform::hierarchyChanges();
-  if (placed_ && placedAt_ == count && placedRoot_ == root) return;
+  if (placed_ && placedAt_ == count && placedRoot_ == root && boxesUnder_.size() == boxes_.size() &&
+      bodiesUnder_.size() == bodies_.size())
+    return;
   // Which objects lie under which changes only as an object changes parent:
   // the parent walks run again only then, not at every step.
   FindUnder(boxes_, root, boxesUnder_);

@@ -58,6 +58,8 @@ class Physics2DScene : public engine::Behaviour {
   std::vector<Pair> touching_;
   bool searched_ = false;
   bool unordered_ = false;
+  // The count of hierarchy changes when the members were last in order.
+  std::uint64_t orderedAt_ = 0;
   std::vector<engine::Ref<Rigidbody2D>> bodies_;
   std::vector<engine::Ref<BoxCollider2D>> boxes_;
   // Whether each member (same order) lay under the root when the count of
