@@ -13,6 +13,11 @@
 //     obstacles and floor tiles scroll, an obstacle gone by is dropped, the
 //     score's digits are set when it changes, and every two seconds an
 //     obstacle is made at the same place and random height as the game's.
+//     What the game shows it places in the scene as the game does: each
+//     frame the bird's position and turn, each obstacle's and each floor
+//     tile's place go into their objects; an obstacle is made as an object
+//     with its two drawn columns on the game's layer and destroyed once
+//     gone by.
 // Each repetition checks that its flight ended where the scripted player's
 // did: the bird's height and turn, the score, the obstacles standing and
 // the first one's place.
@@ -34,6 +39,7 @@
 #include "engine/input/ManualInputSource.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/FrameDriver.h"
 #include "features/minigames/skimlet/BlockMove.h"
 #include "features/minigames/skimlet/BlockScore.h"
@@ -182,6 +188,7 @@ bool Touches(const Box& a, const Box& b) {
 struct Obstacle {
   float x, y;
   bool inGap;  // the bird was in the gap at the last step
+  engine::Transform* shown;  // the object that shows it
 };
 
 struct PlainSkimlet {
@@ -203,6 +210,14 @@ struct PlainSkimlet {
   bool over = false;
   engine::Image* digitImage[2] = {};
   engine::Sprite* digitSprite[10] = {};
+  // Where the game is shown: the bird's and the floor tiles' objects, the
+  // obstacles' parent, their columns' picture and the game's layer.
+  engine::Transform* bird = nullptr;
+  float birdZ = 0.0f;
+  engine::Transform* floor[2] = {};
+  engine::Transform* stage = nullptr;
+  engine::Object* columnSprite = nullptr;
+  int layer = 0;
 
   // One fixed step: the bird falls, then meets the floor and each obstacle's
   // columns and gap.
@@ -232,19 +247,43 @@ struct PlainSkimlet {
       tilt = climbing;
     }
     tilt = engine::Quaternion::Slerp(tilt, diving, delta * s.smooth);
-    for (Obstacle& o : obstacles) o.x -= s.moveSpeed * delta;
+    bird->SetPosition({birdX, birdY, birdZ});
+    bird->SetRotation(tilt);
+    for (Obstacle& o : obstacles) {
+      o.x -= s.moveSpeed * delta;
+      if (o.x <= -4.0f) engine::Object::Destroy(o.shown->sceneObject());
+      else o.shown->SetLocalPosition({o.x, o.y, s.blockCreateZ});
+    }
     std::erase_if(obstacles, [](const Obstacle& o) { return o.x <= -4.0f; });
     for (int i = 0; i < 2; ++i) {
       if (floorX[i] <= -15.0f) floorX[i] = floorX[1 - i] + 12.0f;
       floorX[i] -= s.moveSpeed * delta;
+      floor[i]->SetLocalPosition({floorX[i], s.floorY, 10.0f});
     }
     if (score != shownScore) ShowScore();
     if (now + 1e-6 >= nextObstacle) Make();
   }
 
   void Make() {
-    obstacles.push_back({s.blockCreateX, engine::Random::Range(s.blockMin, s.blockMax), false});
+    const float y = engine::Random::Range(s.blockMin, s.blockMax);
+    obstacles.push_back({s.blockCreateX, y, false, Show(s.blockCreateX, y)});
     nextObstacle = now + s.blockMakeTime;
+  }
+
+  // An obstacle's object: its two columns drawn above and below the gap.
+  engine::Transform* Show(float x, float y) {
+    engine::SceneObject* pair = engine::SceneObject::Create("Block", stage);
+    pair->SetLayer(layer);
+    for (float side : {-1.0f, 1.0f}) {
+      engine::SceneObject* column = engine::SceneObject::Create(side < 0 ? "Down" : "Up", pair->transform());
+      column->transform()->SetLocalPosition({0.0f, side * half, 0.0f});
+      column->SetLayer(layer);
+      auto* r = column->AddComponent<engine::SpriteRenderer>();
+      r->SetSprite(columnSprite);
+      r->size = {s.blockWidth, s.columnHeight};
+    }
+    pair->transform()->SetLocalPosition({x, y, s.blockCreateZ});
+    return pair->transform();
   }
 
   void ShowScore() {
@@ -274,21 +313,29 @@ void BM_SkimletFrameBare(benchmark::State& state) {
   engine::SceneObject* root = StartFlight(stage, frames);
   GameManager* gm = Manager(root);
   PlainSkimlet game(stage);
-  const engine::Transform* bird = gm->player->transform();
+  engine::Transform* bird = gm->player->transform();
+  game.bird = bird;
   game.birdX = bird->position().x;
   game.birdY = bird->position().y;
+  game.birdZ = bird->position().z;
   game.vy = gm->player->GetComponent<Rigidbody2D>()->velocity.y;
   game.tilt = bird->rotation();
   for (FloorMove* f : root->GetComponentsInChildren<FloorMove>()) {
-    if (f->sceneObject()->name() == "Floor0") game.floorX[0] = f->transform()->localPosition().x;
-    else game.floorX[1] = f->transform()->localPosition().x;
+    const int i = f->sceneObject()->name() == "Floor0" ? 0 : 1;
+    game.floor[i] = f->transform();
+    game.floorX[i] = f->transform()->localPosition().x;
   }
+  game.stage = root->transform();
+  game.layer = gm->_targetLayer;
   // The first obstacle came with the first tap, a frame before now.
   game.now = engine::Time::time();
   game.stepsDue = engine::Time::time() - engine::Time::fixedTime();
   game.nextObstacle = game.now - frames.frameDelta() + static_cast<double>(stage.blockMakeTime);
+  // The pack's obstacles give way to plain ones at the same places.
   for (BlockMove* b : root->GetComponentsInChildren<BlockMove>()) {
-    game.obstacles.push_back({b->transform()->localPosition().x, b->transform()->localPosition().y, false});
+    const engine::Vector3 at = b->transform()->localPosition();
+    game.columnSprite = b->transform()->Find("Down")->sceneObject()->GetComponent<engine::SpriteRenderer>()->sprite();
+    game.obstacles.push_back({at.x, at.y, false, game.Show(at.x, at.y)});
     engine::Object::Destroy(b->sceneObject());
   }
   game.score = game.shownScore = DataManager::Instance()->score;

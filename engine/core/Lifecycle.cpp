@@ -1,6 +1,7 @@
 #include "engine/core/Lifecycle.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -347,7 +348,8 @@ struct Lifecycle::Impl {
 
   // --- phases ---
 
-  static void RunList(int index, void (Behaviour::*call)(), const char* what) {
+  // `what` is measured once for the whole walk, not at every call.
+  static void RunList(int index, void (Behaviour::*call)(), std::string_view what) {
     LifecycleState& s = S();
     Compact(index);
     BehaviourList& list = s.lists[index];

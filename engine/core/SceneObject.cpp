@@ -140,6 +140,7 @@ bool SceneObject::InstallTransform(std::unique_ptr<Transform> t) {
   std::unique_ptr<Component> old = std::move(components_.front());
   components_.front() = std::move(t);
   transform_ = static_cast<Transform*>(components_.front().get());
+  ++Transform::hierarchyChanges_;
   transform_->MarkWorldDirty(true);
   Lifecycle::Retire(std::move(old));
   Lifecycle::ComponentAdded(*transform_);

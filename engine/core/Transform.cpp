@@ -100,6 +100,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     targetScene->roots_.push_back(std::move(owned));
   }
   if (targetScene != self->scene_) self->SetSceneRecursive(targetScene);
+  ++hierarchyChanges_;
 
   if (worldPositionStays) {
     if (newParent) {
@@ -158,6 +159,7 @@ void Transform::SetSiblingIndex(int index) {
   std::unique_ptr<SceneObject> moving = std::move(siblings[static_cast<std::size_t>(from)]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + to, std::move(moving));
+  ++hierarchyChanges_;
   if (o->parent_) o->parent_->transform_->OnTransformChildrenChanged();
 }
 
@@ -254,7 +256,7 @@ void Transform::SetPosition(const Vector3& value) {
 }
 
 Quaternion Transform::rotation() const {
-  UpdateWorld();
+  if (rotationDirty_) UpdateRotation();
   return worldRotation_;
 }
 
@@ -363,8 +365,11 @@ void Transform::CopyPlacementFrom(const Transform& other) {
 }
 
 void Transform::MarkWorldDirty(bool force) {
-  if (worldDirty_ && !force) return;
+  // Stale already: so are the descendants (a rotation found alone since is
+  // made stale again).
+  if (worldDirty_ && rotationDirty_ && !force) return;
   worldDirty_ = true;
+  rotationDirty_ = true;
   WorldPlacementChanges::Add();
   inverseDirty_ = true;
   const SceneObject* o = sceneObject();
@@ -385,7 +390,14 @@ void Transform::UpdateWorld() const {
   }
   ++worldVersion_;
   worldDirty_ = false;
+  rotationDirty_ = false;
   inverseDirty_ = true;
+}
+
+void Transform::UpdateRotation() const {
+  const Transform* p = parent();
+  worldRotation_ = p ? p->rotation() * localRotation_ : localRotation_;
+  rotationDirty_ = false;
 }
 
 }  // namespace engine

@@ -50,6 +50,12 @@ class Transform : public Component {
   Transform* FindDeep(std::string_view name) const;
   // True for this transform itself and for every descendant of `parent`.
   bool IsChildOf(const Transform* parent) const;
+  // Counts the times some object changed parent or place among its
+  // siblings, or had its transform replaced. While it stays the same, every
+  // transform's chain of parents and the order of siblings are as they were
+  // (destroyed objects aside): whoever keeps which objects lie under another,
+  // or in what order, checks that again only when it changed.
+  static std::uint64_t hierarchyChanges() { return hierarchyChanges_; }
 
   // --- local placement ---
   const Vector3& localPosition() const { return localPosition_; }
@@ -124,6 +130,9 @@ class Transform : public Component {
 
   void MarkWorldDirty(bool force);
   void UpdateWorld() const;
+  // The world rotation alone, from the parent's: a turn read or set needs
+  // no world matrix.
+  void UpdateRotation() const;
 
   Vector3 localPosition_{0.0f, 0.0f, 0.0f};
   Quaternion localRotation_{};
@@ -135,6 +144,11 @@ class Transform : public Component {
   mutable std::uint64_t worldVersion_ = 0;
   mutable bool worldDirty_ = true;
   mutable bool inverseDirty_ = true;
+  // The world rotation is stale (so is the matrix then). A fresh rotation on
+  // a transform means fresh rotations on all its ancestors.
+  mutable bool rotationDirty_ = true;
+
+  static inline std::uint64_t hierarchyChanges_ = 0;
 };
 
 }  // namespace engine

@@ -354,5 +354,32 @@ TEST_F(TransformTest, DerivedFramesReplaceTheTransform) {
   ExpectNear(kid->position(), {1, 2, 3}, "children follow the new frame");
 }
 
+TEST_F(TransformTest, TheHierarchyChangeCountMovesWithEveryNewParentOrTransformOnly) {
+  Transform* p = Make("p");
+  Transform* c = Make("c", p);
+  Transform* other = Make("other");
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool counts;
+  };
+  const Case cases[] = {
+      {"a move", [&] { c->SetPosition({1, 2, 3}); }, false},
+      {"a new object", [&] { Make("new", p); }, false},
+      {"the same parent again", [&] { c->SetParent(p); }, false},
+      {"a refused parent", [&] { p->SetParent(c); }, false},
+      {"the place it has among its siblings", [&] { c->SetSiblingIndex(c->GetSiblingIndex()); }, false},
+      {"a new place among its siblings", [&] { c->SetAsLastSibling(); }, true},
+      {"a new parent", [&] { c->SetParent(other); }, true},
+      {"the root of the scene", [&] { c->SetParent(nullptr); }, true},
+      {"a replaced transform", [&] { other->sceneObject()->ReplaceTransform<Frame>(); }, true},
+  };
+  for (const Case& k : cases) {
+    const std::uint64_t before = Transform::hierarchyChanges();
+    k.change();
+    EXPECT_EQ(Transform::hierarchyChanges() != before, k.counts) << k.name;
+  }
+}
+
 }  // namespace
 }  // namespace engine

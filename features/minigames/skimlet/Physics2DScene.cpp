@@ -52,32 +52,42 @@ void SortByTree(const engine::Transform& root, std::vector<engine::Ref<T>>& memb
   for (std::size_t i = 0; i < placed.size(); ++i) members[i] = placed[i].second;
 }
 
-// A member that joins once (one found by the first search and waking
-// later is there already).
+}  // namespace
+
+// A member that joins once (one found by the first search and waking later
+// is there already). One that comes after the last in tree order, as a new
+// object's do, leaves the members in order while no object changed parent
+// or place among its siblings since they were put in order.
 template <class T>
-void Add(std::vector<engine::Ref<T>>& members, T& member, bool& unordered) {
+void Physics2DScene::Add(std::vector<engine::Ref<T>>& members, T& member) {
   for (const auto& m : members) {
     if (m.Get() == &member) return;
   }
+  const engine::Transform& root = *transform();
+  const bool last = !unordered_ && orderedAt_ == engine::Transform::hierarchyChanges() &&
+                    (members.empty() || (members.back() && !(PathBelow(root, member.transform()) <
+                                                             PathBelow(root, members.back()->transform()))));
   members.emplace_back(&member);
-  unordered = true;
+  placed_ = false;
+  if (!last) unordered_ = true;
 }
-
-}  // namespace
 
 void Physics2DScene::Join(Rigidbody2D& body) {
   Physics2DScene* scene = body.GetComponentInParent<Physics2DScene>(true);
-  if (scene && scene->searched_) Add(scene->bodies_, body, scene->unordered_);
+  if (scene && scene->searched_) scene->Add(scene->bodies_, body);
 }
 
 void Physics2DScene::Join(BoxCollider2D& box) {
   Physics2DScene* scene = box.GetComponentInParent<Physics2DScene>(true);
-  if (scene && scene->searched_) Add(scene->boxes_, box, scene->unordered_);
+  if (scene && scene->searched_) scene->Add(scene->boxes_, box);
 }
 
-// Inactive ones too: an object switched on later takes part at once.
+// Inactive ones too: an object switched on later takes part at once. The
+// search goes in tree order.
 void Physics2DScene::FindMembers() {
   searched_ = true;
+  placed_ = false;
+  orderedAt_ = engine::Transform::hierarchyChanges();
   bodies_.clear();
   boxes_.clear();
   for (Rigidbody2D* body : sceneObject()->GetComponentsInChildren<Rigidbody2D>(true)) bodies_.emplace_back(body);
@@ -86,33 +96,79 @@ void Physics2DScene::FindMembers() {
 
 void Physics2DScene::Order() {
   unordered_ = false;
+  placed_ = false;
+  orderedAt_ = engine::Transform::hierarchyChanges();
   SortByTree(*transform(), bodies_);
   SortByTree(*transform(), boxes_);
 }
 
-// Active under the root (a member moved elsewhere is not the scene's).
-bool Physics2DScene::Holds(const engine::Component& member, const engine::Transform* root) {
-  return member.sceneObject()->activeInHierarchy() && member.transform()->IsChildOf(root);
+namespace {
+
+// Whether each member lies under the root (same order as the members).
+template <class T>
+void FindUnder(const std::vector<engine::Ref<T>>& members, const engine::Transform* root, std::vector<char>& under) {
+  under.resize(members.size());
+  for (std::size_t i = 0; i < members.size(); ++i) under[i] = members[i]->transform()->IsChildOf(root);
+}
+
+// Drops destroyed members; true when there were some.
+template <class T>
+bool DropDead(std::vector<engine::Ref<T>>& members) {
+  return std::erase_if(members, [](const engine::Ref<T>& m) { return !m; }) > 0;
+}
+
+// Whether two boxes centred at `a` and `b` overlap on both axes.
+bool Overlap(const BoxCollider2D& x, engine::Vector2 a, const BoxCollider2D& y, engine::Vector2 b) {
+  return (x.size.x + y.size.x) * 0.5f - std::fabs(a.x - b.x) > 0.0f &&
+         (x.size.y + y.size.y) * 0.5f - std::fabs(a.y - b.y) > 0.0f;
+}
+
+}  // namespace
+
+void Physics2DScene::Refresh(const engine::Transform* root) {
+  if (DropDead(boxes_)) placed_ = false;
+  if (DropDead(bodies_)) placed_ = false;
+  const std::uint64_t count = engine::Transform::hierarchyChanges();
+  if (placed_ && placedAt_ == count && placedRoot_ == root && boxesUnder_.size() == boxes_.size() &&
+      bodiesUnder_.size() == bodies_.size())
+    return;
+  // Which objects lie under which changes only as an object changes parent:
+  // the parent walks run again only then, not at every step.
+  FindUnder(boxes_, root, boxesUnder_);
+  FindUnder(bodies_, root, bodiesUnder_);
+  placedAt_ = count;
+  placedRoot_ = root;
+  placed_ = true;
+}
+
+bool Physics2DScene::Holds(const Rigidbody2D& body, std::size_t index, const engine::Transform* root) const {
+  if (!body.sceneObject()->activeInHierarchy()) return false;
+  // A contact's report may have moved things since the step began.
+  if (placedAt_ != engine::Transform::hierarchyChanges()) return body.transform()->IsChildOf(root);
+  return bodiesUnder_[index] != 0;
 }
 
 void Physics2DScene::Step(float dt) {
   if (!searched_) FindMembers();
   if (unordered_) Order();
-  std::erase_if(boxes_, [](const engine::Ref<BoxCollider2D>& b) { return !b; });
-  std::erase_if(bodies_, [](const engine::Ref<Rigidbody2D>& b) { return !b; });
   const engine::Transform* root = transform();
+  Refresh(root);
+  // The boxes active under the root as the step begins.
   std::vector<BoxCollider2D*>& all = stepBoxes_;
   all.clear();
-  for (BoxCollider2D* box : boxes_) {
-    if (Holds(*box, root)) all.push_back(box);
+  for (std::size_t i = 0; i < boxes_.size(); ++i) {
+    BoxCollider2D* box = boxes_[i].Get();
+    if (boxesUnder_[i] && box->sceneObject()->activeInHierarchy()) all.push_back(box);
   }
   std::vector<Pair>& touching = stepTouching_;
   touching.clear();
-  // The bodies as the step began: a body that joins meanwhile moves next step.
+  // The bodies as the step began: a body that joins meanwhile moves next
+  // step (joining appends, so each keeps its index among the members).
   std::vector<Rigidbody2D*>& bodies = stepBodies_;
   bodies.assign(bodies_.begin(), bodies_.end());
-  for (Rigidbody2D* body : bodies) {
-    if (!Holds(*body, root) || body->IsDestroying() || body->sceneObject()->IsDestroying()) continue;
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    Rigidbody2D* body = bodies[i];
+    if (!Holds(*body, i, root) || body->IsDestroying() || body->sceneObject()->IsDestroying()) continue;
     body->velocity.y -= gravity * body->gravityScale * dt;
     engine::Transform* t = body->transform();
     const engine::Vector3 p = t->position();
@@ -127,7 +183,8 @@ void Physics2DScene::Step(float dt) {
       for (BoxCollider2D* o : all) {
         if (!usable) break;
         if (o->sceneObject() == own || !Usable(o)) continue;
-        if (!Touch(*body, *m, centre, *o, touching)) continue;
+        const engine::Vector2 at = o->Centre();
+        if (!Overlap(*m, centre, *o, at) || !Touch(*body, *m, centre, *o, at, touching)) continue;
         if (body->IsDestroying()) break;
         centre = m->Centre();
         usable = Usable(m);
@@ -138,11 +195,9 @@ void Physics2DScene::Step(float dt) {
 }
 
 bool Physics2DScene::Touch(Rigidbody2D& body, BoxCollider2D& mine, engine::Vector2 a, BoxCollider2D& other,
-                           std::vector<Pair>& touching) {
-  const engine::Vector2 b = other.Centre();
+                           engine::Vector2 b, std::vector<Pair>& touching) {
   const float overlapX = (mine.size.x + other.size.x) * 0.5f - std::fabs(a.x - b.x);
   const float overlapY = (mine.size.y + other.size.y) * 0.5f - std::fabs(a.y - b.y);
-  if (overlapX <= 0.0f || overlapY <= 0.0f) return false;
   const Pair pair{mine.GetInstanceID(), other.GetInstanceID()};
   if (std::find(touching.begin(), touching.end(), pair) == touching.end()) touching.push_back(pair);
   const bool began = std::find(touching_.begin(), touching_.end(), pair) == touching_.end();

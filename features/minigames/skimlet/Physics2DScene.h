@@ -40,19 +40,35 @@ class Physics2DScene : public engine::Behaviour {
   void FixedUpdate() override;
   void FindMembers();
   void Order();
-  static bool Holds(const engine::Component& member, const engine::Transform* root);
-  // Tests the body's box `mine` (centred at `centre`) against `other`;
-  // whether anything was done (a push or a report, after which positions
-  // may have changed).
-  bool Touch(Rigidbody2D& body, BoxCollider2D& mine, engine::Vector2 centre, BoxCollider2D& other,
+  template <class T>
+  void Add(std::vector<engine::Ref<T>>& members, T& member);
+  // Drops destroyed members; finds again which members lie under the root
+  // when an object changed parent, the root changed or the members did.
+  void Refresh(const engine::Transform* root);
+  // Whether the body (at `index` among the members) is active under the
+  // root now (a member moved elsewhere is not the scene's).
+  bool Holds(const Rigidbody2D& body, std::size_t index, const engine::Transform* root) const;
+  // The body's box `mine` (centred at `centre`) touching `other` (centred
+  // at `at`): pushes or reports; whether anything was done (after which
+  // positions may have changed).
+  bool Touch(Rigidbody2D& body, BoxCollider2D& mine, engine::Vector2 centre, BoxCollider2D& other, engine::Vector2 at,
              std::vector<Pair>& touching);
 
   // The pairs of boxes touching after the last step.
   std::vector<Pair> touching_;
   bool searched_ = false;
   bool unordered_ = false;
+  // The count of hierarchy changes when the members were last in order.
+  std::uint64_t orderedAt_ = 0;
   std::vector<engine::Ref<Rigidbody2D>> bodies_;
   std::vector<engine::Ref<BoxCollider2D>> boxes_;
+  // Whether each member (same order) lay under the root when the count of
+  // parent changes was `placedAt_` and the root was `placedRoot_`.
+  std::vector<char> bodiesUnder_;
+  std::vector<char> boxesUnder_;
+  std::uint64_t placedAt_ = 0;
+  const engine::Transform* placedRoot_ = nullptr;
+  bool placed_ = false;
   // What a step works on, kept from step to step.
   std::vector<BoxCollider2D*> stepBoxes_;
   std::vector<Rigidbody2D*> stepBodies_;

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "features/minigames/skimlet/BoxCollider2D.h"
+#include "features/minigames/skimlet/Physics2DBehaviour.h"
 #include "features/minigames/skimlet/Rigidbody2D.h"
 
 namespace {
@@ -93,6 +97,57 @@ TEST_F(Physics2DSceneTest, OnlyWhatStandsUnderTheRootTakesPart) {
   scene->Step(kStep);
   EXPECT_NEAR(BirdY(), 0.0f, kNear);  // a body moved out of the root is not moved
   EXPECT_FLOAT_EQ(body->velocity.y, -1.0f);
+}
+
+// Tells the names of the triggers its object enters, in the order told.
+class TriggerNames : public Physics2DBehaviour {
+ public:
+  void OnTriggerEnter2D(BoxCollider2D* other) override { names.push_back(other->sceneObject()->name()); }
+  std::vector<std::string> names;
+};
+
+// Boxes are tested in the root's tree order, whatever order they woke in:
+// one made later under an earlier object comes before those after it, one
+// made as the last object comes last.
+TEST_F(Physics2DSceneTest, BoxesAreTestedInTreeOrderWhateverOrderTheyWokeIn) {
+  auto* heard = bird->AddComponent<TriggerNames>();
+  engine::SceneObject* holder = engine::SceneObject::Create("Holder", root->transform());
+  const auto trigger = [](const char* name, engine::Transform* parent) {
+    engine::SceneObject* o = engine::SceneObject::Create(name, parent);
+    o->AddComponent<BoxCollider2D>()->isTrigger = true;
+  };
+  trigger("A", holder->transform());
+  trigger("B", root->transform());
+  scene->Step(kStep);
+  EXPECT_EQ(heard->names, (std::vector<std::string>{"A", "B"}));
+  trigger("C", holder->transform());
+  trigger("D", root->transform());
+  heard->names.clear();
+  for (const char* name : {"A", "B"}) engine::Object::DestroyImmediate(root->transform()->FindDeep(name)->sceneObject());
+  trigger("A", holder->transform());
+  trigger("B", root->transform());
+  scene->Step(kStep);
+  EXPECT_EQ(heard->names, (std::vector<std::string>{"C", "A", "D", "B"}));
+}
+
+// The scene finds again which boxes stand under the root when an object
+// changes parent: here the box's own parent, not the box, moves out and in.
+TEST_F(Physics2DSceneTest, ABoxWhoseParentMovesOutOfTheRootAndBackStopsTheBodyOnlyWhileUnderIt) {
+  engine::SceneObject* holder = engine::SceneObject::Create("Holder", root->transform());
+  Floor(holder->transform());
+  scene->Step(kStep);
+  EXPECT_NEAR(BirdY(), 0.1f, kNear);
+  engine::SceneObject* elsewhere = engine::SceneObject::Create("Elsewhere");
+  holder->transform()->SetParent(elsewhere->transform());
+  frames.Step();  // the contact ends while the box is away
+  Fall();
+  scene->Step(kStep);
+  EXPECT_NEAR(BirdY(), -0.1f, kNear);
+  holder->transform()->SetParent(root->transform());
+  Fall();
+  scene->Step(kStep);
+  EXPECT_NEAR(BirdY(), 0.1f, kNear);
+  EXPECT_FLOAT_EQ(body->velocity.y, 0.0f);
 }
 
 TEST_F(Physics2DSceneTest, ABodyDestroyedIsLeftOut) {
