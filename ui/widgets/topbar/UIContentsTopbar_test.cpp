@@ -11,11 +11,7 @@
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventInterfaces.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBase.h"
 #include "platform/web/UIGuideButton.h"
@@ -440,14 +436,7 @@ TEST_F(UIContentsTopbarTest, BackGuideAndExitStandApartAlongTheTopAndTakeTheirTa
 
   // The guide's press: the first thing the touch ray finds there is the
   // guide button's own.
-  engine::EventSystem* events = engine::EventSystem::current();
-  ASSERT_NE(events, nullptr);
-  engine::PointerEventData pointer(events);
-  pointer.position = CentreOf(bar->guideButton.Get());
-  std::vector<engine::RaycastResult> hits;
-  events->RaycastAll(pointer, hits);
-  ASSERT_FALSE(hits.empty());
-  EXPECT_EQ(engine::ExecuteEvents::GetEventHandler<engine::IPointerClickHandler>(hits.front().sceneObject.Get()),
+  EXPECT_EQ(engine::testing::UiTestScene::TakerAtCentreOf(bar->guideButton->sceneObject()),
             bar->guideButton->sceneObject());
 
   input.Tap(CentreOf(bar->exitBtn.Get()));
