@@ -31,16 +31,27 @@ const std::set<std::pair<std::string, std::string>>& BackdropsUnderTheirWindow()
   return backdrops;
 }
 
+// The whole client and the sample pack's description.
+class TemplateTouchReachTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    description = engine::Files::ReadText(std::filesystem::path(MIREL_BUNDLEPACKER_SAMPLE_DIR) / "patchset.json", &error);
+    ASSERT_TRUE(description.has_value()) << error;
+  }
+  TemplateTouchCheck::Report Check() {
+    return TemplateTouchCheck::CheckDescription(*description, [&] { frames.Step(); });
+  }
+
+  ClientContext context{ClientScenes::Settings{}};
+  engine::testing::FrameDriver frames;
+  std::optional<std::string> description;
+};
+
 // Every button, toggle and drop-down a sample template shows takes a tap at
 // its centre: no label, icon, mark or dim drawn over it stops the touch.
-TEST(TemplateTouchReachTest, ATapOnEveryButtonOfTheSampleTemplatesReachesIt) {
-  ClientContext context(ClientScenes::Settings{});
-  engine::testing::FrameDriver frames;
-  std::string error;
-  const std::optional<std::string> description =
-      engine::Files::ReadText(std::filesystem::path(MIREL_BUNDLEPACKER_SAMPLE_DIR) / "patchset.json", &error);
-  ASSERT_TRUE(description.has_value()) << error;
-  const TemplateTouchCheck::Report report = TemplateTouchCheck::CheckDescription(*description, [&] { frames.Step(); });
+TEST_F(TemplateTouchReachTest, ATapOnEveryButtonOfTheSampleTemplatesReachesIt) {
+  const TemplateTouchCheck::Report report = Check();
   EXPECT_GT(report.checked, 0);
   std::string listed;
   for (const TemplateTouchCheck::Covered& c : report.covered) {
@@ -48,6 +59,23 @@ TEST(TemplateTouchReachTest, ATapOnEveryButtonOfTheSampleTemplatesReachesIt) {
     listed += fmt::format("{}: {} under {}\n", c.templateName, c.element, c.cover);
   }
   EXPECT_TRUE(listed.empty()) << listed;
+}
+
+std::string ListStacked(const TemplateTouchCheck::Report& report) {
+  std::string listed;
+  for (const TemplateTouchCheck::Covered& c : report.stacked) {
+    listed += fmt::format("{}: {} on {}\n", c.templateName, c.element, c.cover);
+  }
+  return listed;
+}
+
+// No two buttons, toggles or drop-downs of a sample template are left at the
+// default frame on one spot, where a tap could reach only one of them: the
+// builder or the layout places each.
+TEST_F(TemplateTouchReachTest, NoTwoControlsOfASampleTemplateShareOneSpot) {
+  const TemplateTouchCheck::Report report = Check();
+  EXPECT_GT(report.checked, 0);
+  EXPECT_TRUE(report.stacked.empty()) << ListStacked(report);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/Image.h"
 #include "ui/framework/UiParts.h"
 
 UIUPGCenterPanel* UIUPGCenterPanel::Build(engine::Transform* parent) {
@@ -18,13 +19,17 @@ UIUPGCenterPanel* UIUPGCenterPanel::Build(engine::Transform* parent) {
   engine::SceneObject* tabs = UiParts::Rect(t, "ToggleGroup");
   engine::ToggleGroup* group = tabs->AddComponent<engine::ToggleGroup>();
   panel->_toggleGroup = group;
-  panel->_toggleCreatorList = UiParts::Rect(tabs->transform(), "ToggleCreatorList")->AddComponent<engine::Toggle>();
+  engine::SceneObject* toggleCreatorList = UiParts::Rect(tabs->transform(), "ToggleCreatorList");
+  toggleCreatorList->AddComponent<engine::Image>();
+  panel->_toggleCreatorList = toggleCreatorList->AddComponent<engine::Toggle>();
   panel->_toggleCreatorList->SetGroup(group);
   panel->_textCreatorList = UiParts::RichLabel(panel->_toggleCreatorList->transform(), "TextCreatorList");
-  panel->_toggleProgramList = UiParts::Rect(tabs->transform(), "ToggleProgramList")->AddComponent<engine::Toggle>();
+  engine::SceneObject* toggleProgramList = UiParts::Rect(tabs->transform(), "ToggleProgramList");
+  toggleProgramList->AddComponent<engine::Image>();
+  panel->_toggleProgramList = toggleProgramList->AddComponent<engine::Toggle>();
   panel->_toggleProgramList->SetGroup(group);
   panel->_textProgramList = UiParts::RichLabel(panel->_toggleProgramList->transform(), "TextProgramList");
   panel->_textDescription = UiParts::RichLabel(t, "TextDescription");
-  panel->_buttonExit = UiParts::Rect(t, "ButtonExit")->AddComponent<engine::Button>();
+  panel->_buttonExit = UiParts::Button(t, "ButtonExit");
   return panel;
 }

@@ -13,8 +13,8 @@ UIUPGDetailPanel* UIUPGDetailPanel::Build(engine::Transform* parent) {
   panel->_textTitle = UiParts::RichLabel(t, "TextTitle");
   panel->_imageUserIcon = UiParts::Image(t, "ImageUserIcon");
   panel->_userEmptyIcon = UiParts::Rect(t, "UserEmptyIcon");
-  panel->_buttonTrySupport = UiParts::Rect(t, "ButtonTrySupport")->AddComponent<engine::Button>();
-  panel->_buttonRemoveSupport = UiParts::Rect(t, "ButtonRemoveSupport")->AddComponent<engine::Button>();
+  panel->_buttonTrySupport = UiParts::Button(t, "ButtonTrySupport");
+  panel->_buttonRemoveSupport = UiParts::Button(t, "ButtonRemoveSupport");
   engine::SceneObject* info = UiParts::Rect(t, "CreatorInfoGroup");
   panel->_creatorInfoGroup = info;
   panel->_textNickname = UiParts::RichLabel(info->transform(), "TextNickname");

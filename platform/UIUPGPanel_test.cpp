@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingListView.h"
@@ -111,6 +113,31 @@ TEST_F(UPGTest, ThePanelOpensOnceWithItsCenterDetailAndRegisterParts) {
   UIUPGPanel::CloseAll(true);
   frames.Step();
   EXPECT_FALSE(UIUPGPanel::IsOpened());
+}
+
+// The list's tabs and exit, the support buttons and the registration's
+// fields and buttons each stand in a place of their own: the touch ray at
+// each one's centre finds that control first.
+TEST_F(UPGTest, EachControlOfThePanelTakesTheTouchAtItsCentre) {
+  if (!engine::EventSystem::current()) engine::testing::UiTestScene::MakeEventSystem();
+  UIUPGPanel* panel = UIUPGPanel::OpenAndGet();
+  ASSERT_NE(panel, nullptr);
+  frames.Step();
+  UIUPGCenterPanel& center = *panel->_centerPanel.Get();
+  UIUPGDetailPanel& detail = *panel->_detailPanel.Get();
+  UIUPGRegisterPopup& regist = *panel->_registerPopup.Get();
+  for (const engine::Component* control :
+       std::vector<const engine::Component*>{center._buttonExit.Get(), center._toggleCreatorList.Get(),
+                                             center._toggleProgramList.Get(), detail._buttonTrySupport.Get(),
+                                             detail._buttonRemoveSupport.Get(), regist._buttonConfirm.Get(),
+                                             regist._buttonClose.Get(), regist._inputEmail.Get(), regist._inputCode.Get()}) {
+    ASSERT_NE(control, nullptr);
+    if (!control->sceneObject()->activeInHierarchy()) continue;
+    EXPECT_EQ(engine::testing::UiTestScene::TakerAtCentreOf(control->sceneObject()), control->sceneObject())
+        << control->sceneObject()->name();
+  }
+  UIUPGPanel::CloseAll(true);
+  frames.Step();
 }
 
 // Each change of the item's toggle reaches the listener with the item's index.

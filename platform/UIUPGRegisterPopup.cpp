@@ -13,7 +13,7 @@ UIUPGRegisterPopup* UIUPGRegisterPopup::Build(engine::Transform* parent) {
   popup->_textTitle = UiParts::RichLabel(t, "TextTitle");
   popup->_inputEmail = UiParts::RichInput(t, "InputEmail");
   popup->_inputCode = UiParts::RichInput(t, "InputCode");
-  popup->_buttonConfirm = UiParts::Rect(t, "ButtonConfirm")->AddComponent<engine::Button>();
-  popup->_buttonClose = UiParts::Rect(t, "ButtonClose")->AddComponent<engine::Button>();
+  popup->_buttonConfirm = UiParts::Button(t, "ButtonConfirm");
+  popup->_buttonClose = UiParts::Button(t, "ButtonClose");
   return popup;
 }

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventInterfaces.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::testing {
@@ -55,6 +59,19 @@ class UiTestScene {
   static Vector2 CentreOf(const RectTransform* rect) {
     const auto c = rect->GetWorldCorners();
     return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+  }
+
+  // The object whose click handler a press at the centre of `part`'s frame
+  // reaches, as the current event system casts its ray (none when the ray
+  // finds nothing that takes clicks there).
+  static SceneObject* TakerAtCentreOf(const SceneObject* part) {
+    EventSystem* events = EventSystem::current();
+    if (!events || !part) return nullptr;
+    PointerEventData pointer(events);
+    pointer.position = CentreOf(RectTransform::Of(part));
+    std::vector<RaycastResult> hits;
+    events->RaycastAll(pointer, hits);
+    return hits.empty() ? nullptr : ExecuteEvents::GetEventHandler<IPointerClickHandler>(hits.front().sceneObject.Get());
   }
 };
 

@@ -13,7 +13,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "platform/web/EngineWebBrowserCaller.h"
 #include "platform/web/WebviewCommunication.h"
 #include "services/InputCameraFace.h"
@@ -89,15 +91,23 @@ std::string Text(const char* key) { return GameStringData::Find2(key); }
 
 }  // namespace
 
+// Over the whole screen: the backdrop that closes the page behind
+// everything, the page's frame over it (its padding leaves room at the
+// edges), and the close button at the top right corner in front.
 void UIWebview::BuildTemplate(engine::SceneObject& root) {
+  engine::RectLayout::Fill().Place(&root);
   auto* view = root.AddComponent<UIWebview>();
   for (const char* name : {"ButtonClose", "ButtonCloseBackground"}) {
     view->_buttonClose.emplace_back(UiParts::Rect(root.transform(), name)->AddComponent<engine::Button>());
   }
-  engine::SceneObject* frame = UiParts::Rect(root.transform(), "RectFrameMain");
+  engine::SceneObject* frame = engine::RectLayout::Fill().Place(UiParts::Rect(root.transform(), "RectFrameMain"));
   view->_rectFrameMain = dynamic_cast<engine::RectTransform*>(frame->transform());
-  engine::SceneObject* canvas = UiParts::Rect(frame->transform(), "CanvasWebview");
+  engine::SceneObject* canvas = engine::RectLayout::Fill().Place(UiParts::Rect(frame->transform(), "CanvasWebview"));
   view->_canvasWebview = canvas->AddComponent<sdk::webview::CanvasWebViewPrefab>();
+  engine::Button* close = view->_buttonClose[0].Get();
+  engine::Button* backdrop = view->_buttonClose[1].Get();
+  engine::RectLayout::At({1, 1}, {-5, -5}, {50, 50}).Place(close)->transform()->SetAsLastSibling();
+  engine::RectLayout::Fill().Place(backdrop)->transform()->SetAsFirstSibling();
 }
 
 sdk::webview::WebView* UIWebview::GetWebView() const {

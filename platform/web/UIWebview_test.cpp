@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/UiTestInput.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
 #include "platform/web/WebTest.h"
 
 #include <chrono>
@@ -152,6 +158,27 @@ TEST_F(WebviewTest, PageMessagesPlaySoundsAndCloseTheView) {
   EXPECT_EQ(sdk::webview::ExternalBrowser::LastOpened(), "https://example.com/a");
   ASSERT_TRUE(view->GetWebView()->ClickElement("close"));
   EXPECT_EQ(closed, 1);
+  frames.Step(3);
+  EXPECT_FALSE(UIWebview::IsOpened());
+}
+
+// The close button stands at the top right corner in front of the page, and
+// a real tap there closes the view.
+TEST_F(WebviewTest, ATapOnTheCloseButtonInTheCornerClosesTheView) {
+  UIWebview* view = Open(Url("/event/buttons.php"));
+  ASSERT_TRUE(AwaitPage(view, "/event/buttons.php"));
+  if (!engine::EventSystem::current()) engine::testing::UiTestScene::MakeEventSystem();
+  int closed = 0;
+  view->AddOnClose([&] { ++closed; });
+  engine::Button* close = view->_buttonClose[0].Get();
+  ASSERT_NE(close, nullptr);
+  const auto corners = engine::RectTransform::Of(close->sceneObject())->GetWorldCorners();
+  const auto screen = engine::RectTransform::Of(view->sceneObject())->GetWorldCorners();
+  EXPECT_GT(corners[0].x, screen[2].x - 100) << "at the right edge";
+  EXPECT_GT(corners[0].y, screen[2].y - 100) << "at the top edge";
+  engine::testing::UiTestInput input(frames);
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(close->sceneObject())));
+  EXPECT_EQ(closed, 1) << "the tap reached the close button";
   frames.Step(3);
   EXPECT_FALSE(UIWebview::IsOpened());
 }

@@ -1,5 +1,7 @@
 #include "tools/bundlepacker/TemplateTouchCheck.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Template.h"
@@ -65,7 +67,52 @@ bool IsDrawnOver(const engine::SceneObject& element, const engine::SceneObject& 
   return branch->sceneObject()->GetComponentsInChildren<engine::Selectable>(true).empty();
 }
 
+// A frame as a new rect frame has it: 100x100 on its parent's centre. A
+// builder or layout that never placed the part leaves it so.
+bool IsUnplaced(const engine::RectTransform& rect) {
+  const engine::Vector2 centre{0.5f, 0.5f};
+  return rect.anchorMin() == centre && rect.anchorMax() == centre && rect.anchoredPosition() == engine::Vector2{} &&
+         rect.sizeDelta() == engine::Vector2{100.0f, 100.0f};
+}
+
+bool SameFrame(const engine::RectTransform& a, const engine::RectTransform& b) {
+  constexpr float kSlack = 0.5f;
+  const auto ac = a.GetWorldCorners();
+  const auto bc = b.GetWorldCorners();
+  for (int corner : {0, 2}) {
+    if (std::abs(ac[corner].x - bc[corner].x) > kSlack || std::abs(ac[corner].y - bc[corner].y) > kSlack) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+void TemplateTouchCheck::CheckStacked(std::string_view templateName, engine::SceneObject& root,
+                                      std::vector<Covered>& stacked) {
+  std::vector<const engine::Selectable*> controls;
+  for (const engine::Selectable* element : root.GetComponentsInChildren<engine::Selectable>()) {
+    const engine::RectTransform* rect = engine::RectTransform::Of(element->sceneObject());
+    if (!IsTappable(*element) || !rect) continue;
+    const auto corners = rect->GetWorldCorners();
+    if (corners[0].x == corners[2].x || corners[0].y == corners[2].y) continue;
+    controls.push_back(element);
+  }
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const engine::SceneObject* a = controls[i]->sceneObject();
+    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+      const engine::SceneObject* b = controls[j]->sceneObject();
+      // One object with two controls (a button and its toggle), or one
+      // control inside the other, is not a stack of two.
+      if (a == b || IsBelow(a, *b) || IsBelow(b, *a)) continue;
+      const engine::RectTransform& ra = *engine::RectTransform::Of(a);
+      const engine::RectTransform& rb = *engine::RectTransform::Of(b);
+      // Two parts placed on one spot on purpose (a button and the one that
+      // stands in its place in another state) are the builder's choice.
+      if (!IsUnplaced(ra) || !IsUnplaced(rb) || !SameFrame(ra, rb)) continue;
+      stacked.push_back({std::string(templateName), PathBelow(a, root), PathBelow(b, root)});
+    }
+  }
+}
 
 void TemplateTouchCheck::CheckTree(std::string_view templateName, engine::SceneObject& root,
                                    std::vector<Covered>& covered) {
@@ -140,6 +187,7 @@ TemplateTouchCheck::Report TemplateTouchCheck::CheckDescription(std::string_view
         // A start may have destroyed the tree.
         if (root && IsBelow(root.Get(), *screen)) {
           CheckTree(path, *root, report.covered);
+          CheckStacked(path, *root, report.stacked);
           ++report.checked;
         }
       }

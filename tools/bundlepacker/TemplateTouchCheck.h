@@ -20,6 +20,12 @@ class SceneObject;
 // it. An element the ray does not find at all (clipped by a mask, no
 // graphic of its own, a canvas that takes no touches) is not listed: no
 // cover is in its way.
+//
+// Controls stacked on one spot are listed apart: two tappable elements of
+// one tree, neither inside the other, both left at the frame a new rect
+// frame has (100x100 on the parent's centre) and so on the same spot.
+// Only one of them can take a tap there; neither builder nor layout placed
+// them. Parts placed on one spot on purpose are not listed.
 class TemplateTouchCheck {
  public:
   struct Covered {
@@ -34,14 +40,18 @@ class TemplateTouchCheck {
     // registered or made nothing.
     int checked = 0;
     std::vector<std::string> unbuilt;
+    // Pairs of controls on one spot: `element` and, as `cover`, the other.
+    std::vector<Covered> stacked;
   };
 
   // The covered elements of the tree below `root`, which lies in a canvas
   // that takes touches; a ray's hit outside `root` is not counted.
   static void CheckTree(std::string_view templateName, engine::SceneObject& root, std::vector<Covered>& covered);
+  // The pairs of tappable controls below `root` that share one frame.
+  static void CheckStacked(std::string_view templateName, engine::SceneObject& root, std::vector<Covered>& stacked);
   // Every template of a pack description (BundlePacker::FromDescription):
   // each is made with its layout under an overlay canvas that takes touches,
   // woken (active), `settle` is run (tests step a frame so starts run), and
-  // its tree is checked and destroyed.
+  // its tree is checked for covers and stacked controls and destroyed.
   static Report CheckDescription(std::string_view json, const std::function<void()>& settle);
 };

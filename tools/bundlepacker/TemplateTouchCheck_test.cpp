@@ -104,6 +104,38 @@ TEST_F(TemplateTouchCheckTest, AButtonShownInactiveOrNotInteractableIsNotChecked
   EXPECT_TRUE(Check().empty());
 }
 
+// Two controls left at the default frame on one spot are listed as a stack;
+// controls placed on one spot on purpose, one inside the other, or a hidden
+// one are not.
+TEST_F(TemplateTouchCheckTest, ControlsLeftOnTheDefaultSpotAreListedAsAStack) {
+  const auto stacked = [&] {
+    std::vector<TemplateTouchCheck::Covered> found;
+    TemplateTouchCheck::CheckStacked("Cell.template", *cell, found);
+    return found;
+  };
+  const auto unplaced = [&](const char* name, engine::Transform* parent) {
+    engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+    o->AddComponent<engine::Image>();
+    return o->AddComponent<engine::Button>();
+  };
+  EXPECT_TRUE(stacked().empty()) << "one placed button";
+  UiTestScene::MakeButton("Twin", cell->transform(), {0, 0}, {200, 100});
+  EXPECT_TRUE(stacked().empty()) << "placed on the same spot on purpose";
+  engine::Button* apply = unplaced("Apply", cell->transform());
+  unplaced("Inner", apply->transform());
+  EXPECT_TRUE(stacked().empty()) << "a control inside another is its part";
+  engine::Button* cancel = unplaced("Cancel", cell->transform());
+  const auto found = stacked();
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].templateName, "Cell.template");
+  EXPECT_EQ(found[0].element, "Apply");
+  EXPECT_EQ(found[0].cover, "Cancel");
+  EXPECT_EQ(found[1].element, "Apply/Inner");
+  EXPECT_EQ(found[1].cover, "Cancel");
+  cancel->sceneObject()->SetActive(false);
+  EXPECT_TRUE(stacked().empty()) << "a hidden control takes no tap";
+}
+
 // A template is built with its layout, woken and checked; one whose builder
 // is not registered is reported.
 TEST_F(TemplateTouchCheckTest, ADescriptionsTemplatesAreBuiltAndChecked) {

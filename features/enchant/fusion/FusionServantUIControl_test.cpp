@@ -208,6 +208,51 @@ TEST_F(ServantFusionTest, ATapOnAServantCellSelectsItThoughItsSlotTakesTouchesOf
   EXPECT_EQ(list.SelectedServant()->actorKey, 3003);
 }
 
+// The servant list's filter, its servants and the selected servant's
+// equipment stand one above the other in the list's own frame, none over
+// another, and a tap on the first servant selects it.
+TEST_F(ServantFusionTest, TheFilterTheServantsAndTheEquipmentLieApartInTheListsFrame) {
+  servants.ownedServants = {{3001, 5, 12, "hero", kStone, false}, {3003, 2, 4, "normal", kStone, false}};
+  UIServantInventoryControl& list = *Body().ServantInventoryControl();
+  list.Show();
+  list.RequestServerDataAndUpdate();
+  frames.Step();
+  struct Area {
+    float left, bottom, right, top;
+  };
+  const auto area = [](const engine::SceneObject* object) {
+    const auto corners = engine::RectTransform::Of(object)->GetWorldCorners();
+    return Area{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+  };
+  const auto overlap = [](Area a, Area b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+  };
+  const auto inside = [](Area inner, Area outer) {
+    return inner.left >= outer.left - 0.5f && inner.right <= outer.right + 0.5f && inner.bottom >= outer.bottom - 0.5f &&
+           inner.top <= outer.top + 0.5f;
+  };
+  const Area frame = area(list.sceneObject());
+  const Area filter = area(list.ServantFilter());
+  const Area servantsArea = area(list.uiServantListScrollVew->sceneObject());
+  const Area equipment = area(list.uiEquipItemPanelRoot.Get());
+  EXPECT_FALSE(overlap(filter, servantsArea));
+  EXPECT_FALSE(overlap(filter, equipment));
+  EXPECT_FALSE(overlap(servantsArea, equipment));
+  for (const Area& a : {filter, servantsArea, equipment}) {
+    EXPECT_TRUE(inside(a, frame)) << a.left << "," << a.bottom << " " << a.right << "," << a.top;
+    EXPECT_GT(a.top - a.bottom, 100.0f) << "each band has room";
+  }
+  EXPECT_GT(filter.bottom, servantsArea.bottom);
+  EXPECT_GT(servantsArea.bottom, equipment.bottom);
+
+  engine::Button* first = list.Cell(0);
+  ASSERT_NE(first, nullptr);
+  input.SetUseMouse(true);
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(first->sceneObject())));
+  ASSERT_TRUE(list.SelectedServant().has_value()) << "the tap reached the first servant";
+  EXPECT_EQ(list.SelectedServant()->actorKey, 3001);
+}
+
 // A servant chosen in the list opens the servants' detail area: placing
 // for a servant not in the slot, removal for the one placed; its closing
 // clears the list's choice.

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
@@ -21,10 +22,23 @@ constexpr const char* kSlotName = "servantSlot";
 constexpr const char* kSelectedMark = "selected";
 constexpr const char* kTouchCover = "touchCover";
 using Define::Inventory::kCharInven;
+constexpr int kEnchantServantPreset = 6;      // UIEquipPreset.PresetType ENCHANT_SERVANT
 constexpr int kServantEquipMode = 0;           // EquipmentMode NORMAL
 // The choice button of an item tooltip (UIItemTooltipEventType).
 constexpr int kChoiceTooltipEvent = 1;
 const engine::Color kSelectedLook(0.95f, 0.8f, 0.3f, 0.5f);
+// The column's bands, from the top: the filter, the list, the equipment.
+const engine::RectLayout kFilterBand{.anchorMin = {0, 0.8f}, .anchorMax = {1, 1}, .size = {0, -8}};
+const engine::RectLayout kListBand{.anchorMin = {0, 0.52f}, .anchorMax = {1, 0.8f}, .size = {0, -8}};
+const engine::RectLayout kEquipmentBand{.anchorMin = {0, 0}, .anchorMax = {1, 0.52f}, .size = {0, 0}};
+
+// A servant's equipment panel shows only its first preset, the left half
+// of its frame: that half stands over the band.
+void CentreFirstPreset(engine::SceneObject& panel) {
+  engine::RectTransform* frame = engine::RectTransform::Of(&panel);
+  if (!frame) return;
+  frame->SetAnchoredPosition({frame->sizeDelta().x * 0.25f, 0});
+}
 
 // A cell: the servant slot, the selected mark, the touch over them, and
 // the toggle in the list's group that the selection sets (a touch selects
@@ -47,16 +61,22 @@ engine::SceneObject* BuildServantCell(engine::Transform* parent, engine::ToggleG
 
 UIServantInventoryControl* UIServantInventoryControl::BuildTemplate(engine::SceneObject& root) {
   auto* control = root.AddComponent<UIServantInventoryControl>();
-  control->listRoot = UiParts::Rect(root.transform(), "listRoot");
+  // One column in the frame the owner gives: the filter on top, the
+  // servants below it and the selected servant's equipment at the bottom,
+  // each a share of the frame's height so that none lies over another.
+  engine::Transform* t = root.transform();
+  control->uiServantFilter = kFilterBand.Place(UiParts::Rect(t, "UIServantFilter"));
+  control->listRoot = kListBand.Place(UiParts::Rect(t, "listRoot"));
   control->_servantToggleGroup = control->listRoot->AddComponent<engine::ToggleGroup>();
   control->_servantToggleGroup->SetAllowSwitchOff(true);
+  engine::Transform* content = nullptr;
   control->uiServantListScrollVew =
-      UiParts::ListArea(control->listRoot->transform(), "uiServantListScrollVew", {260, 560}, {0, 0}, UiParts::Flow::Down);
-  control->uiServantEquipItem =
-      BuildServantCell(control->uiServantListScrollVew->content()->transform(), control->_servantToggleGroup.Get());
+      engine::RectLayout::Fill().Place(UiParts::ListArea(control->listRoot->transform(), "uiServantListScrollVew",
+                                                          {260, 560}, {0, 0}, UiParts::Flow::Down, &content,
+                                                          UiParts::ViewportFit::Stretched));
+  control->uiServantEquipItem = BuildServantCell(content, control->_servantToggleGroup.Get());
   control->uiServantEquipItem->SetActive(false);
-  control->uiEquipItemPanelRoot = UiParts::Rect(root.transform(), "uiEquipItemPanel", {600, 320}, {300, 0});
-  control->uiServantFilter = UiParts::Rect(root.transform(), "UIServantFilter", {300, 400}, {300, 0});
+  control->uiEquipItemPanelRoot = kEquipmentBand.Place(UiParts::Rect(t, "uiEquipItemPanel"));
   return control;
 }
 
@@ -65,6 +85,8 @@ void UIServantInventoryControl::InitControl() {
   isInit = true;
   if (engine::SceneObject* place = uiEquipItemPanelRoot.Get()) {
     uiEquipItemPanel = ItemsFace::Get().BuildEquipPresetPanel(place->transform(), _preSetType);
+    engine::SceneObject* panel = uiEquipItemPanel.Get();
+    if (panel && _preSetType == kEnchantServantPreset) CentreFirstPreset(*panel);
   }
   if (engine::SceneObject* panel = uiEquipItemPanel.Get()) {
     // The choice on a worn item's tooltip hands it to the owner (the enchant

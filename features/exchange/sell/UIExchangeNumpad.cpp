@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBase.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr engine::Color kNormal = UITheme::kText;
 constexpr engine::Color kWarning = UITheme::kWarning;
+constexpr engine::Vector2 kCentre{0.5f, 0.5f};
 
 }  // namespace
 
@@ -35,19 +37,28 @@ void UIExchangeNumpad::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = UiParts::Rect(root.transform(), "window", {700, 640})->transform();
   ShopNumpadTemplate::Build(root.transform(), t);
   pad->_keypad.Find(root.transform(), ShopNumpadTemplate::Layout());
-  pad->_icon = UiParts::Rect(t, "icon", {90, 90});
-  pad->_itemNameText = UiParts::Label(t, "itemName", {400, 40});
+  // The item and its price each above the fields, the fee and the notes
+  // between the keys and the bottom buttons.
+  pad->_icon = engine::RectLayout::At(kCentre, {-290, 265}, {90, 90}).Place(UiParts::Rect(t, "icon", {90, 90}));
+  pad->_itemNameText =
+      engine::RectLayout::At(kCentre, {30, 290}, {400, 40}).Place(UiParts::Label(t, "itemName", {400, 40}));
   pad->_itemNameText->SetSupportRichText(true);
-  pad->_eachPriceTitle = UiParts::Label(t, "eachPriceTitle", {160, 40});
-  pad->_eachPriceText = UiParts::Label(t, "eachPrice", {200, 40});
-  pad->_eachPriceIcon = UiParts::Rect(t, "eachPriceIcon", {32, 32})->AddComponent<engine::Image>();
-  engine::SceneObject* fee = UiParts::Rect(t, "feeBlock", {300, 40});
+  pad->_eachPriceTitle =
+      engine::RectLayout::At(kCentre, {-60, 240}, {160, 40}).Place(UiParts::Label(t, "eachPriceTitle", {160, 40}));
+  pad->_eachPriceText =
+      engine::RectLayout::At(kCentre, {110, 240}, {200, 40}).Place(UiParts::Label(t, "eachPrice", {200, 40}));
+  pad->_eachPriceIcon = engine::RectLayout::At(kCentre, {225, 240}, {32, 32})
+                            .Place(UiParts::Rect(t, "eachPriceIcon", {32, 32}))
+                            ->AddComponent<engine::Image>();
+  engine::SceneObject* fee = engine::RectLayout::At(kCentre, {0, -150}, {400, 40}).Place(UiParts::Rect(t, "feeBlock", {300, 40}));
   pad->_feeBlock = fee;
-  pad->_feeTitle = UiParts::Label(fee->transform(), "feeTitle", {160, 40});
-  pad->_feeText = UiParts::Label(fee->transform(), "fee", {200, 40});
-  pad->_descText1 = UiParts::Label(t, "desc1", {600, 30});
-  pad->_descText2 = UiParts::Label(t, "desc2", {600, 30});
-  pad->_descText3 = UiParts::Label(t, "desc3", {600, 30});
+  pad->_feeTitle =
+      engine::RectLayout::At({0, 0.5f}, {0, 0}, {160, 40}).Place(UiParts::Label(fee->transform(), "feeTitle", {160, 40}));
+  pad->_feeText =
+      engine::RectLayout::At({1, 0.5f}, {0, 0}, {200, 40}).Place(UiParts::Label(fee->transform(), "fee", {200, 40}));
+  pad->_descText1 = engine::RectLayout::At(kCentre, {0, -185}, {600, 24}).Place(UiParts::Label(t, "desc1", {600, 30}));
+  pad->_descText2 = engine::RectLayout::At(kCentre, {0, -210}, {600, 24}).Place(UiParts::Label(t, "desc2", {600, 30}));
+  pad->_descText3 = engine::RectLayout::At(kCentre, {0, -235}, {600, 24}).Place(UiParts::Label(t, "desc3", {600, 30}));
 }
 
 UIExchangeNumpad::UIExchangeNumpad() = default;

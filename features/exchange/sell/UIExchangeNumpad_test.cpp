@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/RectTransform.h"
+
 #include "core/MirelPlayer.h"
 #include "engine/assets/Sprite.h"
 #include "engine/testing/PngBytes.h"
@@ -90,6 +93,32 @@ TEST_F(ExchangeNumpadTest, TheCountStopsAtWhatIsUnequippedAndApplyWaitsForTheFee
   MirelPlayer::SetGold(9);
   pad->OnClickBackBtn();
   EXPECT_FALSE(pad->IsApplyEnabled());  // the fee is not covered
+}
+
+// The keys stand each in a place of their own: a tap at a key's centre
+// presses that key and no other.
+TEST_F(ExchangeNumpadTest, ATapOnEachKeyPressesThatKey) {
+  UIExchangeNumpad* pad = UIExchangeNumpad::CreateOrGetDefault(canvas->transform());
+  ASSERT_NE(pad, nullptr);
+  pad->SetData(Mode::Regist, Stack(5, 2), 0, [](const auto&, std::int64_t, std::int64_t) {}, nullptr);
+  frames.Step();
+  const auto tap = [&](const char* key) {
+    engine::Transform* button = pad->transform()->Find(std::string("window/") + key);
+    ASSERT_NE(button, nullptr) << key;
+    input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(button->sceneObject())));
+  };
+  tap("clear");
+  for (const char* key : {"digit1", "digit2", "digit3", "digit4", "digit5", "digit6", "digit7"}) tap(key);
+  EXPECT_EQ(pad->FieldValue(UIExchangeNumpad::kPriceField), 1000) << "1234567 stops at the maximum";
+  tap("clear");
+  for (const char* key : {"digit8", "digit9", "digit0"}) tap(key);
+  EXPECT_EQ(pad->FieldValue(UIExchangeNumpad::kPriceField), 890);
+  tap("back");
+  EXPECT_EQ(pad->FieldValue(UIExchangeNumpad::kPriceField), 89);
+  tap("countField");
+  EXPECT_EQ(pad->SelectIndex(), UIExchangeNumpad::kCountField);
+  tap("max");
+  EXPECT_EQ(pad->FieldValue(UIExchangeNumpad::kCountField), 3);
 }
 
 TEST_F(ExchangeNumpadTest, EditStartsAtTheListedPriceAndAZeroPriceIsRefused) {

@@ -8,6 +8,7 @@
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/exchange/shop/ShopCommission.h"
@@ -25,25 +26,35 @@ namespace {
 
 constexpr engine::Color kPossible = UITheme::kText;
 constexpr engine::Color kImpossible = UITheme::kWarning;
+constexpr engine::Vector2 kCentre{0.5f, 0.5f};
 
 }  // namespace
 
 void UIPrivateShopNumpad::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* pad = root.AddComponent<UIPrivateShopNumpad>();
-  engine::Transform* t = UiParts::Rect(root.transform(), "window", {700, 600})->transform();
+  engine::Transform* t = UiParts::Rect(root.transform(), "window", {700, 640})->transform();
   ShopNumpadTemplate::Build(root.transform(), t);
   pad->_keypad.Find(root.transform(), ShopNumpadTemplate::Layout());
-  pad->_icon = UiParts::Rect(t, "icon", {90, 90});
-  pad->_itemNameText = UiParts::Label(t, "itemName", {400, 40});
+  // The item and the commission above the fields, the average and total
+  // prices and the owned count between the keys and the bottom buttons.
+  pad->_icon = engine::RectLayout::At(kCentre, {-290, 265}, {90, 90}).Place(UiParts::Rect(t, "icon", {90, 90}));
+  pad->_itemNameText =
+      engine::RectLayout::At(kCentre, {30, 290}, {400, 40}).Place(UiParts::Label(t, "itemName", {400, 40}));
   pad->_itemNameText->SetSupportRichText(true);
-  pad->_commissionText = UiParts::Label(t, "commission", {400, 40});
-  pad->_averageTitleText = UiParts::Label(t, "averageTitle", {200, 40});
-  pad->_averageText = UiParts::Label(t, "averageText", {200, 40});
-  pad->_averageIcon = UiParts::Rect(pad->_averageText->transform(), "IconImage", {30, 30});
-  pad->_totalTitleText = UiParts::Label(t, "totalTitle", {200, 40});
-  pad->_totalText = UiParts::Label(t, "totalText", {200, 40});
-  pad->_ownedCountText = UiParts::Label(t, "ownedCount", {400, 40});
+  pad->_commissionText =
+      engine::RectLayout::At(kCentre, {30, 245}, {400, 40}).Place(UiParts::Label(t, "commission", {400, 40}));
+  pad->_averageTitleText =
+      engine::RectLayout::At(kCentre, {-150, -150}, {200, 36}).Place(UiParts::Label(t, "averageTitle", {200, 40}));
+  pad->_averageText =
+      engine::RectLayout::At(kCentre, {90, -150}, {200, 36}).Place(UiParts::Label(t, "averageText", {200, 40}));
+  pad->_averageIcon = engine::RectLayout::At({1, 0.5f}, {0, 0}, {30, 30})
+                          .Place(UiParts::Rect(pad->_averageText->transform(), "IconImage", {30, 30}));
+  pad->_totalTitleText =
+      engine::RectLayout::At(kCentre, {-150, -190}, {200, 36}).Place(UiParts::Label(t, "totalTitle", {200, 40}));
+  pad->_totalText = engine::RectLayout::At(kCentre, {90, -190}, {200, 36}).Place(UiParts::Label(t, "totalText", {200, 40}));
+  pad->_ownedCountText =
+      engine::RectLayout::At(kCentre, {0, -230}, {400, 36}).Place(UiParts::Label(t, "ownedCount", {400, 40}));
 }
 
 UIPrivateShopNumpad::UIPrivateShopNumpad() = default;

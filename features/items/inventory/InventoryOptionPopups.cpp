@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -28,6 +29,12 @@ void InventoryOptionPopups::Build(std::initializer_list<ButtonPart> parts) {
     caption->SetAlignment(engine::TextAnchor::MiddleCenter);
     *part.caption = caption;
   }
+}
+
+void InventoryOptionPopups::PlaceButtons(engine::Button* apply, engine::Button* cancel, engine::Button* close) {
+  engine::RectLayout::At({0.5f, 0}, {110, 20}, {200, 60}).Place(apply);
+  engine::RectLayout::At({0.5f, 0}, {-110, 20}, {200, 60}).Place(cancel);
+  engine::RectLayout::At({1, 1}, {-10, -10}, {60, 60}).Place(close);
 }
 
 void InventoryOptionPopups::WireButtons(engine::Button* apply, engine::Button* close, engine::Button* cancel,

@@ -38,6 +38,12 @@ class InventoryOptionPopups {
     engine::Ref<engine::RichTextLabel>* caption;
   };
   static void Build(std::initializer_list<ButtonPart> parts);
+  // An option popup's window size, and its buttons' places in it: Close at
+  // the top right corner, Cancel and Apply side by side at the bottom.
+  static constexpr engine::Vector2 kPopupSize{900.0f, 640.0f};
+  // The step from one row of an option list to the next.
+  static constexpr float kRowStep = 64.0f;
+  static void PlaceButtons(engine::Button* apply, engine::Button* cancel, engine::Button* close);
   // Apply with the click sound, close and cancel with theirs.
   static void WireButtons(engine::Button* apply, engine::Button* close, engine::Button* cancel,
                           std::function<void()> onApply, std::function<void()> onHide);

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "net/connector/records/shared_commands.pb.h"
@@ -16,16 +17,21 @@
 UIAutoDisassembleOption* UIAutoDisassembleOption::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIAutoDisassembleOption");
   auto* row = root->AddComponent<UIAutoDisassembleOption>();
-  row->_rarityText = UiParts::Rect(root->transform(), "RarityText")->AddComponent<engine::RichTextLabel>();
+  // The rarity's name at the left, its stars in a row after it.
+  engine::RectLayout::At({0, 0.5f}, {0, 0}, kSize).Place(root);
+  row->_rarityText = engine::RectLayout::At({0, 0.5f}, {0, 0}, {160, 50})
+                         .Place(UiParts::Rect(root->transform(), "RarityText"))
+                         ->AddComponent<engine::RichTextLabel>();
   for (int k = 0; k < kStarCount; ++k) {
-    engine::SceneObject* star = UiParts::Rect(root->transform(), "Star");
+    engine::SceneObject* star = engine::RectLayout::At({0, 0.5f}, {170.0f + k * 64.0f, 0}, {56, 56})
+                                    .Place(UiParts::Rect(root->transform(), "Star"));
     star->AddComponent<engine::Image>();
     engine::Button* button = star->AddComponent<engine::Button>();
     row->_tierButtons.emplace_back(button);
-    engine::SceneObject* lit = UiParts::Rect(star->transform(), "On");
+    engine::SceneObject* lit = engine::RectLayout::Fill().Place(UiParts::Rect(star->transform(), "On"));
     lit->AddComponent<engine::Image>();
     row->_starsActive.emplace_back(lit);
-    engine::SceneObject* unlit = UiParts::Rect(star->transform(), "Off");
+    engine::SceneObject* unlit = engine::RectLayout::Fill().Place(UiParts::Rect(star->transform(), "Off"));
     unlit->AddComponent<engine::Image>();
     row->_starsInactive.emplace_back(unlit);
     engine::Ref<UIAutoDisassembleOption> self(row);

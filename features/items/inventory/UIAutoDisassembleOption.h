@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 class Button;
@@ -22,6 +23,8 @@ class Param;
 class UIAutoDisassembleOption : public engine::Behaviour {
  public:
   static constexpr int kStarCount = 5;
+  // A row's frame: the rarity's name and the five stars.
+  static constexpr engine::Vector2 kSize{500.0f, 60.0f};
 
   engine::Ref<engine::RichTextLabel> _rarityText;
   std::vector<engine::Ref<engine::Button>> _tierButtons;

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
@@ -29,29 +30,47 @@ engine::Toggle* Switch(const char* name, engine::Transform* parent) {
 
 }  // namespace
 
+// The window: the title at the top with Close in its corner, the two tabs
+// and the notice below it, the rarity rows (each with its switch) on the
+// left, the exclusions with their title on the right, and Cancel and Apply
+// at the bottom.
 void UIAutoDisassemblePopup::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta(InventoryOptionPopups::kPopupSize);
   auto* popup = root.AddComponent<UIAutoDisassemblePopup>();
   engine::Transform* t = root.transform();
-  popup->_titleText = UiParts::RichLabel(t, "TitleText");
-  popup->_noticeText = UiParts::RichLabel(t, "NoticeText");
+  popup->_titleText = engine::RectLayout::At({0.5f, 1}, {0, -20}, {760, 44}).Place(UiParts::RichLabel(t, "TitleText"));
+  popup->_noticeText = engine::RectLayout::At({0.5f, 1}, {0, -140}, {840, 40}).Place(UiParts::RichLabel(t, "NoticeText"));
   InventoryOptionPopups::Build({{"ApplyButton", t, &popup->_applyButton, &popup->_applyText},
                                 {"CancelButton", t, &popup->_cancelButton, &popup->_cancelText},
                                 {"CloseButton", t, &popup->_closeButton, nullptr}});
-  popup->_excludeTitleText = UiParts::RichLabel(t, "ExcludeTitleText");
-  engine::Transform* rows = UiParts::Rect(t, "Rows")->transform();
+  InventoryOptionPopups::PlaceButtons(popup->_applyButton.Get(), popup->_cancelButton.Get(), popup->_closeButton.Get());
+  popup->_excludeTitleText =
+      engine::RectLayout::At({1, 1}, {-30, -190}, {260, 40}).Place(UiParts::RichLabel(t, "ExcludeTitleText"));
+  engine::Transform* rows =
+      engine::RectLayout::At({0, 1}, {30, -190}, {560, 5 * InventoryOptionPopups::kRowStep}).Place(UiParts::Rect(t, "Rows"))->transform();
   for (int i = 0; i < kRarityRows; ++i) {
-    engine::Transform* line = UiParts::Rect(rows, "Row")->transform();
-    popup->_enableCheckBoxs.emplace_back(Switch("Enable", line));
-    popup->_autoDisassembleOptions.emplace_back(UIAutoDisassembleOption::Build(line));
+    engine::Transform* line =
+        engine::RectLayout::At({0, 1}, {0, -i * InventoryOptionPopups::kRowStep}, {560, 60}).Place(UiParts::Rect(rows, "Row"))->transform();
+    popup->_enableCheckBoxs.emplace_back(
+        engine::RectLayout::At({0, 0.5f}, {0, 0}, {50, 50}).Place(Switch("Enable", line)));
+    UIAutoDisassembleOption* option = UIAutoDisassembleOption::Build(line);
+    engine::RectLayout::At({0, 0.5f}, {60, 0}, UIAutoDisassembleOption::kSize).Place(option);
+    popup->_autoDisassembleOptions.emplace_back(option);
   }
-  engine::Transform* excludes = UiParts::Rect(t, "Excludes")->transform();
+  engine::Transform* excludes =
+      engine::RectLayout::At({1, 1}, {-30, -240}, {260, 3 * InventoryOptionPopups::kRowStep}).Place(UiParts::Rect(t, "Excludes"))->transform();
   for (int j = 0; j < kExcludeCount; ++j) {
-    engine::Toggle* box = Switch("Exclude", excludes);
+    engine::Toggle* box = engine::RectLayout::At({0, 1}, {0, -j * InventoryOptionPopups::kRowStep}, {260, 50}).Place(Switch("Exclude", excludes));
     popup->_excludeCheckBoxs.emplace_back(box);
-    popup->_excludeCheckBoxTitleTexts.emplace_back(UiParts::RichLabel(box->sceneObject()->transform(), "Text"));
+    popup->_excludeCheckBoxTitleTexts.emplace_back(
+        engine::RectLayout::Fill().Place(UiParts::RichLabel(box->sceneObject()->transform(), "Text")));
   }
-  engine::Transform* tabs = UiParts::Rect(t, "Tabs")->transform();
-  for (int k = 0; k < 2; ++k) popup->_disassembleTabs.emplace_back(Switch("Tab", tabs));
+  engine::Transform* tabs =
+      engine::RectLayout::At({0.5f, 1}, {0, -80}, {500, 56}).Place(UiParts::Rect(t, "Tabs"))->transform();
+  for (int k = 0; k < 2; ++k) {
+    popup->_disassembleTabs.emplace_back(
+        engine::RectLayout::At({0, 0.5f}, {k * 250.0f, 0}, {240, 56}).Place(Switch("Tab", tabs)));
+  }
   popup->OnCreate();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "features/items/inventory/UIAutoDisassembleOption.h"
+#include "features/items/testing/OptionPopupTaps.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
@@ -65,6 +66,32 @@ TEST_F(AutoDisassembly, StarsGoOutFromTheTopAndLightUpToAnUnlitOne) {
   EXPECT_TRUE(row._starsActive[2]->activeSelf());
   EXPECT_FALSE(row._starsActive[3]->activeSelf());
   EXPECT_TRUE(row._starsInactive[3]->activeSelf());
+}
+
+// Each part of the window stands in its own place: a real tap on a star,
+// a row's switch, an exclusion, the second tab and Cancel each reaches the
+// part it lands on.
+TEST_F(AutoDisassembly, ATapOnEachPartOfTheWindowReachesThatPart) {
+  ShowAnswered();
+  OptionPopupTaps taps(frames, root->transform());
+  EXPECT_EQ(taps.TapEachStar(popup->_autoDisassembleOptions), "");
+  for (auto& box : popup->_enableCheckBoxs) {
+    const bool was = box->isOn();
+    taps.Tap(box.Get());
+    EXPECT_NE(box->isOn(), was) << "a row's switch";
+  }
+  for (auto& box : popup->_excludeCheckBoxs) {
+    const bool was = box->isOn();
+    taps.Tap(box.Get());
+    EXPECT_NE(box->isOn(), was) << "an exclusion";
+  }
+  ASSERT_EQ(popup->_disassembleTabs.size(), 2u);
+  const bool secondWas = popup->_disassembleTabs[1]->isOn();
+  taps.Tap(popup->_disassembleTabs[1].Get());
+  EXPECT_NE(popup->_disassembleTabs[1]->isOn(), secondWas) << "the second tab";
+  taps.Tap(popup->_cancelButton.Get());
+  EXPECT_FALSE(popup->IsShow()) << "Cancel";
+  EXPECT_EQ(applied, 0);
 }
 
 TEST_F(AutoDisassembly, ShowingReadsBothRulesAndDrawsTheRowsByRarityId) {

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
@@ -24,22 +25,36 @@ constexpr const char* kTabKeys[2] = {"invenUI_equipment", "invenUI_artifect"};
 
 }  // namespace
 
+// The window: the title at the top with Close in its corner, the two tabs
+// and the notice below it, the rarity rows under them, and Cancel and
+// Apply at the bottom.
 void UIItemExcludeFilterPopup::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta(InventoryOptionPopups::kPopupSize);
   auto* popup = root.AddComponent<UIItemExcludeFilterPopup>();
   engine::Transform* t = root.transform();
-  popup->_titleText = UiParts::RichLabel(t, "TitleText");
-  popup->_noticeText = UiParts::RichLabel(t, "NoticeText");
+  popup->_titleText = engine::RectLayout::At({0.5f, 1}, {0, -20}, {760, 44}).Place(UiParts::RichLabel(t, "TitleText"));
+  popup->_noticeText = engine::RectLayout::At({0.5f, 1}, {0, -140}, {840, 40}).Place(UiParts::RichLabel(t, "NoticeText"));
   InventoryOptionPopups::Build({{"ApplyButton", t, &popup->_applyButton, &popup->_applyText},
                                 {"CancelButton", t, &popup->_cancelButton, &popup->_cancelText},
                                 {"CloseButton", t, &popup->_closeButton, nullptr}});
-  engine::Transform* rows = UiParts::Rect(t, "Rows")->transform();
-  for (int i = 0; i < kRarityRows; ++i) popup->_autoDisassembleOptions.emplace_back(UIAutoDisassembleOption::Build(rows));
-  engine::Transform* tabs = UiParts::Rect(t, "Tabs")->transform();
+  InventoryOptionPopups::PlaceButtons(popup->_applyButton.Get(), popup->_cancelButton.Get(), popup->_closeButton.Get());
+  engine::Transform* rows = engine::RectLayout::At({0.5f, 1}, {0, -190}, {UIAutoDisassembleOption::kSize.x, 5 * InventoryOptionPopups::kRowStep})
+                                .Place(UiParts::Rect(t, "Rows"))
+                                ->transform();
+  for (int i = 0; i < kRarityRows; ++i) {
+    UIAutoDisassembleOption* option = UIAutoDisassembleOption::Build(rows);
+    engine::RectLayout::At({0, 1}, {0, -i * InventoryOptionPopups::kRowStep}, UIAutoDisassembleOption::kSize).Place(option);
+    popup->_autoDisassembleOptions.emplace_back(option);
+  }
+  engine::Transform* tabs =
+      engine::RectLayout::At({0.5f, 1}, {0, -80}, {500, 56}).Place(UiParts::Rect(t, "Tabs"))->transform();
   for (int k = 0; k < 2; ++k) {
-    engine::SceneObject* tab = UiParts::Rect(tabs, "Tab");
+    engine::SceneObject* tab =
+        engine::RectLayout::At({0, 0.5f}, {k * 250.0f, 0}, {240, 56}).Place(UiParts::Rect(tabs, "Tab"));
     tab->AddComponent<engine::Image>();
     popup->_disassembleTabs.emplace_back(tab->AddComponent<engine::Toggle>());
-    popup->_disassembleTabTexts.emplace_back(UiParts::RichLabel(tab->transform(), "Text"));
+    popup->_disassembleTabTexts.emplace_back(
+        engine::RectLayout::Fill().Place(UiParts::RichLabel(tab->transform(), "Text")));
   }
   popup->OnCreate();
 }

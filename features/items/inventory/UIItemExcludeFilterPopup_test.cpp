@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "features/items/inventory/UIAutoDisassembleOption.h"
+#include "features/items/testing/OptionPopupTaps.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
@@ -46,6 +47,20 @@ class ExcludeFilter : public engine::testing::EngineTest {
   engine::SceneObject* root = nullptr;
   UIItemExcludeFilterPopup* popup = nullptr;
 };
+
+// Each star of each rarity row, the second tab and Close take a real tap
+// at their centre: no two parts of the window share a place.
+TEST_F(ExcludeFilter, ATapOnEachStarTabAndCloseReachesIt) {
+  ShowAnswered();
+  OptionPopupTaps taps(frames, root->transform());
+  EXPECT_EQ(taps.TapEachStar(popup->_autoDisassembleOptions), "");
+  ASSERT_EQ(popup->_disassembleTabs.size(), 2u);
+  const bool secondWas = popup->_disassembleTabs[1]->isOn();
+  taps.Tap(popup->_disassembleTabs[1].Get());
+  EXPECT_NE(popup->_disassembleTabs[1]->isOn(), secondWas) << "the second tab";
+  taps.Tap(popup->_closeButton.Get());
+  EXPECT_FALSE(popup->IsShow()) << "Close";
+}
 
 TEST_F(ExcludeFilter, RowsShowTheStoredTierOfTheirRarityId) {
   for (int id = 8; id >= 0; --id) actors.storedOptions[6].push_back(UIItemExcludeFilterPopupTestP(id, id + 10));

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "platform/web/UIGuideButton.h"
@@ -38,11 +39,22 @@ std::vector<ISubLayerUIContents*> UIContentsTopbar::_outsideSubLayerPanels;
 
 namespace {
 
-engine::Button* ChildButton(engine::SceneObject& parent, const char* name, engine::Vector2 at) {
+// The bar over the whole screen and its strip along the top: Back, the
+// title and the guide button from the left, the resources and Exit from
+// the right.
+constexpr const char* kContentsBarLayout =
+    ".: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "rootWnd: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "rootWnd/topBackImage: 0 1 1 1 0.5 1 0 0 0 90\n"
+    "rootWnd/_left_layout: 0 1 0 1 0 1 0 0 600 90\n"
+    "rootWnd/_left_layout/backBtn: 0 0.5 0 0.5 0 0.5 20 0 70 70\n"
+    "rootWnd/_left_layout/titleText: 0 0.5 0 0.5 0 0.5 110 0 480 60\n"
+    "rootWnd/Guide: 0 1 0 1 0 0.5 600 -45 44 44\n"
+    "rootWnd/exitBtn: 1 1 1 1 1 1 -20 -10 70 70\n"
+    "rootWnd/_sceneObjectResourceGroup: 1 1 1 1 1 1 -110 0 520 90\n";
+
+engine::Button* ChildButton(engine::SceneObject& parent, const char* name) {
   engine::SceneObject* o = UiParts::Rect(parent.transform(), name);
-  engine::RectTransform* rect = engine::RectTransform::Of(o);
-  rect->SetSizeDelta({80.0f, 80.0f});
-  rect->SetAnchoredPosition(at);
   o->AddComponent<engine::Image>();
   return o->AddComponent<engine::Button>();
 }
@@ -64,9 +76,9 @@ void UIContentsTopbar::BuildTemplate(engine::SceneObject& root) {
   bar->topBackImage->AddComponent<engine::Image>();
   engine::SceneObject* left = UiParts::Rect(wnd->transform(), "_left_layout");
   bar->_left_layout = left;
-  bar->backBtn = ChildButton(*left, "backBtn", {-300.0f, 0.0f});
+  bar->backBtn = ChildButton(*left, "backBtn");
   bar->titleText = UiParts::RichLabel(left->transform(), "titleText");
-  bar->exitBtn = ChildButton(*wnd, "exitBtn", {300.0f, 0.0f});
+  bar->exitBtn = ChildButton(*wnd, "exitBtn");
   bar->guideButton = TopbarGuide::Build(wnd->transform());
   bar->guideButton->sceneObject()->SetActive(false);
   engine::SceneObject* group = UiParts::Rect(wnd->transform(), "_sceneObjectResourceGroup");
@@ -76,6 +88,9 @@ void UIContentsTopbar::BuildTemplate(engine::SceneObject& root) {
   UIResourceBar::BuildTemplate(*item);
   item->SetActive(false);
   bar->_uiViewResource = item->GetComponent<UIResourceBar>();
+  std::string error;
+  if (!engine::RectLayout::ApplyAll(*root.transform(), kContentsBarLayout, &error))
+    engine::Log::Warning("UIContentsTopbar", "{}", error);
 }
 
 void UIContentsTopbar::Start() {

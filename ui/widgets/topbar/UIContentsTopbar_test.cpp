@@ -399,6 +399,54 @@ TEST_F(UIContentsTopbarTest, PooledResourceBarsWearTheModelBarsChargePicture) {
   }
 }
 
+// The bar runs along the top of the screen: Back at the left end, the guide
+// button after the title, Exit at the right end, none over another, and a
+// tap at each one's centre is its own.
+TEST_F(UIContentsTopbarTest, BackGuideAndExitStandApartAlongTheTopAndTakeTheirTaps) {
+  tablebuilder::FixtureTables tables;
+  tables.Add("GameUIResourceBarData", R"([{"key": 1, "layer_name": "bag", "resource_key": ["101"],
+          "topbar_guide_key": "guide_bag"}])")
+      .Open();
+  UIContentsTopbar::PushContents<PanelA>();
+  bar->GetResourceTypes_LayerName("bag");
+  frames.Step();
+  ASSERT_TRUE(bar->guideButton->sceneObject()->activeInHierarchy());
+  struct Area {
+    float left, bottom, right, top;
+  };
+  const auto area = [](engine::Component* c) {
+    const auto corners = engine::RectTransform::Of(c->sceneObject())->GetWorldCorners();
+    return Area{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+  };
+  const auto overlap = [](Area a, Area b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+  };
+  const Area screen = area(canvas);
+  const Area back = area(bar->backBtn.Get());
+  const Area guide = area(bar->guideButton.Get());
+  const Area exit = area(bar->exitBtn.Get());
+  const Area resources = area(bar->_sceneObjectResourceGroup->transform());
+  EXPECT_LT(back.left, screen.left + 100) << "Back at the left end";
+  EXPECT_GT(exit.right, screen.right - 100) << "Exit at the right end";
+  for (const Area& a : {back, guide, exit}) EXPECT_GT(a.bottom, screen.top - 100) << "along the top";
+  EXPECT_FALSE(overlap(back, guide));
+  EXPECT_FALSE(overlap(guide, exit));
+  EXPECT_FALSE(overlap(guide, resources));
+  EXPECT_FALSE(overlap(exit, resources));
+
+  // The guide's press: the first thing the touch ray finds there is the
+  // guide button's own.
+  EXPECT_EQ(engine::testing::UiTestScene::TakerAtCentreOf(bar->guideButton->sceneObject()),
+            bar->guideButton->sceneObject());
+
+  input.Tap(CentreOf(bar->exitBtn.Get()));
+  EXPECT_FALSE(UIContentsTopbar::IsContentsShow()) << "the tap reached Exit";
+  UIContentsTopbar::PushContents<PanelA>();
+  frames.Step();
+  input.Tap(CentreOf(bar->backBtn.Get()));
+  EXPECT_FALSE(UIContentsTopbar::IsContentsShow()) << "the tap reached Back";
+}
+
 TEST(UIContentsTopbarNames, CountsShowThousandsSeparatorsAndZeroBelowOne) {
   EXPECT_EQ(UIResourceBar::FormatCount(1234567), "1,234,567");
   EXPECT_EQ(UIResourceBar::FormatCount(999), "999");

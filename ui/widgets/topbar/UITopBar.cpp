@@ -5,10 +5,12 @@
 
 #include "data/rows/GameUIResourceBarData.h"
 #include "data/rows/RowText.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "platform/web/UIGuideButton.h"
@@ -42,6 +44,18 @@ bool IsViewOpen(std::string_view className) {
 
 void SetEffectCamera(bool enabled) { ClientCoreFace::Get().SetFxCameraEnabled(enabled); }
 
+// A strip along the top of the view it serves: Back, the title and the
+// guide button from the left, the resources and Close from the right.
+constexpr const char* kTopBarLayout =
+    ".: 0 1 1 1 0.5 1 0 0 0 64\n"
+    "Root: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "Root/Background: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "Root/Back: 0 0.5 0 0.5 0 0.5 16 0 56 56\n"
+    "Root/Title: 0 0.5 0 0.5 0 0.5 84 0 520 52\n"
+    "Root/Guide: 0 0.5 0 0.5 0 0.5 612 0 44 44\n"
+    "Root/Resources: 1 0.5 1 0.5 1 0.5 -84 0 600 64\n"
+    "Root/Close: 1 0.5 1 0.5 1 0.5 -16 0 56 56\n";
+
 }  // namespace
 
 void UITopBar::BuildTemplate(engine::SceneObject& root) {
@@ -66,6 +80,8 @@ void UITopBar::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* close = UiParts::Rect(main->transform(), "Close");
   close->AddComponent<engine::Image>();
   bar->_buttonClose = close->AddComponent<engine::Button>();
+  std::string error;
+  if (!engine::RectLayout::ApplyAll(*root.transform(), kTopBarLayout, &error)) engine::Log::Warning("UITopBar", "{}", error);
   root.SetActive(wasActive);
 }
 

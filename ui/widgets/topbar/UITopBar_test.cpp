@@ -8,6 +8,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBase.h"
 #include "platform/web/UIGuideButton.h"
@@ -28,6 +29,7 @@
 #include "ui/widgets/testing/WidgetsTestBed.h"
 #include "ui/widgets/topbar/UIViewResource.h"
 #include "services/testing/RecordingStrings.h"
+#include "engine/testing/UiTestScene.h"
 
 namespace view_topbar_test {
 
@@ -76,7 +78,11 @@ class UITopBarTest : public widgets_test::WidgetsTestBed {
     tutorials.openContents.insert(72);  // the store
     AddTemplate(std::string(UITopBar::kTemplatePath) + ".template", "UITopBar",
                 [](engine::SceneObject& root) { UITopBar::BuildTemplate(root); });
-    AddComponentTemplate<UIServedView>("GUI/Templates/Test/UIServedView.template", "UIServedView");
+    // A full-screen view, as the windows the bar serves are.
+    AddTemplate("GUI/Templates/Test/UIServedView.template", "UIServedView", [](engine::SceneObject& root) {
+      engine::RectLayout::Fill().Place(&root);
+      root.AddComponent<UIServedView>();
+    });
     AddComponentTemplate<UICashShopSeasonPassPanel>("GUI/Templates/Test/UICashShopSeasonPassPanel.template",
                                                     "UICashShopSeasonPassPanel");
     Pack();
@@ -194,6 +200,40 @@ TEST_F(UITopBarTest, CloseClosesEveryServedViewAndGivesBackTheHudAndTheCamera) {
   EXPECT_TRUE(HudShown());
   EXPECT_EQ(camera.Count("RevertCameraLayer"), camera.Count("SetClearCameraLayer"));
   EXPECT_EQ(platform.played.back(), "event:/es2d/ui/UI_window_close");
+}
+
+// Back and Close stand apart at the two ends of the bar along the top of
+// the served view, each taking a real tap at its centre.
+TEST_F(UITopBarTest, ATapOnBackOrCloseReachesItAtItsEndOfTheBar) {
+  UIServedView::OpenAndGet("blacksmith");
+  UIServedView::OpenAndGet("bag");
+  frames.Step();
+  ASSERT_NE(Bar(), nullptr);
+  const auto centre = [](engine::Component* part) {
+    return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(part->sceneObject()));
+  };
+  const auto corners = [](engine::Component* part) {
+    return engine::RectTransform::Of(part->sceneObject())->GetWorldCorners();
+  };
+  const auto back = corners(Bar()->_buttonBack.Get());
+  const auto close = corners(Bar()->_buttonClose.Get());
+  const auto screen = engine::RectTransform::Of(canvas->sceneObject())->GetWorldCorners();
+  EXPECT_LT(back[2].x, close[0].x) << "Back lies left of Close, not over it";
+  EXPECT_LT(back[0].x, screen[0].x + 100) << "Back at the left end";
+  EXPECT_GT(close[2].x, screen[2].x - 100) << "Close at the right end";
+  EXPECT_GT(back[0].y, screen[2].y - 100) << "the bar runs along the top";
+
+  input.Tap(centre(Bar()->_buttonBack.Get()));
+  frames.StepSeconds(1.0);
+  UIServedView* bag = nullptr;
+  EXPECT_FALSE(UIServedView::TryGetOpenedUIById("bag", bag)) << "the tap reached Back";
+  ASSERT_NE(Bar(), nullptr);
+  ASSERT_EQ(Bar()->ParentIds(), std::vector<std::string>{"blacksmith"});
+  frames.Step();
+  input.Tap(centre(Bar()->_buttonClose.Get()));
+  frames.StepSeconds(1.0);
+  EXPECT_FALSE(UIServedView::IsOpened()) << "the tap reached Close";
+  EXPECT_FALSE(UITopBar::IsOpened());
 }
 
 // A bar that closes while a full-screen content panel has hidden the HUD

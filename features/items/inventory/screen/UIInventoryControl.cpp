@@ -8,6 +8,7 @@
 #include "data/rows/GameStorageSlotData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -64,6 +65,24 @@ std::vector<MultiSelectItemInformation> TickedItems(const UICommonInvenItemPanel
   for (const auto& [id, entry] : grid.MultiSelectedItems()) ticked.push_back(entry);
   return ticked;
 }
+
+// Below the grid (560 square on the control's centre): the weight bar with
+// its plus button, then the sort, disassembly and exclusion buttons, then
+// the disassembly mode's buttons where that mode shows them. A window's
+// template may lay the control out otherwise.
+constexpr const char* kControlLayout =
+    "WeightLimitBar: 0.5 0.5 0.5 0.5 0 0.5 -280 -315 560 56\n"
+    "WeightLimitBar/CapacityText: 0 0 1 1 0.5 0.5 -40 0 -100 0\n"
+    "WeightLimitBar/PlusButton: 1 0.5 1 0.5 1 0.5 -10 0 56 56\n"
+    "ButtonNormal: 0.5 0.5 0.5 0.5 0 0.5 -280 -380 560 56\n"
+    "ButtonNormal/ItemSort: 0 0.5 0 0.5 0 0.5 0 0 150 56\n"
+    "ButtonNormal/ItemSort/FilterDropDown: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "ButtonNormal/DisassembleButton: 0 0.5 0 0.5 0 0.5 160 0 160 56\n"
+    "ButtonNormal/DisassembleLockButton: 0 0.5 0 0.5 0 0.5 160 0 160 56\n"
+    "ButtonNormal/ExcludeButton: 0 0.5 0 0.5 0 0.5 330 0 178 56\n"
+    "AutoDisassembleButton: 0.5 0.5 0.5 0.5 0 0.5 -280 -445 160 56\n"
+    "ChoiceButton: 0.5 0.5 0.5 0.5 0 0.5 -110 -445 160 56\n"
+    "DisassembleCancelButton: 0.5 0.5 0.5 0.5 0 0.5 60 -445 160 56\n";
 
 }  // namespace
 
@@ -124,6 +143,8 @@ UIInventoryControl* UIInventoryControl::BuildTemplate(engine::SceneObject& root)
         control->acItemDiassembleLockButton->sceneObject()}) {
     hidden->SetActive(false);
   }
+  std::string error;
+  if (!engine::RectLayout::ApplyAll(*t, kControlLayout, &error)) engine::Log::Warning("UIInventoryControl", "{}", error);
   return control;
 }
 

@@ -9,7 +9,9 @@
 #include "data/rows/GameStorageUIData.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/items/grid/UICommonInvenItemPanel.h"
@@ -420,6 +422,30 @@ TEST_F(InventoryScreen, ASubTabStripWithoutALookIsNotBuilt) {
   const std::vector<InventorySubTabType> before = List().Context().SubTabTypes;
   List().InitInvenTabGroup({InventorySubTabType::ALL, InventorySubTabType::NONE}, true, InvenType::CostumeInven);
   EXPECT_NE(List().CommonInvenItemPanel()->Context().InvenType, InvenType::CostumeInven);
+}
+
+// The weight bar's plus button and the sort, disassembly and exclusion
+// buttons under the list each stand in a place of their own: the touch ray
+// at each one's centre finds that button first.
+TEST_F(InventoryScreen, TheButtonsUnderTheListEachTakeTheTouchAtTheirCentre) {
+  using engine::testing::UiTestScene;
+  UiTestScene::MakeEventSystem();
+  engine::Canvas* screen = UiTestScene::MakeCanvas("Screen");
+  panel->transform()->SetParent(screen->transform(), false);
+  panel->OnShow(nullptr, {});
+  frames.Step();
+  for (engine::Button* button : {List().acPlusButton.Get(), List().acFilterDropDown.Get(),
+                                 List().acItemDisassembleButton.Get(), List().acItemExcludeButton.Get()}) {
+    ASSERT_NE(button, nullptr);
+    if (!button->sceneObject()->activeInHierarchy()) continue;
+    engine::SceneObject* taker = UiTestScene::TakerAtCentreOf(button->sceneObject());
+    // While disassembly is locked its lock button stands in its place and
+    // answers the same press.
+    const engine::Button* lock = List().acItemDiassembleLockButton.Get();
+    const bool standIn = button == List().acItemDisassembleButton.Get() && lock && taker == lock->sceneObject();
+    EXPECT_TRUE(taker == button->sceneObject() || standIn)
+        << button->sceneObject()->name() << " under " << (taker ? taker->name() : "nothing");
+  }
 }
 
 TEST_F(InventoryScreen, TheCloseButtonClosesAShownScreen) {
