@@ -126,6 +126,8 @@ struct InventoryControlSetup {
   std::function<void(const Item&)> onDetach;
   std::function<void(std::int64_t itemId, int lockState)> onItemLock;
   std::function<bool(const Item&)> visibleIcon;
+  // Runs at each item-list answer that reaches the list while it is shown.
+  std::function<void()> onItemList;
 };
 
 // MirelUseItemManager's entry of one quick-slot item (UseItemData), as the

@@ -700,6 +700,12 @@ void MirelItems::SetUpInventoryControl(engine::SceneObject& control, InventoryCo
   context.OnAttachItemCallbackEvent = std::move(setup.onAttach);
   context.OnDeAttachItemCallback = std::move(setup.onDetach);
   context.OnItemLockCallback = std::move(setup.onItemLock);
+  context.OnResponseItemList = nullptr;
+  if (setup.onItemList) {
+    context.OnResponseItemList = [onItemList = std::move(setup.onItemList)](const google::protobuf::Message&) {
+      onItemList();
+    };
+  }
   list->InitControl(setup.toggleGroup, setup.type, setup.bagType);
   list->SetFilterItemListEvent(std::move(setup.filter));
   if (setup.visibleIcon) list->SetCheckVisibleIconCallback(std::move(setup.visibleIcon));

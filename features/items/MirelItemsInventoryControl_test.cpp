@@ -17,6 +17,7 @@
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingCrafting.h"
 #include "services/testing/RecordingTooltips.h"
+#include "net/connector/records/items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
 
@@ -148,6 +149,42 @@ TEST_F(EmbeddedInventoryList, AnItemOutsideTheListIsFoundInTheBag) {
   EXPECT_TRUE(tooltips.gridSettings.attachItemCallback(12));
   EXPECT_FALSE(tooltips.gridSettings.attachItemCallback(99));
   EXPECT_EQ(attached, (std::vector<std::int64_t>{12}));
+}
+
+// An item-list answer of the face's model reaches the screen's handler
+// while the list is shown, with the answer's items already in the list; a
+// hidden list, or one set up again without a handler, hears none.
+TEST_F(EmbeddedInventoryList, AnItemListAnswerReachesTheScreenWhileTheListIsShown) {
+  std::vector<std::size_t> heard;
+  InventoryControlSetup setup;
+  setup.type = InventoryControlType::ExchangeSell;
+  setup.filter = [](std::vector<InventoryControlSetup::Item> items) { return items; };
+  setup.onItemList = [this, &heard] {
+    real->RefreshInventoryControl(*control);
+    heard.push_back(ShownIds().size());
+  };
+  real->SetUpInventoryControl(*control, std::move(setup));
+  real->SetInventoryControlSubTabs(*control, {InventorySubTabType::ALL}, false, kCharInven);
+  KVNF::sc_management_item_list_res answer;
+  *answer.add_query() = InvenItemRecords::List(
+      kCharInven, kInventorySubscription,
+      {InvenItemRecords::Record(10, 1), InvenItemRecords::Record(11, 2), InvenItemRecords::Record(12, 1),
+       InvenItemRecords::Record(13, 1)},
+      60);
+  real->QueryManager().On_sc_management_item_list_res(AGENTTYPE::FIELD, 0, answer);
+  EXPECT_TRUE(heard.empty()) << "the list is not shown yet";
+  real->ShowInventoryControl(*control, true);
+  real->QueryManager().On_sc_management_item_list_res(AGENTTYPE::FIELD, 0, answer);
+  EXPECT_EQ(heard, (std::vector<std::size_t>{4}));
+  real->ShowInventoryControl(*control, false);
+  real->QueryManager().On_sc_management_item_list_res(AGENTTYPE::FIELD, 0, answer);
+  EXPECT_EQ(heard.size(), 1u) << "a hidden list hears no answer";
+  InventoryControlSetup again;
+  again.type = InventoryControlType::ExchangeSell;
+  real->SetUpInventoryControl(*control, std::move(again));
+  real->ShowInventoryControl(*control, true);
+  real->QueryManager().On_sc_management_item_list_res(AGENTTYPE::FIELD, 0, answer);
+  EXPECT_EQ(heard.size(), 1u) << "the set-up without a handler dropped the old one";
 }
 
 TEST_F(EmbeddedInventoryList, TheListLetsGoOfTheItemModelWithTheFace) {

@@ -114,6 +114,12 @@ class EnchantContext : public Default<EnchantContext> {
   int StartMultiEnchantLevel() const { return multiEnchantItems_.empty() ? 1 : startMultiEnchantLevel_; }
   void SetStartMultiEnchantLevel(int level) { startMultiEnchantLevel_ = level; }
   const std::vector<EnchantItemNeed>& MultiEnchantTotalNeedItems() const { return multiEnchantTotalNeedItems_; }
+  // The totals' entry `index`; none outside them.
+  const EnchantItemNeed* MultiEnchantTotalNeedItemAt(int index) const {
+    return index >= 0 && index < static_cast<int>(multiEnchantTotalNeedItems_.size())
+               ? &multiEnchantTotalNeedItems_[static_cast<std::size_t>(index)]
+               : nullptr;
+  }
   bool IsDestroyableOnEnchant = false;
   bool IsDirtyMultiTotalNeedItems = false;
 

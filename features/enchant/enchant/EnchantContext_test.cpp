@@ -232,6 +232,7 @@ TEST_F(EnchantState, ClearingTheSelectionKeepsTheTargetStatesAndBudget) {
   context.Clear(EnchantContext::EnchantType::NONE);
   EXPECT_EQ(context.AddMultiEnchantItemCount(), 1);
   EXPECT_EQ(context.AttachedEnchantItemID1, 4);
+  ASSERT_TRUE(context.IsDestroyableOnEnchant) << "levels 6 and 7 of the sword can destroy it";
   context.IsDirtyMultiTotalNeedItems = false;
   context.Clear(EnchantContext::EnchantType::MULTI);
   EXPECT_EQ(context.AddMultiEnchantItemCount(), 0);

@@ -113,6 +113,9 @@ void UIEnchantInventoryControl::SetUpInventoryList(engine::ToggleGroup* group) {
     if (UIEnchantInventoryControl* list = self.Get()) list->OnItemLockCallback(itemId, lockState);
   };
   if (visibleIcon_) setup.visibleIcon = [visible = visibleIcon_](const Item& item) { return item && visible(*item); };
+  setup.onItemList = [self] {
+    if (UIEnchantInventoryControl* list = self.Get()) list->ShowPreset();
+  };
   ItemsFace& items = ItemsFace::Get();
   items.SetUpInventoryControl(*control, std::move(setup));
   items.SetInventoryControlSubTabs(*control, InventorySubTabTypes(), false, kCharInven);

@@ -92,10 +92,9 @@ class UIEnchantInventoryControl : public engine::Behaviour {
   void OnItemLockCallback(std::int64_t itemId, int lockState);
   // The items' inventory list (UIInventoryControl); none before it is made.
   engine::SceneObject* InventoryControl() const { return _UIInventoryControl.Get(); }
-  // The equipment view the window was opened with; the window itself does
-  // not look at it.
+  // The list's equipment view, the normal one: nothing in the window
+  // switches it or reads it.
   EquipmentMode EquipMode() const { return _equipmentMode; }
-  void SetEquipMode(EquipmentMode mode) { _equipmentMode = mode; }
   // A button of a preset strip slot's tooltip: handed to the grid's tooltip
   // control; before the grid is set up, the choice attaches the worn item
   // and the cancel takes it off.

@@ -100,11 +100,13 @@ void UIMultipleEnchantPanel::MakeAddedEquipItems() {
 void UIMultipleEnchantPanel::MakeRequiredCurrency() {
   UIMultipleEnchantRequiredCurrency* list = _uiRequiredCurrency.Get();
   if (!list) return;
-  std::vector<UIMultipleEnchantRequiredCurrency::Cell> cells;
-  for (const EnchantContext::EnchantItemNeed& need : EnchantContext::getDefault()->MultiEnchantTotalNeedItems()) {
-    cells.push_back({need.itemKey, need.amount, need.hasEnoughItems});
+  if (!list->UpdateCurrenyInvenItemEvent) {
+    const engine::Ref<UIMultipleEnchantPanel> self(this);
+    list->UpdateCurrenyInvenItemEvent = [self](int index, UIInvenItem* cell) {
+      if (self && self->Control()) self->Control()->OnUpdateCurrencyInvenItem(index, cell);
+    };
   }
-  list->Refresh(cells);
+  list->Refresh(static_cast<int>(EnchantContext::getDefault()->MultiEnchantTotalNeedItems().size()));
 }
 
 void UIMultipleEnchantPanel::MakeSuccessPercent(bool shown) {

@@ -1,9 +1,15 @@
 #include "features/enchant/multi/UIMultipleEnchantPanelControl.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "data/rows/GameSystemValueData.h"
+#include "engine/core/Ref.h"
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/multi/UIMultipleEnchantPanel.h"
 #include "features/enchant/multi/UIMultipleEnchantProcessPopup.h"
+#include "features/enchant/multi/UIMultipleEnchantRequiredCurrency.h"
 #include "features/enchant/multi/UIMultipleEnchantTargetLevel.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/HudFace.h"
@@ -170,4 +176,26 @@ void UIMultipleEnchantPanelControl::TryEnchant() {
   // The popup runs the enchant and reports its close (the run's end) on the
   // enchant window's state.
   UIMultipleEnchantProcessPopup::OpenAndGet(std::string());
+}
+
+void UIMultipleEnchantPanelControl::OnUpdateCurrencyInvenItem(int index, UIInvenItem* cell) {
+  const EnchantContext::EnchantItemNeed* need =
+      IsValid() && cell ? EnchantContext::getDefault()->MultiEnchantTotalNeedItemAt(index) : nullptr;
+  if (!need) return;
+  UIMultipleEnchantRequiredCurrency::SetCell(
+      *cell, need->itemKey, need->amount, need->hasEnoughItems,
+      UIMultipleEnchantRequiredCurrency::ClickTo(engine::Ref<UIMultipleEnchantPanel>(_uiMultipleEnchantPanel), index));
+}
+
+void UIMultipleEnchantPanelControl::OnClickCurrencyInvenItem(UIInvenItem* cell, int index, bool value) {
+  const EnchantContext::EnchantItemNeed* need =
+      value && IsValid() && cell ? EnchantContext::getDefault()->MultiEnchantTotalNeedItemAt(index) : nullptr;
+  if (!need) return;
+  UIMultipleEnchantRequiredCurrency::RequestNeedItemTooltip(
+      *cell, need->itemKey, engine::Ref<UIMultipleEnchantPanel>(_uiMultipleEnchantPanel));
+}
+
+void UIMultipleEnchantPanelControl::ShowNeedItemToolTip(std::shared_ptr<KVNFCopyClass::InvenItem> item,
+                                                        UIInvenItem* cell) {
+  if (IsValid()) UIMultipleEnchantRequiredCurrency::ShowItemTooltip(std::move(item), cell);
 }

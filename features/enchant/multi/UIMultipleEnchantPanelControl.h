@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
+
 namespace KVNFCopyClass {
 class InvenItem;
 }
 
+class UIInvenItem;
 class UIMultipleEnchantPanel;
 
 // The multi-level selection's logic over the enchant state: attaching and
@@ -32,6 +35,12 @@ class UIMultipleEnchantPanelControl {
   void OnEnchatTargetRemoveBtn();
   void OnClickEnchantBtn();
   void TryEnchant();
+
+  // The required list's cell of the totals' entry `index`: its item, the
+  // amount and whether the player has enough; a touch opens its tooltip.
+  void OnUpdateCurrencyInvenItem(int index, UIInvenItem* cell);
+  void OnClickCurrencyInvenItem(UIInvenItem* cell, int index, bool value);
+  void ShowNeedItemToolTip(std::shared_ptr<KVNFCopyClass::InvenItem> item, UIInvenItem* cell);
 
  private:
   void DeriveTargetLevel();

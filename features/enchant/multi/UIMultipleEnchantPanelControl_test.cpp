@@ -109,7 +109,7 @@ class MultiEnchant : public widgets_test::WidgetsTestBed {
   // The required list's cell of entry i (entries by item key: the stone 11,
   // then the gold 101).
   engine::SceneObject* RequiredCell(int i) {
-    UIInvenItem* cell = panel->RequiredCurrency()->ShownCell(i);
+    UIInvenItem* cell = panel->RequiredCurrency()->Cell(i);
     return cell ? cell->sceneObject() : nullptr;
   }
   UIMultipleEnchantTargetLevel& Target() { return *panel->EnchantTargetLevel(); }
@@ -628,11 +628,41 @@ TEST_F(MultiEnchant, RetriesThatUseUpThePlanEndTheRunForLackOfMaterials) {
   UIMultipleEnchantRequiredCurrency* left = popup->_uiRequiredCurrency.Get();
   EXPECT_EQ(left->AmountTexts(), (std::vector<std::string>{"0", "0"}));
   for (int i = 0; i < 2; ++i) {
-    UIInvenItem* cell = left->ShownCell(i);
+    UIInvenItem* cell = left->Cell(i);
     ASSERT_NE(cell, nullptr);
     const auto* amount = cell->transform()->Find("countText")->sceneObject()->GetComponent<engine::RichTextLabel>();
     EXPECT_EQ(amount->color().g, 0.0f) << "red: entry " << i;
   }
+}
+
+// The run's remaining cells open their item in the twin tooltip as the
+// selection's do; a record that comes after the popup went shows nothing.
+TEST_F(MultiEnchant, ARemainingCellOfTheRunShowsItsItemInTheTwinTooltip) {
+  ASSERT_TRUE(Attach(7, 0));
+  UIMultipleEnchantProcessPopup* popup = Start();
+  ASSERT_NE(popup, nullptr);
+  UIInvenItem* cell = popup->_uiRequiredCurrency->Cell(0);
+  ASSERT_NE(cell, nullptr);
+  items_.currencyInfoAsks.clear();
+  popup->Control()->OnClickCurrencyInvenItem(cell, 0, false);
+  EXPECT_TRUE(items_.currencyInfoAsks.empty()) << "turning the cell off asks nothing";
+  EXPECT_FALSE(items_.Press(*cell->sceneObject(), true)) << "the icon opens no tooltip of its own";
+  ASSERT_EQ(items_.currencyInfoAsks.size(), 1u);
+  EXPECT_EQ(items_.currencyInfoAsks[0].first, kStone);
+  auto record = std::make_shared<KVNFCopyClass::InvenItem>();
+  record->CopyEx(InvenItemRecords::Record(0, kStone));
+  items_.currencyInfoAsks[0].second(record);
+  ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
+  EXPECT_EQ(tooltips.lastIconTooltip->item->GetKey(), kStone);
+  tooltips.lastIconTooltip->onClose();
+  EXPECT_FALSE(items_.icons[cell->sceneObject()].toggle);
+
+  tooltips.lastIconTooltip.reset();
+  EXPECT_FALSE(items_.Press(*cell->sceneObject(), true));
+  ASSERT_EQ(items_.currencyInfoAsks.size(), 2u);
+  popup->Control()->Dispose();
+  items_.currencyInfoAsks[1].second(record);
+  EXPECT_FALSE(tooltips.lastIconTooltip.has_value()) << "the run's popup went";
 }
 
 TEST_F(MultiEnchant, TheLevelCellsCoverFifteenLevelsEndingAtTheTarget) {

@@ -120,14 +120,13 @@ void UIMultipleEnchantProcessPopup::MakeEnchantItem(int count) {
 void UIMultipleEnchantProcessPopup::MakeRequiredCurrency() {
   UIMultipleEnchantRequiredCurrency* list = _uiRequiredCurrency.Get();
   if (!list || !EnchantContext::IsDefault()) return;
-  EnchantContext& context = *EnchantContext::getDefault();
-  std::vector<UIMultipleEnchantRequiredCurrency::Cell> cells;
-  for (const EnchantContext::EnchantItemNeed& need : context.MultiEnchantTotalNeedItems()) {
-    const auto left = context.RemainMultipleEnchantItems.find(need.itemKey);
-    cells.push_back({need.itemKey, left == context.RemainMultipleEnchantItems.end() ? 0 : left->second,
-                     context.IsEnoughEnchantCurLvNeedItemByKey(need.itemKey)});
+  if (!list->UpdateCurrenyInvenItemEvent) {
+    const engine::Ref<UIMultipleEnchantProcessPopup> self(this);
+    list->UpdateCurrenyInvenItemEvent = [self](int index, UIInvenItem* cell) {
+      if (self && self->_control) self->_control->OnUpdateCurrencyInvenItem(index, cell);
+    };
   }
-  list->Refresh(cells);
+  list->Refresh(static_cast<int>(EnchantContext::getDefault()->MultiEnchantTotalNeedItems().size()));
 }
 
 void UIMultipleEnchantProcessPopup::SetProgressText(const std::string& text) { UiParts::SetText(_progressText, text); }

@@ -1,6 +1,7 @@
 #include "features/enchant/multi/UIMultipleEnchantProcessPopupControl.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -10,6 +11,7 @@
 #include "features/enchant/multi/EnchantProcessInvenItemEffect.h"
 #include "features/enchant/multi/UIMultipleEnchantLevelItem.h"
 #include "features/enchant/multi/UIMultipleEnchantProcessPopup.h"
+#include "features/enchant/multi/UIMultipleEnchantRequiredCurrency.h"
 #include "net/connector/records/items.pb.h"
 #include "services/ClientCoreFace.h"
 #include "services/FaceSlot.h"
@@ -261,6 +263,32 @@ void UIMultipleEnchantProcessPopupControl::OnUpdateEnchantItem(int index, engine
 
 void UIMultipleEnchantProcessPopupControl::RefreshCurrency() {
   if (IsValid()) _uiProcessPopup->MakeRequiredCurrency();
+}
+
+void UIMultipleEnchantProcessPopupControl::OnUpdateCurrencyInvenItem(int index, UIInvenItem* cell) {
+  EnchantContext* context = IsValid() && cell && EnchantContext::IsDefault() ? EnchantContext::getDefault() : nullptr;
+  const EnchantContext::EnchantItemNeed* need = context ? context->MultiEnchantTotalNeedItemAt(index) : nullptr;
+  if (!need) return;
+  const auto left = context->RemainMultipleEnchantItems.find(need->itemKey);
+  UIMultipleEnchantRequiredCurrency::SetCell(
+      *cell, need->itemKey, left == context->RemainMultipleEnchantItems.end() ? 0 : left->second,
+      context->IsEnoughEnchantCurLvNeedItemByKey(need->itemKey),
+      UIMultipleEnchantRequiredCurrency::ClickTo(engine::Ref<UIMultipleEnchantProcessPopup>(_uiProcessPopup), index));
+}
+
+void UIMultipleEnchantProcessPopupControl::OnClickCurrencyInvenItem(UIInvenItem* cell, int index, bool value) {
+  const bool asked = value && IsValid() && cell && EnchantContext::IsDefault();
+  const EnchantContext::EnchantItemNeed* need =
+      asked ? EnchantContext::getDefault()->MultiEnchantTotalNeedItemAt(index) : nullptr;
+  if (need) {
+    UIMultipleEnchantRequiredCurrency::RequestNeedItemTooltip(
+        *cell, need->itemKey, engine::Ref<UIMultipleEnchantProcessPopup>(_uiProcessPopup));
+  }
+}
+
+void UIMultipleEnchantProcessPopupControl::ShowNeedItemToolTip(std::shared_ptr<KVNFCopyClass::InvenItem> item,
+                                                               UIInvenItem* cell) {
+  if (IsValid()) UIMultipleEnchantRequiredCurrency::ShowItemTooltip(std::move(item), cell);
 }
 
 void UIMultipleEnchantProcessPopupControl::SetLevelItemUI(int level) {

@@ -16,6 +16,7 @@ namespace engine {
 class Behaviour;
 class RecyclingListItem;
 }
+class UIInvenItem;
 class UIMultipleEnchantProcessPopup;
 
 // The multi-level run: from the selection's lowest next level up to the
@@ -45,6 +46,12 @@ class UIMultipleEnchantProcessPopupControl {
   // state in the run (and the failure sound).
   void OnUpdateEnchantItem(int index, engine::RecyclingListItem* cell);
   void RefreshCurrency();
+  // The remaining list's cell of the totals' entry `index`: its item, what
+  // is left of it and whether that covers the current level; a touch opens
+  // its tooltip.
+  void OnUpdateCurrencyInvenItem(int index, UIInvenItem* cell);
+  void OnClickCurrencyInvenItem(UIInvenItem* cell, int index, bool value);
+  void ShowNeedItemToolTip(std::shared_ptr<KVNFCopyClass::InvenItem> item, UIInvenItem* cell);
   void SetLevelItemUI(int level);
   static std::vector<int> GenerateLevelRange(int startLV, int endLV, int maxCount);
   void Dispose();

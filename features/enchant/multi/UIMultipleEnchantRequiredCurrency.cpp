@@ -51,67 +51,70 @@ void UIMultipleEnchantRequiredCurrency::MakeList() {
   _scrollView = RecyclingRows::Horizontal<UIInvenItem>(
       _itemScrollViewRect.Get(), _uiItemScrollViewItem->sceneObject(),
       [self](int index, UIInvenItem* cell) {
-        if (self) self->OnUpdateCell(index, cell);
+        if (self && self->UpdateCurrenyInvenItemEvent) self->UpdateCurrenyInvenItemEvent(index, cell);
       },
       {.clone = BuildCell});
-  if (_scrollView) _scrollView->MakeList(static_cast<int>(entries_.size()));
+  if (_scrollView) _scrollView->MakeList(_listMakeCnt);
 }
 
-void UIMultipleEnchantRequiredCurrency::Refresh(const std::vector<Cell>& cells) {
-  entries_ = cells;
+void UIMultipleEnchantRequiredCurrency::Refresh(int count) {
+  _listMakeCnt = count;
   if (_scrollView) {
-    _scrollView->MakeList(static_cast<int>(entries_.size()));
+    _scrollView->MakeList(count);
   } else if (sceneObject()->activeInHierarchy()) {
     MakeList();  // active since it was made: the list comes now
   }
 }
 
-void UIMultipleEnchantRequiredCurrency::OnUpdateCell(int index, UIInvenItem* cell) {
-  if (!cell || index < 0 || index >= static_cast<int>(entries_.size())) return;
-  const Cell& need = entries_[static_cast<std::size_t>(index)];
-  engine::SceneObject& object = *cell->sceneObject();
+void UIMultipleEnchantRequiredCurrency::SetCell(UIInvenItem& cell, std::int32_t itemKey, std::int64_t amount,
+                                                bool enough, std::function<void(UIInvenItem* cell, bool value)> onClick) {
+  engine::SceneObject& object = *cell.sceneObject();
   ItemsFace& items = ItemsFace::Get();
   KVNF::InvenItem record;
-  record.mutable_item()->set_key(need.itemKey);
+  record.mutable_item()->set_key(itemKey);
   KVNFCopyClass::InvenItem icon;
   icon.CopyEx(record);
   items.SetInvenItemData(object, icon, InvenItemIconPreset::InvnetoryEquipment, false, false);
   if (engine::Transform* count = object.transform()->Find(kCountText)) {
-    if (auto* amount = count->sceneObject()->GetComponent<engine::RichTextLabel>()) {
-      amount->SetText(std::to_string(need.amount));
-      amount->SetColor(need.enough ? kEnough : kShort);
+    if (auto* label = count->sceneObject()->GetComponent<engine::RichTextLabel>()) {
+      label->SetText(std::to_string(amount));
+      label->SetColor(enough ? kEnough : kShort);
     }
   }
-  // The cell has no tooltip of its own: a touch asks for the item's record
-  // and shows it in the twin tooltip.
-  const engine::Ref<engine::SceneObject> ref(&object);
-  const std::int32_t key = need.itemKey;
-  items.SetInvenItemClickListener(object, [ref, key](bool isOn) {
-    if (isOn && ref) OpenItemTooltip(ref, key);
+  const engine::Ref<UIInvenItem> ref(&cell);
+  items.SetInvenItemClickListener(object, [ref, onClick = std::move(onClick)](bool isOn) {
+    if (ref && onClick) onClick(ref.Get(), isOn);
     return false;
   });
 }
 
-void UIMultipleEnchantRequiredCurrency::OpenItemTooltip(const engine::Ref<engine::SceneObject>& cell, std::int32_t itemKey) {
-  ItemsFace::Get().GetCurrencyItemInfo(itemKey, [cell](std::shared_ptr<KVNFCopyClass::InvenItem> record) {
-    if (!record || !cell) return;
-    ItemIconTooltipRequest request;
-    request.item = std::move(record);
-    request.onClose = [cell] {
-      if (engine::SceneObject* object = cell.Get()) ItemsFace::Get().SetInvenItemToggle(*object, false);
-    };
-    TooltipsFace::Get().ShowItemIconTwinTooltip(request);
+void UIMultipleEnchantRequiredCurrency::RequestItemRecord(UIInvenItem& cell, std::int32_t itemKey,
+                                                          std::function<void(Record item, UIInvenItem* cell)> show) {
+  const engine::Ref<UIInvenItem> ref(&cell);
+  ItemsFace::Get().GetCurrencyItemInfo(itemKey, [ref, show = std::move(show)](Record record) {
+    if (show) show(std::move(record), ref.Get());
   });
 }
 
-UIInvenItem* UIMultipleEnchantRequiredCurrency::ShownCell(int index) const {
-  return _scrollView && index >= 0 && index < static_cast<int>(entries_.size()) ? _scrollView->Get(index) : nullptr;
+void UIMultipleEnchantRequiredCurrency::ShowItemTooltip(Record item, UIInvenItem* cell) {
+  if (!item || !cell) return;
+  const engine::Ref<engine::SceneObject> object(cell->sceneObject());
+  ItemIconTooltipRequest request;
+  request.item = std::move(item);
+  request.onClose = [object] {
+    if (engine::SceneObject* toggled = object.Get()) ItemsFace::Get().SetInvenItemToggle(*toggled, false);
+  };
+  TooltipsFace::Get().ShowItemIconTwinTooltip(request);
+}
+
+UIInvenItem* UIMultipleEnchantRequiredCurrency::Cell(int index) const {
+  return _scrollView && index >= 0 && index < _listMakeCnt ? _scrollView->Get(index) : nullptr;
 }
 
 std::vector<std::string> UIMultipleEnchantRequiredCurrency::AmountTexts() const {
   std::vector<std::string> texts;
-  for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
-    UIInvenItem* cell = ShownCell(i);
+  for (int i = 0; i < _listMakeCnt; ++i) {
+    UIInvenItem* cell = Cell(i);
     engine::Transform* count = cell ? cell->transform()->Find(kCountText) : nullptr;
     auto* label = count ? count->sceneObject()->GetComponent<engine::RichTextLabel>() : nullptr;
     if (label) texts.push_back(label->text());

@@ -368,6 +368,16 @@ TEST_F(EnchantWindow, ThePresetStripChoosesWornItemsAndShowsAgainAfterALockChang
   EXPECT_EQ(locks, (std::vector<std::pair<std::int64_t, int>>{{kVestId, 1}}));
 }
 
+// An item-list answer that reaches the items' list shows the preset strip
+// again, so the worn items it holds follow the answer.
+TEST_F(EnchantWindow, AnItemListAnswerShowsThePresetStripAgain) {
+  window->OnShow(nullptr, {});
+  ASSERT_TRUE(Grid().setup.onItemList);
+  items.calls.clear();
+  Grid().setup.onItemList();
+  EXPECT_EQ(items.Count("ShowEquipPresetPanel"), 1);
+}
+
 TEST_F(EnchantWindow, ClosingAndOpeningAgainStartsWithNothingAttached) {
   window->OnShow(nullptr, {});
   Choose(kSwordId);

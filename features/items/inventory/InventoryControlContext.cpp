@@ -88,10 +88,26 @@ ItemQueryList::Access InventoryControlContext::AccessOf(MirelItemQueryManager* i
   return itemModel ? itemModel->ListAccess() : ItemQueryList::Access{};
 }
 
+InventoryControlContext::~InventoryControlContext() { StopListeningItemListAnswers(); }
+
 void InventoryControlContext::SetItemModel(MirelItemQueryManager* itemModel) {
   if (itemModel == itemModel_) return;
+  StopListeningItemListAnswers();
   itemModel_ = itemModel;
   source_.SetAccess(AccessOf(itemModel));
+  if (shown_) ListenItemListAnswers();
+}
+
+void InventoryControlContext::ListenItemListAnswers() {
+  if (!itemModel_ || itemListHandle_ != 0) return;
+  itemListHandle_ = itemModel_->EventItemListRes().Add([this](const KVNF::sc_management_item_list_res& res) {
+    if (OnResponseItemList) OnResponseItemList(res);
+  });
+}
+
+void InventoryControlContext::StopListeningItemListAnswers() {
+  if (itemModel_ && itemListHandle_ != 0) itemModel_->EventItemListRes().Remove(itemListHandle_);
+  itemListHandle_ = 0;
 }
 
 const InventoryControlContext::ItemList* InventoryControlContext::FilteringListItem() const {
@@ -112,13 +128,20 @@ bool InventoryControlContext::OnInitialize(InventoryControlType controlType) {
 }
 
 void InventoryControlContext::OnListShown(std::function<void(const google::protobuf::Message&)> onReceive) {
-  OnResponseItemList = std::move(onReceive);
+  // The screens show their lists without a handler of their own (the face's
+  // show passes none); storing that would drop the handler a screen set at
+  // set-up, so only a given handler replaces it.
+  if (onReceive) OnResponseItemList = std::move(onReceive);
+  shown_ = true;
+  ListenItemListAnswers();
   if (mode_->isBagScreen) {
     IsOpenContentDisassemble = TutorialsFace::Get().IsOpenContents(kItemDismantleContents);
   }
 }
 
 void InventoryControlContext::OnListHidden() {
+  shown_ = false;
+  StopListeningItemListAnswers();
   if (OnHideEvent) {
     auto hook = std::move(OnHideEvent);
     OnHideEvent = nullptr;

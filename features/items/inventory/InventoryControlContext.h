@@ -54,6 +54,9 @@ class InventoryControlContext {
   };
 
   explicit InventoryControlContext(MirelItemQueryManager* itemModel = nullptr);
+  ~InventoryControlContext();
+  InventoryControlContext(const InventoryControlContext&) = delete;
+  InventoryControlContext& operator=(const InventoryControlContext&) = delete;
 
   InventoryControlType InvenControlType() const { return mode_->Type(); }
   const InventoryScreenMode& ScreenMode() const { return *mode_; }
@@ -89,6 +92,9 @@ class InventoryControlContext {
   std::function<void(const Item&)> OnDeAttachItemCallback;
   std::function<ItemList(ItemList)> OnGetFilteredItemListFuction;
   std::function<void(std::int64_t itemId, int lockState)> OnItemLockCallback;
+  // The screen's handler of the item-list answers that reach the list
+  // while it is shown (each answer of the item model, after its lists are
+  // applied).
   std::function<void(const google::protobuf::Message&)> OnResponseItemList;
   bool IsInit() const { return isInit_; }
 
@@ -96,6 +102,9 @@ class InventoryControlContext {
   void SetItemModel(MirelItemQueryManager* itemModel);
 
   bool OnInitialize(InventoryControlType controlType);
+  // From now until hidden the item model's list answers reach
+  // OnResponseItemList; a show without a handler keeps the one the screen
+  // set.
   void OnListShown(std::function<void(const google::protobuf::Message&)> onReceive);
   void OnListHidden();
   // Rebuilds the drawn list unless the guard finds nothing changed; false
@@ -141,6 +150,8 @@ class InventoryControlContext {
   bool SkipByGuard(std::int64_t refreshCount);
   ItemList GetTabFilteredItemList(const ItemList& list) const;
   static ItemQueryList::Access AccessOf(MirelItemQueryManager* itemModel);
+  void ListenItemListAnswers();
+  void StopListeningItemListAnswers();
 
   MirelItemQueryManager* itemModel_;
   const InventoryScreenMode* mode_ = &InventoryScreenMode::Of(InventoryControlType::Default);
@@ -153,4 +164,6 @@ class InventoryControlContext {
   int slotMaxCount_ = 50;
   UpdateCheker _updateChecker;
   bool isInit_ = false;
+  bool shown_ = false;
+  int itemListHandle_ = 0;
 };

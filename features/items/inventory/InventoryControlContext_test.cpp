@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameStorageUIData.h"
 #include "features/items/testing/ItemQueryModel.h"
@@ -283,6 +286,35 @@ TEST_F(InventoryListState, ShowingAndHidingFollowTheDisassemblyUnlockAndRunTheHi
   context.OnListHidden();
   EXPECT_EQ(hides, 1);
   EXPECT_FALSE(context.IsOpenContentDisassemble);
+}
+
+// The list's handler hears the model's item-list answers only between its
+// show and its hide; a show without a handler keeps the one set before, a
+// show with one replaces it, and a context that went hears nothing more.
+TEST_F(InventoryListState, AnItemListAnswerReachesTheHandlerOnlyWhileTheListIsShown) {
+  std::vector<std::string> heard;
+  context.OnResponseItemList = [&heard](const google::protobuf::Message&) { heard.push_back("set-up"); };
+  KVNF::sc_management_item_list_res answer;
+  *answer.add_query() = InvenItemRecords::List(2, 3, {Record(10, 1)}, 60);
+  manager.On_sc_management_item_list_res(AGENTTYPE::FIELD, 0, answer);
+  EXPECT_TRUE(heard.empty()) << "not shown yet";
+  context.OnListShown(nullptr);
+  context.OnListShown(nullptr);  // shown twice, heard once per answer
+  manager.On_sc_management_item_list_res(AGENTTYPE::FIELD, 0, answer);
+  EXPECT_EQ(heard, (std::vector<std::string>{"set-up"}));
+  context.OnListHidden();
+  manager.On_sc_management_item_list_res(AGENTTYPE::FIELD, 0, answer);
+  EXPECT_EQ(heard.size(), 1u);
+  context.OnListShown([&heard](const google::protobuf::Message&) { heard.push_back("shown"); });
+  manager.On_sc_management_item_list_res(AGENTTYPE::FIELD, 0, answer);
+  EXPECT_EQ(heard, (std::vector<std::string>{"set-up", "shown"}));
+  {
+    InventoryControlContext other{&manager.manager()};
+    other.OnResponseItemList = [&heard](const google::protobuf::Message&) { heard.push_back("other"); };
+    other.OnListShown(nullptr);
+  }
+  manager.On_sc_management_item_list_res(AGENTTYPE::FIELD, 0, answer);
+  EXPECT_EQ(heard, (std::vector<std::string>{"set-up", "shown", "shown"}));
 }
 
 }  // namespace

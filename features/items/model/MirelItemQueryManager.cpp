@@ -236,6 +236,7 @@ void MirelItemQueryManager::On_sc_management_item_list_res(AGENTTYPE /*agent*/, 
   for (const KVNF::InvenItemQueryResult& r : res.subscribe()) SetSubscribeData(r, false);
   if (res.has_pcstat()) ActorsFace::Get().SetPCStat(res.pcstat());
   MirelNetowrkEventReceiver::ApplyEvent(res.context(), res);
+  itemListRes_.Call(res);
   UIFrameworkFace::Get().StopIndicator();
 }
 

@@ -82,6 +82,9 @@ class MirelItemQueryManager : public MirelNetworkLifetime {
   // Runs the request's callback, then the reward-info listeners.
   void On_sc_reward_info_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_reward_info_res& res);
   ItemListeners<const KVNF::sc_reward_info_res&>& EventRewardInfoRes() { return rewardInfo_; }
+  // Its listeners hear every item-list answer once its lists are applied
+  // and the request's callback ran; they stay over Clear.
+  ItemListeners<const KVNF::sc_management_item_list_res&>& EventItemListRes() { return itemListRes_; }
   // The resource values and owned amounts the lists and pushes carry.
   MirelItemCommon& ItemCommon() { return common_; }
   // The currency items' full records.
@@ -185,6 +188,7 @@ class MirelItemQueryManager : public MirelNetworkLifetime {
   MirelItemCommon common_;
   InvenItemCommon currencyInfo_;
   ItemListeners<const KVNF::sc_reward_info_res&> rewardInfo_;
+  ItemListeners<const KVNF::sc_management_item_list_res&> itemListRes_;
   // Server id of each currency record, by the item key it is held under.
   std::unordered_map<std::int64_t, std::int64_t> currencyKeyOfId_;
   ItemCapacityObserver capacity_;
