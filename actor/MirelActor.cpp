@@ -12,6 +12,7 @@
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelCheckCondition.h"
 #include "actor/MirelControlActor.h"
+#include "actor/MirelSkill.h"
 #include "actor/MirelSummonActor.h"
 #include "core/MirelClock.h"
 #include "core/MirelHelper.h"
@@ -345,6 +346,7 @@ void MirelActor::ClearIdentity() {
   battleSight_ = 10.0f;
   isTestActor_ = false;
   remove_tick = 0.0f;
+  _curStateSkill = nullptr;
 }
 
 void MirelActor::Reset() {
@@ -910,6 +912,17 @@ engine::Vector3 MirelActor::GetPrevTargetPos() const {
 bool MirelActor::GetCurrentAttribute(std::string& attribute) const {
   attribute = actorData_ ? std::string(actorData_->Attribute.str()) : std::string();
   return actorData_ != nullptr;
+}
+
+bool MirelActor::GetCurrentSummonAttribute(std::string& attribute) const {
+  attribute.clear();
+  const bool inSkill = stateMachine_.IsState(MirelActorStateType::Skill) ||
+                       stateMachine_.IsState(MirelActorStateType::Skill_Casting);
+  if (!inSkill || !_curStateSkill) return false;
+  const std::shared_ptr<GameActorData> row = GameActorData::Find(_curStateSkill->SpawnActorKey);
+  if (!row) return false;
+  attribute = std::string(row->Attribute.str());
+  return true;
 }
 
 // The body sockets from CENTER to R_EYE_B.

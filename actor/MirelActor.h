@@ -117,9 +117,12 @@ class MirelActor : public engine::Behaviour {
   // whole life (a pooled actor handed out again keeps them). The slot of the
   // local player, the actor's skill states and the launches read and write
   // the same record of a skill.
-  GameSkillManage& SkillManage() const { return *_skillManage; }
-  // The record of the skill the actor's Skill or Skill_Casting state uses
-  // (the last one it set; none before the first).
+  GameSkillManage& SkillManage() { return *_skillManage; }
+  const GameSkillManage& SkillManage() const { return *_skillManage; }
+  // The record of the skill the actor's last Skill or Skill_Casting state
+  // used. It stays after that state ends, so the effects of the clips that
+  // follow (an attack's end motion) still read its change text, target and
+  // points; none before the first skill and after a reset.
   const std::shared_ptr<MirelSkill>& CurSkillState() const { return _curStateSkill; }
   void SetCurrentSkill(std::shared_ptr<MirelSkill> skill) { _curStateSkill = std::move(skill); }
   void SetActorTypeByKey(int actor_type_key);
@@ -221,6 +224,10 @@ class MirelActor : public engine::Behaviour {
   engine::Vector3 GetPrevTargetPos() const;
   // The actor row's attribute; false (and empty) without a row.
   bool GetCurrentAttribute(std::string& attribute) const;
+  // The attribute of the actor row the current skill summons, only while
+  // the Skill or Skill_Casting state runs; false (and empty) otherwise or
+  // when no such row exists.
+  bool GetCurrentSummonAttribute(std::string& attribute) const;
   // The model plays that animation state now.
   bool IsPlayingAnimation(int animState) const { return animState == model_.CurrentAnimation(); }
   // Destroys what is attached under every body socket of the model.

@@ -7,6 +7,7 @@
 #include "data/rows/GameActorData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "actor/MirelSkill.h"
 #include "actor/MirelSummonActor.h"
 #include "actor/testing/ActorTestFixture.h"
 #include "net/connector/records/shared_character.pb.h"
@@ -230,7 +231,9 @@ TEST_F(ActorUnitTest, APooledActorKeepsNothingOfItsLastLife) {
   SpawnSelf();
   MirelActor* a = SpawnOther(5, kMonsterKey, kMonsterType, {3, 0, 0});
   a->SetEnable(false, ModelEnableType::CLIENT);
+  a->SetCurrentSkill(std::make_shared<MirelSkill>());
   MirelActorManager::RemoveActor(5, 0.0f, TemporaryActorType::None, 0);
+  EXPECT_EQ(a->CurSkillState(), nullptr);
   EXPECT_EQ(a->ActorTypeValue(), ActorType::NONE);
   EXPECT_TRUE(a->IsEnable(ModelEnableType::ALL));
   EXPECT_EQ(a->ActorData(), nullptr);

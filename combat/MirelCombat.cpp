@@ -349,9 +349,10 @@ void MirelCombat::LaunchLines(MirelActor& actor, const MirelActorEvent& skillEve
 void MirelCombat::PlaySkillEffect(int effectTargetType, int skillEffectRotateType, MirelActor* actor,
                                   const std::string& socketName, const std::string& effectPath, float effectSec,
                                   std::function<void(engine::SceneObject*)> loaded, const std::string& animName) {
-  // The record the actor's skill state aimed with this cast's command.
-  const std::shared_ptr<MirelSkill> skill = actor ? MirelActorState::SkillOf(*actor) : nullptr;
-  doSkill_->PlaySkillEffect(effectTargetType, skillEffectRotateType, actor, skill.get(), socketName, effectPath,
+  // The record the actor's last skill state aimed with its command; it
+  // stays current for the clips after that state (an attack's end motion).
+  const MirelSkill* skill = actor ? actor->CurSkillState().get() : nullptr;
+  doSkill_->PlaySkillEffect(effectTargetType, skillEffectRotateType, actor, skill, socketName, effectPath,
                             effectSec, std::move(loaded), animName);
 }
 

@@ -273,7 +273,7 @@ TEST_F(MirelCombatTest, SkillEffectsArePlacedByTheSkillTheActorIsUsing) {
   LoadingActorPresentation presentation;
   ScopedFace<ActorPresentationFace> presentationFace{&presentation};
   MirelActor* caster = SpawnOther(2, actortest::kMonsterKey, actortest::kMonsterType, {4, 0, 4});
-  // Outside a skill an effect at the chosen point has no point.
+  // Before any skill an effect at the chosen point has no point.
   combat.PlaySkillEffect(SkillEffectTargetType::SELECT_POSITION, 0, caster, "", "FX/a.template", 2.0f, nullptr, "");
   EXPECT_TRUE(presentation.effects.empty());
   auto event = std::make_shared<MirelActorEvent>();
@@ -291,6 +291,12 @@ TEST_F(MirelCombatTest, SkillEffectsArePlacedByTheSkillTheActorIsUsing) {
   engine::SceneObject* shown = engine::SceneObject::Create("FX_a(Clone)", caster->transform());
   combat.StopSkillEffect(SkillEffectTargetType::MYSELF_POSITION, *caster, "position", "FX_a", 0.0f);
   EXPECT_TRUE(shown->IsDestroying());
+  // A clip after the skill state still places its effect at the skill's point.
+  caster->DoIdle(IdleStatePlayType::None, false);
+  ASSERT_FALSE(caster->ActorStateMachine().IsState(MirelActorStateType::Skill));
+  combat.PlaySkillEffect(SkillEffectTargetType::SELECT_POSITION, 0, caster, "", "FX/a.template", 2.0f, nullptr, "");
+  ASSERT_EQ(presentation.effects.size(), 2u);
+  EXPECT_EQ(presentation.effects[1].pos, engine::Vector3(6, 0.1f, 2));
 }
 
 TEST_F(MirelCombatTest, TheLocalPlayersSlotAndItsCastShareOneSkillRecordWhileOtherActorsKeepTheirOwn) {

@@ -60,14 +60,6 @@ float AngleBetween(const engine::Vector3& a, const engine::Vector3& b) {
 
 }  // namespace
 
-std::shared_ptr<MirelSkill> MirelActorState::SkillOf(const MirelActor& actor) {
-  const MirelActorStateMachine& machine = actor.ActorStateMachine();
-  if (!machine.IsState(MirelActorStateType::Skill) && !machine.IsState(MirelActorStateType::Skill_Casting)) {
-    return nullptr;
-  }
-  return actor.CurSkillState();
-}
-
 MirelModel* MirelActorState::Model() const { return _actor->sceneObject()->GetComponent<MirelModel>(); }
 
 void MirelActorState::EnterState() {
@@ -95,41 +87,45 @@ void MirelActorState::LeaveState() {
   _doSkillPlayItem.Reset();
 }
 
+// The plan follows the actor's current skill, which the state set from its
+// command just before.
 void MirelActorState::DoSkill(MirelActor*) {
   _doSkillPlayItem.Reset();
-  if (!_skill) return;
-  switch (_skill->skillType) {
+  const MirelSkill* skill = _actor ? _actor->CurSkillState().get() : nullptr;
+  if (!skill) return;
+  switch (skill->skillType) {
     case SkillType::Laser:
-      FillLaserPlan();
+      FillLaserPlan(*skill);
       break;
     case SkillType::LinePull:
       FillSkillPlan(SkillType::LinePull);
-      _doSkillPlayItem.SetEmitterData(_skill->EmitterInfoDatas);
+      _doSkillPlayItem.SetEmitterData(skill->EmitterInfoDatas);
       break;
     default:
-      FillSkillPlan(_skill->skillType);
+      FillSkillPlan(skill->skillType);
       break;
   }
 }
 
 void MirelActorState::DoSkillWithCustomSkillKey(int, MirelActor*, bool casting) {
-  if (!_skill) return;
-  if (_skill->skillType == SkillType::Laser) {
-    FillLaserPlan();
-  } else if (_skill->skillType == SkillType::Default) {
+  const MirelSkill* skill = _actor ? _actor->CurSkillState().get() : nullptr;
+  if (!skill) return;
+  if (skill->skillType == SkillType::Laser) {
+    FillLaserPlan(*skill);
+  } else if (skill->skillType == SkillType::Default) {
     FillSkillPlan(casting ? SkillType::Cast_Custum : SkillType::Default);
   }
 }
 
 // An emitter skill hands the cast's targets to its launch with the plan.
-void MirelActorState::FillLaserPlan() {
-  if (!CanFillLaser()) return;
+void MirelActorState::FillLaserPlan(const MirelSkill& skill) {
+  if (!CanFillLaser(skill)) return;
   FillSkillPlan(SkillType::Laser);
-  _doSkillPlayItem.SetEmitterData(_skill->EmitterInfoDatas);
+  _doSkillPlayItem.SetEmitterData(skill.EmitterInfoDatas);
 }
 
-bool MirelActorState::CanFillLaser() const {
-  const GameSkillData* row = _skill ? _skill->SkillData.get() : nullptr;
+bool MirelActorState::CanFillLaser(const MirelSkill& skill) const {
+  const GameSkillData* row = skill.SkillData.get();
   if (!row || !(row->IsEmitterKeyArray() || row->IsEmitterKeyGArray())) return false;
   MirelModel* model = Model();
   return model && model->Context().ValidReceiver();
@@ -199,10 +195,8 @@ void MirelActorState::FinishSkill() {
   const MirelAnimationEventReceiver* receiver = model ? model->Context().ValidReceiver() : nullptr;
   const std::string playing = receiver ? receiver->animationName : std::string();
   const bool pc = _actor->IsActorType(ActorType::PC);
-  const auto isNormalAttack = [](const GameSkillData* row) { return row && row->skillSectionKey == 4; };
-  const int key = _skill ? _skill->Key : (_actorEvent ? _actorEvent->value : 0);
-  const bool normalAttack = _skill && _skill->SkillData ? isNormalAttack(_skill->SkillData.get())
-                                                        : isNormalAttack(GameSkillData::Find_Single(key).get());
+  // A plan only plays for a record, and a record always has its row.
+  const bool normalAttack = _skill && _skill->SkillData && _skill->SkillData->skillSectionKey == 4;
   if (pc && normalAttack) {
     _actor->DoAttackEndMotion(playing);
   } else if (playing.find("rushattack01_fire") != std::string::npos) {

@@ -42,9 +42,9 @@ class MirelActorState : public MirelState {
   float MoveSpd() const { return _moveSpd; }
   float GetMoveBlendRatio() const;
   void UpdateActorMoveState();
-  // Fills the skill animation plan for the skill in use.
+  // Fills the skill animation plan for the actor's current skill.
   void DoSkill(MirelActor* target);
-  // Adds to the plan without resetting it, by the skill in use: a laser
+  // Adds to the plan without resetting it, by the actor's current skill: a laser
   // fills it as DoSkill does, a plain skill fills it as a custom cast when
   // `casting`, else as a plain skill; any other kind leaves it unchanged.
   // The key and the target are not used.
@@ -58,9 +58,6 @@ class MirelActorState : public MirelState {
   // The actor's record of the skill the state uses (none before a skill
   // command, or for a skill without a row).
   const std::shared_ptr<MirelSkill>& Skill() const { return _skill; }
-  // The actor's current skill while its Skill or Skill_Casting state runs;
-  // none in any other state.
-  static std::shared_ptr<MirelSkill> SkillOf(const MirelActor& actor);
 
   // The actor's fly-move control (its context's GameCapsuleMoveCtrl),
   // shared by its jump and cut-navigation states; made on first use when
@@ -105,7 +102,7 @@ class MirelActorState : public MirelState {
   void FillSkillPlan(SkillType type);
   // A laser plan needs the skill's row with emitter keys and the model's
   // animation-event receiver; without them the plan stays empty.
-  bool CanFillLaser() const;
-  void FillLaserPlan();
+  bool CanFillLaser(const MirelSkill& skill) const;
+  void FillLaserPlan(const MirelSkill& skill);
   void LaunchAtLastClip(SkillType type, const std::string& clip);
 };

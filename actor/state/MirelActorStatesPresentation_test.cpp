@@ -486,34 +486,46 @@ TEST_F(ActorStatesTest, ASkillsEffectsReadItsChangeTextAndItsSummonsAttribute) {
 }
 
 // The effects read the actor's record of the skill, not a copy taken when
-// the state began: what a later command writes there is what they show.
-TEST_F(ActorStatesTest, ASkillsEffectsReadTheActorsRecordAfterACommandChangesIt) {
+// the state began: the next command of the skill rewrites it, and it stays
+// the actor's current skill in the clips after the skill state (the end
+// motion of a normal-attack skill). Only the summon attribute ends with the
+// skill state.
+TEST_F(ActorStatesTest, ASkillsEffectsReadTheRecordItsLatestCommandWroteAlsoInTheClipsAfterIt) {
   RecordingCombat combat;
   ScopedFace<CombatFace> combatFace{&combat};
-  MirelActor* monster = Monster();
-  auto event = SkillEvent(92, 902, 1, 1000.0f);
-  event->change_effect = "ice";
-  event->spawn_actor_key = 777;  // no such row: no summon attribute
-  monster->ActorStateMachine().ChangeState(MirelActorStateType::Skill, event);
-  const std::shared_ptr<MirelSkill> record = monster->SkillManage().Get(92);
+  MirelActor* monster = Monster();  // the target, next to the player
+  MirelActor* self = MirelControlActor::Get();
+  const auto command = [&](const char* change, int spawn) {
+    auto event = SkillEvent(91, 901, monster->InstanceID());  // the player's normal-attack skill
+    event->change_effect = change;
+    event->spawn_actor_key = spawn;
+    self->ActorStateMachine().ChangeState(T::Skill, event);
+  };
+  command("ice", 777);  // no such row: no summon attribute
+  const std::shared_ptr<MirelSkill> record = self->SkillManage().Get(91);
   ASSERT_TRUE(record);
-  EXPECT_EQ(MirelActorState::SkillOf(*monster), record);
-  EXPECT_EQ(record->ChangeEffectStr, "ice");
-  record->ChangeEffectStr = "fire";
-  record->SpawnActorKey = 30001;  // a row without an attribute: "_" alone
-  MirelAnimationEventReceiver* receiver = ModelOf(monster)->GameAnimEvent();
+  EXPECT_EQ(self->CurSkillState(), record);
+  command("fire", 30001);  // a row without an attribute: "_" alone
+  EXPECT_EQ(self->CurSkillState(), record);
+  MirelAnimationEventReceiver* receiver = ModelOf(self)->GameAnimEvent();
+  ASSERT_NE(receiver, nullptr);
   using E = MirelAnimationEventType;
-  receiver->OnAnimationEvent(*EffectEvent(E::BEGIN_EFFECT_SKILL, "FX/{0}", "fx"), "skill01", 0, 0);
-  receiver->OnAnimationEvent(*EffectEvent(E::BEGIN_EFFECT_ATTRIBUTE_SUMMON, "FX/summon", "fx"), "skill01", 0, 0);
-  EXPECT_EQ(combat.calls, (std::vector<std::string>{"PlaySkillEffect(1,0,body,FX/fire,2,false,skill01)",
-                                                    "PlaySkillEffect(1,0,body,FX/summon_,2,false,)"}));
-  // Outside a skill state no record is current, though the table keeps it.
-  combat.calls.clear();
-  monster->DoIdle(IdleStatePlayType::None, false);
-  EXPECT_EQ(MirelActorState::SkillOf(*monster), nullptr);
-  EXPECT_EQ(monster->SkillManage().Get(92), record);
-  receiver->OnAnimationEvent(*EffectEvent(E::BEGIN_EFFECT_SKILL, "FX/{0}", "fx"), "skill01", 0, 0);
-  EXPECT_EQ(combat.calls, (std::vector<std::string>{"PlaySkillEffect(1,0,body,FX/,2,false,skill01)"}));
+  const auto effects = [&](const char* clip) {
+    combat.calls.clear();
+    receiver->OnAnimationEvent(*EffectEvent(E::BEGIN_EFFECT_SKILL, "FX/{0}", "fx"), clip, 0, 0);
+    receiver->OnAnimationEvent(*EffectEvent(E::BEGIN_EFFECT_ATTRIBUTE_SUMMON, "FX/summon", "fx"), clip, 0, 0);
+    return combat.calls;
+  };
+  EXPECT_EQ(effects("skill01"), (std::vector<std::string>{"PlaySkillEffect(1,0,body,FX/fire,2,false,skill01)",
+                                                          "PlaySkillEffect(1,0,body,FX/summon_,2,false,)"}));
+  StepUntilState(self, T::Attack_End, 1.0f);
+  ASSERT_TRUE(self->ActorStateMachine().IsState(T::Attack_End));
+  EXPECT_EQ(self->CurSkillState(), record);
+  EXPECT_EQ(effects("skill01_end"),
+            (std::vector<std::string>{"PlaySkillEffect(1,0,body,FX/fire,2,false,skill01_end)"}));
+  std::string attribute = "stale";
+  EXPECT_FALSE(self->GetCurrentSummonAttribute(attribute));
+  EXPECT_TRUE(attribute.empty());
 }
 
 TEST_F(ActorStatesTest, AReceiverDestroyedLeavesTheModelWithoutEvents) {

@@ -575,15 +575,7 @@ TEST_F(ActorStatesTest, ASkillWithoutARowLeavesTheActorStanding) {
 // hit i, a line skill pulls along the clip.
 TEST_F(ActorStatesTest, TheLastClipFiresALasersEmittersAtItsHitsAndALineSkillPullsAlongIt) {
   MirelActor* monster = Monster();
-  const std::shared_ptr<GameAnimatorClipData>& clip =
-      (*GameAnimatorData::Caches[LegacyStringHash::Get("Monster/wolf")]->clipDatas)[LegacyStringHash::Get("skill01")];
-  const auto addHit = [&](float time) {
-    auto hit = std::make_shared<GameAnimatorClipEventData>();
-    hit->eventType = MirelAnimationEventType::HIT;
-    hit->eventName = std::string("OnHit");
-    hit->time = time;
-    clip->clipEventDatas->push_back(hit);
-  };
+  const auto addHit = [](float time) { AddHitEvent("Monster/wolf", "skill01", time); };
   const auto launch = [&](int skill, int act) {
     fieldCombat.calls.clear();
     monster->ActorStateMachine().ChangeState(T::Skill, SkillEvent(skill, act, 0));
@@ -594,18 +586,46 @@ TEST_F(ActorStatesTest, TheLastClipFiresALasersEmittersAtItsHitsAndALineSkillPul
   // its start.
   addHit(0.2f);
   launch(99, 909);
-  EXPECT_EQ(fieldCombat.Count("LaunchEmitters(0.2 0)"), 1);
+  EXPECT_EQ(fieldCombat.Count("LaunchEmitters(0.2 0,0@0)"), 1);
   addHit(0.5f);
   launch(99, 909);
-  EXPECT_EQ(fieldCombat.Count("LaunchEmitters(0.2 0.5)"), 1);
+  EXPECT_EQ(fieldCombat.Count("LaunchEmitters(0.2 0.5,0@0)"), 1);
   EXPECT_EQ(fieldCombat.Count("LaunchLines"), 0);
   // A line skill pulls along its last clip; a plain skill launches nothing.
   launch(96, 910);
-  EXPECT_EQ(fieldCombat.Count("LaunchLines(skill01)"), 1);
+  EXPECT_EQ(fieldCombat.Count("LaunchLines(skill01,0@0)"), 1);
   EXPECT_EQ(fieldCombat.Count("LaunchEmitters"), 0);
   launch(98, 908);
   EXPECT_EQ(fieldCombat.Count("LaunchLines"), 0);
   EXPECT_EQ(fieldCombat.Count("LaunchEmitters"), 0);
+}
+
+// A launch flies at the targets of the command that started its skill,
+// as "target id@emitter key": a later cast's targets replace the earlier's.
+TEST_F(ActorStatesTest, ALaunchIsHandedTheTargetsOfItsOwnCommand) {
+  MirelActor* monster = Monster();
+  AddHitEvent("Monster/wolf", "skill01", 0.2f);
+  AddHitEvent("Monster/wolf", "skill01", 0.5f);
+  struct Target {
+    std::int64_t id;
+    int emitter;
+  };
+  const auto launch = [&](int skill, int act, const std::vector<Target>& targets) {
+    fieldCombat.calls.clear();
+    auto event = SkillEvent(skill, act, 0);
+    for (const Target& t : targets) {
+      event->AddEmitterInfoData(MirelEmitterInfoDataType::MULTI_TARGET_SAME_TIME, t.id, {1, 0, 1}, t.emitter, 0.5f);
+    }
+    monster->ActorStateMachine().ChangeState(T::Skill, event);
+    Frame(2);
+    StepUntilState(monster, T::Idle, 1.5f);
+  };
+  launch(99, 909, {{8, 7}, {9, 8}});
+  EXPECT_EQ(fieldCombat.Count("LaunchEmitters(0.2 0.5,8@7 9@8)"), 1);
+  launch(99, 909, {{4, 7}});
+  EXPECT_EQ(fieldCombat.Count("LaunchEmitters(0.2 0.5,4@7)"), 1);
+  launch(96, 910, {{6, 3}});
+  EXPECT_EQ(fieldCombat.Count("LaunchLines(skill01,6@3)"), 1);
 }
 
 TEST_F(ActorStatesTest, ThePlayersSkillFlashesItsSlotAndShowsItsTarget) {

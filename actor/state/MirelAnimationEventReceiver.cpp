@@ -16,8 +16,6 @@
 #include "core/MirelHelper.h"
 #include "core/play/MirelPlayScene.h"
 #include "core/playfx/PlayScenePresentation.h"
-#include "actor/state/MirelActorState.h"
-#include "data/rows/GameActorData.h"
 #include "data/rows/GameAnimatorClipEffectData.h"
 #include "data/rows/GameNpcType.h"
 #include "data/tables/GameAnimatorClipEventData.h"
@@ -37,7 +35,7 @@ bool ParseInt(std::string_view text, int& out) {
 }
 
 std::string ChangeEffectOf(const MirelActor& actor) {
-  const std::shared_ptr<MirelSkill> skill = MirelActorState::SkillOf(actor);
+  const std::shared_ptr<MirelSkill>& skill = actor.CurSkillState();
   return skill ? skill->ChangeEffectStr : std::string();
 }
 
@@ -65,20 +63,9 @@ std::string ActorAttribute(const MirelActor& actor) {
   return attribute;
 }
 
-// The attribute of the actor row the running skill summons; false without
-// a skill or row.
-bool SummonAttribute(const MirelActor& actor, std::string& attribute) {
-  attribute.clear();
-  const std::shared_ptr<MirelSkill> skill = MirelActorState::SkillOf(actor);
-  const std::shared_ptr<GameActorData> row = skill ? GameActorData::Find(skill->SpawnActorKey) : nullptr;
-  if (!row) return false;
-  attribute = std::string(row->Attribute.str());
-  return true;
-}
-
 // The attribute an attribute effect event names; false when it has none.
 bool EffectAttribute(const MirelActor& actor, bool ofActor, std::string& attribute) {
-  if (!ofActor) return SummonAttribute(actor, attribute);
+  if (!ofActor) return actor.GetCurrentSummonAttribute(attribute);
   attribute = ActorAttribute(actor);
   return !attribute.empty();
 }
@@ -296,7 +283,7 @@ void MirelAnimationEventReceiver::OnSkillEffect(int eventType, const GameAnimato
 // The summoned creature's sound: "{stem}_{attribute}", played once.
 void MirelAnimationEventReceiver::OnSoundAttribute(MirelActor& actor, const std::string& stem) {
   std::string attribute;
-  if (!SummonAttribute(actor, attribute)) return;
+  if (!actor.GetCurrentSummonAttribute(attribute)) return;
   if (PlatformFace* audio = PlatformFace::AudioManager()) audio->Play3dEvent(stem + "_" + attribute, actor.Position());
 }
 

@@ -10,7 +10,6 @@
 #include "actor/MirelControlActor.h"
 #include "actor/MirelAnimationEventType.h"
 #include "actor/state/DoSkillPlayItem.h"
-#include "actor/state/MirelActorState.h"
 #include "actor/state/MirelAnimationEventReceiver.h"
 #include "actor/state/MirelModel.h"
 #include "data/rows/GameCameraPreset.h"
@@ -92,7 +91,7 @@ void MirelAnimationEventReceiver::OnBeginCameraEvent(MirelActor& actor, std::str
     camera.RevertIngameContentSet();
     return;
   }
-  const std::shared_ptr<MirelSkill> skill = MirelActorState::SkillOf(actor);
+  const std::shared_ptr<MirelSkill>& skill = actor.CurSkillState();
   if (!skill || skill->TargetAID != self->InstanceID()) return;
   engine::Transform* centre = ActorPresentationFace::Get().GetSocketTransform(actor, kCenterSocket, false);
   camera.SetContentSet(InputCameraFace::CONTENT_SET_KEY_FOLLOW, false, engine::Ref<engine::Transform>(centre),

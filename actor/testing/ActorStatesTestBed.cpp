@@ -44,6 +44,16 @@ void ActorStatesTest::AddClipData(const std::string& controller, const std::vect
   MirelActorAnimatorData::Clear();  // the models read the new row, as after a table load
 }
 
+void ActorStatesTest::AddHitEvent(const std::string& controller, const std::string& clip, float time) {
+  const std::shared_ptr<GameAnimatorClipData>& data =
+      (*GameAnimatorData::Caches[LegacyStringHash::Get(controller)]->clipDatas)[LegacyStringHash::Get(clip)];
+  auto hit = std::make_shared<GameAnimatorClipEventData>();
+  hit->eventType = MirelAnimationEventType::HIT;
+  hit->eventName = std::string("OnHit");
+  hit->time = time;
+  data->clipEventDatas->push_back(hit);
+}
+
 void ActorStatesTest::AddTables(tablebuilder::FixtureTables& t) {
   t.Add("GameEmotionData", R"([{"key": 3, "animationName": "emotion_custom", "aniLoop": 0}])");
   t.Add("GameSkillActData", R"([{"key": 900, "skillKey": 90, "skillFireRes": "attack01"},

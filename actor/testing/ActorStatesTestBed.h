@@ -36,6 +36,9 @@ class ActorStatesTest : public actortest::ActorTest {
   // The clip data of one model: each clip ends with its end event.
   static void AddClipData(const std::string& controller, const std::vector<Clip>& clips);
 
+  // A hit event at `time` seconds into one clip of a model's clip data.
+  static void AddHitEvent(const std::string& controller, const std::string& clip, float time);
+
   // The clips every model of these tests plays.
   static const std::vector<Clip> kClips;
 

@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "core/playfx/MirelActorEvent.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 
@@ -198,16 +199,29 @@ int RecordingCombat::SkillWeaponTypeIndex(int weaponType) {
   return skillWeaponTypeIndex;
 }
 
+namespace {
+
+// The targets a launch is handed, as "target@emitter" by entry.
+std::string TargetsText(const std::vector<MirelEmitterInfoData>& emitters) {
+  std::string text;
+  for (const MirelEmitterInfoData& e : emitters) {
+    text += fmt::format("{}{}@{}", text.empty() ? "" : " ", e.target_id, e.emitter_key);
+  }
+  return text;
+}
+
+}  // namespace
+
 void RecordingCombat::LaunchEmitters(MirelActor&, const MirelActorEvent&, const std::vector<float>& hitTimes,
-                                     const std::vector<MirelEmitterInfoData>&) {
+                                     const std::vector<MirelEmitterInfoData>& emitters) {
   std::string times;
   for (const float t : hitTimes) times += fmt::format("{}{}", times.empty() ? "" : " ", t);
-  Note("LaunchEmitters", times);
+  Note("LaunchEmitters", times, TargetsText(emitters));
 }
 
 void RecordingCombat::LaunchLines(MirelActor&, const MirelActorEvent&, const std::string& animName,
-                                  const std::vector<MirelEmitterInfoData>&) {
-  Note("LaunchLines", animName);
+                                  const std::vector<MirelEmitterInfoData>& emitters) {
+  Note("LaunchLines", animName, TargetsText(emitters));
 }
 
 void RecordingCombat::PlaySkillEffect(int effectTargetType, int skillEffectRotateType, MirelActor*,

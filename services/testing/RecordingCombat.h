@@ -108,10 +108,12 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   int SkillWeaponTypeIndex(int weaponType) override;
   int skillWeaponTypeIndex = -1;
   bool skillSettingPanelShown = false;
+  // Noted as LaunchEmitters(hit times,targets) and LaunchLines(clip,targets),
+  // each target as "target id@emitter key".
   void LaunchEmitters(MirelActor&, const MirelActorEvent&, const std::vector<float>& hitTimes,
-                      const std::vector<MirelEmitterInfoData>&) override;
+                      const std::vector<MirelEmitterInfoData>& emitters) override;
   void LaunchLines(MirelActor&, const MirelActorEvent&, const std::string& animName,
-                   const std::vector<MirelEmitterInfoData>&) override;
+                   const std::vector<MirelEmitterInfoData>& emitters) override;
   void PlaySkillEffect(int effectTargetType, int skillEffectRotateType, MirelActor*, const std::string& socketName,
                        const std::string& effectPath, float effectSec, std::function<void(engine::SceneObject*)> loaded,
                        const std::string& animName) override;
