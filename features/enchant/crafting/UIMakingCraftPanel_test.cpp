@@ -10,7 +10,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/enchant/crafting/UIMakingResultItem.h"
 #include "features/enchant/crafting/testing/CraftingScene.h"
@@ -297,11 +296,7 @@ TEST_F(CraftRunTest, TheRunsTouchCoversTheScreenAndTheButtonsStandApart) {
 // buttons stand off them.
 TEST_F(CraftRunTest, InTheSampleLayoutTheLinesAndButtonsStandApart) {
   std::string error;
-  ASSERT_TRUE(ui_test::SampleBundleLayout::Apply(*craft->sceneObject(), "UIMakingCraftPanel", &error)) << error;
-  // The screen the layout stretches the run over.
-  engine::RectTransform* screen = engine::RectTransform::Of(craft->sceneObject());
-  screen->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  screen->SetSizeDelta({1280, 720});
+  ASSERT_TRUE(ui_test::SampleBundleLayout::ApplyOverScreen(*craft->sceneObject(), "UIMakingCraftPanel", &error)) << error;
   KVNF::sc_production_action_res res = Reply(1, 0);
   Unit(res, 2, {{10, 1}});
   craft->Show(nullptr, res);

@@ -476,11 +476,7 @@ TEST_F(MakingPanelTest, TheCategoryTabsScrollInTheirStripAboveTheListBesideTheDe
 // the mask cutting the tabs) as wide as the strip.
 TEST_F(MakingPanelTest, InTheSampleLayoutTheTabStripStandsAboveTheListAndTheDetail) {
   std::string error;
-  ASSERT_TRUE(ui_test::SampleBundleLayout::Apply(*panel->sceneObject(), "UIMakingPanel", &error)) << error;
-  // The screen the layout stretches the window over.
-  engine::RectTransform* screen = engine::RectTransform::Of(panel->sceneObject());
-  screen->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  screen->SetSizeDelta({1280, 720});
+  ASSERT_TRUE(ui_test::SampleBundleLayout::ApplyOverScreen(*panel->sceneObject(), "UIMakingPanel", &error)) << error;
   panel->OnShow("housing", std::nullopt);
   frames.Step();
   const engine::RectTransform* strip = engine::RectTransform::Of(panel->_tabScrollView->sceneObject());

@@ -133,11 +133,7 @@ TEST_F(FusionWindowTest, InTheSampleLayoutTheWindowsPartsStandApart) {
   UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
   ASSERT_NE(panel, nullptr);
   std::string error;
-  ASSERT_TRUE(ui_test::SampleBundleLayout::Apply(*panel->sceneObject(), "UIFusionPanel", &error)) << error;
-  // The screen the layout stretches the window over.
-  engine::RectTransform* screen = engine::RectTransform::Of(panel->sceneObject());
-  screen->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  screen->SetSizeDelta({1280, 720});
+  ASSERT_TRUE(ui_test::SampleBundleLayout::ApplyOverScreen(*panel->sceneObject(), "UIFusionPanel", &error)) << error;
   frames.Step();
   ExpectThePartsStandApart(panel);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/io/Files.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/RectTransform.h"
 
 namespace ui_test {
 
@@ -31,6 +32,16 @@ bool SampleBundleLayout::Apply(engine::SceneObject& root, const std::string& tem
     return false;
   }
   return engine::RectLayout::ApplyAll(*root.transform(), layout, error);
+}
+
+bool SampleBundleLayout::ApplyOverScreen(engine::SceneObject& root, const std::string& templateName,
+                                         std::string* error) {
+  if (!Apply(root, templateName, error)) return false;
+  engine::RectTransform* screen = engine::RectTransform::Of(&root);
+  if (!screen) return false;
+  screen->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  screen->SetSizeDelta({1280, 720});
+  return true;
 }
 
 }  // namespace ui_test

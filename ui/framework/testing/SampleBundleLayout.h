@@ -19,6 +19,10 @@ class SampleBundleLayout {
   // Places the frames below `root` by those lines; false when there are
   // none or a line names no frame of the tree.
   static bool Apply(engine::SceneObject& root, const std::string& templateName, std::string* error = nullptr);
+  // The same for a full-screen template, then its root framed as the
+  // 1280x720 screen the layout stretches it over (a test scene has no
+  // canvas around it).
+  static bool ApplyOverScreen(engine::SceneObject& root, const std::string& templateName, std::string* error = nullptr);
 };
 
 }  // namespace ui_test
