@@ -638,6 +638,8 @@ void MirelActor::OnPreBaseModelLoad(const MirelActorSpawn& spawn) {
       // A dummy knows only item keys: each key is its own instance, and
       // without colours the earlier ones stay.
       for (std::size_t i = 0; i < spawn.itemKeys.size(); ++i) {
+        // A copy: setting colours cuts the handed list to three in place,
+        // and the spawn's lists are not this actor's to change.
         std::vector<std::uint32_t> dyes = i < spawn.lstItemColor.size() ? spawn.lstItemColor[i] : std::vector<std::uint32_t>{};
         playerData_.PlayerEquipItem().Updatetem(spawn.itemKeys[i], spawn.itemKeys[i],
                                                 i < spawn.lstItemColor.size() ? &dyes : nullptr);

@@ -740,6 +740,8 @@ void MirelActors::FollowControlActorEquipment(const std::vector<WornItem>& worn)
     if (held && held->Key == item.key && held->itemColor.Holds(item.colors)) continue;
     // A key without an item row drops the held entry and makes none: still a change.
     const bool wasHeld = held != nullptr;
+    // Setting colours cuts the handed list to three in place: the worn
+    // record is the caller's and keeps its list, so the set gets a copy.
     std::vector<std::uint32_t> colors = item.colors;
     changed = set.Updatetem(item.id, item.key, &colors) != nullptr || wasHeld || changed;
   }
@@ -756,6 +758,8 @@ void MirelActors::SetEquipColors(std::int64_t id, const std::vector<std::vector<
   if (!actor) return;
   const std::vector<MirelEquipItem*> items = actor->PlayerData().PlayerEquipItem().GetItemList();
   for (std::size_t i = 0; i < items.size() && i < colors.size(); ++i) {
+    // A copy: Set cuts its list to three in place, and the caller's lists
+    // stay as they are.
     std::vector<std::uint32_t> dyes = colors[i];
     items[i]->itemColor.Set(&dyes);
   }

@@ -12,6 +12,13 @@ class MirelCheckItemColor {
  public:
   static constexpr std::size_t kMaxChannels = 3;
 
+  MirelCheckItemColor() = default;
+  // Not copied: a copy would share the colour list (MirelItemColor) and
+  // write the other holder's colours behind its flag. Hand on ItemColor or
+  // a copy of ColorList instead.
+  MirelCheckItemColor(const MirelCheckItemColor&) = delete;
+  MirelCheckItemColor& operator=(const MirelCheckItemColor&) = delete;
+
   // No list keeps the colours and the flag. A longer list is cut to its
   // first three entries in place (the caller's list is shortened too).
   // A list equal to the current one keeps the flag as it is; otherwise

@@ -18,6 +18,12 @@ class MirelEquipItem {
   // ... and keeps at most this many; surplus entries are freed.
   static constexpr std::size_t kPoolLimit = 2048;
 
+  MirelEquipItem() = default;
+  // Entries are handed out by the pool, never copied (their colours are
+  // not: MirelCheckItemColor).
+  MirelEquipItem(const MirelEquipItem&) = delete;
+  MirelEquipItem& operator=(const MirelEquipItem&) = delete;
+
   // A free entry: the pool's latest, or a new one when it is empty.
   static std::unique_ptr<MirelEquipItem> Pop();
   // Resets the entry and gives it back to the pool (none is ignored).

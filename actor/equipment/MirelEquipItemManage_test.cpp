@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <utility>
+
 #include "actor/equipment/EquipItemType.h"
 #include "actor/equipment/MirelItemUtil.h"
 #include "net/session/testing/ItemRowTables.h"
@@ -141,6 +144,13 @@ TEST_F(EquippedItems, ColourCopiesShareTheirListUntilTheHolderLetsGo) {
   fresh.Clear();
   EXPECT_TRUE(fresh.ColorList().empty());
 }
+
+// A holder reached as const cannot write the colours behind the flag, and
+// a holder or an entry is never copied into a second one sharing its list.
+static_assert(std::is_same_v<decltype(std::declval<const MirelCheckItemColor&>().ItemColor().ColorList()),
+                             const std::vector<std::uint32_t>&>);
+static_assert(!std::is_copy_constructible_v<MirelCheckItemColor> && !std::is_copy_assignable_v<MirelCheckItemColor>);
+static_assert(!std::is_copy_constructible_v<MirelEquipItem> && !std::is_copy_assignable_v<MirelEquipItem>);
 
 // The set hands the caller's list to the colour rule: a four-colour record
 // is stored, and left, as three.

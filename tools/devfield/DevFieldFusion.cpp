@@ -41,13 +41,16 @@ bool DevFieldFusion::CheckState(const nlohmann::json& part, std::string* why) {
   return false;
 }
 
-int DevFieldFusion::Draw(const DevFieldCall& call) {
-  nlohmann::json& part = call.Part(kFeature);
-  const std::uint64_t draws = part.value("draws", std::uint64_t{0});
-  part["draws"] = draws + 1;
+int DevFieldFusion::Draw(const DevFieldCall& call, std::uint64_t ahead) {
+  const std::uint64_t draws = call.Part(kFeature).value("draws", std::uint64_t{0}) + ahead;
   std::mt19937 random(static_cast<std::uint32_t>(call.Scenario().fusion.value("seed", 1)) +
                       static_cast<std::uint32_t>(draws));
   return static_cast<int>(random() % 10000);
+}
+
+void DevFieldFusion::UseDraws(const DevFieldCall& call, std::uint64_t count) {
+  nlohmann::json& part = call.Part(kFeature);
+  part["draws"] = part.value("draws", std::uint64_t{0}) + count;
 }
 
 const nlohmann::json* DevFieldFusion::RowOf(const DevFieldCall& call, int key) {
@@ -171,6 +174,7 @@ void DevFieldFusion::OnAction(DevFieldCall& call) {
   const int result =
       DevFieldItems::Exchange(call, plan.costumes, plan.costs, outcome.made, [&](const std::vector<KVNF::InvenItem>& records) {
         KVNF::MakeResult_Unit& unit = *res.add_result_list();
+        UseDraws(call, 1);
         unit.set_make_result(success ? kSuccess : kFailure);
         for (std::size_t i : outcome.shown) *unit.add_result_items() = records[i];
         engine::Log::Info(kDevFieldFusionTag, "costume fusion of {}: {}", plan.first, success ? "success" : "failure");
@@ -214,7 +218,8 @@ void DevFieldFusion::OnBatchFusion(DevFieldCall& call) {
   std::vector<bool> successes;
   std::vector<std::size_t> firstShown;  // per entry, where its products start in outcome.shown
   for (const CostumePlan& plan : plans) {
-    successes.push_back(Draw(call) < static_cast<int>(plan.row->value("rarityUpRate", 0.0) * 10000));
+    const int draw = Draw(call, successes.size());
+    successes.push_back(draw < static_cast<int>(plan.row->value("rarityUpRate", 0.0) * 10000));
     firstShown.push_back(outcome.shown.size());
     AddOutcome(*plan.row, successes.back(), outcome);
   }
@@ -222,6 +227,7 @@ void DevFieldFusion::OnBatchFusion(DevFieldCall& call) {
   // Exchange refuses an id named twice, also across entries.
   const int result =
       DevFieldItems::Exchange(call, costumes, costs, outcome.made, [&](const std::vector<KVNF::InvenItem>& records) {
+        UseDraws(call, plans.size());
         for (std::size_t e = 0; e < plans.size(); ++e) {
           KVNF::MakeResult_Unit& unit = *res.add_once_result()->add_result_list();
           unit.set_make_result(successes[e] ? kSuccess : kFailure);
@@ -324,6 +330,7 @@ void DevFieldFusion::OnServantFusion(DevFieldCall& call) {
   Outcome outcome;
   AddOutcome(*row, success, outcome);
   const int result = DevFieldItems::Exchange(call, taken, outcome.made, [&](const std::vector<KVNF::InvenItem>&) {
+    UseDraws(call, 1);
     KVNF::MakeResult_Unit& unit = *res.add_result_list();
     unit.set_make_result(success ? kSuccess : kFailure);
     if (success) {

@@ -124,8 +124,12 @@ class DevFieldFusion {
   static const nlohmann::json* MileageRowOf(const DevFieldCall& call, int key);
   static const nlohmann::json* ServantRowOf(const DevFieldCall& call, int actorKey);
   static const nlohmann::json* RowOf(const DevFieldCall& call, int key);
-  // The next draw of the character's random, 0 to 9999.
-  static int Draw(const DevFieldCall& call);
+  // A draw of the character's random, 0 to 9999: the next one, or the one
+  // that many after it. Drawing uses nothing up: a fusion that goes through
+  // marks its draws used (UseDraws) when its items change, so that a refused
+  // request leaves the counter as it was.
+  static int Draw(const DevFieldCall& call, std::uint64_t ahead = 0);
+  static void UseDraws(const DevFieldCall& call, std::uint64_t count);
 };
 
 }  // namespace devfield

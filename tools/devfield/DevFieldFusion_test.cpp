@@ -3,11 +3,17 @@
 // with its soul stones and gold into another, and what the server refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "net/connector/records/items.pb.h"
 #include "net/connector/records/servant.pb.h"
+#include "tools/devfield/DevFieldCharacter.h"
 #include "tools/devfield/DevFieldFusion.h"
+#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/DevFieldScenario.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
@@ -17,6 +23,7 @@ using devfield::DevFieldFusion;
 using Player = devfield::testing::DevFieldPlayer;
 
 constexpr int kDevFieldFusionTestGold = 101, kShard = 1002, kHat = 2501, kCrown = 2502;
+constexpr std::int64_t kDevFieldFusionTestTester = 1001;
 
 class DevFieldFusionTest : public devfield::testing::DevFieldRoadTest {
  protected:
@@ -31,6 +38,24 @@ class DevFieldFusionTest : public devfield::testing::DevFieldRoadTest {
     return {listed.item().begin(), listed.item().end()};
   }
   std::int64_t Owned(int inven, int key) { return player->Held(inven, key); }
+  // The actor keys of the character's servants, as the book lists them.
+  std::vector<int> OwnedServants() {
+    KVNF::cs_get_monster_book_list_req req;
+    req.set_flag(15);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_get_monster_book_list_res>();
+    std::vector<int> keys;
+    if (!res) return keys;
+    for (const auto& servant : res->pc_owned_sm()) keys.push_back(servant.actor_key());
+    return keys;
+  }
+  // How many draws of its random the character's fusions have used.
+  std::uint64_t Draws() {
+    const std::optional<devfield::DevFieldCharacter> state = field->CharacterState(kDevFieldFusionTestTester);
+    EXPECT_TRUE(state);
+    if (!state || !state->features.contains(DevFieldFusion::kFeature)) return 0;
+    return state->features.at(DevFieldFusion::kFeature).value("draws", std::uint64_t{0});
+  }
   std::vector<std::int64_t> Hats() {
     std::vector<std::int64_t> ids;
     for (const KVNF::InvenItem& i : List(12)) {
@@ -102,11 +127,13 @@ TEST_F(DevFieldFusionTest, RefusalsChangeNothing) {
       {hats, kShard, 5, DevFieldFusion::kRefused},             // a batch is not served
       {hats, (std::int64_t{1} << 32) + kShard, 3, DevFieldFusion::kRefused},  // not the shard's key
   };
+  const std::uint64_t draws = Draws();
   for (const Case& c : cases) {
     EXPECT_EQ(Fuse(c.hats, c.extra, c.action).result(), c.result) << c.action << " " << c.hats.size();
   }
   EXPECT_EQ(Hats(), hats);
   EXPECT_EQ(Owned(7, kShard), 1);
+  EXPECT_EQ(Draws(), draws) << "a refused fusion draws nothing";
 }
 
 // Six caps fused three a time, with the gold of each fusion; a failure
@@ -215,14 +242,53 @@ TEST_F(DevFieldCostumeBatchTest, ABatchIsRefusedWholeAndChangesNothing) {
       {"a cap not held", {{caps[0], caps[1], 999}}, DevFieldFusion::kNotHeld},
   };
   const std::int64_t gold = Owned(1, kDevFieldFusionTestGold);
+  const std::uint64_t draws = Draws();
   for (const Case& c : cases) {
     const KVNF::sc_fusion_action_res res = Batch(c.entries);
     EXPECT_EQ(res.result(), c.result) << c.what;
     EXPECT_EQ(res.once_result_size(), 0) << c.what;
+    EXPECT_EQ(Draws(), draws) << c.what << ": a refused batch draws nothing";
   }
   EXPECT_EQ(Caps(), caps);
   EXPECT_EQ(Hats(), hats);
   EXPECT_EQ(Owned(1, kDevFieldFusionTestGold), gold);
+
+  EXPECT_EQ(Batch({{caps[0], caps[1], caps[2]}, {caps[3], caps[4], caps[5]}}).result(), 0);
+  EXPECT_EQ(Draws(), draws + 2) << "one draw an entry once the batch goes through";
+}
+
+// The caps' fusions are paid in tokens, and the 15 held pay for one
+// triple of the two: the batch is refused whole, before any cap goes.
+class DevFieldShortBatchTest : public DevFieldCostumeBatchTest {
+ protected:
+  static constexpr int kToken = 2701;
+  void Adjust(devfield::DevFieldScenario& scenario) override {
+    DevFieldCostumeBatchTest::Adjust(scenario);
+    devfield::DevItemCatalog::Kind& token = scenario.items.kinds.emplace_back();
+    token.key = kToken;
+    token.filter = 22;
+    token.stackMax = 1000;
+    token.inven = 0;
+    scenario.items.start.push_back(devfield::DevItemCatalog::Start{.key = kToken, .count = 15, .inven = 1});
+    scenario.fusion["rows"].back()["requiredItemkey"] = kToken;
+  }
+};
+
+TEST_F(DevFieldShortBatchTest, ABatchItsTotalCannotPayIsRefusedWhole) {
+  const std::vector<std::int64_t> caps = Caps();
+  ASSERT_EQ(caps.size(), 6u);
+  ASSERT_EQ(Owned(1, kToken), 15);
+  const std::uint64_t draws = Draws();
+  const KVNF::sc_fusion_action_res res = Batch({{caps[0], caps[1], caps[2]}, {caps[3], caps[4], caps[5]}});
+  EXPECT_EQ(res.result(), DevFieldFusion::kNotEnough);
+  EXPECT_EQ(res.once_result_size(), 0);
+  EXPECT_EQ(Caps(), caps);
+  EXPECT_EQ(Owned(12, kCapRaised), 0);
+  EXPECT_EQ(Owned(1, kToken), 15);
+  EXPECT_EQ(Draws(), draws);
+
+  EXPECT_EQ(Batch({{caps[0], caps[1], caps[2]}}).result(), 0) << "one triple the tokens pay";
+  EXPECT_EQ(Owned(1, kToken), 5);
 }
 
 // The caps never rise: each failure earns 30 hero mileage points.
@@ -270,6 +336,9 @@ TEST_F(DevFieldCostumeBatchTest, MileagePointsBuyTheRowsCostumeOrServant) {
   EXPECT_EQ(res.result_list(0).result_items(0).item().key(), 7503);
   EXPECT_EQ(res.del_sm_actor_keys_size(), 0);
   EXPECT_EQ(Owned(1, kServantMileage), 50);
+  const std::vector<int> servants = OwnedServants();
+  EXPECT_NE(std::find(servants.begin(), servants.end(), 40003), servants.end()) << "the bought servant joins";
+  EXPECT_EQ(servants.size(), 3u) << "next to the two the character had";
 }
 
 TEST_F(DevFieldCostumeBatchTest, AMileageFusionNeedsARowOfItsKind) {
@@ -311,16 +380,6 @@ class DevFieldServantFusionTest : public DevFieldFusionTest {
     auto res = player->Next<KVNF::sc_fusion_action_res>();
     EXPECT_TRUE(res);
     return res.value_or(KVNF::sc_fusion_action_res{});
-  }
-  std::vector<int> OwnedServants() {
-    KVNF::cs_get_monster_book_list_req req;
-    req.set_flag(15);
-    player->Send(req);
-    auto res = player->Next<KVNF::sc_get_monster_book_list_res>();
-    std::vector<int> keys;
-    if (!res) return keys;
-    for (const auto& servant : res->pc_owned_sm()) keys.push_back(servant.actor_key());
-    return keys;
   }
 };
 

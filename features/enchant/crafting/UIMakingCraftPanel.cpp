@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
@@ -60,20 +61,11 @@ constexpr engine::Vector2 kSkipPosition{480, -300};
 constexpr engine::Vector2 kConfirmPosition{0, -310};
 constexpr float kLineWidth = 800;
 
-// The object at that size and place.
-engine::SceneObject* At(engine::SceneObject* object, engine::Vector2 size, engine::Vector2 position) {
-  if (engine::RectTransform* rect = engine::RectTransform::Of(object)) {
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-  }
-  return object;
-}
-
 // The label centred in the font size on its line, saying the key's text
 // when given one.
 engine::Text* Centred(engine::Text* label, float fontSize, engine::Vector2 size, engine::Vector2 position,
                       const char* key = nullptr) {
-  At(label->sceneObject(), size, position);
+  engine::RectLayout::At({0.5f, 0.5f}, position, size).Place(label);
   label->SetFontSize(fontSize);
   label->SetAlignment(engine::TextAnchor::MiddleCenter);
   if (key) UiParts::Write(label, key);
@@ -162,7 +154,7 @@ void UIMakingCraftPanel::BuildTemplate(engine::SceneObject& root) {
       on(&UIMakingCraftPanel::OnClickSkip), UISoundType::ButtonClick);
   Centred(UiParts::MarkupLabel(c, "levelTitle"), 24, {140, 32}, {-300, -160}, "create_sysmsg_8");
   panel->levelLabel_ = Centred(UiParts::MarkupLabel(c, "levelText"), 24, {100, 32}, {-180, -160});
-  engine::SceneObject* expBack = At(UiParts::Rect(c, "expBack"), {kExpWidth, 24}, {90, -160});
+  engine::SceneObject* expBack = UiParts::Rect(c, "expBack", {kExpWidth, 24}, {90, -160});
   expBack->AddComponent<engine::Image>()->SetColor(kExpBack);
   engine::SceneObject* fill = UiParts::Rect(expBack->transform(), "expFill");
   fill->AddComponent<engine::Image>()->SetColor(kExpFill);

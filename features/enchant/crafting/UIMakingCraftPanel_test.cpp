@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+
 #include "data/rows/RowKeys.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
@@ -10,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "features/enchant/crafting/UIMakingResultItem.h"
 #include "features/enchant/crafting/testing/CraftingScene.h"
+#include "ui/framework/testing/SampleBundleLayout.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/TransformExtensions.h"
@@ -285,6 +289,33 @@ TEST_F(CraftRunTest, TheRunsTouchCoversTheScreenAndTheButtonsStandApart) {
   const Area confirm = AreaOf(find("confirmButton"));
   EXPECT_FALSE(confirm.Overlaps(AreaOf(find("resultList"))));
   EXPECT_FALSE(AreaOf(find("title")).Overlaps(AreaOf(find("resultList"))));
+}
+
+// Laid out as the sample bundle lays it out in the running client, every
+// line of the run and of the result keeps a place of its own, and the
+// buttons stand off them.
+TEST_F(CraftRunTest, InTheSampleLayoutTheLinesAndButtonsStandApart) {
+  std::string error;
+  ASSERT_TRUE(ui_test::SampleBundleLayout::ApplyOverScreen(*craft->sceneObject(), "UIMakingCraftPanel", &error)) << error;
+  KVNF::sc_production_action_res res = Reply(1, 0);
+  Unit(res, 2, {{10, 1}});
+  craft->Show(nullptr, res);
+  const auto area = [&](const char* name) {
+    const engine::SceneObject* found = TransformExtensions::FindNamedDescendant(craft->transform(), name);
+    EXPECT_NE(found, nullptr) << name;
+    return found ? AreaOf(found) : Area{};
+  };
+  const auto expectApart = [&](std::initializer_list<const char*> names) {
+    for (auto a = names.begin(); a != names.end(); ++a) {
+      for (auto b = a + 1; b != names.end(); ++b) EXPECT_FALSE(area(*a).Overlaps(area(*b))) << *a << " and " << *b;
+    }
+  };
+  expectApart({"progressLabel", "progressText", "description", "unitText", "unitIcons", "touchHint", "expBack",
+               "skipButton"});
+  craft->OnClickSkip();
+  ASSERT_TRUE(craft->ResultPartShown());
+  expectApart({"title", "failTitle", "failCount", "desc", "resultList", "confirmButton"});
+  expectApart({"title", "bonusTitle", "bonusCount"});
 }
 
 TEST_F(CraftRunTest, AReplyForAnUnknownRecipeClosesWithoutASkip) {

@@ -81,7 +81,10 @@ void UIMakingPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_rootPanel = engine::RectTransform::Of(body);
   engine::Transform* t = body->transform();
   engine::Transform* tabs = nullptr;
-  panel->_tabScrollView = UiParts::ListArea(t, "tabScrollView", kTabScrollSize, kTabScrollPosition, UiParts::Flow::Right, &tabs);
+  // The viewport stretches with the strip, so that a template laying the
+  // strip out wider or narrower moves the mask's edges with it.
+  panel->_tabScrollView = UiParts::ListArea(t, "tabScrollView", kTabScrollSize, kTabScrollPosition, UiParts::Flow::Right,
+                                            &tabs, UiParts::ViewportFit::Stretched);
   panel->tabsRoot_ = tabs;
   // Tabs past the strip's end are cut at its edge, not drawn over the detail.
   panel->_tabScrollView->viewport()->sceneObject()->AddComponent<engine::RectMask2D>();

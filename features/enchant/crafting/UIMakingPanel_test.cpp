@@ -24,10 +24,12 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/enchant/crafting/testing/CraftingScene.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "services/testing/RecordingAssets.h"
+#include "ui/framework/testing/SampleBundleLayout.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "util/EngineEventExtensions.h"
 
@@ -467,6 +469,32 @@ TEST_F(MakingPanelTest, TheCategoryTabsScrollInTheirStripAboveTheListBesideTheDe
   const Area lastTab = AreaOf(last->sceneObject());
   const Area all = AreaOf(content->sceneObject());
   EXPECT_LE(lastTab.right, all.right + 0.5f) << "the last tab lies inside the content the strip scrolls";
+}
+
+// Laid out as the sample bundle lays the window out in the running client,
+// the tab strip stands above the list and the detail, its viewport (and
+// the mask cutting the tabs) as wide as the strip.
+TEST_F(MakingPanelTest, InTheSampleLayoutTheTabStripStandsAboveTheListAndTheDetail) {
+  std::string error;
+  ASSERT_TRUE(ui_test::SampleBundleLayout::ApplyOverScreen(*panel->sceneObject(), "UIMakingPanel", &error)) << error;
+  panel->OnShow("housing", std::nullopt);
+  frames.Step();
+  const engine::RectTransform* strip = engine::RectTransform::Of(panel->_tabScrollView->sceneObject());
+  engine::Transform* body = panel->_rootPanel->sceneObject()->transform();
+  const Area tabs = AreaOf(strip->sceneObject());
+  const Area viewport = AreaOf(panel->_tabScrollView->viewport()->sceneObject());
+  EXPECT_EQ(viewport.left, tabs.left);
+  EXPECT_EQ(viewport.right, tabs.right);
+  const Area recipes = AreaOf(body->Find("recipeList")->sceneObject());
+  const Area detail = AreaOf(body->Find("making")->sceneObject());
+  EXPECT_FALSE(tabs.Overlaps(recipes));
+  EXPECT_FALSE(tabs.Overlaps(detail));
+  EXPECT_FALSE(recipes.Overlaps(detail));
+  EXPECT_GT(tabs.bottom, recipes.top - 0.5f);
+  const engine::Transform* first = panel->TabContent()->Find(std::string(UIMakingTabItem::kNamePrefix) + "0");
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(tabs.Contains(AreaOf(first->sceneObject()).left + 1, AreaOf(first->sceneObject()).bottom + 1))
+      << "the first tab shows in the strip";
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/testing/SampleBundleLayout.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -147,6 +148,49 @@ class Dyeing : public widgets_test::WidgetsTestBed {
   engine::Color Shown(int itemType, int part) { return presentation.dyeParts[{dummy, itemType}].shown.at(part); }
 
   tablebuilder::FixtureTables tables;
+  // Taps on Cancel and Dye reach them, and the colour list, the costs, the
+  // parts and the two buttons lie apart.
+  void ExpectCancelAndDyeReachedAndThePanelsApart() {
+    items.itemCounts = {{kRemover, 5}, {kRedDye, 5}, {kPaint, 5}};
+    PickSlot(0);
+    Pick(0, 1);
+    frames.Step();
+    const auto centre = [](engine::Component* part) {
+      return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(part->sceneObject()));
+    };
+    ASSERT_TRUE(Colors().cancelButton->interactable());
+    input.Tap(centre(Colors().cancelButton.Get()));
+    EXPECT_FALSE(controller->ItemDyeAttributes()[0].HasPending()) << "the tap reached Cancel";
+    Pick(0, 1);
+    frames.Step();
+    ASSERT_TRUE(Colors().dyeButton->interactable());
+    input.Tap(centre(Colors().dyeButton.Get()));
+    EXPECT_EQ(items.itemChanges.size(), 1u) << "the tap reached Dye";
+
+    const auto area = [](const engine::SceneObject* object) {
+      const auto corners = engine::RectTransform::Of(object)->GetWorldCorners();
+      return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    const auto overlap = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+      return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    };
+    const std::array<float, 4> colours = area(Colors().colorList.Get());
+    const std::array<float, 4> costs = area(Colors().costList.Get());
+    const std::array<float, 4> parts = area(Parts().partToggles[0]->sceneObject());
+    const std::array<float, 4> dye = area(Colors().dyeButton->sceneObject());
+    const std::array<float, 4> cancel = area(Colors().cancelButton->sceneObject());
+    EXPECT_FALSE(overlap(colours, costs));
+    EXPECT_FALSE(overlap(colours, parts));
+    EXPECT_FALSE(overlap(dye, cancel));
+    EXPECT_FALSE(overlap(dye, costs));
+    EXPECT_FALSE(overlap(cancel, colours));
+    for (const auto& toggle : Parts().partToggles) {
+      if (!toggle || !toggle->sceneObject()->activeInHierarchy()) continue;
+      EXPECT_FALSE(overlap(dye, area(toggle->sceneObject()))) << toggle->sceneObject()->name();
+      EXPECT_FALSE(overlap(cancel, area(toggle->sceneObject()))) << toggle->sceneObject()->name();
+    }
+  }
+
   RecordingItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
   RecordingActors actors;
@@ -210,40 +254,15 @@ TEST_F(Dyeing, ATapOnEachShownPartPicksIt) {
 
 // Cancel and Dye stand side by side, each taking a tap at its centre: the
 // screen's parts, colours and costs lie apart, not one over the other.
-TEST_F(Dyeing, ATapOnCancelOrDyeReachesItAndThePanelsLieApart) {
-  items.itemCounts = {{kRemover, 5}, {kRedDye, 5}, {kPaint, 5}};
-  PickSlot(0);
-  Pick(0, 1);
-  frames.Step();
-  const auto centre = [](engine::Component* part) {
-    return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(part->sceneObject()));
-  };
-  ASSERT_TRUE(Colors().cancelButton->interactable());
-  input.Tap(centre(Colors().cancelButton.Get()));
-  EXPECT_FALSE(controller->ItemDyeAttributes()[0].HasPending()) << "the tap reached Cancel";
-  Pick(0, 1);
-  frames.Step();
-  ASSERT_TRUE(Colors().dyeButton->interactable());
-  input.Tap(centre(Colors().dyeButton.Get()));
-  EXPECT_EQ(items.itemChanges.size(), 1u) << "the tap reached Dye";
+TEST_F(Dyeing, ATapOnCancelOrDyeReachesItAndThePanelsLieApart) { ExpectCancelAndDyeReachedAndThePanelsApart(); }
 
-  const auto area = [](const engine::SceneObject* object) {
-    const auto corners = engine::RectTransform::Of(object)->GetWorldCorners();
-    return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-  };
-  const auto overlap = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
-    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
-  };
-  const std::array<float, 4> colours = area(Colors().colorList.Get());
-  const std::array<float, 4> costs = area(Colors().costList.Get());
-  const std::array<float, 4> parts = area(Parts().partToggles[0]->sceneObject());
-  const std::array<float, 4> dye = area(Colors().dyeButton->sceneObject());
-  const std::array<float, 4> cancel = area(Colors().cancelButton->sceneObject());
-  EXPECT_FALSE(overlap(colours, costs));
-  EXPECT_FALSE(overlap(colours, parts));
-  EXPECT_FALSE(overlap(dye, cancel));
-  EXPECT_FALSE(overlap(dye, costs));
-  EXPECT_FALSE(overlap(cancel, colours));
+// The same, laid out as the sample bundle lays the screen out in the
+// running client.
+TEST_F(Dyeing, InTheSampleLayoutATapOnCancelOrDyeReachesItAndThePanelsLieApart) {
+  std::string error;
+  ASSERT_TRUE(ui_test::SampleBundleLayout::Apply(*screen->sceneObject(), "UIDyeingPanel", &error)) << error;
+  frames.Step();
+  ExpectCancelAndDyeReachedAndThePanelsApart();
 }
 
 TEST_F(Dyeing, OnlyRealChangesArePendingAndTheyArePreviewedAndCosted) {

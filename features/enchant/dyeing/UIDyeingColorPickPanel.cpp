@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/enchant/dyeing/DyeingState.h"
@@ -24,14 +25,17 @@ constexpr engine::Vector2 kPanelSize{520, 640};
 constexpr engine::Vector2 kButtonSize{200, 60};
 const engine::Color kCancelLook(0.55f, 0.2f, 0.2f, 1.0f);
 const engine::Color kDyeLook(0.2f, 0.35f, 0.6f, 1.0f);
+constexpr float kCaptionSize = 26;
 
-// A button drawn in its colour, which takes the taps, with its label over
-// it letting them through.
-engine::Button* LabelledButton(engine::Transform* parent, const char* name, engine::Vector2 position, engine::Color look,
-                               engine::Ref<engine::Text>& label) {
-  engine::Image* face = UiParts::Panel(parent, name, kButtonSize, position, look);
-  label = UiParts::WithoutTouches(UiParts::MarkupLabel(face->transform(), "label", kButtonSize, {0, 0}));
-  return face->sceneObject()->AddComponent<engine::Button>();
+// A button drawn in its colour, its caption over it.
+engine::Button* Captioned(engine::Transform* parent, const char* name, engine::Vector2 position, engine::Color look,
+                          engine::Ref<engine::TextBase>& label) {
+  engine::RichTextLabel* caption = nullptr;
+  engine::Button* button =
+      UiParts::CaptionButton(parent, name, kButtonSize, position, look, "label", kCaptionSize, &caption);
+  caption->SetAlignment(engine::TextAnchor::MiddleCenter);
+  label = caption;
+  return button;
 }
 
 }  // namespace
@@ -52,14 +56,14 @@ void UIDyeingColorPickPanel::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* costs = nullptr;
   panel->costList = UiParts::ClampedScrollArea(t, "costList", {360, 300}, {70, 110}, &costs)->sceneObject();
   panel->costTemplate = UIDyeingCostItem::Build(costs);
-  panel->cancelButton = LabelledButton(t, "cancelButton", {-120, -270}, kCancelLook, panel->cancelLabel);
-  panel->dyeButton = LabelledButton(t, "dyeButton", {120, -270}, kDyeLook, panel->dyeLabel);
+  panel->cancelButton = Captioned(t, "cancelButton", {-120, -270}, kCancelLook, panel->cancelLabel);
+  panel->dyeButton = Captioned(t, "dyeButton", {120, -270}, kDyeLook, panel->dyeLabel);
 }
 
 void UIDyeingColorPickPanel::Awake() {
   if (engine::Text* text = guideText.Get()) text->SetText(StringsFace::Text("dye_dont_select_part"));
-  if (engine::Text* text = cancelLabel.Get()) text->SetText(StringsFace::Text("dye_cancel_btn_text"));
-  if (engine::Text* text = dyeLabel.Get()) text->SetText(StringsFace::Text("dye_confirm_btn_text"));
+  if (engine::TextBase* text = cancelLabel.Get()) text->SetText(StringsFace::Text("dye_cancel_btn_text"));
+  if (engine::TextBase* text = dyeLabel.Get()) text->SetText(StringsFace::Text("dye_confirm_btn_text"));
   if (engine::Button* button = cancelButton.Get()) {
     EngineEventExtensions::AddListener(button->onClick, [this] { OnClickCancel(); }, UISoundType::ButtonClick);
   }

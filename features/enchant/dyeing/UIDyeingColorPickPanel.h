@@ -18,6 +18,7 @@ namespace engine {
 class Button;
 class SceneObject;
 class Text;
+class TextBase;
 class Transform;
 }  // namespace engine
 class UIColorPickWindow;
@@ -45,9 +46,9 @@ class UIDyeingColorPickPanel : public KVUI::UITemplateBehaviour<UIDyeingColorPic
   engine::Ref<UIDyeingColorPickItem> colorTemplate;
   engine::Ref<UIDyeingCostItem> costTemplate;
   engine::Ref<engine::Button> cancelButton;
-  engine::Ref<engine::Text> cancelLabel;
+  engine::Ref<engine::TextBase> cancelLabel;
   engine::Ref<engine::Button> dyeButton;
-  engine::Ref<engine::Text> dyeLabel;
+  engine::Ref<engine::TextBase> dyeLabel;
 
   void MakeColorList(const std::vector<ColorPickItemParam>& list);
   void MakeCostList(const std::vector<ItemDyeAttribute>& states);

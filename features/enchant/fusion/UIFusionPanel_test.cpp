@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
+#include "ui/framework/testing/SampleBundleLayout.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/topbar/UITopBar.h"
 
@@ -61,63 +63,79 @@ class FusionWindowTest : public FusionWindowScene {
   }
   static UIFusionCostumeEquipTab& Body(UIFusionPanel& panel) { return *panel.CostumeEquipTab(); }
   static bool RunEnabled(UIFusionPanel& panel) { return Body(panel)._runFusionBtn->interactable(); }
+  // The tabs, the list, the gauges and the costume body's parts apart from
+  // one another; then the same on the servant body.
+  void ExpectThePartsStandApart(UIFusionPanel* panel) {
+    using Box = std::array<float, 4>;
+    const auto box = [](const engine::SceneObject* object) {
+      const auto corners = engine::RectTransform::Of(object)->GetWorldCorners();
+      return Box{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    const auto apart = [](const std::vector<std::pair<const char*, Box>>& parts) {
+      for (std::size_t i = 0; i < parts.size(); ++i) {
+        for (std::size_t j = i + 1; j < parts.size(); ++j) {
+          const Box& a = parts[i].second;
+          const Box& b = parts[j].second;
+          EXPECT_FALSE(a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3])
+              << parts[i].first << " over " << parts[j].first;
+        }
+      }
+    };
+    UIFusionCostumeEquipTab& body = Body(*panel);
+    UIFusionMileage& mileage = *panel->FusionMileage();
+    engine::Transform* strip = panel->FusionTabGroup()->sceneObject()->transform();
+    apart({{"tab 0", box(strip->Find("Tab0")->sceneObject())},
+           {"tab 1", box(strip->Find("Tab1")->sceneObject())},
+           {"tab 2", box(strip->Find("Tab2")->sceneObject())},
+           {"costume list", box(panel->InventoryControlUI()->sceneObject())},
+           {"mileage", box(mileage.sceneObject())},
+           {"slot 0", box(body._fusionItemSlots[0]->sceneObject())},
+           {"slot 1", box(body._fusionItemSlots[1]->sceneObject())},
+           {"slot 2", box(body._fusionItemSlots[2]->sceneObject())},
+           {"result", box(body._uiFusionCostumeResultItem->sceneObject())},
+           {"guidance", box(body._centerDescInfoText->sceneObject())},
+           {"chance", box(body._fusionSuccessPercentText->sceneObject())},
+           {"cost", box(body._requiredCurrencyText->sceneObject())},
+           {"run", box(body._runFusionBtn->sceneObject())},
+           {"batch", box(body._autoFusionBtn->sceneObject())}});
+    apart({{"gauge 0", box(mileage.MileageItem(0)->sceneObject())},
+           {"gauge 1", box(mileage.MileageItem(1)->sceneObject())}});
+
+    control->OnSetFusionTab(static_cast<int>(Tab::Servant));
+    frames.Step();
+    UIServantFusionTab& servants = *panel->ServantFusionTab();
+    apart({{"servant list", box(servants._uiServantInventoryControl->sceneObject())},
+           {"mileage", box(mileage.sceneObject())},
+           {"servant slot", box(servants._slot1ServantItem.Get())},
+           {"stone slot", box(servants._slot2InvenItem.Get())},
+           {"result grade", box(servants._slot3GradeBg->sceneObject())},
+           {"guidance", box(servants._centerDescInfoText->sceneObject())},
+           {"chance", box(servants._fusionSuccessPercentText->sceneObject())},
+           {"cost", box(servants._requiredCurrencyText->sceneObject())},
+           {"count", box(servants._uiFusionCountController->sceneObject())},
+           {"remove", box(servants._removeSlotBtn->sceneObject())},
+           {"run", box(servants._runFusionBtn->sceneObject())}});
+  }
 };
 
 // The window's parts each stand in a place of their own: the tabs side by
 // side, and on each tab body its slots, texts and buttons apart from one
 // another and from the mileage gauges over the body.
 TEST_F(FusionWindowTest, TheWindowsPartsStandApart) {
-  using Box = std::array<float, 4>;
-  const auto box = [](const engine::SceneObject* object) {
-    const auto corners = engine::RectTransform::Of(object)->GetWorldCorners();
-    return Box{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-  };
-  const auto apart = [](const std::vector<std::pair<const char*, Box>>& parts) {
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-      for (std::size_t j = i + 1; j < parts.size(); ++j) {
-        const Box& a = parts[i].second;
-        const Box& b = parts[j].second;
-        EXPECT_FALSE(a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3])
-            << parts[i].first << " over " << parts[j].first;
-      }
-    }
-  };
   UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
   ASSERT_NE(panel, nullptr);
-  UIFusionCostumeEquipTab& body = Body(*panel);
-  UIFusionMileage& mileage = *panel->FusionMileage();
-  engine::Transform* strip = panel->FusionTabGroup()->sceneObject()->transform();
-  apart({{"tab 0", box(strip->Find("Tab0")->sceneObject())},
-         {"tab 1", box(strip->Find("Tab1")->sceneObject())},
-         {"tab 2", box(strip->Find("Tab2")->sceneObject())},
-         {"costume list", box(panel->InventoryControlUI()->sceneObject())},
-         {"mileage", box(mileage.sceneObject())},
-         {"slot 0", box(body._fusionItemSlots[0]->sceneObject())},
-         {"slot 1", box(body._fusionItemSlots[1]->sceneObject())},
-         {"slot 2", box(body._fusionItemSlots[2]->sceneObject())},
-         {"result", box(body._uiFusionCostumeResultItem->sceneObject())},
-         {"guidance", box(body._centerDescInfoText->sceneObject())},
-         {"chance", box(body._fusionSuccessPercentText->sceneObject())},
-         {"cost", box(body._requiredCurrencyText->sceneObject())},
-         {"run", box(body._runFusionBtn->sceneObject())},
-         {"batch", box(body._autoFusionBtn->sceneObject())}});
-  apart({{"gauge 0", box(mileage.MileageItem(0)->sceneObject())},
-         {"gauge 1", box(mileage.MileageItem(1)->sceneObject())}});
+  ExpectThePartsStandApart(panel);
+}
 
-  control->OnSetFusionTab(static_cast<int>(Tab::Servant));
+// The same, laid out as the sample bundle lays the window out in the
+// running client.
+TEST_F(FusionWindowTest, InTheSampleLayoutTheWindowsPartsStandApart) {
+  UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
+  ASSERT_NE(panel, nullptr);
+  std::string error;
+  ASSERT_TRUE(ui_test::SampleBundleLayout::ApplyOverScreen(*panel->sceneObject(), "UIFusionPanel", &error)) << error;
   frames.Step();
-  UIServantFusionTab& servants = *panel->ServantFusionTab();
-  apart({{"servant list", box(servants._uiServantInventoryControl->sceneObject())},
-         {"mileage", box(mileage.sceneObject())},
-         {"servant slot", box(servants._slot1ServantItem.Get())},
-         {"stone slot", box(servants._slot2InvenItem.Get())},
-         {"result grade", box(servants._slot3GradeBg->sceneObject())},
-         {"guidance", box(servants._centerDescInfoText->sceneObject())},
-         {"chance", box(servants._fusionSuccessPercentText->sceneObject())},
-         {"cost", box(servants._requiredCurrencyText->sceneObject())},
-         {"count", box(servants._uiFusionCountController->sceneObject())},
-         {"remove", box(servants._removeSlotBtn->sceneObject())},
-         {"run", box(servants._runFusionBtn->sceneObject())}});
+  ExpectThePartsStandApart(panel);
 }
 
 TEST_F(FusionWindowTest, TheWindowOpensOnTheServantTabOnceItsInformationArrives) {

@@ -2,11 +2,7 @@
 
 #include <google/protobuf/message.h>
 
-#include <filesystem>
-
 #include "engine/core/SceneObject.h"
-#include "engine/io/Files.h"
-#include "engine/ui/RectLayout.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/ui/RectTransform.h"
 #include "features/servants/model/ServantClasses.h"
@@ -14,6 +10,7 @@
 #include "net/session/NetworkMain.h"
 #include "net/session/model/DataObserver.h"
 #include "net/session/model/DataObserverRegistry.h"
+#include "ui/framework/testing/SampleBundleLayout.h"
 
 using Core::DataObserver::DataObserver;
 using Core::DataObserver::DataObserverRegistry;
@@ -62,29 +59,6 @@ engine::SceneObject* ServantTestBed::BuildShown(const std::string& name,
   return root;
 }
 
-namespace {
-
-// The layout lines of the named template in the sample bundle set, one a line.
-std::string SampleLayoutLines(const std::string& templateName) {
-  const auto text = engine::Files::ReadText(std::filesystem::path(MIREL_BUNDLEPACKER_SAMPLE_DIR) / "patchset.json");
-  if (!text) return {};
-  const std::size_t entry = text->find("\"name\": \"" + templateName + "\"");
-  const std::size_t open = entry == std::string::npos ? entry : text->find('[', text->find("\"layout\"", entry));
-  const std::size_t close = open == std::string::npos ? open : text->find(']', open);
-  if (close == std::string::npos) return {};
-  std::string layout;
-  for (std::size_t at = text->find('"', open); at < close; at = text->find('"', at + 1)) {
-    const std::size_t end = text->find('"', at + 1);
-    layout += text->substr(at + 1, end - at - 1) + "\n";
-    at = end;
-  }
-  return layout;
-}
-
-}  // namespace
-
 bool ServantTestBed::ApplySampleLayout(engine::SceneObject& root, const std::string& templateName) {
-  const std::string layout = SampleLayoutLines(templateName);
-  std::string error;
-  return !layout.empty() && engine::RectLayout::ApplyAll(*root.transform(), layout, &error);
+  return ui_test::SampleBundleLayout::Apply(root, templateName);
 }
