@@ -4,6 +4,8 @@
 #include "data/strings/GameStringData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/web/WebAddress.h"
 #include "services/ActorsFace.h"
@@ -27,12 +29,20 @@ const std::vector<WebCallManager::WebEventData>& NoEvents() {
 
 }  // namespace
 
+// Over the screen's backdrop: the title along the top, the tab list on the
+// left and the selected event's page beside it, the close button at the top
+// right. The embedded view fills whatever it is built on, so its frame is
+// set again here: the page keeps its own 960x560 beside the tabs and its
+// backdrop stays inside that frame, behind the page, off the tabs and off
+// the panel's close button.
 void UIEventWebview::BuildTemplate(engine::SceneObject& root) {
+  engine::RectLayout::Fill().Place(&root);
   engine::Transform* t = root.transform();
   auto* panel = root.AddComponent<UIEventWebview>();
-  panel->_buttonBackground = UiParts::Rect(t, "ButtonBackground", {1280, 720})->AddComponent<engine::Button>();
-  panel->_buttonClose = UiParts::Rect(t, "ButtonClose", {60, 60})->AddComponent<engine::Button>();
-  engine::SceneObject* scroll = UiParts::Rect(t, "ScrollRectEventTab", {240, 560});
+  panel->_buttonBackground = UiParts::Button(t, "ButtonBackground");
+  engine::RectLayout::Fill().Place(panel->_buttonBackground.Get());
+  panel->_buttonClose = UiParts::Button(t, "ButtonClose", {60, 60}, {570, 300});
+  engine::SceneObject* scroll = UiParts::Rect(t, "ScrollRectEventTab", {240, 560}, {-480, -20});
   panel->_scrollRectEventTab = scroll->AddComponent<engine::ScrollRect>();
   engine::SceneObject* viewport = UiParts::Rect(scroll->transform(), "Viewport", {240, 560});
   engine::SceneObject* content = UiParts::Rect(viewport->transform(), "Content", {240, 560});
@@ -42,18 +52,24 @@ void UIEventWebview::BuildTemplate(engine::SceneObject& root) {
   panel->_scrollRectEventTab->SetInertia(false);
   engine::SceneObject* cell = UIEventWebviewItem::Build(content->transform());
   panel->_uiviewEventTabItem = cell->GetComponent<UIEventWebviewItem>();
-  panel->_sceneObjectChangeUrlLock = UiParts::Rect(t, "ChangeUrlLock", {1280, 720});
-  engine::SceneObject* web = UiParts::Rect(t, "UIWebview", {960, 560});
+  // Takes the touches on the tabs and the close button while a page loads.
+  panel->_sceneObjectChangeUrlLock = engine::RectLayout::Fill().Place(UiParts::Rect(t, "ChangeUrlLock"));
+  panel->_sceneObjectChangeUrlLock->AddComponent<engine::Image>()->SetColor(engine::Color(1, 1, 1, 0));
+  const engine::RectLayout pageFrame = engine::RectLayout::At({0.5f, 0.5f}, {120, -20}, {960, 560});
+  engine::SceneObject* web = UiParts::Rect(t, "UIWebview");
   web->SetActive(false);
   UI::Webview::UIWebview::BuildTemplate(*web);
+  pageFrame.Place(web);
   panel->_uiViewWebView = web->GetComponent<UI::Webview::UIWebview>();
   web->SetActive(true);
-  panel->_sceneObjectEmptyEvent = UiParts::Rect(t, "EmptyEvent", {960, 560});
+  panel->_sceneObjectEmptyEvent = pageFrame.Place(UiParts::Rect(t, "EmptyEvent"));
   panel->_richTextLabelEmptyEvent =
       UiParts::Rect(panel->_sceneObjectEmptyEvent->transform(), "EmptyEventText", {600, 60})
           ->AddComponent<engine::RichTextLabel>();
-  panel->_richTextLabelTitle = UiParts::Rect(t, "Title", {400, 60})->AddComponent<engine::RichTextLabel>();
-  panel->_transformMessage = engine::RectTransform::Of(UiParts::Rect(t, "Message", {600, 60}));
+  panel->_richTextLabelTitle = UiParts::Rect(t, "Title", {400, 60}, {0, 300})->AddComponent<engine::RichTextLabel>();
+  panel->_transformMessage = engine::RectTransform::Of(UiParts::Rect(t, "Message", {600, 60}, {120, -20}));
+  // In front of the lock: the panel closes even while a page loads.
+  panel->_buttonClose->transform()->SetAsLastSibling();
 }
 
 void UIEventWebview::Awake() {

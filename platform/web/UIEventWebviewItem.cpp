@@ -1,6 +1,7 @@
 #include "platform/web/UIEventWebviewItem.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/PlatformFace.h"
@@ -22,7 +23,9 @@ engine::SceneObject* UIEventWebviewItem::Build(engine::Transform* parent) {
   engine::SceneObject* title = rect("ScrollTitle", t, {200, 40});
   item->_uiviewScrollTitle = title->AddComponent<UIHorizontalScrollText>();
   item->_uiviewScrollTitle->_textValue = rect("Text", title->transform(), {200, 40})->AddComponent<engine::RichTextLabel>();
-  item->_buttonItem = rect("ButtonItem", t, {240, 80})->AddComponent<engine::Button>();
+  engine::SceneObject* face = rect("ButtonItem", t, {240, 80});
+  face->AddComponent<engine::Image>()->SetColor(engine::Color(1, 1, 1, 0));
+  item->_buttonItem = face->AddComponent<engine::Button>();
   cell->SetActive(true);
   return cell;
 }

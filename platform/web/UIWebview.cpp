@@ -91,9 +91,10 @@ std::string Text(const char* key) { return GameStringData::Find2(key); }
 
 }  // namespace
 
-// Over the whole screen: the backdrop that closes the page behind
+// Over whatever it is built on: the backdrop that closes the page behind
 // everything, the page's frame over it (its padding leaves room at the
-// edges), and the close button at the top right corner in front.
+// edges, where a tap reaches the backdrop), and the close button at the top
+// right corner in front.
 void UIWebview::BuildTemplate(engine::SceneObject& root) {
   engine::RectLayout::Fill().Place(&root);
   auto* view = root.AddComponent<UIWebview>();
@@ -104,6 +105,9 @@ void UIWebview::BuildTemplate(engine::SceneObject& root) {
   view->_rectFrameMain = dynamic_cast<engine::RectTransform*>(frame->transform());
   engine::SceneObject* canvas = engine::RectLayout::Fill().Place(UiParts::Rect(frame->transform(), "CanvasWebview"));
   view->_canvasWebview = canvas->AddComponent<sdk::webview::CanvasWebViewPrefab>();
+  // The page takes the touches on it, so that a tap on the page never
+  // reaches the backdrop behind it and closes the view.
+  canvas->AddComponent<engine::Image>()->SetColor(engine::Color(1, 1, 1, 0));
   engine::Button* close = view->_buttonClose[0].Get();
   engine::Button* backdrop = view->_buttonClose[1].Get();
   engine::RectLayout::At({1, 1}, {-5, -5}, {50, 50}).Place(close)->transform()->SetAsLastSibling();

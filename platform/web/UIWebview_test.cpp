@@ -183,6 +183,28 @@ TEST_F(WebviewTest, ATapOnTheCloseButtonInTheCornerClosesTheView) {
   EXPECT_FALSE(UIWebview::IsOpened());
 }
 
+// The page takes the taps on it; only the padding around it shows the
+// backdrop, where a tap closes the view.
+TEST_F(WebviewTest, ATapOnThePageKeepsTheViewAndOneInItsPaddingClosesIt) {
+  UIWebview* view = Open(Url("/event/buttons.php"));
+  ASSERT_TRUE(AwaitPage(view, "/event/buttons.php"));
+  view->SetPadding(250, 250, 180, 180);
+  if (!engine::EventSystem::current()) engine::testing::UiTestScene::MakeEventSystem();
+  int closed = 0;
+  view->AddOnClose([&] { ++closed; });
+  const auto page = view->_rectFrameMain->GetWorldCorners();
+  engine::testing::UiTestInput input(frames);
+  for (const engine::Vector2 point : {engine::Vector2{(page[0].x + page[2].x) * 0.5f, (page[0].y + page[2].y) * 0.5f},
+                                      engine::Vector2{page[0].x + 10, page[0].y + 10},
+                                      engine::Vector2{page[2].x - 100, page[2].y - 10}}) {
+    input.Tap(point);
+    EXPECT_EQ(closed, 0) << "a tap on the page at " << point.x << "," << point.y;
+  }
+  EXPECT_TRUE(UIWebview::IsOpened());
+  input.Tap({page[0].x - 100, page[0].y - 100});
+  EXPECT_EQ(closed, 1) << "the tap beside the page reached the backdrop";
+}
+
 TEST_F(WebviewTest, MessagesFromPagesOfOtherOriginsAreIgnored) {
   engine::testing::LogCapture log;
   UIWebview* view = Open(Url("/event/buttons.php"));
