@@ -121,6 +121,33 @@ TEST_F(ExchangeNumpadTest, ATapOnEachKeyPressesThatKey) {
   EXPECT_EQ(pad->FieldValue(UIExchangeNumpad::kCountField), 3);
 }
 
+// A tap inside the window between its keys keeps the pad; a tap on the
+// backdrop beside the window cancels it.
+TEST_F(ExchangeNumpadTest, ATapBetweenTheKeysKeepsThePadAndOneBesideTheWindowCancelsIt) {
+  UIExchangeNumpad* pad = UIExchangeNumpad::CreateOrGetDefault(canvas->transform());
+  ASSERT_NE(pad, nullptr);
+  int cancelled = 0;
+  pad->SetData(Mode::Regist, Stack(5, 2), 0, [](const auto&, std::int64_t, std::int64_t) {}, [&] { ++cancelled; });
+  frames.Step();
+  const auto corners = [&](const char* part) {
+    engine::Transform* found = pad->transform()->Find(part);
+    EXPECT_NE(found, nullptr) << part;
+    return engine::RectTransform::Of(found->sceneObject())->GetWorldCorners();
+  };
+  const auto one = corners("window/digit1"), two = corners("window/digit2"), four = corners("window/digit4");
+  const auto window = corners("window");
+  ASSERT_LT(one[2].x, two[0].x) << "a gap between the keys";
+  const float midY = (one[0].y + one[2].y) * 0.5f;
+  for (const engine::Vector2 point : {engine::Vector2{(one[2].x + two[0].x) * 0.5f, midY},
+                                      engine::Vector2{(one[0].x + one[2].x) * 0.5f, (four[2].y + one[0].y) * 0.5f},
+                                      engine::Vector2{window[0].x + 5, midY}}) {
+    input.Tap(point);
+    EXPECT_EQ(cancelled, 0) << "a tap in the window at " << point.x << "," << point.y;
+  }
+  input.Tap({window[0].x - 40, window[0].y - 20});
+  EXPECT_EQ(cancelled, 1) << "the tap beside the window reached the backdrop";
+}
+
 TEST_F(ExchangeNumpadTest, EditStartsAtTheListedPriceAndAZeroPriceIsRefused) {
   UIExchangeNumpad* pad = UIExchangeNumpad::CreateOrGetDefault();
   bool finished = false;

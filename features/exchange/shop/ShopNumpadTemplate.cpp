@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "ui/framework/UiParts.h"
 
@@ -39,9 +40,11 @@ engine::RectLayout KeyAt(int column, int row) {
 // in a column beside them, and Cancel and Apply side by side at the
 // bottom. The band above the fields (y above 220) and the one between the
 // keys and the bottom buttons (y -130 to -255) are the pad's own texts.
-// The backdrop behind the window takes the taps beside it.
+// The backdrop behind the window takes the taps beside it; the window's
+// own face takes those between its keys, so that they do not cancel.
 void ShopNumpadTemplate::Build(engine::Transform* root, engine::Transform* window) {
   const NumberKeypad::Layout layout = Layout();
+  window->sceneObject()->AddComponent<engine::Image>();
   engine::RectLayout::Fill().Place(UiParts::TextButton(root, layout.closes[0], {1280, 720}))->transform()->SetAsFirstSibling();
   engine::RectLayout::At({1, 1}, {-10, -10}, {60, 60}).Place(UiParts::TextButton(window, layout.closes[1], {60, 60}));
   const NumberKeypad::FieldNames& parts = layout.fieldParts;
