@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -59,6 +60,13 @@ class UiTestScene {
   static Vector2 CentreOf(const RectTransform* rect) {
     const auto c = rect->GetWorldCorners();
     return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+  }
+
+  // The frame of `part` on the screen (world space = pixels); two parts
+  // lie over each other when their frames share area (Rect::Overlaps).
+  static Rect ScreenRectOf(const SceneObject* part) {
+    const auto c = RectTransform::Of(part)->GetWorldCorners();
+    return Rect::MinMaxRect(c[0].x, c[0].y, c[2].x, c[2].y);
   }
 
   // The object whose click handler a press at the centre of `part`'s frame

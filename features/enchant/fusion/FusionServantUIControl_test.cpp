@@ -217,33 +217,24 @@ TEST_F(ServantFusionTest, TheFilterTheServantsAndTheEquipmentLieApartInTheListsF
   list.Show();
   list.RequestServerDataAndUpdate();
   frames.Step();
-  struct Area {
-    float left, bottom, right, top;
+  const auto area = [](const engine::SceneObject* object) { return engine::testing::UiTestScene::ScreenRectOf(object); };
+  const auto inside = [](engine::Rect inner, engine::Rect outer) {
+    return inner.xMin() >= outer.xMin() - 0.5f && inner.xMax() <= outer.xMax() + 0.5f && inner.yMin() >= outer.yMin() - 0.5f &&
+           inner.yMax() <= outer.yMax() + 0.5f;
   };
-  const auto area = [](const engine::SceneObject* object) {
-    const auto corners = engine::RectTransform::Of(object)->GetWorldCorners();
-    return Area{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-  };
-  const auto overlap = [](Area a, Area b) {
-    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
-  };
-  const auto inside = [](Area inner, Area outer) {
-    return inner.left >= outer.left - 0.5f && inner.right <= outer.right + 0.5f && inner.bottom >= outer.bottom - 0.5f &&
-           inner.top <= outer.top + 0.5f;
-  };
-  const Area frame = area(list.sceneObject());
-  const Area filter = area(list.ServantFilter());
-  const Area servantsArea = area(list.uiServantListScrollVew->sceneObject());
-  const Area equipment = area(list.uiEquipItemPanelRoot.Get());
-  EXPECT_FALSE(overlap(filter, servantsArea));
-  EXPECT_FALSE(overlap(filter, equipment));
-  EXPECT_FALSE(overlap(servantsArea, equipment));
-  for (const Area& a : {filter, servantsArea, equipment}) {
-    EXPECT_TRUE(inside(a, frame)) << a.left << "," << a.bottom << " " << a.right << "," << a.top;
-    EXPECT_GT(a.top - a.bottom, 100.0f) << "each band has room";
+  const engine::Rect frame = area(list.sceneObject());
+  const engine::Rect filter = area(list.ServantFilter());
+  const engine::Rect servantsArea = area(list.uiServantListScrollVew->sceneObject());
+  const engine::Rect equipment = area(list.uiEquipItemPanelRoot.Get());
+  EXPECT_FALSE(filter.Overlaps(servantsArea));
+  EXPECT_FALSE(filter.Overlaps(equipment));
+  EXPECT_FALSE(servantsArea.Overlaps(equipment));
+  for (const engine::Rect& a : {filter, servantsArea, equipment}) {
+    EXPECT_TRUE(inside(a, frame)) << a.xMin() << "," << a.yMin() << " " << a.xMax() << "," << a.yMax();
+    EXPECT_GT(a.yMax() - a.yMin(), 100.0f) << "each band has room";
   }
-  EXPECT_GT(filter.bottom, servantsArea.bottom);
-  EXPECT_GT(servantsArea.bottom, equipment.bottom);
+  EXPECT_GT(filter.yMin(), servantsArea.yMin());
+  EXPECT_GT(servantsArea.yMin(), equipment.yMin());
 
   engine::Button* first = list.Cell(0);
   ASSERT_NE(first, nullptr);

@@ -53,12 +53,6 @@ constexpr const char* kContentsBarLayout =
     "rootWnd/exitBtn: 1 1 1 1 1 1 -20 -10 70 70\n"
     "rootWnd/_sceneObjectResourceGroup: 1 1 1 1 1 1 -110 0 520 90\n";
 
-engine::Button* ChildButton(engine::SceneObject& parent, const char* name) {
-  engine::SceneObject* o = UiParts::Rect(parent.transform(), name);
-  o->AddComponent<engine::Image>();
-  return o->AddComponent<engine::Button>();
-}
-
 void PlayCloseSound() {
   EngineEventExtensions::Play(UISoundType::PopupClose);
 }
@@ -76,9 +70,9 @@ void UIContentsTopbar::BuildTemplate(engine::SceneObject& root) {
   bar->topBackImage->AddComponent<engine::Image>();
   engine::SceneObject* left = UiParts::Rect(wnd->transform(), "_left_layout");
   bar->_left_layout = left;
-  bar->backBtn = ChildButton(*left, "backBtn");
+  bar->backBtn = UiParts::Button(left->transform(), "backBtn");
   bar->titleText = UiParts::RichLabel(left->transform(), "titleText");
-  bar->exitBtn = ChildButton(*wnd, "exitBtn");
+  bar->exitBtn = UiParts::Button(wnd->transform(), "exitBtn");
   bar->guideButton = TopbarGuide::Build(wnd->transform());
   bar->guideButton->sceneObject()->SetActive(false);
   engine::SceneObject* group = UiParts::Rect(wnd->transform(), "_sceneObjectResourceGroup");

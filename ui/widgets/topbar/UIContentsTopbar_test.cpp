@@ -411,28 +411,19 @@ TEST_F(UIContentsTopbarTest, BackGuideAndExitStandApartAlongTheTopAndTakeTheirTa
   bar->GetResourceTypes_LayerName("bag");
   frames.Step();
   ASSERT_TRUE(bar->guideButton->sceneObject()->activeInHierarchy());
-  struct Area {
-    float left, bottom, right, top;
-  };
-  const auto area = [](engine::Component* c) {
-    const auto corners = engine::RectTransform::Of(c->sceneObject())->GetWorldCorners();
-    return Area{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-  };
-  const auto overlap = [](Area a, Area b) {
-    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
-  };
-  const Area screen = area(canvas);
-  const Area back = area(bar->backBtn.Get());
-  const Area guide = area(bar->guideButton.Get());
-  const Area exit = area(bar->exitBtn.Get());
-  const Area resources = area(bar->_sceneObjectResourceGroup->transform());
-  EXPECT_LT(back.left, screen.left + 100) << "Back at the left end";
-  EXPECT_GT(exit.right, screen.right - 100) << "Exit at the right end";
-  for (const Area& a : {back, guide, exit}) EXPECT_GT(a.bottom, screen.top - 100) << "along the top";
-  EXPECT_FALSE(overlap(back, guide));
-  EXPECT_FALSE(overlap(guide, exit));
-  EXPECT_FALSE(overlap(guide, resources));
-  EXPECT_FALSE(overlap(exit, resources));
+  const auto area = [](engine::Component* c) { return engine::testing::UiTestScene::ScreenRectOf(c->sceneObject()); };
+  const engine::Rect screen = area(canvas);
+  const engine::Rect back = area(bar->backBtn.Get());
+  const engine::Rect guide = area(bar->guideButton.Get());
+  const engine::Rect exit = area(bar->exitBtn.Get());
+  const engine::Rect resources = area(bar->_sceneObjectResourceGroup->transform());
+  EXPECT_LT(back.xMin(), screen.xMin() + 100) << "Back at the left end";
+  EXPECT_GT(exit.xMax(), screen.xMax() - 100) << "Exit at the right end";
+  for (const engine::Rect& a : {back, guide, exit}) EXPECT_GT(a.yMin(), screen.yMax() - 100) << "along the top";
+  EXPECT_FALSE(back.Overlaps(guide));
+  EXPECT_FALSE(guide.Overlaps(exit));
+  EXPECT_FALSE(guide.Overlaps(resources));
+  EXPECT_FALSE(exit.Overlaps(resources));
 
   // The guide's press: the first thing the touch ray finds there is the
   // guide button's own.
