@@ -67,8 +67,9 @@ std::vector<MultiSelectItemInformation> TickedItems(const UICommonInvenItemPanel
 }
 
 // Below the grid (560 square on the control's centre): the weight bar with
-// its plus button, then the sort, disassembly and exclusion buttons, then
-// the disassembly mode's buttons where that mode shows them. A window's
+// its plus button, then the row of the sort, disassembly and exclusion
+// buttons. The disassembly mode hides that row's buttons and shows its own
+// automatic, choice and cancel buttons in the same row. A window's
 // template may lay the control out otherwise.
 constexpr const char* kControlLayout =
     "WeightLimitBar: 0.5 0.5 0.5 0.5 0 0.5 -280 -315 560 56\n"
@@ -80,9 +81,9 @@ constexpr const char* kControlLayout =
     "ButtonNormal/DisassembleButton: 0 0.5 0 0.5 0 0.5 160 0 160 56\n"
     "ButtonNormal/DisassembleLockButton: 0 0.5 0 0.5 0 0.5 160 0 160 56\n"
     "ButtonNormal/ExcludeButton: 0 0.5 0 0.5 0 0.5 330 0 178 56\n"
-    "AutoDisassembleButton: 0.5 0.5 0.5 0.5 0 0.5 -280 -445 160 56\n"
-    "ChoiceButton: 0.5 0.5 0.5 0.5 0 0.5 -110 -445 160 56\n"
-    "DisassembleCancelButton: 0.5 0.5 0.5 0.5 0 0.5 60 -445 160 56\n";
+    "AutoDisassembleButton: 0.5 0.5 0.5 0.5 0 0.5 -280 -380 160 56\n"
+    "ChoiceButton: 0.5 0.5 0.5 0.5 0 0.5 -110 -380 160 56\n"
+    "DisassembleCancelButton: 0.5 0.5 0.5 0.5 0 0.5 60 -380 160 56\n";
 
 }  // namespace
 

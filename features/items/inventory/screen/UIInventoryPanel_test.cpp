@@ -9,6 +9,7 @@
 #include "data/rows/GameStorageUIData.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestInput.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -39,6 +40,7 @@
 #include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/UIViewText.h"
+#include "ui/framework/testing/SampleBundleLayout.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/itemicon/UIItemAttributeFX.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
@@ -446,6 +448,44 @@ TEST_F(InventoryScreen, TheButtonsUnderTheListEachTakeTheTouchAtTheirCentre) {
     EXPECT_TRUE(taker == button->sceneObject() || standIn)
         << button->sceneObject()->name() << " under " << (taker ? taker->name() : "nothing");
   }
+}
+
+// In the screen's shipped layout the disassembly mode's automatic, choice
+// and cancel buttons stand in the row of the buttons they replace, inside
+// the list's frame, each taking the touch at its centre; a tap on cancel
+// leaves the mode.
+TEST_F(InventoryScreen, TheDisassemblyModesButtonsTakeTheirTapsInsideTheListInTheShippedLayout) {
+  using engine::testing::UiTestScene;
+  tutorials.openContents = {InventoryControlContext::kItemDismantleContents};
+  KVNF::InvenItem a = InvenItemRecords::Record(40, 1);
+  a.add_enable(1);
+  Fill(2, 3, {a});
+  UiTestScene::MakeEventSystem();
+  engine::Canvas* screen = UiTestScene::MakeCanvas("Screen");
+  std::string error;
+  ASSERT_TRUE(ui_test::SampleBundleLayout::ApplyOverScreen(*panel->sceneObject(), "UIInventoryPanel", &error)) << error;
+  panel->transform()->SetParent(screen->transform(), false);
+  panel->OnShow(nullptr, {});
+  frames.Step();
+  List().OnClickedDisassembleButton();
+  ASSERT_TRUE(List().IsMultiSelect());
+  List().CommonInvenItemPanel()->SelectAllTargetItems([](const InventoryControlContext::Item&) { return true; });
+  List().OnSelectModeChanged();
+  frames.Step();
+  const engine::Rect frame = UiTestScene::ScreenRectOf(List().sceneObject());
+  for (engine::Button* button : {List().autoDisassembleButton.Get(), List().acItemDisassemChoiceButton.Get(),
+                                 List().acItemDisassembleCancelButton.Get()}) {
+    ASSERT_NE(button, nullptr);
+    const std::string name = button->sceneObject()->name();
+    ASSERT_TRUE(button->sceneObject()->activeInHierarchy()) << name;
+    const engine::Rect place = UiTestScene::ScreenRectOf(button->sceneObject());
+    EXPECT_TRUE(frame.Contains(place.min()) && frame.Contains(place.max() - engine::Vector2{0.5f, 0.5f})) << name;
+    engine::SceneObject* taker = UiTestScene::TakerAtCentreOf(button->sceneObject());
+    EXPECT_EQ(taker, button->sceneObject()) << name << " under " << (taker ? taker->name() : "nothing");
+  }
+  engine::testing::UiTestInput input(frames);
+  input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(List().acItemDisassembleCancelButton->sceneObject())));
+  EXPECT_FALSE(List().IsMultiSelect()) << "the tap reached cancel";
 }
 
 TEST_F(InventoryScreen, TheCloseButtonClosesAShownScreen) {
