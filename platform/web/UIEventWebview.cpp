@@ -29,18 +29,18 @@ const std::vector<WebCallManager::WebEventData>& NoEvents() {
 
 }  // namespace
 
-// Over the screen's backdrop: the title along the top, the tab list on the
-// left and the selected event's page beside it, the close button at the top
-// right. The embedded view fills whatever it is built on, so its frame is
+// Over the screen's backdrop, the window: the title along the top, the tab
+// list on the left and the selected event's page beside it, the close
+// button at the top right. The embedded view fills whatever it is built on, so its frame is
 // set again here: the page keeps its own 960x560 beside the tabs and its
 // backdrop stays inside that frame, behind the page, off the tabs and off
 // the panel's close button.
 void UIEventWebview::BuildTemplate(engine::SceneObject& root) {
   engine::RectLayout::Fill().Place(&root);
-  engine::Transform* t = root.transform();
   auto* panel = root.AddComponent<UIEventWebview>();
-  panel->_buttonBackground = UiParts::Button(t, "ButtonBackground");
+  panel->_buttonBackground = UiParts::Button(root.transform(), "ButtonBackground");
   engine::RectLayout::Fill().Place(panel->_buttonBackground.Get());
+  engine::Transform* t = UiParts::Rect(root.transform(), "Window", {1240, 660})->transform();
   panel->_buttonClose = UiParts::Button(t, "ButtonClose", {60, 60}, {570, 300});
   engine::SceneObject* scroll = UiParts::Rect(t, "ScrollRectEventTab", {240, 560}, {-480, -20});
   panel->_scrollRectEventTab = scroll->AddComponent<engine::ScrollRect>();
@@ -52,7 +52,7 @@ void UIEventWebview::BuildTemplate(engine::SceneObject& root) {
   panel->_scrollRectEventTab->SetInertia(false);
   engine::SceneObject* cell = UIEventWebviewItem::Build(content->transform());
   panel->_uiviewEventTabItem = cell->GetComponent<UIEventWebviewItem>();
-  // Takes the touches on the tabs and the close button while a page loads.
+  // Takes the touches on the tabs while a page loads.
   panel->_sceneObjectChangeUrlLock = engine::RectLayout::Fill().Place(UiParts::Rect(t, "ChangeUrlLock"));
   panel->_sceneObjectChangeUrlLock->AddComponent<engine::Image>()->SetColor(engine::Color(1, 1, 1, 0));
   const engine::RectLayout pageFrame = engine::RectLayout::At({0.5f, 0.5f}, {120, -20}, {960, 560});

@@ -244,7 +244,7 @@ TEST_F(EventPanelTest, WithoutEventsTheEmptyNoticeShowsAndElsewhereThePlayerIsNo
 // Real taps through the event system: the page keeps its 960x560 frame
 // beside the tabs; a tap on the page or on a tab keeps the panel open, a
 // tab is locked out while its page loads, and the close button closes the
-// panel even then.
+// panel.
 TEST_F(EventPanelTest, TapsOnThePageAndTheTabsKeepThePanelAndItsCloseButtonClosesIt) {
   int closed = 0;
   UIEventWebview* panel = OpenPanelForTaps(&closed);
@@ -268,8 +268,11 @@ TEST_F(EventPanelTest, TapsOnThePageAndTheTabsKeepThePanelAndItsCloseButtonClose
   EXPECT_EQ(panel->SelectedIndex(), 2) << "the tap reached the tab";
   EXPECT_EQ(closed, 0);
   ASSERT_TRUE(panel->_sceneObjectChangeUrlLock->activeSelf());
-  input.Tap(centreOf(panel->Cell(1)->_buttonItem.Get()));
-  EXPECT_EQ(panel->SelectedIndex(), 2) << "the tabs wait while a page loads";
+  // While the page loads, the lock is the first thing a press on a tab
+  // finds (asked without a frame passing, as the page may end its load in
+  // the next one).
+  EXPECT_EQ(engine::testing::UiTestScene::TakerAtCentreOf(panel->Cell(1)->_buttonItem->sceneObject()), nullptr)
+      << "the tabs wait while a page loads";
 
   input.Tap(centreOf(panel->_buttonClose.Get()));
   EXPECT_EQ(closed, 1);
@@ -284,7 +287,7 @@ TEST_F(EventPanelTest, ATapOnTheBackdropBesideTheWindowClosesThePanel) {
   ASSERT_NE(panel, nullptr);
   const auto screen = engine::RectTransform::Of(panel->sceneObject())->GetWorldCorners();
   engine::testing::UiTestInput input(frames);
-  input.Tap({screen[0].x + 20, screen[0].y + 20});
+  input.Tap({screen[0].x + 5, screen[0].y + 5});
   EXPECT_EQ(closed, 1);
 }
 

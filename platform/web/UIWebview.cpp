@@ -92,9 +92,9 @@ std::string Text(const char* key) { return GameStringData::Find2(key); }
 }  // namespace
 
 // Over whatever it is built on: the backdrop that closes the page behind
-// everything, the page's frame over it (its padding leaves room at the
-// edges, where a tap reaches the backdrop), and the close button at the top
-// right corner in front.
+// everything, and the page's frame over it (its padding leaves room at the
+// edges, where a tap reaches the backdrop) with the close button at its
+// top right corner in front of the page.
 void UIWebview::BuildTemplate(engine::SceneObject& root) {
   engine::RectLayout::Fill().Place(&root);
   auto* view = root.AddComponent<UIWebview>();
@@ -110,6 +110,7 @@ void UIWebview::BuildTemplate(engine::SceneObject& root) {
   canvas->AddComponent<engine::Image>()->SetColor(engine::Color(1, 1, 1, 0));
   engine::Button* close = view->_buttonClose[0].Get();
   engine::Button* backdrop = view->_buttonClose[1].Get();
+  close->transform()->SetParent(frame->transform(), false);
   engine::RectLayout::At({1, 1}, {-5, -5}, {50, 50}).Place(close)->transform()->SetAsLastSibling();
   engine::RectLayout::Fill().Place(backdrop)->transform()->SetAsFirstSibling();
 }

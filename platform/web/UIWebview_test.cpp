@@ -164,7 +164,7 @@ TEST_F(WebviewTest, PageMessagesPlaySoundsAndCloseTheView) {
 
 // The close button stands at the top right corner in front of the page, and
 // a real tap there closes the view.
-TEST_F(WebviewTest, ATapOnTheCloseButtonInTheCornerClosesTheView) {
+TEST_F(WebviewTest, ATapOnTheCloseButtonInThePagesCornerClosesTheView) {
   UIWebview* view = Open(Url("/event/buttons.php"));
   ASSERT_TRUE(AwaitPage(view, "/event/buttons.php"));
   if (!engine::EventSystem::current()) engine::testing::UiTestScene::MakeEventSystem();
@@ -173,9 +173,12 @@ TEST_F(WebviewTest, ATapOnTheCloseButtonInTheCornerClosesTheView) {
   engine::Button* close = view->_buttonClose[0].Get();
   ASSERT_NE(close, nullptr);
   const auto corners = engine::RectTransform::Of(close->sceneObject())->GetWorldCorners();
-  const auto screen = engine::RectTransform::Of(view->sceneObject())->GetWorldCorners();
-  EXPECT_GT(corners[0].x, screen[2].x - 100) << "at the right edge";
-  EXPECT_GT(corners[0].y, screen[2].y - 100) << "at the top edge";
+  // At the page frame's top right corner, which the paddings move with it.
+  const auto page = view->_rectFrameMain->GetWorldCorners();
+  EXPECT_GT(corners[0].x, page[2].x - 100) << "at the right edge";
+  EXPECT_GT(corners[0].y, page[2].y - 100) << "at the top edge";
+  EXPECT_LE(corners[2].x, page[2].x + 0.5f);
+  EXPECT_LE(corners[2].y, page[2].y + 0.5f);
   engine::testing::UiTestInput input(frames);
   input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(close->sceneObject())));
   EXPECT_EQ(closed, 1) << "the tap reached the close button";
