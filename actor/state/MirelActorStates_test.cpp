@@ -24,6 +24,7 @@
 #include "actor/testing/ActorTestFixture.h"
 #include "core/play/MirelPlayScene.h"
 #include "core/playfx/MirelActorEvent.h"
+#include "services/MirelPlayerOpposition.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/shared_commands.pb.h"
@@ -569,6 +570,38 @@ TEST_F(ActorStatesTest, ASkillWithoutARowLeavesTheActorStanding) {
   EXPECT_TRUE(monster->SkillManage().List().empty());
   monster->ActorStateMachine().ChangeState(T::Skill_Casting, SkillEvent(424242, 902, 0));
   EXPECT_TRUE(monster->IsActorIdleState());
+}
+
+// A skill that stands in for an origin skill is decided by the record the
+// states play, whose row is the origin's: skill 81 (a normal attack without
+// clips of its own) plays origin 88's clips and counts as a skill; skill 82
+// (no emitters) attacks as origin 89's laser, with 89's element.
+TEST_F(ActorStatesTest, AnOriginSkillIsDecidedByTheRowItsStatesPlay) {
+  MirelActor* monster = Monster();
+  auto skill = SkillEvent(81, 0, 0);
+  skill->actorEventType = MirelActorEventType::Skill;
+  skill->seq = 11;
+  monster->DoSkill(skill);
+  ASSERT_TRUE(monster->ActorStateMachine().IsState(T::Skill));
+  ASSERT_TRUE(monster->CurSkillState());
+  EXPECT_EQ(monster->CurSkillState()->Key, 81);
+  ASSERT_TRUE(monster->CurSkillState()->ActiveSkillActData);
+  EXPECT_EQ(monster->CurSkillState()->ActiveSkillActData->key, 902);
+  EXPECT_TRUE(monster->IsSkillState()) << "the origin row is no normal attack";
+  Frame(2);
+  const auto* state = static_cast<const MirelActorState*>(monster->ActorStateMachine().CurrentState());
+  EXPECT_TRUE(state->SkillPlan().IsPlay()) << "the origin's act row has clips";
+
+  monster->DoIdle(IdleStatePlayType::None, false);
+  auto attack = AttackEvent(0);
+  attack->value = 82;
+  attack->value2 = 909;
+  attack->seq = 12;
+  monster->DoAttack(attack);
+  EXPECT_TRUE(monster->ActorStateMachine().IsState(T::Skill)) << "the origin row fires emitters";
+  ASSERT_TRUE(monster->CurSkillState());
+  EXPECT_EQ(monster->CurSkillState()->Key, 82);
+  EXPECT_EQ(monster->CurSkillState()->Opposition, static_cast<int>(MirelPlayerOpposition::Fire));
 }
 
 // The last clip launches the skill: a laser fires emitter i at the clip's
