@@ -706,10 +706,14 @@ TEST_F(ActorStatesTest, ALeapRisesHalfItsLengthWithinTheActLimits) {
 
 // A rush of 1 s: its start clip (0.2 s), its loop, and its end clip
 // (0.3 s) timed to close the move; a rush too short for both goes from its
-// start straight to its end.
-TEST_F(ActorStatesTest, ARushPlaysItsStartLoopAndEndClips) {
+// start straight to its end. The skill presentation plays the clips and
+// gives their lengths.
+TEST_F(ActorStatesTest, ARushPlaysItsStartLoopAndEndClipsThroughTheSkillPresentation) {
   MirelActor* monster = Monster();
+  fieldCombat.rushStartLength = 0.2f;
+  fieldCombat.rushEndLength = 0.3f;
   const auto rush = [&](int movetimeMs) {
+    fieldCombat.calls.clear();
     auto event = SkillEvent(94, 904, 0);
     KVNF::SkillMoveCommand move;
     move.set_movetime(movetimeMs);
@@ -720,17 +724,25 @@ TEST_F(ActorStatesTest, ARushPlaysItsStartLoopAndEndClips) {
     event->skill_move_list.push_back(move);
     monster->ActorStateMachine().ChangeState(T::Skill, event);
   };
+  const auto played = [&] {
+    return std::vector<int>{fieldCombat.Count("DoPlayAniStartRush"), fieldCombat.Count("DoPlayAniLoopRush"),
+                            fieldCombat.Count("DoPlayAniEndRush")};
+  };
   rush(1000);
   Frame();
-  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "rush_start");
+  EXPECT_EQ(played(), (std::vector<int>{1, 0, 0}));
+  ASSERT_TRUE(monster->CurSkillState());
+  EXPECT_EQ(monster->CurSkillState()->Key, 94) << "the clips are the current skill's";
   Frame(9);  // past 0.2 s
-  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "rush_loop");
+  EXPECT_EQ(played(), (std::vector<int>{1, 1, 0}));
   Frame(13);  // past 0.7 s
-  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "rush_end");
+  EXPECT_EQ(played(), (std::vector<int>{1, 1, 1}));
+  EXPECT_LT(fieldCombat.Index("DoPlayAniStartRush"), fieldCombat.Index("DoPlayAniLoopRush"));
+  EXPECT_LT(fieldCombat.Index("DoPlayAniLoopRush"), fieldCombat.Index("DoPlayAniEndRush"));
   // 0.4 s: the end clip follows the start clip in the same step.
   rush(400);
   Frame();
-  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "rush_end");
+  EXPECT_EQ(played(), (std::vector<int>{1, 0, 1}));
 }
 
 TEST_F(ActorStatesTest, ACastPlaysReadyCastAndCastEnd) {
