@@ -117,7 +117,12 @@ void MirelActor::DoSkillCast(std::shared_ptr<MirelActorEvent> actorEvent) {
     return;
   }
   const int skillKey = actorEvent->value;
-  ShowCastOnPlate(*actorEvent);
+  const std::shared_ptr<MirelSkill> skill = _skillManage->Get(skillKey);
+  if (skill) {
+    skill->Opposition = actorEvent->opposition;
+    skill->SetAttackSpeed(actorEvent->attackspd);
+  }
+  ShowCastOnPlate(*actorEvent, skill ? skill->SkillData.get() : nullptr);
   if (stateMachine_.IsState(MirelActorStateType::Skill_Casting) &&
       eventWork_->RunningStateSkillKey(MirelActorStateType::Skill_Casting) == skillKey) {
     if (static_cast<float>(actorEvent->subId) * 0.001f <= 0.0f) DoIdle(IdleStatePlayType::None, false);
@@ -130,14 +135,13 @@ void MirelActor::DoSkillCast(std::shared_ptr<MirelActorEvent> actorEvent) {
 
 // The plate shows the cast: the cancel-HP slider of a cast that damage can
 // break, and the cast bar of a skill with a casting time.
-void MirelActor::ShowCastOnPlate(const MirelActorEvent& castEvent) {
+void MirelActor::ShowCastOnPlate(const MirelActorEvent& castEvent, const GameSkillData* skill) {
   ActorPresentationFace& presentation = ActorPresentationFace::Get();
   if (const KVNF::PCSKillCasting* cast = castEvent.skillCasting.get(); cast && cast->max_cancel_hp() > 0) {
     presentation.ShowSkillCancelHPSlider(instanceId_, cast->cancel_hp(), cast->max_cancel_hp(),
                                          static_cast<float>(cast->cancel_duration()) / 1000.0f,
                                          static_cast<float>(cast->max_cancel_duration()) / 1000.0f);
   }
-  const std::shared_ptr<GameSkillData> skill = GameSkillData::Find(castEvent.value);
   if (skill && skill->skillCastingTime > 0) {
     presentation.PlaySkillCast(instanceId_, static_cast<float>(castEvent.subId) / 1000.0f,
                                static_cast<float>(skill->skillCastingTime) / 1000.0f);
