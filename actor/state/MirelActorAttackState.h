@@ -21,6 +21,9 @@ class MirelActorAttackState final : public MirelActorState {
   // such row.
   static std::shared_ptr<GameSkillActData> FindActData(const MirelActorEvent& event, const MirelSkill* skill,
                                                        const char* stateName, std::int64_t instanceId);
+  // The same lookup without the log, for the commands that only ask whether
+  // a skill has clips to play.
+  static std::shared_ptr<GameSkillActData> LookUpActData(const MirelActorEvent& event, const MirelSkill* skill);
   // The local player's attack or skill turns the auto camera (option 1)
   // towards its target: the transform's ToTargetYaw looks at it.
   static void FaceCameraToTarget(MirelActor& actor, const MirelActor* target);
