@@ -4,6 +4,7 @@
 #include "data/strings/GameStringData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/web/WebAddress.h"
 #include "services/ActorsFace.h"
@@ -19,6 +20,9 @@
 namespace {
 
 constexpr const char* kTag = "UIEventWebView";
+// The page's frame, right of the tab list.
+constexpr engine::Vector2 kPagePosition{130, -20};
+constexpr engine::Vector2 kPageSize{960, 560};
 
 const std::vector<WebCallManager::WebEventData>& NoEvents() {
   static const std::vector<WebCallManager::WebEventData> none;
@@ -30,9 +34,12 @@ const std::vector<WebCallManager::WebEventData>& NoEvents() {
 void UIEventWebview::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
   auto* panel = root.AddComponent<UIEventWebview>();
-  panel->_buttonBackground = UiParts::Rect(t, "ButtonBackground", {1280, 720})->AddComponent<engine::Button>();
-  panel->_buttonClose = UiParts::Rect(t, "ButtonClose", {60, 60})->AddComponent<engine::Button>();
-  engine::SceneObject* scroll = UiParts::Rect(t, "ScrollRectEventTab", {240, 560});
+  // A clear backdrop over the screen behind the panel closes it on a tap
+  // beside the tabs and the page; Close stands at the title's right end.
+  panel->_buttonBackground = UiParts::Button(t, "ButtonBackground", {1280, 720}, {0, 0}, engine::Color::Clear());
+  panel->_buttonClose = UiParts::Button(t, "ButtonClose", {60, 60}, {600, 310});
+  // The tabs on the left, the page beside them on the right.
+  engine::SceneObject* scroll = UiParts::Rect(t, "ScrollRectEventTab", {240, 560}, {-500, -20});
   panel->_scrollRectEventTab = scroll->AddComponent<engine::ScrollRect>();
   engine::SceneObject* viewport = UiParts::Rect(scroll->transform(), "Viewport", {240, 560});
   engine::SceneObject* content = UiParts::Rect(viewport->transform(), "Content", {240, 560});
@@ -42,18 +49,25 @@ void UIEventWebview::BuildTemplate(engine::SceneObject& root) {
   panel->_scrollRectEventTab->SetInertia(false);
   engine::SceneObject* cell = UIEventWebviewItem::Build(content->transform());
   panel->_uiviewEventTabItem = cell->GetComponent<UIEventWebviewItem>();
-  panel->_sceneObjectChangeUrlLock = UiParts::Rect(t, "ChangeUrlLock", {1280, 720});
+  // The lock's clear image takes every touch while a page loads; it shows
+  // only then.
+  panel->_sceneObjectChangeUrlLock =
+      UiParts::Panel(t, "ChangeUrlLock", {1280, 720}, {0, 0}, engine::Color::Clear())->sceneObject();
+  panel->_sceneObjectChangeUrlLock->SetActive(false);
   engine::SceneObject* web = UiParts::Rect(t, "UIWebview", {960, 560});
   web->SetActive(false);
   UI::Webview::UIWebview::BuildTemplate(*web);
+  // The page view fills what it is placed in; here that is the page's
+  // frame beside the tabs, so that its backdrop does not lie over them.
+  engine::RectLayout::At({0.5f, 0.5f}, kPagePosition, kPageSize).Place(web);
   panel->_uiViewWebView = web->GetComponent<UI::Webview::UIWebview>();
   web->SetActive(true);
-  panel->_sceneObjectEmptyEvent = UiParts::Rect(t, "EmptyEvent", {960, 560});
+  panel->_sceneObjectEmptyEvent = UiParts::Rect(t, "EmptyEvent", kPageSize, kPagePosition);
   panel->_richTextLabelEmptyEvent =
       UiParts::Rect(panel->_sceneObjectEmptyEvent->transform(), "EmptyEventText", {600, 60})
           ->AddComponent<engine::RichTextLabel>();
-  panel->_richTextLabelTitle = UiParts::Rect(t, "Title", {400, 60})->AddComponent<engine::RichTextLabel>();
-  panel->_transformMessage = engine::RectTransform::Of(UiParts::Rect(t, "Message", {600, 60}));
+  panel->_richTextLabelTitle = UiParts::Rect(t, "Title", {400, 60}, {0, 310})->AddComponent<engine::RichTextLabel>();
+  panel->_transformMessage = engine::RectTransform::Of(UiParts::Rect(t, "Message", {600, 60}, kPagePosition));
 }
 
 void UIEventWebview::Awake() {

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
 engine::SceneObject* UIEventWebviewItem::Build(engine::Transform* parent) {
@@ -22,7 +23,8 @@ engine::SceneObject* UIEventWebviewItem::Build(engine::Transform* parent) {
   engine::SceneObject* title = rect("ScrollTitle", t, {200, 40});
   item->_uiviewScrollTitle = title->AddComponent<UIHorizontalScrollText>();
   item->_uiviewScrollTitle->_textValue = rect("Text", title->transform(), {200, 40})->AddComponent<engine::RichTextLabel>();
-  item->_buttonItem = rect("ButtonItem", t, {240, 80})->AddComponent<engine::Button>();
+  // The whole cell takes the tap; its clear face lets the looks show through.
+  item->_buttonItem = UiParts::Button(t, "ButtonItem", {240, 80}, {0, 0}, engine::Color::Clear());
   cell->SetActive(true);
   return cell;
 }
