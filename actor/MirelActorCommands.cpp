@@ -13,7 +13,6 @@
 #include "actor/event/MirelActorEventWork.h"
 #include "actor/MirelSkill.h"
 #include "actor/GameSkillManage.h"
-#include "actor/state/MirelActorAttackState.h"
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "data/rows/GameActorData.h"
@@ -71,7 +70,7 @@ void MirelActor::DoAttack(std::shared_ptr<MirelActorEvent> actorEvent) {
   const std::shared_ptr<MirelSkill> skill = _skillManage->Get(actorEvent->value);
   if (!skill || !skill->SkillData) return;
   // Without clips to play the actor keeps what it is doing.
-  if (!MirelActorAttackState::LookUpActData(*actorEvent, skill.get())) return;
+  if (!MirelSkill::LookUpActData(*actorEvent, skill.get())) return;
   const std::int64_t seq = actorEvent->seq;
   const int key = actorEvent->value;
   if (skill->SkillData->IsEmitterKeyArray() || skill->SkillData->IsEmitterKeyGArray()) {
@@ -95,7 +94,7 @@ void MirelActor::DoSkill(std::shared_ptr<MirelActorEvent> actorEvent) {
   skill->Opposition = actorEvent->opposition;
   skill->SetAttackSpeed(actorEvent->attackspd);
   skill->ChangeEffectStr = actorEvent->change_effect;
-  if (!MirelActorAttackState::LookUpActData(*actorEvent, skill.get())) {
+  if (!MirelSkill::LookUpActData(*actorEvent, skill.get())) {
     // A skill without clips fires its emitters as a laser, if it has any.
     if (skill->SkillData->IsEmitterKeyArray() || skill->SkillData->IsEmitterKeyGArray()) {
       DoSkillWithoutAnimation(*actorEvent, actorEvent->value, actorEvent->opposition, true);

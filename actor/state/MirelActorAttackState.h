@@ -15,15 +15,10 @@ class MirelActorAttackState final : public MirelActorState {
   void EnterState() override;
   void LeaveState() override;
 
-  // The act data of a command: its own row, else the first of the skill's
-  // act rows (`skill`, the actor's record; may be none), else a row that
-  // names the skill; none (logged with the state's name) when there is no
-  // such row.
+  // The act data of a command (MirelSkill::LookUpActData), logged with the
+  // state's name when there is none.
   static std::shared_ptr<GameSkillActData> FindActData(const MirelActorEvent& event, const MirelSkill* skill,
                                                        const char* stateName, std::int64_t instanceId);
-  // The same lookup without the log, for the commands that only ask whether
-  // a skill has clips to play.
-  static std::shared_ptr<GameSkillActData> LookUpActData(const MirelActorEvent& event, const MirelSkill* skill);
   // The local player's attack or skill turns the auto camera (option 1)
   // towards its target: the transform's ToTargetYaw looks at it.
   static void FaceCameraToTarget(MirelActor& actor, const MirelActor* target);
