@@ -62,7 +62,8 @@ class DevFieldRegistry;
 //               {"key": 9101, "balance": 157, "points": 100, "servant": {"actorKey": 40003, "item": 7503}}]
 //
 // Refused: a key without a row of that kind or without its price
-// (kRefused), too few points (kNotEnough). The batch costume fusion
+// (kRefused), a servant the character owns already (kOwned), too few
+// points (kNotEnough). The batch costume fusion
 // (action 5) names three costumes in each `once` entry, each checked as a
 // costume fusion whose row asks three costumes and no extra material; all
 // are paid together and drawn one by one, each answered in its
@@ -73,6 +74,7 @@ class DevFieldFusion {
   static constexpr const char* kFeature = "fusion";
   static constexpr int kRefused = 1;
   static constexpr int kNotHeld = 2;
+  static constexpr int kOwned = 3;
   static constexpr int kNotEnough = 7;
   static constexpr int kServantFusion = 1;
   static constexpr int kServantMileageFusion = 2;
@@ -89,6 +91,11 @@ class DevFieldFusion {
 
   static void Register(DevFieldRegistry& registry);
   static bool CheckState(const nlohmann::json& part, std::string* why);
+  // Throws std::runtime_error, naming the row and the member, when the
+  // scenario's "fusion" part holds a value of another type than the
+  // handlers read: the scenario is refused when it is read, never a
+  // request when it is answered.
+  static void CheckScenario(const nlohmann::json& fusion);
 
  private:
   static void OnInfo(DevFieldCall& call);
