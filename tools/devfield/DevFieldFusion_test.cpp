@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -509,6 +510,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ServantFusionRule{"failed", 5, 10, 100, 0.0, 0, true},
                       ServantFusionRule{"allStones", 6, 12, 500, 1.0, 0, false}),
     [](const ::testing::TestParamInfo<ServantFusionRule>& info) { return std::string(info.param.what); });
+
+// The costumes' records carry their grade (property 10), which the client's
+// batch reads to choose what it offers; a kind without one carries none.
+TEST_F(DevFieldFusionTest, CostumeRecordsCarryTheirKindsGrade) {
+  auto grade = [](const KVNF::InvenItem& record) {
+    for (const KVNF::TextItem& p : record.property()) {
+      if (p.id() == 10) return static_cast<int>(p.fvalue());
+    }
+    return 0;
+  };
+  std::map<int, int> grades;
+  for (const KVNF::InvenItem& record : List(12)) grades[record.item().key()] = grade(record);
+  EXPECT_EQ(grades, (std::map<int, int>{{kHat, 3}, {2503, 1}}));
+  for (const KVNF::InvenItem& record : List(1)) EXPECT_EQ(grade(record), 0) << record.item().key();
+}
 
 // A fusion part a handler would misread is refused when the scenario is
 // read, naming the row and the member.
