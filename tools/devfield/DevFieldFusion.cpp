@@ -207,6 +207,10 @@ void DevFieldFusion::OnBatchFusion(DevFieldCall& call) {
     if (plan.refused == 0 && plan.row->value("extra", nlohmann::json::object()).value("key", 0) > 0) {
       plan.Refuse(kRefused, "a batch entry of a row with an extra material");
     }
+    const DevItemCatalog::Kind* kind = call.Scenario().items.Find(plan.first);
+    if (plan.refused == 0 && kind && kind->rarity > kBatchTopRarity) {
+      plan.Refuse(kRefused, "a batch entry of a grade above magic");
+    }
     if (plan.refused != 0) {
       Refuse(call, res, plan.refused, plan.why);
       return;

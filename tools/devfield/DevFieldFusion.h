@@ -65,7 +65,8 @@ class DevFieldRegistry;
 // (kRefused), a servant the character owns already (kOwned), too few
 // points (kNotEnough). The batch costume fusion
 // (action 5) names three costumes in each `once` entry, each checked as a
-// costume fusion whose row asks three costumes and no extra material; all
+// costume fusion whose row asks three costumes and no extra material, of
+// a kind graded no higher than magic (or not graded); all
 // are paid together and drawn one by one, each answered in its
 // `once_result` entry; any refused entry, a costume named twice or the
 // total price short refuses the whole batch, changing nothing.
@@ -82,6 +83,8 @@ class DevFieldFusion {
   static constexpr int kCostumeMileageFusion = 4;
   static constexpr int kBatchCostumeFusion = 5;
   static constexpr std::size_t kBatchCostumes = 3;
+  // The highest grade a batch fuses (magic); costumes above it fuse one by one.
+  static constexpr int kBatchTopRarity = 2;
   // The lowest rank a servant fuses from is the one above it.
   static constexpr int kServantRankBelowFusion = 4;
   // The rarity nothing fuses above.

@@ -261,6 +261,27 @@ TEST_F(DevFieldCostumeBatchTest, ABatchIsRefusedWholeAndChangesNothing) {
   EXPECT_EQ(Draws(), draws + 2) << "one draw an entry once the batch goes through";
 }
 
+// The caps are graded unique: a batch leaves them to the single fusion.
+class DevFieldUniqueBatchTest : public DevFieldCostumeBatchTest {
+ protected:
+  void Adjust(devfield::DevFieldScenario& scenario) override {
+    DevFieldCostumeBatchTest::Adjust(scenario);
+    for (devfield::DevItemCatalog::Kind& kind : scenario.items.kinds) {
+      if (kind.key == kCap) kind.rarity = 3;
+    }
+  }
+};
+
+TEST_F(DevFieldUniqueBatchTest, ABatchOfCostumesAboveMagicIsRefused) {
+  const std::vector<std::int64_t> caps = Caps();
+  ASSERT_EQ(caps.size(), 6u);
+  const std::int64_t gold = Owned(1, kDevFieldFusionTestGold);
+  const KVNF::sc_fusion_action_res res = Batch({{caps[0], caps[1], caps[2]}});
+  EXPECT_EQ(res.result(), DevFieldFusion::kRefused);
+  EXPECT_EQ(Caps(), caps);
+  EXPECT_EQ(Owned(1, kDevFieldFusionTestGold), gold);
+}
+
 // The caps' fusions are paid in tokens, and the 15 held pay for one
 // triple of the two: the batch is refused whole, before any cap goes.
 class DevFieldShortBatchTest : public DevFieldCostumeBatchTest {
