@@ -418,11 +418,10 @@ constexpr int kNormalAttackSection = 4;  // the skill section of normal attacks
 bool MirelActor::IsSkillState() const {
   if (stateMachine_.IsState(MirelActorStateType::Skill_Casting)) return true;
   if (!stateMachine_.IsState(MirelActorStateType::Skill)) return false;
-  // The skill state holds its command, whose value is the skill key.
-  const MirelState* state = stateMachine_.CurrentState();
-  const auto* event = state ? MirelState::Param<std::shared_ptr<MirelActorEvent>>(state->paramObj0) : nullptr;
-  const std::shared_ptr<GameSkillData> row = event && *event ? GameSkillData::Find((*event)->value) : nullptr;
-  return !row || row->skillSectionKey != kNormalAttackSection;
+  // The skill the state plays: the record it made current, whose row is the
+  // origin skill's for a skill that stands in for another.
+  const MirelSkill* skill = _curStateSkill.get();
+  return !skill || !skill->SkillData || skill->SkillData->skillSectionKey != kNormalAttackSection;
 }
 
 bool MirelActor::IsNotIdleState() const {

@@ -33,6 +33,7 @@ class GameItemDropActData;
 class MirelGetItemMessage;
 
 class GameActorData;
+class GameSkillData;
 class GameSkillManage;
 class MirelSkill;
 class GameNpcType;
@@ -437,7 +438,8 @@ class MirelActor : public engine::Behaviour {
   void OnPreBaseModelLoad(const MirelActorSpawn& spawn);
   // What dying and falling groggy share, before the state changes.
   void DeathBookkeeping(bool groggy);
-  void ShowCastOnPlate(const MirelActorEvent& castEvent);
+  // `skill`: the row of the actor's record of the cast skill (none without one).
+  void ShowCastOnPlate(const MirelActorEvent& castEvent, const GameSkillData* skill);
   void ShowServerStateSigns(int serverState);
   void ApplyHitShake(float accumulated);
   void ChangeWeaponAnimation(bool bTest);

@@ -11,6 +11,9 @@
 #include "actor/event/MirelAbnormalEffect.h"
 #include "actor/event/MirelAbnormalEffectHolder.h"
 #include "actor/event/MirelActorEventWork.h"
+#include "actor/MirelSkill.h"
+#include "actor/GameSkillManage.h"
+#include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameDeathPhysicsData.h"
@@ -23,6 +26,7 @@
 #include "engine/math/Random.h"
 #include "services/ActorPresentationFace.h"
 #include "services/CombatFace.h"
+#include "services/MirelPlayerOpposition.h"
 #include "services/InputCameraFace.h"
 #include "services/WorldFace.h"
 #include "net/connector/records/shared_character.pb.h"
@@ -61,35 +65,47 @@ bool MirelActor::DoMove(std::shared_ptr<MirelActorEvent> actorEvent) {
 
 void MirelActor::DoAttack(std::shared_ptr<MirelActorEvent> actorEvent) {
   if (!actorEvent || !eventWork_->CheckActiveEvent(*actorEvent) || !model_.IsLoadedBaseModel()) return;
-  const std::shared_ptr<GameSkillData> skill = GameSkillData::Find(actorEvent->value);
-  if (!skill) return;
+  // The actor's record of the skill decides, as the states play it: an
+  // origin skill's record carries the origin's row and act rows.
+  const std::shared_ptr<MirelSkill> skill = _skillManage->Get(actorEvent->value);
+  if (!skill || !skill->SkillData) return;
   // Without clips to play the actor keeps what it is doing.
-  if (!GameSkillActData::Find(actorEvent->value2) && !GameSkillActData::FindBySkillKey(skill->key)) return;
+  if (!MirelSkill::LookUpActData(*actorEvent, skill.get())) return;
   const std::int64_t seq = actorEvent->seq;
-  if (skill->IsEmitterKeyArray() || skill->IsEmitterKeyGArray()) {
+  const int key = actorEvent->value;
+  if (skill->SkillData->IsEmitterKeyArray() || skill->SkillData->IsEmitterKeyGArray()) {
+    const GameSkillData& row = *skill->SkillData;
+    skill->Opposition = MirelHelper::GetOpposition(row.Attribute.IsNull() ? nullptr : &row.Attribute.str());
+    if (skill->Opposition == static_cast<int>(MirelPlayerOpposition::None)) {
+      skill->Opposition = playerData_.AttackerOpposition();
+    }
     stateMachine_.ChangeState(MirelActorStateType::Skill, std::any(std::move(actorEvent)), std::any(true));
-    eventWork_->SetRunningStateEvent(MirelActorStateType::Skill, seq, skill->key);
+    eventWork_->SetRunningStateEvent(MirelActorStateType::Skill, seq, key);
     return;
   }
   stateMachine_.ChangeState(MirelActorStateType::Attack, std::any(std::move(actorEvent)));
-  eventWork_->SetRunningStateEvent(MirelActorStateType::Attack, seq, skill->key);
+  eventWork_->SetRunningStateEvent(MirelActorStateType::Attack, seq, key);
 }
 
 void MirelActor::DoSkill(std::shared_ptr<MirelActorEvent> actorEvent) {
   if (!actorEvent || !eventWork_->CheckActiveEvent(*actorEvent)) return;
-  const std::shared_ptr<GameSkillData> skill = GameSkillData::Find(actorEvent->value);
-  if (!skill) return;
-  if (!GameSkillActData::FindBySkillKey(skill->key)) {
+  const std::shared_ptr<MirelSkill> skill = _skillManage->Get(actorEvent->value);
+  if (!skill || !skill->SkillData) return;
+  skill->Opposition = actorEvent->opposition;
+  skill->SetAttackSpeed(actorEvent->attackspd);
+  skill->ChangeEffectStr = actorEvent->change_effect;
+  if (!MirelSkill::LookUpActData(*actorEvent, skill.get())) {
     // A skill without clips fires its emitters as a laser, if it has any.
-    if (skill->IsEmitterKeyArray() || skill->IsEmitterKeyGArray()) {
-      DoSkillWithoutAnimation(*actorEvent, skill->key, actorEvent->opposition, true);
+    if (skill->SkillData->IsEmitterKeyArray() || skill->SkillData->IsEmitterKeyGArray()) {
+      DoSkillWithoutAnimation(*actorEvent, actorEvent->value, actorEvent->opposition, true);
     }
     return;
   }
   RevertPhysicsDead();
   const std::int64_t seq = actorEvent->seq;
+  const int key = actorEvent->value;
   stateMachine_.ChangeState(MirelActorStateType::Skill, std::any(std::move(actorEvent)));
-  eventWork_->SetRunningStateEvent(MirelActorStateType::Skill, seq, skill->key);
+  eventWork_->SetRunningStateEvent(MirelActorStateType::Skill, seq, key);
 }
 
 void MirelActor::DoSkillCast(std::shared_ptr<MirelActorEvent> actorEvent) {
@@ -100,7 +116,12 @@ void MirelActor::DoSkillCast(std::shared_ptr<MirelActorEvent> actorEvent) {
     return;
   }
   const int skillKey = actorEvent->value;
-  ShowCastOnPlate(*actorEvent);
+  const std::shared_ptr<MirelSkill> skill = _skillManage->Get(skillKey);
+  if (skill) {
+    skill->Opposition = actorEvent->opposition;
+    skill->SetAttackSpeed(actorEvent->attackspd);
+  }
+  ShowCastOnPlate(*actorEvent, skill ? skill->SkillData.get() : nullptr);
   if (stateMachine_.IsState(MirelActorStateType::Skill_Casting) &&
       eventWork_->RunningStateSkillKey(MirelActorStateType::Skill_Casting) == skillKey) {
     if (static_cast<float>(actorEvent->subId) * 0.001f <= 0.0f) DoIdle(IdleStatePlayType::None, false);
@@ -113,14 +134,13 @@ void MirelActor::DoSkillCast(std::shared_ptr<MirelActorEvent> actorEvent) {
 
 // The plate shows the cast: the cancel-HP slider of a cast that damage can
 // break, and the cast bar of a skill with a casting time.
-void MirelActor::ShowCastOnPlate(const MirelActorEvent& castEvent) {
+void MirelActor::ShowCastOnPlate(const MirelActorEvent& castEvent, const GameSkillData* skill) {
   ActorPresentationFace& presentation = ActorPresentationFace::Get();
   if (const KVNF::PCSKillCasting* cast = castEvent.skillCasting.get(); cast && cast->max_cancel_hp() > 0) {
     presentation.ShowSkillCancelHPSlider(instanceId_, cast->cancel_hp(), cast->max_cancel_hp(),
                                          static_cast<float>(cast->cancel_duration()) / 1000.0f,
                                          static_cast<float>(cast->max_cancel_duration()) / 1000.0f);
   }
-  const std::shared_ptr<GameSkillData> skill = GameSkillData::Find(castEvent.value);
   if (skill && skill->skillCastingTime > 0) {
     presentation.PlaySkillCast(instanceId_, static_cast<float>(castEvent.subId) / 1000.0f,
                                static_cast<float>(skill->skillCastingTime) / 1000.0f);
@@ -129,7 +149,10 @@ void MirelActor::ShowCastOnPlate(const MirelActorEvent& castEvent) {
 
 void MirelActor::DoSkillWithoutAnimation(const MirelActorEvent& skillEvent, int skillKey, int opposition,
                                          bool isLaser) {
-  const std::shared_ptr<GameSkillData> skill = GameSkillData::Find(skillKey);
+  // The emitters of the actor's record of the skill (an origin skill fires
+  // its origin's).
+  const std::shared_ptr<MirelSkill> record = _skillManage->Get(skillKey);
+  const GameSkillData* skill = record ? record->SkillData.get() : nullptr;
   std::vector<GameSkillEmitterActData::Ptr> rows;
   if (!skill || !GameSkillEmitterActData::TryGather(*skill, opposition, rows)) return;
   for (const GameSkillEmitterActData::Ptr& row : rows) {

@@ -38,7 +38,8 @@ class CountingMessage final : public MirelGetItemMessage {
 class ActorShowsTest : public ActorTest {
  protected:
   void AddTables(tablebuilder::FixtureTables& t) override {
-    t.Add("GameSkillData", R"([{"key": 300, "skilEmitterKeyArray": [7, 8], "skillCastingTime": 1500}])")
+    t.Add("GameSkillData", R"([{"key": 300, "skilEmitterKeyArray": [7, 8], "skillCastingTime": 1500},
+                                {"key": 301, "originSkill": 300, "skillCastingTime": 0}])")
         .Add("GameSkillEmitterActData", R"([
           {"key": 7, "emitterStartNode": "R_Hand", "emitterCreateEffect": "/skill/flash"},
           {"key": 8, "emitterStartNode": "NoSuchSocket", "emitterCreateEffect": "/skill/other"}])");
@@ -337,6 +338,13 @@ TEST_F(ActorShowsTest, ACastShowsItsBarAndTheCancelSliderOnThePlate) {
   self->DoSkillCast(e);
   EXPECT_TRUE(presentation.Has("ShowSkillCancelHPSlider(1,200,500,1.5,3)"));
   EXPECT_TRUE(presentation.Has("PlaySkillCast(1,0.5,1.5)"));
+  // A skill standing in for an origin skill casts for the origin's time.
+  presentation.calls.clear();
+  auto origin = std::make_shared<MirelActorEvent>();
+  origin->value = 301;
+  origin->subId = 250;
+  self->DoSkillCast(origin);
+  EXPECT_TRUE(presentation.Has("PlaySkillCast(1,0.25,1.5)"));
 }
 
 }  // namespace

@@ -14,6 +14,13 @@ bool MirelSkill::IsUseSelectAlly() const {
   return skillUseType == SkillUseType::Select_Party || skillUseType == SkillUseType::Select_Ally;
 }
 
+std::shared_ptr<GameSkillActData> MirelSkill::LookUpActData(const MirelActorEvent& event, const MirelSkill* skill) {
+  std::shared_ptr<GameSkillActData> act = GameSkillActData::Find(event.value2);
+  if (!act && skill && !skill->SkillActDatas.empty()) act = skill->SkillActDatas.front();
+  if (!act) act = GameSkillActData::FindBySkillKey(event.value);
+  return act;
+}
+
 const GameSkillActData* MirelSkill::GetSkillActData(int arrayIndex) const {
   if (arrayIndex < 0 || static_cast<std::size_t>(arrayIndex) >= SkillActDatas.size()) return nullptr;
   return SkillActDatas[static_cast<std::size_t>(arrayIndex)].get();

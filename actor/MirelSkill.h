@@ -54,6 +54,10 @@ class MirelSkill {
   bool IsUseSelectAlly() const;
   // Entry `arrayIndex` of the act rows; null when absent.
   const GameSkillActData* GetSkillActData(int arrayIndex) const;
+  // The act row a command plays: its own row, else the first of the skill's
+  // act rows (`skill`, the actor's record; may be none), else a row that
+  // names the skill; none when there is no such row.
+  static std::shared_ptr<GameSkillActData> LookUpActData(const MirelActorEvent& event, const MirelSkill* skill);
   // Default, then Laser with emitter keys, then LinePull with line keys.
   void SetSkillType();
   // The event's emitter records, or one record for its target.

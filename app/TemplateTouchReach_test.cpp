@@ -17,8 +17,9 @@ namespace {
 
 // Elements whose centre is meant to lie under what covers it: each is a
 // popup's backdrop that closes it on a tap beside the window, and the window
-// (or, in the user search, the empty-list notice in the window's place) over
-// its centre keeps the taps that fall on it.
+// (or, in the user search and the event panel, the empty-list notice in the
+// window's or the page's place) over its centre keeps the taps that fall on
+// it.
 const std::set<std::pair<std::string, std::string>>& BackdropsUnderTheirWindow() {
   static const std::set<std::pair<std::string, std::string>> backdrops = {
       {"GUI/Templates/Collection/UICollectionRegistPopup.template", "Background"},
@@ -27,6 +28,7 @@ const std::set<std::pair<std::string, std::string>>& BackdropsUnderTheirWindow()
       {"GUI/Templates/Exchange/UIExchangeFilterSubStatPopup.template", "Background"},
       {"GUI/Templates/Friend/UIFindUserPopup.template", "BackgroundButton"},
       {"GUI/Templates/HUD/Pvp/UIHUDPvPResult.template", "_dim"},
+      {"GUI/Templates/UIEventWebview.template", "ButtonBackground"},
   };
   return backdrops;
 }
@@ -76,6 +78,19 @@ TEST_F(TemplateTouchReachTest, NoTwoControlsOfASampleTemplateShareOneSpot) {
   const TemplateTouchCheck::Report report = Check();
   EXPECT_GT(report.checked, 0);
   EXPECT_TRUE(report.stacked.empty()) << ListStacked(report);
+}
+
+// Every button, toggle and drop-down of a sample template, shown or made
+// hidden for its code to show, has a graphic that takes touches on it or
+// under it, so that the touch ray meets it and a tap reaches it.
+TEST_F(TemplateTouchReachTest, EveryControlOfASampleTemplateGivesTheTouchRayATarget) {
+  const TemplateTouchCheck::Report report = Check();
+  EXPECT_GT(report.checked, 0);
+  std::string listed;
+  for (const TemplateTouchCheck::Covered& c : report.unreachable) {
+    listed += fmt::format("{}: {}\n", c.templateName, c.element);
+  }
+  EXPECT_TRUE(listed.empty()) << listed;
 }
 
 }  // namespace

@@ -361,6 +361,15 @@ void MirelCombat::StopSkillEffect(int effectTargetType, MirelActor& actor, const
   doSkill_->StopSkillEffect(effectTargetType, actor, socketName, effectName, effectSec);
 }
 
+void MirelCombat::DoPlayAniStartRush(MirelActor& actor) { MirelDoSkillManager::DoPlayAniStartRush(actor); }
+void MirelCombat::DoPlayAniLoopRush(MirelActor& actor) { MirelDoSkillManager::DoPlayAniLoopRush(actor); }
+void MirelCombat::DoPlayAniEndRush(MirelActor& actor) { MirelDoSkillManager::DoPlayAniEndRush(actor); }
+float MirelCombat::GetRushStartAnimLength(MirelActor& actor) {
+  return MirelDoSkillManager::GetRushStartAnimLength(actor);
+}
+float MirelCombat::GetRushLoopAnimLength(MirelActor& actor) { return MirelDoSkillManager::GetRushLoopAnimLength(actor); }
+float MirelCombat::GetRushEndAnimLength(MirelActor& actor) { return MirelDoSkillManager::GetRushEndAnimLength(actor); }
+
 void MirelCombat::LaunchWithoutAnimation(MirelActor& actor, const MirelActorEvent& skillEvent,
                                          engine::Transform* start,
                                          const std::shared_ptr<GameSkillEmitterActData>& emitterRow) {

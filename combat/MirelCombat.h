@@ -87,6 +87,12 @@ class MirelCombat final : public CombatFace {
                        std::function<void(engine::SceneObject*)> loaded, const std::string& animName) override;
   void StopSkillEffect(int effectTargetType, MirelActor& actor, const std::string& socketName,
                        const std::string& effectName, float effectSec) override;
+  void DoPlayAniStartRush(MirelActor& actor) override;
+  void DoPlayAniLoopRush(MirelActor& actor) override;
+  void DoPlayAniEndRush(MirelActor& actor) override;
+  float GetRushStartAnimLength(MirelActor& actor) override;
+  float GetRushLoopAnimLength(MirelActor& actor) override;
+  float GetRushEndAnimLength(MirelActor& actor) override;
 
   void DisposePacket(const MirelBuffPacket& packet) override;
   void AddBuff(const MirelActorEvent& buff, MirelActor& actor, bool isInit) override;

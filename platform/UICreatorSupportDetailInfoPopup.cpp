@@ -32,20 +32,26 @@ UICreatorSupportDetailInfoPopup::UICreatorSupportDetailInfoPopup()
 UICreatorSupportDetailInfoPopup::~UICreatorSupportDetailInfoPopup() = default;
 
 UICreatorSupportDetailInfoPopup* UICreatorSupportDetailInfoPopup::Build(engine::Transform* parent) {
-  engine::SceneObject* root = UiParts::Rect(parent, "UICreatorSupportDetailInfoPopup");
+  // The window's image keeps the taps on it from the background button
+  // behind, which closes the panel.
+  engine::SceneObject* root = UiParts::Image(parent, "UICreatorSupportDetailInfoPopup", {640, 520})->sceneObject();
   auto* popup = root->AddComponent<UICreatorSupportDetailInfoPopup>();
   engine::Transform* t = root->transform();
-  popup->_textTitle = UiParts::RichLabel(t, "TextTitle");
-  popup->_buttonClose = UiParts::Rect(t, "ButtonClose")->AddComponent<engine::Button>();
-  popup->_gameObjectDefaultIcon = UiParts::Rect(t, "DefaultIcon");
-  popup->_imageUserIcon = UiParts::Image(t, "ImageUserIcon");
-  popup->_textCode = UiParts::RichLabel(t, "TextCode");
-  popup->_textNickname = UiParts::RichLabel(t, "TextNickname");
-  popup->_textComment = UiParts::RichLabel(t, "TextComment");
-  popup->_buttonCreatorLink = UiParts::Rect(t, "ButtonCreatorLink")->AddComponent<engine::Button>();
-  popup->_buttonConfirm = UiParts::Rect(t, "ButtonConfirm")->AddComponent<ButtonCustom>();
-  popup->_textConfirm = UiParts::RichLabel(popup->_buttonConfirm->transform(), "TextConfirm");
-  popup->_buttonRemoveSupport = UiParts::Rect(t, "ButtonRemoveSupport")->AddComponent<engine::Button>();
+  // The title along the top with Close at its right end; the channel image
+  // on the left with the code, nickname, comment and link beside it; the
+  // support and remove buttons along the bottom.
+  popup->_textTitle = UiParts::RichLabel(t, "TextTitle", {500, 50}, {0, 220});
+  popup->_buttonClose = UiParts::Button(t, "ButtonClose", {60, 60}, {280, 220});
+  popup->_gameObjectDefaultIcon = UiParts::Rect(t, "DefaultIcon", {180, 180}, {-190, 60});
+  popup->_imageUserIcon = UiParts::Image(t, "ImageUserIcon", {180, 180}, {-190, 60});
+  popup->_textCode = UiParts::RichLabel(t, "TextCode", {340, 40}, {100, 130});
+  popup->_textNickname = UiParts::RichLabel(t, "TextNickname", {340, 40}, {100, 80});
+  popup->_textComment = UiParts::RichLabel(t, "TextComment", {340, 80}, {100, 10});
+  popup->_buttonCreatorLink = UiParts::Button(t, "ButtonCreatorLink", {340, 50}, {100, -70});
+  popup->_buttonConfirm =
+      UiParts::Image(t, "ButtonConfirm", {240, 70}, {-140, -200})->sceneObject()->AddComponent<ButtonCustom>();
+  popup->_textConfirm = UiParts::RichLabel(popup->_buttonConfirm->transform(), "TextConfirm", {240, 70}, {0, 0});
+  popup->_buttonRemoveSupport = UiParts::Button(t, "ButtonRemoveSupport", {240, 70}, {140, -200});
   root->SetActive(false);
   return popup;
 }

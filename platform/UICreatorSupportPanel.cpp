@@ -3,9 +3,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/UICreatorSupportDetailInfoPopup.h"
 #include "platform/UICreatorSupportRegistPopup.h"
+#include "ui/framework/UiParts.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
@@ -13,9 +15,11 @@
 
 void UICreatorSupportPanel::BuildTemplate(engine::SceneObject& root) {
   auto* panel = root.AddComponent<UICreatorSupportPanel>();
-  engine::SceneObject* background = engine::SceneObject::CreateWith<engine::RectTransform>("ButtonBackground", root.transform());
-  background->AddComponent<engine::Image>();
-  panel->_buttonBackground = background->AddComponent<engine::Button>();
+  // The panel and its dim background button cover the screen; the popups
+  // stand on its centre.
+  engine::RectLayout::Fill().Place(&root);
+  panel->_buttonBackground = UiParts::Button(root.transform(), "ButtonBackground", {0.0f, 0.0f, 0.0f, 0.6f});
+  engine::RectLayout::Fill().Place(panel->_buttonBackground.Get());
   panel->_uiviewUicreatorsupportregistpopup = UICreatorSupportRegistPopup::Build(root.transform());
   panel->_uiviewUicreatorsupportinfopopup = UICreatorSupportDetailInfoPopup::Build(root.transform());
 }

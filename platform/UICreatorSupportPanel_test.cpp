@@ -7,8 +7,11 @@
 #include <thread>
 
 #include "core/MirelHelper.h"
+#include "engine/testing/UiTestInput.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextInputField.h"
 #include "engine/ui/RichTextLabel.h"
 #include "platform/SignInTest.h"
@@ -152,6 +155,42 @@ TEST_F(CreatorSupportTest, RegisteringACodeShowsItsCreatorAsSupported) {
   frames.Step(2);
   EXPECT_FALSE(UICreatorSupportPanel::IsOpened());
   EXPECT_FALSE(input_.blockAllInput);
+}
+
+// Real taps: on the code field it takes the typing, on Confirm the typed
+// code shows its creator, on the link it opens; a tap on the window itself
+// keeps the panel, one on Close closes it without the close callback.
+TEST_F(CreatorSupportTest, ATapOnEachControlOfThePopupsReachesIt) {
+  using engine::testing::UiTestScene;
+  UiTestScene::MakeEventSystem();
+  engine::testing::UiTestInput input{frames, true};
+  const auto tap = [&](const engine::Component* part) {
+    input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(part->sceneObject())));
+    frames.Step();
+  };
+  UICreatorSupportPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(actors_.AnswerOptionChange());
+  frames.Step();
+  UICreatorSupportRegistPopup* regist = Regist(panel);
+  ASSERT_TRUE(Shown(regist));
+  regist->_richTextInputFieldCode->DeactivateInputField();
+  tap(regist->_richTextInputFieldCode.Get());
+  EXPECT_TRUE(regist->_richTextInputFieldCode->isFocused());
+  regist->_richTextInputFieldCode->SetText("MIRA");
+  tap(regist->_buttonConfirm.Get());
+  UICreatorSupportDetailInfoPopup* detail = Detail(panel);
+  ASSERT_TRUE(Shown(detail));
+  tap(detail->_buttonCreatorLink.Get());
+  EXPECT_EQ(sdk::webview::ExternalBrowser::LastOpened(), "https://channel.example/mira");
+  const auto corners = engine::RectTransform::Of(detail->sceneObject())->GetWorldCorners();
+  input.Tap({corners[0].x + 10.0f, corners[0].y + 10.0f});
+  frames.Step();
+  EXPECT_TRUE(UICreatorSupportPanel::IsOpened()) << "a tap on the window is not one beside it";
+  tap(detail->_buttonClose.Get());
+  frames.Step(2);
+  EXPECT_FALSE(UICreatorSupportPanel::IsOpened());
+  EXPECT_EQ(closed_, 0);
 }
 
 // The channel image comes once from the image server and stays for the

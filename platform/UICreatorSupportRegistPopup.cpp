@@ -18,19 +18,23 @@ namespace {
 }  // namespace
 
 UICreatorSupportRegistPopup* UICreatorSupportRegistPopup::Build(engine::Transform* parent) {
-  engine::SceneObject* root = UiParts::Rect(parent, "UICreatorSupportRegistPopup");
+  // The window's image keeps the taps on it from the background button
+  // behind, which closes the panel.
+  engine::SceneObject* root = UiParts::Image(parent, "UICreatorSupportRegistPopup", {600, 400})->sceneObject();
   auto* popup = root->AddComponent<UICreatorSupportRegistPopup>();
   engine::Transform* t = root->transform();
-  popup->_textTitle = UiParts::RichLabel(t, "TextTitle");
-  popup->_buttonClose = UiParts::Rect(t, "ButtonClose")->AddComponent<engine::Button>();
-  engine::SceneObject* input = UiParts::Rect(t, "InputFieldCode");
+  // The title along the top with Close at its right end, the code field in
+  // the middle and Confirm at the bottom.
+  popup->_textTitle = UiParts::RichLabel(t, "TextTitle", {460, 50}, {0, 160});
+  popup->_buttonClose = UiParts::Button(t, "ButtonClose", {60, 60}, {260, 160});
+  engine::SceneObject* input = UiParts::Image(t, "InputFieldCode", {440, 60}, {0, 20})->sceneObject();
   auto* field = input->AddComponent<engine::RichTextInputField>();
-  field->SetTextComponent(UiParts::RichLabel(input->transform(), "Text"));
-  popup->_textPlaceholder = UiParts::RichLabel(input->transform(), "Placeholder");
+  field->SetTextComponent(UiParts::RichLabel(input->transform(), "Text", {420, 60}, {0, 0}));
+  popup->_textPlaceholder = UiParts::RichLabel(input->transform(), "Placeholder", {420, 60}, {0, 0});
   field->SetPlaceholder(popup->_textPlaceholder.Get());
   popup->_richTextInputFieldCode = field;
-  popup->_buttonConfirm = UiParts::Rect(t, "ButtonConfirm")->AddComponent<engine::Button>();
-  popup->_textConfirm = UiParts::RichLabel(popup->_buttonConfirm->transform(), "TextConfirm");
+  popup->_buttonConfirm = UiParts::Button(t, "ButtonConfirm", {240, 70}, {0, -130});
+  popup->_textConfirm = UiParts::RichLabel(popup->_buttonConfirm->transform(), "TextConfirm", {240, 70}, {0, 0});
   root->SetActive(false);
   return popup;
 }

@@ -201,6 +201,15 @@ class CombatFace {
                                std::function<void(engine::SceneObject*)> loaded, const std::string& animName) = 0;
   virtual void StopSkillEffect(int effectTargetType, MirelActor& actor, const std::string& socketName,
                                const std::string& effectName, float effectSec) = 0;
+  // The rush clips of the actor's current skill (its active act row's rush
+  // start, loop and end) on its model, and their lengths at the animator's
+  // speed (0 without the row, the clip or a model).
+  virtual void DoPlayAniStartRush(MirelActor& actor) = 0;
+  virtual void DoPlayAniLoopRush(MirelActor& actor) = 0;
+  virtual void DoPlayAniEndRush(MirelActor& actor) = 0;
+  virtual float GetRushStartAnimLength(MirelActor& actor) = 0;
+  virtual float GetRushLoopAnimLength(MirelActor& actor) = 0;
+  virtual float GetRushEndAnimLength(MirelActor& actor) = 0;
   // The laser of a skill fired without a clip: the skill of the command's
   // key (with its element, attack speed, change effect, target and emitter
   // records) launches the emitter row from `start` at once.

@@ -15,9 +15,7 @@
 std::shared_ptr<GameSkillActData> MirelActorAttackState::FindActData(const MirelActorEvent& event,
                                                                      const MirelSkill* skill, const char* stateName,
                                                                      std::int64_t instanceId) {
-  std::shared_ptr<GameSkillActData> act = GameSkillActData::Find(event.value2);
-  if (!act && skill && !skill->SkillActDatas.empty()) act = skill->SkillActDatas.front();
-  if (!act) act = GameSkillActData::FindBySkillKey(event.value);
+  std::shared_ptr<GameSkillActData> act = MirelSkill::LookUpActData(event, skill);
   if (!act) {
     engine::Log::Error("actor", "{}.EnterState - not found skillActData key : {}, skillKey : {}, instanceID : {}",
                        stateName, event.value2, event.value, instanceId);

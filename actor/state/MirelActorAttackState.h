@@ -15,10 +15,8 @@ class MirelActorAttackState final : public MirelActorState {
   void EnterState() override;
   void LeaveState() override;
 
-  // The act data of a command: its own row, else the first of the skill's
-  // act rows (`skill`, the actor's record; may be none), else a row that
-  // names the skill; none (logged with the state's name) when there is no
-  // such row.
+  // The act data of a command (MirelSkill::LookUpActData), logged with the
+  // state's name when there is none.
   static std::shared_ptr<GameSkillActData> FindActData(const MirelActorEvent& event, const MirelSkill* skill,
                                                        const char* stateName, std::int64_t instanceId);
   // The local player's attack or skill turns the auto camera (option 1)

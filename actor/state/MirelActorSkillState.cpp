@@ -163,11 +163,13 @@ void MirelActorSkillState::StartMove() {
     _skillMove._highHeight = _skillMove._startHeight + std::max(std::min(half, maxRise), minRise);
   }
   SetRotation(_target);
-  // The rush: its start clip now, its loop after the start, its end so that
-  // it closes the move; a move too short for both skips the loop.
-  PlayRushClip(_skill->ActiveSkillActData->skillRushStartRes.str());
-  const float startLength = RushClipLength(_skill->ActiveSkillActData->skillRushStartRes.str());
-  const float endLength = RushClipLength(_skill->ActiveSkillActData->skillRushEndRes.str());
+  // The rush, played by the skill presentation from the actor's current
+  // skill: its start clip now, its loop after the start, its end so that it
+  // closes the move; a move too short for both skips the loop.
+  CombatFace& presentation = CombatFace::Get();
+  presentation.DoPlayAniStartRush(*_actor);
+  const float startLength = presentation.GetRushStartAnimLength(*_actor);
+  const float endLength = presentation.GetRushEndAnimLength(*_actor);
   if (_skillMove._moveTime < startLength + endLength) {
     _skillMove._loopAnimTime = -1.0f;
     _skillMove._endAnimTime = std::max(0.0f, std::min(_skillMove._moveTime - endLength, 0.0f));
@@ -175,18 +177,6 @@ void MirelActorSkillState::StartMove() {
     _skillMove._loopAnimTime = startLength;
     _skillMove._endAnimTime = _skillMove._moveTime - endLength;
   }
-}
-
-void MirelActorSkillState::PlayRushClip(std::string_view clip) {
-  MirelModel* model = Model();
-  if (!model || clip.empty() || clip == "null") return;
-  model->SetAnimation(std::string(clip), AnimationState::SKILL, 1.0f, 0.0f, false, false, false);
-}
-
-float MirelActorSkillState::RushClipLength(std::string_view clip) const {
-  MirelModel* model = Model();
-  if (!model || clip.empty() || clip == "null") return 0.0f;
-  return model->GetAnimationLength(std::string(clip), 0.0f);
 }
 
 void MirelActorSkillState::UpdateMove() {
@@ -199,14 +189,14 @@ void MirelActorSkillState::UpdateMove() {
     move._loopAnimTime -= frame;
     if (move._loopAnimTime <= 0.0f) {
       move._loopAnimTime = -1.0f;
-      PlayRushClip(_skill->ActiveSkillActData->skillRushRes.str());
+      CombatFace::Get().DoPlayAniLoopRush(*_actor);
     }
   }
   if (move._endAnimTime >= 0.0f) {
     move._endAnimTime -= frame;
     if (move._endAnimTime <= 0.0f) {
       move._endAnimTime = move._loopAnimTime = -1.0f;
-      PlayRushClip(_skill->ActiveSkillActData->skillRushEndRes.str());
+      CombatFace::Get().DoPlayAniEndRush(*_actor);
     }
   }
   bool done = move._remainMoveTime <= 0.0f;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "actor/state/MirelActorState.h"
@@ -55,10 +54,6 @@ class MirelActorSkillState final : public MirelActorState {
   void ShowPlayersSkillStart();
   void SetCasterReach();
   void WriteSkillAttribution() const;
-  // A rush clip of the act row on the model, and its length at the
-  // animator's speed ("null" or empty: none, 0).
-  void PlayRushClip(std::string_view clip);
-  float RushClipLength(std::string_view clip) const;
   void StartMove();
 
   MirelActor* _target = nullptr;

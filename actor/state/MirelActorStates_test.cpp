@@ -24,6 +24,7 @@
 #include "actor/testing/ActorTestFixture.h"
 #include "core/play/MirelPlayScene.h"
 #include "core/playfx/MirelActorEvent.h"
+#include "services/MirelPlayerOpposition.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/shared_commands.pb.h"
@@ -571,6 +572,38 @@ TEST_F(ActorStatesTest, ASkillWithoutARowLeavesTheActorStanding) {
   EXPECT_TRUE(monster->IsActorIdleState());
 }
 
+// A skill that stands in for an origin skill is decided by the record the
+// states play, whose row is the origin's: skill 81 (a normal attack without
+// clips of its own) plays origin 88's clips and counts as a skill; skill 82
+// (no emitters) attacks as origin 89's laser, with 89's element.
+TEST_F(ActorStatesTest, AnOriginSkillIsDecidedByTheRowItsStatesPlay) {
+  MirelActor* monster = Monster();
+  auto skill = SkillEvent(81, 0, 0);
+  skill->actorEventType = MirelActorEventType::Skill;
+  skill->seq = 11;
+  monster->DoSkill(skill);
+  ASSERT_TRUE(monster->ActorStateMachine().IsState(T::Skill));
+  ASSERT_TRUE(monster->CurSkillState());
+  EXPECT_EQ(monster->CurSkillState()->Key, 81);
+  ASSERT_TRUE(monster->CurSkillState()->ActiveSkillActData);
+  EXPECT_EQ(monster->CurSkillState()->ActiveSkillActData->key, 902);
+  EXPECT_TRUE(monster->IsSkillState()) << "the origin row is no normal attack";
+  Frame(2);
+  const auto* state = static_cast<const MirelActorState*>(monster->ActorStateMachine().CurrentState());
+  EXPECT_TRUE(state->SkillPlan().IsPlay()) << "the origin's act row has clips";
+
+  monster->DoIdle(IdleStatePlayType::None, false);
+  auto attack = AttackEvent(0);
+  attack->value = 82;
+  attack->value2 = 909;
+  attack->seq = 12;
+  monster->DoAttack(attack);
+  EXPECT_TRUE(monster->ActorStateMachine().IsState(T::Skill)) << "the origin row fires emitters";
+  ASSERT_TRUE(monster->CurSkillState());
+  EXPECT_EQ(monster->CurSkillState()->Key, 82);
+  EXPECT_EQ(monster->CurSkillState()->Opposition, static_cast<int>(MirelPlayerOpposition::Fire));
+}
+
 // The last clip launches the skill: a laser fires emitter i at the clip's
 // hit i, a line skill pulls along the clip.
 TEST_F(ActorStatesTest, TheLastClipFiresALasersEmittersAtItsHitsAndALineSkillPullsAlongIt) {
@@ -673,10 +706,14 @@ TEST_F(ActorStatesTest, ALeapRisesHalfItsLengthWithinTheActLimits) {
 
 // A rush of 1 s: its start clip (0.2 s), its loop, and its end clip
 // (0.3 s) timed to close the move; a rush too short for both goes from its
-// start straight to its end.
-TEST_F(ActorStatesTest, ARushPlaysItsStartLoopAndEndClips) {
+// start straight to its end. The skill presentation plays the clips and
+// gives their lengths.
+TEST_F(ActorStatesTest, ARushPlaysItsStartLoopAndEndClipsThroughTheSkillPresentation) {
   MirelActor* monster = Monster();
+  fieldCombat.rushStartLength = 0.2f;
+  fieldCombat.rushEndLength = 0.3f;
   const auto rush = [&](int movetimeMs) {
+    fieldCombat.calls.clear();
     auto event = SkillEvent(94, 904, 0);
     KVNF::SkillMoveCommand move;
     move.set_movetime(movetimeMs);
@@ -687,17 +724,25 @@ TEST_F(ActorStatesTest, ARushPlaysItsStartLoopAndEndClips) {
     event->skill_move_list.push_back(move);
     monster->ActorStateMachine().ChangeState(T::Skill, event);
   };
+  const auto played = [&] {
+    return std::vector<int>{fieldCombat.Count("DoPlayAniStartRush"), fieldCombat.Count("DoPlayAniLoopRush"),
+                            fieldCombat.Count("DoPlayAniEndRush")};
+  };
   rush(1000);
   Frame();
-  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "rush_start");
+  EXPECT_EQ(played(), (std::vector<int>{1, 0, 0}));
+  ASSERT_TRUE(monster->CurSkillState());
+  EXPECT_EQ(monster->CurSkillState()->Key, 94) << "the clips are the current skill's";
   Frame(9);  // past 0.2 s
-  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "rush_loop");
+  EXPECT_EQ(played(), (std::vector<int>{1, 1, 0}));
   Frame(13);  // past 0.7 s
-  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "rush_end");
+  EXPECT_EQ(played(), (std::vector<int>{1, 1, 1}));
+  EXPECT_LT(fieldCombat.Index("DoPlayAniStartRush"), fieldCombat.Index("DoPlayAniLoopRush"));
+  EXPECT_LT(fieldCombat.Index("DoPlayAniLoopRush"), fieldCombat.Index("DoPlayAniEndRush"));
   // 0.4 s: the end clip follows the start clip in the same step.
   rush(400);
   Frame();
-  EXPECT_EQ(ModelOf(monster)->CurAnimName(), "rush_end");
+  EXPECT_EQ(played(), (std::vector<int>{1, 0, 1}));
 }
 
 TEST_F(ActorStatesTest, ACastPlaysReadyCastAndCastEnd) {

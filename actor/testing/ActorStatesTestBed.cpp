@@ -79,7 +79,12 @@ void ActorStatesTest::AddTables(tablebuilder::FixtureTables& t) {
                                 {"key": 97, "skillSectionKey": 1, "skillCastType": "none", "skillCastingTime": 0},
                                 {"key": 98, "skillSectionKey": 1, "skillCastType": "normal", "skillCastingTime": 0},
                                 {"key": 99, "skillSectionKey": 1, "skilEmitterKeyArray": [7, 8]},
-                                {"key": 96, "skillSectionKey": 1, "skillLineKeyArray": [3]}])")
+                                {"key": 96, "skillSectionKey": 1, "skillLineKeyArray": [3]},
+                                {"key": 88, "skillSectionKey": 1, "skillActKey": "902",
+                                 "characterRotate": "positionDirection"},
+                                {"key": 81, "skillSectionKey": 4, "originSkill": 88},
+                                {"key": 89, "skillSectionKey": 1, "skilEmitterKeyArray": [7, 8], "Attribute": "fire"},
+                                {"key": 82, "skillSectionKey": 1, "originSkill": 89}])")
       .Add("GameDeathPhysicsData", R"([{"key": 7, "PhysicsValue_Min": 10, "PhysicsValue_Max": 10,
                                       "PhsicsValue_angle": 30}])");
 }

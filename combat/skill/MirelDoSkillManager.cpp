@@ -55,6 +55,12 @@ void PlayClip(MirelActor& actor, std::string_view clip) {
 
 const GameSkillActData* ActOf(const MirelSkill& skill) { return skill.ActiveSkillActData.get(); }
 
+// The act row whose rush clips play: the one of the actor's current skill.
+const GameSkillActData* RushActOf(const MirelActor& actor) {
+  const MirelSkill* skill = actor.CurSkillState().get();
+  return skill ? ActOf(*skill) : nullptr;
+}
+
 }  // namespace
 
 MirelDoSkillManager::~MirelDoSkillManager() {
@@ -351,25 +357,25 @@ void MirelDoSkillManager::StopSkillEffect(int, MirelActor& actor, const std::str
 
 // ---- rush clips ----
 
-void MirelDoSkillManager::DoPlayAniStartRush(MirelActor& actor, const MirelSkill& skill) {
-  if (const GameSkillActData* act = ActOf(skill)) PlayClip(actor, act->skillRushStartRes.str());
+void MirelDoSkillManager::DoPlayAniStartRush(MirelActor& actor) {
+  if (const GameSkillActData* act = RushActOf(actor)) PlayClip(actor, act->skillRushStartRes.str());
 }
-void MirelDoSkillManager::DoPlayAniLoopRush(MirelActor& actor, const MirelSkill& skill) {
-  if (const GameSkillActData* act = ActOf(skill)) PlayClip(actor, act->skillRushRes.str());
+void MirelDoSkillManager::DoPlayAniLoopRush(MirelActor& actor) {
+  if (const GameSkillActData* act = RushActOf(actor)) PlayClip(actor, act->skillRushRes.str());
 }
-void MirelDoSkillManager::DoPlayAniEndRush(MirelActor& actor, const MirelSkill& skill) {
-  if (const GameSkillActData* act = ActOf(skill)) PlayClip(actor, act->skillRushEndRes.str());
+void MirelDoSkillManager::DoPlayAniEndRush(MirelActor& actor) {
+  if (const GameSkillActData* act = RushActOf(actor)) PlayClip(actor, act->skillRushEndRes.str());
 }
-float MirelDoSkillManager::GetRushStartAnimLength(MirelActor& actor, const MirelSkill& skill) {
-  const GameSkillActData* act = ActOf(skill);
+float MirelDoSkillManager::GetRushStartAnimLength(MirelActor& actor) {
+  const GameSkillActData* act = RushActOf(actor);
   return act ? ClipLength(actor, act->skillRushStartRes.str()) : 0.0f;
 }
-float MirelDoSkillManager::GetRushLoopAnimLength(MirelActor& actor, const MirelSkill& skill) {
-  const GameSkillActData* act = ActOf(skill);
+float MirelDoSkillManager::GetRushLoopAnimLength(MirelActor& actor) {
+  const GameSkillActData* act = RushActOf(actor);
   return act ? ClipLength(actor, act->skillRushRes.str()) : 0.0f;
 }
-float MirelDoSkillManager::GetRushEndAnimLength(MirelActor& actor, const MirelSkill& skill) {
-  const GameSkillActData* act = ActOf(skill);
+float MirelDoSkillManager::GetRushEndAnimLength(MirelActor& actor) {
+  const GameSkillActData* act = RushActOf(actor);
   return act ? ClipLength(actor, act->skillRushEndRes.str()) : 0.0f;
 }
 

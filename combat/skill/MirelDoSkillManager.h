@@ -85,13 +85,14 @@ class MirelDoSkillManager {
   void StopSkillEffect(int effectTargetType, MirelActor& actor, const std::string& socketName,
                        const std::string& effectName, float effectSec);
 
-  // The rush clips of the skill's active act row on the actor's model.
-  static void DoPlayAniStartRush(MirelActor& actor, const MirelSkill& skill);
-  static void DoPlayAniLoopRush(MirelActor& actor, const MirelSkill& skill);
-  static void DoPlayAniEndRush(MirelActor& actor, const MirelSkill& skill);
-  static float GetRushStartAnimLength(MirelActor& actor, const MirelSkill& skill);
-  static float GetRushLoopAnimLength(MirelActor& actor, const MirelSkill& skill);
-  static float GetRushEndAnimLength(MirelActor& actor, const MirelSkill& skill);
+  // The rush clips of the active act row of the actor's current skill on
+  // its model; nothing (0) without a current skill or its act row.
+  static void DoPlayAniStartRush(MirelActor& actor);
+  static void DoPlayAniLoopRush(MirelActor& actor);
+  static void DoPlayAniEndRush(MirelActor& actor);
+  static float GetRushStartAnimLength(MirelActor& actor);
+  static float GetRushLoopAnimLength(MirelActor& actor);
+  static float GetRushEndAnimLength(MirelActor& actor);
   static float GetSkillTotalLengthFromSkillKey(MirelActor& actor, int skillKey);
 
   // Advances the projectiles; run each frame after the frame's updates.

@@ -16,6 +16,8 @@
 #include "combat/testing/LoadingActorPresentation.h"
 #include "data/rows/GameAnimatorClipData.h"
 #include "data/rows/GameAnimatorData.h"
+#include "actor/state/MirelModel.h"
+#include "data/rows/GameSkillActData.h"
 #include "data/rows/GameSkillEmitterActData.h"
 #include "data/rows/GameSkillLineActData.h"
 #include "data/store/LegacyStringHash.h"
@@ -36,11 +38,16 @@ struct ClipEvent {
   float time;
 };
 
-// The player's clip `name` with the given events.
+// The player's clip `name` with the given events, beside the clips added
+// before it.
 void AddClip(const std::string& name, const std::vector<ClipEvent>& events) {
-  auto data = std::make_shared<GameAnimatorData>();
-  data->key = LegacyStringHash::Get("Characters/Players00/pc_humanM_0000/body");
-  data->clipDatas.emplace();
+  const int key = LegacyStringHash::Get("Characters/Players00/pc_humanM_0000/body");
+  std::shared_ptr<GameAnimatorData>& data = GameAnimatorData::Caches[key];
+  if (!data) {
+    data = std::make_shared<GameAnimatorData>();
+    data->key = key;
+    data->clipDatas.emplace();
+  }
   auto clip = std::make_shared<GameAnimatorClipData>();
   clip->clipNameHash = LegacyStringHash::Get(name);
   clip->length = 1.5f;
@@ -52,7 +59,6 @@ void AddClip(const std::string& name, const std::vector<ClipEvent>& events) {
     clip->clipEventDatas->push_back(event);
   }
   (*data->clipDatas)[clip->clipNameHash] = clip;
-  GameAnimatorData::Caches[data->key] = data;
 }
 
 std::shared_ptr<GameSkillEmitterActData> Emitter(int speed, int flyType = 1) {
@@ -409,6 +415,42 @@ TEST_F(MirelDoSkillManagerTest, ALasersEmittersLeaveAtTheirHitTimesFromTheirOwnS
   // Without targets nothing flies.
   manager.LaunchEmitters(*self, command, {0.25f, 0.5f, 0.75f}, {});
   EXPECT_EQ(manager.Projectiles().size(), 2u);
+}
+
+// The rush clips are the active act row's of the actor's current skill: a
+// clip "null", a skill without an act row or an actor without a current
+// skill play nothing and measure 0.
+TEST_F(MirelDoSkillManagerTest, TheRushClipsAreThoseOfTheActorsCurrentSkill) {
+  AddClip("rush_go", {});
+  AddClip("rush_run", {});
+  const auto rushing = std::make_shared<MirelSkill>();
+  rushing->Key = 161;
+  rushing->ActiveSkillActData = std::make_shared<GameSkillActData>();
+  rushing->ActiveSkillActData->skillRushStartRes = std::string("rush_go");
+  rushing->ActiveSkillActData->skillRushRes = std::string("rush_run");
+  rushing->ActiveSkillActData->skillRushEndRes = std::string("null");
+  MirelModel* model = self->sceneObject()->GetComponent<MirelModel>();
+  ASSERT_NE(model, nullptr);
+
+  self->SetCurrentSkill(nullptr);
+  MirelDoSkillManager::DoPlayAniStartRush(*self);
+  EXPECT_NE(model->CurAnimName(), "rush_go");
+  EXPECT_FLOAT_EQ(MirelDoSkillManager::GetRushStartAnimLength(*self), 0.0f);
+
+  self->SetCurrentSkill(rushing);
+  EXPECT_FLOAT_EQ(MirelDoSkillManager::GetRushStartAnimLength(*self), 1.5f);
+  EXPECT_FLOAT_EQ(MirelDoSkillManager::GetRushLoopAnimLength(*self), 1.5f);
+  EXPECT_FLOAT_EQ(MirelDoSkillManager::GetRushEndAnimLength(*self), 0.0f);
+  MirelDoSkillManager::DoPlayAniStartRush(*self);
+  EXPECT_EQ(model->CurAnimName(), "rush_go");
+  MirelDoSkillManager::DoPlayAniLoopRush(*self);
+  EXPECT_EQ(model->CurAnimName(), "rush_run");
+  MirelDoSkillManager::DoPlayAniEndRush(*self);
+  EXPECT_EQ(model->CurAnimName(), "rush_run") << "an end clip \"null\" plays nothing";
+
+  rushing->ActiveSkillActData = nullptr;
+  EXPECT_FLOAT_EQ(MirelDoSkillManager::GetRushLoopAnimLength(*self), 0.0f);
+  self->SetCurrentSkill(nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "engine/render/soft/PngFile.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/UiTestInput.h"
+#include "engine/testing/UiTestScene.h"
 #include "platform/share/ImageShareFacebook.h"
 #include "platform/share/PhotoFile.h"
 #include "platform/share/UIPhotoShare.h"
@@ -148,6 +150,38 @@ TEST_F(PhotoShareTest, TheViewWritesThePhotoAndHandsItToTheShareSheetOrOpensItsF
   EXPECT_TRUE(second->_buttonOpenFolder->sceneObject()->activeSelf());
   second->Set(std::make_shared<engine::Texture2D>("capture", 32, 18));
   second->_buttonOpenFolder->onClick.Invoke();
+  EXPECT_EQ(sdk::webview::ExternalBrowser::LastOpened(), "file://" + (dir_ / "pictures" / "mirel").string());
+}
+
+// Real taps on the drawn buttons: on a phone the share button hands the
+// photo to the share sheet, on a desktop the folder button opens the folder.
+TEST_F(PhotoShareTest, ATapOnTheShareOrFolderButtonReachesIt) {
+  using engine::testing::UiTestScene;
+  UiTestScene::MakeEventSystem();
+  engine::Canvas* canvas = UiTestScene::MakeCanvas("Canvas");
+  engine::testing::UiTestInput input{frames};
+  const auto show = [&](UIPhotoShare::Device device) {
+    UIPhotoShare::SetDevice(std::move(device));
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIPhotoShare", canvas->transform());
+    root->SetActive(false);
+    UIPhotoShare::BuildTemplate(*root);
+    root->SetActive(true);
+    UIPhotoShare* view = root->GetComponent<UIPhotoShare>();
+    view->Set(std::make_shared<engine::Texture2D>("capture", 32, 18));
+    frames.Step();
+    return view;
+  };
+  sdk::share::ShareSheet sheet;
+  UIPhotoShare* phone = show({.platform = PhotoFile::Platform::Phone, .shareSheet = &sheet, .dataFolder = dir_ / "data",
+                              .picturesFolder = {}, .localTime = {}});
+  input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(phone->_buttonImageShareFacebook->sceneObject())));
+  frames.Step();
+  EXPECT_EQ(sheet.LastFile(), phone->ImagePath());
+  engine::Object::DestroyImmediate(phone->sceneObject());
+
+  UIPhotoShare* desktop = show({.platform = PhotoFile::Platform::Desktop, .dataFolder = dir_ / "data",
+                                .picturesFolder = dir_ / "pictures", .localTime = [] { return std::string("t2"); }});
+  input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(desktop->_buttonOpenFolder->sceneObject())));
   EXPECT_EQ(sdk::webview::ExternalBrowser::LastOpened(), "file://" + (dir_ / "pictures" / "mirel").string());
 }
 

@@ -10,10 +10,12 @@
 #include "engine/core/ResettingState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/share/ShareSheet.h"
 #include "sdk/webview/ExternalBrowser.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
 namespace UI::PhotoShare {
@@ -21,6 +23,16 @@ namespace UI::PhotoShare {
 namespace {
 
 constexpr const char* kUIPhotoShareTag = "UIPhotoShare";
+
+// The view over the screen, the photo in the middle, Close in the top right
+// corner and the share and folder buttons in a row along the bottom.
+constexpr const char* kPhotoShareLayout =
+    ".: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "ImagePhoto: 0.5 0.5 0.5 0.5 0.5 0.5 0 40 700 400\n"
+    "ButtonClose: 1 1 1 1 1 1 -20 -20 70 70\n"
+    "ButtonImageShareCommon: 0.5 0 0.5 0 0.5 0 -200 40 160 60\n"
+    "ButtonImageShareFacebook: 0.5 0 0.5 0 0.5 0 0 40 160 60\n"
+    "ButtonOpenFolder: 0.5 0 0.5 0 0.5 0 200 40 160 60\n";
 
 template <class T>
 engine::Ref<T> Child(engine::SceneObject& root, const char* name) {
@@ -39,10 +51,14 @@ void UIPhotoShare::BuildTemplate(engine::SceneObject& root) {
   view->_imagePhoto = Child<engine::Image>(root, "ImagePhoto");
   view->_layoutElementPhoto =
       engine::Ref<engine::LayoutElement>(view->_imagePhoto->sceneObject()->AddComponent<engine::LayoutElement>());
-  view->_buttonClose = Child<engine::Button>(root, "ButtonClose");
-  view->_buttonImageShareCommon = Child<engine::Button>(root, "ButtonImageShareCommon");
-  view->_buttonImageShareFacebook = Child<engine::Button>(root, "ButtonImageShareFacebook");
-  view->_buttonOpenFolder = Child<engine::Button>(root, "ButtonOpenFolder");
+  // Each button's image takes the touches meant for it.
+  view->_buttonClose = UiParts::Button(root.transform(), "ButtonClose");
+  view->_buttonImageShareCommon = UiParts::Button(root.transform(), "ButtonImageShareCommon");
+  view->_buttonImageShareFacebook = UiParts::Button(root.transform(), "ButtonImageShareFacebook");
+  view->_buttonOpenFolder = UiParts::Button(root.transform(), "ButtonOpenFolder");
+  std::string error;
+  if (!engine::RectLayout::ApplyAll(*root.transform(), kPhotoShareLayout, &error))
+    engine::Log::Warning(kUIPhotoShareTag, "{}", error);
 }
 
 void UIPhotoShare::Awake() {

@@ -1,10 +1,10 @@
 #include "platform/web/UIEventWebviewItem.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
 engine::SceneObject* UIEventWebviewItem::Build(engine::Transform* parent) {
@@ -23,9 +23,8 @@ engine::SceneObject* UIEventWebviewItem::Build(engine::Transform* parent) {
   engine::SceneObject* title = rect("ScrollTitle", t, {200, 40});
   item->_uiviewScrollTitle = title->AddComponent<UIHorizontalScrollText>();
   item->_uiviewScrollTitle->_textValue = rect("Text", title->transform(), {200, 40})->AddComponent<engine::RichTextLabel>();
-  engine::SceneObject* face = rect("ButtonItem", t, {240, 80});
-  face->AddComponent<engine::Image>()->SetColor(engine::Color(1, 1, 1, 0));
-  item->_buttonItem = face->AddComponent<engine::Button>();
+  // The whole cell takes the tap; its clear face lets the looks show through.
+  item->_buttonItem = UiParts::Button(t, "ButtonItem", {240, 80}, {0, 0}, engine::Color::Clear());
   cell->SetActive(true);
   return cell;
 }

@@ -15,6 +15,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/testing/UiTestInput.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/RectTransform.h"
 #include "services/testing/RecordingClientCore.h"
 #include "net/connector/records/shop.pb.h"
 #include "services/ConnectorFace.h"
@@ -214,6 +217,27 @@ TEST_F(EventPanelTest, RedDotsFollowTheNoticeValues) {
   panel->Hide();
   frames.Step(3);
   EXPECT_TRUE(hud_.noticeListeners.empty()) << "and stops when it goes";
+}
+
+// Real taps: one on a tab selects that tab, one on Close closes the panel
+// once the page has loaded.
+TEST_F(EventPanelTest, ATapOnATabSelectsItAndATapOnCloseClosesThePanel) {
+  using engine::testing::UiTestScene;
+  UiTestScene::MakeEventSystem();
+  engine::testing::UiTestInput input{frames, true};
+  UIEventWebview* panel = OpenPanel(List());
+  const auto loaded = [&] { return !panel->_sceneObjectChangeUrlLock->activeSelf(); };
+  const auto tap = [&](const engine::Component* part) {
+    input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(part->sceneObject())));
+  };
+  ASSERT_TRUE(Await(loaded));
+  ASSERT_NE(panel->Cell(2), nullptr);
+  tap(panel->Cell(2)->_buttonItem.Get());
+  EXPECT_EQ(panel->SelectedIndex(), 2);
+  ASSERT_TRUE(Await(loaded));
+  tap(panel->_buttonClose.Get());
+  frames.Step(3);
+  EXPECT_FALSE(UIEventWebview::IsOpened());
 }
 
 TEST_F(EventPanelTest, ThePageCanCloseTheWholePanel) {

@@ -224,6 +224,13 @@ void RecordingCombat::LaunchLines(MirelActor&, const MirelActorEvent&, const std
   Note("LaunchLines", animName, TargetsText(emitters));
 }
 
+void RecordingCombat::DoPlayAniStartRush(MirelActor&) { Note("DoPlayAniStartRush"); }
+void RecordingCombat::DoPlayAniLoopRush(MirelActor&) { Note("DoPlayAniLoopRush"); }
+void RecordingCombat::DoPlayAniEndRush(MirelActor&) { Note("DoPlayAniEndRush"); }
+float RecordingCombat::GetRushStartAnimLength(MirelActor&) { return rushStartLength; }
+float RecordingCombat::GetRushLoopAnimLength(MirelActor&) { return rushLoopLength; }
+float RecordingCombat::GetRushEndAnimLength(MirelActor&) { return rushEndLength; }
+
 void RecordingCombat::PlaySkillEffect(int effectTargetType, int skillEffectRotateType, MirelActor*,
                                       const std::string& socketName, const std::string& effectPath, float effectSec,
                                       std::function<void(engine::SceneObject*)> loaded, const std::string& animName) {

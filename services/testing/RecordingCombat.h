@@ -121,6 +121,14 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   std::function<void(engine::SceneObject*)> lastLoaded;
   void StopSkillEffect(int effectTargetType, MirelActor&, const std::string& socketName, const std::string& effectName,
                        float effectSec) override;
+  // Noted by name; the lengths are the test's.
+  void DoPlayAniStartRush(MirelActor&) override;
+  void DoPlayAniLoopRush(MirelActor&) override;
+  void DoPlayAniEndRush(MirelActor&) override;
+  float GetRushStartAnimLength(MirelActor&) override;
+  float GetRushLoopAnimLength(MirelActor&) override;
+  float GetRushEndAnimLength(MirelActor&) override;
+  float rushStartLength = 0.0f, rushLoopLength = 0.0f, rushEndLength = 0.0f;
   void HideSkillDPad() override;
   bool IsSkillControlState() override;
   bool SkillControlMoveEnd(const engine::Vector3&, const engine::Vector3&, int phase, const engine::Vector3&) override;

@@ -14,6 +14,7 @@ class CashShopRoadTest : public LocalRoadTest {
   static constexpr int kPotionPack = 1001;
   static constexpr int kCashShopRoadTestPotion = 5001;
   static constexpr int kGold = 101;
+  static constexpr int kFangBundle = 1003;
   static constexpr int kDailyGift = 1004;
   static constexpr int kCashShopRoadTestFang = 1001;
   static constexpr int kAttendance = 1005;

@@ -151,4 +151,41 @@ TEST_F(CashShopRoadTest, TheShopSellsThePotionPackForGoldAndThePotionsReachTheBa
       << "the collected day still shows as collectable";
 }
 
+// The fang bundle asked for beyond the gold held is paid through its
+// substitute: the popup offers the gems for the missing gold, and the server
+// takes all the gold and the gems and gives every bundle.
+TEST_F(CashShopRoadTest, TheFangBundlePastTheGoldHeldIsPaidWithGemsThroughTheSubstitutePopup) {
+  constexpr int kGem = 143;
+  ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
+  ItemsFace& items = ItemsFace::Get();
+  const std::int64_t fangs = items.GetHaveInvenItemCount(kCashShopRoadTestFang);
+  const std::int64_t gems = items.GetHaveInvenItemTotalCount(kGem);
+  ASSERT_EQ(items.GetHaveInvenItemCount(kGold), 500);
+  CashShopFace::Get().ShowCashShopPage(2);
+  ASSERT_TRUE(Pump([] { return UICashShopPanel::GetDefault()->CurrentPage() == 2 && SlotOf(kFangBundle); }, 600))
+      << "the second page never showed the fang bundle";
+  SlotOf(kFangBundle)->purchaseButton->onClick.Invoke();
+  CashItemPackagePopup* popup = CashItemPackagePopup::GetDefault();
+  ASSERT_TRUE(popup && popup->IsShow()) << "the bundle's popup never opened";
+  for (int i = 0; i < 6; ++i) popup->OnClickTenPlus();
+  ASSERT_EQ(popup->BuyCount(), 61);
+  EXPECT_EQ(popup->needCostAmount->text(), "<color=#ff0000>610</color>");
+  ASSERT_TRUE(popup->buyButton->interactable()) << "the substitute does not enable buying";
+  popup->OnClickBuy();
+  // 110 gold missing, two gems each.
+  const auto offer = [] {
+    UIPopupView* view = UIPopupManager::View(0);
+    return view && view->Request() && view->Request()->positiveCountText == "220" ? view : nullptr;
+  };
+  ASSERT_TRUE(Pump([&] { return offer() != nullptr; }, 600)) << "no substitute offer";
+  EXPECT_EQ(servers_.FieldCount("cs_common_shop_purchase_req"), 0u) << "bought before the offer was taken";
+  offer()->Request()->onPositiveAction();
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kCashShopRoadTestFang) == fangs + 61; }, 600))
+      << "the bundles never reached the bag";
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kGold) == 0; }, 600)) << "the gold was not taken";
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemTotalCount(kGem) == gems - 220; }, 600))
+      << "the gems were not taken";
+  EXPECT_EQ(servers_.FieldCount("cs_common_shop_purchase_req"), 1u);
+}
+
 }  // namespace

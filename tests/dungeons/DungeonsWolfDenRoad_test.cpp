@@ -25,6 +25,7 @@
 #include "services/DungeonsFace.h"
 #include "services/ItemsFace.h"
 #include "tests/dungeons/DungeonsRoadTest.h"
+#include "tools/devfield/DevFieldServer.h"
 
 namespace {
 
@@ -63,6 +64,9 @@ TEST_F(DungeonsRoadTest, TheOwnTowerBossClearGrowsTheRewardBoxAndItsConfirmAsksF
 }
 
 TEST_F(DungeonsRoadTest, TheWolfDenIsRunThroughItsWavesAndItsBossToTheResultAndTheReward) {
+  // The den's waves, its boss, its result and its exit countdown run on the
+  // field's timers, driven by the frames.
+  road_.DriveTheFieldsTimers(servers_.field());
   const char* missed = road_.EnterPlay(servers_);
   ASSERT_EQ(missed, nullptr) << missed;
   missed = road_.LetTheFirstTutorialAndTheEventPageGo();

@@ -19,6 +19,7 @@
 #include "services/PrivateLandFace.h"
 #include "tests/privateland/LandRoadTest.h"
 #include "tools/devfield/DevFieldPrivateLandCrops.h"
+#include "tools/devfield/DevFieldServer.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr std::int64_t kCropActor = devfield::DevFieldPrivateLandCrops::kActorBa
 
 constexpr const char* kPrivateLandCropRoadTestLand = R"({
   "capsule": "cap2", "skin": 801, "level": 3, "tileOrigin": [2, 0, 2],
-  "crops": [{"key": 805, "actor": 30101, "type": 6, "growMs": 600, "drop": 3,
+  "crops": [{"key": 805, "actor": 30101, "type": 6, "growMs": 6000, "drop": 3,
              "harvest": [{"key": 1001, "count": 2}]}],
   "objects": []})";
 
@@ -44,6 +45,10 @@ class PrivateLandCropRoadTest : public LandRoadTest {
 };
 
 TEST_F(PrivateLandCropRoadTest, APlantedCropRipensOnTheServersClockAndATouchGathersItIntoTheBag) {
+  // The crop grows on the field's timers, driven by the frames: six seconds
+  // of them, so that the gathered crop is seen growing anew before it ripens
+  // again however long the gather's round trips take.
+  road_.DriveTheFieldsTimers(servers_.field());
   const char* missed = road_.EnterPlay(servers_);
   ASSERT_EQ(missed, nullptr) << missed;
   missed = road_.LetTheFirstTutorialAndTheEventPageGo();

@@ -1,6 +1,7 @@
 #include "tests/support/LocalFieldRoad.h"
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "platform/web/UIEventWebview.h"
@@ -43,9 +44,21 @@ bool LocalFieldRoad::Pump(const std::function<bool()>& done, int maxFrames) {
     MirelLauncher* launcher = MirelLauncher::Current();
     if (launcher && launcher->IsConfirmingDownload()) launcher->uiAlramPanel.Get()->OnClickedRight();
     frames_.Step();
+    if (timersOf_) {
+      timersMs_.store(FramesMs());
+      timersOf_->RunDueTimers();
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(300));
   }
   return done();
+}
+
+std::int64_t LocalFieldRoad::FramesMs() const { return std::llround(frames_.clock().Now() * 1000.0); }
+
+void LocalFieldRoad::DriveTheFieldsTimers(devfield::DevFieldServer& field) {
+  timersMs_.store(FramesMs());
+  timersOf_ = &field;
+  field.SetTimerClock([this] { return timersMs_.load(); });
 }
 
 MirelLoginScene* LocalFieldRoad::Login() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -7,6 +9,10 @@ class Component;
 }
 namespace engine::testing {
 class FrameDriver;
+}
+
+namespace devfield {
+class DevFieldServer;
 }
 
 class LocalFieldServers;
@@ -24,6 +30,10 @@ class LocalFieldRoad {
   // Steps frames until `done`, waiting a little between frames; false after
   // `maxFrames`.
   bool Pump(const std::function<bool()>& done, int maxFrames = 10000);
+  // The field's timers (a crop's growth, a dungeon's waves) run on the
+  // frames' clock from now on: each pumped frame runs those due by it,
+  // so that they come after as many frames however loaded the machine.
+  void DriveTheFieldsTimers(devfield::DevFieldServer& field);
 
   // The login scene while it is up, and the lobby.
   static MirelLoginScene* Login();
@@ -59,5 +69,10 @@ class LocalFieldRoad {
   const char* HoldTheMovePadUp(const std::function<bool()>& walked, int maxFrames = 600);
 
  private:
+  // The frames' clock as the field's timers read it (from its own threads).
+  std::int64_t FramesMs() const;
+
   engine::testing::FrameDriver& frames_;
+  devfield::DevFieldServer* timersOf_ = nullptr;
+  std::atomic<std::int64_t> timersMs_{0};
 };

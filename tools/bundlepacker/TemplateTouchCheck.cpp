@@ -13,6 +13,7 @@
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -85,7 +86,52 @@ bool SameFrame(const engine::RectTransform& a, const engine::RectTransform& b) {
   return true;
 }
 
+// Whether a graphic that takes touches lies on `obj` or under it: shown and
+// enabled for a shown control, or any at all for one made hidden, which
+// shows its parts with it.
+bool HasRayTarget(const engine::SceneObject& obj, bool shown) {
+  for (const engine::Graphic* g : obj.GetComponentsInChildren<engine::Graphic>(!shown)) {
+    if (g->raycastTarget() && (shown ? g->isActiveAndEnabled() : g->enabled())) return true;
+  }
+  return false;
+}
+
+// The event system the checks cast with: the current one, or one made for
+// the check and destroyed after it.
+class CheckEvents {
+ public:
+  CheckEvents() : events_(engine::EventSystem::current()) {
+    if (events_) return;
+    own_ = engine::SceneObject::Create("TouchCheckEvents");
+    events_ = own_->AddComponent<engine::EventSystem>();
+  }
+  ~CheckEvents() {
+    if (own_) engine::Object::DestroyImmediate(own_);
+  }
+  CheckEvents(const CheckEvents&) = delete;
+  CheckEvents& operator=(const CheckEvents&) = delete;
+  engine::EventSystem& operator*() const { return *events_; }
+
+ private:
+  engine::EventSystem* events_ = nullptr;
+  engine::SceneObject* own_ = nullptr;
+};
+
 }  // namespace
+
+void TemplateTouchCheck::CheckUnreachable(std::string_view templateName, engine::SceneObject& root,
+                                          std::vector<Covered>& unreachable) {
+  for (const engine::Selectable* element : root.GetComponentsInChildren<engine::Selectable>(true)) {
+    if (!element->enabled() || !element->IsInteractable() ||
+        dynamic_cast<const engine::IPointerClickHandler*>(element) == nullptr) {
+      continue;
+    }
+    const engine::SceneObject& obj = *element->sceneObject();
+    const bool shown = element->isActiveAndEnabled();
+    if (HasRayTarget(obj, shown)) continue;
+    unreachable.push_back({std::string(templateName), PathBelow(&obj, root), std::string()});
+  }
+}
 
 void TemplateTouchCheck::CheckStacked(std::string_view templateName, engine::SceneObject& root,
                                       std::vector<Covered>& stacked) {
@@ -116,12 +162,8 @@ void TemplateTouchCheck::CheckStacked(std::string_view templateName, engine::Sce
 
 void TemplateTouchCheck::CheckTree(std::string_view templateName, engine::SceneObject& root,
                                    std::vector<Covered>& covered) {
-  engine::EventSystem* events = engine::EventSystem::current();
-  engine::SceneObject* own = nullptr;
-  if (!events) {
-    own = engine::SceneObject::Create("TouchCheckEvents");
-    events = own->AddComponent<engine::EventSystem>();
-  }
+  const CheckEvents checkEvents;
+  engine::EventSystem* events = &*checkEvents;
   std::vector<engine::RaycastResult> hits;
   for (engine::Selectable* element : root.GetComponentsInChildren<engine::Selectable>()) {
     if (!IsTappable(*element)) continue;
@@ -155,7 +197,6 @@ void TemplateTouchCheck::CheckTree(std::string_view templateName, engine::SceneO
     if (!coveredByGraphic && !takenInside) continue;
     covered.push_back({std::string(templateName), PathBelow(element->sceneObject(), root), PathBelow(first, root)});
   }
-  if (own) engine::Object::DestroyImmediate(own);
 }
 
 TemplateTouchCheck::Report TemplateTouchCheck::CheckDescription(std::string_view json,
@@ -188,6 +229,7 @@ TemplateTouchCheck::Report TemplateTouchCheck::CheckDescription(std::string_view
         if (root && IsBelow(root.Get(), *screen)) {
           CheckTree(path, *root, report.covered);
           CheckStacked(path, *root, report.stacked);
+          CheckUnreachable(path, *root, report.unreachable);
           ++report.checked;
         }
       }

@@ -26,6 +26,13 @@ class SceneObject;
 // frame has (100x100 on the parent's centre) and so on the same spot.
 // Only one of them can take a tap there; neither builder nor layout placed
 // them. Parts placed on one spot on purpose are not listed.
+//
+// Controls no tap can reach are listed too: a control with no graphic that
+// takes touches on it or under it gives the touch ray nothing to meet, so
+// the event system never hands it a press. For a shown control a shown
+// graphic counts; a control the template makes hidden (its code shows it
+// later) is listed when no graphic under it, shown or hidden, could ever
+// take the ray.
 class TemplateTouchCheck {
  public:
   struct Covered {
@@ -42,6 +49,8 @@ class TemplateTouchCheck {
     std::vector<std::string> unbuilt;
     // Pairs of controls on one spot: `element` and, as `cover`, the other.
     std::vector<Covered> stacked;
+    // Controls without a ray target (`cover` is empty).
+    std::vector<Covered> unreachable;
   };
 
   // The covered elements of the tree below `root`, which lies in a canvas
@@ -49,9 +58,14 @@ class TemplateTouchCheck {
   static void CheckTree(std::string_view templateName, engine::SceneObject& root, std::vector<Covered>& covered);
   // The pairs of tappable controls below `root` that share one frame.
   static void CheckStacked(std::string_view templateName, engine::SceneObject& root, std::vector<Covered>& stacked);
+  // The tappable controls below `root`, shown or hidden, that no touch ray
+  // can reach because nothing on or under them takes touches.
+  static void CheckUnreachable(std::string_view templateName, engine::SceneObject& root,
+                               std::vector<Covered>& unreachable);
   // Every template of a pack description (BundlePacker::FromDescription):
   // each is made with its layout under an overlay canvas that takes touches,
   // woken (active), `settle` is run (tests step a frame so starts run), and
-  // its tree is checked for covers and stacked controls and destroyed.
+  // its tree is checked for covers, stacked and unreachable controls and
+  // destroyed.
   static Report CheckDescription(std::string_view json, const std::function<void()>& settle);
 };

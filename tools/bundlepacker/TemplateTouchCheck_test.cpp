@@ -136,6 +136,38 @@ TEST_F(TemplateTouchCheckTest, ControlsLeftOnTheDefaultSpotAreListedAsAStack) {
   EXPECT_TRUE(stacked().empty()) << "a hidden control takes no tap";
 }
 
+// A control with no graphic that takes touches on it or under it gives the
+// ray nothing to meet: listed when shown, and when made hidden for its code
+// to show later; a label under it that takes touches, or one hidden with it,
+// is a target.
+TEST_F(TemplateTouchCheckTest, AControlWithNothingUnderItThatTakesTouchesIsListedAsUnreachable) {
+  const auto unreachable = [&] {
+    std::vector<TemplateTouchCheck::Covered> found;
+    TemplateTouchCheck::CheckUnreachable("Cell.template", *cell, found);
+    return found;
+  };
+  EXPECT_TRUE(unreachable().empty()) << "a drawn button";
+  engine::SceneObject* bare = UiTestScene::MakeRect("Bare", cell->transform(), {0, 0}, {50, 50})->sceneObject();
+  bare->AddComponent<engine::Button>();
+  engine::SceneObject* hidden = UiTestScene::MakeRect("Hidden", cell->transform(), {0, 0}, {50, 50})->sceneObject();
+  hidden->AddComponent<engine::Button>();
+  hidden->SetActive(false);
+  auto found = unreachable();
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].element, "Bare");
+  EXPECT_EQ(found[1].element, "Hidden");
+  engine::Image* clear = UiTestScene::MakeImage("Clear", bare->transform(), {0, 0}, {50, 50});
+  clear->SetRaycastTarget(false);
+  found = unreachable();
+  ASSERT_EQ(found.size(), 2u) << "a graphic that lets touches through is no target";
+  clear->SetRaycastTarget(true);
+  clear->sceneObject()->SetActive(false);
+  EXPECT_EQ(unreachable().size(), 2u) << "a hidden label under a shown control is no target";
+  clear->sceneObject()->SetActive(true);
+  UiTestScene::MakeImage("Label", hidden->transform(), {0, 0}, {50, 50})->sceneObject()->SetActive(false);
+  EXPECT_TRUE(unreachable().empty()) << "a label under each; the hidden one shows with its control";
+}
+
 // A template is built with its layout, woken and checked; one whose builder
 // is not registered is reported.
 TEST_F(TemplateTouchCheckTest, ADescriptionsTemplatesAreBuiltAndChecked) {

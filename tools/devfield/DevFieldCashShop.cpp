@@ -54,6 +54,7 @@ std::vector<DevFieldCashShop::Product> DevFieldCashShop::Parse(const nlohmann::j
     product.page = p.at("page").get<int>();
     product.type = p.value("type", 1);
     if (p.contains("price")) product.price = ParseCount(p.at("price"));
+    if (p.contains("substitute")) product.substitute = ParseCount(p.at("substitute"));
     for (const nlohmann::json& r : p.value("rewards", nlohmann::json::array())) product.rewards.push_back(ParseCount(r));
     product.limit = p.value("limit", 0);
     product.store = p.value("store", std::string());
@@ -69,7 +70,7 @@ std::vector<DevFieldCashShop::Product> DevFieldCashShop::Parse(const nlohmann::j
         product.days.push_back(std::move(day));
       }
     }
-    if (product.uid < 1 || product.page < 1 || product.limit < 0) {
+    if (product.uid < 1 || product.page < 1 || product.limit < 0 || (product.substitute.key && !product.price.key)) {
       throw std::runtime_error("a cash shop product that is not one: " + p.dump());
     }
     out.push_back(std::move(product));
@@ -113,6 +114,25 @@ int DevFieldCashShop::SaleRefusal(DevFieldCall& call, const Product& product, in
     return kBadRequest;
   }
   return 0;
+}
+
+// The price of count units from the character's own holdings. With the
+// substitute what the price item falls short of is paid with the
+// substitute, each missing unit at its rate; false when that is short too.
+bool DevFieldCashShop::Charge(DevFieldCall& call, const Product& product, int count, bool substitute,
+                              std::vector<DevItemCatalog::Count>* taken) {
+  const std::int64_t total = product.price.count * count;
+  const std::int64_t held = DevFieldItems::Holding(call, product.price.key);
+  if (held >= total) {
+    taken->push_back({product.price.key, total});
+    return true;
+  }
+  if (!substitute) return false;
+  const std::int64_t need = (total - held) * product.substitute.count;
+  if (DevFieldItems::Holding(call, product.substitute.key) < need) return false;
+  if (held > 0) taken->push_back({product.price.key, held});
+  taken->push_back({product.substitute.key, need});
+  return true;
 }
 
 int DevFieldCashShop::Bought(const nlohmann::json& part, int uid) {
@@ -289,21 +309,21 @@ void DevFieldCashShop::OnPurchase(DevFieldCall& call) {
   // A daily-free product without a price is given; any other product
   // without an in-game price is the platform store's.
   const bool free = product->type == kDailyFree && product->price.key == 0;
-  // The advert flag comes only with a daily-free claim.
-  if (count < 1 || count > kMaxCount || req.purchase_type() != 0 || (req.ad_value() == "True" && !free) ||
+  // The advert flag comes only with a daily-free claim; the substitute only
+  // with a product that names one.
+  const bool substitute = req.purchase_type() == kPurchaseSubstitute;
+  if (count < 1 || count > kMaxCount || (req.purchase_type() != kPurchaseCurrency && !substitute) ||
+      (substitute && product->substitute.key == 0) || (req.ad_value() == "True" && !free) ||
       (product->price.key == 0 && !free)) {
     return refuse(kBadRequest);
   }
   nlohmann::json& part = call.Part(kFeature);
   if (const int refused = SaleRefusal(call, *product, count)) return refuse(refused);
   const bool levels = product->type == DevFieldSeasonPass::kLevelProduct;
-  if (!free && DevFieldItems::Holding(call, product->price.key) < product->price.count * count) {
-    return refuse(kNoMoney);
-  }
+  std::vector<DevItemCatalog::Count> taken;
+  if (!free && !Charge(call, *product, count, substitute, &taken)) return refuse(kNoMoney);
   std::vector<DevItemCatalog::Count> made;
   for (int i = 0; i < count; ++i) made.insert(made.end(), product->rewards.begin(), product->rewards.end());
-  std::vector<DevItemCatalog::Count> taken;
-  if (!free) taken.push_back({product->price.key, product->price.count * count});
   const int result = DevFieldItems::Exchange(call, taken, made, [&](const std::vector<KVNF::InvenItem>& records) {
     part["bought"][std::to_string(product->uid)] = std::min(Bought(part, product->uid) + count, kMaxBought);
     if (levels) DevFieldSeasonPass::AddLevels(call, count);

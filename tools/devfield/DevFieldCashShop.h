@@ -105,6 +105,9 @@ class DevFieldCashShop {
     int page = 0;
     int type = 1;
     DevItemCatalog::Count price;
+    // What pays each missing unit of the price when the player holds too
+    // little of it; key 0 for none.
+    DevItemCatalog::Count substitute;
     std::vector<DevItemCatalog::Count> rewards;
     int limit = 0;
     std::vector<Day> days;
@@ -117,6 +120,8 @@ class DevFieldCashShop {
   static constexpr int kCurrentDay = 1;
   static constexpr const char* kQuestCondition = "quest";
   static constexpr int kActionPurchase = 0, kActionConfirm = 2;
+  // How a purchase is paid: the price item alone, or with the substitute.
+  static constexpr int kPurchaseCurrency = 0, kPurchaseSubstitute = 1;
   // The account's id at the platform store.
   static std::string StoreAccount(const std::string& account) { return "store-" + account; }
 
@@ -141,6 +146,8 @@ class DevFieldCashShop {
   // Why the character may not buy count units of the product (its limit,
   // a season's last level), or 0.
   static int SaleRefusal(DevFieldCall& call, const Product& product, int count);
+  static bool Charge(DevFieldCall& call, const Product& product, int count, bool substitute,
+                     std::vector<DevItemCatalog::Count>* taken);
   // The units of a product the character bought.
   static int Bought(const nlohmann::json& part, int uid);
 };

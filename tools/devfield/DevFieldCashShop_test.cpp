@@ -22,7 +22,7 @@ using devfield::DevFieldCashShop;
 using devfield::DevFieldScenario;
 using Player = devfield::testing::DevFieldPlayer;
 
-constexpr int kGold = 101, kPotion = 5001;
+constexpr int kGold = 101, kCashShopTestGem = 143, kPotion = 5001, kCashShopTestFang = 1001;
 // The main road's products: a limited potion pack for gold, a store-priced
 // box, and on page 2 a fang bundle for gold and a daily free gift.
 constexpr int kPack = 1001, kStoreBox = 1002, kDaily = 1003, kGift = 1004;
@@ -79,7 +79,7 @@ class DevFieldCashShopTest : public ::testing::Test {
   }
   std::int64_t Owned(int key) {
     KVNF::cs_management_item_list_req req;
-    req.add_query()->set_inven_type(key == kGold ? 1 : 2);
+    req.add_query()->set_inven_type(key == kGold || key == kCashShopTestGem ? 1 : 2);
     player->Send(req);
     auto res = player->Next<KVNF::sc_management_item_list_res>();
     std::int64_t total = 0;
@@ -282,7 +282,8 @@ TEST_F(DevFieldCashShopTest, WhatTheServerRefusesChangesNothing) {
       {"an unknown product", 4242, 1, 1, 0, "False", DevFieldCashShop::kBadUid},
       {"no units", kPack, 0, 1, 0, "False", DevFieldCashShop::kBadRequest},
       {"too many units", kDaily, DevFieldCashShop::kMaxCount + 1, 1, 0, "False", DevFieldCashShop::kBadRequest},
-      {"a substitute", kPack, 1, 1, 1, "False", DevFieldCashShop::kBadRequest},
+      {"a substitute the product has not", kPack, 1, 1, 1, "False", DevFieldCashShop::kBadRequest},
+      {"another way to pay", kDaily, 1, 1, 2, "False", DevFieldCashShop::kBadRequest},
       {"an advert", kPack, 1, 1, 0, "True", DevFieldCashShop::kBadRequest},
       {"a store product", kStoreBox, 1, 1, 0, "False", DevFieldCashShop::kBadRequest},
       {"more than the gold pays", kDaily, 51, 1, 0, "False", DevFieldCashShop::kNoMoney},
@@ -293,6 +294,37 @@ TEST_F(DevFieldCashShopTest, WhatTheServerRefusesChangesNothing) {
   EXPECT_EQ(Owned(kGold), gold);
 }
 
+
+// The fang bundle names a substitute: two gems pay each gold the bundle's
+// price falls short of.
+TEST_F(DevFieldCashShopTest, ASubstitutePaysWhatTheGoldFallsShortOfAndIsRefusedWhenShortToo) {
+  const std::int64_t gold = Owned(kGold), gems = Owned(kCashShopTestGem), fangs = Owned(kCashShopTestFang);
+  ASSERT_EQ(gold, 500);
+  ASSERT_EQ(gems, 300);
+  // Gold enough: the substitute is not touched.
+  EXPECT_EQ(Buy(kDaily, 1, 1, DevFieldCashShop::kPurchaseSubstitute).result(), 0);
+  EXPECT_EQ(Owned(kGold), 490);
+  EXPECT_EQ(Owned(kCashShopTestGem), 300);
+  // 50 bundles cost 500 gold of the 490 held: the 10 missing are 20 gems.
+  const auto bought = Buy(kDaily, 50, 1, DevFieldCashShop::kPurchaseSubstitute);
+  EXPECT_EQ(bought.result(), 0);
+  EXPECT_EQ(bought.purchase_type(), DevFieldCashShop::kPurchaseSubstitute);
+  EXPECT_EQ(Owned(kGold), 0);
+  EXPECT_EQ(Owned(kCashShopTestGem), 280);
+  EXPECT_EQ(Owned(kCashShopTestFang), fangs + 51);
+  // Without the substitute the empty purse pays nothing.
+  EXPECT_EQ(Buy(kDaily, 1).result(), DevFieldCashShop::kNoMoney);
+  // 7 bundles with no gold left are 70 gold missing, 140 gems.
+  EXPECT_EQ(Buy(kDaily, 7, 1, DevFieldCashShop::kPurchaseSubstitute).result(), 0);
+  EXPECT_EQ(Owned(kCashShopTestGem), 140);
+  // 8 bundles need 160 gems of the 140 held: refused, nothing taken.
+  EXPECT_EQ(Buy(kDaily, 8, 1, DevFieldCashShop::kPurchaseSubstitute).result(), DevFieldCashShop::kNoMoney);
+  EXPECT_EQ(Owned(kCashShopTestGem), 140);
+  EXPECT_EQ(Owned(kCashShopTestFang), fangs + 58);
+  EXPECT_EQ(Buy(kDaily, 7, 1, DevFieldCashShop::kPurchaseSubstitute).result(), 0);
+  EXPECT_EQ(Owned(kCashShopTestGem), 0);
+  EXPECT_EQ(Owned(kCashShopTestFang), fangs + 65);
+}
 
 TEST_F(DevFieldCashShopTest, TheAdvertInformationAnswersTheKindAskedWithNoAdFreeGroup) {
   for (int key : {1, 5}) {

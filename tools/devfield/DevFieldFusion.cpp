@@ -1,11 +1,16 @@
 #include "tools/devfield/DevFieldFusion.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <limits>
 #include <map>
+#include <stdexcept>
+#include <string>
 #include <random>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "net/connector/records/items.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldInventory.h"
@@ -202,6 +207,10 @@ void DevFieldFusion::OnBatchFusion(DevFieldCall& call) {
     if (plan.refused == 0 && plan.row->value("extra", nlohmann::json::object()).value("key", 0) > 0) {
       plan.Refuse(kRefused, "a batch entry of a row with an extra material");
     }
+    const DevItemCatalog::Kind* kind = call.Scenario().items.Find(plan.first);
+    if (plan.refused == 0 && kind && kind->rarity > kBatchTopRarity) {
+      plan.Refuse(kRefused, "a batch entry of a grade above magic");
+    }
     if (plan.refused != 0) {
       Refuse(call, res, plan.refused, plan.why);
       return;
@@ -269,11 +278,17 @@ void DevFieldFusion::OnMileageFusion(DevFieldCall& call) {
     Refuse(call, res, kRefused, "a mileage row without its price");
     return;
   }
+  const nlohmann::json made = servant ? row->at("servant") : nlohmann::json::object();
+  // The character keeps one servant of a kind: buying one it owns would
+  // spend the points for nothing.
+  if (servant && DevFieldServant::Owns(call, made.value("actorKey", 0))) {
+    Refuse(call, res, kOwned, "the row's servant is owned already");
+    return;
+  }
   if (!CanPay(call, {points})) {
     Refuse(call, res, kNotEnough, "short mileage points");
     return;
   }
-  const nlohmann::json made = servant ? row->at("servant") : nlohmann::json::object();
   std::vector<DevItemCatalog::Count> products;
   if (!servant) products.push_back({row->value("makes", 0), 1});
   const int result = DevFieldItems::Exchange(call, {points}, products, [&](const std::vector<KVNF::InvenItem>& records) {
@@ -344,6 +359,84 @@ void DevFieldFusion::OnServantFusion(DevFieldCall& call) {
     call.Answer(res);
   });
   if (result != 0) Refuse(call, res, result, "the items did not change");
+}
+
+namespace {
+
+// Throws, naming the member, when `object` has `name` and it is not what
+// the handlers read there.
+void CheckWhole(const nlohmann::json& object, const char* name) {
+  engine::Json::IntegerMember(object, name, 0, std::numeric_limits<std::int64_t>::min(),
+                              std::numeric_limits<std::int64_t>::max());
+}
+
+void CheckWholes(const nlohmann::json& object, std::initializer_list<const char*> names) {
+  for (const char* name : names) CheckWhole(object, name);
+}
+
+void CheckKind(const nlohmann::json& object, const char* name, bool (nlohmann::json::*is)() const noexcept,
+               const char* kind) {
+  const auto it = object.find(name);
+  if (it != object.end() && !((*it).*is)()) throw std::runtime_error(std::string("\"") + name + "\" is not " + kind);
+}
+
+const nlohmann::json& CheckObject(const nlohmann::json& value, const std::string& what) {
+  if (!value.is_object()) throw std::runtime_error(what + " is not an object");
+  return value;
+}
+
+void CheckCount(const nlohmann::json& row, const char* name) {
+  if (!row.contains(name)) return;
+  CheckWholes(CheckObject(row.at(name), std::string("\"") + name + "\""), {"key", "count"});
+}
+
+void CheckServant(const nlohmann::json& servant) {
+  CheckWholes(CheckObject(servant, "a servant made"), {"actorKey", "item", "hp", "stoneItem"});
+  CheckKind(servant, "nameKey", &nlohmann::json::is_string, "a text");
+}
+
+// Each of the part's `name` rows, which must be objects, through `check`.
+template <class Check>
+void CheckRows(const nlohmann::json& fusion, const char* name, Check check) {
+  const auto rows = fusion.find(name);
+  if (rows == fusion.end()) return;
+  if (!rows->is_array()) throw std::runtime_error(std::string("\"") + name + "\" is not a list");
+  for (std::size_t i = 0; i < rows->size(); ++i) {
+    const std::string where = std::string("\"") + name + "\" row " + std::to_string(i + 1);
+    try {
+      check(CheckObject((*rows)[i], where));
+    } catch (const std::exception& e) {
+      throw std::runtime_error(where + ": " + e.what());
+    }
+  }
+}
+
+}  // namespace
+
+void DevFieldFusion::CheckScenario(const nlohmann::json& fusion) {
+  CheckObject(fusion, "the part");
+  CheckWhole(fusion, "seed");
+  CheckKind(fusion, "info", &nlohmann::json::is_array, "a list");
+  for (const nlohmann::json& key : fusion.value("info", nlohmann::json::array())) {
+    if (!key.is_number_integer()) throw std::runtime_error("\"info\" holds a value that is not a whole number");
+  }
+  CheckRows(fusion, "rows", [](const nlohmann::json& row) {
+    CheckKind(row, "stringKey", &nlohmann::json::is_string, "a text");
+    CheckWholes(row, {"costumes", "requiredItemkey", "itemCount", "success", "fail"});
+    CheckKind(row, "rarityUpRate", &nlohmann::json::is_number, "a number");
+    CheckCount(row, "extra");
+    CheckCount(row, "failMileage");
+  });
+  CheckRows(fusion, "servants", [](const nlohmann::json& row) {
+    CheckWholes(row, {"actorKey", "stones", "requiredItemkey", "itemCount"});
+    CheckKind(row, "rarityUpRate", &nlohmann::json::is_number, "a number");
+    if (row.contains("makes")) CheckServant(row.at("makes"));
+    CheckCount(row, "failMileage");
+  });
+  CheckRows(fusion, "mileage", [](const nlohmann::json& row) {
+    CheckWholes(row, {"key", "balance", "points", "makes"});
+    if (row.contains("servant")) CheckServant(row.at("servant"));
+  });
 }
 
 }  // namespace devfield

@@ -62,9 +62,11 @@ class DevFieldRegistry;
 //               {"key": 9101, "balance": 157, "points": 100, "servant": {"actorKey": 40003, "item": 7503}}]
 //
 // Refused: a key without a row of that kind or without its price
-// (kRefused), too few points (kNotEnough). The batch costume fusion
+// (kRefused), a servant the character owns already (kOwned), too few
+// points (kNotEnough). The batch costume fusion
 // (action 5) names three costumes in each `once` entry, each checked as a
-// costume fusion whose row asks three costumes and no extra material; all
+// costume fusion whose row asks three costumes and no extra material, of
+// a kind graded no higher than magic (or not graded); all
 // are paid together and drawn one by one, each answered in its
 // `once_result` entry; any refused entry, a costume named twice or the
 // total price short refuses the whole batch, changing nothing.
@@ -73,6 +75,7 @@ class DevFieldFusion {
   static constexpr const char* kFeature = "fusion";
   static constexpr int kRefused = 1;
   static constexpr int kNotHeld = 2;
+  static constexpr int kOwned = 3;
   static constexpr int kNotEnough = 7;
   static constexpr int kServantFusion = 1;
   static constexpr int kServantMileageFusion = 2;
@@ -80,6 +83,8 @@ class DevFieldFusion {
   static constexpr int kCostumeMileageFusion = 4;
   static constexpr int kBatchCostumeFusion = 5;
   static constexpr std::size_t kBatchCostumes = 3;
+  // The highest grade a batch fuses (magic); costumes above it fuse one by one.
+  static constexpr int kBatchTopRarity = 2;
   // The lowest rank a servant fuses from is the one above it.
   static constexpr int kServantRankBelowFusion = 4;
   // The rarity nothing fuses above.
@@ -89,6 +94,11 @@ class DevFieldFusion {
 
   static void Register(DevFieldRegistry& registry);
   static bool CheckState(const nlohmann::json& part, std::string* why);
+  // Throws std::runtime_error, naming the row and the member, when the
+  // scenario's "fusion" part holds a value of another type than the
+  // handlers read: the scenario is refused when it is read, never a
+  // request when it is answered.
+  static void CheckScenario(const nlohmann::json& fusion);
 
  private:
   static void OnInfo(DevFieldCall& call);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -155,6 +156,9 @@ class DevFieldCostumeBatchTest : public DevFieldFusionTest {
     kind(kCap, 0, 12);
     kind(kCapRaised, 0, 12);
     for (int key : {kHeroMileage, kServantMileage}) {
+      // The balances start at 150, whatever the main road gives.
+      std::erase_if(scenario.items.kinds, [&](const Kind& k) { return k.key == key; });
+      std::erase_if(scenario.items.start, [&](const Start& s) { return s.key == key; });
       kind(key, 22, 0);
       scenario.items.start.push_back(Start{.key = key, .count = 150, .inven = 1});
     }
@@ -257,6 +261,27 @@ TEST_F(DevFieldCostumeBatchTest, ABatchIsRefusedWholeAndChangesNothing) {
   EXPECT_EQ(Draws(), draws + 2) << "one draw an entry once the batch goes through";
 }
 
+// The caps are graded unique: a batch leaves them to the single fusion.
+class DevFieldUniqueBatchTest : public DevFieldCostumeBatchTest {
+ protected:
+  void Adjust(devfield::DevFieldScenario& scenario) override {
+    DevFieldCostumeBatchTest::Adjust(scenario);
+    for (devfield::DevItemCatalog::Kind& kind : scenario.items.kinds) {
+      if (kind.key == kCap) kind.rarity = 3;
+    }
+  }
+};
+
+TEST_F(DevFieldUniqueBatchTest, ABatchOfCostumesAboveMagicIsRefused) {
+  const std::vector<std::int64_t> caps = Caps();
+  ASSERT_EQ(caps.size(), 6u);
+  const std::int64_t gold = Owned(1, kDevFieldFusionTestGold);
+  const KVNF::sc_fusion_action_res res = Batch({{caps[0], caps[1], caps[2]}});
+  EXPECT_EQ(res.result(), DevFieldFusion::kRefused);
+  EXPECT_EQ(Caps(), caps);
+  EXPECT_EQ(Owned(1, kDevFieldFusionTestGold), gold);
+}
+
 // The caps' fusions are paid in tokens, and the 15 held pay for one
 // triple of the two: the batch is refused whole, before any cap goes.
 class DevFieldShortBatchTest : public DevFieldCostumeBatchTest {
@@ -339,6 +364,26 @@ TEST_F(DevFieldCostumeBatchTest, MileagePointsBuyTheRowsCostumeOrServant) {
   const std::vector<int> servants = OwnedServants();
   EXPECT_NE(std::find(servants.begin(), servants.end(), 40003), servants.end()) << "the bought servant joins";
   EXPECT_EQ(servants.size(), 3u) << "next to the two the character had";
+}
+
+// The bear the servant mileage row makes is owned already.
+class DevFieldOwnedServantMileageTest : public DevFieldCostumeBatchTest {
+ protected:
+  void Adjust(devfield::DevFieldScenario& scenario) override {
+    DevFieldCostumeBatchTest::Adjust(scenario);
+    nlohmann::json bear = scenario.servants["owned"][1];
+    bear["actorKey"] = 40003;
+    scenario.servants["owned"].push_back(bear);
+  }
+};
+
+TEST_F(DevFieldOwnedServantMileageTest, AServantOwnedAlreadyIsNotBoughtAgain) {
+  const KVNF::sc_fusion_action_res res = Mileage(DevFieldFusion::kServantMileageFusion, 9101);
+  EXPECT_EQ(res.result(), DevFieldFusion::kOwned);
+  EXPECT_EQ(res.result_list_size(), 0);
+  EXPECT_EQ(Owned(1, kServantMileage), 150) << "no points are spent";
+  EXPECT_EQ(OwnedServants().size(), 3u);
+  EXPECT_EQ(Mileage(DevFieldFusion::kCostumeMileageFusion, 9001).result(), 0) << "the costume row still sells";
 }
 
 TEST_F(DevFieldCostumeBatchTest, AMileageFusionNeedsARowOfItsKind) {
@@ -486,5 +531,53 @@ INSTANTIATE_TEST_SUITE_P(
                       ServantFusionRule{"failed", 5, 10, 100, 0.0, 0, true},
                       ServantFusionRule{"allStones", 6, 12, 500, 1.0, 0, false}),
     [](const ::testing::TestParamInfo<ServantFusionRule>& info) { return std::string(info.param.what); });
+
+// The costumes' records carry their grade (property 10), which the client's
+// batch reads to choose what it offers; a kind without one carries none.
+TEST_F(DevFieldFusionTest, CostumeRecordsCarryTheirKindsGrade) {
+  auto grade = [](const KVNF::InvenItem& record) {
+    for (const KVNF::TextItem& p : record.property()) {
+      if (p.id() == 10) return static_cast<int>(p.fvalue());
+    }
+    return 0;
+  };
+  std::map<int, int> grades;
+  for (const KVNF::InvenItem& record : List(12)) grades[record.item().key()] = grade(record);
+  EXPECT_EQ(grades, (std::map<int, int>{{kHat, 3}, {2503, 1}}));
+  for (const KVNF::InvenItem& record : List(1)) EXPECT_EQ(grade(record), 0) << record.item().key();
+}
+
+// A fusion part a handler would misread is refused when the scenario is
+// read, naming the row and the member.
+TEST(DevFieldFusionScenario, AMistypedValueIsRefusedWhenTheScenarioIsRead) {
+  struct Case {
+    const char* fusion;
+    const char* named;
+  } cases[] = {
+      {R"({"seed": "5"})", "seed"},
+      {R"({"info": [7001, "x"]})", "info"},
+      {R"({"rows": {}})", "rows"},
+      {R"({"rows": [{"stringKey": 2501}]})", "stringKey"},
+      {R"({"rows": [{"stringKey": "2501", "itemCount": "100"}]})", "itemCount"},
+      {R"({"rows": [{"stringKey": "2501", "extra": {"key": "1002"}}]})", "key"},
+      {R"({"rows": [{"stringKey": "2501", "rarityUpRate": "1"}]})", "rarityUpRate"},
+      {R"({"servants": [{"actorKey": 40002, "makes": {"item": "7503"}}]})", "item"},
+      {R"({"mileage": [{"key": 11, "points": "100"}]})", "points"},
+      {R"({"mileage": [{"key": 11, "makes": {"key": 2502}}]})", "makes"},
+      {R"({"mileage": [7]})", "row 1"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const std::string text = std::string(R"({"fusion": )") + c.fusion + "}";
+    EXPECT_FALSE(devfield::DevFieldScenario::Parse(text, &error)) << c.fusion;
+    EXPECT_NE(error.find("fusion"), std::string::npos) << error;
+    EXPECT_NE(error.find(c.named), std::string::npos) << c.fusion << ": " << error;
+  }
+  std::string error;
+  EXPECT_TRUE(devfield::DevFieldScenario::Parse(
+      R"({"fusion": {"seed": 5, "rows": [{"stringKey": "2501", "rarityUpRate": 1}],
+                     "mileage": [{"key": 11, "balance": 159, "points": 100, "makes": 2502}]}})", &error))
+      << error;
+}
 
 }  // namespace

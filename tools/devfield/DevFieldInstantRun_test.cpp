@@ -318,8 +318,8 @@ TEST(DevFieldWorldTimerTest, ATimerRunsOnceIsReplacedByNameAndEndsWithItsSession
   });
   world.StartTimer(session, "later", 60000, [&](devfield::DevFieldCall&) { ++runs; });
   ASSERT_TRUE(world.NextTimerDue());
-  world.RunDueTimers(devfield::DevFieldWorld::Clock::now());
-  world.RunDueTimers(devfield::DevFieldWorld::Clock::now());
+  world.RunDueTimers();
+  world.RunDueTimers();
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(replaced, 0);
   EXPECT_TRUE(world.HasTimer(pc, "later"));
@@ -329,8 +329,28 @@ TEST(DevFieldWorldTimerTest, ATimerRunsOnceIsReplacedByNameAndEndsWithItsSession
   world.StartTimer(session, "b", 0, [&](devfield::DevFieldCall&) { ++runs; });
   world.EndSession(1);
   EXPECT_FALSE(world.HasTimer(pc, "b")) << "the link's end cancels the character's timers";
-  world.RunDueTimers(devfield::DevFieldWorld::Clock::now());
+  world.RunDueTimers();
   EXPECT_EQ(runs, 1);
+}
+
+// On a clock the test drives, a timer comes due as that clock reaches it,
+// however much wall time passes.
+TEST(DevFieldWorldTimerTest, OnItsOwnClockATimerIsDueWhenThatClockReachesIt) {
+  devfield::DevFieldWorld world;
+  std::int64_t nowMs = 1000;
+  world.SetTimerClock([&] { return nowMs; });
+  devfield::DevFieldSession& session = world.Session(1);
+  world.Select(session, world.Scenario().characters.front());
+  int runs = 0;
+  world.StartTimer(session, "grow", 600, [&](devfield::DevFieldCall&) { ++runs; });
+  EXPECT_EQ(world.NextTimerDue(), std::optional<std::int64_t>(1600));
+  nowMs = 1599;
+  world.RunDueTimers();
+  EXPECT_EQ(runs, 0) << "not due before its clock reaches it";
+  nowMs = 1600;
+  world.RunDueTimers();
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(world.NextTimerDue());
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ constexpr int kEnableEquip = 6;
 constexpr int kEnableUnEquip = 7;
 constexpr int kEnableEnchant = 2;
 constexpr int kEnchantLevelProperty = 11;
+constexpr int kRarityProperty = 10;
 constexpr int kEnableUse = 8;
 constexpr int kMainAbility = 1;  // a stat line's kind
 constexpr int kNormalEquipment = 1;
@@ -62,6 +63,11 @@ KVNF::InvenItem Record(const DevItemCatalog& catalog, const Item& item) {
       KVNF::TextItem* level = r.add_property();
       level->set_id(kEnchantLevelProperty);
       level->set_fvalue(static_cast<float>(item.elv));
+    }
+    if (kind->rarity > 0) {
+      KVNF::TextItem* rarity = r.add_property();
+      rarity->set_id(kRarityProperty);
+      rarity->set_fvalue(static_cast<float>(kind->rarity));
     }
     if (kind->Potion()) r.add_enable(kEnableEquip);
     if (kind->Potion() || kind->Box()) r.add_enable(kEnableUse);

@@ -93,7 +93,8 @@ TEST_F(DevFieldItemsTest, TheRelayStartListsTheStartItemsPerSubscription) {
   ASSERT_EQ(res.pc(0).equipped_size(), 1);
   EXPECT_EQ(res.pc(0).equipped(0).key(), kPracticeSword);
   ASSERT_TRUE(Result(res, kUser));
-  ASSERT_EQ(Result(res, kUser)->item_size(), 4) << "the gold, the guard stamp's points, the casino chips and the constellation coins";
+  ASSERT_EQ(Result(res, kUser)->item_size(), 6)
+      << "the gold, the guard stamp's points, the casino chips, the constellation coins and two fusion mileages";
   ASSERT_TRUE(ByKey(Result(res, kUser)->item(), kDevFieldItemsTestGold));
   EXPECT_EQ(ByKey(Result(res, kUser)->item(), kDevFieldItemsTestGold)->item().count(), 500);
   ASSERT_TRUE(Result(res, kCommon));

@@ -25,7 +25,7 @@ const Json& DevFieldPrivateLandCropsLand(const DevFieldCall& call) { return DevF
 
 Json DevFieldPrivateLandCropsObjects(const DevFieldCall& call) { return DevFieldPrivateLand::Objects(call); }
 
-// Object id (as text) to the wall-clock millisecond it was planted.
+// Object id (as text) to the millisecond of the timers' clock it was planted.
 Json& Planted(const DevFieldCall& call) {
   Json& part = call.Part(DevFieldPrivateLandCrops::kFeature);
   if (!part.is_object()) part = Json::object();
@@ -33,14 +33,14 @@ Json& Planted(const DevFieldCall& call) {
   return part["planted"];
 }
 
-std::int64_t Elapsed(const Json& kind, std::int64_t since) {
+std::int64_t Elapsed(const DevFieldWorld& world, const Json& kind, std::int64_t since) {
   const std::int64_t grow = kind.value("growMs", std::int64_t{0});
-  return std::clamp<std::int64_t>(DevFieldWorld::NowMs() - since, 0, grow);
+  return std::clamp<std::int64_t>(world.TimerNowMs() - since, 0, grow);
 }
 
-void SetGauge(KVNF::PCGauge& gauge, const Json& kind, std::int64_t since) {
+void SetGauge(const DevFieldWorld& world, KVNF::PCGauge& gauge, const Json& kind, std::int64_t since) {
   gauge.set_type(1);
-  gauge.set_duration(Elapsed(kind, since));
+  gauge.set_duration(Elapsed(world, kind, since));
   gauge.set_total_duration(kind.value("growMs", std::int64_t{0}));
 }
 
@@ -60,7 +60,7 @@ KVNF::PC CropRecord(const DevFieldCall& call, const Json& object, const Json& ki
   at.set_x(origin.at(0).get<float>() + (tile.at(0).get<float>() + 0.5f) * kTileSize);
   at.set_y(origin.at(1).get<float>());
   at.set_z(origin.at(2).get<float>() + (tile.at(2).get<float>() + 0.5f) * kTileSize);
-  SetGauge(*pc.mutable_gauge_state(), kind, since);
+  SetGauge(call.World(), *pc.mutable_gauge_state(), kind, since);
   pc.mutable_interaction_state()->mutable_housing_crops()->set_drop_id(kind.value("drop", 0));
   return pc;
 }
@@ -84,13 +84,13 @@ void PushGauge(const DevFieldCall& call, int objectId, const Json& kind, std::in
   push.set_timestamp(DevFieldWorld::NowMs());
   KVNF::PCUpdate& update = *push.add_pcupdate();
   update.set_id(DevFieldPrivateLandCrops::kActorBase + objectId);
-  SetGauge(*update.mutable_gauge_state(), kind, since);
+  SetGauge(call.World(), *update.mutable_gauge_state(), kind, since);
   update.mutable_update_interaction_state()->add_update_housing_crops()->set_drop_id(kind.value("drop", 0));
   call.Push(push, 1);
 }
 
 void StartRipening(const DevFieldCall& call, int objectId, const Json& kind, std::int64_t since) {
-  const std::int64_t left = kind.value("growMs", std::int64_t{0}) - Elapsed(kind, since);
+  const std::int64_t left = kind.value("growMs", std::int64_t{0}) - Elapsed(call.World(), kind, since);
   call.World().StartTimer(call.Session(), "crop-" + std::to_string(objectId), static_cast<int>(std::max<std::int64_t>(left, 0)),
                           [objectId, kind, since](DevFieldCall& later) {
                             if (Planted(later).value(std::to_string(objectId), std::int64_t{-1}) != since) return;
@@ -149,7 +149,7 @@ void DevFieldPrivateLandCrops::OnHousingAnswer(const DevFieldCall& call, google:
     const Json* kind = Kind(call, object.value("key", 0));
     const std::string id = std::to_string(object.value("id", 0));
     if (!kind || planted.contains(id)) continue;
-    const std::int64_t now = DevFieldWorld::NowMs();
+    const std::int64_t now = call.World().TimerNowMs();
     planted[id] = now;
     *add.add_pc() = CropRecord(call, object, *kind, now);
     StartRipening(call, object.value("id", 0), *kind, now);
@@ -183,10 +183,10 @@ void DevFieldPrivateLandCrops::OnGather(DevFieldCall& call) {
   auto object = std::find_if(objects.begin(), objects.end(), [objectId](const Json& o) { return o.value("id", 0) == objectId; });
   const Json* kind = object != objects.end() ? Kind(call, object->value("key", 0)) : nullptr;
   const std::int64_t since = planted.at(id).get<std::int64_t>();
-  if (!kind || Elapsed(*kind, since) < kind->value("growMs", std::int64_t{0})) return;
+  if (!kind || Elapsed(call.World(), *kind, since) < kind->value("growMs", std::int64_t{0})) return;
   const std::vector<DevItemCatalog::Count> harvest = Harvest(*kind);
   if (DevFieldItems::Exchange(call, {}, harvest, [](const std::vector<KVNF::InvenItem>&) {}) != 0) return;
-  const std::int64_t now = DevFieldWorld::NowMs();
+  const std::int64_t now = call.World().TimerNowMs();
   planted[id] = now;
   call.World().MarkChanged();
   PushGauge(call, objectId, *kind, now);

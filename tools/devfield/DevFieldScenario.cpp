@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "tools/devfield/DevFieldCharacter.h"
+#include "tools/devfield/DevFieldFusion.h"
 
 namespace devfield {
 
@@ -94,7 +95,11 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
     if (root.contains("enchant")) s.enchant = root.at("enchant");
     if (root.contains("fusion")) {
       s.fusion = root.at("fusion");
-      if (!s.fusion.is_object()) throw std::runtime_error("\"fusion\" is not an object");
+      try {
+        DevFieldFusion::CheckScenario(s.fusion);
+      } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("\"fusion\": ") + e.what());
+      }
     }
     if (root.contains("tutorials")) {
       s.tutorials = root.at("tutorials");

@@ -161,6 +161,19 @@ void DevFieldServer::SetClock(std::function<std::int64_t()> clock) {
   world_.SetClock(std::move(clock));
 }
 
+void DevFieldServer::SetTimerClock(std::function<std::int64_t()> clock) {
+  {
+    std::lock_guard lock(mutex_);
+    world_.SetTimerClock(std::move(clock));
+  }
+  changed_.notify_all();
+}
+
+void DevFieldServer::RunDueTimers() {
+  std::lock_guard lock(mutex_);
+  world_.RunDueTimers();
+}
+
 void DevFieldServer::AddFeature(const Feature& feature) {
   std::lock_guard lock(mutex_);
   feature(registry_);
@@ -431,9 +444,12 @@ void DevFieldServer::RunDelayed() {
       nextSave = std::chrono::steady_clock::now() + kSaveEvery;
       continue;
     }
-    const std::optional<DevFieldWorld::Clock::time_point> timer = world_.NextTimerDue();
+    // Timers on a clock a test drives are run by the test (RunDueTimers).
+    const std::optional<std::int64_t> dueMs = world_.TimersOnOwnClock() ? std::nullopt : world_.NextTimerDue();
+    const std::optional<DevFieldWorld::Clock::time_point> timer =
+        dueMs ? std::optional(now + std::chrono::milliseconds(*dueMs - world_.TimerNowMs())) : std::nullopt;
     if (timer && *timer <= now) {
-      world_.RunDueTimers(now);
+      world_.RunDueTimers();
       continue;
     }
     if (delayed_.empty() || now < delayed_.front().due) {

@@ -86,6 +86,10 @@ class DevFieldServer {
   // The clock the world's rules run on, in milliseconds (tests set their
   // own, to step time without waiting).
   void SetClock(std::function<std::int64_t()> clock);
+  // The clock the features' timers run on, in milliseconds (a test that
+  // sets its own runs the due timers with RunDueTimers as its clock moves).
+  void SetTimerClock(std::function<std::int64_t()> clock);
+  void RunDueTimers();
   // Adds a feature's handlers beside the built-in ones.
   void AddFeature(const Feature& feature);
 

@@ -277,7 +277,7 @@ std::optional<std::array<float, 3>> DevFieldWorld::MonsterPlace(std::int64_t id)
 void DevFieldWorld::StartTimer(const DevFieldSession& session, const std::string& name, int delayMs, TimerFn fn) {
   if (!session.Selected()) return;
   timers_[{session.characterId, name}] =
-      Timer{Clock::now() + std::chrono::milliseconds(std::max(delayMs, 0)), session.id, std::move(fn)};
+      Timer{TimerNowMs() + std::max(delayMs, 0), session.id, std::move(fn)};
   if (timerWake_) timerWake_();
 }
 
@@ -295,15 +295,19 @@ bool DevFieldWorld::HasTimer(std::int64_t character, const std::string& name) co
   return timers_.count({character, name}) > 0;
 }
 
-std::optional<DevFieldWorld::Clock::time_point> DevFieldWorld::NextTimerDue() const {
-  std::optional<Clock::time_point> next;
+std::int64_t DevFieldWorld::TimerNowMs() const {
+  return timerClock_ ? timerClock_() : NowMs();
+}
+
+std::optional<std::int64_t> DevFieldWorld::NextTimerDue() const {
+  std::optional<std::int64_t> next;
   for (const auto& [key, timer] : timers_) {
     if (!next || timer.due < *next) next = timer.due;
   }
   return next;
 }
 
-void DevFieldWorld::RunDueTimers(Clock::time_point now) {
+void DevFieldWorld::RunDueTimers(std::int64_t now) {
   // One at a time: a timer may start or cancel others.
   for (;;) {
     auto due = timers_.end();

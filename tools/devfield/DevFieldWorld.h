@@ -146,10 +146,18 @@ class DevFieldWorld {
   bool CancelTimer(std::int64_t character, const std::string& name);
   void CancelTimers(std::int64_t character);
   bool HasTimer(std::int64_t character, const std::string& name) const;
-  // When the next timer is due; none without timers.
-  std::optional<Clock::time_point> NextTimerDue() const;
-  // Runs the timers due by `now`, each once.
-  void RunDueTimers(Clock::time_point now);
+  // The clock the timers run on, in milliseconds: the wall clock (NowMs)
+  // unless a test drives its own, when it also runs the due timers itself
+  // (the server's own thread leaves them alone then). What grows along a
+  // timer (a crop) reads this clock too.
+  void SetTimerClock(std::function<std::int64_t()> clock) { timerClock_ = std::move(clock); }
+  bool TimersOnOwnClock() const { return static_cast<bool>(timerClock_); }
+  std::int64_t TimerNowMs() const;
+  // When the next timer is due on the timers' clock; none without timers.
+  std::optional<std::int64_t> NextTimerDue() const;
+  // Runs the timers due by `nowMs` (the timers' clock), each once.
+  void RunDueTimers(std::int64_t nowMs);
+  void RunDueTimers() { RunDueTimers(TimerNowMs()); }
   // Told when a timer is started, so that the server's clock wakes for it.
   void SetTimerWake(std::function<void()> wake) { timerWake_ = std::move(wake); }
 
@@ -172,8 +180,9 @@ class DevFieldWorld {
   std::set<std::int64_t> addedMonsters_;
   std::map<std::int64_t, std::array<float, 3>> monsterPlaces_;
   std::function<std::int64_t()> clock_;
+  std::function<std::int64_t()> timerClock_;
   struct Timer {
-    Clock::time_point due;
+    std::int64_t due = 0;  // on the timers' clock
     int session = 0;
     TimerFn fn;
   };

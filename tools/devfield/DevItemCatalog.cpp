@@ -64,7 +64,7 @@ const nlohmann::json& List(const nlohmann::json& items, const char* name) {
 
 DevItemCatalog::Kind ParseKind(const nlohmann::json& k, std::size_t i) {
   std::string what = "item kind " + std::to_string(i);
-  OnlyKnown(k, {"key", "filter", "stackMax", "equipSlot", "heal", "coolTimeMs", "box", "parts", "stats", "inven", "owner"}, what);
+  OnlyKnown(k, {"key", "filter", "stackMax", "equipSlot", "heal", "coolTimeMs", "box", "parts", "stats", "inven", "owner", "rarity"}, what);
   DevItemCatalog::Kind kind;
   kind.key = Key(k, what);
   what = "item kind " + std::to_string(kind.key);
@@ -77,6 +77,7 @@ DevItemCatalog::Kind ParseKind(const nlohmann::json& k, std::size_t i) {
   kind.parts = Counts(k, "parts", what);
   kind.stats = Counts(k, "stats", what);
   kind.owner = static_cast<int>(Number(k, "owner", 0, 0, std::numeric_limits<int>::max(), what));
+  kind.rarity = static_cast<int>(Number(k, "rarity", 0, 0, std::numeric_limits<int>::max(), what));
   if (k.contains("inven")) {
     kind.inven = static_cast<int>(Number(k, "inven", 0, DevItemCatalog::kRawMaterial, DevItemCatalog::kCostumeInven, what));
     if (kind.inven != DevItemCatalog::kRawMaterial && kind.inven != DevItemCatalog::kHousing &&

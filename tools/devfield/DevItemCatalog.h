@@ -71,6 +71,9 @@ class DevItemCatalog {
     int inven = 0;
     // The servant kind (actor key) it belongs to, as a servant's skin does; 0 for none.
     int owner = 0;
+    // The grade its records carry (1 normal, 2 magic, 3 unique, 4 hero...,
+    // as the item tables number them); 0 for records that carry none.
+    int rarity = 0;
     // The inventory it lands in: its own, the account's for a currency, else the bag.
     int Home() const {
       if (inven > 0) return inven;

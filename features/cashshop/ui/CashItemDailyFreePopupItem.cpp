@@ -10,6 +10,7 @@
 #include "net/connector/records/shop.pb.h"
 #include "services/AssetsFace.h"
 #include "services/CashShopFace.h"
+#include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
@@ -38,6 +39,9 @@ CashItemDailyFreePopupItem* CashItemDailyFreePopupItem::Build(engine::Transform*
                                               UITheme::SlatePanel(UITheme::kButtonShade), "Text",
                                               UITheme::kFontSmall, &caption);
   item->actionCaption = caption;
+  item->disableAdButton = UiParts::CaptionButton(root->transform(), "DisableAdButton", {160, 56}, {170, 0},
+                                                 UITheme::SlatePanel(UITheme::kButtonShade), "Text",
+                                                 UITheme::kFontSmall, nullptr);
   return item;
 }
 
@@ -52,7 +56,18 @@ void CashItemDailyFreePopupItem::Awake() {
         if (self && self->EventOnClickAction) self->EventOnClickAction(self->_index);
       },
       UISoundType::ButtonClick);
+  if (disableAdButton) {
+    disableAdButton->sceneObject()->SetActive(false);
+    EngineEventExtensions::AddListener(
+        disableAdButton->onClick,
+        [self] {
+          if (self) self->OnClickDisableAdButton();
+        },
+        UISoundType::ButtonClick);
+  }
 }
+
+void CashItemDailyFreePopupItem::OnClickDisableAdButton() { HudFace::Get().OpenTopMessageByKey("dailyfree_ad_desc1"); }
 
 void CashItemDailyFreePopupItem::Start() {
   StartRoutine([this]() -> engine::Routine {

@@ -40,6 +40,12 @@ class CashItemDailyFreePopupItem : public engine::Behaviour {
   const std::vector<KVNFCopyClass::InvenItem>& Rewards() const { return _rewardList; }
   engine::Ref<engine::Button> actionButton;
   engine::Ref<engine::SceneObject> adMark;
+  // Hidden when the entry is made; a template that shows it tells why the
+  // offer's ad cannot be played.
+  engine::Ref<engine::Button> disableAdButton;
+
+  // Tells the player about the offer's ad (top message "dailyfree_ad_desc1").
+  void OnClickDisableAdButton();
 
  protected:
   void Awake() override;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "features/cashshop/ui/testing/CashShopUiTestBed.h"
 #include "services/testing/RecordingAssets.h"
@@ -119,6 +120,20 @@ TEST_F(CashItemDailyFreePopupTest, AnOfferShowsItsIconAndItsRewardsIcons) {
   assets.Complete(*pending);
   EXPECT_TRUE(entry.iconImage->sceneObject()->activeSelf());
   EXPECT_NE(entry.iconImage->sprite(), nullptr);
+}
+
+// The disabled-ad button is hidden on every entry; its click tells why the
+// ad is not offered.
+TEST_F(CashItemDailyFreePopupTest, TheDisabledAdButtonIsHiddenAndItsClickTellsAboutTheAd) {
+  ShowGroup({Offer(61, 0)});
+  frames.Step(4);
+  ASSERT_TRUE(popup->List() && popup->List()->Get(0));
+  CashItemDailyFreePopupItem& entry = *popup->List()->Get(0);
+  ASSERT_TRUE(entry.disableAdButton);
+  EXPECT_FALSE(entry.disableAdButton->sceneObject()->activeSelf());
+  entry.disableAdButton->onClick.Invoke();
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(dailyfree_ad_desc1)"));
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_common_shop_purchase_req>().empty()) << "the offer was not taken";
 }
 
 // An entry that goes away before its icon arrives drops the load, so the

@@ -408,8 +408,9 @@ void CashItemPackagePopup::UpdateMoney() {
   }
   const std::int64_t owned = GetHaveCoinValue();
   const std::int64_t total = static_cast<std::int64_t>(_buyCount) * data.price;
-  // A free product needs nothing held.
-  const bool enough = _buyCount != 0 && owned >= total && (owned != 0 || total == 0);
+  // Nothing held is never enough, a price of 0 included: such a product is
+  // bought only through its substitute currency.
+  const bool enough = owned != 0 && _buyCount != 0 && owned >= total;
   UiParts::Show(needCostGroup.Get(), true);
   SetIcon(needCostIcon.Get(), currency.get());
   UiParts::SetText(needCostAmount.Get(),

@@ -37,12 +37,14 @@ class CashItemPackagePopupTest : public CashShopUiTestBed {
           {"uid": 57, "page": 6, "type": 1, "type_purchase_popup": 4, "priceType": 101, "price": 100,
            "type_value01": 30, "type_value02": 1},
           {"uid": 58, "page": 6, "type": 4, "priceType": 101, "price": 100, "type_value01": 7},
-          {"uid": 59, "page": 6, "type": 1, "InAppPurchase": 1, "priceType": 101, "price": 0}])")
+          {"uid": 59, "page": 6, "type": 1, "InAppPurchase": 1, "priceType": 101, "price": 0},
+          {"uid": 60, "page": 6, "type": 2, "priceType": 101, "price": 0, "substitute_priceType": 301,
+           "giveType01": "cashshop_summon_reward"}])")
         .Add("GameItemData", R"([{"Key": 101, "stringIdx": "Gold", "icon": "gold"}])")
         .Open();
     KVNF::sc_common_shop_product_list_res res;
     res.set_shop_page(6);
-    for (int uid : {51, 52, 53, 54, 55, 56, 57, 58, 59}) {
+    for (int uid : {51, 52, 53, 54, 55, 56, 57, 58, 59, 60}) {
       KVNF::Client_Common_Shop_Product& p = *res.add_products();
       p.set_uid(uid);
       // Two rewards in each record beyond the first five products.
@@ -129,8 +131,21 @@ TEST_F(CashItemPackagePopupTest, TheCurrencyIconsAreGivenBackForEveryLoadWhenThe
   EXPECT_EQ(count(assets.released), 6);
 }
 
-TEST_F(CashItemPackagePopupTest, AFreeProductCanBeTakenWithNothingHeld) {
+// A price of 0 with nothing held is not enough: only a substitute currency
+// enables buying, and a free summon pack is then not bought at once.
+TEST_F(CashItemPackagePopupTest, AFreeProductWithNothingHeldNeedsASubstitute) {
   popup->SetData(54);
+  EXPECT_EQ(popup->needCostAmount->text(), "<color=#ff0000>0</color>");
+  EXPECT_FALSE(BuyEnabled());
+  EXPECT_FALSE(popup->IsImmediatePurchase());
+  popup->SetData(60);
+  EXPECT_TRUE(BuyEnabled());
+  EXPECT_FALSE(popup->IsImmediatePurchase());
+  popup->Show();
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_common_shop_purchase_req>().empty());
+  Hold(1);
+  popup->SetData(54);
+  EXPECT_EQ(popup->needCostAmount->text(), "<color=#5E5E5E>0</color>");
   EXPECT_TRUE(BuyEnabled());
   EXPECT_TRUE(popup->IsImmediatePurchase());
 }

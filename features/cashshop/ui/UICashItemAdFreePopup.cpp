@@ -99,10 +99,14 @@ void UICashItemAdFreePopup::Show(int uid, std::function<void(bool)> onCloseEvent
     subscribed_ = true;
   }
   const MirelCashShopManager* manager = MirelCashShopManager::Get();
-  if (!manager || !manager->GetCashShopItemByUid(uid, _cashshopItem)) {
+  // Looked up aside: a product the manager does not list leaves the one
+  // shown as it was.
+  MirelCashShopManager::CashShopItem found;
+  if (!manager || !manager->GetCashShopItemByUid(uid, found)) {
     engine::Log::Error(kUICashItemAdFreePopupTag, "Not found CashShopItem Info ! : {}", uid);
     return;
   }
+  _cashshopItem = found;
   _cashshopData = GameCashShopData::Find(uid);
   if (!_cashshopData) {
     engine::Log::Error(kUICashItemAdFreePopupTag, "Not found GameCashShopData! : {}", uid);

@@ -16,8 +16,10 @@ class UICashShopItem;
 // The banner pack page of the cash shop: one horizontal list of banner
 // slots, one per product group of the manager's list, each bound to the
 // group's first product. The list is made at the end of the page's first
-// frame; a refresh asked for earlier fills it once it exists. Main thread
-// only.
+// frame; a refresh asked for earlier fills it once it exists. The page
+// fills and refreshes its slots because a page the shop lists among its
+// categories but that shows nothing would sell nothing from it. Main
+// thread only.
 class UICashShopPageBannerPack : public UI::CashShop::BaseCashShopPage {
  public:
   static constexpr const char* kBuilder = "UICashShopPageBannerPack";

@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "features/chat/friends/MirelFriendListManager.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/InputField.h"
 #include "features/chat/friends/UIFindUserPopup.h"
 #include "features/chat/friends/UIFriendSimplelInfoPopup.h"
 #include "features/chat/view/UIActorInfoSummary.h"
@@ -178,6 +180,29 @@ TEST_F(FriendPopupsTest, TheBackgroundAndTheCloseButtonHideTheFindUserPopup) {
     button->onClick.Invoke();
     EXPECT_FALSE(popup->IsShow()) << button->sceneObject()->name();
   }
+}
+
+// Real taps: on the nickname field it takes the typing, on Find the typed
+// name is searched, on Close the popup hides.
+TEST_F(FriendPopupsTest, ATapOnTheFieldFindAndCloseReachesEach) {
+  using engine::testing::UiTestScene;
+  UIFindUserPopup* popup = UIFindUserPopup::CreateOrGetDefault();
+  ASSERT_NE(popup, nullptr);
+  popup->Show(true);
+  // On the bed's screen canvas, where the event system casts its ray.
+  popup->transform()->SetParent(canvas->transform(), false);
+  frames.Step();
+  const auto tap = [&](const engine::Component* part) {
+    input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(part->sceneObject())));
+    frames.Step();
+  };
+  tap(popup->_input.Get());
+  EXPECT_TRUE(popup->_input->isFocused());
+  popup->_input->SetText("hero");
+  tap(popup->_findButton.Get());
+  ASSERT_EQ(Searches().size(), 1u);
+  tap(popup->_closeButton.Get());
+  EXPECT_FALSE(popup->IsShow());
 }
 
 TEST_F(FriendPopupsTest, ARowOpensTheUserInfoByItsGuid) {

@@ -1,9 +1,13 @@
 #include "features/chat/friends/UIFindUserPopup.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -19,6 +23,23 @@
 #include "util/StringHelpers.h"
 #include "util/UISoundType.h"
 
+namespace {
+
+// The title along the top with Close at its right end, the nickname field
+// and Find in a row below it, the results under them.
+constexpr const char* kFindUserLayout =
+    ".: 0.5 0.5 0.5 0.5 0.5 0.5 0 0 640 600\n"
+    "TitleText: 0 1 1 1 0.5 1 0 -10 -40 50\n"
+    "CloseButton: 1 1 1 1 1 1 -10 -10 50 50\n"
+    "NickNameInput: 0 1 0.7 1 0 1 20 -70 -20 50\n"
+    "FindButtonGroup: 0.7 1 1 1 0 1 0 -70 -20 50\n"
+    "FindButtonGroup/FindButton: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "FindButtonGroup/FindButton/Text: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "ScrollView: 0 0 1 1 0.5 0 0 20 -40 -160\n"
+    "EmptyText: 0 0 1 1 0.5 0.5 0 -40 -40 -160\n";
+
+}  // namespace
+
 void UIFindUserPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({640, 600});
   UIFindUserPopup* popup = root.AddComponent<UIFindUserPopup>();
@@ -29,7 +50,9 @@ void UIFindUserPopup::BuildTemplate(engine::SceneObject& root) {
   popup->_backgroundButton->transform()->SetAsFirstSibling();
   popup->_titleText = UITheme::TypedLarge(UiParts::MarkupLabel(t, "TitleText"));
   popup->_closeButton = UITheme::ButtonLook(UiParts::TextButton(t, "CloseButton", UITheme::kPartSize));
-  popup->_input = UiParts::Rect(t, "NickNameInput")->AddComponent<engine::InputField>();
+  // The field's image takes the tap that focuses it; its labels show what
+  // is typed.
+  popup->_input = UiParts::InputField(t, "NickNameInput", {408, 50}, {0, 0});
   engine::SceneObject* group = UiParts::Rect(t, "FindButtonGroup");
   popup->_findButtonGroup = group;
   popup->_findButton =
@@ -40,6 +63,8 @@ void UIFindUserPopup::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* row = UIFindUserListItem::Build(content);
   engine::RectTransform::Of(row)->SetSizeDelta({600, 90});
   popup->_rowTemplate = row->GetComponent<UIFindUserListItem>();
+  std::string error;
+  if (!engine::RectLayout::ApplyAll(*t, kFindUserLayout, &error)) engine::Log::Warning("UIFindUserPopup", "{}", error);
 }
 
 UIFindUserPopup::UIFindUserPopup() = default;

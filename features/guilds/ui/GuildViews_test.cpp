@@ -36,6 +36,7 @@
 #include "features/guilds/ui/UIGuildSkillListItem.h"
 #include "features/guilds/ui/UIGuildSkillListSlotItem.h"
 #include "services/testing/RecordingAssets.h"
+#include "engine/testing/UiTestScene.h"
 #include "features/guilds/ui/testing/GuildUiTestBed.h"
 #include "engine/ui/RecyclingListView.h"
 #include "net/connector/records/quest.pb.h"
@@ -214,6 +215,17 @@ TEST_F(GuildViews, TheJoinExplanationSaysWhyNot) {
   }
   g.CurMemberCount = 29;
   EXPECT_EQ(GuildJoinButton::ExplanationKey(g, kDimension, 999, nullptr), "");
+}
+
+// A real tap on the language drop-down opens its list.
+TEST_F(GuildViews, ATapOnTheSettingsLanguageOpensItsList) {
+  UIGuildSettingPopup* popup = UIGuildSettingPopup::CreateOrGetDefault(canvas->transform());
+  ASSERT_NE(popup, nullptr);
+  popup->Show(true, true, "en", {});
+  Step();
+  engine::Dropdown* language = popup->languageDropdown.Get();
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(language->sceneObject())));
+  EXPECT_TRUE(language->isExpanded());
 }
 
 TEST_F(GuildViews, TheSettingsPopupSendsTheChosenSettingsAndLanguage) {

@@ -18,6 +18,7 @@
 #include "features/guilds/ui/UIGuildCommonPopup.h"
 #include "features/guilds/ui/UIGuildMemberInfoListSubPanel.h"
 #include "features/guilds/ui/UIGuildMemberListItem.h"
+#include "engine/testing/UiTestScene.h"
 #include "features/guilds/ui/testing/GuildWindow.h"
 #include "engine/ui/RecyclingListView.h"
 #include "net/connector/records/friend_postbox.pb.h"
@@ -140,6 +141,21 @@ TEST_F(GuildWindow, TheTabsRedDotsFollowTheNoticesWhileShown) {
   hud.NotifyNotices();
   EXPECT_FALSE(dot(list->SubMenuTabs(), 1));
   EXPECT_FALSE(dot(w->TabStrip(), 1));
+}
+
+// A real tap on the member list's sort drop-down opens its list.
+TEST_F(GuildWindow, ATapOnTheMemberSortOpensItsList) {
+  Joined(5001, "Wolves", 3);
+  UIGuildManagementPanel* w = OpenWindow();
+  w->SelectTab(1);
+  AnswerInfo(Guild(5001, "Wolves"));
+  Step();
+  UIGuildMemberInfoListSubPanel* list = MemberList(w);
+  ASSERT_NE(list, nullptr);
+  engine::Dropdown* sort = list->acSortFilterDropDown.Get();
+  ASSERT_NE(sort, nullptr);
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(sort->sceneObject())));
+  EXPECT_TRUE(sort->isExpanded());
 }
 
 TEST_F(GuildWindow, TheMemberListShowsApplicantsToTheCaptainWhoAcceptsThem) {

@@ -47,7 +47,9 @@ void UIGuildMemberInfoListSubPanel::BuildTemplate(engine::SceneObject& root) {
     if (auto* tab = item->GetComponent<UICatagoryTabItem>(); tab && tab->acTabIcon) tab->acTabIcon->SetColor({1, 1, 1, 0});
   }
   panel->_acCatagoryTab = tabs->AddComponent<UICatagoryTab>();
-  panel->acSortFilterDropDown = UiParts::Rect(t, "SortFilter", {200, 46}, {380, 270})->AddComponent<engine::Dropdown>();
+  // Its image takes the touch that opens the list.
+  panel->acSortFilterDropDown =
+      UiParts::Image(t, "SortFilter", {200, 46}, {380, 270})->sceneObject()->AddComponent<engine::Dropdown>();
   panel->acSortOptionButton = UiParts::TextButton(t, "SortOption", {140, 46}, {560, 270});
   panel->acSortOptionArrowImage =
       UiParts::Rect(panel->acSortOptionButton->sceneObject()->transform(), "Arrow", {20, 20}, {55, 0});

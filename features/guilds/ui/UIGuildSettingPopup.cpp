@@ -53,7 +53,8 @@ void UIGuildSettingPopup::BuildTemplate(engine::SceneObject& root) {
   p->joinTitleText = UiParts::Label(t, "JoinTitle", {200, 40}, {-200, 30});
   p->joinToggles = TogglePair("JoinGroup", t, -10, captions);
   p->languageTitleText = UiParts::Label(t, "LanguageTitle", {200, 40}, {-200, -60});
-  p->languageDropdown = UiParts::Rect(t, "Language", {300, 44}, {60, -100})->AddComponent<engine::Dropdown>();
+  // Its image takes the touch that opens the list.
+  p->languageDropdown = UiParts::Image(t, "Language", {300, 44}, {60, -100})->sceneObject()->AddComponent<engine::Dropdown>();
   p->confirmButton = UiParts::TextButton(t, "Confirm", {200, 56}, {110, -180});
   p->cancelButton = UiParts::TextButton(t, "Cancel", {200, 56}, {-110, -180});
 }

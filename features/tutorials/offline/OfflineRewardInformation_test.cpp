@@ -188,6 +188,24 @@ TEST_F(OfflineRewardInformationTest, TheTablesAnswerGivesItsGuardiansToTheServan
   EXPECT_EQ(TargetOfflineReward::Get()->OfflineRewardInformation().size(), 1u);
 }
 
+// Real taps: one on the window keeps the list, one on the dim beside it
+// closes the list.
+TEST_F(OfflineRewardInformationTest, ATapBesideTheLevelListsWindowClosesItAndOneOnTheWindowDoesNot) {
+  Answer(3, {Unit(1, 10, 100, 1, {})});
+  UIOfflineRewardInformationList* list = UIOfflineRewardInformationList::OpenAndGet();
+  ASSERT_NE(list, nullptr);
+  // On the bed's screen canvas, where the event system casts its ray.
+  list->transform()->SetParent(canvas->transform(), false);
+  frames.Step();
+  const auto window = engine::RectTransform::Of(list->transform()->Find("window")->sceneObject())->GetWorldCorners();
+  input.Tap({window[0].x + 10.0f, window[0].y + 10.0f});
+  frames.Step();
+  EXPECT_TRUE(UIOfflineRewardInformationList::IsOpened());
+  input.Tap({window[0].x - 10.0f, window[0].y - 10.0f});
+  frames.Step();
+  EXPECT_FALSE(UIOfflineRewardInformationList::IsOpened());
+}
+
 TEST_F(OfflineRewardInformationTest, TheLevelListMarksAndScrollsToTheCurrentLevel) {
   Answer(3, {Unit(1, 10, 100, 1, {}), Unit(2, 20, 200, 2, {}), Unit(3, 30, 300, 3, {2001}), Unit(4, 40, 400, 4, {})});
   UIOfflineRewardInformationList* list = UIOfflineRewardInformationList::OpenAndGet();

@@ -1,9 +1,13 @@
 #include "features/tutorials/offline/UIOfflineRewardInformationList.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
@@ -19,14 +23,35 @@
 
 namespace UI::OfflineReward {
 
+namespace {
+
+// The list over the screen, its dim behind the window on the centre; the
+// title along the window's top with Close at its right end, the column
+// heads under it.
+constexpr const char* kInformationListLayout =
+    ".: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "buttonDim: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "buttonDim/shade: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "window: 0.5 0.5 0.5 0.5 0.5 0.5 0 0 1200 760\n"
+    "window/background: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "window/title: 0 1 1 1 0.5 1 0 -20 -140 60\n"
+    "window/buttonClose: 1 1 1 1 1 1 -20 -20 60 60\n"
+    "window/buttonClose/caption: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "window/levelHeader: 0 1 0 1 0 1 40 -100 160 44\n"
+    "window/rewardHeader: 0 1 0 1 0 1 240 -100 400 44\n";
+
+}  // namespace
+
 void UIOfflineRewardInformationList::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIOfflineRewardInformationList>();
   engine::SceneObject* dim = UiParts::Rect(root.transform(), "buttonDim");
   engine::RectTransform::Of(dim)->SetStretch();
-  UiParts::WithoutTouches(UiParts::Panel(dim->transform(), "shade", {0, 0, 0, 0.6f}));
+  // The shade takes the touches beside the window for the dim's button,
+  // which closes the list; the window's background keeps those on it.
+  UiParts::Panel(dim->transform(), "shade", {0, 0, 0, 0.6f});
   view->_buttonsClose.emplace_back(dim->AddComponent<engine::Button>());
   engine::SceneObject* window = UiParts::Rect(root.transform(), "window");
-  UiParts::WithoutTouches(UiParts::Panel(window->transform(), "background", {0.1f, 0.12f, 0.18f, 0.97f}));
+  UiParts::Panel(window->transform(), "background", {0.1f, 0.12f, 0.18f, 0.97f});
   view->_richTextLabelTitle = UiParts::RichLabel(window->transform(), "title");
   view->_buttonsClose.emplace_back(
       UiParts::Button(window->transform(), "buttonClose", OfflineRewardParts::kButtonLook));
@@ -37,6 +62,9 @@ void UIOfflineRewardInformationList::BuildTemplate(engine::SceneObject& root) {
   view->_scrollRect = UiParts::ClampedScrollArea(window->transform(), "list", {1100, 4 * UIViewOfflineReward::kHeight},
                                                  {0, -40}, &content);
   view->_rowTemplate = UIViewOfflineReward::Build(*content->sceneObject())->sceneObject();
+  std::string error;
+  if (!engine::RectLayout::ApplyAll(*root.transform(), kInformationListLayout, &error))
+    engine::Log::Warning("UIOfflineRewardInformationList", "{}", error);
 }
 
 UIOfflineRewardInformationList::UIOfflineRewardInformationList() = default;

@@ -21,9 +21,10 @@ void UIChangeChannelDimension::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* frame = UiParts::Rect(root.transform(), "windowRectFrame", {440, 520});
   window->_windowRectFrame = engine::RectTransform::Of(frame);
   engine::Transform* t = frame->transform();
-  window->_titleText = UiParts::Rect(t, "titleText", {400, 60})->AddComponent<engine::Text>();
-  window->_closeButton = UiParts::Rect(t, "closeButton", {60, 60})->AddComponent<engine::Button>();
-  engine::SceneObject* scroll = UiParts::Rect(t, "channelListScrollView", {400, 420});
+  // The title along the top with Close at its right end, the channels below.
+  window->_titleText = UiParts::Rect(t, "titleText", {400, 60}, {0, 230})->AddComponent<engine::Text>();
+  window->_closeButton = UiParts::Button(t, "closeButton", {60, 60}, {190, 230});
+  engine::SceneObject* scroll = UiParts::Rect(t, "channelListScrollView", {400, 420}, {0, -20});
   engine::ScrollRect* scrollRect = RecyclingRows::ScrollOver(*scroll, RecyclingRows::Axis::Down);
   engine::RectTransform* content = scrollRect->content();
   scrollRect->SetMovementType(engine::ScrollRect::MovementType::Clamped);

@@ -133,6 +133,24 @@ TEST_F(UIChangeChannelDimensionTest, TheCurrentDimensionIsMarkedAndItsButtonDoes
   EXPECT_EQ(ui.Count("StartIndicator"), 1);
 }
 
+// Real taps: one on a row's button asks for that dimension, one on Close
+// closes the window.
+TEST_F(UIChangeChannelDimensionTest, ATapOnARowAsksForItsDimensionAndATapOnCloseClosesTheWindow) {
+  using engine::testing::UiTestScene;
+  Dimensions(3);
+  UIChangeChannelDimension* window = Open();
+  ASSERT_NE(window, nullptr);
+  UIChannelDimensionListItem* three = window->Row(2);
+  ASSERT_NE(three, nullptr);
+  input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(three->_changeChannelButton->sceneObject())));
+  const auto sent = connector.SentOf<KVNF::cs_change_dimension_capsule_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->dimension(), 3);
+  input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(window->_closeButton->sceneObject())));
+  frames.Step();
+  EXPECT_EQ(UIChangeChannelDimension::GetDefault(), nullptr);
+}
+
 TEST_F(UIChangeChannelDimensionTest, ATouchInsideKeepsTheWindowAndATouchOutsideClosesIt) {
   Dimensions(3);
   ASSERT_NE(Open(), nullptr);

@@ -20,7 +20,8 @@ engine::SceneObject* UIChannelDimensionListItem::Build(engine::Transform* parent
   engine::SceneObject* mark = UiParts::Rect(t, "currentChannelIcon", {40, 40});
   mark->AddComponent<engine::Image>();
   item->_currentChannelIconImage = mark;
-  item->_changeChannelButton = UiParts::Rect(t, "changeChannelButton", {400, 60})->AddComponent<engine::Button>();
+  // The whole row takes the tap; its clear face lets the names show through.
+  item->_changeChannelButton = UiParts::Button(t, "changeChannelButton", {400, 60}, {0, 0}, engine::Color::Clear());
   item->_noChannelDummy = UiParts::Rect(t, "noChannelDummy", {400, 60});
   return cell;
 }

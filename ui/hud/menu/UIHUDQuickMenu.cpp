@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
+#include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/SettingsFace.h"
@@ -30,13 +31,18 @@ using Core::UI::View::Element::ElementProductionEdgeClose;
 using Core::UI::View::Element::PlayType;
 
 
-engine::Button* LabelledButton(const std::string& name, engine::Transform* parent, engine::Ref<engine::Text>& label) {
-  engine::SceneObject* part = UiParts::Rect(parent, name, {140, 60});
-  part->AddComponent<engine::Image>();
-  engine::Text* text = UiParts::Rect(part->transform(), "Label", {140, 60})->AddComponent<engine::Text>();
-  text->SetSupportRichText(false);
-  label = text;
-  return part->AddComponent<engine::Button>();
+constexpr engine::Vector2 kQuickMenuButtonSize{140, 60};
+constexpr float kQuickMenuCaptionSize = 24;
+
+// A button with its caption "Label" at `position` under the menu's root.
+engine::Button* Captioned(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                          engine::Ref<engine::TextBase>& label) {
+  engine::RichTextLabel* caption = nullptr;
+  engine::Button* button = UiParts::CaptionButton(parent, name, kQuickMenuButtonSize, position, engine::Color::White(),
+                                                  "Label", kQuickMenuCaptionSize, &caption);
+  caption->SetAlignment(engine::TextAnchor::MiddleCenter);
+  label = caption;
+  return button;
 }
 
 }  // namespace
@@ -60,10 +66,9 @@ void UIHUDQuickMenu::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform::Of(close)->SetAnchoredPosition({140, 270});
   close->AddComponent<engine::Image>();
   view->_closeButton = close->AddComponent<engine::Button>();
-  view->_selectCharacterButton = LabelledButton("SelectCharacterBtn", root.transform(), view->_selectCharacterLabel);
-  engine::RectTransform::Of(view->_selectCharacterButton->sceneObject())->SetAnchoredPosition({-80, -250});
-  view->_optionButton = LabelledButton("OptionBtn", root.transform(), view->_optionLabel);
-  engine::RectTransform::Of(view->_optionButton->sceneObject())->SetAnchoredPosition({80, -250});
+  view->_selectCharacterButton =
+      Captioned("SelectCharacterBtn", root.transform(), {-80, -250}, view->_selectCharacterLabel);
+  view->_optionButton = Captioned("OptionBtn", root.transform(), {80, -250}, view->_optionLabel);
 }
 
 engine::RectTransform* UIHUDQuickMenu::MoveRectFrame() const {
@@ -75,8 +80,8 @@ void UIHUDQuickMenu::Awake() {
   _lines.clear();
   for (const auto& row : GameQuickMenuData::List())
     if (row) _lines[row->line].push_back(row);
-  if (engine::Text* label = _selectCharacterLabel.Get()) label->SetText(StringsFace::Text("charCreate_UI_choice"));
-  if (engine::Text* label = _optionLabel.Get()) label->SetText(StringsFace::Text("quickm_option"));
+  if (engine::TextBase* label = _selectCharacterLabel.Get()) label->SetText(StringsFace::Text("charCreate_UI_choice"));
+  if (engine::TextBase* label = _optionLabel.Get()) label->SetText(StringsFace::Text("quickm_option"));
   engine::Ref<UIHUDQuickMenu> self(this);
   EngineEventExtensions::AddListener(
       _selectCharacterButton.Get(), [self] { if (self) self->OnClickSelectCharacter(); }, UISoundType::ButtonClick);

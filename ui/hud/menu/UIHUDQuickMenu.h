@@ -16,7 +16,7 @@ class Button;
 class RecyclingListItem;
 class RecyclingListView;
 class RectTransform;
-class Text;
+class TextBase;
 }  // namespace engine
 
 namespace Core::UI::View::Element {
@@ -50,8 +50,8 @@ class UIHUDQuickMenu : public Core::UI::BaseUIView<UIHUDQuickMenu> {
   engine::Ref<engine::Button> _closeButton;
   engine::Ref<engine::Button> _selectCharacterButton;
   engine::Ref<engine::Button> _optionButton;
-  engine::Ref<engine::Text> _selectCharacterLabel;
-  engine::Ref<engine::Text> _optionLabel;
+  engine::Ref<engine::TextBase> _selectCharacterLabel;
+  engine::Ref<engine::TextBase> _optionLabel;
 
  protected:
   void Awake() override;

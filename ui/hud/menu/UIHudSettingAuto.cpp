@@ -22,7 +22,8 @@ void UIHudSettingAuto::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIHudSettingAuto>();
   view->_title = UiParts::Rect(root.transform(), "Title", {300, 50})->AddComponent<engine::Text>();
   view->_title->SetSupportRichText(false);
-  view->_closeButton = UiParts::Rect(root.transform(), "CloseBtn", {40, 40})->AddComponent<engine::Button>();
+  // Close stands in the top right corner, clear of the title and the rows.
+  view->_closeButton = UiParts::Button(root.transform(), "CloseBtn", {40, 40}, {175, 125});
   view->_content = UiParts::Rect(root.transform(), "Content", {380, 200});
   view->_outsideClick = root.AddComponent<Core::UI::View::Element::ElementOutsideClick>();
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/shared_commands.pb.h"
 #include "services/testing/RecordingActors.h"
@@ -109,6 +110,15 @@ TEST_F(UIHudSettingAutoTest, APressOutsideClosesTheView) {
   UIHudSettingAuto::OpenAndGet();
   frames.Step();
   input.Tap({1.0f, 1.0f});
+  frames.StepSeconds(0.5);
+  EXPECT_FALSE(UIHudSettingAuto::IsOpened());
+}
+
+TEST_F(UIHudSettingAutoTest, ATapOnCloseClosesTheView) {
+  actors.SetControlActor(7);
+  UIHudSettingAuto* view = UIHudSettingAuto::OpenAndGet();
+  frames.Step();
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(view->_closeButton->sceneObject())));
   frames.StepSeconds(0.5);
   EXPECT_FALSE(UIHudSettingAuto::IsOpened());
 }
