@@ -4,7 +4,6 @@
 #include "data/strings/GameStringData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/web/WebAddress.h"
@@ -21,6 +20,9 @@
 namespace {
 
 constexpr const char* kTag = "UIEventWebView";
+// The page's frame, right of the tab list.
+constexpr engine::Vector2 kPagePosition{130, -20};
+constexpr engine::Vector2 kPageSize{960, 560};
 
 const std::vector<WebCallManager::WebEventData>& NoEvents() {
   static const std::vector<WebCallManager::WebEventData> none;
@@ -29,20 +31,15 @@ const std::vector<WebCallManager::WebEventData>& NoEvents() {
 
 }  // namespace
 
-// Over the screen's backdrop, the window: the title along the top, the tab
-// list on the left and the selected event's page beside it, the close
-// button at the top right. The embedded view fills whatever it is built on, so its frame is
-// set again here: the page keeps its own 960x560 beside the tabs and its
-// backdrop stays inside that frame, behind the page, off the tabs and off
-// the panel's close button.
 void UIEventWebview::BuildTemplate(engine::SceneObject& root) {
-  engine::RectLayout::Fill().Place(&root);
+  engine::Transform* t = root.transform();
   auto* panel = root.AddComponent<UIEventWebview>();
-  panel->_buttonBackground = UiParts::Button(root.transform(), "ButtonBackground");
-  engine::RectLayout::Fill().Place(panel->_buttonBackground.Get());
-  engine::Transform* t = UiParts::Rect(root.transform(), "Window", {1240, 660})->transform();
-  panel->_buttonClose = UiParts::Button(t, "ButtonClose", {60, 60}, {570, 300});
-  engine::SceneObject* scroll = UiParts::Rect(t, "ScrollRectEventTab", {240, 560}, {-480, -20});
+  // A clear backdrop over the screen behind the panel closes it on a tap
+  // beside the tabs and the page; Close stands at the title's right end.
+  panel->_buttonBackground = UiParts::Button(t, "ButtonBackground", {1280, 720}, {0, 0}, engine::Color::Clear());
+  panel->_buttonClose = UiParts::Button(t, "ButtonClose", {60, 60}, {600, 310});
+  // The tabs on the left, the page beside them on the right.
+  engine::SceneObject* scroll = UiParts::Rect(t, "ScrollRectEventTab", {240, 560}, {-500, -20});
   panel->_scrollRectEventTab = scroll->AddComponent<engine::ScrollRect>();
   engine::SceneObject* viewport = UiParts::Rect(scroll->transform(), "Viewport", {240, 560});
   engine::SceneObject* content = UiParts::Rect(viewport->transform(), "Content", {240, 560});
@@ -52,24 +49,25 @@ void UIEventWebview::BuildTemplate(engine::SceneObject& root) {
   panel->_scrollRectEventTab->SetInertia(false);
   engine::SceneObject* cell = UIEventWebviewItem::Build(content->transform());
   panel->_uiviewEventTabItem = cell->GetComponent<UIEventWebviewItem>();
-  // Takes the touches on the tabs while a page loads.
-  panel->_sceneObjectChangeUrlLock = engine::RectLayout::Fill().Place(UiParts::Rect(t, "ChangeUrlLock"));
-  panel->_sceneObjectChangeUrlLock->AddComponent<engine::Image>()->SetColor(engine::Color(1, 1, 1, 0));
-  const engine::RectLayout pageFrame = engine::RectLayout::At({0.5f, 0.5f}, {120, -20}, {960, 560});
-  engine::SceneObject* web = UiParts::Rect(t, "UIWebview");
+  // The lock's clear image takes every touch while a page loads; it shows
+  // only then.
+  panel->_sceneObjectChangeUrlLock =
+      UiParts::Panel(t, "ChangeUrlLock", {1280, 720}, {0, 0}, engine::Color::Clear())->sceneObject();
+  panel->_sceneObjectChangeUrlLock->SetActive(false);
+  engine::SceneObject* web = UiParts::Rect(t, "UIWebview", {960, 560});
   web->SetActive(false);
   UI::Webview::UIWebview::BuildTemplate(*web);
-  pageFrame.Place(web);
+  // The page view fills what it is placed in; here that is the page's
+  // frame beside the tabs, so that its backdrop does not lie over them.
+  engine::RectLayout::At({0.5f, 0.5f}, kPagePosition, kPageSize).Place(web);
   panel->_uiViewWebView = web->GetComponent<UI::Webview::UIWebview>();
   web->SetActive(true);
-  panel->_sceneObjectEmptyEvent = pageFrame.Place(UiParts::Rect(t, "EmptyEvent"));
+  panel->_sceneObjectEmptyEvent = UiParts::Rect(t, "EmptyEvent", kPageSize, kPagePosition);
   panel->_richTextLabelEmptyEvent =
       UiParts::Rect(panel->_sceneObjectEmptyEvent->transform(), "EmptyEventText", {600, 60})
           ->AddComponent<engine::RichTextLabel>();
-  panel->_richTextLabelTitle = UiParts::Rect(t, "Title", {400, 60}, {0, 300})->AddComponent<engine::RichTextLabel>();
-  panel->_transformMessage = engine::RectTransform::Of(UiParts::Rect(t, "Message", {600, 60}, {120, -20}));
-  // In front of the lock: the panel closes even while a page loads.
-  panel->_buttonClose->transform()->SetAsLastSibling();
+  panel->_richTextLabelTitle = UiParts::Rect(t, "Title", {400, 60}, {0, 310})->AddComponent<engine::RichTextLabel>();
+  panel->_transformMessage = engine::RectTransform::Of(UiParts::Rect(t, "Message", {600, 60}, kPagePosition));
 }
 
 void UIEventWebview::Awake() {

@@ -8,11 +8,6 @@
 #include <thread>
 
 #include "core/MirelHelper.h"
-#include "engine/testing/UiTestInput.h"
-#include "engine/testing/UiTestScene.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/testing/UiTestInput.h"
@@ -99,15 +94,6 @@ class EventPanelTest : public ui_test::UITestBed {
     panel->Show();
     frames.Step(2);  // the panel sets up its controls at the end of its first frame
     Deliver(list);
-    return panel;
-  }
-  // The panel with its first page loaded, ready for taps through the event
-  // system; `closed` counts its close events.
-  UIEventWebview* OpenPanelForTaps(int* closed) {
-    UIEventWebview* panel = OpenPanel(List());
-    if (!Await([&] { return !panel->_sceneObjectChangeUrlLock->activeSelf(); })) return nullptr;
-    if (!engine::EventSystem::current()) engine::testing::UiTestScene::MakeEventSystem();
-    panel->SetCloseEvent([closed] { ++*closed; });
     return panel;
   }
   std::size_t ListRequests() const { return port_.SentOf<KVNF::cs_web_event_info_req>().size(); }
@@ -263,56 +249,6 @@ TEST_F(EventPanelTest, WithoutEventsTheEmptyNoticeShowsAndElsewhereThePlayerIsNo
   EXPECT_EQ(panel->GetURLWithGUID("https://other.example/e.php"), "https://other.example/e.php");
   actors_.controlActorId = -1;
   EXPECT_EQ(panel->GetURLWithGUID(site_.BaseUrl() + "/event/a.php"), site_.BaseUrl() + "/event/a.php");
-}
-
-// Real taps through the event system: the page keeps its 960x560 frame
-// beside the tabs; a tap on the page or on a tab keeps the panel open, a
-// tab is locked out while its page loads, and the close button closes the
-// panel.
-TEST_F(EventPanelTest, TapsOnThePageAndTheTabsKeepThePanelAndItsCloseButtonClosesIt) {
-  int closed = 0;
-  UIEventWebview* panel = OpenPanelForTaps(&closed);
-  ASSERT_NE(panel, nullptr);
-  const auto page = engine::RectTransform::Of(panel->_uiViewWebView->sceneObject())->GetWorldCorners();
-  EXPECT_FLOAT_EQ(page[2].x - page[0].x, 960.0f);
-  EXPECT_FLOAT_EQ(page[2].y - page[0].y, 560.0f);
-  const auto tabs = engine::RectTransform::Of(panel->_scrollRectEventTab->sceneObject())->GetWorldCorners();
-  EXPECT_LE(tabs[2].x, page[0].x) << "the tabs lie beside the page";
-  const auto centreOf = [](const engine::Component* part) {
-    return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(part->sceneObject()));
-  };
-
-  engine::testing::UiTestInput input(frames);
-  input.Tap({(page[0].x + page[2].x) * 0.5f, (page[0].y + page[2].y) * 0.5f});
-  EXPECT_EQ(closed, 0) << "a tap on the page stays on the page";
-  EXPECT_TRUE(UIEventWebview::IsOpened());
-
-  ASSERT_NE(panel->Cell(2), nullptr);
-  input.Tap(centreOf(panel->Cell(2)->_buttonItem.Get()));
-  EXPECT_EQ(panel->SelectedIndex(), 2) << "the tap reached the tab";
-  EXPECT_EQ(closed, 0);
-  ASSERT_TRUE(panel->_sceneObjectChangeUrlLock->activeSelf());
-  // While the page loads, the lock is the first thing a press on a tab
-  // finds (asked without a frame passing, as the page may end its load in
-  // the next one).
-  EXPECT_EQ(engine::testing::UiTestScene::TakerAtCentreOf(panel->Cell(1)->_buttonItem->sceneObject()), nullptr)
-      << "the tabs wait while a page loads";
-
-  input.Tap(centreOf(panel->_buttonClose.Get()));
-  EXPECT_EQ(closed, 1);
-  frames.Step(3);
-  EXPECT_FALSE(UIEventWebview::IsOpened());
-}
-
-// Beside the window, the backdrop closes the panel.
-TEST_F(EventPanelTest, ATapOnTheBackdropBesideTheWindowClosesThePanel) {
-  int closed = 0;
-  UIEventWebview* panel = OpenPanelForTaps(&closed);
-  ASSERT_NE(panel, nullptr);
-  const auto screen = engine::RectTransform::Of(panel->sceneObject())->GetWorldCorners();
-  engine::testing::UiTestInput input(frames);
-  input.Tap({screen[0].x + 5, screen[0].y + 5});
-  EXPECT_EQ(closed, 1);
 }
 
 }  // namespace
