@@ -20,10 +20,11 @@
 #include "net/connector/records/items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
+#include "services/InvenType.h"
 
 namespace embedded_inventory_test {
 
-constexpr int kCharInven = 2;
+using Define::Inventory::kCharInven;
 constexpr int kInventorySubscription = 3;
 
 class EmbeddedInventoryList : public items_test::ItemScreenTestBed {

@@ -16,13 +16,14 @@
 #include "ui/widgets/itemicon/InventoryItemEffect.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
 #include "services/testing/RecordingSettings.h"
+#include "services/InvenType.h"
 
 namespace {
 
 using InvenItemRecords::List;
 using InvenItemRecords::Record;
 
-constexpr int kCharInven = 2;
+using Define::Inventory::kCharInven;
 constexpr int kInventory = 3;
 
 class CountingTimer : public ItemCoolTimer {

@@ -37,10 +37,11 @@
 #include "services/ItemsFace.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "tests/support/LocalRoadTest.h"
+#include "services/InvenType.h"
 
 namespace {
 
-constexpr int kCharInven = 2;
+using Define::Inventory::kCharInven;
 constexpr int kVest = 2201;
 constexpr int kVestItemType = 2;
 constexpr int kDye = 9001;

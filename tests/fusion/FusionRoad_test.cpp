@@ -48,11 +48,12 @@
 #include "ui/framework/UIPopupView.h"
 #include "ui/widgets/rewards/UICommonRewardPanel.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
+#include "services/InvenType.h"
 
 namespace {
 
-constexpr int kUserInven = 1;
-constexpr int kRawMaterial = 7;
+using Define::Inventory::kUserInven;
+constexpr int kRawMaterial = Define::Inventory::kRawMaterialInven;
 constexpr int kCostumes = 12;
 constexpr int kGold = 101;
 constexpr int kShard = 1002;

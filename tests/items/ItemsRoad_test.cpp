@@ -43,11 +43,12 @@
 #include "tools/devfield/DevFieldServer.h"
 #include "ui/hud/menu/UIWealthInfoHUD.h"
 #include "ui/hud/menu/UIWealthInfoItem.h"
+#include "services/InvenType.h"
 
 namespace {
 
 constexpr int kBag = 2;           // the character inventory
-constexpr int kUserInven = 1;     // the currencies
+using Define::Inventory::kUserInven;  // the currencies
 constexpr int kFang = 2102;       // the wolf's weapon drop
 constexpr int kGold = 101;
 constexpr int kPotion = 5001;

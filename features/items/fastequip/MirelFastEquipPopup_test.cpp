@@ -32,11 +32,12 @@
 #include "ui/framework/testing/UITestBed.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
+#include "services/InvenType.h"
 
 namespace {
 
 constexpr int kSword = 500, kAxe = 503, kRing = 501, kHelmet = 502, kPrologueSword = 504;
-constexpr int kCharInven = 2;
+using Define::Inventory::kCharInven;
 
 KVNF::InvenItem Gear(std::int64_t id, int key, int fp, bool worn = false) {
   KVNF::InvenItem r = InvenItemRecords::Record(id, key);

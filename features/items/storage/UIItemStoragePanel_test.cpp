@@ -36,6 +36,7 @@
 #include "ui/framework/UIViewText.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
+#include "services/InvenType.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ using Define::Inventory::InvenType;
 using UI::Common::PopupWindow::UIPopupWindow;
 using UI::Common::PopupWindow::UIViewText;
 
-constexpr int kDepository = 3;
+constexpr int kDepository = Define::Inventory::kDepositoryInven;
 constexpr int kDepositorySubscription = 6;
 
 class StorageScreen : public items_test::ItemScreenTestBed {

@@ -17,10 +17,11 @@
 #include "features/tooltips/testing/views/TooltipViewsTestBed.h"
 #include "features/tooltips/twin/UIItemDetailTwinTooltip.h"
 #include "services/testing/RecordingHud.h"
+#include "services/InvenType.h"
 
 namespace {
 
-constexpr int kCharInven = 2;
+using Define::Inventory::kCharInven;
 constexpr int kEquip = 6;
 constexpr int kUse = 8;
 

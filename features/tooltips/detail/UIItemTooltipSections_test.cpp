@@ -19,13 +19,14 @@
 #include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UiParts.h"
+#include "services/InvenType.h"
 
 namespace {
 
 constexpr int kSetEffect = 12;
 constexpr int kSkill = 7;
-constexpr int kCharInven = 2;
-constexpr int kCostumeInven = 12;
+using Define::Inventory::kCharInven;
+using Define::Inventory::kCostumeInven;
 
 class TooltipSectionsTest : public TooltipTestBed {
  protected:

@@ -30,6 +30,7 @@
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
+#include "services/InvenType.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ using UI::Exchange::UIExchangeSearchItem;
 using UI::Exchange::UIExchangeTooltip;
 
 constexpr int kSword = 500, kBodyArmour = 501, kPotion = 600;
-constexpr int kCharInven = 2;
+using Define::Inventory::kCharInven;
 
 class ExchangeTooltipTest : public widgets_test::WidgetsTestBed {
  protected:
