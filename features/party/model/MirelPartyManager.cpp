@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "actor/MirelActor.h"
 #include "core/MirelClock.h"
 #include "core/MirelPlayer.h"
 #include "net/session/MirelCommunityServerConnectControl.h"
@@ -391,6 +392,11 @@ void MirelPartyManager::UpdateWorldmapPartyState() { _changePartyStateEvent.Invo
 
 bool MirelPartyManager::isPartyMember(std::int64_t instanceId) const { return _partyMemberDic.count(instanceId) > 0; }
 
+bool MirelPartyManager::isPartyMember(const MirelActor& actor) const {
+  if (actor.IsControlActor() || actor.InstanceID() == ActorsFace::Get().ControlActorId()) return false;
+  return isPartyMember(actor.InstanceID());
+}
+
 bool MirelPartyManager::IsPartyMemberByGuid(const std::string& guid) const { return GetPartyMember(guid) != nullptr; }
 
 bool MirelPartyManager::isLeader(std::int64_t id) const { return _partyInfo && _partyInfo->leader_id() == id; }
@@ -445,6 +451,10 @@ std::vector<const KVNF::PartyInvited*> MirelPartyManager::GetInvitePartyMembers(
 bool MirelPartyManager::IsMoving(std::int64_t instanceId) const {
   return std::any_of(_partyMoveMemberList.begin(), _partyMoveMemberList.end(),
                      [instanceId](const auto& m) { return m.first == instanceId; });
+}
+
+KVNFCopyClass::PartyMember* MirelPartyManager::GetMovePartyMember(std::int64_t instanceId) const {
+  return IsMoving(instanceId) ? GetPartyMember(instanceId) : nullptr;
 }
 
 bool MirelPartyManager::GetInviteRemainTime(std::int64_t aid, PartyInviteTimerData& timer) const {

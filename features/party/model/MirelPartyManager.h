@@ -17,6 +17,8 @@
 #include "net/session/SessionManager.h"
 #include "net/session/model/KVNFCopyClassPartyMember.h"
 
+class MirelActor;
+
 namespace Shortcut::Popup {
 class UIPopupOpen;
 }
@@ -108,6 +110,9 @@ class MirelPartyManager : public SessionManager<MirelPartyManager> {
 
   // ---- queries ----
   bool isPartyMember(std::int64_t instanceId) const;
+  // False for the player's own controlled actor, whose entry the member map
+  // holds while the player is in a party.
+  bool isPartyMember(const MirelActor& actor) const;
   bool IsPartyMemberByGuid(const std::string& guid) const;
   bool isLeader(std::int64_t id) const;
   bool isMe(std::int64_t id) const;
@@ -125,6 +130,9 @@ class MirelPartyManager : public SessionManager<MirelPartyManager> {
   bool IsInvited(std::int64_t id) const { return _partyInvitedDic.count(id) > 0; }
   // Whether a member's world-map position is being interpolated.
   bool IsMoving(std::int64_t instanceId) const;
+  // The member whose world-map position is being interpolated, none when
+  // the member does not move.
+  KVNFCopyClass::PartyMember* GetMovePartyMember(std::int64_t instanceId) const;
   bool GetInviteRemainTime(std::int64_t aid, PartyInviteTimerData& timer) const;
   bool GetInviteRemainTime(const std::string& guid, PartyInviteTimerData& timer) const;
 

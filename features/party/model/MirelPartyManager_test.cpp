@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "actor/MirelActor.h"
+#include "engine/core/SceneObject.h"
 #include "features/party/model/PartyInviteTimerData.h"
 #include "features/party/model/testing/MirelPartyManagerTest.h"
 #include "net/session/model/KVNFCopyClassPartyMember.h"
@@ -54,6 +56,22 @@ TEST_F(MirelPartyManagerTest, QueriesFollowMembershipAndLeadership) {
   Push(newLeader);
   EXPECT_FALSE(manager.isAvailableInviteParty(kThird));
   EXPECT_FALSE(manager.isAvailablePartyBan(kPeer));
+}
+
+TEST_F(MirelPartyManagerTest, TheControlledActorIsNoMemberOfItsOwnParty) {
+  InParty();
+  actors.controlActorId = kMe;
+  auto actorOf = [](std::int64_t id) {
+    engine::SceneObject* o = engine::SceneObject::Create("Actor" + std::to_string(id));
+    o->SetActive(false);
+    auto* actor = o->AddComponent<MirelActor>();
+    actor->SetInstanceID(id);
+    return actor;
+  };
+  EXPECT_TRUE(manager.isPartyMember(kMe)) << "the id form counts the player's own entry";
+  EXPECT_FALSE(manager.isPartyMember(*actorOf(kMe)));
+  EXPECT_TRUE(manager.isPartyMember(*actorOf(kPeer)));
+  EXPECT_FALSE(manager.isPartyMember(*actorOf(kThird)));
 }
 
 TEST_F(MirelPartyManagerTest, UpdatesApplyWhileTheHudViewsAreNotLoaded) {
@@ -360,6 +378,8 @@ TEST_F(MirelPartyManagerTest, MovesInterpolateOtherMembersWhileTheMapShows) {
   Push(update);
   EXPECT_FALSE(manager.IsMoving(kMe));
   ASSERT_TRUE(manager.IsMoving(kPeer));
+  EXPECT_EQ(manager.GetMovePartyMember(kPeer), manager.GetPartyMember(kPeer));
+  EXPECT_EQ(manager.GetMovePartyMember(kMe), nullptr);
   worldMap.worldmapShow = true;
   int redraws = 0;
   manager.AddChangePartyStateEvent([&] { ++redraws; });
@@ -372,6 +392,7 @@ TEST_F(MirelPartyManagerTest, MovesInterpolateOtherMembersWhileTheMapShows) {
   manager.UpdateMovingMembers();
   EXPECT_FLOAT_EQ(manager.GetPartyMember(kPeer)->record().local_pos().x(), 10.0f);
   EXPECT_FALSE(manager.IsMoving(kPeer));
+  EXPECT_EQ(manager.GetMovePartyMember(kPeer), nullptr) << "an ended move leaves the moving list";
   EXPECT_EQ(worldMap.Count("UpdatePartyMembersIcon"), 3) << "the members' icons follow each step";
   EXPECT_EQ(redraws, 0) << "a move changes no membership";
 

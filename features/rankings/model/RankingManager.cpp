@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/session/MirelNetwork.h"
+#include "net/session/NetworkRankReturnRankInformation.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIThrobber.h"
 
@@ -77,11 +78,12 @@ void RankingManager::On_sc_ranking_system_list_res(AGENTTYPE /*agent*/, std::int
   EventRankingSystemInfoListRes.Answer();
 }
 
-bool RankingManager::ExistsRankInformation() { return _rankInformation && !_rankInformation->empty(); }
+bool RankingManager::ExistsRankInformation() { return Network::Rank::ReturnRankInformation::Exists(); }
 
 const KVNF::RankingSystemInfo* RankingManager::GetRankInformation(int content_type, int grade) {
-  if (!_rankInformation) return nullptr;
-  for (const KVNF::RankingSystemInfo& info : *_rankInformation) {
+  const auto& list = Network::Rank::ReturnRankInformation::List();
+  if (!list) return nullptr;
+  for (const KVNF::RankingSystemInfo& info : *list) {
     if (info.content_type() != content_type) continue;
     const auto& grades = info.content_grade();
     if (std::find(grades.begin(), grades.end(), grade) != grades.end()) return &info;
@@ -90,7 +92,7 @@ const KVNF::RankingSystemInfo* RankingManager::GetRankInformation(int content_ty
 }
 
 void RankingManager::RefreshRankInformation(std::vector<KVNF::RankingSystemInfo> list) {
-  _rankInformation = std::move(list);
+  Network::Rank::ReturnRankInformation::SetList(std::move(list));
 }
 
 std::vector<int> RankingManager::GetRankingKeyList(int contentType) const {

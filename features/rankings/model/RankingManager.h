@@ -130,7 +130,7 @@ class RankingManager : public SessionManager<RankingManager> {
   const std::vector<KVNF::RankingSystemInfo>& RankingSystemInfoList() const { return _rankingSystemInfoList; }
 
   // The ranking-system list in the server's order, as the last reply
-  // carried it.
+  // carried it (kept by the list's protocol module).
   static bool ExistsRankInformation();
   static const KVNF::RankingSystemInfo* GetRankInformation(int content_type, int grade);
   static void RefreshRankInformation(std::vector<KVNF::RankingSystemInfo> list);
@@ -156,8 +156,6 @@ class RankingManager : public SessionManager<RankingManager> {
   bool RewardsStored(int season, int contentType, int rewardType) const;
   void RaiseRewardFlag(PacketStatusFlag flag);
   const RankingStatusData* Slot(int rank_type) const;
-
-  static inline std::optional<std::vector<KVNF::RankingSystemInfo>> _rankInformation;
 
   std::vector<KVNF::RankingSystemInfo> _rankingSystemInfoList;
   ReplySlot<> EventRankingSystemInfoListRes;

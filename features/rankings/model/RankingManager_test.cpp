@@ -10,6 +10,7 @@
 #include "engine/testing/EngineTest.h"
 #include "features/rankings/model/RankingManager.h"
 #include "net/connector/records/shared_character.pb.h"
+#include "net/session/NetworkRankReturnRankInformation.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
@@ -30,6 +31,7 @@ class RankingManagerTest : public engine::testing::EngineTest {
   void TearDown() override {
     manager.Shutdown();
     RM::RefreshRankInformation({});
+    Network::Rank::ReturnRankInformation::ClearCallbacks();
     EngineTest::TearDown();
   }
   // A reply of the key and season holding places [from, to].
@@ -157,6 +159,35 @@ TEST_F(RankingManagerTest, TheSystemListIsAskedForOnceAndSortedByKey) {
   ASSERT_NE(RM::GetRankInformation(2, 3), nullptr);
   EXPECT_EQ(RM::GetRankInformation(2, 3)->key(), 300);
   EXPECT_EQ(RM::GetRankInformation(1, 3), nullptr);
+}
+
+// The list's module keeps every answer, also one the manager did not ask
+// for (the PvP window's), and answers a known list at once without asking.
+TEST_F(RankingManagerTest, TheListModuleKeepsEveryAnswerAndAnswersAKnownListAtOnce) {
+  using Module = Network::Rank::ReturnRankInformation;
+  std::vector<const KVNF::sc_ranking_system_list_res*> answers;
+  EXPECT_TRUE(Module::Send([&](const KVNF::sc_ranking_system_list_res* res) { answers.push_back(res); }));
+  ASSERT_EQ(connector.SentOf<KVNF::cs_ranking_system_list_req>().size(), 1u);
+  EXPECT_FALSE(RM::ExistsRankInformation());
+
+  KVNF::sc_ranking_system_list_res res;
+  KVNF::RankingSystemInfo& info = *res.add_list();
+  info.set_key(4004);
+  info.set_content_type(5);
+  info.add_content_grade(1);
+  Module module;
+  module.Receive(0, res);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_NE(answers[0], nullptr) << "an asked list comes with its record";
+  EXPECT_TRUE(RM::ExistsRankInformation());
+  ASSERT_NE(RM::GetRankInformation(5, 1), nullptr);
+  EXPECT_EQ(RM::GetRankInformation(5, 1)->key(), 4004);
+  EXPECT_TRUE(manager.RankingSystemInfoList().empty()) << "the manager's sorted copy is its own handler's";
+
+  EXPECT_FALSE(Module::Send([&](const KVNF::sc_ranking_system_list_res* known) { answers.push_back(known); }));
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[1], nullptr) << "a known list answers without a record";
+  EXPECT_EQ(connector.SentOf<KVNF::cs_ranking_system_list_req>().size(), 1u) << "and nothing is asked";
 }
 
 TEST_F(RankingManagerTest, RewardTablesAreAskedForUnlessStoredAndGuildEntriesReplaceMainOnes) {
