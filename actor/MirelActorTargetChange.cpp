@@ -20,7 +20,7 @@ struct TargetState {
   std::int64_t selected = -1;
   std::int64_t attacked = -1;
   int forceKey = -1;
-  std::function<void(std::int64_t)> onChange;
+  engine::Event<std::int64_t> onChange;
 };
 
 TargetState& T() {
@@ -49,12 +49,12 @@ std::int64_t MirelActorTargetChange::GetSelectedAID() { return T().selected; }
 
 void MirelActorTargetChange::SetChangeTarget(std::int64_t instanceId) {
   T().selected = instanceId;
-  if (T().onChange) T().onChange(instanceId);
+  T().onChange.Invoke(instanceId);
 }
 
 void MirelActorTargetChange::ResetTarget() {
   T().selected = -1;
-  if (T().onChange) T().onChange(-1);
+  T().onChange.Invoke(-1);
 }
 
 bool MirelActorTargetChange::Compare(const MirelActor* x, const MirelActor* y) {
@@ -153,4 +153,4 @@ void MirelActorTargetChange::ClearVariables() {
 
 const std::vector<MirelActor*>& MirelActorTargetChange::Candidates() { return T().candidates; }
 int& MirelActorTargetChange::ForceTargetActorKey() { return T().forceKey; }
-std::function<void(std::int64_t)>& MirelActorTargetChange::EventChangeSelectedAID() { return T().onChange; }
+engine::Event<std::int64_t>& MirelActorTargetChange::EventChangeSelectedAID() { return T().onChange; }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Event.h"
+
 class MirelActor;
 
 // The local player's automatic target choice: the candidates (registered
@@ -26,7 +28,9 @@ class MirelActorTargetChange {
   static const std::vector<MirelActor*>& Candidates();
   // The actor data key the next choice must take; -1 for none.
   static int& ForceTargetActorKey();
-  static std::function<void(std::int64_t)>& EventChangeSelectedAID();
+  // Raised with the new selected id (-1 when the target is reset); every
+  // listener hears it.
+  static engine::Event<std::int64_t>& EventChangeSelectedAID();
   // Orders candidates: none first, dead or groggy before alive, then nearer
   // to the local player first.
   static bool Compare(const MirelActor* x, const MirelActor* y);

@@ -257,6 +257,13 @@ void MirelActors::UnTarget() {
   MirelActorTargetChange::ResetTarget();
 }
 std::int64_t MirelActors::SelectedTargetId() { return MirelActorTargetChange::GetSelectedAID(); }
+engine::EventToken MirelActors::AddSelectedTargetListener(std::function<void(std::int64_t)> listener) {
+  if (!listener) return {};
+  return MirelActorTargetChange::EventChangeSelectedAID().Add(std::move(listener));
+}
+void MirelActors::RemoveSelectedTargetListener(engine::EventToken token) {
+  MirelActorTargetChange::EventChangeSelectedAID().Remove(token);
+}
 void MirelActors::SetBattlePowerValue(std::int64_t value) {
   if (MirelControlActor* self = Self()) self->BattlePower().SetBattlePower(value);
 }

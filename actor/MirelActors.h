@@ -52,6 +52,8 @@ class MirelActors final : public ActorsFace {
   void DoRescue(std::int64_t targetActorId) override;
   void UnTarget() override;
   std::int64_t SelectedTargetId() override;
+  engine::EventToken AddSelectedTargetListener(std::function<void(std::int64_t)> listener) override;
+  void RemoveSelectedTargetListener(engine::EventToken token) override;
   void SetBattlePowerValue(std::int64_t value) override;
   void SetBattlePower(const KVNF::PCControlBattlePower& power) override;
   void SetServantBattlePowerData( const google::protobuf::RepeatedPtrField<KVNF::PCControlSmBattlePower>& list) override;

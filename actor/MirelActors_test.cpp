@@ -188,6 +188,22 @@ TEST_F(ActorsFaceTest, TargetsGoThroughTheSelection) {
   EXPECT_EQ(ActorsFace::Get().TargetId(1), std::nullopt);
 }
 
+TEST_F(ActorsFaceTest, EveryTargetListenerHearsTheSelectionUntilItIsRemoved) {
+  SpawnSelf();
+  SpawnOther(5, kMonsterKey, kMonsterType, {3, 0, 0});
+  // The near-target list and the boss fight list both follow the target.
+  std::vector<std::int64_t> first, second;
+  const engine::EventToken a = ActorsFace::Get().AddSelectedTargetListener([&](std::int64_t id) { first.push_back(id); });
+  const engine::EventToken b = ActorsFace::Get().AddSelectedTargetListener([&](std::int64_t id) { second.push_back(id); });
+  EXPECT_TRUE(ActorsFace::Get().SetTargetActor(5));
+  ActorsFace::Get().RemoveSelectedTargetListener(a);
+  ActorsFace::Get().UnTarget();
+  ActorsFace::Get().RemoveSelectedTargetListener(b);
+  EXPECT_EQ(first, (std::vector<std::int64_t>{5}));
+  EXPECT_EQ(second, (std::vector<std::int64_t>{5, -1}));
+  EXPECT_FALSE(ActorsFace::Get().AddSelectedTargetListener(nullptr)) << "an empty listener gets no token";
+}
+
 TEST_F(ActorsFaceTest, CullingBandsAndSlots) {
   engine::SceneObject* cameraObject = engine::SceneObject::Create("camera");
   auto* gameCamera = cameraObject->AddComponent<engine::Camera>();

@@ -291,6 +291,11 @@ class ActorsFace {
   virtual void DoRescue(std::int64_t targetActorId) = 0;
   // MirelActorTargetChange: the selected target id, below 0 when none.
   virtual std::int64_t SelectedTargetId() = 0;
+  // MirelActorTargetChange.EventChangeSelectedAID: the listener hears each
+  // new selected id (-1 when the target is reset) until removed with the
+  // token it gave.
+  virtual engine::EventToken AddSelectedTargetListener(std::function<void(std::int64_t)> listener) = 0;
+  virtual void RemoveSelectedTargetListener(engine::EventToken token) = 0;
   // Battle power: the stored value written without the change event, the
   // full record of an update, the servants' values.
   virtual void SetBattlePowerValue(std::int64_t value) = 0;

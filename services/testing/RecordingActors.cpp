@@ -483,6 +483,16 @@ void RecordingActors::DoRescue(std::int64_t targetActorId) { Note("DoRescue", ta
 
 std::int64_t RecordingActors::SelectedTargetId() { return selectedTarget; }
 
+engine::EventToken RecordingActors::AddSelectedTargetListener(std::function<void(std::int64_t)> listener) {
+  Note("AddSelectedTargetListener");
+  return selectedTargetListeners.Add(std::move(listener));
+}
+
+void RecordingActors::RemoveSelectedTargetListener(engine::EventToken token) {
+  Note("RemoveSelectedTargetListener");
+  selectedTargetListeners.Remove(token);
+}
+
 void RecordingActors::SetBattlePowerValue(std::int64_t value) { Note("SetBattlePowerValue", value); }
 
 void RecordingActors::SetBattlePower(const KVNF::PCControlBattlePower&) { Note("SetBattlePower"); }

@@ -67,6 +67,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   std::map<std::int64_t, engine::Event<>> baseModelLoadHandlers;
   // The handlers AddActorRemovedHandler gave; a test raises it with a guid.
   engine::Event<const std::string&> actorRemovedHandlers;
+  // The listeners AddSelectedTargetListener gave; a test raises it with an id.
+  engine::Event<std::int64_t> selectedTargetListeners;
   // The capsules whose private-land edit mode is on.
   std::set<std::string> privateLandEditCapsules;
   std::int64_t controlActorId = -1;
@@ -162,6 +164,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   void DoMoveHitPoint(const engine::Vector3& hitPos) override;
   void DoRescue(std::int64_t targetActorId) override;
   std::int64_t SelectedTargetId() override;
+  engine::EventToken AddSelectedTargetListener(std::function<void(std::int64_t)> listener) override;
+  void RemoveSelectedTargetListener(engine::EventToken token) override;
   void SetBattlePowerValue(std::int64_t value) override;
   void SetBattlePower(const KVNF::PCControlBattlePower&) override;
   void SetServantBattlePowerData(

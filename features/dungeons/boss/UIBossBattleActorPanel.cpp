@@ -111,7 +111,13 @@ void UIBossBattleActorPanel::FillRow(int position, UIBossBattleListItem* row) {
   if (!listed) return;
   const std::int64_t id = _bossBattleActorList[static_cast<std::size_t>(position)];
   row->SetData(DisplayNumber(position), id);
-  row->SetSelectedFrame(id == SelectedInstanceId);
+  const bool selected = id == SelectedInstanceId;
+  row->SetSelectedFrame(selected);
+  if (selected) {
+    SelectedItem = row;
+  } else if (SelectedItem.Get() == row) {
+    SelectedItem = nullptr;  // the recycled row now shows another actor
+  }
   row->SetOnClickListener([](UIBossBattleListItem*) {});
 }
 
@@ -145,6 +151,38 @@ void UIBossBattleActorPanel::StopListening(std::int64_t instanceId) {
   _hpListens.erase(it);
 }
 
+void UIBossBattleActorPanel::OnEnable() {
+  if (_targetToken || !FaceSlot<ActorsFace>::IsProvided()) return;
+  engine::Ref<UIBossBattleActorPanel> self(this);
+  _targetToken = ActorsFace::Get().AddSelectedTargetListener([self](std::int64_t selected) {
+    if (UIBossBattleActorPanel* panel = self.Get()) panel->OnChangeSelectedTarget(selected);
+  });
+}
+
+void UIBossBattleActorPanel::OnDisable() {
+  if (!_targetToken) return;
+  if (FaceSlot<ActorsFace>::IsProvided()) ActorsFace::Get().RemoveSelectedTargetListener(_targetToken);
+  _targetToken = {};
+}
+
+// A chosen target redraws the frames of the shown rows; a reset hides the
+// selected row's frame.
+void UIBossBattleActorPanel::OnChangeSelectedTarget(std::int64_t selected) {
+  if (selected == -1) {
+    if (UIBossBattleListItem* row = SelectedItem.Get()) row->SetSelectedFrame(false);
+    return;
+  }
+  SelectedItem = nullptr;
+  for (int position = 0; position < static_cast<int>(_bossBattleActorList.size()); ++position) {
+    UIBossBattleListItem* row = Row(position);
+    if (!row || !row->sceneObject()->activeSelf()) continue;
+    const bool framed = row->InstanceId() == SelectedInstanceId;
+    row->SetSelectedFrame(framed);
+    // The framed row is the one a later reset takes the frame from.
+    if (framed) SelectedItem = row;
+  }
+}
+
 void UIBossBattleActorPanel::Show() { sceneObject()->SetActive(true); }
 
 void UIBossBattleActorPanel::Hide() { sceneObject()->SetActive(false); }
@@ -152,6 +190,7 @@ void UIBossBattleActorPanel::Hide() { sceneObject()->SetActive(false); }
 bool UIBossBattleActorPanel::IsShow() const { return sceneObject()->activeInHierarchy(); }
 
 void UIBossBattleActorPanel::OnDestroy() {
+  OnDisable();
   while (!_hpListens.empty()) StopListening(_hpListens.begin()->first);
   _scrollListView.reset();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "features/dungeons/boss/UIBossBattleListItem.h"
 #include "ui/framework/UICommonScrollView.h"
@@ -37,6 +38,9 @@ class UIBossBattleActorPanel : public UIWindow, public ISubLayerUIContents {
   engine::Ref<engine::SceneObject> _rowTemplate;
   // The row that shows the selection frame; the client never chooses one.
   std::int64_t SelectedInstanceId = 0;
+  // The row of SelectedInstanceId as last drawn; none while no shown row
+  // holds that actor.
+  engine::Ref<UIBossBattleListItem> SelectedItem;
 
   void SetDungeonPlayerStatus(const KVNF::PCControlTTowerDungeon* state);
   void SetDungeonBossStatus(const std::vector<KVNF::PCControlFixActor>& fixActors);
@@ -54,6 +58,9 @@ class UIBossBattleActorPanel : public UIWindow, public ISubLayerUIContents {
   bool IsListening(std::int64_t instanceId) const { return _hpListens.count(instanceId) > 0; }
 
  protected:
+  // While enabled the panel follows the local player's target changes.
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
@@ -65,6 +72,7 @@ class UIBossBattleActorPanel : public UIWindow, public ISubLayerUIContents {
   void FillRow(int position, UIBossBattleListItem* row);
   void Listen(std::int64_t instanceId);
   void StopListening(std::int64_t instanceId);
+  void OnChangeSelectedTarget(std::int64_t selected);
 
   std::unique_ptr<List> _scrollListView;
   std::vector<std::int64_t> _bossBattleActorList;
@@ -72,4 +80,5 @@ class UIBossBattleActorPanel : public UIWindow, public ISubLayerUIContents {
   std::vector<std::int64_t> _bossBattlePCActorDic;
   std::map<std::int64_t, std::uint64_t> _hpListens;
   bool _isExistBoss = false;
+  engine::EventToken _targetToken;
 };

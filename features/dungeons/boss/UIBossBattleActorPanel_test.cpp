@@ -175,4 +175,32 @@ TEST_F(BossBattleActorPanelTest, ANameTakesItsHeadPlatesTargetColourAndKeepsItsO
   EXPECT_EQ(panel->Row(0)->nameText->color(), own) << "a reused row does not keep the last actor's colour";
 }
 
+
+TEST_F(BossBattleActorPanelTest, TheSelectionFrameFollowsTargetChangesWhileThePanelIsEnabled) {
+  Player(kAnna, "Anna", 20);
+  Player(kBen, "Ben", 21);
+  panel->SelectedInstanceId = kBen;
+  Fight({kAnna, kBen});
+  ASSERT_NE(panel->Row(1), nullptr);
+  EXPECT_TRUE(panel->Row(1)->selectedFrame->activeSelf());
+  EXPECT_FALSE(panel->Row(0)->selectedFrame->activeSelf());
+  EXPECT_EQ(panel->SelectedItem.Get(), panel->Row(1));
+
+  panel->SelectedInstanceId = kAnna;
+  actors.selectedTargetListeners.Invoke(kAnna);
+  EXPECT_TRUE(panel->Row(0)->selectedFrame->activeSelf());
+  EXPECT_FALSE(panel->Row(1)->selectedFrame->activeSelf());
+  EXPECT_EQ(panel->SelectedItem.Get(), panel->Row(0));
+
+  actors.selectedTargetListeners.Invoke(-1);
+  EXPECT_FALSE(panel->Row(0)->selectedFrame->activeSelf()) << "a reset takes the frame from the selected row";
+
+  panel->Hide();
+  EXPECT_EQ(actors.selectedTargetListeners.Count(), 0u) << "a hidden panel stops listening";
+  panel->Show();
+  EXPECT_EQ(actors.selectedTargetListeners.Count(), 1u);
+  actors.selectedTargetListeners.Invoke(kAnna);
+  EXPECT_TRUE(panel->Row(0)->selectedFrame->activeSelf());
+}
+
 }  // namespace

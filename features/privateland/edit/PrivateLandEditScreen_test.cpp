@@ -231,6 +231,33 @@ TEST_F(PrivateLandEditTest, AnOwnedItemIsPlacedCentredUnderTheMiddleOfTheScreen)
   EXPECT_EQ(created->ObjectType, "OnTileAttach");
 }
 
+TEST_F(PrivateLandEditTest, ASlotIsFoundByTheTutorialUnderBothItsTags) {
+  using UI::PrivateLand::Editing::UIViewOwnedObject;
+  ASSERT_FALSE(panel->_uiViewOwnedObjectList->Slots().empty());
+  UIViewOwnedObject* slot = panel->_uiViewOwnedObjectList->Slots().front();
+  // One scene object holds one registration: the item-type lookup needs
+  // its own target, or a step naming the type never finds a slot.
+  EXPECT_TRUE(widgetsTutorials.Has("RegisterDynamicTarget(_uiViewOwnedObject,d_ownd_object_item)"));
+  EXPECT_TRUE(widgetsTutorials.Has("RegisterDynamicTarget(_tutorialTypeTarget,d_ownd_object_item_type)"));
+  ASSERT_TRUE(slot->_tutorialTypeTarget);
+  EXPECT_EQ(slot->_tutorialTypeTarget->transform()->parent(), slot->transform());
+  EXPECT_EQ(slot->_tutorialTypeTarget->GetComponent<engine::Image>(), nullptr) << "a tap goes through to the slot";
+  struct Case {
+    int compare;
+    const char* tag;
+    TutorialDynamicValue want;
+  };
+  for (const Case& c : {Case{ITutorialDynamicItem::kKeyString, UIViewOwnedObject::kTutorialTypeTag,
+                             TutorialDynamicValue(slot->OwnedObject()->ItemType())},
+                        Case{ITutorialDynamicItem::kKeyInt, UIViewOwnedObject::kTutorialTypeTag, TutorialDynamicValue(-1)},
+                        Case{ITutorialDynamicItem::kKeyString, UIViewOwnedObject::kTutorialTag, TutorialDynamicValue(-1)}}) {
+    EXPECT_EQ(slot->GetTutorialDynamicItemValue(c.compare, c.tag), c.want) << c.tag << " " << c.compare;
+  }
+  slot->Set(nullptr, nullptr);
+  EXPECT_EQ(slot->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyString, UIViewOwnedObject::kTutorialTypeTag),
+            TutorialDynamicValue(std::string()));
+}
+
 TEST_F(PrivateLandEditTest, SlotTextsAndATextureOutsideAHouse) {
   using UI::PrivateLand::Editing::UIViewOwnedObject;
   EXPECT_EQ(UIViewOwnedObject::CostText(0), "-");

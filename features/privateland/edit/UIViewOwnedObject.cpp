@@ -129,13 +129,18 @@ UIViewOwnedObject* UIViewOwnedObject::Build(engine::Transform* parent, int index
   engine::Image* cover = UiParts::Panel(t, "_cover", {120, 150}, {0, 0}, UITheme::kLandFill);
   cover->SetColor(engine::Color(0, 0, 0, 0.5f));
   slot->_cover = cover->sceneObject();
+  // Drawn by nothing: a tap on it reaches the slot's button.
+  slot->_tutorialTypeTarget = UiParts::Rect(t, "_tutorialTypeTarget", {120, 150}, {0, 0});
   button->sceneObject()->SetActive(true);
   return slot;
 }
 
 void UIViewOwnedObject::Awake() {
   // The tutorial finds the slot of the item it points at by its item key.
-  TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  TutorialsFace& tutorials = TutorialsFace::Get();
+  tutorials.RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  if (engine::SceneObject* byType = _tutorialTypeTarget.Get())
+    tutorials.RegisterDynamicTarget(*byType, *this, *this, kTutorialTypeTag);
   engine::Ref<UIViewOwnedObject> self(this);
   EngineEventExtensions::AddListener(_buttonSelect.Get(), [self] {
     if (UIViewOwnedObject* slot = self.Get()) slot->OnClickSelect();
@@ -306,7 +311,7 @@ void UIViewOwnedObject::CreateOnTile() {
 TutorialDynamicValue UIViewOwnedObject::GetTutorialDynamicItemValue(int compareValueType, const std::string& tagId) {
   if (tagId == kTutorialTag && compareValueType == kCompareKeyInt)
     return _ownedObject ? _ownedObject->ItemKey() : -1;
-  if (tagId == "d_ownd_object_item_type" && compareValueType == kCompareKeyString)
+  if (tagId == kTutorialTypeTag && compareValueType == kCompareKeyString)
     return _ownedObject ? _ownedObject->ItemType() : std::string();
   return -1;
 }

@@ -54,8 +54,11 @@ class UIViewOwnedObject : public engine::Behaviour, public ITutorialDynamicItem 
   void OnClickSelect();
   void OnClickCreate();
   void OnChangeBookmark(bool on);
-  // The tag the slot is registered under for the tutorial's target lookups.
+  // The tags the slot answers the tutorial's target lookups under: the
+  // item key on the slot itself, the item type on a child covering it (one
+  // scene object holds one registration).
   static constexpr const char* kTutorialTag = "d_ownd_object_item";
+  static constexpr const char* kTutorialTypeTag = "d_ownd_object_item_type";
   TutorialDynamicValue GetTutorialDynamicItemValue(int compareValueType, const std::string& tagId) override;
   const OwnedItem& OwnedObject() const { return _ownedObject; }
 
@@ -68,7 +71,7 @@ class UIViewOwnedObject : public engine::Behaviour, public ITutorialDynamicItem 
   engine::Ref<engine::Button> _buttonSelect, _buttonInformation;
   engine::Ref<engine::Image> _imageIcon, _imageAttachPosition, _imagePlacementPoint;
   engine::Ref<engine::RichTextLabel> _labelName, _labelCount, _labelSize, _labelCost;
-  engine::Ref<engine::SceneObject> _tradeable, _cover;
+  engine::Ref<engine::SceneObject> _tradeable, _cover, _tutorialTypeTarget;
   engine::Ref<Core::UI::View::Element::ElementToggle> _elementToggleBookmark;
 
  protected:

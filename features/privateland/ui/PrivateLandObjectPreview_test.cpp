@@ -98,4 +98,33 @@ TEST_F(PrivateLandObjectPreviewTest, TheModelIsFramedFromItsBoundsAndTurnedAndZo
   EXPECT_EQ(view->ItemData(), nullptr);
 }
 
+TEST_F(PrivateLandObjectPreviewTest, AFingerLiftedOutsideThePinchLeavesTheOthersTracked) {
+  view->SetByItemKey(1000);
+  for (int i = 0; i < 20 && view->Model() == nullptr; ++i) frames.Step();
+  ASSERT_NE(view->Model(), nullptr);
+  // Two fingers down, one lifted before any pinch: the other still turns.
+  view->OnBeginDrag(0, {0, 0});
+  view->OnBeginDrag(1, {100, 0});
+  view->OnEndDrag(1, {100, 0});
+  float turned = view->Axis().x;
+  view->OnDrag(0, {-10, 0});
+  EXPECT_NEAR(view->Axis().x, std::fmod(turned + 10.0f, 360.0f), 1e-3);
+  view->OnEndDrag(0, {-10, 0});
+
+  // Three fingers, the pinch on the first two: lifting the third keeps the
+  // pinch; lifting one of the pair ends it and forgets every finger.
+  view->OnBeginDrag(0, {0, 0});
+  view->OnBeginDrag(1, {100, 0});
+  view->OnBeginDrag(2, {300, 0});
+  view->OnDrag(0, {0, 0});
+  const float pinched = view->Distance();
+  view->OnEndDrag(2, {300, 0});
+  view->OnDrag(0, {-50, 0});  // the pair now 150 apart: the camera moves out
+  EXPECT_GT(view->Distance(), pinched);
+  view->OnEndDrag(1, {100, 0});
+  turned = view->Axis().x;
+  view->OnDrag(0, {-70, 0});
+  EXPECT_EQ(view->Axis().x, turned) << "the pinch's end forgot its fingers";
+}
+
 }  // namespace

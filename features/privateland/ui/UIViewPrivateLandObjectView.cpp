@@ -240,6 +240,14 @@ void UIViewPrivateLandObjectView::OnEndDrag(int pointerId, const engine::Vector2
     _touchs.erase(found);
     return;
   }
+  const bool ofPair = &found->second == _touchsPair[0] || &found->second == _touchsPair[1];
+  if (!ofPair) {
+    // A finger outside the pinch (or lifted before any pinch) goes alone:
+    // kept, it would leave the view counting a finger that is gone, and
+    // the next one-finger drag would be taken for a pinch.
+    _touchs.erase(found);
+    return;
+  }
   _touchsPair = {nullptr, nullptr};
   _pairDistanceBefore = _pairDistanceNow = _pairDistanceDelta = 0.0f;
   _touchs.clear();

@@ -90,9 +90,10 @@ UINearTargetListPanel::~UINearTargetListPanel() { UIContentsTopbar::RemoveSubLay
 
 void UINearTargetListPanel::OnEnable() {
   const engine::Ref<UINearTargetListPanel> self(this);
-  MirelActorTargetChange::EventChangeSelectedAID() = [self](std::int64_t selected) {
+  MirelActorTargetChange::EventChangeSelectedAID().Remove(_selectedToken);
+  _selectedToken = MirelActorTargetChange::EventChangeSelectedAID().Add([self](std::int64_t selected) {
     if (UINearTargetListPanel* panel = self.Get()) panel->OnChangeSelectedAID(selected);
-  };
+  });
   // The list stands in the minimap, not on the contents canvas: it joins the
   // contents top bar's hide while it is shown.
   UIContentsTopbar::AddSubLayerPanel(this);
@@ -100,7 +101,8 @@ void UINearTargetListPanel::OnEnable() {
 
 void UINearTargetListPanel::OnDisable() {
   UIContentsTopbar::RemoveSubLayerPanel(this);
-  MirelActorTargetChange::EventChangeSelectedAID() = nullptr;
+  MirelActorTargetChange::EventChangeSelectedAID().Remove(_selectedToken);
+  _selectedToken = {};
   ClearTargetList();
 }
 

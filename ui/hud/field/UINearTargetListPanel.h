@@ -96,4 +96,5 @@ class UINearTargetListPanel : public UIWindow, public ISubLayerUIContents {
   bool _isSearching = false;
   bool _isInit = false;
   engine::EventToken _playStartToken;
+  engine::EventToken _selectedToken;
 };
