@@ -149,10 +149,10 @@ void UIViewQuickMenuButton::OnClickContent() {
   if (!_data) return;
   const std::string key = _data->key.str();
   UIHUDQuickMenu::CloseAll(false);
-  if (auto node = Core::Shortcut::Shortcut::GetNode(key)) {
-    node->Execute(nullptr);
-    return;
-  }
+  // A node registered under the key that did its work is the whole action;
+  // one that failed leaves the content to the content-open node.
+  if (auto node = Core::Shortcut::Shortcut::GetNode(key))
+    if (!node->Execute(nullptr).Failed()) return;
   if (auto open = ::Shortcut::ContentsUI::ContentOpen::Get()) open->SetOpenType(key).Execute();
 }
 
