@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <variant>
 
 #include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameQuickMenuData.h"
@@ -172,6 +173,23 @@ TEST_F(UIHUDQuickMenuTest, ARegisteredNodeThatWorksIsTheActionAndOneThatFailsFal
   Tap(ButtonOf("quick_key_failing")->_button.Get());
   EXPECT_TRUE(log.Contains("content not ready"));
   EXPECT_TRUE(ui.Has("OpenView(quick_key_failing)"));
+}
+
+TEST_F(UIHUDQuickMenuTest, ATutorialFindsAContentButtonByItsKeyAndItsPressOpensTheContent) {
+  UIHUDMenu* view = OpenMenu(kRows);
+  OpenQuickMenu(view);
+  UIViewQuickMenuButton* found = nullptr;
+  const auto [first, last] = tutorials.dynamicItems.equal_range(UIViewQuickMenuButton::kTutorialTag);
+  for (auto it = first; it != last; ++it) {
+    const TutorialDynamicValue value =
+        it->second->GetTutorialDynamicItemValue(UIViewQuickMenuButton::kCompareKeyString, "");
+    if (const auto* key = std::get_if<std::string>(&value); key && *key == "mission")
+      found = dynamic_cast<UIViewQuickMenuButton*>(it->second);
+  }
+  ASSERT_NE(found, nullptr) << "the mission button answers the tutorial's key lookup";
+  EXPECT_EQ(found, ButtonOf("mission"));
+  Tap(found->_button.Get());
+  EXPECT_TRUE(quests.Has("OpenMissionPanel()"));
 }
 
 TEST_F(UIHUDQuickMenuTest, ALockedButtonShowsItsConditionAndKeepsTheMenuOpen) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "net/session/model/Shortcut.h"
 #include "services/AssetsFace.h"
+#include "services/FaceSlot.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
@@ -70,6 +71,8 @@ UIViewQuickMenuButton* UIViewQuickMenuButton::Build(const std::string& name, eng
   reddot->AddComponent<engine::Image>();
   reddot->SetActive(false);
   button->_reddot = reddot;
+  // A tutorial step finds the button by its row's key and presses it.
+  if (FaceSlot<TutorialsFace>::IsProvided()) TutorialsFace::Get().RegisterDynamicTarget(*root, *button, *button, kTutorialTag);
   root->SetActive(true);
   return button;
 }
