@@ -100,9 +100,10 @@ void RecordingTutorials::Focus3dObject(engine::SceneObject* target, float manual
   Note("Focus3dObject", target ? target->name() : std::string(), manualScale);
 }
 
-void RecordingTutorials::RegisterDynamicTarget(engine::SceneObject& target, ITutorialDynamicItem&, engine::Component&,
-                                               const std::string& tagId) {
+void RecordingTutorials::RegisterDynamicTarget(engine::SceneObject& target, ITutorialDynamicItem& item,
+                                               engine::Component&, const std::string& tagId) {
   Note("RegisterDynamicTarget", target.name(), tagId);
+  dynamicItems.emplace(tagId, &item);
 }
 
 void RecordingTutorials::RegisterTarget(engine::SceneObject& target, const std::string& tagId) {

@@ -63,9 +63,11 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
   bool IsPlayingNormal() override;
   // Notes the target's name and the scale.
   void Focus3dObject(engine::SceneObject* target, float manualScale) override;
-  // Notes the target's name and the tag id.
+  // Notes the target's name and the tag id, and keeps the item under the
+  // tag so that a test can look a target up the way a tutorial step does.
   void RegisterDynamicTarget(engine::SceneObject& target, ITutorialDynamicItem& item, engine::Component& owner,
                              const std::string& tagId) override;
+  std::multimap<std::string, ITutorialDynamicItem*> dynamicItems;
   void RegisterTarget(engine::SceneObject& target, const std::string& tagId) override;
   std::optional<int> NormalTutorialTargetKey() override;
   std::optional<int> normalTutorialTargetKey;

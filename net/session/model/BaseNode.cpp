@@ -14,6 +14,8 @@ BaseNode<>& BaseNode<>::SetOnEnd(EndCallback on_end) {
 BaseNode<>& BaseNode<>::Execute(std::shared_ptr<IValue> value) {
   if (value) _value = std::move(value);
   Exit();
+  // Without a runner the work never starts.
+  _failed = true;
   Shortcut::MarkActive(*this);
   const std::uint64_t execution = ++_executions;
   engine::RoutineHandle handle = Shortcut::RoutineStart(ProcessRoutine(execution));
@@ -29,15 +31,18 @@ BaseNode<>& BaseNode<>::Exit() {
 }
 
 engine::Routine BaseNode<>::ProcessRoutine(std::uint64_t execution) {
-  engine::Routine work = OnCheckRefresh() ? OnRefresh() : OnProcess();
-  if (work.valid()) {
-    try {
-      co_await work;
-    } catch (const std::exception& e) {
-      engine::Log::Error("Shortcut", "node {} failed: {}", _registryKey, e.what());
-    } catch (...) {
-      engine::Log::Error("Shortcut", "node {} failed", _registryKey);
-    }
+  _failed = false;
+  // A process that throws before handing back its routine fails the same
+  // way as one whose routine throws later.
+  try {
+    engine::Routine work = OnCheckRefresh() ? OnRefresh() : OnProcess();
+    if (work.valid()) co_await work;
+  } catch (const std::exception& e) {
+    _failed = true;
+    engine::Log::Error("Shortcut", "node {} failed: {}", _registryKey, e.what());
+  } catch (...) {
+    _failed = true;
+    engine::Log::Error("Shortcut", "node {} failed", _registryKey);
   }
   End(execution);
 }

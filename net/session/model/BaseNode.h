@@ -49,6 +49,7 @@ class BaseNode<> : public INode {
   BaseNode& Exit() override;
 
   bool IsRunning() const { return _processRoutine.IsRunning(); }
+  bool Failed() const override { return _failed; }
   const std::shared_ptr<IValue>& GetValueObject() const { return _value; }
 
  protected:
@@ -69,6 +70,7 @@ class BaseNode<> : public INode {
   engine::RoutineHandle _processRoutine;
   std::string _registryKey;  // the key it was taken with
   std::uint64_t _executions = 0;
+  bool _failed = false;
 };
 
 template <class T>

@@ -269,6 +269,20 @@ TEST_F(ShortcutTest, FailingWorkIsLoggedAndTheNodeStillEnds) {
   EXPECT_EQ(ended, 1);
   EXPECT_TRUE(log.Contains("screen missing"));
   EXPECT_EQ(Journal(), (std::vector<std::string>{"broken ended"}));
+  EXPECT_TRUE(node->Failed());
+}
+
+TEST_F(ShortcutTest, ARunReportsAFailureOnlyWhenItsWorkFailed) {
+  auto node = SayNode::Get();
+  node->SetText("fine");
+  EXPECT_FALSE(node->Execute().Failed());
+  auto broken = BrokenNode::Get();
+  broken->Execute();
+  EXPECT_FALSE(broken->Failed());  // still at work on its first frame
+  frames.Step(2);
+  EXPECT_TRUE(broken->Failed());
+  Shortcut::ExecuteNode(broken.get(), nullptr);  // a new run starts clean
+  EXPECT_FALSE(broken->Failed());
 }
 
 TEST_F(ShortcutTest, ExecuteNodeAttachesTheEndCallback) {

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <variant>
 
 #include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameQuickMenuData.h"
@@ -15,7 +17,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/ui/Text.h"
+#include "net/session/model/BaseNode.h"
+#include "net/session/model/Shortcut.h"
+#include "net/session/model/ShortcutTypeAttribute.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPlatform.h"
@@ -34,6 +40,33 @@ using UI::HUD::Menu::UIHUDQuickMenu;
 using UI::HUD::Menu::UIViewQuickMenuButton;
 using UI::HUD::Menu::UIViewQuickMenuLine;
 using Type = ContentsButtonType;
+
+struct NodeRun : Core::Shortcut::IValue {};
+
+// A node registered under a quick-menu key that does its work.
+class WorkingKeyNode : public Core::Shortcut::BaseNode<WorkingKeyNode, NodeRun> {
+ public:
+  static constexpr Core::Shortcut::ShortcutTypeAttribute ShortcutType{"quick_key_working"};
+  static int& Runs() {
+    static int runs = 0;
+    return runs;
+  }
+
+ protected:
+  engine::Routine OnProcess() override {
+    ++Runs();
+    return {};
+  }
+};
+
+// One whose work throws before it hands back a routine.
+class FailingKeyNode : public Core::Shortcut::BaseNode<FailingKeyNode, NodeRun> {
+ public:
+  static constexpr Core::Shortcut::ShortcutTypeAttribute ShortcutType{"quick_key_failing"};
+
+ protected:
+  engine::Routine OnProcess() override { throw std::runtime_error("content not ready"); }
+};
 
 class UIHUDQuickMenuTest : public UIHUDMenuTest {
  protected:
@@ -121,6 +154,42 @@ TEST_F(UIHUDQuickMenuTest, AContentButtonRunsItsContentAndClosesTheMenuWhichGive
   OpenQuickMenu(view);
   Tap(ButtonOf("UIWorldMapPanel")->_button.Get());
   EXPECT_TRUE(ui.Has("OpenView(UIWorldMapPanel)"));
+}
+
+TEST_F(UIHUDQuickMenuTest, ARegisteredNodeThatWorksIsTheActionAndOneThatFailsFallsBackToTheContentOpen) {
+  Core::Shortcut::Shortcut::RegisterNodeType<WorkingKeyNode>();
+  Core::Shortcut::Shortcut::RegisterNodeType<FailingKeyNode>();
+  WorkingKeyNode::Runs() = 0;
+  UIHUDMenu* view = OpenMenu(R"([
+    {"key": "quick_key_working", "line": 1, "size": 1},
+    {"key": "quick_key_failing", "line": 1, "size": 1}])");
+  OpenQuickMenu(view);
+  Tap(ButtonOf("quick_key_working")->_button.Get());
+  EXPECT_EQ(WorkingKeyNode::Runs(), 1);
+  EXPECT_FALSE(ui.Has("OpenView(quick_key_working)"));
+  frames.StepSeconds(0.5);
+  engine::testing::LogCapture log;
+  OpenQuickMenu(view);
+  Tap(ButtonOf("quick_key_failing")->_button.Get());
+  EXPECT_TRUE(log.Contains("content not ready"));
+  EXPECT_TRUE(ui.Has("OpenView(quick_key_failing)"));
+}
+
+TEST_F(UIHUDQuickMenuTest, ATutorialFindsAContentButtonByItsKeyAndItsPressOpensTheContent) {
+  UIHUDMenu* view = OpenMenu(kRows);
+  OpenQuickMenu(view);
+  UIViewQuickMenuButton* found = nullptr;
+  const auto [first, last] = tutorials.dynamicItems.equal_range(UIViewQuickMenuButton::kTutorialTag);
+  for (auto it = first; it != last; ++it) {
+    const TutorialDynamicValue value =
+        it->second->GetTutorialDynamicItemValue(UIViewQuickMenuButton::kCompareKeyString, "");
+    if (const auto* key = std::get_if<std::string>(&value); key && *key == "mission")
+      found = dynamic_cast<UIViewQuickMenuButton*>(it->second);
+  }
+  ASSERT_NE(found, nullptr) << "the mission button answers the tutorial's key lookup";
+  EXPECT_EQ(found, ButtonOf("mission"));
+  Tap(found->_button.Get());
+  EXPECT_TRUE(quests.Has("OpenMissionPanel()"));
 }
 
 TEST_F(UIHUDQuickMenuTest, ALockedButtonShowsItsConditionAndKeepsTheMenuOpen) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "net/session/model/Shortcut.h"
 #include "services/AssetsFace.h"
+#include "services/FaceSlot.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
@@ -70,6 +71,8 @@ UIViewQuickMenuButton* UIViewQuickMenuButton::Build(const std::string& name, eng
   reddot->AddComponent<engine::Image>();
   reddot->SetActive(false);
   button->_reddot = reddot;
+  // A tutorial step finds the button by its row's key and presses it.
+  if (FaceSlot<TutorialsFace>::IsProvided()) TutorialsFace::Get().RegisterDynamicTarget(*root, *button, *button, kTutorialTag);
   root->SetActive(true);
   return button;
 }
@@ -149,10 +152,10 @@ void UIViewQuickMenuButton::OnClickContent() {
   if (!_data) return;
   const std::string key = _data->key.str();
   UIHUDQuickMenu::CloseAll(false);
-  if (auto node = Core::Shortcut::Shortcut::GetNode(key)) {
-    node->Execute(nullptr);
-    return;
-  }
+  // A node registered under the key that did its work is the whole action;
+  // one that failed leaves the content to the content-open node.
+  if (auto node = Core::Shortcut::Shortcut::GetNode(key))
+    if (!node->Execute(nullptr).Failed()) return;
   if (auto open = ::Shortcut::ContentsUI::ContentOpen::Get()) open->SetOpenType(key).Execute();
 }
 

@@ -37,6 +37,8 @@ class UIViewQuickMenuButton : public engine::Behaviour, public ITutorialDynamicI
   static constexpr int kLockMessageLayer = 100;
   // TutorialRegister.CompareValueType.KEY_STRING.
   static constexpr int kCompareKeyString = 2;
+  // The tag under which every button is a tutorial target.
+  static constexpr const char* kTutorialTag = "d_hud_quick_menu";
 
   static UIViewQuickMenuButton* Build(const std::string& name, engine::Transform* parent);
   // Any non-empty notice key of the row (but "skill_notice_new" with
