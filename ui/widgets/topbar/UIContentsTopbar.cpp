@@ -196,11 +196,7 @@ ShowUIContentsParam* UIContentsTopbar::CreateShowUIContentsParam(const std::stri
                                                                  bool isChild, std::function<void()> hideEvent,
                                                                  const std::vector<std::any>& paramArray) {
   ShowUIContentsParam* entry = ShowUIContentsParam::Pop(std::string());
-  std::string option;
-  if (!paramArray.empty()) {
-    if (const std::string* text = std::any_cast<std::string>(&paramArray.front())) option = *text;
-  }
-  ResourceTypes resources = GetResourceTypes_new(type, option);
+  ResourceTypes resources = GetResourceInfo(type, paramArray);
   entry->ResourceKeys = resources.keys;
   entry->HasResourceKeys = resources.hasKeys;
   entry->CheckStorage = resources.checkStorage;
@@ -360,7 +356,9 @@ void UIContentsTopbar::RevertCameraAndPerformance() {
 }
 
 // After a removal the entry now on top decides the title and the resource
-// bar, wherever the removed entry sat in the stack.
+// bar, wherever the removed entry sat in the stack: taking them from the
+// entry just below a removed middle entry would put the title and the
+// resources of a panel hidden under the top one on the bar.
 void UIContentsTopbar::UpdatePreviousContent(int removedIndex) {
   (void)removedIndex;
   if (_contentsParamList.empty()) return;
@@ -493,6 +491,8 @@ void UIContentsTopbar::OnClickBackBtn() {
   RemoveContents(_contentsParamList.back()->Type);
 }
 
+// The button's binding already plays the window-close sound; a second
+// play here would sound it twice for one tap.
 void UIContentsTopbar::OnClickExitBtn() { Hide(true, true); }
 
 // ---- resource bar ----
@@ -594,6 +594,15 @@ UIContentsTopbar::ResourceTypes UIContentsTopbar::GetResourceTypes_Key(int key) 
   // A copy: the layer lookup overwrites the shared row.
   const std::string layerName = row->layer_name.str();
   return GetResourceTypes_LayerName(layerName);
+}
+
+UIContentsTopbar::ResourceTypes UIContentsTopbar::GetResourceInfo(const std::string& type,
+                                                                  const std::vector<std::any>& paramArray) {
+  std::string option;
+  if (!paramArray.empty()) {
+    if (const std::string* text = std::any_cast<std::string>(&paramArray.front())) option = *text;
+  }
+  return GetResourceTypes_new(type, option);
 }
 
 void UIContentsTopbar::ShowResourceBar_new(const std::string& type, const std::string& option) {

@@ -362,6 +362,35 @@ TEST_F(UIContentsTopbarTest, ARowsKeyTextsReadAsDigitsOnly) {
   EXPECT_EQ(shown[1]->ItemKey(), 102);
 }
 
+// A panel's first argument picks its row when it is a text; any other
+// first argument leaves the option empty.
+TEST_F(UIContentsTopbarTest, TheFirstArgumentIsTheRowsOptionOnlyWhenItIsAText) {
+  tablebuilder::FixtureTables tables;
+  tables
+      .Add("GameUIResourceBarData", R"([{"key": 1, "layer_name": "shop_material_01", "resource_key": ["101"]},
+          {"key": 2, "layer_name": "craft_cook", "resource_key": ["102"], "check_storage": true},
+          {"key": 3, "layer_name": "craft", "resource_key": ["103"]}])")
+      .Open();
+  struct Case {
+    const char* type;
+    std::vector<std::any> args;
+    std::vector<int> keys;
+    bool storage;
+  };
+  const std::vector<Case> cases = {
+      {"UIInGameShopPanel", {std::any(std::string("shop_material_01"))}, {101}, false},
+      {"UIMakingPanel", {std::any(std::string("cook_01")), std::any(7)}, {102}, true},
+      {"UIMakingPanel", {std::any(5), std::any(std::string("cook_01"))}, {103}, false},
+      {"UIMakingPanel", {}, {103}, false},
+      {"UIInGameShopPanel", {std::any(3)}, {}, false},
+  };
+  for (const Case& c : cases) {
+    const UIContentsTopbar::ResourceTypes types = bar->GetResourceInfo(c.type, c.args);
+    EXPECT_EQ(types.keys, c.keys) << c.type;
+    EXPECT_EQ(types.checkStorage, c.storage) << c.type;
+  }
+}
+
 // The bar's guide button follows the guide key of the row looked up, and
 // hides for a row without one or for no row at all.
 TEST_F(UIContentsTopbarTest, TheGuideButtonFollowsTheRowsGuideKey) {
