@@ -11,6 +11,7 @@
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/menu/UIMessageLeftItem.h"
 #include "ui/hud/menu/UIMessageProgress.h"
+#include "services/testing/RecordingPlatform.h"
 #include "ui/hud/menu/testing/MenuTestBed.h"
 
 namespace hud_menu_test {
@@ -152,7 +153,9 @@ TEST_F(UIMessageLeftTest, TheProgressMessageFadesOverASecondAfterItsTime) {
   menu.OpenProgressMessage("stays", 0.0f);
   frames.StepSeconds(5.0);
   ASSERT_TRUE(UIMessageProgress::IsOpened());
+  platform.played.clear();
   UIMessageProgress::Get()->_buttonClose->onClick.Invoke();
+  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/UI_common_click"}));
   frames.Step();
   EXPECT_FALSE(UIMessageProgress::IsOpened());
 }
