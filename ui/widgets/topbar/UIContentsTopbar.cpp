@@ -31,6 +31,7 @@
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
+#include "util/PoolObject.h"
 #include "util/PoolStorage.h"
 
 float UIContentsTopbar::ShowDelay = 0.0f;
@@ -99,7 +100,7 @@ void UIContentsTopbar::Start() {
   }
   // Entries pushed before the bar's first frame keep the root as they set it.
   if (rootWnd && _contentsParamList.empty()) rootWnd->SetActive(false);
-  if (_resourceBarStorage) _resourceBarStorage->PushAll();
+  ReturnResourceItems();
 }
 
 void UIContentsTopbar::OnDestroy() {
@@ -303,7 +304,7 @@ void UIContentsTopbar::RemoveAllContents(bool isImmediatelyHide, bool isLastHide
     UpdatePreviousContent(index);
   }
   Core::UI::Manager::CloseAllByLayer({Core::UI::Layer::Contents});
-  if (_resourceBarStorage) _resourceBarStorage->PushAll();
+  ReturnResourceItems();
 }
 
 void UIContentsTopbar::RemoveContentsRemainOne() {
@@ -365,7 +366,7 @@ void UIContentsTopbar::UpdatePreviousContent(int removedIndex) {
   ShowUIContentsParam* top = _contentsParamList.back();
   SetTitle(top->TitleStr);
   if (!top->HasResourceKeys) {
-    if (_resourceBarStorage) _resourceBarStorage->PushAll();
+    ReturnResourceItems();
   } else {
     SetResourceBar(&top->ResourceKeys, top->CheckStorage);
   }
@@ -636,12 +637,22 @@ Core::ObjectPool::PoolStorage<UIResourceBar>& UIContentsTopbar::ResourceBarStora
   return *_resourceBarStorage;
 }
 
+// Every shown item back to the pool, one by one: the pool's PushAll takes
+// back only items active in the scene, and the bar returns its items also
+// while it is hidden (a delayed show, the last entry's hide, before its
+// first frame), which would leave the old items on the bar beside the next.
+void UIContentsTopbar::ReturnResourceItems() {
+  if (!_resourceBarStorage) return;
+  for (UIResourceBar* item : _resourceBarStorage->PopItems())
+    _resourceBarStorage->Push(item->sceneObject()->GetComponent<Core::ObjectPool::PoolObject>());
+}
+
 void UIContentsTopbar::SetResourceBar(const std::vector<int>* resourceBarKeys, bool isCombineStorage) {
   engine::SceneObject* group = _sceneObjectResourceGroup.Get();
   if (group) group->SetActive(false);
   if (resourceBarKeys && group) {
     auto& storage = ResourceBarStorage();
-    storage.PushAll();
+    ReturnResourceItems();
     for (int key : *resourceBarKeys) {
       // A key that is not a number (-1) names no item: it would stand as an empty item.
       if (key <= 0) continue;

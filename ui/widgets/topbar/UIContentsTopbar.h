@@ -214,6 +214,7 @@ class UIContentsTopbar : public KVUI::UITemplateBehaviour<UIContentsTopbar> {
   void StopOwnTimers();
   void ConfigureUI(ShowUIContentsParam* entry);
   void HideSubLayerPanels();
+  void ReturnResourceItems();
   Core::ObjectPool::PoolStorage<UIResourceBar>& ResourceBarStorage();
 
   static std::vector<ISubLayerUIContents*> _outsideSubLayerPanels;

@@ -17,6 +17,7 @@
 #include "platform/web/UIGuideButton.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingSettings.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -340,6 +341,36 @@ TEST_F(UIContentsTopbarTest, KeysThatAreZeroOrNoNumberAreLeftOutOfTheResourceBar
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0]->ItemKey(), 101);
   EXPECT_TRUE(shown[0]->IsCombineStorage());
+}
+
+// While enabled the bar recounts its shown items of a resource that
+// changed, with or without the storage as their row says; a new set of
+// keys replaces the items shown; disabled it listens no more.
+TEST_F(UIContentsTopbarTest, TheShownItemsFollowTheirResourcesChangesWhileTheBarIsEnabled) {
+  ASSERT_EQ(items_.resourceItemEvents.size(), 1u);
+  const std::vector<int> keys{101, 102};
+  bar->SetResourceBar(&keys, false);
+  items_.haveInvenItemCounts[101] = 900;
+  items_.itemCounts[101] = 1500;
+  items_.haveInvenItemCounts[102] = 7;
+  auto shownOf = [&](int key) -> UIResourceBar* {
+    for (UIResourceBar* item : bar->ShownResourceItems())
+      if (item->ItemKey() == key) return item;
+    return nullptr;
+  };
+  items_.RaiseUpdateResourceItems(101, 900);
+  ASSERT_EQ(bar->ShownResourceItems().size(), 2u);
+  ASSERT_NE(shownOf(101), nullptr);
+  EXPECT_EQ(shownOf(101)->CountText(), UIResourceBar::FormatCount(900));
+  EXPECT_EQ(shownOf(102)->CountText(), "0");  // its resource did not change
+  bar->SetResourceBar(&keys, true);
+  items_.itemCounts[101] = 1600;
+  items_.RaiseUpdateResourceItems(101, 1600);
+  // The items of the earlier keys went back to the pool: two stand on the bar.
+  EXPECT_EQ(bar->ShownResourceItems().size(), 2u);
+  EXPECT_EQ(shownOf(101)->CountText(), UIResourceBar::FormatCount(1600));
+  bar->sceneObject()->SetActive(false);
+  EXPECT_TRUE(items_.resourceItemEvents.empty());
 }
 
 // A bar row's key texts read digits only, so
