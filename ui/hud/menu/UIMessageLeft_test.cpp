@@ -61,6 +61,25 @@ TEST_F(UIMessageLeftTest, RowsStartOneAtATimeAndTheListClosesWhenAllAreBack) {
   EXPECT_FALSE(UIMessageLeft::IsOpened());
 }
 
+// A list closed while a row climbs gives the row back, so that opened
+// again it still closes once its own rows are back.
+TEST_F(UIMessageLeftTest, AListClosedMidClimbClosesAgainAfterItsNextRows) {
+  menu.ShowLeftMessage("gold +10", 0, 0);
+  frames.Step(3);
+  ASSERT_NE(UIMessageLeft::Get(), nullptr);
+  EXPECT_EQ(UIMessageLeft::Get()->ShownCount(), 1);
+  UIMessageLeft::CloseAll(false);
+  frames.Step();
+  ASSERT_FALSE(UIMessageLeft::IsOpened());
+  menu.ShowLeftMessage("potion +1", 0, 0);
+  UIMessageLeft* left = UIMessageLeft::Get();
+  ASSERT_NE(left, nullptr);
+  frames.Step();
+  EXPECT_EQ(left->ShownCount(), 1);
+  frames.StepUntil([] { return !UIMessageLeft::IsOpened(); }, 30 * 8);
+  EXPECT_FALSE(UIMessageLeft::IsOpened());
+}
+
 // A shown row starts at the column's bottom left with its message beside
 // the item's icon, wide enough for a line rather than a narrow column.
 TEST_F(UIMessageLeftTest, AShownRowsMessageStandsBesideItsIconAcrossTheRow) {
