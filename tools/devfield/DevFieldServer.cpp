@@ -36,6 +36,7 @@
 #include "tools/devfield/DevFieldPostBox.h"
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldBossChallenge.h"
+#include "tools/devfield/DevFieldBuffInfo.h"
 #include "tools/devfield/DevFieldArcade.h"
 #include "tools/devfield/DevFieldDungeon.h"
 #include "tools/devfield/DevFieldInstantRun.h"
@@ -70,6 +71,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldEntry::Register, DevFieldMoves::Register,   DevFieldFights::Register,
     DevSkillBook::Register,  DevFieldOptions::Register, DevFieldWebEvents::Register,
     DevFieldItems::Register, DevFieldEnchant::Register,
+    DevFieldBuffInfo::Register,
     DevFieldCrafting::Register,
     DevFieldFusion::Register,
     DevFieldQuests::Register,

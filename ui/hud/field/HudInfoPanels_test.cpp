@@ -243,6 +243,7 @@ TEST_F(HudInfoPanelsTest, TheGiveUpButtonShowsOutsideBossCapsulesAndAsksBeforeSe
   EXPECT_EQ(panel->_giveUpBtnText->text(), "To town");
   panel->_giveUpBtn->onClick.Invoke();
   EXPECT_EQ(ui.Count("OpenSectionPopup"), 1);
+  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/UI_common_click"}));
   panel->ShowGiveUpBtn(false);
   EXPECT_FALSE(panel->_giveUpBtn->sceneObject()->activeSelf());
   MirelActorContext::Capsule boss;

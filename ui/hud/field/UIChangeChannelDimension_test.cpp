@@ -146,6 +146,7 @@ TEST_F(UIChangeChannelDimensionTest, ATapOnARowAsksForItsDimensionAndATapOnClose
   const auto sent = connector.SentOf<KVNF::cs_change_dimension_capsule_req>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]->dimension(), 3);
+  EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_common_click"});
   input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(window->_closeButton->sceneObject())));
   frames.Step();
   EXPECT_EQ(UIChangeChannelDimension::GetDefault(), nullptr);

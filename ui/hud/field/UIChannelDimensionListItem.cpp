@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 engine::SceneObject* UIChannelDimensionListItem::Build(engine::Transform* parent) {
   engine::SceneObject* cell = UiParts::Rect(parent, "UIChannelDimensionListItem", {400, 60});
@@ -29,8 +30,13 @@ engine::SceneObject* UIChannelDimensionListItem::Build(engine::Transform* parent
 void UIChannelDimensionListItem::InitControl() {
   if (_bInit) return;
   _bInit = true;
-  if (engine::Button* button = _changeChannelButton.Get())
-    button->onClick.Add(this, &UIChannelDimensionListItem::OnClickChangeChannel);
+  const engine::Ref<UIChannelDimensionListItem> self(this);
+  EngineEventExtensions::AddListener(
+      _changeChannelButton.Get(),
+      [self] {
+        if (UIChannelDimensionListItem* item = self.Get()) item->OnClickChangeChannel();
+      },
+      UISoundType::ButtonClick);
 }
 
 void UIChannelDimensionListItem::SetData(int /*index*/, std::shared_ptr<const GameDimensionData> data) {

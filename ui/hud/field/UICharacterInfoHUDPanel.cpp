@@ -20,6 +20,7 @@
 #include "ui/framework/RectSizeWatcher.h"
 #include "ui/framework/UITypeInformation.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -39,7 +40,13 @@ void UICharacterInfoHUDPanel::BuildTemplate(engine::SceneObject& root) {
 void UICharacterInfoHUDPanel::Awake() {
   if (engine::Text* label = _giveUpBtnText.Get())
     label->SetText(StringsFace::Text(InInstantDungeon() ? "instant_move_town" : "instant_move_first"));
-  if (engine::Button* button = _giveUpBtn.Get()) button->onClick.Add(this, &UICharacterInfoHUDPanel::OnClickGiveUp);
+  const engine::Ref<UICharacterInfoHUDPanel> self(this);
+  EngineEventExtensions::AddListener(
+      _giveUpBtn.Get(),
+      [self] {
+        if (UICharacterInfoHUDPanel* panel = self.Get()) panel->OnClickGiveUp();
+      },
+      UISoundType::ButtonClick);
   RectSizeWatcher::On(*sceneObject())->onSizeChanged = [this] { OnRectTransformDimensionsChange(); };
 }
 

@@ -33,6 +33,7 @@
 #include "ui/framework/UiParts.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -45,6 +46,9 @@ void SetShown(engine::SceneObject* obj, bool shown) {
 }  // namespace
 
 void UICharacterTopInfo::BuildTemplate(engine::SceneObject& plate) {
+  // Built asleep, so that the plate wakes with its buttons there to bind.
+  const bool wasActive = plate.activeSelf();
+  plate.SetActive(false);
   plate.ReplaceTransform<engine::RectTransform>();
   UICharacterTopInfo* info = plate.AddComponent<UICharacterTopInfo>();
   engine::SceneObject* top = UiParts::Rect(plate.transform(), "root");
@@ -86,6 +90,7 @@ void UICharacterTopInfo::BuildTemplate(engine::SceneObject& plate) {
   engine::SceneObject* gatherObj = UiParts::Rect(gather->transform(), "gatherGageObj");
   info->gatherGageObj = gatherObj;
   info->gatherGage = gatherObj->AddComponent<engine::Image>();
+  plate.SetActive(wasActive);
 }
 
 void UICharacterTopInfo::RegisterTemplate() {
@@ -125,7 +130,13 @@ void UICharacterTopInfo::InitControl() {
   }
   if (engine::Text* text = timeoutMsgText.Get()) text->SetText(StringsFace::Text("ingameUI_groggyTimeover"));
   if (engine::Text* text = nickName.Get()) SetShown(text->sceneObject(), false);
-  if (engine::Button* button = _privateShopBtn.Get()) button->onClick.Add(this, &UICharacterTopInfo::OnClickPrivateShopBtn);
+  const engine::Ref<UICharacterTopInfo> plate(this);
+  EngineEventExtensions::AddListener(
+      _privateShopBtn.Get(),
+      [plate] {
+        if (UICharacterTopInfo* info = plate.Get()) info->OnClickPrivateShopBtn();
+      },
+      UISoundType::ButtonClick);
 }
 
 void UICharacterTopInfo::SetIsShowHUD(bool value) {
@@ -288,16 +299,18 @@ void UICharacterTopInfo::SetNpcMarkIcon(const std::string& iconName) {
         engine::Button* button = info->acNpcMarkBtn.Get();
         if (!button) return;
         SetShown(button->sceneObject(), true);
-        button->onClick.Clear();
-        button->onClick.Add([self] {
-          UICharacterTopInfo* plate = self.Get();
-          MirelActor* owner = plate ? plate->_ownerActor.Get() : nullptr;
-          QuestsFace::Get().CloseActionMenuPanels();
-          MirelControlActor* local = MirelControlActor::Get();
-          if (!local || !owner) return;
-          local->DoMoveTargetActor(*owner, MirelControlActor::MoveAfterActionType::NpcTalk, false);
-          PvpFace::Get().ClearPKTarget();
-        });
+        EngineEventExtensions::ReplaceListener(
+            button,
+            [self] {
+              UICharacterTopInfo* plate = self.Get();
+              MirelActor* owner = plate ? plate->_ownerActor.Get() : nullptr;
+              QuestsFace::Get().CloseActionMenuPanels();
+              MirelControlActor* local = MirelControlActor::Get();
+              if (!local || !owner) return;
+              local->DoMoveTargetActor(*owner, MirelControlActor::MoveAfterActionType::NpcTalk, false);
+              PvpFace::Get().ClearPKTarget();
+            },
+            UISoundType::ButtonClick);
       });
 }
 

@@ -182,6 +182,23 @@ TEST_F(UICharacterTopInfoTest, ANoRescuePlateAnswersWithTheBattleModeMessage) {
   EXPECT_EQ(hud.Count("OpenTopMessageByKey(battle_mode_msg_02)"), 1);
 }
 
+// The plate's buttons are bound when it wakes: a press of the shown rescue
+// button answers, with the click.
+TEST_F(UICharacterTopInfoTest, TheRescueButtonsAnswerTheirPressesWithTheClick) {
+  MirelControlSkillSlot revive;
+  revive.state = 2;
+  combat.reviveSlot = revive;
+  plate->ShowDeathRescueBtn(30.0f, 60.0f, RescueBtnType::RESCUE);
+  plate->rescueOnOffBtn->_onBtn->onClick.Invoke();
+  EXPECT_EQ(hud.Count("OpenTopMessageByKey(UI_Roguelike_config_00)"), 1);
+  plate->ShowDeathRescueBtn(0.0f, 60.0f, RescueBtnType::RESCUE);
+  plate->ShowDeathRescueBtn(30.0f, 60.0f, RescueBtnType::NO_RESCUE);
+  plate->rescueOnOffBtn->_offBtn->onClick.Invoke();
+  EXPECT_EQ(hud.Count("OpenTopMessageByKey(battle_mode_msg_02)"), 1);
+  EXPECT_EQ(fieldPlatform.played,
+            (std::vector<std::string>{"event:/es2d/ui/UI_common_click", "event:/es2d/ui/UI_common_click"}));
+}
+
 TEST_F(UICharacterTopInfoTest, TheOwnPlateAsksForRescueAndTogglesTheGiveUpButton) {
   plate->SetOwnerActor(self);
   strings.texts["UI_Roguelike_rescue_request"] = "Help";
@@ -201,8 +218,9 @@ TEST_F(UICharacterTopInfoTest, TheOwnShopSignOpensTheOwnShopsScreen) {
   plate->OnClickPrivateShopBtn();
   EXPECT_EQ(exchange.Count("OpenPrivateShop"), 0);
   plate->SetOwnerActor(self);
-  plate->OnClickPrivateShopBtn();
+  plate->_privateShopBtn->onClick.Invoke();
   EXPECT_EQ(exchange.Count("OpenPrivateShop"), 1);
+  EXPECT_EQ(fieldPlatform.played, std::vector<std::string>{"event:/es2d/ui/UI_common_click"});
 }
 
 TEST_F(UICharacterTopInfoTest, TheGatherGaugeFillsYellowAndTurnsGreenWhenFull) {
@@ -243,6 +261,13 @@ TEST_F(UICharacterTopInfoTest, AnNpcMarkShowsItsIconAndATapWalksThePlayerToTalk)
   plate->acNpcMarkBtn->onClick.Invoke();
   EXPECT_EQ(quests.Count("CloseActionMenuPanels"), 1);
   EXPECT_EQ(pvp.Count("ClearPKTarget"), 1);
+  EXPECT_EQ(fieldPlatform.played, std::vector<std::string>{"event:/es2d/ui/UI_common_click"});
+  // A later icon replaces the tap; it still walks once and clicks once.
+  plate->SetNpcMarkIcon("smith2");
+  assets.CompleteAll();
+  plate->acNpcMarkBtn->onClick.Invoke();
+  EXPECT_EQ(quests.Count("CloseActionMenuPanels"), 2);
+  EXPECT_EQ(fieldPlatform.played.size(), 2u);
 }
 
 TEST_F(UICharacterTopInfoTest, AResetHidesEveryPartAndStopsTheCountdown) {

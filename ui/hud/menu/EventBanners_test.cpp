@@ -15,6 +15,7 @@
 #include "ui/hud/menu/UIMessageFloorInformation.h"
 #include "ui/hud/menu/UIMessageTowerOfOrdeal.h"
 #include "ui/hud/menu/UIMessageTowerOfTrialInformation.h"
+#include "services/testing/RecordingPlatform.h"
 #include "ui/hud/menu/testing/MenuTestBed.h"
 
 namespace hud_menu_test {
@@ -100,7 +101,9 @@ TEST_F(EventBannersTest, TheTowerOfTrialShowsTheAlliancesThenTheGuildsAndNextSki
   // The next-step button shows the guilds at once; 2.5 s later it closes.
   Shortcut::Message::TowerOfTrialInformation::Get()->SetData(info).Open().Execute();
   view = UIMessageTowerOfTrialInformation::Get();
+  platform.played.clear();
   view->_buttonNext->onClick.Invoke();
+  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/UI_common_click"}));
   EXPECT_TRUE(view->_sceneObjectGuildPanel->activeSelf());
   EXPECT_FALSE(view->_buttonNext->interactable());
   frames.StepSeconds(2.4);

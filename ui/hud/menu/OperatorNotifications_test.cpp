@@ -17,6 +17,7 @@
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/menu/SourceNotificationClose.h"
 #include "ui/hud/menu/UIMessageNotice.h"
+#include "services/testing/RecordingPlatform.h"
 #include "ui/hud/menu/testing/MenuTestBed.h"
 #include "util/MirelUtil.h"
 
@@ -205,7 +206,9 @@ TEST_F(OperatorNotificationsTest, TheBannerShowsTheNoticesInTheAppLanguageAndClo
   // The banner cycles while a notice can be shown; the close button closes them all.
   frames.StepSeconds(10.0);
   ASSERT_TRUE(UIMessageNotice::IsOpened());
+  platform.played.clear();
   banner->_buttonClose->onClick.Invoke();
+  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/UI_common_click"}));
   frames.Step();
   EXPECT_FALSE(UIMessageNotice::IsOpened());
   EXPECT_TRUE(DataMessage::RollingNotification()->IsAllClose());

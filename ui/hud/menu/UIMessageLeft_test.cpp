@@ -11,6 +11,7 @@
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/menu/UIMessageLeftItem.h"
 #include "ui/hud/menu/UIMessageProgress.h"
+#include "services/testing/RecordingPlatform.h"
 #include "ui/hud/menu/testing/MenuTestBed.h"
 
 namespace hud_menu_test {
@@ -56,6 +57,25 @@ TEST_F(UIMessageLeftTest, RowsStartOneAtATimeAndTheListClosesWhenAllAreBack) {
   frames.StepUntil([&] { return left->ShownCount() == 2; }, 120);
   EXPECT_EQ(left->QueuedCount(), 0u);
   // A single row at 0.575 climbs 455 units in about 5.2 s; both are back by then.
+  frames.StepUntil([] { return !UIMessageLeft::IsOpened(); }, 30 * 8);
+  EXPECT_FALSE(UIMessageLeft::IsOpened());
+}
+
+// A list closed while a row climbs gives the row back, so that opened
+// again it still closes once its own rows are back.
+TEST_F(UIMessageLeftTest, AListClosedMidClimbClosesAgainAfterItsNextRows) {
+  menu.ShowLeftMessage("gold +10", 0, 0);
+  frames.Step(3);
+  ASSERT_NE(UIMessageLeft::Get(), nullptr);
+  EXPECT_EQ(UIMessageLeft::Get()->ShownCount(), 1);
+  UIMessageLeft::CloseAll(false);
+  frames.Step();
+  ASSERT_FALSE(UIMessageLeft::IsOpened());
+  menu.ShowLeftMessage("potion +1", 0, 0);
+  UIMessageLeft* left = UIMessageLeft::Get();
+  ASSERT_NE(left, nullptr);
+  frames.Step();
+  EXPECT_EQ(left->ShownCount(), 1);
   frames.StepUntil([] { return !UIMessageLeft::IsOpened(); }, 30 * 8);
   EXPECT_FALSE(UIMessageLeft::IsOpened());
 }
@@ -152,7 +172,9 @@ TEST_F(UIMessageLeftTest, TheProgressMessageFadesOverASecondAfterItsTime) {
   menu.OpenProgressMessage("stays", 0.0f);
   frames.StepSeconds(5.0);
   ASSERT_TRUE(UIMessageProgress::IsOpened());
+  platform.played.clear();
   UIMessageProgress::Get()->_buttonClose->onClick.Invoke();
+  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/UI_common_click"}));
   frames.Step();
   EXPECT_FALSE(UIMessageProgress::IsOpened());
 }

@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "services/ContentRowsFace.h"
-#include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UIRichText.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/DataMessage.h"
@@ -17,6 +16,7 @@
 #include "ui/hud/menu/UIMessageTweens.h"
 #include "ui/framework/tween/TweenerScale.h"
 #include "util/MirelUtil.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::Message {
 
@@ -58,9 +58,12 @@ void UIMessageNotice::Awake() {
   const int speed = ValueOf("noti_rolling_speed");
   _scrollSpeed = speed > 0 ? speed : kDefaultScrollSpeed;
   _scrollNextMessageDelay = SecondsOf("noti_rolling_expose_time", kDefaultScrollDelay);
-  Core::UI::ExtensionButton::AddOnClick(_buttonClose.Get(), [self = engine::Ref<UIMessageNotice>(this)] {
-    if (self) self->OnClickClose();
-  });
+  EngineEventExtensions::AddListener(
+      _buttonClose.Get(),
+      [self = engine::Ref<UIMessageNotice>(this)] {
+        if (self) self->OnClickClose();
+      },
+      UISoundType::ButtonClick);
 }
 
 void UIMessageNotice::OnOpen() {

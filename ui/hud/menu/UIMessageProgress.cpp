@@ -3,7 +3,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/MessageFade.h"
 #include "util/EngineEventExtensions.h"
@@ -24,9 +23,12 @@ void UIMessageProgress::BuildTemplate(engine::SceneObject& root) {
 }
 
 void UIMessageProgress::Awake() {
-  Core::UI::ExtensionButton::AddOnClick(_buttonClose.Get(), [self = engine::Ref<UIMessageProgress>(this)] {
-    if (self) self->Stop();
-  });
+  EngineEventExtensions::AddListener(
+      _buttonClose.Get(),
+      [self = engine::Ref<UIMessageProgress>(this)] {
+        if (self) self->Stop();
+      },
+      UISoundType::ButtonClick);
 }
 
 void UIMessageProgress::Set(const std::string& message, float duration) {

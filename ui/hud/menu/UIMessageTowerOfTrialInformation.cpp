@@ -8,11 +8,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/StringsFace.h"
-#include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/menu/UINameLabels.h"
 #include "ui/hud/menu/UIMessageTweens.h"
 #include "ui/framework/tween/TweenerScale.h"
+#include "util/EngineEventExtensions.h"
 
 namespace UI::Message {
 
@@ -53,9 +53,12 @@ void UIMessageTowerOfTrialInformation::BuildTemplate(engine::SceneObject& root) 
 }
 
 void UIMessageTowerOfTrialInformation::Awake() {
-  Core::UI::ExtensionButton::AddOnClick(_buttonNext.Get(), [self = engine::Ref<UIMessageTowerOfTrialInformation>(this)] {
-    if (self) self->OnClickNextBtn();
-  });
+  EngineEventExtensions::AddListener(
+      _buttonNext.Get(),
+      [self = engine::Ref<UIMessageTowerOfTrialInformation>(this)] {
+        if (self) self->OnClickNextBtn();
+      },
+      UISoundType::ButtonClick);
 }
 
 UIMessageTowerOfTrialInformation* UIMessageTowerOfTrialInformation::Set(const std::vector<std::string>& my_team_guild_name,

@@ -22,6 +22,7 @@
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/hud/notice/UIIntegratedAlarmItem.h"
 #include "ui/hud/notice/UIIntegratedAlarmPanel.h"
+#include "services/testing/RecordingPlatform.h"
 #include "ui/hud/notice/testing/NoticeTestBed.h"
 
 namespace notice_test {
@@ -254,9 +255,11 @@ TEST_F(UIIntegratedAlarmPanelTest, RowsShowTheLinesWithTheirParameterEscaped) {
 }
 
 TEST_F(UIIntegratedAlarmPanelTest, ATappedRowOpensItsScreenAndClosesForAWhile) {
+  platform.hasAudioManager = true;
   UIIntegratedAlarmItem* row = OpenWithFriendRequest();
   ASSERT_NE(row, nullptr);
   input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(row->_nameText.Get())));
+  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/UI_common_click"}));
   Alarm().ManualUpdate();
   frames.Step(2);
   EXPECT_FALSE(UIIntegratedAlarmPanel::IsOpened());
@@ -269,9 +272,11 @@ TEST_F(UIIntegratedAlarmPanelTest, ATappedRowOpensItsScreenAndClosesForAWhile) {
 }
 
 TEST_F(UIIntegratedAlarmPanelTest, TheCloseButtonClosesTheEntryForAWhile) {
+  platform.hasAudioManager = true;
   UIIntegratedAlarmItem* row = OpenWithFriendRequest();
   ASSERT_NE(row, nullptr);
   input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(row->_closeBtn.Get())));
+  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/UI_window_close"}));
   Alarm().ManualUpdate();
   EXPECT_TRUE(Listed().empty());
   EXPECT_EQ(Alarm().Find(NoticeKey::friend_recv)->ActiveStatus(), 2);

@@ -30,12 +30,15 @@ UIIntegratedAlarmItem* UIIntegratedAlarmItem::BuildTemplate(engine::SceneObject&
 
 void UIIntegratedAlarmItem::Awake() {
   engine::Ref<UIIntegratedAlarmItem> self(this);
-  if (engine::Button* button = _clickBtn.Get())
-    button->onClick.Add([self] {
-      // The row runs its action and then closes its entry for a while.
-      if (self && self->OnClickBtnEvent) self->OnClickBtnEvent();
-      if (self && self->OnCloseBtnEvent) self->OnCloseBtnEvent();
-    });
+  // The row runs its action and then closes its entry for a while, with the
+  // common click.
+  EngineEventExtensions::AddListener(
+      _clickBtn.Get(),
+      [self] {
+        if (self && self->OnClickBtnEvent) self->OnClickBtnEvent();
+        if (self && self->OnCloseBtnEvent) self->OnCloseBtnEvent();
+      },
+      UISoundType::ButtonClick);
   if (engine::Button* button = _closeBtn.Get())
     button->onClick.Add([self] {
       if (self) self->OnClickClose();

@@ -121,6 +121,23 @@ TEST_F(UIWeatherForecastPanelTest, AnEmptyForecastLeavesThePanelAndAHiddenPanelS
   EXPECT_FALSE(DayNight()->sceneObject()->activeSelf());
 }
 
+// A forecast that comes while the panel's screen is hidden waits and runs
+// once the screen shows again.
+TEST_F(UIWeatherForecastPanelTest, AForecastWhileHiddenIsShownWhenThePanelIsActiveAgain) {
+  panel->sceneObject()->SetActive(false);
+  MirelHelper::EventChangeEcoSystem.Invoke(Eco({1, 2}, 20, 40, 1, 30, 90));
+  Seconds(0.0);
+  EXPECT_NEAR(DayNight()->_frontImage->fillAmount(), 1.0f, 0.01f);
+  panel->sceneObject()->SetActive(true);
+  Seconds(0.0);
+  EXPECT_EQ(DayNight()->TotalTime(), 120);
+  EXPECT_NEAR(DayNight()->_frontImage->fillAmount(), 0.25f, 0.01f);
+  const std::vector<UIWeatherSlot*> slots = Weather()->Slots();
+  ASSERT_EQ(slots.size(), 4u);
+  EXPECT_EQ(slots[1]->WeatherId(), 1);
+  EXPECT_TRUE(slots[1]->IsActiveIcon());
+}
+
 TEST_F(UIWeatherForecastPanelTest, TheWorldMapsPanelFollowsTheForecastAnswersAndAsksAgainWhenAPeriodEnds) {
   RecordingWorldMap worldMap;
   ScopedFace<WorldMapFace> worldMapFace{&worldMap};

@@ -255,8 +255,10 @@ TEST_F(PressAndDragControllersTest, TheEnterStripShowsItsPhasesAndCancels) {
   EXPECT_EQ(strip->_enteringText->text(), "Entering in 3");
   EXPECT_TRUE(strip->_entering->activeSelf());
   EXPECT_FALSE(strip->_searching->activeSelf());
+  platform.hasAudioManager = true;
   input.Tap(Centre(strip->_cancelBtn.Get()));
   EXPECT_EQ(cancels, 1);
+  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/UI_common_click"}));
 }
 
 }  // namespace

@@ -5,15 +5,17 @@
 #include "engine/ui/TextBase.h"
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 void UICommonEnterProcess::Start() {
   if (engine::TextBase* label = _searchingText.Get()) label->SetText(StringsFace::Text("alli_war_matching_btn_cancel"));
-  if (engine::Button* cancel = _cancelBtn.Get()) {
-    engine::Ref<UICommonEnterProcess> self(this);
-    cancel->onClick.Add([self] {
-      if (self && self->OnClickCancelEvent) self->OnClickCancelEvent();
-    });
-  }
+  engine::Ref<UICommonEnterProcess> self(this);
+  EngineEventExtensions::AddListener(
+      _cancelBtn.Get(),
+      [self] {
+        if (self && self->OnClickCancelEvent) self->OnClickCancelEvent();
+      },
+      UISoundType::ButtonClick);
 }
 
 void UICommonEnterProcess::Show() { sceneObject()->SetActive(true); }

@@ -104,6 +104,9 @@ bool UICommonDisplay::IsContainDisplayItem(int id) const {
                      [id](const DisplayItem& d) { return d.commonDisplay->id() == id; });
 }
 
+// The last tracked box gone, the canvas is released as well: a box closed
+// by its button or its time-out would otherwise keep the canvas claimed
+// with nothing on it until the server sent a clearing order.
 void UICommonDisplay::Untrack(const std::string& guid) {
   auto it = std::find_if(lstDisplayItem.begin(), lstDisplayItem.end(), [&](const DisplayItem& d) { return d.guid == guid; });
   if (it == lstDisplayItem.end()) return;

@@ -8,6 +8,7 @@
 
 #include "core/MirelHelper.h"
 #include "data/rows/GameActorData.h"
+#include "data/rows/GameUIModelCamera.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/LogCapture.h"
@@ -31,7 +32,13 @@ class UIActorModelViewPanelTest : public widgets_test::WidgetsTestBed {
  protected:
   void SetUp() override {
     WidgetsTestBed::SetUp();
-    tables.Add("GameActorData", widgets_test::SampleRows("GameActorData")).Open();
+    // A camera row for one model only: every other model is framed by itself.
+    tables.Add("GameActorData", widgets_test::SampleRows("GameActorData"))
+        .Add("GameUIModelCamera", R"([{"key": "guard_type0", "object_pos_x": 0.5, "object_pos_y": -1,
+            "object_pos_z": 2, "object_rotation_y": 200, "camera_rotation_x": 10, "camera_rotation_y": 180,
+            "camera_fov": 25, "camera_pos_x": 0, "camera_pos_y": 1, "camera_pos_z": -4}])")
+        .Add("GameCameraShakeData", "[]")
+        .Open();
     engine::SceneObject* object = UiTestScene::MakeRect("ModelView", canvas->transform(), {0, 0}, {400, 400})->sceneObject();
     UIActorModelViewPanel::BuildTemplate(*object);
     panel = object->GetComponent<UIActorModelViewPanel>();
@@ -126,6 +133,30 @@ TEST_F(UIActorModelViewPanelTest, ANewContextReDressesTheShownModelAndRunsItsCal
   FinishLoad(id);
   FinishLoad(id);
   EXPECT_EQ(finished, 1);
+}
+
+// A model with a camera row of its file name stands and is seen as the row
+// says: no automatic framing, no turn.
+TEST_F(UIActorModelViewPanelTest, AModelWithACameraRowIsPlacedAndSeenAsTheRowSays) {
+  ASSERT_NE(GameUIModelCamera::Find_Single(NullableString("guard"), 0), nullptr);
+  UIActorModelViewPanel::Context guard = Wolf();
+  guard.ModelTemplate = "Npc/Guard";
+  panel->ApplyModel(guard);
+  const std::int64_t id = panel->Actor();
+  FinishLoad(id);
+  engine::Transform* dummy = actors.ActorObject(id)->transform();
+  EXPECT_NEAR(dummy->localPosition().x, 0.5f, 1e-4f);
+  EXPECT_NEAR(dummy->localPosition().y, -1.0f, 1e-4f);
+  EXPECT_NEAR(dummy->localPosition().z, 2.0f, 1e-4f);
+  EXPECT_NEAR(dummy->eulerAngles().y, 200.0f, 0.01f);
+  engine::Camera* camera = panel->GetUILayerCamera();
+  EXPECT_FLOAT_EQ(camera->fieldOfView(), 25.0f);
+  EXPECT_NEAR(camera->transform()->eulerAngles().x, 10.0f, 0.01f);
+  EXPECT_NEAR(camera->transform()->eulerAngles().y, 180.0f, 0.01f);
+  EXPECT_NEAR(camera->transform()->localPosition().y, 1.0f, 1e-4f);
+  EXPECT_NEAR(camera->transform()->localPosition().z, -4.0f, 1e-4f);
+  EXPECT_EQ(actors.Count("SetNaviPosition(" + std::to_string(id)), 0);
+  EXPECT_NEAR(Model(id)->transform()->localEulerAngles().y, 0.0f, 0.01f);
 }
 
 TEST_F(UIActorModelViewPanelTest, AFixedYawHoldsForEveryLaterModel) {

@@ -16,6 +16,7 @@
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "util/EngineEventExtensions.h"
 #include "util/ExtensionSceneObject.h"
 
 namespace {
@@ -100,12 +101,13 @@ void UICatagoryTabItem::Init(int index) {
   for (engine::TextBase* label : {Label.Get(), checkLabel.Get(), unCheckLabel.Get()})
     if (label) label->SetText("");
   if (!toggle) toggle = sceneObject()->GetComponent<engine::Toggle>();
-  if (engine::Button* lock = itemTabLock.Get()) {
-    engine::Ref<UICatagoryTabItem> self(this);
-    lock->onClick.Add([self] {
-      if (self && self->OnClickLockEvent) self->OnClickLockEvent(self->_index);
-    });
-  }
+  engine::Ref<UICatagoryTabItem> self(this);
+  EngineEventExtensions::AddListener(
+      itemTabLock.Get(),
+      [self] {
+        if (self && self->OnClickLockEvent) self->OnClickLockEvent(self->_index);
+      },
+      UISoundType::ButtonClick);
   if (acTabIcon) _acTabIconColorBackup = acTabIcon->color();
   // An icon its template gave no picture would cover the caption as a
   // blank box: it shows once a tab icon sets one.

@@ -117,6 +117,13 @@ TEST_F(UICatagoryTabTest, ALockedTabKeepsItsNoticeMark) {
   EXPECT_FALSE(tabs->TabItem(1)->IsNotiActive());
   tabs->SetHideAllTabNewIcon();
   EXPECT_FALSE(tabs->TabItem(0)->IsNotiActive());
+  // The lock button reports its tab, with the click.
+  std::vector<int> locked;
+  tabs->TabItem(1)->OnClickLockEvent = [&](int index) { locked.push_back(index); };
+  platform.played.clear();
+  tabs->TabItem(1)->itemTabLock->onClick.Invoke();
+  EXPECT_EQ(locked, std::vector<int>{tabs->TabItem(1)->GetIndex()});
+  EXPECT_EQ(platform.played, (std::vector<std::string>{"event:/es2d/ui/UI_common_click"}));
 }
 
 TEST_F(UICatagoryTabTest, InventoryTabNamesGiveTheirIconsAndAllGivesItsCaption) {

@@ -31,6 +31,7 @@
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
+#include "util/PoolObject.h"
 #include "util/PoolStorage.h"
 
 float UIContentsTopbar::ShowDelay = 0.0f;
@@ -99,7 +100,7 @@ void UIContentsTopbar::Start() {
   }
   // Entries pushed before the bar's first frame keep the root as they set it.
   if (rootWnd && _contentsParamList.empty()) rootWnd->SetActive(false);
-  if (_resourceBarStorage) _resourceBarStorage->PushAll();
+  ReturnResourceItems();
 }
 
 void UIContentsTopbar::OnDestroy() {
@@ -196,11 +197,7 @@ ShowUIContentsParam* UIContentsTopbar::CreateShowUIContentsParam(const std::stri
                                                                  bool isChild, std::function<void()> hideEvent,
                                                                  const std::vector<std::any>& paramArray) {
   ShowUIContentsParam* entry = ShowUIContentsParam::Pop(std::string());
-  std::string option;
-  if (!paramArray.empty()) {
-    if (const std::string* text = std::any_cast<std::string>(&paramArray.front())) option = *text;
-  }
-  ResourceTypes resources = GetResourceTypes_new(type, option);
+  ResourceTypes resources = GetResourceInfo(type, paramArray);
   entry->ResourceKeys = resources.keys;
   entry->HasResourceKeys = resources.hasKeys;
   entry->CheckStorage = resources.checkStorage;
@@ -307,7 +304,7 @@ void UIContentsTopbar::RemoveAllContents(bool isImmediatelyHide, bool isLastHide
     UpdatePreviousContent(index);
   }
   Core::UI::Manager::CloseAllByLayer({Core::UI::Layer::Contents});
-  if (_resourceBarStorage) _resourceBarStorage->PushAll();
+  ReturnResourceItems();
 }
 
 void UIContentsTopbar::RemoveContentsRemainOne() {
@@ -360,14 +357,16 @@ void UIContentsTopbar::RevertCameraAndPerformance() {
 }
 
 // After a removal the entry now on top decides the title and the resource
-// bar, wherever the removed entry sat in the stack.
+// bar, wherever the removed entry sat in the stack: taking them from the
+// entry just below a removed middle entry would put the title and the
+// resources of a panel hidden under the top one on the bar.
 void UIContentsTopbar::UpdatePreviousContent(int removedIndex) {
   (void)removedIndex;
   if (_contentsParamList.empty()) return;
   ShowUIContentsParam* top = _contentsParamList.back();
   SetTitle(top->TitleStr);
   if (!top->HasResourceKeys) {
-    if (_resourceBarStorage) _resourceBarStorage->PushAll();
+    ReturnResourceItems();
   } else {
     SetResourceBar(&top->ResourceKeys, top->CheckStorage);
   }
@@ -493,6 +492,8 @@ void UIContentsTopbar::OnClickBackBtn() {
   RemoveContents(_contentsParamList.back()->Type);
 }
 
+// The button's binding already plays the window-close sound; a second
+// play here would sound it twice for one tap.
 void UIContentsTopbar::OnClickExitBtn() { Hide(true, true); }
 
 // ---- resource bar ----
@@ -596,6 +597,15 @@ UIContentsTopbar::ResourceTypes UIContentsTopbar::GetResourceTypes_Key(int key) 
   return GetResourceTypes_LayerName(layerName);
 }
 
+UIContentsTopbar::ResourceTypes UIContentsTopbar::GetResourceInfo(const std::string& type,
+                                                                  const std::vector<std::any>& paramArray) {
+  std::string option;
+  if (!paramArray.empty()) {
+    if (const std::string* text = std::any_cast<std::string>(&paramArray.front())) option = *text;
+  }
+  return GetResourceTypes_new(type, option);
+}
+
 void UIContentsTopbar::ShowResourceBar_new(const std::string& type, const std::string& option) {
   ResourceTypes r = GetResourceTypes_new(type, option);
   SetResourceBar(r.hasKeys ? &r.keys : nullptr, r.checkStorage);
@@ -627,12 +637,22 @@ Core::ObjectPool::PoolStorage<UIResourceBar>& UIContentsTopbar::ResourceBarStora
   return *_resourceBarStorage;
 }
 
+// Every shown item back to the pool, one by one: the pool's PushAll takes
+// back only items active in the scene, and the bar returns its items also
+// while it is hidden (a delayed show, the last entry's hide, before its
+// first frame), which would leave the old items on the bar beside the next.
+void UIContentsTopbar::ReturnResourceItems() {
+  if (!_resourceBarStorage) return;
+  for (UIResourceBar* item : _resourceBarStorage->PopItems())
+    _resourceBarStorage->Push(item->sceneObject()->GetComponent<Core::ObjectPool::PoolObject>());
+}
+
 void UIContentsTopbar::SetResourceBar(const std::vector<int>* resourceBarKeys, bool isCombineStorage) {
   engine::SceneObject* group = _sceneObjectResourceGroup.Get();
   if (group) group->SetActive(false);
   if (resourceBarKeys && group) {
     auto& storage = ResourceBarStorage();
-    storage.PushAll();
+    ReturnResourceItems();
     for (int key : *resourceBarKeys) {
       // A key that is not a number (-1) names no item: it would stand as an empty item.
       if (key <= 0) continue;

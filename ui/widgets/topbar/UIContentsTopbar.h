@@ -163,6 +163,8 @@ class UIContentsTopbar : public KVUI::UITemplateBehaviour<UIContentsTopbar> {
   ResourceTypes GetResourceTypes_LayerName(const std::string& layerName);
   ResourceTypes GetResourceTypes_new(const std::string& type, const std::string& option);
   ResourceTypes GetResourceTypes_Key(int key);
+  // The option is the first argument when it is a text, else empty.
+  ResourceTypes GetResourceInfo(const std::string& type, const std::vector<std::any>& paramArray);
   void ShowResourceBar_new(const std::string& type, const std::string& option);
   void ShowResourceBar_key(int key);
   void ShowResourceBar_Servant(int servantKey);
@@ -212,6 +214,7 @@ class UIContentsTopbar : public KVUI::UITemplateBehaviour<UIContentsTopbar> {
   void StopOwnTimers();
   void ConfigureUI(ShowUIContentsParam* entry);
   void HideSubLayerPanels();
+  void ReturnResourceItems();
   Core::ObjectPool::PoolStorage<UIResourceBar>& ResourceBarStorage();
 
   static std::vector<ISubLayerUIContents*> _outsideSubLayerPanels;

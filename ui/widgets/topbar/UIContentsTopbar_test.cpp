@@ -17,6 +17,7 @@
 #include "platform/web/UIGuideButton.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingSettings.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -342,6 +343,36 @@ TEST_F(UIContentsTopbarTest, KeysThatAreZeroOrNoNumberAreLeftOutOfTheResourceBar
   EXPECT_TRUE(shown[0]->IsCombineStorage());
 }
 
+// While enabled the bar recounts its shown items of a resource that
+// changed, with or without the storage as their row says; a new set of
+// keys replaces the items shown; disabled it listens no more.
+TEST_F(UIContentsTopbarTest, TheShownItemsFollowTheirResourcesChangesWhileTheBarIsEnabled) {
+  ASSERT_EQ(items_.resourceItemEvents.size(), 1u);
+  const std::vector<int> keys{101, 102};
+  bar->SetResourceBar(&keys, false);
+  items_.haveInvenItemCounts[101] = 900;
+  items_.itemCounts[101] = 1500;
+  items_.haveInvenItemCounts[102] = 7;
+  auto shownOf = [&](int key) -> UIResourceBar* {
+    for (UIResourceBar* item : bar->ShownResourceItems())
+      if (item->ItemKey() == key) return item;
+    return nullptr;
+  };
+  items_.RaiseUpdateResourceItems(101, 900);
+  ASSERT_EQ(bar->ShownResourceItems().size(), 2u);
+  ASSERT_NE(shownOf(101), nullptr);
+  EXPECT_EQ(shownOf(101)->CountText(), UIResourceBar::FormatCount(900));
+  EXPECT_EQ(shownOf(102)->CountText(), "0");  // its resource did not change
+  bar->SetResourceBar(&keys, true);
+  items_.itemCounts[101] = 1600;
+  items_.RaiseUpdateResourceItems(101, 1600);
+  // The items of the earlier keys went back to the pool: two stand on the bar.
+  EXPECT_EQ(bar->ShownResourceItems().size(), 2u);
+  EXPECT_EQ(shownOf(101)->CountText(), UIResourceBar::FormatCount(1600));
+  bar->sceneObject()->SetActive(false);
+  EXPECT_TRUE(items_.resourceItemEvents.empty());
+}
+
 // A bar row's key texts read digits only, so
 // leading zeros keep a key however long the text, a text with anything else
 // gives -1 and an empty one 0; only the item keys stand in the bar.
@@ -360,6 +391,35 @@ TEST_F(UIContentsTopbarTest, ARowsKeyTextsReadAsDigitsOnly) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0]->ItemKey(), 101);
   EXPECT_EQ(shown[1]->ItemKey(), 102);
+}
+
+// A panel's first argument picks its row when it is a text; any other
+// first argument leaves the option empty.
+TEST_F(UIContentsTopbarTest, TheFirstArgumentIsTheRowsOptionOnlyWhenItIsAText) {
+  tablebuilder::FixtureTables tables;
+  tables
+      .Add("GameUIResourceBarData", R"([{"key": 1, "layer_name": "shop_material_01", "resource_key": ["101"]},
+          {"key": 2, "layer_name": "craft_cook", "resource_key": ["102"], "check_storage": true},
+          {"key": 3, "layer_name": "craft", "resource_key": ["103"]}])")
+      .Open();
+  struct Case {
+    const char* type;
+    std::vector<std::any> args;
+    std::vector<int> keys;
+    bool storage;
+  };
+  const std::vector<Case> cases = {
+      {"UIInGameShopPanel", {std::any(std::string("shop_material_01"))}, {101}, false},
+      {"UIMakingPanel", {std::any(std::string("cook_01")), std::any(7)}, {102}, true},
+      {"UIMakingPanel", {std::any(5), std::any(std::string("cook_01"))}, {103}, false},
+      {"UIMakingPanel", {}, {103}, false},
+      {"UIInGameShopPanel", {std::any(3)}, {}, false},
+  };
+  for (const Case& c : cases) {
+    const UIContentsTopbar::ResourceTypes types = bar->GetResourceInfo(c.type, c.args);
+    EXPECT_EQ(types.keys, c.keys) << c.type;
+    EXPECT_EQ(types.checkStorage, c.storage) << c.type;
+  }
 }
 
 // The bar's guide button follows the guide key of the row looked up, and
