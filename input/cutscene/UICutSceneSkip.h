@@ -40,12 +40,15 @@ class UICutSceneSkip : public UICanvasChecker {
 
   static constexpr float skipTime = 0.5f;
   static constexpr float kShowHoldIndicatorDelay = 0.8f;
+  // Over the cut scenes' own screens, under the screen fade.
+  static constexpr int kSortingOrder = 310;
 
   // The skip button of the main scene, when one was made.
   static UICutSceneSkip* Current();
   // Makes the button's objects under `parent`: the root, the hold
   // indicator, the touch area and one ring (with its move tween, off) for
-  // the local player and `memberIcons` for party members.
+  // the local player and `memberIcons` for party members. Under a parent
+  // without a canvas controller it makes its own screen canvas.
   static UICutSceneSkip* Create(engine::Transform* parent, int memberIcons);
 
   void Show();
