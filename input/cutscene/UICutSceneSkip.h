@@ -40,8 +40,9 @@ class UICutSceneSkip : public UICanvasChecker {
 
   static constexpr float skipTime = 0.5f;
   static constexpr float kShowHoldIndicatorDelay = 0.8f;
-  // Over the cut scenes' own screens, under the screen fade.
-  static constexpr int kSortingOrder = 310;
+  // Just under the cut scenes' own screens (299), so that their buttons
+  // keep their taps and the rest of the screen takes the hold.
+  static constexpr int kSortingOrder = 290;
 
   // The skip button of the main scene, when one was made.
   static UICutSceneSkip* Current();
