@@ -106,7 +106,10 @@ void AddCamera(engine::SceneObject& root, const engine::TemplateParams& params) 
 
 engine::SceneObject* AddCanvas(engine::SceneObject& root) {
   engine::SceneObject* canvasObject = UiParts::Rect(root.transform(), "Canvas");
-  canvasObject->AddComponent<engine::Canvas>();
+  // In front of the screens under it also outside the play scene (where
+  // the component leaves the canvas as the template made it), so that its
+  // buttons lie over the skip button's touch area.
+  canvasObject->AddComponent<engine::Canvas>()->SetSortingOrder(VirtualCameraUICanvas::kSortingOrder);
   // Its jump buttons take taps through the canvas's own raycaster.
   UIRaycasters::AddTo(canvasObject, nullptr);
   canvasObject->AddComponent<VirtualCameraUICanvas>();

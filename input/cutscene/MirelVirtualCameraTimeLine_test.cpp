@@ -16,6 +16,7 @@
 #include "engine/testing/FrameDriver.h"
 #include "engine/testing/UiTestInput.h"
 #include "engine/testing/UiTestScene.h"
+#include "input/cutscene/UICutSceneSkip.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "input/MirelSceneObjectHideControlManager.h"
@@ -247,6 +248,9 @@ TEST_F(CutScenePlayerTest, AJumpButtonOfTheTemplateJumpsThePlayingCutSceneOnceAn
   EXPECT_FALSE(UiTestScene::ScreenRectOf(choose->sceneObject()).Overlaps(UiTestScene::ScreenRectOf(missing->sceneObject())));
   engine::Screen::SetResolution(1280, 720);
   UiTestScene::MakeEventSystem();
+  // The skip button's touch area, shown over the screen, lies under them.
+  UICutSceneSkip::Create(engine::SceneObject::Create("main scene")->transform(), 1)->Show();
+  frames.Step();
   engine::testing::UiTestInput(frames).Tap(UiTestScene::CentreOf(engine::RectTransform::Of(choose->sceneObject())));
   EXPECT_GE(Player().CurrentPlayTime(), 6.0 - 1e-6);
   EXPECT_LT(Player().CurrentPlayTime(), 6.2);
