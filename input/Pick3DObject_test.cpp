@@ -19,6 +19,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/FrameDriver.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Canvas.h"
 #include "services/ISpriteRendererTouchEvent.h"
 #include "input/MirelInputCamera.h"
@@ -45,6 +46,7 @@
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingWorld.h"
+#include "services/testing/RecordingWorldMap.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "input/camera/MirelInstantMazeCameraState.h"
 #include "ui/framework/UIManager.h"
@@ -610,6 +612,45 @@ TEST_F(PickTouchTest, TwoFingersZoomWithTheSecondHeldAndLiftingPicksNothing) {
   EXPECT_EQ(process->CurrentStatus(), Mirel::Pick3DToucheProcess::Status::CAMERA_ZOOM);
   Frame({Finger(0, P::Ended, 450, 360), Finger(1, P::Ended, 750, 360)});
   EXPECT_EQ(actors.Count("DoMoveHitPoint"), 0);
+}
+
+// A finger that began over other UI is held, so no tap or drag reaches the
+// world; the next finger on open screen is the world's.
+TEST_F(PickTouchTest, AFingerThatBeganOverUiIsHeldAndReachesNothingElse) {
+  using P = engine::TouchPhase;
+  RecordingWorldMap worldMap;
+  ScopedFace<WorldMapFace> worldMapFace{&worldMap};
+  combat.skillSlotManager = true;
+  engine::testing::UiTestScene::MakeEventSystem();
+  engine::Canvas* canvas = engine::testing::UiTestScene::MakeCanvas("Panel");
+  engine::Image* panel = engine::testing::UiTestScene::MakeImage("Button", canvas->transform(), {0, 160}, {300, 200});
+  const engine::Vector2 on = engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(panel));
+  const float before = Yaw();
+  Frame({Finger(0, P::Began, on.x, on.y)});
+  EXPECT_TRUE(control->IsContainActive(Mirel::PlayToucheType::UI));
+  EXPECT_FALSE(control->IsContainActive(Mirel::PlayToucheType::PICK_3D));
+  Frame({Finger(0, P::Moved, on.x + 100, on.y, 100, 0)});
+  Frame({Finger(0, P::Moved, on.x + 200, on.y, 100, 0)});
+  Frame({Finger(0, P::Ended, on.x + 200, on.y)});
+  EXPECT_NEAR(Yaw(), before, 1e-3f);
+  EXPECT_EQ(actors.Count("DoMoveHitPoint"), 0);
+  EXPECT_FALSE(control->IsContainActive(Mirel::PlayToucheType::UI));
+  Frame({Finger(1, P::Began, 640, 100)});
+  EXPECT_TRUE(control->IsContainActive(Mirel::PlayToucheType::PICK_3D));
+}
+
+// Lifting the fingers of a pinch forgets its pan point, so the next
+// two-finger gesture, wherever it is, starts without a pan jump.
+TEST_F(PickTouchTest, LiftingAPinchForgetsItsPanPoint) {
+  using P = engine::TouchPhase;
+  Frame({Finger(0, P::Began, 200, 200)});
+  Frame({Finger(0, P::Stationary, 200, 200), Finger(1, P::Began, 400, 200)});
+  Frame({Finger(0, P::Moved, 180, 200, -20, 0), Finger(1, P::Moved, 420, 200, 20, 0)});
+  auto* process = dynamic_cast<Mirel::Pick3DToucheProcess*>(control->Process(Mirel::PlayToucheType::PICK_3D));
+  ASSERT_NE(process, nullptr);
+  EXPECT_NE(process->PanReference(), engine::Vector3());
+  Frame({Finger(0, P::Ended, 180, 200), Finger(1, P::Ended, 420, 200)});
+  EXPECT_EQ(process->PanReference(), engine::Vector3());
 }
 
 TEST_F(PickTouchTest, AFingerOnASkillSlotDrivesTheSkillPadAndAThirdFingerEndsEverything) {

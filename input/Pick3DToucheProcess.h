@@ -27,6 +27,8 @@ class Pick3DToucheProcess final : public PlayToucheProcess {
 
   void RotateCameraMove(const MirelTouch& touche);
   Status CurrentStatus() const { return _status; }
+  // The two-finger pan point of the last two-finger frame; zero when none.
+  const engine::Vector3& PanReference() const { return _two_touch_center_prev_pos; }
 
  private:
   Status _status = Status::DEFAULT;

@@ -45,6 +45,7 @@
 #include "data/rows/GameAnimatorClipEffectData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "util/MirelTimerEvent.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
@@ -239,6 +240,35 @@ TEST_F(ActorStatesTest, ARunRestartsOnlyWhenTheMoveBlendCrossesTheWalkLine) {
   model->SetAnimation(AnimationState::RUN, 1.0f, 0.0f, false, false);
   EXPECT_EQ(receiver->animationName, "walk") << "crossed: starts again as a walk";
   EXPECT_FLOAT_EQ(receiver->timeScale, 1.0f);
+}
+
+// The model's speed and replay members: a forced replay of a death lies at
+// the clip's end, the trail particles take the animator's speed, the attack
+// speed goes to its animator parameter and a stopped animator counts as
+// paused.
+TEST_F(ActorStatesTest, TheModelsSpeedsAndForcedReplayFollowTheAnimator) {
+  MirelActor* monster = Monster();
+  MirelModel* model = ModelOf(monster);
+  model->SetAnimation(AnimationState::IDLE01, 1.0f, 0.0f, true, false);
+  model->SetForceCurrentAnimation();
+  EXPECT_FLOAT_EQ(model->Animator()->lastRequest(0).offset, 0.0f) << "a living actor starts its state again";
+  model->SetAnimation(AnimationState::DEAD, 1.0f, 0.0f, true, false);
+  model->SetForceCurrentAnimation();
+  EXPECT_FLOAT_EQ(model->Animator()->lastRequest(0).offset, 1.5f) << "a death replays at its end";
+  EXPECT_TRUE(model->GameAnimEvent()->pauseEvent) << "and without its events again";
+
+  model->SetCurAnimationSpeed(0.5f);
+  engine::SceneObject* trail = engine::SceneObject::Create("trail");
+  auto* particles = trail->AddComponent<engine::ParticleSystem>();
+  model->SetAttackTrailParticleSystemArray({engine::Ref<engine::ParticleSystem>(particles)});
+  EXPECT_FLOAT_EQ(particles->simulationSpeed(), 0.5f);
+  model->SetAttackAnimSpeed(1.25f);
+  EXPECT_FLOAT_EQ(model->Animator()->GetFloat("AttackAnimSpeed"), 1.25f);
+  EXPECT_FALSE(model->IsPauseAnim());
+  model->SetCurAnimationSpeed(0.0f);
+  EXPECT_TRUE(model->IsPauseAnim());
+  EXPECT_FLOAT_EQ(model->GetCurAnimationSpeed(), 0.0f);
+  engine::Object::Destroy(trail);
 }
 
 TEST_F(ActorStatesTest, AnEmotionJoinedLateStartsWhereTheServerIs) {

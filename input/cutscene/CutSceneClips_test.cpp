@@ -30,6 +30,10 @@
 #include "input/cutscene/TimeSettingPlayableBehaviour.h"
 #include "input/cutscene/UICutSceneSkip.h"
 #include "input/cutscene/UICutsceneDialogue.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/camera/Screen.h"
 #include "input/cutscene/VirtualCameraInteraction.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
@@ -119,6 +123,25 @@ TEST_F(DialogueClipTest, ATypedLineGrowsAHundredthOfTheClipPerCharacterAndStopsW
   slow.PrepareFrame(At(1.0, 1));
   EXPECT_EQ(box->Text().size(), 50u);
   EXPECT_FALSE(slow.isFinished);
+}
+
+// On a screen canvas the box runs along the bottom of the screen, most of
+// its width, and its message lies inside it.
+TEST(CutSceneDialogueBoxTest, TheBoxRunsAlongTheBottomOfTheScreenWithItsMessageInside) {
+  engine::Engine::Reset();
+  engine::Screen::SetResolution(1280, 720);
+  engine::Canvas* canvas = engine::testing::UiTestScene::MakeCanvas("Canvas");
+  UICutsceneDialogue* dialogue = UICutsceneDialogue::Create(canvas->transform());
+  dialogue->Show(true);
+  const engine::Rect box = engine::testing::UiTestScene::ScreenRectOf(dialogue->_root.Get());
+  const engine::Rect text = engine::testing::UiTestScene::ScreenRectOf(dialogue->_message->sceneObject());
+  EXPECT_GT(box.width, 1280.0f * 0.75f);
+  EXPECT_LT(box.center().y, 720.0f * 0.35f) << "in the lower part of the screen";
+  EXPECT_GT(box.y, 0.0f);
+  EXPECT_TRUE(box.Contains(text.min()) && box.Contains(text.max()));
+  EXPECT_GT(text.width, 0.0f);
+  EXPECT_GT(text.height, 0.0f);
+  engine::Engine::Reset();
 }
 
 TEST_F(DialogueClipTest, MarkupCountsNoCharactersAndAnUntypedLineShowsWhole) {

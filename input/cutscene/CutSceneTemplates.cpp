@@ -36,6 +36,7 @@
 #include "input/cutscene/UICutsceneDialogue.h"
 #include "input/cutscene/VirtualCameraInteraction.h"
 #include "input/cutscene/VirtualCameraUICanvas.h"
+#include "ui/framework/UIRaycasters.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/StringHelpers.h"
@@ -105,16 +106,27 @@ void AddCamera(engine::SceneObject& root, const engine::TemplateParams& params) 
 
 engine::SceneObject* AddCanvas(engine::SceneObject& root) {
   engine::SceneObject* canvasObject = UiParts::Rect(root.transform(), "Canvas");
-  canvasObject->AddComponent<engine::Canvas>();
+  // In front of the screens under it also outside the play scene (where
+  // the component leaves the canvas as the template made it), so that its
+  // buttons lie over the skip button's touch area.
+  canvasObject->AddComponent<engine::Canvas>()->SetSortingOrder(VirtualCameraUICanvas::kSortingOrder);
+  // Its jump buttons take taps through the canvas's own raycaster.
+  UIRaycasters::AddTo(canvasObject, nullptr);
   canvasObject->AddComponent<VirtualCameraUICanvas>();
   return canvasObject;
 }
 
-// "point,...": a button per named jump point on the cut scene's canvas; a
-// tap jumps the playing cut scene there once, then the button goes.
+// "point,...": a button per named jump point on the cut scene's canvas, one
+// under the other around the screen's centre; a tap jumps the playing cut
+// scene there once, then the button goes.
 void AddJumpButtons(engine::SceneObject& canvas, const std::string& text) {
-  for (const std::string& point : StringHelpers::Split(text, ',', StringHelpers::Empty::Skip)) {
-    engine::Button* button = UiParts::ShadedButton(canvas.transform(), "Jump_" + point, engine::Vector2(240.0f, 80.0f));
+  const std::vector<std::string> points = StringHelpers::Split(text, ',', StringHelpers::Empty::Skip);
+  const engine::Vector2 size(240.0f, 80.0f);
+  constexpr float kStep = 100.0f;
+  float y = kStep * 0.5f * static_cast<float>(points.empty() ? 0 : points.size() - 1);
+  for (const std::string& point : points) {
+    engine::Button* button = UiParts::ShadedButton(canvas.transform(), "Jump_" + point, size, engine::Vector2(0.0f, y));
+    y -= kStep;
     auto* interaction = button->sceneObject()->AddComponent<VirtualCameraInteraction>();
     interaction->_parameter = point;
     interaction->_type = VirtualCameraInteraction::InteractionType::GOTO_POINT;

@@ -11,7 +11,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/ManualInputSource.h"
+#include "engine/camera/Screen.h"
 #include "engine/testing/FrameDriver.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Canvas.h"
 #include "input/MirelSceneObjectHideControlManager.h"
@@ -154,6 +156,35 @@ TEST_F(CutSceneSkipTest, AHeldSkipFadesOutAndStopsTheCutSceneHalfASecondLater) {
   EXPECT_EQ(stops, 1);
   EXPECT_FALSE(Player().IsPlaying());
   EXPECT_EQ(ui->ShowStatus(), 0);  // the stop resets the rule and hides the button
+}
+
+// A finger held anywhere on the screen, pressed through the event system,
+// skips: the button has its own screen canvas and raycaster under the main
+// scene, and its touch area covers the screen. Its rings lie apart.
+TEST_F(CutSceneSkipTest, AFingerHeldAnywhereOnTheScreenSkipsThroughTheEventSystem) {
+  engine::Screen::SetResolution(1280, 720);
+  engine::testing::UiTestScene::MakeEventSystem();
+  Play("story_01/alone");
+  ASSERT_EQ(ui->ShowStatus(), 1);
+  frames.StepSeconds(0.9f);
+  ASSERT_TRUE(ui->IsHoldIndicatorShown());
+  keys().BeginTouch(0, {60, 650});  // far from the button, near the top left
+  frames.Step();
+  frames.StepSeconds(0.6f);
+  keys().EndTouch(0);
+  frames.Step();
+  EXPECT_TRUE(Skip().IsSkipping());
+
+  std::vector<engine::Rect> rings;
+  for (int i = 0; i <= memberIcons; ++i) {
+    engine::Transform* ring = ui->transform()->Find("root")->Find("userInfo" + std::to_string(i));
+    ASSERT_NE(ring, nullptr);
+    rings.push_back(engine::testing::UiTestScene::ScreenRectOf(ring->sceneObject()));
+  }
+  for (std::size_t a = 0; a < rings.size(); ++a) {
+    EXPECT_TRUE(engine::Rect(0, 0, 1280, 720).Contains(rings[a].center())) << "ring " << a << " on the screen";
+    for (std::size_t b = a + 1; b < rings.size(); ++b) EXPECT_FALSE(rings[a].Overlaps(rings[b])) << a << " and " << b;
+  }
 }
 
 TEST_F(CutSceneSkipTest, AShortHoldOrOneBeforeTheIndicatorShowsCountsNothing) {

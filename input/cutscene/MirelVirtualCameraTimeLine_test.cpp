@@ -12,7 +12,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/camera/Screen.h"
 #include "engine/testing/FrameDriver.h"
+#include "engine/testing/UiTestInput.h"
+#include "engine/testing/UiTestScene.h"
+#include "input/cutscene/UICutSceneSkip.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "input/MirelSceneObjectHideControlManager.h"
 #include "ui/framework/EventSquanceType.h"
@@ -237,13 +242,24 @@ TEST_F(CutScenePlayerTest, AJumpButtonOfTheTemplateJumpsThePlayingCutSceneOnceAn
   ASSERT_NE(choose, nullptr);
   ASSERT_NE(missing, nullptr);
   EXPECT_LT(Player().CurrentPlayTime(), 6.0);
-  choose->onClick.Invoke();
-  EXPECT_NEAR(Player().CurrentPlayTime(), 6.0, 1e-6);
+  // The buttons lie apart, and a tap on one reaches it through the event
+  // system and the cut scene canvas's raycaster.
+  using engine::testing::UiTestScene;
+  EXPECT_FALSE(UiTestScene::ScreenRectOf(choose->sceneObject()).Overlaps(UiTestScene::ScreenRectOf(missing->sceneObject())));
+  engine::Screen::SetResolution(1280, 720);
+  UiTestScene::MakeEventSystem();
+  // The skip button's touch area, shown over the screen, lies under them.
+  UICutSceneSkip::Create(engine::SceneObject::Create("main scene")->transform(), 1)->Show();
+  frames.Step();
+  engine::testing::UiTestInput(frames).Tap(UiTestScene::CentreOf(engine::RectTransform::Of(choose->sceneObject())));
+  EXPECT_GE(Player().CurrentPlayTime(), 6.0 - 1e-6);
+  EXPECT_LT(Player().CurrentPlayTime(), 6.2);
   EXPECT_FALSE(choose->interactable());
   EXPECT_FALSE(choose->sceneObject()->activeSelf());
   // A point the cut scene lacks moves nothing; the button still goes.
+  const double before = Player().CurrentPlayTime();
   missing->onClick.Invoke();
-  EXPECT_NEAR(Player().CurrentPlayTime(), 6.0, 1e-6);
+  EXPECT_NEAR(Player().CurrentPlayTime(), before, 1e-6);
   EXPECT_FALSE(missing->sceneObject()->activeSelf());
 }
 

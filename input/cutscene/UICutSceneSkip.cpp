@@ -14,6 +14,9 @@
 #include "input/cutscene/MirelVirtualCameraTimeLine.h"
 #include "services/ActorsFace.h"
 #include "services/PlatformFace.h"
+#include "engine/ui/Canvas.h"
+#include "ui/framework/UICanvasControl.h"
+#include "ui/framework/UIRaycasters.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/tween/TweenerMoveUI.h"
 #include "util/MirelTimerEvent.h"
@@ -54,20 +57,79 @@ void UICutSceneSkip::UserSkipIcon::SetProgressValue(float value) {
 
 UICutSceneSkip* UICutSceneSkip::Current() { return SingleInstance<UICutSceneSkip>::Get(); }
 
+namespace {
+
+// Where the parts sit, in canvas pixels from the bottom-right corner: the
+// hold indicator with the local player's ring on it, the message left of
+// them, and the party members' rings in a row above.
+constexpr engine::Vector2 kCorner{1.0f, 0.0f};
+constexpr engine::Vector2 kButtonSize{120.0f, 120.0f};
+constexpr engine::Vector2 kButtonAt{-110.0f, 110.0f};
+constexpr engine::Vector2 kMessageSize{360.0f, 48.0f};
+constexpr engine::Vector2 kMessageAt{-360.0f, 110.0f};
+constexpr engine::Vector2 kMemberSize{72.0f, 72.0f};
+constexpr float kMemberRowY = 230.0f;
+constexpr float kMemberStep = 84.0f;
+
+engine::SceneObject* Cornered(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                              engine::Vector2 position) {
+  engine::SceneObject* part = UiParts::Rect(parent, name, size, position);
+  engine::RectTransform* rect = engine::RectTransform::Of(part);
+  rect->SetAnchorMin(kCorner);
+  rect->SetAnchorMax(kCorner);
+  rect->SetAnchoredPosition(position);
+  return part;
+}
+
+engine::SceneObject* Stretched(engine::Transform* parent, const std::string& name) {
+  engine::SceneObject* part = UiParts::Rect(parent, name);
+  engine::RectTransform::Of(part)->SetStretch();
+  return part;
+}
+
+// The button's own screen canvas, switched by its controller, for a parent
+// that has no canvas controller above it (the main scene's object): without
+// a canvas and its raycaster no press would reach the touch area.
+engine::Transform* CanvasFor(engine::Transform* parent) {
+  if (parent && parent->sceneObject()->GetComponentInParent<UICanvasControl>(true)) return parent;
+  engine::SceneObject* holder = Stretched(parent, "UICutSceneSkipCanvas");
+  // Built inactive, so that the controller wakes with its canvas set and
+  // turns it off until the button asks for it.
+  holder->SetActive(false);
+  engine::Canvas* canvas = holder->AddComponent<engine::Canvas>();
+  canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceOverlay);
+  canvas->SetSortingOrder(UICutSceneSkip::kSortingOrder);
+  engine::Behaviour* raycaster = UIRaycasters::AddTo(holder, nullptr);
+  auto* control = holder->AddComponent<UICanvasControl>();
+  control->_Canvas = canvas;
+  control->_CanvasRaycater = raycaster;
+  holder->SetActive(true);
+  return holder->transform();
+}
+
+}  // namespace
+
 UICutSceneSkip* UICutSceneSkip::Create(engine::Transform* parent, int memberIcons) {
-  engine::SceneObject* object = UiParts::Rect(parent, "UICutSceneSkip");
-  engine::SceneObject* rootObject = UiParts::Rect(object->transform(), "root");
-  UiParts::Rect(rootObject->transform(), "skipBtn");
-  UiParts::Image(rootObject->transform(), "touchBack");
-  UiParts::Rect(rootObject->transform(), "skipMsgText")->AddComponent<engine::Text>();
+  engine::SceneObject* object = Stretched(CanvasFor(parent), "UICutSceneSkip");
+  engine::SceneObject* rootObject = Stretched(object->transform(), "root");
+  // The whole screen takes the press; it is drawn clear.
+  engine::Image* back = UiParts::Image(rootObject->transform(), "touchBack");
+  engine::RectTransform::Of(back->sceneObject())->SetStretch();
+  back->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+  Cornered(rootObject->transform(), "skipBtn", kButtonSize, kButtonAt)->AddComponent<engine::Image>()->SetRaycastTarget(
+      false);
+  Cornered(rootObject->transform(), "skipMsgText", kMessageSize, kMessageAt)->AddComponent<engine::Text>();
   for (int i = 0; i <= memberIcons; ++i) {
-    engine::SceneObject* icon = UiParts::Rect(rootObject->transform(), "userInfo" + std::to_string(i));
-    engine::SceneObject* progress = UiParts::Rect(icon->transform(), "progress");
-    progress->AddComponent<engine::Image>();
+    const bool local = i == 0;
+    const engine::Vector2 at = local ? kButtonAt : engine::Vector2{kButtonAt.x - kMemberStep * (i - 1), kMemberRowY};
+    engine::SceneObject* icon =
+        Cornered(rootObject->transform(), "userInfo" + std::to_string(i), local ? kButtonSize : kMemberSize, at);
+    engine::SceneObject* progress = Stretched(icon->transform(), "progress");
+    progress->AddComponent<engine::Image>()->SetRaycastTarget(false);
     progress->SetActive(false);
     progress->AddComponent<TweenerMoveUI>()->SetEnabled(false);
     progress->SetActive(true);
-    engine::SceneObject* effect = UiParts::Rect(icon->transform(), "skipSuccessEffect");
+    engine::SceneObject* effect = Stretched(icon->transform(), "skipSuccessEffect");
     effect->AddComponent<engine::ParticleSystem>();
   }
   UICutSceneSkip* ui = object->AddComponent<UICutSceneSkip>();

@@ -40,12 +40,16 @@ class UICutSceneSkip : public UICanvasChecker {
 
   static constexpr float skipTime = 0.5f;
   static constexpr float kShowHoldIndicatorDelay = 0.8f;
+  // Just under the cut scenes' own screens (299), so that their buttons
+  // keep their taps and the rest of the screen takes the hold.
+  static constexpr int kSortingOrder = 290;
 
   // The skip button of the main scene, when one was made.
   static UICutSceneSkip* Current();
   // Makes the button's objects under `parent`: the root, the hold
   // indicator, the touch area and one ring (with its move tween, off) for
-  // the local player and `memberIcons` for party members.
+  // the local player and `memberIcons` for party members. Under a parent
+  // without a canvas controller it makes its own screen canvas.
   static UICutSceneSkip* Create(engine::Transform* parent, int memberIcons);
 
   void Show();

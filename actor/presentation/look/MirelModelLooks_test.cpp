@@ -4,13 +4,16 @@
 #include "actor/MirelControlActor.h"
 #include "actor/presentation/MirelActorAsset.h"
 #include "actor/presentation/MirelModelAssets.h"
+#include "actor/presentation/MirelModelSocket.h"
 #include "actor/presentation/effect/MirelLimitCount.h"
 #include "actor/presentation/look/testing/LooksTestBed.h"
 #include "actor/state/MirelActorStates.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace presentation_test {
 namespace {
@@ -120,6 +123,40 @@ TEST_F(MirelModelLooksTest, HitReactionValuesComeFromTheRowAndAKeyBelowOneKeepsT
   EXPECT_FLOAT_EQ(MirelModelLooks::DamageTwincleStartValue(1.0f), 0.77f);
   EXPECT_FLOAT_EQ(MirelModelLooks::DamageTwincleStartValue(0.99999994f), 0.77f);
   EXPECT_FLOAT_EQ(MirelModelLooks::DamageTwincleStartValue(0.5f), 0.4f);
+}
+
+// The nearby-target flash is green, fades from 0.43 over two seconds and is
+// not held back by a full easing cap; it cuts a running twinkle short.
+TEST_F(MirelModelLooksTest, TheSearchedTargetFlashesGreenAlsoWithTheEasingCapFull) {
+  MirelModelLooks& looks = LoadedLooks();
+  looks.PlayTwincle(5.0f, 0.0f, 1.0f, engine::Ease::Linear, false);
+  MirelLimitCount& caps = *MirelLimitCount::getDefault();
+  while (caps.IsCanLimit(MirelLimitCount::TYPE_EASING)) caps.Add(MirelLimitCount::TYPE_EASING, 100.0f);
+  looks.PlayTargetSearchingTwincle();
+  EXPECT_EQ(looks.twincleColor(), engine::Color(0, 1, 0, 1));
+  Frame(1);
+  EXPECT_NEAR(looks.twincleValue(), 0.43f, 0.01f) << "the searching flash, not the earlier twinkle";
+  driver.StepSeconds(1.0);
+  EXPECT_GT(looks.twincleValue(), 0.0f);
+  EXPECT_LT(looks.twincleValue(), 0.43f);
+  driver.StepSeconds(1.1);
+  EXPECT_FLOAT_EQ(looks.twincleValue(), 0.0f);
+}
+
+// The selection outline moves the model socket's renderers to its layer and
+// back; renderers already there are left alone.
+TEST_F(MirelModelLooksTest, TheRenderersChangeLayerByTheModelSocket) {
+  MirelModelLooks& looks = LoadedLooks();
+  MirelModelSocket* socket = Model().ModelAssetBundle().modelSocket();
+  ASSERT_NE(socket, nullptr);
+  std::vector<engine::SceneObject*> objects;
+  for (const auto& r : socket->meshRenderer) if (r) objects.push_back(r->sceneObject());
+  for (const auto& r : socket->skinnedMeshRenderer) if (r) objects.push_back(r->sceneObject());
+  ASSERT_FALSE(objects.empty());
+  looks.ChangeLayerRendererSceneObject(17);
+  for (engine::SceneObject* o : objects) EXPECT_EQ(o->layer(), 17) << o->name();
+  looks.ChangeLayerRendererSceneObject(3);
+  for (engine::SceneObject* o : objects) EXPECT_EQ(o->layer(), 3) << o->name();
 }
 
 }  // namespace
