@@ -92,7 +92,7 @@ void InventoryItemControl::HandleItemUse(const Item& item, UICommonInvenItemPane
   }
   const std::int64_t remain = item->Count() - 1;
   change->NetSendUseItem(*item, [remain, service = context.TooltipService](bool success) {
-    // The last piece is gone: the grid's tooltip closes, without its close
+    // The stack is used up: the grid's tooltip closes, without its close
     // callbacks (the grid may be gone by the answer, and its tooltip then too).
     if (!success || remain >= 1) return;
     if (const std::shared_ptr<InventoryTooltipManager> tooltips = service.lock()) {
