@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "data/rows/GameItemEquipSlotData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -281,6 +283,16 @@ TEST_F(FastEquip, ApplyingSendsTheEquipRequestAndClosesThePopup) {
   KVNF::InvenItem worn = Gear(6, kRing, 20, true);
   model.OnUpdatedItemEvent(kCharInven, worn);
   EXPECT_TRUE(Queued().empty());
+}
+
+TEST_F(FastEquip, AnItemWithoutAnElementShowsTheNoneElementsIcon) {
+  const auto none = std::make_unique<engine::Sprite>("none", 8, 8);
+  core_.attributeSprites["none"] = none.get();  // the core provided while a test runs
+  Gain(Gear(3, kSword, 120));  // no attribute entry
+  Run(0.6f);
+  ASSERT_EQ(ShownId(), 3);
+  EXPECT_EQ(View()->_attributeImage->sprite(), none.get());
+  EXPECT_TRUE(View()->_attributeImage->sceneObject()->activeSelf());
 }
 
 TEST_F(FastEquip, AForcedItemShowsAtOnceAndDuringThePrologueOnlyItsRewardsDo) {

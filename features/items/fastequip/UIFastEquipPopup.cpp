@@ -138,7 +138,11 @@ void UIFastEquipPopup::ShowItem(const EquipItemData& itemData) {
     name->SetText(row ? StringsFace::Get().Find2(row->GetItemNameKey()) : std::string());
   }
   if (engine::Image* attribute = _attributeImage.Get()) {
-    engine::Sprite* sprite = ClientCoreFace::Get().GetAttributeSprite(_invenItem->attributeText());
+    // Elements 1 to 5 by their name; an item without one shows the "none"
+    // element's icon.
+    const int element = _invenItem->attribute();
+    engine::Sprite* sprite =
+        ClientCoreFace::Get().GetAttributeSprite(element >= 1 && element <= 5 ? _invenItem->attributeText() : "none");
     attribute->SetSprite(sprite);
     SetShown(attribute, sprite != nullptr);
   }

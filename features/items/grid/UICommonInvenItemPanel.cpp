@@ -87,6 +87,7 @@ void UICommonInvenItemPanel::InitControl(InventoryControlType controlType, engin
   _tooltipMgr = TooltipsFace::Get().CreateGridTooltipManager(static_cast<int>(controlType), [self] {
     if (UICommonInvenItemPanel* panel = self.Get()) panel->ToggleAllOff();
   });
+  _context->TooltipService = _tooltipMgr;
   _multiSelectMgr = std::make_unique<InventoryMultiSelectManager>();
   _multiSelectMgr->Initialize();
   _itemControl = InventoryItemControlFactory::Get(controlType);

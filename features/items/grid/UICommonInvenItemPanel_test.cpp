@@ -210,6 +210,19 @@ TEST_F(ItemGrid, SelectingRemembersTheIndexTellsThePotionSlotsAndADoubleTouchCle
   EXPECT_EQ(grid->GetShownUIInvenItemById(grid->ShownItems()->Items()[1]->Id()), icon);
 }
 
+// The click control's work that outlasts its call (a use request's answer)
+// reaches the grid's tooltip service through the context, only while the
+// grid keeps it.
+TEST_F(ItemGrid, TheContextReachesTheGridsTooltipServiceUntilTheGridGoes) {
+  EXPECT_TRUE(grid->Context().TooltipService.expired());
+  grid->InitControl(InventoryControlType::Inventory, group);
+  const std::weak_ptr<InventoryTooltipManager> service = grid->Context().TooltipService;
+  EXPECT_FALSE(service.expired());
+  engine::Object::DestroyImmediate(grid->sceneObject());
+  grid = nullptr;
+  EXPECT_TRUE(service.expired());
+}
+
 // An item change answer ends the selection. A taken change's items come
 // with the owner's push, which draws them; a refused one has none, so the
 // grid draws its cleared selection itself.

@@ -91,9 +91,13 @@ void InventoryItemControl::HandleItemUse(const Item& item, UICommonInvenItemPane
     return;
   }
   const std::int64_t remain = item->Count() - 1;
-  change->NetSendUseItem(*item, [remain](bool success) {
-    // The last piece is gone: its tooltip closes.
-    if (success && remain < 1) TooltipsFace::Get().HideAllTooltip();
+  change->NetSendUseItem(*item, [remain, service = context.TooltipService](bool success) {
+    // The stack is used up: the grid's tooltip closes, without its close
+    // callbacks (the grid may be gone by the answer, and its tooltip then too).
+    if (!success || remain >= 1) return;
+    if (const std::shared_ptr<InventoryTooltipManager> tooltips = service.lock()) {
+      TooltipsFace::Get().HideGridTooltip(*tooltips);
+    }
   });
 }
 

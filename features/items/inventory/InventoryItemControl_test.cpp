@@ -190,16 +190,33 @@ TEST_F(ClickControls, ASelectionOpensTheTooltipComparedWithTheWornItemAndTellsTh
 }
 
 TEST_F(ClickControls, UsingTheLastPieceClosesTheTooltipOnceTheServerConfirms) {
+  // The grid's tooltip service (the recording face never reads it).
+  auto service = std::shared_ptr<InventoryTooltipManager>(tooltipMgr(), [](InventoryTooltipManager*) {});
+  context.TooltipService = service;
   control.HandleDoubleClick(icon, Make(5, 5, 1, {8}), context, tooltipMgr());
   control.HandleDoubleClick(icon, Make(6, 5, 3, {8}), context, tooltipMgr());
   ASSERT_EQ(Sent().size(), 2u);
   Reply(*Sent()[1], 0);
-  EXPECT_FALSE(tooltips.Has("HideAllTooltip()"));
+  EXPECT_FALSE(tooltips.Has("HideGridTooltip()"));
   Reply(*Sent()[0], 1);  // refused: the piece is still there
-  EXPECT_FALSE(tooltips.Has("HideAllTooltip()"));
+  EXPECT_FALSE(tooltips.Has("HideGridTooltip()"));
   control.HandleDoubleClick(icon, Make(7, 5, 1, {8}), context, tooltipMgr());
   Reply(*Sent()[2], 0);
-  EXPECT_TRUE(tooltips.Has("HideAllTooltip()"));
+  // Only the grid's own tooltip closes, without the close callbacks of a
+  // hide of every tooltip.
+  EXPECT_TRUE(tooltips.Has("HideGridTooltip()"));
+  EXPECT_FALSE(tooltips.Has("HideAllTooltip()"));
+}
+
+TEST_F(ClickControls, AUseAnsweredAfterTheGridWentClosesNothing) {
+  auto service = std::shared_ptr<InventoryTooltipManager>(tooltipMgr(), [](InventoryTooltipManager*) {});
+  context.TooltipService = service;
+  control.HandleDoubleClick(icon, Make(5, 5, 1, {8}), context, tooltipMgr());
+  ASSERT_EQ(Sent().size(), 1u);
+  service.reset();  // the grid and its tooltip service are gone
+  Reply(*Sent()[0], 0);
+  EXPECT_FALSE(tooltips.Has("HideGridTooltip()"));
+  EXPECT_FALSE(tooltips.Has("HideAllTooltip()"));
 }
 
 TEST_F(ClickControls, APackageOfOnePieceOpensAtOnceAndMorePiecesGoToTheBoxPanel) {

@@ -18,6 +18,7 @@ class ToggleGroup;
 namespace KVNFCopyClass {
 class InvenItem;
 }
+class InventoryTooltipManager;
 class MirelItemChangeControl;
 class MirelItemQueryManager;
 
@@ -50,6 +51,9 @@ class UICommonInvenItemPanelContext {
   Define::Inventory::InvenType InvenType = Define::Inventory::InvenType::None;
   MirelItemQueryManager* ItemModel = nullptr;
   MirelItemChangeControl* ChangeControl = nullptr;
+  // The grid's tooltip service, for work that ends after the call (a use
+  // request's answer); gone with the grid.
+  std::weak_ptr<InventoryTooltipManager> TooltipService;
 
   void SetShowType(InventoryControlType controlType) { ShowType = controlType; }
   // A slot of the inventory bag that is not open yet.

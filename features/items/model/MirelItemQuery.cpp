@@ -20,6 +20,15 @@ MirelItemQuery::Item MirelItemQuery::GetItemByKey(std::int32_t key) const {
   return nullptr;
 }
 
+std::vector<MirelItemQuery::Item> MirelItemQuery::GetItemAll(const std::vector<std::int64_t>& instanceIds) const {
+  const std::unordered_set<std::int64_t> wanted(instanceIds.begin(), instanceIds.end());
+  std::vector<Item> out;
+  for (const Item& item : itemList_.GetList()) {
+    if (wanted.count(item->GetID()) != 0) out.push_back(item);
+  }
+  return out;
+}
+
 std::vector<const KVNF::InvenItem*> MirelItemQuery::Accepted(const Records& items, bool fullList) {
   std::vector<const KVNF::InvenItem*> out = std::move(spareAccepted_);
   spareAccepted_ = {};

@@ -47,6 +47,9 @@ class MirelItemQuery {
   // the record leaves the inventory.
   const KVNFCopyClass::InvenItem* FindItem(std::int64_t instanceId) const { return itemList_.Find(instanceId); }
   Item GetItemByKey(std::int32_t key) const;
+  // The held records of the given instance ids, in the inventory's order
+  // (ids it does not hold are left out).
+  std::vector<Item> GetItemAll(const std::vector<std::int64_t>& instanceIds) const;
   const std::vector<Item>& GetList() const { return itemList_.GetList(); }
   // The protocol records of the inventory's items, in list order (each
   // shares its client record's life). Made on the first call after records

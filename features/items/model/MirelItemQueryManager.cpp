@@ -1,6 +1,7 @@
 #include "features/items/model/MirelItemQueryManager.h"
 
 #include <limits>
+#include <unordered_set>
 
 #include "core/MirelPlayer.h"
 #include "data/rows/GameItemStorageData.h"
@@ -289,6 +290,45 @@ std::vector<MirelItemQueryManager::Item> MirelItemQueryManager::GetItemCopyList(
   return query ? query->GetList() : std::vector<Item>{};
 }
 
+const std::vector<MirelItemQueryManager::Item>& MirelItemQueryManager::GetItemList(InvenType type) const {
+  static const std::vector<Item> kNone;
+  const MirelItemQuery* query = GetItemQuery(type);
+  return query ? query->GetList() : kNone;
+}
+
+const std::vector<MirelItemQueryManager::Item>& MirelItemQueryManager::GetItemList(
+    InvenType type, std::int64_t& refreshContext) const {
+  const MirelItemQuery* query = GetItemQuery(type);
+  refreshContext = query ? query->RefreshContext() : -1;
+  return GetItemList(type);
+}
+
+bool MirelItemQueryManager::TryGetItemList(InvenType type, std::vector<Item>& itemList) const {
+  const MirelItemQuery* query = GetItemQuery(type);
+  if (!query) return false;
+  itemList.insert(itemList.end(), query->GetList().begin(), query->GetList().end());
+  return true;
+}
+
+void MirelItemQueryManager::GetInvenItemListByItemKey(std::int32_t itemKey, std::vector<Item>& outList) const {
+  for (const auto& query : queries_) {
+    for (const Item& item : query->GetList()) {
+      if (item->Key() == itemKey) outList.push_back(item);
+    }
+  }
+}
+
+std::vector<std::int32_t> MirelItemQueryManager::GetItemKeyList(const std::vector<InvenType>& invenTypes) const {
+  std::vector<std::int32_t> keys;
+  std::unordered_set<std::int32_t> seen;
+  for (InvenType type : invenTypes) {
+    for (const Item& item : GetItemList(type)) {
+      if (seen.insert(item->Key()).second) keys.push_back(item->Key());
+    }
+  }
+  return keys;
+}
+
 std::int64_t MirelItemQueryManager::GetItemAllCountByKey(InvenType type, std::int32_t itemKey) const {
   const MirelItemQuery* query = GetItemQuery(type);
   if (!query) return 0;
@@ -347,6 +387,11 @@ int MirelItemQueryManager::GetSortType(int type) const {
   static constexpr InvenType kSorted[] = {InvenType::CharInven, InvenType::RawMaterial, InvenType::Housing};
   if (type < 0 || type > 2) return -1;
   const MirelItemQuery* query = GetItemQuery(kSorted[type]);
+  return query ? query->invenSortType : -1;
+}
+
+int MirelItemQueryManager::GetSortType(InvenType type) const {
+  const MirelItemQuery* query = GetItemQuery(type);
   return query ? query->invenSortType : -1;
 }
 

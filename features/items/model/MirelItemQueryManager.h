@@ -95,6 +95,24 @@ class MirelItemQueryManager : public MirelNetworkLifetime {
   Item GetItem(InvenType type, std::int64_t instanceId) const;
   Item GetItemByKey(InvenType type, std::int32_t key) const;
   std::vector<Item> GetItemCopyList(InvenType type) const;
+  Item GetFirstItemByKey(InvenType type, std::int32_t itemKey) const { return GetItemByKey(type, itemKey); }
+  // The inventory's live list (empty without a query); with the query's
+  // refresh context, which changes with every applied list or push (-1
+  // without a query).
+  const std::vector<Item>& GetItemList(InvenType type) const;
+  const std::vector<Item>& GetItemList(InvenType type, std::int64_t& refreshContext) const;
+  // Appends the inventory's records; false, with nothing appended, without
+  // a query.
+  bool TryGetItemList(InvenType type, std::vector<Item>& itemList) const;
+  // Appends the records of the key from every inventory, in the queries'
+  // order.
+  void GetInvenItemListByItemKey(std::int32_t itemKey, std::vector<Item>& outList) const;
+  // The distinct item keys of the inventories, in order of first sight.
+  std::vector<std::int32_t> GetItemKeyList(const std::vector<InvenType>& invenTypes) const;
+  // How many of the key the raw materials hold.
+  std::int64_t GetRawMateralItemSumCountByItemKey(std::int32_t itemKey) const {
+    return GetItemAllCountByKey(InvenType::RawMaterial, itemKey);
+  }
   std::int64_t GetItemAllCountByKey(InvenType type, std::int32_t itemKey) const;
   // By the item's row: currencies from the user inventory, stone pieces
   // from the raw materials, housing items from the housing inventory,
@@ -108,6 +126,8 @@ class MirelItemQueryManager : public MirelNetworkLifetime {
   // The server's sort slot of the bag (0), raw materials (1) or housing
   // (2); -1 for any other.
   int GetSortType(int type) const;
+  // The server's sort slot of the inventory; -1 without a query.
+  int GetSortType(InvenType type) const;
 
   // ---- bag fill ----
   int GetItemCapacity(InvenType type) const;

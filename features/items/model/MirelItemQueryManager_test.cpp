@@ -178,6 +178,53 @@ TEST_F(ItemQueryManager, CountsByTheRowsKind) {
   EXPECT_EQ(manager.GetInvenTypeByItemId(77), InvenType::None);
 }
 
+TEST_F(ItemQueryManager, ListLookupsReachTheLiveListsAndSpanTheInventories) {
+  KVNF::InvenItemQueryResult bag =
+      List(InvenType::CharInven, ItemSubscribeType::Inventory, {Record(1, 200, 3), Record(2, 1), Record(5, 200, 2)});
+  bag.set_inven_sort(1);
+  manager.SetSubscribeData(bag, false);
+  manager.SetSubscribeData(List(InvenType::Depository, ItemSubscribeType::Depository, {Record(3, 200, 10), Record(4, 2)}),
+                           false);
+  manager.SetSubscribeData(List(InvenType::RawMaterial, ItemSubscribeType::RawMaterial, {Record(6, 300, 6)}), false);
+
+  std::int64_t context = 0;
+  const auto& live = manager.GetItemList(InvenType::CharInven, context);
+  EXPECT_EQ(&live, &manager.GetItemQuery(InvenType::CharInven)->GetList());
+  EXPECT_EQ(live.size(), 3u);
+  KVNF::PCControlUpdateSubscribeItem push;
+  push.set_inven_type(static_cast<int>(InvenType::CharInven));
+  push.set_subscribe_id(static_cast<int>(ItemSubscribeType::Inventory));
+  *push.add_added_items() = Record(7, 4);
+  manager.UpdateSubscribeData(push, nullptr);
+  std::int64_t later = 0;
+  EXPECT_EQ(manager.GetItemList(InvenType::CharInven, later).size(), 4u);
+  EXPECT_NE(later, context);
+  EXPECT_TRUE(manager.GetItemList(InvenType::ItemStorage, later).empty());
+  EXPECT_EQ(later, -1);
+
+  std::vector<MirelItemQueryManager::Item> appended{manager.GetItem(6)};
+  EXPECT_TRUE(manager.TryGetItemList(InvenType::Depository, appended));
+  EXPECT_EQ(appended.size(), 3u);
+  EXPECT_FALSE(manager.TryGetItemList(InvenType::ItemStorage, appended));
+  EXPECT_EQ(appended.size(), 3u);
+
+  std::vector<MirelItemQueryManager::Item> byKey;
+  manager.GetInvenItemListByItemKey(200, byKey);
+  ASSERT_EQ(byKey.size(), 3u);  // the bag's two first, then the depository's
+  EXPECT_EQ(byKey[0]->GetID(), 1);
+  EXPECT_EQ(byKey[1]->GetID(), 5);
+  EXPECT_EQ(byKey[2]->GetID(), 3);
+
+  EXPECT_EQ(manager.GetItemKeyList({InvenType::CharInven, InvenType::Depository}),
+            (std::vector<std::int32_t>{200, 1, 4, 2}));
+  EXPECT_TRUE(manager.GetItemKeyList({}).empty());
+  EXPECT_EQ(manager.GetFirstItemByKey(InvenType::CharInven, 200)->GetID(), 1);
+  EXPECT_EQ(manager.GetRawMateralItemSumCountByItemKey(300), 6);
+  EXPECT_EQ(manager.GetRawMateralItemSumCountByItemKey(200), 0);
+  EXPECT_EQ(manager.GetSortType(InvenType::CharInven), 1);
+  EXPECT_EQ(manager.GetSortType(InvenType::ItemStorage), -1);
+}
+
 TEST_F(ItemQueryManager, ListsForUnknownInventoriesAreLeftAlone) {
   manager.SetSubscribeData(List(static_cast<InvenType>(99), ItemSubscribeType::Inventory, {Record(1, 200)}), false);
   manager.SetSubscribeData(List(InvenType::ItemStorage, static_cast<ItemSubscribeType>(42), {Record(2, 200)}), false);

@@ -46,6 +46,16 @@ TEST(MirelItemQuery, AFullListRefillsHeldRecordsInPlaceAndDropsTheOthersWithoutE
   EXPECT_EQ(q.GetItemByKey(300)->GetID(), 3);
 }
 
+TEST(MirelItemQuery, GetItemAllGivesTheHeldRecordsOfTheIdsInTheInventorysOrder) {
+  MirelItemQuery q(InvenType::CharInven, ItemSubscribeType::Inventory);
+  q.SetData(Records({Record(1, 100), Record(2, 200), Record(3, 300)}), 40, 0, 0, false);
+  const auto all = q.GetItemAll({3, 9, 1});
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0], q.GetItem(1));
+  EXPECT_EQ(all[1], q.GetItem(3));
+  EXPECT_TRUE(q.GetItemAll({}).empty());
+}
+
 TEST(MirelItemQuery, APushRaisesAddUpdateRemoveThenOneChange) {
   MirelItemQuery q(InvenType::CharInven, ItemSubscribeType::Inventory);
   q.SetData(Records({Record(1, 100), Record(2, 200)}), 40, 0, 0, false);

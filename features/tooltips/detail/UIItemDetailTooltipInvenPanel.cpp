@@ -326,7 +326,13 @@ void UIItemDetailTooltipInvenPanel::FillHeader(const KVNFCopyClass::InvenItem& i
   UiParts::Show(acTitle.Get(), item.equipped());
   const bool equipment = DEZExtensions::IsEquipMent(&item);
   if (engine::Image* attribute = acAttribute.Get()) {
-    if (equipment) attribute->SetSprite(ClientCoreFace::Get().GetAttributeSprite(item.attributeText()));
+    // Elements 1 to 5 by their name; an item without one (no attribute
+    // entry, or 0) shows the "none" element's icon, not an empty image.
+    const int element = item.attribute();
+    if (equipment) {
+      attribute->SetSprite(
+          ClientCoreFace::Get().GetAttributeSprite(element >= 1 && element <= 5 ? item.attributeText() : "none"));
+    }
     UiParts::Show(attribute, equipment);
   }
   SetSymbols(item);

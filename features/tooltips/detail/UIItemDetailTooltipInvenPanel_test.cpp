@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -87,6 +88,20 @@ TEST_F(DetailTooltipPanelTest, ATutorialFindsThePanelAndReadsTheShownItemsKey) {
   panel->Show(Sword(), nullptr);
   EXPECT_EQ(target->GetTutorialDynamicItemValue(1, "tooltip"), TutorialDynamicValue(10));
   EXPECT_EQ(target->GetTutorialDynamicItemValue(0, "tooltip"), TutorialDynamicValue(-1));
+}
+
+TEST_F(DetailTooltipPanelTest, EquipmentWithoutAnElementShowsTheNoneElementsIcon) {
+  const auto none = std::make_unique<engine::Sprite>("none", 8, 8);
+  // The asset bed's core is the one provided while a test runs.
+  core_.attributeSprites["none"] = none.get();
+  panel->Show(Sword(), nullptr);  // no attribute entry
+  EXPECT_EQ(panel->acAttribute->sprite(), none.get());
+  KVNF::InvenItem r = Record(7, 10);
+  KVNF::TextItem* attribute = r.add_property();
+  attribute->set_id(14);
+  attribute->set_fvalue(0);  // element 0: none
+  panel->Show(Copy(r), nullptr);
+  EXPECT_EQ(panel->acAttribute->sprite(), none.get());
 }
 
 TEST_F(DetailTooltipPanelTest, TheHeaderShowsNameEquippedMarkElementAndSymbols) {
