@@ -552,6 +552,26 @@ TEST_F(ActorUnitTest, AnActorLoadedWhileTheLandIsEditedIsNotDrawnUntilTheEditEnd
   EXPECT_TRUE(b->IsEnable(ModelEnableType::CLIENT));
 }
 
+// The land's own showing of its actors: players (shown while the land is
+// edited) and the others are switched apart, each only in the named capsule.
+TEST_F(ActorUnitTest, ShowingTheNpcsOrThePlayersOfACapsuleSwitchesOnlyThoseInIt) {
+  MirelActor* self = SpawnSelf();
+  MirelActor* monster = LoadedMonster(5);
+  ASSERT_NE(self, nullptr);
+  MirelActorManager::ShowNpcsInCapsule(false, "elsewhere");
+  EXPECT_TRUE(monster->IsEnable(ModelEnableType::CLIENT));
+  MirelActorManager::ShowNpcsInCapsule(false, kCapsule);
+  EXPECT_FALSE(monster->IsEnable(ModelEnableType::CLIENT));
+  EXPECT_TRUE(self->IsEnable(ModelEnableType::CLIENT));
+  MirelActorManager::ShowPcsInCapsule(false, kCapsule);
+  EXPECT_FALSE(self->IsEnable(ModelEnableType::CLIENT));
+  MirelActorManager::ShowNpcsInCapsule(true, kCapsule);
+  EXPECT_TRUE(monster->IsEnable(ModelEnableType::CLIENT));
+  EXPECT_FALSE(self->IsEnable(ModelEnableType::CLIENT));
+  MirelActorManager::ShowPcsInCapsule(true, kCapsule);
+  EXPECT_TRUE(self->IsEnable(ModelEnableType::CLIENT));
+}
+
 // A seller's shop that closes takes the buyer's open shop screen along.
 TEST_F(ActorUnitTest, AClosingShopClosesTheBuyersShopScreen) {
   RecordingExchange exchange;
