@@ -474,6 +474,31 @@ TEST_F(ActorUnitTest, TheSummonCircleRetypesItsDecal) {
   (void)decal;
 }
 
+// A loaded circle points from the summon to its owner; once the owner has
+// left, it keeps where it last pointed.
+TEST_F(ActorUnitTest, TheSummonCirclePointsAtItsOwnerUntilTheOwnerLeaves) {
+  SpawnSelf();
+  camera.cameraManager = true;
+  SpawnOther(60, kPlayerKey, kPlayerType, {10, 0, 0});
+  auto* stone = dynamic_cast<MirelSummonActor*>(SpawnOther(50, kStoneKey, kStoneType, {0, 0, 0}, 60));
+  ASSERT_NE(stone, nullptr);
+  assetsDouble_.holdInstances = true;
+  stone->SetBottomCircle(false, true, false);
+  ASSERT_EQ(assetsDouble_.pendingInstances.size(), 1u);
+  engine::SceneObject* circle = engine::SceneObject::Create("circle");
+  engine::SceneObject::Create("decal", circle->transform());
+  assetsDouble_.pendingInstances[0].second(circle);
+  ASSERT_EQ(stone->CircleLoadStatus(), MirelSummonActor::kLoaded);
+  Frame(2);
+  EXPECT_EQ(stone->CircleDirection(), engine::Vector3(10, 0, 0));
+  EXPECT_NEAR(circle->transform()->forward().x, 1.0f, 1e-4f);
+  MirelActorManager::RemoveActor(60, 0.0f, TemporaryActorType::None, 0);
+  stone->transform()->SetPosition({20, 0, 0});
+  Frame(2);
+  EXPECT_EQ(stone->CircleDirection(), engine::Vector3(10, 0, 0));
+  EXPECT_NEAR(circle->transform()->forward().x, 1.0f, 1e-4f);
+}
+
 // A summon stone of the local player, owned by it with owner type 0, shows
 // its circle as the player's own once its base model is in.
 TEST_F(ActorUnitTest, TheLocalPlayersStoneRequestsTheOwnCircle) {
