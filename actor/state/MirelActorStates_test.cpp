@@ -463,6 +463,24 @@ TEST_F(ActorStatesTest, ASmileEndsAfterItsClipAndRunsItsEndCallback) {
   EXPECT_EQ(ended, 1);
 }
 
+TEST_F(ActorStatesTest, ASecondReservationKeepsTheFirstsParametersAndAnUnreservedPlayDoesNothing) {
+  MirelActor* monster = Monster();
+  MirelActorStateMachine& machine = monster->ActorStateMachine();
+  monster->DoIdle(IdleStatePlayType::None, false);
+  machine.DoChangeReserveState(T::Dead);
+  EXPECT_TRUE(machine.IsState(T::Idle));
+  machine.AddReserveState(T::Dead, MirelActorDeadState::Type::Play_Other_Dead_Anim);
+  machine.AddReserveState(T::Dead, MirelActorDeadState::Type::GroggyToDead);
+  machine.DoChangeReserveState(T::Dead);
+  ASSERT_TRUE(machine.IsState(T::Dead));
+  EXPECT_EQ(static_cast<MirelActorDeadState*>(machine.CurrentState())->DeadStateType(),
+            MirelActorDeadState::Type::Play_Other_Dead_Anim);
+  EXPECT_FALSE(machine.IsReserveState(T::Dead));
+  machine.DoChangeReserveState(T::Dead);  // played once only
+  EXPECT_EQ(static_cast<MirelActorDeadState*>(machine.CurrentState())->DeadStateType(),
+            MirelActorDeadState::Type::Play_Other_Dead_Anim);
+}
+
 TEST_F(ActorStatesTest, AResetStopsTheStateAndClearsTheReservations) {
   MirelActor* monster = Monster();
   monster->ActorStateMachine().ChangeState(T::Abnormal);
