@@ -306,4 +306,38 @@ TEST_F(LockOnTest, AForcedKeyNoActorHasEndsWithTheCursorHidden) {
   EXPECT_FALSE(fieldHud.Has("ShowSelectActorInfo(5)"));
 }
 
+// In a PvP room or on the alliance battle map a player in battle sight is
+// preferred to a nearer monster; a waiting room is no PvP room.
+TEST_F(LockOnTest, APlayerFarOffWinsOverANearMonsterOnlyWherePlayersFight) {
+  struct Case {
+    const char* where;
+    bool pvpMap, pvpRoom, alliance;
+    std::int64_t chosen;
+  };
+  const Case cases[] = {{"field", false, false, false, 5},
+                        {"waiting room", true, false, false, 5},
+                        {"pvp room", true, true, false, 8},
+                        {"alliance battle", false, false, true, 8}};
+  // Players may attack each other here: only the room decides the choice.
+  world.capsuleRecords[kCapsule].pkType = MirelControlActor::PKType::FreePK;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    SpawnSelf();
+    MirelActor* monster = SpawnOther(5, kMonsterKey, kMonsterType, {0, 0, 5});
+    MirelActor* player = SpawnOther(8, kPlayerKey, kPlayerType, {0, 0, 12});
+    monster->RunPendingModelLoad();
+    player->RunPendingModelLoad();
+    Frame(3);
+    monster->GetPickableObject().id = 5;
+    player->GetPickableObject().id = 8;
+    fieldPvp.isPvpMap = c.pvpMap;
+    fieldPvp.isPvpRoom = c.pvpRoom;
+    fieldPvp.isAllianceMap = c.alliance;
+    camera.calls.clear();
+    MirelActorTargetChange::SelectNearTarget();
+    EXPECT_TRUE(camera.Has("ShowSelectCursor(" + std::to_string(c.chosen) + ",0)"));
+    MirelActorManager::Clear(true);
+  }
+}
+
 }  // namespace

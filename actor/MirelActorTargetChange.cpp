@@ -92,7 +92,7 @@ void MirelActorTargetChange::SelectNearTarget() {
   }
   if (!candidate) {
     float best = 9999.0f;
-    if (pvp.IsPvpMap() || pvp.IsAllianceMap()) {
+    if (pvp.IsPvpRoom() || pvp.IsAllianceMap()) {
       for (MirelActor* actor : MirelActorManager::GetActorValueList()) {
         float d = 0.0f;
         if (!self->IsAttackAble(*actor) || !self->IsInBattleSight(*actor, d)) continue;

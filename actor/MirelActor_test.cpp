@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "actor/MirelActorSpawnContext.h"
+#include "actor/MirelActorVisibleControl.h"
 #include "data/rows/GameActorData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -19,6 +20,7 @@
 #include "actor/MirelActorTransform.h"
 #include "ui/framework/UIScene.h"
 #include "ui/framework/UISceneManager.h"
+#include "net/connector/records/shared_items.pb.h"
 
 namespace {
 
@@ -363,6 +365,40 @@ TEST_F(ActorUnitTest, MonsterVariationsAndStoneSkinsChooseTheModel) {
   EXPECT_GT(varied, 0);
 }
 
+// A summon stone wears the monster model of its skins; of two, the last.
+class StoneSkinTest : public ActorUnitTest {
+ protected:
+  void AddTables(tablebuilder::FixtureTables& t) override {
+    t.Add("GameItemData", R"([
+        {"Key": 701, "itemtype": "sm_skin", "model_mon": "Monster/stone_moss"},
+        {"Key": 702, "itemtype": "sm_skin", "model_mon": "Monster/stone_ice"},
+        {"Key": 703, "itemtype": "weapon", "model_mon": "Monster/not_a_skin"}])");
+  }
+};
+
+TEST_F(StoneSkinTest, AStoneWearsItsLastSkinsModelAndWithoutOneItsOwn) {
+  SpawnSelf();
+  MirelActorSpawn spawn;
+  spawn.actor = MirelActorManager::Create(kStoneKey, kStoneType, "", 50, 1, "");
+  ASSERT_NE(spawn.actor, nullptr);
+  struct Case {
+    std::vector<int> worn;
+    const char* model;
+  };
+  const std::vector<Case> cases = {{{}, "Monster/stone"},
+                                   {{703}, "Monster/stone"},
+                                   {{701}, "Monster/stone_moss"},
+                                   {{701, 702}, "Monster/stone_ice"},
+                                   {{702, 703, 701}, "Monster/stone_moss"}};
+  for (const Case& c : cases) {
+    KVNF::PC pc = Record(50, kStoneKey, kStoneType);
+    for (int key : c.worn) pc.add_equipped()->set_key(key);
+    spawn.pc = std::make_shared<KVNF::PC>(pc);
+    spawn.SetLoadModelTemplate();
+    EXPECT_EQ(spawn.modelPath, c.model) << c.worn.size();
+  }
+}
+
 // A summon stone of the local player joins the party list's summoned
 // members when it spawns while a party is formed (the list itself leaves
 // one listed already as it is); another's stone, or one without a party,
@@ -436,6 +472,31 @@ TEST_F(ActorUnitTest, TheSummonCircleRetypesItsDecal) {
   EXPECT_TRUE(fieldCombat.Has("SetBottomCircleDecal(true,-1)"));
   EXPECT_FALSE(stone->DecalActive());
   (void)decal;
+}
+
+// A loaded circle points from the summon to its owner; once the owner has
+// left, it keeps where it last pointed.
+TEST_F(ActorUnitTest, TheSummonCirclePointsAtItsOwnerUntilTheOwnerLeaves) {
+  SpawnSelf();
+  camera.cameraManager = true;
+  SpawnOther(60, kPlayerKey, kPlayerType, {10, 0, 0});
+  auto* stone = dynamic_cast<MirelSummonActor*>(SpawnOther(50, kStoneKey, kStoneType, {0, 0, 0}, 60));
+  ASSERT_NE(stone, nullptr);
+  assetsDouble_.holdInstances = true;
+  stone->SetBottomCircle(false, true, false);
+  ASSERT_EQ(assetsDouble_.pendingInstances.size(), 1u);
+  engine::SceneObject* circle = engine::SceneObject::Create("circle");
+  engine::SceneObject::Create("decal", circle->transform());
+  assetsDouble_.pendingInstances[0].second(circle);
+  ASSERT_EQ(stone->CircleLoadStatus(), MirelSummonActor::kLoaded);
+  Frame(2);
+  EXPECT_EQ(stone->CircleDirection(), engine::Vector3(10, 0, 0));
+  EXPECT_NEAR(circle->transform()->forward().x, 1.0f, 1e-4f);
+  MirelActorManager::RemoveActor(60, 0.0f, TemporaryActorType::None, 0);
+  stone->transform()->SetPosition({20, 0, 0});
+  Frame(2);
+  EXPECT_EQ(stone->CircleDirection(), engine::Vector3(10, 0, 0));
+  EXPECT_NEAR(circle->transform()->forward().x, 1.0f, 1e-4f);
 }
 
 // A summon stone of the local player, owned by it with owner type 0, shows
@@ -550,6 +611,77 @@ TEST_F(ActorUnitTest, AnActorLoadedWhileTheLandIsEditedIsNotDrawnUntilTheEditEnd
   EXPECT_TRUE(a->IsEnable(ModelEnableType::CLIENT));
   MirelActor* b = LoadedMonster(6);
   EXPECT_TRUE(b->IsEnable(ModelEnableType::CLIENT));
+}
+
+// The land's own showing of its actors: players (shown while the land is
+// edited) and the others are switched apart, each only in the named capsule.
+TEST_F(ActorUnitTest, ShowingTheNpcsOrThePlayersOfACapsuleSwitchesOnlyThoseInIt) {
+  MirelActor* self = SpawnSelf();
+  MirelActor* monster = LoadedMonster(5);
+  ASSERT_NE(self, nullptr);
+  MirelActorManager::ShowNpcsInCapsule(false, "elsewhere");
+  EXPECT_TRUE(monster->IsEnable(ModelEnableType::CLIENT));
+  MirelActorManager::ShowNpcsInCapsule(false, kCapsule);
+  EXPECT_FALSE(monster->IsEnable(ModelEnableType::CLIENT));
+  EXPECT_TRUE(self->IsEnable(ModelEnableType::CLIENT));
+  MirelActorManager::ShowPcsInCapsule(false, kCapsule);
+  EXPECT_FALSE(self->IsEnable(ModelEnableType::CLIENT));
+  MirelActorManager::ShowNpcsInCapsule(true, kCapsule);
+  EXPECT_TRUE(monster->IsEnable(ModelEnableType::CLIENT));
+  EXPECT_FALSE(self->IsEnable(ModelEnableType::CLIENT));
+  MirelActorManager::ShowPcsInCapsule(true, kCapsule);
+  EXPECT_TRUE(self->IsEnable(ModelEnableType::CLIENT));
+}
+
+// The photo filters of players: one value each, MINE keeping only the
+// local player, PARTY_GUILD only party members, OTHER only the rest.
+TEST_F(ActorUnitTest, APhotoFilterShowsOnlyThePlayersItNames) {
+  MirelControlActor* self = SpawnSelf();
+  fieldGuildsParties.hasPartyManager = true;
+  fieldGuildsParties.partyMembers = {7};
+  MirelActor* member = SpawnOther(7, kPlayerKey, kPlayerType, {2, 0, 0});
+  MirelActor* other = SpawnOther(8, kPlayerKey, kPlayerType, {3, 0, 0});
+  MirelActor* npc = SpawnOther(9, kNpcKey, kNpcType, {4, 0, 0});
+  using Type = MirelActorVisibleControl::ScreenShotType;
+  using Sub = MirelActorVisibleControl::ScreenShotSubType;
+  struct Case {
+    int filter;
+    bool self, member, other;
+  };
+  const Case cases[] = {{Sub::MINE, true, false, false},
+                        {Sub::PARTY_GUILD, false, true, false},
+                        {Sub::OTHER, false, false, true},
+                        {Sub::NONE, false, false, false},
+                        {Sub::ALL, true, true, true}};
+  MirelActorVisibleControl& control = MirelActorVisibleControl::getDefault();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.filter);
+    control.SetScreenShotEnable(Type::PC, c.filter);
+    EXPECT_EQ(self->IsEnable(ModelEnableType::SCREEN_SHOT), c.self);
+    EXPECT_EQ(member->IsEnable(ModelEnableType::SCREEN_SHOT), c.member);
+    EXPECT_EQ(other->IsEnable(ModelEnableType::SCREEN_SHOT), c.other);
+    EXPECT_TRUE(npc->IsEnable(ModelEnableType::SCREEN_SHOT));
+  }
+  control.SetScreenShotEnable(Type::ALL, Sub::NONE);
+  EXPECT_FALSE(npc->IsEnable(ModelEnableType::SCREEN_SHOT));
+  control.SetScreenShotEnable(Type::ALL, Sub::ALL);
+  EXPECT_TRUE(npc->IsEnable(ModelEnableType::SCREEN_SHOT));
+}
+
+// A cut scene that hides every actor shows them all again when it stops,
+// an actor that arrived meanwhile too.
+TEST_F(ActorUnitTest, StoppingACutSceneShowsEveryActorAgain) {
+  SpawnSelf();
+  MirelActor* before = LoadedMonster(5);
+  MirelActorVisibleControl& control = MirelActorVisibleControl::getDefault();
+  control.SetCutSceneShow(true, MirelActorVisibleControl::CutSceneShow::InGameMe, 0, false);
+  control.SetVirtualCameraEnableAllActor();
+  EXPECT_FALSE(before->IsEnable(ModelEnableType::CUTSCENE));
+  MirelActor* during = SpawnOther(6, kMonsterKey, kMonsterType, {2, 0, 0});
+  EXPECT_FALSE(during->IsEnable(ModelEnableType::CUTSCENE));  // monsters are not in the shown set
+  control.RemoveVirtualCameraEnable();
+  EXPECT_TRUE(before->IsEnable(ModelEnableType::CUTSCENE));
+  EXPECT_TRUE(during->IsEnable(ModelEnableType::CUTSCENE));
 }
 
 // A seller's shop that closes takes the buyer's open shop screen along.

@@ -93,7 +93,7 @@ class PvpFace {
                                         std::function<void()> onResult) = 0;
   virtual const std::vector<KVNF::RewardByRank>* GetRankingRewardByRank(int rewardType) = 0;
 
-  // MirelPvpManager._isPvpRoom, and its PvpState is PvpStart (7).
+  // MirelPvpManager._isPvpRoom: the capsule is a PvP room (not a waiting room).
   virtual bool IsPvpRoom() = 0;
   virtual bool IsPvpStart() = 0;
   // MirelPK.PKTarget: the PK target's id while it lives; setting one that

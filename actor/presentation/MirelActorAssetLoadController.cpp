@@ -468,6 +468,9 @@ void MirelActorAssetLoadController::OnFinishLoadParts() {
   _mirelModel.ApplySkinColor();
   _mirelModel.ApplyHairColor();
   _mirelModel.ApplyEyeColor();
+  // The animator is not bound again before the replay: a rebound animator
+  // takes no play until its next step, so the replay would be lost and the
+  // model would stand in no state.
   if (bundle.IsLoadAnimator()) _mirelModel.PlayCurrentAnimation(0.0f, 0.0f);
   FinishPartsLoadEvent();
 }

@@ -25,6 +25,8 @@
 #include "world/portal/MirelCapsuleFlyMoveControl.h"
 #include "world/portal/MirelPortalIdentifier.h"
 #include "services/testing/RecordingConnector.h"
+#include "net/connector/records/channel.pb.h"
+#include "net/session/MirelEnterPacketContext.h"
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
@@ -181,6 +183,32 @@ TEST_F(JumpStatesTest, ThePlayersJumpHidesItsNameRidesTheJumpCameraTrailsAndSoun
   trail.loaded(late);
   Frame();
   EXPECT_EQ(centre->transform()->childCount(), 0);
+}
+
+// Leaving the player's jump asks for the play start only while no new field
+// entry began during the jump.
+TEST_F(JumpStatesTest, LeavingThePlayersJumpAsksForThePlayStartOnlyWithinTheSameEntry) {
+  RecordingItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
+  struct Case {
+    const char* what;
+    bool newEntry;
+    std::size_t sent;
+  };
+  const Case cases[] = {{"same entry", false, 1u}, {"a new entry meanwhile", true, 0u}};
+  std::int64_t seq = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordingConnector connector;
+    ScopedFace<ConnectorFace> connectorFace{&connector};
+    MirelEnterPacketContext::getDefault()->SetSeq(++seq);
+    self->DoJump(engine::Ref<engine::Component>(Portal({6, 0, 0})), {6, 0, 1}, nullptr);
+    ASSERT_TRUE(self->ActorStateMachine().IsState(T::Jump));
+    Frame(2);
+    if (c.newEntry) MirelEnterPacketContext::getDefault()->SetSeq(++seq);
+    self->DoIdle(IdleStatePlayType::None, false);
+    EXPECT_EQ(connector.SentOf<KVNF::cs_channel_playstart_req>().size(), c.sent);
+  }
 }
 
 // The flight's whoosh: near and loud for the player, faint for others; the

@@ -369,6 +369,30 @@ TEST_F(ActorStatesTest, AMoveWalksThePathAndGoesIdleOnArrival) {
   EXPECT_TRUE(monster->IsActorIdleState());
 }
 
+// A move with an arrival time animates at the speed that covers its path
+// in that time; without one, at the command's own speed.
+TEST_F(ActorStatesTest, ATimedMoveAnimatesAtThePathOverItsArrivalTime) {
+  MirelActor* monster = Monster();
+  monster->PlayerData().SetMoveSpd(2.0f, 5.0f, 8.0f);
+  struct Case {
+    int subId;
+    float animated;
+  };
+  for (const Case& c : {Case{0, 6.0f}, Case{2000, 5.0f}, Case{4000, 2.5f}}) {
+    SCOPED_TRACE(c.subId);
+    monster->DoIdle(IdleStatePlayType::None, false);
+    auto event = std::make_shared<MirelActorEvent>();
+    event->actorEventType = MirelActorEventType::Move;
+    event->targetLocation.clientCoord = monster->Position() + engine::Vector3(10, 0, 0);
+    event->moveSpd = 6.0f;
+    event->subId = c.subId;
+    monster->DoMove(monster->Position(), event->targetLocation.clientCoord, std::any(event));
+    ASSERT_TRUE(monster->ActorStateMachine().IsState(T::Move));
+    const auto* move = static_cast<const MirelActorState*>(monster->ActorStateMachine().CurrentState());
+    EXPECT_NEAR(move->MoveSpd(), c.animated, 0.01f);
+  }
+}
+
 // An actor the server announces on its way walks on to where it goes.
 TEST_F(ActorStatesTest, AnActorSpawnedOnItsWayWalksOn) {
   if (!MirelControlActor::Get()) SpawnSelf();
@@ -461,6 +485,24 @@ TEST_F(ActorStatesTest, ASmileEndsAfterItsClipAndRunsItsEndCallback) {
   StepUntilState(monster, T::Idle, 0.5f);
   EXPECT_TRUE(monster->IsActorIdleState());
   EXPECT_EQ(ended, 1);
+}
+
+TEST_F(ActorStatesTest, ASecondReservationKeepsTheFirstsParametersAndAnUnreservedPlayDoesNothing) {
+  MirelActor* monster = Monster();
+  MirelActorStateMachine& machine = monster->ActorStateMachine();
+  monster->DoIdle(IdleStatePlayType::None, false);
+  machine.DoChangeReserveState(T::Dead);
+  EXPECT_TRUE(machine.IsState(T::Idle));
+  machine.AddReserveState(T::Dead, MirelActorDeadState::Type::Play_Other_Dead_Anim);
+  machine.AddReserveState(T::Dead, MirelActorDeadState::Type::GroggyToDead);
+  machine.DoChangeReserveState(T::Dead);
+  ASSERT_TRUE(machine.IsState(T::Dead));
+  EXPECT_EQ(static_cast<MirelActorDeadState*>(machine.CurrentState())->DeadStateType(),
+            MirelActorDeadState::Type::Play_Other_Dead_Anim);
+  EXPECT_FALSE(machine.IsReserveState(T::Dead));
+  machine.DoChangeReserveState(T::Dead);  // played once only
+  EXPECT_EQ(static_cast<MirelActorDeadState*>(machine.CurrentState())->DeadStateType(),
+            MirelActorDeadState::Type::Play_Other_Dead_Anim);
 }
 
 TEST_F(ActorStatesTest, AResetStopsTheStateAndClearsTheReservations) {

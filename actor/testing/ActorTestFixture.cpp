@@ -58,7 +58,7 @@ void ActorTest::SetUp() {
         {"key": 60001, "klass": "monster", "model": "null", "bodySize": 100}])")
       .Add("GameNpcType", R"([
         {"key": 0, "stringKey": "player", "npcTypeGroup": 16, "selectOn": true, "hitOn": true, "applybodyColor": 1,
-         "cullEnable": true, "isLoadModelPC": true},
+         "cullEnable": true, "isLoadModelPC": true, "showPrivateLandEditMode": 1},
         {"key": 1, "stringKey": "monster", "npcTypeGroup": 12, "selectOn": true, "hitOn": true,
          "cullEnable": true, "defaultEnemyTarget": true},
         {"key": 2, "stringKey": "stone", "npcTypeGroup": 19, "selectOn": true, "hitOn": true, "cullEnable": true},

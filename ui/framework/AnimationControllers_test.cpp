@@ -112,6 +112,26 @@ TEST_F(AnimationControllers, AnimatorPlayerPlaysAOneShotUntilItEndsOrIsReplaced)
   EXPECT_EQ(assets.Count("LoadAsset("), 3);
 }
 
+TEST_F(AnimationControllers, AnimatorPlayerReleasesItsControllerAnimatorAndItself) {
+  assets.assets["ui/levelup.controller"] = controller.get();
+  SceneObject* obj = SceneObject::Create("housing_object");
+  auto* player = obj->AddComponent<Core::AnimatorPlayer::AnimatorPlayer>();
+  ASSERT_TRUE(player->PlayOneShot("ui/levelup.controller", "open", 0, [this] { calls.push_back("done"); }));
+  EXPECT_FALSE(player->PlayOneShot("missing", "open", 0, [] {}));
+  Animator* animator = player->Animator();
+  EXPECT_EQ(animator->runtimeAnimatorController(), controller.get());  // a failed load keeps it
+  engine::Ref<Animator> animatorRef(animator);
+  engine::Ref<Core::AnimatorPlayer::AnimatorPlayer> playerRef(player);
+  const std::size_t releasedBefore = assets.released.size();
+  player->Release();
+  EXPECT_EQ(assets.released.size(), releasedBefore + 1);
+  EXPECT_EQ(animator->runtimeAnimatorController(), nullptr);
+  frames.Step(5);
+  EXPECT_FALSE(animatorRef);
+  EXPECT_FALSE(playerRef);
+  EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(AnimationControllers, AnimatorEndEventWaitsForEveryLayer) {
   SceneObject* obj = SceneObject::Create("levelup");
   obj->SetActive(false);

@@ -3,8 +3,7 @@
 namespace UI::Common {
 
 AnimatorController::AnimatorController(engine::Behaviour* host, engine::SceneObject* findRoot)
-    : BaseAnimationController<engine::Animator>(
-          host, findRoot ? findRoot->GetComponentInChildren<engine::Animator>(true) : nullptr),
+    : BaseAnimationController<engine::Animator>(host, findRoot),
       _life(_controller) {}
 
 void AnimatorController::Play(const AnimationData& data) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/UIDoubleTabButton.h"
+#include "ui/framework/UISceneManager.h"
 
 namespace assign_test {
 
@@ -72,6 +73,70 @@ TEST_F(Assign, BoundFieldsAreLeftAlone) {
   EXPECT_EQ(panel->_icon2.Get(), mine);
   ASSERT_EQ(panel->_item.size(), 1u);
   EXPECT_EQ(panel->_item[0].Get(), mine);
+}
+
+TEST_F(Assign, UnmatchedFieldsAreEmptiedAndAPathThatLeadsNowhereChangesNothing) {
+  SceneObject* root = SceneObject::CreateWith<engine::RectTransform>("Panel");
+  SceneObject* body = Child(root, "Body");
+  Child(body, "icon2");
+  Child(body, "title");  // no Image: a component field finds none
+  auto* panel = root->AddComponent<Panel>();
+  UIAssign::Assign(panel, std::string_view("Nowhere/At/All"));
+  EXPECT_FALSE(panel->_icon2);
+  EXPECT_TRUE(panel->_item.empty());
+
+  UIAssign::Assign(panel);  // the root's own children: only "Body"
+  EXPECT_FALSE(panel->_icon2);
+  EXPECT_FALSE(panel->_title);
+  EXPECT_TRUE(panel->_item.empty());
+
+  UIAssign::Assign(panel, std::string_view("Body"));
+  ASSERT_TRUE(panel->_icon2);
+  EXPECT_EQ(panel->_icon2->name(), "icon2");
+  EXPECT_FALSE(panel->_title);
+  EXPECT_TRUE(panel->_item.empty());
+  ASSERT_EQ(panel->_iconList.size(), 1u);
+
+  UIAssign::UnAssign(panel);
+  EXPECT_FALSE(panel->_icon2);
+  EXPECT_TRUE(panel->_iconList.empty());
+}
+
+class CountingScene : public UIScene {
+ public:
+  void OnLoad() override { ++loads; }
+  void OnPushed() override { ++pushes; }
+  void OnPopped() override { ++pops; }
+  int loads = 0;
+  int pushes = 0;
+  int pops = 0;
+};
+class OtherScene : public UIScene {};
+
+TEST_F(Assign, TheSceneStackPushesAndPopsByTypeAndAPopOfAnAbsentTypeDoesNothing) {
+  UISceneManager* manager = UISceneManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  CountingScene* loaded = manager->Load<CountingScene>();
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->loads, 1);
+  EXPECT_EQ(manager->PushedCount(), 0);
+  manager->Pop<OtherScene>();
+  EXPECT_EQ(loaded->pops, 0);
+
+  engine::Object::DestroyImmediate(loaded);
+  manager->Push<CountingScene>();
+  EXPECT_EQ(manager->PushedCount(), 1);
+  auto* pushed = manager->sceneObject()->GetComponent<CountingScene>();
+  ASSERT_NE(pushed, nullptr);
+  EXPECT_EQ(pushed->pushes, 1);
+  engine::Ref<SceneObject> child(SceneObject::Create("SceneChild", manager->transform()));
+  engine::Ref<CountingScene> ref(pushed);
+  manager->Pop<CountingScene>();
+  EXPECT_EQ(pushed->pops, 1);
+  EXPECT_EQ(manager->PushedCount(), 0);
+  frames.Step();
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(child);
 }
 
 TEST_F(Assign, DoubleClicksAndSingleClicks) {

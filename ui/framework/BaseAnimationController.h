@@ -26,12 +26,14 @@ class BaseAnimationController<void> {
   AnimationData _data;
 };
 
-// The same with the controlled object: the first T at or below a root
-// (inactive objects included), found through T's own lookup.
+// The same with the controlled object: the first T at or below `findRoot`
+// (inactive objects included), or none without a root.
 template <class T>
 class BaseAnimationController : public BaseAnimationController<void> {
  public:
-  BaseAnimationController(engine::Behaviour* host, T* controller) : BaseAnimationController<void>(host), _controller(controller) {}
+  BaseAnimationController(engine::Behaviour* host, engine::SceneObject* findRoot)
+      : BaseAnimationController<void>(host),
+        _controller(findRoot ? findRoot->GetComponentInChildren<T>(true) : nullptr) {}
 
  protected:
   T* _controller = nullptr;

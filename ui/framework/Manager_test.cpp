@@ -73,6 +73,15 @@ class UIMultiView : public BaseUIView<UIMultiView> {
   }
 };
 
+// A Multi view that notes its id when it closes.
+class UIOrderedView : public BaseUIView<UIOrderedView> {
+ public:
+  static OptionAttribute ViewOption() {
+    return {.Path = "GUI/Templates/Test/UIOrderedView", .Layer = Layer::Popup, .OpenMode = OpenMode::Multi};
+  }
+  void OnClose() override { Log().push_back("close " + Id()); }
+};
+
 class UIPooledChild : public BaseUIView<UIPooledChild> {
  public:
   static OptionAttribute ViewOption() {
@@ -125,6 +134,7 @@ class ViewManager : public ui_test::UITestBed {
     AddComponentTemplate<UIPanelView>("GUI/Templates/Test/UIPanelView.template", "UIPanelView");
     AddComponentTemplate<UIAnimatedView>("GUI/Templates/Test/UIAnimatedView.template", "UIAnimatedView");
     AddComponentTemplate<UIMultiView>("GUI/Templates/Test/UIMultiView.template", "UIMultiView");
+    AddComponentTemplate<UIOrderedView>("GUI/Templates/Test/UIOrderedView.template", "UIOrderedView");
     AddComponentTemplate<UIPooledView>("GUI/Templates/Test/UIPooledView.template", "UIPooledView");
     AddComponentTemplate<UIPooledChild>("GUI/Templates/Test/UIPooledChild.template", "UIPooledChild");
     AddComponentTemplate<UITutorialView>("GUI/Templates/Test/UITutorialView.template", "UITutorialView");
@@ -175,6 +185,37 @@ TEST_F(ViewManager, SingleReusesTheOpenViewAndMultiMakesANewOne) {
   EXPECT_EQ(UIMultiView::OpenUICount(), 2);
   UIMultiView::CloseAll(true);
   EXPECT_EQ(UIMultiView::OpenUICount(), 0);
+}
+
+TEST_F(ViewManager, ASingleViewOpenedAgainMovesUnderTheNewParentAndAnUnsetIdIsTheObjectsOwn) {
+  engine::SceneObject* first = engine::SceneObject::Create("First");
+  engine::SceneObject* second = engine::SceneObject::Create("Second");
+  UIPanelView* a = UIPanelView::OpenAndGet(first, "one");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->transform()->parent(), first->transform());
+  EXPECT_EQ(UIPanelView::OpenAndGet(second, "two"), a);
+  EXPECT_EQ(a->transform()->parent(), second->transform());
+  EXPECT_EQ(a->Id(), "two");
+
+  UIOrderedView* plain = UIOrderedView::OpenAndGet();
+  ASSERT_NE(plain, nullptr);
+  const std::string id = plain->Id();
+  EXPECT_EQ(id, std::to_string(plain->GetInstanceID()));
+  EXPECT_EQ(plain->Id(), id);
+  UIOrderedView* found = nullptr;
+  EXPECT_TRUE(UIOrderedView::TryGetOpenedUIById(id, found));
+  EXPECT_EQ(found, plain);
+  UIOrderedView::CloseAll(true);
+}
+
+TEST_F(ViewManager, CloseAllClosesEveryOpenViewNewestFirst) {
+  for (const char* id : {"a", "b", "c"}) ASSERT_NE(UIOrderedView::OpenAndGet(id), nullptr);
+  EXPECT_EQ(UIOrderedView::OpenUICount(), 3);
+  Log().clear();
+  UIOrderedView::CloseAll(true);
+  EXPECT_EQ(UIOrderedView::OpenUICount(), 0);
+  EXPECT_FALSE(UIOrderedView::IsOpened());
+  EXPECT_EQ(Log(), (std::vector<std::string>{"close c", "close b", "close a"}));
 }
 
 TEST_F(ViewManager, ASingleViewStacksItsContextsAndStepsBackOnClose) {

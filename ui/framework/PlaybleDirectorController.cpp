@@ -5,8 +5,7 @@
 namespace UI::Common {
 
 PlaybleDirectorController::PlaybleDirectorController(engine::Behaviour* host, engine::SceneObject* findRoot)
-    : BaseAnimationController<engine::PlayableDirector>(
-          host, findRoot ? findRoot->GetComponentInChildren<engine::PlayableDirector>(true) : nullptr),
+    : BaseAnimationController<engine::PlayableDirector>(host, findRoot),
       _life(_controller) {}
 
 void PlaybleDirectorController::Play(const AnimationData& data) {

@@ -424,6 +424,49 @@ TEST_F(ScrollView, PullPastTheThresholdRefreshesOnRelease) {
   EXPECT_FALSE(list->IsRefreshing());
 }
 
+TEST_F(ScrollView, ARefreshHoldsTheListPulledAndTurnsTheSpinnerUntilItEnds) {
+  RectTransform* spinner = UiTestScene::MakeRect("TransIconLoading", scroll->transform(), {0, 0}, {40, 40});
+  auto list = Make();
+  list->MakeList(20, 0);
+  list->SetPullToRefresh(true);
+  EXPECT_FALSE(spinner->sceneObject()->activeSelf());
+  spinner->sceneObject()->SetActive(true);  // the owner shows it while pulled
+  int refreshes = 0;
+  list->OnRefresh().Add([&] { ++refreshes; });
+  ScrollTo(-130.0f);
+  ScrollTo(-125.0f);
+  ASSERT_EQ(refreshes, 1);
+  frames.SetFrameDelta(0.1);
+  frames.Step();
+  list->OnLateUpdate();
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, -110.0f);
+  EXPECT_NEAR(spinner->localEulerAngles().z, 340.0f, 0.01f);  // -20 degrees
+  list->EndRefreshing();
+  EXPECT_FALSE(list->IsRefreshing());
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
+  ScrollTo(-50.0f);
+  list->OnLateUpdate();
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, -50.0f);
+  EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(ScrollView, APullAtTheEndRefreshesOnlyPastTheListsLastLine) {
+  auto list = Make();
+  list->MakeList(20, 0);  // 2400 high in a 480 view
+  list->SetPullToRefresh(true);
+  list->SetUpPullToRefresh(false);
+  int refreshes = 0;
+  list->OnRefresh().Add([&] { ++refreshes; });
+  ScrollTo(-130.0f);  // a pull at the start does nothing here
+  ScrollTo(-125.0f);
+  EXPECT_EQ(refreshes, 0);
+  ScrollTo(2400.0f - 480.0f + 120.0f);
+  EXPECT_EQ(refreshes, 0);
+  ScrollTo(2400.0f - 480.0f + 115.0f);
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_TRUE(list->IsRefreshing());
+}
+
 TEST_F(ScrollView, AHorizontalGridRunsItsLinesAcrossAndClampsItsPosition) {
   auto list = MakeHorizontalGrid(false);
   EXPECT_TRUE(scroll->horizontal());

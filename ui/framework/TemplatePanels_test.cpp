@@ -35,6 +35,16 @@ class UIMissingPanel : public KVUI::UITemplateBehaviour<UIMissingPanel> {
   }
 };
 
+class UIMissingPoolPanel : public KVUI::UITemplateBehaviour<UIMissingPoolPanel>,
+                           public KVUI::IUIPoolable<UIMissingPoolPanel> {
+ public:
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
+    return KVUI::UITemplateBehaviourAttribute("GUI/Templates/Test/NowhereEither");
+  }
+  void Init() override {}
+  void Reset() override {}
+};
+
 // Its template's root carries no UIBarePanel component.
 class UIBarePanel : public KVUI::UITemplateBehaviour<UIBarePanel> {
  public:
@@ -119,6 +129,44 @@ TEST_F(TemplatePanels, ATemplateWithoutThePanelsComponentLeavesNothingBehind) {
   EXPECT_EQ(UIBarePanel::GetDefault(), nullptr);
 }
 
+TEST_F(TemplatePanels, TheSecondRequestsParentIsIgnoredAndAnAsyncInstanceKeepsItsAskedState) {
+  SceneObject* first = SceneObject::Create("First");
+  SceneObject* second = SceneObject::Create("Second");
+  UITestPanel* a = UITestPanel::CreateOrGetDefault(first->transform());
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(UITestPanel::CreateOrGetDefault(second->transform()), a);
+  EXPECT_EQ(a->sceneObject()->transform()->parent(), first->transform());
+
+  std::vector<UITestPanel*> arrived;
+  UITestPanel::InstantiateAsync([&](UITestPanel* p) { arrived.push_back(p); }, false);
+  frames.Step(10);
+  ASSERT_EQ(arrived.size(), 1u);
+  ASSERT_NE(arrived[0], nullptr);
+  EXPECT_NE(arrived[0], a);
+  EXPECT_FALSE(arrived[0]->sceneObject()->activeSelf());
+  EXPECT_TRUE(KVUI::UITemplateBehaviourManager::IsLoaded(arrived[0]->sceneObject()));
+  EXPECT_EQ(UITestPanel::GetDefault(), a);
+}
+
+TEST_F(TemplatePanels, ReleasingANeverMadeDefaultOrAnUnlistedObjectDestroysNothing) {
+  UIMissingPanel::ReleaseDefault();
+  EXPECT_EQ(UIMissingPanel::GetDefault(), nullptr);
+
+  UITestPanel* listed = UITestPanel::Instantiate();
+  ASSERT_NE(listed, nullptr);
+  engine::Ref<UITestPanel> listedRef(listed);
+  SceneObject* stray = SceneObject::Create("Stray");
+  UITestPanel* unlisted = stray->AddComponent<UITestPanel>();
+  engine::Ref<UITestPanel> unlistedRef(unlisted);
+  unlisted->Release();
+  listed->Release();
+  frames.Step();
+  EXPECT_TRUE(unlistedRef);
+  EXPECT_FALSE(listedRef);
+  // An extra instance's release leaves the default slot alone.
+  EXPECT_EQ(UITestPanel::GetDefault(), nullptr);
+}
+
 TEST_F(TemplatePanels, PoolMakesInitsResetsAndRefusesADoublePush) {
   engine::testing::LogCapture logs;
   KVUI::UIObjectPool<UITestPanel> pool(2);
@@ -133,6 +181,27 @@ TEST_F(TemplatePanels, PoolMakesInitsResetsAndRefusesADoublePush) {
   EXPECT_EQ(pool.Count(), 2);
   EXPECT_EQ(a->resets, 1);
   EXPECT_EQ(a->sceneObject()->transform()->parent(), pool.ObjectPoolLayer()->transform());
+}
+
+TEST_F(TemplatePanels, AnEmptyPoolMakesAWholeBatchAgainAndAMissingTemplateGivesNone) {
+  KVUI::UIObjectPool<UITestPanel> pool(3);
+  EXPECT_EQ(pool.Count(), 3);
+  for (int i = 0; i < 3; ++i) ASSERT_NE(pool.Pop(), nullptr);
+  EXPECT_EQ(pool.Count(), 0);
+  UITestPanel* fourth = pool.Pop();
+  ASSERT_NE(fourth, nullptr);
+  EXPECT_EQ(fourth->inits, 1);
+  EXPECT_EQ(pool.Count(), 2);
+  KVUI::UIObjectPool<UITestPanel> byTwo(1, nullptr, nullptr, 2);
+  ASSERT_NE(byTwo.Pop(), nullptr);
+  ASSERT_NE(byTwo.Pop(), nullptr);
+  EXPECT_EQ(byTwo.Count(), 1);
+
+  engine::testing::LogCapture logs;
+  KVUI::UIObjectPool<UIMissingPoolPanel> missing(2);
+  EXPECT_EQ(missing.Count(), 0);
+  EXPECT_EQ(missing.Pop(), nullptr);
+  EXPECT_EQ(missing.Pop(), nullptr);
 }
 
 TEST_F(TemplatePanels, AsyncPoolServesWaitingCallbacksInOrder) {

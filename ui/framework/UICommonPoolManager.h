@@ -23,7 +23,7 @@ class UICommonPoolManager {
   // Makes a fresh copy of the item under the given parent.
   using CloneFn = std::function<T*(engine::Transform* parent)>;
 
-  UICommonPoolManager(T* item, int count, CloneFn clone) : _item(item), _clone(std::move(clone)) {
+  UICommonPoolManager(T* item, int count, CloneFn clone) : _item(item), _clone(std::move(clone)), _count(count) {
     pool = std::make_unique<MirelObjectPool<engine::Ref<T>>>(count, [this] { return MakeClone(); });
     if (T* template_item = _item.Get()) {
       template_item->sceneObject()->SetActive(false);
@@ -40,6 +40,8 @@ class UICommonPoolManager {
     // Stale entries (destroyed items, failed copies) are skipped; a pool
     // whose copies keep failing gives up after one refill.
     for (int tries = 0; !item && tries <= pool->Count() + 1; ++tries) {
+      // Without a batch size an empty pool has nothing to make.
+      if (pool->Count() == 0 && _count <= 0) break;
       engine::Ref<T> ref = pool->pop();
       item = ref.Get();
       if (item) std::erase(_pooled, item->GetInstanceID());
@@ -97,6 +99,7 @@ class UICommonPoolManager {
   std::unique_ptr<MirelObjectPool<engine::Ref<T>>> pool;
   engine::Ref<T> _item;
   CloneFn _clone;
+  int _count;
   // Instance ids of the items waiting in the pool.
   std::vector<int> _pooled;
 };

@@ -13,6 +13,7 @@
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingQuests.h"
+#include "actor/MirelActorSpawnManager.h"
 #include "actor/MirelControlActor.h"
 #include "util/MirelTimerEvent.h"
 #include "world/capsule/CapsuleEnums.h"
@@ -217,6 +218,20 @@ TEST_F(MirelActorHeadInfoGroggyTest, TheCountdownShowsAtTheNextRefreshWithTheTim
   Refresh(*plate);
   EXPECT_FALSE(plate->HeadInfoAsset().HeadGroggy().IsValidation());
   EXPECT_FALSE(plate->IsPossibleRescue());
+}
+
+// A player lying groggy in another capsule shows nothing here, and its
+// groggy state counts as applied so the refresh does not try again.
+TEST_F(MirelActorHeadInfoGroggyTest, AGroggyPlayerInAnotherCapsuleShowsNothing) {
+  KVNF::PC pc = Record(22, actortest::kPlayerKey, actortest::kPlayerType);
+  MirelActor* far = MirelActorSpawnManager::SpawnActor(pc, {1.0f, 0.0f, 4.0f}, engine::Vector3(), 0.0f, 0.0f, "cap2", "",
+                                                        0, -1, 0);
+  ASSERT_NE(far, nullptr);
+  MirelActorHeadInfo* plate = PlateOf(*far);
+  plate->SetGroggy(20000, 99, true);
+  Refresh(*plate);
+  EXPECT_TRUE(plate->GroggyActiveStatus().IsApply());
+  EXPECT_FALSE(plate->HeadInfoAsset().HeadGroggy().IsValidation());
 }
 
 TEST_F(MirelActorHeadInfoGroggyTest, TheOneWhoKnockedAPlayerOutMayNotRescueIt) {
