@@ -364,7 +364,10 @@ void UIInGameShopPanel::SendRewardInfo(const std::vector<int>& keys) {
   req.set_klass("");
   for (int key : keys) req.add_reward_key(key);
   // The answer comes back through the panel's reward handler, like every
-  // other reward answer while the panel is enabled.
+  // other reward answer while the panel is enabled. The request carries no
+  // context number: one-shot answers are matched by the numbers handed out
+  // from 1 on, and a fixed 1 would hand this answer to whichever screen's
+  // callback waits under it.
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
 }
 

@@ -373,4 +373,90 @@ TEST(MirelIAPManager2StoreTypes, AReportNamesTheStoreOfThePlatformAndTheBuild) {
   }
 }
 
+// The build's store type and the platform choose the route: the device
+// store, the server shop of a desktop build (its price from the product
+// list's market information), or none at all; a build without a route buys
+// nothing, and the second Android store names no price either.
+TEST_F(MirelIAPManager2Test, TheBuildsStoreTypeAndPlatformChooseTheRoute) {
+  using S = IAP::TargetStoreType;
+  using P = IAP::Platform;
+  KVNF::sc_common_shop_product_list_res list;
+  list.set_shop_page(1);
+  KVNF::Client_Common_Shop_Product& priced = *list.add_products();
+  priced.set_uid(1002);
+  priced.mutable_market_info()->set_market_currency("USD");
+  priced.mutable_market_info()->set_market_amount(12000000);
+  KVNF::Client_Common_Shop_Product& free = *list.add_products();
+  free.set_uid(1003);
+  free.mutable_market_info()->set_market_currency("USD");
+  free.mutable_market_info()->set_market_amount(0);
+  manager.On_sc_common_shop_product_list_res(AGENTTYPE::FIELD, 0, list);
+  struct Case {
+    S store;
+    P platform;
+    bool buys;        // a purchase starts
+    bool serverShop;  // ... as a purchase request of the server shop
+    std::vector<std::string> prices;  // of the box, then the gems
+  };
+  const Case cases[] = {
+      {S::OneStore, P::Android, false, false, {}},
+      {S::None, P::Desktop, true, true, {"$12.00", "N/A"}},
+      {S::Steam, P::Desktop, true, true, {"$12.00", "N/A"}},
+      {S::None, P::Other, false, false, {"N/A", "N/A"}},
+      {S::Steam, P::Android, false, false, {"N/A", "N/A"}},
+      {S::GooglePlay, P::Android, true, false, {"$4.99", "\u20a95,500"}},
+  };
+  iap.SetUserUuid("store-dev");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.store) * 10 + static_cast<int>(c.platform));
+    iap.SetRoute(c.store, c.platform);
+    connector.sent.clear();
+    manager.SetPurchasing(false);
+    std::vector<std::string> prices;
+    iap.GetLocalizedProductInfoByKey(box.get(), [&](const std::string& p) { prices.push_back(p); });
+    iap.GetLocalizedProductInfoByKey(gems.get(), [&](const std::string& p) { prices.push_back(p); });
+    EXPECT_EQ(manager.BuyStoreProduct(*box, [](const KVNF::sc_common_shop_purchase_res&) {}), c.buys);
+    Frames(1);
+    EXPECT_EQ(prices, c.prices);
+    const auto requests = connector.SentOf<KVNF::cs_common_shop_purchase_req>();
+    ASSERT_EQ(requests.size(), c.serverShop ? 1u : 0u);
+    if (c.serverShop) {
+      EXPECT_EQ(requests[0]->uid(), 1002);
+      EXPECT_EQ(requests[0]->count(), 1);
+      EXPECT_EQ(requests[0]->purchase_type(), 0);
+      EXPECT_EQ(requests[0]->ad_value(), "False");
+    }
+    EXPECT_EQ(manager.IsPurchasing(), c.buys);
+    EXPECT_EQ(manager.IsWaitingPurchase(), c.buys);
+    manager.SetOnReceivedBuyProduct(nullptr);
+  }
+}
+
+// A pending purchase is confirmed with the store on iOS only; elsewhere
+// nothing is confirmed and nothing is queued for the server.
+TEST_F(MirelIAPManager2Test, OnlyAnIOSBuildConfirmsAPendingPurchase) {
+  iap.SetRoute(IAP::TargetStoreType::GooglePlay, IAP::Platform::Android);
+  iap.ConfirmPendingPurchase("T9");
+  Frames(1);
+  EXPECT_TRUE(queue.TransactionProducts().empty());
+  iap.SetRoute(IAP::TargetStoreType::AppleAppStore, IAP::Platform::IOS);
+  iap.ConfirmPendingPurchase("T9");
+  Frames(1);
+  EXPECT_EQ(queue.TransactionProducts(), std::vector<std::string>{"T9"});
+}
+
+// The store is asked to restore its transactions when the account changes,
+// not when the same account is set again.
+TEST_F(MirelIAPManager2Test, SettingTheSameStoreAccountAgainAsksForNoRestore) {
+  iap.SetUserUuid("store-dev");
+  Frames(1);
+  ASSERT_TRUE(iap.IsInitialized());
+  engine::testing::LogCapture log;
+  iap.SetUserUuid("store-dev");
+  EXPECT_EQ(log.Count(engine::LogLevel::Info, "Restore of the store's transactions asked for"), 0);
+  iap.SetUserUuid("store-other");
+  EXPECT_EQ(log.Count(engine::LogLevel::Info, "Restore of the store's transactions asked for"), 1);
+  EXPECT_EQ(iap.UserUuid(), "store-other");
+}
+
 }  // namespace

@@ -144,6 +144,22 @@ TEST_F(UICashShopSeasonPassPanelTest, TheLevelPopupShowsTheCurrencyIconAndThePre
   EXPECT_EQ(std::count(assets.released.begin(), assets.released.end(), "UI/Icons/gold.png"), 1);
 }
 
+// A popup that goes before its currency icon came leaves no load waiting.
+TEST_F(UICashShopSeasonPassPanelTest, TheLevelPopupDropsItsIconLoadWhenItGoes) {
+  panel->Show(-1);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, 0, 1);
+  UISeasonPassLevelPurchasePopup* popup = OpenLevelPopup(*panel->CurSeasonPassInfo());
+  const int id = popup->GetInstanceID();
+  const auto waiting = [&] {
+    return std::count_if(assets.pending.begin(), assets.pending.end(),
+                         [id](const auto& request) { return request.requester == id; });
+  };
+  ASSERT_EQ(waiting(), 1);
+  engine::Object::DestroyImmediate(levelPopupRoot);
+  levelPopupRoot = nullptr;
+  EXPECT_EQ(waiting(), 0);
+}
+
 
 TEST_F(UICashShopSeasonPassPanelTest, EveryClosingOfTheLevelPopupPlaysTheCloseSoundOnce) {
   panel->Show(-1);

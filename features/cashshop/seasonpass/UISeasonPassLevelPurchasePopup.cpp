@@ -106,6 +106,12 @@ UISeasonPassLevelPurchasePopup* UISeasonPassLevelPurchasePopup::BuildTemplate(en
 
 void UISeasonPassLevelPurchasePopup::Awake() { Init(); }
 
+// A currency icon still on its way is not wanted once the popup is gone.
+void UISeasonPassLevelPurchasePopup::OnDestroy() {
+  AssetsFace::Get().DropPendingLoads(GetInstanceID());
+  KVUI::UITemplateBehaviour<UISeasonPassLevelPurchasePopup>::OnDestroy();
+}
+
 // The preview becomes a recycling list of icons a frame after the popup
 // starts.
 void UISeasonPassLevelPurchasePopup::Start() {
@@ -296,6 +302,9 @@ void UISeasonPassLevelPurchasePopup::LoadCurrencyIcon(const std::string& path) {
 }
 
 void UISeasonPassLevelPurchasePopup::SetTotalPrice() {
+  // The item model's count: a currency's common amount, any other price
+  // item's count in the bag (a common-amount lookup alone would find none of
+  // a bag item, and the levels could never be bought with it).
   const std::int64_t owned = ItemsFace::Get().GetHaveInvenItemCount(currency_);
   const std::int64_t total = TotalPrice();
   const bool short_ = owned < total;

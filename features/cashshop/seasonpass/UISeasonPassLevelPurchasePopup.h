@@ -87,6 +87,7 @@ class UISeasonPassLevelPurchasePopup : public KVUI::UITemplateBehaviour<UISeason
  protected:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void Init();

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ui/UICashShopPurchaseItem.h"
 #include "services/StringsFace.h"
@@ -21,11 +22,32 @@ UISeasonPassPurchaseItem* UISeasonPassPurchaseItem::Build(engine::Transform* par
   card->dimming =
       UiParts::Panel(row->transform(), "Dimming", {760, 230}, {0, 0}, UITheme::SlatePanel(0.0f))->sceneObject();
   card->dimming->SetActive(false);
+  // The button reads "buy" over its price: the caption takes the top of the
+  // button and the price the rest.
+  if (engine::Button* button = row->purchaseButton.Get()) {
+    engine::Transform* caption = button->transform()->Find("Text");
+    card->purchaseLabel = caption ? caption->sceneObject()->GetComponent<engine::RichTextLabel>() : nullptr;
+    if (engine::RectTransform* rect = caption ? engine::RectTransform::Of(caption->sceneObject()) : nullptr) {
+      rect->SetSizeDelta({200, 22});
+      rect->SetAnchoredPosition({0, 18});
+    }
+    if (engine::RectTransform* price = engine::RectTransform::Of(row->priceObject.Get())) {
+      price->SetSizeDelta({200, 38});
+      price->SetAnchoredPosition({0, -10});
+    }
+  }
   return card;
+}
+
+void UISeasonPassPurchaseItem::InitTexts() {
+  if (textsSet_ || !purchaseLabel) return;
+  textsSet_ = true;
+  UiParts::SetText(purchaseLabel.Get(), StringsFace::Text("storeUI_buy"));
 }
 
 void UISeasonPassPurchaseItem::SetData(const ProductData& product, std::function<void(int)> purchaseClick,
                                        UICashShopPurchaseItemReward::ClickListener rewardClick) {
+  InitTexts();
   product_ = product;
   UICashShopPurchaseItem* view = row.Get();
   if (!view) return;

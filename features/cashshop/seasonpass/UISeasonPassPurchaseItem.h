@@ -8,6 +8,7 @@
 #include "features/cashshop/ui/UICashShopPurchaseProductData.h"
 
 namespace engine {
+class RichTextLabel;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -28,7 +29,15 @@ class UISeasonPassPurchaseItem : public engine::Behaviour {
 
   engine::Ref<UICashShopPurchaseItem> row;
   engine::Ref<engine::SceneObject> dimming;
+  // The purchase button's own label, above its price.
+  engine::Ref<engine::RichTextLabel> purchaseLabel;
+
+ protected:
+  void Awake() override { InitTexts(); }
 
  private:
+  void InitTexts();
+
   ProductData product_;
+  bool textsSet_ = false;
 };

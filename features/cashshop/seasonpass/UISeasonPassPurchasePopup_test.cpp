@@ -160,6 +160,10 @@ TEST_F(UISeasonPassPurchasePopupTest, ACardShowsItsStateBoughtOnSaleOrOffSale) {
   UISeasonPassPurchaseItem* onSale = popup->Card(2);
   EXPECT_FALSE(onSale->row->soldOut->activeSelf());
   EXPECT_TRUE(onSale->row->purchaseButton->sceneObject()->activeSelf());
+  // The button reads "buy" above its price; a bought card reads sold out.
+  ASSERT_TRUE(onSale->purchaseLabel);
+  EXPECT_EQ(onSale->purchaseLabel->text(), "W!storeUI_buy");
+  EXPECT_EQ(bought->row->soldOutCaption->text(), "W!cash_UI_productEnd");
 }
 
 TEST_F(UISeasonPassPurchasePopupTest, ItHidesWhenThePremiumPassIsOwnedOrNoSeasonRuns) {

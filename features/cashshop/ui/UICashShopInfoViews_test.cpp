@@ -99,7 +99,9 @@ TEST_F(UICashShopInfoViewsTest, TheInformationRowShowsOutlineLimitWithWhatIsLeft
   }
   row->SetData(Product(81), *GameCashShopData::Find(81));
   EXPECT_EQ(Text(row->efficiencyLabel), "-20%");
+  const std::string dropped = "DropPendingLoads(" + std::to_string(row->GetInstanceID()) + ")";
   engine::Object::DestroyImmediate(root);
+  EXPECT_TRUE(assets.Has(dropped)) << "the loader still holds the gone row's loads";
 }
 
 TEST_F(UICashShopInfoViewsTest, ARewardSlotShowsItsItemItsValidityAndADetailButtonForABox) {

@@ -15,6 +15,7 @@
 #include "features/cashshop/ui/UICashItemAdFreePopup.h"
 #include "features/cashshop/ui/UICashShopItemDetailPopup.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
@@ -66,6 +67,8 @@ class UICashShopPanelHideTest : public widgets_test::WidgetsTestBed {
 
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
   RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingTooltips tooltips;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/rows/GameCashShopUITabKeyData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +15,12 @@
 #include "features/cashshop/ui/UILeftIndexList.h"
 #include "features/cashshop/ui/testing/CashShopUiTestBed.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "net/session/model/DataObserver.h"
+#include "net/session/model/DataObserverRegistry.h"
+#include "ui/hud/menu/SourceNoticeInfo.h"
+#include "ui/hud/menu/TargetNoticeInfo.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
+#include "ui/widgets/tabs/UIScrollRectTabItem.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
 
 namespace {
@@ -36,6 +44,12 @@ class UICashShopPanelTest : public CashShopUiTestBed {
           {"uniqueId": "CASHSHOP_CATEGORY_7", "page": 7, "pageName": "", "background": "P"}])")
         .Open();
     GameCashShopUITabKeyData::ReadAll();
+    // The notice tree the panel's red dots follow.
+    previous_ = DataObserverRegistry::Load();
+    auto registry = std::make_shared<DataObserverRegistry>();
+    registry->AddSource<Data::Notice::SourceNoticeInfo>().AddTarget<Data::Notice::TargetNoticeInfo>();
+    DataObserverRegistry::Install(registry);
+    Core::DataObserver::DataObserver::Reset();
     root = engine::SceneObject::CreateWith<engine::RectTransform>("UICashShopPanel");
     panel = UICashShopPanel::BuildTemplate(*root);
     frames.Step(1);
@@ -44,6 +58,9 @@ class UICashShopPanelTest : public CashShopUiTestBed {
     engine::Object::DestroyImmediate(root);
     GameCashShopUITabKeyData::Clear();
     CashShopUiTestBed::TearDown();
+    DataObserverRegistry::Install(std::make_shared<DataObserverRegistry>());
+    Core::DataObserver::DataObserver::Reset();
+    DataObserverRegistry::Install(previous_);
   }
   // Opens with the arguments and answers the active pages 1, 3, 4, 6 and 7.
   void Open(const std::vector<std::any>& args) {
@@ -62,6 +79,8 @@ class UICashShopPanelTest : public CashShopUiTestBed {
   UILeftIndexList& Left() const { return *Control()._uiLeftIndexList; }
   UIScrollViewTab& Tabs() const { return *panel->tabStrip; }
 
+  using DataObserverRegistry = Core::DataObserver::DataObserverRegistry;
+  std::shared_ptr<const DataObserverRegistry> previous_;
   RecordingInputCamera camera;
   ScopedFace<InputCameraFace> cameraFace{&camera};
   engine::SceneObject* root = nullptr;
@@ -154,6 +173,33 @@ TEST_F(UICashShopPanelTest, WithNoActivePageNoTabIsSelectedAndNoProductsAreAsked
   EXPECT_EQ(Tabs().SelectedIndex(), -1);
   EXPECT_EQ(panel->CurrentPage(), 0);
   EXPECT_TRUE(AskedPages().empty());
+}
+
+// A notice on a page lights its tab and only its own cell, and the panel
+// follows a notice that arrives while it is shown; the screen opens with
+// its sound once the active pages are known.
+TEST_F(UICashShopPanelTest, APagesNoticeLightsItsTabAndOnlyItsCell) {
+  Open({std::any(3)});
+  EXPECT_EQ(std::count(platform.played.begin(), platform.played.end(), "event:/es2d/ui/UI_window_open"), 1);
+  ASSERT_EQ(Left().Count(), 3);
+  const auto tabLit = [&](int index) {
+    UIScrollRectTabItem* cell = Tabs().ScrollView()->Get(index);
+    return cell && cell->_sceneObjectNoticeIcon && cell->_sceneObjectNoticeIcon->activeSelf();
+  };
+  EXPECT_FALSE(tabLit(1));
+  const std::vector<int> product{41};
+  MirelNoticeManager::getDefault()->SetNoticeCashShopPageByUIDs(4, &product, nullptr);
+  frames.Step(1);
+  EXPECT_TRUE(tabLit(1)) << "the tab of the page's row";
+  EXPECT_FALSE(tabLit(0));
+  EXPECT_FALSE(tabLit(2));
+  EXPECT_TRUE(Left().Cell(1)->HasNotice());
+  EXPECT_FALSE(Left().Cell(0)->HasNotice());
+  EXPECT_FALSE(Left().Cell(2)->HasNotice());
+  MirelNoticeManager::getDefault()->SetNoticeCashShopPageByUIDs(4, nullptr, &product);
+  frames.Step(1);
+  EXPECT_FALSE(tabLit(1));
+  EXPECT_FALSE(Left().Cell(1)->HasNotice());
 }
 
 }  // namespace

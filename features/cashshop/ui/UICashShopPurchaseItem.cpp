@@ -139,6 +139,8 @@ void UICashShopPurchaseItem::SetPrice() {
 }
 
 void UICashShopPurchaseItem::OnDestroy() {
+  // Icons still on their way are not wanted any more.
+  AssetsFace::Get().DropPendingLoads(GetInstanceID());
   for (engine::Image* image : {iconImage.Get(), priceIcon.Get()}) {
     engine::Sprite* shown = image ? image->sprite() : nullptr;
     if (!shown) continue;

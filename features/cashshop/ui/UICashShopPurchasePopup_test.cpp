@@ -285,4 +285,23 @@ TEST_F(UICashShopPurchasePopupTest, ARowGivesBackItsIconsWhenItGoes) {
   EXPECT_EQ(releasesOf(price), 1);
 }
 
+// A row that goes before its icons came leaves no load waiting for it.
+TEST_F(UICashShopPurchasePopupTest, ARowThatGoesBeforeItsIconsCameDropsTheirLoads) {
+  ListProducts(8, {{61, 0}});
+  popup->SetData({});
+  ASSERT_EQ(popup->Products().size(), 1u);
+  engine::SceneObject* holder = engine::SceneObject::CreateWith<engine::RectTransform>("holder");
+  UICashShopPurchaseItem* row = UICashShopPurchaseItem::Build(holder->transform());
+  row->SetData(popup->Products()[0], nullptr, nullptr);
+  const int id = row->GetInstanceID();
+  const auto waiting = [&] {
+    return std::count_if(assets.pending.begin(), assets.pending.end(),
+                         [id](const auto& request) { return request.requester == id; });
+  };
+  ASSERT_EQ(waiting(), 2) << "the product's icon and the currency's";
+  engine::Object::DestroyImmediate(holder);
+  EXPECT_EQ(waiting(), 0);
+  assets.CompleteAll();
+}
+
 }  // namespace

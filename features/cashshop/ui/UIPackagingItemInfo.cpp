@@ -70,3 +70,6 @@ void UIPackagingItemInfo::OnDisable() {
   AssetsFace::Get().ReleaseAsset(image->sprite());
   image->SetSprite(nullptr);
 }
+
+// The asset loader forgets what the row asked for once the row is gone.
+void UIPackagingItemInfo::OnDestroy() { AssetsFace::Get().DropPendingLoads(GetInstanceID()); }

@@ -34,6 +34,7 @@ class UIPackagingItemInfo : public engine::Behaviour {
 
  protected:
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void SetIcon(const GameCashShopData& cashData);

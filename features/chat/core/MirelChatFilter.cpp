@@ -1,5 +1,7 @@
 #include "features/chat/core/MirelChatFilter.h"
 
+#include <algorithm>
+
 #include "data/strings/GameBanTextData.h"
 #include "engine/core/Utf8.h"
 
@@ -48,7 +50,7 @@ std::string MirelChatFilter::Filter(const std::string& text, ChatFilterType type
       continue;
     }
     if (masked.empty()) masked = engine::Utf8::ToUtf16(text);
-    masked.replace(i, n, n, kMask);
+    MaskUnits(masked, i, n);
     i += n;
   }
   return masked.empty() ? text : engine::Utf8::FromUtf16(masked);
@@ -65,6 +67,17 @@ bool MirelChatFilter::IsSlang(std::string_view text, ChatFilterType type) {
 
 int MirelChatFilter::Match(std::string_view text, ChatFilterType type) {
   return static_cast<int>(LongestAt(Root(type), std::u16string_view(Lowered(text)), 0));
+}
+
+std::string MirelChatFilter::Replace(std::u16string charArray, int start, int count) {
+  const std::size_t size = charArray.size();
+  const std::size_t from = std::min<std::size_t>(static_cast<std::size_t>(std::max(start, 0)), size);
+  MaskUnits(charArray, from, std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), size - from));
+  return engine::Utf8::FromUtf16(charArray);
+}
+
+void MirelChatFilter::MaskUnits(std::u16string& units, std::size_t start, std::size_t count) {
+  units.replace(start, count, count, kMask);
 }
 
 void MirelChatFilter::ClearVariables() {

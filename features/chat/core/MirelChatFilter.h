@@ -27,6 +27,9 @@ class MirelChatFilter {
   // The length in UTF-16 units of the longest banned word the text starts
   // with; 0 with none.
   static int Match(std::string_view text, ChatFilterType type);
+  // The UTF-16 units with `count` of them from `start` masked, as text; the
+  // range is held to the units there are.
+  static std::string Replace(std::u16string charArray, int start, int count);
   // Both lists emptied; whether they were loaded stays.
   static void ClearVariables();
   // Tests: both lists emptied and not loaded.
@@ -47,6 +50,7 @@ class MirelChatFilter {
   static bool IsAscii(std::string_view text);
   static std::string FilterAscii(const MirelSlangNode& root, const std::string& text);
   static std::u16string Lowered(std::string_view text);
+  static void MaskUnits(std::u16string& units, std::size_t start, std::size_t count);
 
   static inline std::unique_ptr<MirelSlangNode> rootNode_CHAT = std::make_unique<MirelSlangNode>();
   static inline std::unique_ptr<MirelSlangNode> rootNode_ID = std::make_unique<MirelSlangNode>();

@@ -69,4 +69,24 @@ TEST(SlangFilterUnloaded, BeforeLoadOrAfterClearingNothingIsMasked) {
   EXPECT_EQ(MirelChatFilter::Filter("bad", ChatFilterType::Chat), "bad");
 }
 
+// Masking a range of units: the range is held to the units there are.
+TEST(SlangFilterReplace, MasksTheUnitsOfTheRangeThatExist) {
+  struct Case {
+    std::u16string units;
+    int start, count;
+    std::string masked;
+  };
+  const Case cases[] = {
+      {u"abcdef", 1, 3, "a***ef"},
+      {u"abc", 2, 5, "ab*"},      // past the end
+      {u"abc", 5, 1, "abc"},      // from past the end
+      {u"abc", -1, 2, "**c"},     // from before the start
+      {u"abc", 0, 0, "abc"},
+      {u"\u00e9t\u00e9", 0, 1, "*t\xc3\xa9"},  // the text comes back as UTF-8
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MirelChatFilter::Replace(c.units, c.start, c.count), c.masked) << c.start << " " << c.count;
+  }
+}
+
 }  // namespace
