@@ -3,41 +3,23 @@
 // refused and changes nothing.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
-#include <string>
 
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "tools/devfield/DevFieldGuardianMode.h"
-#include "tools/devfield/DevFieldServer.h"
-#include "tools/devfield/testing/DevFieldPlayer.h"
-#include "tools/devgateway/DevGateway.h"
+#include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
 using devfield::DevFieldGuardianMode;
-using devfield::DevFieldScenario;
-using Player = devfield::testing::DevFieldPlayer;
 
-class DevFieldGuardianModeTest : public ::testing::Test {
+class DevFieldGuardianModeTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void SetUp() override {
-    std::string error;
-    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(s) << error;
-    ASSERT_TRUE(gw.Start());
-    field = std::make_unique<devfield::DevFieldServer>(std::move(*s));
-    field->Attach(gw);
-    player = std::make_unique<Player>(gw.Port());
-    ASSERT_TRUE(player->Open());
-    entered = player->Enter("dev", KVNF::cs_channel_relaystart_req{});
-  }
-  void TearDown() override {
-    player.reset();
-    field->Detach();
-    gw.Stop();
+    DevFieldRoadTest::SetUp();
+    player = &Join("dev", KVNF::cs_channel_relaystart_req{}, &entered);
   }
   std::optional<KVNF::sc_guardian_mode_change_res> Change(int mode) {
     KVNF::cs_guardian_mode_change_req req;
@@ -56,9 +38,7 @@ class DevFieldGuardianModeTest : public ::testing::Test {
     return push ? push->controlupdate(0).update_ai_state_guardian().type() : -1;
   }
 
-  devgateway::DevGateway gw;
-  std::unique_ptr<devfield::DevFieldServer> field;
-  std::unique_ptr<Player> player;
+  devfield::testing::DevFieldPlayer* player = nullptr;
   KVNF::sc_channel_relaystart_res entered;
 };
 
