@@ -478,8 +478,9 @@ int DevFieldItems::Equip(const KVNF::cs_management_item_change_req& req) {
   const DevItemCatalog::Kind* kind = inventory_.Catalog().Find(item->key);
   if (!kind || !(kind->Equipment() || kind->Potion())) return kNotEquipment;
   if (kind->Potion()) {
-    // A potion goes on the quick slot asked for; what sat there comes off.
-    const int slot = req.quick_slot_index();
+    // A potion goes on the quick slot asked for, numbered as the client
+    // numbers them (1001 the first); what sat there comes off.
+    const int slot = req.quick_slot_index() - kFirstQuickSlot;
     if (slot < 0 || slot > 7) return kRefused;
     for (const Item* other : inventory_.In(DevItemCatalog::kCharInven)) {
       if (other->quickSlot != slot || other->id == item->id) continue;

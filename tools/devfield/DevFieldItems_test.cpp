@@ -164,6 +164,36 @@ TEST_F(DevFieldItemsTest, EquippingChangesTheEquipmentTheOthersSee) {
   EXPECT_EQ(off->pcupdate(0).del_list(0), fangId);
 }
 
+// A potion goes on the quick slot the client names, in the client's
+// numbering (1001 the first); a number outside the eight slots is refused.
+TEST_F(DevFieldItemsTest, APotionGoesOnTheQuickSlotTheClientNames) {
+  auto tester = Enter("dev");
+  KVNF::cs_management_item_change_req req;
+  req.set_context(42);
+  req.set_action(DevFieldItems::kEquip);
+  req.set_id(ids[kDevFieldItemsTestPotion]);
+  req.set_value(1);
+  req.set_inven_type(2);
+  for (int refused : {0, 7, 1000, 1009}) {
+    req.set_quick_slot_index(refused);
+    tester->Send(req);
+    const auto res = tester->Next<KVNF::sc_management_item_change_res>();
+    ASSERT_TRUE(res) << refused;
+    EXPECT_EQ(res->result(), DevFieldItems::kRefused) << refused;
+  }
+  req.set_quick_slot_index(1003);
+  tester->Send(req);
+  const auto res = tester->Next<KVNF::sc_management_item_change_res>();
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->result(), 0);
+  const auto placed = tester->NextWhere<KVNF::sc_channel_update_push>([](const KVNF::sc_channel_update_push& p) {
+    return p.controlupdate_size() > 0 && p.controlupdate(0).update_items().added_items_size() > 0;
+  });
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->controlupdate(0).update_items().added_items(0).slot(), 1003);
+  EXPECT_EQ(ByKey(Listed(*tester).item(), kDevFieldItemsTestPotion)->slot(), 1003);
+}
+
 // A potion from the quick slot heals, its count and cool time are pushed,
 // and another one inside the cool time is refused.
 TEST_F(DevFieldItemsTest, APotionHealsAndCoolsDown) {
