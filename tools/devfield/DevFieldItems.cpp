@@ -373,6 +373,9 @@ int DevFieldItems::Change(const KVNF::cs_management_item_change_req& req, KVNF::
       return Equip(req);
     case kTakeOff:
       return TakeOff(req.id());
+    case kAutoUseOn:
+    case kAutoUseOff:
+      return AutoUse(req, req.action() == kAutoUseOn);
     case kMove:
       return Move(req);
     case kDisassemble:
@@ -486,11 +489,14 @@ int DevFieldItems::Equip(const KVNF::cs_management_item_change_req& req) {
       if (other->quickSlot != slot || other->id == item->id) continue;
       Item& off = *inventory_.Find(other->id);
       off.quickSlot = DevItemCatalog::kNoSlot;
+      off.autoUse = false;
       inventory_.Touch(off, changes_);
     }
     if (item->quickSlot != DevItemCatalog::kNoSlot && item->quickSlot != slot) {
       control_.mutable_update_items()->add_unequipped_quick_slot(kFirstQuickSlot + item->quickSlot);
     }
+    // A potion moved to another slot starts there without automatic use.
+    if (item->quickSlot != slot) item->autoUse = false;
     item->quickSlot = slot;
     inventory_.Touch(*item, changes_);
     QuickSlotEntry(*item, *control_.mutable_update_items()->add_added_items());
@@ -522,12 +528,26 @@ int DevFieldItems::TakeOff(std::int64_t id) {
   if (item->quickSlot != DevItemCatalog::kNoSlot) {
     control_.mutable_update_items()->add_unequipped_quick_slot(kFirstQuickSlot + item->quickSlot);
     item->quickSlot = DevItemCatalog::kNoSlot;
+    item->autoUse = false;
   } else {
     if (inventory_.Used(DevItemCatalog::kCharInven) >= inventory_.Size(DevItemCatalog::kCharInven)) return kFull;
     item->equipped = false;
     worn_.add_del_list(item->id);
   }
   inventory_.Touch(*item, changes_);
+  return 0;
+}
+
+int DevFieldItems::AutoUse(const KVNF::cs_management_item_change_req& req, bool on) {
+  Item* item = nullptr;
+  if (const int held = Held(req.id(), DevItemCatalog::kCharInven, &item)) return held;
+  // Only the potion on the quick slot named, in the client's numbering.
+  if (item->quickSlot == DevItemCatalog::kNoSlot || kFirstQuickSlot + item->quickSlot != req.quick_slot_index()) {
+    return kRefused;
+  }
+  item->autoUse = on;
+  inventory_.Touch(*item, changes_);
+  QuickSlotEntry(*item, *control_.mutable_update_items()->add_update_items());
   return 0;
 }
 
@@ -798,6 +818,7 @@ void DevFieldItems::QuickSlotEntry(const Item& item, KVNF::PCControlItem& entry)
   entry.set_total_amount(static_cast<int>(
       std::min<std::int64_t>(inventory_.Total(item.key, DevItemCatalog::kCharInven), INT32_MAX)));
   entry.set_slot(kFirstQuickSlot + item.quickSlot);
+  entry.set_active(item.autoUse ? 1 : 0);
   entry.set_slotusecount(item.count);
 }
 
