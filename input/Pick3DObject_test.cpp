@@ -561,6 +561,23 @@ TEST_F(PickTouchTest, ADragOfTwoPercentTurnsTheCameraFromTheNextMoveAndNeverPick
   EXPECT_EQ(actors.Count("DoMoveHitPoint"), 0);
 }
 
+TEST_F(PickTouchTest, AWorldTapReachesTheRunningSkillAimingAndStillPicks) {
+  using P = engine::TouchPhase;
+  combat.skillControlEnabled = true;  // an aimed skill is running
+  Frame({Finger(0, P::Began, 640, 200)});
+  Frame({Finger(0, P::Ended, 640, 200)});
+  EXPECT_EQ(combat.Count("SkillControlMoveEnd"), 1);
+  EXPECT_TRUE(combat.Has("SkillControlMoveEnd(3)"));  // the tap's end
+  EXPECT_EQ(actors.Count("DoMoveHitPoint"), 1);
+
+  // A camera drag is no pick: the aiming does not hear of it.
+  combat.skillSlotManager = true;
+  Frame({Finger(1, P::Began, 640, 300)});
+  Frame({Finger(1, P::Moved, 640 + 26, 300, 26, 0)});
+  Frame({Finger(1, P::Ended, 640 + 26, 300)});
+  EXPECT_EQ(combat.Count("SkillControlMoveEnd"), 1);
+}
+
 TEST_F(PickTouchTest, WithoutThePlaySceneControlStatesADragDoesNotTurnTheCamera) {
   using P = engine::TouchPhase;
   Frame({Finger(0, P::Began, 640, 300)});

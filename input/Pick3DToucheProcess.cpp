@@ -25,6 +25,15 @@ namespace {
 constexpr float kRotateStartRatio = 0.02f;
 constexpr float kZeroSqr = 1e-10f;
 
+// Hands a touch and its ray to the running skill aiming, while the local
+// player can act; true when a skill-control state took it.
+bool ForwardToSkillControl(const engine::Ray& ray, const MirelTouch& touche) {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor() || actors.IsControlActorDeadOrGrrogy()) return false;
+  return CombatFace::Get().SkillControlMoveEnd(ray.origin, ray.direction, static_cast<int>(touche.phase),
+                                               touche.position);
+}
+
 float ScreenDiagonal() {
   const float w = static_cast<float>(engine::Screen::width());
   const float h = static_cast<float>(engine::Screen::height());
@@ -142,6 +151,9 @@ void Pick3DToucheProcess::OnTwoToucheMove(const MirelTouch& touche0, const Mirel
 void Pick3DToucheProcess::OnToucheEnd(const MirelTouch& touche, bool isSuccess) {
   engine::Ray ray;
   if (!TouchRay(touche, ray)) return;
+  // A pick in the world reaches the running skill aiming first: a tap on
+  // the ground cancels aiming at an enemy; the pick itself goes on.
+  if (_status == Status::DEFAULT) ForwardToSkillControl(ray, touche);
   if (_status == Status::SPRITE_BUTTON) {
     Pick3DObject::Pick2DSprite(ray, touche);
   } else if (_status == Status::DEFAULT && UIManager::CheckInstantiation() &&
@@ -202,10 +214,7 @@ void SkillDpadToucheProcess::OnTouche(const MirelTouch& touche) {
 
 bool SkillDpadToucheProcess::SkillControlPick(const engine::Vector3& rayOrigin, const engine::Vector3& rayDirection,
                                               const MirelTouch& gameTouch) {
-  ActorsFace& actors = ActorsFace::Get();
-  if (!actors.HasControlActor() || actors.IsControlActorDeadOrGrrogy()) return false;
-  return CombatFace::Get().SkillControlMoveEnd(rayOrigin, rayDirection, static_cast<int>(gameTouch.phase),
-                                               gameTouch.position);
+  return ForwardToSkillControl(engine::Ray(rayOrigin, rayDirection), gameTouch);
 }
 
 void SkillDpadToucheProcess::OnToucheEnd(const MirelTouch&, bool isSuccess) {

@@ -30,6 +30,10 @@ void MirelControlStateManager::StopState(MirelControlStateType stateType) {
   gameSkillControlStateMachine_.StopState(static_cast<int>(stateType));
 }
 
+void MirelControlStateManager::StopMachineState(MirelStateMachineType machineType) {
+  if (machineType == MirelStateMachineType::SkillControlState) StopSkillControlState();
+}
+
 void MirelControlStateManager::StopSkillControlState() { gameSkillControlStateMachine_.StopCurState(); }
 
 bool MirelControlStateManager::IsState(MirelControlStateType stateType) const {
@@ -46,4 +50,12 @@ ControlSkillState* MirelControlStateManager::GetEnableSkillControlStateMachine()
 
 ControlSkillState* MirelControlStateManager::GetPrevSkillControlStateMachine() const {
   return dynamic_cast<ControlSkillState*>(gameSkillControlStateMachine_.GetPrevState());
+}
+
+MirelStateMachine* MirelControlStateManager::GetStateMachine(MirelControlStateType stateType) {
+  return gameSkillControlStateMachine_.GetState(static_cast<int>(stateType)) ? &gameSkillControlStateMachine_ : nullptr;
+}
+
+MirelStateMachine* MirelControlStateManager::GetStateMachine(MirelStateMachineType machineType) {
+  return machineType == MirelStateMachineType::SkillControlState ? &gameSkillControlStateMachine_ : nullptr;
 }

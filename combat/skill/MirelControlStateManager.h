@@ -23,11 +23,17 @@ class MirelControlStateManager {
   void Update(float fDelta);
   void ChangeState(MirelControlStateType stateType, std::any paramObj0, std::any paramObj1, std::any paramObj2);
   void StopState(MirelControlStateType stateType);
+  // For the skill-control machine: stops its running state.
+  void StopMachineState(MirelStateMachineType machineType);
   void StopSkillControlState();
   bool IsState(MirelControlStateType stateType) const;
   bool IsSkillControlState() const;
   ControlSkillState* GetEnableSkillControlStateMachine() const;
   ControlSkillState* GetPrevSkillControlStateMachine() const;
+  // The skill-control machine when it holds the state, else null.
+  MirelStateMachine* GetStateMachine(MirelControlStateType stateType);
+  // The skill-control machine for its type, null for any other.
+  MirelStateMachine* GetStateMachine(MirelStateMachineType machineType);
 
  private:
   MirelStateMachine gameSkillControlStateMachine_;

@@ -17,6 +17,10 @@
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/testing/BuildingAssets.h"
 #include "data/rows/GameDistanceMarkTypeData.h"
+#include "engine/core/Layers.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "combat/testing/CombatTestFixture.h"
 #include "actor/MirelActorTransform.h"
 #include "services/testing/RecordingContentRows.h"
@@ -243,6 +247,45 @@ TEST_F(SkillSlotManagerTest, ASecondTapOnTheAimedSlotCancelsTheAiming) {
   const std::vector<const KVNF::Command*> sent = Actions();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[1]->id(), static_cast<int>(Type::Move));
+}
+
+TEST_F(SkillSlotManagerTest, ATapOnTheGroundCancelsAimingAtAnEnemy) {
+  engine::Layers::SetLayerName(9, "WalkableGround");
+  engine::SceneObject* ground = engine::SceneObject::Create("ground");
+  ground->SetLayer(9);
+  ground->transform()->SetPosition({0, -0.5f, 0});
+  ground->AddComponent<engine::BoxCollider>()->size = {100, 1, 100};
+  Target({12, 0, 1});
+  const Slot slot = Place(kDirectEnemy);
+  slots.UseSkill(slot, 1.0f, -1, {});
+  ASSERT_TRUE(states.IsSkillControlState());
+  ControlSkillState* aiming = states.GetEnableSkillControlStateMachine();
+  constexpr int kMoved = 1, kEnded = 3;
+  const engine::Vector3 down(0, -1, 0);
+  // A touch still moving, or one whose ray meets no ground, leaves it.
+  EXPECT_FALSE(aiming->SkillControlMoveEnd({5, 10, 5}, down, kMoved, {}));
+  EXPECT_FALSE(aiming->SkillControlMoveEnd({500, 10, 500}, down, kEnded, {}));
+  EXPECT_TRUE(states.IsSkillControlState());
+  EXPECT_TRUE(aiming->SkillControlMoveEnd({5, 10, 5}, down, kEnded, {}));
+  EXPECT_FALSE(states.IsSkillControlState());
+  EXPECT_EQ(slot->GetUseStatus(), SkillSlotClickStatus::None);
+  Step(3);
+  for (const KVNF::Command* sent : Actions()) EXPECT_NE(sent->id(), static_cast<int>(Type::Skill));
+}
+
+TEST_F(SkillSlotManagerTest, TheSkillControlMachineIsFoundAndStoppedByItsType) {
+  EXPECT_NE(states.GetStateMachine(MirelControlStateType::SkillControlSelectPosition), nullptr);
+  EXPECT_EQ(states.GetStateMachine(MirelControlStateType::Max), nullptr);
+  EXPECT_EQ(states.GetStateMachine(MirelStateMachineType::BehaviorState), nullptr);
+  MirelStateMachine* machine = states.GetStateMachine(MirelStateMachineType::SkillControlState);
+  ASSERT_NE(machine, nullptr);
+  Target({12, 0, 1});
+  slots.UseSkill(Place(kDirectEnemy), 1.0f, -1, {});
+  ASSERT_TRUE(machine->IsState(static_cast<int>(MirelControlStateType::SkillControlDirect)));
+  states.StopMachineState(MirelStateMachineType::BehaviorState);
+  EXPECT_TRUE(states.IsSkillControlState());
+  states.StopMachineState(MirelStateMachineType::SkillControlState);
+  EXPECT_FALSE(states.IsSkillControlState());
 }
 
 TEST_F(SkillSlotManagerTest, AShortPressIsAnAutoTargetUseSentOnTheFirstFrame) {

@@ -24,3 +24,6 @@ enum class MirelControlStateType : int {
   SkillControlSelectPosition = 2,
   Max = 3,
 };
+
+// The machines of the local player: its behaviour and its skill aiming.
+enum class MirelStateMachineType : int { BehaviorState = 0, SkillControlState = 1, Max = 2 };

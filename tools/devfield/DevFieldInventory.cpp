@@ -15,7 +15,7 @@ void Need(bool ok, const std::string& what) {
 }
 
 DevFieldInventory::Item ItemFromJson(const nlohmann::json& j) {
-  static const std::set<std::string> kKnown = {"id", "key", "count", "inven", "equipped", "quickSlot", "locked", "elv", "colors", "price", "slot", "placed"};
+  static const std::set<std::string> kKnown = {"id", "key", "count", "inven", "equipped", "quickSlot", "autoUse", "locked", "elv", "colors", "price", "slot", "placed"};
   Need(j.is_object(), "an item is not an object");
   for (const auto& [name, value] : j.items()) Need(kKnown.contains(name), "an item has the unknown member \"" + name + "\"");
   for (const char* name : {"id", "key", "count", "inven", "quickSlot"}) {
@@ -29,6 +29,8 @@ DevFieldInventory::Item ItemFromJson(const nlohmann::json& j) {
   item.inven = j.at("inven").get<int>();
   item.equipped = j.at("equipped").get<bool>();
   item.quickSlot = j.at("quickSlot").get<int>();
+  Need(!j.contains("autoUse") || j.at("autoUse").is_boolean(), "an item's \"autoUse\" is not true or false");
+  item.autoUse = j.value("autoUse", false);
   Need(!j.contains("locked") || j.at("locked").is_boolean(), "an item's \"locked\" is not true or false");
   item.locked = j.value("locked", false);
   Need(!j.contains("elv") || j.at("elv").is_number_integer(), "an item's \"elv\" is not a whole number");
@@ -57,6 +59,7 @@ DevFieldInventory::Item ItemFromJson(const nlohmann::json& j) {
        who + ": no such inventory");
   Need(item.quickSlot >= DevItemCatalog::kNoSlot && item.quickSlot <= 7, who + ": no such quick slot");
   Need(!(item.equipped && item.quickSlot != DevItemCatalog::kNoSlot), who + ": worn and on a quick slot");
+  Need(!item.autoUse || item.quickSlot != DevItemCatalog::kNoSlot, who + ": used automatically off a quick slot");
   Need(!item.InUse() || item.inven == DevItemCatalog::kCharInven, who + ": in use outside the bag");
   Need(item.placed >= 0 && item.placed <= item.count && (item.placed == 0 || item.inven == DevItemCatalog::kHousing),
        who + ": more placed on the land than held, or placed from outside the housing items");
@@ -66,6 +69,7 @@ DevFieldInventory::Item ItemFromJson(const nlohmann::json& j) {
 nlohmann::json ItemToJson(const DevFieldInventory::Item& item) {
   nlohmann::json j = {{"id", item.id},       {"key", item.key},          {"count", item.count},
                       {"inven", item.inven}, {"equipped", item.equipped}, {"quickSlot", item.quickSlot}};
+  if (item.autoUse) j["autoUse"] = true;
   if (item.locked) j["locked"] = true;
   if (item.elv != 0) j["elv"] = item.elv;
   if (!item.colors.empty()) j["colors"] = item.colors;

@@ -21,6 +21,8 @@ namespace devfield {
 //
 //   {"next": 7, "items": [{"id": 1, "key": 2001, "count": 1, "inven": 2,
 //                          "equipped": true, "quickSlot": -1},
+//                         {"id": 3, "key": 5001, "count": 5, "inven": 2, "equipped": false,
+//                          "quickSlot": 0, "autoUse": true},
 //                         {"id": 2, "key": 8102, "count": 1, "inven": 8, "placed": 1}, ...],
 //    "cooling": {"5001": 1766800003000}, "keyValues": [...]}
 //
@@ -36,6 +38,8 @@ class DevFieldInventory {
     int inven = DevItemCatalog::kCharInven;
     bool equipped = false;
     int quickSlot = DevItemCatalog::kNoSlot;
+    // On its quick slot, used automatically (the player switched it on).
+    bool autoUse = false;
     // Locked by the player: it is not taken apart.
     bool locked = false;
     // The enchant level of a piece of equipment.

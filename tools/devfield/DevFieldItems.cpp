@@ -373,6 +373,9 @@ int DevFieldItems::Change(const KVNF::cs_management_item_change_req& req, KVNF::
       return Equip(req);
     case kTakeOff:
       return TakeOff(req.id());
+    case kAutoUseOn:
+    case kAutoUseOff:
+      return AutoUse(req, req.action() == kAutoUseOn);
     case kMove:
       return Move(req);
     case kDisassemble:
@@ -478,18 +481,22 @@ int DevFieldItems::Equip(const KVNF::cs_management_item_change_req& req) {
   const DevItemCatalog::Kind* kind = inventory_.Catalog().Find(item->key);
   if (!kind || !(kind->Equipment() || kind->Potion())) return kNotEquipment;
   if (kind->Potion()) {
-    // A potion goes on the quick slot asked for; what sat there comes off.
-    const int slot = req.quick_slot_index();
+    // A potion goes on the quick slot asked for, numbered as the client
+    // numbers them (1001 the first); what sat there comes off.
+    const int slot = req.quick_slot_index() - kFirstQuickSlot;
     if (slot < 0 || slot > 7) return kRefused;
     for (const Item* other : inventory_.In(DevItemCatalog::kCharInven)) {
       if (other->quickSlot != slot || other->id == item->id) continue;
       Item& off = *inventory_.Find(other->id);
       off.quickSlot = DevItemCatalog::kNoSlot;
+      off.autoUse = false;
       inventory_.Touch(off, changes_);
     }
     if (item->quickSlot != DevItemCatalog::kNoSlot && item->quickSlot != slot) {
       control_.mutable_update_items()->add_unequipped_quick_slot(kFirstQuickSlot + item->quickSlot);
     }
+    // A potion moved to another slot starts there without automatic use.
+    if (item->quickSlot != slot) item->autoUse = false;
     item->quickSlot = slot;
     inventory_.Touch(*item, changes_);
     QuickSlotEntry(*item, *control_.mutable_update_items()->add_added_items());
@@ -521,12 +528,26 @@ int DevFieldItems::TakeOff(std::int64_t id) {
   if (item->quickSlot != DevItemCatalog::kNoSlot) {
     control_.mutable_update_items()->add_unequipped_quick_slot(kFirstQuickSlot + item->quickSlot);
     item->quickSlot = DevItemCatalog::kNoSlot;
+    item->autoUse = false;
   } else {
     if (inventory_.Used(DevItemCatalog::kCharInven) >= inventory_.Size(DevItemCatalog::kCharInven)) return kFull;
     item->equipped = false;
     worn_.add_del_list(item->id);
   }
   inventory_.Touch(*item, changes_);
+  return 0;
+}
+
+int DevFieldItems::AutoUse(const KVNF::cs_management_item_change_req& req, bool on) {
+  Item* item = nullptr;
+  if (const int held = Held(req.id(), DevItemCatalog::kCharInven, &item)) return held;
+  // Only the potion on the quick slot named, in the client's numbering.
+  if (item->quickSlot == DevItemCatalog::kNoSlot || kFirstQuickSlot + item->quickSlot != req.quick_slot_index()) {
+    return kRefused;
+  }
+  item->autoUse = on;
+  inventory_.Touch(*item, changes_);
+  QuickSlotEntry(*item, *control_.mutable_update_items()->add_update_items());
   return 0;
 }
 
@@ -797,6 +818,7 @@ void DevFieldItems::QuickSlotEntry(const Item& item, KVNF::PCControlItem& entry)
   entry.set_total_amount(static_cast<int>(
       std::min<std::int64_t>(inventory_.Total(item.key, DevItemCatalog::kCharInven), INT32_MAX)));
   entry.set_slot(kFirstQuickSlot + item.quickSlot);
+  entry.set_active(item.autoUse ? 1 : 0);
   entry.set_slotusecount(item.count);
 }
 

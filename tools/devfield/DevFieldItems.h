@@ -27,8 +27,11 @@ class DevFieldRegistry;
 // item change uses (a potion heals and starts its cool time, a box opens
 // into its contents), equips and takes off (the wearer's equipment is
 // pushed to everyone in its capsule; a potion equipped goes on a quick
-// slot), moves between the bag and the storage and takes items apart; a
-// quick slot's use action drinks its potion. A monster's drop goes into its
+// slot, numbered as the client numbers them, 1001 the first), switches a
+// quick slot potion's automatic use on and off (kept with the item, shown
+// as the slot's "active"; a potion taken off or moved to another slot
+// loses it), moves between the bag and the storage and takes items apart;
+// a quick slot's use action drinks its potion. A monster's drop goes into its
 // killer's bag. The client's key-value data (the equipment presets) is kept
 // and sent with the play start.
 //
@@ -55,6 +58,8 @@ class DevFieldItems {
   static constexpr int kEquip = 8;
   static constexpr int kTakeOff = 9;
   static constexpr int kUse = 10;
+  // Automatic use of a quick slot's potion on and off.
+  static constexpr int kAutoUseOn = 12, kAutoUseOff = 13;
   static constexpr int kItemUseAction = 13;  // the quick slot's channel action
 
   static void Register(DevFieldRegistry& registry);
@@ -142,6 +147,7 @@ class DevFieldItems {
   int Open(DevFieldInventory::Item& box, std::int64_t count, KVNF::sc_management_item_change_res* res);
   int Equip(const KVNF::cs_management_item_change_req& req);
   int TakeOff(std::int64_t id);
+  int AutoUse(const KVNF::cs_management_item_change_req& req, bool on);
   int Move(const KVNF::cs_management_item_change_req& req);
   // Into a private shop's slot at a unit price, or back to the item's own
   // inventory; only while the shop is closed.

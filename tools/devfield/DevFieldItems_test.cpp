@@ -164,6 +164,82 @@ TEST_F(DevFieldItemsTest, EquippingChangesTheEquipmentTheOthersSee) {
   EXPECT_EQ(off->pcupdate(0).del_list(0), fangId);
 }
 
+// A potion goes on the quick slot the client names, in the client's
+// numbering (1001 the first); a number outside the eight slots is refused.
+TEST_F(DevFieldItemsTest, APotionGoesOnTheQuickSlotTheClientNames) {
+  auto tester = Enter("dev");
+  KVNF::cs_management_item_change_req req;
+  req.set_context(42);
+  req.set_action(DevFieldItems::kEquip);
+  req.set_id(ids[kDevFieldItemsTestPotion]);
+  req.set_value(1);
+  req.set_inven_type(2);
+  for (int refused : {0, 7, 1000, 1009}) {
+    req.set_quick_slot_index(refused);
+    tester->Send(req);
+    const auto res = tester->Next<KVNF::sc_management_item_change_res>();
+    ASSERT_TRUE(res) << refused;
+    EXPECT_EQ(res->result(), DevFieldItems::kRefused) << refused;
+  }
+  req.set_quick_slot_index(1003);
+  tester->Send(req);
+  const auto res = tester->Next<KVNF::sc_management_item_change_res>();
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->result(), 0);
+  const auto placed = tester->NextWhere<KVNF::sc_channel_update_push>([](const KVNF::sc_channel_update_push& p) {
+    return p.controlupdate_size() > 0 && p.controlupdate(0).update_items().added_items_size() > 0;
+  });
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->controlupdate(0).update_items().added_items(0).slot(), 1003);
+  EXPECT_EQ(ByKey(Listed(*tester).item(), kDevFieldItemsTestPotion)->slot(), 1003);
+}
+
+// A quick slot potion's automatic use goes on and off for the slot it sits
+// on, is shown as the slot's "active", and goes with the potion off the slot.
+TEST_F(DevFieldItemsTest, AutomaticUseFollowsThePotionOnItsQuickSlot) {
+  auto tester = Enter("dev");
+  const std::int64_t potion = ids[kDevFieldItemsTestPotion];
+  const auto autoUse = [&](int action, int slot) {
+    KVNF::cs_management_item_change_req req;
+    req.set_context(42);
+    req.set_action(action);
+    req.set_id(potion);
+    req.set_inven_type(2);
+    req.set_quick_slot_index(slot);
+    tester->Send(req);
+    const auto res = tester->Next<KVNF::sc_management_item_change_res>();
+    return res ? res->result() : -1;
+  };
+  const auto shownActive = [&]() {
+    const auto push = tester->NextWhere<KVNF::sc_channel_update_push>([](const KVNF::sc_channel_update_push& p) {
+      return p.controlupdate_size() > 0 && p.controlupdate(0).update_items().update_items_size() > 0;
+    });
+    return push ? push->controlupdate(0).update_items().update_items(0).active() : -1;
+  };
+  EXPECT_EQ(autoUse(DevFieldItems::kAutoUseOn, 1002), DevFieldItems::kRefused) << "not the potion's slot";
+  ASSERT_EQ(autoUse(DevFieldItems::kAutoUseOn, 1001), 0);
+  EXPECT_EQ(shownActive(), 1);
+  ASSERT_EQ(autoUse(DevFieldItems::kAutoUseOff, 1001), 0);
+  EXPECT_EQ(shownActive(), 0);
+  ASSERT_EQ(autoUse(DevFieldItems::kAutoUseOn, 1001), 0);
+  EXPECT_EQ(shownActive(), 1);
+  ASSERT_EQ(Change(*tester, DevFieldItems::kTakeOff, potion).result(), 0);
+  EXPECT_EQ(autoUse(DevFieldItems::kAutoUseOn, 1001), DevFieldItems::kRefused) << "off its slot";
+  KVNF::cs_management_item_change_req back;
+  back.set_action(DevFieldItems::kEquip);
+  back.set_id(potion);
+  back.set_value(1);
+  back.set_inven_type(2);
+  back.set_quick_slot_index(1001);
+  tester->Send(back);
+  ASSERT_EQ(tester->Next<KVNF::sc_management_item_change_res>()->result(), 0);
+  const auto placed = tester->NextWhere<KVNF::sc_channel_update_push>([](const KVNF::sc_channel_update_push& p) {
+    return p.controlupdate_size() > 0 && p.controlupdate(0).update_items().added_items_size() > 0;
+  });
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->controlupdate(0).update_items().added_items(0).active(), 0) << "back without automatic use";
+}
+
 // A potion from the quick slot heals, its count and cool time are pushed,
 // and another one inside the cool time is refused.
 TEST_F(DevFieldItemsTest, APotionHealsAndCoolsDown) {

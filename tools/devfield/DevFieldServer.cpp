@@ -30,6 +30,7 @@
 #include "tools/devfield/DevFieldFusion.h"
 #include "tools/devfield/DevFieldQuests.h"
 #include "tools/devfield/DevFieldTutorial.h"
+#include "tools/devfield/DevFieldGuardianMode.h"
 #include "tools/devfield/DevFieldTutorialRewards.h"
 #include "tools/devfield/DevFieldChat.h"
 #include "tools/devfield/DevFieldFriends.h"
@@ -89,6 +90,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldExchange::Register,
     DevFieldServant::Register,
     DevFieldTutorialRewards::Register,
+    DevFieldGuardianMode::Register,
     DevFieldCashShop::Register,
     DevFieldSeasonPass::Register,
     DevFieldInGameShop::Register,

@@ -51,3 +51,19 @@ enum PortalIndex : int {
 
 // Graphics levels of the settings.
 enum class GraphicsLevel : int { LOWEST = 0, LOW = 1, MIDDLE = 2, HIGH = 3, ULTRA = 4, MAX = 5 };
+
+// What a capsule template carries beside the map data: the broadcast of its
+// field boss, its route, its group, its content stage and the conditions
+// of its monster waves.
+enum class AlramBroadCasting : int { NONE = 0, SERVER = 1 };
+enum class RouteType : int { NORMAL = 0, MANY_PLAYER = 1 };
+enum class CapsuleGroup : int {
+  NONE = 0, GROUP_1 = 1, GROUP_2 = 2, GROUP_3 = 3, GROUP_4 = 4, GROUP_5 = 5, GROUP_6 = 6, GROUP_7 = 7,
+  GROUP_8 = 8, GROUP_9 = 9, MAX = 10,
+};
+enum class ContentStageKey : int {
+  NONE = 0, FIELD = 1, TOWER = 2, INSTANCE_ONE = 3, INSTANCE_THREE = 4, INSTANCE_DAILY = 5, HOUSING = 6, PVP = 7,
+};
+enum class WaveConditionType : int {
+  CAPSULE_START = 0, TRIGGER_ENTER = 1, TRIGGER_EXIT = 2, GROUP_KILL = 3, MONSTER_KILL = 4, WAVE_BEGIN = 5,
+};

@@ -18,6 +18,7 @@
 #include "services/FaceSlot.h"
 #include "services/PlatformFace.h"
 #include "util/StringHelpers.h"
+#include "world/capsule/CapsuleIdentifierTemplate.h"
 #include "world/capsule/MirelCapsule.h"
 #include "world/capsule/MirelCapsuleIdentifier.h"
 #include "world/capsule/MirelCapsuleLOD.h"
@@ -214,6 +215,7 @@ void BuildProp(engine::SceneObject& root, const engine::TemplateParams&) { root.
 
 void BuildCapsule(engine::SceneObject& root, const engine::TemplateParams& params) {
   MirelCapsuleIdentifier* ident = root.AddComponent<MirelCapsuleIdentifier>();
+  CapsuleIdentifierTemplate::Read(*ident, params);
   if (std::optional<Sphere> main = SphereOf(ParamOf(params, "mainSphere"))) ident->mainSphere = main;
   const std::string details = ParamOf(params, "detailSpheres");
   if (!details.empty()) {

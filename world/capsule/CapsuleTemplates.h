@@ -28,6 +28,8 @@
 //   "portalMarkers" "index capsuleUid linkCapsuleUid x y z; ...", the scene's
 //                   portal markers: a child "portal_marker" with MirelPortal
 //                   at a capsule-local position and its effect child "portal"
+//   and the designers' values of the identifier under its field names
+//   (CapsuleIdentifierTemplate)
 // A portal template's: "radius", its trigger sphere (1 unless given);
 // "doorTrigger" "sx sy sz", a child "door_trigger" whose box opens its
 // animated door while the player stands in it.

@@ -30,6 +30,8 @@ void MirelCapsule::OnDestroy() {
   OnDestroyEvent.Clear();
   gameNavMesh = nullptr;
   gameCapsuleIdent = nullptr;
+  respawns.clear();
+  blends.clear();
   portals.clear();
   portalIdents.clear();
   _summonedPortalList.clear();

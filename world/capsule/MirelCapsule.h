@@ -57,6 +57,8 @@ class MirelCapsule : public engine::Behaviour {
   // Switches the capsule's fading occluders on (they switch themselves off
   // while the local player is in another capsule).
   void EnableBlendObjects();
+  // The respawn points, set with the template.
+  std::vector<engine::Ref<engine::SceneObject>> respawns;
   // The fading occluders (MirelBlendObject), set with the template.
   std::vector<engine::Ref<engine::Behaviour>> blends;
 

@@ -43,6 +43,9 @@ void MirelCapsuleIdentifier::OnDestroy() {
   }
   mainSphere.reset();
   detailSphere.reset();
+  cutScene.clear();
+  waveGroup.clear();
+  events.clear();
   walkableGroundObjects.clear();
   cameraObstacles.clear();
 }

@@ -170,10 +170,13 @@ void MirelCapsuleManager::Awake() {
 }
 
 void MirelCapsuleManager::Start() {
-  if (!MirelHelper::isApplicationQuit) StartUpdateRoutine();
+  if (!applicationIsQuitting && !MirelHelper::isApplicationQuit) StartUpdateRoutine();
 }
 
-void MirelCapsuleManager::OnApplicationQuit() { StopAllRoutines(); }
+void MirelCapsuleManager::OnApplicationQuit() {
+  applicationIsQuitting = true;
+  StopAllRoutines();
+}
 
 void MirelCapsuleManager::OnDestroy() {
   MirelNetwork::RemoveMethod(this);
@@ -773,6 +776,7 @@ void MirelCapsuleManager::UnloadAll() {
 
 void MirelCapsuleManager::ClearVariables() {
   isRunningUpdateCapsule = false;
+  applicationIsQuitting = false;
   graphicsLevel_.reset();
   MirelCapsuleMaterials::ReleaseDefault();
 }

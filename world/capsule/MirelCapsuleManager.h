@@ -110,6 +110,8 @@ class MirelCapsuleManager : public Singleton<MirelCapsuleManager> {
   CapsuleData currCapsuleData;
   bool bActiveRoutine = true;
   static inline bool isRunningUpdateCapsule = false;
+  // Set when the application quits: no loading routine starts after it.
+  static inline bool applicationIsQuitting = false;
 
  private:
   void Awake() override;

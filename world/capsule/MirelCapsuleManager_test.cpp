@@ -13,6 +13,7 @@
 #include "world/portal/MirelPortalIdentifier.h"
 #include "world/capsule/CapsuleTemplates.h"
 #include "engine/assets/TemplateRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -254,6 +255,11 @@ TEST_F(MirelCapsuleManagerTest, APositionBelongsToTheCapsuleWhoseGroundIsUnderIt
   EXPECT_FALSE(cap1->CheckInCapsule({5, 0, 5}, false));  // a main sphere alone holds nothing
   EXPECT_TRUE(cap1->CheckInCapsule({5, 0, 5}, true));
   EXPECT_FALSE(cap1->CheckInCapsule({110, 1, 5}, true));  // outside its main sphere
+
+  // With one capsule loaded every position is in it.
+  Manager().SetMustHasCapsules({"cap1"});
+  ASSERT_TRUE(StepUntilReady([&] { return Manager().IsLoadedCapsuleState("cap2") == -1; }));
+  EXPECT_EQ(Manager().FindInCapsule({60, 0, 60}), Manager().FindLoadedCapsule("cap1"));
 }
 
 TEST_F(MirelCapsuleManagerTest, CapsulesThatLeaveTheMustHaveListGoInReverseOrderWithMeshesNoOneUses) {
@@ -346,6 +352,24 @@ TEST_F(MirelCapsuleManagerTest, UnloadAllReleasesEverythingAndTheNextMapDataStar
   Deliver(SampleMapData());
   Manager().SetMustHasCapsules({"cap1"});
   ASSERT_TRUE(StepUntilLoaded("cap1"));
+}
+
+TEST_F(MirelCapsuleManagerTest, AfterTheApplicationQuitsNoLoadingRoutineStarts) {
+  // A manager made while the application quits (a scene still tearing
+  // down) starts no loading routine.
+  MirelCapsuleManager::applicationIsQuitting = true;
+  Manager();
+  frames.Step(2);
+  EXPECT_FALSE(MirelCapsuleManager::isRunningUpdateCapsule);
+
+  // The map data starts one; the quit stops it and is remembered.
+  MirelCapsuleManager::applicationIsQuitting = false;
+  Deliver(SampleMapData());
+  frames.Step();
+  ASSERT_TRUE(MirelCapsuleManager::isRunningUpdateCapsule);
+  engine::Engine::Shutdown();
+  EXPECT_TRUE(MirelCapsuleManager::applicationIsQuitting);
+  EXPECT_FALSE(MirelCapsuleManager::isRunningUpdateCapsule);
 }
 
 TEST_F(MirelCapsuleManagerTest, AMeshFileThatIsNoMeshLeavesTheCapsuleLoadedWithoutOne) {
