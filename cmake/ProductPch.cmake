@@ -21,6 +21,10 @@ function(mirel_define_product_pch)
     <engine/core/SceneObject.h> <engine/core/Transform.h> <engine/core/Behaviour.h> <engine/core/Log.h>
     <engine/core/Time.h> <engine/ui/RectTransform.h> <engine/ui/Image.h> <engine/ui/Button.h>
     <engine/ui/RichTextLabel.h> <engine/ui/Text.h>)
+  # Compiled past the compiler cache: the header records the absolute paths of
+  # the headers it holds, so one cached from a clone in another folder would
+  # make this tree's sources include each of those headers a second time.
+  set_target_properties(mirel_product_pch PROPERTIES CXX_COMPILER_LAUNCHER "")
 endfunction()
 
 # Every product library and program defined under `dir` (not the tests, the

@@ -20,6 +20,10 @@ function(mirel_define_test_pch)
     <net/connector/records/shared_content.pb.h>
     <engine/core/SceneObject.h> <engine/core/Transform.h> <engine/core/Behaviour.h> <engine/core/Routine.h>
     <engine/core/Log.h> <engine/core/Event.h> <engine/math/Color.h> <engine/math/Quaternion.h>)
+  # Compiled past the compiler cache: the header records the absolute paths of
+  # the headers it holds, so one cached from a clone in another folder would
+  # make this tree's sources include each of those headers a second time.
+  set_target_properties(mirel_test_pch PROPERTIES CXX_COMPILER_LAUNCHER "")
 endfunction()
 
 # Makes every test program defined under `dir`, and every test bed's library
