@@ -112,6 +112,16 @@ ItemSingleTooltip& ItemSingleTooltip::SetExtraInsideArea(std::shared_ptr<Objects
   return *this;
 }
 
+ItemSingleTooltip& ItemSingleTooltip::SetExtraInsideComponents(
+    std::initializer_list<const engine::Component*> components) {
+  if (!context_.extraInsideAreaList) context_.extraInsideAreaList = std::make_shared<Objects>();
+  context_.extraInsideAreaList->clear();
+  for (const engine::Component* component : components) {
+    if (component) context_.extraInsideAreaList->emplace_back(component->sceneObject());
+  }
+  return *this;
+}
+
 ItemSingleTooltip& ItemSingleTooltip::SetInventoryControlType(int type) {
   context_.InventoryControlType = type;
   return *this;
