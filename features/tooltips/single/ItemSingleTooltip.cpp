@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "features/tooltips/single/TooltipTouch.h"
 #include "features/tooltips/single/UIItemSingleTooltip.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
@@ -114,11 +115,7 @@ ItemSingleTooltip& ItemSingleTooltip::SetExtraInsideArea(std::shared_ptr<Objects
 
 ItemSingleTooltip& ItemSingleTooltip::SetExtraInsideComponents(
     std::initializer_list<const engine::Component*> components) {
-  if (!context_.extraInsideAreaList) context_.extraInsideAreaList = std::make_shared<Objects>();
-  context_.extraInsideAreaList->clear();
-  for (const engine::Component* component : components) {
-    if (component) context_.extraInsideAreaList->emplace_back(component->sceneObject());
-  }
+  TooltipTouch::FillInsideList(context_.extraInsideAreaList, components);
   return *this;
 }
 
