@@ -22,18 +22,15 @@
 #include "util/UISoundType.h"
 
 namespace {
-constexpr const char* kCloseButton = "closeBtn";
 // The cancel button of an item tooltip (UIItemTooltipEventType).
 constexpr int kCancelTooltipEvent = 6;
 const engine::Vector2 kAddedCellSize(80, 80);
-const engine::Color kCloseLook(0.6f, 0.2f, 0.2f, 1.0f);
 
 engine::SceneObject* BuildCell(engine::Transform* parent) {
   engine::SceneObject* cell = UiParts::Rect(parent, "UIInvenItem", kAddedCellSize);
   UIInvenItem::GetOrBuild(*cell);
   // The icon's own template lays the cell out; the strip's cell keeps its size.
   if (engine::RectTransform* rect = engine::RectTransform::Of(cell)) rect->SetSizeDelta(kAddedCellSize);
-  UiParts::Button(cell->transform(), kCloseButton, {24, 24}, {30, 30}, kCloseLook);
   if (!cell->GetComponent<engine::Button>()) cell->AddComponent<engine::Button>();
   return cell;
 }
@@ -113,18 +110,20 @@ void UIMultipleEnchantAddedEquipItems::OnUpdateCell(int index, UIInvenItem* cell
   const std::shared_ptr<KVNFCopyClass::InvenItem> item = ItemAt(index);
   if (!cell || !item) return;
   engine::SceneObject& object = *cell->sceneObject();
-  ItemsFace& items = ItemsFace::Get();
-  items.SetInvenItemData(object, *item, InvenItemIconPreset::InvnetoryEquipment, false, false);
-  items.SetInvenItemUseTooltip(object, false);
-  items.SetInvenItemToggleGroup(object, _addedEquipItemsScrollViewToggleGroup.Get());
   const engine::Ref<UIMultipleEnchantAddedEquipItems> self(this);
-  if (engine::Transform* close = object.transform()->Find(kCloseButton)) {
-    engine::Button* button = close->sceneObject()->GetComponent<engine::Button>();
-    button->onClick.Clear();
-    button->onClick.Add([self, index] {
-      if (self) self->OnClickCloseButton(index);
-    });
-  }
+  // The icon's own close button is made once per icon and reports the id of
+  // the item the icon holds at the press, so a recycled cell detaches the
+  // item it shows now.
+  cell->Set2(item)
+      ->SetSyncLoadItemImage(true)
+      ->SetPreset2(InvenItemIconPreset::InvnetoryEquipment)
+      ->SetAppendUIType(UIInvenItemAppendUIType::CLOSE_BTN)
+      ->SetCloseBtnEvent([self](std::int64_t itemId) {
+        if (self) self->OnClickCloseButton(itemId);
+      })
+      ->SetUseTooltip(false, nullptr, false)
+      ->Apply();
+  ItemsFace::Get().SetInvenItemToggleGroup(object, _addedEquipItemsScrollViewToggleGroup.Get());
   if (engine::Button* touch = object.GetComponent<engine::Button>()) {
     touch->onClick.Clear();
     EngineEventExtensions::AddListener(touch->onClick, [self, index] {
@@ -133,11 +132,14 @@ void UIMultipleEnchantAddedEquipItems::OnUpdateCell(int index, UIInvenItem* cell
   }
 }
 
-void UIMultipleEnchantAddedEquipItems::OnClickCloseButton(int index) {
-  const std::shared_ptr<KVNFCopyClass::InvenItem> item = ItemAt(index);
-  if (!item) return;
-  const KVNFCopyClass::InvenItem copy = *item;
-  EnchantContext::getDefault()->ItemDetachRequested.Invoke(copy);
+void UIMultipleEnchantAddedEquipItems::OnClickCloseButton(std::int64_t itemId) {
+  EnchantContext* state = EnchantContext::getDefault();
+  for (const EnchantContext::Item& attached : state->MultiEnchantItems()) {
+    if (!attached || attached->Id() != itemId) continue;
+    const KVNFCopyClass::InvenItem copy = *attached;
+    state->ItemDetachRequested.Invoke(copy);
+    return;
+  }
 }
 
 void UIMultipleEnchantAddedEquipItems::OnClickCell(int index) {
@@ -157,14 +159,7 @@ void UIMultipleEnchantAddedEquipItems::OnClickCell(int index) {
   // the item out, the road the cell's close button takes.
   request.buttons = ItemIconTooltipRequest::Buttons::Cancel;
   request.onRightEvent = [self](int eventType, std::int64_t itemId) {
-    if (!self || eventType != kCancelTooltipEvent) return;
-    EnchantContext* state = EnchantContext::getDefault();
-    for (const EnchantContext::Item& attached : state->MultiEnchantItems()) {
-      if (!attached || attached->Id() != itemId) continue;
-      const KVNFCopyClass::InvenItem copy = *attached;
-      state->ItemDetachRequested.Invoke(copy);
-      return;
-    }
+    if (self && eventType == kCancelTooltipEvent) self->OnClickCloseButton(itemId);
   };
   TooltipsFace::Get().ShowItemIconTwinTooltip(request);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -20,8 +21,8 @@ class InvenItem;
 class UIInvenItem;
 
 // The items attached to the multi-level enchant: their count, a reset
-// button, an empty notice, and the items in a scrolling strip, each with a
-// close button that detaches it and a touch that opens its tooltip. The
+// button, an empty notice, and the items in a scrolling strip, each with the
+// icon's own close button that detaches it and a touch that opens its tooltip. The
 // reset and the detaches are reported on the enchant window's state.
 class UIMultipleEnchantAddedEquipItems : public engine::Behaviour {
  public:
@@ -32,8 +33,8 @@ class UIMultipleEnchantAddedEquipItems : public engine::Behaviour {
   void MakeScrollAddedEquipItem(int count);
   // The cell bound to element `index`; none out of view.
   UIInvenItem* Cell(int index) const;
-  // Detaches the attached item the cell of `index` shows.
-  void OnClickCloseButton(int index);
+  // Detaches the attached item of that id (nothing when none is attached).
+  void OnClickCloseButton(std::int64_t itemId);
   void OnClickCell(int index);
 
   engine::Ref<engine::SceneObject> _readyMessage, _emptyUI;

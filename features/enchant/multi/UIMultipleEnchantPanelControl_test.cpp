@@ -37,6 +37,7 @@
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/widgets/itemicon/UIInvenItemTemplate.h"
 #include "ui/widgets/testing/InvenItemRecords.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -67,6 +68,8 @@ class MultiEnchant : public widgets_test::WidgetsTestBed {
         .Open();
     AddTemplate(std::string(UIMultipleEnchantProcessPopup::kTemplatePath) + ".template",
                 UIMultipleEnchantProcessPopup::kBuilder, UIMultipleEnchantProcessPopup::BuildTemplate);
+    AddTemplate(UIInvenItem::kCloseBtnTemplatePath, "UIInvenItem_CloseBtn",
+                [](engine::SceneObject& root) { UIInvenItemTemplate::BuildCloseButton(root); });
     Pack();
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);
     items_.hasItemQueryManager = true;
@@ -183,9 +186,15 @@ TEST_F(MultiEnchant, TheAddedStripShowsEachItemItsCloseButtonDetachesAndATouchOp
   ASSERT_NE(added->_addedEquipItemsScrollViewToggleGroup.Get(), nullptr);
   EXPECT_EQ(items_.icons[added->Cell(0)->sceneObject()].toggleGroup, added->_addedEquipItemsScrollViewToggleGroup.Get());
   EXPECT_EQ(items_.icons[added->Cell(1)->sceneObject()].toggleGroup, added->_addedEquipItemsScrollViewToggleGroup.Get());
+  // Each icon holds its attached item itself and wears the equipment look.
+  EXPECT_EQ(added->Cell(0)->Context().InvenItem(), Context().MultiEnchantItems()[0]);
+  EXPECT_EQ(added->Cell(1)->Context().InvenItem(), Context().MultiEnchantItems()[1]);
+  EXPECT_EQ(added->Cell(0)->m_curIconPreset, InvenItemIconPreset::InvnetoryEquipment);
   EXPECT_FALSE(added->_emptyUI->activeSelf());
   EXPECT_TRUE(added->_resetBtn->interactable());
-  added->OnClickCloseButton(1);
+  added->OnClickCloseButton(99);  // not attached: nothing
+  EXPECT_TRUE(detached.empty());
+  added->OnClickCloseButton(8);
   EXPECT_EQ(detached, (std::vector<std::int64_t>{8}));
   added->OnClickCell(0);
   EXPECT_TRUE(tooltips.Has("ShowItemIconTwinTooltip(7,0)"));
@@ -221,8 +230,12 @@ TEST_F(MultiEnchant, ATapOnAnAddedItemOpensItsTooltipAndOnItsCloseButtonTakesItO
   engine::RectTransform* cell = engine::RectTransform::Of(added->Cell(0)->sceneObject());
   input.Tap(engine::testing::UiTestScene::CentreOf(cell) + engine::Vector2{-20, -20});
   EXPECT_TRUE(tooltips.Has("ShowItemIconTwinTooltip(7,0)"));
-  engine::Transform* close = cell->transform()->Find("closeBtn");
-  ASSERT_NE(close, nullptr);
+  // The icon's close button arrives from its template and sits on the icon.
+  for (int i = 0; i < 5; ++i) frames.Step();
+  engine::Transform* holder = added->Cell(0)->_appendUITransforms.front().Get();
+  ASSERT_NE(holder, nullptr);
+  ASSERT_EQ(holder->childCount(), 1);
+  engine::Transform* close = holder->GetChild(0);
   input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(close->sceneObject())));
   EXPECT_EQ(detached, (std::vector<std::int64_t>{7}));
 }

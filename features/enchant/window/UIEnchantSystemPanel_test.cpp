@@ -461,7 +461,7 @@ TEST_F(EnchantWindow, TheTabsReportsReachTheCurrentTabThroughTheWindow) {
   ASSERT_TRUE(Choose(kVestId));
   UIMultipleEnchantAddedEquipItems* strip = window->MultipleEnchantPanel()->_uiAddedEquipItems.Get();
   ASSERT_NE(strip, nullptr);
-  strip->OnClickCloseButton(0);
+  strip->OnClickCloseButton(kSwordId);
   EXPECT_EQ(state->AddMultiEnchantItemCount(), 1) << "the close button detached one";
   strip->_resetBtn->onClick.Invoke();
   EXPECT_EQ(state->AddMultiEnchantItemCount(), 0) << "the reset cleared the rest";

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetKind.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/PngBytes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -166,6 +168,33 @@ TEST_F(DetailTooltipAbilitiesTest, ThePreviewListsEverySubOptionOneByOneWithItsR
   EXPECT_EQ(Left(rows[0].Get()), "2~6");
   EXPECT_EQ(Left(rows[1].Get()), "3");
   EXPECT_EQ(Left(rows[2].Get()), "1%");
+}
+
+}  // namespace
+
+namespace {
+
+class AbilityRowIconTest : public TooltipTestBed {
+ protected:
+  void SetUp() override {
+    TooltipTestBed::SetUp();
+    AddAsset("UI/Mirel/Item_Icon/stat_atk.png", engine::AssetKind::Sprite, engine::testing::Png(8, 8));
+    Pack();
+  }
+};
+
+// A row's icon is hidden until a stat gives it one; then it shows.
+TEST_F(AbilityRowIconTest, AStatIconShowsOnceItArrives) {
+  engine::SceneObject* object = UIItemTooltipAbilityItem::Build(canvas->transform());
+  object->SetActive(true);
+  auto* row = object->GetComponent<UIItemTooltipAbilityItem>();
+  frames.Step();
+  ASSERT_NE(row->AbilityIcon.Get(), nullptr);
+  EXPECT_FALSE(row->AbilityIcon->sceneObject()->activeSelf());
+  row->SetIcon("stat_atk");
+  for (int i = 0; i < 5; ++i) frames.Step();
+  EXPECT_NE(row->AbilityIcon->sprite(), nullptr);
+  EXPECT_TRUE(row->AbilityIcon->sceneObject()->activeSelf());
 }
 
 }  // namespace

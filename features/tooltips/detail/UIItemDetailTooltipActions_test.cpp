@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetKind.h"
+#include "engine/testing/PngBytes.h"
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -52,6 +55,8 @@ class DetailTooltipActionsTest : public TooltipTestBed {
     ui_test::AddPopupWindowTemplates(*this);
     AddTemplate(std::string(UIContentsTopbar::kTemplatePath) + ".template", "UIContentsTopbar",
                 UIContentsTopbar::BuildTemplate);
+    AddAsset("UI/Mirel/Inventory/inventory_n_pop_btn_icon_01.png", engine::AssetKind::Sprite,
+             engine::testing::Png(8, 8));
     Pack();
     panel = UIItemDetailTooltipInvenPanel::CreateOrGetDefault(canvas->transform());
     ASSERT_NE(panel, nullptr);
@@ -120,6 +125,23 @@ TEST_F(DetailTooltipActionsTest, ButtonsReportTheirEventWithTheItemAndClose) {
   panel->SetChoiceButton_new(true);
   Press(panel->acUseButton);
   EXPECT_EQ(events, (Events{{Event::Use, 5}}));
+}
+
+// The unequip button's icon arrives later; a confirm button set in its place
+// meanwhile keeps its own text and no icon.
+TEST_F(DetailTooltipActionsTest, TheUnequipIconLandsOnlyOnTheUnequipButton) {
+  Open(Item(10));
+  panel->SetUnEquipButton_new();
+  for (int i = 0; i < 5; ++i) frames.Step();
+  ASSERT_NE(panel->acUnequipButton->image()->sprite(), nullptr) << "the icon arrives";
+  EXPECT_EQ(panel->acUnequipButton->text()->text(), StringsFace::Text("invenUI_btn_removal"));
+
+  Open(Item(10));
+  panel->SetUnEquipButton_new();
+  panel->SetOKButton_new();
+  for (int i = 0; i < 5; ++i) frames.Step();
+  EXPECT_EQ(panel->acUnequipButton->image()->sprite(), nullptr);
+  EXPECT_EQ(panel->acUnequipButton->text()->text(), StringsFace::Text("popUp_btn_confirm"));
 }
 
 TEST_F(DetailTooltipActionsTest, EquipNeedsTheRequiredLevelAndUnequipHidesEquipAndDisassemble) {

@@ -564,6 +564,7 @@ void UIItemDetailTooltipInvenPanel::AlignButtons() {
 void UIItemDetailTooltipInvenPanel::HideAllButtons() {
   if (!IsAlive()) return;
   InitControl();
+  ++unequipIconLoad_;
   for (const auto* button : {&acEquipButton, &acUnequipButton, &acUseButton, &acMoveButton, &acCancelButton,
                              &acDisassembleButton})
     UiParts::Show(button->Get(), false);
@@ -770,7 +771,11 @@ void UIItemDetailTooltipInvenPanel::SetUnEquipButton_new() {
   if (engine::Button* b = button->button()) b->SetInteractable(true);
   UiParts::Show(button, true);
   engine::Ref<UIIconTextButton> target(button);
-  MirelAddressables::LoadAssetAsync<engine::Sprite>(GetInstanceID(), kUnequipIcon, [target](engine::Sprite* sprite) {
+  engine::Ref<UIItemDetailTooltipInvenPanel> self(this);
+  const unsigned load = ++unequipIconLoad_;
+  MirelAddressables::LoadAssetAsync<engine::Sprite>(GetInstanceID(), kUnequipIcon, [target, self, load](engine::Sprite* sprite) {
+    // A confirm button or a cleared panel set since keeps its own look.
+    if (!self || self->unequipIconLoad_ != load) return;
     if (UIIconTextButton* b = target.Get()) b->SetButton(sprite, StringsFace::Text("invenUI_btn_removal"));
   });
 }
@@ -797,6 +802,7 @@ void UIItemDetailTooltipInvenPanel::SetCancelButton() {
 void UIItemDetailTooltipInvenPanel::SetOKButton_new() {
   UIIconTextButton* button = PrepareButton(acUnequipButton, false);
   if (!button) return;
+  ++unequipIconLoad_;
   AddClick(button, [this] { Close(); }, static_cast<int>(UISoundType::PopupClose));
   button->SetButtonOnlyText(StringsFace::Text("popUp_btn_confirm"));
   if (engine::Button* b = button->button()) b->SetInteractable(true);

@@ -241,6 +241,9 @@ class UIItemDetailTooltipInvenPanel : public KVUI::UITemplateBehaviour<UIItemDet
   void LeaveForShortCut(const engine::Ref<engine::SceneObject>& lock, const char* contentType,
                         std::function<void()> open);
   bool _disassembleLocked = false;
+  // Counts the settings of the unequip button's place: the icon of an unequip
+  // button lands only while that button still stands there.
+  unsigned unequipIconLoad_ = 0;
   void ReleaseDye();
   bool IsPointerOutside() const;
 

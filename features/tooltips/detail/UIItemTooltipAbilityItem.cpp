@@ -135,5 +135,7 @@ void UIItemTooltipAbilityItem::SetIcon(const std::string& stateIconString) {
         if (!icon) return;
         if (engine::Sprite* old = icon->sprite()) MirelAddressables::ReleaseAsset(old);
         icon->SetSprite(sprite);
+        // The icon is hidden at creation: a stat with an icon shows it.
+        UiParts::Show(icon, true);
       });
 }

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "features/tooltips/single/TooltipTouch.h"
 #include "features/tooltips/single/UIItemSingleTooltip.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
@@ -109,6 +110,12 @@ ItemSingleTooltip& ItemSingleTooltip::SetMoveButton(std::string buttonText, std:
 
 ItemSingleTooltip& ItemSingleTooltip::SetExtraInsideArea(std::shared_ptr<Objects> list) {
   context_.extraInsideAreaList = std::move(list);
+  return *this;
+}
+
+ItemSingleTooltip& ItemSingleTooltip::SetExtraInsideComponents(
+    std::initializer_list<const engine::Component*> components) {
+  TooltipTouch::FillInsideList(context_.extraInsideAreaList, components);
   return *this;
 }
 

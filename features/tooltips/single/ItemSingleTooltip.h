@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "features/tooltips/detail/ToolTipShortCutFlags.h"
 
 namespace engine {
+class Component;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -78,6 +80,13 @@ class ItemSingleTooltip {
   ItemSingleTooltip& SetUseButton(std::string buttonText, std::function<void()> action);
   ItemSingleTooltip& SetMoveButton(std::string buttonText, std::function<void()> action);
   ItemSingleTooltip& SetExtraInsideArea(std::shared_ptr<Objects> list);
+  // The objects of the given components (absent ones skipped) count as
+  // inside the tooltip: the context's list is emptied in place, or made,
+  // and refilled with them.
+  template <class... Components>
+  ItemSingleTooltip& SetExtraInsideArea(Components*... components) {
+    return SetExtraInsideComponents({static_cast<const engine::Component*>(components)...});
+  }
   ItemSingleTooltip& SetInventoryControlType(int type);
   ItemSingleTooltip& SetShortCutButton(unsigned flag, std::function<void()> clickEvent);
   void SetDefaultPosition(const engine::Vector3& position);
@@ -98,6 +107,7 @@ class ItemSingleTooltip {
   void SetHideOther(std::function<void()> hideOther) { hideOther_ = std::move(hideOther); }
 
  private:
+  ItemSingleTooltip& SetExtraInsideComponents(std::initializer_list<const engine::Component*> components);
   UIItemSingleTooltip* OpenView();
   // A servant's soul-stone piece shown from the inventory gets the
   // servants' summon section below it, inside the tooltip for touches.

@@ -148,6 +148,33 @@ TEST_F(ItemSingleTooltipTest, ATouchOutsideClosesWithTheCallbackOnceAndOneInside
   EXPECT_EQ(closed, 1);
 }
 
+// Components name their objects as inside: the list given before is
+// emptied in place and refilled, an absent component adds nothing.
+TEST_F(ItemSingleTooltipTest, ComponentsGivenAsInsideReplaceTheListInPlace) {
+  engine::SceneObject* icon = engine::SceneObject::CreateWith<engine::RectTransform>("Icon", canvas->transform());
+  engine::RectTransform::Of(icon)->SetSizeDelta({40, 40});
+  engine::RectTransform::Of(icon)->SetAnchoredPosition({-900, -500});
+  engine::SceneObject* old = engine::SceneObject::CreateWith<engine::RectTransform>("Old", canvas->transform());
+  auto callers = std::make_shared<ItemSingleTooltip::Objects>();
+  callers->emplace_back(old);
+  engine::RectTransform* absent = nullptr;
+  tooltip.ClearContext(true)
+      .SetInvenItem(Potion())
+      .SetCloseCallback([this] { ++closed; })
+      .SetExtraInsideArea(callers)
+      .SetExtraInsideArea(engine::RectTransform::Of(icon), absent);
+  ASSERT_EQ(tooltip.Context().extraInsideAreaList, callers);
+  ASSERT_EQ(callers->size(), 1u);
+  EXPECT_EQ((*callers)[0].Get(), icon);
+  tooltip.Show();
+  frames.Step();
+  TapAt(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(icon)));
+  EXPECT_TRUE(tooltip.IsShow());
+  TapAt({1900, 1070});
+  EXPECT_FALSE(tooltip.IsShow());
+  EXPECT_EQ(closed, 1);
+}
+
 TEST_F(ItemSingleTooltipTest, ShowHidesTheOtherTooltipAndHideOnlyKeepsTheCallbackForTheNextShow) {
   int otherHidden = 0;
   tooltip.SetHideOther([&otherHidden] { ++otherHidden; });

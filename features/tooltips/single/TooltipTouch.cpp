@@ -33,3 +33,12 @@ bool TooltipTouch::AllOutside(const Objects* list, engine::Vector2 point) {
   }
   return true;
 }
+
+void TooltipTouch::FillInsideList(std::shared_ptr<Objects>& list,
+                                  std::initializer_list<const engine::Component*> components) {
+  if (!list) list = std::make_shared<Objects>();
+  list->clear();
+  for (const engine::Component* component : components) {
+    if (component) list->emplace_back(component->sceneObject());
+  }
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -7,8 +8,9 @@
 #include "engine/math/Vector2.h"
 
 namespace engine {
+class Component;
 class SceneObject;
-}
+}  // namespace engine
 
 // The outside-touch test of the item tooltips: a touch counts only in the
 // frame the primary pointer goes down; it lies outside an object when it is
@@ -25,4 +27,8 @@ class TooltipTouch {
   // Every listed object counts as outside (missing and inactive ones do);
   // none listed is satisfied.
   static bool AllOutside(const Objects* list, engine::Vector2 point);
+  // The list holds the objects of the given components (absent ones
+  // skipped): emptied in place, or made when there is none, and refilled.
+  static void FillInsideList(std::shared_ptr<Objects>& list,
+                             std::initializer_list<const engine::Component*> components);
 };

@@ -468,7 +468,7 @@ void UIItemDropInfomationPanel::OnDungeonInfo(std::int64_t number) {
                                   : (gatherDesc ? F(T(d.dropText), {ActorName(d.dropContentValue02)}) : std::string());
     const int group = d.linkValue01, table = d.linkValue02;
     engine::Ref<UIItemDropInfomationPanel> self(this);
-    ViewData row{dungeonTab ? DungeonTitle(d, true) : GatherTitleWithoutLocation(d), std::move(desc), 0,
+    ViewData row{dungeonTab ? DungeonTitle(d, true) : GatherTitle(d, nullptr), std::move(desc), 0,
                  d.link_Type.str(),
                  [self, group, table] {
                    if (self) self->ShowDungeonUI(group, table);
@@ -501,14 +501,13 @@ void UIItemDropInfomationPanel::On_sc_actor_tower_location_res(AGENTTYPE, std::i
   MakeViewList();
 }
 
-std::string UIItemDropInfomationPanel::LocationTitle(const GameItemDropInfoData& d, const Location& l) const {
-  if (!IsTowerOrFieldTitle(d.titleString)) return T(d.titleString);
+std::string UIItemDropInfomationPanel::MonsterTitle(const GameItemDropInfoData& d, const Location& l) const {
   return FloorTitle(d.titleString, d.dropContentValue01, l.floor(), l.indoor() != 0);
 }
 
-std::string UIItemDropInfomationPanel::GatherTitleWithoutLocation(const GameItemDropInfoData& d) const {
+std::string UIItemDropInfomationPanel::GatherTitle(const GameItemDropInfoData& d, const Location* l) const {
   // A tower or field title names a place, which a dungeon source has not.
-  if (IsTowerOrFieldTitle(d.titleString)) return {};
+  if (IsTowerOrFieldTitle(d.titleString)) return l ? MonsterTitle(d, *l) : std::string();
   if (d.titleString == "itGetUI_titleString_instant") return DungeonTitle(d, false);
   return T(d.titleString);
 }
@@ -533,14 +532,14 @@ void UIItemDropInfomationPanel::Apply(const GameItemDropInfoData& source, int to
     row.link_type = source.link_Type.str();
     row.IsShow = IsOpenWaypoint(towerKey, l);
     if (currentType == TabType::Monster) {
-      row.title = LocationTitle(source, l);
+      row.title = MonsterTitle(source, l);
       if (source.dropText == "itGetUI_dropText_monLv")
         row.desc = F(T(source.dropText), {l.actor_lv(), ActorName(l.actor_key())});
     } else if (withSource) {
       row.title = TowerTitle(source, source.currentFloor, source.dropContentValue02 != 0);
       row.desc = NpcDesc(source, l);
     } else {
-      row.title = LocationTitle(source, l);
+      row.title = GatherTitle(source, &l);
       if (source.dropText == "itGetUI_dropText_mon" || source.dropText == "itGetUI_dropText_gather")
         row.desc = F(T(source.dropText), {ActorName(source.dropContentValue02)});
     }

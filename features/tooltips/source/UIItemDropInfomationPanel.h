@@ -143,10 +143,11 @@ class UIItemDropInfomationPanel : public KVUI::UITemplateBehaviour<UIItemDropInf
   int FindNearViewDataIndex() const;
   void OpenMovePopup(const std::string& text, bool free, std::function<void()> walk, std::function<void()> teleport);
 
-  // The gather tab's title of a dungeon source, which has no location.
-  std::string GatherTitleWithoutLocation(const GameItemDropInfoData& d) const;
+  // The gather title; a floor title needs the place (none without one).
+  std::string GatherTitle(const GameItemDropInfoData& d, const Location* l) const;
   std::string TowerTitle(const GameItemDropInfoData& d, int floor, bool towerWord) const;
-  std::string LocationTitle(const GameItemDropInfoData& d, const Location& l) const;
+  // The floor's title of a monster's place, whatever the title's key.
+  std::string MonsterTitle(const GameItemDropInfoData& d, const Location& l) const;
 
   std::shared_ptr<const GameItemData> _targetItemData;
   std::string _rarityText;

@@ -45,12 +45,15 @@ class ItemSourcePanelTest : public TooltipTestBed {
           {"Key": 13, "drop_tower": ["x"], "drop_monster": ["x"], "drop_instant": ["x"], "drop_make": ["x"],
            "drop_gather": ["x"], "drop_shop": ["x"], "drop_store": ["x"]},
           {"Key": 14, "drop_make": ["th"], "drop_gather": ["gi", "gf"]},
-          {"Key": 15, "drop_instant": ["dl"]}])")
+          {"Key": 15, "drop_instant": ["dl"]},
+          {"Key": 16, "drop_monster": ["mp"], "drop_gather": ["gm"]}])")
         .Add("GameDropGatherData", R"([
           {"primaryKey": "gi_all", "titleString": "itGetUI_titleString_instant", "dropContentType": "instant",
            "dropContentValue01": 2, "link_Type": "dungeon"},
           {"primaryKey": "gf_all", "titleString": "itGetUI_titleString_field", "dropContentType": "instant",
-           "dropContentValue01": 2, "link_Type": "dungeon"}])")
+           "dropContentValue01": 2, "link_Type": "dungeon"},
+          {"primaryKey": "gm_all", "titleString": "itGetUI_titleString_instant", "dropContentType": "monsterFloor",
+           "dropContentValue01": 2, "dropContentValue02": 700, "link_Type": "move"}])")
         .Add("GameDropInstantData", R"([
           {"primaryKey": "dg_all", "titleString": "dg_title", "dropContentValue01": 2, "dropContentValue03": 2,
            "dropText": "itGetUI_dropText_instantClear", "link_Type": "dungeon", "linkValue01": 2, "linkValue02": 9},
@@ -66,7 +69,9 @@ class ItemSourcePanelTest : public TooltipTestBed {
            "dropContentValue03": 8, "dropContentValue04": 9, "link_Type": "move"}])")
         .Add("GameDropMonsterData", R"([
           {"primaryKey": "mo_all", "titleString": "itGetUI_titleString_field", "dropContentValue01": 1,
-           "dropContentValue02": 700, "dropText": "itGetUI_dropText_monLv", "link_Type": "move"}])")
+           "dropContentValue02": 700, "dropText": "itGetUI_dropText_monLv", "link_Type": "move"},
+          {"primaryKey": "mp_all", "titleString": "hunt_title", "dropContentValue01": 1,
+           "dropContentValue02": 700, "link_Type": "move"}])")
         .Add("GameDropMakeData", R"([
           {"primaryKey": "mk_all", "titleString": "make_title", "dropContentValue01": 3, "dropContentValue02": 700,
            "dropText": "make_desc", "link_Type": "null"},
@@ -86,7 +91,7 @@ class ItemSourcePanelTest : public TooltipTestBed {
                      {"map_move_popup_desc_free_lv", "{0} {1}F {2} free to {3}"},
                      {"map_move_popup_desc", "{0} {1}F {2}"}, {"map_move_tower_name", "tower"},
                      {"itGetUI_titleString_thealin", "{0} workshop"}, {"mirelUnion", "Union"},
-                     {"itGetUI_titleString_instant", "In {0}"}};
+                     {"itGetUI_titleString_instant", "In {0}"}, {"hunt_title", "Hunt in {0} {1}F"}};
     worldMap.enabledFloors = {{1, 3, 3}, {1, 5, 3}};
     AddTemplate(std::string(Panel::kTemplatePath) + ".template", "UIItemDropInfomationPanel", Panel::BuildTemplate);
     ui_test::AddPopupWindowTemplates(*this);
@@ -291,6 +296,33 @@ TEST_F(ItemSourcePanelTest, AGatheredDungeonTakesTheGatherTitleWithoutAPlace) {
   ASSERT_EQ(panel->ViewDataList().size(), 2u);
   EXPECT_EQ(panel->ViewDataList()[0].title, "In Cave");
   EXPECT_EQ(panel->ViewDataList()[1].title, "");
+}
+
+// The places an answer names are titled by their tab's rule: a monster's by
+// its floor whatever the title's key, a gathering's by the gather title
+// (a dungeon title names the dungeon).
+TEST_F(ItemSourcePanelTest, AnsweredPlacesTakeTheTitleRuleOfTheirTab) {
+  ShowItem(16);
+  struct Case {
+    Panel::TabType tab;
+    const char* title;
+  };
+  for (const Case& c : {Case{Panel::TabType::Monster, "Hunt in Spire 3F - Tower"},
+                        Case{Panel::TabType::Gather, "In Cave"}}) {
+    connector.sent.clear();
+    panel->SelectTab(c.tab);
+    const auto asked = connector.SentOf<KVNF::cs_actor_tower_location_req>();
+    ASSERT_EQ(asked.size(), 1u);
+    KVNF::sc_actor_tower_location_res res;
+    res.set_context(asked[0]->context());
+    res.set_tower_key(1);
+    *res.add_locations() = Place(3, 1, "in3");
+    panel->On_sc_actor_tower_location_res(AGENTTYPE::FIELD, 0, res);
+    std::vector<std::string> titles = Titles();
+    for (const Panel::ViewData& v : panel->HideViewDataList()) titles.push_back(v.title);
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles[0], c.title);
+  }
 }
 
 TEST_F(ItemSourcePanelTest, TheMoveButtonOffersAFreeWalkAtTheFreeLevelAndWalksThere) {

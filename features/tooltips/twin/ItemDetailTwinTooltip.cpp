@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "features/tooltips/ItemEnable.h"
 #include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
+#include "features/tooltips/single/TooltipTouch.h"
 #include "features/tooltips/twin/UIItemDetailTwinTooltip.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -168,6 +169,12 @@ ItemDetailTwinTooltip& ItemDetailTwinTooltip::AddExtraInsideArea(const Objects& 
   return *this;
 }
 
+ItemDetailTwinTooltip& ItemDetailTwinTooltip::SetExtraInsideComponents(
+    std::initializer_list<const engine::Component*> components) {
+  TooltipTouch::FillInsideList(context_.extraInsideAreaList, components);
+  return *this;
+}
+
 // ---- buttons ----
 
 UIItemDetailTwinTooltip* ItemDetailTwinTooltip::ButtonView() {
@@ -310,4 +317,14 @@ void ItemDetailTwinTooltip::InputEquipButton() {
   } else if (DEZExtensions::IsEnable(item->record(), ItemEnable::Equip)) {
     right->OnClickEquipButton();
   }
+}
+
+bool ItemDetailTwinTooltip::CheckClickOutSide() const {
+  const UIItemDetailTwinTooltip* view = tooltip_.Get();
+  return !view || view->CheckClickOutSide();
+}
+
+bool ItemDetailTwinTooltip::OnClickAnyOutside() const {
+  const UIItemDetailTwinTooltip* view = tooltip_.Get();
+  return view && view->OnClickAnyOutside();
 }

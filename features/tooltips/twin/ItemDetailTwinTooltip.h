@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "features/tooltips/detail/UIItemTooltipEventType.h"
 
 namespace engine {
+class Component;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -78,6 +80,13 @@ class ItemDetailTwinTooltip {
   ItemDetailTwinTooltip& SetTargetLevel(int level);
   ItemDetailTwinTooltip& SetExtraInsideArea(std::shared_ptr<Objects> list);
   ItemDetailTwinTooltip& AddExtraInsideArea(const Objects& objects);
+  // The objects of the given components (absent ones skipped) count as
+  // inside the tooltip: the context's list is emptied in place, or made,
+  // and refilled with them.
+  template <class... Components>
+  ItemDetailTwinTooltip& SetExtraInsideArea(Components*... components) {
+    return SetExtraInsideComponents({static_cast<const engine::Component*>(components)...});
+  }
 
   // ---- buttons of the right panel (after the items are set) ----
   ItemDetailTwinTooltip& SetEquipButton();
@@ -100,12 +109,18 @@ class ItemDetailTwinTooltip {
   // The equip key: the right panel's unequip button when its item may be
   // taken off, else its equip button when it may be put on.
   void InputEquipButton();
+  // The view's outside tests of this frame's press: outside the tested
+  // panel (true without a view), and outside every extra inside object
+  // (false without a view or a list).
+  bool CheckClickOutSide() const;
+  bool OnClickAnyOutside() const;
 
   const ItemDetailTwinTooltipContext& Context() const { return context_; }
   UIItemDetailTwinTooltip* View() const { return tooltip_.Get(); }
   void SetHideOther(std::function<void()> hideOther) { hideOther_ = std::move(hideOther); }
 
  private:
+  ItemDetailTwinTooltip& SetExtraInsideComponents(std::initializer_list<const engine::Component*> components);
   UIItemDetailTwinTooltip* ObtainView();
   UIItemDetailTwinTooltip* OpenView();
   // The view with both items handed to its panels; none without a view.

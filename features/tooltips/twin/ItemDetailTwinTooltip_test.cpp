@@ -101,7 +101,8 @@ TEST_F(ItemDetailTwinTooltipTest, ThePanelsCloseButtonAndHideEachRunTheCloseCall
 TEST_F(ItemDetailTwinTooltipTest, TheRightIconKeepsTheTooltipOpenAndTheCallersListStaysAsItWas) {
   engine::SceneObject* iconObject = engine::SceneObject::CreateWith<engine::RectTransform>("Icon", canvas->transform());
   engine::RectTransform::Of(iconObject)->SetSizeDelta({60, 60});
-  engine::RectTransform::Of(iconObject)->SetAnchoredPosition({-920, -500});
+  // Clear of the right panel, so that only the listed icon keeps it open.
+  engine::RectTransform::Of(iconObject)->SetAnchoredPosition({900, -490});
   UIInvenItem* icon = UIInvenItem::GetOrBuild(*iconObject);
   auto list = std::make_shared<ItemDetailTwinTooltip::Objects>();
   twin.SetRightUIInvenItem(icon);
@@ -112,6 +113,40 @@ TEST_F(ItemDetailTwinTooltipTest, TheRightIconKeepsTheTooltipOpenAndTheCallersLi
     EXPECT_TRUE(twin.IsShow()) << "show " << show;
   }
   EXPECT_TRUE(list->empty());
+  TapAt({1910, 5});
+  EXPECT_FALSE(twin.IsShow());
+}
+
+// Components name their objects as inside: the given list is emptied in
+// place and refilled; the controller reports the view's outside tests of
+// the press.
+TEST_F(ItemDetailTwinTooltipTest, ComponentsGivenAsInsideKeepItOpenAndTheOutsideTestsFollowThePress) {
+  EXPECT_TRUE(twin.CheckClickOutSide()) << "no view: nothing is inside";
+  EXPECT_FALSE(twin.OnClickAnyOutside());
+  engine::SceneObject* marker = engine::SceneObject::CreateWith<engine::RectTransform>("Marker", canvas->transform());
+  engine::RectTransform::Of(marker)->SetSizeDelta({60, 60});
+  engine::RectTransform::Of(marker)->SetAnchoredPosition({900, -490});
+  engine::SceneObject* old = engine::SceneObject::CreateWith<engine::RectTransform>("Old", canvas->transform());
+  auto callers = std::make_shared<ItemDetailTwinTooltip::Objects>();
+  callers->emplace_back(old);
+  engine::RectTransform* absent = nullptr;
+  twin.ClearContext(true)
+      .SetRightInvenItem(Weapon(1, 10))
+      .SetExtraInsideArea(callers)
+      .SetExtraInsideArea(engine::RectTransform::Of(marker), absent)
+      .Show();
+  ASSERT_EQ(twin.Context().extraInsideAreaList, callers);
+  ASSERT_EQ(callers->size(), 1u);
+  EXPECT_EQ((*callers)[0].Get(), marker);
+  frames.Step();
+  const engine::Vector2 onMarker = engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(marker));
+  input.Press(onMarker);
+  frames.Step();
+  EXPECT_TRUE(twin.CheckClickOutSide()) << "the marker lies outside the panel";
+  EXPECT_FALSE(twin.OnClickAnyOutside()) << "but it is listed as inside";
+  input.Release();
+  frames.Step(2);
+  EXPECT_TRUE(twin.IsShow());
   TapAt({1910, 5});
   EXPECT_FALSE(twin.IsShow());
 }

@@ -205,7 +205,8 @@ void InvenItemContext::Copy(const InvenItemContext* other) {
   Index = other->Index;
   ItemKey = other->ItemKey;
   CopyValuesFrom(*other);
-  // Every copied aspect is drawn by the next Apply.
+  // Every copied aspect is drawn by the next Apply: with the flags down the
+  // icon would keep drawing what it showed before the copy.
   MarkAllAspectsDirty();
 }
 

@@ -509,13 +509,10 @@ void UIInvenItem::SetAttributeIcon() {
     HideAttributeIcon();
     return;
   }
-  // An item without attribute (-1) shows no attribute icon.
+  // An item without attribute (-1) shows the "none" element's icon, the
+  // sprite of every value outside 1 to 5.
   const int value = m_InvenItem->attribute();
-  if (value < 0) {
-    HideAttributeIcon();
-  } else if (value != 0) {
-    ShowAttributeSprite(value);
-  }
+  if (value != 0) ShowAttributeSprite(value);
 }
 
 // ---------------------------------------------------------------- marks

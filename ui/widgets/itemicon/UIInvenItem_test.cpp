@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/playfx/MirelIconCache.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
 #include "engine/testing/EngineTest.h"
@@ -222,9 +223,13 @@ TEST_F(ItemIcon, OnlyARowWithATypeMarkLoadsIt) {
   EXPECT_TRUE(icon->partsDivisionIconImg.IsSameSpritePath("UI/Mirel2/Inventory/sword_mark.png"));
 }
 
-TEST_F(ItemIcon, EquipmentWithoutAttributeShowsNoAttributeIcon) {
-  icon->SetData(Item(170, 1), InvenItemIconPreset::InventoryTooltip, false, false);
-  EXPECT_FALSE(Shown(icon->attributeIconImg.Get()));
+TEST_F(ItemIcon, EquipmentWithoutAttributeShowsTheNoneElementsIcon) {
+  auto plain = Item(170, 1);
+  ASSERT_EQ(plain->attribute(), -1);
+  icon->SetData(plain, InvenItemIconPreset::InventoryTooltip, false, false);
+  EXPECT_TRUE(Shown(icon->attributeIconImg.Get()));
+  EXPECT_EQ(icon->attributeIconImg->sprite(),
+            MirelIconCache::GetAttributeSprite(MirelIconCache::MirelPlayerOpposition::None));
   auto record = InvenItemRecords::Record(171, 1);
   auto* attribute = record.add_property();
   attribute->set_id(14);

@@ -46,7 +46,8 @@ void UIItemCoolTime::OnUpdateCoolTime(float cur, float target) {
   engine::RichTextLabel* text = acCoolTimeText.Get();
   if (!text) return;
   if (remainTime_ > 60.0f) {
-    // Whole minutes, not the minutes within the hour.
+    // Whole minutes, not the minutes within the hour: a cool time of an hour
+    // and a minute reads 61, where the minutes within the hour would read 1.
     const int minutes = hour * 60 + minute;
     text->SetText(CompositeFormat::Format(GameStringCommon::getDefault()->MinuteOnlyParamStr(), {minutes}));
   } else if (remainTime_ < 1.0f) {
