@@ -155,6 +155,15 @@ TEST_F(ServantEquipmentTest, TheCategoryTabsNameTheirKindsAndAChosenTabListsItsK
   EXPECT_EQ(scroll->TutorialMoveToScrollView(1, view->ViewInvenItemList()[0]->Key()), ITutorialMoveScrollview::kNotYet);
 }
 
+TEST_F(ServantEquipmentTest, AScrollStepFindsTheEquipmentGridByItsTag) {
+  auto servant = Servant({});
+  UIViewDetailItem* view = Build<UIViewDetailItem>("UIViewDetailItem");
+  view->Set(servant);
+  ITutorialMoveScrollview* found = tutorials.FindScrollView(UIViewDetailItem::kTutorialScrollTag);
+  ASSERT_EQ(found, static_cast<ITutorialMoveScrollview*>(view));
+  EXPECT_EQ(found->TutorialMoveToScrollView(0, -5), ITutorialMoveScrollview::kNoSuchItem);
+}
+
 TEST_F(ServantEquipmentTest, EquippingReplacesTheWornPieceOrAddsAFirstOneAfterAskingForBindingGear) {
   auto servant = Servant({106});
   UIViewDetailItem* view = Build<UIViewDetailItem>("UIViewDetailItem");
