@@ -13,6 +13,7 @@
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
@@ -160,6 +161,9 @@ void UICashShopItem::SetData(int index, const MirelCashShopManager::CashShopItem
   if (!row) return;
   _index = index;
   _item_uid = item.uid;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  }
   _item = item;
   _cashshopData = row;
   if (titleText) {
@@ -188,6 +192,9 @@ void UICashShopItem::SetData(int index, const MirelCashShopManager::CashShopItem
   const MirelCashShopManager::CashShopItem& first = itemInfo.cashShopItemList.front();
   _index = index;
   _item_uid = first.uid;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  }
   _item = first;
   const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(first.uid);
   if (!row) {

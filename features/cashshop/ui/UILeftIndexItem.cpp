@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 
@@ -62,6 +63,9 @@ void UILeftIndexItem::OnClick() {
 
 void UILeftIndexItem::SetData(int index, const std::string& indexName) {
   _index = index;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  }
   UiParts::SetText(label.Get(), indexName);
 }
 
