@@ -25,6 +25,7 @@
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/ChatType.h"
 #include "util/EngineEventExtensions.h"
@@ -94,6 +95,9 @@ void UIEmoticonItem::SetData(int index, const UIEmoticonItemContext& context, bo
   _scrollItem = scrollItem;
   _index = index;
   _context = context;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  }
   if (engine::Toggle* toggle = bookmarkToggle.Get()) {
     toggle->sceneObject()->SetActive(editBookmark);
     UIEmoticonPanel* panel = UIEmoticonPanel::Get();

@@ -15,6 +15,7 @@
 #include "features/collections/constellation/ConstellationEffect.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
@@ -109,6 +110,9 @@ void UIConstellationTalentListItem::Set(int talentKey, const GameSkillSPControlD
   UiParts::Show(acSelectFrame.Get(), false);
   _skillKey = talentKey;
   _selectMode = mode;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  }
   const bool chosen = mode == UIConstellationModeType::SelectedContellation;
   if (engine::RichTextLabel* next = acNextDescText.Get()) next->sceneObject()->SetActive(chosen);
   if (engine::RichTextLabel* prev = acPrevDescText.Get()) prev->sceneObject()->SetActive(!chosen);

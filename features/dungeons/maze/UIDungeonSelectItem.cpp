@@ -116,6 +116,9 @@ void UIDungeonSelectItem::SetData(int index, bool isReddot, const DungeonGroupPa
   InitItemInfo();
   _index = index;
   _OnClickEvent = std::move(onClick);
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  }
   _dungeonInfoData = data;
   if (!data.row) return;
   const GameInstantPageGroupData& row = *data.row;
