@@ -21,6 +21,7 @@
 #include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWorldMap.h"
+#include "services/testing/RecordingTutorials.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace {
@@ -87,6 +88,12 @@ TEST_F(DetailTooltipPanelTest, ATutorialFindsThePanelAndReadsTheShownItemsKey) {
   panel->Show(Sword(), nullptr);
   EXPECT_EQ(target->GetTutorialDynamicItemValue(1, "tooltip"), TutorialDynamicValue(10));
   EXPECT_EQ(target->GetTutorialDynamicItemValue(0, "tooltip"), TutorialDynamicValue(-1));
+}
+
+TEST_F(DetailTooltipPanelTest, ATutorialStepFindsTheTooltipByTheItemItShows) {
+  panel->Show(Sword(), nullptr);
+  EXPECT_EQ(widgetsTutorials.FindTarget(UIItemDetailTooltipInvenPanel::kTutorialTag, 0, 10), panel->sceneObject());
+  EXPECT_EQ(widgetsTutorials.FindTarget(UIItemDetailTooltipInvenPanel::kTutorialTag, 0, 20), nullptr);
 }
 
 TEST_F(DetailTooltipPanelTest, TheHeaderShowsNameEquippedMarkElementAndSymbols) {
