@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "features/tutorials/data/ActionTypeEnumInt.h"
@@ -85,7 +86,7 @@ TEST_F(MirelTutorialsTargetsTest, AStepFindsARecycledTabCellByThePlaceItShowsNow
   std::shared_ptr<TutorialTargetItem> found =
       Targets().FindTarget(Step(UIScrollRectTabItem::kTutorialTag, 1), false);
   ASSERT_TRUE(found);
-  EXPECT_EQ(found->Target(), first->sceneObject());
+  EXPECT_EQ(found->Target(), first->_buttonButton->sceneObject());
 
   strip->ScrollView()->SetContentsPosition(kTabs - 1);
   frames.Step(3);
@@ -93,7 +94,7 @@ TEST_F(MirelTutorialsTargetsTest, AStepFindsARecycledTabCellByThePlaceItShowsNow
   ASSERT_NE(last, nullptr);
   found = Targets().FindTarget(Step(UIScrollRectTabItem::kTutorialTag, kTabs), false);
   ASSERT_TRUE(found);
-  EXPECT_EQ(found->Target(), last->sceneObject());
+  EXPECT_EQ(found->Target(), last->_buttonButton->sceneObject());
   EXPECT_EQ(found->TargetRegisterType, TutorialRegister::RegisterType::DYNAMIC_ITEM);
   ASSERT_EQ(Showing(*strip, 0), nullptr) << "scrolled to the end, no cell shows the first tab";
   EXPECT_FALSE(Targets().FindTarget(Step(UIScrollRectTabItem::kTutorialTag, 1), false));

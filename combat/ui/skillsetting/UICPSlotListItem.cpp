@@ -55,7 +55,9 @@ void UICPSlotListItem::SetData(int cpIndex, const std::string& iconName, int lev
   EventOnClick = std::move(callback);
   _cpIndex = cpIndex;
   if (FaceSlot<TutorialsFace>::IsProvided()) {
-    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = _selectButton ? _selectButton->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
   }
   if (engine::RichTextLabel* text = _CPLevelText.Get()) text->SetText(level == 0 ? "" : "Lv " + std::to_string(level));
   SetCPIcon(iconName);

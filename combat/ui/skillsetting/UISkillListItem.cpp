@@ -131,7 +131,9 @@ void UISkillListItem::SetData(int index, const GameSkillData& skill, int weaponT
   Reset();
   index_ = index;
   if (FaceSlot<TutorialsFace>::IsProvided()) {
-    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = selectButton ? selectButton->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
   }
   GameSkillSPControlData::Ptr first = GameSkillSPControlData::Find(skill.key, 1);
   const int required = first ? first->skillRequireLv : 0;

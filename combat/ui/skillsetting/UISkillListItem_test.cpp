@@ -118,9 +118,9 @@ TEST_F(UISkillListItemTest, ATutorialStepFindsEachSkillWidgetByItsTagAndItsCurre
     const char* tag;
     int order, keyInt;
     engine::SceneObject* found;
-  } cases[] = {{UISkillListItem::kTutorialTag, 4, 0, item->sceneObject()},
+  } cases[] = {{UISkillListItem::kTutorialTag, 4, 0, item->selectButton->sceneObject()},
                {UISkillListItem::kTutorialTag, 1, 0, nullptr},
-               {UICPSlotListItem::kTutorialTag, 0, 4, cp->sceneObject()},
+               {UICPSlotListItem::kTutorialTag, 0, 4, cp->_selectButton->sceneObject()},
                {UICPSlotListItem::kTutorialTag, 0, 2, nullptr},
                {UISkillSetIcon::kTutorialTag, 0, kUISkillListItemTestSlash, icon->sceneObject()},
                {UISkillSetIcon::kTutorialTag, 0, 1100, nullptr}};

@@ -162,7 +162,9 @@ void UICashShopItem::SetData(int index, const MirelCashShopManager::CashShopItem
   _index = index;
   _item_uid = item.uid;
   if (FaceSlot<TutorialsFace>::IsProvided()) {
-    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = buyButton ? buyButton->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
   }
   _item = item;
   _cashshopData = row;
@@ -192,6 +194,7 @@ void UICashShopItem::SetData(int index, const MirelCashShopManager::CashShopItem
   const MirelCashShopManager::CashShopItem& first = itemInfo.cashShopItemList.front();
   _index = index;
   _item_uid = first.uid;
+  // A group's slot shows no buy button: the step points at the slot itself.
   if (FaceSlot<TutorialsFace>::IsProvided()) {
     TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
   }

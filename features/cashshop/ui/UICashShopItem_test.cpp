@@ -160,12 +160,12 @@ TEST_F(UICashShopItemTest, ATutorialStepFindsASlotAndAnIndexEntryByWhatTheyShowN
     const char* tag;
     int order, keyInt;
     engine::SceneObject* found;
-  } cases[] = {{UICashShopItem::kTutorialTag, 4, 0, slot->sceneObject()},
-               {UICashShopItem::kTutorialTag, 0, 84, slot->sceneObject()},
+  } cases[] = {{UICashShopItem::kTutorialTag, 4, 0, slot->buyButton->sceneObject()},
+               {UICashShopItem::kTutorialTag, 0, 84, slot->buyButton->sceneObject()},
                {UICashShopItem::kTutorialTag, 0, 82, grouped->sceneObject()},
                {UICashShopItem::kTutorialTag, 1, 0, nullptr},
                {UICashShopItem::kTutorialTag, 0, 81, nullptr},
-               {UILeftIndexItem::kTutorialTag, 3, 0, entry->sceneObject()},
+               {UILeftIndexItem::kTutorialTag, 3, 0, entry->button->sceneObject()},
                {UILeftIndexItem::kTutorialTag, 1, 0, nullptr}};
   for (const Case& c : cases) {
     EXPECT_EQ(tutorials.FindTarget(c.tag, c.order, c.keyInt), c.found) << c.tag << " " << c.order << " " << c.keyInt;

@@ -12,6 +12,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "features/cashshop/ui/BaseCashShopPage.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
@@ -192,7 +193,7 @@ TEST_F(UICashShopPageContentsTest, ALoaderCellKeepsItsSlotForTheSameTemplateAndB
                {UICashShopPageItemLoader::kTutorialTag, 0, 93, cell},
                {UICashShopPageItemLoader::kTutorialTag, 1, 0, nullptr},
                {UICashShopPageItemLoader::kTutorialTag, 0, 91, nullptr},
-               {UICashShopPageItem::kTutorialTag, 0, 93, first->sceneObject()},
+               {UICashShopPageItem::kTutorialTag, 0, 93, first->purchaseButton->sceneObject()},
                {UICashShopPageItem::kTutorialTag, 0, 91, nullptr}};
   for (const Step& c : steps) {
     EXPECT_EQ(tutorials.FindTarget(c.tag, c.order, c.keyInt), c.found) << c.tag << " " << c.order << " " << c.keyInt;

@@ -166,7 +166,9 @@ void UICashShopPageItem::SetData(int index, const MirelCashShopManager::CashShop
   _index = index;
   _uid = item.uid;
   if (FaceSlot<TutorialsFace>::IsProvided()) {
-    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = purchaseButton ? purchaseButton->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
   }
   _cashshopData = GameCashShopData::Find(_uid);
   if (!_cashshopData) return;

@@ -64,7 +64,9 @@ void UILeftIndexItem::OnClick() {
 void UILeftIndexItem::SetData(int index, const std::string& indexName) {
   _index = index;
   if (FaceSlot<TutorialsFace>::IsProvided()) {
-    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = button ? button->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
   }
   UiParts::SetText(label.Get(), indexName);
 }

@@ -96,7 +96,9 @@ void UIEmoticonItem::SetData(int index, const UIEmoticonItemContext& context, bo
   _index = index;
   _context = context;
   if (FaceSlot<TutorialsFace>::IsProvided()) {
-    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = actionBtn ? actionBtn->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
   }
   if (engine::Toggle* toggle = bookmarkToggle.Get()) {
     toggle->sceneObject()->SetActive(editBookmark);

@@ -303,10 +303,10 @@ TEST_F(EmoticonPanel, ATutorialStepFindsAPickerCellByItsPlace) {
   ASSERT_NE(cell, nullptr);
   const int place = std::get<int>(cell->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, ""));
   ASSERT_GE(place, 0);
-  EXPECT_EQ(widgetsTutorials.FindTarget(UIEmoticonItem::kTutorialTag, place + 1), cell->sceneObject());
+  EXPECT_EQ(widgetsTutorials.FindTarget(UIEmoticonItem::kTutorialTag, place + 1), cell->ActionButton()->sceneObject());
   engine::SceneObject* first = widgetsTutorials.FindTarget(UIEmoticonItem::kTutorialTag, 1);
   ASSERT_NE(first, nullptr);
-  UIEmoticonItem* firstCell = first->GetComponent<UIEmoticonItem>();
+  UIEmoticonItem* firstCell = first->transform()->parent()->sceneObject()->GetComponent<UIEmoticonItem>();
   ASSERT_NE(firstCell, nullptr);
   EXPECT_EQ(std::get<int>(firstCell->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, "")), 0);
 }

@@ -299,10 +299,10 @@ TEST_F(ConstellationWindowTest, TutorialsFindThePreviewCellsAndTalentEntriesByTh
   EXPECT_EQ(std::get<int>(entry->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyString, "")), -1);
   // A step finds them by their place.
   EXPECT_EQ(widgetsTutorials.FindTarget(UIConstellationSlotItem::kTutorialTag, 2),
-            panel->PreviewCell(1)->sceneObject());
+            panel->PreviewCell(1)->_nonSelectedButton->sceneObject());
   for (int place : {0, 1}) {
     EXPECT_EQ(widgetsTutorials.FindTarget(UIConstellationTalentListItem::kTutorialTag, place + 1),
-              Entry(panel, place)->sceneObject())
+              Entry(panel, place)->acToggleButton->sceneObject())
         << place;
   }
   EXPECT_EQ(widgetsTutorials.FindTarget(UIConstellationTalentListItem::kTutorialTag, 3), nullptr);

@@ -42,7 +42,9 @@ void UIConstellationSlotItem::SetSymbol(const GameConstellationData& row, bool s
                                         bool chosen) {
   _index = position;
   if (FaceSlot<TutorialsFace>::IsProvided()) {
-    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = _nonSelectedButton ? _nonSelectedButton->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
   }
   _constellationSkillKey = row.key;
   if (selected) {

@@ -111,7 +111,9 @@ void UIConstellationTalentListItem::Set(int talentKey, const GameSkillSPControlD
   _skillKey = talentKey;
   _selectMode = mode;
   if (FaceSlot<TutorialsFace>::IsProvided()) {
-    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = acToggleButton ? acToggleButton->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
   }
   const bool chosen = mode == UIConstellationModeType::SelectedContellation;
   if (engine::RichTextLabel* next = acNextDescText.Get()) next->sceneObject()->SetActive(chosen);

@@ -60,7 +60,9 @@ UIStampScrollItem* UIStampScrollItem::Build(engine::Transform* parent, engine::T
 void UIStampScrollItem::Set(const GameStampTypeData& row, int index) {
   _index = index;
   if (FaceSlot<TutorialsFace>::IsProvided()) {
-    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = _toggle ? _toggle->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
   }
   stampKey = row.stampType;
   ImageStampIcon.LoadSpriteAsync(SmallIconPath(row.iconPath.str()), nullptr);

@@ -362,7 +362,7 @@ TEST_F(InstantMazeScreensTest, ACardAndItsCellAnswerTheTutorialByGroupTypeOrInde
   } steps[] = {{UIDungeonSelectItemLoader::kTutorialTag, 4, "", cell->sceneObject()},
                {UIDungeonSelectItemLoader::kTutorialTag, 0, "infinite", cell->sceneObject()},
                {UIDungeonSelectItemLoader::kTutorialTag, 1, "", nullptr},
-               {UIDungeonSelectItem::kTutorialTag, 4, "infinite", cell->Card()->sceneObject()},
+               {UIDungeonSelectItem::kTutorialTag, 4, "infinite", cell->Card()->_entranceButton->sceneObject()},
                {UIDungeonSelectItem::kTutorialTag, 1, "", nullptr},
                {UIDungeonSelectItem::kTutorialTag, 0, "tower", nullptr}};
   for (const Step& c : steps) {

@@ -258,10 +258,11 @@ TEST_F(MakingPanelTest, ATutorialStepFindsEachMakingCellByTheKeyItShowsNow) {
     engine::SceneObject* found;
   } cases[] = {{UIMakingTabItem::kTutorialTag, 0, "armor",
                 UIMakingTabItem::At(*content, 1, {200, 56}, {210, 0})->sceneObject()},
-               {UIMakingRecipeSubGroupItem::kTutorialTag, 0, "sword", list->SubGroupCell(1)->sceneObject()},
-               {UIMakingRecipeItem::kTutorialTag, 2, "", list->RecipeCell(2)->sceneObject()},
-               {UIMakingRecipeItem::kTutorialTag, 0, "tear_2", list->RecipeCell(4)->sceneObject()},
-               {UIMakingRecipeItem::kTutorialTag, 0, "tear_1", nullptr}};
+               {UIMakingRecipeSubGroupItem::kTutorialTag, 0, "sword", list->SubGroupCell(1)->_button->sceneObject()},
+               {UIMakingRecipeItem::kTutorialTag, 2, "", list->RecipeCell(2)->_recipeButton->sceneObject()},
+               {UIMakingRecipeItem::kTutorialHeaderTag, 0, "tear_2",
+                list->RecipeCell(4)->_headerButton->sceneObject()},
+               {UIMakingRecipeItem::kTutorialHeaderTag, 0, "tear_1", nullptr}};
   for (const Case& c : cases) {
     EXPECT_EQ(widgetsTutorials.FindTarget(c.tag, 0, c.keyInt, c.keyStr), c.found)
         << c.tag << " " << c.keyInt << c.keyStr;

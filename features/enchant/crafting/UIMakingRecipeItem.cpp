@@ -101,8 +101,8 @@ void UIMakingRecipeItem::SetHeader(int tier, bool expanded, std::function<void()
   UiParts::Show(_openIcon, !expanded);
   UiParts::Show(_closeIcon, expanded);
   _label = "tear_" + std::to_string(tier);
-  if (FaceSlot<TutorialsFace>::IsProvided()) {
-    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  if (_headerButton && FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*_headerButton->sceneObject(), *this, *this, kTutorialHeaderTag);
   }
 }
 
@@ -116,8 +116,8 @@ void UIMakingRecipeItem::SetRecipe(std::shared_ptr<const GameRecipeData> recipe,
   // A cell that showed a tier header before keeps no "tear_" key: a step
   // naming that header must not land on the recipe now in its place.
   _label.clear();
-  if (FaceSlot<TutorialsFace>::IsProvided()) {
-    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  if (_recipeButton && FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*_recipeButton->sceneObject(), *this, *this, kTutorialTag);
   }
   _onClickRecipe = std::move(onClick);
   _onClickFavorite = std::move(onFavorite);

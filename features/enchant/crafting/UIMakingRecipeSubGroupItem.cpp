@@ -60,7 +60,9 @@ void UIMakingRecipeSubGroupItem::Wire() {
 void UIMakingRecipeSubGroupItem::SetData(const std::string& key, bool selected, std::function<void()> onClick) {
   _label = key;
   if (FaceSlot<TutorialsFace>::IsProvided()) {
-    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = _button ? _button->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
   }
   _onClick = std::move(onClick);
   const std::string caption = StringsFace::Text(CompositeFormat::Format("type_option2_{0}", {key}));

@@ -71,7 +71,9 @@ void UIFloorInfoItem::SetIndex(int rowIndex) {
 void UIFloorInfoItem::SetFloorText(int floor) {
   itemFloor = floor;
   if (FaceSlot<TutorialsFace>::IsProvided()) {
-    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = button ? button->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
   }
   const bool filler = floor < 1;
   if (engine::Text* text = floorText.Get(); text && UiParts::IsShown(text) == filler) UiParts::Show(text, !filler);

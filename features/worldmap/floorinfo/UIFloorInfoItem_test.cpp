@@ -146,7 +146,7 @@ TEST_F(UIFloorInfoItemTest, IconsTakeTheRowsFloorAndTutorialsFindTheRowByFloor) 
 TEST_F(UIFloorInfoItemTest, ATutorialStepFindsTheRowByTheFloorItShowsNow) {
   row->SetFloorText(3);
   row->SetFloorText(7);
-  EXPECT_EQ(widgetsTutorials.FindTarget(UIFloorInfoItem::kTutorialTag, 0, 7), row->sceneObject());
+  EXPECT_EQ(widgetsTutorials.FindTarget(UIFloorInfoItem::kTutorialTag, 0, 7), row->button->sceneObject());
   EXPECT_EQ(widgetsTutorials.FindTarget(UIFloorInfoItem::kTutorialTag, 0, 3), nullptr);
 }
 

@@ -79,7 +79,9 @@ UIScrollRectTabItem* UIScrollRectTabItem::SetTab(int index, const std::string& n
   InitControl();
   _index = index;
   if (FaceSlot<TutorialsFace>::IsProvided()) {
-    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = _buttonButton ? _buttonButton->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
   }
   if (engine::TextBase* title = _richTextLabelTitle.Get()) title->SetText(name);
   SetTabActive(isActive);

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/UiTestScene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -128,7 +129,9 @@ TEST_F(UIScrollViewTabTest, ATutorialStepFindsEachTabCellByItsPosition) {
   Init(4, 0, true);
   frames.Step(3);
   for (int tab = 0; tab < 4; ++tab) {
-    EXPECT_EQ(widgetsTutorials.FindTarget(UIScrollRectTabItem::kTutorialTag, tab + 1), Cell(tab)->sceneObject()) << tab;
+    EXPECT_EQ(widgetsTutorials.FindTarget(UIScrollRectTabItem::kTutorialTag, tab + 1),
+              Cell(tab)->_buttonButton->sceneObject())
+        << tab;
   }
   EXPECT_EQ(widgetsTutorials.FindTarget(UIScrollRectTabItem::kTutorialTag, 5), nullptr);
 }

@@ -73,7 +73,7 @@ TEST_F(UIResourceBarTest, TheIconComesFromTheItemRowAndGoesWithTheItem) {
 TEST_F(UIResourceBarTest, ATutorialStepFindsTheBarByTheResourceItShowsNow) {
   UIResourceBar* bar = Item(2, {0, 0});
   bar->SetResource(101, false, UIResourceBar::kWidth);
-  EXPECT_EQ(tutorials.FindTarget(UIResourceBar::kTutorialTag, 0, 0, "gold"), bar->sceneObject());
+  EXPECT_EQ(tutorials.FindTarget(UIResourceBar::kTutorialTag, 0, 0, "gold"), bar->_buttonIcon->sceneObject());
   EXPECT_EQ(tutorials.FindTarget(UIResourceBar::kTutorialTag, 0, 0, "2"), nullptr);
 }
 

@@ -58,7 +58,9 @@ void UIViewSkinItem::SetUp(int index, std::shared_ptr<UIViewSkinListContext> con
 void UIViewSkinItem::UpdateContent(const std::shared_ptr<Data::Servant::DataSkin>& skin) {
   _skin = skin;
   if (FaceSlot<TutorialsFace>::IsProvided()) {
-    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = _selectButton ? _selectButton->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
   }
   if (skin) {
     // A skin without an icon item (the default look of a servant whose

@@ -13,6 +13,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/UiTestInput.h"
 #include "engine/testing/UiTestScene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "features/servants/model/DataSkin.h"
@@ -183,7 +184,7 @@ TEST_F(UIViewSkinListTest, ATutorialStepFindsASkinCellByTheSkinItShows) {
   list->Set(7);
   ASSERT_FALSE(list->Cells().empty());
   UIViewSkinItem* cell = list->Cells()[0];
-  EXPECT_EQ(tutorials.FindTarget(UIViewSkinItem::kTutorialTag, 0, 7), cell->sceneObject());
+  EXPECT_EQ(tutorials.FindTarget(UIViewSkinItem::kTutorialTag, 0, 7), cell->_selectButton->sceneObject());
   EXPECT_EQ(tutorials.FindTarget(UIViewSkinItem::kTutorialTag, 0, 8), nullptr);
 }
 

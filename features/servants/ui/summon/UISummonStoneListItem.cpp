@@ -158,7 +158,9 @@ void UISummonStoneListItem::SetData(const std::shared_ptr<DataInformation>& serv
   _monster = servant;
   _actorKey = servant->ActorKey;
   if (FaceSlot<TutorialsFace>::IsProvided()) {
-    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = _confirmButton ? _confirmButton->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
   }
   UiParts::SetText(UiParts::WithoutMarkup(_nameText.Get()), servant->ViewName());
   FillSlot(_servantItem.Get(), servant->ActorData());
@@ -199,7 +201,9 @@ void UISummonStoneListItem::SetData(const std::shared_ptr<DataInformation>& serv
   ++_fill;
   _actorKey = servant->ActorKey;
   if (FaceSlot<TutorialsFace>::IsProvided()) {
-    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = _confirmButton ? _confirmButton->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
   }
   const auto stone = GameSmStoneData::FindByActorKey(_actorKey);
   const GameActorData* actor = servant->ActorData();

@@ -174,7 +174,7 @@ TEST_F(UISummonStoneNpcPanelTest, AServantShortOfItsPriceCannotBeMadeAndOneCover
   ASSERT_NE(target, nullptr) << "the tutorial's target lookup finds the row";
   EXPECT_EQ(std::get<int>(target->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyString, "")), -1);
   const int wolf = std::get<int>(target->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, ""));
-  EXPECT_EQ(tutorials.FindTarget(UISummonStoneListItem::kTutorialTag, 0, wolf), row->sceneObject())
+  EXPECT_EQ(tutorials.FindTarget(UISummonStoneListItem::kTutorialTag, 0, wolf), row->GetMakeButton()->sceneObject())
       << "a step finds the row by its servant's actor key";
 
   // Enough gold: the row can make the wolf.
