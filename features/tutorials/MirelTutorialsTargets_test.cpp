@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestInput.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "features/tutorials/data/ActionTypeEnumInt.h"
 #include "features/tutorials/data/DataAction.h"
+#include "features/tutorials/overlay/UITutorial.h"
 #include "features/tutorials/targets/MirelTutorialTargetControl.h"
 #include "features/tutorials/targets/TutorialRegister.h"
 #include "features/tutorials/targets/TutorialTargetItem.h"
@@ -98,6 +101,36 @@ TEST_F(MirelTutorialsTargetsTest, AStepFindsARecycledTabCellByThePlaceItShowsNow
   EXPECT_EQ(found->TargetRegisterType, TutorialRegister::RegisterType::DYNAMIC_ITEM);
   ASSERT_EQ(Showing(*strip, 0), nullptr) << "scrolled to the end, no cell shows the first tab";
   EXPECT_FALSE(Targets().FindTarget(Step(UIScrollRectTabItem::kTutorialTag, 1), false));
+}
+
+// The overlay focused on the found cell hands the player's tap to the tab the
+// cell shows now: the registration is the cell's own button.
+TEST_F(MirelTutorialsTargetsTest, ATapOnTheFocusOfAFoundTabCellSelectsTheTabItShowsNow) {
+  engine::testing::UiTestScene::MakeEventSystem();
+  UIScrollViewTab* strip = UIScrollViewTab::Build(hudCanvas->transform(), {300, 80}, {0, 0});
+  std::vector<int> selected;
+  strip->InitTab(&keys, [&selected](int tab) { selected.push_back(tab); }, 0, true, nullptr, nullptr);
+  frames.Step(3);
+  strip->ScrollView()->SetContentsPosition(kTabs - 1);
+  frames.Step(3);
+  std::shared_ptr<TutorialTargetItem> found =
+      Targets().FindTarget(Step(UIScrollRectTabItem::kTutorialTag, kTabs), false);
+  ASSERT_TRUE(found);
+  engine::SceneObject* root =
+      engine::SceneObject::CreateWith<engine::RectTransform>("UITutorial", tutorialCanvas->transform());
+  UITutorial::BuildTemplate(*root);
+  engine::RectTransform::Of(root)->SetStretch();
+  UITutorial* overlay = root->GetComponent<UITutorial>();
+  overlay->SetTouchAreaBtnEvent([overlay] { overlay->PlayTargetUIClickEvent(); });
+  frames.Step();
+  overlay->Show();
+  const UITutorial::FocusFlags flags =
+      overlay->SetFocusArea(UITutorial::kEventUI, 0, found->Target(), found->TargetRectFrame(), nullptr, false);
+  EXPECT_TRUE(flags.isClickEvent) << "the target has a control to hand the tap to";
+  frames.Step();
+  engine::testing::UiTestInput input{frames};
+  input.Tap(engine::testing::UiTestScene::CentreOf(found->TargetRectFrame()));
+  EXPECT_EQ(selected, (std::vector<int>{kTabs - 1}));
 }
 
 // A scroll panel registered for scroll steps is the registration a scroll
