@@ -18,6 +18,7 @@ class SceneObject;
 }  // namespace engine
 
 class ITutorialDynamicItem;
+class ITutorialMoveScrollview;
 
 class GameContentsMapData;
 
@@ -136,6 +137,11 @@ class TutorialsFace {
   // TutorialRegister.AddRegister(target).Register(tagId): a control as a
   // tutorial target of its own under `tagId`.
   virtual void RegisterTarget(engine::SceneObject& target, const std::string& tagId) = 0;
+  // TutorialRegister.AddRegister(target), MOVE_SCROLL_VIEW, registered
+  // under `tagId`: a scroll panel (`owner`, implementing `mover`) that a
+  // tutorial's scroll step asks to bring an item into sight.
+  virtual void RegisterScrollTarget(engine::SceneObject& target, ITutorialMoveScrollview& mover,
+                                    engine::Component& owner, const std::string& tagId) = 0;
   // TargetKey_Int of the current step of the active normal tutorial
   // (ActivedNormalTutorialItem.CurrentTutorialData): the key of the item a
   // list scrolls to; none while no normal tutorial step names one.

@@ -77,6 +77,14 @@ void MirelTutorials::RegisterTarget(engine::SceneObject& target, const std::stri
   TutorialRegister::AddRegister(&target)->Register(tagId);
 }
 
+void MirelTutorials::RegisterScrollTarget(engine::SceneObject& target, ITutorialMoveScrollview& mover,
+                                          engine::Component& owner, const std::string& tagId) {
+  TutorialRegister* registration = TutorialRegister::AddRegister(&target);
+  registration->SetType(TutorialRegister::RegisterType::MOVE_SCROLL_VIEW);
+  registration->SetMoveScrollview(&mover, &owner);
+  registration->Register(tagId);
+}
+
 void MirelTutorials::Focus3dObject(engine::SceneObject* target, float manualScale) {
   UITutorial* overlay = UITutorial::Instance();
   if (!overlay || !target) return;

@@ -46,6 +46,8 @@ class MirelTutorials final : public TutorialsFace {
   void RegisterDynamicTarget(engine::SceneObject& target, ITutorialDynamicItem& item, engine::Component& owner,
                              const std::string& tagId) override;
   void RegisterTarget(engine::SceneObject& target, const std::string& tagId) override;
+  void RegisterScrollTarget(engine::SceneObject& target, ITutorialMoveScrollview& mover, engine::Component& owner,
+                            const std::string& tagId) override;
   bool IsPlayingAll() override;
   void ReturnTutorialStart(int tutorialKey, int step) override;
   // The forced item's step listeners.

@@ -101,13 +101,53 @@ void RecordingTutorials::Focus3dObject(engine::SceneObject* target, float manual
 }
 
 void RecordingTutorials::RegisterDynamicTarget(engine::SceneObject& target, ITutorialDynamicItem& item,
-                                               engine::Component&, const std::string& tagId) {
+                                               engine::Component& owner, const std::string& tagId) {
   Note("RegisterDynamicTarget", target.name(), tagId);
-  dynamicItems.emplace(tagId, &item);
+  registrations.push_back({engine::Ref<engine::SceneObject>(&target), engine::Ref<engine::Component>(&owner), &item,
+                           nullptr, tagId});
 }
 
 void RecordingTutorials::RegisterTarget(engine::SceneObject& target, const std::string& tagId) {
   Note("RegisterTarget", target.name(), tagId);
+  registrations.push_back({engine::Ref<engine::SceneObject>(&target), {}, nullptr, nullptr, tagId});
+}
+
+void RecordingTutorials::RegisterScrollTarget(engine::SceneObject& target, ITutorialMoveScrollview& mover,
+                                              engine::Component& owner, const std::string& tagId) {
+  Note("RegisterScrollTarget", target.name(), tagId);
+  registrations.push_back({engine::Ref<engine::SceneObject>(&target), engine::Ref<engine::Component>(&owner), nullptr,
+                           &mover, tagId});
+}
+
+namespace {
+
+bool Differs(ITutorialDynamicItem& item, int valueType, const TutorialDynamicValue& wanted, const std::string& tagId) {
+  return item.GetTutorialDynamicItemValue(valueType, tagId) != wanted;
+}
+
+}  // namespace
+
+engine::SceneObject* RecordingTutorials::FindTarget(const std::string& tagId, int order, int keyInt,
+                                                    const std::string& keyStr) const {
+  for (const Registration& entry : registrations) {
+    engine::SceneObject* target = entry.target.Get();
+    if (!target || !target->activeSelf() || entry.tagId != tagId) continue;
+    if (entry.item) {
+      if (!entry.owner.Get()) continue;
+      if (order >= 1 && Differs(*entry.item, ITutorialDynamicItem::kIndex, order - 1, tagId)) continue;
+      if (keyInt >= 1 && Differs(*entry.item, ITutorialDynamicItem::kKeyInt, keyInt, tagId)) continue;
+      if (!keyStr.empty() && Differs(*entry.item, ITutorialDynamicItem::kKeyString, keyStr, tagId)) continue;
+    }
+    return target;
+  }
+  return nullptr;
+}
+
+ITutorialMoveScrollview* RecordingTutorials::FindScrollView(const std::string& tagId) const {
+  for (const Registration& entry : registrations) {
+    if (entry.mover && entry.tagId == tagId && entry.target.Get() && entry.owner.Get()) return entry.mover;
+  }
+  return nullptr;
 }
 
 std::optional<int> RecordingTutorials::NormalTutorialTargetKey() { return normalTutorialTargetKey; }

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
+#include "services/ITutorialDynamicItem.h"
+#include "services/ITutorialMoveScrollview.h"
 #include "services/TutorialsFace.h"
 #include "services/testing/RecordingDouble.h"
 
@@ -63,12 +66,29 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
   bool IsPlayingNormal() override;
   // Notes the target's name and the scale.
   void Focus3dObject(engine::SceneObject* target, float manualScale) override;
-  // Notes the target's name and the tag id, and keeps the item under the
-  // tag so that a test can look a target up the way a tutorial step does.
+  // Notes the target's name and the tag id, and keeps the registration so
+  // that a test can look a target up the way a tutorial step does.
   void RegisterDynamicTarget(engine::SceneObject& target, ITutorialDynamicItem& item, engine::Component& owner,
                              const std::string& tagId) override;
-  std::multimap<std::string, ITutorialDynamicItem*> dynamicItems;
   void RegisterTarget(engine::SceneObject& target, const std::string& tagId) override;
+  void RegisterScrollTarget(engine::SceneObject& target, ITutorialMoveScrollview& mover, engine::Component& owner,
+                            const std::string& tagId) override;
+  // The registrations in their order, each kept while its objects live.
+  struct Registration {
+    engine::Ref<engine::SceneObject> target;
+    engine::Ref<engine::Component> owner;
+    ITutorialDynamicItem* item = nullptr;
+    ITutorialMoveScrollview* mover = nullptr;
+    std::string tagId;
+  };
+  std::vector<Registration> registrations;
+  // The live, active target a step asking for `tagId` finds, matched the way
+  // the target registry matches a dynamic item: `order` 1-based (0: any),
+  // `keyInt` (0: any), `keyStr` (empty: any); none without one.
+  engine::SceneObject* FindTarget(const std::string& tagId, int order = 0, int keyInt = 0,
+                                  const std::string& keyStr = "") const;
+  // The live scroll panel registered under `tagId`; none without one.
+  ITutorialMoveScrollview* FindScrollView(const std::string& tagId) const;
   std::optional<int> NormalTutorialTargetKey() override;
   std::optional<int> normalTutorialTargetKey;
   int aiModeState = -1;

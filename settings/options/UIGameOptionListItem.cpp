@@ -19,6 +19,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiMaterial.h"
 #include "services/PlatformFace.h"
+#include "services/TutorialsFace.h"
 #include "settings/options/OptionTemplateParts.h"
 #include "ui/framework/RichTextDropdownEvent.h"
 #include "ui/framework/UIBlocker.h"
@@ -241,6 +242,9 @@ void UIGameOptionListItem::SetData(int index, std::shared_ptr<UIGameOptionData> 
   ResetBinding();
   _optionData = std::move(option);
   _index = index;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  }
   if (_optionData->getParentOptionValue) _isInactiveParentState = _optionData->getParentOptionValue() == 0;
   _onChangedValueInt = _optionData->onValueChangedInt;
   if (engine::Button* button = acActionButton.Get()) {

@@ -35,6 +35,8 @@ class UiMaterial;
 // changes it. A tutorial can point at the row at a position.
 class UIGameOptionListItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find an option row by (its list position as INDEX).
+  static constexpr const char* kTutorialTag = "d_game_option_item";
   using ChangeValueCallback = std::function<void(const std::string&, int)>;
   static constexpr int kMaxToggles = 5;
 

@@ -15,6 +15,7 @@
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Toggle.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingTutorials.h"
 #include "settings/testing/SettingsUITestBed.h"
 #include "ui/framework/UiParts.h"
 
@@ -169,6 +170,16 @@ TEST_F(UIGameOptionListItemTest, ATutorialFindsTheRowByItsBoundPositionOnly) {
   row->SetData(7, Describe(RowType::ToggleOnOff, &value), Callback());
   EXPECT_EQ(std::get<int>(row->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, "")), 7);
   EXPECT_EQ(std::get<int>(row->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, "")), -1);
+}
+
+// A row bound again for another position answers a step only for the new one.
+TEST_F(UIGameOptionListItemTest, ATutorialStepFindsARecycledRowByItsNewPosition) {
+  UIGameOptionListItem* row = MakeRow();
+  int value = 0;
+  row->SetData(0, Describe(RowType::ToggleOnOff, &value), Callback());
+  row->SetData(7, Describe(RowType::ToggleOnOff, &value), Callback());
+  EXPECT_EQ(widgetsTutorials.FindTarget(UIGameOptionListItem::kTutorialTag, 8), row->sceneObject());
+  EXPECT_EQ(widgetsTutorials.FindTarget(UIGameOptionListItem::kTutorialTag, 1), nullptr);
 }
 
 }  // namespace

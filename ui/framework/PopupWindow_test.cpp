@@ -25,6 +25,7 @@
 #include "ui/framework/testing/PopupWindowTemplates.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingTutorials.h"
 #include "ui/framework/testing/StringFixture.h"
 #include "ui/framework/testing/UITestBed.h"
 
@@ -68,6 +69,8 @@ class PopupWindow : public ui_test::UITestBed {
   // The player's owned item counts.
   RecordingItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   std::vector<std::string> log;
 };
 
@@ -88,6 +91,8 @@ TEST_F(PopupWindow, SectionsAndButtonsOpenInOrderAndAPressClosesTheWindow) {
   EXPECT_EQ(confirm->Request()->Index, 2);
   EXPECT_EQ(std::get<int>(confirm->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, "")), 2);
   EXPECT_EQ(std::get<int>(confirm->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, "")), 0);
+  EXPECT_EQ(tutorials.FindTarget(UIPopupButton::kTutorialTag, 0, 2), confirm->sceneObject())
+      << "a step finds the popup's button by its index";
   EXPECT_EQ(audio.played, (std::vector<std::string>{"event:/se2d/ui/ui_popup_open"}));
   EXPECT_EQ(UIPopupOpen::PoolCount(), 1);
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/ContextPopupOwnedExpendables.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
@@ -50,6 +51,9 @@ void UIPopupButton::Awake() {
 
 void UIPopupButton::OnSetContext(const std::shared_ptr<ContextPopupButton>& context) {
   _request = context;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  }
   if (!context) return;
   if (engine::Image* background = _background.Get())
     background->SetSprite(MirelAddressables::LoadAsset<engine::Sprite>(BackgroundAddressOf(context->ButtonType)));

@@ -22,6 +22,8 @@ class UIPopupButton : public Core::UI::BaseUIView<UIPopupButton>,
                       public Core::UI::IUIContext<ContextPopupButton>,
                       public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find a popup's button by (its index as KEY_INT).
+  static constexpr const char* kTutorialTag = "d_popup_button";
   static Core::UI::OptionAttribute ViewOption() {
     return {.Path = "GUI/Templates/Common/Popup/UIPopupButton", .OpenMode = Core::UI::OpenMode::Multi, .isPool = true};
   }

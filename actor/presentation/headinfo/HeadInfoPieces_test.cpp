@@ -22,6 +22,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingStrings.h"
 #include "util/MirelTimerEvent.h"
 
@@ -211,6 +212,8 @@ class HeadPiecesTest : public HeadInfoTestBed {
   }
   RecordingHud hud;
   ScopedFace<HudFace> hudFace{&hud};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
 };
 
 TEST_F(HeadPiecesTest, TheRescueButtonWearsTheTemplatesFacesByButtonKind) {
@@ -305,6 +308,11 @@ TEST_F(HeadPiecesTest, TheRescueButtonAndTheShopSignAnswerTheSpritePickAndATutor
   EXPECT_EQ(groggy->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, ""),
             TutorialDynamicValue(actortest::kMonsterKey));
   EXPECT_EQ(groggy->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, ""), TutorialDynamicValue(-1));
+  EXPECT_EQ(tutorials.FindTarget(UIActorHeadGroggy::kTutorialTag, 0, actortest::kMonsterKey),
+            groggy->RescueSprite()->sceneObject());
+  groggy->Clear();
+  EXPECT_EQ(tutorials.FindTarget(UIActorHeadGroggy::kTutorialTag, 0, actortest::kMonsterKey), nullptr)
+      << "a piece back in the pool names no actor";
 }
 
 TEST_F(HeadPiecesTest, TheShopSignOrdersItsSpritesUnderItsEscapedText) {

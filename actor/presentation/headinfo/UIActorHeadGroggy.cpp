@@ -14,6 +14,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -51,6 +52,10 @@ void UIActorHeadGroggy::PlayDeathGauge(MirelActor* actor, float cur, float targe
   if (engine::SceneObject* timeOut = _timeOutSprite.Get()) timeOut->SetActive(false);
   _targetActor = actor;
   _btnType = btnType;
+  engine::SpriteRenderer* rescue = _resueSprite.Get();
+  if (rescue && FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*rescue->sceneObject(), *this, *this, kTutorialTag);
+  }
   _face = btnType == RescueBtnType::NO_RESCUE ? ButtonFace::Off : ButtonFace::On;
   engine::Sprite* face = (_face == ButtonFace::On ? _rescueBtnOnSprite : _rescueBtnOffSprite).Get();
   if (engine::SpriteRenderer* button = _resueSprite.Get(); button && face) button->SetSprite(face);

@@ -29,6 +29,8 @@ class UIActorHeadGroggy : public UIActorHeadBase,
   static constexpr const char* kMyRescueText = "UI_Roguelike_rescue_request";
   static constexpr const char* kGroggyText = "ingameUI_groggy";
   static constexpr const char* kNoRescueMessage = "battle_mode_msg_02";
+  // The tag tutorial steps find a rescue button by (the fallen actor's row key as KEY_INT).
+  static constexpr const char* kTutorialTag = "d_head_groggy_rescue";
   // Presses closer together than this count once.
   static constexpr float kTouchTerm = 0.3f;
   // The template's holders of the two button faces: hidden images the

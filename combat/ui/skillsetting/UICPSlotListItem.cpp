@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/AssetsFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
@@ -53,6 +54,11 @@ void UICPSlotListItem::SetData(int cpIndex, const std::string& iconName, int lev
                                std::function<void(int)> callback) {
   EventOnClick = std::move(callback);
   _cpIndex = cpIndex;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = _selectButton ? _selectButton->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
+  }
   if (engine::RichTextLabel* text = _CPLevelText.Get()) text->SetText(level == 0 ? "" : "Lv " + std::to_string(level));
   SetCPIcon(iconName);
   SetSelectSlot(cpIndex == selectedCPNum);

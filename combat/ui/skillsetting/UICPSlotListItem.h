@@ -22,6 +22,8 @@ class UISkillSettingPanel;
 class UICPSlotListItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   static constexpr int kValueTypeKeyInt = 1;  // the tutorial's dynamic-item KEY_INT
+  // The tag tutorial steps find a cp slot by (its cp index as KEY_INT).
+  static constexpr const char* kTutorialTag = "d_skill_cp_slot_item";
 
   engine::Ref<engine::Image> _CPIconImage;
   engine::Ref<engine::RichTextLabel> _CPLevelText;

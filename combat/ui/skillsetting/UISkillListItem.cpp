@@ -15,6 +15,7 @@
 #include "services/AssetsFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
@@ -129,6 +130,11 @@ void UISkillListItem::SetData(int index, const GameSkillData& skill, int weaponT
                               const KVNF::Skill* record) {
   Reset();
   index_ = index;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = selectButton ? selectButton->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
+  }
   GameSkillSPControlData::Ptr first = GameSkillSPControlData::Find(skill.key, 1);
   const int required = first ? first->skillRequireLv : 0;
   if (first) GameSkillSPControlData::RELEASE(std::move(first));

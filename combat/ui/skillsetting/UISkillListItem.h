@@ -27,6 +27,8 @@ class Skill;
 class UISkillListItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   static constexpr int kValueTypeIndex = 0;
+  // The tag tutorial steps find a skill row by (its list position as INDEX).
+  static constexpr const char* kTutorialTag = "d_skill_list_item";
   static constexpr const char* kEquipEffect = "FX/ui00_mirel/eff_skillsetting_skill_equip_slot_equiped.template";
   static constexpr const char* kReadyEffect = "FX/ui00_mirel/eff_skillsetting_skill_equip_slot_ready.template";
 

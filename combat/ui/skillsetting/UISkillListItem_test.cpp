@@ -6,6 +6,8 @@
 
 #include "actor/MirelControlActor.h"
 #include "combat/testing/CombatTestFixture.h"
+#include "combat/ui/skillsetting/UICPSlotListItem.h"
+#include "combat/ui/skillsetting/UISkillSetIcon.h"
 #include "combat/ui/skillsetting/UISkillSlotListItem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -96,6 +98,37 @@ TEST_F(UISkillListItemTest, TheDataShowsTheLevelTheLockAndWhetherTheSkillCanStil
   }
   EXPECT_EQ(item->GetTutorialDynamicItemValue(UISkillListItem::kValueTypeIndex, ""), TutorialDynamicValue(2));
   EXPECT_EQ(item->GetTutorialDynamicItemValue(1, ""), TutorialDynamicValue(-1));
+}
+
+// A step names a skill widget by its tag and the value the widget holds now:
+// a row bound again for another entry answers under the new value only.
+TEST_F(UISkillListItemTest, ATutorialStepFindsEachSkillWidgetByItsTagAndItsCurrentValue) {
+  const GameSkillData::Ptr skill = GameSkillData::Find(kUISkillListItemTestSlash);
+  ASSERT_TRUE(skill);
+  self->PlayerData().SetLevel(10);
+  UICPSlotListItem* cp = UICPSlotListItem::Build(nullptr);
+  UISkillSetIcon* icon = UISkillSetIcon::Build(nullptr, "Icon");
+  item->SetData(0, *skill, kSword, false, nullptr);
+  item->SetData(3, *skill, kSword, false, nullptr);
+  cp->SetData(2, "", 1, -1, nullptr);
+  cp->SetData(4, "", 1, -1, nullptr);
+  icon->SetSkillKey(1100);
+  icon->SetSkillKey(kUISkillListItemTestSlash);
+  struct Case {
+    const char* tag;
+    int order, keyInt;
+    engine::SceneObject* found;
+  } cases[] = {{UISkillListItem::kTutorialTag, 4, 0, item->selectButton->sceneObject()},
+               {UISkillListItem::kTutorialTag, 1, 0, nullptr},
+               {UICPSlotListItem::kTutorialTag, 0, 4, cp->_selectButton->sceneObject()},
+               {UICPSlotListItem::kTutorialTag, 0, 2, nullptr},
+               {UISkillSetIcon::kTutorialTag, 0, kUISkillListItemTestSlash, icon->sceneObject()},
+               {UISkillSetIcon::kTutorialTag, 0, 1100, nullptr}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(tutorials.FindTarget(c.tag, c.order, c.keyInt), c.found) << c.tag << " " << c.order << " " << c.keyInt;
+  }
+  engine::SceneObject::Destroy(cp->sceneObject());
+  engine::SceneObject::Destroy(icon->sceneObject());
 }
 
 TEST_F(UISkillListItemTest, AnIconOvertakenByAnotherPathIsHandedBackAndTheShownOneGoesWithTheItem) {

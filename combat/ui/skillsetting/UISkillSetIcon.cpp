@@ -11,6 +11,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiMaterial.h"
 #include "services/AssetsFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/ExtensionSceneObject.h"
@@ -134,6 +135,9 @@ void UISkillSetIcon::SetDescText(const std::string& text) {
 
 void UISkillSetIcon::SetSkillKey(int skillKey) {
   skillKey_ = skillKey;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  }
   RefreshEquipIcon();
 }
 

@@ -27,6 +27,8 @@ class UiMaterial;
 class UISkillSetIcon : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   static constexpr int kNotOwned = 0, kDimmed = 1, kOn = 2;
+  // The tag tutorial steps find a skill icon by (its skill key as KEY_INT).
+  static constexpr const char* kTutorialTag = "d_skill_set_icon";
   static constexpr float kFadedAlpha = 0.5f;
   static constexpr const char* kGrayscaleMaterial = "gui/uigrayscale.mat";
 

@@ -111,6 +111,9 @@ void UIShopProductListItem::SetData(std::int64_t actorInstanceID, std::shared_pt
   detail_ = itemDetailInfo;
   hasDetail_ = true;
   index_ = index;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  }
   invenItemInfo_ = std::move(invenItemInfo);
   currency_ = GameItemData::Find(shopItemData_->coinType);
   if (!currency_) return;

@@ -32,6 +32,8 @@ class GameShopItemData;
 // the panel for each listed good. Main thread only.
 class UIShopProductListItem : public KVUI::UITemplateBehaviour<UIShopProductListItem>, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find a product row by (its list position as INDEX).
+  static constexpr const char* kTutorialTag = "d_shop_product_list_item";
   static constexpr const char* kTemplatePath = "GUI/Templates/InGameShop/UIShopProductListItem";
   static constexpr const char* kBuilder = "UIShopProductListItem";
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {

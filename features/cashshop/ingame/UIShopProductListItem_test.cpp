@@ -61,6 +61,17 @@ TEST_F(UIShopProductListItemTest, ThePriceTagsShowTheCurrencyIcon) {
   EXPECT_EQ(assets.released.size(), before + 4);
 }
 
+// A step names a product row by its position in the list: a row bound again
+// for another position answers only for the new one.
+TEST_F(UIShopProductListItemTest, ATutorialStepFindsTheRowByThePositionItShowsNow) {
+  KVNF::Shop_item detail;
+  detail.set_uid(11);
+  row->SetData(77, GameShopItemData::Find(11), detail, 0, nullptr);
+  row->SetData(77, GameShopItemData::Find(11), detail, 2, nullptr);
+  EXPECT_EQ(tutorials.FindTarget(UIShopProductListItem::kTutorialTag, 3), row->sceneObject());
+  EXPECT_EQ(tutorials.FindTarget(UIShopProductListItem::kTutorialTag, 1), nullptr);
+}
+
 TEST_F(UIShopProductListItemTest, ASoldOutGoodShowsTheRedLimitAndNoBuyButtonWhateverIsOwned) {
   SetGold(100000);
   Bind(11, 0, 3);

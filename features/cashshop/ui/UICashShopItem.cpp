@@ -13,6 +13,7 @@
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
@@ -160,6 +161,11 @@ void UICashShopItem::SetData(int index, const MirelCashShopManager::CashShopItem
   if (!row) return;
   _index = index;
   _item_uid = item.uid;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = buyButton ? buyButton->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
+  }
   _item = item;
   _cashshopData = row;
   if (titleText) {
@@ -188,6 +194,10 @@ void UICashShopItem::SetData(int index, const MirelCashShopManager::CashShopItem
   const MirelCashShopManager::CashShopItem& first = itemInfo.cashShopItemList.front();
   _index = index;
   _item_uid = first.uid;
+  // A group's slot shows no buy button: the step points at the slot itself.
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  }
   _item = first;
   const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(first.uid);
   if (!row) {

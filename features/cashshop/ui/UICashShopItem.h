@@ -29,6 +29,8 @@ class GameCashShopData;
 // missing one skips its step. Main thread only.
 class UICashShopItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find a shop slot by (its position as INDEX, its product uid as KEY_INT).
+  static constexpr const char* kTutorialTag = "d_cashshop_item";
   static UICashShopItem* Build(engine::Transform* parent);
 
   void SetData(int index, const MirelCashShopManager::CashShopItem& item);

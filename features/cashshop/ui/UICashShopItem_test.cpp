@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ui/UICashShopPageBannerPack.h"
+#include "features/cashshop/ui/UILeftIndexItem.h"
 #include "features/cashshop/ui/testing/CashShopUiTestBed.h"
 
 namespace {
@@ -143,6 +144,34 @@ TEST_F(UICashShopItemTest, ATaggedProductShowsItsTagOnceTheTagSpriteComesAndTell
 // The product's picture loads for the slot: a later product's picture
 // replaces it and gives it back, a late one for an earlier product is
 // dropped, and the slot gives back its picture when it goes.
+// A step finds a banner slot or a left index entry by its tag and what it
+// shows now: an entry bound again answers only for the new position.
+TEST_F(UICashShopItemTest, ATutorialStepFindsASlotAndAnIndexEntryByWhatTheyShowNow) {
+  UICashShopItem* grouped = UICashShopItem::Build(slot->transform()->parent());
+  slot->SetData(0, Product(81, 1));
+  slot->SetData(3, Product(84, 1));
+  MirelCashShopManager::CashShopItemInfo group;
+  group.cashShopItemList = {Product(82, 7)};
+  grouped->SetData(5, group);
+  UILeftIndexItem* entry = UILeftIndexItem::Build(slot->transform()->parent(), "Index");
+  entry->SetData(0, "A");
+  entry->SetData(2, "C");
+  struct Case {
+    const char* tag;
+    int order, keyInt;
+    engine::SceneObject* found;
+  } cases[] = {{UICashShopItem::kTutorialTag, 4, 0, slot->buyButton->sceneObject()},
+               {UICashShopItem::kTutorialTag, 0, 84, slot->buyButton->sceneObject()},
+               {UICashShopItem::kTutorialTag, 0, 82, grouped->sceneObject()},
+               {UICashShopItem::kTutorialTag, 1, 0, nullptr},
+               {UICashShopItem::kTutorialTag, 0, 81, nullptr},
+               {UILeftIndexItem::kTutorialTag, 3, 0, entry->button->sceneObject()},
+               {UILeftIndexItem::kTutorialTag, 1, 0, nullptr}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(tutorials.FindTarget(c.tag, c.order, c.keyInt), c.found) << c.tag << " " << c.order << " " << c.keyInt;
+  }
+}
+
 TEST_F(UICashShopItemTest, TheProductPictureLoadsForTheSlotAndIsGivenBackWhenReplacedOrDestroyed) {
   slot->SetData(0, Product(85, 1));
   ASSERT_EQ(assets.PendingPaths(), (std::vector<std::string>{"UI/Shop/pic_85.png"}));

@@ -12,6 +12,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "features/cashshop/ui/BaseCashShopPage.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
@@ -25,6 +26,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingTooltips.h"
+#include "services/testing/RecordingTutorials.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingStrings.h"
@@ -101,6 +103,8 @@ class UICashShopPageContentsTest : public engine::testing::EngineTest {
   ScopedFace<PlatformFace> platformFace{&platform};
   RecordingTooltips tooltips;
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   tablebuilder::FixtureTables tables;
   std::vector<std::unique_ptr<engine::Template>> pages;
   std::unique_ptr<engine::Template> cell;
@@ -180,6 +184,20 @@ TEST_F(UICashShopPageContentsTest, ALoaderCellKeepsItsSlotForTheSameTemplateAndB
   loader->SetData<UICashShopPageItem>(1, product, nullptr);
   EXPECT_EQ(loader->GetCashShopPageItem(), first);
   EXPECT_EQ(first->Uid(), 93);
+  // A step finds the cell and its slot by what they show now.
+  struct Step {
+    const char* tag;
+    int order, keyInt;
+    engine::SceneObject* found;
+  } steps[] = {{UICashShopPageItemLoader::kTutorialTag, 2, 0, cell},
+               {UICashShopPageItemLoader::kTutorialTag, 0, 93, cell},
+               {UICashShopPageItemLoader::kTutorialTag, 1, 0, nullptr},
+               {UICashShopPageItemLoader::kTutorialTag, 0, 91, nullptr},
+               {UICashShopPageItem::kTutorialTag, 0, 93, first->purchaseButton->sceneObject()},
+               {UICashShopPageItem::kTutorialTag, 0, 91, nullptr}};
+  for (const Step& c : steps) {
+    EXPECT_EQ(tutorials.FindTarget(c.tag, c.order, c.keyInt), c.found) << c.tag << " " << c.order << " " << c.keyInt;
+  }
   product.uid = 92;  // another template, which does not load: the slot goes back and none is held
   loader->SetData<UICashShopPageItem>(2, product, nullptr);
   EXPECT_FALSE(loader->GetCashShopPageItem());

@@ -12,6 +12,7 @@
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/CountdownText.h"
@@ -164,6 +165,11 @@ void UICashShopPageItem::SetData(int index, const MirelCashShopManager::CashShop
   _curItem = item;
   _index = index;
   _uid = item.uid;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = purchaseButton ? purchaseButton->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
+  }
   _cashshopData = GameCashShopData::Find(_uid);
   if (!_cashshopData) return;
   const GameCashShopData& row = *_cashshopData;

@@ -26,6 +26,8 @@ class GameCashShopData;
 // widget is optional: a missing one skips its step. Main thread only.
 class UICashShopPageItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find a page slot by (its position as INDEX, its product uid as KEY_INT).
+  static constexpr const char* kTutorialTag = "d_cashshop_page_item";
   static constexpr const char* kBuilder = "UICashShopPageItem";
   static UICashShopPageItem* BuildTemplate(engine::SceneObject& root);
   static UICashShopPageItem* Build(engine::Transform* parent);

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "features/cashshop/ui/CashShopSlotRules.h"
 #include "features/cashshop/ui/UICashShopPageContents.h"
+#include "services/TutorialsFace.h"
 
 namespace {
 constexpr const char* kTag = "cashshop";
@@ -37,6 +38,9 @@ void UICashShopPageItemLoader::Bind(int index, const MirelCashShopManager::CashS
   _OnClickEvent = onPurchase;
   _curItem = item;
   _index = index;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  }
   _uiCahshopPageItem->SetData(index, item, std::move(onPurchase), nullptr);
 }
 

@@ -21,6 +21,8 @@ class GameCashShopData;
 // borrowed anew. Main thread only.
 class UICashShopPageItemLoader : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find a list cell by (its position as INDEX, its product uid as KEY_INT).
+  static constexpr const char* kTutorialTag = "d_cashshop_page_item_cell";
   // Binds the cell with a slot of type T (a UICashShopPageItem or one
   // derived from it).
   template <class T>

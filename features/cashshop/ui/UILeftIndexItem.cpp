@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 
@@ -62,6 +63,11 @@ void UILeftIndexItem::OnClick() {
 
 void UILeftIndexItem::SetData(int index, const std::string& indexName) {
   _index = index;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = button ? button->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
+  }
   UiParts::SetText(label.Get(), indexName);
 }
 

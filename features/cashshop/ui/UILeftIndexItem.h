@@ -19,6 +19,8 @@ class Transform;
 // cell selected. Main thread only.
 class UILeftIndexItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find a left index entry by (its position as INDEX).
+  static constexpr const char* kTutorialTag = "d_cashshop_left_index_item";
   // A cell with its button, images, label and red dot under the parent.
   static UILeftIndexItem* Build(engine::Transform* parent, const char* name);
 

@@ -25,6 +25,7 @@
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/ChatType.h"
 #include "util/EngineEventExtensions.h"
@@ -94,6 +95,11 @@ void UIEmoticonItem::SetData(int index, const UIEmoticonItemContext& context, bo
   _scrollItem = scrollItem;
   _index = index;
   _context = context;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = actionBtn ? actionBtn->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
+  }
   if (engine::Toggle* toggle = bookmarkToggle.Get()) {
     toggle->sceneObject()->SetActive(editBookmark);
     UIEmoticonPanel* panel = UIEmoticonPanel::Get();

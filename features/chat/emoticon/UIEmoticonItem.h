@@ -23,6 +23,8 @@ class MirelActor;
 // that actor's head on the screen and plays the row's effect on it.
 class UIEmoticonItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find an emoticon by (its list position as INDEX).
+  static constexpr const char* kTutorialTag = "d_emoticon_item";
   static constexpr float kTapInterval = 0.3f;
   static constexpr float kHeadRise = 50.0f;
   static constexpr float kEffectSeconds = 5.0f;

@@ -20,6 +20,7 @@
 #include "services/testing/RecordingMiniGames.h"
 #include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingWorld.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
@@ -291,4 +292,21 @@ TEST_F(EmoticonPanel, TutorialsAskThePanelForARowsCellOnlyOnceTheListIsFilled) {
   EXPECT_EQ(cell->Context().key, 11);
   EXPECT_EQ(tutorialItem.TargetItem(std::any(99)), nullptr) << "no such row";
   EXPECT_EQ(tutorialItem.TargetItem(std::any()), nullptr);
+}
+
+// A step that names a picker cell by its place finds the cell showing that
+// place now.
+TEST_F(EmoticonPanel, ATutorialStepFindsAPickerCellByItsPlace) {
+  UIEmoticonPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  UIEmoticonItem* cell = Cell(*panel, 11);
+  ASSERT_NE(cell, nullptr);
+  const int place = std::get<int>(cell->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, ""));
+  ASSERT_GE(place, 0);
+  EXPECT_EQ(widgetsTutorials.FindTarget(UIEmoticonItem::kTutorialTag, place + 1), cell->ActionButton()->sceneObject());
+  engine::SceneObject* first = widgetsTutorials.FindTarget(UIEmoticonItem::kTutorialTag, 1);
+  ASSERT_NE(first, nullptr);
+  UIEmoticonItem* firstCell = first->transform()->parent()->sceneObject()->GetComponent<UIEmoticonItem>();
+  ASSERT_NE(firstCell, nullptr);
+  EXPECT_EQ(std::get<int>(firstCell->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, "")), 0);
 }

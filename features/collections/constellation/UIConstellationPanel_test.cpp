@@ -297,6 +297,15 @@ TEST_F(ConstellationWindowTest, TutorialsFindThePreviewCellsAndTalentEntriesByTh
       << "the second entry, counted from 0";
   EXPECT_EQ(std::get<int>(cell->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, "")), -1);
   EXPECT_EQ(std::get<int>(entry->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyString, "")), -1);
+  // A step finds them by their place.
+  EXPECT_EQ(widgetsTutorials.FindTarget(UIConstellationSlotItem::kTutorialTag, 2),
+            panel->PreviewCell(1)->_nonSelectedButton->sceneObject());
+  for (int place : {0, 1}) {
+    EXPECT_EQ(widgetsTutorials.FindTarget(UIConstellationTalentListItem::kTutorialTag, place + 1),
+              Entry(panel, place)->acToggleButton->sceneObject())
+        << place;
+  }
+  EXPECT_EQ(widgetsTutorials.FindTarget(UIConstellationTalentListItem::kTutorialTag, 3), nullptr);
 }
 
 TEST_F(ConstellationWindowTest, AShownSlotPutsItsThumbnailFrameBackAtItsSize) {

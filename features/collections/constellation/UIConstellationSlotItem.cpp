@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/EngineEventExtensions.h"
@@ -40,6 +41,11 @@ UIConstellationSlotItem* UIConstellationSlotItem::Build(engine::Transform* paren
 void UIConstellationSlotItem::SetSymbol(const GameConstellationData& row, bool selected, int position,
                                         bool chosen) {
   _index = position;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = _nonSelectedButton ? _nonSelectedButton->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
+  }
   _constellationSkillKey = row.key;
   if (selected) {
     SetSelected();

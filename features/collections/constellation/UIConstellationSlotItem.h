@@ -23,6 +23,8 @@ class Transform;
 // position to the window and selects the cell.
 class UIConstellationSlotItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find a constellation slot by (its position as INDEX).
+  static constexpr const char* kTutorialTag = "d_constellation_slot_item";
   static UIConstellationSlotItem* Build(engine::Transform* parent, float y);
 
   engine::Ref<engine::Button> _nonSelectedButton, _selectedButton;

@@ -15,6 +15,7 @@
 #include "features/collections/constellation/ConstellationEffect.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
@@ -109,6 +110,11 @@ void UIConstellationTalentListItem::Set(int talentKey, const GameSkillSPControlD
   UiParts::Show(acSelectFrame.Get(), false);
   _skillKey = talentKey;
   _selectMode = mode;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = acToggleButton ? acToggleButton->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
+  }
   const bool chosen = mode == UIConstellationModeType::SelectedContellation;
   if (engine::RichTextLabel* next = acNextDescText.Get()) next->sceneObject()->SetActive(chosen);
   if (engine::RichTextLabel* prev = acPrevDescText.Get()) prev->sceneObject()->SetActive(!chosen);

@@ -26,6 +26,8 @@ class Transform;
 // forgets the callbacks before an entry goes back.
 class UIConstellationTalentListItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find a talent row by (its list position as INDEX).
+  static constexpr const char* kTutorialTag = "d_constellation_talent_item";
   static constexpr const char* kEmptySkillKey = "skUI_emptySkill";
   static constexpr const char* kLevelUpText = "skUILvUp_SPpopupBtn";
   static constexpr int kCurrencyItemId = 168;

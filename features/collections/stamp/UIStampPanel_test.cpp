@@ -38,6 +38,7 @@
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTutorials.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -245,6 +246,20 @@ TEST_F(StampWindowTest, TheListReplyShowsTheCarveTabWithTheEquippedStampSelected
   EXPECT_EQ(connector.SentOf<KVNF::cs_skill_list_req>().size(), 2u);
   carve->StampCell(0)->SetIsOn(true);
   EXPECT_EQ(connector.SentOf<KVNF::cs_skill_list_req>().size(), 2u) << "the guard's skills are cached";
+}
+
+TEST_F(StampWindowTest, ATutorialStepFindsAStampCellByItsPlace) {
+  UIStampPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  AnswerList(1, {Stamp(1, 4)});
+  UIStampCarvePanel* carve = panel->_uiStampCarvePanel.Get();
+  ASSERT_NE(carve->StampCell(2), nullptr);
+  for (int place : {0, 2}) {
+    EXPECT_EQ(widgetsTutorials.FindTarget(UIStampScrollItem::kTutorialTag, place + 1),
+              carve->StampCell(place)->sceneObject())
+        << place;
+  }
+  EXPECT_EQ(widgetsTutorials.FindTarget(UIStampScrollItem::kTutorialTag, 4), nullptr) << "one cell per stamp type";
 }
 
 TEST_F(StampWindowTest, WithNoStampEquippedNothingIsSelectedAndTheEquipButtonCarvesTheFirstStamp) {

@@ -6,6 +6,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "features/collections/stamp/UIStampPanel.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
@@ -58,6 +59,11 @@ UIStampScrollItem* UIStampScrollItem::Build(engine::Transform* parent, engine::T
 
 void UIStampScrollItem::Set(const GameStampTypeData& row, int index) {
   _index = index;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = _toggle ? _toggle->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
+  }
   stampKey = row.stampType;
   ImageStampIcon.LoadSpriteAsync(SmallIconPath(row.iconPath.str()), nullptr);
   UiParts::Write(TextStampTitle.Get(), row.Name.str());

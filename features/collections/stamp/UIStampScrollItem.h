@@ -23,6 +23,8 @@ class Transform;
 // to the carve tab.
 class UIStampScrollItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find a stamp by (its list position as INDEX).
+  static constexpr const char* kTutorialTag = "d_stamp_scroll_item";
   using onValueChangedListener = std::function<void(int index, bool on)>;
 
   static UIStampScrollItem* Build(engine::Transform* parent, engine::ToggleGroup* group, float y);

@@ -26,6 +26,7 @@
 #include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
+#include "services/testing/RecordingTutorials.h"
 #include "ui/framework/MirelBackEventManager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -334,7 +335,7 @@ TEST_F(InstantMazeScreensTest, ATouchedCardsEntryIsKeptAndAnnounced) {
 }
 
 // A tutorial finds a card, and the list cell holding it, by the group
-// type for a string key and by the index for any other kind.
+// type for a string key and by the index for any other kind, as shown now.
 TEST_F(InstantMazeScreensTest, ACardAndItsCellAnswerTheTutorialByGroupTypeOrIndex) {
   engine::SceneObject* container = engine::SceneObject::Create("pool", canvas->transform());
   DungeonSelectCardPool pool;
@@ -342,6 +343,7 @@ TEST_F(InstantMazeScreensTest, ACardAndItsCellAnswerTheTutorialByGroupTypeOrInde
   DungeonGroupPageInfo entry = Row(kCardA);
   std::const_pointer_cast<GameInstantPageGroupData>(entry.row)->groupType = NullableString("infinite");
   UIDungeonSelectItemLoader* cell = UIDungeonSelectItemLoader::Build(canvas->transform());
+  cell->SetData(0, false, entry, nullptr, pool);  // the cell showed another place before
   cell->SetData(3, false, entry, nullptr, pool);
   ASSERT_NE(cell->Card(), nullptr);
   const std::pair<int, TutorialDynamicValue> cases[] = {{ITutorialDynamicItem::kKeyString, std::string("infinite")},
@@ -350,6 +352,21 @@ TEST_F(InstantMazeScreensTest, ACardAndItsCellAnswerTheTutorialByGroupTypeOrInde
   for (const auto& [type, expected] : cases) {
     EXPECT_EQ(cell->GetTutorialDynamicItemValue(type, "tag"), expected) << type;
     EXPECT_EQ(cell->Card()->GetTutorialDynamicItemValue(type, "tag"), expected) << type;
+  }
+  // A step finds the cell and its card by what they show now.
+  struct Step {
+    const char* tag;
+    int order;
+    const char* keyStr;
+    engine::SceneObject* found;
+  } steps[] = {{UIDungeonSelectItemLoader::kTutorialTag, 4, "", cell->sceneObject()},
+               {UIDungeonSelectItemLoader::kTutorialTag, 0, "infinite", cell->sceneObject()},
+               {UIDungeonSelectItemLoader::kTutorialTag, 1, "", nullptr},
+               {UIDungeonSelectItem::kTutorialTag, 4, "infinite", cell->Card()->_entranceButton->sceneObject()},
+               {UIDungeonSelectItem::kTutorialTag, 1, "", nullptr},
+               {UIDungeonSelectItem::kTutorialTag, 0, "tower", nullptr}};
+  for (const Step& c : steps) {
+    EXPECT_EQ(widgetsTutorials.FindTarget(c.tag, c.order, 0, c.keyStr), c.found) << c.tag << " " << c.order;
   }
 }
 

@@ -116,6 +116,11 @@ void UIDungeonSelectItem::SetData(int index, bool isReddot, const DungeonGroupPa
   InitItemInfo();
   _index = index;
   _OnClickEvent = std::move(onClick);
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = _entranceButton ? _entranceButton->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
+  }
   _dungeonInfoData = data;
   if (!data.row) return;
   const GameInstantPageGroupData& row = *data.row;

@@ -25,6 +25,8 @@ class Transform;
 // finds the card by its index or its group type.
 class UIDungeonSelectItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find a dungeon card by (its position as INDEX or KEY_INT, its group type as KEY_STRING).
+  static constexpr const char* kTutorialTag = "d_dungeon_select_item";
   using ClickEvent = std::function<void()>;
 
   // The builder name of the card templates (a page-group row's background

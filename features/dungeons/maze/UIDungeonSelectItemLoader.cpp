@@ -5,6 +5,7 @@
 #include "features/dungeons/maze/DungeonSelectCardPool.h"
 #include "features/dungeons/maze/UIDungeonSelectItem.h"
 #include "features/dungeons/maze/UIInstantMazePanel.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
@@ -28,6 +29,9 @@ UIDungeonSelectItemLoader* UIDungeonSelectItemLoader::Build(engine::Transform* p
 void UIDungeonSelectItemLoader::SetData(int index, bool isReddot, const DungeonGroupPageInfo& data, ClickEvent onClick,
                                         DungeonSelectCardPool& pool) {
   _index = index;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  }
   if (!data.row) return;
   _dungeonInfo = data;
   _groupType = data.row->groupType.str();

@@ -23,6 +23,9 @@ class UIInstantMazePanel;
 // A tutorial finds the cell by its index or its entry's group type.
 class UIDungeonSelectItemLoader : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find a dungeon list cell by (its position as INDEX
+  // or KEY_INT, its group type as KEY_STRING).
+  static constexpr const char* kTutorialTag = "d_dungeon_select_item_cell";
   using ClickEvent = std::function<void(const DungeonGroupPageInfo&)>;
 
   static UIDungeonSelectItemLoader* Build(engine::Transform* parent);

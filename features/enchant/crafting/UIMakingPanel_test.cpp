@@ -29,6 +29,7 @@
 #include "features/enchant/crafting/testing/CraftingScene.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingTutorials.h"
 #include "ui/framework/testing/SampleBundleLayout.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "util/EngineEventExtensions.h"
@@ -238,6 +239,36 @@ TEST_F(MakingPanelTest, TheStarAsksToFlipTheMark) {
 // favourites' star, the tier headers with their open or close icon, and
 // the recipes with their level, selection, star and cannot-make looks; a
 // touch on a cell does what a click on its row does.
+// A step finds a tab, a sub-group, a tier header or a recipe by the key the
+// cell shows now; a cell reused from a header for a recipe answers as the
+// recipe only.
+TEST_F(MakingPanelTest, ATutorialStepFindsEachMakingCellByTheKeyItShowsNow) {
+  panel->OnShow("equip", std::nullopt);
+  Answer("equip", {Info(2, 4, true)});
+  ASSERT_EQ(Keys(), (std::vector<int>{3, -1, 2, 1, -2}));
+  UIMakingRecipeItem* header = list->RecipeCell(1);
+  ASSERT_NE(header, nullptr);
+  header->SetRecipe(GameRecipeData::Find(1), {}, "", false, true, nullptr, nullptr);
+  engine::Transform* content = panel->TabContent();
+  ASSERT_NE(content, nullptr);
+  struct Case {
+    const char* tag;
+    int keyInt;
+    const char* keyStr;
+    engine::SceneObject* found;
+  } cases[] = {{UIMakingTabItem::kTutorialTag, 0, "armor",
+                UIMakingTabItem::At(*content, 1, {200, 56}, {210, 0})->sceneObject()},
+               {UIMakingRecipeSubGroupItem::kTutorialTag, 0, "sword", list->SubGroupCell(1)->_button->sceneObject()},
+               {UIMakingRecipeItem::kTutorialTag, 2, "", list->RecipeCell(2)->_recipeButton->sceneObject()},
+               {UIMakingRecipeItem::kTutorialHeaderTag, 0, "tear_2",
+                list->RecipeCell(4)->_headerButton->sceneObject()},
+               {UIMakingRecipeItem::kTutorialHeaderTag, 0, "tear_1", nullptr}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(widgetsTutorials.FindTarget(c.tag, 0, c.keyInt, c.keyStr), c.found)
+        << c.tag << " " << c.keyInt << c.keyStr;
+  }
+}
+
 TEST_F(MakingPanelTest, TheCellsShowTheRowsAndTheirTouchesActOnThem) {
   panel->OnShow("equip", std::nullopt);
   Answer("equip", {Info(2, 4, true)});

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "util/EngineEventExtensions.h"
@@ -100,6 +101,9 @@ void UIMakingRecipeItem::SetHeader(int tier, bool expanded, std::function<void()
   UiParts::Show(_openIcon, !expanded);
   UiParts::Show(_closeIcon, expanded);
   _label = "tear_" + std::to_string(tier);
+  if (_headerButton && FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*_headerButton->sceneObject(), *this, *this, kTutorialHeaderTag);
+  }
 }
 
 void UIMakingRecipeItem::SetRecipe(std::shared_ptr<const GameRecipeData> recipe, const ProductInfo& info,
@@ -109,6 +113,12 @@ void UIMakingRecipeItem::SetRecipe(std::shared_ptr<const GameRecipeData> recipe,
   UiParts::Show(_recipePart, true);
   _recipeData = std::move(recipe);
   _recipeKey = _recipeData ? _recipeData->Key : -1;
+  // A cell that showed a tier header before keeps no "tear_" key: a step
+  // naming that header must not land on the recipe now in its place.
+  _label.clear();
+  if (_recipeButton && FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*_recipeButton->sceneObject(), *this, *this, kTutorialTag);
+  }
   _onClickRecipe = std::move(onClick);
   _onClickFavorite = std::move(onFavorite);
   if (engine::Text* name = _nameText.Get()) {

@@ -24,6 +24,11 @@ class GameRecipeData;
 // drawn again only when the cell shows another recipe.
 class UIMakingRecipeItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tags tutorial steps find a recipe row's button by (its recipe key as
+  // KEY_INT) and a tier header's button by ("tear_<tier>" as KEY_STRING); the
+  // two buttons sit in the row's two parts, one shown at a time.
+  static constexpr const char* kTutorialTag = "d_making_recipe_item";
+  static constexpr const char* kTutorialHeaderTag = "d_making_recipe_header";
   // The favourite star: the inventory's star mark.
   static constexpr const char* kStarSpritePath = "UI/Mirel2/Inventory/inventory_slot_star_icon.png";
   // The tier header's marks: open while the tier is collapsed, close while

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "features/enchant/crafting/UIMakingRecipeItem.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
@@ -58,6 +59,11 @@ void UIMakingRecipeSubGroupItem::Wire() {
 
 void UIMakingRecipeSubGroupItem::SetData(const std::string& key, bool selected, std::function<void()> onClick) {
   _label = key;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = _button ? _button->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
+  }
   _onClick = std::move(onClick);
   const std::string caption = StringsFace::Text(CompositeFormat::Format("type_option2_{0}", {key}));
   for (engine::Text* label : {_selectedLabel.Get(), _deselectedLabel.Get()}) {

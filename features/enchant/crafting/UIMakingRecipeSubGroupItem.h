@@ -19,6 +19,8 @@ class Text;
 // the favourites' row.
 class UIMakingRecipeSubGroupItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find a recipe group by (its group key as KEY_STRING).
+  static constexpr const char* kTutorialTag = "d_making_recipe_group_item";
   // The cell under the parent (its object).
   static engine::SceneObject* BuildTemplate(engine::Transform* parent);
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 
 namespace {
@@ -75,6 +76,9 @@ void UIMakingTabItem::HideFrom(engine::Transform& content, int count) {
 
 void UIMakingTabItem::Set(const std::string& key, const std::string& title, bool active, std::function<void()> onClick) {
   _label = key;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  }
   if (engine::Text* label = _title.Get()) label->SetText(title);
   UiParts::Show(_active, active);
   UiParts::Show(_inactive, !active);

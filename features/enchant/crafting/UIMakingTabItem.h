@@ -21,6 +21,8 @@ class Transform;
 // categories deactivate the tabs past their end.
 class UIMakingTabItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find a making tab by (its tab key as KEY_STRING).
+  static constexpr const char* kTutorialTag = "d_making_tab_item";
   static constexpr const char* kNamePrefix = "tab";
 
   // The content's tab at `index`, made when it is not there yet.

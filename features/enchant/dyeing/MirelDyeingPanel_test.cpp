@@ -39,6 +39,7 @@
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
+#include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/testing/SampleBundleLayout.h"
@@ -454,7 +455,21 @@ class DyeingColorPickItem : public engine::testing::EngineTest {
   ScopedFace<PlatformFace> platformFace{&platform};
   RecordingTooltips tooltips;
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
 };
+
+// A step finds a colour cell by the dye it shows now, not a dye it showed.
+TEST_F(DyeingColorPickItem, ATutorialStepFindsTheCellByTheDyeItShowsNow) {
+  UIDyeingColorPickItem* cell = UIDyeingColorPickItem::Build(*engine::SceneObject::Create("cell"));
+  ColorPickItemParam param;
+  param.itemKey = kPaint;
+  cell->SetData(param, -1);
+  param.itemKey = kRedDye;
+  cell->SetData(param, -1);
+  EXPECT_EQ(tutorials.FindTarget(UIDyeingColorPickItem::kTutorialTag, 0, kRedDye), cell->sceneObject());
+  EXPECT_EQ(tutorials.FindTarget(UIDyeingColorPickItem::kTutorialTag, 0, kPaint), nullptr);
+}
 
 TEST_F(DyeingColorPickItem, AColourCellReportsItsIndexWithTheItemSelectSound) {
   UIDyeingColorPickItem* cell = UIDyeingColorPickItem::Build(*engine::SceneObject::Create("cell"));

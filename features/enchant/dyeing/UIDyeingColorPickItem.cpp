@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
@@ -62,6 +63,9 @@ void UIDyeingColorPickItem::SetData(const ColorPickItemParam& param, int selecte
   if (engine::SceneObject* check = checkImage.Get()) check->SetActive(param.isSetOnColor);
   if (engine::SceneObject* mark = defaultMark.Get()) mark->SetActive(param.isDefaultColor);
   Param = param;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  }
 }
 
 void UIDyeingColorPickItem::ShowSelectImage(bool show) {

@@ -20,6 +20,8 @@ class Text;
 // the marks of the default and of the current colour, and the selection.
 class UIDyeingColorPickItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find a colour cell by (its dye item key as KEY_INT).
+  static constexpr const char* kTutorialTag = "d_dyeing_color_item";
   static UIDyeingColorPickItem* Build(engine::SceneObject& root);
   // A cell of its own under `parent` (a list's row template).
   static UIDyeingColorPickItem* Build(engine::Transform* parent);

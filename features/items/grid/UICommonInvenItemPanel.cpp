@@ -53,6 +53,9 @@ UICommonInvenItemPanel* UICommonInvenItemPanel::BuildTemplate(engine::SceneObjec
   // The list's own backing: the cells read on a dark panel.
   if (!root.GetComponent<engine::Image>()) root.AddComponent<engine::Image>()->SetColor(kInvenGridBacking);
   auto* panel = root.AddComponent<UICommonInvenItemPanel>();
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterScrollTarget(root, *panel, *panel, kTutorialScrollTag);
+  }
   engine::Ref<UICommonInvenItemPanel> self(panel);
   panel->_itemListScrollView = RecyclingRows::Grid(root, kCellTemplateName,
                                                    [self](engine::Transform* parent) -> engine::SceneObject* {

@@ -52,6 +52,9 @@ class UICommonInvenItemPanel : public engine::Behaviour, public ITutorialMoveScr
   using ItemList = std::vector<Item>;
 
   static constexpr const char* kCellTemplateName = "acUIInventoryListItemObj";
+  // The tag a tutorial's scroll step names the grid by, to bring an item
+  // into sight.
+  static constexpr const char* kTutorialScrollTag = "d_inventory_item_scroll";
 
   engine::Ref<engine::RecyclingGridView> _itemListScrollView;
 

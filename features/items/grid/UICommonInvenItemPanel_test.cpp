@@ -176,6 +176,17 @@ TEST_F(ItemGrid, TheTutorialScrollAnswersNotHereNotYetAndDone) {
   EXPECT_NE(dynamic_cast<ITutorialMoveScrollview*>(part), nullptr);
 }
 
+TEST_F(ItemGrid, AScrollStepFindsTheGridByItsTagAndScrollsIt) {
+  grid->InitControl(InventoryControlType::Inventory, group);
+  list.Set({MakeItem(1, 1), MakeItem(2, 3)});
+  grid->MakeList(false, list, 30, 2, InventoryControlType::Inventory);
+  grid->OnEnable();
+  ITutorialMoveScrollview* mover = tutorials.FindScrollView(UICommonInvenItemPanel::kTutorialScrollTag);
+  ASSERT_EQ(mover, static_cast<ITutorialMoveScrollview*>(grid));
+  EXPECT_EQ(mover->TutorialMoveToScrollView(0, 3), ITutorialMoveScrollview::kMoved);
+  EXPECT_EQ(mover->TutorialMoveToScrollView(0, 99), ITutorialMoveScrollview::kNoSuchItem);
+}
+
 TEST_F(ItemGrid, EveryCellIsATutorialTargetAnsweringItsIndexAndItemKey) {
   grid->InitControl(InventoryControlType::Inventory, group);
   list.Set({MakeItem(1, 1), MakeItem(2, 3)});

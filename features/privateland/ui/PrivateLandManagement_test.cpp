@@ -19,6 +19,7 @@
 #include "features/privateland/ui/UIViewPrivateLandSkin.h"
 #include "features/privateland/ui/UIViewPrivateLandSkinItem.h"
 #include "net/connector/records/housing_exchange.pb.h"
+#include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingWorldMap.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/Manager.h"
@@ -137,6 +138,12 @@ TEST_F(PrivateLandManagementTest, TheSkinTabPreviewsTheSkinInUseFirstThenTheSele
   EXPECT_EQ(std::get<int>(row->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, "")), 1000)
       << "tutorials find a skin row by its item key";
   EXPECT_EQ(std::get<int>(row->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, "")), -1);
+  for (int shown : {0, 1}) {
+    const int key = shown == 0 ? 1000 : 9000;
+    EXPECT_EQ(widgetsTutorials.FindTarget(UI::PrivateLand::UIViewPrivateLandSkinItem::kTutorialTag, 0, key),
+              skin->Row(shown)->sceneObject())
+        << "a step finds the skin row by its item key " << key;
+  }
   skin->Row(0)->_button->onClick.Invoke();
   EXPECT_EQ(skin->_preview->ItemData()->Key, 1000);
   skin->Set(nullptr);

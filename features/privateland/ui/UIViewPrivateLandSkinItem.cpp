@@ -13,6 +13,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/ui/PrivateLandPieces.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIIcon.h"
@@ -48,6 +49,9 @@ void UIViewPrivateLandSkinItem::Awake() {
 void UIViewPrivateLandSkinItem::Set(const KVNF::InvenItem& inven_item, std::function<void()> on_select) {
   _onSelect = std::move(on_select);
   _itemKey = inven_item.item().key();
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  }
   const auto item = GameItemData::Find(_itemKey);
   if (_icon) _icon->SetSprite(item ? UIIcon::GetItem(item->GetItemIconName()) : nullptr);
   SetEquip(inven_item.equipped());

@@ -24,6 +24,8 @@ namespace UI::PrivateLand {
 // it is the selected one.
 class UIViewPrivateLandSkinItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find a land skin row by (its item key as KEY_INT).
+  static constexpr const char* kTutorialTag = "d_private_land_skin_item";
   static engine::SceneObject* Build(engine::Transform* parent);
 
   void Set(const KVNF::InvenItem& inven_item, std::function<void()> on_select);

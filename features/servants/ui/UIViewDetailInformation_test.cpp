@@ -23,6 +23,7 @@
 #include "engine/ui/Slider.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/testing/ServantTestBed.h"
+#include "features/servants/ui/UIViewFoodListItem.h"
 #include "net/connector/records/servant.pb.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingCrafting.h"
@@ -83,6 +84,14 @@ class UIViewDetailInformationViewTest : public engine::testing::EngineTest {
     EngineTest::TearDown();
   }
   float Count() const { return view->_countSlider->value(); }
+  // The character holds `count` of the food item `key` in its bag.
+  void HoldFood(std::int32_t key, std::int32_t count) {
+    auto food = std::make_shared<KVNF::InvenItem>();
+    food->mutable_item()->set_id(500 + key);
+    food->mutable_item()->set_key(key);
+    food->mutable_item()->set_count(count);
+    bed->items.invenLists[2].push_back(food);
+  }
   void Select(std::int32_t actorKey) {
     KVNF::sc_get_summoned_monster_stats_res res;
     res.add_monsterinfos()->mutable_data()->set_actor_key(actorKey);
@@ -144,6 +153,18 @@ TEST_F(UIViewDetailInformationViewTest, AFeedAnswerAsksForTheServantShownNowNotT
   ASSERT_FALSE(asked.empty());
   ASSERT_EQ(asked.back()->actor_keys_size(), 1);
   EXPECT_EQ(asked.back()->actor_keys(0), 8) << "the servant shown stays the one chosen";
+}
+
+TEST_F(UIViewDetailInformationViewTest, ATutorialStepFindsAFoodRowByItsItemKey) {
+  actors.SetControlActor(1);
+  HoldFood(9001, 3);
+  Select(7);
+  view->Refresh();
+  engine::SceneObject* row = tutorials.FindTarget(UIViewFoodListItem::kTutorialTag, 0, 9001);
+  ASSERT_NE(row, nullptr);
+  ASSERT_NE(row->GetComponent<UIViewFoodListItem>(), nullptr);
+  EXPECT_EQ(row->GetComponent<UIViewFoodListItem>()->Index, 0);
+  EXPECT_EQ(tutorials.FindTarget(UIViewFoodListItem::kTutorialTag, 0, 9002), nullptr);
 }
 
 TEST_F(UIViewDetailInformationViewTest, TheMovingItemButtonShowsWhenItsCallerAsksAndRunsItsAction) {

@@ -9,6 +9,7 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "services/ItemsFace.h"
 #include "ui/widgets/display/UITheme.h"
@@ -49,6 +50,9 @@ engine::SceneObject* UIViewFoodListItem::Build(engine::Transform* parent) {
 UIViewFoodListItem* UIViewFoodListItem::Set(std::shared_ptr<const GameItemData> item, int index) {
   ItemData = std::move(item);
   Index = index;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  }
   if (!ItemData) return this;
   ItemsFace& items = ItemsFace::Get();
   const std::int64_t owned = items.GetHaveInvenItemCount(ItemData->Key);

@@ -22,6 +22,8 @@ class Transform;
 // tap raises the click callback with the cell's index.
 class UIViewFoodListItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find a food row by (its item key as KEY_INT).
+  static constexpr const char* kTutorialTag = "d_servant_food_item";
   // A cell under `parent` with its parts.
   static engine::SceneObject* Build(engine::Transform* parent);
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "services/ActorsFace.h"
 #include "services/AssetsFace.h"
@@ -102,6 +103,9 @@ UIViewServantIcon* UIViewServantIcon::BuildTemplate(engine::SceneObject& root) {
 
 void UIViewServantIcon::SetData(const std::shared_ptr<Data::Servant::DataInformation>& servant) {
   _actorKey = servant ? servant->ActorKey : 0;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  }
   // An empty card stays in place with its empty marker; the rest keeps what it showed.
   if (engine::SceneObject* empty = _emptyMarker.Get()) empty->SetActive(servant == nullptr);
   if (!servant) return;
@@ -113,6 +117,9 @@ void UIViewServantIcon::SetData(const std::shared_ptr<Data::Servant::DataInforma
 
 void UIViewServantIcon::SetData(std::int32_t actorKey) {
   _actorKey = actorKey;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  }
   const auto row = GameActorData::Find(actorKey);
   if (!row) return;
   sceneObject()->SetActive(true);

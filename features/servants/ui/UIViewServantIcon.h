@@ -31,6 +31,8 @@ class DataInformation;
 // tap raises the click callback with the servant.
 class UIViewServantIcon : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find a servant card by (its servant's actor key as KEY_INT).
+  static constexpr const char* kTutorialTag = "d_servant_icon";
   static UIViewServantIcon* BuildTemplate(engine::SceneObject& root);
 
   engine::Ref<engine::Text> _nameText, _levelText, _rarityText, _rankText;

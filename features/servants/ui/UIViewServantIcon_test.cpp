@@ -17,6 +17,7 @@
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingTutorials.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
 namespace {
@@ -47,6 +48,8 @@ class UIViewServantIconTest : public engine::testing::EngineTest {
   ScopedFace<AssetsFace> assetsFace{&assets};
   RecordingClientCore core;
   ScopedFace<ClientCoreFace> coreFace{&core};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   UIViewServantIcon* icon = nullptr;
 };
 
@@ -72,6 +75,15 @@ TEST_F(UIViewServantIconTest, TheCardReportsItsActorKeyOnlyAsAnIntegerKey) {
   EXPECT_EQ(std::get<int>(icon->GetTutorialDynamicItemValue(kKeyInt, "tag")), 7);
   EXPECT_EQ(std::get<int>(icon->GetTutorialDynamicItemValue(kIndex, "tag")), -1);
   EXPECT_EQ(std::get<int>(icon->GetTutorialDynamicItemValue(kKeyString, "tag")), -1);
+}
+
+// A step finds a card by the servant it shows now; an emptied card answers
+// for none.
+TEST_F(UIViewServantIconTest, ATutorialStepFindsTheCardByTheServantItShowsNow) {
+  icon->SetData(7);
+  EXPECT_EQ(tutorials.FindTarget(UIViewServantIcon::kTutorialTag, 0, 7), icon->sceneObject());
+  icon->SetData(std::shared_ptr<Data::Servant::DataInformation>());
+  EXPECT_EQ(tutorials.FindTarget(UIViewServantIcon::kTutorialTag, 0, 7), nullptr);
 }
 
 TEST_F(UIViewServantIconTest, AnEmptyCardShowsTheEmptyMarker) {

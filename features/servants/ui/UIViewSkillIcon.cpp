@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "features/servants/model/DataSkillBasic.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "services/AssetsFace.h"
 #include "services/ClientCoreFace.h"
@@ -47,6 +48,9 @@ void UIViewSkillIcon::OnDisable() {
 void UIViewSkillIcon::Set(std::int32_t actorKey, std::shared_ptr<const Data::Skill::DataSkillBasic> skill) {
   _actorKey = actorKey;
   _skill = std::move(skill);
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  }
   if (!_skill) return;
   if (engine::Image* element = _imageAttribute.Get()) {
     if (engine::Sprite* sprite = ClientCoreFace::Get().GetSkillAttributeSprite(_skill->Attribute)) element->SetSprite(sprite);

@@ -24,6 +24,8 @@ class DataSkillBasic;
 // click callback.
 class UIViewSkillIcon : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find a servant skill by (its skill key as KEY_INT).
+  static constexpr const char* kTutorialTag = "d_servant_skill_icon";
   static UIViewSkillIcon* BuildTemplate(engine::SceneObject& root);
 
   engine::Ref<engine::Image> _imageAttribute, _imageIcon;

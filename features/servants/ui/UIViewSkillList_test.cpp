@@ -19,6 +19,7 @@
 #include "features/servants/ui/UIViewSkillIcon.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingTutorials.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
 namespace {
@@ -46,6 +47,8 @@ class UIViewSkillListTest : public engine::testing::EngineTest {
   ScopedFace<AssetsFace> assetsFace{&assets};
   RecordingClientCore core;
   ScopedFace<ClientCoreFace> coreFace{&core};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   UIViewSkillList* row = nullptr;
 };
 
@@ -88,6 +91,16 @@ TEST_F(UIViewSkillListTest, ASkillIconReportsItsSkillKeyOnlyAsAnIntegerKey) {
   constexpr int kIndex = 0, kKeyInt = 1;
   EXPECT_EQ(std::get<int>(row->Icons()[0]->GetTutorialDynamicItemValue(kKeyInt, "tag")), 902);
   EXPECT_EQ(std::get<int>(row->Icons()[0]->GetTutorialDynamicItemValue(kIndex, "tag")), -1);
+}
+
+TEST_F(UIViewSkillListTest, ATutorialStepFindsEachSkillIconByItsSkillKey) {
+  row->Set(7, nullptr);
+  ASSERT_EQ(row->Icons().size(), 2u);
+  for (UIViewSkillIcon* icon : row->Icons()) {
+    EXPECT_EQ(tutorials.FindTarget(UIViewSkillIcon::kTutorialTag, 0, icon->SkillKey()), icon->sceneObject())
+        << icon->SkillKey();
+  }
+  EXPECT_EQ(tutorials.FindTarget(UIViewSkillIcon::kTutorialTag, 0, 903), nullptr);
 }
 
 }  // namespace

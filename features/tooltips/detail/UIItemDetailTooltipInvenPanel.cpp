@@ -205,6 +205,10 @@ UIItemDetailTooltipInvenPanel::~UIItemDetailTooltipInvenPanel() = default;
 void UIItemDetailTooltipInvenPanel::Awake() {
   UiParts::Show(_abilities._sceneObjectGameMachine, false);
   InitControl();
+  // One registration for the panel's life: it answers for the item it shows.
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  }
 }
 
 void UIItemDetailTooltipInvenPanel::InitControl() {

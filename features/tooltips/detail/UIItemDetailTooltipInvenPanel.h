@@ -49,6 +49,8 @@ class UIItemTooltipSymbolItem;
 class UIItemDetailTooltipInvenPanel : public KVUI::UITemplateBehaviour<UIItemDetailTooltipInvenPanel>,
                                        public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find the item tooltip by (its item's key as KEY_INT).
+  static constexpr const char* kTutorialTag = "d_item_detail_tooltip";
   using Item = std::shared_ptr<KVNFCopyClass::InvenItem>;
   using EventCallback = std::function<void(UIItemTooltipEventType, std::int64_t itemId)>;
   static constexpr const char* kTemplatePath = "GUI/Templates/Common/Tooltip/UIItemDetailTooltipInvenPanel";

@@ -22,6 +22,7 @@
 #include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWorldMap.h"
+#include "services/testing/RecordingTutorials.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace {
@@ -102,6 +103,12 @@ TEST_F(DetailTooltipPanelTest, EquipmentWithoutAnElementShowsTheNoneElementsIcon
   attribute->set_fvalue(0);  // element 0: none
   panel->Show(Copy(r), nullptr);
   EXPECT_EQ(panel->acAttribute->sprite(), none.get());
+}
+
+TEST_F(DetailTooltipPanelTest, ATutorialStepFindsTheTooltipByTheItemItShows) {
+  panel->Show(Sword(), nullptr);
+  EXPECT_EQ(widgetsTutorials.FindTarget(UIItemDetailTooltipInvenPanel::kTutorialTag, 0, 10), panel->sceneObject());
+  EXPECT_EQ(widgetsTutorials.FindTarget(UIItemDetailTooltipInvenPanel::kTutorialTag, 0, 20), nullptr);
 }
 
 TEST_F(DetailTooltipPanelTest, TheHeaderShowsNameEquippedMarkElementAndSymbols) {

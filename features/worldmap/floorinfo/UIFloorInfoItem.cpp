@@ -14,6 +14,7 @@
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/hud/target/UIPartyIcon.h"
@@ -69,6 +70,11 @@ void UIFloorInfoItem::SetIndex(int rowIndex) {
 
 void UIFloorInfoItem::SetFloorText(int floor) {
   itemFloor = floor;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = button ? button->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
+  }
   const bool filler = floor < 1;
   if (engine::Text* text = floorText.Get(); text && UiParts::IsShown(text) == filler) UiParts::Show(text, !filler);
   UiParts::Show(backImg, !filler);

@@ -27,6 +27,8 @@ class UIQuestIcon;
 // SetFloorText again. While enabled the row follows the notice manager.
 class UIFloorInfoItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find a floor row by (its floor as KEY_INT).
+  static constexpr const char* kTutorialTag = "d_floor_info_item";
   static constexpr int kPartyIconCount = 4;
   // The tutorials' comparison type that asks for the row's floor.
   static constexpr int kKeyInt = ITutorialDynamicItem::kKeyInt;

@@ -17,6 +17,7 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTutorials.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIPartyIcon.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -139,6 +140,14 @@ TEST_F(UIFloorInfoItemTest, IconsTakeTheRowsFloorAndTutorialsFindTheRowByFloor) 
   row->SetFloorText(7);
   EXPECT_EQ(std::get<int>(row->GetTutorialDynamicItemValue(UIFloorInfoItem::kKeyInt, "")), 7);
   EXPECT_EQ(std::get<int>(row->GetTutorialDynamicItemValue(0, "")), -1);
+}
+
+// A recycled row answers for the floor it shows now.
+TEST_F(UIFloorInfoItemTest, ATutorialStepFindsTheRowByTheFloorItShowsNow) {
+  row->SetFloorText(3);
+  row->SetFloorText(7);
+  EXPECT_EQ(widgetsTutorials.FindTarget(UIFloorInfoItem::kTutorialTag, 0, 7), row->button->sceneObject());
+  EXPECT_EQ(widgetsTutorials.FindTarget(UIFloorInfoItem::kTutorialTag, 0, 3), nullptr);
 }
 
 }  // namespace

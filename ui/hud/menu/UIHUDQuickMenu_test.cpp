@@ -178,14 +178,8 @@ TEST_F(UIHUDQuickMenuTest, ARegisteredNodeThatWorksIsTheActionAndOneThatFailsFal
 TEST_F(UIHUDQuickMenuTest, ATutorialFindsAContentButtonByItsKeyAndItsPressOpensTheContent) {
   UIHUDMenu* view = OpenMenu(kRows);
   OpenQuickMenu(view);
-  UIViewQuickMenuButton* found = nullptr;
-  const auto [first, last] = tutorials.dynamicItems.equal_range(UIViewQuickMenuButton::kTutorialTag);
-  for (auto it = first; it != last; ++it) {
-    const TutorialDynamicValue value =
-        it->second->GetTutorialDynamicItemValue(UIViewQuickMenuButton::kCompareKeyString, "");
-    if (const auto* key = std::get_if<std::string>(&value); key && *key == "mission")
-      found = dynamic_cast<UIViewQuickMenuButton*>(it->second);
-  }
+  engine::SceneObject* target = tutorials.FindTarget(UIViewQuickMenuButton::kTutorialTag, 0, 0, "mission");
+  UIViewQuickMenuButton* found = target ? target->GetComponent<UIViewQuickMenuButton>() : nullptr;
   ASSERT_NE(found, nullptr) << "the mission button answers the tutorial's key lookup";
   EXPECT_EQ(found, ButtonOf("mission"));
   Tap(found->_button.Get());

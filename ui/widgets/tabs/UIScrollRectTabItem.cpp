@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
@@ -77,6 +78,11 @@ UIScrollRectTabItem* UIScrollRectTabItem::SetTab(int index, const std::string& n
                                                  std::function<void(int)> onClickLockConditionCallback) {
   InitControl();
   _index = index;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = _buttonButton ? _buttonButton->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
+  }
   if (engine::TextBase* title = _richTextLabelTitle.Get()) title->SetText(name);
   SetTabActive(isActive);
   SetNoticeActive(isNotice);

@@ -23,6 +23,8 @@ class ElementSaveColor;
 // button.
 class UIScrollRectTabItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find a tab by (its position as INDEX).
+  static constexpr const char* kTutorialTag = "d_scroll_rect_tab_item";
   // The tutorial's compare kinds this cell answers.
   static constexpr int kCompareIndex = 0;
 

@@ -8,11 +8,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/UiTestScene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextBase.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTutorials.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -121,6 +123,17 @@ TEST_F(UIScrollViewTabTest, NoticeMarksSurviveTheRebindingAndCellsAnswerTheTutor
   EXPECT_TRUE(Cell(3)->_sceneObjectNoticeIcon->activeSelf());
   EXPECT_EQ(std::get<int>(Cell(3)->GetTutorialDynamicItemValue(0, "")), 3);
   EXPECT_EQ(std::get<int>(Cell(3)->GetTutorialDynamicItemValue(1, "")), -1);
+}
+
+TEST_F(UIScrollViewTabTest, ATutorialStepFindsEachTabCellByItsPosition) {
+  Init(4, 0, true);
+  frames.Step(3);
+  for (int tab = 0; tab < 4; ++tab) {
+    EXPECT_EQ(widgetsTutorials.FindTarget(UIScrollRectTabItem::kTutorialTag, tab + 1),
+              Cell(tab)->_buttonButton->sceneObject())
+        << tab;
+  }
+  EXPECT_EQ(widgetsTutorials.FindTarget(UIScrollRectTabItem::kTutorialTag, 5), nullptr);
 }
 
 TEST_F(UIScrollViewTabTest, NoKeysKeepTheEarlierTabs) {

@@ -139,6 +139,11 @@ UIResourceBar* UIResourceBar::SetResource(std::int32_t itemKey, bool is_combine_
   _resourceType = itemKey;
   const char* name = MoneyTypeName(itemKey);
   _resourceTypeStr = name ? std::string(name) : std::to_string(itemKey);
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = _buttonIcon ? _buttonIcon->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
+  }
   _isCombineStorage = is_combine_storage;
   std::shared_ptr<const GameItemData> row = GameItemData::Find(itemKey);
   if (!row) return this;

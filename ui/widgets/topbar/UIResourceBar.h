@@ -23,6 +23,8 @@ class TextBase;
 // the store is open for the player, its charge button.
 class UIResourceBar : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find a resource bar by (its lower-case money name as KEY_STRING).
+  static constexpr const char* kTutorialTag = "d_resource_bar";
   static constexpr float kWidth = 230.0f;
 
   engine::Ref<engine::Image> _imageIcon;

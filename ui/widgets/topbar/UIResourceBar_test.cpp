@@ -69,6 +69,14 @@ TEST_F(UIResourceBarTest, TheIconComesFromTheItemRowAndGoesWithTheItem) {
 
 // The storage flag decides whether the depository counts; the item answers
 // tutorials by its resource's name.
+// A bar set to another resource answers a step only by the new one's name.
+TEST_F(UIResourceBarTest, ATutorialStepFindsTheBarByTheResourceItShowsNow) {
+  UIResourceBar* bar = Item(2, {0, 0});
+  bar->SetResource(101, false, UIResourceBar::kWidth);
+  EXPECT_EQ(tutorials.FindTarget(UIResourceBar::kTutorialTag, 0, 0, "gold"), bar->_buttonIcon->sceneObject());
+  EXPECT_EQ(tutorials.FindTarget(UIResourceBar::kTutorialTag, 0, 0, "2"), nullptr);
+}
+
 TEST_F(UIResourceBarTest, TheStorageFlagDecidesTheCountAndTheNameAnswersTutorials) {
   items.itemCounts[101] = 1500;          // with the depository
   items.haveInvenItemCounts[101] = 900;  // without it

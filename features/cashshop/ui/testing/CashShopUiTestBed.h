@@ -10,6 +10,7 @@
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingWidgets.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
@@ -47,6 +48,8 @@ class CashShopUiTestBed : public engine::testing::EngineTest {
   ScopedFace<ChatFace> chatFace{&chat};
   RecordingServants servants;
   ScopedFace<ServantsFace> servantsFace{&servants};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   tablebuilder::FixtureTables tables;
   MirelCashShopManager manager;
 };

@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "data/rows/GameItemEquipSlotData.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectTransform.h"
@@ -26,6 +28,7 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/FaceSlot.h"
+#include "services/ITutorialDynamicItem.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
@@ -153,6 +156,46 @@ TEST_F(ServantEquipmentTest, TheCategoryTabsNameTheirKindsAndAChosenTabListsItsK
   ITutorialMoveScrollview* scroll = view;
   EXPECT_EQ(scroll->TutorialMoveToScrollView(0, -5), ITutorialMoveScrollview::kNoSuchItem);
   EXPECT_EQ(scroll->TutorialMoveToScrollView(1, view->ViewInvenItemList()[0]->Key()), ITutorialMoveScrollview::kNotYet);
+}
+
+// Stands in for the icon the items face builds on a grid cell: it answers the
+// key last drawn on its cell.
+class DrawnKey : public engine::Behaviour, public ITutorialDynamicItem {
+ public:
+  const RecordingItems* items = nullptr;
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string&) override {
+    if (valueType != kKeyInt || !items) return -1;
+    const auto found = items->icons.find(sceneObject());
+    return found == items->icons.end() ? -1 : static_cast<int>(found->second.key);
+  }
+};
+
+// After the scroll step, a click step names the grid's item by its key.
+TEST_F(ServantEquipmentTest, AStepFindsTheGridCellThatDrawsTheItemNow) {
+  auto servant = Servant({});
+  UIViewDetailItem* view = Build<UIViewDetailItem>("UIViewDetailItem");
+  view->Set(servant);
+  ASSERT_EQ(Ids(view->ViewInvenItemList()), (std::vector<std::int64_t>{101, 103, 105}));
+  ASSERT_NE(view->CellOf(0), nullptr);
+  for (int i = 0; i < 3; ++i) {
+    if (engine::SceneObject* cell = view->CellOf(i)) cell->AddComponent<DrawnKey>()->items = &bed->items;
+  }
+  view->OnSelectTab(2);  // armour: the first cell now draws helm 103 where sword 101 was
+  ASSERT_EQ(Ids(view->ViewInvenItemList()), (std::vector<std::int64_t>{103, 105}));
+  engine::SceneObject* found = tutorials.FindTarget(UIViewDetailItem::kTutorialItemTag, 0, 8003);
+  ASSERT_NE(found, nullptr);
+  EXPECT_TRUE(found == view->CellOf(0) || found == view->CellOf(1));
+  EXPECT_EQ(tutorials.FindTarget(UIViewDetailItem::kTutorialItemTag, 0, 8001), nullptr)
+      << "no cell draws the sword any more";
+}
+
+TEST_F(ServantEquipmentTest, AScrollStepFindsTheEquipmentGridByItsTag) {
+  auto servant = Servant({});
+  UIViewDetailItem* view = Build<UIViewDetailItem>("UIViewDetailItem");
+  view->Set(servant);
+  ITutorialMoveScrollview* found = tutorials.FindScrollView(UIViewDetailItem::kTutorialScrollTag);
+  ASSERT_EQ(found, static_cast<ITutorialMoveScrollview*>(view));
+  EXPECT_EQ(found->TutorialMoveToScrollView(0, -5), ITutorialMoveScrollview::kNoSuchItem);
 }
 
 TEST_F(ServantEquipmentTest, EquippingReplacesTheWornPieceOrAddsAFirstOneAfterAskingForBindingGear) {

@@ -15,11 +15,13 @@
 #include "features/servants/model/ReturnServantItem.h"
 #include "ui/framework/UiParts.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ITutorialDynamicItem.h"
 #include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/widgets/display/UITheme.h"
@@ -67,6 +69,9 @@ UIViewDetailItem* UIViewDetailItem::BuildTemplate(engine::SceneObject& root) {
   engine::RecyclingGridView* grid = Grid(root);
   view->_gridView = grid;
   view->_tooltipPosition = engine::RectTransform::Of(UiParts::Rect(root.transform(), "TooltipPosition"));
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterScrollTarget(root, *view, *view, kTutorialScrollTag);
+  }
   return view;
 }
 
@@ -148,6 +153,11 @@ void UIViewDetailItem::SetUpCell(int index, engine::SceneObject& cell) {
   if (holder) holder->userStringData = id;
   ItemsFace& items = ItemsFace::Get();
   items.SetInvenItemData(cell, *item, InvenItemIconPreset::InvnetoryEquipment, false, false);
+  auto* target = cell.GetComponent<ITutorialDynamicItem>();
+  auto* owner = dynamic_cast<engine::Component*>(target);
+  if (owner && FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(cell, *target, *owner, kTutorialItemTag);
+  }
   engine::Ref<UIViewDetailItem> self(this);
   items.SetInvenItemClickListener(cell, [self, index](bool isOn) {
     if (UIViewDetailItem* v = self.Get()) v->OnSelectItem(index, isOn);

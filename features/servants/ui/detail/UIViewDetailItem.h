@@ -36,6 +36,11 @@ class DataInformation;
 class UIViewDetailItem : public UIWindow, public ITutorialMoveScrollview {
  public:
   static constexpr const char* kCellTemplate = "UIInvenItem";
+  // The tag a tutorial's scroll step names the equipment grid by.
+  static constexpr const char* kTutorialScrollTag = "d_servant_detail_item_scroll";
+  // The tag tutorial steps find a grid item by (its item key as KEY_INT), as
+  // they find the inventory's.
+  static constexpr const char* kTutorialItemTag = "d_inventory_item";
   static constexpr std::array<const char*, ServantEquipment::kTabs> _inventoryTabNames{"all", "weapon", "armor",
                                                                                         "accessory"};
   static UIViewDetailItem* BuildTemplate(engine::SceneObject& root);

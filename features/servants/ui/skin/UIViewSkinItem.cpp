@@ -12,6 +12,7 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "features/servants/model/DataSkin.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/ParticleAsync.h"
 #include "ui/framework/UiParts.h"
 #include "features/servants/ui/skin/UIViewSkinListContext.h"
@@ -56,6 +57,11 @@ void UIViewSkinItem::SetUp(int index, std::shared_ptr<UIViewSkinListContext> con
 
 void UIViewSkinItem::UpdateContent(const std::shared_ptr<Data::Servant::DataSkin>& skin) {
   _skin = skin;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = _selectButton ? _selectButton->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
+  }
   if (skin) {
     // A skin without an icon item (the default look of a servant whose
     // actor key names no item) shows no picture rather than asking for none,

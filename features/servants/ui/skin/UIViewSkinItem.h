@@ -30,6 +30,8 @@ struct UIViewSkinListContext;
 // shown plays the cell's unlock effect.
 class UIViewSkinItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find a skin cell by (its skin item key as KEY_INT).
+  static constexpr const char* kTutorialTag = "d_servant_skin_item";
   static constexpr int KEY_INT = 1;
   static UIViewSkinItem* BuildTemplate(engine::SceneObject& root);
 

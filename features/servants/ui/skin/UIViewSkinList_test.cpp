@@ -13,6 +13,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/UiTestInput.h"
 #include "engine/testing/UiTestScene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "features/servants/model/DataSkin.h"
@@ -24,6 +25,7 @@
 #include "services/FaceSlot.h"
 #include "services/InvenType.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingTutorials.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/ParticleAsync.h"
 
@@ -72,6 +74,8 @@ class UIViewSkinListTest : public engine::testing::EngineTest {
   std::unique_ptr<ServantTestBed> bed;
   RecordingPlatform platform;
   ScopedFace<PlatformFace> platformFace{&platform};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
 };
 
 TEST_F(UIViewSkinListTest, OnlyTheDefaultSkinShowsOneSelectedCellAndSendsNothing) {
@@ -172,6 +176,16 @@ TEST_F(UIViewSkinListTest, TheMiddleCellSitsHighestAndTheEndsAQuarterLower) {
   EXPECT_EQ(std::get<int>(cell->GetTutorialDynamicItemValue(UIViewSkinItem::KEY_INT, "")), 7);
   EXPECT_EQ(std::get<int>(cell->GetTutorialDynamicItemValue(2, "")), 0);
   EXPECT_NE(dynamic_cast<ITutorialDynamicItem*>(cell), nullptr) << "the tutorial's target lookup finds the cell";
+}
+
+TEST_F(UIViewSkinListTest, ATutorialStepFindsASkinCellByTheSkinItShows) {
+  UIViewSkinList* list = Build();
+  Wear(7, 55);
+  list->Set(7);
+  ASSERT_FALSE(list->Cells().empty());
+  UIViewSkinItem* cell = list->Cells()[0];
+  EXPECT_EQ(tutorials.FindTarget(UIViewSkinItem::kTutorialTag, 0, 7), cell->_selectButton->sceneObject());
+  EXPECT_EQ(tutorials.FindTarget(UIViewSkinItem::kTutorialTag, 0, 8), nullptr);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "features/servants/ui/slots/UIServantItem.h"
 #include "net/connector/records/servant.pb.h"
@@ -156,6 +157,11 @@ void UISummonStoneListItem::SetData(const std::shared_ptr<DataInformation>& serv
   ++_fill;
   _monster = servant;
   _actorKey = servant->ActorKey;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = _confirmButton ? _confirmButton->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
+  }
   UiParts::SetText(UiParts::WithoutMarkup(_nameText.Get()), servant->ViewName());
   FillSlot(_servantItem.Get(), servant->ActorData());
   UiParts::Show(_infoButton.Get(), false);
@@ -194,6 +200,11 @@ void UISummonStoneListItem::SetData(const std::shared_ptr<DataInformation>& serv
   if (!servant) return;
   ++_fill;
   _actorKey = servant->ActorKey;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    // The step's tap goes to the row's own control.
+    engine::SceneObject* tap = _confirmButton ? _confirmButton->sceneObject() : sceneObject();
+    TutorialsFace::Get().RegisterDynamicTarget(*tap, *this, *this, kTutorialTag);
+  }
   const auto stone = GameSmStoneData::FindByActorKey(_actorKey);
   const GameActorData* actor = servant->ActorData();
   ItemData = stone ? GameItemData::Find(stone->stonePieceKey) : nullptr;

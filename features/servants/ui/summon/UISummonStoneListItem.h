@@ -33,6 +33,8 @@ class UIServantItem;
 // filled: a recycled row cannot buy or present another row's servant.
 class UISummonStoneListItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tag tutorial steps find a summon stone row by (its servant's actor key as KEY_INT).
+  static constexpr const char* kTutorialTag = "d_summon_stone_item";
   using MadeCallback = std::function<void(int actorKey)>;
 
   static UISummonStoneListItem* BuildTemplate(engine::SceneObject& root);

@@ -29,6 +29,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingCollections.h"
+#include "services/testing/RecordingTutorials.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/Manager.h"
@@ -172,6 +173,9 @@ TEST_F(UISummonStoneNpcPanelTest, AServantShortOfItsPriceCannotBeMadeAndOneCover
   ITutorialDynamicItem* target = dynamic_cast<ITutorialDynamicItem*>(row);
   ASSERT_NE(target, nullptr) << "the tutorial's target lookup finds the row";
   EXPECT_EQ(std::get<int>(target->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyString, "")), -1);
+  const int wolf = std::get<int>(target->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, ""));
+  EXPECT_EQ(tutorials.FindTarget(UISummonStoneListItem::kTutorialTag, 0, wolf), row->GetMakeButton()->sceneObject())
+      << "a step finds the row by its servant's actor key";
 
   // Enough gold: the row can make the wolf.
   MirelPlayer::UpdateHaveCommonItems(kGold, 5000);
