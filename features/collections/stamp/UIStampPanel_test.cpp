@@ -24,7 +24,7 @@
 #include "features/collections/stamp/UIStampCarvePanel.h"
 #include "features/collections/stamp/UILevelColumn.h"
 #include "features/collections/stamp/UIStampDevelopPanel.h"
-#include "features/collections/stamp/UIStampDevelopSkillListItem.h"
+#include "features/collections/stamp/UIStampDevelopSpecListItem.h"
 #include "features/collections/stamp/UIStampDevelopStepListItem.h"
 #include "features/collections/stamp/UIStampDevelopUpgradePopup.h"
 #include "features/collections/stamp/UIStampInfoPanel.h"
@@ -431,7 +431,7 @@ TEST_F(StampWindowTest, TheDevelopHeadingsListTheSpecialSkillsAndTheColumnLevels
   };
   for (const SpecRow& row : {SpecRow{0, "Defence +10", false, "level 6 lies in step 2, which opens at stamp level 3"},
                              SpecRow{1, "Health +0", true, "level 1 is affordable and open at stamp level 2"}}) {
-    UIStampDevelopSkillListItem* cell = develop->SpecCell(row.index);
+    UIStampDevelopSpecListItem* cell = develop->SpecCell(row.index);
     ASSERT_NE(cell, nullptr) << row.index;
     EXPECT_EQ(cell->TextSpecValue->text(), row.value) << row.why;
     EXPECT_EQ(cell->HasNotice(), row.dot) << row.why;
@@ -653,7 +653,6 @@ TEST_F(StampWindowTest, HoldingPlusStepsFasterTheLongerItIsHeld) {
   EXPECT_EQ(popup->FoodStackCount(), 1) << "minus steps down as far, to the least useful count";
 }
 
-}  // namespace
 
 TEST_F(StampWindowTest, TheNextFrameRoutineRunsItsActionOneFrameLaterAndNotAfterTheWindowIsGone) {
   UIStampPanel* panel = Open();
@@ -741,3 +740,32 @@ TEST_F(StampWindowTest, TapsOnTheDevelopTabAndItsPopupsReachTheirButtons) {
   UIStampDevelopUpgradePopup* upgrade = develop->_uiUpgradePopup.Get();
   expectReached({{"upgrade ok", upgrade->ButtonOk.Get()}, {"upgrade close", upgrade->ButtonClose.Get()}});
 }
+
+// A grid cell's information and upgrade buttons play the common click as
+// they open the upgrade popup, tapped where the player sees them.
+TEST_F(StampWindowTest, TheGridCellsButtonsPlayTheClickAsTheyOpenThePopup) {
+  ASSERT_NE(UIStampPanel::CreateOrGetDefault(canvas->transform()), nullptr);
+  UIStampPanel* panel = DevelopGuard(2, {{9101, 5}});
+  ASSERT_NE(panel, nullptr);
+  frames.Step(2);
+  input.SetUseMouse(true);
+  UIStampDevelopPanel* develop = panel->_uiStampDevelopPanel.Get();
+  UIStampDevelopUpgradePopup* popup = develop->_uiUpgradePopup.Get();
+  struct Case {
+    const char* what;
+    engine::Button* button;
+  };
+  const Case cases[] = {
+      {"the information button of a locked step", develop->Cell(0, 2)->ButtonOpen.Get()},
+      {"the upgrade button of an open step", develop->Cell(1, 1)->ButtonUpgrade.Get()},
+  };
+  for (const Case& c : cases) {
+    popup->Hide();
+    platform.played.clear();
+    input.Tap(CentreOf(c.button));
+    EXPECT_TRUE(popup->IsShow()) << c.what;
+    EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_common_click"}) << c.what;
+  }
+}
+
+}  // namespace
