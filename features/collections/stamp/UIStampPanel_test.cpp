@@ -27,6 +27,7 @@
 #include "features/collections/stamp/UIStampDevelopSpecListItem.h"
 #include "features/collections/stamp/UIStampDevelopStepListItem.h"
 #include "features/collections/stamp/UIStampDevelopUpgradePopup.h"
+#include "features/collections/stamp/UIStampFoodItem.h"
 #include "features/collections/stamp/UIStampInfoPanel.h"
 #include "features/collections/stamp/UIStampLevelUpPopup.h"
 #include "features/collections/stamp/UIStampScrollItem.h"
@@ -766,6 +767,36 @@ TEST_F(StampWindowTest, TheGridCellsButtonsPlayTheClickAsTheyOpenThePopup) {
     EXPECT_TRUE(popup->IsShow()) << c.what;
     EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_common_click"}) << c.what;
   }
+}
+
+
+// A food cell draws its kind through the item icon widget with the owned
+// amount, and a tap on it chooses the food with the common click.
+TEST_F(StampWindowTest, AFoodCellShowsItsItemAndATapOnItChoosesItWithTheClick) {
+  ASSERT_NE(UIStampPanel::CreateOrGetDefault(canvas->transform()), nullptr);
+  MirelPlayer::dicHaveCommonItem[7302] = 20;
+  UIStampPanel* panel = DevelopGuard(3, {});
+  ASSERT_NE(panel, nullptr);
+  panel->SetSelectStampInfo(Stamp(1, 3, 50));
+  frames.Step(2);
+  input.SetUseMouse(true);
+  UIStampInfoPanel* info = panel->_uiStampDevelopPanel->_uiStampInfoPanel.Get();
+  input.Tap(CentreOf(info->StampLevelUpButton.Get()));
+  UIStampLevelUpPopup* popup = info->_uiStampLevelUpPopup.Get();
+  ASSERT_TRUE(popup->IsShow());
+  frames.Step(2);
+  UIStampFoodItem* food = popup->FoodCell(0);
+  ASSERT_NE(food, nullptr);
+  ASSERT_NE(food->uiInvenItem.Get(), nullptr);
+  const auto& icon = items_.icons[food->uiInvenItem.Get()];
+  EXPECT_EQ(icon.key, 7302);
+  EXPECT_EQ(icon.preset, static_cast<int>(InvenItemIconPreset::None));
+  EXPECT_EQ(icon.countText, "20");
+  food->SetSelected(false);
+  platform.played.clear();
+  input.Tap(CentreOf(food->Button.Get()));
+  EXPECT_TRUE(food->IsSelected()) << "the tap reaches the cell under its icon";
+  EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_common_click"});
 }
 
 }  // namespace
