@@ -16,6 +16,7 @@
 #include "ui/widgets/display/UITheme.h"
 #include "util/CompositeFormat.h"
 #include "util/ResourcePathExtensions.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {}  // namespace
 
@@ -43,9 +44,9 @@ engine::SceneObject* UIPictorialSkillItem::Build(engine::Transform* parent) {
     over->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
   }
   engine::Ref<UIPictorialSkillItem> self(item);
-  item->_button->onClick.Add([self] {
+  EngineEventExtensions::AddListener(item->_button.Get(), [self] {
     if (UIPictorialSkillItem* cell = self.Get()) cell->OnClick();
-  });
+  }, UISoundType::ButtonClick);
   return root;
 }
 

@@ -142,6 +142,19 @@ TEST_F(UIPictorialSkillListPanelTest, ATapOnALockedSkillChoosesIt) {
   EXPECT_EQ(panel->SelectedSkillIndex(), 0) << "the locked sight is chosen";
 }
 
+// A tap on a skill cell plays the common click as it chooses the skill.
+TEST_F(UIPictorialSkillListPanelTest, ATapOnASkillCellPlaysTheClick) {
+  ASSERT_NE(panel, nullptr);
+  Applied({});
+  frames.Step(2);
+  ASSERT_NE(panel->Cell(1), nullptr);
+  input.SetUseMouse(true);
+  platform.played.clear();
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(panel->Cell(1)->sceneObject())));
+  ASSERT_EQ(panel->SelectedSkillIndex(), 1);
+  EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_common_click"});
+}
+
 TEST_F(UIPictorialSkillListPanelTest, AnUpgradeIsSentWhenAffordableAndOtherwiseRefusedWithItsMessage) {
   manager.GetLevelData().Level = 5;
   Applied({{kGuard, 1}});

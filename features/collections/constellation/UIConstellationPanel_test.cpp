@@ -128,6 +128,17 @@ class ConstellationWindowTest : public widgets_test::WidgetsTestBed {
     frames.Step(1);
     return panel;
   }
+  // The same window placed on the canvas, for taps where the player sees it.
+  UIConstellationPanel* OpenChosenWolfOnCanvas() {
+    if (!UIConstellationPanel::CreateOrGetDefault(canvas->transform())) return nullptr;
+    UIConstellationPanel* panel = OpenChosenWolf();
+    frames.Step(1);
+    input.SetUseMouse(true);
+    return panel;
+  }
+  static engine::Vector2 centre(const engine::SceneObject* o) {
+    return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(o));
+  }
   RecordingTutorials& tutorials() { return widgetsTutorials; }
   UIConstellationTalentListItem* Entry(UIConstellationPanel* p, int i) {
     return p->_uiActivatedTalentScrollItemList.at(i).Get();
@@ -613,21 +624,13 @@ TEST_F(ConstellationWindowTest, TheResetPopupShowsOnlyWhatItIsGiven) {
   EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_window_close"});
 }
 
-}  // namespace
-
 // The same exchanges made by taps where the player sees the controls: on a
 // talent's name (drawn over its button), on a locked slot (under its lock),
 // on an open slot (under its thumbnail) and on the remove button beside the
 // next slot.
 TEST_F(ConstellationWindowTest, TapsOnTalentsAndSlotsReachTheirButtons) {
-  ASSERT_NE(UIConstellationPanel::CreateOrGetDefault(canvas->transform()), nullptr);
-  UIConstellationPanel* panel = OpenChosenWolf();
+  UIConstellationPanel* panel = OpenChosenWolfOnCanvas();
   ASSERT_NE(panel, nullptr);
-  frames.Step(1);
-  input.SetUseMouse(true);
-  auto centre = [](const engine::SceneObject* o) {
-    return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(o));
-  };
   input.Tap(centre(Slot(panel, 1)->acSelectBtn->sceneObject()));
   EXPECT_EQ(hud.topTexts, std::vector<std::string>{"Opens at level 30"}) << "the locked slot tells its lock";
 
@@ -648,3 +651,28 @@ TEST_F(ConstellationWindowTest, TapsOnTalentsAndSlotsReachTheirButtons) {
   ASSERT_EQ(Changes().size(), 3u);
   EXPECT_EQ(Changes()[2]->action(), G::PROTO_SKILLCHANGE_ID_SPLEVELUP);
 }
+
+// The talent's level-up button and the slot's own buttons play the common
+// click as they act, tapped where the player sees them.
+TEST_F(ConstellationWindowTest, TheTalentAndSlotButtonsPlayTheClickAsTheyAct) {
+  UIConstellationPanel* panel = OpenChosenWolfOnCanvas();
+  ASSERT_NE(panel, nullptr);
+  struct Case {
+    const char* what;
+    std::function<engine::SceneObject*()> target;
+    std::size_t changes;
+  };
+  const Case cases[] = {
+      {"the level-up button", [&] { return Entry(panel, 0)->acEnableBtn->sceneObject(); }, 1},
+      {"a locked slot", [&] { return Slot(panel, 1)->acSelectBtn->sceneObject(); }, 1},
+      {"the remove button", [&] { return Slot(panel, 0)->acRemoveBtn->sceneObject(); }, 2},
+  };
+  for (const Case& c : cases) {
+    platform.played.clear();
+    input.Tap(centre(c.target()));
+    EXPECT_EQ(Changes().size(), c.changes) << c.what;
+    EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_common_click"}) << c.what;
+  }
+}
+
+}  // namespace

@@ -87,9 +87,9 @@ UIConstellationTalentListItem* UIConstellationTalentListItem::Build(engine::Tran
   }
   e->acDisableBtn->SetInteractable(false);
   const engine::Ref<UIConstellationTalentListItem> self(e);
-  e->acEnableBtn->onClick.Add([self] {
+  EngineEventExtensions::AddListener(e->acEnableBtn.Get(), [self] {
     if (UIConstellationTalentListItem* i = self.Get()) i->OnClickLevelUp();
-  });
+  }, UISoundType::ButtonClick);
   e->acToggleButton->onClick.Add([self] {
     if (UIConstellationTalentListItem* i = self.Get()) i->OnToggle();
   });

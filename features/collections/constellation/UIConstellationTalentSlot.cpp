@@ -9,6 +9,7 @@
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
+#include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -57,12 +58,12 @@ UIConstellationTalentSlot* UIConstellationTalentSlot::Build(engine::Transform* p
     over->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
   }
   const engine::Ref<UIConstellationTalentSlot> self(slot);
-  slot->acSelectBtn->onClick.Add([self] {
+  EngineEventExtensions::AddListener(slot->acSelectBtn.Get(), [self] {
     if (UIConstellationTalentSlot* s = self.Get(); s && s->_onClickListener) s->_onClickListener();
-  });
-  slot->acRemoveBtn->onClick.Add([self] {
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(slot->acRemoveBtn.Get(), [self] {
     if (UIConstellationTalentSlot* s = self.Get(); s && s->_onClickRemoveListener) s->_onClickRemoveListener();
-  });
+  }, UISoundType::ButtonClick);
   return slot;
 }
 

@@ -58,14 +58,14 @@ UIStampDevelopStepListItem* UIStampDevelopStepListItem::Build(engine::Transform*
     cell->_effects.emplace_back(e->sceneObject());
   }
   const engine::Ref<UIStampDevelopStepListItem> self(cell);
-  cell->ButtonOpen->onClick.Add([self] {
+  EngineEventExtensions::AddListener(cell->ButtonOpen.Get(), [self] {
     UIStampDevelopStepListItem* c = self.Get();
     if (c && c->_stampData && c->_onInfo) c->_onInfo(*c->_stampData, c->_open, c->_complete);
-  });
-  cell->ButtonUpgrade->onClick.Add([self] {
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(cell->ButtonUpgrade.Get(), [self] {
     UIStampDevelopStepListItem* c = self.Get();
     if (c && c->_stampData && c->_onUpgrade) c->_onUpgrade(*c->_stampData);
-  });
+  }, UISoundType::ButtonClick);
   return cell;
 }
 

@@ -2,45 +2,51 @@
 
 #include <string>
 
-#include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RichTextLabel.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "net/session/model/KVNFCopyImplement.h"
+#include "services/ItemsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
-#include "util/ResourcePathExtensions.h"
-
-namespace {}  // namespace
+#include "util/EngineEventExtensions.h"
 
 UIStampFoodItem* UIStampFoodItem::Build(engine::Transform* parent, float x) {
-  engine::RichTextLabel* label = nullptr;
   engine::Button* button =
       UiParts::CaptionButton(parent, "PanelItem", {90, 90}, {x, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
-                             "Text", UITheme::kFontBody, &label);
+                             "Text", UITheme::kFontBody);
   auto* cell = button->sceneObject()->AddComponent<UIStampFoodItem>();
   engine::Transform* t = button->sceneObject()->transform();
   cell->Button = button;
-  cell->uiInvenItem._image = UiParts::Panel(t, "Icon", {70, 70}, {0, 5}, UITheme::BlueGreyPanel(0.5f));
-  cell->countText = UiParts::RichLabel(t, "Count", {86, 24}, {0, -32}, 16);
+  // The icon only draws: the cell's own button takes the touches.
+  engine::SceneObject* icon = UiParts::Rect(t, "UIInvenItem", {80, 80}, {0, 0});
+  icon->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+  cell->uiInvenItem = icon;
   engine::Image* check = UiParts::Panel(t, "Check", {24, 24}, {30, 30}, UITheme::BlueGreyPanel(0.8f));
   check->SetColor(engine::Color(0.4f, 0.9f, 0.4f, 1));
   check->sceneObject()->SetActive(false);
   cell->checkIcon = check->sceneObject();
   const engine::Ref<UIStampFoodItem> self(cell);
-  button->onClick.Add([self] {
+  EngineEventExtensions::AddListener(button, [self] {
     UIStampFoodItem* c = self.Get();
     if (c && c->_onClick) c->_onClick();
-  });
+  }, UISoundType::ButtonClick);
   return cell;
 }
 
 void UIStampFoodItem::Set(int itemKey, std::int64_t count) {
   _key = itemKey;
-  if (const auto item = GameItemData::Find(itemKey)) {
-    uiInvenItem.LoadSpriteAsync(ResourcePathExtensions::GetItemIconPath(*item), nullptr);
-  }
-  UiParts::SetText(countText.Get(), std::to_string(count));
+  engine::SceneObject* icon = uiInvenItem.Get();
+  if (!icon) return;
+  // A bare record of the food kind, holding the owned amount.
+  KVNFCopyClass::InvenItem item;
+  KVNFCopyImplement::Copy(item.record(), itemKey);
+  item.record().mutable_item()->set_count(count);
+  ItemsFace& items = ItemsFace::Get();
+  items.SetInvenItemData(*icon, item, InvenItemIconPreset::None, false, false);
+  items.SetInvenItemCountText(*icon, std::to_string(count));
 }
 
 void UIStampFoodItem::SetSelected(bool on) {
@@ -48,8 +54,3 @@ void UIStampFoodItem::SetSelected(bool on) {
 }
 
 bool UIStampFoodItem::IsSelected() const { return checkIcon && checkIcon->activeSelf(); }
-
-void UIStampFoodItem::OnDestroy() {
-  uiInvenItem.Release();
-  engine::Behaviour::OnDestroy();
-}

@@ -5,23 +5,22 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "ui/framework/MirelImage.h"
 
 namespace engine {
 class Button;
-class RichTextLabel;
 class SceneObject;
 class Transform;
 }  // namespace engine
 
-// One food kind of the stamp level-up popup: its icon, the owned count and
-// the check mark of the chosen food; a touch reports to the popup.
+// One food kind of the stamp level-up popup: the item icon widget with the
+// owned count, and the check mark of the chosen food; a touch reports to the
+// popup with the click sound.
 class UIStampFoodItem : public engine::Behaviour {
  public:
   static UIStampFoodItem* Build(engine::Transform* parent, float x);
 
-  MirelImage uiInvenItem;
-  engine::Ref<engine::RichTextLabel> countText;
+  // The object the item icon widget is drawn on.
+  engine::Ref<engine::SceneObject> uiInvenItem;
   engine::Ref<engine::SceneObject> checkIcon;
   engine::Ref<engine::Button> Button;
 
@@ -30,10 +29,6 @@ class UIStampFoodItem : public engine::Behaviour {
   bool IsSelected() const;
   int GetKey() const { return _key; }
   void SetOnClickListener(std::function<void()> listener) { _onClick = std::move(listener); }
-
- protected:
-  // Gives the pictures it shows back.
-  void OnDestroy() override;
 
  private:
   int _key = 0;

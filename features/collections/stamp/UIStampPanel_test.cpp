@@ -24,13 +24,14 @@
 #include "features/collections/stamp/UIStampCarvePanel.h"
 #include "features/collections/stamp/UILevelColumn.h"
 #include "features/collections/stamp/UIStampDevelopPanel.h"
-#include "features/collections/stamp/UIStampDevelopSkillListItem.h"
+#include "features/collections/stamp/UIStampDevelopSpecListItem.h"
 #include "features/collections/stamp/UIStampDevelopStepListItem.h"
 #include "features/collections/stamp/UIStampDevelopUpgradePopup.h"
+#include "features/collections/stamp/UIStampFoodItem.h"
 #include "features/collections/stamp/UIStampInfoPanel.h"
 #include "features/collections/stamp/UIStampLevelUpPopup.h"
 #include "features/collections/stamp/UIStampScrollItem.h"
-#include "features/collections/stamp/UIStampSkillItem.h"
+#include "features/collections/stamp/UIStampSpecItem.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
@@ -446,7 +447,7 @@ TEST_F(StampWindowTest, TheDevelopHeadingsListTheSpecialSkillsAndTheColumnLevels
   };
   for (const SpecRow& row : {SpecRow{0, "Defence +10", false, "level 6 lies in step 2, which opens at stamp level 3"},
                              SpecRow{1, "Health +0", true, "level 1 is affordable and open at stamp level 2"}}) {
-    UIStampDevelopSkillListItem* cell = develop->SpecCell(row.index);
+    UIStampDevelopSpecListItem* cell = develop->SpecCell(row.index);
     ASSERT_NE(cell, nullptr) << row.index;
     EXPECT_EQ(cell->TextSpecValue->text(), row.value) << row.why;
     EXPECT_EQ(cell->HasNotice(), row.dot) << row.why;
@@ -668,7 +669,6 @@ TEST_F(StampWindowTest, HoldingPlusStepsFasterTheLongerItIsHeld) {
   EXPECT_EQ(popup->FoodStackCount(), 1) << "minus steps down as far, to the least useful count";
 }
 
-}  // namespace
 
 TEST_F(StampWindowTest, TheNextFrameRoutineRunsItsActionOneFrameLaterAndNotAfterTheWindowIsGone) {
   UIStampPanel* panel = Open();
@@ -756,3 +756,62 @@ TEST_F(StampWindowTest, TapsOnTheDevelopTabAndItsPopupsReachTheirButtons) {
   UIStampDevelopUpgradePopup* upgrade = develop->_uiUpgradePopup.Get();
   expectReached({{"upgrade ok", upgrade->ButtonOk.Get()}, {"upgrade close", upgrade->ButtonClose.Get()}});
 }
+
+// A grid cell's information and upgrade buttons play the common click as
+// they open the upgrade popup, tapped where the player sees them.
+TEST_F(StampWindowTest, TheGridCellsButtonsPlayTheClickAsTheyOpenThePopup) {
+  ASSERT_NE(UIStampPanel::CreateOrGetDefault(canvas->transform()), nullptr);
+  UIStampPanel* panel = DevelopGuard(2, {{9101, 5}});
+  ASSERT_NE(panel, nullptr);
+  frames.Step(2);
+  input.SetUseMouse(true);
+  UIStampDevelopPanel* develop = panel->_uiStampDevelopPanel.Get();
+  UIStampDevelopUpgradePopup* popup = develop->_uiUpgradePopup.Get();
+  struct Case {
+    const char* what;
+    engine::Button* button;
+  };
+  const Case cases[] = {
+      {"the information button of a locked step", develop->Cell(0, 2)->ButtonOpen.Get()},
+      {"the upgrade button of an open step", develop->Cell(1, 1)->ButtonUpgrade.Get()},
+  };
+  for (const Case& c : cases) {
+    popup->Hide();
+    platform.played.clear();
+    input.Tap(CentreOf(c.button));
+    EXPECT_TRUE(popup->IsShow()) << c.what;
+    EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_common_click"}) << c.what;
+  }
+}
+
+
+// A food cell draws its kind through the item icon widget with the owned
+// amount, and a tap on it chooses the food with the common click.
+TEST_F(StampWindowTest, AFoodCellShowsItsItemAndATapOnItChoosesItWithTheClick) {
+  ASSERT_NE(UIStampPanel::CreateOrGetDefault(canvas->transform()), nullptr);
+  MirelPlayer::dicHaveCommonItem[7302] = 20;
+  UIStampPanel* panel = DevelopGuard(3, {});
+  ASSERT_NE(panel, nullptr);
+  panel->SetSelectStampInfo(Stamp(1, 3, 50));
+  frames.Step(2);
+  input.SetUseMouse(true);
+  UIStampInfoPanel* info = panel->_uiStampDevelopPanel->_uiStampInfoPanel.Get();
+  input.Tap(CentreOf(info->StampLevelUpButton.Get()));
+  UIStampLevelUpPopup* popup = info->_uiStampLevelUpPopup.Get();
+  ASSERT_TRUE(popup->IsShow());
+  frames.Step(2);
+  UIStampFoodItem* food = popup->FoodCell(0);
+  ASSERT_NE(food, nullptr);
+  ASSERT_NE(food->uiInvenItem.Get(), nullptr);
+  const auto& icon = items_.icons[food->uiInvenItem.Get()];
+  EXPECT_EQ(icon.key, 7302);
+  EXPECT_EQ(icon.preset, static_cast<int>(InvenItemIconPreset::None));
+  EXPECT_EQ(icon.countText, "20");
+  food->SetSelected(false);
+  platform.played.clear();
+  input.Tap(CentreOf(food->Button.Get()));
+  EXPECT_TRUE(food->IsSelected()) << "the tap reaches the cell under its icon";
+  EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_common_click"});
+}
+
+}  // namespace

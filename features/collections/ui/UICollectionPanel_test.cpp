@@ -23,6 +23,7 @@
 #include "features/collections/ui/UICollectionRegistPopup.h"
 #include "features/collections/ui/UICollectionSelect.h"
 #include "features/collections/ui/UICollectionStatBoard.h"
+#include "features/collections/ui/UICollectionStatFilterItem.h"
 #include "features/collections/ui/UICollectionStatFilterPopup.h"
 #include "features/collections/ui/UICollectionTitleMessage.h"
 #include "services/testing/RecordingCollections.h"
@@ -85,7 +86,17 @@ class CollectionWindowTest : public widgets_test::WidgetsTestBed {
            "type_str_value_01": "null"}])")
         .Add("GameCollectionFilterStatData", R"([
           {"key": 1, "category_key": 1, "category": "equip", "order": 1, "stat_key": 1, "stat": "atk", "max_stat": 5},
-          {"key": 2, "category_key": 1, "category": "equip", "order": 2, "stat_key": 2, "stat": "def", "max_stat": 3}])")
+          {"key": 2, "category_key": 1, "category": "equip", "order": 2, "stat_key": 2, "stat": "def", "max_stat": 3},
+          {"key": 11, "category_key": 9, "category": "many", "order": 1, "stat_key": 11, "stat": "s1", "max_stat": 1},
+          {"key": 12, "category_key": 9, "category": "many", "order": 2, "stat_key": 12, "stat": "s2", "max_stat": 1},
+          {"key": 13, "category_key": 9, "category": "many", "order": 3, "stat_key": 13, "stat": "s3", "max_stat": 1},
+          {"key": 14, "category_key": 9, "category": "many", "order": 4, "stat_key": 14, "stat": "s4", "max_stat": 1},
+          {"key": 15, "category_key": 9, "category": "many", "order": 5, "stat_key": 15, "stat": "s5", "max_stat": 1},
+          {"key": 16, "category_key": 9, "category": "many", "order": 6, "stat_key": 16, "stat": "s6", "max_stat": 1},
+          {"key": 17, "category_key": 9, "category": "many", "order": 7, "stat_key": 17, "stat": "s7", "max_stat": 1},
+          {"key": 18, "category_key": 9, "category": "many", "order": 8, "stat_key": 18, "stat": "s8", "max_stat": 1},
+          {"key": 19, "category_key": 9, "category": "many", "order": 9, "stat_key": 19, "stat": "s9", "max_stat": 1},
+          {"key": 20, "category_key": 9, "category": "many", "order": 10, "stat_key": 20, "stat": "s10", "max_stat": 1}])")
         .Add("GameStateViewData", R"([
           {"key": 1, "stat": "atk", "stateNameString": "stat_atk", "stateNumString": "num"},
           {"key": 2, "stat": "def", "stateNameString": "stat_def", "stateNumString": "num"}])")
@@ -749,6 +760,33 @@ TEST_F(CollectionWindowTest, TapsOnTheStatTabsAndTheFilterEntriesReachThem) {
   input.Tap(centre(popup->_buttonConfirm->sceneObject()));
   EXPECT_EQ(chosen, std::vector<std::string>{"atk"}) << "the confirm button takes the tap";
   EXPECT_EQ(label, "Attack");
+}
+
+// A category with many stats keeps every filter entry inside the window:
+// the entries scroll, the last one takes a tap once scrolled to, and the
+// buttons stay free of entries.
+TEST_F(CollectionWindowTest, ManyStatFilterEntriesScrollInsideTheWindow) {
+  manager.GetStatList("many");
+  std::vector<std::string> chosen;
+  UICollectionStatFilterPopup* popup = UICollectionStatFilterPopup::CreateOrGetDefault(canvas->transform());
+  ASSERT_NE(popup, nullptr);
+  popup->SetStatFilter("many", &chosen, [](const std::string&) {});
+  frames.Step(2);
+  input.SetUseMouse(true);
+  ASSERT_EQ(popup->EntryCount(), 11);
+  ASSERT_NE(popup->_entryScroll.Get(), nullptr);
+  for (engine::Button* button : {popup->_buttonCancel.Get(), popup->_buttonConfirm.Get()}) {
+    EXPECT_EQ(engine::testing::UiTestScene::TakerAtCentreOf(button->sceneObject()), button->sceneObject())
+        << button->sceneObject()->name();
+  }
+  popup->_entryScroll->SetVerticalNormalizedPosition(0.0f);
+  frames.Step(1);
+  UICollectionStatFilterItem* last = popup->Entry(10);
+  ASSERT_NE(last, nullptr);
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(last->sceneObject())));
+  EXPECT_TRUE(last->IsOn()) << "the last entry takes the tap once scrolled to";
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(popup->_buttonConfirm->sceneObject())));
+  EXPECT_EQ(chosen, std::vector<std::string>{"s10"});
 }
 
 TEST_F(CollectionWindowTest, ALimitedCollectionTellsItsTimeInTheLargestUnit) {

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/collections/model/CollectionManager.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -26,7 +27,10 @@ void UICollectionStatFilterPopup::BuildTemplate(engine::SceneObject& root) {
                              "Text", UITheme::kFontBody);
   UiParts::Panel(t, "Window", {500, 560}, {0, 0}, UITheme::BlueGreyPanel(0.16f));
   popup->_textTitle = UiParts::RichLabel(t, "TitleText", {460, 50}, {0, 240}, 28);
-  popup->_entryRoot = UiParts::Rect(t, "Entries", {440, 380}, {0, 30});
+  engine::Transform* entries = nullptr;
+  popup->_entryScroll = UiParts::ListArea(t, "Entries", {440, 380}, {0, 30}, UiParts::Flow::Down, &entries,
+                                          UiParts::ViewportFit::Stretched);
+  popup->_entryRoot = entries->sceneObject();
   engine::RichTextLabel* label = nullptr;
   popup->_buttonCancel = UiParts::CaptionButton(t, "CancelButton", {200, 56}, {-110, -230},
                                                 UITheme::BlueGreyPanel(UITheme::kButtonShade), "Text",
@@ -86,9 +90,14 @@ void UICollectionStatFilterPopup::InitFilterItem() {
   const auto* stats = manager ? manager->GetStatList(_category) : nullptr;
   const int count = 1 + (stats ? static_cast<int>(stats->size()) : 0);
   engine::Transform* parent = _entryRoot ? _entryRoot->transform() : sceneObject()->transform();
+  // The entries fill the scrolling content from its top, one step each.
+  const float height = kEntryStep * static_cast<float>(count);
+  if (engine::RectTransform* content = engine::RectTransform::Of(_entryRoot.Get())) {
+    content->SetSizeDelta({440, height});
+  }
   const engine::Ref<UICollectionStatFilterPopup> self(this);
   for (int i = 0; i < count; ++i) {
-    engine::SceneObject* object = UICollectionStatFilterItem::Build(parent, 160.0f - kEntryStep * i);
+    engine::SceneObject* object = UICollectionStatFilterItem::Build(parent, height / 2 - kEntryStep * (i + 0.5f));
     auto* entry = object->GetComponent<UICollectionStatFilterItem>();
     std::string key = STR_KEY_ALL;
     std::string id = kAllId;

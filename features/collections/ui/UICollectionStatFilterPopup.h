@@ -14,6 +14,7 @@ namespace engine {
 class Button;
 class RichTextLabel;
 class SceneObject;
+class ScrollRect;
 }  // namespace engine
 
 // Chooses which stats a collection of the info board must grant: an entry
@@ -36,6 +37,9 @@ class UICollectionStatFilterPopup : public KVUI::UITemplateBehaviour<UICollectio
 
   engine::Ref<engine::RichTextLabel> _textTitle, _textConfirm, _textCancel;
   engine::Ref<engine::Button> _buttonConfirm, _buttonCancel, _buttonBackground;
+  // The entries stand in a scrolling area: a category with many stats
+  // still fits the window, and no entry lies under the buttons.
+  engine::Ref<engine::ScrollRect> _entryScroll;
   engine::Ref<engine::SceneObject> _entryRoot;
 
   void SetStatFilter(const std::string& category, std::vector<std::string>* resultList,
