@@ -51,6 +51,7 @@ void LandRoadTest::SetUp() {
       devfield::DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
   ASSERT_TRUE(scenario) << error;
   if (land_ != nullptr) scenario->privateLand = nlohmann::json::parse(land_);
+  Adjust(*scenario);
   servers_.field().SetScenario(*scenario);
 }
 
