@@ -26,10 +26,8 @@ TEST_F(PartyMatchingTest, TheClientAndThePeerWaitingForTheSameQuestBecomeAParty)
   ASSERT_NO_FATAL_FAILURE(StartClientInPlay());
   ActorsFace& actors = ActorsFace::Get();
   DevPeer peer(PeerOptions());
-  ASSERT_TRUE(peer.Connect()) << peer.Error();
-  ASSERT_TRUE(peer.Login("peer-0")) << peer.Error();
-  ASSERT_TRUE(peer.SelectCharacter(0)) << peer.Error();
-  ASSERT_TRUE(peer.EnterField()) << peer.Error();
+  const std::optional<std::string> failed = EnterPeer(peer, "peer-0");
+  ASSERT_FALSE(failed) << *failed;
   const std::int64_t other = peer.CharacterId();
 
   GuildsPartiesFace::Get().SendPartyMatching(kTakenUp, DevFieldMatching::kQuest, DevFieldMatching::kRequest);
