@@ -181,12 +181,24 @@ int DevFieldWorldMap::MoveToActor(DevFieldCall& call, const KVNF::cs_move_to_tar
   const std::optional<Point> actor =
       req.target_actor_key() != 0 ? ActorAt(call, "", req.target_actor_key()) : std::nullopt;
   if (!onThisStage || !actor) return kBadMove;
+  // The sample world's actors stand in its own capsule: from another one a
+  // walk goes through the portal that leads there; a scroll takes the
+  // character nowhere but to the actor, which stands in no capsule it is in.
+  KVNF::sc_channel_relaystart_res sample;
+  call.Fill(sample);
+  const std::string& actorsAt = sample.cuid();
+  std::optional<Point> way = actor;
+  if (!actorsAt.empty() && actorsAt != call.Session().capsule) {
+    if (req.move_type() != kMoveToActorWalk) return kBadMove;
+    way = PortalTo(call, call.Session().capsule, actorsAt);
+    if (!way) return kBadMove;
+  }
   const nlohmann::json& moves = call.Scenario().actorMoves;
   if (req.move_type() == kMoveToActorScroll && call.State()->level > moves.value("freeLevel", 0)) {
     const std::vector<DevItemCatalog::Count> scroll{{moves.value("scrollKey", kDefaultScrollKey), 1}};
     if (DevFieldItems::Exchange(call, scroll, {}, [](const std::vector<KVNF::InvenItem>&) {}) != 0) return kNoScroll;
   }
-  to = *actor;
+  to = *way;
   return 0;
 }
 

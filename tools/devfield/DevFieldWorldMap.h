@@ -57,9 +57,11 @@ class DevFieldRegistry;
 // that key (move type 1) or is taken there by a move scroll (2), which
 // costs one scroll unless the character's level is at most the free level.
 // The scenario's "actorMoves" gives both, {"freeLevel": 10, "scrollKey":
-// 7000} (level 0 and key 7000 without it). A stage other than the one the
-// character stands in, an unknown actor or another move type answers
-// kBadMove, a scroll move without a scroll kNoScroll, and a character not in
+// 7000} (level 0 and key 7000 without it). The actors stand in the sample
+// world's own capsule: from another capsule a walk goes to the portal that
+// leads there (guided on it), and a scroll move is refused. A stage other
+// than the one the character stands in, an unknown actor or another move
+// type answers kBadMove, a scroll move without a scroll kNoScroll, and a character not in
 // the field kMoveError; none of them moves anything.
 class DevFieldWorldMap {
  public:

@@ -9,6 +9,7 @@
 
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/movement.pb.h"
+#include "net/connector/records/tower_map.pb.h"
 #include "tools/devfield/DevFieldScenario.h"
 #include "tools/devfield/DevFieldWorldMap.h"
 #include "tools/devfield/testing/DevFieldJson.h"
@@ -113,6 +114,36 @@ TEST_F(DevFieldActorMoveTest, MovesThatNameNothingKnownAreRefused) {
   for (const Case& c : cases) EXPECT_EQ(Result(c.req), DevFieldWorldMap::kBadMove) << c.why;
   EXPECT_FALSE(OwnMove(200));
   EXPECT_EQ(Scrolls(), 1) << "a refused scroll move keeps the scroll";
+}
+
+TEST_F(DevFieldActorMoveTest, FromAnotherCapsuleAWalkGoesThroughThePortalAndAScrollIsRefused) {
+  // Walked to cap1's portal into cap2 and through it.
+  KVNF::cs_ttowermap_dest_req toPortal;
+  toPortal.set_cuid("cap2");
+  toPortal.set_move_type(DevFieldWorldMap::kWalk);
+  tester->Send(toPortal);
+  ASSERT_TRUE(tester->Next<KVNF::sc_ttowermap_dest_res>());
+  KVNF::cs_channel_enter_req through;
+  through.set_portalidx(1);
+  through.set_current_cuid("cap1");
+  tester->Send(through);
+  const auto entered = tester->Next<KVNF::sc_channel_enter_res>();
+  ASSERT_TRUE(entered);
+  ASSERT_EQ(entered->result(), 0);
+  ASSERT_EQ(entered->field().guid(), "cap2");
+  ASSERT_TRUE(tester->Follow(*entered));
+
+  ASSERT_EQ(Result(To(DevFieldWorldMap::kMoveToActorWalk)), 0);
+  const auto guide = tester->NextWhere<KVNF::sc_channel_update_push>(
+      [](const KVNF::sc_channel_update_push& p) {
+        return p.controlupdate_size() > 0 && p.controlupdate(0).has_update_map();
+      },
+      500);
+  ASSERT_TRUE(guide);
+  EXPECT_EQ(guide->controlupdate(0).update_map().dest_cuid(), "cap2") << "the portal stands where the walk starts";
+  EXPECT_GT(guide->controlupdate(0).update_map().dest_portal_idx(), 0) << "guided to the portal back";
+  EXPECT_EQ(Result(To(DevFieldWorldMap::kMoveToActorScroll)), DevFieldWorldMap::kBadMove);
+  EXPECT_EQ(Scrolls(), 1);
 }
 
 // At the free level a scroll move costs nothing.
