@@ -36,7 +36,8 @@ class DevFieldRegistry;
 // item the character does not hold (kNotHeld), a count above what it holds
 // or above the copies not standing on the private land (kTooMany), a potion still cooling down (kCooling), no free slot (kFull),
 // equipping what is no equipment nor potion (kNotEquipment), anything else
-// (kRefused).
+// (kRefused: also putting on a piece a servant or a mannequin of the land
+// wears).
 class DevFieldItems {
  public:
   static constexpr const char* kFeature = "items";
