@@ -281,7 +281,7 @@ void DevFieldPrivateLand::Register(DevFieldRegistry& registry) {
   registry.AddAnswerPart("sc_channel_relaystart_res", OnRelayStartAnswer);
   registry.AddState(kFeature, CheckState);
   registry.AddState(DevFieldPrivateLandMachines::kFeature, DevFieldPrivateLandMachines::CheckState);
-  registry.AddState(DevFieldPrivateLandMannequins::kFeature, DevFieldPrivateLandMannequins::CheckState);
+  DevFieldPrivateLandMannequins::Register(registry);
 }
 
 const Json& DevFieldPrivateLand::Objects(const DevFieldCall& call) { return LandObjects(call); }

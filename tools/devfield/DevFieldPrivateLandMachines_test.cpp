@@ -47,6 +47,7 @@ class DevFieldLandMachinesTest : public devfield::testing::DevFieldRoadTest {
   void Adjust(DevFieldScenario& s) override {
     s.privateLand = devfield::testing::DevFieldJson::Parsed(std::string(R"({"capsule": ")") + land_ + R"(",
         "skin": 801, "chipKey": 143, "machines": {"806": {"requireChip": 100, "maxBet": 10}}, "mannequins": [807],
+        "mannequinActor": {"actor": 30201, "type": 7}, "tileOrigin": [10, 0, 20],
         "objects": [{"id": 5, "key": 806, "itemKey": 8106, "tile": [2, 0, 3]},
                     {"id": 6, "key": 807, "itemKey": 8107, "tile": [6, 0, 3]}]})");
     for (int key : {8106, 8107}) {
@@ -57,6 +58,7 @@ class DevFieldLandMachinesTest : public devfield::testing::DevFieldRoadTest {
       s.items.start.push_back({key, 1, DevItemCatalog::kHousing});
     }
     s.items.start.push_back({8106, 1, DevItemCatalog::kHousing});
+    s.items.start.push_back({8107, 1, DevItemCatalog::kHousing});
   }
   void SetUp() override {
     DevFieldRoadTest::SetUp();
@@ -262,6 +264,35 @@ TEST_F(DevFieldLandMachinesTest, AMannequinTakesTheWornSetAndGivesItBack) {
   ASSERT_EQ(res.result(), 0);
   EXPECT_TRUE(pieces(res).empty());
   EXPECT_EQ(Steps::Change(*dev, devfield::DevFieldItems::kEquip, blades[0]).result(), 0) << "free again";
+}
+
+TEST_F(DevFieldLandMachinesTest, AMannequinStandsInItsLandAsAnActor) {
+  const auto mannequin = std::find_if(started.pc().begin(), started.pc().end(),
+                                      [](const KVNF::PC& pc) { return pc.guid() == "ho@6"; });
+  ASSERT_NE(mannequin, started.pc().end()) << "the relay start in the land brings the mannequin";
+  EXPECT_EQ(mannequin->key(), 30201);
+  EXPECT_EQ(mannequin->type(), 7);
+  EXPECT_FLOAT_EQ(mannequin->pos().current_pos().x(), 10 + 6.5f * 0.5f) << "on the middle of its tile";
+  EXPECT_FLOAT_EQ(mannequin->pos().current_pos().z(), 20 + 3.5f * 0.5f);
+  EXPECT_TRUE(std::none_of(started.pc().begin(), started.pc().end(),
+                           [](const KVNF::PC& pc) { return pc.guid() == "ho@5"; }))
+      << "a machine is no mannequin";
+
+  ASSERT_EQ(Result(On(1, 0)), 0);
+  const std::vector<std::int64_t> mannequins = dev->IdsOf(DevItemCatalog::kHousing, 8107);
+  ASSERT_EQ(mannequins.size(), 2u);
+  KVNF::cs_housing_action_req place;
+  place.set_action(4);
+  auto* add = place.add_add_housing_data();
+  add->mutable_data()->set_uniqueid(12);
+  add->mutable_data()->set_structure(807);
+  add->mutable_data()->mutable_localtileindex()->set_x(1);
+  add->set_item_id(mannequins.back());
+  ASSERT_EQ(Result(place), 0);
+  const auto added = dev->NextWhere<KVNF::sc_channel_add_push>(
+      [](const KVNF::sc_channel_add_push& p) { return p.pc_size() > 0 && p.pc(0).guid() == "ho@12"; });
+  ASSERT_TRUE(added) << "a placed mannequin is set up";
+  EXPECT_EQ(added->pc(0).key(), 30201);
 }
 
 // A land the character does not stand in: nothing on it answers.

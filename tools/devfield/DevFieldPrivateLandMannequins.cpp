@@ -1,10 +1,15 @@
 #include "tools/devfield/DevFieldPrivateLandMannequins.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "net/connector/records/channel.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldPrivateLand.h"
+#include "tools/devfield/DevFieldPrivateLandCrops.h"
+#include "tools/devfield/DevFieldRegistry.h"
+#include "tools/devfield/DevFieldWorld.h"
 
 namespace devfield {
 
@@ -32,8 +37,66 @@ std::vector<std::int64_t> WornBy(const DevFieldCall& call, int id) {
   return pieces != worn.end() ? pieces->get<std::vector<std::int64_t>>() : std::vector<std::int64_t>{};
 }
 
+constexpr int kTemporarySave = 4;
+
+bool InLand(const DevFieldCall& call) {
+  const std::string capsule = DevFieldPrivateLand::Land(call).value("capsule", std::string());
+  return !capsule.empty() && call.Session().capsule == capsule;
+}
+
+// The mannequin's actor in its land; none when the land names no actor.
+std::optional<KVNF::PC> ActorOf(const DevFieldCall& call, const Json& object) {
+  const Json& land = DevFieldPrivateLand::Land(call);
+  if (!land.contains("mannequinActor") || !land.at("mannequinActor").is_object()) return std::nullopt;
+  const Json& actor = land.at("mannequinActor");
+  const int id = object.value("id", 0);
+  KVNF::PC pc;
+  pc.set_id(DevFieldPrivateLandCrops::kActorBase + id);
+  pc.set_guid("ho@" + std::to_string(id));
+  pc.set_name("Mannequin");
+  pc.set_key(actor.value("actor", 0));
+  pc.set_type(actor.value("type", 0));
+  pc.set_level(1);
+  pc.set_scale(1);
+  *pc.mutable_pos()->mutable_current_pos() = DevFieldPrivateLandCrops::TileCentre(call, object);
+  pc.mutable_pos()->mutable_current_pos()->set_degree(static_cast<float>(object.value("rotate", 0)));
+  return pc;
+}
+
 }  // namespace land_mannequins
 }  // namespace
+
+void DevFieldPrivateLandMannequins::Register(DevFieldRegistry& registry) {
+  registry.AddAnswerPart("sc_channel_relaystart_res", OnRelayStartAnswer);
+  registry.AddAnswerPart("sc_housing_action_res", OnHousingAnswer);
+  registry.AddState(kFeature, CheckState);
+}
+
+void DevFieldPrivateLandMannequins::OnRelayStartAnswer(const DevFieldCall& call, google::protobuf::Message& answer) {
+  auto& res = static_cast<KVNF::sc_channel_relaystart_res&>(answer);
+  if (!land_mannequins::InLand(call)) return;
+  for (const nlohmann::json& object : DevFieldPrivateLand::Objects(call)) {
+    if (!land_mannequins::IsMannequin(call, object.value("key", 0))) continue;
+    if (const auto pc = land_mannequins::ActorOf(call, object)) *res.add_pc() = *pc;
+  }
+}
+
+// An accepted temporary save sets up the mannequins it placed.
+void DevFieldPrivateLandMannequins::OnHousingAnswer(const DevFieldCall& call, google::protobuf::Message& answer) {
+  const auto& res = static_cast<const KVNF::sc_housing_action_res&>(answer);
+  if (res.action() != land_mannequins::kTemporarySave || res.result() != 0 || !land_mannequins::InLand(call)) return;
+  const auto& req = call.Request<KVNF::cs_housing_action_req>();
+  KVNF::sc_channel_add_push add;
+  add.set_timestamp(DevFieldWorld::NowMs());
+  for (const nlohmann::json& object : DevFieldPrivateLand::Objects(call)) {
+    const int id = object.value("id", 0);
+    const bool added = std::any_of(req.add_housing_data().begin(), req.add_housing_data().end(),
+                                   [id](const auto& a) { return a.data().uniqueid() == id; });
+    if (!added || !land_mannequins::IsMannequin(call, object.value("key", 0))) continue;
+    if (const auto pc = land_mannequins::ActorOf(call, object)) *add.add_pc() = *pc;
+  }
+  if (add.pc_size() > 0) call.Push(add, 1);
+}
 
 bool DevFieldPrivateLandMannequins::CheckState(const nlohmann::json& part, std::string* why) {
   bool ok = part.is_object();

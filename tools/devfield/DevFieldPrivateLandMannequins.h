@@ -8,15 +8,24 @@
 #include "net/connector/records/control_content.pb.h"
 #include "net/connector/records/housing_exchange.pb.h"
 
+namespace google::protobuf {
+class Message;
+}
+
 namespace devfield {
 
 class DevFieldCall;
+class DevFieldRegistry;
 
 // The mannequins standing on each character's land, the structures the
 // land names as mannequins:
 //
-//   "privateLand": {..., "mannequins": [807]}
+//   "privateLand": {..., "mannequins": [807], "mannequinActor": {"actor": 30201, "type": 7}}
 //
+// With "mannequinActor" each mannequin stands in the land as an actor of
+// that key and NPC type ("ho@<object id>", where a crop's actor would
+// stand): in the relay start there, and pushed when a temporary save
+// places one.
 // A mannequin wears pieces of its owner's equipment. They stay the owner's
 // records in the bag, held by the mannequin as a servant holds what it
 // wears: they are neither worn by the owner, moved, sold nor taken apart
@@ -42,6 +51,7 @@ class DevFieldPrivateLandMannequins {
   static constexpr int kResultNotFound = 25;
   static constexpr int kResultConditions = 28;
 
+  static void Register(DevFieldRegistry& registry);
   static bool CheckState(const nlohmann::json& part, std::string* why);
   // Answers a mannequin request on one of `objects`: the result, and the
   // pieces worn into the answer on success.
@@ -55,6 +65,10 @@ class DevFieldPrivateLandMannequins {
   // The pieces the mannequin `object` wears in an item of the land's state.
   static void Fill(const DevFieldCall& call, const nlohmann::json& object,
                    KVNF::PCControlPrivateStage_State_Items& item);
+
+ private:
+  static void OnRelayStartAnswer(const DevFieldCall& call, google::protobuf::Message& answer);
+  static void OnHousingAnswer(const DevFieldCall& call, google::protobuf::Message& answer);
 };
 
 }  // namespace devfield
