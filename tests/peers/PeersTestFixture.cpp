@@ -72,3 +72,11 @@ std::optional<std::vector<KVNF::InvenItem>> PeersTestFixture::PeerItems(DevPeer&
   if (!answer || answer->query_size() != 1) return std::nullopt;
   return std::vector<KVNF::InvenItem>(answer->query(0).item().begin(), answer->query(0).item().end());
 }
+
+std::optional<std::string> PeersTestFixture::EnterPeer(DevPeer& peer, const std::string& account) {
+  if (!peer.Connect()) return "connect: " + peer.Error();
+  if (!peer.Login(account)) return "login: " + peer.Error();
+  if (!peer.SelectCharacter(0)) return "character select: " + peer.Error();
+  if (!peer.EnterField()) return "field entry: " + peer.Error();
+  return std::nullopt;
+}

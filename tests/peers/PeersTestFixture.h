@@ -39,6 +39,9 @@ class PeersTestFixture : public ::testing::Test {
   // the main road does: a loaded machine answers late, never wrongly).
   bool Pump(const std::function<bool()>& done, int maxFrames = 10000) { return road_.Pump(done, maxFrames); }
   DevPeer::Options PeerOptions();
+  // The peer of the account connects, logs in and enters the field with its
+  // first character; the step that failed with the peer's error, or none.
+  static std::optional<std::string> EnterPeer(DevPeer& peer, const std::string& account);
   // The peer's items of an inventory as an item list request answers
   // them (under `context`); none when it is not answered.
   static std::optional<std::vector<KVNF::InvenItem>> PeerItems(DevPeer& peer, int inven, std::int64_t context);

@@ -11,6 +11,10 @@ namespace engine {
 class Component;
 }
 
+namespace devfield {
+class DevFieldScenario;
+}
+
 // Road tests of the private land: the local servers play the main road's
 // scenario with the character's land as the test gives it (none: the
 // scenario's own, the sample land cap3, reached from cap2's second portal).
@@ -18,6 +22,8 @@ class LandRoadTest : public LocalRoadTest {
  protected:
   explicit LandRoadTest(const char* land = nullptr) : land_(land) {}
   void SetUp() override;
+  // The scenario as the test wants it beyond its land, before the servers start.
+  virtual void Adjust(devfield::DevFieldScenario& scenario) { (void)scenario; }
   // A finger taps the element once nothing lies over it (a waiting
   // spinner's touch block goes first); false when it never came free.
   bool TapWhenFree(const engine::Component& element, int maxFrames = 600);

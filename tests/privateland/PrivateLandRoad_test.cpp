@@ -59,14 +59,7 @@ class PrivateLandRoadTest : public LandRoadTest {
   // The confirm button of the common popup window shown last; none while
   // no window shows one.
   static UI::Common::PopupWindow::UIPopupButton* ConfirmButton() {
-    using namespace UI::Common::PopupWindow;
-    UIPopupWindow* window = nullptr;
-    if (!UIPopupWindow::TryGetLastOpened(window) || window == nullptr) return nullptr;
-    for (const auto& button : window->Buttons()) {
-      UIPopupButton* b = button.Get();
-      if (b && b->Request() && b->Request()->ButtonType == UIPopupButtonType::Confirm && b->_button) return b;
-    }
-    return nullptr;
+    return LocalFieldRoad::LastPopupButton(UI::Common::PopupWindow::UIPopupButtonType::Confirm);
   }
 };
 

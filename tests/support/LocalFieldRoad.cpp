@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <vector>
 
 #include "platform/web/UIEventWebview.h"
 #include "services/TutorialsFace.h"
@@ -23,6 +24,11 @@
 #include "engine/input/ManualInputSource.h"
 #include "engine/testing/FrameDriver.h"
 #include "input/MirelTouchDpadControl.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RaycastResult.h"
 #include "engine/ui/RectTransform.h"
 #include "launcher/MirelLauncher.h"
 #include "launcher/UIAlramPanel.h"
@@ -30,6 +36,9 @@
 #include "tools/devfield/DevFieldFights.h"
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/DevFieldWorld.h"
+#include "ui/framework/ContextPopupButton.h"
+#include "ui/framework/UIPopupButton.h"
+#include "ui/framework/UIPopupWindow.h"
 
 namespace {
 
@@ -170,6 +179,41 @@ const char* LocalFieldRoad::StrikeDown(const LocalFieldServers& servers, long lo
     return "the actor did not die";
   }
   return nullptr;
+}
+
+namespace {
+
+// Whether the topmost UI element at the element's centre is the element or
+// one of its children.
+bool IsOnTop(const engine::Component& element) {
+  engine::EventSystem* system = engine::EventSystem::current();
+  if (system == nullptr) return false;
+  const auto corners = engine::RectTransform::Of(&element)->GetWorldCorners();
+  engine::PointerEventData pointer(system);
+  pointer.position = engine::Vector2((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+  std::vector<engine::RaycastResult> hits;
+  system->RaycastAll(pointer, hits);
+  return !hits.empty() && hits.front().sceneObject->transform()->IsChildOf(element.sceneObject()->transform());
+}
+
+}  // namespace
+
+UI::Common::PopupWindow::UIPopupButton* LocalFieldRoad::LastPopupButton(
+    UI::Common::PopupWindow::UIPopupButtonType type) {
+  using namespace UI::Common::PopupWindow;
+  UIPopupWindow* window = nullptr;
+  if (!UIPopupWindow::TryGetLastOpened(window) || window == nullptr) return nullptr;
+  for (const auto& button : window->Buttons()) {
+    UIPopupButton* b = button.Get();
+    if (b && b->Request() && b->Request()->ButtonType == type && b->_button) return b;
+  }
+  return nullptr;
+}
+
+bool LocalFieldRoad::TapWhenFree(const engine::Component& element, int maxFrames) {
+  if (!Pump([&] { return IsOnTop(element); }, maxFrames)) return false;
+  Tap(element);
+  return true;
 }
 
 void LocalFieldRoad::Tap(const engine::Component& element) {

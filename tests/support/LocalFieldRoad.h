@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "ui/framework/UIPopupButtonType.h"
+
 namespace engine {
 class Component;
 }
@@ -16,6 +18,10 @@ class DevFieldServer;
 }
 
 class LocalFieldServers;
+
+namespace UI::Common::PopupWindow {
+class UIPopupButton;
+}
 class MirelLoginScene;
 class UILobbyMain;
 
@@ -64,6 +70,12 @@ class LocalFieldRoad {
   const char* StrikeDown(const LocalFieldServers& servers, long long actorId, int strikes);
   // A finger taps the middle of a UI element for a frame.
   void Tap(const engine::Component& element);
+  // The button of that type of the common popup window shown last; none
+  // while no window shows one.
+  static UI::Common::PopupWindow::UIPopupButton* LastPopupButton(UI::Common::PopupWindow::UIPopupButtonType type);
+  // A finger taps the element once nothing lies over it (a waiting
+  // spinner's touch block goes first); false when it never came free.
+  bool TapWhenFree(const engine::Component& element, int maxFrames = 600);
   // In play, a finger pushes the move pad up until `walked` holds (or the
   // frames run out) and lets go: the step that did not come, or none.
   const char* HoldTheMovePadUp(const std::function<bool()>& walked, int maxFrames = 600);

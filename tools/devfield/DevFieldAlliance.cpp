@@ -67,7 +67,6 @@ std::int64_t GroupOf(const nlohmann::json& battle, std::int64_t character) {
 void DevFieldAlliance::Register(DevFieldRegistry& registry) {
   registry.Add("cs_alliance_battle_info_req", OnInfo);
   registry.Add("cs_alliance_battle_action_req", OnAction);
-  registry.Add("cs_waitting_action_req", OnWaitting);
   registry.AddAnswerPart("sc_channel_relaystart_res", OnRelayStart);
   registry.AddAnswerPart("sc_channel_action_res", OnActionAnswer);
   registry.AddState(kFeature, [](const nlohmann::json& part, std::string* why) {

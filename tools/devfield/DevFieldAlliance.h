@@ -67,13 +67,16 @@ class DevFieldAlliance {
     std::string start, end;
   };
   static Window WindowAt(std::int64_t nowMs, int fromMin, int toMin);
+  // A waiting action on the battle's queue (its kind kWaittingType): a
+  // join (only while a window is open) or a leave, answered and pushed as
+  // the player's waiting entry; the matching runs once enough wait.
+  static void OnWaitting(DevFieldCall& call);
 
  private:
   static void OnRelayStart(const DevFieldCall& call, google::protobuf::Message& answer);
   static void OnActionAnswer(const DevFieldCall& call, google::protobuf::Message& answer);
   static void OnInfo(DevFieldCall& call);
   static void OnAction(DevFieldCall& call);
-  static void OnWaitting(DevFieldCall& call);
 
   static bool IsOpen(const DevFieldWorld& world);
   static void Match(DevFieldCall& call);

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldRegistry.h"
+#include "tools/devfield/DevFieldPrivateLandMannequins.h"
 #include "tools/devfield/DevFieldServant.h"
 #include "tools/devfield/DevFieldWorld.h"
 
@@ -276,6 +277,7 @@ DevFieldItems::DevFieldItems(const DevFieldCall& call)
     : call_(call), inventory_(call.Scenario().items, call.Part(kFeature)) {
   inventory_.Keep(call.Part(kFeature));  // the start items keep their ids
   inventory_.MarkWorn(DevFieldServant::WornItems(call));
+  inventory_.MarkWorn(DevFieldPrivateLandMannequins::WornItems(call));
 }
 
 // ------------------------------------------------------------ lists
@@ -503,6 +505,8 @@ int DevFieldItems::Equip(const KVNF::cs_management_item_change_req& req) {
     return 0;
   }
   if (item->equipped) return 0;
+  // A piece a servant or a mannequin wears is not the character's to put on.
+  if (item->worn > 0) return kRefused;
   // What the character wears in the same place comes off.
   for (const Item* other : inventory_.In(DevItemCatalog::kCharInven)) {
     const DevItemCatalog::Kind* worn = inventory_.Catalog().Find(other->key);
@@ -773,6 +777,34 @@ int DevFieldItems::HeldKeyIn(const DevFieldCall& call, std::int64_t id, int inve
   const DevFieldItems items(call);
   const Item* held = items.inventory_.Find(id);
   return held && held->inven == inven && !held->InUse() && !held->locked && held->Free() > 0 ? held->key : 0;
+}
+
+int DevFieldItems::TakeOffWorn(DevFieldCall& call, std::vector<std::int64_t>& takenOff) {
+  if (!call.State()) return kRefused;
+  DevFieldItems items(call);
+  std::vector<std::int64_t> worn;
+  for (const Item* item : items.inventory_.In(DevItemCatalog::kCharInven)) {
+    if (item->equipped) worn.push_back(item->id);
+  }
+  if (worn.empty()) return kRefused;
+  const int used = items.inventory_.Used(DevItemCatalog::kCharInven);
+  if (used + static_cast<int>(worn.size()) > items.inventory_.Size(DevItemCatalog::kCharInven)) return kFull;
+  for (std::int64_t id : worn) {
+    if (const int refused = items.TakeOff(id)) return refused;
+  }
+  items.Commit();
+  takenOff = worn;
+  return 0;
+}
+
+std::vector<KVNF::InvenItem> DevFieldItems::Records(const DevFieldCall& call, const std::vector<std::int64_t>& ids) {
+  std::vector<KVNF::InvenItem> records;
+  if (!call.State()) return records;
+  const DevFieldItems items(call);
+  for (std::int64_t id : ids) {
+    if (const Item* item = items.inventory_.Find(id)) records.push_back(Record(items.inventory_.Catalog(), *item));
+  }
+  return records;
 }
 
 void DevFieldItems::SetPlaced(const DevFieldCall& call, const std::map<std::int64_t, std::int64_t>& placed) {

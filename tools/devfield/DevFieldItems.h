@@ -39,7 +39,8 @@ class DevFieldRegistry;
 // item the character does not hold (kNotHeld), a count above what it holds
 // or above the copies not standing on the private land (kTooMany), a potion still cooling down (kCooling), no free slot (kFull),
 // equipping what is no equipment nor potion (kNotEquipment), anything else
-// (kRefused).
+// (kRefused: also putting on a piece a servant or a mannequin of the land
+// wears).
 class DevFieldItems {
  public:
   static constexpr const char* kFeature = "items";
@@ -96,6 +97,14 @@ class DevFieldItems {
   // unlocked with a free copy. On success `answer` runs, then the change is
   // kept and pushed.
   static int TakeCopy(DevFieldCall& call, std::int64_t id, const std::function<void()>& answer);
+  // Takes off every piece of equipment the character wears (not what sits
+  // on a quick slot) into its bag, their ids into `takenOff`: kRefused when
+  // it wears none, kFull when the bag lacks the slots for them (nothing
+  // comes off then). The change is kept and pushed.
+  static int TakeOffWorn(DevFieldCall& call, std::vector<std::int64_t>& takenOff);
+  // The records of the character's items of those ids, in that order (ids
+  // it does not hold are left out).
+  static std::vector<KVNF::InvenItem> Records(const DevFieldCall& call, const std::vector<std::int64_t>& ids);
   // Marks how many copies of each of the character's housing items stand
   // on its land (by item id; the others none), pushing the records that
   // change.

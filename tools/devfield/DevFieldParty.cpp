@@ -87,6 +87,19 @@ nlohmann::json& DevFieldParty::NewParty(DevFieldWorld& world, std::int64_t leade
   return parties.back();
 }
 
+std::int64_t DevFieldParty::Gather(DevFieldWorld& world, const std::vector<std::int64_t>& characters) {
+  if (characters.size() < 2 || characters.size() > kPartyMax) return 0;
+  for (std::int64_t c : characters) {
+    if (PartyOf(world, c)) return 0;
+  }
+  nlohmann::json& party = NewParty(world, characters.front());
+  for (std::size_t i = 1; i < characters.size(); ++i) party["members"].push_back(characters[i]);
+  KVNF::sc_party_command_push whole;
+  *whole.mutable_partyupdate() = Whole(world, party);
+  for (std::int64_t c : characters) PushTo(world, c, whole);
+  return party["id"].get<std::int64_t>();
+}
+
 void DevFieldParty::EndIfAlone(DevFieldWorld& world, const nlohmann::json& party, std::int64_t who) {
   if (party["members"].size() >= 2 || !party["invited"].empty()) return;
   KVNF::sc_party_command_push end;

@@ -69,6 +69,10 @@ class DevFieldParty {
   // The members of the character's party, itself among them; none when it
   // has no party.
   static std::vector<std::int64_t> MembersOf(DevFieldWorld& world, std::int64_t character);
+  // A party of the characters a matching found, the first leading: none of
+  // them may have a party, and there are two to kPartyMax of them. Each is
+  // pushed the whole party. The party's id, or 0 when it was not made.
+  static std::int64_t Gather(DevFieldWorld& world, const std::vector<std::int64_t>& characters);
 
  private:
   static void OnPartyAction(DevFieldCall& call);

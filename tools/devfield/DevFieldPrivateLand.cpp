@@ -13,6 +13,8 @@
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldPrivateLandInfo.h"
+#include "tools/devfield/DevFieldPrivateLandMachines.h"
+#include "tools/devfield/DevFieldPrivateLandMannequins.h"
 #include "tools/devfield/DevFieldPrivateLandPlaces.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldTutorial.h"
@@ -103,6 +105,12 @@ int CheckItems(const DevFieldCall& call, const KVNF::cs_housing_action_req& req,
   return 0;
 }
 
+// The session's character stands in its own land: only there does it act
+// on what stands on it.
+bool InOwnLand(const DevFieldCall& call) {
+  return HasLand(call) && call.Session().capsule == DevFieldPrivateLandLand(call).value("capsule", std::string());
+}
+
 bool IsEditing(const DevFieldCall& call) {
   const Json& part = call.Part(DevFieldPrivateLand::kFeature);
   return part.is_object() && part.value("editing", false);
@@ -144,11 +152,14 @@ Json* FindObject(Json& objects, int id) {
   return nullptr;
 }
 
-void AddItems(const Json& objects, google::protobuf::RepeatedPtrField<KVNF::PCControlPrivateStage_State_Items>& items) {
+void AddItems(const DevFieldCall& call, const Json& objects,
+              google::protobuf::RepeatedPtrField<KVNF::PCControlPrivateStage_State_Items>& items) {
   for (const Json& o : objects) {
     auto* item = items.Add();
     item->set_data_id(o.value("id", 0));
     item->set_item_id(o.value("item", std::int64_t{0}));
+    DevFieldPrivateLandMachines::Fill(call, o, *item);
+    DevFieldPrivateLandMannequins::Fill(call, o, *item);
   }
 }
 
@@ -184,22 +195,25 @@ void OnRelayStartAnswer(const DevFieldCall& call, google::protobuf::Message& ans
   FillDefaultInfo(call, *state.mutable_default_info());
   state.set_state(IsEditing(call) ? 1 : 0);
   state.set_temp_edit_count(0);
-  AddItems(LandObjects(call), *state.mutable_items());
+  AddItems(call, LandObjects(call), *state.mutable_items());
 }
 
 // The channel update after an accepted action: the changed and removed
-// structures and the owner's private-stage update.
-void PushChange(const DevFieldCall& call, const Json& changed, const std::vector<int>& removed) {
+// structures (unless only their state changed: a structure pushed in edit
+// mode would drop the owner's unsaved placement of it) and the owner's
+// private-stage update.
+void PushChange(const DevFieldCall& call, const Json& changed, const std::vector<int>& removed,
+                bool structures = true) {
   KVNF::sc_channel_update_push push;
   push.set_timestamp(DevFieldWorld::NowMs());
-  if (!changed.empty() || !removed.empty()) {
+  if (structures && (!changed.empty() || !removed.empty())) {
     KVNF::FieldUpdate& field = *push.add_fieldupdate();
     for (const Json& o : changed) *field.add_update_housing_structures() = StructureOf(o);
     for (int id : removed) field.add_del_housing_structures(id);
   }
   KVNF::PCControlPrivateStage_State_Update& state = *push.add_controlupdate()->mutable_update_private_stage_state();
   state.set_state(IsEditing(call) ? 1 : 0);
-  AddItems(changed, *state.mutable_update_items());
+  AddItems(call, changed, *state.mutable_update_items());
   for (int id : removed) state.add_del_items(id);
   call.Push(push, 1);
 }
@@ -207,7 +221,7 @@ void PushChange(const DevFieldCall& call, const Json& changed, const std::vector
 // Checks the whole save first, then applies it once: nothing changes on a
 // refusal. `changed` gets each added or moved object once, as it stands
 // after the save, and `removed` each removed object once.
-int TemporarySave(const DevFieldCall& call, const KVNF::cs_housing_action_req& req, Json& changed,
+int TemporarySave(DevFieldCall& call, const KVNF::cs_housing_action_req& req, Json& changed,
                   std::vector<int>& removed) {
   Json& objects = LandObjects(call);
   std::set<int> ids;
@@ -248,11 +262,14 @@ int TemporarySave(const DevFieldCall& call, const KVNF::cs_housing_action_req& r
   // What the save places or moves must stand where the client lets it.
   const std::set<int> placed(touched.begin(), touched.end());
   if (!DevFieldPrivateLandPlaces::AreValid(DevFieldPrivateLandLand(call), after, placed)) return DevFieldPrivateLand::kResultTileRefused;
+  // Last, as it charges the chips the save moves into or out of machines.
+  if (const int refused = DevFieldPrivateLandMachines::Save(call, req, after, gone)) return refused;
   for (int id : touched) {
     if (const Json* o = FindObject(after, id)) changed.push_back(*o);
   }
   removed.insert(removed.end(), gone.begin(), gone.end());
   objects = std::move(after);
+  DevFieldPrivateLandMannequins::Forget(call, objects);
   return 0;
 }
 
@@ -263,6 +280,8 @@ void DevFieldPrivateLand::Register(DevFieldRegistry& registry) {
   registry.AddAnswerPart("sc_channel_enter_res", OnChannelEnterAnswer);
   registry.AddAnswerPart("sc_channel_relaystart_res", OnRelayStartAnswer);
   registry.AddState(kFeature, CheckState);
+  registry.AddState(DevFieldPrivateLandMachines::kFeature, DevFieldPrivateLandMachines::CheckState);
+  DevFieldPrivateLandMannequins::Register(registry);
 }
 
 const Json& DevFieldPrivateLand::Objects(const DevFieldCall& call) { return LandObjects(call); }
@@ -326,6 +345,9 @@ void DevFieldPrivateLand::OnAction(DevFieldCall& call) {
       }
       objects = kept;
       changed = kept;
+      // Machines placed in the edit go with it, and their chips come back.
+      DevFieldPrivateLandMachines::Forget(call, objects);
+      DevFieldPrivateLandMannequins::Forget(call, objects);
       part["editing"] = false;
       part.erase("kept");
       break;
@@ -337,7 +359,36 @@ void DevFieldPrivateLand::OnAction(DevFieldCall& call) {
       }
       for (const Json& o : objects) removed.push_back(o.value("id", 0));
       objects = Json::array();
+      DevFieldPrivateLandMachines::Forget(call, objects);
+      DevFieldPrivateLandMannequins::Forget(call, objects);
       break;
+    case DevFieldPrivateLandMachines::kActionOn:
+    case DevFieldPrivateLandMachines::kActionOff:
+    case DevFieldPrivateLandMachines::kActionChips:
+      result = InOwnLand(call) ? DevFieldPrivateLandMachines::OnAction(call, req, objects) : kResultRoomType;
+      if (result == 0) {
+        res.set_result(0);
+        call.World().MarkChanged();
+        call.Answer(res);
+        const Json* machine = FindObject(objects, req.target_unique_id());
+        PushChange(call, Json::array({*machine}), {}, false);
+        return;
+      }
+      break;
+    case DevFieldPrivateLandMannequins::kActionDetachAll:
+    case DevFieldPrivateLandMannequins::kActionChange:
+    case DevFieldPrivateLandMannequins::kActionInform:
+      result = InOwnLand(call) ? DevFieldPrivateLandMannequins::OnAction(call, req, objects, res) : kResultRoomType;
+      res.set_result(result);
+      if (result == 0 && req.action() != DevFieldPrivateLandMannequins::kActionInform) {
+        call.World().MarkChanged();
+        call.Answer(res);
+        const Json* mannequin = FindObject(objects, req.target_unique_id());
+        PushChange(call, Json::array({*mannequin}), {}, false);
+        return;
+      }
+      call.Answer(res);
+      return;
     case DevFieldPrivateLandInfo::kActionNeighbourAdd:
     case DevFieldPrivateLandInfo::kActionNeighbourRemove:
       res.set_result(DevFieldPrivateLandInfo::OnNeighbourAction(call, req.action(), req.target_user_guid()));

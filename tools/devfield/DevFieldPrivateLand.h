@@ -48,12 +48,17 @@ class DevFieldRegistry;
 // after the answer as a channel update: the structures changed or removed
 // and the owner's private-stage update. A land with "editTutorials": true
 // then sends the owner, at each edit start, the first unfinished tutorial
-// of the trigger "landEdit" (DevFieldTutorial).
+// of the trigger "landEdit" (DevFieldTutorial). The game machines' and
+// mannequins' actions (DevFieldPrivateLandMachines,
+// DevFieldPrivateLandMannequins) are answered only while the character
+// stands in its land (else kResultRoomType); a machine's state and a
+// mannequin's pieces go with the land's items to the owner.
 class DevFieldPrivateLand {
  public:
   static constexpr const char* kFeature = "privateland";
   static constexpr int kRoomTypePrivateLand = 7;
   static constexpr int kResultStatus = 1;
+  static constexpr int kResultRoomType = 4;
   static constexpr int kResultActionType = 5;
   static constexpr int kResultIdUsed = 6;
   static constexpr int kResultItemNotFound = 7;

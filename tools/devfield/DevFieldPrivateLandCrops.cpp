@@ -54,12 +54,7 @@ KVNF::PC CropRecord(const DevFieldCall& call, const Json& object, const Json& ki
   pc.set_type(kind.value("type", 0));
   pc.set_level(1);
   pc.set_scale(1);
-  const Json origin = DevFieldPrivateLandCropsLand(call).value("tileOrigin", Json::array({0, 0, 0}));
-  const Json tile = object.value("tile", Json::array({0, 0, 0}));
-  KVNF::Position& at = *pc.mutable_pos()->mutable_current_pos();
-  at.set_x(origin.at(0).get<float>() + (tile.at(0).get<float>() + 0.5f) * kTileSize);
-  at.set_y(origin.at(1).get<float>());
-  at.set_z(origin.at(2).get<float>() + (tile.at(2).get<float>() + 0.5f) * kTileSize);
+  *pc.mutable_pos()->mutable_current_pos() = DevFieldPrivateLandCrops::TileCentre(call, object);
   SetGauge(call.World(), *pc.mutable_gauge_state(), kind, since);
   pc.mutable_interaction_state()->mutable_housing_crops()->set_drop_id(kind.value("drop", 0));
   return pc;
@@ -120,6 +115,16 @@ const Json* DevFieldPrivateLandCrops::Kind(const DevFieldCall& call, int structu
     if (kind.value("key", 0) == structureKey) return &kind;
   }
   return nullptr;
+}
+
+KVNF::Position DevFieldPrivateLandCrops::TileCentre(const DevFieldCall& call, const Json& object) {
+  const Json origin = DevFieldPrivateLandCropsLand(call).value("tileOrigin", Json::array({0, 0, 0}));
+  const Json tile = object.value("tile", Json::array({0, 0, 0}));
+  KVNF::Position at;
+  at.set_x(origin.at(0).get<float>() + (tile.at(0).get<float>() + 0.5f) * kTileSize);
+  at.set_y(origin.at(1).get<float>());
+  at.set_z(origin.at(2).get<float>() + (tile.at(2).get<float>() + 0.5f) * kTileSize);
+  return at;
 }
 
 std::vector<DevItemCatalog::Count> DevFieldPrivateLandCrops::HarvestOfDrop(const DevFieldCall& call, int dropId) {

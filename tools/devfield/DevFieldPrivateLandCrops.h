@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "net/connector/records/shared_texts.pb.h"
 #include "tools/devfield/DevItemCatalog.h"
 
 namespace google::protobuf {
@@ -44,6 +45,9 @@ class DevFieldPrivateLandCrops {
   // What gathering a crop of the drop id gives (the first crop kind of the
   // land with that "drop"); nothing for an id no crop kind has.
   static std::vector<DevItemCatalog::Count> HarvestOfDrop(const DevFieldCall& call, int dropId);
+  // Where the actor of a land's object stands: the middle of its tile, from
+  // the land's "tileOrigin".
+  static KVNF::Position TileCentre(const DevFieldCall& call, const nlohmann::json& object);
 
  private:
   static void OnHousingAnswer(const DevFieldCall& call, google::protobuf::Message& answer);

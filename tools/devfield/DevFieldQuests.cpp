@@ -99,6 +99,13 @@ bool DevFieldQuests::IsCompleted(const DevFieldCall& call, const std::string& qu
   return std::find(completed.begin(), completed.end(), questId) != completed.end();
 }
 
+bool DevFieldQuests::IsAccepted(const DevFieldCall& call, const std::string& questId) {
+  if (!call.State()) return false;
+  const nlohmann::json& quests = Quests(call);
+  const auto quest = quests.find(questId);
+  return quest != quests.end() && quest->value("status", kActive) == kAccepted;
+}
+
 const nlohmann::json* DevFieldQuests::Definition(const DevFieldCall& call, const std::string& id) {
   for (const nlohmann::json& q : call.Scenario().quests) {
     if (q.value("id", std::string()) == id) return &q;

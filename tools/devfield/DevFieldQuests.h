@@ -64,6 +64,8 @@ class DevFieldQuests {
   static bool CheckState(const nlohmann::json& part, std::string* why);
   // Whether the character has handed the quest in.
   static bool IsCompleted(const DevFieldCall& call, const std::string& questId);
+  // Whether the character has taken the quest up and not yet handed it in.
+  static bool IsAccepted(const DevFieldCall& call, const std::string& questId);
 
  private:
   static void OnAction(DevFieldCall& call);

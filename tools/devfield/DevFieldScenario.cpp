@@ -170,12 +170,14 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
       if (!s.progression.is_object()) throw std::runtime_error("\"progression\" is not an object");
     }
     for (auto [name, member] : {std::pair{"chat", &s.chat}, {"guild", &s.guild}, {"guildSkills", &s.guildSkills},
-                                {"arcade", &s.arcade}, {"friends", &s.friends}}) {
+                                {"arcade", &s.arcade}, {"friends", &s.friends}, {"actorMoves", &s.actorMoves}}) {
       if (!root.contains(name)) continue;
       *member = root.at(name);
       if (!member->is_object()) throw std::runtime_error(std::string("\"") + name + "\" is not an object");
     }
     engine::Json::IntegerMember(s.friends, "cap", 0, 1, 100000);
+    engine::Json::IntegerMember(s.actorMoves, "freeLevel", 0, 0, 100000);
+    engine::Json::IntegerMember(s.actorMoves, "scrollKey", 1, 1, 1000000000);
     return s;
   } catch (const std::exception& e) {
     if (error) *error = engine::Json::Shortened(e.what());

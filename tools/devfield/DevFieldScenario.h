@@ -173,6 +173,8 @@ class DevFieldScenario {
   nlohmann::json arcade = nlohmann::json::object();
   // How many friends a character may have (see DevFieldFriends).
   nlohmann::json friends = nlohmann::json::object();
+  // The free level and the scroll of the moves to an NPC (see DevFieldWorldMap).
+  nlohmann::json actorMoves = nlohmann::json::object();
 };
 
 }  // namespace devfield

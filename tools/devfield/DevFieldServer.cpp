@@ -42,6 +42,7 @@
 #include "tools/devfield/DevFieldDungeon.h"
 #include "tools/devfield/DevFieldInstantRun.h"
 #include "tools/devfield/DevFieldAlliance.h"
+#include "tools/devfield/DevFieldMatching.h"
 #include "tools/devfield/DevFieldMaze.h"
 #include "tools/devfield/DevFieldPvp.h"
 #include "tools/devfield/DevFieldRanking.h"
@@ -102,6 +103,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldDeathPenalty::Register,
     DevFieldPvp::Register,
     DevFieldAlliance::Register,
+    DevFieldMatching::Register,
     DevFieldRanking::Register,
     DevFieldPrivateLand::Register,
     DevFieldInstantRun::Register,

@@ -1,13 +1,16 @@
 #include "tools/devfield/DevFieldWorldMap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
+#include "net/connector/records/movement.pb.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "net/connector/records/worldmap.pb.h"
 #include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldWorld.h"
@@ -59,6 +62,7 @@ void DevFieldWorldMap::Register(DevFieldRegistry& registry) {
   registry.Add("cs_ttowermap_overall_req", OnOverall);
   registry.Add("cs_ttowermap_info_req", OnTowerInfo);
   registry.Add("cs_weather_forecast_req", OnWeatherForecast);
+  registry.Add("cs_move_to_targetactor_req", OnMoveToActor);
   DevFieldWorldMapInfo::Register(registry);
 }
 
@@ -153,6 +157,49 @@ void DevFieldWorldMap::OnDest(DevFieldCall& call) {
   if (to) *res.mutable_pos() = to->pos;
   call.Answer(res);
   if (to) Move(call, *to, req.move_type() != kJump);
+}
+
+void DevFieldWorldMap::OnMoveToActor(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_move_to_targetactor_req>();
+  KVNF::sc_move_to_targetactor_res res;
+  res.set_move_type(req.move_type());
+  res.set_target_actor_key(req.target_actor_key());
+  res.set_target_suid(req.target_suid());
+  Point to;
+  res.set_result(MoveToActor(call, req, to));
+  call.Answer(res);
+  if (res.result() == 0) Move(call, to, req.move_type() == kMoveToActorWalk);
+}
+
+int DevFieldWorldMap::MoveToActor(DevFieldCall& call, const KVNF::cs_move_to_targetactor_req& req, Point& to) {
+  if (!call.Session().inField || !call.State()) return kMoveError;
+  if (req.move_type() != kMoveToActorWalk && req.move_type() != kMoveToActorScroll) return kBadMove;
+  const bool onThisStage = std::any_of(MapData(call).begin(), MapData(call).end(), [&](const nlohmann::json& map) {
+    const nlohmann::json capsule = map.value("capsule", nlohmann::json::object());
+    return capsule.value("cuid", "") == call.Session().capsule && capsule.value("suid", "") == req.target_suid();
+  });
+  const std::optional<Point> actor =
+      req.target_actor_key() != 0 ? ActorAt(call, "", req.target_actor_key()) : std::nullopt;
+  if (!onThisStage || !actor) return kBadMove;
+  // The sample world's actors stand in its own capsule: from another one a
+  // walk goes through the portal that leads there; a scroll takes the
+  // character nowhere but to the actor, which stands in no capsule it is in.
+  KVNF::sc_channel_relaystart_res sample;
+  call.Fill(sample);
+  const std::string& actorsAt = sample.cuid();
+  std::optional<Point> way = actor;
+  if (!actorsAt.empty() && actorsAt != call.Session().capsule) {
+    if (req.move_type() != kMoveToActorWalk) return kBadMove;
+    way = PortalTo(call, call.Session().capsule, actorsAt);
+    if (!way) return kBadMove;
+  }
+  const nlohmann::json& moves = call.Scenario().actorMoves;
+  if (req.move_type() == kMoveToActorScroll && call.State()->level > moves.value("freeLevel", 0)) {
+    const std::vector<DevItemCatalog::Count> scroll{{moves.value("scrollKey", kDefaultScrollKey), 1}};
+    if (DevFieldItems::Exchange(call, scroll, {}, [](const std::vector<KVNF::InvenItem>&) {}) != 0) return kNoScroll;
+  }
+  to = *way;
+  return 0;
 }
 
 std::optional<DevFieldWorldMap::Point> DevFieldWorldMap::Resolve(const DevFieldCall& call,

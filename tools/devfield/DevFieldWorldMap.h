@@ -9,6 +9,7 @@
 #include "net/connector/records/shared_texts.pb.h"
 
 namespace KVNF {
+class cs_move_to_targetactor_req;
 class cs_ttowermap_dest_req;
 class Tower_Location;
 }  // namespace KVNF
@@ -50,6 +51,18 @@ class DevFieldRegistry;
 // and the tower questions answer the sample world's tower (its
 // "sc_ttowermap_overall_res" floors; one floor, cleared, without it).
 // The tower info question answers the floors of DevFieldWorldMapInfo.
+//
+// A move to an NPC (the PvP shop's, the summon stone's) names the stage and
+// the NPC's actor key: the character walks to the sample world's actor of
+// that key (move type 1) or is taken there by a move scroll (2), which
+// costs one scroll unless the character's level is at most the free level.
+// The scenario's "actorMoves" gives both, {"freeLevel": 10, "scrollKey":
+// 7000} (level 0 and key 7000 without it). The actors stand in the sample
+// world's own capsule: from another capsule a walk goes to the portal that
+// leads there (guided on it), and a scroll move is refused. A stage other
+// than the one the character stands in, an unknown actor or another move
+// type answers kBadMove, a scroll move without a scroll kNoScroll, and a character not in
+// the field kMoveError; none of them moves anything.
 class DevFieldWorldMap {
  public:
   static constexpr int kNoWay = 1;
@@ -58,6 +71,12 @@ class DevFieldWorldMap {
   static constexpr float kRunSpeed = 5.0f;
   static constexpr float kNearActor = 1.5f;
   static constexpr int kGuideShown = 1;  // world units a second, when the sample world names none
+  static constexpr int kMoveToActorWalk = 1;
+  static constexpr int kMoveToActorScroll = 2;
+  static constexpr int kMoveError = 1;
+  static constexpr int kBadMove = 2;
+  static constexpr int kNoScroll = 3;
+  static constexpr int kDefaultScrollKey = 7000;
 
   static void Register(DevFieldRegistry& registry);
   // The actors the sample world places when play starts.
@@ -82,6 +101,10 @@ class DevFieldWorldMap {
   static void OnOverall(DevFieldCall& call);
   static void OnTowerInfo(DevFieldCall& call);
   static void OnWeatherForecast(DevFieldCall& call);
+  static void OnMoveToActor(DevFieldCall& call);
+  // The refusal of a move to an actor, or 0 with where it goes; a scroll
+  // move is charged its scroll then.
+  static int MoveToActor(DevFieldCall& call, const KVNF::cs_move_to_targetactor_req& req, Point& to);
   static std::optional<Point> Resolve(const DevFieldCall& call, const KVNF::cs_ttowermap_dest_req& req);
   static std::optional<Point> CapsuleOrigin(const DevFieldCall& call, const std::string& cuid);
   static std::optional<Point> PortalTo(const DevFieldCall& call, const std::string& from, const std::string& to);
