@@ -198,9 +198,20 @@ void TutorialPlayItemForce::ExcuteDragHouseItem(const DataAction& action) {
   PrivateLandFace::Get().PlayTutorialDragHouseItem(
       *target,
       [this, current] {
-        if (current()) FailStepCheckInput();
+        if (current()) FailDragHouseItem();
       },
       HouseItemEnd(current));
+}
+
+// A drag that ends elsewhere ends the wait at once: the step's rule applies
+// now (a step without a rule becomes a stop). The wait's countdown is not run
+// for a house item step, whose node alone ends it, so the rule is applied
+// here rather than at the next input check.
+void TutorialPlayItemForce::FailDragHouseItem() {
+  std::shared_ptr<DataAction> action = CurrentTutorialData();
+  if (!action) return;
+  _checkInputStateParam.SetForceFail(*action);
+  FailStepCheckInput();
 }
 
 void TutorialPlayItemForce::ExcuteMoveHouseItem(const DataAction& action) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "features/tutorials/data/DataAction.h"
+#include "features/tutorials/data/Main.h"
 #include "features/tutorials/play/TutorialCheckInputStateParam.h"
 #include "features/tutorials/play/TutorialStartRequest.h"
 #include "features/tutorials/testing/TutorialTestBed.h"
@@ -383,6 +384,20 @@ TEST_F(TutorialPlayItemForceTest, ADragThatEndsElsewhereAppliesTheStepsFailRule)
   land.tutorialFailed();
   Update(2);
   EXPECT_FALSE(Manager().IsPlayingNormal());
+}
+
+TEST_F(TutorialPlayItemForceTest, ADragThatEndsElsewhereStopsAStepWithoutAFailRule) {
+  RecordingPrivateLand land;
+  ScopedFace<PrivateLandFace> landFace(&land);
+  Push({Tutorial(10, 0, {Step(1, "drag_house_item", "6,0,3"), Step(2, "clear")})});
+  UntilInput();
+  ASSERT_TRUE(land.tutorialFailed);
+  land.tutorialFailed();
+  Update(2);
+  EXPECT_FALSE(Manager().IsPlayingNormal());
+  const auto group = Data::Tutorial::Main::GetActionGroupByKey(10);
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->Actions().front()->FailInputType, 3) << "the step keeps its forced rule";
 }
 
 TEST_F(TutorialPlayItemForceTest, ATapOnAFocused3dObjectReactsByTheStepsExtraValue) {
