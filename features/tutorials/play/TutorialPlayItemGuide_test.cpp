@@ -185,4 +185,26 @@ TEST_F(TutorialPlayItemGuideTest, ASimpleGuideShowsItsHintUntilThePlayerIsDone) 
   EXPECT_TRUE(Reports().empty());
 }
 
+TEST_F(TutorialPlayItemGuideTest, ASimpleGuidesHintHidesWhileACompareObjectIsActive) {
+  engine::SceneObject* target = Target("slot");
+  auto* hint = target->AddComponent<TutorialRegisterSimpleGuide>();
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("root", target->transform());
+  hint->_root = root;
+  engine::TemplateRegistry::Register("TutorialTestEffect", [](engine::SceneObject&, const engine::TemplateParams&) {});
+  hint->_cachedObjects.push_back(
+      std::make_shared<engine::Template>("Effect", "TutorialTestEffect", "Effect", true, engine::TemplateParams{}));
+  hint->Load("");
+  hint->CheckUpdateActiveCompareObject();
+  EXPECT_TRUE(root->activeSelf()) << "without compare objects the hint stays shown";
+
+  engine::SceneObject* popup = engine::SceneObject::CreateWith<engine::RectTransform>("popup");
+  hint->_compareHideTargetObjects.emplace_back(popup);
+  hint->CheckUpdateActiveCompareObject();
+  EXPECT_FALSE(root->activeSelf());
+  popup->SetActive(false);
+  hint->CheckUpdateActiveCompareObject();
+  EXPECT_TRUE(root->activeSelf());
+  hint->Clear();
+}
+
 }  // namespace
