@@ -386,18 +386,24 @@ TEST_F(TutorialPlayItemForceTest, ADragThatEndsElsewhereAppliesTheStepsFailRule)
   EXPECT_FALSE(Manager().IsPlayingNormal());
 }
 
-TEST_F(TutorialPlayItemForceTest, ADragThatEndsElsewhereStopsAStepWithoutAFailRule) {
+TEST_F(TutorialPlayItemForceTest, ADragThatEndsElsewhereOnAStepWithoutAFailRuleMarksItAndGoesOnWithTheLandsEnd) {
   RecordingPrivateLand land;
   ScopedFace<PrivateLandFace> landFace(&land);
-  Push({Tutorial(10, 0, {Step(1, "drag_house_item", "6,0,3"), Step(2, "clear")})});
+  Target("btn_a");
+  Push({Tutorial(10, 0, {Step(1, "drag_house_item", "6,0,3"), Step(2, "click_tagid", "btn_a")})});
   UntilInput();
   ASSERT_TRUE(land.tutorialFailed);
   land.tutorialFailed();
-  Update(2);
-  EXPECT_FALSE(Manager().IsPlayingNormal());
   const auto group = Data::Tutorial::Main::GetActionGroupByKey(10);
   ASSERT_TRUE(group);
-  EXPECT_EQ(group->Actions().front()->FailInputType, 3) << "the step keeps its forced rule";
+  EXPECT_EQ(group->Actions().front()->FailInputType, 3) << "the failed step is marked to stop";
+  Update(2);
+  EXPECT_EQ(Force().CurStepIndex(), 0) << "the step still waits for the land's node";
+  land.tutorialEnd();  // the node ends after its failure
+  Update();
+  UntilInput();
+  EXPECT_TRUE(Manager().IsPlayingNormal());
+  EXPECT_EQ(Force().CurStepIndex(), 1);
 }
 
 TEST_F(TutorialPlayItemForceTest, ATapOnAFocused3dObjectReactsByTheStepsExtraValue) {
