@@ -8,9 +8,7 @@
 #include "data/strings/MirelLanguageSetting.h"
 #include "engine/core/Log.h"
 #include "services/ActorsFace.h"
-#include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
-#include "services/PrivateLandFace.h"
 #include "services/StringsFace.h"
 #include "services/WorldFace.h"
 #include "settings/store/MirelSetting.h"
@@ -125,13 +123,8 @@ UIGameOptionRows::Rows UIGameOptionRows::BuildAlarmRows() {
 UIGameOptionRows::Rows UIGameOptionRows::BuildGameRows(UIBattleOptionRows& serverOptions) {
   Rows rows;
   Row(rows, Type::SubTitle, UIGameOptionRowsText("option_config_07"));
-  auto [layoutSet, layoutGet] = Int([](MirelSetting& s) { return s.Layout(); }, [](MirelSetting& s, int v) {
-    s.SetLayout(v);
-    HudFace::Get().SetQuestAndPartyLayout(v);
-    HudFace::Get().SetMinimapLayout(v);
-    GuildsPartiesFace::Get().SetPartyQuickMenuLayout(v);
-    PrivateLandFace::Get().SetGatherObjectListLayout(v);
-  });
+  auto [layoutSet, layoutGet] =
+      Int([](MirelSetting& s) { return s.Layout(); }, [](MirelSetting& s, int v) { s.SetLayout(v); });
   Row(rows, Type::DropDown, UIGameOptionRowsText("option_HUD_layout_title"), layoutSet, layoutGet, {},
       {UIGameOptionRowsText("option_HUD_layout_number_1"), UIGameOptionRowsText("option_HUD_layout_number_2")});
   std::vector<std::string> languages;

@@ -329,6 +329,28 @@ TEST_F(UIGameOptionSettingPanelTest, PushOffTurnsNightOffWithOnlyThePushMessage)
   EXPECT_EQ(panel->PushMessageBox_Text->text().rfind("Push off ", 0), 0u);
 }
 
+// The switch a follow-up step turns shows its new state: the night switch
+// that push off turned off shows off, and the push switch that night on
+// turned on shows on.
+TEST_F(UIGameOptionSettingPanelTest, ASwitchTurnedByTheOtherShowsItsNewState) {
+  Setting().SetIsDayPushAlram(true);
+  Setting().SetIsNightPushAlram(true);
+  Panel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  TapTab(panel, Panel::kAccountTab);
+  const auto& items = panel->PushOptions().Items();
+  Tap(items[UIPushAlramOptions::PUSH_ALRAM_ID].OnOffToggles[1].Get());
+  const auto& night = items[UIPushAlramOptions::NIGHT_PUSH_ALRAM_ID].OnOffToggles;
+  EXPECT_FALSE(night[0]->isOn());
+  EXPECT_TRUE(night[1]->isOn());
+  Tap(night[0].Get());
+  const auto& push = items[UIPushAlramOptions::PUSH_ALRAM_ID].OnOffToggles;
+  EXPECT_TRUE(push[0]->isOn());
+  EXPECT_FALSE(push[1]->isOn());
+  EXPECT_TRUE(Setting().IsDayPushAlram());
+  EXPECT_TRUE(Setting().IsNightPushAlram());
+}
+
 // The box keeps its first text while it shows; switching off and on again
 // before closing still reports, with the final values.
 TEST_F(UIGameOptionSettingPanelTest, AShownBoxKeepsItsTextAndAChangeUndoneStillReportsTheFinalValues) {

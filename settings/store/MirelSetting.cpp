@@ -14,8 +14,10 @@
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
 #include "services/FaceSlot.h"
+#include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
+#include "services/PrivateLandFace.h"
 #include "services/WorldFace.h"
 #include "settings/store/FPSCounter.h"
 #include "settings/store/GraphicsLevelControl.h"
@@ -310,7 +312,15 @@ void MirelSetting::SetIsShowCameraShake(bool value) {
 }
 
 int MirelSetting::Layout() const { return Int("Layout"); }
-void MirelSetting::SetLayout(int value) { Write("Layout", value); }
+// Every open view with a layout takes the new one; the others read it when
+// they open.
+void MirelSetting::SetLayout(int value) {
+  Write("Layout", value);
+  HudFace::Get().SetQuestAndPartyLayout(value);
+  HudFace::Get().SetMinimapLayout(value);
+  GuildsPartiesFace::Get().SetPartyQuickMenuLayout(value);
+  PrivateLandFace::Get().SetGatherObjectListLayout(value);
+}
 
 // ---- cut-scene skips, potions, push, cheats ----
 

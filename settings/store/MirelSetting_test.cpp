@@ -15,7 +15,9 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingPrivateLand.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
 namespace settings_test {
@@ -28,7 +30,21 @@ class MirelSettingTest : public SettingsTestBed {
   MirelSetting& Setting() { return *MirelSetting::Instance(); }
   RecordingConnector connectorDouble_;
   ScopedFace<ConnectorFace> connectorDoubleFace{&connectorDouble_};
+  // The views a HUD layout reaches.
+  RecordingGuildsParties parties;
+  ScopedFace<GuildsPartiesFace> partiesFace{&parties};
+  RecordingPrivateLand privateLand;
+  ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
 };
+
+TEST_F(MirelSettingTest, ALayoutIsStoredAndReachesEveryViewThatHasOne) {
+  Setting().SetLayout(1);
+  EXPECT_EQ(Store().GetInt("Layout", -1), 1);
+  EXPECT_TRUE(hud.Has("SetQuestAndPartyLayout(1)"));
+  EXPECT_TRUE(hud.Has("SetMinimapLayout(1)"));
+  EXPECT_TRUE(parties.Has("SetPartyQuickMenuLayout(1)"));
+  EXPECT_TRUE(privateLand.Has("SetGatherObjectListLayout(1)"));
+}
 
 TEST_F(MirelSettingTest, StartingInPlayAsksForTheRepeatHuntingOptionsAndTakesTheirPotionRates) {
   RecordingActors actors;

@@ -330,9 +330,10 @@ void UITutorial::CaptureUITarget(engine::SceneObject& target, engine::RectTransf
     _targetButtonAction = [toggled] {
       if (ElementToggle* t = toggled.Get()) t->OnToggleChange.Invoke(true);
     };
-  } else {
-    return;  // nothing to forward: the touch area stays off
   }
+  // A target with no handler the overlay can take over (one that reports its
+  // own taps to the tutorial, as the potion slots do) is still tapped through
+  // the touch area: the step waits for that tap.
   flags.isClickEvent = true;
   SetActiveTouchAreaBtn(true);
 }

@@ -253,6 +253,21 @@ TEST_F(UITutorialTest, ALongPressForwardsItsClickAndAnElementToggleItsChange) {
   EXPECT_EQ(changes, std::vector<bool>{true});
 }
 
+TEST_F(UITutorialTest, ATargetWithoutAHandlerOfItsOwnStillWaitsForATapOnTheFocus) {
+  engine::SceneObject* slot = UiTestScene::MakeRect("slot", other->transform()->parent(), {500, 500}, {80, 80})->sceneObject();
+  const UITutorial::FocusFlags flags =
+      overlay->SetFocusArea(UITutorial::kEventUI, 0, slot, engine::RectTransform::Of(slot), nullptr, false);
+  EXPECT_TRUE(flags.isClickEvent);
+  EXPECT_FALSE(flags.isDragEvent);
+  EXPECT_TRUE(overlay->_touchAreaBtn->interactable());
+  int taps = 0;
+  overlay->SetTouchAreaBtnEvent([&] { ++taps; });
+  frames.Step();
+  input.Tap(Centre(engine::RectTransform::Of(slot)));
+  EXPECT_EQ(taps, 1) << "the tap on the focus reaches the tutorial";
+  EXPECT_EQ(targetClicks + otherClicks, 0);
+}
+
 TEST_F(UITutorialTest, NoTargetChangesNothing) {
   const UITutorial::FocusFlags flags =
       overlay->SetFocusArea(UITutorial::kEventUI, 0, nullptr, TargetRect(), nullptr, false);

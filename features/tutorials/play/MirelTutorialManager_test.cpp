@@ -72,6 +72,16 @@ TEST_F(MirelTutorialManagerTest, SimpleGuidesRunSideBySideAndNeverCountAsPlaying
   EXPECT_EQ(Manager().SimpleGuideItems().GetItem(31), nullptr);
 }
 
+TEST_F(MirelTutorialManagerTest, APushLedByASimpleGuideStartsItBesideTheForcedTutorial) {
+  Push({TwoTaps(10)});
+  Update(3);
+  ASSERT_TRUE(Manager().IsPlayingNormal());
+  Push({TwoTaps(30, kMirelTutorialManagerTestSimple), TwoTaps(10)});
+  EXPECT_NE(Manager().SimpleGuideItems().GetItem(30), nullptr);
+  EXPECT_TRUE(Manager().ForceTutorialItem().IsTutorialPlayingByKey(10));
+  EXPECT_EQ(Manager().ForceTutorialItem().CurStepIndex(), 0);
+}
+
 TEST_F(MirelTutorialManagerTest, StopAllEmptiesTheSimpleGuidesAtOnceAndTheForcedItemAtItsNextUpdate) {
   Push({TwoTaps(10), TwoTaps(30, kMirelTutorialManagerTestSimple)});
   Manager().Play(30, -1, false, true);

@@ -198,9 +198,22 @@ void TutorialPlayItemForce::ExcuteDragHouseItem(const DataAction& action) {
   PrivateLandFace::Get().PlayTutorialDragHouseItem(
       *target,
       [this, current] {
-        if (current()) FailStepCheckInput();
+        if (current()) FailDragHouseItem();
       },
       HouseItemEnd(current));
+}
+
+// A drag that ends elsewhere forces the step's fail: the wait is used up and
+// a step without a rule is marked to stop. The land's drag node ends right
+// after it reports the failure, and its end moves the step on; a step with a
+// timed rule applies it at once instead, since the input countdown is not run
+// for a house item step.
+void TutorialPlayItemForce::FailDragHouseItem() {
+  std::shared_ptr<DataAction> action = CurrentTutorialData();
+  if (!action) return;
+  const bool timedRule = action->IsFailInputType();
+  _checkInputStateParam.SetForceFail(*action);
+  if (timedRule) FailStepCheckInput();
 }
 
 void TutorialPlayItemForce::ExcuteMoveHouseItem(const DataAction& action) {

@@ -69,6 +69,8 @@ class TutorialPlayItemForce : public TutorialPlayItem {
   bool UpdateFailCountdown(const Data::Tutorial::DataAction& action, float deltaTime);
   void ExcuteDragHouseItem(const Data::Tutorial::DataAction& action);
   void ExcuteMoveHouseItem(const Data::Tutorial::DataAction& action);
+  // The land's drag ended off the step's tile.
+  void FailDragHouseItem();
   // Whether the step that asked is still the current one: a node started by
   // a step (the click-screen wait, the land's house item nodes) counts only
   // for that step.

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "features/tutorials/data/DataAction.h"
+#include "features/tutorials/data/Main.h"
+#include "features/tutorials/play/TutorialCheckInputStateParam.h"
 #include "features/tutorials/play/TutorialStartRequest.h"
 #include "features/tutorials/testing/TutorialTestBed.h"
 #include "core/MirelHelper.h"
@@ -383,6 +386,26 @@ TEST_F(TutorialPlayItemForceTest, ADragThatEndsElsewhereAppliesTheStepsFailRule)
   EXPECT_FALSE(Manager().IsPlayingNormal());
 }
 
+TEST_F(TutorialPlayItemForceTest, ADragThatEndsElsewhereOnAStepWithoutAFailRuleMarksItAndGoesOnWithTheLandsEnd) {
+  RecordingPrivateLand land;
+  ScopedFace<PrivateLandFace> landFace(&land);
+  Target("btn_a");
+  Push({Tutorial(10, 0, {Step(1, "drag_house_item", "6,0,3"), Step(2, "click_tagid", "btn_a")})});
+  UntilInput();
+  ASSERT_TRUE(land.tutorialFailed);
+  land.tutorialFailed();
+  const auto group = Data::Tutorial::Main::GetActionGroupByKey(10);
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->Actions().front()->FailInputType, 3) << "the failed step is marked to stop";
+  Update(2);
+  EXPECT_EQ(Force().CurStepIndex(), 0) << "the step still waits for the land's node";
+  land.tutorialEnd();  // the node ends after its failure
+  Update();
+  UntilInput();
+  EXPECT_TRUE(Manager().IsPlayingNormal());
+  EXPECT_EQ(Force().CurStepIndex(), 1);
+}
+
 TEST_F(TutorialPlayItemForceTest, ATapOnAFocused3dObjectReactsByTheStepsExtraValue) {
   struct Case {
     int reaction;
@@ -488,6 +511,56 @@ TEST_F(TutorialPlayItemForceTest, ATwoDimensionalTargetGetsNo3dReaction) {
   UntilInput();
   EXPECT_EQ(overlayCalls.back().rfind("Focus(-1)", 0), 0u);
   EXPECT_FALSE(focused3dTap);
+}
+
+TEST(TutorialCheckInputStateParamTest, AForcedFailEndsTheWaitAndTurnsAMissingRuleIntoAStop) {
+  struct Case {
+    int ruleBefore;
+    int ruleAfter;
+  };
+  for (const Case& c : {Case{0, 3}, Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{4, 4}}) {
+    Data::Tutorial::DataAction action;
+    action.FailInputType = c.ruleBefore;
+    action.FailInputTimeout = 7.0f;
+    TutorialCheckInputStateParam param;
+    param.SetForceFail(action);
+    EXPECT_EQ(param.WaitInputTimeOutDelta, 7.0f) << "rule " << c.ruleBefore;
+    EXPECT_EQ(action.FailInputType, c.ruleAfter) << "rule " << c.ruleBefore;
+  }
+}
+
+TEST_F(TutorialPlayItemForceTest, AJumpBackToTheFirstPositionPlaysNoPendingClick) {
+  Target("btn_a");
+  Target("btn_b");
+  auto back = Step(2, "click_tagid", "btn_b");
+  back.set_failinputtype(1);
+  back.set_failinputvalue(1);  // the first position of the list
+  back.set_failinputtimeout(1);
+  Push({Tutorial(10, 0, {Step(1, "click_tagid", "btn_a"), back})});
+  UntilInput();
+  Manager().OnClickTargetEvent();
+  Update();
+  UntilInput();
+  ASSERT_EQ(Force().CurStepIndex(), 1);
+  const int clicks = Count("PlayTargetClick");
+  Update(11);  // past the step's one second
+  EXPECT_EQ(Force().CurStepIndex(), 0);
+  EXPECT_EQ(Count("PlayTargetClick"), clicks) << "a jump backwards is no tap";
+}
+
+TEST_F(TutorialPlayItemForceTest, TwoStopRequestsBeforeAnUpdateReportTwiceButStopOnce) {
+  Target("btn_a");
+  int stopEvents = 0;
+  const int handle = Manager().AddTutorialStopEvent([&](const Data::Tutorial::DataActionGroup&) { ++stopEvents; });
+  Push({Tutorial(10, 0, {Step(1, "click_tagid", "btn_a")})});
+  UntilInput();
+  Force().ChangeState(TutorialState::STOP);
+  Force().ChangeState(TutorialState::STOP);
+  Update(2);
+  EXPECT_EQ(stopEvents, 2);
+  EXPECT_FALSE(Force().IsPlaying());
+  EXPECT_EQ(Reports(), (std::vector<std::string>{"start:10", "finish:10"}));
+  Manager().RemoveTutorialStopEvent(handle);
 }
 
 }  // namespace

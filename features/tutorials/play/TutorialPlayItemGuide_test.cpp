@@ -61,6 +61,42 @@ TEST_F(TutorialPlayItemGuideTest, AMissingTargetOfAReversedCheckCountsAsNotTappe
   EXPECT_EQ(Guide().CurrentStep(), 2);
 }
 
+TEST_F(TutorialPlayItemGuideTest, ACheckedStepWithTwoTargetsGathersMoreThanItsEntriesAndNeverQualifies) {
+  Target("a");
+  Target("a2");
+  Target("b");
+  auto second = Step(2, "click_tagid", "b");
+  second.set_checkstep("1");
+  auto record = Tutorial(40, kTutorialPlayItemGuideTestGuide,
+                         {Step(1, "click_tagid", "a"), Step(1, "click_tagid", "a2"), second});
+  record.set_quest_id("q1");
+  Push({record});
+  Update(4);
+  for (const auto& action : Guide().TutorialDataGroup()->GetByStep(1))
+    Manager().TargetControl().GetTarget(action)->IsOnClick = true;
+  Update(4);
+  EXPECT_EQ(Count("Highlight(b)"), 0);
+  EXPECT_EQ(Guide().CurrentStep(), 1);
+}
+
+TEST_F(TutorialPlayItemGuideTest, TapResetTargetsBetweenTheReachedAndTheHighestStepMustBeTappedAgain) {
+  Target("a");
+  Target("r");
+  Target("b");
+  auto reset = Step(2, "click_reset_tagid", "r");
+  reset.set_checkstep("9");  // never reached by itself
+  auto last = Step(3, "click_tagid", "b");
+  last.set_checkstep("1");
+  auto record = Tutorial(40, kTutorialPlayItemGuideTestGuide, {Step(1, "click_tagid", "a"), reset, last});
+  record.set_quest_id("q1");
+  Push({record});
+  Update(4);
+  ASSERT_EQ(Guide().CurrentStep(), 1);
+  Cached(2)->IsOnClick = true;
+  Update(4);
+  EXPECT_FALSE(Cached(2)->IsOnClick) << "the reached step lies below the reset tap's step";
+}
+
 TEST_F(TutorialPlayItemGuideTest, TheGuideEndsWhenItsQuestCanBeCompletedOrIsGone) {
   Target("a");
   PlayGuide();
@@ -147,6 +183,28 @@ TEST_F(TutorialPlayItemGuideTest, ASimpleGuideShowsItsHintUntilThePlayerIsDone) 
   EXPECT_FALSE(root->activeSelf());
   EXPECT_FALSE(hint->IsLoaded());
   EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(TutorialPlayItemGuideTest, ASimpleGuidesHintHidesWhileACompareObjectIsActive) {
+  engine::SceneObject* target = Target("slot");
+  auto* hint = target->AddComponent<TutorialRegisterSimpleGuide>();
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("root", target->transform());
+  hint->_root = root;
+  engine::TemplateRegistry::Register("TutorialTestEffect", [](engine::SceneObject&, const engine::TemplateParams&) {});
+  hint->_cachedObjects.push_back(
+      std::make_shared<engine::Template>("Effect", "TutorialTestEffect", "Effect", true, engine::TemplateParams{}));
+  hint->Load("");
+  hint->CheckUpdateActiveCompareObject();
+  EXPECT_TRUE(root->activeSelf()) << "without compare objects the hint stays shown";
+
+  engine::SceneObject* popup = engine::SceneObject::CreateWith<engine::RectTransform>("popup");
+  hint->_compareHideTargetObjects.emplace_back(popup);
+  hint->CheckUpdateActiveCompareObject();
+  EXPECT_FALSE(root->activeSelf());
+  popup->SetActive(false);
+  hint->CheckUpdateActiveCompareObject();
+  EXPECT_TRUE(root->activeSelf());
+  hint->Clear();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "settings/store/MirelLowEndOptionGuide.h"
+#include "settings/store/MirelLowSpecOptionGuide.h"
 
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
@@ -17,7 +17,7 @@ struct GuideState {
   bool _hasTriggered = false;
 };
 
-GuideState& MirelLowEndOptionGuideState() { return engine::ResettingState<GuideState>(); }
+GuideState& MirelLowSpecOptionGuideState() { return engine::ResettingState<GuideState>(); }
 
 bool AtLowestLevel() {
   const MirelSetting* setting = MirelSetting::IsCheckInstance() ? MirelSetting::Instance() : nullptr;
@@ -26,18 +26,18 @@ bool AtLowestLevel() {
 
 }  // namespace
 
-float MirelLowEndOptionGuide::LowFrameRateTime() { return MirelLowEndOptionGuideState()._lowFrameRateTime; }
-bool MirelLowEndOptionGuide::HasTriggered() { return MirelLowEndOptionGuideState()._hasTriggered; }
+float MirelLowSpecOptionGuide::LowFrameRateTime() { return MirelLowSpecOptionGuideState()._lowFrameRateTime; }
+bool MirelLowSpecOptionGuide::HasTriggered() { return MirelLowSpecOptionGuideState()._hasTriggered; }
 
-bool MirelLowEndOptionGuide::IsIngamePlay() {
+bool MirelLowSpecOptionGuide::IsIngamePlay() {
   // The reconnect wait is no play: its frames say nothing of the device.
   auto* main = dynamic_cast<MirelMainScene*>(MirelHelper::mirelMainScene.Get());
   if (main && main->IsLoadingTimer()) return false;
   return InputCameraFace::Get().IsCanTouch() && !HudFace::Get().IsSleepModeShown();
 }
 
-void MirelLowEndOptionGuide::ManualUpdate(float deltaTime) {
-  GuideState& s = MirelLowEndOptionGuideState();
+void MirelLowSpecOptionGuide::ManualUpdate(float deltaTime) {
+  GuideState& s = MirelLowSpecOptionGuideState();
   if (MirelHelper::isApplicationQuit || MirelHelper::isClosingApp() || s._hasTriggered || AtLowestLevel()) return;
   // A frame of no length counts as fast: it gives no rate to judge.
   const bool lowFrame = deltaTime > 0.0f && _thresholdFrameRate >= 1.0f / deltaTime;
@@ -53,7 +53,7 @@ void MirelLowEndOptionGuide::ManualUpdate(float deltaTime) {
   ShowPopup();
 }
 
-void MirelLowEndOptionGuide::ShowPopup() {
+void MirelLowSpecOptionGuide::ShowPopup() {
   if (engine::Prefs::Instance().GetInt(kAskToggleKey, 0) != 0) return;
   using Color = PopupDataContext::BUTTON_COLOR;
   UIPopupManager::Show(PopupDataContext::Pop()

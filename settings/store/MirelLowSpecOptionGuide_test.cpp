@@ -1,4 +1,4 @@
-#include "settings/store/MirelLowEndOptionGuide.h"
+#include "settings/store/MirelLowSpecOptionGuide.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ using Level = MirelSetting::QualityLevel;
 constexpr float kSlow = 1.0f / 18.0f;
 constexpr float kFast = 1.0f / 19.0f;
 
-class MirelLowEndOptionGuideTest : public settings_test::SettingsUITestBed {
+class MirelLowSpecOptionGuideTest : public settings_test::SettingsUITestBed {
  protected:
   void SetUp() override {
     SettingsUITestBed::SetUp();
@@ -26,7 +26,7 @@ class MirelLowEndOptionGuideTest : public settings_test::SettingsUITestBed {
   }
   // `seconds` of frames of `delta` each.
   static void Play(float seconds, float delta) {
-    for (float t = 0.0f; t + delta * 0.5f < seconds; t += delta) MirelLowEndOptionGuide::ManualUpdate(delta);
+    for (float t = 0.0f; t + delta * 0.5f < seconds; t += delta) MirelLowSpecOptionGuide::ManualUpdate(delta);
   }
   static const PopupDataContext* Offer() {
     const auto& waiting = UIPopupManager::PreLoad();
@@ -34,24 +34,24 @@ class MirelLowEndOptionGuideTest : public settings_test::SettingsUITestBed {
   }
 };
 
-TEST_F(MirelLowEndOptionGuideTest, OnlyThirtyUnbrokenSecondsAtEighteenFramesOrFewerTrigger) {
+TEST_F(MirelLowSpecOptionGuideTest, OnlyThirtyUnbrokenSecondsAtEighteenFramesOrFewerTrigger) {
   Play(29.0f, kSlow);
-  MirelLowEndOptionGuide::ManualUpdate(kFast);
-  EXPECT_FLOAT_EQ(MirelLowEndOptionGuide::LowFrameRateTime(), 0.0f);
+  MirelLowSpecOptionGuide::ManualUpdate(kFast);
+  EXPECT_FLOAT_EQ(MirelLowSpecOptionGuide::LowFrameRateTime(), 0.0f);
   Play(29.0f, kSlow);
-  EXPECT_FALSE(MirelLowEndOptionGuide::HasTriggered());
+  EXPECT_FALSE(MirelLowSpecOptionGuide::HasTriggered());
   EXPECT_EQ(Offer(), nullptr);
 
   Play(1.5f, kSlow);
-  EXPECT_TRUE(MirelLowEndOptionGuide::HasTriggered());
-  EXPECT_FLOAT_EQ(MirelLowEndOptionGuide::LowFrameRateTime(), MirelLowEndOptionGuide::_checkDuration);
+  EXPECT_TRUE(MirelLowSpecOptionGuide::HasTriggered());
+  EXPECT_FLOAT_EQ(MirelLowSpecOptionGuide::LowFrameRateTime(), MirelLowSpecOptionGuide::_checkDuration);
   ASSERT_NE(Offer(), nullptr);
   EXPECT_EQ(Offer()->mainContents, "Slow device");
   EXPECT_EQ(Offer()->AskToggleValue, "popup_ask_toggle_gl");
   EXPECT_FALSE(Offer()->isModal);
 }
 
-TEST_F(MirelLowEndOptionGuideTest, NothingCountsAtLowestOrOutsidePlay) {
+TEST_F(MirelLowSpecOptionGuideTest, NothingCountsAtLowestOrOutsidePlay) {
   struct Case {
     const char* name;
     int level;
@@ -67,13 +67,13 @@ TEST_F(MirelLowEndOptionGuideTest, NothingCountsAtLowestOrOutsidePlay) {
     camera.canTouch = c.canTouch;
     hud.sleepModeShown = c.sleeping;
     Play(40.0f, kSlow);
-    EXPECT_FALSE(MirelLowEndOptionGuide::HasTriggered());
-    EXPECT_FLOAT_EQ(MirelLowEndOptionGuide::LowFrameRateTime(), 0.0f);
+    EXPECT_FALSE(MirelLowSpecOptionGuide::HasTriggered());
+    EXPECT_FLOAT_EQ(MirelLowSpecOptionGuide::LowFrameRateTime(), 0.0f);
     EXPECT_EQ(Offer(), nullptr);
   }
 }
 
-TEST_F(MirelLowEndOptionGuideTest, AcceptingDropsToTheLowestLevelAndDecliningKeepsIt) {
+TEST_F(MirelLowSpecOptionGuideTest, AcceptingDropsToTheLowestLevelAndDecliningKeepsIt) {
   Play(31.0f, kSlow);
   ASSERT_NE(Offer(), nullptr);
   Offer()->onNegativeAction();
@@ -85,17 +85,17 @@ TEST_F(MirelLowEndOptionGuideTest, AcceptingDropsToTheLowestLevelAndDecliningKee
   EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
 }
 
-TEST_F(MirelLowEndOptionGuideTest, TheGuideTriggersOncePerRun) {
+TEST_F(MirelLowSpecOptionGuideTest, TheGuideTriggersOncePerRun) {
   Play(31.0f, kSlow);
   ASSERT_EQ(UIPopupManager::PreLoad().size(), 1u);
   Play(60.0f, kSlow);
   EXPECT_EQ(UIPopupManager::PreLoad().size(), 1u);
 }
 
-TEST_F(MirelLowEndOptionGuideTest, TheDoNotAskAgainChoiceStopsTheOffer) {
+TEST_F(MirelLowSpecOptionGuideTest, TheDoNotAskAgainChoiceStopsTheOffer) {
   Store().SetInt("popup_ask_toggle_gl", 1);
   Play(31.0f, kSlow);
-  EXPECT_TRUE(MirelLowEndOptionGuide::HasTriggered());
+  EXPECT_TRUE(MirelLowSpecOptionGuide::HasTriggered());
   EXPECT_EQ(Offer(), nullptr);
 }
 
