@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -26,6 +28,7 @@
 #include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
+#include "services/testing/RecordingTutorials.h"
 #include "ui/framework/MirelBackEventManager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -351,6 +354,46 @@ TEST_F(InstantMazeScreensTest, ACardAndItsCellAnswerTheTutorialByGroupTypeOrInde
     EXPECT_EQ(cell->GetTutorialDynamicItemValue(type, "tag"), expected) << type;
     EXPECT_EQ(cell->Card()->GetTutorialDynamicItemValue(type, "tag"), expected) << type;
   }
+}
+
+// The shown screen's cards and cells are registered tutorial targets: a
+// step finds the card of a group type and a tap on what it found enters.
+TEST_F(InstantMazeScreensTest, ATutorialFindsTheCardOfAGroupTypeAndATapOnItEntersThatGroup) {
+  auto& rows = GameInstantPageGroupData::CachedData.MutableList();
+  for (const auto& [order, groupType] : {std::pair{1, "first"}, std::pair{2, "second"}}) {
+    auto made = std::make_shared<GameInstantPageGroupData>();
+    made->groupPage = 2;
+    made->pageOrder = order;
+    made->groupType = NullableString(groupType);
+    made->background = NullableString(kCardA);
+    rows.push_back(made);
+  }
+  UIDungeonSelect* screen = UIDungeonSelect::Build(canvas->transform());
+  std::vector<std::string> announced;
+  screen->DungeonSelected +=
+      ([&announced](const DungeonGroupPageInfo& entry) { announced.push_back(entry.row->groupType.str()); });
+  screen->Show(2);
+  frames.Step();
+  auto find = [this](const char* tag, const std::string& groupType) -> ITutorialDynamicItem* {
+    const auto [first, last] = widgetsTutorials.dynamicItems.equal_range(tag);
+    for (auto it = first; it != last; ++it) {
+      const TutorialDynamicValue value = it->second->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyString, tag);
+      const auto* key = std::get_if<std::string>(&value);
+      if (key && *key == groupType) return it->second;
+    }
+    return nullptr;
+  };
+  auto* card = dynamic_cast<UIDungeonSelectItem*>(find(UIDungeonSelectItem::kTutorialTag, "second"));
+  ASSERT_NE(card, nullptr) << "the second card answers the tutorial's key lookup";
+  EXPECT_EQ(card, screen->Card(1));
+  EXPECT_EQ(dynamic_cast<UIDungeonSelectItemLoader*>(find(UIDungeonSelectItemLoader::kTutorialTag, "second")),
+            screen->Cell(1));
+  frames.Step();
+  input.SetUseMouse(true);
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(card->_entranceButton->sceneObject())));
+  EXPECT_EQ(announced, std::vector<std::string>{"second"});
+  engine::Object::DestroyImmediate(screen->sceneObject());
+  GameInstantPageGroupData::Clear();
 }
 
 TEST_F(InstantMazeScreensTest, ThePanelHoldsTheTooltipPositionWhileShownAndAPickedCardsSeasonCountsAsSeen) {

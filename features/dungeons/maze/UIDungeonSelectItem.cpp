@@ -15,6 +15,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/maze/MazeRemainTimeLabel.h"
 #include "services/AssetsFace.h"
+#include "services/FaceSlot.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
@@ -95,6 +96,11 @@ void UIDungeonSelectItem::InitControl() {
         if (UIDungeonSelectItem* card = self.Get()) card->OnClickButton();
       },
       UISoundType::ButtonClick);
+  // A tutorial step finds the card by its index or group type and presses
+  // its entrance.
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*_entranceButton->sceneObject(), *this, *this, kTutorialTag);
+  }
 }
 
 void UIDungeonSelectItem::InitItemInfo() {

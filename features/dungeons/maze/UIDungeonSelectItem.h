@@ -30,6 +30,8 @@ class UIDungeonSelectItem : public engine::Behaviour, public ITutorialDynamicIte
   // The builder name of the card templates (a page-group row's background
   // names one).
   static constexpr const char* kBuilder = "UIDungeonSelectItem";
+  // The tag under which a tutorial step finds a card's entrance button.
+  static constexpr const char* kTutorialTag = "d_dungeon_select_item";
   static UIDungeonSelectItem* Build(engine::Transform* parent, const char* name, engine::Vector2 position);
   static void BuildTemplate(engine::SceneObject& root);
   // The text key of a season status.

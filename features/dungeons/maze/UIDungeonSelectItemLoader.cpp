@@ -5,6 +5,8 @@
 #include "features/dungeons/maze/DungeonSelectCardPool.h"
 #include "features/dungeons/maze/UIDungeonSelectItem.h"
 #include "features/dungeons/maze/UIInstantMazePanel.h"
+#include "services/FaceSlot.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 
@@ -27,6 +29,7 @@ UIDungeonSelectItemLoader* UIDungeonSelectItemLoader::Build(engine::Transform* p
 
 void UIDungeonSelectItemLoader::SetData(int index, bool isReddot, const DungeonGroupPageInfo& data, ClickEvent onClick,
                                         DungeonSelectCardPool& pool) {
+  InitControl();
   _index = index;
   if (!data.row) return;
   _dungeonInfo = data;
@@ -46,6 +49,16 @@ void UIDungeonSelectItemLoader::SetData(int index, bool isReddot, const DungeonG
   card->SetData(index, isReddot, data, data.GetTicketItemKey(), [self] {
     if (UIDungeonSelectItemLoader* cell = self.Get()) cell->OnClickDungeon();
   });
+}
+
+// Each cell of the list (the template's copies too) answers a tutorial
+// step on its own.
+void UIDungeonSelectItemLoader::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  if (FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RegisterDynamicTarget(*sceneObject(), *this, *this, kTutorialTag);
+  }
 }
 
 void UIDungeonSelectItemLoader::SetNotice(bool isReddot) {

@@ -25,6 +25,9 @@ class UIDungeonSelectItemLoader : public engine::Behaviour, public ITutorialDyna
  public:
   using ClickEvent = std::function<void(const DungeonGroupPageInfo&)>;
 
+  // The tag under which a tutorial step finds a cell of the list.
+  static constexpr const char* kTutorialTag = "d_dungeon_select_cell";
+
   static UIDungeonSelectItemLoader* Build(engine::Transform* parent);
   // The maze panel's default instance, kept once found (for every cell).
   static UIInstantMazePanel* GetCashShopPanel();
@@ -45,6 +48,9 @@ class UIDungeonSelectItemLoader : public engine::Behaviour, public ITutorialDyna
   const DungeonGroupPageInfo& DungeonInfo() const { return _dungeonInfo; }
 
  private:
+  void InitControl();
+
+  bool _isInit = false;
   int _index = 0;
   std::string _groupType;
   int _groupPage = 0;
