@@ -50,7 +50,7 @@ void Top(const char* key) { HudFace::Get().OpenTopMessageByKey(key); }
 // two upper tabs; the listings with their column titles and the select-all
 // box on the right; the count, commission and sum line and the three bulk
 // buttons along the bottom.
-constexpr const char* kScreenLayout =
+constexpr const char* kSellScreenLayout =
     "UIInventoryControl: 0.5 0.5 0.5 0.5 0.5 0.5 -390 -25 560 560\n"
     "upperInvenTab: 0.5 0.5 0.5 0.5 0.5 0.5 -390 270 280 40\n"
     "listings: 0.5 0.5 0.5 0.5 0.5 0.5 220 10 760 440\n"
@@ -97,7 +97,7 @@ engine::SceneObject* UIExchangeSell::Build(engine::Transform* parent) {
   screen->_reregistAllButton = UiParts::TextButton(t, "reregistAll", {180, 60});
   screen->_selectAllButton = UiParts::TextButton(t, "selectAll", {60, 60});
   std::string error;
-  if (!engine::RectLayout::ApplyAll(*t, kScreenLayout, &error)) engine::Log::Warning("Exchange", "{}", error);
+  if (!engine::RectLayout::ApplyAll(*t, kSellScreenLayout, &error)) engine::Log::Warning("Exchange", "{}", error);
   if (engine::SceneObject* bag = screen->_inventoryControl.Get()) {
     bag->transform()->SetLocalScale({kInventoryScale, kInventoryScale, 1.0f});
     if (engine::Transform* tabs = bag->transform()->Find("InventoryTabGroup")) {

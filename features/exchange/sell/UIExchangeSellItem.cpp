@@ -25,7 +25,7 @@ namespace {
 // One listing across the row: tick box, icon, name; the total with the
 // currency above the each price; the state with its mark above the action
 // button, the price edit beside it.
-constexpr const char* kRowLayout =
+constexpr const char* kSellRowLayout =
     "check: 0.5 0.5 0.5 0.5 0.5 0.5 -345 0 50 50\n"
     "icon: 0.5 0.5 0.5 0.5 0.5 0.5 -265 0 80 80\n"
     "name: 0.5 0.5 0.5 0.5 0.5 0.5 -95 0 240 40\n"
@@ -59,7 +59,7 @@ engine::SceneObject* UIExchangeSellItem::Build(engine::Transform* parent) {
   row->_actionButton = UiParts::TextButton(t, "action", {120, 60});
   row->_editButton = UiParts::TextButton(t, "edit", {60, 60});
   std::string error;
-  if (!engine::RectLayout::ApplyAll(*t, kRowLayout, &error)) engine::Log::Warning("Exchange", "{}", error);
+  if (!engine::RectLayout::ApplyAll(*t, kSellRowLayout, &error)) engine::Log::Warning("Exchange", "{}", error);
   return cell;
 }
 
