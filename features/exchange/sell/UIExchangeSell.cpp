@@ -46,12 +46,11 @@ namespace {
 
 void Top(const char* key) { HudFace::Get().OpenTopMessageByKey(key); }
 
-// The screen's frames: the bag (scaled down to the left column) under its
-// two upper tabs; the listings with their column titles and the select-all
-// box on the right; the count, commission and sum line and the three bulk
+// The screen's frames: the bag's two upper tabs (the bag stands scaled down
+// under them); the listings with their column titles and the select-all box
+// on the right; the count, commission and sum line and the three bulk
 // buttons along the bottom.
 constexpr const char* kSellScreenLayout =
-    "UIInventoryControl: 0.5 0.5 0.5 0.5 0.5 0.5 -390 -25 560 560\n"
     "upperInvenTab: 0.5 0.5 0.5 0.5 0.5 0.5 -390 270 280 40\n"
     "listings: 0.5 0.5 0.5 0.5 0.5 0.5 220 10 760 440\n"
     "empty: 0.5 0.5 0.5 0.5 0.5 0.5 220 10 760 440\n"
@@ -66,9 +65,6 @@ constexpr const char* kSellScreenLayout =
     "cancelAll: 0.5 0.5 0.5 0.5 0.5 0.5 40 -278 180 44\n"
     "collectAll: 0.5 0.5 0.5 0.5 0.5 0.5 230 -278 180 44\n"
     "reregistAll: 0.5 0.5 0.5 0.5 0.5 0.5 420 -278 180 44\n";
-// The bag's own list is made for a full screen: here it stands at this
-// scale, its sub-tabs above its grid.
-constexpr float kInventoryScale = 0.7f;
 
 }  // namespace
 
@@ -98,12 +94,7 @@ engine::SceneObject* UIExchangeSell::Build(engine::Transform* parent) {
   screen->_selectAllButton = UiParts::TextButton(t, "selectAll", {60, 60});
   std::string error;
   if (!engine::RectLayout::ApplyAll(*t, kSellScreenLayout, &error)) engine::Log::Warning("Exchange", "{}", error);
-  if (engine::SceneObject* bag = screen->_inventoryControl.Get()) {
-    bag->transform()->SetLocalScale({kInventoryScale, kInventoryScale, 1.0f});
-    if (engine::Transform* tabs = bag->transform()->Find("InventoryTabGroup")) {
-      engine::RectLayout::At({0.5f, 0.5f}, {0, 315}, {560, 50}).Place(tabs->sceneObject());
-    }
-  }
+  ShopUiParts::PlaceInventoryControl(screen->_inventoryControl.Get(), {-390, -25});
   return root;
 }
 

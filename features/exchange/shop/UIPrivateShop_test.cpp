@@ -16,6 +16,8 @@
 #include "data/rows/GameStorageUIData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "features/exchange/shop/PrivateShopState.h"
@@ -434,6 +436,30 @@ TEST_F(PrivateShopTest, TheMiddleAreaNarrowsBesideTheInventoryOnlyForTheOwnShops
   EXPECT_FLOAT_EQ(width(), 800.0f - 440.0f + 100.0f);
   shop->OnChangeprivateShopCatagoryTab(1);
   EXPECT_FLOAT_EQ(width(), 800.0f) << "the calculation panel's own width";
+}
+
+// The own shop's lists and the inventory stand side by side, the category
+// strip above the lists and the upper inventory tabs above the bag.
+TEST_F(PrivateShopTest, TheShopsListsAndTheInventoryStandSideBySide) {
+  using engine::testing::UiTestScene;
+  UIPrivateShop* shop = Open();
+  ASSERT_NE(shop, nullptr);
+  shop->OnChangeprivateShopCatagoryTab(0);
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(
+      engine::RectTransform::Of(shop->_middleArea->transform()->parent()->sceneObject()));
+  ASSERT_TRUE(shop->_inventoryPanel->activeInHierarchy());
+  EXPECT_EQ(UiTestScene::OverlappingParts({{"lists", shop->_middleArea.Get()},
+                                           {"inventory", shop->_inventoryPanel.Get()},
+                                           {"channel button", shop->_channelListButton->sceneObject()}}),
+            "");
+  EXPECT_EQ(UiTestScene::OverlappingParts({{"category strip", shop->_catagoryTab->sceneObject()},
+                                           {"channel button", shop->_channelListButton->sceneObject()},
+                                           {"lists", shop->_middleArea.Get()},
+                                           {"inventory", shop->_inventoryPanel.Get()}}),
+            "");
+  EXPECT_EQ(UiTestScene::OverlappingParts({{"upper tabs", shop->_upperInvenTab->sceneObject()},
+                                           {"bag", shop->_inventoryControl.Get()}}),
+            "");
 }
 
 TEST_F(PrivateShopTest, AnotherShopsListReachesTheRightEdgeAndItsTabSpansIt) {
