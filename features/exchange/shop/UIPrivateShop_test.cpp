@@ -462,6 +462,39 @@ TEST_F(PrivateShopTest, TheShopsListsAndTheInventoryStandSideBySide) {
             "");
 }
 
+// The sell panel's totals, titles, list and buttons, and a filled slot's
+// icon, texts and button, each stand in a place of their own.
+TEST_F(PrivateShopTest, TheSellPanelsPartsAndASlotRowsPartsStandApart) {
+  using engine::testing::UiTestScene;
+  UIPrivateShop* shop = Open();
+  ASSERT_NE(shop, nullptr);
+  UIPrivateShopSellPanel* sell = shop->_sellPanel.Get();
+  ASSERT_NE(sell, nullptr);
+  auto object = [](auto* part) -> const engine::SceneObject* { return part->sceneObject(); };
+  std::vector<std::pair<std::string, const engine::SceneObject*>> parts = {
+      {"commission title", object(sell->_commissionTitle.Get())},
+      {"commission", object(sell->_commissionText.Get())},
+      {"registered", object(sell->_registCountText.Get())},
+      {"time title", object(sell->_remainTimeTitle.Get())},
+      {"time", object(sell->_remainTimeText.Get())},
+      {"list", sell->_listObject.Get()},
+      {"open or stop", object(sell->_sellActionButton.Get())},
+      {"chat", object(sell->_chattingButton.Get())},
+      {"slots", object(sell->_addSlotButton.Get())}};
+  for (std::size_t i = 0; i < sell->_columnTitles.size(); ++i)
+    parts.emplace_back("column " + std::to_string(i), object(sell->_columnTitles[i].Get()));
+  EXPECT_EQ(UiTestScene::OverlappingParts(parts), "");
+
+  UISellListItem* row = UISellListItem::Build(canvas->transform())->GetComponent<UISellListItem>();
+  EXPECT_EQ(UiTestScene::OverlappingParts({{"icon", row->_icon.Get()},
+                                           {"name", object(row->_nameText.Get())},
+                                           {"count", object(row->_countText.Get())},
+                                           {"each", object(row->_unitPriceText.Get())},
+                                           {"total", object(row->_totalPriceText.Get())},
+                                           {"button", object(row->_actionButton.Get())}}),
+            "");
+}
+
 TEST_F(PrivateShopTest, AnotherShopsListReachesTheRightEdgeAndItsTabSpansIt) {
   UIPrivateShop* shop = Open({std::any(kSeller)});
   ASSERT_EQ(shop->GetShopMode(), UIPrivateShop::ShopMode::Other);
