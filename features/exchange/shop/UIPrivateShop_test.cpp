@@ -495,6 +495,25 @@ TEST_F(PrivateShopTest, TheSellPanelsPartsAndASlotRowsPartsStandApart) {
             "");
 }
 
+TEST_F(PrivateShopTest, TheCalculationPanelsTitlesListTotalsAndButtonStandApart) {
+  using engine::testing::UiTestScene;
+  UIPrivateShop* shop = Open();
+  ASSERT_NE(shop, nullptr);
+  UIPrivateShopCalcPanel* calc = shop->_calcPanel.Get();
+  ASSERT_NE(calc, nullptr);
+  auto object = [](auto* part) -> const engine::SceneObject* { return part->sceneObject(); };
+  std::vector<std::pair<std::string, const engine::SceneObject*>> parts = {
+      {"list", object(calc->_scrollRect.Get())},
+      {"sold title", object(calc->_soldCountTitle.Get())},
+      {"sold", object(calc->_soldCountText.Get())},
+      {"total title", object(calc->_totalTitle.Get())},
+      {"total", object(calc->_totalText.Get())},
+      {"collect all", object(calc->_collectAllButton.Get())}};
+  for (std::size_t i = 0; i < calc->_columnTitles.size(); ++i)
+    parts.emplace_back("column " + std::to_string(i), object(calc->_columnTitles[i].Get()));
+  EXPECT_EQ(UiTestScene::OverlappingParts(parts), "");
+}
+
 TEST_F(PrivateShopTest, AnotherShopsListReachesTheRightEdgeAndItsTabSpansIt) {
   UIPrivateShop* shop = Open({std::any(kSeller)});
   ASSERT_EQ(shop->GetShopMode(), UIPrivateShop::ShopMode::Other);
