@@ -462,56 +462,50 @@ TEST_F(PrivateShopTest, TheShopsListsAndTheInventoryStandSideBySide) {
             "");
 }
 
-// The sell panel's totals, titles, list and buttons, and a filled slot's
-// icon, texts and button, each stand in a place of their own.
-TEST_F(PrivateShopTest, TheSellPanelsPartsAndASlotRowsPartsStandApart) {
+// The sell and calculation panels' totals, titles, lists and buttons, and a
+// filled slot's icon, texts and button, each stand in a place of their own.
+TEST_F(PrivateShopTest, TheShopsPanelsAndASlotRowsPartsStandApart) {
   using engine::testing::UiTestScene;
+  using Parts = std::vector<std::pair<std::string, const engine::SceneObject*>>;
   UIPrivateShop* shop = Open();
   ASSERT_NE(shop, nullptr);
   UIPrivateShopSellPanel* sell = shop->_sellPanel.Get();
-  ASSERT_NE(sell, nullptr);
+  UIPrivateShopCalcPanel* calc = shop->_calcPanel.Get();
+  ASSERT_TRUE(sell && calc);
   auto object = [](auto* part) -> const engine::SceneObject* { return part->sceneObject(); };
-  std::vector<std::pair<std::string, const engine::SceneObject*>> parts = {
-      {"commission title", object(sell->_commissionTitle.Get())},
-      {"commission", object(sell->_commissionText.Get())},
-      {"registered", object(sell->_registCountText.Get())},
-      {"time title", object(sell->_remainTimeTitle.Get())},
-      {"time", object(sell->_remainTimeText.Get())},
-      {"list", sell->_listObject.Get()},
-      {"open or stop", object(sell->_sellActionButton.Get())},
-      {"chat", object(sell->_chattingButton.Get())},
-      {"slots", object(sell->_addSlotButton.Get())}};
-  for (std::size_t i = 0; i < sell->_columnTitles.size(); ++i)
-    parts.emplace_back("column " + std::to_string(i), object(sell->_columnTitles[i].Get()));
-  EXPECT_EQ(UiTestScene::OverlappingParts(parts), "");
+  auto apart = [&object](Parts parts, const UITheme::Titles& titles) {
+    for (std::size_t i = 0; i < titles.size(); ++i) parts.emplace_back("column " + std::to_string(i), object(titles[i].Get()));
+    return UiTestScene::OverlappingParts(parts);
+  };
+  EXPECT_EQ(apart({{"commission title", object(sell->_commissionTitle.Get())},
+                   {"commission", object(sell->_commissionText.Get())},
+                   {"registered", object(sell->_registCountText.Get())},
+                   {"time title", object(sell->_remainTimeTitle.Get())},
+                   {"time", object(sell->_remainTimeText.Get())},
+                   {"list", sell->_listObject.Get()},
+                   {"open or stop", object(sell->_sellActionButton.Get())},
+                   {"chat", object(sell->_chattingButton.Get())},
+                   {"slots", object(sell->_addSlotButton.Get())}},
+                  sell->_columnTitles),
+            "");
+  EXPECT_EQ(apart({{"list", object(calc->_scrollRect.Get())},
+                   {"sold title", object(calc->_soldCountTitle.Get())},
+                   {"sold", object(calc->_soldCountText.Get())},
+                   {"total title", object(calc->_totalTitle.Get())},
+                   {"total", object(calc->_totalText.Get())},
+                   {"collect all", object(calc->_collectAllButton.Get())}},
+                  calc->_columnTitles),
+            "");
 
   UISellListItem* row = UISellListItem::Build(canvas->transform())->GetComponent<UISellListItem>();
-  EXPECT_EQ(UiTestScene::OverlappingParts({{"icon", row->_icon.Get()},
-                                           {"name", object(row->_nameText.Get())},
-                                           {"count", object(row->_countText.Get())},
-                                           {"each", object(row->_unitPriceText.Get())},
-                                           {"total", object(row->_totalPriceText.Get())},
-                                           {"button", object(row->_actionButton.Get())}}),
+  EXPECT_EQ(apart({{"icon", row->_icon.Get()},
+                   {"name", object(row->_nameText.Get())},
+                   {"count", object(row->_countText.Get())},
+                   {"each", object(row->_unitPriceText.Get())},
+                   {"total", object(row->_totalPriceText.Get())},
+                   {"button", object(row->_actionButton.Get())}},
+                  {}),
             "");
-}
-
-TEST_F(PrivateShopTest, TheCalculationPanelsTitlesListTotalsAndButtonStandApart) {
-  using engine::testing::UiTestScene;
-  UIPrivateShop* shop = Open();
-  ASSERT_NE(shop, nullptr);
-  UIPrivateShopCalcPanel* calc = shop->_calcPanel.Get();
-  ASSERT_NE(calc, nullptr);
-  auto object = [](auto* part) -> const engine::SceneObject* { return part->sceneObject(); };
-  std::vector<std::pair<std::string, const engine::SceneObject*>> parts = {
-      {"list", object(calc->_scrollRect.Get())},
-      {"sold title", object(calc->_soldCountTitle.Get())},
-      {"sold", object(calc->_soldCountText.Get())},
-      {"total title", object(calc->_totalTitle.Get())},
-      {"total", object(calc->_totalText.Get())},
-      {"collect all", object(calc->_collectAllButton.Get())}};
-  for (std::size_t i = 0; i < calc->_columnTitles.size(); ++i)
-    parts.emplace_back("column " + std::to_string(i), object(calc->_columnTitles[i].Get()));
-  EXPECT_EQ(UiTestScene::OverlappingParts(parts), "");
 }
 
 TEST_F(PrivateShopTest, AnotherShopsListReachesTheRightEdgeAndItsTabSpansIt) {
