@@ -740,6 +740,31 @@ TEST_F(PrivateShopTest, TheTicketPopupListsTicketsWithTheirTimeAndPadsToFiveRows
   EXPECT_EQ(UIPrivateShopCashItemPopup::GetDefault(), nullptr);
 }
 
+// The ticket popup's title, close button and list, and a ticket row's icon,
+// name, time line and button, each stand apart.
+TEST_F(PrivateShopTest, TheTicketPopupsPartsAndATicketRowsPartsStandApart) {
+  using engine::testing::UiTestScene;
+  UIPrivateShop* shop = Open();
+  KVNF::sc_privateshop_item_action_res res = Reply(UIPrivateShop::kOpenTicket);
+  res.add_remain_list()->set_item_key(70);
+  shop->On_sc_privateshop_item_action_res(AGENTTYPE::FIELD, 0, res);
+  UIPrivateShopCashItemPopup* popup = UIPrivateShopCashItemPopup::GetDefault();
+  ASSERT_NE(popup, nullptr);
+  frames.Step();
+  UIPrivateShopCashItem* row = popup->Row(0);
+  ASSERT_NE(row, nullptr);
+  auto object = [](auto* part) -> const engine::SceneObject* { return part->sceneObject(); };
+  EXPECT_EQ(UiTestScene::OverlappingParts({{"title", object(popup->_titleText.Get())},
+                                           {"close", object(popup->_closeButton.Get())},
+                                           {"list", object(popup->_scrollRect.Get())}}),
+            "");
+  EXPECT_EQ(UiTestScene::OverlappingParts({{"icon", row->_icon.Get()},
+                                           {"name", object(row->_nameText.Get())},
+                                           {"time", object(row->_descText.Get())},
+                                           {"button", object(row->_buyButton.Get())}}),
+            "");
+}
+
 TEST_F(PrivateShopTest, TheChannelWindowListsMarksAndMovesThenCloses) {
   UIChangeChannelPrivateShop* window = UIChangeChannelPrivateShop::CreateOrGetDefault();
   ASSERT_NE(window, nullptr);
