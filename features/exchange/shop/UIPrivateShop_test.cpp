@@ -765,6 +765,31 @@ TEST_F(PrivateShopTest, TheTicketPopupsPartsAndATicketRowsPartsStandApart) {
             "");
 }
 
+// The channel window's title, close button and list stand apart; a row's
+// name, shop count and mark stand apart over its move button, which a press
+// on the name reaches.
+TEST_F(PrivateShopTest, TheChannelWindowsPartsAndAChannelRowsPartsStandApart) {
+  using engine::testing::UiTestScene;
+  UIChangeChannelPrivateShop* window = UIChangeChannelPrivateShop::CreateOrGetDefault();
+  ASSERT_NE(window, nullptr);
+  auto object = [](auto* part) -> const engine::SceneObject* { return part->sceneObject(); };
+  EXPECT_EQ(UiTestScene::OverlappingParts({{"title", object(window->_titleText.Get())},
+                                           {"close", object(window->_closeButton.Get())},
+                                           {"list", window->_listArea.Get()}}),
+            "");
+  UIChannelListItem* row = UIChannelListItem::Build(canvas->transform())->GetComponent<UIChannelListItem>();
+  KVNF::ChannelMove_Info channel;
+  channel.set_privatestore_count(3);
+  row->SetData(0, channel);
+  EXPECT_EQ(UiTestScene::OverlappingParts({{"name", object(row->_channelText.Get())},
+                                           {"count", object(row->_countText.Get())},
+                                           {"mark", row->_currentChannelMark.Get()}}),
+            "");
+  frames.Step();
+  EXPECT_EQ(UiTestScene::TakerAtCentreOf(object(row->_channelText.Get())), row->_moveButton->sceneObject());
+  UIChangeChannelPrivateShop::ReleaseDefault();
+}
+
 TEST_F(PrivateShopTest, TheChannelWindowListsMarksAndMovesThenCloses) {
   UIChangeChannelPrivateShop* window = UIChangeChannelPrivateShop::CreateOrGetDefault();
   ASSERT_NE(window, nullptr);
