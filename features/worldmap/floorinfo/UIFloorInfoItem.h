@@ -30,6 +30,8 @@ class UIFloorInfoItem : public engine::Behaviour, public ITutorialDynamicItem {
   static constexpr int kPartyIconCount = 4;
   // The tutorials' comparison type that asks for the row's floor.
   static constexpr int kKeyInt = ITutorialDynamicItem::kKeyInt;
+  // The tag under which a tutorial step finds a floor's row and taps it.
+  static constexpr const char* kTutorialTag = "d_worldmap_floor_item";
 
   static UIFloorInfoItem* Build(engine::Transform* parent);
 

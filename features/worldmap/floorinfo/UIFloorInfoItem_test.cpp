@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
+#include "engine/testing/UiTestScene.h"
+#include "services/testing/RecordingTutorials.h"
+
 #include <utility>
 #include <vector>
 
@@ -139,6 +144,27 @@ TEST_F(UIFloorInfoItemTest, IconsTakeTheRowsFloorAndTutorialsFindTheRowByFloor) 
   row->SetFloorText(7);
   EXPECT_EQ(std::get<int>(row->GetTutorialDynamicItemValue(UIFloorInfoItem::kKeyInt, "")), 7);
   EXPECT_EQ(std::get<int>(row->GetTutorialDynamicItemValue(0, "")), -1);
+}
+
+// Every row is registered with the tutorials: a step looking for floor 7
+// finds that row, and a tap on what it found glides the map there.
+TEST_F(UIFloorInfoItemTest, ATutorialFindsTheRowOfAFloorAndItsTapGlidesThere) {
+  UIFloorInfoItem* other = UIFloorInfoItem::Build(canvas->transform());
+  other->gotoFloor = [this](int floor, bool glide) { gone.emplace_back(floor, glide); };
+  row->SetFloorText(3);
+  other->SetFloorText(7);
+  UIFloorInfoItem* found = nullptr;
+  const auto [first, last] = widgetsTutorials.dynamicItems.equal_range(UIFloorInfoItem::kTutorialTag);
+  for (auto it = first; it != last; ++it) {
+    const TutorialDynamicValue value = it->second->GetTutorialDynamicItemValue(UIFloorInfoItem::kKeyInt, "");
+    if (const int* floor = std::get_if<int>(&value); floor && *floor == 7) found = dynamic_cast<UIFloorInfoItem*>(it->second);
+  }
+  ASSERT_EQ(found, other) << "the row of floor 7 answers the tutorial's lookup";
+  frames.Step();
+  input.SetUseMouse(true);
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(found->button->sceneObject())));
+  ASSERT_EQ(gone.size(), 1u) << "a press on the floor text reaches the row's button";
+  EXPECT_EQ(gone[0], std::make_pair(7, true));
 }
 
 }  // namespace
