@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -67,6 +69,19 @@ class UiTestScene {
   static Rect ScreenRectOf(const SceneObject* part) {
     const auto c = RectTransform::Of(part)->GetWorldCorners();
     return Rect::MinMaxRect(c[0].x, c[0].y, c[2].x, c[2].y);
+  }
+
+  // The pairs of named parts whose frames lie over each other, one line
+  // "a / b" per pair (empty when every part stands in a place of its own).
+  static std::string OverlappingParts(const std::vector<std::pair<std::string, const SceneObject*>>& parts) {
+    std::string overlaps;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      for (std::size_t j = i + 1; j < parts.size(); ++j) {
+        if (ScreenRectOf(parts[i].second).Overlaps(ScreenRectOf(parts[j].second)))
+          overlaps += parts[i].first + " / " + parts[j].first + "\n";
+      }
+    }
+    return overlaps;
   }
 
   // The object whose click handler a press at the centre of `part`'s frame

@@ -413,6 +413,9 @@ void MirelWorldMap::BindCamera() {
   hooks.showWeather = [this](bool shown) {
     if (WorldmapWeatherEffectLoader* loader = weatherLoader_.Get()) loader->sceneObject()->SetActive(shown);
   };
+  hooks.unloadWeather = [this] {
+    if (WorldmapWeatherEffectLoader* loader = weatherLoader_.Get()) loader->UnloadWeatherObj();
+  };
   hooks.setRotation = [this](MirelAreaType area, float yaw) { cameraState_.SetRotation(area, yaw); };
   hooks.clearUserView = [this] {
     cameraState_.ClearInverseDist();

@@ -9,6 +9,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/maze/InstantMazeClasses.h"
@@ -235,6 +237,23 @@ TEST_F(InstantMazePlayTest, InstantMessagesKeepOneLinePerLayerAndStaticOnesGrowT
   EXPECT_EQ(view->MessagePool().size(), 3u);
   view->HideAllMessages();
   for (const auto& item : view->MessagePool()) EXPECT_FALSE(item->sceneObject()->activeSelf());
+}
+
+TEST_F(InstantMazePlayTest, LinesShownTogetherStandOneUnderTheOtherWithTheNewestOnTop) {
+  Push(Maze(Play::kStatusStart));
+  UIHUDInstantMaze* view = UIHUDInstantMaze::Get();
+  ASSERT_NE(view, nullptr);
+  UIHUDInstantMazeMessage* focus = view->ShowInstantMessage(2, "Focus!", 3.0f);
+  UIHUDInstantMazeMessage* first = view->ShowStaticMessage("first");
+  UIHUDInstantMazeMessage* newest = view->ShowStaticMessage("newest");
+  ASSERT_TRUE(focus && first && newest);
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::RectTransform::Of(view->_transformMessageGroup.Get()));
+  auto y = [](UIHUDInstantMazeMessage* line) {
+    return engine::RectTransform::Of(line->sceneObject())->anchoredPosition().y;
+  };
+  EXPECT_GT(y(newest), y(first)) << "the newest static line is placed first, on top";
+  EXPECT_GT(y(first), y(focus));
+  EXPECT_NE(y(newest), y(focus));
 }
 
 TEST_F(InstantMazePlayTest, TheCountdownStartsFourSecondsBeforeTheBattleAtTheSpeedOfItsLongestClip) {

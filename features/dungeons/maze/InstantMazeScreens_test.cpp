@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -368,6 +370,38 @@ TEST_F(InstantMazeScreensTest, ACardAndItsCellAnswerTheTutorialByGroupTypeOrInde
   for (const Step& c : steps) {
     EXPECT_EQ(widgetsTutorials.FindTarget(c.tag, c.order, 0, c.keyStr), c.found) << c.tag << " " << c.order;
   }
+}
+
+// The shown screen's cards and cells are registered tutorial targets: a
+// step finds the card of a group type and a tap on what it found enters.
+TEST_F(InstantMazeScreensTest, ATutorialFindsTheCardOfAGroupTypeAndATapOnItEntersThatGroup) {
+  auto& rows = GameInstantPageGroupData::CachedData.MutableList();
+  for (const auto& [order, groupType] : {std::pair{1, "first"}, std::pair{2, "second"}}) {
+    auto made = std::make_shared<GameInstantPageGroupData>();
+    made->groupPage = 2;
+    made->pageOrder = order;
+    made->groupType = NullableString(groupType);
+    made->background = NullableString(kCardA);
+    rows.push_back(made);
+  }
+  UIDungeonSelect* screen = UIDungeonSelect::Build(canvas->transform());
+  std::vector<std::string> announced;
+  screen->DungeonSelected +=
+      ([&announced](const DungeonGroupPageInfo& entry) { announced.push_back(entry.row->groupType.str()); });
+  screen->Show(2);
+  frames.Step();
+  engine::SceneObject* found = widgetsTutorials.FindTarget(UIDungeonSelectItem::kTutorialTag, 0, 0, "second");
+  UIDungeonSelectItem* card = screen->Card(1);
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(found, card->_entranceButton->sceneObject()) << "the second card answers the tutorial's key lookup";
+  EXPECT_EQ(widgetsTutorials.FindTarget(UIDungeonSelectItemLoader::kTutorialTag, 0, 0, "second"),
+            screen->Cell(1)->sceneObject());
+  frames.Step();
+  input.SetUseMouse(true);
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(card->_entranceButton->sceneObject())));
+  EXPECT_EQ(announced, std::vector<std::string>{"second"});
+  engine::Object::DestroyImmediate(screen->sceneObject());
+  GameInstantPageGroupData::Clear();
 }
 
 TEST_F(InstantMazeScreensTest, ThePanelHoldsTheTooltipPositionWhileShownAndAPickedCardsSeasonCountsAsSeen) {

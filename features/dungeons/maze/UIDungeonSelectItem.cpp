@@ -15,6 +15,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/maze/MazeRemainTimeLabel.h"
 #include "services/AssetsFace.h"
+#include "services/FaceSlot.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/maze/InstantMazeMain.h"
 #include "features/dungeons/maze/UIHUDInstantMazeFocusTarget.h"
@@ -41,6 +42,15 @@ void UIHUDInstantMaze::BuildTemplate(engine::SceneObject& root) {
   hud->_uiviewUifocustarget = UIHUDInstantMazeFocusTarget::Build(top);
   engine::SceneObject* group = UiParts::Rect(top, "transformMessageGroup", {600, 200}, {0, 160});
   hud->_transformMessageGroup = group;
+  // The shown lines stand one under the other, the newest (first sibling)
+  // on top; hidden lines take no room.
+  auto* lines = group->AddComponent<engine::VerticalLayoutGroup>();
+  lines->SetSpacing(4.0f);
+  lines->SetChildAlignment(engine::TextAnchor::UpperCenter);
+  lines->SetChildControlWidth(false);
+  lines->SetChildControlHeight(false);
+  lines->SetChildForceExpandWidth(false);
+  lines->SetChildForceExpandHeight(false);
   hud->_uiviewMessage = UIHUDInstantMazeMessage::Build(group->transform(), "uiviewMessage");
   root.SetActive(wasActive);
 }

@@ -3,9 +3,11 @@
 #include "data/rows/GameItemStorageData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/assets/Sprite.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/exchange/exchange/model/ExchangeManagementItemContext.h"
@@ -44,10 +46,31 @@ namespace {
 
 void Top(const char* key) { HudFace::Get().OpenTopMessageByKey(key); }
 
+// The screen's frames: the bag's two upper tabs (the bag stands scaled down
+// under them); the listings with their column titles and the select-all box
+// on the right; the count, commission and sum line and the three bulk
+// buttons along the bottom.
+constexpr const char* kSellScreenLayout =
+    "upperInvenTab: 0.5 0.5 0.5 0.5 0.5 0.5 -390 270 280 40\n"
+    "listings: 0.5 0.5 0.5 0.5 0.5 0.5 220 10 760 440\n"
+    "empty: 0.5 0.5 0.5 0.5 0.5 0.5 220 10 760 440\n"
+    "selectAll: 0.5 0.5 0.5 0.5 0.5 0.5 -125 258 50 50\n"
+    "itemNameTitle: 0.5 0.5 0.5 0.5 0.5 0.5 125 258 240 40\n"
+    "priceTitle: 0.5 0.5 0.5 0.5 0.5 0.5 330 258 150 40\n"
+    "stateTitle: 0.5 0.5 0.5 0.5 0.5 0.5 485 258 150 40\n"
+    "count: 0.5 0.5 0.5 0.5 0.5 0.5 -60 -232 200 36\n"
+    "commission: 0.5 0.5 0.5 0.5 0.5 0.5 180 -232 260 36\n"
+    "sumTitle: 0.5 0.5 0.5 0.5 0.5 0.5 390 -232 140 36\n"
+    "sum: 0.5 0.5 0.5 0.5 0.5 0.5 530 -232 140 36\n"
+    "cancelAll: 0.5 0.5 0.5 0.5 0.5 0.5 40 -278 180 44\n"
+    "collectAll: 0.5 0.5 0.5 0.5 0.5 0.5 230 -278 180 44\n"
+    "reregistAll: 0.5 0.5 0.5 0.5 0.5 0.5 420 -278 180 44\n";
+
 }  // namespace
 
 engine::SceneObject* UIExchangeSell::Build(engine::Transform* parent) {
-  engine::SceneObject* root = UiParts::Rect(parent, "UIExchangeSell", {1200, 620});
+  // Below the panel's tab strip, as the search tab.
+  engine::SceneObject* root = UiParts::Rect(parent, "UIExchangeSell", {1200, 600}, {0, -40});
   auto* screen = root->AddComponent<UIExchangeSell>();
   engine::Transform* t = root->transform();
   engine::Transform* content = nullptr;
@@ -69,6 +92,9 @@ engine::SceneObject* UIExchangeSell::Build(engine::Transform* parent) {
   screen->_collectAllButton = UiParts::TextButton(t, "collectAll", {180, 60});
   screen->_reregistAllButton = UiParts::TextButton(t, "reregistAll", {180, 60});
   screen->_selectAllButton = UiParts::TextButton(t, "selectAll", {60, 60});
+  std::string error;
+  if (!engine::RectLayout::ApplyAll(*t, kSellScreenLayout, &error)) engine::Log::Warning("Exchange", "{}", error);
+  ShopUiParts::PlaceInventoryControl(screen->_inventoryControl.Get(), {-390, -25});
   return root;
 }
 

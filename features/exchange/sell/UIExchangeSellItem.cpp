@@ -1,8 +1,10 @@
 #include "features/exchange/sell/UIExchangeSellItem.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "features/exchange/sell/ExchangePrices.h"
 #include "features/exchange/shop/ShopItemText.h"
@@ -17,6 +19,27 @@
 #include "util/UISoundType.h"
 
 using State = SellItemInfo::SellItemState;
+
+namespace {
+
+// One listing across the row: tick box, icon, name; the total with the
+// currency above the each price; the state with its mark above the action
+// button, the price edit beside it.
+constexpr const char* kSellRowLayout =
+    "check: 0.5 0.5 0.5 0.5 0.5 0.5 -345 0 50 50\n"
+    "icon: 0.5 0.5 0.5 0.5 0.5 0.5 -265 0 80 80\n"
+    "name: 0.5 0.5 0.5 0.5 0.5 0.5 -95 0 240 40\n"
+    "total: 0.5 0.5 0.5 0.5 0.5 0.5 110 18 120 36\n"
+    "moneyIcon: 0.5 0.5 0.5 0.5 0.5 0.5 186 18 32 32\n"
+    "eachTitle: 0.5 0.5 0.5 0.5 0.5 0.5 60 -22 60 36\n"
+    "each: 0.5 0.5 0.5 0.5 0.5 0.5 145 -22 100 36\n"
+    "state: 0.5 0.5 0.5 0.5 0.5 0.5 265 24 120 30\n"
+    "stateOnSale: 0.5 0.5 0.5 0.5 0.5 0.5 340 24 30 30\n"
+    "stateFailed: 0.5 0.5 0.5 0.5 0.5 0.5 340 24 30 30\n"
+    "action: 0.5 0.5 0.5 0.5 0.5 0.5 255 -21 120 44\n"
+    "edit: 0.5 0.5 0.5 0.5 0.5 0.5 352 -21 50 44\n";
+
+}  // namespace
 
 engine::SceneObject* UIExchangeSellItem::Build(engine::Transform* parent) {
   engine::SceneObject* cell = UiParts::Rect(parent, "UIExchangeSellItem", {760, 90});
@@ -35,6 +58,8 @@ engine::SceneObject* UIExchangeSellItem::Build(engine::Transform* parent) {
   row->_moneyIcon = UiParts::Rect(t, "moneyIcon", {32, 32})->AddComponent<engine::Image>();
   row->_actionButton = UiParts::TextButton(t, "action", {120, 60});
   row->_editButton = UiParts::TextButton(t, "edit", {60, 60});
+  std::string error;
+  if (!engine::RectLayout::ApplyAll(*t, kSellRowLayout, &error)) engine::Log::Warning("Exchange", "{}", error);
   return cell;
 }
 

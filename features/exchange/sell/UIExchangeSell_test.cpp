@@ -9,6 +9,7 @@
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -228,8 +229,8 @@ TEST_F(ExchangeSellTest, TheSellFilterKeepsOnlyWhatCanBeListed) {
 // the count line of no listings in no slots before any list arrives.
 TEST_F(ExchangeSellTest, TheScreenStartsWithItsTitlesAndAnEmptySum) {
   strings.texts = {{"comn_item_name_text", "Item"}, {"exchange_sale_price", "Price"}, {"comn_state", "State"},
-                   {"exchange_sale_list_null_desc", "Nothing listed"}, {"exchange_sale_sum", "Total"},
-                   {"exchange_sale_register", "{0}/{1}"}};
+                                           {"exchange_sale_list_null_desc", "Nothing listed"}, {"exchange_sale_sum", "Total"},
+                                           {"exchange_sale_register", "{0}/{1}"}};
   engine::SceneObject* other = engine::SceneObject::CreateWith<engine::RectTransform>("other", canvas->transform());
   UIExchangeSell* fresh = UIExchangeSell::Build(other->transform())->GetComponent<UIExchangeSell>();
   frames.Step();
@@ -281,6 +282,48 @@ TEST_F(ExchangeSellTest, ARowMarksItsStateAndShowsTheCurrencyBesideItsPrices) {
     EXPECT_EQ(row->_editButton->sceneObject()->activeSelf(), c.failed);
     EXPECT_EQ(row->_stateText->color(), c.failed ? UITheme::kWarning : UITheme::kText);
     EXPECT_EQ(row->_moneyIcon->sprite(), coin.get()) << "the first icon given stays";
+  }
+}
+
+// Every part of the screen and of a listing row has a place of its own: no
+// two of them lie over each other, and a press on each of a row's buttons
+// reaches that button.
+TEST_F(ExchangeSellTest, TheScreensPartsAndARowsPartsEachStandInTheirOwnPlace) {
+  using engine::testing::UiTestScene;
+  auto object = [](auto* part) { return part->sceneObject(); };
+  EXPECT_EQ(UiTestScene::OverlappingParts({{"bag", screen->_inventoryControl.Get()},
+                                           {"upper tabs", object(screen->_upperInvenTab.Get())},
+                                           {"listings", object(screen->_listScroll.Get())},
+                                           {"select all", object(screen->_selectAllButton.Get())},
+                                           {"name title", object(screen->_itemNameTitle.Get())},
+                                           {"price title", object(screen->_priceTitle.Get())},
+                                           {"state title", object(screen->_stateTitle.Get())},
+                                           {"count", object(screen->_countText.Get())},
+                                           {"commission", object(screen->_commissionText.Get())},
+                                           {"sum title", object(screen->_sumTitle.Get())},
+                                           {"sum", object(screen->_sumText.Get())},
+                                           {"cancel all", object(screen->_cancelAllButton.Get())},
+                                           {"collect all", object(screen->_collectAllButton.Get())},
+                                           {"re-register all", object(screen->_reregistAllButton.Get())}}),
+            "");
+
+  engine::SceneObject* cell = UIExchangeSellItem::Build(root->transform());
+  UIExchangeSellItem* row = cell->GetComponent<UIExchangeSellItem>();
+  EXPECT_EQ(UiTestScene::OverlappingParts({{"check", object(row->_checkButton.Get())},
+                                           {"icon", row->_icon.Get()},
+                                           {"name", object(row->_nameText.Get())},
+                                           {"state", object(row->_stateText.Get())},
+                                           {"state mark", row->_stateMarkOnSale.Get()},
+                                           {"total", object(row->_totalPriceText.Get())},
+                                           {"money", object(row->_moneyIcon.Get())},
+                                           {"each title", object(row->_eachPriceTitle.Get())},
+                                           {"each", object(row->_eachPriceText.Get())},
+                                           {"action", object(row->_actionButton.Get())},
+                                           {"edit", object(row->_editButton.Get())}}),
+            "");
+  frames.Step();
+  for (engine::Button* button : {row->_checkButton.Get(), row->_actionButton.Get(), row->_editButton.Get()}) {
+    EXPECT_EQ(UiTestScene::TakerAtCentreOf(button->sceneObject()), button->sceneObject()) << button->sceneObject()->name();
   }
 }
 

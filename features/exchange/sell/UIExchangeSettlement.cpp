@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/exchange/exchange/model/ExchangeManagementItemContext.h"
@@ -30,9 +32,30 @@ using Define::Inventory::kSettlementInven;
 
 using UI::Exchange::ExchangeManager;
 
+namespace {
+
+// The column titles over the sales, the count and sum line with the
+// settle-all button (its notice mark on its corner) along the bottom.
+constexpr const char* kSettlementScreenLayout =
+    "list: 0.5 0.5 0.5 0.5 0.5 0.5 0 10 960 440\n"
+    "empty: 0.5 0.5 0.5 0.5 0.5 0.5 0 10 960 440\n"
+    "itemNameTitle: 0.5 0.5 0.5 0.5 0.5 0.5 -210 258 260 40\n"
+    "sellPriceTitle: 0.5 0.5 0.5 0.5 0.5 0.5 -5 258 140 40\n"
+    "settlementPriceTitle: 0.5 0.5 0.5 0.5 0.5 0.5 175 258 140 40\n"
+    "lastColumnTitle: 0.5 0.5 0.5 0.5 0.5 0.5 385 258 180 40\n"
+    "countTitle: 0.5 0.5 0.5 0.5 0.5 0.5 -380 -250 200 40\n"
+    "count: 0.5 0.5 0.5 0.5 0.5 0.5 -215 -250 120 40\n"
+    "sumTitle: 0.5 0.5 0.5 0.5 0.5 0.5 -40 -250 200 40\n"
+    "sum: 0.5 0.5 0.5 0.5 0.5 0.5 165 -250 200 40\n"
+    "sumMoneyIcon: 0.5 0.5 0.5 0.5 0.5 0.5 285 -250 32 32\n"
+    "settleAll: 0.5 0.5 0.5 0.5 0.5 0.5 402 -250 180 60\n"
+    "notice: 0.5 0.5 0.5 0.5 0.5 0.5 485 -222 20 20\n";
+
+}  // namespace
+
 engine::SceneObject* UIExchangeSettlement::Build(engine::Transform* parent, bool isRecord) {
   engine::SceneObject* root =
-      UiParts::Rect(parent, isRecord ? "UIExchangeRecordSettlement" : "UIExchangeSettlement", {1000, 600});
+      UiParts::Rect(parent, isRecord ? "UIExchangeRecordSettlement" : "UIExchangeSettlement", {1000, 600}, {0, -40});
   auto* screen = root->AddComponent<UIExchangeSettlement>();
   screen->_isRecord = isRecord;
   engine::Transform* t = root->transform();
@@ -53,6 +76,8 @@ engine::SceneObject* UIExchangeSettlement::Build(engine::Transform* parent, bool
   screen->_emptyText = UiParts::Label(screen->_emptyPanel->transform(), "emptyText", {600, 40});
   screen->_sumMoneyIcon = UiParts::Rect(t, "sumMoneyIcon", {32, 32})->AddComponent<engine::Image>();
   UiParts::Show(screen->_settleAllButton.Get(), !isRecord);
+  std::string error;
+  if (!engine::RectLayout::ApplyAll(*t, kSettlementScreenLayout, &error)) engine::Log::Warning("Exchange", "{}", error);
   return root;
 }
 

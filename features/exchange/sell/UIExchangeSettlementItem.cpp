@@ -1,8 +1,10 @@
 #include "features/exchange/sell/UIExchangeSettlementItem.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "features/exchange/sell/SettlementItemInfo.h"
 #include "features/exchange/shop/ShopItemText.h"
@@ -13,6 +15,24 @@
 #include "ui/framework/UiParts.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+
+namespace {
+
+// One sale across the row: notice mark and icon, name, the two prices each
+// with the currency, then the settle button (or, on the record, the sale
+// time in its place).
+constexpr const char* kSettlementRowLayout =
+    "notice: 0.5 0.5 0.5 0.5 0.5 0.5 -445 35 20 20\n"
+    "icon: 0.5 0.5 0.5 0.5 0.5 0.5 -395 0 80 80\n"
+    "name: 0.5 0.5 0.5 0.5 0.5 0.5 -210 0 260 40\n"
+    "sellPrice: 0.5 0.5 0.5 0.5 0.5 0.5 -5 0 140 40\n"
+    "sellPriceMoneyIcon: 0.5 0.5 0.5 0.5 0.5 0.5 85 0 32 32\n"
+    "settlementPrice: 0.5 0.5 0.5 0.5 0.5 0.5 175 0 140 40\n"
+    "settlementPriceMoneyIcon: 0.5 0.5 0.5 0.5 0.5 0.5 265 0 32 32\n"
+    "time: 0.5 0.5 0.5 0.5 0.5 0.5 385 0 180 40\n"
+    "settleButton: 0.5 0.5 0.5 0.5 0.5 0.5 385 0 140 60\n";
+
+}  // namespace
 
 engine::SceneObject* UIExchangeSettlementItem::Build(engine::Transform* parent) {
   engine::SceneObject* cell = UiParts::Rect(parent, "UIExchangeSettlementItem", {900, 90});
@@ -28,6 +48,8 @@ engine::SceneObject* UIExchangeSettlementItem::Build(engine::Transform* parent) 
   row->_noticeMark = UiParts::Rect(t, "notice", {20, 20});
   for (const char* name : {"sellPriceMoneyIcon", "settlementPriceMoneyIcon"})
     row->_moneyIcons.emplace_back(UiParts::Rect(t, name, {32, 32})->AddComponent<engine::Image>());
+  std::string error;
+  if (!engine::RectLayout::ApplyAll(*t, kSettlementRowLayout, &error)) engine::Log::Warning("Exchange", "{}", error);
   return cell;
 }
 

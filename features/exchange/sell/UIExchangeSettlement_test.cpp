@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "features/exchange/exchange/model/ExchangeManager.h"
 #include "features/exchange/sell/SettlementItemInfo.h"
+#include "features/exchange/sell/UIExchangeSettlementItem.h"
 #include "net/connector/records/items.pb.h"
 #include "services/InvenType.h"
 #include "services/testing/RecordingConnector.h"
@@ -109,6 +111,43 @@ TEST_F(ExchangeSettlementTest, BothScreensTitleTheirColumnsTotalsAndEmptyList) {
   screen->OnListAnswer(List(UIExchangeSettlement::kSettlementContext, {{7, 100}}));
   ASSERT_NE(screen->Row(0), nullptr);
   EXPECT_EQ(screen->Row(0)->_moneyIcons.size(), 2u) << "one beside each price";
+}
+
+// The screen's titles, totals and settle-all button and a row's icon, name,
+// prices and settle button each have a place of their own; a press on the
+// row's settle button reaches it.
+TEST_F(ExchangeSettlementTest, TheScreensPartsAndARowsPartsEachStandInTheirOwnPlace) {
+  using engine::testing::UiTestScene;
+  auto object = [](auto* part) -> const engine::SceneObject* { return part->sceneObject(); };
+  EXPECT_EQ(UiTestScene::OverlappingParts({{"list", object(screen->_scrollRect.Get())},
+                                           {"name title", object(screen->_itemNameTitle.Get())},
+                                           {"sale price title", object(screen->_sellPriceTitle.Get())},
+                                           {"payout title", object(screen->_settlementPriceTitle.Get())},
+                                           {"settle title", object(screen->_lastColumnTitle.Get())},
+                                           {"count title", object(screen->_countTitle.Get())},
+                                           {"count", object(screen->_countText.Get())},
+                                           {"sum title", object(screen->_sumTitle.Get())},
+                                           {"sum", object(screen->_sumText.Get())},
+                                           {"sum currency", object(screen->_sumMoneyIcon.Get())},
+                                           {"settle all", object(screen->_settleAllButton.Get())}}),
+            "");
+  engine::SceneObject* cell = UIExchangeSettlementItem::Build(root->transform());
+  UIExchangeSettlementItem* row = cell->GetComponent<UIExchangeSettlementItem>();
+  for (const bool record : {false, true}) {
+    SCOPED_TRACE(record);
+    const engine::SceneObject* last = record ? object(row->_timeText.Get()) : object(row->_settleButton.Get());
+    EXPECT_EQ(UiTestScene::OverlappingParts({{"notice", row->_noticeMark.Get()},
+                                             {"icon", row->_icon.Get()},
+                                             {"name", object(row->_nameText.Get())},
+                                             {"sale price", object(row->_sellPriceText.Get())},
+                                             {"sale currency", object(row->_moneyIcons[0].Get())},
+                                             {"payout", object(row->_settlementPriceText.Get())},
+                                             {"payout currency", object(row->_moneyIcons[1].Get())},
+                                             {record ? "sale time" : "settle", last}}),
+              "");
+  }
+  frames.Step();
+  EXPECT_EQ(UiTestScene::TakerAtCentreOf(row->_settleButton->sceneObject()), row->_settleButton->sceneObject());
 }
 
 }  // namespace

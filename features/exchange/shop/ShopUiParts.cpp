@@ -1,7 +1,9 @@
 #include "features/exchange/shop/ShopUiParts.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
@@ -22,4 +24,14 @@ std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> ShopUiParts::CopiesOf(int
     copies.push_back(std::move(copy));
   }
   return copies;
+}
+
+void ShopUiParts::PlaceInventoryControl(engine::SceneObject* control, engine::Vector2 centre) {
+  constexpr float kScale = 0.7f;
+  if (!control) return;
+  engine::RectLayout::At({0.5f, 0.5f}, centre, {560, 560}).Place(control);
+  control->transform()->SetLocalScale({kScale, kScale, 1.0f});
+  if (engine::Transform* tabs = control->transform()->Find("InventoryTabGroup")) {
+    engine::RectLayout::At({0.5f, 0.5f}, {0, 315}, {560, 50}).Place(tabs->sceneObject());
+  }
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector2.h"
+
 namespace KVNFCopyClass {
 class InvenItem;
 }
@@ -23,4 +25,8 @@ class ShopUiParts {
   // Own copies of the items of an inventory (none without its list).
   static std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> CopiesOf(int invenType);
   static const std::string& TextOf(const engine::Text* label);
+  // Places the items' inventory list control (built for a full screen) at
+  // `centre` of its parent, scaled down to fit a side column, its sub-tabs
+  // above its grid.
+  static void PlaceInventoryControl(engine::SceneObject* control, engine::Vector2 centre);
 };

@@ -5,6 +5,7 @@
 #include "core/MirelHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -39,9 +40,13 @@ void UIChangeChannelPrivateShop::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* frame = UiParts::Rect(root.transform(), "windowRect", {440, 520});
   window->_windowRect = engine::RectTransform::Of(frame);
   engine::Transform* t = frame->transform();
-  window->_titleText = UiParts::Label(t, "titleText", {400, 60});
-  window->_closeButton = UiParts::TextButton(t, "closeButton", {60, 60});
-  engine::SceneObject* area = UiParts::Rect(t, "listArea", {400, 420});
+  // The title on top with the close button at its right, the channels below.
+  constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+  window->_titleText =
+      engine::RectLayout::At(kCentre, {0, 225}, {320, 50}).Place(UiParts::Label(t, "titleText", {400, 60}));
+  window->_closeButton =
+      engine::RectLayout::At(kCentre, {190, 225}, {50, 50}).Place(UiParts::TextButton(t, "closeButton", {60, 60}));
+  engine::SceneObject* area = UiParts::Rect(t, "listArea", {400, 420}, {0, -30});
   window->_listArea = area;
   engine::Transform* content = nullptr;
   window->_scrollRect = UiParts::ClampedScrollArea(area->transform(), "scrollView", {400, 420}, {0, 0}, &content);

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "features/exchange/shop/ShopUiParts.h"
 #include "features/exchange/shop/UIChangeChannelPrivateShop.h"
@@ -15,12 +16,18 @@ engine::SceneObject* UIChannelListItem::Build(engine::Transform* parent) {
   engine::SceneObject* cell = UiParts::Rect(parent, "UIChannelListItem", {400, 60});
   UIChannelListItem* item = cell->AddComponent<UIChannelListItem>();
   engine::Transform* t = cell->transform();
-  item->_channelText = UiParts::Label(t, "channelText", {200, 60});
-  item->_countText = UiParts::Label(t, "countText", {120, 60});
-  item->_currentChannelMark = UiParts::Rect(t, "currentChannelMark", {40, 40});
-  item->_currentChannelMark->AddComponent<engine::Image>();
+  // The whole row is its move button (or, without a channel, the empty
+  // placeholder), drawn under the channel name, the shop count and the mark.
   item->_moveButton = UiParts::TextButton(t, "moveButton", {400, 60});
   item->_emptyRow = UiParts::Rect(t, "emptyRow", {400, 60});
+  constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+  item->_channelText = engine::RectLayout::At(kCentre, {-110, 0}, {160, 40})
+                           .Place(UiParts::WithoutTouches(UiParts::Label(t, "channelText", {200, 60})));
+  item->_countText = engine::RectLayout::At(kCentre, {60, 0}, {140, 40})
+                         .Place(UiParts::WithoutTouches(UiParts::Label(t, "countText", {120, 60})));
+  item->_currentChannelMark =
+      engine::RectLayout::At(kCentre, {165, 0}, {30, 30}).Place(UiParts::Rect(t, "currentChannelMark", {40, 40}));
+  item->_currentChannelMark->AddComponent<engine::Image>()->SetRaycastTarget(false);
   return cell;
 }
 

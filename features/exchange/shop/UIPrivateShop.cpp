@@ -8,7 +8,9 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ToggleGroup.h"
@@ -75,20 +77,38 @@ void UIPrivateShop::BuildTemplate(engine::SceneObject& root) {
   shop->_blurBackground = blur->AddComponent<engine::RawImage>();
   shop->_blurBackground->SetRaycastTarget(false);
   blur->SetActive(false);
-  shop->_catagoryTab = HudMenuParts::Tabs("catagoryTab", t, 2, 200);
-  engine::SceneObject* middle = UiParts::Rect(t, "middleArea", {800, 620});
+  // The shop's lists and, for the own shop, the inventory beside them: one
+  // row, centred, that follows the middle area's width.
+  engine::SceneObject* body = UiParts::Rect(t, "body", {1280, 620}, {0, -30});
+  auto* row = body->AddComponent<engine::HorizontalLayoutGroup>();
+  row->SetSpacing(20.0f);
+  row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  row->SetChildControlWidth(false);
+  row->SetChildControlHeight(false);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  engine::SceneObject* middle = UiParts::Rect(body->transform(), "middleArea", {800, 620});
   shop->_middleArea = middle;
+  // The category strip stands on the middle area's top edge.
+  shop->_catagoryTab = HudMenuParts::Tabs("catagoryTab", middle->transform(), 2, 200);
+  if (const auto above = engine::RectLayout::Parse("0.5 1 0.5 1 0.5 0 0 4 400 40")) {
+    above->ApplyTo(*engine::RectTransform::Of(shop->_catagoryTab->sceneObject()));
+  }
   shop->_sellPanel = UIPrivateShopSellPanel::Build(middle->transform())->GetComponent<UIPrivateShopSellPanel>();
   shop->_sellPanel->_uiPrivateShop = shop;
   shop->_calcPanel = UIPrivateShopCalcPanel::Build(middle->transform())->GetComponent<UIPrivateShopCalcPanel>();
-  engine::SceneObject* inventory = UiParts::Rect(t, "inventoryPanel", {440, 620});
+  engine::SceneObject* inventory = UiParts::Rect(body->transform(), "inventoryPanel", {440, 620});
   shop->_inventoryPanel = inventory;
   shop->_upperInvenTab = HudMenuParts::Tabs("upperInvenTab", inventory->transform(), 3, 140);
+  engine::RectLayout::At({0.5f, 1.0f}, {0, 0}, {420, 40}).Place(shop->_upperInvenTab->sceneObject());
   shop->_inventoryControl = ItemsFace::Get().BuildInventoryControl(inventory->transform(), "UIInventoryControl");
+  // Under the upper tabs.
+  ShopUiParts::PlaceInventoryControl(shop->_inventoryControl.Get(), {0, -30});
   shop->_toggleGroup = root.AddComponent<engine::ToggleGroup>();
   shop->_tooltipAnchor = engine::RectTransform::Of(UiParts::Rect(t, "tooltipAnchor", {10, 10}, {-200, 0}));
-  shop->_channelListButton = UiParts::Button(t, "channelListButton", {180, 56}, {-520, -300}, UITheme::kNavyPanel);
-  UiParts::Write(UiParts::RichLabel(shop->_channelListButton->transform(), "channelListText", {180, 56}, {0, 0}, 22),
+  // Top left, beside the category strip.
+  shop->_channelListButton = UiParts::Button(t, "channelListButton", {180, 40}, {-530, 302}, UITheme::kNavyPanel);
+  UiParts::Write(UiParts::RichLabel(shop->_channelListButton->transform(), "channelListText", {180, 40}, {0, 0}, 20),
                  "privateStore_ui_55");
   shop->_channelListButton->sceneObject()->SetActive(false);
 }

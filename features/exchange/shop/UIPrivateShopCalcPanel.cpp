@@ -1,7 +1,9 @@
 #include "features/exchange/shop/UIPrivateShopCalcPanel.h"
 
 #include "core/MirelPlayer.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -20,6 +22,24 @@
 
 using Define::Inventory::kCalcInven;
 
+namespace {
+
+// The column titles over the sold rows (as the sell panel's), the sold count
+// and total along the bottom beside the collect-all button.
+constexpr const char* kCalcPanelLayout =
+    "columnTitle0: 0.5 0.5 0.5 0.5 0.5 0.5 -175 230 220 36\n"
+    "columnTitle1: 0.5 0.5 0.5 0.5 0.5 0.5 -10 230 80 36\n"
+    "columnTitle2: 0.5 0.5 0.5 0.5 0.5 0.5 100 230 110 36\n"
+    "columnTitle3: 0.5 0.5 0.5 0.5 0.5 0.5 225 230 110 36\n"
+    "scroll: 0.5 0.5 0.5 0.5 0.5 0.5 0 -10 780 440\n"
+    "soldCountTitle: 0.5 0.5 0.5 0.5 0.5 0.5 -300 -265 160 40\n"
+    "soldCountText: 0.5 0.5 0.5 0.5 0.5 0.5 -170 -265 80 40\n"
+    "totalTitle: 0.5 0.5 0.5 0.5 0.5 0.5 -40 -265 160 40\n"
+    "totalText: 0.5 0.5 0.5 0.5 0.5 0.5 110 -265 140 40\n"
+    "collectAllButton: 0.5 0.5 0.5 0.5 0.5 0.5 290 -265 200 50\n";
+
+}  // namespace
+
 engine::SceneObject* UIPrivateShopCalcPanel::Build(engine::Transform* parent) {
   engine::SceneObject* root = UiParts::Rect(parent, "UIPrivateShopCalcPanel", {800, 600});
   auto* panel = root->AddComponent<UIPrivateShopCalcPanel>();
@@ -33,6 +53,8 @@ engine::SceneObject* UIPrivateShopCalcPanel::Build(engine::Transform* parent) {
   engine::Transform* content = nullptr;
   panel->_scrollRect = UiParts::ClampedScrollArea(t, "scroll", {780, 460}, {0, 0}, &content);
   panel->_rowTemplate = UISellListItem::Build(content)->GetComponent<UISellListItem>();
+  std::string error;
+  if (!engine::RectLayout::ApplyAll(*t, kCalcPanelLayout, &error)) engine::Log::Warning("PrivateShop", "{}", error);
   return root;
 }
 

@@ -3,6 +3,7 @@
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "features/exchange/shop/ShopUiParts.h"
 #include "net/session/MirelNetworkFieldServer.h"
@@ -20,11 +21,15 @@ engine::SceneObject* UIPrivateShopCashItem::Build(engine::Transform* parent) {
   row->_activeObject = active;
   row->_inactiveObject = UiParts::Rect(cell->transform(), "inactive", {600, 90});
   engine::Transform* t = active->transform();
-  row->_icon = UiParts::Rect(t, "icon", {80, 80});
-  row->_nameText = UiParts::Label(t, "name", {300, 40});
-  row->_descText = UiParts::Label(t, "desc", {300, 40});
-  row->_applyButton = UiParts::TextButton(t, "applyButton", {140, 60});
-  row->_buyButton = UiParts::TextButton(t, "buyButton", {140, 60});
+  // Icon, the name over the time line, and the one button of the row.
+  constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+  row->_icon = engine::RectLayout::At(kCentre, {-255, 0}, {70, 70}).Place(UiParts::Rect(t, "icon", {80, 80}));
+  row->_nameText = engine::RectLayout::At(kCentre, {-60, 19}, {300, 36}).Place(UiParts::Label(t, "name", {300, 40}));
+  row->_descText = engine::RectLayout::At(kCentre, {-60, -19}, {300, 36}).Place(UiParts::Label(t, "desc", {300, 40}));
+  row->_applyButton =
+      engine::RectLayout::At(kCentre, {215, 0}, {140, 50}).Place(UiParts::TextButton(t, "applyButton", {140, 60}));
+  row->_buyButton =
+      engine::RectLayout::At(kCentre, {215, 0}, {140, 50}).Place(UiParts::TextButton(t, "buyButton", {140, 60}));
   return cell;
 }
 

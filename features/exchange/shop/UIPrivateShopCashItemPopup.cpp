@@ -12,6 +12,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
+#include "engine/ui/RectLayout.h"
 #include "ui/framework/RecyclingRows.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
@@ -23,10 +24,13 @@ void UIPrivateShopCashItemPopup::BuildTemplate(engine::SceneObject& root) {
   popup->_backgroundButton = UiParts::TextButton(root.transform(), "background", {1280, 720});
   engine::SceneObject* frame = UiParts::Rect(root.transform(), "window", {640, 560});
   engine::Transform* t = frame->transform();
-  popup->_titleText = UiParts::Label(t, "title", {600, 60});
-  popup->_closeButton = UiParts::TextButton(t, "closeButton", {60, 60});
+  // The title on top with the close button at its right, the tickets below.
+  constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+  popup->_titleText = engine::RectLayout::At(kCentre, {0, 245}, {500, 50}).Place(UiParts::Label(t, "title", {600, 60}));
+  popup->_closeButton =
+      engine::RectLayout::At(kCentre, {285, 245}, {50, 50}).Place(UiParts::TextButton(t, "closeButton", {60, 60}));
   engine::Transform* content = nullptr;
-  popup->_scrollRect = UiParts::ClampedScrollArea(t, "list", {600, 460}, {0, 0}, &content);
+  popup->_scrollRect = UiParts::ClampedScrollArea(t, "list", {600, 460}, {0, -25}, &content);
   popup->_rowTemplate = UIPrivateShopCashItem::Build(content)->GetComponent<UIPrivateShopCashItem>();
 }
 

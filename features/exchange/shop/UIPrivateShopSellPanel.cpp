@@ -7,8 +7,10 @@
 #include "core/MirelClock.h"
 #include "data/rows/GameItemStorageData.h"
 #include "data/rows/GameStorageSlotData.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/exchange/shop/PrivateShopState.h"
@@ -49,6 +51,24 @@ using Define::Inventory::kHousingInven;
 
 void Notice(const char* key) { UIFrameworkFace::Get().ShowNoticePopup(StringsFace::Text(key)); }
 
+// The commission, the registered count and the time left along the top,
+// the column titles over the slot rows, the open/stop, chat and slot
+// buttons along the bottom.
+constexpr const char* kSellPanelLayout =
+    "commissionTitle: 0.5 0.5 0.5 0.5 0.5 0.5 -300 270 180 36\n"
+    "commissionText: 0.5 0.5 0.5 0.5 0.5 0.5 -165 270 80 36\n"
+    "registCount: 0.5 0.5 0.5 0.5 0.5 0.5 0 270 160 36\n"
+    "remainTimeTitle: 0.5 0.5 0.5 0.5 0.5 0.5 200 270 140 36\n"
+    "remainTimeTitle/remainTimeText: 0.5 0.5 0.5 0.5 0.5 0.5 115 0 90 36\n"
+    "columnTitle0: 0.5 0.5 0.5 0.5 0.5 0.5 -175 230 220 36\n"
+    "columnTitle1: 0.5 0.5 0.5 0.5 0.5 0.5 -10 230 80 36\n"
+    "columnTitle2: 0.5 0.5 0.5 0.5 0.5 0.5 100 230 110 36\n"
+    "columnTitle3: 0.5 0.5 0.5 0.5 0.5 0.5 225 230 110 36\n"
+    "list: 0.5 0.5 0.5 0.5 0.5 0.5 0 -10 780 440\n"
+    "sellActionButton: 0.5 0.5 0.5 0.5 0.5 0.5 -200 -265 180 50\n"
+    "chattingButton: 0.5 0.5 0.5 0.5 0.5 0.5 0 -265 180 50\n"
+    "addSlotButton: 0.5 0.5 0.5 0.5 0.5 0.5 200 -265 180 50\n";
+
 }  // namespace
 
 engine::SceneObject* UIPrivateShopSellPanel::Build(engine::Transform* parent) {
@@ -69,6 +89,8 @@ engine::SceneObject* UIPrivateShopSellPanel::Build(engine::Transform* parent) {
   engine::Transform* content = nullptr;
   panel->_scrollRect = UiParts::ClampedScrollArea(list->transform(), "scroll", {780, 460}, {0, 0}, &content);
   panel->_rowTemplate = UISellListItem::Build(content)->GetComponent<UISellListItem>();
+  std::string error;
+  if (!engine::RectLayout::ApplyAll(*t, kSellPanelLayout, &error)) engine::Log::Warning("PrivateShop", "{}", error);
   return root;
 }
 

@@ -16,6 +16,8 @@
 #include "data/rows/GameStorageUIData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "features/exchange/shop/PrivateShopState.h"
@@ -436,6 +438,76 @@ TEST_F(PrivateShopTest, TheMiddleAreaNarrowsBesideTheInventoryOnlyForTheOwnShops
   EXPECT_FLOAT_EQ(width(), 800.0f) << "the calculation panel's own width";
 }
 
+// The own shop's lists and the inventory stand side by side, the category
+// strip above the lists and the upper inventory tabs above the bag.
+TEST_F(PrivateShopTest, TheShopsListsAndTheInventoryStandSideBySide) {
+  using engine::testing::UiTestScene;
+  UIPrivateShop* shop = Open();
+  ASSERT_NE(shop, nullptr);
+  shop->OnChangeprivateShopCatagoryTab(0);
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(
+      engine::RectTransform::Of(shop->_middleArea->transform()->parent()->sceneObject()));
+  ASSERT_TRUE(shop->_inventoryPanel->activeInHierarchy());
+  EXPECT_EQ(UiTestScene::OverlappingParts({{"lists", shop->_middleArea.Get()},
+                                           {"inventory", shop->_inventoryPanel.Get()},
+                                           {"channel button", shop->_channelListButton->sceneObject()}}),
+            "");
+  EXPECT_EQ(UiTestScene::OverlappingParts({{"category strip", shop->_catagoryTab->sceneObject()},
+                                           {"channel button", shop->_channelListButton->sceneObject()},
+                                           {"lists", shop->_middleArea.Get()},
+                                           {"inventory", shop->_inventoryPanel.Get()}}),
+            "");
+  EXPECT_EQ(UiTestScene::OverlappingParts({{"upper tabs", shop->_upperInvenTab->sceneObject()},
+                                           {"bag", shop->_inventoryControl.Get()}}),
+            "");
+}
+
+// The sell and calculation panels' totals, titles, lists and buttons, and a
+// filled slot's icon, texts and button, each stand in a place of their own.
+TEST_F(PrivateShopTest, TheShopsPanelsAndASlotRowsPartsStandApart) {
+  using engine::testing::UiTestScene;
+  using Parts = std::vector<std::pair<std::string, const engine::SceneObject*>>;
+  UIPrivateShop* shop = Open();
+  ASSERT_NE(shop, nullptr);
+  UIPrivateShopSellPanel* sell = shop->_sellPanel.Get();
+  UIPrivateShopCalcPanel* calc = shop->_calcPanel.Get();
+  ASSERT_TRUE(sell && calc);
+  auto object = [](auto* part) -> const engine::SceneObject* { return part->sceneObject(); };
+  auto apart = [&object](Parts parts, const UITheme::Titles& titles) {
+    for (std::size_t i = 0; i < titles.size(); ++i) parts.emplace_back("column " + std::to_string(i), object(titles[i].Get()));
+    return UiTestScene::OverlappingParts(parts);
+  };
+  EXPECT_EQ(apart({{"commission title", object(sell->_commissionTitle.Get())},
+                   {"commission", object(sell->_commissionText.Get())},
+                   {"registered", object(sell->_registCountText.Get())},
+                   {"time title", object(sell->_remainTimeTitle.Get())},
+                   {"time", object(sell->_remainTimeText.Get())},
+                   {"list", sell->_listObject.Get()},
+                   {"open or stop", object(sell->_sellActionButton.Get())},
+                   {"chat", object(sell->_chattingButton.Get())},
+                   {"slots", object(sell->_addSlotButton.Get())}},
+                  sell->_columnTitles),
+            "");
+  EXPECT_EQ(apart({{"list", object(calc->_scrollRect.Get())},
+                   {"sold title", object(calc->_soldCountTitle.Get())},
+                   {"sold", object(calc->_soldCountText.Get())},
+                   {"total title", object(calc->_totalTitle.Get())},
+                   {"total", object(calc->_totalText.Get())},
+                   {"collect all", object(calc->_collectAllButton.Get())}},
+                  calc->_columnTitles),
+            "");
+
+  UISellListItem* row = UISellListItem::Build(canvas->transform())->GetComponent<UISellListItem>();
+  EXPECT_EQ(apart({{"icon", row->_icon.Get()},
+                   {"name", object(row->_nameText.Get())},
+                   {"count", object(row->_countText.Get())},
+                   {"each", object(row->_unitPriceText.Get())},
+                   {"total", object(row->_totalPriceText.Get())},
+                   {"button", object(row->_actionButton.Get())}},
+                  {}),
+            "");
+}
+
 TEST_F(PrivateShopTest, AnotherShopsListReachesTheRightEdgeAndItsTabSpansIt) {
   UIPrivateShop* shop = Open({std::any(kSeller)});
   ASSERT_EQ(shop->GetShopMode(), UIPrivateShop::ShopMode::Other);
@@ -666,6 +738,56 @@ TEST_F(PrivateShopTest, TheTicketPopupListsTicketsWithTheirTimeAndPadsToFiveRows
   EXPECT_EQ(Actions(UIPrivateShopCashItem::kApplyAction)[0]->item_key(), 70);
   EXPECT_EQ(Actions(UIPrivateShopCashItem::kApplyAction)[0]->msg(), "Cheap");
   EXPECT_EQ(UIPrivateShopCashItemPopup::GetDefault(), nullptr);
+}
+
+// The ticket popup's title, close button and list, and a ticket row's icon,
+// name, time line and button, each stand apart.
+TEST_F(PrivateShopTest, TheTicketPopupsPartsAndATicketRowsPartsStandApart) {
+  using engine::testing::UiTestScene;
+  UIPrivateShop* shop = Open();
+  KVNF::sc_privateshop_item_action_res res = Reply(UIPrivateShop::kOpenTicket);
+  res.add_remain_list()->set_item_key(70);
+  shop->On_sc_privateshop_item_action_res(AGENTTYPE::FIELD, 0, res);
+  UIPrivateShopCashItemPopup* popup = UIPrivateShopCashItemPopup::GetDefault();
+  ASSERT_NE(popup, nullptr);
+  frames.Step();
+  UIPrivateShopCashItem* row = popup->Row(0);
+  ASSERT_NE(row, nullptr);
+  auto object = [](auto* part) -> const engine::SceneObject* { return part->sceneObject(); };
+  EXPECT_EQ(UiTestScene::OverlappingParts({{"title", object(popup->_titleText.Get())},
+                                           {"close", object(popup->_closeButton.Get())},
+                                           {"list", object(popup->_scrollRect.Get())}}),
+            "");
+  EXPECT_EQ(UiTestScene::OverlappingParts({{"icon", row->_icon.Get()},
+                                           {"name", object(row->_nameText.Get())},
+                                           {"time", object(row->_descText.Get())},
+                                           {"button", object(row->_buyButton.Get())}}),
+            "");
+}
+
+// The channel window's title, close button and list stand apart; a row's
+// name, shop count and mark stand apart over its move button, which a press
+// on the name reaches.
+TEST_F(PrivateShopTest, TheChannelWindowsPartsAndAChannelRowsPartsStandApart) {
+  using engine::testing::UiTestScene;
+  UIChangeChannelPrivateShop* window = UIChangeChannelPrivateShop::CreateOrGetDefault();
+  ASSERT_NE(window, nullptr);
+  auto object = [](auto* part) -> const engine::SceneObject* { return part->sceneObject(); };
+  EXPECT_EQ(UiTestScene::OverlappingParts({{"title", object(window->_titleText.Get())},
+                                           {"close", object(window->_closeButton.Get())},
+                                           {"list", window->_listArea.Get()}}),
+            "");
+  UIChannelListItem* row = UIChannelListItem::Build(canvas->transform())->GetComponent<UIChannelListItem>();
+  KVNF::ChannelMove_Info channel;
+  channel.set_privatestore_count(3);
+  row->SetData(0, channel);
+  EXPECT_EQ(UiTestScene::OverlappingParts({{"name", object(row->_channelText.Get())},
+                                           {"count", object(row->_countText.Get())},
+                                           {"mark", row->_currentChannelMark.Get()}}),
+            "");
+  frames.Step();
+  EXPECT_EQ(UiTestScene::TakerAtCentreOf(object(row->_channelText.Get())), row->_moveButton->sceneObject());
+  UIChangeChannelPrivateShop::ReleaseDefault();
 }
 
 TEST_F(PrivateShopTest, TheChannelWindowListsMarksAndMovesThenCloses) {

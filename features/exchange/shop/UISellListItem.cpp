@@ -5,8 +5,10 @@
 #include "data/rows/ActorKlassType.h"
 #include "net/session/model/ItemTypeRules.h"
 #include "data/rows/GameItemData.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "features/exchange/shop/PrivateShopState.h"
 #include "features/exchange/shop/ShopCommission.h"
@@ -28,6 +30,24 @@
 
 using Define::Inventory::kCharInven;
 
+namespace {
+
+// A filled slot across the row: icon, name, count, each and total price,
+// then its one button (buy, collect or take back, one at a time); an empty
+// slot's text or the slot purchase button stand in the row's middle.
+constexpr const char* kSellRowLayout =
+    "active/icon: 0.5 0.5 0.5 0.5 0.5 0.5 -335 0 70 70\n"
+    "active/name: 0.5 0.5 0.5 0.5 0.5 0.5 -175 0 220 40\n"
+    "active/count: 0.5 0.5 0.5 0.5 0.5 0.5 -10 0 80 40\n"
+    "active/unitPrice: 0.5 0.5 0.5 0.5 0.5 0.5 100 0 110 40\n"
+    "active/totalPrice: 0.5 0.5 0.5 0.5 0.5 0.5 225 0 110 40\n"
+    "active/actionButton: 0.5 0.5 0.5 0.5 0.5 0.5 330 0 90 50\n"
+    "active/disabledButton: 0.5 0.5 0.5 0.5 0.5 0.5 330 0 90 50\n"
+    "active/cancelButton: 0.5 0.5 0.5 0.5 0.5 0.5 330 0 50 50\n"
+    "inactive/addSlotButton: 0.5 0.5 0.5 0.5 0.5 0.5 0 0 300 60\n";
+
+}  // namespace
+
 engine::SceneObject* UISellListItem::Build(engine::Transform* parent) {
   engine::SceneObject* cell = UiParts::Rect(parent, "UISellListItem", {760, 90});
   auto* row = cell->AddComponent<UISellListItem>();
@@ -48,6 +68,10 @@ engine::SceneObject* UISellListItem::Build(engine::Transform* parent) {
   row->_emptySlot = UiParts::Rect(inactive->transform(), "emptySlot", {760, 90});
   row->_emptySlotText = UiParts::Label(row->_emptySlot->transform(), "emptySlotText", {400, 40});
   row->_addSlotButton = UiParts::TextButton(inactive->transform(), "addSlotButton", {300, 60});
+  std::string error;
+  if (!engine::RectLayout::ApplyAll(*cell->transform(), kSellRowLayout, &error)) {
+    engine::Log::Warning("PrivateShop", "{}", error);
+  }
   return cell;
 }
 

@@ -11,6 +11,7 @@
 #include "features/worldmap/map/CurrentAreaParamData.h"
 #include "features/worldmap/map/MirelWorldmap.h"
 #include "net/connector/records/shared_content.pb.h"
+#include "services/FaceSlot.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
@@ -31,7 +32,8 @@ UIFloorInfoItem* UIFloorInfoItem::Build(engine::Transform* parent) {
   row->backImg = UiParts::Rect(t, "backImg", {220, 56});
   row->selectImg = UiParts::Image(t, "selectImg", {220, 56});
   row->button = UiParts::ShadedButton(t, "button", {220, 56});
-  row->floorText = UiParts::MarkupLabel(t, "floorText", {140, 40});
+  // The floor text lets a tap through to the row's button.
+  row->floorText = UiParts::WithoutTouches(UiParts::MarkupLabel(t, "floorText", {140, 26}));
   row->floorItemNotiImg = UiParts::Image(t, "floorItemNotiImg", {16, 16}, {100, 20});
   row->myIconImg = UiParts::Rect(t, "myIconImg", {28, 28}, {-90, 0});
   row->lockIconImg = UiParts::Rect(t, "lockIconImg", {28, 28}, {90, 0});
@@ -43,13 +45,19 @@ UIFloorInfoItem* UIFloorInfoItem::Build(engine::Transform* parent) {
   row->_uiQuestIcon->transform()->SetLocalPosition(engine::Vector3(60, 0, 0));
   // The quests marked on the shown tower's field or inside at this floor.
   row->_uiQuestIcon->SetTypeShowCondition(UIQuestIcon::ShowCoditionType::FIELD_OR_TOWER_AND_FLOOR);
+  // The party marks stand in a line under the floor text.
   for (int i = 0; i < kPartyIconCount; ++i) {
-    row->_partyIcons.emplace_back(UIPartyIcon::Build("PartyIcon", t, {20, 20}));
+    row->_partyIcons.emplace_back(UIPartyIcon::Build("PartyIcon", t, {14, 14}));
+    row->_partyIcons.back()->transform()->SetLocalPosition(
+        engine::Vector3(-30.0f + 20.0f * static_cast<float>(i), -20.0f, 0.0f));
     row->_partyIcons.back()->ShowPartyIcon(false, 0);
   }
+  // The one floor icon shown stands left of the floor text, beside the
+  // player's mark, so that the row's middle stays the row's button.
   for (IconType type : {IconType::Me, IconType::QuestActive, IconType::QuestComplete, IconType::Boss,
                         IconType::Friends, IconType::Party}) {
     row->lstIconItem.emplace_back(UIFloorIconItem::Build("UIFloorIconItem", t, type));
+    row->lstIconItem.back()->transform()->SetLocalPosition(engine::Vector3(-58.0f, 0.0f, 0.0f));
   }
   engine::Ref<UIFloorInfoItem> self(row);
   EngineEventExtensions::AddListener(

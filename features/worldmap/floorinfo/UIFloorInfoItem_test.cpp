@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
+#include "engine/testing/UiTestScene.h"
+#include "services/testing/RecordingTutorials.h"
+
 #include <utility>
 #include <vector>
 
@@ -148,6 +153,22 @@ TEST_F(UIFloorInfoItemTest, ATutorialStepFindsTheRowByTheFloorItShowsNow) {
   row->SetFloorText(7);
   EXPECT_EQ(widgetsTutorials.FindTarget(UIFloorInfoItem::kTutorialTag, 0, 7), row->button->sceneObject());
   EXPECT_EQ(widgetsTutorials.FindTarget(UIFloorInfoItem::kTutorialTag, 0, 3), nullptr);
+}
+
+// Every row is registered with the tutorials: a step looking for floor 7
+// finds that row, and a tap on what it found glides the map there.
+TEST_F(UIFloorInfoItemTest, ATutorialFindsTheRowOfAFloorAndItsTapGlidesThere) {
+  UIFloorInfoItem* other = UIFloorInfoItem::Build(canvas->transform());
+  other->gotoFloor = [this](int floor, bool glide) { gone.emplace_back(floor, glide); };
+  row->SetFloorText(3);
+  other->SetFloorText(7);
+  engine::SceneObject* found = widgetsTutorials.FindTarget(UIFloorInfoItem::kTutorialTag, 0, 7);
+  ASSERT_EQ(found, other->button->sceneObject()) << "the row of floor 7 answers the tutorial's lookup";
+  frames.Step();
+  input.SetUseMouse(true);
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(found)));
+  ASSERT_EQ(gone.size(), 1u) << "a press on the floor text reaches the row's button";
+  EXPECT_EQ(gone[0], std::make_pair(7, true));
 }
 
 }  // namespace

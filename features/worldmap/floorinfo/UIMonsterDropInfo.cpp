@@ -59,7 +59,8 @@ UIMonsterDropInfo* UIMonsterDropInfo::Build(engine::Transform* parent) {
   UICatagoryTabStrip::Build(*tabs, UICatagoryTabStrip::Alike("Tab", kTabCount),
                             {.size = engine::Vector2{200, 48}, .first = engine::Vector2{-105, 0}, .step = {210, 0}});
   view->_uiCatagoryTab = tabs->AddComponent<UICatagoryTab>();
-  view->_dropItemScrollView = UiParts::Rect(active, "_dropItemScrollView", {420, 400}, {0, 180});
+  // The drops and the story take turns in the same place under the tabs.
+  view->_dropItemScrollView = UiParts::Rect(active, "_dropItemScrollView", {420, 400}, {0, 20});
   view->_monsterStoryScrollView = UiParts::Rect(active, "_monsterStoryScrollView", {420, 400}, {0, 20});
   view->_monsterStoryText = UiParts::MarkupLabel(view->_monsterStoryScrollView->transform(), "_monsterStoryText",
                                                  {400, 380});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/UiTestScene.h"
+
 #include <string>
 #include <vector>
 
@@ -210,6 +212,20 @@ TEST_F(UIMonsterDropInfoTest, SelectingAnotherActiveMonsterReturnsFromTheStoryTa
   EXPECT_EQ(Asked()[1]->actor_key(), 20002);
   view->OnChangeCatagoryTab(static_cast<int>(UIMonsterDropInfo::TabType::Story));
   EXPECT_EQ(view->_monsterStoryText->text(), "A brown bear.");
+}
+
+// The drop list and the story stand under the tabs and above the move
+// button, inside the right side, each where the other stands.
+TEST_F(UIMonsterDropInfoTest, TheDropListAndTheStoryStandBetweenTheTabsAndTheMoveButton) {
+  using engine::testing::UiTestScene;
+  const engine::SceneObject* tabs = view->_uiCatagoryTab->sceneObject();
+  const engine::SceneObject* move = view->_moveBtn->sceneObject();
+  const engine::Rect right = UiTestScene::ScreenRectOf(view->_rightObject.Get());
+  for (const engine::SceneObject* list : {view->_dropItemScrollView.Get(), view->_monsterStoryScrollView.Get()}) {
+    EXPECT_EQ(UiTestScene::OverlappingParts({{"tabs", tabs}, {"list", list}, {"move", move}}), "") << list->name();
+    const engine::Rect at = UiTestScene::ScreenRectOf(list);
+    EXPECT_TRUE(at.yMax() <= right.yMax() && at.yMin() >= right.yMin()) << list->name() << " lies inside the right side";
+  }
 }
 
 TEST_F(UIMonsterDropInfoTest, ALevelRangeOfOneLevelShowsThatLevelOnly) {

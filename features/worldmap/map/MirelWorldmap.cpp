@@ -378,6 +378,7 @@ void MirelWorldmap::Hide() {
   if (!_bShow) return;
   _OnPrepareWorldMapInfo = nullptr;
   if (_worldmapModelLoader) _worldmapModelLoader->Clear();
+  Call(camera_.unloadWeather);
   _worldmapPositionIcon->Reset();
   CurrentAreaParam().Reset();
   _showUIStartupTime = 0.0;

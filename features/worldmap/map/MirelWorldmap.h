@@ -142,6 +142,8 @@ class MirelWorldmap {
     std::function<void(int weatherId)> loadWeatherEffect;
     // Shows or hides the weather holder.
     std::function<void(bool shown)> showWeather;
+    // Takes the weather effect shown away (the map closes).
+    std::function<void()> unloadWeather;
     // The camera's yaw of an area, in degrees.
     std::function<void(MirelAreaType, float yaw)> setRotation;
   };

@@ -477,6 +477,19 @@ TEST_F(MirelWorldmapTest, TheLocationRequestCarriesTheAutoPlayedQuestUnderWay) {
   }
 }
 
+// Closing the map takes its weather effect away.
+TEST_F(MirelWorldmapTest, ClosingTheMapUnloadsItsWeather) {
+  int unloads = 0;
+  MirelWorldmap::CameraHooks hooks;
+  hooks.unloadWeather = [&unloads] { ++unloads; };
+  map.SetCameraHooks(hooks);
+  map.Hide();
+  EXPECT_EQ(unloads, 0) << "a closed map has nothing to unload";
+  map.Show(MirelAreaType::Field);
+  map.Hide();
+  EXPECT_EQ(unloads, 1);
+}
+
 // The actors' removal is heard from the opening to the panel's hide event.
 TEST_F(MirelWorldmapTest, TheMapHearsRemovedActorsWhileItShows) {
   map.Show(MirelAreaType::Field);

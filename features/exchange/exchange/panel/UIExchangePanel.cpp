@@ -18,6 +18,7 @@
 #include "features/exchange/sell/UIExchangeSell.h"
 #include "features/exchange/sell/UIExchangeSettlement.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/FaceSlot.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -164,13 +165,7 @@ void UIExchangePanel::OnShow(ShowUIContentsParam* param, const std::vector<std::
   } else {
     OnClickTab(initial, false);
   }
-  if (!conditionListener_) {
-    conditionListener_ = TutorialsFace::Get().AddContentsMapConditionListener([self] {
-      if (!self || !self->_uiviewTab) return;
-      const std::vector<int> now = self->LockedTabs();
-      self->_uiviewTab->SetAllLockTabCondition(&now);
-    });
-  }
+  ListenContentConditions();
   if (UI::Exchange::ExchangeManager* exchange = UI::Exchange::ExchangeManager::Get()) {
     exchange->SendUIInteractionPushFromExchange(kEventOpen);
   }
@@ -180,9 +175,47 @@ void UIExchangePanel::OnShow(ShowUIContentsParam* param, const std::vector<std::
   if (_toolTipTarget) TooltipsFace::Get().SetTooltipPosition(_toolTipTarget->transform()->position());
 }
 
-void UIExchangePanel::OnHide(ShowUIContentsParam* /*param*/) {
-  if (conditionListener_) TutorialsFace::Get().RemoveContentsMapConditionListener(conditionListener_);
+// While enabled the panel follows the selling content's opening: the
+// locked tabs are set again on every change.
+void UIExchangePanel::ListenContentConditions() {
+  if (conditionListener_ || !FaceSlot<TutorialsFace>::IsProvided()) return;
+  const engine::Ref<UIExchangePanel> self(this);
+  conditionListener_ = TutorialsFace::Get().AddContentsMapConditionListener([self] {
+    if (!self || !self->_uiviewTab) return;
+    const std::vector<int> now = self->LockedTabs();
+    self->_uiviewTab->SetAllLockTabCondition(&now);
+  });
+}
+
+void UIExchangePanel::StopListeningContentConditions() {
+  if (conditionListener_ && FaceSlot<TutorialsFace>::IsProvided()) {
+    TutorialsFace::Get().RemoveContentsMapConditionListener(conditionListener_);
+  }
   conditionListener_ = 0;
+}
+
+void UIExchangePanel::OnEnable() {
+  if (_isInit) ListenContentConditions();
+}
+
+// However the window goes out of sight, its tooltips and popups go with it:
+// none stays over the screen that replaces it.
+void UIExchangePanel::OnDisable() {
+  StopListeningContentConditions();
+  if (FaceSlot<TooltipsFace>::IsProvided()) {
+    TooltipsFace& tooltips = TooltipsFace::Get();
+    tooltips.ClearTooltipPosition();
+    tooltips.HideAllTooltip();
+  }
+  UI::Exchange::UIExchangeFilterMainPopup::CloseAll(true);
+  UI::Exchange::UIExchangeFilterSubStatPopup::CloseAll(true);
+  UI::Exchange::UIExchangeTooltip::CloseAll(true);
+  UIExchangePurchasePopup::CloseAll(true);
+  UIExchangeNumpad::ReleaseDefault();
+}
+
+void UIExchangePanel::OnHide(ShowUIContentsParam* /*param*/) {
+  StopListeningContentConditions();
   UIExchangeNumpad::ReleaseDefault();
   UI::Exchange::UIExchangeFilterMainPopup::CloseAll(true);
   UI::Exchange::UIExchangeFilterSubStatPopup::CloseAll(true);

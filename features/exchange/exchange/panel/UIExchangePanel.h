@@ -61,9 +61,15 @@ class UIExchangePanel : public KVUI::UITemplateBehaviour<UIExchangePanel>, publi
   engine::Ref<engine::Button> _buttonBanner;
   engine::Ref<engine::SceneObject> _toolTipTarget;
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   void InitControl();
   std::vector<int> LockedTabs() const;
+  void ListenContentConditions();
+  void StopListeningContentConditions();
 
   bool _isInit = false;
   const std::vector<std::string> _tabNameKeys = {"unionRanking_ui_41", "comn_sale", "privateStore_ui_03",

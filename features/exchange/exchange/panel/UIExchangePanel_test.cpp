@@ -202,6 +202,28 @@ TEST_F(UIExchangePanelTabsTest, TheTooltipsRegisterRequestOpensTheNumpadOnlyOnTh
   EXPECT_EQ(items_.lastItemChange.value, Define::Inventory::kSellInven);
 }
 
+// A window put out of sight takes its numpad and tooltips with it and stops
+// following the selling content's opening until it is shown again.
+TEST_F(UIExchangePanelTabsTest, PutOutOfSightThePanelClosesItsNumpadAndTooltipsAndStopsFollowingTheLock) {
+  panel->OnShow(nullptr, {std::any(1)});
+  frames.Step();
+  panel->ExchangeSellShowRegistPopup(sword, nullptr);
+  ASSERT_NE(UIExchangeNumpad::GetDefault(), nullptr);
+  EXPECT_EQ(tutorials.conditionListeners.size(), 1u);
+  const int cleared = tooltips.Count("ClearTooltipPosition");
+  const int hidden = tooltips.Count("HideAllTooltip");
+
+  root->SetActive(false);
+  frames.Step();
+  EXPECT_EQ(UIExchangeNumpad::GetDefault(), nullptr);
+  EXPECT_EQ(tooltips.Count("ClearTooltipPosition"), cleared + 1);
+  EXPECT_EQ(tooltips.Count("HideAllTooltip"), hidden + 1);
+  EXPECT_TRUE(tutorials.conditionListeners.empty());
+
+  root->SetActive(true);
+  EXPECT_EQ(tutorials.conditionListeners.size(), 1u) << "shown again, it follows the lock again";
+}
+
 // The banner writes its attribution event before it opens its address;
 // an address of "null" opens nothing and writes nothing.
 TEST_F(UIExchangePanelTabsTest, TheBannerWritesItsAttributionEventAndOpensItsAddress) {

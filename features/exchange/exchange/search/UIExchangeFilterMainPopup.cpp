@@ -4,8 +4,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
@@ -26,7 +28,9 @@ void UIExchangeFilterMainPopup::BuildTemplate(engine::SceneObject& root) {
   popup->_buttonReset = buttons.reset;
   popup->_buttonCancel = buttons.cancel;
   popup->_buttonConfirm = buttons.confirm;
-  popup->_groupRoot = UiParts::Rect(root.transform(), "Groups", {860, 440}, {0, 20});
+  engine::Transform* groups = nullptr;
+  popup->_groupList = UiParts::ListArea(root.transform(), "Groups", {860, 440}, {0, 20}, UiParts::Flow::Down, &groups);
+  popup->_groupRoot = groups->sceneObject();
 }
 
 std::string UIExchangeFilterMainPopup::GetGroupTitle(const std::string& groupType) {
@@ -63,9 +67,10 @@ void UIExchangeFilterMainPopup::SetFilterData(const std::vector<FilterGroupMainO
   _groups.clear();
   for (int i = 0; i < static_cast<int>(_working.size()); ++i) {
     const FilterGroupMainOption& group = _working[i];
-    engine::SceneObject* area =
-        UiParts::Rect(_groupRoot ? _groupRoot->transform() : transform(), "UIExchangeFilterGroupItem",
-                      {860, kGroupHeight}, {0, 150.0f - kGroupHeight * i});
+    engine::SceneObject* area = engine::RectLayout::At({0.5f, 1.0f}, {0, -kGroupHeight * static_cast<float>(i)},
+                                                       {860, kGroupHeight})
+                                    .Place(UiParts::Rect(_groupRoot ? _groupRoot->transform() : transform(),
+                                                         "UIExchangeFilterGroupItem", {860, kGroupHeight}));
     UiParts::WithoutMarkup(
         UiParts::RichLabel(area->transform(), "GroupTitle", {200, 40}, {-320, 50}, UITheme::kFontBody))
         ->SetText(StringsFace::TextByCache(GetGroupTitle(group._filterType)));
@@ -77,6 +82,9 @@ void UIExchangeFilterMainPopup::SetFilterData(const std::vector<FilterGroupMainO
     auto toggles = std::make_unique<ExchangeFilterToggles>();
     toggles->Build(area->transform(), "comn_all", group._optionStringList, chosen);
     _groups.push_back(std::move(toggles));
+  }
+  if (engine::RectTransform* content = _groupRoot ? engine::RectTransform::Of(_groupRoot.Get()) : nullptr) {
+    content->SetSizeDelta({860, kGroupHeight * static_cast<float>(_working.size())});
   }
 }
 

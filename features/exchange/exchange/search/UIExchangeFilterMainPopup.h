@@ -15,6 +15,7 @@ namespace engine {
 class Button;
 class RichTextLabel;
 class SceneObject;
+class ScrollRect;
 }  // namespace engine
 
 namespace UI::Exchange {
@@ -44,6 +45,9 @@ class UIExchangeFilterMainPopup : public Core::UI::BaseUIView<UIExchangeFilterMa
   // The toggles of a group (for the screen and its tests).
   ExchangeFilterToggles* Group(int index);
 
+  // The groups stand one under the other in a scrolling list inside the
+  // window (five kinds do not fit its height at once).
+  engine::Ref<engine::ScrollRect> _groupList;
   engine::Ref<engine::SceneObject> _groupRoot;
   engine::Ref<engine::Button> _buttonConfirm;
   engine::Ref<engine::Button> _buttonCancel;

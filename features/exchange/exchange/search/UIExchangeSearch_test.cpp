@@ -10,6 +10,7 @@
 #include "data/rows/GameExchangeCategoryData.h"
 #include "data/rows/GameExchangeItemData.h"
 #include "data/rows/GameExchangeMainFilterData.h"
+#include "engine/testing/UiTestScene.h"
 #include "data/strings/MirelLanguageSetting.h"
 #include "engine/core/SceneObject.h"
 #include "features/exchange/exchange/model/ExchangeManager.h"
@@ -405,6 +406,40 @@ TEST_F(UIExchangeSearchTest, TheMainFilterPopupWritesBackOnlyOnConfirm) {
   EXPECT_TRUE(search->IsFilteredMainOptions());
   EXPECT_EQ(std::vector<int>(LastSearch().query().elv().begin(), LastSearch().query().elv().end()),
             (std::vector<int>{1}));
+}
+
+// Five kinds of main filter are more than the window holds at once: they
+// stand one under the other in a list that scrolls, none over another or
+// over the popup's buttons.
+TEST_F(UIExchangeSearchTest, TheMainFilterGroupsStandApartInAScrollingListAboveTheButtons) {
+  using engine::testing::UiTestScene;
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Popup", canvas->transform());
+  UIExchangeFilterMainPopup::BuildTemplate(*root);
+  auto* popup = root->GetComponent<UIExchangeFilterMainPopup>();
+  std::vector<FilterGroupMainOption> groups;
+  for (const char* kind : {"tier", "rarity", "enchant", "attribute", "skill"}) {
+    FilterGroupMainOption& group = groups.emplace_back(kind);
+    for (int option = 0; option < 6; ++option) {
+      group._optionList.push_back(option);
+      group._optionStringList.push_back("+" + std::to_string(option));
+    }
+  }
+  popup->SetFilterData(groups, nullptr);
+  std::vector<std::pair<std::string, const engine::SceneObject*>> parts;
+  const engine::Transform* content = popup->_groupRoot->transform();
+  for (int i = 0; i < content->childCount(); ++i) parts.emplace_back("group " + std::to_string(i), content->GetChild(i)->sceneObject());
+  ASSERT_EQ(parts.size(), groups.size());
+  EXPECT_EQ(UiTestScene::OverlappingParts(parts), "");
+  const engine::Rect list = UiTestScene::ScreenRectOf(popup->_groupList->sceneObject());
+  for (engine::Button* button : {popup->_buttonReset.Get(), popup->_buttonCancel.Get(), popup->_buttonConfirm.Get()}) {
+    EXPECT_FALSE(list.Overlaps(UiTestScene::ScreenRectOf(button->sceneObject()))) << button->sceneObject()->name();
+  }
+  const engine::Rect all = UiTestScene::ScreenRectOf(popup->_groupRoot.Get());
+  EXPECT_GT(all.height, list.height) << "the list scrolls to its last groups";
+  for (const auto& [name, group] : parts) {
+    const engine::Rect at = UiTestScene::ScreenRectOf(group);
+    EXPECT_TRUE(at.yMin() >= all.yMin() - 0.5f && at.yMax() <= all.yMax() + 0.5f) << name << " lies within the list's content";
+  }
 }
 
 constexpr int kBookmarks = 9;
