@@ -8,6 +8,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/ScopedLogLevel.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -216,6 +217,33 @@ TEST_F(UIWorldmapPanelTest, OpeningTheMapPutsTheSimpleNpcWindowAfterIt) {
   OpenOnField(40);
   panel->ShowInit();
   EXPECT_TRUE(quests.Has("PlaceNPCInteractionSimpleAfter(UIWorldmapPanel)"));
+}
+
+// On the opened field view every button the panel shows takes a press at
+// its centre: no caption, icon or other part lies over it.
+TEST_F(UIWorldmapPanelTest, EveryShownButtonTakesAPressAtItsCentre) {
+  using engine::testing::UiTestScene;
+  UiTestScene::MakeEventSystem();
+  engine::Canvas* screen = UiTestScene::MakeCanvas("Screen");
+  panel->sceneObject()->transform()->SetParent(screen->transform(), false);
+  SceneLifecycle::Start(LifecycleScene::Play);
+  OpenOnField(40);
+  panel->_root->SetActive(true);  // the map's opening has finished
+  panel->ShowCurrentFloorFastMoveBtn(3);
+  frames.Step();
+  const std::pair<const char*, engine::Button*> buttons[] = {
+      {"world map", panel->_worldMapBtn.Get()},       {"my location", panel->_myLocationMapBtn.Get()},
+      {"to the tower", panel->_gotoTowerBtn.Get()},   {"floor info", panel->_worldMapInfoBtn.Get()},
+      {"fast union", panel->_fastMoveUnionBtn.Get()}, {"fast field", panel->_fastMoveFieldBtn.Get()},
+      {"fast tower", panel->_fastMoveTowerBtn.Get()}, {"walk", panel->_moveWalkBtn.Get()},
+      {"teleport", panel->_moveTeleportBtn.Get()},    {"scroll", panel->_buyTeleportBtn.Get()},
+  };
+  for (const auto& [name, button] : buttons) {
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->sceneObject()->activeInHierarchy()) << name;
+    EXPECT_EQ(UiTestScene::TakerAtCentreOf(button->sceneObject()), button->sceneObject()) << name;
+  }
+  SceneLifecycle::End(LifecycleScene::Play);
 }
 
 // The shown floor's field model stands a floor height above the one below.
