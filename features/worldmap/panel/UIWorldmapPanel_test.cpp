@@ -646,6 +646,26 @@ TEST_F(UIWorldmapPanelTest, TheInfoPopupOpensOnTheRewardWhenItWaitsElseOnTheShow
   EXPECT_EQ(panel->InfoPopup()->CurTabType(), UIWorldMapInfoPopup::InfoTabType::MonsterInfo_Field);
 }
 
+// A press inside the floor info popup stays in it; its close button and the
+// dim outside close it.
+TEST_F(UIWorldmapPanelTest, APressInsideTheInfoPopupDoesNotCloseIt) {
+  using engine::testing::UiTestScene;
+  UiTestScene::MakeEventSystem();
+  engine::Canvas* screen = UiTestScene::MakeCanvas("Screen");
+  OpenOnField(40);
+  panel->ShowWorldmapInfo(101, 3);
+  UIWorldMapInfoPopup* popup = panel->InfoPopup();
+  ASSERT_NE(popup, nullptr);
+  popup->sceneObject()->transform()->SetParent(screen->transform(), false);
+  frames.Step();
+  engine::SceneObject* dim = popup->_backgroundButton->sceneObject();
+  engine::Transform* frame = popup->sceneObject()->transform()->Find("Frame");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_NE(UiTestScene::TakerAtCentreOf(frame->sceneObject()), dim) << "the middle of the popup";
+  EXPECT_NE(UiTestScene::TakerAtCentreOf(popup->_titleParent.Get()), dim) << "the title";
+  EXPECT_EQ(UiTestScene::TakerAtCentreOf(popup->_closeButton->sceneObject()), popup->_closeButton->sceneObject());
+}
+
 TEST_F(UIWorldmapPanelTest, AnInfoPopupDestroyedWithoutItsCloseStopsListeningToTheNotices) {
   OpenOnField(40);
   panel->sceneObject()->SetActive(false);
