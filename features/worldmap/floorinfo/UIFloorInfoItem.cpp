@@ -50,6 +50,9 @@ UIFloorInfoItem* UIFloorInfoItem::Build(engine::Transform* parent) {
                         IconType::Friends, IconType::Party}) {
     row->lstIconItem.emplace_back(UIFloorIconItem::Build("UIFloorIconItem", t, type));
   }
+  // The floor number and the marks lie over the button: a press anywhere on
+  // the row goes to the button.
+  UiParts::TouchOnlyButtons(*root);
   engine::Ref<UIFloorInfoItem> self(row);
   EngineEventExtensions::AddListener(
       row->button->onClick,

@@ -246,6 +246,25 @@ TEST_F(UIWorldmapPanelTest, EveryShownButtonTakesAPressAtItsCentre) {
   SceneLifecycle::End(LifecycleScene::Play);
 }
 
+// A press in the middle of a shown floor row reaches the row's button: the
+// floor number and the marks on the row let it through.
+TEST_F(UIWorldmapPanelTest, APressOnAFloorRowReachesItsButton) {
+  using engine::testing::UiTestScene;
+  UiTestScene::MakeEventSystem();
+  engine::Canvas* screen = UiTestScene::MakeCanvas("Screen");
+  panel->sceneObject()->transform()->SetParent(screen->transform(), false);
+  OpenOnField(5);
+  panel->_root->SetActive(true);  // the map's opening has finished
+  frames.Step();
+  int shown = 0;
+  for (UIFloorInfoItem* row : panel->FloorInfoItems()) {
+    if (!row || !row->button->sceneObject()->activeInHierarchy()) continue;
+    ++shown;
+    EXPECT_EQ(UiTestScene::TakerAtCentreOf(row->button->sceneObject()), row->button->sceneObject());
+  }
+  EXPECT_GT(shown, 0);
+}
+
 // The shown floor's field model stands a floor height above the one below.
 TEST_F(UIWorldmapPanelTest, TheFloorHeightIsTheShownFloorsOutsideAPlaySceneNothing) {
   OpenOnField(40);
