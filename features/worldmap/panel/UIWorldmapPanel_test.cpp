@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "core/MirelHelper.h"
 #include "data/rows/GameSystemValueData.h"
 #include "features/worldmap/MirelWorldMap.h"
@@ -263,6 +264,16 @@ TEST_F(UIWorldmapPanelTest, APressOnAFloorRowReachesItsButton) {
     EXPECT_EQ(UiTestScene::TakerAtCentreOf(row->button->sceneObject()), row->button->sceneObject());
   }
   EXPECT_GT(shown, 0);
+  // The right menu's two tabs take their presses too.
+  int tabs = 0;
+  for (engine::Toggle* tab : panel->_rightMenuCatagoryTab->sceneObject()->GetComponentsInChildren<engine::Toggle>(true)) {
+    if (!tab->sceneObject()->activeInHierarchy()) continue;
+    ++tabs;
+    engine::SceneObject* taker = UiTestScene::TakerAtCentreOf(tab->sceneObject());
+    EXPECT_TRUE(taker && (taker == tab->sceneObject() || taker->transform()->IsChildOf(tab->transform())))
+        << tab->sceneObject()->name();
+  }
+  EXPECT_EQ(tabs, 2);
 }
 
 // The shown floor's field model stands a floor height above the one below.
