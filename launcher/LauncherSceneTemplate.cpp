@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -156,7 +157,9 @@ UILauncherDownloadScreen* LauncherSceneTemplate::DownloadScreen(Transform* canva
 }
 
 MirelLauncher* LauncherSceneTemplate::Build() {
-  SceneObject::Create("EventSystem");
+  // The scene's own pointer events: the alarm box and the start button are
+  // pressed through it until the hand-over switches it off.
+  SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
   SceneObject::Create("CrashReporter");
   SceneObject* canvas = UiParts::Rect(nullptr, "Canvas");
   canvas->AddComponent<engine::Canvas>();
@@ -176,8 +179,8 @@ MirelLauncher* LauncherSceneTemplate::Build() {
     UiParts::Image(bar->transform(), "Bar");
     UiParts::MarkupLabel(bar->transform(), "Text");
   }
-  SceneObject* start = Inactive(UiParts::Rect(c, "StartButton"));
-  start->AddComponent<engine::Button>();
+  // The button's own face takes the press; its background shows apart.
+  SceneObject* start = Inactive(UiParts::Button(c, "StartButton", kButtonColor)->sceneObject());
   engine::Text* startText = UiParts::MarkupLabel(start->transform(), "Text");
   SceneObject* startBg = Inactive(UiParts::Rect(c, "StartButtonBg"));
   SceneObject* titleKor = UiParts::Rect(c, "Title_Kor");
@@ -211,6 +214,9 @@ MirelLauncher* LauncherSceneTemplate::Build() {
 }
 
 MirelLauncher2* LauncherSceneTemplate::BuildSecond() {
+  // The alarm box's buttons are pressed through the scene's own pointer
+  // events.
+  SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
   SceneObject* canvas = UiParts::Rect(nullptr, "Canvas");
   canvas->AddComponent<engine::Canvas>();
   // The start button and the alarm box answer taps through the canvas's own

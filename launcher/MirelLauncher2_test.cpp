@@ -7,6 +7,9 @@
 #include "engine/camera/Screen.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Files.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "launcher/MirelLauncherStrings.h"
 #include "launcher/UIAlramPanel.h"
@@ -133,6 +136,19 @@ TEST_F(MirelLauncher2Test, TheErrorBoxNamesTheFailureAndItsButtonQuits) {
   Box()->OnClickedCenter();
   EXPECT_FALSE(Box()->sceneObject()->activeSelf());
   EXPECT_EQ(platform_.quitCount, quits + 1);
+}
+
+// The error box's button takes a press at its centre through the scene's
+// own pointer events.
+TEST_F(MirelLauncher2Test, TheErrorBoxsButtonTakesATap) {
+  using engine::testing::UiTestScene;
+  BuildPatchSet("..");
+  Launch();
+  ASSERT_TRUE(ErrorShown());
+  ASSERT_NE(engine::EventSystem::current(), nullptr) << "the scene has no pointer events";
+  engine::SceneObject* ok = Box()->CenterButton->sceneObject();
+  ASSERT_TRUE(ok->activeInHierarchy());
+  EXPECT_EQ(UiTestScene::TakerAtCentreOf(ok), ok);
 }
 
 // The download question names the size in whole kilobytes below a mebibyte;

@@ -12,7 +12,9 @@
 #include "engine/core/Transform.h"
 #include "engine/device/Device.h"
 #include "engine/io/Files.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
@@ -107,6 +109,27 @@ TEST_F(MirelLauncherTest, AnEmptyFolderIsPatchedVerifiedAndHandedOverThenFoundCu
   EXPECT_EQ(Launcher()->downloadsStarted(), 3);
   EXPECT_TRUE(Launcher()->lstDownloadBundles().empty());
   EXPECT_EQ(Snapshot(), before);
+}
+
+// The launcher scene answers taps: the box's shown buttons and the start
+// button each take a press at their centre through the scene's own events.
+TEST_F(MirelLauncherTest, TheBoxsButtonsAndTheStartButtonTakeTaps) {
+  using engine::testing::UiTestScene;
+  ASSERT_TRUE(StartUntilBox());
+  ASSERT_NE(engine::EventSystem::current(), nullptr) << "the scene has no pointer events";
+  int shown = 0;
+  for (engine::Button* button : {Box()->LeftButton.Get(), Box()->RightButton.Get(), Box()->CenterButton.Get()}) {
+    ASSERT_NE(button, nullptr);
+    if (!button->sceneObject()->activeInHierarchy()) continue;
+    ++shown;
+    EXPECT_EQ(UiTestScene::TakerAtCentreOf(button->sceneObject()), button->sceneObject())
+        << button->sceneObject()->name();
+  }
+  EXPECT_GT(shown, 0);
+  engine::SceneObject* start = Launcher()->_StartButton.Get();
+  ASSERT_NE(start, nullptr);
+  ASSERT_TRUE(start->activeInHierarchy());
+  EXPECT_EQ(UiTestScene::TakerAtCentreOf(start), start);
 }
 
 TEST_F(MirelLauncherTest, AnUpdateFetchesOnlyWhatChanged) {

@@ -38,12 +38,17 @@ namespace {
 using Core::UI::View::Element::ElementToggle;
 using Data::PhotoShoot::DataPhotoShootMain;
 
+// The view's frame: the layer's whole screen.
+constexpr engine::Vector2 kScreenSize{1920, 1080};
 
-engine::Ref<ElementToggle> TogglePart(engine::SceneObject& parent, const char* name) {
-  engine::SceneObject* o = UiParts::Image(parent.transform(), name)->sceneObject();
+
+// A toggle with its on and off looks filling it.
+engine::Ref<ElementToggle> TogglePart(engine::SceneObject& parent, const char* name, engine::Vector2 size,
+                                      engine::Vector2 position) {
+  engine::SceneObject* o = UiParts::Image(parent.transform(), name, size, position)->sceneObject();
   auto* toggle = o->AddComponent<ElementToggle>();
-  toggle->on = UiParts::Rect(o->transform(), "On");
-  toggle->off = UiParts::Rect(o->transform(), "Off");
+  toggle->on = UiParts::Rect(o->transform(), "On", size);
+  toggle->off = UiParts::Rect(o->transform(), "Off", size);
   return engine::Ref<ElementToggle>(toggle);
 }
 
@@ -54,31 +59,37 @@ bool UprightReadBack(engine::GraphicsDeviceType type) {
 
 }  // namespace
 
+// The controls over the whole screen: close and filter at the top right,
+// the controls toggle at the top left (it stays when the controls hide),
+// and along the bottom the speech bubble, the capture and the emoticon
+// buttons; the marker above the bar is where the bar rises to while the
+// emoticon panel is open.
 void UIHudPhotoShoot::BuildTemplate(engine::SceneObject& root) {
+  engine::RectTransform::Of(&root)->SetSizeDelta(kScreenSize);
   auto* view = root.AddComponent<UIHudPhotoShoot>();
-  engine::SceneObject* controls = UiParts::Rect(root.transform(), "Root");
+  engine::SceneObject* controls = UiParts::Rect(root.transform(), "Root", kScreenSize);
   view->_sceneObjectRoot = controls;
-  view->_buttonClose = UiParts::Button(controls->transform(), "ButtonClose");
-  view->_buttonSettingFilter = UiParts::Button(controls->transform(), "ButtonSettingFilter");
-  engine::SceneObject* bottom = UiParts::Rect(controls->transform(), "Bottom");
+  view->_buttonClose = UiParts::Button(controls->transform(), "ButtonClose", {96, 96}, {880, 460});
+  view->_buttonSettingFilter = UiParts::Button(controls->transform(), "ButtonSettingFilter", {96, 96}, {760, 460});
+  engine::SceneObject* bottom = UiParts::Rect(controls->transform(), "Bottom", {kScreenSize.x, 160}, {0, -440});
   view->_transformBottom = bottom->transform();
-  view->_buttonPhotoShoot = UiParts::Button(bottom->transform(), "ButtonPhotoShoot");
-  view->_buttonEmotion = UiParts::Button(bottom->transform(), "ButtonEmotion");
-  engine::SceneObject* bubble = UiParts::Rect(bottom->transform(), "SpeechBubble");
+  view->_buttonPhotoShoot = UiParts::Button(bottom->transform(), "ButtonPhotoShoot", {140, 140}, {0, 0});
+  view->_buttonEmotion = UiParts::Button(bottom->transform(), "ButtonEmotion", {100, 100}, {200, 0});
+  engine::SceneObject* bubble = UiParts::Rect(bottom->transform(), "SpeechBubble", {620, 96}, {-560, 0});
   view->_sceneObjectSpeechBubble = bubble;
-  engine::SceneObject* field = UiParts::Rect(bubble->transform(), "InputField");
+  engine::SceneObject* field = UiParts::Rect(bubble->transform(), "InputField", {480, 72}, {-60, 0});
   field->AddComponent<engine::Image>();
   auto* input = field->AddComponent<engine::RichTextInputField>();
-  auto* label = UiParts::RichLabel(field->transform(), "Text");
-  auto* placeholder = UiParts::RichLabel(field->transform(), "Placeholder");
+  auto* label = UiParts::RichLabel(field->transform(), "Text", {460, 64}, {0, 0});
+  auto* placeholder = UiParts::RichLabel(field->transform(), "Placeholder", {460, 64}, {0, 0});
   input->SetTextComponent(label);
   input->SetPlaceholder(placeholder);
   view->_richTextInputFieldSpeechBubble = input;
   view->_richTextLabelSpeechBubbleDefault = placeholder;
-  view->_elementToggleSpeechBubble = TogglePart(*bubble, "ToggleSpeechBubble");
-  view->_elementToggleUiActive = TogglePart(root, "ToggleUiActive");
-  view->_transformChatOffsetTarget = UiParts::Rect(root.transform(), "ChatOffsetTarget")->transform();
-  engine::SceneObject* shooter = UiParts::Image(root.transform(), "Shooter")->sceneObject();
+  view->_elementToggleSpeechBubble = TogglePart(*bubble, "ToggleSpeechBubble", {100, 72}, {250, 0});
+  view->_elementToggleUiActive = TogglePart(root, "ToggleUiActive", {96, 96}, {-880, 460});
+  view->_transformChatOffsetTarget = UiParts::Rect(root.transform(), "ChatOffsetTarget", {kScreenSize.x, 160}, {0, -140})->transform();
+  engine::SceneObject* shooter = UiParts::Image(root.transform(), "Shooter", kScreenSize)->sceneObject();
   view->_sceneObjectShooter = shooter;
 }
 

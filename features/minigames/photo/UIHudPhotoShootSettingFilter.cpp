@@ -19,21 +19,31 @@ namespace {
 using Core::UI::View::Element::ElementToggle;
 using Data::PhotoShoot::DataPhotoShootMain;
 
-engine::Ref<engine::RichTextDropdown> ListPart(engine::SceneObject& parent, const char* name) {
-  engine::SceneObject* o = UiParts::Image(parent.transform(), name)->sceneObject();
+// The view's frame, the window in its middle, and one row's parts.
+constexpr engine::Vector2 kScreenSize{1920, 1080};
+constexpr engine::Vector2 kWindowSize{720, 640};
+constexpr engine::Vector2 kLabelSize{260, 56};
+constexpr engine::Vector2 kListSize{300, 56};
+constexpr engine::Vector2 kToggleSize{160, 56};
+constexpr float kLabelX = -200.0f;
+constexpr float kControlX = 150.0f;
+
+engine::Ref<engine::RichTextDropdown> ListPart(engine::SceneObject& parent, const char* name, float y) {
+  engine::SceneObject* o = UiParts::Image(parent.transform(), name, kListSize, {kControlX, y})->sceneObject();
   auto* list = o->AddComponent<engine::RichTextDropdown>();
-  list->SetCaptionText(UiParts::RichLabel(o->transform(), "Label"));
+  list->SetCaptionText(UiParts::RichLabel(o->transform(), "Label", {kListSize.x - 20, kListSize.y}, {0, 0}));
   return engine::Ref<engine::RichTextDropdown>(list);
 }
 
 // A toggle with its on and off labels, which the view's label lists take.
-engine::Ref<ElementToggle> TogglePart(UIHudPhotoShootSettingFilter& view, engine::SceneObject& parent, const char* name) {
-  engine::SceneObject* o = UiParts::Image(parent.transform(), name)->sceneObject();
+engine::Ref<ElementToggle> TogglePart(UIHudPhotoShootSettingFilter& view, engine::SceneObject& parent, const char* name,
+                                      float y) {
+  engine::SceneObject* o = UiParts::Image(parent.transform(), name, kToggleSize, {kControlX, y})->sceneObject();
   auto* toggle = o->AddComponent<ElementToggle>();
-  toggle->on = UiParts::Rect(o->transform(), "On");
-  toggle->off = UiParts::Rect(o->transform(), "Off");
-  view._richTextLabelOn.emplace_back(UiParts::RichLabel(toggle->on->transform(), "Label"));
-  view._richTextLabelOff.emplace_back(UiParts::RichLabel(toggle->off->transform(), "Label"));
+  toggle->on = UiParts::Rect(o->transform(), "On", kToggleSize);
+  toggle->off = UiParts::Rect(o->transform(), "Off", kToggleSize);
+  view._richTextLabelOn.emplace_back(UiParts::RichLabel(toggle->on->transform(), "Label", kToggleSize, {0, 0}));
+  view._richTextLabelOff.emplace_back(UiParts::RichLabel(toggle->off->transform(), "Label", kToggleSize, {0, 0}));
   return engine::Ref<ElementToggle>(toggle);
 }
 
@@ -47,23 +57,29 @@ bool HasGameCamera() { return InputCameraFace::Get().GameCameraPosition().has_va
 
 }  // namespace
 
+// A window in the middle of the screen, one row per filter (its label on
+// the left, its list or toggle on the right); a press anywhere around the
+// window closes the view.
 void UIHudPhotoShootSettingFilter::BuildTemplate(engine::SceneObject& root) {
+  engine::RectTransform::Of(&root)->SetSizeDelta(kScreenSize);
   auto* view = root.AddComponent<UIHudPhotoShootSettingFilter>();
-  view->_elementOutsideClick = UiParts::Button(root.transform(), "OutsideClick");
-  engine::SceneObject* window = UiParts::Rect(root.transform(), "Window");
-  window->AddComponent<engine::Image>();
-  view->_richTextLabelTitle = UiParts::RichLabel(window->transform(), "Title");
-  view->_buttonClose = UiParts::Button(window->transform(), "ButtonClose");
-  view->_richTextLabelCharacter = UiParts::RichLabel(window->transform(), "LabelCharacter");
-  view->_richTextDropDownCharacter = ListPart(*window, "DropDownCharacter");
-  view->_richTextLabelServant = UiParts::RichLabel(window->transform(), "LabelServant");
-  view->_richTextDropDownServant = ListPart(*window, "DropDownServant");
-  view->_richTextLabelMonster = UiParts::RichLabel(window->transform(), "LabelMonster");
-  view->_elementToggleMonster = TogglePart(*view, *window, "ToggleMonster");
-  view->_richTextLabelNpc = UiParts::RichLabel(window->transform(), "LabelNpc");
-  view->_elementToggleNpc = TogglePart(*view, *window, "ToggleNpc");
-  view->_richTextLabelEffect = UiParts::RichLabel(window->transform(), "LabelEffect");
-  view->_elementToggleEffect = TogglePart(*view, *window, "ToggleEffect");
+  view->_elementOutsideClick = UiParts::Button(root.transform(), "OutsideClick", kScreenSize, {0, 0});
+  engine::SceneObject* window = UiParts::Image(root.transform(), "Window", kWindowSize, {0, 0})->sceneObject();
+  view->_richTextLabelTitle = UiParts::RichLabel(window->transform(), "Title", {560, 60}, {0, 270});
+  view->_buttonClose = UiParts::Button(window->transform(), "ButtonClose", {72, 72}, {310, 270});
+  const auto label = [&](const char* name, float y) {
+    return UiParts::RichLabel(window->transform(), name, kLabelSize, {kLabelX, y});
+  };
+  view->_richTextLabelCharacter = label("LabelCharacter", 170);
+  view->_richTextDropDownCharacter = ListPart(*window, "DropDownCharacter", 170);
+  view->_richTextLabelServant = label("LabelServant", 80);
+  view->_richTextDropDownServant = ListPart(*window, "DropDownServant", 80);
+  view->_richTextLabelMonster = label("LabelMonster", -10);
+  view->_elementToggleMonster = TogglePart(*view, *window, "ToggleMonster", -10);
+  view->_richTextLabelNpc = label("LabelNpc", -100);
+  view->_elementToggleNpc = TogglePart(*view, *window, "ToggleNpc", -100);
+  view->_richTextLabelEffect = label("LabelEffect", -190);
+  view->_elementToggleEffect = TogglePart(*view, *window, "ToggleEffect", -190);
 }
 
 void UIHudPhotoShootSettingFilter::Awake() {

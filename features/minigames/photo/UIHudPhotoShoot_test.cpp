@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
 #include "engine/camera/Screen.h"
 #include "engine/device/GraphicsCapabilities.h"
 #include "engine/render/soft/ScreenCapture.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -303,6 +305,53 @@ TEST_F(PhotoShootTest, PicturesReadBackUpsideDownAreTurnedUpright) {
   engine::GraphicsCapabilities::Current().graphicsDeviceType = engine::GraphicsDeviceType::Vulkan;
   UIHudPhotoShoot::FlipYTextureVertically(picture);
   EXPECT_EQ(picture.rgbPixels()[0], 2);
+}
+
+// Every control of the photo HUD and of its filter view takes a press at
+// its centre: none lies on another, and no part of the view covers them.
+// A press in the filter window's middle stays in it; the view's outside
+// area lies around it.
+TEST_F(PhotoShootTest, EveryControlTakesAPressAtItsCentre) {
+  using engine::testing::UiTestScene;
+  using Controls = std::vector<std::pair<std::string, engine::SceneObject*>>;
+  engine::Screen::SetResolution(1920, 1080);
+  UiTestScene::MakeEventSystem();
+  engine::Canvas* screen = UiTestScene::MakeCanvas("Screen");
+  const auto onScreen = [&](engine::SceneObject* view) {
+    view->transform()->SetParent(screen->transform(), false);
+    frames.Step();
+  };
+  const auto expectTaken = [](const Controls& controls) {
+    for (const auto& [name, control] : controls) {
+      ASSERT_TRUE(control->activeInHierarchy()) << name;
+      EXPECT_EQ(UiTestScene::TakerAtCentreOf(control), control) << name;
+    }
+  };
+  UIHudPhotoShoot* view = Open();
+  ASSERT_NE(view, nullptr);
+  onScreen(view->sceneObject());
+  expectTaken({{"close", view->_buttonClose->sceneObject()},
+               {"filter", view->_buttonSettingFilter->sceneObject()},
+               {"capture", view->_buttonPhotoShoot->sceneObject()},
+               {"emotion", view->_buttonEmotion->sceneObject()},
+               {"bubble text", view->_richTextInputFieldSpeechBubble->sceneObject()},
+               {"bubble toggle", view->_elementToggleSpeechBubble->sceneObject()},
+               {"controls toggle", view->_elementToggleUiActive->sceneObject()}});
+
+  Filter* filter = OpenFilter();
+  ASSERT_NE(filter, nullptr);
+  onScreen(filter->sceneObject());
+  expectTaken({{"filter close", filter->_buttonClose->sceneObject()},
+               {"characters", filter->_richTextDropDownCharacter->sceneObject()},
+               {"servants", filter->_richTextDropDownServant->sceneObject()},
+               {"monsters", filter->_elementToggleMonster->sceneObject()},
+               {"npcs", filter->_elementToggleNpc->sceneObject()},
+               {"effects", filter->_elementToggleEffect->sceneObject()}});
+  engine::SceneObject* outside = filter->_elementOutsideClick->sceneObject();
+  engine::Transform* window = filter->sceneObject()->transform()->Find("Window");
+  ASSERT_NE(window, nullptr);
+  EXPECT_NE(UiTestScene::TakerAtCentreOf(window->sceneObject()), outside) << "the window's middle";
+  EXPECT_TRUE(UiTestScene::ScreenRectOf(outside).Overlaps(UiTestScene::ScreenRectOf(window->sceneObject())));
 }
 
 }  // namespace

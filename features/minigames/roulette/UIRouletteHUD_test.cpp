@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/UiTestScene.h"
+
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "features/minigames/roulette/testing/RouletteTestBed.h"
 #include "ui/framework/UITemplateBehaviourManager.h"
 
@@ -35,6 +38,26 @@ class RouletteHud : public roulette_test::RouletteTestBed {
 
   UIRouletteHUD* hudPanel = nullptr;
 };
+
+// The exit button and every chip toggle take a press at their centre
+// through the event system, with the chip toggles slid in for betting.
+TEST_F(RouletteHud, TheExitButtonAndEveryChipToggleTakeTheirPress) {
+  using engine::testing::UiTestScene;
+  UiTestScene::MakeEventSystem();
+  engine::Canvas* screen = UiTestScene::MakeCanvas("Screen");
+  hudPanel->sceneObject()->transform()->SetParent(screen->transform(), false);
+  hudPanel->ShowRouletteMode(true);
+  hudPanel->SetStatusUI(Status::BETTING, 0.0f, 20.0f, 0, "", 0, 0, 100);
+  frames.StepSeconds(1.0);
+  std::vector<engine::SceneObject*> controls{hudPanel->_exitBtn->sceneObject()};
+  for (engine::Toggle* toggle : hudPanel->_betToggleGroup->sceneObject()->GetComponentsInChildren<engine::Toggle>(true))
+    controls.push_back(toggle->sceneObject());
+  ASSERT_EQ(controls.size(), 9u);
+  for (engine::SceneObject* control : controls) {
+    ASSERT_TRUE(control->activeInHierarchy()) << control->name();
+    EXPECT_EQ(UiTestScene::TakerAtCentreOf(control), control) << control->name();
+  }
+}
 
 TEST_F(RouletteHud, EnteringLateInBettingCountsDownWhatIsLeft) {
   hudPanel->SetStatusUI(Status::BETTING, 7.4f, 20.0f, 0, "", 0, 0, 100);

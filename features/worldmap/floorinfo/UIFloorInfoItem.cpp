@@ -59,6 +59,9 @@ UIFloorInfoItem* UIFloorInfoItem::Build(engine::Transform* parent) {
     row->lstIconItem.emplace_back(UIFloorIconItem::Build("UIFloorIconItem", t, type));
     row->lstIconItem.back()->transform()->SetLocalPosition(engine::Vector3(-58.0f, 0.0f, 0.0f));
   }
+  // The floor number and the marks lie over the button: a press anywhere on
+  // the row goes to the button.
+  UiParts::TouchOnlyButtons(*root);
   engine::Ref<UIFloorInfoItem> self(row);
   EngineEventExtensions::AddListener(
       row->button->onClick,

@@ -33,7 +33,8 @@ UIWorldmapIconDetailHeadInfoItem* UIWorldmapIconDetailHeadInfoItem::Build(engine
   row->_titleText = UiParts::MarkupLabel(t, "_titleText", {260, 48}, {-30, 0});
   row->_infoBtn = UiParts::ShadedButton(t, "_infoBtn", {100, 44}, {170, 0});
   row->_controlBtn = UiParts::ShadedButton(t, "_controlBtn", {100, 44}, {170, 0});
-  row->_infoBtnTitleText = UiParts::MarkupLabel(t, "_infoBtnTitleText", {100, 44}, {170, 0});
+  // The caption lies over both buttons: a press on it goes to the one shown.
+  row->_infoBtnTitleText = UiParts::WithoutTouches(UiParts::MarkupLabel(t, "_infoBtnTitleText", {100, 44}, {170, 0}));
   return row;
 }
 

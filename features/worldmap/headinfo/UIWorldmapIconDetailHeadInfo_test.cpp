@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/UiTestScene.h"
+
 #include "engine/ui/TextBase.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
@@ -184,6 +186,27 @@ TEST_F(DetailHeadInfoTest, RowsRunTheirActionsAndClosingShowsTheMarkerAgain) {
   popup->Hide();
   EXPECT_TRUE(marker->sceneObject()->activeSelf());
   EXPECT_FALSE(popup->IsShow());
+}
+
+// A row's shown button takes a press at its centre: the quest marker, the
+// icon and the caption beside or over it let it through.
+TEST_F(DetailHeadInfoTest, ARowsShownButtonTakesItsPress) {
+  using engine::testing::UiTestScene;
+  UiTestScene::MakeEventSystem();
+  engine::Canvas* screen = UiTestScene::MakeCanvas("Screen");
+  popup->Show("c1", Flag::ALL, marker, Flag::NONE);
+  engine::SceneObject* cell = engine::SceneObject::CreateWith<engine::RectTransform>("row", screen->transform());
+  UIWorldmapIconDetailHeadInfoItem* row = UIWorldmapIconDetailHeadInfoItem::Build(*cell);
+  frames.Step();
+  // Row 0 is a quest (its control button), row 2 a friend (its info button).
+  popup->DetailListUpdateItem(0, row);
+  engine::SceneObject* control = row->_controlBtn->sceneObject();
+  ASSERT_TRUE(control->activeInHierarchy());
+  EXPECT_EQ(UiTestScene::TakerAtCentreOf(control), control) << "the quest's button";
+  popup->DetailListUpdateItem(2, row);
+  engine::SceneObject* info = row->_infoBtn->sceneObject();
+  ASSERT_TRUE(info->activeInHierarchy());
+  EXPECT_EQ(UiTestScene::TakerAtCentreOf(info), info) << "the friend's button";
 }
 
 // A popup closed while its touch area still pops open takes the pop with it.

@@ -45,6 +45,9 @@ UIWorldmapCommunityIconItem* UIWorldmapCommunityIconItem::Build(engine::SceneObj
   item->_numberText->sceneObject()->SetActive(false);
   item->_questIcon->sceneObject()->SetActive(false);
   item->_partyIcon->sceneObject()->SetActive(false);
+  // The quest marker, number and party number lie over the button: a press
+  // on the icon goes to the button.
+  UiParts::TouchOnlyButtons(root);
   engine::Ref<UIWorldmapCommunityIconItem> self(item);
   item->_iconButton->onClick.Add([self] {
     if (UIWorldmapCommunityIconItem* live = self.Get()) live->OnClickButton();
@@ -122,7 +125,7 @@ void UIWorldmapCommunityIconItem::LoadSprite(const std::string& path) {
 void UIWorldmapCommunityIconItem::SetSubIconObject(const std::string& path) {
   if (path.empty()) return;
   if (!_iconSubImage) {
-    engine::Image* sub = UiParts::Image(sceneObject()->transform(), "subIconImage", kIconSize);
+    engine::Image* sub = UiParts::WithoutTouches(UiParts::Image(sceneObject()->transform(), "subIconImage", kIconSize));
     sub->sceneObject()->transform()->SetLocalPosition(engine::Vector3());
     _iconSubImage = sub;
   }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/UiTestScene.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -176,6 +178,26 @@ TEST_F(CommunityIconTest, ATapOnAnNpcIconWalksToTheNpcAndOtherIconsIgnoreTaps) {
                                            std::any(std::string("cap2"))})
       ->OnClickButton();
   EXPECT_EQ(opened, std::vector<std::string>{"cap2"});
+}
+
+// A press on an NPC or quest icon reaches its button through the quest
+// marker, number and pictures drawn over it.
+TEST_F(CommunityIconTest, APressOnAnNpcOrQuestIconReachesItsButton) {
+  using engine::testing::UiTestScene;
+  UiTestScene::MakeEventSystem();
+  engine::Canvas* screen = UiTestScene::MakeCanvas("Screen");
+  layer->sceneObject()->transform()->SetParent(screen->transform(), false);
+  UIWorldmapCommunityIconItem* npc = Show("npc_elder", Type::NPC, {-3, 0, 0});
+  UIWorldmapCommunityIconItem* quest =
+      Show("quest_1", Type::QUEST_ACTIVE, {3, 0, 0}, {std::any(1), std::any(0), std::any(std::string("q")),
+                                               std::any(std::string("cap2"))});
+  frames.Step();
+  for (UIWorldmapCommunityIconItem* item : {npc, quest}) {
+    engine::SceneObject* button = item->_iconButton->sceneObject();
+    ASSERT_TRUE(button->activeInHierarchy()) << item->Guid();
+    engine::SceneObject* taker = UiTestScene::TakerAtCentreOf(button);
+    EXPECT_EQ(taker, button) << item->Guid() << " taken by " << (taker ? taker->name() : "nothing");
+  }
 }
 
 TEST_F(CommunityIconTest, IconsFollowTheirAnchorsAndTheOwnIconsStopRemovesTheMoveTarget) {

@@ -18,6 +18,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
+#include "ui/widgets/display/UITheme.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabStrip.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -54,7 +55,9 @@ UIWorldMapInfoPopup* UIWorldMapInfoPopup::BuildTemplate(engine::SceneObject& roo
   auto* popup = root.AddComponent<UIWorldMapInfoPopup>();
   engine::Transform* t = root.transform();
   popup->_backgroundButton = UiParts::ShadedButton(t, "_backgroundButton", {1920, 1080});
-  engine::SceneObject* frame = UiParts::Rect(t, "Frame", kPopupSize);
+  // The frame takes the presses inside the popup; only the dim around it
+  // closes it.
+  engine::SceneObject* frame = UiParts::Panel(t, "Frame", kPopupSize, {0, 0}, UITheme::SlatePanel(0.1f))->sceneObject();
   engine::Transform* f = frame->transform();
   popup->_titleParent = UiParts::Rect(f, "_titleParent", {600, 56}, {0, 320});
   popup->_titleText = UiParts::MarkupLabel(popup->_titleParent->transform(), "_titleText", {600, 56});

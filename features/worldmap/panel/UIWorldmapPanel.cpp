@@ -60,10 +60,8 @@
 #include "services/SceneLifecycle.h"
 #include "services/TutorialsFace.h"
 #include "services/WorldMapFace.h"
-#include "ui/framework/ContextPopupButton.h"
-#include "ui/framework/ContextPopupText.h"
 #include "ui/framework/Manager.h"
-#include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/UIPopupManager.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
@@ -574,6 +572,11 @@ bool UIWorldmapPanel::IgnoreOverGuiComponent(const engine::Vector3& screenPos) c
   return rect && engine::RectTransformUtility::RectangleContainsScreenPoint(rect, {screenPos.x, screenPos.y}, nullptr);
 }
 
+float UIWorldmapPanel::GetModifyFloorHeight(float addValue) const {
+  if (!SceneLifecycle::IsRunning(LifecycleScene::Play) || !_worldmap) return 0.0f;
+  return MirelWorldmap::GetFieldMapFloorHeight(Shown().floor) + addValue;
+}
+
 void UIWorldmapPanel::CheckTouchHide(const engine::Vector3& screenPos) {
   if (!SceneLifecycle::IsRunning(LifecycleScene::Play) || !sceneObject()->activeInHierarchy() || !_fastMoveBtns ||
       !_fastMoveBtns->activeSelf() || TutorialsFace::Get().IsPlayingNormal())
@@ -607,14 +610,13 @@ void UIWorldmapPanel::SetMoveOptionBtns(MirelAreaType type) {
 }
 
 // The floor is the one shown when the move was asked for; the tower is
-// read when the player confirms.
-void UIWorldmapPanel::ConfirmThenClose(const std::string& text, int clickFloor, std::function<void(ShownPlace)> move) {
-  using UI::Common::PopupWindow::UIPopupButtonType;
+// read when the player confirms. Cancel leaves the map open and sends
+// nothing.
+void UIWorldmapPanel::ConfirmThenClose(const std::string& text, bool modal, int clickFloor,
+                                       std::function<void(ShownPlace)> move) {
   engine::Ref<UIWorldmapPanel> self(this);
   MirelWorldmap* worldmap = _worldmap;
-  auto node = Shortcut::Popup::UIPopupOpen::Get();
-  node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSize(text);
-  node->AddButton(UIPopupButtonType::Confirm)->SetOnClick([self, worldmap, clickFloor, move = std::move(move)] {
+  auto confirm = [self, worldmap, clickFloor, move = std::move(move)] {
     if (!self || !worldmap) return;
     const ShownPlace at{self->Shown().towerKey, clickFloor};
     engine::Ref<UIWorldmapPanel> panel = self;
@@ -623,16 +625,15 @@ void UIWorldmapPanel::ConfirmThenClose(const std::string& text, int clickFloor, 
       move(toUnion ? ShownPlace{} : at);
     });
     UIContentsTopbar::Hide(false, true);
-  });
-  node->AddButton(UIPopupButtonType::Cancel);
-  node->Execute();
+  };
+  UIPopupManager::Show(text, std::move(confirm), [] {}, modal);
 }
 
 void UIWorldmapPanel::OnClickMoveWalkBtn() {
   const int floor = Shown().floor;
   const std::string text = CompositeFormat::Format(StringsFace::Text("map_move_walk"), {floor, GetMoveTargetStr()});
   engine::Ref<UIWorldmapPanel> self(this);
-  ConfirmThenClose(text, floor, [self](ShownPlace at) {
+  ConfirmThenClose(text, true, floor, [self](ShownPlace at) {
     const int type = self ? static_cast<int>(self->_fastMoveAreaType) : 0;
     WorldMapFace::Get().SendTTowermapDestReq(at.towerKey, at.floor, false, std::string(), std::string(), 0, 0, type,
                                              engine::Vector3());
@@ -643,7 +644,7 @@ void UIWorldmapPanel::OnClickMoveTeleportBtn() {
   const int floor = Shown().floor;
   const std::string text = CompositeFormat::Format(StringsFace::Text("UI_btn_floormove_msg"), {floor, GetMoveTargetStr()});
   engine::Ref<UIWorldmapPanel> self(this);
-  ConfirmThenClose(text, floor, [self](ShownPlace at) {
+  ConfirmThenClose(text, true, floor, [self](ShownPlace at) {
     const int type = self ? static_cast<int>(self->_fastMoveAreaType) : 0;
     WorldMapFace::Get().OnMoveReqWayPoint(at.towerKey, at.floor, type, 0);
   });
@@ -651,7 +652,8 @@ void UIWorldmapPanel::OnClickMoveTeleportBtn() {
 
 void UIWorldmapPanel::OnClickBuyTeleportBtn() {
   const int item = _teleportItemId;
-  ConfirmThenClose(StringsFace::Text("map_move_scroll_buy"), Shown().floor, [item](ShownPlace) {
+  // The scroll's question alone is not modal.
+  ConfirmThenClose(StringsFace::Text("map_move_scroll_buy"), false, Shown().floor, [item](ShownPlace) {
     WorldMapFace::Get().SendTTowermapDestReq(0, 0, false, std::string(), std::string(), 0, item, 0,
                                              engine::Vector3());
   });

@@ -124,6 +124,9 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   void SetEnableGotoFieldBtn(bool value);
   void SetEnableGotoTowerBtn(bool value);
   bool IgnoreOverGuiComponent(const engine::Vector3& screenPos) const;
+  // The height of the shown floor's field model plus addValue; 0 outside a
+  // play scene or without a bound map.
+  float GetModifyFloorHeight(float addValue) const;
   // Hides the fast-move buttons for a touch outside them (in a play scene,
   // while no normal tutorial plays).
   void CheckTouchHide(const engine::Vector3& screenPos);
@@ -306,7 +309,7 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   engine::Routine BackRawImageFade();
   ShownPlace Shown() const;
   // Asks, and on confirm closes the map; the move leaves once it closed.
-  void ConfirmThenClose(const std::string& text, int clickFloor, std::function<void(ShownPlace)> move);
+  void ConfirmThenClose(const std::string& text, bool modal, int clickFloor, std::function<void(ShownPlace)> move);
   void SetFastMoveButton(engine::Button* button, engine::SceneObject* lock, int answer);
   static void BuildAreaNavigation(UIWorldmapPanel& panel, engine::Transform* root);
   static void BuildRightMenu(UIWorldmapPanel& panel, engine::Transform* root);

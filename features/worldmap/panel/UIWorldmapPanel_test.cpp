@@ -8,6 +8,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/ScopedLogLevel.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -15,7 +16,9 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "core/MirelHelper.h"
+#include "data/rows/GameSystemValueData.h"
 #include "features/worldmap/MirelWorldMap.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
 #include "features/worldmap/floorinfo/UIFloorInfoItem.h"
@@ -39,6 +42,8 @@
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "ui/framework/UIPopupButton.h"
+#include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/testing/PopupWindowTemplates.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -121,9 +126,21 @@ class UIWorldmapPanelTest : public widgets_test::WidgetsTestBed {
   std::vector<const KVNF::cs_ttowermap_dest_req*> Dests() const {
     return connector.SentOf<KVNF::cs_ttowermap_dest_req>();
   }
+  // The message box the panel asked for last; the popup manager forgets it.
+  PopupDataContext::Ptr TakeBox() {
+    std::vector<PopupDataContext::Ptr> boxes = UIPopupManager::Queue();
+    boxes.insert(boxes.end(), UIPopupManager::PreLoad().begin(), UIPopupManager::PreLoad().end());
+    PopupDataContext::Ptr box = boxes.empty() ? nullptr : boxes.back();
+    UIPopupManager::Reset();
+    return box;
+  }
+  // Answers the panel's last question: confirm (0) or cancel (1).
   void Press(int button) {
-    ASSERT_NE(UIPopupWindow::Get(), nullptr);
-    UIPopupWindow::Get()->Buttons()[static_cast<std::size_t>(button)].Get()->_button->onClick.Invoke();
+    PopupDataContext::Ptr box = TakeBox();
+    ASSERT_NE(box, nullptr);
+    const PopupDataContext::Action& answer = button == 0 ? box->onPositiveAction : box->onNegativeAction;
+    ASSERT_TRUE(answer);
+    answer();
     frames.Step();
   }
 
@@ -201,6 +218,76 @@ TEST_F(UIWorldmapPanelTest, OpeningTheMapPutsTheSimpleNpcWindowAfterIt) {
   OpenOnField(40);
   panel->ShowInit();
   EXPECT_TRUE(quests.Has("PlaceNPCInteractionSimpleAfter(UIWorldmapPanel)"));
+}
+
+// On the opened field view every button the panel shows takes a press at
+// its centre: no caption, icon or other part lies over it.
+TEST_F(UIWorldmapPanelTest, EveryShownButtonTakesAPressAtItsCentre) {
+  using engine::testing::UiTestScene;
+  UiTestScene::MakeEventSystem();
+  engine::Canvas* screen = UiTestScene::MakeCanvas("Screen");
+  panel->sceneObject()->transform()->SetParent(screen->transform(), false);
+  SceneLifecycle::Start(LifecycleScene::Play);
+  OpenOnField(40);
+  panel->_root->SetActive(true);  // the map's opening has finished
+  panel->ShowCurrentFloorFastMoveBtn(3);
+  frames.Step();
+  const std::pair<const char*, engine::Button*> buttons[] = {
+      {"world map", panel->_worldMapBtn.Get()},       {"my location", panel->_myLocationMapBtn.Get()},
+      {"to the tower", panel->_gotoTowerBtn.Get()},   {"floor info", panel->_worldMapInfoBtn.Get()},
+      {"fast union", panel->_fastMoveUnionBtn.Get()}, {"fast field", panel->_fastMoveFieldBtn.Get()},
+      {"fast tower", panel->_fastMoveTowerBtn.Get()}, {"walk", panel->_moveWalkBtn.Get()},
+      {"teleport", panel->_moveTeleportBtn.Get()},    {"scroll", panel->_buyTeleportBtn.Get()},
+  };
+  for (const auto& [name, button] : buttons) {
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->sceneObject()->activeInHierarchy()) << name;
+    EXPECT_EQ(UiTestScene::TakerAtCentreOf(button->sceneObject()), button->sceneObject()) << name;
+  }
+  SceneLifecycle::End(LifecycleScene::Play);
+}
+
+// A press in the middle of a shown floor row reaches the row's button: the
+// floor number and the marks on the row let it through.
+TEST_F(UIWorldmapPanelTest, APressOnAFloorRowReachesItsButton) {
+  using engine::testing::UiTestScene;
+  UiTestScene::MakeEventSystem();
+  engine::Canvas* screen = UiTestScene::MakeCanvas("Screen");
+  panel->sceneObject()->transform()->SetParent(screen->transform(), false);
+  OpenOnField(5);
+  panel->_root->SetActive(true);  // the map's opening has finished
+  frames.Step();
+  int shown = 0;
+  for (UIFloorInfoItem* row : panel->FloorInfoItems()) {
+    if (!row || !row->button->sceneObject()->activeInHierarchy()) continue;
+    ++shown;
+    EXPECT_EQ(UiTestScene::TakerAtCentreOf(row->button->sceneObject()), row->button->sceneObject());
+  }
+  EXPECT_GT(shown, 0);
+  // The right menu's two tabs take their presses too.
+  int tabs = 0;
+  for (engine::Toggle* tab : panel->_rightMenuCatagoryTab->sceneObject()->GetComponentsInChildren<engine::Toggle>(true)) {
+    if (!tab->sceneObject()->activeInHierarchy()) continue;
+    ++tabs;
+    engine::SceneObject* taker = UiTestScene::TakerAtCentreOf(tab->sceneObject());
+    EXPECT_TRUE(taker && (taker == tab->sceneObject() || taker->transform()->IsChildOf(tab->transform())))
+        << tab->sceneObject()->name();
+  }
+  EXPECT_EQ(tabs, 2);
+}
+
+// The shown floor's field model stands a floor height above the one below.
+TEST_F(UIWorldmapPanelTest, TheFloorHeightIsTheShownFloorsOutsideAPlaySceneNothing) {
+  OpenOnField(40);
+  EXPECT_FLOAT_EQ(panel->GetModifyFloorHeight(5.0f), 0.0f) << "no play scene";
+  SceneLifecycle::Start(LifecycleScene::Play);
+  const int floor = panel->Worldmap()->GetPhysicalFloor();
+  ASSERT_GE(floor, 1);
+  EXPECT_FLOAT_EQ(panel->GetModifyFloorHeight(5.0f), MirelWorldmap::FIELD_MAP_FLOOR_HEIGHT * (floor - 1) + 5.0f);
+  panel->Bind(nullptr);
+  EXPECT_FLOAT_EQ(panel->GetModifyFloorHeight(5.0f), 0.0f) << "no map";
+  panel->Bind(&face.Map());
+  SceneLifecycle::End(LifecycleScene::Play);
 }
 
 // The floor's fast-move buttons stand half a row above the selected row.
@@ -306,6 +393,46 @@ TEST_F(UIWorldmapPanelTest, TheWalkIsAskedFirstAndLeavesOnceTheMapHasClosed) {
   EXPECT_EQ(Dests()[0]->floor(), 0);
   EXPECT_EQ(Dests()[0]->waypoint_type(), static_cast<int>(MirelAreaType::Union));
   EXPECT_FALSE(Dests()[0]->has_pos());
+}
+
+// Each question of a move names its floor and destination kind with a blue
+// confirm and a red cancel; only the scroll's is not modal.
+TEST_F(UIWorldmapPanelTest, EveryMoveAsksItsOwnQuestionAndOnlyTheScrollsIsNotModal) {
+  strings.texts["UI_btn_floormove_msg"] = "Jump to {0} {1}?";
+  strings.texts["map_move_scroll_buy"] = "Use a scroll?";
+  CurrentAreaParamData::Current().towerKey = 101;
+  const int floor = panel->Worldmap()->GetPhysicalFloor();
+  struct Row {
+    std::function<void()> click;
+    std::string text;
+    bool modal;
+  };
+  const Row rows[] = {
+      {[this] { panel->OnClickMoveWalkBtn(); }, "Walk to " + std::to_string(floor) + " town?", true},
+      {[this] { panel->OnClickMoveTeleportBtn(); }, "Jump to " + std::to_string(floor) + " town?", true},
+      {[this] { panel->OnClickBuyTeleportBtn(); }, "Use a scroll?", false},
+  };
+  for (const Row& row : rows) {
+    row.click();
+    PopupDataContext::Ptr box = TakeBox();
+    ASSERT_NE(box, nullptr) << row.text;
+    EXPECT_EQ(box->mainContents, row.text);
+    EXPECT_EQ(box->isModal, row.modal) << row.text;
+    EXPECT_EQ(box->positiveButtonColor, PopupDataContext::BUTTON_COLOR::BLUE);
+    EXPECT_EQ(box->negativeButtonColor, PopupDataContext::BUTTON_COLOR::RED);
+    ASSERT_TRUE(box->onNegativeAction);
+    box->onNegativeAction();
+    face.Map().OnHideEvent();
+    EXPECT_TRUE(Dests().empty()) << row.text << ": cancel sends nothing";
+  }
+  // The scroll goes with the teleport item and nowhere in particular.
+  panel->OnClickBuyTeleportBtn();
+  Press(0);
+  face.Map().OnHideEvent();
+  ASSERT_EQ(Dests().size(), 1u);
+  EXPECT_EQ(Dests()[0]->fix_item(), GameSystemValueData::GetValueById(UIWorldmapPanel::kTeleportItemValueId));
+  EXPECT_EQ(Dests()[0]->ttowerkey(), 0);
+  EXPECT_EQ(Dests()[0]->waypoint_type(), 0);
 }
 
 TEST_F(UIWorldmapPanelTest, TheTitleAndTheTreasureCounterShowWhatTheMapGives) {
@@ -547,6 +674,26 @@ TEST_F(UIWorldmapPanelTest, TheInfoPopupOpensOnTheRewardWhenItWaitsElseOnTheShow
   panel->ShowWorldmapInfo(101, 3);
   ASSERT_NE(panel->InfoPopup(), nullptr);
   EXPECT_EQ(panel->InfoPopup()->CurTabType(), UIWorldMapInfoPopup::InfoTabType::MonsterInfo_Field);
+}
+
+// A press inside the floor info popup stays in it; its close button and the
+// dim outside close it.
+TEST_F(UIWorldmapPanelTest, APressInsideTheInfoPopupDoesNotCloseIt) {
+  using engine::testing::UiTestScene;
+  UiTestScene::MakeEventSystem();
+  engine::Canvas* screen = UiTestScene::MakeCanvas("Screen");
+  OpenOnField(40);
+  panel->ShowWorldmapInfo(101, 3);
+  UIWorldMapInfoPopup* popup = panel->InfoPopup();
+  ASSERT_NE(popup, nullptr);
+  popup->sceneObject()->transform()->SetParent(screen->transform(), false);
+  frames.Step();
+  engine::SceneObject* dim = popup->_backgroundButton->sceneObject();
+  engine::Transform* frame = popup->sceneObject()->transform()->Find("Frame");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_NE(UiTestScene::TakerAtCentreOf(frame->sceneObject()), dim) << "the middle of the popup";
+  EXPECT_NE(UiTestScene::TakerAtCentreOf(popup->_titleParent.Get()), dim) << "the title";
+  EXPECT_EQ(UiTestScene::TakerAtCentreOf(popup->_closeButton->sceneObject()), popup->_closeButton->sceneObject());
 }
 
 TEST_F(UIWorldmapPanelTest, AnInfoPopupDestroyedWithoutItsCloseStopsListeningToTheNotices) {

@@ -59,6 +59,9 @@ WorldMapButton* WorldMapButton::Build(engine::SceneObject& object, engine::Vecto
                                           {size.x / 2 - 16, size.y / 2 - 16})->sceneObject();
   button->_uiSeasonStatus = UIWorldmapSeasonAlaram::Build(*UiParts::Rect(t, "_uiSeasonStatus", {size.x, 48},
                                                                          {0, -size.y / 2 - 28}));
+  // The picture, texts and marks lie over the button: a press anywhere on
+  // the slot goes to the button.
+  UiParts::TouchOnlyButtons(object);
   object.SetActive(wasActive);
   return button;
 }

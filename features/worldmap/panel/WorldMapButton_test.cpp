@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/ScopedLogLevel.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -138,6 +139,24 @@ TEST_F(WorldMapButtonTest, TowerButtonsFollowTheRegionRowsAndSlotsWithoutARowAre
   Button(1).OnClickButton();
   EXPECT_EQ(hud.topTexts.back(), "Clear tower A first");
   EXPECT_FALSE(panel->IsChangingArea());
+}
+
+// A press on a tower slot reaches its button, open or locked: the slot's
+// pictures, texts and marks let touches through.
+TEST_F(WorldMapButtonTest, APressOnATowerSlotReachesItsButtonOpenOrLocked) {
+  using engine::testing::UiTestScene;
+  UiTestScene::MakeEventSystem();
+  engine::Canvas* screen = UiTestScene::MakeCanvas("Screen");
+  panel->sceneObject()->transform()->SetParent(screen->transform(), false);
+  panel->_root->SetActive(true);  // the map's opening has finished
+  panel->SetAreaType(MirelAreaType::World);
+  frames.Step();
+  for (int i = 0; i < UIWorldmapPanel::kWorldMapButtonCount; ++i) {
+    WorldMapButton& slot = Button(i);
+    ASSERT_TRUE(slot._mapButton->sceneObject()->activeInHierarchy()) << i;
+    EXPECT_EQ(UiTestScene::TakerAtCentreOf(slot._mapButton->sceneObject()), slot._mapButton->sceneObject())
+        << "slot " << i << (slot.IsLock() ? " (locked)" : "");
+  }
 }
 
 // The button's own setters: the title, the click action, and the season
