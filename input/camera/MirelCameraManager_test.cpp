@@ -413,6 +413,19 @@ TEST_F(CameraManagerTest, WithoutALocalPlayerTheStatesRest) {
   EXPECT_EQ(camera->GetCurPosition(), at);
 }
 
+TEST_F(CameraManagerTest, WhileACutScenePlaysTheStateRestsAndItFollowsAgainAfter) {
+  manager->SetContentSet(1, false);
+  frames.Step();
+  const engine::Vector3 at = camera->GetCurPosition();
+  cutScene.loaded = true;
+  actors.Find(1)->position = engine::Vector3(40, 0, 40);
+  frames.Step(3);
+  EXPECT_EQ(camera->GetCurPosition(), at);
+  cutScene.loaded = false;
+  frames.Step();
+  EXPECT_NE(camera->GetCurPosition(), at);
+}
+
 // The plates turn to the camera after its own late update of every frame,
 // while a cut scene plays too and before any content set was chosen; with
 // no local player the late pass rests altogether.
