@@ -237,6 +237,22 @@ TEST_F(CameraManagerTest, TheAutoCameraTurnsTowardsThePlayersTargetYaw) {
   EXPECT_NE(state->CameraYaw(), resting);
 }
 
+TEST_F(CameraManagerTest, TheAutoCameraTurnsTheShortWayAcrossTheSeam) {
+  manager->SetContentSet(1, false);
+  manager->ChangeNextCamera();
+  ASSERT_TRUE(manager->IsCameraState(CameraMode::AUTO));
+  MirelCameraState* state = manager->GetCurrentState();
+  state->SetCameraYaw(170.0f);
+  actors.currentStates[1] = 9;
+  actors.moving = true;
+  actors.toTargetYaw = 190.0f;  // -170: 20 degrees on through 180
+  frames.Step(30);
+  const float turned = MirelUtil::WrapAngle(state->CameraYaw() - 170.0f);
+  EXPECT_GT(turned, 0.5f);
+  EXPECT_LE(turned, 20.0f);
+  EXPECT_LE(std::fabs(state->CameraYaw()), 180.0f) << "the auto camera's yaw stays wrapped";
+}
+
 TEST_F(CameraManagerTest, ADragTurnsTheOtherWayWithTheReverseRotationSetting) {
   manager->SetContentSet(1, false);
   Mirel3rdCameraState* state = Normal();
