@@ -426,6 +426,22 @@ TEST_F(CameraObjects, TheJumpDampingEasesBackToNormalAndSnaps) {
   EXPECT_TRUE(rig->IsMode(MirelMainVirtualCamera::Mode::Jump));
 }
 
+TEST_F(CameraObjects, APlainDampingSetStopsARunningEaseAndALongFrameEasesInOne) {
+  MirelMainVirtualCamera* rig = MirelMainVirtualCamera::Create(nullptr);
+  engine::VirtualCamera* v = rig->VirtualCamera();
+  rig->SetMode(MirelMainVirtualCamera::Mode::Jump, false);
+  rig->SetAttributeValues({}, {}, {}, true);
+  frames_.Step();
+  rig->SetAttributeValues({3, 3, 3}, {}, {}, false);
+  EXPECT_EQ(v->bodyDamping(), engine::Vector3(3, 3, 3));
+  frames_.Step(5);
+  EXPECT_EQ(v->bodyDamping(), engine::Vector3(3, 3, 3)) << "the ease was cancelled";
+  frames_.SetFrameDelta(0.1);
+  rig->SetAttributeValues({1, 1, 1}, {}, {}, true);
+  frames_.Step();
+  EXPECT_EQ(v->bodyDamping(), engine::Vector3(1, 1, 1));
+}
+
 // The ground lift of a follow camera over a floor whose top is at height 0,
 // the player's centre at (0, 1, 0).
 class GroundLift : public ::testing::Test {
