@@ -411,6 +411,44 @@ TEST_F(CutScenePlayerTest, AStartMakesWayForTheCutSceneAndItsStopBringsTheFieldB
   EXPECT_EQ(platform.keyWrites[1], std::make_pair(PlatformFace::WRITE_TYPE_FINISH_CUTSCENE, std::string("1")));
 }
 
+// A shown chat goes at once when a cut scene starts (not with its slide,
+// which a teleporting player would refuse), and the content panels close.
+TEST_F(CutScenePlayerTest, AStartHidesAShownChatAtOnceAndClosesTheContentPanels) {
+  MainSceneScreen screen;
+  uiFrameworkDouble_.uiManager = true;
+  chat.chattingPanelShown = true;
+  Player().Play("story_00/select_guild", "", nullptr, nullptr, CutSceneOption::READ_DATA | CutSceneOption::CONTROL_UI,
+                CutSceneMode::INGAME, false);
+  ASSERT_TRUE(Player().IsPlaying());
+  EXPECT_TRUE(chat.Has("ForceHideChattingPanel()"));
+  EXPECT_FALSE(chat.Has("HideChattingPanel()"));
+  EXPECT_TRUE(widgets.Has("HideContentsTopbar()"));
+  EXPECT_TRUE(uiFrameworkDouble_.Has("SetViewCanvas(8,false,0)"));
+  Player().Stop();
+}
+
+TEST_F(CutScenePlayerTest, TheLoopPropertiesActOnTheLoadedCutSceneOnly) {
+  EXPECT_FALSE(Player().IsPlayLoopTrack());
+  EXPECT_FALSE(Player().IsActiveLoopTrack());
+  Player().SetIsPlayLoopTrack(true);
+  Player().SetCurLoopTrackEndTime(0.5);
+  EXPECT_FALSE(Player().IsPlayLoopTrack()) << "nothing loaded: nothing set";
+  Player().Play("story_00/select_guild", "", nullptr, nullptr, CutSceneOption::READ_DATA, CutSceneMode::INGAME, false);
+  ASSERT_TRUE(Player().GetVirtualCameraObject());
+  EXPECT_TRUE(Player().IsPlayLoopTrack());
+  EXPECT_TRUE(Player().IsActiveLoopTrack());
+  Player().SetCurLoopTrackEndTime(0.5);
+  Player().StopLoop();
+  EXPECT_DOUBLE_EQ(Player().CurrentPlayTime(), 0.5) << "stopping the loop jumps to its end";
+  EXPECT_FALSE(Player().IsPlayLoopTrack());
+  EXPECT_FALSE(Player().IsActiveLoopTrack());
+  Player().SetIsPlayLoopTrack(true);
+  EXPECT_TRUE(Player().IsPlayLoopTrack());
+  Player().ClearVariables();
+  EXPECT_FALSE(Player().IsRemainPlayItem());
+  EXPECT_FALSE(Player().IsPlayLoopTrack());
+}
+
 TEST_F(CutScenePlayerTest, ADialogKeepsTheMessageBoxesAndTheGuideLineStaysWithoutWayPoints) {
   MainSceneScreen screen;
   uiFrameworkDouble_.uiManager = true;
