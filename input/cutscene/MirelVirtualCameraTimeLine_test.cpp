@@ -48,6 +48,7 @@
 #include "ui/framework/UIPopupView.h"
 #include "input/cutscene/MirelVirtualCameraSkip.h"
 #include "input/testing/SentCommands.h"
+#include "net/connector/records/channel.pb.h"
 
 namespace {
 
@@ -549,6 +550,19 @@ struct FieldScenes {
 std::string HudShown() { return "SetViewCanvas(" + std::to_string(UIFrameworkFace::kCanvasHud) + ",true,1)"; }
 
 int CutSceneEnds(RecordingConnector& port) { return inputtest::SentCommandCount(port, MirelVirtualCameraSkip::kCutSceneEnd); }
+
+// A cut scene that the server waits for asks for the play start when it
+// stops; one that does not leaves it to the field entry.
+TEST_F(CutScenePlayerTest, ACutSceneThatHoldsThePlayStartAsksForItWhenItStops) {
+  Player().Play("story_00/select_guild", CutSceneMode::INGAME, nullptr, nullptr, false);
+  Player().Stop();
+  EXPECT_TRUE(connectorDouble_.SentOf<KVNF::cs_channel_playstart_req>().empty());
+  Player().Play("story_00/intro", CutSceneMode::INGAME, nullptr, nullptr, false);
+  EXPECT_TRUE(Player().IsSyncAfter());
+  EXPECT_TRUE(connectorDouble_.SentOf<KVNF::cs_channel_playstart_req>().empty()) << "not while it plays";
+  Player().Stop();
+  EXPECT_EQ(connectorDouble_.SentOf<KVNF::cs_channel_playstart_req>().size(), 1u);
+}
 
 TEST_F(CutScenePlayerTest, TheLastCutSceneClosesWithItsFadeInAndThenBringsTheHudBack) {
   FieldScenes field;
