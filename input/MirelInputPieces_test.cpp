@@ -186,6 +186,28 @@ TEST_F(InputPieces, HiddenObjectsComeBackWhenAllTheirSituationsEnd) {
   EXPECT_EQ(MirelSceneObjectHideControlManager::Count(), 2u);
 }
 
+TEST_F(InputPieces, AnObjectAddedDuringACutSceneStaysShownAndClearKeepsOnlyThePersistentEntries) {
+  MirelSceneObjectHideControlManager::SetStatus(SceneObjectShowStatusFlag::CUTSCENE, true);
+  engine::SceneObject* late = engine::SceneObject::Create("late");
+  engine::SceneObject* kept = engine::SceneObject::Create("kept");
+  MirelSceneObjectHideControlManager::Add(late, SceneObjectShowStatusFlag::ALL, false);
+  MirelSceneObjectHideControlManager::Add(kept, SceneObjectShowStatusFlag::CUTSCENE, true);
+  EXPECT_TRUE(late->activeSelf());
+  MirelSceneObjectHideControlManager::SetStatus(SceneObjectShowStatusFlag::CUTSCENE, false);
+  EXPECT_TRUE(late->activeSelf());
+  MirelSceneObjectHideControlManager::SetStatus(SceneObjectShowStatusFlag::NPCTALK, true);
+  EXPECT_FALSE(late->activeSelf());
+  MirelSceneObjectHideControlManager::Clear();
+  EXPECT_EQ(MirelSceneObjectHideControlManager::CurStatus(), 0);
+  EXPECT_FALSE(late->activeSelf()) << "Clear leaves the objects as they are";
+  EXPECT_EQ(MirelSceneObjectHideControlManager::Count(), 1u);
+  MirelSceneObjectHideControlManager::SetStatus(SceneObjectShowStatusFlag::CUTSCENE, true);
+  EXPECT_FALSE(kept->activeSelf());
+  MirelSceneObjectHideControlManager::SetStatus(SceneObjectShowStatusFlag::CUTSCENE, false);
+  MirelSceneObjectHideControlManager::Remove(kept);
+  EXPECT_EQ(MirelSceneObjectHideControlManager::Count(), 0u);
+}
+
 // The NPC interaction menu turns NPC talk on and off through the face.
 TEST_F(InputPieces, TheFacesNpcTalkStatusHidesOnlyWhatIsRegisteredForIt) {
   engine::SceneObject* all = engine::SceneObject::Create("all");

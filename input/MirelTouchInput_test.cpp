@@ -91,4 +91,80 @@ TEST_F(MirelTouchInputTest, EachFramesTouchesTakeTheirRecordsFromThePoolThatTheI
   EXPECT_TRUE(MirelTouch::GameTouches().empty());
 }
 
+TEST_F(MirelTouchInputTest, WithoutAHandlerNothingIsReadAndAFrameWithoutTouchesRaisesNothing) {
+  engine::testing::FrameDriver frames;
+  frames.Step();
+  const std::size_t pooled = MirelTouch::GameTouches().size();
+  engine::Input::manualSource().BeginTouch(1, {10, 10});
+  frames.Step();
+  EXPECT_EQ(MirelTouch::GameTouches().size(), pooled) << "no record taken without a handler";
+  engine::Input::manualSource().EndTouch(1);
+  frames.Step();
+  frames.Step();
+  int calls = 0;
+  input->onTouchedScreen = [&calls](std::vector<MirelTouch>&, bool) { ++calls; };
+  frames.Step();
+  EXPECT_EQ(calls, 0);
+}
+
+// The double-tap mark: two or three fingers down at each begin, the same
+// slot begun twice within 0.3 s.
+TEST_F(MirelTouchInputTest, ASecondBeginInASlotWithinTheTermAmongTwoOrThreeFingersIsADoubleClick) {
+  engine::testing::FrameDriver frames;
+  std::vector<std::vector<MirelTouch::eEXT_TYPE>> marks;
+  input->onTouchedScreen = [&marks](std::vector<MirelTouch>& touches, bool) {
+    std::vector<MirelTouch::eEXT_TYPE> frame;
+    for (const MirelTouch& t : touches) {
+      if (t.phase == engine::TouchPhase::Began) frame.push_back(t.eExtType);
+    }
+    if (!frame.empty()) marks.push_back(frame);
+  };
+  frames.Step();
+  int finger = 0;
+  // Puts `count` fingers down in one frame, then lifts them all.
+  auto tap = [&](int count) {
+    std::vector<int> ids;
+    for (int i = 0; i < count; ++i) {
+      ids.push_back(++finger);
+      engine::Input::manualSource().BeginTouch(finger, {10.0f * finger, 10.0f});
+    }
+    frames.Step();
+    for (int id : ids) engine::Input::manualSource().EndTouch(id);
+    frames.Step();
+    frames.Step();
+  };
+  using E = MirelTouch::eEXT_TYPE;
+  const std::vector<E> none2{E::eNone, E::eNone};
+  const std::vector<E> double2{E::eDoubleClick, E::eDoubleClick};
+
+  tap(2);
+  tap(2);
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_EQ(marks[0], none2);
+  EXPECT_EQ(marks[1], double2);
+  // The counters were reset by the mark: a third begin starts a new count.
+  tap(2);
+  EXPECT_EQ(marks.back(), none2);
+  frames.StepSeconds(0.5);
+
+  // Past the term the first begin is forgotten.
+  marks.clear();
+  tap(2);
+  frames.StepSeconds(0.5);
+  tap(2);
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_EQ(marks[1], none2);
+  frames.StepSeconds(0.5);
+
+  // One finger, or four, never count.
+  marks.clear();
+  tap(1);
+  tap(1);
+  tap(4);
+  tap(4);
+  ASSERT_EQ(marks.size(), 4u);
+  EXPECT_EQ(marks[1], std::vector<E>{E::eNone});
+  EXPECT_EQ(marks[3], std::vector<E>(4, E::eNone));
+}
+
 }  // namespace

@@ -289,6 +289,16 @@ TEST_F(PickTest, InAPvpRoomBeforeTheMatchEveryActorTapIsSwallowed) {
   EXPECT_FALSE(hud.Has("ShowSelectActorInfo(8)"));
 }
 
+TEST_F(PickTest, OnceAPvpMatchHasStartedTheFirstTapOnAPlayerAttacksIt) {
+  pvp.isPvpRoom = true;
+  pvp.isPvpStart = true;
+  const MirelPickData rival = Actor(22, Group::TYPE_GROUP_PLAYER);
+  EXPECT_TRUE(Pick3DObject::PickActorProcess(rival, false));
+  EXPECT_TRUE(pvp.Has("SetPKTarget(22)"));
+  EXPECT_TRUE(hud.Has("ShowSelectActorInfo(22)"));
+  EXPECT_TRUE(actors.Has("DoMoveTargetActor(22,0,false)"));
+}
+
 TEST_F(PickTest, AnNpcTapDuringAutoQuestShowsTheHintAndTheCursorWithoutWalking) {
   tutorials.aiModeState = TutorialsFace::kAIModeAutoQuest;
   actors.pickActors[30].npcTypeGroup = Group::TYPE_GROUP_NPC;
@@ -429,6 +439,29 @@ TEST_F(MazePickTest, AHousingSeatNearerTheTapOnScreenThanAnActorTakesTheTap) {
   ASSERT_TRUE(Pick3DObject::PickActors(Down(0, 0), Ended()));
   EXPECT_EQ(privateLand.Count("PickInteractionObject"), 1);
   EXPECT_TRUE(actors.Has("DoMoveTargetActor(7,0,false)"));
+}
+
+// Outside the maze: the field's own actor pick.
+TEST_F(MazePickTest, AnActorInAnotherCapsuleIsNotPickedAndAPlacementDummyOnlyGetsTheNpcCursor) {
+  UI::Util::UIViewState::SetIsInstantMazePlay(false);
+  actors.spawned[kSelf].info.curCUID = "capsule_a";
+  Standing(7, 12, "mob", 3, 3);
+  actors.pickActors[7].curCUID = "capsule_b";
+  EXPECT_FALSE(Pick3DObject::PickActors(Down(3, 3), Ended()));
+  EXPECT_EQ(actors.Count("DoMoveTargetActor"), 0);
+  actors.pickActors[7].curCUID = "capsule_a";
+  EXPECT_TRUE(Pick3DObject::PickActors(Down(3, 3), Ended()));
+  EXPECT_TRUE(actors.Has("DoMoveTargetActor(7,0,false)"));
+
+  actors.calls.clear();
+  Standing(8, 12, "mob", -3, 3);
+  actors.pickActors[8].curCUID = "capsule_b";
+  actors.pickActors[8].isPlacementDummy = true;
+  EXPECT_TRUE(Pick3DObject::PickActors(Down(-3, 3), Ended()));
+  EXPECT_EQ(actors.Count("DoMoveTargetActor"), 0);
+  EXPECT_FALSE(hud.Has("ShowSelectActorInfo(8)"));
+  ASSERT_NE(cursor->FriendCursor(), nullptr);
+  EXPECT_TRUE(cursor->FriendCursor()->activeSelf());
 }
 
 TEST_F(MazePickTest, AGroundTapMovesTheJokerOnlyInSummonChangeWithASlotSelected) {

@@ -126,6 +126,9 @@ class ChatFace {
 
   // UIChattingPanel: the last opened full chat view hides when it shows.
   virtual void HideChattingPanel() = 0;
+  // The same at once, without the slide and also while the player
+  // teleports (UIChattingPanel.Hide(true)): a cut scene starting.
+  virtual void ForceHideChattingPanel() = 0;
   // The portrait chat panel's default instance, when it exists, shown
   // (brought over its canvas's other children) or hidden.
   virtual void ShowPortraitChatting(bool show) = 0;

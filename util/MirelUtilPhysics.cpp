@@ -136,7 +136,8 @@ bool MirelUtil::RaycastWalkableGround(Vector3& outPoint, std::string& tag, const
   for (int i = 0; i < n; ++i) {
     const RaycastHit& h = RaycastBackGround_RaycastHit_Results[static_cast<std::size_t>(i)];
     if (std::find(obstacles.begin(), obstacles.end(), h.transform()) != obstacles.end()) continue;
-    if (h.point.y > outPoint.y || tag.empty()) {
+    // The highest accepted hit wins, also among grounds whose tag is empty.
+    if (!accepted || h.point.y > outPoint.y) {
       outPoint = h.point;
       tag = h.collider->sceneObject()->tag();
     }

@@ -112,6 +112,15 @@ TEST_F(Casts, WalkableGroundUnderTheCameraSkipsObstacles) {
   EXPECT_FALSE(MirelUtil::RaycastWalkableGround(out, tag, {0, 0, 0}, 15, 10));
 }
 
+TEST_F(Casts, WalkableGroundUnderTheCameraIsTheHighestAlsoForUntaggedGrounds) {
+  Picking picking;
+  for (const float height : {2.0f, 0.0f, -3.0f}) Ground("untagged", height)->sceneObject()->SetTag("");
+  Vector3 out;
+  std::string tag;
+  EXPECT_TRUE(MirelUtil::RaycastWalkableGround(out, tag, {0, 0, 0}, 15, 10));
+  EXPECT_NEAR(out.y, 2.5f, 1e-4);
+}
+
 TEST_F(Casts, CharacterPickingPrefersCentresAndNpcs) {
   Picking picking;
   auto character = [&](const char* name, Vector3 pos, Vector3 target, bool npc) {

@@ -258,6 +258,9 @@ void MirelChat::SwitchChatTabAll() {
 void MirelChat::HideChattingPanel() {
   if (UIChattingPanel* panel = UIChattingPanel::Get()) panel->Hide(false);
 }
+void MirelChat::ForceHideChattingPanel() {
+  if (UIChattingPanel* panel = UIChattingPanel::Get()) panel->Hide(true);
+}
 void MirelChat::ShowPortraitChatting(bool show) {
   UIChattingPortraitPanel* panel = UIChattingPortraitPanel::GetDefault();
   if (!panel) return;

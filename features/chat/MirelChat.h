@@ -87,6 +87,7 @@ class MirelChat final : public ChatFace {
   void SwitchChatTabAll() override;
   void SetChattingHudInstantMazeMode(bool inMaze) override;
   void HideChattingPanel() override;
+  void ForceHideChattingPanel() override;
   void ShowPortraitChatting(bool show) override;
   bool IsChattingPanelShown() override;
   bool IsChattingInputFocused() override;

@@ -237,6 +237,22 @@ TEST_F(CameraManagerTest, TheAutoCameraTurnsTowardsThePlayersTargetYaw) {
   EXPECT_NE(state->CameraYaw(), resting);
 }
 
+TEST_F(CameraManagerTest, TheAutoCameraTurnsTheShortWayAcrossTheSeam) {
+  manager->SetContentSet(1, false);
+  manager->ChangeNextCamera();
+  ASSERT_TRUE(manager->IsCameraState(CameraMode::AUTO));
+  MirelCameraState* state = manager->GetCurrentState();
+  state->SetCameraYaw(170.0f);
+  actors.currentStates[1] = 9;
+  actors.moving = true;
+  actors.toTargetYaw = 190.0f;  // -170: 20 degrees on through 180
+  frames.Step(30);
+  const float turned = MirelUtil::WrapAngle(state->CameraYaw() - 170.0f);
+  EXPECT_GT(turned, 0.5f);
+  EXPECT_LE(turned, 20.0f);
+  EXPECT_LE(std::fabs(state->CameraYaw()), 180.0f) << "the auto camera's yaw stays wrapped";
+}
+
 TEST_F(CameraManagerTest, ADragTurnsTheOtherWayWithTheReverseRotationSetting) {
   manager->SetContentSet(1, false);
   Mirel3rdCameraState* state = Normal();
@@ -375,6 +391,78 @@ TEST_F(CameraManagerTest, AForcedPointOfViewTurnsTheShortWayAndDropsTouchesWhile
   EXPECT_FLOAT_EQ(state->CameraPitch(), 30.0f);
 }
 
+// The zoom offset runs from the far limit (the last argument) up to the
+// preset's distance less the near limit, and says which end it met.
+TEST_F(CameraManagerTest, TheZoomOffsetStaysWithinItsLimitsAndSaysWhichItMet) {
+  manager->SetContentSet(1, false);
+  Mirel3rdCameraState* state = Normal();
+  ASSERT_NE(state, nullptr);
+  state->SetInverseCamDist(0.0f);
+  EXPECT_EQ(state->CalcZoomDist(1.0f, 3.0f, -3.4f), 0);
+  EXPECT_FLOAT_EQ(state->InverseCamDist(), 1.0f);  // r 0 at the start: the step goes in whole
+  // r = 1 / (8 - 3) = 0.2, eased out to 0.36: the step is scaled by 0.84.
+  EXPECT_EQ(state->CalcZoomDist(1.0f, 3.0f, -3.4f), 0);
+  EXPECT_FLOAT_EQ(state->InverseCamDist(), 1.84f);
+  EXPECT_EQ(state->CalcZoomDist(100.0f, 3.0f, -3.4f), 1);
+  EXPECT_FLOAT_EQ(state->InverseCamDist(), 8.0f - 3.0f);
+  EXPECT_EQ(state->CalcZoomDist(-100.0f, 3.0f, -3.4f), 2);
+  EXPECT_FLOAT_EQ(state->InverseCamDist(), -3.4f);
+}
+
+// A new preset changes the geometry only when its key differs; its field of
+// view and the shared auto-camera option come with every preset. A smaller
+// radius limits the zoom offset, a larger one keeps it.
+TEST_F(CameraManagerTest, APresetOfAnotherKeyReshapesTheOrbitAndTheSameKeyOnlyItsFieldOfView) {
+  manager->SetContentSet(1, false);
+  Mirel3rdCameraState* state = Normal();
+  ASSERT_NE(state, nullptr);
+  const GameCameraPreset::Ptr near = GameCameraPreset::Find(103);  // 6 units
+  const GameCameraPreset::Ptr far = GameCameraPreset::Find(102);   // 10 units, auto option 1
+  const GameCameraPreset::Ptr same = GameCameraPreset::Find(101);
+  ASSERT_TRUE(near && far && same);
+  const float radius = state->CamDist();
+  state->SetInverseCamDist(radius - 3.0f);
+  camera->SetFieldOfView(70.0f);
+  state->SetCameraPreset(same);
+  EXPECT_FLOAT_EQ(state->CamDist(), radius);
+  EXPECT_FLOAT_EQ(state->InverseCamDist(), radius - 3.0f);
+  EXPECT_FLOAT_EQ(main->fieldOfView(), 55.0f);
+
+  state->SetCameraPreset(near);
+  EXPECT_LT(state->CamDist(), radius);
+  EXPECT_FLOAT_EQ(state->InverseCamDist(), state->CamDist() - 3.0f);
+  EXPECT_FLOAT_EQ(state->CameraPitch(), 10.0f);
+  EXPECT_FLOAT_EQ(main->fieldOfView(), 60.0f);
+  const float kept = state->InverseCamDist();
+  state->SetCameraPreset(far);
+  EXPECT_GT(state->CamDist(), radius);
+  EXPECT_FLOAT_EQ(state->InverseCamDist(), kept);
+  EXPECT_TRUE(MirelCameraState::IsAutoCameraOption(1));
+  state->SetCameraPreset(same);
+  EXPECT_TRUE(MirelCameraState::IsAutoCameraOption(0));
+}
+
+// A forced view that hides the HUD shows it again once it is close to its
+// target, and on leaving the state while it still plays.
+TEST_F(CameraManagerTest, AForcedViewWithoutTheHudShowsItAgainWhenItNearsItsTarget) {
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  manager->SetContentSet(1, false);
+  Mirel3rdCameraState* state = Normal();
+  manager->SetNormalRotateYaw({30.0f, 90.0f}, 2.0f, 0.0f, MirelCameraState::kInGameOptionUiOff);
+  EXPECT_TRUE(ui.Has("SetViewCanvas(8,false,0)"));
+  EXPECT_FALSE(ui.Has("SetViewCanvas(8,true,0)"));
+  ASSERT_TRUE(frames.StepUntil([state] {
+    return state->ForcePointOfViewState() != MirelCameraState::ForcePointOfViewStateType::PLAY;
+  }, 300));
+  EXPECT_EQ(ui.Count("SetViewCanvas(8,true,0)"), 1);
+
+  ui.calls.clear();
+  manager->SetNormalRotateYaw({30.0f, 270.0f}, 2.0f, 0.0f, MirelCameraState::kInGameOptionUiOff);
+  manager->SetContentSet(22, false);  // the attention set: the normal state leaves
+  EXPECT_TRUE(ui.Has("SetViewCanvas(8,true,0)"));
+}
+
 // Every content set switch, changed or not, refreshes the open HUD menu's
 // buttons; without the menu nothing is asked of it.
 TEST_F(CameraManagerTest, ASetSwitchRefreshesTheOpenHudMenusButtons) {
@@ -411,6 +499,19 @@ TEST_F(CameraManagerTest, WithoutALocalPlayerTheStatesRest) {
   actors.Find(1)->position = engine::Vector3(50, 0, 50);
   frames.Step(3);
   EXPECT_EQ(camera->GetCurPosition(), at);
+}
+
+TEST_F(CameraManagerTest, WhileACutScenePlaysTheStateRestsAndItFollowsAgainAfter) {
+  manager->SetContentSet(1, false);
+  frames.Step();
+  const engine::Vector3 at = camera->GetCurPosition();
+  cutScene.loaded = true;
+  actors.Find(1)->position = engine::Vector3(40, 0, 40);
+  frames.Step(3);
+  EXPECT_EQ(camera->GetCurPosition(), at);
+  cutScene.loaded = false;
+  frames.Step();
+  EXPECT_NE(camera->GetCurPosition(), at);
 }
 
 // The plates turn to the camera after its own late update of every frame,

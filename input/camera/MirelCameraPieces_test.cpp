@@ -16,7 +16,11 @@
 #include "input/camera/CameraMode.h"
 #include "input/camera/MirelAttentionCameraParam.h"
 #include "input/camera/MirelCamera.h"
+#include "input/camera/MirelCameraCollisionCorrect.h"
 #include "input/camera/MirelCameraMoveZoom.h"
+#include "engine/physics/BoxCollider.h"
+#include "services/testing/RecordingPrivateLand.h"
+#include "services/testing/RecordingWorld.h"
 #include "input/camera/MirelCameraStateBlend.h"
 #include "input/camera/MirelMainVirtualCamera.h"
 #include "input/camera/MirelTouchDeceleration.h"
@@ -420,6 +424,85 @@ TEST_F(CameraObjects, TheJumpDampingEasesBackToNormalAndSnaps) {
   EXPECT_EQ(v->bodyDamping(), engine::Vector3(1, 1, 2));
   rig->SetPrevMode(false);
   EXPECT_TRUE(rig->IsMode(MirelMainVirtualCamera::Mode::Jump));
+}
+
+TEST_F(CameraObjects, APlainDampingSetStopsARunningEaseAndALongFrameEasesInOne) {
+  MirelMainVirtualCamera* rig = MirelMainVirtualCamera::Create(nullptr);
+  engine::VirtualCamera* v = rig->VirtualCamera();
+  rig->SetMode(MirelMainVirtualCamera::Mode::Jump, false);
+  rig->SetAttributeValues({}, {}, {}, true);
+  frames_.Step();
+  rig->SetAttributeValues({3, 3, 3}, {}, {}, false);
+  EXPECT_EQ(v->bodyDamping(), engine::Vector3(3, 3, 3));
+  frames_.Step(5);
+  EXPECT_EQ(v->bodyDamping(), engine::Vector3(3, 3, 3)) << "the ease was cancelled";
+  frames_.SetFrameDelta(0.1);
+  rig->SetAttributeValues({1, 1, 1}, {}, {}, true);
+  frames_.Step();
+  EXPECT_EQ(v->bodyDamping(), engine::Vector3(1, 1, 1));
+}
+
+// The ground lift of a follow camera over a floor whose top is at height 0,
+// the player's centre at (0, 1, 0).
+class GroundLift : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Engine::Reset();
+    engine::Layers::SetLayerName(9, "WalkableGround");
+    engine::SceneObject* floor = engine::SceneObject::Create("floor");
+    floor->SetLayer(9);
+    floor->transform()->SetPosition({0, -0.5f, 0});
+    floor->AddComponent<engine::BoxCollider>()->size = {100, 1, 100};
+    actors.SetControlActor(1).position = engine::Vector3(0, 1, 0);
+    actors.validationCapsule = true;
+  }
+  void TearDown() override { engine::Engine::Reset(); }
+  // Frames of the lift at a camera standing at `height` above the floor.
+  void Lift(float height, bool dragZoom, int frames) {
+    for (int i = 0; i < frames; ++i) correct.UpdateFixHeight({0, height, -5}, dragZoom, 1.0f / 30.0f);
+  }
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingWorld world;
+  ScopedFace<WorldFace> worldFace{&world};
+  MirelCameraCollisionCorrect correct;
+};
+
+TEST_F(GroundLift, GroundWithinReachLiftsTheCameraOneUnitAboveItAndFurtherGroundLetsItEaseBack) {
+  Lift(0.5f, false, 10);
+  EXPECT_TRUE(correct.IsCollisionBottom());
+  EXPECT_NEAR(0.5f + correct.HeightFix(), 1.0f, 1e-3f);
+  Lift(3.0f, false, 10);
+  EXPECT_FALSE(correct.IsCollisionBottom()) << "3 units down is out of reach";
+  EXPECT_NEAR(correct.HeightFix(), 0.0f, 1e-3f);
+}
+
+TEST_F(GroundLift, InDragZoomTheGroundIsSoughtFiveUnitsDownAndAMissKeepsTheLift) {
+  Lift(3.0f, true, 10);
+  EXPECT_TRUE(correct.IsCollisionBottom());
+  EXPECT_NEAR(correct.HeightFix(), -2.0f, 1e-3f) << "held one unit above the ground it found";
+  Lift(8.0f, true, 3);
+  EXPECT_TRUE(correct.IsCollisionBottom());
+  EXPECT_NEAR(correct.HeightFix(), -2.0f, 1e-3f);
+}
+
+TEST_F(GroundLift, OnTheGroundTheCameraTurnsToTheCentreAndOffItTheTurnEasesOut) {
+  const engine::Vector3 at(0, 0.5f, -5);
+  const engine::Quaternion level = engine::Quaternion::Identity();
+  for (int i = 0; i < 10; ++i) {
+    correct.UpdateFixHeight(at, false, 1.0f / 30.0f);
+    correct.UpdateFixHeightPitch(at, level, 1.0f / 30.0f);
+  }
+  const engine::Vector3 view = (level * correct.HeightFixPitch()) * engine::Vector3::Forward();
+  const engine::Vector3 toCentre = (engine::Vector3(0, 1, 0) - at).Normalized();
+  EXPECT_GT(engine::Vector3::Dot(view, toCentre), 0.999f);
+  const engine::Vector3 high(0, 4, -5);
+  correct.UpdateFixHeight(high, false, 1.0f / 30.0f);
+  correct.UpdateFixHeightPitch(high, level, 1.0f / 30.0f);
+  const float eased = engine::Quaternion::Angle(correct.HeightFixPitch(), level);
+  EXPECT_GT(eased, 0.0f) << "eases out at rate 15, not at once";
+  for (int i = 0; i < 90; ++i) correct.UpdateFixHeightPitch(high, level, 1.0f / 30.0f);
+  EXPECT_LT(engine::Quaternion::Angle(correct.HeightFixPitch(), level), 0.01f);
 }
 
 }  // namespace

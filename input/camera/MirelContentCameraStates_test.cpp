@@ -373,6 +373,34 @@ TEST_F(ContentCameraTest, AnAttentionShotWhoseFollowedTargetGoesEndsTheFlightEar
   EXPECT_TRUE(manager->IsCameraState(CameraMode::NORMAL));
 }
 
+// A zoom on the target without the flight there jumps one unit beyond the
+// target distance and glides in; WAIT then holds the shot 15 s.
+TEST_F(ContentCameraTest, AnAttentionZoomWithoutTheFlightJumpsBeyondGlidesInAndWaitHolds) {
+  auto target = std::make_shared<MirelAttentionCameraTarget>();
+  target->SetTargetPos(engine::Vector3(10, 1, 25));
+  target->SetCameraPosDir(engine::Vector3(0, 0, 1));
+  target->SetCameraMoveDist(6.0f);
+  target->FocusTypeFlag = TYPE_FOCUS_CAMERA_FLAG::ZOOM_IN_TARGET | TYPE_FOCUS_CAMERA_FLAG::WAIT;
+  manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_ATTENTION, false,
+                         std::shared_ptr<const MirelAttentionCameraTarget>(target), {}, {}, {}, nullptr);
+  frames.StepSeconds(0.45);
+  bool sawBeyond = false;
+  for (int i = 0; i < 10 && !sawBeyond; ++i) {
+    frames.Step();
+    sawBeyond = (FollowTarget() - engine::Vector3(10, 1, 18)).Magnitude() < 0.01f;
+  }
+  EXPECT_TRUE(sawBeyond) << "one unit beyond the target distance first";
+  frames.Step(2);
+  ExpectNear(FollowTarget(), engine::Vector3(10, 1, 19));
+  ExpectNear(Damping(), engine::Vector3(1, 1, 1));
+  frames.StepSeconds(11.0);
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::ATTENTION)) << "held by the wait";
+  EXPECT_FALSE(ui.Has("SetViewCanvas(8,true,0)"));
+  frames.StepSeconds(6.0);
+  EXPECT_TRUE(manager->IsCameraState(CameraMode::NORMAL));
+  EXPECT_TRUE(ui.Has("SetViewCanvas(8,true,0)"));
+}
+
 TEST_F(ContentCameraTest, AnAttentionEntryWithoutATargetGoesBackToThePlayCamera) {
   manager->SetContentSet(MirelCameraManager::CONTENT_SET_KEY_ATTENTION, false);
   EXPECT_TRUE(manager->IsCameraState(CameraMode::ATTENTION));

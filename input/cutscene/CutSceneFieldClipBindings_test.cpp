@@ -116,7 +116,7 @@ TEST_F(CutSceneFieldClipsTest, TheStartClosesThePanelsAndPopupsAndTheStopOpensAn
   Template({});
   PlayIt();
   EXPECT_TRUE(widgets.Has("HideContentsTopbar()"));
-  EXPECT_TRUE(chat.Has("HideChattingPanel()"));
+  EXPECT_TRUE(chat.Has("ForceHideChattingPanel()"));  // at once, not with its slide
   EXPECT_TRUE(ui.Has("SetPopupWindowsVisible(false)"));
   EXPECT_EQ(dungeons.storyBossStep, DungeonsFace::STORY_BOSS_UPGRADE_REWARD_BOX);
   Player().Stop();

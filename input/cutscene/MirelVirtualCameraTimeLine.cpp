@@ -405,7 +405,8 @@ void MirelVirtualCameraTimeLine::HideUIForStart(const GameCutSceneEventData* row
     if (isHideContents) WidgetsFace::Get().HideContentsTopbar();
     ShowHud(false);
     ChatFace& chat = ChatFace::Get();
-    if (chat.IsChattingPanelShown()) chat.HideChattingPanel();
+    // At once, also while the player teleports: no chat over the cut scene.
+    if (chat.IsChattingPanelShown()) chat.ForceHideChattingPanel();
   }
   if (!IsDialog(row)) {
     UIPopupManager::SetScale(engine::Vector3(0.0f, 0.0f, 0.0f));
@@ -547,6 +548,20 @@ double MirelVirtualCameraTimeLine::CurrentPlayTime() const {
 
 void MirelVirtualCameraTimeLine::SetCurrentPlayTime(double seconds) {
   if (loadedPlayItem_) loadedPlayItem_->SetCurrentPlayTime(seconds);
+}
+
+bool MirelVirtualCameraTimeLine::IsPlayLoopTrack() const { return loadedPlayItem_ && loadedPlayItem_->isPlayLoopTrack; }
+
+void MirelVirtualCameraTimeLine::SetIsPlayLoopTrack(bool value) {
+  if (loadedPlayItem_) loadedPlayItem_->isPlayLoopTrack = value;
+}
+
+bool MirelVirtualCameraTimeLine::IsActiveLoopTrack() const {
+  return loadedPlayItem_ && loadedPlayItem_->isActiveLoopTrack;
+}
+
+void MirelVirtualCameraTimeLine::SetCurLoopTrackEndTime(double seconds) {
+  if (loadedPlayItem_) loadedPlayItem_->playloopTrackEndTime = seconds;
 }
 
 bool MirelVirtualCameraTimeLine::GotoTimePoint(const std::string& name, std::function<void()> onFinish) {

@@ -50,6 +50,8 @@ class MirelVirtualCameraTimeLine : public Default<MirelVirtualCameraTimeLine> {
   void PushPlayRelayStartAfter(const std::string& name);
   void PlayRelayStartAfter();
   void Stop();
+  // What the run's reset calls: the same stop of both items.
+  void ClearVariables() { Stop(); }
   void DoSkip();
   // The skip button's hold has completed; a player's server actor state.
   void DoCheckSkip();
@@ -72,6 +74,12 @@ class MirelVirtualCameraTimeLine : public Default<MirelVirtualCameraTimeLine> {
   bool HasMode() const { return hasMode_; }
   double CurrentPlayTime() const;
   void SetCurrentPlayTime(double seconds);
+  // The loaded item's time-loop section: false, and nothing set, without a
+  // loaded item.
+  bool IsPlayLoopTrack() const;
+  void SetIsPlayLoopTrack(bool value);
+  bool IsActiveLoopTrack() const;
+  void SetCurLoopTrackEndTime(double seconds);
   bool GotoTimePoint(const std::string& name, std::function<void()> onFinish);
   void StopCurrentGoToTimePoint();
   void StopLoop();

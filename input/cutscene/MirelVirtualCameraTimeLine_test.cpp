@@ -48,6 +48,7 @@
 #include "ui/framework/UIPopupView.h"
 #include "input/cutscene/MirelVirtualCameraSkip.h"
 #include "input/testing/SentCommands.h"
+#include "net/connector/records/channel.pb.h"
 
 namespace {
 
@@ -411,6 +412,44 @@ TEST_F(CutScenePlayerTest, AStartMakesWayForTheCutSceneAndItsStopBringsTheFieldB
   EXPECT_EQ(platform.keyWrites[1], std::make_pair(PlatformFace::WRITE_TYPE_FINISH_CUTSCENE, std::string("1")));
 }
 
+// A shown chat goes at once when a cut scene starts (not with its slide,
+// which a teleporting player would refuse), and the content panels close.
+TEST_F(CutScenePlayerTest, AStartHidesAShownChatAtOnceAndClosesTheContentPanels) {
+  MainSceneScreen screen;
+  uiFrameworkDouble_.uiManager = true;
+  chat.chattingPanelShown = true;
+  Player().Play("story_00/select_guild", "", nullptr, nullptr, CutSceneOption::READ_DATA | CutSceneOption::CONTROL_UI,
+                CutSceneMode::INGAME, false);
+  ASSERT_TRUE(Player().IsPlaying());
+  EXPECT_TRUE(chat.Has("ForceHideChattingPanel()"));
+  EXPECT_FALSE(chat.Has("HideChattingPanel()"));
+  EXPECT_TRUE(widgets.Has("HideContentsTopbar()"));
+  EXPECT_TRUE(uiFrameworkDouble_.Has("SetViewCanvas(8,false,0)"));
+  Player().Stop();
+}
+
+TEST_F(CutScenePlayerTest, TheLoopPropertiesActOnTheLoadedCutSceneOnly) {
+  EXPECT_FALSE(Player().IsPlayLoopTrack());
+  EXPECT_FALSE(Player().IsActiveLoopTrack());
+  Player().SetIsPlayLoopTrack(true);
+  Player().SetCurLoopTrackEndTime(0.5);
+  EXPECT_FALSE(Player().IsPlayLoopTrack()) << "nothing loaded: nothing set";
+  Player().Play("story_00/select_guild", "", nullptr, nullptr, CutSceneOption::READ_DATA, CutSceneMode::INGAME, false);
+  ASSERT_TRUE(Player().GetVirtualCameraObject());
+  EXPECT_TRUE(Player().IsPlayLoopTrack());
+  EXPECT_TRUE(Player().IsActiveLoopTrack());
+  Player().SetCurLoopTrackEndTime(0.5);
+  Player().StopLoop();
+  EXPECT_DOUBLE_EQ(Player().CurrentPlayTime(), 0.5) << "stopping the loop jumps to its end";
+  EXPECT_FALSE(Player().IsPlayLoopTrack());
+  EXPECT_FALSE(Player().IsActiveLoopTrack());
+  Player().SetIsPlayLoopTrack(true);
+  EXPECT_TRUE(Player().IsPlayLoopTrack());
+  Player().ClearVariables();
+  EXPECT_FALSE(Player().IsRemainPlayItem());
+  EXPECT_FALSE(Player().IsPlayLoopTrack());
+}
+
 TEST_F(CutScenePlayerTest, ADialogKeepsTheMessageBoxesAndTheGuideLineStaysWithoutWayPoints) {
   MainSceneScreen screen;
   uiFrameworkDouble_.uiManager = true;
@@ -511,6 +550,19 @@ struct FieldScenes {
 std::string HudShown() { return "SetViewCanvas(" + std::to_string(UIFrameworkFace::kCanvasHud) + ",true,1)"; }
 
 int CutSceneEnds(RecordingConnector& port) { return inputtest::SentCommandCount(port, MirelVirtualCameraSkip::kCutSceneEnd); }
+
+// A cut scene that the server waits for asks for the play start when it
+// stops; one that does not leaves it to the field entry.
+TEST_F(CutScenePlayerTest, ACutSceneThatHoldsThePlayStartAsksForItWhenItStops) {
+  Player().Play("story_00/select_guild", CutSceneMode::INGAME, nullptr, nullptr, false);
+  Player().Stop();
+  EXPECT_TRUE(connectorDouble_.SentOf<KVNF::cs_channel_playstart_req>().empty());
+  Player().Play("story_00/intro", CutSceneMode::INGAME, nullptr, nullptr, false);
+  EXPECT_TRUE(Player().IsSyncAfter());
+  EXPECT_TRUE(connectorDouble_.SentOf<KVNF::cs_channel_playstart_req>().empty()) << "not while it plays";
+  Player().Stop();
+  EXPECT_EQ(connectorDouble_.SentOf<KVNF::cs_channel_playstart_req>().size(), 1u);
+}
 
 TEST_F(CutScenePlayerTest, TheLastCutSceneClosesWithItsFadeInAndThenBringsTheHudBack) {
   FieldScenes field;

@@ -110,6 +110,11 @@ void RecordingChat::HideChattingPanel() {
   chattingPanelShown = false;
 }
 
+void RecordingChat::ForceHideChattingPanel() {
+  Note("ForceHideChattingPanel");
+  chattingPanelShown = false;
+}
+
 void RecordingChat::ShowPortraitChatting(bool show) { Note("ShowPortraitChatting", show); }
 
 void RecordingChat::SetChattingItemFontSize(int size) { Note("SetChattingItemFontSize", size); }

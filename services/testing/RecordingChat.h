@@ -62,6 +62,7 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& /*res*/) override;
 
   void HideChattingPanel() override;
+  void ForceHideChattingPanel() override;
   void ShowPortraitChatting(bool show) override;
   void SetChattingItemFontSize(int size) override;
   void SetScrollHeight(float height) override;

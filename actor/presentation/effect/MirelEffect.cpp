@@ -224,6 +224,18 @@ void MirelEffect::PlayListLoopAsyncActorSocket(const std::vector<std::string>& l
   }
 }
 
+engine::SceneObject* MirelEffect::PlayTemplate(const engine::Template& templateAsset, const engine::Vector3& pos,
+                                              const engine::Quaternion& rot) {
+  engine::SceneObject* instance = templateAsset.Instantiate(pos, rot, nullptr);
+  if (!instance) return nullptr;
+  // Off and on again, so that its particles start afresh.
+  instance->SetActive(false);
+  const float lifeTime = GetEffectTime(instance);
+  instance->SetActive(true);
+  engine::Object::Destroy(instance, lifeTime + DESTROY_MARGIN);
+  return instance;
+}
+
 void MirelEffect::LoadEffectTemplateByCapsule(const std::string& path) {
   if (FindTemplateIndex(path) >= 0) return;
   WithTemplate(path, path, true, [](engine::Template*) {});

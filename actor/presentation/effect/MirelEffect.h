@@ -75,6 +75,11 @@ class MirelEffect : public Singleton<MirelEffect> {
                                     const std::vector<int>& lstSocketType, LoadedAt loaded, bool isParentScale);
   // Puts the template at `path` into the cache ahead of use.
   void LoadEffectTemplateByCapsule(const std::string& path);
+  // An instance of an already loaded template at a world position, never
+  // cached nor counted, destroyed once its particles are done (the longest
+  // duration plus start delay, and the margin). Returns the instance.
+  engine::SceneObject* PlayTemplate(const engine::Template& templateAsset, const engine::Vector3& pos,
+                                    const engine::Quaternion& rot);
 
   // The shared abnormal-state materials "ice", "stone" and "timestop",
   // loaded from the bundles on the first request; none for another key or

@@ -4,7 +4,10 @@
 
 #include "actor/presentation/MirelActorPresentation.h"
 #include "actor/presentation/MirelModelAssets.h"
+#include "actor/presentation/effect/EffectTemplateBuilder.h"
 #include "actor/presentation/effect/MirelLimitCount.h"
+#include "core/MirelMainScene.h"
+#include "engine/assets/Template.h"
 #include "actor/presentation/testing/PresentationTestBed.h"
 #include "core/MirelClock.h"
 #include "data/rows/GameActorData.h"
@@ -290,6 +293,57 @@ TEST_F(MirelEffectTest, GetEffectTimeIsTheLongestDurationPlusStartDelay) {
   b->duration = 2.0f;
   child->SetActive(false);
   EXPECT_FLOAT_EQ(MirelEffect::GetEffectTime(root), 2.0f);
+}
+
+TEST_F(MirelEffectTest, PlayTemplateShowsAnUncountedInstanceAtItsPlaceUntilItsParticlesAreDone) {
+  const engine::Template fx("fx", std::string(EffectTemplateBuilder::kBuilder), "fx", true,
+                            {{"duration", "1.5"}, {"startDelay", "0.5"}});
+  engine::Ref<engine::SceneObject> shown(Effect().PlayTemplate(fx, engine::Vector3(1, 2, 3), engine::Quaternion::Identity()));
+  ASSERT_TRUE(shown.Get());
+  EXPECT_TRUE(shown.Get()->activeSelf());
+  EXPECT_EQ(shown.Get()->transform()->position(), engine::Vector3(1, 2, 3));
+  EXPECT_TRUE(shown.Get()->GetComponent<engine::ParticleSystem>()->isPlaying());
+  EXPECT_TRUE(Effect().Templates().empty());
+  EXPECT_EQ(Caps().Count(MirelLimitCount::TYPE_EFFECT), 0);
+  // 1.5 + 0.5 s of particles, then the margin.
+  driver.StepSeconds(2.0);
+  EXPECT_TRUE(shown.Get());
+  driver.StepSeconds(0.2);
+  EXPECT_FALSE(shown.Get());
+}
+
+TEST_F(MirelEffectTest, InSkillToolModeEveryPlayLoadsAgainAlsoForACachedPath) {
+  std::vector<engine::Ref<engine::SceneObject>> shown;
+  PlayCapped(kSpawn, 1.0f, shown, true);
+  ASSERT_TRUE(FramesUntil([&] { return shown.size() == 1; }));
+  MirelMainScene::IsSkillToolMode = true;
+  PlayCapped(kSpawn, 1.0f, shown, true);
+  EXPECT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(Effect().IsLoading(kSpawnTemplate));
+  const bool arrived = FramesUntil([&] { return shown.size() == 2; });
+  MirelMainScene::IsSkillToolMode = false;
+  EXPECT_TRUE(arrived);
+  // Out of the mode the cache serves at once again.
+  PlayCapped(kSpawn, 1.0f, shown, true);
+  EXPECT_EQ(shown.size(), 3u);
+}
+
+TEST_F(MirelEffectTest, TheCapsulePreloadCachesOnceUnderThePathAndUnloadForgetsEveryTemplate) {
+  Effect().LoadEffectTemplateByCapsule(kSpawnTemplate);
+  EXPECT_TRUE(Effect().IsLoading(kSpawnTemplate));
+  ASSERT_TRUE(FramesUntil([&] { return Effect().FindTemplateIndex(kSpawnTemplate) == 0; }));
+  Effect().LoadEffectTemplateByCapsule(kSpawnTemplate);
+  EXPECT_FALSE(Effect().IsLoading(kSpawnTemplate));
+  // A play of the preloaded path is served from the cache at once.
+  std::vector<engine::Ref<engine::SceneObject>> shown;
+  PlayCapped(kSpawnTemplate, 1.0f, shown, true);
+  EXPECT_EQ(shown.size(), 1u);
+  PlayCapped(kLevelUp, 1.0f, shown, true);
+  Effect().Unload();
+  EXPECT_TRUE(Effect().Templates().empty());
+  EXPECT_FALSE(Effect().IsLoading(kLevelUp));
+  Frame(10);
+  EXPECT_EQ(shown.size(), 1u);
 }
 
 // ---- the caps ----

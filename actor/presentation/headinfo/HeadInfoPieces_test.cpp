@@ -12,6 +12,7 @@
 #include "actor/presentation/headinfo/UIActorHeadInfoIcon.h"
 #include "actor/presentation/headinfo/UIActorHeadNickname.h"
 #include "actor/presentation/headinfo/UIActorHeadPrivateShop.h"
+#include "actor/presentation/headinfo/UIBillboardGage.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
 #include "actor/presentation/headinfo/testing/HeadInfoTestBed.h"
@@ -341,6 +342,21 @@ TEST_F(HeadPiecesTest, TheGatherRingShowsGreenOnItsFirstTickAndYellowAfter) {
   EXPECT_EQ(block.GetColor(UIActorHeadInfoIcon::kFillColorProperty).r, 1.0f);
   Tick(4.0);
   EXPECT_FALSE(icon->GatherRoot()->activeSelf());
+}
+
+TEST_F(HeadPiecesTest, ABillboardBarWritesItsFillIntoItsOwnRendererOnly) {
+  engine::SceneObject* root = engine::SceneObject::Create("billboardGage");
+  auto* gage = root->AddComponent<UIBillboardGage>();
+  gage->SetFillAmount(0.5f);  // no bar renderer yet: nothing to write
+  auto* bar = engine::SceneObject::Create("progress", root->transform())->AddComponent<engine::MeshRenderer>();
+  auto* other = engine::SceneObject::Create("other", root->transform())->AddComponent<engine::MeshRenderer>();
+  gage->SetProgressRenderer(bar);
+  gage->SetFillAmount(0.25f);
+  EXPECT_FLOAT_EQ(Fill(bar, UIBillboardGage::kFillProperty), 0.25f);
+  EXPECT_FALSE(other->HasPropertyBlock());
+  gage->SetFillAmount(1.0f);
+  EXPECT_FLOAT_EQ(Fill(bar, UIBillboardGage::kFillProperty), 1.0f);
+  engine::Object::DestroyImmediate(root);
 }
 
 TEST_F(HeadPiecesTest, IconsLoadOnceByNameAndTheMazeFlagOnlyRecoloursTheSecondTime) {

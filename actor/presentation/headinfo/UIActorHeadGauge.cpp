@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actor/presentation/headinfo/RendererOverrides.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -55,10 +56,7 @@ void UIActorHeadGauge::WriteFill(Bar bar, float value) {
   _values[bar] = value;
   engine::MeshRenderer* renderer = _renderers[bar].Get();
   if (!renderer || value == -1.0f) return;
-  engine::MaterialPropertyBlock block;
-  renderer->GetPropertyBlock(block);
-  block.SetFloat(kFillProperty, value);
-  renderer->SetPropertyBlock(block);
+  RendererOverrides::SetFloat(*renderer, kFillProperty, value);
 }
 
 float UIActorHeadGauge::CancelRemainTime() const {

@@ -3,6 +3,7 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelControlActor.h"
 #include "actor/presentation/headinfo/RescueBtnType.h"
+#include "actor/presentation/headinfo/RendererOverrides.h"
 #include "data/rows/GameActorData.h"
 #include "core/MirelClock.h"
 #include "engine/core/SceneObject.h"
@@ -84,12 +85,7 @@ void UIActorHeadGroggy::ShowTimeOut() {
 }
 
 void UIActorHeadGroggy::SetDeathGauge(float value) {
-  engine::MeshRenderer* ring = _deathGauge.Get();
-  if (!ring) return;
-  engine::MaterialPropertyBlock block;
-  ring->GetPropertyBlock(block);
-  block.SetFloat(kFracProperty, value);
-  ring->SetPropertyBlock(block);
+  if (engine::MeshRenderer* ring = _deathGauge.Get()) RendererOverrides::SetFloat(*ring, kFracProperty, value);
 }
 
 void UIActorHeadGroggy::SetButtonTitle(const std::string& value) {

@@ -191,4 +191,13 @@ TEST_F(OutlineFeatureTest, DisablingOrDestroyingTheComponentUnregistersItAndClea
   EXPECT_TRUE(OutlineSystem::instance().list().empty());
 }
 
+TEST_F(OutlineFeatureTest, AComponentAddedTwiceKeepsOneEntryWithItsRenderers) {
+  engine::SceneObject* a = Mesh("a");
+  auto* outlined = a->AddComponent<Outlined>();
+  ASSERT_EQ(OutlineSystem::instance().list().size(), 1u);
+  OutlineSystem::instance().Add(*outlined);
+  ASSERT_EQ(OutlineSystem::instance().list().size(), 1u);
+  EXPECT_EQ(OutlineSystem::instance().list()[0].second.size(), outlined->renderers().size());
+}
+
 }  // namespace

@@ -153,6 +153,36 @@ TEST_F(MirelActorSpawnEffectTest, AModelWithoutAnAnimatorForSixtySecondsEndsTheS
   EXPECT_TRUE(self->IsRender(ModelRenderType::SKILL));
 }
 
+TEST_F(MirelActorSpawnEffectTest, AnAnimatorThatCullsWhenUnseenAnimatesThroughTheSpawnAndCullsAgainAfter) {
+  MirelControlActor* self = LoadedSelf();
+  auto* model = dynamic_cast<MirelModel*>(self->Model().Animated());
+  ASSERT_TRUE(model);
+  ASSERT_TRUE(FramesUntil([&] { return model->Animator() != nullptr; }, 10));
+  engine::Animator* animator = model->Animator();
+  animator->SetCullingMode(engine::Animator::CullingMode::CullCompletely);
+  auto spawn = StartSpawn(*self, "spawn_rise", 1.0f, 0.0f);
+  ASSERT_TRUE(FramesUntil([&] { return model->GetCurAnimState() == AnimationState::SPAWN; }, 10));
+  EXPECT_EQ(animator->cullingMode(), engine::Animator::CullingMode::AlwaysAnimate);
+  ASSERT_TRUE(FramesUntil([&] { return !spawn.Get(); }, 60));
+  EXPECT_EQ(animator->cullingMode(), engine::Animator::CullingMode::CullCompletely);
+  EXPECT_FALSE(self->IsSpawning());
+}
+
+TEST_F(MirelActorSpawnEffectTest, AnActorBackInThePoolWhenTheDelayIsOverIsLeftAlone) {
+  MirelControlActor* self = LoadedSelf();
+  auto* model = dynamic_cast<MirelModel*>(self->Model().Animated());
+  ASSERT_TRUE(model);
+  ASSERT_TRUE(FramesUntil([&] { return model->Animator() != nullptr; }, 10));
+  self->SetRender(false, ModelRenderType::SKILL);
+  auto spawn = StartSpawn(*self, "spawn_rise", 5.0f, 2.0f);
+  ASSERT_TRUE(FramesUntil([&] { return self->IsSpawning(); }, 10));
+  self->Context().IsContainPool = true;
+  ASSERT_TRUE(FramesUntil([&] { return !spawn.Get(); }, 200));
+  EXPECT_FALSE(self->IsRender(ModelRenderType::SKILL));
+  EXPECT_NE(model->GetCurAnimState(), AnimationState::SPAWN);
+  self->Context().IsContainPool = false;
+}
+
 TEST_F(MirelActorSpawnEffectTest, UnloadAllDestroysEverySpawnObject) {
   MirelControlActor* self = LoadedSelf();
   auto first = StartSpawn(*self, "spawn_rise", 10.0f, 0.0f);
