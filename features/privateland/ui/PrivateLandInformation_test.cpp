@@ -20,6 +20,9 @@
 #include "features/privateland/ui/UIViewInformation.h"
 #include "features/privateland/ui/UIViewInformationListItem.h"
 #include "features/privateland/ui/UIViewLevelAbilityItem.h"
+#include "features/privateland/ui/UIViewPlacementCostItem.h"
+#include "engine/ui/Image.h"
+#include "ui/framework/ElementSaveColor.h"
 #include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
 #include "features/privateland/ui/UIViewPrivateLandNeighbor.h"
 #include "net/connector/records/housing_exchange.pb.h"
@@ -76,6 +79,9 @@ class PrivateLandInformationTest : public widgets_test::WidgetsTestBed {
         .Add("GameHousingLevelData", R"([
           {"level": 1, "need_SNG_Exp": 0, "bp": 10, "fp": 1, "m_seed": 2, "f_seed": 1, "SNGNum": 3},
           {"level": 2, "need_SNG_Exp": 100, "bp": 20, "fp": 2, "m_seed": 4, "f_seed": 2, "SNGNum": 5}])")
+        .Add("GamePlacementCostTypeData", R"([
+          {"key": "gold", "sort": 1, "name": "cost_gold", "icon": "cost_gold"},
+          {"key": "wood", "sort": 2, "name": "cost_wood", "icon": "cost_wood"}])")
         .Add("GameStateViewData", R"([
           {"key": 50, "stat": "ap", "viewOnOff": 1, "stateNameString": "stat_ap", "stateNumString": "{0}"}])")
         .Open();
@@ -259,6 +265,32 @@ TEST_F(PrivateLandInformationTest, ACropRowDrawsItsOwnedHousingItemWithTheItemIc
   EXPECT_TRUE(bed->items.Has("SetInvenItemData(7001,0,false,false)"));
   EXPECT_FALSE(missing->_icon->activeSelf());
   EXPECT_EQ(bed->items.Count("SetInvenItemData"), 1);
+}
+
+TEST_F(PrivateLandInformationTest, EachCostRowFillsInItsCostTypesColour) {
+  UIPrivateLandInformation* window = Open();
+  ASSERT_NE(window, nullptr);
+  KVNF::sc_housing_info_res res = InformationAnswer(1);
+  for (const char* type : {"wood", "gold"}) {
+    auto* cost = res.mutable_default_info()->add_cost_infos();
+    cost->set_point_type(type);
+    cost->set_current(3);
+    cost->set_max(10);
+  }
+  bed->Deliver(res);
+  frames.Step();
+  const auto& rows = window->_viewInformation->CostRows();
+  ASSERT_EQ(rows.size(), 2u);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::size_t sort = i == 0 ? 2 : 1;
+    auto* fill = rows[i]->_slider->sceneObject()->GetComponent<engine::Image>();
+    ASSERT_NE(fill, nullptr);
+    ASSERT_NE(rows[i]->_fillColor, nullptr);
+    EXPECT_EQ(fill->color(), rows[i]->_fillColor->colors.at(sort)) << "row " << i;
+    EXPECT_EQ(rows[i]->_value->text(), "3/10");
+  }
+  EXPECT_NE(rows[0]->_slider->sceneObject()->GetComponent<engine::Image>()->color(),
+            rows[1]->_slider->sceneObject()->GetComponent<engine::Image>()->color());
 }
 
 TEST_F(PrivateLandInformationTest, ARefusedNeighbourRemovalComesBackWithTheServersList) {
