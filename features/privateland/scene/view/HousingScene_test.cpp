@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Bounds.h"
@@ -111,6 +112,13 @@ class HousingSceneTest : public engine::testing::EngineTest {
   Bed bed_;
   engine::SceneObject* capsuleRoot_ = nullptr;
 };
+
+TEST_F(HousingSceneTest, NoViewIsMadeAgainOnceTheApplicationQuits) {
+  ASSERT_NE(View::instance(), nullptr);
+  engine::Engine::Shutdown();
+  EXPECT_EQ(View::instance(), nullptr) << "teardown code asking for the view does not recreate it";
+  EXPECT_EQ(engine::SceneObject::Find("[Singleton]PrivateLand"), nullptr);
+}
 
 TEST_F(HousingSceneTest, TheDistanceIsClampedAndTheYawSnapsToQuarterTurns) {
   View* view = View::instance();
