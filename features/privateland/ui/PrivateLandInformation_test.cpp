@@ -18,6 +18,7 @@
 #include "features/privateland/ui/UIViewAbilityItem.h"
 #include "features/privateland/ui/UIViewCropItem.h"
 #include "features/privateland/ui/UIViewInformation.h"
+#include "features/privateland/ui/UIViewGameMachineItem.h"
 #include "features/privateland/ui/UIViewInformationListItem.h"
 #include "features/privateland/ui/UIViewLevelAbilityItem.h"
 #include "features/privateland/ui/UIViewPlacementCostItem.h"
@@ -265,6 +266,43 @@ TEST_F(PrivateLandInformationTest, ACropRowDrawsItsOwnedHousingItemWithTheItemIc
   EXPECT_TRUE(bed->items.Has("SetInvenItemData(7001,0,false,false)"));
   EXPECT_FALSE(missing->_icon->activeSelf());
   EXPECT_EQ(bed->items.Count("SetInvenItemData"), 1);
+}
+
+// A closed machine (status 1) shows its red dot and off marker and lights
+// the machine tab's and the own-land button's red dots; a running one
+// shows its on marker only.
+TEST_F(PrivateLandInformationTest, AMachineRowShowsWhetherItRunsAndAClosedOneRaisesTheRedDots) {
+  UIPrivateLandInformation* window = Open();
+  ASSERT_NE(window, nullptr);
+  KVNF::sc_housing_info_res res = InformationAnswer(1);
+  for (const int status : {1, 0}) {
+    auto* machine = res.add_games_tab();
+    machine->set_item_id(40 + status);
+    machine->set_status(status);
+    machine->set_default_value(10);
+    machine->set_total_value(100);
+    machine->set_value(65);
+  }
+  bed->Deliver(res);
+  frames.Step();
+  UIViewInformation* info = window->_viewInformation.Get();
+  EXPECT_TRUE(info->_machineRedDot->activeSelf());
+  EXPECT_TRUE(info->_myLandRedDot->activeSelf());
+  info->_tabMachines->SetToggle(true, true);
+  ASSERT_EQ(info->ListCount(), 2);
+  for (int row = 0; row < 2; ++row) {
+    UIViewInformationListItem* item = info->ListRow(row);
+    ASSERT_NE(item, nullptr);
+    UI::PrivateLand::UIViewGameMachineItem* gauge = item->_machine.Get();
+    ASSERT_NE(gauge, nullptr);
+    const bool closed = row == 0;
+    EXPECT_TRUE(gauge->sceneObject()->activeSelf());
+    EXPECT_FALSE(item->_crop->sceneObject()->activeSelf()) << "a machine row shows no crop time";
+    EXPECT_EQ(gauge->_redDot->activeSelf(), closed) << row;
+    EXPECT_EQ(gauge->_offMark->activeSelf(), closed) << row;
+    EXPECT_EQ(gauge->_onMark->activeSelf(), !closed) << row;
+    EXPECT_EQ(gauge->_currentCoin->text(), "65");
+  }
 }
 
 TEST_F(PrivateLandInformationTest, EachCostRowFillsInItsCostTypesColour) {
