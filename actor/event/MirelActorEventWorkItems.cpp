@@ -306,7 +306,8 @@ void MirelActorEventWork::PlayTowerGaugeReward(const MirelActorEvent& e, bool mi
     dungeons.ChangeStoryBossStep(DungeonsFace::STORY_BOSS_UPGRADE_REWARD_BOX, e.targetLocation.clientCoord);
     return;
   }
-  if (InputCameraFace::Get().IsBossClearActor(e.targetInstanceId)) return;
+  // A player the boss clear cut scene shows gets the reward in the cut scene.
+  if (InputCameraFace::Get().IsBossClearActor(actor->InstanceID())) return;
   constexpr int kCenterSocket = 1;  // BodySocketType CENTER
   const engine::Transform* centre = ActorPresentationFace::Get().GetSocketTransform(*actor, kCenterSocket, false);
   const engine::Vector3 dest = centre ? centre->position() : actor->Position();

@@ -373,11 +373,12 @@ TEST_F(ItemMessages, ATowerGaugeRewardStartsTheOwnBoxOrFliesATrailToAnotherPlaye
   ASSERT_EQ(fieldDungeons.Count("CreateBossClearTrail"), 1);
   EXPECT_TRUE(fieldDungeons.calls[0].starts_with("CreateBossClearTrail(4,0,4,10,0,0,0,0")) << fieldDungeons.calls[0];
 
-  // A player the boss clear cut scene shows gets no trail.
+  // A player the boss clear cut scene shows gets no trail, whatever the
+  // event names as its target.
   fieldDungeons.calls.clear();
   camera.bossClearActors.insert(kOther);
   std::shared_ptr<MirelActorEvent> shown = Change("ttower_gauge_reward", {});
-  shown->targetInstanceId = kOther;
+  shown->targetInstanceId = self->InstanceID();
   other->ActorEventWork().AddActorEvent(shown, true);
   Frame(3);
   EXPECT_EQ(fieldDungeons.Count("CreateBossClearTrail"), 0);

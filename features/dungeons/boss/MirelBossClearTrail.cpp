@@ -87,6 +87,8 @@ void MirelBossClearTrail::Start() {
     effect->SetActive(true);
   }
   _collected = true;
+  // A trail sent off before its first frame keeps flying: clearing its flag
+  // here would hand it out again while it is still in the air.
   if (!isPlay) SetEffect(false);
 }
 

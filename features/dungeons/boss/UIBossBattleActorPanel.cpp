@@ -134,6 +134,8 @@ void UIBossBattleActorPanel::OnEventChangeHpListener(std::int64_t instanceId, st
   if (row && row->Index() == DisplayNumber(position)) row->SetHp(cur, max);
 }
 
+// Each listed actor is heard through a token of its own: the actor's HP
+// event keeps its other listeners, which one slot would take from them.
 void UIBossBattleActorPanel::Listen(std::int64_t instanceId) {
   if (_hpListens.count(instanceId) > 0) return;
   engine::Ref<UIBossBattleActorPanel> self(this);

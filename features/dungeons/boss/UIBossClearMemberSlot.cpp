@@ -16,13 +16,15 @@
 #include "engine/ui/RichTextLabel.h"
 #include "services/AssetsFace.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
+#include "ui/framework/UIRichText.h"
 
 void UIBossClearMemberSlot::SetMemberSlot(const ClearPartyMemberInfo& info, const engine::Vector3& cameraPosition,
                                           const engine::Vector3& cameraRotation) {
   _clearMemberInfo = info;
   _modelViewCameraPosition = cameraPosition;
   _modelViewCameraRotation = cameraRotation;
-  if (_nameText) _nameText->SetText(info._name);
+  // A player's name shows as written: its tags do not restyle the label.
+  if (_nameText) _nameText->SetText(UIRichText::Escape(info._name));
   if (_levelText) _levelText->SetText(fmt::format("Lv {}", info._level));
   SetFigure();
   SetWeaponIcon();

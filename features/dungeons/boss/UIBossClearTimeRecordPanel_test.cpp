@@ -21,6 +21,7 @@
 #include "services/testing/RecordingStrings.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
+#include "ui/framework/UIRichText.h"
 
 namespace {
 
@@ -129,6 +130,16 @@ TEST_F(BossClearTimeRecordTest, ThreeMembersFillTheThreeSlotLayoutInOrder) {
   EXPECT_NE(std::find(paths.begin(), paths.end(), "UI/Mirel2/RuntimeLoad/icon_bow.png"), paths.end());
   EXPECT_NE(std::find(paths.begin(), paths.end(), "UI/Mirel2/RuntimeLoad/ingame_weapon_fist_icon.png"), paths.end())
       << "a weapon type without an icon and no weapon both show the fist";
+}
+
+TEST_F(BossClearTimeRecordTest, AMembersNameShowsAsWrittenWithoutStylingTheLabel) {
+  KVNF::PCTtowerGauge g = Record(5, 60, {{}});
+  g.mutable_my_party_info(0)->set_name("<color=#FF0000>Red</color>");
+  panel->Show(g, nullptr);
+  const auto& slots = panel->CurrentMembers()->_memberSlots;
+  ASSERT_FALSE(slots.empty());
+  EXPECT_EQ(slots[0]->_nameText->text(), UIRichText::Escape("<color=#FF0000>Red</color>"));
+  EXPECT_EQ(slots[0]->_nameText->text().find("<color"), std::string::npos);
 }
 
 TEST_F(BossClearTimeRecordTest, TheFistIconIsLoadedOncePerSlot) {

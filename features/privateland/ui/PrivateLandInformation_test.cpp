@@ -18,8 +18,12 @@
 #include "features/privateland/ui/UIViewAbilityItem.h"
 #include "features/privateland/ui/UIViewCropItem.h"
 #include "features/privateland/ui/UIViewInformation.h"
+#include "features/privateland/ui/UIViewGameMachineItem.h"
 #include "features/privateland/ui/UIViewInformationListItem.h"
 #include "features/privateland/ui/UIViewLevelAbilityItem.h"
+#include "features/privateland/ui/UIViewPlacementCostItem.h"
+#include "engine/ui/Image.h"
+#include "ui/framework/ElementSaveColor.h"
 #include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
 #include "features/privateland/ui/UIViewPrivateLandNeighbor.h"
 #include "net/connector/records/housing_exchange.pb.h"
@@ -76,6 +80,9 @@ class PrivateLandInformationTest : public widgets_test::WidgetsTestBed {
         .Add("GameHousingLevelData", R"([
           {"level": 1, "need_SNG_Exp": 0, "bp": 10, "fp": 1, "m_seed": 2, "f_seed": 1, "SNGNum": 3},
           {"level": 2, "need_SNG_Exp": 100, "bp": 20, "fp": 2, "m_seed": 4, "f_seed": 2, "SNGNum": 5}])")
+        .Add("GamePlacementCostTypeData", R"([
+          {"key": "gold", "sort": 1, "name": "cost_gold", "icon": "cost_gold"},
+          {"key": "wood", "sort": 2, "name": "cost_wood", "icon": "cost_wood"}])")
         .Add("GameStateViewData", R"([
           {"key": 50, "stat": "ap", "viewOnOff": 1, "stateNameString": "stat_ap", "stateNumString": "{0}"}])")
         .Open();
@@ -259,6 +266,69 @@ TEST_F(PrivateLandInformationTest, ACropRowDrawsItsOwnedHousingItemWithTheItemIc
   EXPECT_TRUE(bed->items.Has("SetInvenItemData(7001,0,false,false)"));
   EXPECT_FALSE(missing->_icon->activeSelf());
   EXPECT_EQ(bed->items.Count("SetInvenItemData"), 1);
+}
+
+// A closed machine (status 1) shows its red dot and off marker and lights
+// the machine tab's and the own-land button's red dots; a running one
+// shows its on marker only.
+TEST_F(PrivateLandInformationTest, AMachineRowShowsWhetherItRunsAndAClosedOneRaisesTheRedDots) {
+  UIPrivateLandInformation* window = Open();
+  ASSERT_NE(window, nullptr);
+  KVNF::sc_housing_info_res res = InformationAnswer(1);
+  for (const int status : {1, 0}) {
+    auto* machine = res.add_games_tab();
+    machine->set_item_id(40 + status);
+    machine->set_status(status);
+    machine->set_default_value(10);
+    machine->set_total_value(100);
+    machine->set_value(65);
+  }
+  bed->Deliver(res);
+  frames.Step();
+  UIViewInformation* info = window->_viewInformation.Get();
+  EXPECT_TRUE(info->_machineRedDot->activeSelf());
+  EXPECT_TRUE(info->_myLandRedDot->activeSelf());
+  info->_tabMachines->SetToggle(true, true);
+  ASSERT_EQ(info->ListCount(), 2);
+  for (int row = 0; row < 2; ++row) {
+    UIViewInformationListItem* item = info->ListRow(row);
+    ASSERT_NE(item, nullptr);
+    UI::PrivateLand::UIViewGameMachineItem* gauge = item->_machine.Get();
+    ASSERT_NE(gauge, nullptr);
+    const bool closed = row == 0;
+    EXPECT_TRUE(gauge->sceneObject()->activeSelf());
+    EXPECT_FALSE(item->_crop->sceneObject()->activeSelf()) << "a machine row shows no crop time";
+    EXPECT_EQ(gauge->_redDot->activeSelf(), closed) << row;
+    EXPECT_EQ(gauge->_offMark->activeSelf(), closed) << row;
+    EXPECT_EQ(gauge->_onMark->activeSelf(), !closed) << row;
+    EXPECT_EQ(gauge->_currentCoin->text(), "65");
+  }
+}
+
+TEST_F(PrivateLandInformationTest, EachCostRowFillsInItsCostTypesColour) {
+  UIPrivateLandInformation* window = Open();
+  ASSERT_NE(window, nullptr);
+  KVNF::sc_housing_info_res res = InformationAnswer(1);
+  for (const char* type : {"wood", "gold"}) {
+    auto* cost = res.mutable_default_info()->add_cost_infos();
+    cost->set_point_type(type);
+    cost->set_current(3);
+    cost->set_max(10);
+  }
+  bed->Deliver(res);
+  frames.Step();
+  const auto& rows = window->_viewInformation->CostRows();
+  ASSERT_EQ(rows.size(), 2u);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::size_t sort = i == 0 ? 2 : 1;
+    auto* fill = rows[i]->_slider->sceneObject()->GetComponent<engine::Image>();
+    ASSERT_NE(fill, nullptr);
+    ASSERT_NE(rows[i]->_fillColor, nullptr);
+    EXPECT_EQ(fill->color(), rows[i]->_fillColor->colors.at(sort)) << "row " << i;
+    EXPECT_EQ(rows[i]->_value->text(), "3/10");
+  }
+  EXPECT_NE(rows[0]->_slider->sceneObject()->GetComponent<engine::Image>()->color(),
+            rows[1]->_slider->sceneObject()->GetComponent<engine::Image>()->color());
 }
 
 TEST_F(PrivateLandInformationTest, ARefusedNeighbourRemovalComesBackWithTheServersList) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
@@ -31,6 +32,13 @@ Core::UI::View::Element::ElementToggle* PrivateLandPieces::Switch(engine::Transf
   toggle->on = on->sceneObject();
   toggle->off = UiParts::Rect(box->transform(), "off", size * 0.6f, {0, 0});
   return toggle;
+}
+
+Core::UI::View::Element::ElementSaveColor* PrivateLandPieces::CostFill(engine::SceneObject& fill) {
+  auto* colour = fill.AddComponent<Core::UI::View::Element::ElementSaveColor>();
+  colour->colors = {engine::Color(0.4f, 0.8f, 0.3f, 1), engine::Color(0.3f, 0.6f, 0.9f, 1),
+                    engine::Color(0.9f, 0.6f, 0.2f, 1), engine::Color(0.8f, 0.3f, 0.6f, 1)};
+  return colour;
 }
 
 engine::RectTransform* PrivateLandPieces::LeftPiece(engine::Transform* parent, const std::string& name,

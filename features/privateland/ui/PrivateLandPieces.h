@@ -25,8 +25,9 @@ class Transform;
 }  // namespace engine
 
 namespace Core::UI::View::Element {
+class ElementSaveColor;
 class ElementToggle;
-}
+}  // namespace Core::UI::View::Element
 
 namespace UI::PrivateLand {
 
@@ -55,6 +56,9 @@ class PrivateLandPieces {
   // placed along x by PlaceX (a negative width keeps the width).
   static engine::RectTransform* LeftPiece(engine::Transform* parent, const std::string& name, engine::Vector2 size);
   static void PlaceX(engine::RectTransform* rect, float x, float width);
+  // The colour element of a placement-cost fill: the cost type's `sort`
+  // picks the colour, the same on the land HUD and the information tab.
+  static Core::UI::View::Element::ElementSaveColor* CostFill(engine::SceneObject& fill);
 
 };
 

@@ -24,9 +24,7 @@ UIPlacementCostGuage* UIPlacementCostGuage::Build(engine::Transform* parent) {
   gauge->_sliderRealTime = PrivateLandPieces::Bar(root->transform(), "_sliderRealTime", {200, 16}, {20, -8});
   gauge->_sliderConfirm = PrivateLandPieces::Bar(root->transform(), "_sliderConfirm", {200, 16}, {20, -8});
   engine::SceneObject* fill = gauge->_sliderConfirm->sceneObject();
-  gauge->_fillColor = fill->AddComponent<Core::UI::View::Element::ElementSaveColor>();
-  gauge->_fillColor->colors = {engine::Color(0.4f, 0.8f, 0.3f, 1), engine::Color(0.3f, 0.6f, 0.9f, 1),
-                               engine::Color(0.9f, 0.6f, 0.2f, 1), engine::Color(0.8f, 0.3f, 0.6f, 1)};
+  gauge->_fillColor = PrivateLandPieces::CostFill(*fill);
   gauge->_fillAlpha = fill->AddComponent<Core::UI::View::Element::ElementAlphaAnimation>();
   gauge->_icon = UiParts::Panel(root->transform(), "_icon", {32, 32}, {-115, 0}, UITheme::kLandFill);
   gauge->_value = UiParts::RichLabel(root->transform(), "_value", {200, 20}, {20, 10}, UITheme::kFontFine);

@@ -8,6 +8,7 @@
 #include "features/privateland/ui/PrivateLandPieces.h"
 #include "ui/framework/UiParts.h"
 #include "net/connector/records/shared_content.pb.h"
+#include "ui/framework/ElementSaveColor.h"
 #include "ui/framework/UIIcon.h"
 #include "ui/widgets/display/UITheme.h"
 
@@ -19,6 +20,7 @@ UIViewPlacementCostItem* UIViewPlacementCostItem::Build(engine::Transform* paren
   row->_icon = UiParts::Panel(root->transform(), "_icon", {30, 30}, {-190, 0}, UITheme::kLandFill);
   row->_name = UiParts::RichLabel(root->transform(), "_name", {120, 30}, {-110, 0}, UITheme::kFontFine);
   row->_slider = PrivateLandPieces::Bar(root->transform(), "_slider", {160, 14}, {40, 0});
+  row->_fillColor = PrivateLandPieces::CostFill(*row->_slider->sceneObject());
   row->_value = UiParts::RichLabel(root->transform(), "_value", {90, 30}, {165, 0}, UITheme::kFontFine);
   return row;
 }
@@ -28,7 +30,7 @@ void UIViewPlacementCostItem::Set(const KVNF::PrivateStage_Default_Info_Cost& co
   const auto type = GamePlacementCostTypeData::GetByType(NullableString(cost.point_type()));
   if (type) {
     UiParts::Write(_name.Get(), type->name.str());
-    _fillColorIndex = type->sort;
+    if (_fillColor) _fillColor->Set(type->sort);
     if (_icon) _icon->SetSprite(UIIcon::GetPrivateLandObjectFilter(type->icon.str() + ".png"));
   }
   if (_slider) {

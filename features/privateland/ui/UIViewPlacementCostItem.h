@@ -10,6 +10,10 @@ class Slider;
 class Transform;
 }  // namespace engine
 
+namespace Core::UI::View::Element {
+class ElementSaveColor;
+}
+
 namespace KVNF {
 class PrivateStage_Default_Info_Cost;
 }
@@ -26,10 +30,8 @@ class UIViewPlacementCostItem : public engine::Behaviour {
   engine::Ref<engine::RichTextLabel> _name, _value;
   engine::Ref<engine::Slider> _slider;
   engine::Ref<engine::Image> _icon;
-  int FillColorIndex() const { return _fillColorIndex; }
-
- private:
-  int _fillColorIndex = 0;
+  // The slider's fill, coloured by the cost type's `sort`.
+  engine::Ref<Core::UI::View::Element::ElementSaveColor> _fillColor;
 };
 
 }  // namespace UI::PrivateLand

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Bounds.h"
@@ -111,6 +112,13 @@ class HousingSceneTest : public engine::testing::EngineTest {
   Bed bed_;
   engine::SceneObject* capsuleRoot_ = nullptr;
 };
+
+TEST_F(HousingSceneTest, NoViewIsMadeAgainOnceTheApplicationQuits) {
+  ASSERT_NE(View::instance(), nullptr);
+  engine::Engine::Shutdown();
+  EXPECT_EQ(View::instance(), nullptr) << "teardown code asking for the view does not recreate it";
+  EXPECT_EQ(engine::SceneObject::Find("[Singleton]PrivateLand"), nullptr);
+}
 
 TEST_F(HousingSceneTest, TheDistanceIsClampedAndTheYawSnapsToQuarterTurns) {
   View* view = View::instance();
@@ -599,6 +607,43 @@ TEST_F(HousingSceneTest, APanelsTileGridCoversItsTilesAndShowsWithThePanel) {
   EXPECT_TRUE(grid->sceneObject()->activeSelf()) << "the floor the selected table may move on shows its grid";
   Data::PrivateLand::Main::SelectDissolve();
   EXPECT_FALSE(grid->sceneObject()->activeSelf());
+}
+
+TEST_F(HousingSceneTest, APanelListsItsChildrenByFacingOnceAndShowsThoseFacingTheGivenWay) {
+  CapsuleView* capsule = Enter({OnTile(5, Bed::kTable, 1, 2, 3)});
+  TilePanel* floor = capsule->RootObjectView()->Panels().front();
+  TilePanel* top = capsule->GetObjectViewByObjectId(5)->Panels().front();
+  ASSERT_NE(floor, nullptr);
+  ASSERT_NE(top, nullptr);
+  floor->RefreshChidren();
+  const engine::Vector3Int up(0, 1, 0);
+  const engine::Vector3Int down(0, -1, 0);
+  struct Case {
+    engine::Vector3Int facing;
+    bool includeInactive;
+    std::vector<TilePanel*> ignore;
+    std::vector<TilePanel*> listed;
+  };
+  // Both panels start hidden: only a search that takes hidden panels finds
+  // them; the higher one (the table's top) comes first.
+  for (const Case& c : std::vector<Case>{{up, true, {}, {top, floor}},
+                                         {up, false, {}, {}},
+                                         {up, true, {floor}, {top}},
+                                         {down, true, {}, {}}}) {
+    const std::vector<TilePanel*>& found = floor->GetChildrenByDirection(c.facing, c.includeInactive, c.ignore);
+    EXPECT_EQ(found, c.listed) << c.facing.y << " " << c.includeInactive << " " << c.ignore.size();
+  }
+  floor->SetChildrenView(true, up);
+  EXPECT_TRUE(floor->IsView()) << "it faces up";
+  EXPECT_TRUE(top->IsView());
+  EXPECT_EQ(floor->GetChildrenByDirection(up, false, {}).size(), 2u) << "shown now, found without hidden ones";
+  floor->SetChildrenView(true, down);
+  EXPECT_FALSE(floor->IsView()) << "it does not face down";
+  EXPECT_FALSE(top->IsView());
+  floor->SetChildrenView(true, up);
+  floor->SetChildrenView(false, std::nullopt);
+  EXPECT_FALSE(floor->IsView()) << "hiding all hides them";
+  EXPECT_FALSE(top->IsView());
 }
 
 // What the server keeps of a placed object's view: the tile of its using
