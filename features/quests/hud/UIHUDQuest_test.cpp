@@ -362,4 +362,52 @@ TEST_F(QuestHudTest, TheTowerGaugeSwitchesTheDungeonModeAndAPlayStartListsTheQue
   UIManager::_HUDCanvas = nullptr;
 }
 
+// In tower-dungeon mode the story section keeps one row (plus the offset and
+// its title bar when it has more) and the dungeon section takes the rest;
+// without story quests the story title bar hides and the dungeon section has
+// the whole height.
+TEST_F(QuestHudTest, TheTowerDungeonModeSharesTheHeightBetweenTheStoryAndTheDungeonSections) {
+  Login({QuestRecords::Quest("dungeon_1", QuestStat::ACCEPTED)});
+  UIHUDQuest* view = Open();
+  ASSERT_NE(view, nullptr);
+  view->SetQuestDungeonMode(true);
+  UIHUDQuestStory& story = *view->_uiHUDQuestStory;
+  UIHUDQuestDungeon& dungeon = *view->_uiHUDQuestDungeon;
+  auto height = [](const UIHUDQuestSection& section) {
+    return engine::RectTransform::Of(section._questScrollView.Get())->sizeDelta().y;
+  };
+  const float h = story.GetMissionItemHeight();
+  const float storyPad = story.GetHeightPadding();
+  const float dungeonPad = dungeon.GetHeightPadding();
+  const float full = view->DefaultHeight;
+  ASSERT_GT(full, 0.0f);
+  struct Case {
+    std::vector<KVNF::Quest> story;
+    float storyShare;  // what the story section is given
+    float storyArea;   // its scroll height
+    bool storyTitle;
+  };
+  const Case cases[] = {
+      {{}, 0.0f, 0.0f, false},
+      {{QuestRecords::Quest("main_1", QuestStat::ACCEPTED)}, h, h, true},
+      {{QuestRecords::Quest("main_1", QuestStat::ACCEPTED), QuestRecords::Quest("sub_1", QuestStat::ACCEPTED)},
+       view->_DungeonModeAreaOffset + storyPad + h, view->_DungeonModeAreaOffset + h, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.story.size());
+    std::vector<KVNF::Quest> quests = c.story;
+    quests.push_back(QuestRecords::Quest("dungeon_1", QuestStat::ACCEPTED));
+    Login(quests);
+    view->OnUpdateQuests();
+    ASSERT_EQ(story.GetQuestCount(), static_cast<int>(c.story.size()));
+    EXPECT_FLOAT_EQ(height(story), c.storyArea);
+    EXPECT_EQ(story._titleBar->activeSelf(), c.storyTitle);
+    EXPECT_FLOAT_EQ(height(dungeon), full - c.storyShare - dungeonPad);
+  }
+  view->SetQuestDungeonMode(false);
+  EXPECT_FLOAT_EQ(height(story), full) << "outside the mode both sections have the whole height";
+  EXPECT_FLOAT_EQ(height(dungeon), full);
+  EXPECT_FALSE(story._titleBar->activeSelf());
+}
+
 }  // namespace
