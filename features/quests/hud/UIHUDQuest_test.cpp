@@ -410,4 +410,37 @@ TEST_F(QuestHudTest, TheTowerDungeonModeSharesTheHeightBetweenTheStoryAndTheDung
   EXPECT_FALSE(story._titleBar->activeSelf());
 }
 
+// A tutorial finds a quest row's button by the row's index, for the rows of
+// the list and for the standalone dungeon row alike.
+TEST_F(QuestHudTest, ATutorialFindsAQuestRowByItsIndex) {
+  Login({QuestRecords::Quest("main_1", QuestStat::ACCEPTED), QuestRecords::Quest("sub_1", QuestStat::ACCEPTED)});
+  UIHUDQuest* view = Open();
+  ASSERT_NE(view, nullptr);
+  auto rowAt = [this](int index) -> UIHUDQuestMission* {
+    const auto [first, last] = widgetsTutorials.dynamicItems.equal_range(UIHUDQuestMission::kTutorialTag);
+    for (auto it = first; it != last; ++it) {
+      const TutorialDynamicValue value = it->second->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, "");
+      auto* row = dynamic_cast<UIHUDQuestMission*>(it->second);
+      if (const int* at = std::get_if<int>(&value); at && *at == index && row && row->sceneObject()->activeInHierarchy())
+        if (!row->questId.empty()) return row;
+    }
+    return nullptr;
+  };
+  for (int index : {0, 1}) {
+    UIHUDQuestMission* found = rowAt(index);
+    ASSERT_NE(found, nullptr) << index;
+    EXPECT_EQ(found, Row(*view->_uiHUDQuestStory, index));
+    EXPECT_EQ(found->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, ""), TutorialDynamicValue(-1));
+  }
+  engine::SceneObject* object = UIHUDDungeonQuestMission::Build(view->transform());
+  auto* standalone = object->GetComponent<UIHUDDungeonQuestMission>();
+  ASSERT_NE(standalone, nullptr);
+  bool registered = false;
+  const auto [first, last] = widgetsTutorials.dynamicItems.equal_range(UIHUDQuestMission::kTutorialTag);
+  for (auto it = first; it != last; ++it) registered = registered || it->second == standalone;
+  EXPECT_TRUE(registered) << "the standalone row is a tutorial target too";
+  standalone->SetQuest(3, manager.GetQuest("main_1"));
+  EXPECT_EQ(standalone->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, ""), TutorialDynamicValue(3));
+}
+
 }  // namespace
