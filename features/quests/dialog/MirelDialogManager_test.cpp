@@ -104,9 +104,26 @@ class DialogPlayer : public ui_test::UITestBed {
       {"quest_id": "q_scen", "quest_tab": "main", "occur_type": "scenario"},
       {"quest_id": "q_nobody", "quest_tab": "main", "occur_type": "npc"},
       {"quest_id": "q_cam", "quest_tab": "main", "occur_type": "npc"},
-      {"quest_id": "q_before", "quest_tab": "main", "occur_type": "npc", "occur_beforeScene": "Cut/before"}])",
+      {"quest_id": "q_before", "quest_tab": "main", "occur_type": "npc", "occur_beforeScene": "Cut/before"},
+      {"quest_id": "c_none", "quest_tab": "main", "occur_type": "npc", "finish_nid": 5001},
+      {"quest_id": "c_npc", "quest_tab": "main", "occur_type": "npc", "finish_nid": 5001},
+      {"quest_id": "n_npc", "quest_tab": "main", "occur_type": "npc", "occur_nid": 5001, "prequest_id": "c_npc",
+       "nextQuest_start": 1, "Quest_onoff": 1},
+      {"quest_id": "c_done", "quest_tab": "main", "occur_type": "npc", "finish_nid": 5001},
+      {"quest_id": "n_done", "quest_tab": "main", "finish_nid": 5001, "prequest_id": "c_done", "nextQuest_start": 1,
+       "Quest_onoff": 1},
+      {"quest_id": "c_ui", "quest_tab": "main", "occur_type": "npc", "finish_nid": 5001},
+      {"quest_id": "n_ui", "quest_tab": "main", "occur_type": "UI", "occur_nid": 5001, "prequest_id": "c_ui",
+       "nextQuest_start": 1, "Quest_onoff": 1},
+      {"quest_id": "c_away", "quest_tab": "main", "occur_type": "npc", "finish_nid": 5001},
+      {"quest_id": "n_away", "quest_tab": "main", "occur_type": "npc", "occur_nid": 9999, "prequest_id": "c_away",
+       "nextQuest_start": 1, "Quest_onoff": 1},
+      {"quest_id": "c_high", "quest_tab": "main", "occur_type": "npc", "finish_nid": 5001},
+      {"quest_id": "n_high", "quest_tab": "main", "occur_type": "npc", "occur_nid": 5001, "prequest_id": "c_high",
+       "nextQuest_start": 1, "Quest_onoff": 1, "quest_showlv": 11}])",
                        .actors = R"([{"key": 5001, "stringKey": "actor_elder", "type": "npc", "klass": "npc"},
-                                     {"key": 1, "stringKey": "actor_first"}])",
+                                     {"key": 1, "stringKey": "actor_first"},
+                                     {"key": 6001, "stringKey": "actor_smith", "type": "npc", "klass": "npc"}])",
                        .scenes = R"([
       {"UniqueID": "a1", "Quest_id": "q1", "Quest_Stat": "Accept", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_1"},
       {"UniqueID": "a2", "Quest_id": "q1", "Quest_Stat": "Accept", "talk_Actor": 0, "NPC_key01": 5001, "stringidx": "line_2"},
@@ -120,11 +137,20 @@ class DialogPlayer : public ui_test::UITestBed {
       {"UniqueID": "v2", "Quest_id": "q_cam", "Quest_Stat": "Accept", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_2",
        "cameraCutscene": "Cut/elder_view"},
       {"UniqueID": "f1", "Quest_id": "q_before", "Quest_Stat": "Accept", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_1"},
-      {"UniqueID": "s1", "Quest_id": "q_scen", "Quest_Stat": "Accept", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_1"}])",
+      {"UniqueID": "s1", "Quest_id": "q_scen", "Quest_Stat": "Accept", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_1"},
+      {"UniqueID": "k1", "Quest_id": "c_none", "Quest_Stat": "Complete", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_done"},
+      {"UniqueID": "k2", "Quest_id": "c_none", "Quest_Stat": "PostAccept", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_2"},
+      {"UniqueID": "k3", "Quest_id": "c_npc", "Quest_Stat": "Complete", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_done"},
+      {"UniqueID": "k4", "Quest_id": "c_done", "Quest_Stat": "Complete", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_done"},
+      {"UniqueID": "k5", "Quest_id": "c_ui", "Quest_Stat": "Complete", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_done"},
+      {"UniqueID": "k6", "Quest_id": "c_away", "Quest_Stat": "Complete", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_done"},
+      {"UniqueID": "k7", "Quest_id": "c_high", "Quest_Stat": "Complete", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_done"}])",
                        .systemValues = R"([{"id": 121, "value": 3000}])",
                        .strings = R"([{"key": "line_1", "text": "Hello <b>there</b>"}, {"key": "line_2", "text": "Take this"},
                                       {"key": "actor_elder_name", "text": "Elder"}, {"key": "line_done", "text": "Well done"},
-                                      {"key": "actor_first_name", "text": "First"}])"}};
+                                      {"key": "actor_first_name", "text": "First"},
+                                      {"key": "actor_smith_name", "text": "Old\nSmith"},
+                                      {"key": "UI_helpMsg", "text": "How can I help?"}])"}};
   QuestManager manager;
   QuestAutoQuest autoQuest{manager};
   MirelDialogManager dialog{manager, autoQuest};
@@ -424,6 +450,101 @@ TEST_F(DialogPlayer, TheSimpleWindowOffersAQuestOnceTheCutSceneStops) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]->quest_id(), "q_empty");
   EXPECT_EQ(sent[0]->action(), 0);
+}
+
+// A hand-in's answer decides what follows: a refusal or a follow-up above the
+// player's level ends the dialog; a follow-up whose NPC stands in the field is
+// played for that NPC; a "ui" follow-up goes to the simple quest window; a
+// follow-up whose NPC is away leaves the dialog open; without a follow-up the
+// dialog ends, offering no post-accept lines (a complete dialog never takes
+// them, only an accept dialog does).
+TEST_F(DialogPlayer, AHandInsAnswerEndsTheDialogOrChainsTheFollowUpQuest) {
+  struct Case {
+    const char* completed;
+    const char* followUp;
+    int followUpStatus;
+    int result;
+    bool menuOpen;
+    const char* questInfo;
+    const char* simple;
+    const char* postAccept;
+  };
+  const Case cases[] = {
+      {"c_none", nullptr, 0, 0, false, "", "", ""},
+      {"c_npc", "n_npc", QuestStat::ACTIVE, 7, false, "", "", ""},
+      {"c_npc", "n_npc", QuestStat::ACTIVE, 0, true, "n_npc", "", ""},
+      {"c_done", "n_done", QuestStat::COMPLETABLE, 0, true, "n_done", "", ""},
+      {"c_ui", "n_ui", QuestStat::ACTIVE, 0, false, "", "n_ui", ""},
+      {"c_away", "n_away", QuestStat::ACTIVE, 0, true, "", "", ""},
+      {"c_high", "n_high", QuestStat::ACTIVE, 0, false, "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.completed) + " result " + std::to_string(c.result));
+    std::vector<KVNF::Quest> quests{QuestRecords::Quest(c.completed, QuestStat::COMPLETABLE)};
+    if (c.followUp) quests.push_back(QuestRecords::Quest(c.followUp, c.followUpStatus));
+    manager.SetData(QuestRecords::LoginList(quests));
+    std::string questInfo;
+    std::string simple;
+    dialog.hooks.setQuestInfo = [&questInfo](std::int64_t actor, const std::string& id) {
+      if (actor == kElder) questInfo = id;
+    };
+    dialog.hooks.showSimpleWindow = [&simple](const std::string& id) -> std::optional<bool> {
+      simple = id;
+      return true;
+    };
+    postAccept.clear();
+    const std::size_t before = Sent().size();
+    dialog.PlayDialogByQuestID(c.completed, kElder);
+    TypeOut();
+    ASSERT_TRUE(Shown(Window()->parts._questFinishBtn));
+    Window()->parts._questFinishBtn->onClick.Invoke();
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), before + 1);
+    KVNF::sc_quest_action_res res;
+    res.set_quest_id(c.completed);
+    res.set_action(3);
+    res.set_result(c.result);
+    res.set_context(sent.back()->context());
+    manager.On_sc_quest_action_res(AGENTTYPE::FIELD, sent.back()->context(), res);
+    EXPECT_EQ(menuShown, c.menuOpen);
+    EXPECT_EQ(questInfo, c.questInfo);
+    EXPECT_EQ(simple, c.simple);
+    EXPECT_EQ(postAccept, c.postAccept[0] ? std::vector<std::string>{c.postAccept} : std::vector<std::string>{});
+    dialog.StopQuestDialog();
+    Frames(1);
+  }
+}
+
+// An NPC with no quest to offer gets one free-talk line under its name (line
+// breaks of the name made blanks), or the help line when it has none; the
+// line ends with no button, and the NPC greets the player.
+TEST_F(DialogPlayer, AnNpcWithoutQuestsTalksItsFreeLineOrTheHelpLineAndOffersNoButton) {
+  constexpr std::int64_t kSmith = 600;
+  RecordingActors::Actor& smith = faces.actors.AddActor(kSmith);
+  smith.info.gameActorDataKey = 6001;
+  smith.row.DialogueSound = "smith";
+  MirelPickActor pick;
+  pick.instanceId = kSmith;
+  pick.interactionNpcType = 1;
+  faces.actors.pickActors[kSmith] = pick;
+  for (const std::string talk : {"Fine steel today.", ""}) {
+    SCOPED_TRACE("free talk \"" + talk + "\"");
+    dialog.hooks.getNPCTalk = [talk](int key) { return key == 6001 ? talk : std::string(); };
+    faces.platform.played.clear();
+    dialog.PlayDialogByActor(kSmith);
+    ASSERT_TRUE(menuShown);
+    EXPECT_EQ(dialog.CurrentQuestId(), "");
+    EXPECT_EQ(dialog.CurrentFocusActorKey(), 6001);
+    EXPECT_EQ(Window()->parts._nickNameText->text(), "Old Smith");
+    EXPECT_EQ(std::count(faces.platform.played.begin(), faces.platform.played.end(), "event:/se3d/npc/smith/smith_hi"), 1);
+    TypeOut();
+    EXPECT_EQ(Window()->parts.Text(), talk.empty() ? "How can I help?" : talk);
+    EXPECT_FALSE(Shown(Window()->parts._buttonImmediatelyShowText));
+    EXPECT_FALSE(Shown(Window()->parts._buttonNext));
+    EXPECT_FALSE(Shown(Window()->parts._questAcceptBtn));
+    EXPECT_FALSE(Shown(Window()->parts._questFinishBtn));
+    dialog.StopQuestDialog();
+  }
 }
 
 }  // namespace

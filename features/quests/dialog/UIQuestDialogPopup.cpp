@@ -165,6 +165,8 @@ void UIQuestDialogPopup::UnloadAllPortraitIcon() {
 }
 
 void UIQuestDialogPopup::OnDestroy() {
+  // Portraits still on their way are not wanted any more.
+  AssetsFace::Get().DropPendingLoads(sceneObject()->GetInstanceID());
   UnloadAllPortraitIcon();
   Core::UI::BaseUIView<UIQuestDialogPopup>::OnDestroy();
 }

@@ -166,9 +166,15 @@ TEST_F(QuestDialogPopup, APortraitThatFailsOrArrivesAfterTheCloseShowsNothingAnd
   assets.Complete(assets.pending[0]);
   EXPECT_FALSE(popup->ExistPortraitIcon(1));
   EXPECT_EQ(PortraitOf(*popup->Lines()[1]), "");
+  // Destroying the popup drops its loads still under way; one the loader
+  // hands over all the same is given back at once.
+  RecordingAssets::Request late = assets.pending[1];
+  const int requester = popup->sceneObject()->GetInstanceID();
   engine::Lifecycle::DestroyNow(*popup->sceneObject());
-  assets.Complete(assets.pending[1]);
-  EXPECT_EQ(assets.released, (std::vector<std::string>{assets.pending[1].path}));
+  EXPECT_TRUE(assets.Has("DropPendingLoads(" + std::to_string(requester) + ")"));
+  EXPECT_TRUE(assets.pending.empty());
+  assets.Complete(late);
+  EXPECT_EQ(assets.released, (std::vector<std::string>{late.path}));
 }
 
 TEST_F(QuestDialogPopup, AQuestNeverAcceptedOrWithoutARowClosesAtOnce) {

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "features/quests/model/QuestState.h"
+#include "services/TutorialsFace.h"
 #include "ui/framework/UIHorizontalScrollText.h"
 #include "ui/framework/UiParts.h"
 
@@ -13,6 +14,8 @@ engine::SceneObject* UIHUDDungeonQuestMission::Build(engine::Transform* parent) 
   row->SetActive(false);
   auto* item = row->AddComponent<UIHUDDungeonQuestMission>();
   BuildParts(*row, *item, false);
+  // A tutorial finds it as it finds the list rows: its button, by its index.
+  TutorialsFace::Get().RegisterDynamicTarget(*item->_buttonClickbtn->sceneObject(), *item, *item, kTutorialTag);
   row->SetActive(true);
   return row;
 }

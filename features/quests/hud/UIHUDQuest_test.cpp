@@ -362,4 +362,85 @@ TEST_F(QuestHudTest, TheTowerGaugeSwitchesTheDungeonModeAndAPlayStartListsTheQue
   UIManager::_HUDCanvas = nullptr;
 }
 
+// In tower-dungeon mode the story section keeps one row (plus the offset and
+// its title bar when it has more) and the dungeon section takes the rest;
+// without story quests the story title bar hides and the dungeon section has
+// the whole height.
+TEST_F(QuestHudTest, TheTowerDungeonModeSharesTheHeightBetweenTheStoryAndTheDungeonSections) {
+  Login({QuestRecords::Quest("dungeon_1", QuestStat::ACCEPTED)});
+  UIHUDQuest* view = Open();
+  ASSERT_NE(view, nullptr);
+  view->SetQuestDungeonMode(true);
+  UIHUDQuestStory& story = *view->_uiHUDQuestStory;
+  UIHUDQuestDungeon& dungeon = *view->_uiHUDQuestDungeon;
+  auto height = [](const UIHUDQuestSection& section) {
+    return engine::RectTransform::Of(section._questScrollView.Get())->sizeDelta().y;
+  };
+  const float h = story.GetMissionItemHeight();
+  const float storyPad = story.GetHeightPadding();
+  const float dungeonPad = dungeon.GetHeightPadding();
+  const float full = view->DefaultHeight;
+  ASSERT_GT(full, 0.0f);
+  struct Case {
+    std::vector<KVNF::Quest> story;
+    float storyShare;  // what the story section is given
+    float storyArea;   // its scroll height
+    bool storyTitle;
+  };
+  const Case cases[] = {
+      {{}, 0.0f, 0.0f, false},
+      {{QuestRecords::Quest("main_1", QuestStat::ACCEPTED)}, h, h, true},
+      {{QuestRecords::Quest("main_1", QuestStat::ACCEPTED), QuestRecords::Quest("sub_1", QuestStat::ACCEPTED)},
+       view->_DungeonModeAreaOffset + storyPad + h, view->_DungeonModeAreaOffset + h, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.story.size());
+    std::vector<KVNF::Quest> quests = c.story;
+    quests.push_back(QuestRecords::Quest("dungeon_1", QuestStat::ACCEPTED));
+    Login(quests);
+    view->OnUpdateQuests();
+    ASSERT_EQ(story.GetQuestCount(), static_cast<int>(c.story.size()));
+    EXPECT_FLOAT_EQ(height(story), c.storyArea);
+    EXPECT_EQ(story._titleBar->activeSelf(), c.storyTitle);
+    EXPECT_FLOAT_EQ(height(dungeon), full - c.storyShare - dungeonPad);
+  }
+  view->SetQuestDungeonMode(false);
+  EXPECT_FLOAT_EQ(height(story), full) << "outside the mode both sections have the whole height";
+  EXPECT_FLOAT_EQ(height(dungeon), full);
+  EXPECT_FALSE(story._titleBar->activeSelf());
+}
+
+// A tutorial finds a quest row's button by the row's index, for the rows of
+// the list and for the standalone dungeon row alike.
+TEST_F(QuestHudTest, ATutorialFindsAQuestRowByItsIndex) {
+  Login({QuestRecords::Quest("main_1", QuestStat::ACCEPTED), QuestRecords::Quest("sub_1", QuestStat::ACCEPTED)});
+  UIHUDQuest* view = Open();
+  ASSERT_NE(view, nullptr);
+  auto rowAt = [this](int index) -> UIHUDQuestMission* {
+    const auto [first, last] = widgetsTutorials.dynamicItems.equal_range(UIHUDQuestMission::kTutorialTag);
+    for (auto it = first; it != last; ++it) {
+      const TutorialDynamicValue value = it->second->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, "");
+      auto* row = dynamic_cast<UIHUDQuestMission*>(it->second);
+      if (const int* at = std::get_if<int>(&value); at && *at == index && row && row->sceneObject()->activeInHierarchy())
+        if (!row->questId.empty()) return row;
+    }
+    return nullptr;
+  };
+  for (int index : {0, 1}) {
+    UIHUDQuestMission* found = rowAt(index);
+    ASSERT_NE(found, nullptr) << index;
+    EXPECT_EQ(found, Row(*view->_uiHUDQuestStory, index));
+    EXPECT_EQ(found->GetTutorialDynamicItemValue(ITutorialDynamicItem::kKeyInt, ""), TutorialDynamicValue(-1));
+  }
+  engine::SceneObject* object = UIHUDDungeonQuestMission::Build(view->transform());
+  auto* standalone = object->GetComponent<UIHUDDungeonQuestMission>();
+  ASSERT_NE(standalone, nullptr);
+  bool registered = false;
+  const auto [first, last] = widgetsTutorials.dynamicItems.equal_range(UIHUDQuestMission::kTutorialTag);
+  for (auto it = first; it != last; ++it) registered = registered || it->second == standalone;
+  EXPECT_TRUE(registered) << "the standalone row is a tutorial target too";
+  standalone->SetQuest(3, manager.GetQuest("main_1"));
+  EXPECT_EQ(standalone->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, ""), TutorialDynamicValue(3));
+}
+
 }  // namespace

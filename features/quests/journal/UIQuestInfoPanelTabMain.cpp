@@ -304,6 +304,9 @@ void UIQuestInfoPanelTabMain::ShowLockedReason(GameQuestData& quest) const {
                        kMessageSeconds, 5002);
     return;
   }
+  // A guild member is told the guild level the quest opens at, anyone else
+  // to join a guild. Membership is read from the guild id: outside a guild
+  // id and level are both 0, and a member is never told to join one.
   if (actors.GuildID() != 0) {
     hud.OpenTopMessage(CompositeFormat::Format(strings.Find2("QuestUI_questopenglv"), {quest.Quest_ShowGLv}),
                        kMessageSeconds, 5003);

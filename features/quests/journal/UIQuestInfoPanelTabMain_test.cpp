@@ -31,7 +31,10 @@ constexpr const char* kUIQuestInfoPanelTabMainTestQuests = R"([
   {"quest_id": "b2", "quest_tab": "board", "subtab": 7},
   {"quest_id": "b3", "quest_tab": "board", "subtab": 7},
   {"quest_id": "b4", "quest_tab": "board", "subtab": 7},
-  {"quest_id": "b5", "quest_tab": "board", "subtab": 8}])";
+  {"quest_id": "b5", "quest_tab": "board", "subtab": 8},
+  {"quest_id": "x_free", "quest_tab": "main", "subtab": 50},
+  {"quest_id": "x_floor", "quest_tab": "main", "subtab": 50, "Quest_Tower": 10, "Quest_ReqFL": 4},
+  {"quest_id": "x_guild", "quest_tab": "main", "subtab": 50, "Quest_ShowGLv": 3}])";
 
 constexpr const char* kUIQuestInfoPanelTabMainTestMissions = R"([
   {"quest_id": "m1", "type": 4, "count": 3},
@@ -233,6 +236,42 @@ TEST_F(JournalTab, AGiveUpAsksForTheCompletedListsThenCollapsesAGoneQuest) {
   EXPECT_TRUE(tab.IsCompletedQuest("m1"));
   tab.EventQuestRewardInfoListener();
   EXPECT_EQ(Ids(tab.Rows()), std::vector<std::string>{"m1"});
+}
+
+// The reasons a main quest without a state is not open yet, past the
+// prerequisite and the level: a floor the player cannot reach yet, then the
+// guild level, which a player outside a guild is told to join for.
+TEST_F(JournalTab, AQuestNotOpenYetNamesTheFloorOrTheGuildItWaitsFor) {
+  faces.SpawnPlayer(10);
+  faces.strings.texts["QuestUI_questopenfloor"] = "floor {1}";
+  faces.strings.texts["QuestUI_questopenglv"] = "guild level {0}";
+  faces.strings.texts["QuestUI_questopen_noguild"] = "join a guild";
+  struct Case {
+    const char* quest;
+    int teleportArea;
+    int guildLevel;
+    const char* message;  // empty: none
+  };
+  const Case cases[] = {
+      {"x_free", ActorsFace::TELEPORT_NOT_POSSIBLE, 0, ""},
+      {"x_floor", ActorsFace::TELEPORT_POSSIBLE, 0, ""},
+      {"x_floor", ActorsFace::TELEPORT_NOT_POSSIBLE, 0, "OpenTopMessage(floor 4,3,5002)"},
+      {"x_guild", ActorsFace::TELEPORT_NOT_POSSIBLE, 2, "OpenTopMessage(guild level 3,3,5003)"},
+      {"x_guild", ActorsFace::TELEPORT_NOT_POSSIBLE, 0, "OpenTopMessage(join a guild,3,5003)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.quest) + " guild level " + std::to_string(c.guildLevel));
+    faces.hud.calls.clear();
+    faces.actors.possibleTeleportArea = c.teleportArea;
+    // A guild the player belongs to, at the level of the case (0: none).
+    faces.actors.SetGuild(c.guildLevel == 0 ? 0 : 77, "", c.guildLevel, -1);
+    RowData row;
+    row.quest_id = c.quest;
+    tab.OnClickQuestInfo(row);
+    EXPECT_EQ(faces.hud.Count("OpenTopMessage"), c.message[0] ? 1 : 0);
+    if (c.message[0]) EXPECT_TRUE(faces.hud.Has(c.message)) << faces.hud.calls.back();
+    EXPECT_TRUE(tab.SelectedQuestIds().empty()) << "nothing expands";
+  }
 }
 
 }  // namespace

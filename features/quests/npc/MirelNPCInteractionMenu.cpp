@@ -237,7 +237,11 @@ std::optional<MirelNPCInteractionMenu::DirectAction> MirelNPCInteractionMenu::Ch
 
 // The server's choice for the next talk: an ability with its values (value,
 // move value, label; a label of "1" is none), else an index into the row,
-// run as a press of that row entry's button would.
+// run as a press of that row entry's button would. The move value stays the
+// row's whole one for an index too: the row's move entries are the fields
+// of one address (portal, tag, guid, type, party), so the entry at a button
+// index would be a single field and a move asked for by the server would
+// never go out.
 std::optional<MirelNPCInteractionMenu::DirectAction> MirelNPCInteractionMenu::PendingDirectAction(
     const GameActionMenuData* amData, const MirelPendingActionMenu& pending) {
   DirectAction action{.ability = {}, .p1 = std::nullopt, .p3 = std::nullopt, .p4 = std::nullopt, .fromPick = true};

@@ -83,6 +83,7 @@ constexpr std::int64_t kStranger = 501;
 constexpr std::int64_t kHealer = 502;
 constexpr std::int64_t kKeeper = 503;
 constexpr std::int64_t kMerchant = 504;
+constexpr std::int64_t kPorter = 505;
 
 const QuestRowTables::Sources kRows{
     .quests = R"([
@@ -96,7 +97,8 @@ const QuestRowTables::Sources kRows{
                    "Free_Talk": 9},
                   {"key": 5003, "stringKey": "actor_healer", "type": "npc", "klass": "healer"},
                   {"key": 5004, "stringKey": "actor_keeper", "type": "npc", "klass": "keeper"},
-                  {"key": 5005, "stringKey": "actor_merchant", "type": "npc", "klass": "merchant"}])",
+                  {"key": 5005, "stringKey": "actor_merchant", "type": "npc", "klass": "merchant"},
+                  {"key": 5006, "stringKey": "actor_porter", "type": "npc", "klass": "porter"}])",
     .contents = R"([{"key": 3, "contentsType": "travel"},
                     {"key": 4, "contentsType": "preset", "contentsLv": 1, "conditionType": "level",
                      "conditionValue01_i": 15}])",
@@ -113,7 +115,9 @@ const QuestRowTables::Sources kRows{
                        {"key": 79, "type": "npc", "klass": "keeper", "ability": ["call_towerIn"],
                         "abilityString": ["b_tower"]},
                        {"key": 80, "type": "npc", "klass": "merchant", "ability": ["call_UI_bag", "call_UI_fusion"],
-                        "abilityString": ["b_bag", "b_fusion"]}])",
+                        "abilityString": ["b_bag", "b_fusion"]},
+                       {"key": 81, "type": "npc", "klass": "porter", "ability": ["call_storage", "call_movetry"],
+                        "abilityString": ["b_storage", "b_move"], "moveAbilityValue": ["4", "null", "null", "1", "0"]}])",
     .strings = R"([{"key": "actor_elder_name", "text": "Elder"}, {"key": "b_storage", "text": "Storage"},
                    {"key": "b_move", "text": "Travel"}, {"key": "t_m1", "text": "Main"},
                    {"key": "t_s1", "text": "Sub"}, {"key": "t_b1", "text": "Board"},
@@ -738,6 +742,25 @@ TEST_F(NpcMenu, AnItemSourceVisitRunsItsServiceAtOnceAndIsDropped) {
     worldMap.pendingVisit.reset();
   }
   faces.tutorials.isPlayingNormal = false;
+}
+
+// A pending row index runs that entry's button as a press would: the move
+// button goes with the row's whole move value, whose entries are the fields
+// of one address, not one per button.
+TEST_F(NpcMenu, APendingRowIndexRunsItsButtonWithTheRowsWholeMoveValue) {
+  RecordingInputCamera camera;
+  ScopedFace<InputCameraFace> cameraFace{&camera};
+  faces.actors.AddActor(kPorter).info.gameActorDataKey = 5006;
+  faces.actors.pendingActionMenus[kPorter] = {.ability = "", .abilityValues = {}, .abilitySeasonType = 0, .index = 1};
+  menu.ShowUI(kPorter, false);
+  ASSERT_TRUE(camera.contentSetFinished);
+  camera.contentSetFinished();
+  const auto moves = quests_test::SentMoveRequests(faces.connector);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0].portalidx, 4);
+  EXPECT_EQ(moves[0].movetype, 1);
+  EXPECT_FALSE(moves[0].partymove);
+  EXPECT_EQ(faces.actors.resetActionMenus, std::vector<std::int64_t>{kPorter});
 }
 
 }  // namespace

@@ -83,18 +83,33 @@ bool UIActionMenuPanel::Invoke(const std::string& ability, const std::string& va
   return true;
 }
 
-UIActionMenuButton* UIActionMenuPanel::TakeButton() {
+UIActionMenuButton* UIActionMenuPanel::MakeButton() {
   engine::SceneObject* layer = _actionMenuLayer.Get();
   if (!layer) return nullptr;
+  engine::SceneObject* object = UiParts::Rect(layer->transform(), "UIActionMenuButton", {120, 120}, {0, 0});
+  return UIActionMenuButton::Build(*object);
+}
+
+void UIActionMenuPanel::MakePool() {
+  if (_poolMade || !_actionMenuLayer.Get()) return;
+  _poolMade = true;
+  for (int i = 0; i < kPoolSize; ++i) {
+    if (UIActionMenuButton* button = MakeButton()) {
+      button->sceneObject()->SetActive(false);
+      _pool.emplace_back(button);
+    }
+  }
+}
+
+UIActionMenuButton* UIActionMenuPanel::TakeButton() {
+  if (!_actionMenuLayer.Get()) return nullptr;
   UIActionMenuButton* button = nullptr;
   while (!button && !_pool.empty()) {
     button = _pool.back().Get();
     _pool.pop_back();
   }
-  if (!button) {
-    engine::SceneObject* object = UiParts::Rect(layer->transform(), "UIActionMenuButton", {120, 120}, {0, 0});
-    button = UIActionMenuButton::Build(*object);
-  }
+  if (!button) button = MakeButton();
+  if (!button) return nullptr;
   button->sceneObject()->SetActive(true);
   engine::RectTransform::Of(button->sceneObject())
       ->SetAnchoredPosition({kButtonWidth * static_cast<float>(_buttons.size()) - 330.0f, 0});
@@ -119,6 +134,7 @@ void UIActionMenuPanel::Show(const std::string& guid, const std::string& nickNam
   _nickName = nickName;
   _actorData = std::move(actorData);
   _instanceID = instanceID;
+  MakePool();
   if (!GuildsPartiesFace::Get().HasPartyManager()) return;
   ClearButtons();
   _lastSelectedTargetID = _curSelectedTargetID;

@@ -63,6 +63,11 @@ class UIActionMenuPanel : public Core::UI::BaseUIView<UIActionMenuPanel> {
 
  private:
   static const std::map<std::string, Handler>& Handlers();
+  // The buttons made ahead when the pool is first needed; more follow when
+  // it runs empty.
+  static constexpr int kPoolSize = 10;
+  void MakePool();
+  UIActionMenuButton* MakeButton();
   UIActionMenuButton* TakeButton();
   void ClearButtons();
   void ShowPlayer();
@@ -79,6 +84,7 @@ class UIActionMenuPanel : public Core::UI::BaseUIView<UIActionMenuPanel> {
 
   std::vector<engine::Ref<UIActionMenuButton>> _buttons;
   std::vector<engine::Ref<UIActionMenuButton>> _pool;
+  bool _poolMade = false;
   std::int64_t _curSelectedTargetID = -1;
   std::int64_t _lastSelectedTargetID = -1;
   std::string _guid;

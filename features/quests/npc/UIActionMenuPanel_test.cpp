@@ -246,4 +246,23 @@ TEST_F(OpenedActionMenuPanel, OnlyTheLastOpenedPanelIsRefreshedWhenAFriendIsAdde
   if (UIActionMenuPanel* still = closed.Get()) EXPECT_EQ(LastLabel(*still), "Add friend");
 }
 
+// The panel makes its buttons ahead on its first showing and takes them
+// from that pool; a refresh gives the buttons back and takes them again, so
+// no button is made twice for the same row of buttons.
+TEST_F(ActionMenuPanel, ButtonsComeFromAPoolMadeAheadOnTheFirstShowing) {
+  auto made = [this] {
+    return static_cast<int>(panel->_actionMenuLayer->transform()->childCount());
+  };
+  EXPECT_EQ(made(), 0);
+  panel->Show("pc-2", "Peer", nullptr, 800);
+  const int first = made();
+  EXPECT_GE(first, 10) << "the pool is made ahead";
+  int active = 0;
+  for (int i = 0; i < first; ++i)
+    active += panel->_actionMenuLayer->transform()->GetChild(i)->sceneObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(active, static_cast<int>(panel->Buttons().size()));
+  panel->Refresh();
+  EXPECT_EQ(made(), first) << "the buttons are taken again from the pool";
+}
+
 }  // namespace
