@@ -193,6 +193,41 @@ TEST_F(GuildViews, ApplyingAtTheLimitIsRefusedHere) {
   EXPECT_EQ(LastSent(GuildActionType::Join), nullptr);
 }
 
+// The wait before a new application, from the kept answer of an action:
+// whole minutes, rounded down, and nothing under a second.
+TEST_F(GuildViews, TheRemainingWaitIsToldInWholeMinutes) {
+  struct Case {
+    std::int64_t remained;
+    bool told;
+  };
+  const Case cases[] = {{59999, true}, {1000, true}, {999, false}, {0, false}};
+  UIGuildCommonPopup* popup = UIGuildCommonPopup::CreateOrGetDefault(canvas->transform());
+  ASSERT_NE(popup, nullptr);
+  for (const Case& c : cases) {
+    Answer(GuildActionType::Join, [&](KVNF::sc_guild_action_res& r) {
+      r.add_remained_time()->set_remained_msec(c.remained);
+    });
+    hud.topTexts.clear();
+    popup->OnEventRemainingTime(static_cast<int>(GuildActionType::Join));
+    if (c.told) {
+      ASSERT_EQ(hud.topTexts.size(), 1u) << c.remained;
+      EXPECT_EQ(hud.topTexts[0],
+                CompositeFormat::Format(StringsFace::Text("guild_joing_err_msg_12"), {std::int64_t{0}}));
+    } else {
+      EXPECT_TRUE(hud.topTexts.empty()) << c.remained;
+    }
+  }
+  Answer(GuildActionType::Join, [](KVNF::sc_guild_action_res& r) { r.add_remained_time()->set_remained_msec(185000); });
+  hud.topTexts.clear();
+  popup->OnEventRemainingTime(static_cast<int>(GuildActionType::Join));
+  ASSERT_EQ(hud.topTexts.size(), 1u);
+  EXPECT_EQ(hud.topTexts[0], CompositeFormat::Format(StringsFace::Text("guild_joing_err_msg_12"), {std::int64_t{3}}));
+  Answer(GuildActionType::Join);
+  hud.topTexts.clear();
+  popup->OnEventRemainingTime(static_cast<int>(GuildActionType::Join));
+  EXPECT_TRUE(hud.topTexts.empty()) << "no remaining time in the answer";
+}
+
 TEST_F(GuildViews, TheJoinExplanationSaysWhyNot) {
   UIGuildListItemData g = UIGuildListItemData::From(Guild(7, "Bears", 30, 30));
   struct Case {
