@@ -677,6 +677,10 @@ TEST_F(GuildViews, TheCaptainsRallyWaitsForItsCooldownAcrossPanels) {
   EXPECT_EQ(UIGuildInfoDetailSubPanelAllianceInfoItem::CooldownEndUtc(), 0);
   EXPECT_EQ(UIGuildInfoDetailSubPanelAllianceInfoItem::CountdownText("Left {0}", 90), "Left 00:01:30");
   EXPECT_EQ(UIGuildInfoDetailSubPanelAllianceInfoItem::CountdownText("Left", 90), "Left 00:01:30");
+  // From a day on the time reads in days, not as a clock past 24 hours.
+  const std::string days = UIGuildInfoDetailSubPanelAllianceInfoItem::CountdownText("Left", 90000);
+  EXPECT_EQ(days.find("25:00:00"), std::string::npos) << days;
+  EXPECT_NE(days.find("comn_RemainingTime_Day"), std::string::npos) << days;
   box->SetAllianceInfo(false);
   EXPECT_FALSE(box->rallyButton->sceneObject()->activeSelf());
 }
