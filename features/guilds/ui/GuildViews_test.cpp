@@ -456,6 +456,42 @@ TEST_F(GuildBuffViews, TheLevelRowsDotsAndBarFollowTheSkillListOnlyWhileItMoves)
   EXPECT_NEAR(view->guildLevelListScrollRect->horizontalNormalizedPosition(), x, 1e-4);  // a still list leads nothing
 }
 
+// The acquisition sound once the row's level is first acquired; the effect
+// when a new choice is in force, never for the same choice, a cleared one
+// or one out of force.
+TEST_F(GuildViews, ASkillRowSoundsItsAcquisitionAndEachNewChoice) {
+  const std::string acquire = "event:/se2d/ui/guild_acquire";
+  const std::string effect = "event:/se2d/ui/guild_grow_effect";
+  UIGuildSkillListItem* row = UIGuildSkillListItem::Build(canvas->transform());
+  Step();
+  row->SetData(0, nullptr, nullptr);
+  platform.played.clear();
+  KVNF::GuildBenefit info;
+  info.set_grow_level(1);
+  info.set_guild_level(1);
+  info.set_active(true);
+  info.set_select_value(0);
+  row->SetData(0, &info, nullptr);
+  EXPECT_EQ(platform.played, (std::vector<std::string>{acquire}));
+  struct Case {
+    int selectValue;
+    int guildLevel;
+    bool sounds;
+  };
+  const Case cases[] = {{2, 1, true}, {2, 1, false}, {3, 1, true}, {0, 1, false}, {4, 0, false}};
+  for (const Case& c : cases) {
+    platform.played.clear();
+    info.set_select_value(c.selectValue);
+    info.set_guild_level(c.guildLevel);
+    row->SetData(0, &info, nullptr);
+    EXPECT_EQ(platform.played, c.sounds ? std::vector<std::string>{effect} : std::vector<std::string>{})
+        << c.selectValue << " at guild level " << c.guildLevel;
+  }
+  platform.played.clear();
+  row->SetData(0, &info, nullptr);
+  EXPECT_TRUE(platform.played.empty()) << "bound again with its record: no second acquisition";
+}
+
 TEST_F(GuildViews, ARecycledSkillRowKeepsNothingOfItsLastLevel) {
   UIGuildSkillListItem* row = UIGuildSkillListItem::Build(canvas->transform());
   Step();
