@@ -5,7 +5,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "engine/ui/UiMaterial.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
@@ -42,9 +41,7 @@ void UIClearRankingItem::SetClearRank(const KVNF::RankingInfo* info) {
   const std::size_t index = ShowPlace(info->rank());
   if (engine::RichTextLabel* label = _dimensionLabel.Get()) {
     label->SetColor(DimensionTextRankColors[index]);
-    if (DimensionRankRichTextMaterial.size() > 1) {
-      if (engine::UiMaterial* material = DimensionRankRichTextMaterial[index].Get()) label->SetMaterial(material);
-    }
+    SetRankMaterial(label, DimensionRankRichTextMaterial, index);
   }
   if (engine::RichTextLabel* label = _guildLabel.Get()) {
     label->SetSupportRichText(false);
