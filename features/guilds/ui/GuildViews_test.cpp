@@ -193,6 +193,41 @@ TEST_F(GuildViews, ApplyingAtTheLimitIsRefusedHere) {
   EXPECT_EQ(LastSent(GuildActionType::Join), nullptr);
 }
 
+// The wait before a new application, from the kept answer of an action:
+// whole minutes, rounded down, and nothing under a second.
+TEST_F(GuildViews, TheRemainingWaitIsToldInWholeMinutes) {
+  struct Case {
+    std::int64_t remained;
+    bool told;
+  };
+  const Case cases[] = {{59999, true}, {1000, true}, {999, false}, {0, false}};
+  UIGuildCommonPopup* popup = UIGuildCommonPopup::CreateOrGetDefault(canvas->transform());
+  ASSERT_NE(popup, nullptr);
+  for (const Case& c : cases) {
+    Answer(GuildActionType::Join, [&](KVNF::sc_guild_action_res& r) {
+      r.add_remained_time()->set_remained_msec(c.remained);
+    });
+    hud.topTexts.clear();
+    popup->OnEventRemainingTime(static_cast<int>(GuildActionType::Join));
+    if (c.told) {
+      ASSERT_EQ(hud.topTexts.size(), 1u) << c.remained;
+      EXPECT_EQ(hud.topTexts[0],
+                CompositeFormat::Format(StringsFace::Text("guild_joing_err_msg_12"), {std::int64_t{0}}));
+    } else {
+      EXPECT_TRUE(hud.topTexts.empty()) << c.remained;
+    }
+  }
+  Answer(GuildActionType::Join, [](KVNF::sc_guild_action_res& r) { r.add_remained_time()->set_remained_msec(185000); });
+  hud.topTexts.clear();
+  popup->OnEventRemainingTime(static_cast<int>(GuildActionType::Join));
+  ASSERT_EQ(hud.topTexts.size(), 1u);
+  EXPECT_EQ(hud.topTexts[0], CompositeFormat::Format(StringsFace::Text("guild_joing_err_msg_12"), {std::int64_t{3}}));
+  Answer(GuildActionType::Join);
+  hud.topTexts.clear();
+  popup->OnEventRemainingTime(static_cast<int>(GuildActionType::Join));
+  EXPECT_TRUE(hud.topTexts.empty()) << "no remaining time in the answer";
+}
+
 TEST_F(GuildViews, TheJoinExplanationSaysWhyNot) {
   UIGuildListItemData g = UIGuildListItemData::From(Guild(7, "Bears", 30, 30));
   struct Case {
@@ -421,6 +456,42 @@ TEST_F(GuildBuffViews, TheLevelRowsDotsAndBarFollowTheSkillListOnlyWhileItMoves)
   EXPECT_NEAR(view->guildLevelListScrollRect->horizontalNormalizedPosition(), x, 1e-4);  // a still list leads nothing
 }
 
+// The acquisition sound once the row's level is first acquired; the effect
+// when a new choice is in force, never for the same choice, a cleared one
+// or one out of force.
+TEST_F(GuildViews, ASkillRowSoundsItsAcquisitionAndEachNewChoice) {
+  const std::string acquire = "event:/se2d/ui/guild_acquire";
+  const std::string effect = "event:/se2d/ui/guild_grow_effect";
+  UIGuildSkillListItem* row = UIGuildSkillListItem::Build(canvas->transform());
+  Step();
+  row->SetData(0, nullptr, nullptr);
+  platform.played.clear();
+  KVNF::GuildBenefit info;
+  info.set_grow_level(1);
+  info.set_guild_level(1);
+  info.set_active(true);
+  info.set_select_value(0);
+  row->SetData(0, &info, nullptr);
+  EXPECT_EQ(platform.played, (std::vector<std::string>{acquire}));
+  struct Case {
+    int selectValue;
+    int guildLevel;
+    bool sounds;
+  };
+  const Case cases[] = {{2, 1, true}, {2, 1, false}, {3, 1, true}, {0, 1, false}, {4, 0, false}};
+  for (const Case& c : cases) {
+    platform.played.clear();
+    info.set_select_value(c.selectValue);
+    info.set_guild_level(c.guildLevel);
+    row->SetData(0, &info, nullptr);
+    EXPECT_EQ(platform.played, c.sounds ? std::vector<std::string>{effect} : std::vector<std::string>{})
+        << c.selectValue << " at guild level " << c.guildLevel;
+  }
+  platform.played.clear();
+  row->SetData(0, &info, nullptr);
+  EXPECT_TRUE(platform.played.empty()) << "bound again with its record: no second acquisition";
+}
+
 TEST_F(GuildViews, ARecycledSkillRowKeepsNothingOfItsLastLevel) {
   UIGuildSkillListItem* row = UIGuildSkillListItem::Build(canvas->transform());
   Step();
@@ -642,6 +713,10 @@ TEST_F(GuildViews, TheCaptainsRallyWaitsForItsCooldownAcrossPanels) {
   EXPECT_EQ(UIGuildInfoDetailSubPanelAllianceInfoItem::CooldownEndUtc(), 0);
   EXPECT_EQ(UIGuildInfoDetailSubPanelAllianceInfoItem::CountdownText("Left {0}", 90), "Left 00:01:30");
   EXPECT_EQ(UIGuildInfoDetailSubPanelAllianceInfoItem::CountdownText("Left", 90), "Left 00:01:30");
+  // From a day on the time reads in days, not as a clock past 24 hours.
+  const std::string days = UIGuildInfoDetailSubPanelAllianceInfoItem::CountdownText("Left", 90000);
+  EXPECT_EQ(days.find("25:00:00"), std::string::npos) << days;
+  EXPECT_NE(days.find("comn_RemainingTime_Day"), std::string::npos) << days;
   box->SetAllianceInfo(false);
   EXPECT_FALSE(box->rallyButton->sceneObject()->activeSelf());
 }

@@ -172,6 +172,8 @@ void UIGuildInfoDetailSubPanel::OnGuildInfoResponse(int result) {
     if (self) self->OnGuildRemainingTime();
   });
   if (acAlianceInfoItem) acAlianceInfoItem->SetAttendanceCountNotice(_isMyGuild, g.last_season_attendance_count());
+  // Without a dimension row the plain name, never the name of the guild
+  // this panel showed before.
   std::string name = g.guild_name();
   if (GameDimensionData::ConstPtr dimension = GameDimensionData::Find(g.dimension()))
     name = StringsFace::Text(dimension->abbreviation) + " " + g.guild_name();
@@ -349,7 +351,7 @@ void UIGuildInfoDetailSubPanel::OnJoinedGuildMemberListResponse() {
       });
       UiParts::Show(self->acAtdNoticeImage.Get(), false);
     } else {
-      self->SendRewardInfo(kTodayRewardsContext);
+      self->SendQuestRewardItems(GameGuildAttendanceData::KeyList, kTodayRewardsContext);
     }
   }, UISoundType::ButtonClick);
 }
@@ -375,19 +377,19 @@ void UIGuildInfoDetailSubPanel::OnGuildAttInfoResponse() {
   const auto* copy = Manager()->GetDicActionData(GuildActionType::GetGuildInfo);
   if (copy && !copy->guild_list.empty()) guild = copy->guild_list.front();
   HudFace::Get().OpenTopMessageByKey("guild_attend_msg_00");
-  SendRewardInfo(kTodayRewardsContext);
+  SendQuestRewardItems(GameGuildAttendanceData::KeyList, kTodayRewardsContext);
   if (UIGuildManagementPanel* window = UIGuildManagementPanel::GetDefault(); window && _bIsAwakeInIt) window->Show();
 }
 
-void UIGuildInfoDetailSubPanel::SendRewardInfo(int context) {
+void UIGuildInfoDetailSubPanel::SendQuestRewardItems(const std::vector<std::int32_t>& keys, std::int64_t context) {
+  if (keys.empty()) return;
   KVNF::cs_reward_info_req req;
-  for (std::int32_t key : GameGuildAttendanceData::KeyList) req.add_reward_key(key);
-  if (req.reward_key_size() == 0) return;
+  for (std::int32_t key : keys) req.add_reward_key(key);
   engine::Ref<UIGuildInfoDetailSubPanel> self(this);
   // A context of this request alone: no other reply reaches the popup.
   req.set_context(MirelNetowrkEventReceiver::Create<KVNF::sc_reward_info_res>(
       [self, context](const KVNF::sc_reward_info_res& res) {
-        if (self) self->SetPopupData(res, context);
+        if (self) self->SetPopupData(res, static_cast<int>(context));
       },
       0));
   MirelNetwork::Send(AGENTTYPE::FIELD, req);

@@ -49,6 +49,10 @@ class UIGuildInfoDetailSubPanel : public KVUI::UITemplateBehaviour<UIGuildInfoDe
                                                          int playerDimension, std::int64_t remainedMsec,
                                                          bool isWaiting);
   void SetPopupData(const KVNF::sc_reward_info_res& res, int context);
+  // Asks for the rewards of the keys, nothing when there are none; the
+  // answer fills the attendance reward popup's view of the context (today
+  // 2, last attendance 1).
+  void SendQuestRewardItems(const std::vector<std::int32_t>& keys, std::int64_t context);
 
   const std::optional<KVNF::Guild>& Guild() const { return guild; }
   GuildGradeType MyGrade() const { return _myGrade; }
@@ -89,7 +93,6 @@ class UIGuildInfoDetailSubPanel : public KVUI::UITemplateBehaviour<UIGuildInfoDe
   void SetCarousel();
   void SetCarouselClick();
   void SetInviteButton(bool full);
-  void SendRewardInfo(int context);
 
   std::optional<KVNF::Guild> guild;
   GuildGradeType _myGrade = GuildGradeType::None;

@@ -348,6 +348,8 @@ void UIGuildManagementPanel::LoadSubPanel(UIGuildSubPanelType type, engine::Scen
 }
 
 void UIGuildManagementPanel::ReDrawPanel() {
+  // The founding tab has no panel to reload: redrawing it would pop the
+  // founding popup up again over whatever the player is doing.
   if (_currentSubPanelType == SubType::None || _currentSubPanelType == SubType::Create) return;
   SetActiveSubPanel(_currentSubPanelType, false);
   SetActiveSubPanel(_currentSubPanelType, true);

@@ -94,6 +94,35 @@ TEST_F(GuildWindow, TheDaysRewardsAnswerOnlyTheirOwnRequest) {
   EXPECT_EQ(UIGuildAttendanceRewardPopup::GetDefault()->Items().size(), 2u);
 }
 
+TEST_F(GuildWindow, TheRewardsOfTheKeysAreAskedOnlyWithKeysAndAnEmptyAnswerIsSaid) {
+  Joined(5001, "Wolves", 1);
+  UIGuildManagementPanel* w = OpenWindow();
+  UIGuildInfoDetailSubPanel* info = Info(w);
+  AnswerInfo(Guild(5001, "Wolves"));
+  info->SendQuestRewardItems({}, UIGuildInfoDetailSubPanel::kLastRewardsContext);
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_reward_info_req>().empty());
+
+  info->SendQuestRewardItems({7, 8, 9}, UIGuildInfoDetailSubPanel::kLastRewardsContext);
+  auto asked = connector.SentOf<KVNF::cs_reward_info_req>();
+  ASSERT_EQ(asked.size(), 1u);
+  ASSERT_EQ(asked[0]->reward_key_size(), 3);
+  EXPECT_EQ(asked[0]->reward_key(2), 9);
+  KVNF::sc_reward_info_res empty;
+  EXPECT_TRUE(MirelNetowrkEventReceiver::ApplyEvent(asked[0]->context(), empty));
+  EXPECT_EQ(UIGuildAttendanceRewardPopup::GetDefault(), nullptr);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, "W!guild_config_20");
+
+  info->SendQuestRewardItems({7}, UIGuildInfoDetailSubPanel::kLastRewardsContext);
+  asked = connector.SentOf<KVNF::cs_reward_info_req>();
+  ASSERT_EQ(asked.size(), 2u);
+  KVNF::sc_reward_info_res one;
+  one.add_reward()->add_item()->mutable_item()->set_count(3);
+  EXPECT_TRUE(MirelNetowrkEventReceiver::ApplyEvent(asked[1]->context(), one));
+  ASSERT_NE(UIGuildAttendanceRewardPopup::GetDefault(), nullptr);
+  EXPECT_TRUE(UIGuildAttendanceRewardPopup::GetDefault()->IsShow());
+}
+
 TEST_F(GuildWindow, TheExperienceOfLevelsWithoutRowsOrWithOneThresholdIsZero) {
   EXPECT_EQ(UIGuildInfoDetailSubPanel::ExpFraction(3, 400, 3), 0.0f);  // the top level
   EXPECT_EQ(UIGuildInfoDetailSubPanel::ExpFraction(0, 400, 3), 0.0f);

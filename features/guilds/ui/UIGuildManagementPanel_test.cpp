@@ -60,6 +60,47 @@ TEST_F(GuildWindow, WithoutAGuildTheListAndTheFoundingPopupAreOffered) {
   EXPECT_TRUE(w->SubPanel(Sub::RecommendList)->activeSelf());
 }
 
+TEST_F(GuildWindow, EachSelectionOfTheFoundingTabOpensThePopupAgain) {
+  UIGuildManagementPanel* w = OpenWindow();
+  ASSERT_NE(w, nullptr);
+  UIManager::_ContentsCanvasObject = canvas->sceneObject();
+  w->SelectTab(1);
+  UIGuildCommonPopup* popup = UIGuildCommonPopup::GetDefault();
+  ASSERT_NE(popup, nullptr);
+  popup->Hide();
+  Step();
+  ASSERT_EQ(UIGuildCommonPopup::GetDefault(), nullptr);
+  w->SelectTab(0);
+  w->SelectTab(1);
+  UIManager::_ContentsCanvasObject = nullptr;
+  ASSERT_NE(UIGuildCommonPopup::GetDefault(), nullptr);
+  EXPECT_TRUE(UIGuildCommonPopup::GetDefault()->IsShow());
+  EXPECT_EQ(UIGuildCommonPopup::GetDefault()->CurPopupType(), Popup::Create);
+  EXPECT_FALSE(w->SubPanel(Sub::RecommendList)->activeSelf());
+}
+
+TEST_F(GuildWindow, ClosingAndReopeningAsksAgainAndBuildsAFreshWindow) {
+  UIGuildManagementPanel* w = OpenWindow();
+  ASSERT_NE(w, nullptr);
+  const auto joinListsSent = [this] {
+    int n = 0;
+    for (const KVNF::cs_guild_action_req* req : Sent())
+      if (req->action() == static_cast<int>(GuildActionType::SearchJoinList)) ++n;
+    return n;
+  };
+  const int before = joinListsSent();
+  w->OnHide(nullptr);
+  Step();
+  EXPECT_EQ(UIGuildManagementPanel::GetDefault(), nullptr);
+  UIGuildManagementPanel* again = OpenWindow();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(joinListsSent(), before + 1);
+  EXPECT_EQ(again->CurrentPanelType(), Layout::JoinBefore);
+  EXPECT_EQ(again->CurrentSubPanelType(), Sub::RecommendList);
+  ASSERT_NE(again->SubPanel(Sub::RecommendList), nullptr);
+  EXPECT_TRUE(again->SubPanel(Sub::RecommendList)->activeSelf());
+}
+
 TEST_F(GuildWindow, FoundingChecksTheNameAndCostThenRebuildsTheWindow) {
   UIGuildManagementPanel* w = OpenWindow();
   w->SelectTab(1);

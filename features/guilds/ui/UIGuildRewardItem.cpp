@@ -55,6 +55,7 @@ void UIGuildRewardItem::Set(const GuildRwdResource& info, int attandantCount) {
   MirelAddressables::LoadAssetAsync<engine::Sprite>(
       sceneObject()->GetInstanceID(), info.iconPath, [self, info, reached, filling](engine::Sprite* sprite) {
         if (!self || self->_filling != filling || !sprite || !self->chestImage) return;
+        MirelAddressables::ReleaseAsset(self->chestImage->sprite());
         self->chestImage->SetSprite(sprite);
         UiParts::SetText(self->amountText.Get(), std::to_string(info.rewardNum));
         if (engine::Text* persons = self->personText.Get()) {

@@ -135,7 +135,10 @@ void UIGuildSkillListItem::SetData(int index, const KVNF::GuildBenefit* info, co
     }
   }
   if (acquired) PlatformFace::PlayIfPresent("event:/se2d/ui/guild_acquire");
-  if (selectionChanged && !_levelDownDeactivated) PlatformFace::PlayIfPresent("event:/se2d/ui/guild_grow_effect");
+  // The effect marks a new choice in force: a choice cleared or out of force
+  // by a fallen guild level has nothing to light.
+  if (selectionChanged && _selectedSlotIndex != -1 && !_levelDownDeactivated)
+    PlatformFace::PlayIfPresent("event:/se2d/ui/guild_grow_effect");
   ShowDecorations(_levelDownDeactivated);
   _serverInfo = info ? std::optional<KVNF::GuildBenefit>(*info) : std::nullopt;
   _guildLevel = level;

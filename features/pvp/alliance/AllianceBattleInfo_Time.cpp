@@ -111,6 +111,7 @@ bool AllianceBattleInfo_Time::ShowAlaramUI(int remainSec) {
   if (_isHousing) return false;
   if (!link_.mayShowAlarm || !link_.mayShowAlarm()) return false;
   if (!link_.openAlarm) return false;
-  link_.openAlarm(remainSec);
-  return true;
+  // An alarm that could not open is no battle time: the panel's play
+  // button would otherwise wait on an alarm nobody sees.
+  return link_.openAlarm(remainSec);
 }

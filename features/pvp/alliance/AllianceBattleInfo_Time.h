@@ -29,8 +29,9 @@ class AllianceBattleInfo_Time {
   // feature; the controller sets it.
   struct Link {
     std::function<bool()> isAlarmOpen;
-    // Opens the alarm with the window's seconds left.
-    std::function<void(int remainSec)> openAlarm;
+    // Opens the alarm with the window's seconds left; false when it could
+    // not open.
+    std::function<bool(int remainSec)> openAlarm;
     std::function<void()> closeAlarms;
     // May the alarm show here (not on the war map, not in an uncommon
     // capsule, the content open)?

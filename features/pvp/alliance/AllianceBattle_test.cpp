@@ -85,7 +85,11 @@ class AllianceScheduleTest : public ::testing::Test {
     SetNow(Utc(2024, 1, 3, 10, 0));
     schedule.SetLink({
         .isAlarmOpen = [this] { return alarmOpen; },
-        .openAlarm = [this](int remain) { opened.push_back(remain); },
+        .openAlarm =
+            [this](int remain) {
+              opened.push_back(remain);
+              return alarmOpens;
+            },
         .closeAlarms = [this] { ++closed; },
         .mayShowAlarm = [this] { return mayShow; },
         .keepMatching = [this](bool keep) { matching.push_back(keep); },
@@ -113,6 +117,7 @@ class AllianceScheduleTest : public ::testing::Test {
   AllianceBattleInfo_Time schedule;
   bool alarmOpen = false;
   bool mayShow = true;
+  bool alarmOpens = true;
   std::vector<int> opened;
   int closed = 0;
   std::vector<bool> matching;
@@ -138,6 +143,15 @@ TEST_F(AllianceScheduleTest, NoAlarmInThePrivateLandOrWhereItMayNotShow) {
   Set({{3, "09:00:00", "11:00:00", 7}});
   EXPECT_FALSE(schedule.IsBattleTime());
   EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(AllianceScheduleTest, AnAlarmThatCannotOpenIsNoBattleTime) {
+  alarmOpens = false;
+  Set({{3, "09:00:00", "11:00:00", 7}});
+  EXPECT_EQ(opened, std::vector<int>{3600});  // it was asked to open
+  EXPECT_FALSE(schedule.IsBattleTime());
+  EXPECT_EQ(matching, std::vector<bool>{false});
+  EXPECT_EQ(schedule.TableIndex(), 7);
 }
 
 TEST_F(AllianceScheduleTest, AWindowEndedTodayIsNeitherRunningNorWatched) {

@@ -62,8 +62,9 @@ MirelAllianceBattle::MirelAllianceBattle() : _resultTimerHash(MirelUtil::GetGuid
       .isAlarmOpen = [] { return UIAllianceBattleAlram::IsOpened(); },
       .openAlarm =
           [](int remainSec) {
-            if (!UIAllianceBattleAlram::OpenUnderHud(remainSec))
-              engine::Log::Warning("alliance", "the battle alarm could not open");
+            if (UIAllianceBattleAlram::OpenUnderHud(remainSec)) return true;
+            engine::Log::Warning("alliance", "the battle alarm could not open");
+            return false;
           },
       .closeAlarms = [] { UIAllianceBattleAlram::CloseAll(true); },
       .mayShowAlarm = [this] { return MayShowAlarm(); },

@@ -8,7 +8,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingListView.h"
+#include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiMaterial.h"
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/UIRankingAlliance.h"
 #include "features/rankings/ui/UIRankingAllianceItem.h"
@@ -153,6 +155,27 @@ TEST_F(RankingAllianceTest, AnOwnEntryWithoutAPlaceShowsADashAndNoContribution) 
     ShowWith(Page(3, 5, 2, 1, 2, place));
     EXPECT_EQ(view->MyEntry(0)->Text(), "- | <i>mine</i> | 0");
     EXPECT_EQ(view->MyEntry(0)->ShownGrade(), 3);
+  }
+}
+
+// The guild name of an entry takes the font material of its place's grade
+// from a whole pair; a reset puts the first back.
+TEST_F(RankingAllianceTest, AnEntrysGuildNameTakesTheMaterialOfItsPlacesGrade) {
+  UIRankingAllianceItem* item = UIRankingAllianceItem::Build(root->transform(), "entry", 0, 0);
+  ASSERT_NE(item, nullptr);
+  const auto top = engine::UiMaterial::Create("top"), rest = engine::UiMaterial::Create("rest");
+  item->GuildRankRichTextMaterial = {engine::Ref<engine::UiMaterial>(top.get()),
+                                     engine::Ref<engine::UiMaterial>(rest.get())};
+  KVNF::RankingInfo entry;
+  entry.set_name("Oak");
+  struct Case {
+    int rank;
+    const engine::UiMaterial* material;
+  };
+  for (const Case& c : {Case{0, top.get()}, Case{2, top.get()}, Case{3, rest.get()}, Case{-1, top.get()}}) {
+    entry.set_rank(c.rank);
+    item->SetData(&entry);
+    EXPECT_EQ(item->_guildLabel->material(), c.material) << c.rank;
   }
 }
 

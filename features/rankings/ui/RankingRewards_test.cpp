@@ -39,6 +39,8 @@
 #include "features/rankings/ui/UIRankingRewardItemIcon.h"
 #include "engine/testing/PngBytes.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/UiMaterial.h"
 #include "services/StringsFace.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
@@ -612,6 +614,31 @@ TEST_F(RankingRewardsTest, EachPanelShowsItsOwnHeadingsAndTheRewardHeadingFollow
   EXPECT_EQ(text(body->_rewardCaption), StringsFace::Text("unionRanking_ui_35")) << "a clear-time content";
   MirelControlActor::SetControlActor(nullptr);
   engine::SceneObject::Destroy(selfObject);
+}
+
+// The dimension of a clear entry takes the font material of its place's
+// grade, and only from a whole pair.
+TEST_F(RankingRewardsTest, AClearEntrysDimensionTakesTheMaterialOfItsPlacesGrade) {
+  UIClearRankingItem* row = UIClearRankingItem::Build(canvas->sceneObject()->transform(), "clear", 0, 0);
+  ASSERT_NE(row, nullptr);
+  const auto top = engine::UiMaterial::Create("top"), rest = engine::UiMaterial::Create("rest");
+  KVNF::RankingInfo entry;
+  entry.set_name("Oak");
+  entry.mutable_guild_info()->set_dimension(1);
+  row->DimensionRankRichTextMaterial = {engine::Ref<engine::UiMaterial>(top.get())};
+  entry.set_rank(0);
+  row->SetClearRank(&entry);
+  EXPECT_EQ(row->_dimensionLabel->material(), nullptr) << "half a pair is not used";
+  row->DimensionRankRichTextMaterial.emplace_back(rest.get());
+  struct Case {
+    int rank;
+    const engine::UiMaterial* material;
+  };
+  for (const Case& c : {Case{0, top.get()}, Case{2, top.get()}, Case{3, rest.get()}, Case{40, rest.get()}}) {
+    entry.set_rank(c.rank);
+    row->SetClearRank(&entry);
+    EXPECT_EQ(row->_dimensionLabel->material(), c.material) << c.rank;
+  }
 }
 
 TEST_F(RankingRewardsTest, TheClearRankingListsItsGuildsWithTheirPlacesDimensionsAndClearTimes) {

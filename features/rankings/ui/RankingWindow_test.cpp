@@ -63,6 +63,7 @@
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UiParts.h"
@@ -91,6 +92,7 @@ class RankingWindowTest : public widgets_test::WidgetsTestBed {
     Core::UI::Manager::Register<UIRankingOrdealRewardPopup>();
     AddTemplate(std::string(UIRankingDimensionDetail::kTemplatePath) + ".template", "UIRankingDimensionDetail",
                 [](engine::SceneObject& r) { UIRankingDimensionDetail::BuildTemplate(r); });
+    AddContentsTopbarTemplate();
     Pack();
     tables.Add("GameRankingCategoryData", Categories())
         .Add("GameDimensionData", R"([{"key": 1, "desc": "dim_1"}, {"key": 2, "desc": "dim_2"}])")
@@ -904,6 +906,29 @@ class RankingCategoryViewsTest : public RankingWindowTest {
 
   UIRankingList* body = nullptr;
 };
+
+// Closing a player's summary to whisper clears the way to the chat: the
+// message boxes and the contents over the field go; a plain close keeps them.
+TEST_F(RankingCategoryViewsTest, ClosingASummaryToWhisperClosesTheContentsAndTheBoxes) {
+  ASSERT_NE(MakeContentsTopbar(), nullptr);
+  frames.Step();
+  UIContentsTopbar::PushContents<UIRankingPanel>();
+  frames.Step();
+  ASSERT_TRUE(UIContentsTopbar::IsContentsShow());
+  UIFrameworkFace::MessageBox box;
+  box.text = "open";
+  framework.Show(box);
+  UIRankingCategoryView::OnCloseFriendSimpleInfoPopup(false);
+  EXPECT_TRUE(UIContentsTopbar::IsContentsShow());
+  EXPECT_EQ(framework.boxes.size(), 1u);
+  UIRankingCategoryView::OnCloseFriendSimpleInfoPopup(true);
+  frames.Step();
+  EXPECT_TRUE(framework.boxes.empty());
+  EXPECT_FALSE(UIContentsTopbar::IsContentsShow());
+  framework.Show(box);
+  UIRankingCategoryView::OnCloseFriendSimpleInfoPopup(true);  // nothing over the field any more
+  EXPECT_EQ(framework.boxes.size(), 1u);
+}
 
 TEST_F(RankingCategoryViewsTest, TheCharacterLevelShowsHowFarEachPlaceMovedSinceTheRecord) {
   // The record: "up" was 6th, "first" was first, "new" was never seen.

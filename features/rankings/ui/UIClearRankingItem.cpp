@@ -39,7 +39,10 @@ void UIClearRankingItem::SetClearRank(const KVNF::RankingInfo* info) {
     return;
   }
   const std::size_t index = ShowPlace(info->rank());
-  if (engine::RichTextLabel* label = _dimensionLabel.Get()) label->SetColor(DimensionTextRankColors[index]);
+  if (engine::RichTextLabel* label = _dimensionLabel.Get()) {
+    label->SetColor(DimensionTextRankColors[index]);
+    SetRankMaterial(label, DimensionRankRichTextMaterial, index);
+  }
   if (engine::RichTextLabel* label = _guildLabel.Get()) {
     label->SetSupportRichText(false);
     label->SetText(info->name());

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -13,6 +14,7 @@ class RankingInfo;
 namespace engine {
 class RichTextLabel;
 class Transform;
+class UiMaterial;
 }  // namespace engine
 
 // One entry of the ordeal's clear ranking: the place with its grade, the
@@ -33,4 +35,7 @@ class UIClearRankingItem : public UIRankingPlaceItem {
   // Index 0 for places 0 to 2, index 1 for the rest.
   std::array<engine::Color, 2> DimensionTextRankColors = NumTextRankColors;
   std::array<engine::Color, 2> NameTextRankColors = NumTextRankColors;
+  // The dimension's and the name's font materials by the same index; a
+  // pair is used only whole. The name's pair is not applied to the guild.
+  std::vector<engine::Ref<engine::UiMaterial>> DimensionRankRichTextMaterial, NameRankRichTextMaterial;
 };

@@ -156,6 +156,8 @@ void UIRankingAlliance::SetData() {
                        {AllianceName::Of(static_cast<std::int32_t>(blueTeam))});
   UiParts::WriteFormat(_redTitle.Get(), "alli_war_red_title",
                        {AllianceName::Of(static_cast<std::int32_t>(redTeam))});
+  // Each column lists its own team's guilds: the answer holds both teams,
+  // and the same list in both columns would put every guild on both sides.
   for (auto& side : _allianceRankingInfoList) side.clear();
   if (const auto* entries = manager->GetRankingDataList(header.rankKey)) {
     for (const KVNF::RankingInfo& info : *entries) {

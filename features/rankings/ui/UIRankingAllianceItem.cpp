@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/UiMaterial.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
@@ -27,7 +28,10 @@ void UIRankingAllianceItem::InitControl() {
   UiParts::SetText(_contributionLabel.Get(), "-");
   _onClickDetail = nullptr;
   if (engine::RichTextLabel* label = _rankLabel.Get()) label->SetColor(NumTextRankColors[0]);
-  if (engine::RichTextLabel* label = _guildLabel.Get()) label->SetColor(GuildTextRankColors[0]);
+  if (engine::RichTextLabel* label = _guildLabel.Get()) {
+    label->SetColor(GuildTextRankColors[0]);
+    if (!GuildRankRichTextMaterial.empty() && GuildRankRichTextMaterial[0]) label->SetMaterial(GuildRankRichTextMaterial[0].Get());
+  }
 }
 
 void UIRankingAllianceItem::SetData(const KVNF::RankingInfo* info) {
@@ -46,6 +50,7 @@ void UIRankingAllianceItem::SetData(const KVNF::RankingInfo* info) {
   }
   const std::size_t index = ShowPlace(info->rank());
   if (guild) guild->SetColor(GuildTextRankColors[index]);
+  SetRankMaterial(guild, GuildRankRichTextMaterial, index);
   UiParts::SetText(_contributionLabel.Get(), std::to_string(info->score()));
 }
 

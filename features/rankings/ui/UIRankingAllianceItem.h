@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -14,6 +15,7 @@ class RankingInfo;
 namespace engine {
 class RichTextLabel;
 class Transform;
+class UiMaterial;
 }  // namespace engine
 
 // One guild of an alliance ranking column: its place with its grade, its
@@ -34,6 +36,9 @@ class UIRankingAllianceItem : public UIRankingPlaceItem {
   engine::Ref<engine::RichTextLabel> _guildLabel, _contributionLabel;
   // Index 0 for places 0 to 2, index 1 for the rest.
   std::array<engine::Color, 2> GuildTextRankColors = NumTextRankColors;
+  // The guild name's font materials by the same index; a reset takes the
+  // first, a place takes its grade's from a whole pair only.
+  std::vector<engine::Ref<engine::UiMaterial>> GuildRankRichTextMaterial;
 
  private:
   std::function<void()> _onClickDetail;

@@ -11,10 +11,12 @@
 #include "features/rankings/ui/UIRankingItem.h"
 #include "features/rankings/ui/UIRankingList.h"
 #include "services/ChatFace.h"
+#include "services/UIFrameworkFace.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/framework/ScrollViewDragDetector.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/controls/UICommonLoopListView.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 engine::SceneObject* UIRankingCategoryView::MakeFrame(engine::Transform* parent, const char* name,
                                                       const std::vector<const char*>& titles) {
@@ -118,4 +120,10 @@ void UIRankingCategoryView::ShowLiveUserSummary(const KVNF::RankingInfo& info) {
 
 void UIRankingCategoryView::ShowSavedUserSummary(const KVNF::RankingInfo& info) {
   ChatFace::Get().ShowSavedUserInfoPopup(info.user_save().slotinfo(), info.name(), info.user_info().aid());
+}
+
+void UIRankingCategoryView::OnCloseFriendSimpleInfoPopup(bool isWhisper) {
+  if (!isWhisper || !UIContentsTopbar::IsContentsShow()) return;
+  UIFrameworkFace::Get().HideAll();
+  UIContentsTopbar::Hide(false, true);
 }

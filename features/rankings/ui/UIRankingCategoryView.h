@@ -42,6 +42,10 @@ class UIRankingCategoryView : public UIWindow {
   void OnValueChangedRankingScrollRect(bool atEnd);
   void OnScrollChanged(float verticalPosition) { OnValueChangedRankingScrollRect(verticalPosition <= 0); }
 
+  // The player summary closed to whisper: the message boxes and the
+  // contents over the field make way for the chat.
+  static void OnCloseFriendSimpleInfoPopup(bool isWhisper);
+
   int SelectedRankKey() const { return _selectedRankKey; }
   const std::vector<KVNF::RankingInfo>& Entries() const { return _list; }
   // The row showing entry i; null while it is out of view.

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/UiMaterial.h"
 #include "ui/framework/UiParts.h"
 
 void UIRankingPlaceItem::BuildPlace(engine::Transform* row, engine::Vector2 size, float x) {
@@ -31,4 +32,11 @@ std::string UIRankingPlaceItem::Join(std::initializer_list<const engine::RichTex
     text += label ? label->text() : std::string();
   }
   return text;
+}
+
+void UIRankingPlaceItem::SetRankMaterial(engine::RichTextLabel* label,
+                                         const std::vector<engine::Ref<engine::UiMaterial>>& materials,
+                                         std::size_t index) {
+  if (!label || materials.size() < 2 || index >= materials.size()) return;
+  if (engine::UiMaterial* material = materials[index].Get()) label->SetMaterial(material);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -12,6 +14,7 @@
 namespace engine {
 class RichTextLabel;
 class Transform;
+class UiMaterial;
 }  // namespace engine
 
 // What the entries of the guild rankings share: the grade background of
@@ -35,4 +38,7 @@ class UIRankingPlaceItem : public engine::Behaviour {
   // The place's grade, its text and colour; the colour index it took.
   std::size_t ShowPlace(long long rank);
   static std::string Join(std::initializer_list<const engine::RichTextLabel*> labels);
+  // The label's font material of the grade's index, from a whole pair only.
+  static void SetRankMaterial(engine::RichTextLabel* label,
+                              const std::vector<engine::Ref<engine::UiMaterial>>& materials, std::size_t index);
 };
