@@ -417,10 +417,10 @@ TEST_F(QuestHudTest, ATutorialFindsAQuestRowByItsIndex) {
   UIHUDQuest* view = Open();
   ASSERT_NE(view, nullptr);
   auto rowAt = [this](int index) -> UIHUDQuestMission* {
-    const auto [first, last] = widgetsTutorials.dynamicItems.equal_range(UIHUDQuestMission::kTutorialTag);
-    for (auto it = first; it != last; ++it) {
-      const TutorialDynamicValue value = it->second->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, "");
-      auto* row = dynamic_cast<UIHUDQuestMission*>(it->second);
+    for (const RecordingTutorials::Registration& entry : widgetsTutorials.registrations) {
+      if (entry.tagId != UIHUDQuestMission::kTutorialTag || !entry.item) continue;
+      const TutorialDynamicValue value = entry.item->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, "");
+      auto* row = dynamic_cast<UIHUDQuestMission*>(entry.item);
       if (const int* at = std::get_if<int>(&value); at && *at == index && row && row->sceneObject()->activeInHierarchy())
         if (!row->questId.empty()) return row;
     }
@@ -436,8 +436,9 @@ TEST_F(QuestHudTest, ATutorialFindsAQuestRowByItsIndex) {
   auto* standalone = object->GetComponent<UIHUDDungeonQuestMission>();
   ASSERT_NE(standalone, nullptr);
   bool registered = false;
-  const auto [first, last] = widgetsTutorials.dynamicItems.equal_range(UIHUDQuestMission::kTutorialTag);
-  for (auto it = first; it != last; ++it) registered = registered || it->second == standalone;
+  for (const RecordingTutorials::Registration& entry : widgetsTutorials.registrations) {
+    registered = registered || (entry.tagId == UIHUDQuestMission::kTutorialTag && entry.item == standalone);
+  }
   EXPECT_TRUE(registered) << "the standalone row is a tutorial target too";
   standalone->SetQuest(3, manager.GetQuest("main_1"));
   EXPECT_EQ(standalone->GetTutorialDynamicItemValue(ITutorialDynamicItem::kIndex, ""), TutorialDynamicValue(3));
