@@ -3,10 +3,13 @@
 #include "assets/MirelAddressables.h"
 #include "data/rows/GameItemData.h"
 #include "engine/assets/Sprite.h"
+#include "services/InvenType.h"
 #include "util/ResourcePathExtensions.h"
 
 bool InventoryIconCache::IsCachedInventory(std::int32_t invenType) {
-  return invenType == 2 || invenType == 3 || invenType == 5 || invenType == 7 || invenType == 12;
+  using namespace Define::Inventory;
+  return invenType == kCharInven || invenType == kDepositoryInven || invenType == kShopInven ||
+         invenType == kRawMaterialInven || invenType == kCostumeInven;
 }
 
 void InventoryIconCache::SetCacheEntries(const std::vector<ItemEntry>& items) {

@@ -22,6 +22,7 @@
 #include "services/ExchangeFace.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "net/connector/records/items.pb.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "tests/peers/PeersTestFixture.h"
 
@@ -32,7 +33,8 @@ using UI::Exchange::UIExchangeSearch;
 using UI::Exchange::UIExchangeSearchItem;
 using UI::Exchange::UIExchangeTooltip;
 
-constexpr int kSword = 2101, kExchangeTestWeapons = 1, kExchangeTestBag = 2, kSell = 10, kExchangeTestMove = 2;
+constexpr int kSword = 2101, kExchangeTestWeapons = 1, kExchangeTestBag = Define::Inventory::kCharInven,
+              kSell = Define::Inventory::kSellInven, kExchangeTestMove = 2;
 constexpr std::int64_t kExchangeTestPrice = 120;
 // The purchase result of a listing already sold.
 constexpr int kGone = 1;

@@ -24,12 +24,15 @@
 #include "features/exchange/shop/UIPrivateShopSellPanel.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "net/connector/records/items.pb.h"
+#include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "tests/peers/PeersTestFixture.h"
 
 namespace {
 
-constexpr int kBox = 6001, kPrivateShopTestSword = 2101, kPrivateShopTestBag = 2, kShop = 5, kSales = 6, kMarket = 10, kPrivateShopTestMove = 2, kOpen = 1;
+constexpr int kBox = 6001, kPrivateShopTestSword = 2101, kPrivateShopTestBag = Define::Inventory::kCharInven,
+              kShop = Define::Inventory::kShopInven, kSales = Define::Inventory::kCalcInven,
+              kMarket = Define::Inventory::kSellInven, kPrivateShopTestMove = 2, kOpen = 1;
 constexpr int kPrivateShopTestWeapons = 1, kListings = 3, kPurchase = 0;
 constexpr std::int64_t kPrivateShopTestPrice = 100, kSwordPrice = 200;
 // The market's fee and commission of the main road's scenario.
