@@ -30,6 +30,7 @@
 #include "tools/devfield/DevFieldFusion.h"
 #include "tools/devfield/DevFieldQuests.h"
 #include "tools/devfield/DevFieldTutorial.h"
+#include "tools/devfield/DevFieldDimension.h"
 #include "tools/devfield/DevFieldGuardianMode.h"
 #include "tools/devfield/DevFieldTutorialRewards.h"
 #include "tools/devfield/DevFieldChat.h"
@@ -91,6 +92,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldExchange::Register,
     DevFieldServant::Register,
     DevFieldTutorialRewards::Register,
+    DevFieldDimension::Register,
     DevFieldGuardianMode::Register,
     DevFieldCashShop::Register,
     DevFieldSeasonPass::Register,
