@@ -31,6 +31,7 @@
 #include "tools/devfield/DevFieldQuests.h"
 #include "tools/devfield/DevFieldTutorial.h"
 #include "tools/devfield/DevFieldDimension.h"
+#include "tools/devfield/DevFieldDowned.h"
 #include "tools/devfield/DevFieldGuardianMode.h"
 #include "tools/devfield/DevFieldTutorialRewards.h"
 #include "tools/devfield/DevFieldChat.h"
@@ -93,6 +94,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldServant::Register,
     DevFieldTutorialRewards::Register,
     DevFieldDimension::Register,
+    DevFieldDowned::Register,
     DevFieldGuardianMode::Register,
     DevFieldCashShop::Register,
     DevFieldSeasonPass::Register,
