@@ -29,6 +29,7 @@
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldFusion.h"
 #include "tools/devfield/DevFieldQuests.h"
+#include "tools/devfield/DevFieldQuestTeleport.h"
 #include "tools/devfield/DevFieldTutorial.h"
 #include "tools/devfield/DevFieldDimension.h"
 #include "tools/devfield/DevFieldDowned.h"
@@ -79,6 +80,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldCrafting::Register,
     DevFieldFusion::Register,
     DevFieldQuests::Register,
+    DevFieldQuestTeleport::Register,
     DevFieldWorldMap::Register,
     DevFieldChat::Register,
     DevFieldFriends::Register,
