@@ -28,7 +28,7 @@ constexpr int kFollow = 5;  // the quest action that sets the auto-quest target
 class DevFieldQuestTeleportTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void Adjust(devfield::DevFieldScenario& s) override {
-    s.actorMoves = nlohmann::json{{"freeLevel", 5}, {"scrollKey", kScroll}};
+    s.actorMoves = nlohmann::json{{"freeLevel", freeLevel_}, {"scrollKey", kScroll}};
     DevItemCatalog::Kind scroll;
     scroll.key = kScroll;
     scroll.filter = 22;
@@ -62,7 +62,14 @@ class DevFieldQuestTeleportTest : public devfield::testing::DevFieldRoadTest {
   }
   std::int64_t Scrolls() { return tester->Held(DevItemCatalog::kUserInven, kScroll); }
 
+  int freeLevel_ = 5;
   devfield::testing::DevFieldPlayer* tester = nullptr;
+};
+
+// The free level is the tester's own.
+class DevFieldFreeQuestTeleportTest : public DevFieldQuestTeleportTest {
+ protected:
+  DevFieldFreeQuestTeleportTest() { freeLevel_ = 8; }
 };
 
 TEST_F(DevFieldQuestTeleportTest, TheFollowedQuestsPlaceIsReachedForAScroll) {
@@ -97,6 +104,14 @@ TEST_F(DevFieldQuestTeleportTest, TeleportsToNowhereAreRefusedAndCostNothing) {
     EXPECT_FALSE(tester->Next<KVNF::sc_channel_enter_res>(200)) << "the character is moved";
     EXPECT_EQ(Scrolls(), 1);
   }
+}
+
+TEST_F(DevFieldFreeQuestTeleportTest, AtTheFreeLevelTheTeleportKeepsTheScroll) {
+  Follow("settle_100_1");
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(Teleport(), 0);
+  ASSERT_TRUE(tester->Next<KVNF::sc_channel_enter_res>());
+  EXPECT_EQ(Scrolls(), 1);
 }
 
 }  // namespace
