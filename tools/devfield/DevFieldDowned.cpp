@@ -39,7 +39,8 @@ void DevFieldDowned::OnGiveUp(DevFieldCall& call) {
 void DevFieldDowned::Rise(DevFieldCall& call) {
   DevFieldCharacter* state = call.State();
   const DevFieldScenario::Character* pc = call.Character();
-  if (!state || !pc || state->hp > 0) return;
+  // A run's fallen are the run's: it takes them out as it ends.
+  if (!state || !pc || state->hp > 0 || DevFieldInstantRun::InRun(call)) return;
   state->hp = state->hpMax;
   call.World().MarkChanged();
   KVNF::sc_channel_relaystart_res start;
