@@ -113,6 +113,11 @@ const nlohmann::json* DevFieldQuests::Definition(const DevFieldCall& call, const
   return nullptr;
 }
 
+std::string DevFieldQuests::Followed(const DevFieldCall& call) {
+  const std::string id = call.LinkPart(kFeature).value("followed", std::string());
+  return !id.empty() && IsAccepted(call, id) ? id : std::string();
+}
+
 nlohmann::json& DevFieldQuests::Quests(const DevFieldCall& call) {
   nlohmann::json& part = call.Part(kFeature);
   if (!part.contains("quests")) {
@@ -149,7 +154,11 @@ void DevFieldQuests::OnSelect(const DevFieldCall& call, google::protobuf::Messag
 
 int DevFieldQuests::Act(DevFieldCall& call, const KVNF::cs_quest_action_req& req,
                         KVNF::sc_quest_update_push& push) {
-  if (req.action() == kAutoTarget) return 0;  // the auto-quest target changes nothing here
+  if (req.action() == kAutoTarget) {
+    // The target followed, for the quest teleport; an empty id clears it.
+    call.LinkPart(kFeature)["followed"] = req.quest_id();
+    return 0;
+  }
   nlohmann::json& quests = Quests(call);
   if (!quests.contains(req.quest_id())) return kUnknownQuest;
   nlohmann::json& quest = quests[req.quest_id()];

@@ -66,6 +66,11 @@ class DevFieldQuests {
   static bool IsCompleted(const DevFieldCall& call, const std::string& questId);
   // Whether the character has taken the quest up and not yet handed it in.
   static bool IsAccepted(const DevFieldCall& call, const std::string& questId);
+  // The quest the character follows (its auto-quest target, for the link),
+  // while it has it taken up; empty when none.
+  static std::string Followed(const DevFieldCall& call);
+  // The scenario's entry of a quest; none when unknown.
+  static const nlohmann::json* Definition(const DevFieldCall& call, const std::string& id);
 
  private:
   static void OnAction(DevFieldCall& call);
@@ -82,7 +87,6 @@ class DevFieldQuests {
 
   // The character's quests by id, made from the scenario on first use.
   static nlohmann::json& Quests(const DevFieldCall& call);
-  static const nlohmann::json* Definition(const DevFieldCall& call, const std::string& id);
   static KVNF::Quest Record(const std::string& id, const nlohmann::json& quest);
   // The result of the action on the quest; the push of its change filled.
   static int Act(DevFieldCall& call, const KVNF::cs_quest_action_req& req, KVNF::sc_quest_update_push& push);

@@ -29,7 +29,10 @@
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldFusion.h"
 #include "tools/devfield/DevFieldQuests.h"
+#include "tools/devfield/DevFieldQuestTeleport.h"
 #include "tools/devfield/DevFieldTutorial.h"
+#include "tools/devfield/DevFieldDimension.h"
+#include "tools/devfield/DevFieldDowned.h"
 #include "tools/devfield/DevFieldGuardianMode.h"
 #include "tools/devfield/DevFieldTutorialRewards.h"
 #include "tools/devfield/DevFieldChat.h"
@@ -77,6 +80,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldCrafting::Register,
     DevFieldFusion::Register,
     DevFieldQuests::Register,
+    DevFieldQuestTeleport::Register,
     DevFieldWorldMap::Register,
     DevFieldChat::Register,
     DevFieldFriends::Register,
@@ -91,6 +95,8 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldExchange::Register,
     DevFieldServant::Register,
     DevFieldTutorialRewards::Register,
+    DevFieldDimension::Register,
+    DevFieldDowned::Register,
     DevFieldGuardianMode::Register,
     DevFieldCashShop::Register,
     DevFieldSeasonPass::Register,

@@ -1,0 +1,105 @@
+// A player struck down in the field server: it lies downed for its rescue
+// time, seen by everyone there; it gives up, or the time runs out, and it
+// rises whole at the start; a give-up of one standing changes nothing.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "tools/devfield/DevFieldDowned.h"
+#include "tools/devfield/DevFieldScenario.h"
+#include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/testing/DevFieldPlayer.h"
+#include "tools/devfield/testing/DevFieldRoadTest.h"
+
+namespace {
+
+using devfield::DevFieldDowned;
+using devfield::testing::DevFieldPlayer;
+
+constexpr std::int64_t kTester = 1001;
+constexpr std::int64_t kPeer = 1002;
+
+// The peer falls to one hit of the tester's skill; the timers run on the
+// test's clock.
+class DevFieldDownedTest : public devfield::testing::DevFieldRoadTest {
+ protected:
+  void Adjust(devfield::DevFieldScenario& s) override {
+    for (auto& pc : s.characters) {
+      if (pc.id == kPeer) pc.hp = 40;
+    }
+  }
+  void SetUp() override {
+    DevFieldRoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    field->SetTimerClock([this] { return nowMs_; });
+    tester = &Join("dev");
+    peer = &Join("peer");
+  }
+  // The peer's update that names it downed; none within the time.
+  static std::optional<KVNF::PCUpdate> Downed(DevFieldPlayer& who) {
+    const auto push = who.NextWhere<KVNF::sc_channel_update_push>([](const KVNF::sc_channel_update_push& p) {
+      return p.pcupdate_size() > 0 && p.pcupdate(0).id() == kPeer && p.pcupdate(0).groggy_time_size() > 0;
+    });
+    if (!push) return std::nullopt;
+    return push->pcupdate(0);
+  }
+  void StrikeThePeerDown() {
+    tester->UseSkill(kPeer);
+    const auto seen = Downed(*tester);
+    ASSERT_TRUE(seen) << "the striker does not see the peer downed";
+    EXPECT_EQ(seen->groggy_time(0), DevFieldDowned::kRescueMs);
+    ASSERT_GT(seen->killer_aid_size(), 0);
+    EXPECT_EQ(seen->killer_aid(0), kTester);
+    ASSERT_TRUE(Downed(*peer)) << "the peer does not see itself downed";
+  }
+  // The peer's rising: the channel entry to the start, then its relay start there.
+  void ExpectThePeerRises() {
+    const auto entered = peer->Next<KVNF::sc_channel_enter_res>();
+    ASSERT_TRUE(entered) << "the peer is not taken to the start";
+    ASSERT_EQ(entered->field().map_cuid_list_size(), 1);
+    EXPECT_EQ(entered->field().map_cuid_list(0), "cap1");
+    const auto started = peer->Follow(*entered);
+    ASSERT_TRUE(started);
+    ASSERT_GT(started->pc_size(), 0);
+    EXPECT_EQ(started->pc(0).id(), kPeer);
+    EXPECT_EQ(started->pc(0).hp(), started->pc(0).hp_max()) << "it rises whole";
+    EXPECT_GT(started->pc(0).hp(), 0);
+    EXPECT_EQ(started->pc(0).groggy_time(), 0) << "no longer downed";
+  }
+
+  std::int64_t nowMs_ = 1000;
+  DevFieldPlayer* tester = nullptr;
+  DevFieldPlayer* peer = nullptr;
+};
+
+TEST_F(DevFieldDownedTest, ADownedPlayerWhoGivesUpRisesWholeAtTheStart) {
+  StrikeThePeerDown();
+  if (HasFatalFailure()) return;
+  peer->Send(KVNF::cs_groggy_action_req());
+  ExpectThePeerRises();
+  if (HasFatalFailure()) return;
+  // The downed time that would have run out takes it nowhere again.
+  nowMs_ += DevFieldDowned::kRescueMs;
+  field->RunDueTimers();
+  EXPECT_FALSE(peer->Next<KVNF::sc_channel_enter_res>(200));
+}
+
+TEST_F(DevFieldDownedTest, ADownedPlayerRisesAtTheStartWhenItsTimeRunsOut) {
+  StrikeThePeerDown();
+  if (HasFatalFailure()) return;
+  nowMs_ += DevFieldDowned::kRescueMs - 1;
+  field->RunDueTimers();
+  EXPECT_FALSE(peer->Next<KVNF::sc_channel_enter_res>(200)) << "risen before its time";
+  nowMs_ += 1;
+  field->RunDueTimers();
+  ExpectThePeerRises();
+}
+
+TEST_F(DevFieldDownedTest, AGiveUpOfAStandingPlayerChangesNothing) {
+  tester->Send(KVNF::cs_groggy_action_req());
+  EXPECT_FALSE(tester->Next<KVNF::sc_channel_enter_res>(300));
+}
+
+}  // namespace
