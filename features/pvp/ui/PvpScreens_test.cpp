@@ -68,6 +68,7 @@
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "ui/widgets/modelview/UIModelView.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
+#include "engine/testing/UiTestScene.h"
 #include "util/DateTime.h"
 #include "util/MirelUtil.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
@@ -695,6 +696,39 @@ TEST_F(PvpScreensTest, TheRewardButtonOpensThePopupWindowWithTheTypesRewardTable
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0]->pvp_type(), 1);
   EXPECT_EQ(UIPvPInfoPopup::GetDefault(), nullptr) << "the information popup stays closed";
+}
+
+// A tap on each of the window's buttons plays its click sound: the common
+// click on my info, season info, rewards and the shop, the tab sound on the
+// all-ranking button and the enter sound on the stadium. The window sits on
+// the screen's canvas as the top bar shows it; what a tap opens is closed
+// again before the next button is tapped.
+TEST_F(PvpScreensTest, ATapOnEachButtonPlaysItsClickSound) {
+  UIPvPPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(canvas, nullptr);
+  panel->sceneObject()->transform()->SetParent(canvas->transform(), false);
+  frames.Step();
+  const std::pair<engine::Ref<engine::Button> UIPvPPanel::*, const char*> rows[] = {
+      {&UIPvPPanel::_myInfoButton, "event:/es2d/ui/UI_common_click"},
+      {&UIPvPPanel::_seasonInfoButton, "event:/es2d/ui/UI_common_click"},
+      {&UIPvPPanel::_rewardButton, "event:/es2d/ui/UI_common_click"},
+      {&UIPvPPanel::_shopButton, "event:/es2d/ui/UI_common_click"},
+      {&UIPvPPanel::_allRankingButton, "event:/es2d/ui/select_tab"},
+      {&UIPvPPanel::_stadiumButton, "event:/es2d/ui/ui_enter"}};
+  for (const auto& [member, sound] : rows) {
+    engine::Button* button = (panel->*member).Get();
+    ASSERT_NE(button, nullptr);
+    SCOPED_TRACE(button->sceneObject()->name());
+    platform.played.clear();
+    input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(button->sceneObject())));
+    ASSERT_FALSE(platform.played.empty()) << "the tap reached no button";
+    EXPECT_TRUE(platform.Played(sound)) << sound;
+    UIPvPInfoPopup::ReleaseDefault();
+    UIPvPRankingPopup::ReleaseDefault();
+    while (UI::Common::PopupWindow::UIPopupWindow::IsOpened()) UI::Common::PopupWindow::UIPopupWindow::CloseLastOpened();
+    frames.Step();
+  }
 }
 
 // The my-info page shows each record's grade with its icon.

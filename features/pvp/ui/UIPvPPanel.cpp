@@ -164,18 +164,15 @@ void UIPvPPanel::InitControl() {
   Core::UI::ExtensionDropdown::SetDropDownSound(_gradePicker.Get());
   Core::UI::ExtensionDropdown::SetDropDownSound(_channelPicker.Get());
   engine::Ref<UIPvPPanel> self(this);
-  auto hook = [](engine::Ref<engine::Button>& button, std::function<void()> action) {
-    if (engine::Button* b = button.Get()) b->onClick.Add(std::move(action));
-  };
-  hook(_myInfoButton, [] { UIPvPInfoPopup::Show(0); });
-  hook(_rewardButton, [self] {
+  EngineEventExtensions::AddListener(_myInfoButton.Get(), [] { UIPvPInfoPopup::Show(0); }, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_rewardButton.Get(), [self] {
     if (UIPvPPanel* panel = self.Get()) panel->OnClickReward();
-  });
-  hook(_seasonInfoButton, [] { UIPvPInfoPopup::Show(2); });
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_seasonInfoButton.Get(), [] { UIPvPInfoPopup::Show(2); }, UISoundType::ButtonClick);
   EngineEventExtensions::AddListener(_allRankingButton.Get(), [] { UIPvPRankingPopup::Show(); }, UISoundType::SelectTab);
-  hook(_shopButton, [self] {
+  EngineEventExtensions::AddListener(_shopButton.Get(), [self] {
     if (UIPvPPanel* panel = self.Get()) panel->OnClickShop();
-  });
+  }, UISoundType::ButtonClick);
   EngineEventExtensions::AddListener(_stadiumButton.Get(), [self] {
     if (UIPvPPanel* panel = self.Get()) panel->OnClickStadium();
   }, UISoundType::Enter);
