@@ -37,10 +37,6 @@ void SetMute(sdk::audio::Bus* bus, bool mute) {
   if (bus) bus->setMute(mute);
 }
 
-bool EndsWith(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 }  // namespace
 
 const std::vector<std::string> MirelAudioManager::banks(SoundBankNames::kAll.begin(), SoundBankNames::kAll.end());
@@ -98,7 +94,7 @@ engine::Routine MirelAudioManager::PreloadBanks() {
   for (const std::string& bank : bootBanks) AudioStudio::LoadBank(bank);
   // The first screen's and the interface's samples come ahead.
   for (const std::string& bank : AudioStudio::GetBankList()) {
-    if (EndsWith(bank, "start") || EndsWith(bank, "ui") || EndsWith(bank, "_master")) {
+    if (bank.ends_with("start") || bank.ends_with("ui") || bank.ends_with("_master")) {
       AudioStudio::LoadBankSampleData(bank);
     }
   }

@@ -3,15 +3,9 @@
 #include <cctype>
 
 #include "engine/io/Hash.h"
+#include "util/StringHelpers.h"
 
 namespace QXUT {
-
-namespace {
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-}  // namespace
 
 std::string HashKeyGenerator::AsciiBytes(std::string_view input) {
   std::string out;
@@ -30,10 +24,10 @@ std::string HashKeyGenerator::AsciiBytes(std::string_view input) {
   return out;
 }
 
-std::string HashKeyGenerator::CreateMD5(std::string_view input) { return Upper(engine::Hash::Md5Hex(AsciiBytes(input))); }
+std::string HashKeyGenerator::CreateMD5(std::string_view input) { return StringHelpers::Upper(engine::Hash::Md5Hex(AsciiBytes(input))); }
 
 std::string HashKeyGenerator::CreateSHA256(std::string_view input) {
-  return Upper(engine::Hash::Sha256Hex(AsciiBytes(input)));
+  return StringHelpers::Upper(engine::Hash::Sha256Hex(AsciiBytes(input)));
 }
 
 }  // namespace QXUT

@@ -17,6 +17,9 @@ class StringHelpers {
   // A-Z lower-cased, every other byte unchanged (the culture-independent
   // lower case of ASCII names and keys).
   static std::string Lower(std::string_view text);
+  // a-z upper-cased, every other byte unchanged (the tables' composite keys
+  // are the culture-independent upper case of ASCII codes).
+  static std::string Upper(std::string_view text);
 
   // The text without the leading and trailing characters of `blanks`; a view
   // into `text`, empty when nothing else is left.

@@ -25,6 +25,21 @@ TEST(StringHelpers, LowerTouchesOnlyAsciiCapitals) {
   for (const Case& c : cases) EXPECT_EQ(StringHelpers::Lower(c.text), c.lower) << c.text;
 }
 
+TEST(StringHelpers, UpperTouchesOnlyAsciiSmallLetters) {
+  struct Case {
+    std::string_view text;
+    std::string_view upper;
+  } const cases[] = {
+      {"", ""},
+      {"inapp_product_gem_01", "INAPP_PRODUCT_GEM_01"},
+      {"ALREADY UPPER 123_-#", "ALREADY UPPER 123_-#"},
+      {"kr", "KR"},
+      {"\xC3\xA4pfel \xC3\x9F", "\xC3\xA4PFEL \xC3\x9F"},  // UTF-8 bytes (small a umlaut) stay as they are
+      {std::string_view("a\0b", 3), std::string_view("A\0B", 3)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StringHelpers::Upper(c.text), c.upper) << c.text;
+}
+
 TEST(StringHelpers, TrimTakesOffTheGivenBlanksAtBothEnds) {
   struct Case {
     std::string_view text;

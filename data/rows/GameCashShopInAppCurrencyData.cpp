@@ -5,12 +5,13 @@
 #include "data/rows/RowKeys.h"
 #include "data/rows/RowLookup.h"
 #include "data/store/GameDB.h"
+#include "util/StringHelpers.h"
 
 std::optional<RowCache<GameCashShopInAppCurrencyData>> GameCashShopInAppCurrencyData::_cached;
 
 std::shared_ptr<GameCashShopInAppCurrencyData> GameCashShopInAppCurrencyData::Find(
     const NullableString& countryCode) {
-  const std::int32_t key = RowKeys::Hash(RowKeys::ToUpper("INAPP_CURRENCY_" + countryCode.str()));
+  const std::int32_t key = RowKeys::Hash(StringHelpers::Upper("INAPP_CURRENCY_" + countryCode.str()));
   return RowLookup::NewRow<GameCashShopInAppCurrencyData>([&](auto& r) { return GameDB::Find(key, r); });
 }
 

@@ -10,6 +10,7 @@
 #include "data/rows/GuardedRowPool.h"
 #include "data/rows/RowCache.h"
 #include "data/rows/RowKeys.h"
+#include "util/StringHelpers.h"
 #include "data/rows/RowLookup.h"
 #include "data/rows/testing/RowTableTestSupport.h"
 #include "data/store/GameDB.h"
@@ -74,7 +75,7 @@ class ItemRowFrame : public ::testing::Test {
 
 TEST_F(ItemRowFrame, KeyTextsAndRarityNames) {
   EXPECT_EQ(RowKeys::Hash("CASHSHOP_CATEGORY_12"), LegacyStringHash::Get("CASHSHOP_CATEGORY_12"));
-  EXPECT_EQ(RowKeys::ToUpper("gem_pack_01-é"), "GEM_PACK_01-é");
+  EXPECT_EQ(StringHelpers::Upper("gem_pack_01-é"), "GEM_PACK_01-é");
   const std::pair<int, const char*> rarities[] = {{-1, ""}, {0, "none"},  {1, "normal"}, {2, "magic"},
                                                   {3, "unique"}, {4, "hero"}, {5, "legend"}, {6, ""}};
   for (const auto& [code, name] : rarities) EXPECT_EQ(RowKeys::RarityName(code), name) << code;

@@ -17,14 +17,6 @@ constexpr std::int32_t kLastNamedCode = 5;
 
 std::int32_t RowKeys::Hash(std::string_view text) { return LegacyStringHash::Get(text); }
 
-std::string RowKeys::ToUpper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
-}
-
 std::string RowKeys::RarityName(std::int32_t rarity) {
   if (rarity < 0 || rarity > kLastNamedCode) return {};
   return std::string(kRarityNames[static_cast<std::size_t>(rarity)]);

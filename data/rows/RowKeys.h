@@ -16,10 +16,6 @@ class RowKeys {
 
   // The legacy string hash of a key text.
   static std::int32_t Hash(std::string_view text);
-  // The text with a-z upper-cased, every other character unchanged. The
-  // tables were keyed with the culture-independent upper case of ASCII codes
-  // (product ids, country codes, fixed prefixes and numbers).
-  static std::string ToUpper(std::string_view text);
   // The rarity name of a rarity code: 0 "none", 1 "normal", 2 "magic",
   // 3 "unique", 4 "hero", 5 "legend"; "" for any other code.
   static std::string RarityName(std::int32_t rarity);

@@ -33,12 +33,10 @@ std::string FileName(const std::string& clipPath) {
   return engine::Paths::IsSafeRelative(name) && name != "." ? name : std::string();
 }
 
-bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
-
 // https anywhere; http only to this machine.
 bool MayFetch(const std::string& url) {
-  if (StartsWith(url, "https://")) return true;
-  return StartsWith(url, "http://127.0.0.1") || StartsWith(url, "http://localhost") || StartsWith(url, "http://[::1]");
+  if (url.starts_with("https://")) return true;
+  return url.starts_with("http://127.0.0.1") || url.starts_with("http://localhost") || url.starts_with("http://[::1]");
 }
 
 bool IsClipName(const std::string& name) {
