@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -61,8 +60,6 @@ class UIFloorRewardInfo : public UIWindow {
   engine::Ref<engine::Text> _rewardTitleText;
   engine::Ref<engine::Text> _receiveBtnText;
   engine::Ref<engine::SceneObject> _toolTipRectItem;
-  // The popup's tab notice marks (tab index, on); may be empty.
-  std::function<void(int tab, bool on)> setCategoryNotice;
 
  private:
   void OnActionRes(const KVNF::sc_ttowermap_action_res& res);

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
+#include "features/worldmap/floorinfo/IWorldMapCategoryNotice.h"
 #include "features/worldmap/net/WorldmapManager.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "services/testing/RecordingConnector.h"
@@ -24,6 +25,13 @@
 
 namespace {
 
+// The holding popup's side of the tab notice marks, recorded.
+class NoticeRecorder : public engine::Component, public IWorldMapCategoryNotice {
+ public:
+  std::vector<std::pair<int, bool>>* into = nullptr;
+  void SetCategoryNotice(int tab, bool on) override { into->emplace_back(tab, on); }
+};
+
 class UIFloorRewardInfoTest : public widgets_test::WidgetsTestBed {
  protected:
   void SetUp() override {
@@ -33,7 +41,7 @@ class UIFloorRewardInfoTest : public widgets_test::WidgetsTestBed {
     manager.Start();
     tab = UIFloorRewardInfo::Build(canvas->transform());
     tab->Bind(&manager);
-    tab->setCategoryNotice = [this](int index, bool on) { notices.emplace_back(index, on); };
+    canvas->sceneObject()->AddComponent<NoticeRecorder>()->into = &notices;
     frames.Step();
   }
   void TearDown() override {

@@ -82,6 +82,10 @@ MirelWorldmap* UIWorldMapInfoPopup::Worldmap() const {
   return panel ? panel->Worldmap() : nullptr;
 }
 
+void UIWorldMapInfoPopup::SetCategoryNotice(int tab, bool on) {
+  if (UICatagoryTab* tabs = _uiCategoryTab.Get()) tabs->SetNoticeIcon(tab, on);
+}
+
 void UIWorldMapInfoPopup::InitControl() {
   if (!_uiWorldmapPanel) _uiWorldmapPanel = UIWorldmapPanel::GetDefault();
   if (MirelWorldmap* map = Worldmap(); map && !_manager) _manager = &map->Manager();
@@ -94,10 +98,6 @@ void UIWorldMapInfoPopup::InitControl() {
   }
   if (UIFloorRewardInfo* view = _uiFloorRewardInfo.Get()) {
     view->Bind(_manager);
-    engine::Ref<UIWorldMapInfoPopup> self(this);
-    view->setCategoryNotice = [self](int tab, bool on) {
-      if (self && self->_uiCategoryTab) self->_uiCategoryTab->SetNoticeIcon(tab, on);
-    };
   }
   if (_isInit) return;
   _curTabType = InfoTabType::FloorRewardInfo;

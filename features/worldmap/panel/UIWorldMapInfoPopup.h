@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "features/worldmap/floorinfo/TTowerAppearMonsterData.h"
+#include "features/worldmap/floorinfo/IWorldMapCategoryNotice.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 #include "ui/widgets/topbar/ISubLayerUIContents.h"
@@ -34,7 +35,8 @@ class WorldmapManager;
 // monster list; the tower overall answer refreshes it too. While it is open
 // the map takes no touches and the contents top bar is hidden. One at a
 // time (the default instance), released when it closes. Main thread only.
-class UIWorldMapInfoPopup : public KVUI::UITemplateBehaviour<UIWorldMapInfoPopup>, public ISubLayerUIContents {
+class UIWorldMapInfoPopup : public KVUI::UITemplateBehaviour<UIWorldMapInfoPopup>, public ISubLayerUIContents,
+                            public IWorldMapCategoryNotice {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/WorldMap/UIWorldMapInfoPopup";
   static constexpr const char* kBuilder = "UIWorldMapInfoPopup";
@@ -58,6 +60,8 @@ class UIWorldMapInfoPopup : public KVUI::UITemplateBehaviour<UIWorldMapInfoPopup
   void Show(int tabType, const std::string& title, int towerKey, int floor, std::function<void()> closeEvent);
   bool IsShow() const override;
   void Hide() override;
+  // Shows or hides the notice mark of one category tab.
+  void SetCategoryNotice(int tab, bool on) override;
   void OnDestroy() override;
   void SetTitle(const std::string& title);
   void SetData(const KVNF::sc_ttowermap_info_res& res);

@@ -25,6 +25,9 @@
 #include "features/worldmap/floorinfo/UIFloorRewardInfo.h"
 #include "features/worldmap/floorinfo/UIMonsterDropInfo.h"
 #include "features/worldmap/panel/UIWorldMapInfoPopup.h"
+#include "features/worldmap/floorinfo/IWorldMapCategoryNotice.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "features/worldmap/panel/UIWorldMapRecommendStaff.h"
 #include "features/worldmap/panel/WorldmapTouchMovePanel.h"
 #include "net/connector/records/shared_content.pb.h"
@@ -674,6 +677,24 @@ TEST_F(UIWorldmapPanelTest, TheInfoPopupOpensOnTheRewardWhenItWaitsElseOnTheShow
   panel->ShowWorldmapInfo(101, 3);
   ASSERT_NE(panel->InfoPopup(), nullptr);
   EXPECT_EQ(panel->InfoPopup()->CurTabType(), UIWorldMapInfoPopup::InfoTabType::MonsterInfo_Field);
+}
+
+// The floor reward tab reaches the popup that holds it among its parents,
+// and the popup shows or hides the named category tab's notice mark.
+TEST_F(UIWorldmapPanelTest, TheInfoPopupSetsTheNoticeMarkOfTheTabItsRewardTabNames) {
+  OpenOnField(40);
+  panel->ShowWorldmapInfo(101, 3);
+  UIWorldMapInfoPopup* popup = panel->InfoPopup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->_uiFloorRewardInfo.Get(), nullptr);
+  EXPECT_EQ(popup->_uiFloorRewardInfo->sceneObject()->GetComponentInParent<IWorldMapCategoryNotice>(true), popup);
+  UICatagoryTabItem* item = popup->_uiCategoryTab->TabItem(2);
+  ASSERT_NE(item, nullptr);
+  ASSERT_NE(item->acNotice.Get(), nullptr);
+  for (bool on : {true, false}) {
+    popup->SetCategoryNotice(2, on);
+    EXPECT_EQ(item->acNotice->activeSelf(), on);
+  }
 }
 
 // A press inside the floor info popup stays in it; its close button and the
