@@ -5,7 +5,7 @@
 #include "sdk/devicerating/DeviceRating.h"
 #include "settings/store/MirelDeviceRotation.h"
 #include "settings/store/MirelMainPostEffectControl.h"
-#include "settings/store/MirelLowSpecOptionGuide.h"
+#include "settings/store/MirelLowEndOptionGuide.h"
 #include "settings/store/MirelQualityLevels.h"
 #include "settings/store/MirelSetting.h"
 #include "data/rows/GameSystemValueData.h"
@@ -67,7 +67,7 @@ MirelSettingServices::MirelSettingServices() {
                                                                    InitSettings();
                                                                    FPSCounter::Create();
                                                                  },
-                                                             .update = &MirelLowSpecOptionGuide::ManualUpdate});
+                                                             .update = &MirelLowEndOptionGuide::ManualUpdate});
 }
 
 MirelSettingServices::~MirelSettingServices() {

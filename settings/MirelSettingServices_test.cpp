@@ -8,7 +8,7 @@
 #include "sdk/devicerating/DeviceRating.h"
 #include "services/SceneLifecycle.h"
 #include "settings/store/MirelDeviceRotation.h"
-#include "settings/store/MirelLowSpecOptionGuide.h"
+#include "settings/store/MirelLowEndOptionGuide.h"
 #include "settings/store/MirelSetting.h"
 #include "ui/framework/UIPopupManager.h"
 #include "settings/testing/SettingsTestBed.h"
@@ -98,7 +98,7 @@ TEST_F(MirelSettingServicesGuideTest, ThePlaySceneDrivesTheLowFrameRateGuide) {
   for (int i = 0; i < 18 * 31; ++i) SceneLifecycle::Update(LifecycleScene::Play, 1.0f / 18.0f);
   SceneLifecycle::End(LifecycleScene::Play);
   SceneLifecycle::End(LifecycleScene::Main);
-  EXPECT_TRUE(MirelLowSpecOptionGuide::HasTriggered());
+  EXPECT_TRUE(MirelLowEndOptionGuide::HasTriggered());
   EXPECT_EQ(UIPopupManager::PreLoad().size(), 1u);
 }
 

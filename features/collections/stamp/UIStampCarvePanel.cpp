@@ -12,7 +12,7 @@
 #include "features/collections/growth/CharacterDevelopmentManager.h"
 #include "features/collections/stamp/UIStampPanel.h"
 #include "features/collections/stamp/UIStampScrollItem.h"
-#include "features/collections/stamp/UIStampSpecItem.h"
+#include "features/collections/stamp/UIStampSkillItem.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/RecyclingRows.h"
@@ -86,7 +86,7 @@ UIStampCarvePanel* UIStampCarvePanel::Build(engine::Transform* parent) {
   engine::Transform* skillArea = nullptr;
   tab->ScrollRectSpec = UiParts::ListArea(t, "ScrollRectSpec", {540, 150}, {-330, -200}, UiParts::Flow::Down,
                                            &skillArea, UiParts::ViewportFit::Stretched);
-  UIStampSpecItem::Build(skillArea, 0)->sceneObject()->SetActive(false);
+  UIStampSkillItem::Build(skillArea, 0)->sceneObject()->SetActive(false);
   engine::Transform* list = nullptr;
   engine::ScrollRect* area = UiParts::ListArea(t, "acStampListScrollView", {420, 600}, {380, -10}, UiParts::Flow::Down,
                                                &list, UiParts::ViewportFit::Stretched);
@@ -194,12 +194,12 @@ void UIStampCarvePanel::MakeLists() {
   engine::ScrollRect* skills = ScrollRectSpec.Get();
   engine::Transform* skillTemplate = skills && skills->content() ? skills->content()->Find("PanelSpecItem") : nullptr;
   if (!_uiSpecItemScrollView && skillTemplate) {
-    _uiSpecItemScrollView = RecyclingRows::Vertical<UIStampSpecItem>(
+    _uiSpecItemScrollView = RecyclingRows::Vertical<UIStampSkillItem>(
         skills, skillTemplate->sceneObject(),
-        [self](int index, UIStampSpecItem* item) {
+        [self](int index, UIStampSkillItem* item) {
           if (UIStampCarvePanel* tab = self.Get()) tab->UpdateSpecItem(index, item);
         },
-        {.clone = [](engine::Transform* parent) { return UIStampSpecItem::Build(parent, 0)->sceneObject(); },
+        {.clone = [](engine::Transform* parent) { return UIStampSkillItem::Build(parent, 0)->sceneObject(); },
          .measureCorners = true});
   }
 }
@@ -210,7 +210,7 @@ UIStampScrollItem* UIStampCarvePanel::StampCell(int index) const {
              : nullptr;
 }
 
-UIStampSpecItem* UIStampCarvePanel::SkillCell(int index) const {
+UIStampSkillItem* UIStampCarvePanel::SkillCell(int index) const {
   return _uiSpecItemScrollView && index >= 0 && index < static_cast<int>(_skillShown) ? _uiSpecItemScrollView->Get(index)
                                                                                       : nullptr;
 }
@@ -238,7 +238,7 @@ void UIStampCarvePanel::StampListUpdateItem(int index, UIStampScrollItem* cell) 
   cell->SetNotice(std::find(notiList.begin(), notiList.end(), cell->StampKey()) != notiList.end());
 }
 
-void UIStampCarvePanel::UpdateSpecItem(int index, UIStampSpecItem* item) {
+void UIStampCarvePanel::UpdateSpecItem(int index, UIStampSkillItem* item) {
   if (!item || index < 0 || index >= static_cast<int>(_specRows.size()) || !_specRows[static_cast<std::size_t>(index)]) {
     return;
   }

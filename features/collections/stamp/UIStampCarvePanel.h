@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "features/collections/stamp/UIStampScrollItem.h"
-#include "features/collections/stamp/UIStampSpecItem.h"
+#include "features/collections/stamp/UIStampSkillItem.h"
 #include "ui/framework/MirelImage.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UIWindow.h"
@@ -65,7 +65,7 @@ class UIStampCarvePanel : public UIWindow {
   engine::Ref<engine::SceneObject> eff_DevelopPanel_StampIconImage_ButtonGlow, eff_DevelopPanel_StampIconImage_NoStamp;
   std::vector<engine::Ref<engine::SceneObject>> StampIconImageEffects, SelectedStampIconImageEffects;
   std::unique_ptr<UICommonScrollView<UIStampScrollItem>> _uiStampScrollView;
-  std::unique_ptr<UICommonScrollView<UIStampSpecItem>> _uiSpecItemScrollView;
+  std::unique_ptr<UICommonScrollView<UIStampSkillItem>> _uiSpecItemScrollView;
 
   void Show(const KVNF::StampInfo* equipped);
   void Hide();
@@ -91,7 +91,7 @@ class UIStampCarvePanel : public UIWindow {
   int SkillCount() const { return static_cast<int>(_skillShown); }
   // The cell shown for a list position; none while it is out of view.
   UIStampScrollItem* StampCell(int index) const;
-  UIStampSpecItem* SkillCell(int index) const;
+  UIStampSkillItem* SkillCell(int index) const;
 
  protected:
   void Awake() override;
@@ -102,7 +102,7 @@ class UIStampCarvePanel : public UIWindow {
   // The cells bound to a list position now.
   std::vector<UIStampScrollItem*> ShownStampCells() const;
   void StampListUpdateItem(int index, UIStampScrollItem* cell);
-  void UpdateSpecItem(int index, UIStampSpecItem* item);
+  void UpdateSpecItem(int index, UIStampSkillItem* item);
   void LeftSideUpdate(int stampKey);
   void SetStampIconImage(int index);
   void ShowEffect(const std::vector<engine::Ref<engine::SceneObject>>& effects, int index, bool on);

@@ -12,7 +12,7 @@
 #include "features/collections/constellation/UIResetContentsPopup.h"
 #include "features/collections/growth/CharacterDevelopmentManager.h"
 #include "features/collections/stamp/UILevelColumn.h"
-#include "features/collections/stamp/UIStampDevelopSpecListItem.h"
+#include "features/collections/stamp/UIStampDevelopSkillListItem.h"
 #include "features/collections/stamp/UIStampDevelopStepListItem.h"
 #include "features/collections/stamp/UIStampDevelopUpgradePopup.h"
 #include "features/collections/stamp/UIStampInfoPanel.h"
@@ -53,7 +53,7 @@ UIStampDevelopPanel* UIStampDevelopPanel::Build(engine::Transform* parent) {
   engine::Transform* content = nullptr;
   tab->ScrollRectSpecList = UiParts::ListArea(t, "ScrollRectSpecList", {300, 460}, {-470, -60}, UiParts::Flow::Down,
                                               &content, UiParts::ViewportFit::Stretched);
-  UIStampDevelopSpecListItem::Build(content, 0)->sceneObject()->SetActive(false);
+  UIStampDevelopSkillListItem::Build(content, 0)->sceneObject()->SetActive(false);
   tab->ScrollRectLevel = UiParts::ListArea(t, "ScrollRectLevel", {900, 44}, {160, 195}, UiParts::Flow::Right, &content,
                                            UiParts::ViewportFit::Stretched);
   UILevelColumn::Build(content, 0)->sceneObject()->SetActive(false);
@@ -114,12 +114,12 @@ engine::Routine UIStampDevelopPanel::MakeLists() {
   engine::Transform* specTemplate =
       specArea && specArea->content() ? specArea->content()->Find("developPanelSpecItem") : nullptr;
   if (specTemplate) {
-    _uiSpecScrollView = RecyclingRows::Vertical<UIStampDevelopSpecListItem>(
+    _uiSpecScrollView = RecyclingRows::Vertical<UIStampDevelopSkillListItem>(
         specArea, specTemplate->sceneObject(),
-        [self](int index, UIStampDevelopSpecListItem* cell) {
+        [self](int index, UIStampDevelopSkillListItem* cell) {
           if (UIStampDevelopPanel* tab = self.Get()) tab->UpdateSpecItem(index, cell);
         },
-        {.clone = [](engine::Transform* parent) { return UIStampDevelopSpecListItem::Build(parent, 0)->sceneObject(); },
+        {.clone = [](engine::Transform* parent) { return UIStampDevelopSkillListItem::Build(parent, 0)->sceneObject(); },
          .measureCorners = true});
     _uiSpecScrollView->MakeList(static_cast<int>(_specList.size()));
   }
@@ -143,7 +143,7 @@ engine::Routine UIStampDevelopPanel::MakeLists() {
   }
 }
 
-void UIStampDevelopPanel::UpdateSpecItem(int index, UIStampDevelopSpecListItem* cell) {
+void UIStampDevelopPanel::UpdateSpecItem(int index, UIStampDevelopSkillListItem* cell) {
   if (!cell || index < 0 || index >= static_cast<int>(_specList.size())) return;
   if (const auto& row = _specList[static_cast<std::size_t>(index)]) cell->Set(*row);
 }
@@ -153,7 +153,7 @@ void UIStampDevelopPanel::UpdateLevelItem(int index, UILevelColumn* cell) {
   cell->Set(_unlockLevelList[static_cast<std::size_t>(index)]);
 }
 
-UIStampDevelopSpecListItem* UIStampDevelopPanel::SpecCell(int index) const {
+UIStampDevelopSkillListItem* UIStampDevelopPanel::SpecCell(int index) const {
   return _uiSpecScrollView && index >= 0 && index < static_cast<int>(_specList.size()) ? _uiSpecScrollView->Get(index)
                                                                                         : nullptr;
 }

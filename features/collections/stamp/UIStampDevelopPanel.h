@@ -8,7 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Vector2.h"
 #include "features/collections/stamp/UILevelColumn.h"
-#include "features/collections/stamp/UIStampDevelopSpecListItem.h"
+#include "features/collections/stamp/UIStampDevelopSkillListItem.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UIWindow.h"
 
@@ -46,7 +46,7 @@ class UIStampDevelopPanel : public UIWindow {
   engine::Ref<engine::GridLayoutGroup> _uiStepLayout;
   engine::Vector2 _stepItemSize;
   engine::Ref<UIStampDevelopUpgradePopup> _uiUpgradePopup;
-  std::unique_ptr<UICommonScrollView<UIStampDevelopSpecListItem>> _uiSpecScrollView;
+  std::unique_ptr<UICommonScrollView<UIStampDevelopSkillListItem>> _uiSpecScrollView;
   std::unique_ptr<UICommonScrollView<UILevelColumn>> _uiLevelScrollView;
   std::vector<engine::Ref<UIStampDevelopStepListItem>> _shownStepItems, _poolStepItem;
 
@@ -66,7 +66,7 @@ class UIStampDevelopPanel : public UIWindow {
   bool ListsMade() const { return _listsMade; }
   // The row heading and the column heading shown for an element; none
   // while out of view or before the lists exist.
-  UIStampDevelopSpecListItem* SpecCell(int index) const;
+  UIStampDevelopSkillListItem* SpecCell(int index) const;
   UILevelColumn* LevelCell(int index) const;
 
  protected:
@@ -78,7 +78,7 @@ class UIStampDevelopPanel : public UIWindow {
   void ReturnCells();
   UIStampDevelopStepListItem* TakeCell();
   void PrepareGrid();
-  void UpdateSpecItem(int index, UIStampDevelopSpecListItem* cell);
+  void UpdateSpecItem(int index, UIStampDevelopSkillListItem* cell);
   void UpdateLevelItem(int index, UILevelColumn* cell);
   void ShowScrollAreas(bool on);
   void OnInfo(const GameStampData& row, bool open, bool complete);

@@ -24,14 +24,14 @@
 #include "features/collections/stamp/UIStampCarvePanel.h"
 #include "features/collections/stamp/UILevelColumn.h"
 #include "features/collections/stamp/UIStampDevelopPanel.h"
-#include "features/collections/stamp/UIStampDevelopSpecListItem.h"
+#include "features/collections/stamp/UIStampDevelopSkillListItem.h"
 #include "features/collections/stamp/UIStampDevelopStepListItem.h"
 #include "features/collections/stamp/UIStampDevelopUpgradePopup.h"
 #include "features/collections/stamp/UIStampFoodItem.h"
 #include "features/collections/stamp/UIStampInfoPanel.h"
 #include "features/collections/stamp/UIStampLevelUpPopup.h"
 #include "features/collections/stamp/UIStampScrollItem.h"
-#include "features/collections/stamp/UIStampSpecItem.h"
+#include "features/collections/stamp/UIStampSkillItem.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
@@ -447,7 +447,7 @@ TEST_F(StampWindowTest, TheDevelopHeadingsListTheSpecialSkillsAndTheColumnLevels
   };
   for (const SpecRow& row : {SpecRow{0, "Defence +10", false, "level 6 lies in step 2, which opens at stamp level 3"},
                              SpecRow{1, "Health +0", true, "level 1 is affordable and open at stamp level 2"}}) {
-    UIStampDevelopSpecListItem* cell = develop->SpecCell(row.index);
+    UIStampDevelopSkillListItem* cell = develop->SpecCell(row.index);
     ASSERT_NE(cell, nullptr) << row.index;
     EXPECT_EQ(cell->TextSpecValue->text(), row.value) << row.why;
     EXPECT_EQ(cell->HasNotice(), row.dot) << row.why;

@@ -1,4 +1,4 @@
-#include "features/collections/stamp/UIStampDevelopSpecListItem.h"
+#include "features/collections/stamp/UIStampDevelopSkillListItem.h"
 
 #include "core/MirelPlayer.h"
 #include "data/rows/GameStampData.h"
@@ -12,10 +12,10 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 
-UIStampDevelopSpecListItem* UIStampDevelopSpecListItem::Build(engine::Transform* parent, float y) {
+UIStampDevelopSkillListItem* UIStampDevelopSkillListItem::Build(engine::Transform* parent, float y) {
   engine::Image* back =
       UiParts::Panel(parent, "developPanelSpecItem", {300, 90}, {0, y}, UITheme::BlueGreyPanel(0.14f));
-  auto* item = back->sceneObject()->AddComponent<UIStampDevelopSpecListItem>();
+  auto* item = back->sceneObject()->AddComponent<UIStampDevelopSkillListItem>();
   engine::Transform* t = back->sceneObject()->transform();
   item->TextSpecDesc = UiParts::RichLabel(t, "TextSpecDesc", {280, 40}, {0, 18}, 18);
   item->TextSpecValue = UiParts::RichLabel(t, "TextSpecValue", {280, 34}, {0, -22}, 20);
@@ -26,9 +26,9 @@ UIStampDevelopSpecListItem* UIStampDevelopSpecListItem::Build(engine::Transform*
   return item;
 }
 
-bool UIStampDevelopSpecListItem::HasNotice() const { return specItemNoti && specItemNoti->activeSelf(); }
+bool UIStampDevelopSkillListItem::HasNotice() const { return specItemNoti && specItemNoti->activeSelf(); }
 
-void UIStampDevelopSpecListItem::Set(const GameStampData& row) {
+void UIStampDevelopSkillListItem::Set(const GameStampData& row) {
   const UIStampPanel* window = UIStampPanel::GetDefault();
   if (!window) return;
   const UIStampPanel::SkillInfo info = window->GetStampSkillInfo(row.stampSkill);

@@ -1,4 +1,4 @@
-#include "features/collections/stamp/UIStampSpecItem.h"
+#include "features/collections/stamp/UIStampSkillItem.h"
 
 #include "core/playfx/MirelIconCache.h"
 #include "data/rows/GameStampData.h"
@@ -10,9 +10,9 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 
-UIStampSpecItem* UIStampSpecItem::Build(engine::Transform* parent, float y) {
+UIStampSkillItem* UIStampSkillItem::Build(engine::Transform* parent, float y) {
   engine::Image* back = UiParts::Panel(parent, "PanelSpecItem", {520, 60}, {0, y}, UITheme::BlueGreyPanel(0.12f));
-  auto* item = back->sceneObject()->AddComponent<UIStampSpecItem>();
+  auto* item = back->sceneObject()->AddComponent<UIStampSkillItem>();
   engine::Transform* t = back->sceneObject()->transform();
   item->ImageSpecIcon = UiParts::Panel(t, "ImageSpecIcon", {44, 44}, {-225, 0}, UITheme::BlueGreyPanel(0.5f));
   item->TextSpecDesc = UiParts::RichLabel(t, "TextSpecDesc", {300, 50}, {-40, 0}, 20);
@@ -20,7 +20,7 @@ UIStampSpecItem* UIStampSpecItem::Build(engine::Transform* parent, float y) {
   return item;
 }
 
-void UIStampSpecItem::Set(const GameStampData& row) {
+void UIStampSkillItem::Set(const GameStampData& row) {
   const UIStampPanel* window = UIStampPanel::GetDefault();
   const UIStampPanel::SkillInfo info =
       window ? window->GetStampSkillInfo(row.stampSkill) : UIStampPanel::GetStampSkillInfo(row.stampSkill, 1);

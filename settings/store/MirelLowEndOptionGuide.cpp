@@ -1,4 +1,4 @@
-#include "settings/store/MirelLowSpecOptionGuide.h"
+#include "settings/store/MirelLowEndOptionGuide.h"
 
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
@@ -17,7 +17,7 @@ struct GuideState {
   bool _hasTriggered = false;
 };
 
-GuideState& MirelLowSpecOptionGuideState() { return engine::ResettingState<GuideState>(); }
+GuideState& MirelLowEndOptionGuideState() { return engine::ResettingState<GuideState>(); }
 
 bool AtLowestLevel() {
   const MirelSetting* setting = MirelSetting::IsCheckInstance() ? MirelSetting::Instance() : nullptr;
@@ -26,18 +26,18 @@ bool AtLowestLevel() {
 
 }  // namespace
 
-float MirelLowSpecOptionGuide::LowFrameRateTime() { return MirelLowSpecOptionGuideState()._lowFrameRateTime; }
-bool MirelLowSpecOptionGuide::HasTriggered() { return MirelLowSpecOptionGuideState()._hasTriggered; }
+float MirelLowEndOptionGuide::LowFrameRateTime() { return MirelLowEndOptionGuideState()._lowFrameRateTime; }
+bool MirelLowEndOptionGuide::HasTriggered() { return MirelLowEndOptionGuideState()._hasTriggered; }
 
-bool MirelLowSpecOptionGuide::IsIngamePlay() {
+bool MirelLowEndOptionGuide::IsIngamePlay() {
   // The reconnect wait is no play: its frames say nothing of the device.
   auto* main = dynamic_cast<MirelMainScene*>(MirelHelper::mirelMainScene.Get());
   if (main && main->IsLoadingTimer()) return false;
   return InputCameraFace::Get().IsCanTouch() && !HudFace::Get().IsSleepModeShown();
 }
 
-void MirelLowSpecOptionGuide::ManualUpdate(float deltaTime) {
-  GuideState& s = MirelLowSpecOptionGuideState();
+void MirelLowEndOptionGuide::ManualUpdate(float deltaTime) {
+  GuideState& s = MirelLowEndOptionGuideState();
   if (MirelHelper::isApplicationQuit || MirelHelper::isClosingApp() || s._hasTriggered || AtLowestLevel()) return;
   // A frame of no length counts as fast: it gives no rate to judge.
   const bool lowFrame = deltaTime > 0.0f && _thresholdFrameRate >= 1.0f / deltaTime;
@@ -53,7 +53,7 @@ void MirelLowSpecOptionGuide::ManualUpdate(float deltaTime) {
   ShowPopup();
 }
 
-void MirelLowSpecOptionGuide::ShowPopup() {
+void MirelLowEndOptionGuide::ShowPopup() {
   if (engine::Prefs::Instance().GetInt(kAskToggleKey, 0) != 0) return;
   using Color = PopupDataContext::BUTTON_COLOR;
   UIPopupManager::Show(PopupDataContext::Pop()

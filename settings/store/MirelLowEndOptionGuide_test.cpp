@@ -1,4 +1,4 @@
-#include "settings/store/MirelLowSpecOptionGuide.h"
+#include "settings/store/MirelLowEndOptionGuide.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ using Level = MirelSetting::QualityLevel;
 constexpr float kSlow = 1.0f / 18.0f;
 constexpr float kFast = 1.0f / 19.0f;
 
-class MirelLowSpecOptionGuideTest : public settings_test::SettingsUITestBed {
+class MirelLowEndOptionGuideTest : public settings_test::SettingsUITestBed {
  protected:
   void SetUp() override {
     SettingsUITestBed::SetUp();
@@ -26,7 +26,7 @@ class MirelLowSpecOptionGuideTest : public settings_test::SettingsUITestBed {
   }
   // `seconds` of frames of `delta` each.
   static void Play(float seconds, float delta) {
-    for (float t = 0.0f; t + delta * 0.5f < seconds; t += delta) MirelLowSpecOptionGuide::ManualUpdate(delta);
+    for (float t = 0.0f; t + delta * 0.5f < seconds; t += delta) MirelLowEndOptionGuide::ManualUpdate(delta);
   }
   static const PopupDataContext* Offer() {
     const auto& waiting = UIPopupManager::PreLoad();
@@ -34,24 +34,24 @@ class MirelLowSpecOptionGuideTest : public settings_test::SettingsUITestBed {
   }
 };
 
-TEST_F(MirelLowSpecOptionGuideTest, OnlyThirtyUnbrokenSecondsAtEighteenFramesOrFewerTrigger) {
+TEST_F(MirelLowEndOptionGuideTest, OnlyThirtyUnbrokenSecondsAtEighteenFramesOrFewerTrigger) {
   Play(29.0f, kSlow);
-  MirelLowSpecOptionGuide::ManualUpdate(kFast);
-  EXPECT_FLOAT_EQ(MirelLowSpecOptionGuide::LowFrameRateTime(), 0.0f);
+  MirelLowEndOptionGuide::ManualUpdate(kFast);
+  EXPECT_FLOAT_EQ(MirelLowEndOptionGuide::LowFrameRateTime(), 0.0f);
   Play(29.0f, kSlow);
-  EXPECT_FALSE(MirelLowSpecOptionGuide::HasTriggered());
+  EXPECT_FALSE(MirelLowEndOptionGuide::HasTriggered());
   EXPECT_EQ(Offer(), nullptr);
 
   Play(1.5f, kSlow);
-  EXPECT_TRUE(MirelLowSpecOptionGuide::HasTriggered());
-  EXPECT_FLOAT_EQ(MirelLowSpecOptionGuide::LowFrameRateTime(), MirelLowSpecOptionGuide::_checkDuration);
+  EXPECT_TRUE(MirelLowEndOptionGuide::HasTriggered());
+  EXPECT_FLOAT_EQ(MirelLowEndOptionGuide::LowFrameRateTime(), MirelLowEndOptionGuide::_checkDuration);
   ASSERT_NE(Offer(), nullptr);
   EXPECT_EQ(Offer()->mainContents, "Slow device");
   EXPECT_EQ(Offer()->AskToggleValue, "popup_ask_toggle_gl");
   EXPECT_FALSE(Offer()->isModal);
 }
 
-TEST_F(MirelLowSpecOptionGuideTest, NothingCountsAtLowestOrOutsidePlay) {
+TEST_F(MirelLowEndOptionGuideTest, NothingCountsAtLowestOrOutsidePlay) {
   struct Case {
     const char* name;
     int level;
@@ -67,13 +67,13 @@ TEST_F(MirelLowSpecOptionGuideTest, NothingCountsAtLowestOrOutsidePlay) {
     camera.canTouch = c.canTouch;
     hud.sleepModeShown = c.sleeping;
     Play(40.0f, kSlow);
-    EXPECT_FALSE(MirelLowSpecOptionGuide::HasTriggered());
-    EXPECT_FLOAT_EQ(MirelLowSpecOptionGuide::LowFrameRateTime(), 0.0f);
+    EXPECT_FALSE(MirelLowEndOptionGuide::HasTriggered());
+    EXPECT_FLOAT_EQ(MirelLowEndOptionGuide::LowFrameRateTime(), 0.0f);
     EXPECT_EQ(Offer(), nullptr);
   }
 }
 
-TEST_F(MirelLowSpecOptionGuideTest, AcceptingDropsToTheLowestLevelAndDecliningKeepsIt) {
+TEST_F(MirelLowEndOptionGuideTest, AcceptingDropsToTheLowestLevelAndDecliningKeepsIt) {
   Play(31.0f, kSlow);
   ASSERT_NE(Offer(), nullptr);
   Offer()->onNegativeAction();
@@ -85,17 +85,17 @@ TEST_F(MirelLowSpecOptionGuideTest, AcceptingDropsToTheLowestLevelAndDecliningKe
   EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
 }
 
-TEST_F(MirelLowSpecOptionGuideTest, TheGuideTriggersOncePerRun) {
+TEST_F(MirelLowEndOptionGuideTest, TheGuideTriggersOncePerRun) {
   Play(31.0f, kSlow);
   ASSERT_EQ(UIPopupManager::PreLoad().size(), 1u);
   Play(60.0f, kSlow);
   EXPECT_EQ(UIPopupManager::PreLoad().size(), 1u);
 }
 
-TEST_F(MirelLowSpecOptionGuideTest, TheDoNotAskAgainChoiceStopsTheOffer) {
+TEST_F(MirelLowEndOptionGuideTest, TheDoNotAskAgainChoiceStopsTheOffer) {
   Store().SetInt("popup_ask_toggle_gl", 1);
   Play(31.0f, kSlow);
-  EXPECT_TRUE(MirelLowSpecOptionGuide::HasTriggered());
+  EXPECT_TRUE(MirelLowEndOptionGuide::HasTriggered());
   EXPECT_EQ(Offer(), nullptr);
 }
 

@@ -6,14 +6,14 @@
 // (not during the reconnect wait),
 // open the offer as soon as no other message box waits. The state lasts
 // for the process (Engine::Reset puts it back for tests).
-class MirelLowSpecOptionGuide {
+class MirelLowEndOptionGuide {
  public:
   static constexpr float _thresholdFrameRate = 18.0f;
   static constexpr float _checkDuration = 30.0f;
   // The preference that stops the offer for good on this device.
   static constexpr const char* kAskToggleKey = "popup_ask_toggle_gl";
 
-  MirelLowSpecOptionGuide() = delete;
+  MirelLowEndOptionGuide() = delete;
 
   // Called by the play scene every frame.
   static void ManualUpdate(float deltaTime);

@@ -12,9 +12,9 @@ class Transform;
 
 // One special skill of the stamp on the carve tab: its buff icon, what it
 // does and its value now ("0" while it is not learnt).
-class UIStampSpecItem : public engine::Behaviour {
+class UIStampSkillItem : public engine::Behaviour {
  public:
-  static UIStampSpecItem* Build(engine::Transform* parent, float y);
+  static UIStampSkillItem* Build(engine::Transform* parent, float y);
 
   engine::Ref<engine::Image> ImageSpecIcon;
   engine::Ref<engine::RichTextLabel> TextSpecDesc, TextSpecNum;

@@ -13,9 +13,9 @@ class Transform;
 // A row heading of the develop tab's grid: what the special skill does,
 // its value now, and a red dot while its next level can be bought (enough
 // points and the stamp level of the step holding that level).
-class UIStampDevelopSpecListItem : public engine::Behaviour {
+class UIStampDevelopSkillListItem : public engine::Behaviour {
  public:
-  static UIStampDevelopSpecListItem* Build(engine::Transform* parent, float y);
+  static UIStampDevelopSkillListItem* Build(engine::Transform* parent, float y);
 
   engine::Ref<engine::RichTextLabel> TextSpecDesc, TextSpecValue;
   engine::Ref<engine::SceneObject> specItemNoti;
