@@ -3,13 +3,14 @@
 #include "world/nav/PathGuider.h"
 
 bool MirelNavMesh::CheckPosition(const engine::Vector3& position) {
-  return PathGuider::CheckPosition(currentCapsuleFullName, position - capsuleDistance);
+  pos = position - capsuleDistance;
+  return PathGuider::CheckPosition(currentCapsuleFullName, pos);
 }
 
 float MirelNavMesh::GetPolyHeight(const engine::Vector3& position) {
-  const engine::Vector3 local = position - capsuleDistance;
-  float height = local.y;
-  PathGuider::GetPolyHeight(currentCapsuleFullName, local, height);
+  pos = position - capsuleDistance;
+  float height = pos.y;
+  PathGuider::GetPolyHeight(currentCapsuleFullName, pos, height);
   return height + capsuleDistance.y;
 }
 

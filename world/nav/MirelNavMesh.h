@@ -36,4 +36,7 @@ class MirelNavMesh : public engine::Behaviour {
   std::string currentCapsuleName;
   std::string currentCapsuleFullName;
   engine::Vector3 capsuleDistance;
+  // The local position of the last single-point query (on the mesh,
+  // height).
+  engine::Vector3 pos;
 };

@@ -19,6 +19,11 @@ void ToFloats(const engine::Vector3& v, float out[3]) {
 }
 }  // namespace
 
+thread_local std::array<float, 3> PathGuider::m_startFloat{};
+thread_local std::array<float, 3> PathGuider::m_endFloat{};
+thread_local std::array<float, 3 * PathGuider::kMaxPathPoints> PathGuider::m_paramFloat{};
+thread_local std::array<int, PathGuider::kMaxPathPoints> PathGuider::m_paramFloatExt{};
+
 bool PathGuider::UsableKey(const std::string& key) {
   if (key.find('\0') == std::string::npos) return true;
   engine::Log::Warning(kTag, "a navigation mesh key with an embedded NUL is refused");
@@ -71,23 +76,20 @@ int PathGuider::Query(NativePath native, const std::string& key, const engine::V
                       std::vector<PathGuiderData>& wayPoints, int& count) {
   count = 0;
   if (!UsableKey(key)) return 0;
-  // The thread's buffers, sized for the native side's capacity and kept
-  // from query to query: clearing 32 KB took a sixth of a query's time.
-  // Only the points the query counts are read.
-  static thread_local std::array<float, 3 * kMaxPathPoints> points{};
-  static thread_local std::array<int, kMaxPathPoints> ext{};
-  float from[3];
-  float to[3];
-  ToFloats(start, from);
-  ToFloats(end, to);
-  const int result = native(key.c_str(), from, to, points.data(), ext.data(), &count);
+  // The buffers are not cleared between queries (clearing 32 KB took a
+  // sixth of a query's time).
+  ToFloats(start, m_startFloat.data());
+  ToFloats(end, m_endFloat.data());
+  const int result =
+      native(key.c_str(), m_startFloat.data(), m_endFloat.data(), m_paramFloat.data(), m_paramFloatExt.data(), &count);
   // The native count is never trusted beyond the buffers.
   count = std::clamp(count, 0, kMaxPathPoints);
   if (wayPoints.size() < static_cast<std::size_t>(count)) wayPoints.resize(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     PathGuiderData& point = wayPoints[static_cast<std::size_t>(i)];
-    point.pos = engine::Vector3(points[3 * i], points[3 * i + 1], points[3 * i + 2]) + capsuleOffset;
-    point.ext = ext[static_cast<std::size_t>(i)];
+    const std::size_t at = 3 * static_cast<std::size_t>(i);
+    point.pos = engine::Vector3(m_paramFloat[at], m_paramFloat[at + 1], m_paramFloat[at + 2]) + capsuleOffset;
+    point.ext = m_paramFloatExt[static_cast<std::size_t>(i)];
   }
   return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -46,4 +47,13 @@ class PathGuider {
   static int Query(NativePath native, const std::string& key, const engine::Vector3& start, const engine::Vector3& end,
                    const engine::Vector3& capsuleOffset, std::vector<PathGuiderData>& wayPoints, int& count);
   static bool UsableKey(const std::string& key);
+
+  // The query buffers: start, end, the path's points (x, y, z each) and
+  // their marks. Each thread has its own, kept from query to query (the
+  // load worker and the main thread never share them); only the points a
+  // query counts are read.
+  static thread_local std::array<float, 3> m_startFloat;
+  static thread_local std::array<float, 3> m_endFloat;
+  static thread_local std::array<float, 3 * kMaxPathPoints> m_paramFloat;
+  static thread_local std::array<int, kMaxPathPoints> m_paramFloatExt;
 };
