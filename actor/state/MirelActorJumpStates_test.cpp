@@ -127,6 +127,21 @@ TEST_F(JumpStatesTest, AShortPortalJumpFliesArrivesAndReportsOnce) {
   EXPECT_EQ(monster->Context().InCapsule()->cuid, "cap2");
 }
 
+// A turn still running when the jump starts must not take the actor's
+// facing back from the flight's direction.
+TEST_F(JumpStatesTest, AJumpFacesItsFlightEvenWhenATurnWasStillRunning) {
+  monster->ActorTransform()->SetRotationDirSlerp({-1, 0, 0}, 0.05f);
+  Frame();
+  MirelPortalIdentifier* portal = Portal({3, 0, -8});
+  monster->DoJump(engine::Ref<engine::Component>(portal), {3, 0, -8}, nullptr);
+  ASSERT_TRUE(monster->ActorStateMachine().IsState(T::Jump));
+  Frame(3);
+  const engine::Vector3 facing = monster->ActorTransform()->CachedTransform()->forward();
+  EXPECT_LT(facing.z, -0.99f);
+  // The actor's own record of its rotation agrees with the body.
+  EXPECT_LT((monster->ActorTransform()->Rotation() * engine::Vector3::Forward()).z, -0.99f);
+}
+
 TEST_F(JumpStatesTest, AFinishEventGivenDuringTheJumpRunsAtItsEndAndNoneIsKeptOutsideIt) {
   int landed = 0;
   EXPECT_FALSE(monster->AddJumpFinishEvent([&] { ++landed; }));  // not jumping

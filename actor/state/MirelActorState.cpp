@@ -325,10 +325,12 @@ void MirelActorState::SetCapsuleFlyMove(MoveCtrlType moveCtrlType, const engine:
     case MoveCtrlType::CUT_NAVI:
       _flyMove->SetFlyInfo(body, start, targetPosition, destPortalIdent, MoveCtrlType::NORMAL, moveSpd,
                            std::move(onFlyFinish));
+      FaceFlyMove();
       return;
     case MoveCtrlType::BOSSFLY:
       _flyMove->SetBossFlyInfo(body, start, targetPosition, 7.0f, _jumpStartAnimTime, _jumpLandingAnimTime, arriveTime,
                                std::move(onFlyFinish));
+      FaceFlyMove();
       return;
     default:
       break;
@@ -340,6 +342,7 @@ void MirelActorState::SetCapsuleFlyMove(MoveCtrlType moveCtrlType, const engine:
   const auto* onResult = Param<std::function<void(bool, const std::string&)>>(paramObj3);
   _flyMove->SetFlyInfo(body, start, dest ? *dest : targetPosition, portal, MoveCtrlType::NORMAL, kJumpSpeed,
                        onResult ? *onResult : nullptr);
+  FaceFlyMove();
   const bool isLocal = _actor->IsControlActor();
   PlatformFace& platform = PlatformFace::Get();
   if (platform.HasAudioManager()) {
@@ -350,6 +353,13 @@ void MirelActorState::SetCapsuleFlyMove(MoveCtrlType moveCtrlType, const engine:
     InputCameraFace::Get().SetNextCapsuleInstance(capsule->sceneObject()->GetInstanceID());
   }
   MirelPacketRelayStart::getDefault()->SendRelayStartReq(-1);
+}
+
+void MirelActorState::FaceFlyMove() {
+  // The actor transform keeps the rotation it writes to the body: a turn
+  // still running there (the run's slerp) would take the body back from
+  // the flight's facing, so the facing goes through it, at once.
+  _actorTransform->SetRotationDir(_flyMove->RotationDir());
 }
 
 void MirelActorState::UpdateFlyMove(float fDelta) {

@@ -71,6 +71,8 @@ class MirelActorState : public MirelState {
                          MirelPortalIdentifier* destPortalIdent);
   // One step of the flight; the actor's position follows it.
   void UpdateFlyMove(float fDelta);
+  // Turns the actor along the flight just set up.
+  void FaceFlyMove();
 
   // Plays an animation state on the model at `speed`, from `startRatio`.
   void PlayAnimation(int animState, float speed = 1.0f, float startRatio = 0.0f, bool pauseEvent = false) const;

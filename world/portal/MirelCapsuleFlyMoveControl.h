@@ -50,6 +50,8 @@ class MirelCapsuleFlyMoveControl {
   bool IsMoving() const { return _bMove; }
   BossFlyStepType BossFlyStep() const { return _bossFlyStepType; }
   float CurRatio() const { return _curRatio; }
+  // The horizontal facing of the flight set up last (zero for none).
+  const engine::Vector3& RotationDir() const { return _rotationDir; }
 
   void SetOnCompleteMoveCapsule(CompleteEvent onComplete) { _onCompleteMoveCapule = std::move(onComplete); }
 
