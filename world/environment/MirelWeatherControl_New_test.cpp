@@ -7,6 +7,7 @@
 #include "core/MirelSceneBehaviour.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Layers.h"
+#include "engine/core/SceneManager.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
@@ -127,6 +128,29 @@ TEST_F(Weather, ANineGridWeatherFadesInHoldsFadesOutAndStopsAtItsDuration) {
   EXPECT_EQ(grid->state(), MirelWeahterBase::EMPTY);
   EXPECT_EQ(grid->instance(0), nullptr);
   EXPECT_EQ(RainOn(), 0.0f);
+}
+
+// The channel entry and the relay start both carry the weather: the second
+// play comes while the first one's copies are still on their way.
+TEST_F(Weather, AWeatherPlayedAgainWhileLoadingShowsTheNewCopiesOnly) {
+  weather->PlayWeather(kRainSet, 0, 0.0f, 1.0f, 60.0f);
+  weather->PlayWeather(kRainSet, 0, 0.0f, 1.0f, 60.0f);
+  auto grid = std::static_pointer_cast<WeatherNineGrid>(Kind(kRainGrid));
+  ASSERT_TRUE(Until([&] { return grid->state() == MirelWeahterBase::LOADED; }));
+  frames.Step(10);  // every request has arrived
+  for (int slot = 0; slot < WeatherNineGrid::kCells; ++slot) {
+    ASSERT_NE(grid->instance(slot), nullptr);
+    EXPECT_TRUE(grid->instance(slot)->activeSelf()) << slot;
+    EXPECT_EQ(grid->instance(slot)->transform()->position(),
+              engine::Vector3(100, 0, 100) + WeatherNineGrid::_gridPos[static_cast<std::size_t>(slot)]);
+  }
+  // The copies of the first play were let go: nine rain copies in the scene.
+  int copies = 0;
+  for (engine::ParticleSystem* ps : engine::SceneManager::FindObjectsOfType<engine::ParticleSystem>()) {
+    if (ps->sceneObject()->activeInHierarchy()) ++copies;
+  }
+  const auto perCopy = grid->instance(0)->GetComponentsInChildren<engine::ParticleSystem>(true).size();
+  EXPECT_EQ(copies, WeatherNineGrid::kCells * static_cast<int>(perCopy));
 }
 
 TEST_F(Weather, TheGridFollowsThePlayerByWholeCellsButNotOnATeleport) {

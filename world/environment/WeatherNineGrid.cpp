@@ -33,16 +33,21 @@ void WeatherNineGrid::Load(Completed /*completed*/) {
   if (_state == LOADING || !_effectSet) return;
   _state = LOADING;
   _arrived = 0;
+  const int seq = ++_loadSeq;
   std::weak_ptr<MirelWeahterBase> weak = weak_from_this();
   for (int slot = 0; slot < kCells; ++slot) {
-    MirelAddressables::InstantiateAsync(0, _effectSet->path, [weak, slot](engine::SceneObject* obj) {
+    MirelAddressables::InstantiateAsync(0, _effectSet->path, [weak, slot, seq](engine::SceneObject* obj) {
       auto self = std::static_pointer_cast<WeatherNineGrid>(weak.lock());
       if (!self) {
         MirelAddressables::ReleaseInstance(obj);
         return;
       }
       if (!obj) return;
-      if (self->_state == UNLOADING || self->_state == EMPTY) {
+      // A copy of a load that was ended (and perhaps followed by a new one,
+      // as when the channel entry and the relay start both play the
+      // weather) would count towards the new load and then be swapped for
+      // a hidden copy: it is let go.
+      if (self->_state == UNLOADING || self->_state == EMPTY || seq != self->_loadSeq) {
         MirelAddressables::ReleaseInstance(obj);
         return;
       }

@@ -41,4 +41,6 @@ class WeatherNineGrid : public MirelWeahterBase {
   std::array<Cell, kCells> _bounds;
   bool _hasActor = false;
   int _arrived = 0;
+  // Counts the loads: copies asked for by an earlier load are let go.
+  int _loadSeq = 0;
 };
