@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actor/MirelAnimationEventType.h"
+#include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
 #include "combat/skill/MirelProjectileItem.h"
 #include "actor/MirelSkill.h"
@@ -354,16 +355,35 @@ TEST_F(MirelDoSkillManagerTest, SkillEffectsArePlacedByTargetType) {
       {SkillEffectTargetType::TARGET_SOCKET, "position", wolf->Position(), true},
       {SkillEffectTargetType::NONE, "", {}, false},
   };
+  // The placements local to the actor's root object land where they are
+  // meant in the world, wherever the actor stands.
+  engine::Transform* holder = self->transform()->parent();
+  ASSERT_NE(holder, nullptr);
   for (const Case& c : cases) {
     presentation.effects.clear();
     manager.PlaySkillEffect(c.type, SkillEffectRotateType::NONE, self, &skill, c.socket, "FX/a.template", 2.0f,
                             nullptr, "skill01");
     ASSERT_EQ(presentation.effects.size(), c.plays ? 1u : 0u) << c.type;
     if (!c.plays) continue;
-    EXPECT_EQ(presentation.effects[0].pos, c.pos) << c.type;
-    EXPECT_EQ(presentation.effects[0].parent, self->transform()) << c.type;
-    EXPECT_FLOAT_EQ(presentation.effects[0].destroyTime, 2.0f) << c.type;
+    const ActorPresentationFace::EffectRequest& effect = presentation.effects[0];
+    EXPECT_EQ(effect.parent, holder) << c.type;
+    ASSERT_TRUE(effect.isLocalPos) << c.type;
+    const engine::Vector3 world = effect.parent->TransformPoint(effect.pos);
+    EXPECT_NEAR((world - c.pos).Magnitude(), 0.0f, 1e-4f) << c.type;
+    EXPECT_FLOAT_EQ(effect.destroyTime, 2.0f) << c.type;
   }
+}
+
+// An effect at the caster's position faces the way the caster faces.
+TEST_F(MirelDoSkillManagerTest, AnEffectAtTheCastersPositionTurnsWithTheCaster) {
+  self->ActorTransform()->SetRotationDegree(90.0f, true);
+  manager.PlaySkillEffect(SkillEffectTargetType::MYSELF_POSITION, SkillEffectRotateType::NONE, self, &skill, "",
+                          "FX/a.template", 2.0f, nullptr, "skill01");
+  ASSERT_EQ(presentation.effects.size(), 1u);
+  const ActorPresentationFace::EffectRequest& effect = presentation.effects[0];
+  ASSERT_NE(effect.parent, nullptr);
+  const engine::Quaternion world = effect.parent->rotation() * effect.rot;
+  EXPECT_NEAR(world.EulerAngles().y, 90.0f, 0.5f);
 }
 
 TEST_F(MirelDoSkillManagerTest, ATowerEffectStaysFifteenSecondsAndEmptyPathsOrLoadingPlayNothing) {
@@ -380,8 +400,11 @@ TEST_F(MirelDoSkillManagerTest, ATowerEffectStaysFifteenSecondsAndEmptyPathsOrLo
 }
 
 TEST_F(MirelDoSkillManagerTest, StopSkillEffectWithAPositionSocketStopsMatchingEffectsUnderTheRoot) {
-  engine::SceneObject* hit = engine::SceneObject::Create("eff_hit01(Clone)", self->transform());
-  engine::SceneObject* other = engine::SceneObject::Create("eff_other", self->transform());
+  // Effects placed at positions sit under the actor's root object.
+  engine::Transform* holder = self->transform()->parent();
+  ASSERT_NE(holder, nullptr);
+  engine::SceneObject* hit = engine::SceneObject::Create("eff_hit01(Clone)", holder);
+  engine::SceneObject* other = engine::SceneObject::Create("eff_other", holder);
   manager.StopSkillEffect(SkillEffectTargetType::MYSELF_SOCKET, *self, "position", "eff_hit01", 0.0f);
   EXPECT_TRUE(hit->IsDestroying());
   EXPECT_FALSE(other->IsDestroying());
