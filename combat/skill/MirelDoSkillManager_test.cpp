@@ -476,4 +476,13 @@ TEST_F(MirelDoSkillManagerTest, TheRushClipsAreThoseOfTheActorsCurrentSkill) {
   self->SetCurrentSkill(nullptr);
 }
 
+// A skill's whole length is its ready, cast and fire clips by its act row,
+// a clip "null" counting nothing; a skill without an act row lasts 0.
+TEST_F(MirelDoSkillManagerTest, ASkillsTotalLengthAddsItsReadyCastAndFireClips) {
+  AddClip("rush_go", {});
+  AddClip("rush_run", {});
+  EXPECT_FLOAT_EQ(MirelDoSkillManager::GetSkillTotalLengthFromSkillKey(*self, 170), 3.0f);
+  EXPECT_FLOAT_EQ(MirelDoSkillManager::GetSkillTotalLengthFromSkillKey(*self, 424242), 0.0f);
+}
+
 }  // namespace
