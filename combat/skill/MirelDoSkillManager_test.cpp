@@ -25,6 +25,7 @@
 #include "data/tables/GameAnimatorClipEventData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingPlatform.h"
 
@@ -309,6 +310,62 @@ TEST_F(MirelDoSkillManagerTest, ALinePullWaitsFliesToTheTargetWaitsAndFliesBack)
   // 1.2 s of legs and waits, and a frame for each change of state.
   EXPECT_GE(frames, 36);
   EXPECT_LE(frames, 45);
+}
+
+// The line's head waits on the caster's socket, leaves it with the first
+// leg and is drawn to from there by the body; both go with the projectile,
+// and the loads of a projectile that is put away are dropped.
+TEST_F(MirelDoSkillManagerTest, APullLinesHeadAndBodyFollowTheFlightAndGoWithIt) {
+  AddClip("pull01", {{MirelAnimationEventType::BEGIN_PULLING_LINE, 0.2f},
+                     {MirelAnimationEventType::BEGIN_PULLING_LINE_HIT, 0.5f},
+                     {MirelAnimationEventType::BEGIN_PULLING_LINE_RETURN, 0.9f},
+                     {MirelAnimationEventType::END_PULLING_LINE, 1.2f}});
+  auto line = std::make_shared<GameSkillLineActData>();
+  line->lineTargetNode = std::string("center");
+  line->lineReturnNode = std::string("center");
+  line->lineRecourceHead = std::string("FX/line_head");
+  line->lineRecourceBody = std::string("FX/line_body");
+  assets.holdInstances = true;
+  manager.LaunchLinePulling(skill, "pull01", line, *self, {Info(kWolf, {1, 0, 31})});
+  MirelProjectileItem* item = Only();
+  ASSERT_NE(item, nullptr);
+  ASSERT_EQ(assets.pendingInstances.size(), 2u);
+  EXPECT_EQ(assets.pendingInstances[0].first, "FX/line_head.template");
+  EXPECT_EQ(assets.pendingInstances[1].first, "FX/line_body.template");
+  engine::SceneObject* head = engine::SceneObject::Create("head");
+  engine::SceneObject* body = engine::SceneObject::Create("body");
+  engine::LineRenderer* drawn = body->AddComponent<engine::LineRenderer>();
+  assets.pendingInstances[0].second(head);
+  assets.pendingInstances[1].second(body);
+  const engine::Transform* casterSocket = item->Targets()[1].targetTransform.Get();
+  ASSERT_NE(casterSocket, nullptr);
+  EXPECT_EQ(head->transform()->parent(), casterSocket);
+  EXPECT_FALSE(head->activeSelf());
+  EXPECT_FALSE(body->activeSelf());
+  EXPECT_EQ(body->transform()->parent(), item->transform());
+  EXPECT_EQ(item->LineHead(), head);
+  EXPECT_EQ(item->LineBody(), drawn);
+
+  // Past the 0.2 s wait the head flies on its own and the body draws the line.
+  for (int i = 0; i < 12; ++i) {
+    Tick();
+    manager.UpdateDoSkill();
+  }
+  ASSERT_EQ(item->State(), ProjectileMoveState::UpdateMove);
+  EXPECT_TRUE(head->activeSelf());
+  EXPECT_EQ(head->transform()->parent(), nullptr);
+  EXPECT_TRUE(body->activeSelf());
+  ASSERT_EQ(drawn->positionCount(), 2);
+  EXPECT_EQ(drawn->GetPosition(0), casterSocket->position());
+  EXPECT_EQ(drawn->GetPosition(1), head->transform()->position());
+
+  const int id = item->sceneObject()->GetInstanceID();
+  const engine::Ref<engine::SceneObject> heldHead(head);
+  const engine::Ref<engine::SceneObject> heldBody(body);
+  EXPECT_GT(FlyOut(60), 0);
+  EXPECT_TRUE(!heldHead.Get() || heldHead.Get()->IsDestroying());
+  EXPECT_TRUE(!heldBody.Get() || heldBody.Get()->IsDestroying());
+  EXPECT_TRUE(assets.Has("DropPendingLoads(" + std::to_string(id) + ")"));
 }
 
 TEST_F(MirelDoSkillManagerTest, ALinePullWithoutPullTimesOrTargetLaunchesNothing) {
