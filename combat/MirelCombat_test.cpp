@@ -286,9 +286,13 @@ TEST_F(MirelCombatTest, SkillEffectsArePlacedByTheSkillTheActorIsUsing) {
   combat.PlaySkillEffect(SkillEffectTargetType::SELECT_POSITION, 0, caster, "", "FX/a.template", 2.0f, nullptr, "");
   ASSERT_EQ(presentation.effects.size(), 1u);
   EXPECT_EQ(presentation.effects[0].pos, engine::Vector3(6, 0.1f, 2));
-  EXPECT_EQ(presentation.effects[0].parent, caster->transform());
+  // Under the caster's root object, which stays at the origin: the point is
+  // the world's, not one carried along with the caster.
+  engine::Transform* holder = caster->transform()->parent();
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(presentation.effects[0].parent, holder);
   // And a stop takes the caster's effects of that name.
-  engine::SceneObject* shown = engine::SceneObject::Create("FX_a(Clone)", caster->transform());
+  engine::SceneObject* shown = engine::SceneObject::Create("FX_a(Clone)", holder);
   combat.StopSkillEffect(SkillEffectTargetType::MYSELF_POSITION, *caster, "position", "FX_a", 0.0f);
   EXPECT_TRUE(shown->IsDestroying());
   // A clip after the skill state still places its effect at the skill's point.

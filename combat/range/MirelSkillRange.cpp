@@ -39,7 +39,16 @@ bool MirelSkillRange::ColorOf(SkillUIRangeColorType type, engine::Color& out) {
   return false;
 }
 
+// A show still waiting for its start delay is dropped: a range that has
+// been hidden or put back in its pool must not come up again when the
+// delay ends (it would stay drawn, with no owner to hide it).
+void MirelSkillRange::StopDelayedShow() {
+  if (!_delayTimer.empty()) MirelTimerEvent::Stop(_delayTimer, false);
+  _delayTimer.clear();
+}
+
 void MirelSkillRange::ResetProperty() {
+  StopDelayedShow();
   sceneObject()->SetActive(false);
   SetAlpha(1.0f, false);
 }
@@ -57,8 +66,7 @@ void MirelSkillRange::Show(float scale, const engine::Vector3& pos, float angle,
   _totalTime = totalTime;
   _isFadeOut = fadeOut;
   _fadeOutRemainTime = 0.0f;
-  if (!_delayTimer.empty()) MirelTimerEvent::Stop(_delayTimer, false);
-  _delayTimer.clear();
+  StopDelayedShow();
   if (startDelay > 0.0f) {
     engine::Ref<MirelSkillRange> self(this);
     _delayTimer = MirelTimerEvent::PlayOneShot(this, 0.0f, startDelay, MirelTimerEvent::UpdateEvent(),
@@ -164,6 +172,7 @@ void MirelSkillRange::Hide() {
 }
 
 void MirelSkillRange::_HideProcess() {
+  StopDelayedShow();
   SetAlpha(1.0f, false);
   _hideRemainTime = 0.0f;
   _totalTime = 0.0f;
@@ -268,7 +277,4 @@ void MirelSkillRange::Update() {
   }
 }
 
-void MirelSkillRange::OnDestroy() {
-  if (!_delayTimer.empty()) MirelTimerEvent::Stop(_delayTimer, false);
-  _delayTimer.clear();
-}
+void MirelSkillRange::OnDestroy() { StopDelayedShow(); }

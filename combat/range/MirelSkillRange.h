@@ -58,6 +58,7 @@ class MirelSkillRange : public engine::Behaviour {
   virtual void _Show();
   virtual void _HideProcess();
   void ShowRectangleHalves();
+  void StopDelayedShow();
   void CastFill(MirelIndicatorDecal& decal);
 
   std::vector<engine::Ref<MirelIndicatorDecal>> _lstIndicatorDecal;

@@ -111,6 +111,29 @@ TEST_F(MirelSkillRangeTest, AStartDelayDrawsNothingNewButColoursAtOnce) {
   EXPECT_TRUE(decal->sceneObject()->activeSelf());
 }
 
+// A range hidden (or reset into its pool) while its show waits for the
+// start delay stays hidden when the delay ends.
+TEST_F(MirelSkillRangeTest, AHideDuringTheStartDelayKeepsTheRangeHidden) {
+  struct Case {
+    const char* name;
+    bool reset;
+  };
+  for (const Case& c : {Case{"hide", false}, Case{"reset", true}}) {
+    MirelFiredSkillRange* range = Fired();
+    ASSERT_NE(range, nullptr);
+    range->Show(3.0f, {1, 0, 1}, 0.0f, SkillUIRangeType::TargetCircle, SkillUIRangeColorType::Ally, 0, 0, 1.0f, 0,
+                0, false);
+    if (c.reset) {
+      range->ResetProperty();
+    } else {
+      range->Hide();
+    }
+    Run(1.5f);
+    EXPECT_FALSE(range->targetCircleRange.Get()->sceneObject()->activeSelf()) << c.name;
+    if (c.reset) EXPECT_FALSE(range->sceneObject()->activeSelf()) << c.name;
+  }
+}
+
 TEST_F(MirelSkillRangeTest, AnUnknownColourTypeKeepsThePreviousColours) {
   MirelFiredSkillRange* range = Fired();
   ASSERT_NE(range, nullptr);

@@ -20,8 +20,9 @@ constexpr float kCutOff = 0.00001f;
 MirelTargetFocusEffect2::Item MirelTargetFocusEffect2Make(engine::SceneObject& instance) {
   auto item = std::make_shared<TargetFocusEffectItem>();
   item->effectObj = engine::Ref<engine::SceneObject>(&instance);
-  item->lineRenderer = instance.GetComponentInChildren<engine::LineRenderer>(true);
-  if (!item->lineRenderer) item->lineRenderer = instance.AddComponent<engine::LineRenderer>();
+  engine::LineRenderer* line = instance.GetComponentInChildren<engine::LineRenderer>(true);
+  if (!line) line = instance.AddComponent<engine::LineRenderer>();
+  item->lineRenderer = engine::Ref<engine::LineRenderer>(line);
   return item;
 }
 
@@ -79,7 +80,7 @@ void MirelTargetFocusEffect2::Update(float deltaTime) {
       item->bezierStart = start->position();
       item->bezierControl = ControlPoint(start->position(), target->position());
       item->bezierEnd = target->position();
-      if (engine::LineRenderer* line = item->lineRenderer) {
+      if (engine::LineRenderer* line = item->lineRenderer.Get()) {
         line->SetPositionCount(LINE_COUNT);
         for (int p = 0; p < LINE_COUNT; ++p) {
           const float mu = static_cast<float>(p) / static_cast<float>(LINE_COUNT - 1);

@@ -7,6 +7,7 @@
 #include "combat/testing/CombatTestFixture.h"
 #include "combat/testing/InstantiatingAssets.h"
 #include "combat/testing/LoadingActorPresentation.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/LineRenderer.h"
 
@@ -74,6 +75,26 @@ TEST_F(TargetFocusEffectTest, ATargetThatLeavesEndsItsLineAndRemoveAllReturnsEve
   Lines().RemoveAll();
   EXPECT_TRUE(Lines().ActiveEffects().empty());
   EXPECT_EQ(MirelTargetFocusEffect2::PoolCount(), MirelTargetFocusEffect2::kPoolCount);
+}
+
+// The pooled line instances live for the run, across scene loads; one that
+// has gone all the same is never handed out again.
+TEST_F(TargetFocusEffectTest, TheLineInstancesOutliveSceneLoadsAndAGoneOneIsNotHandedOut) {
+  Lines().PlayTargetFocusEffect(2);
+  ASSERT_EQ(Lines().ActiveEffects().size(), 1u);
+  engine::SceneObject* first = Lines().ActiveEffects().front()->effectObj.Get();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->scene(), engine::SceneManager::DontDestroyOnLoadScene());
+  Lines().RemoveAll();
+  engine::Object::DestroyImmediate(first);
+  Lines().PlayTargetFocusEffect(3);
+  ASSERT_EQ(Lines().ActiveEffects().size(), 1u);
+  const MirelTargetFocusEffect2::Item item = Lines().ActiveEffects().front();
+  ASSERT_NE(item->effectObj.Get(), nullptr);
+  Step();
+  ASSERT_TRUE(item->lineRenderer);
+  EXPECT_EQ(item->lineRenderer->positionCount(), MirelTargetFocusEffect2::LINE_COUNT);
+  EXPECT_TRUE(item->effectObj.Get()->activeSelf());
 }
 
 TEST(TargetFocusCurve, TheControlPointLiesAboveAndAheadOfTheStart) {

@@ -22,7 +22,7 @@ class TargetFocusEffectItem {
   engine::Ref<engine::Transform> startTransform;
   engine::Ref<engine::Transform> targetTransform;
   engine::Ref<engine::SceneObject> effectObj;
-  engine::LineRenderer* lineRenderer = nullptr;
+  engine::Ref<engine::LineRenderer> lineRenderer;
   float curDeltaTime = 0.0f;
   engine::Vector3 bezierStart;
   engine::Vector3 bezierControl;

@@ -12,7 +12,9 @@
 // The shared pool of a focus effect's items: each item holds its own
 // instance of the effect template. Built once per run with `count` items,
 // and `count` more whenever it runs empty; nothing is built while the
-// template cannot be made. Main thread only.
+// template cannot be made. The instances live for the run, kept across
+// scene loads; an item whose instance has gone all the same is dropped, not
+// handed out. Main thread only.
 template <class ItemT>
 class TargetFocusEffectPool {
  public:
@@ -31,7 +33,9 @@ class TargetFocusEffectPool {
 
   // A cleared item; none when the pool is not built or cannot grow.
   Item Pop() {
-    if (!built_ || (idle_.empty() && !Refill())) return nullptr;
+    if (!built_) return nullptr;
+    while (!idle_.empty() && !idle_.back()->effectObj.Get()) idle_.pop_back();
+    if (idle_.empty() && !Refill()) return nullptr;
     Item item = std::move(idle_.back());
     idle_.pop_back();
     item->Clear();
@@ -52,6 +56,7 @@ class TargetFocusEffectPool {
     for (int i = 0; i < count_; ++i) {
       engine::SceneObject* instance = AssetsFace::Get().Instantiate(templatePath_);
       if (!instance) return false;
+      engine::Object::DontDestroyOnLoad(instance);
       Item item = factory_(*instance);
       item->Clear();
       idle_.push_back(std::move(item));

@@ -19,6 +19,7 @@
 #include "data/rows/GameSkillEmitterActData.h"
 #include "data/rows/GameSkillLineActData.h"
 #include "engine/core/Object.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -54,6 +55,15 @@ void PlayClip(MirelActor& actor, std::string_view clip) {
 }
 
 const GameSkillActData* ActOf(const MirelSkill& skill) { return skill.ActiveSkillActData.get(); }
+
+// The actor's root object: the holder the actor's moving transform sits
+// under, which stays at the world origin, so that a position local to it is
+// a world position that does not move with the actor. An actor without a
+// holder places under the scene root (none), to the same effect.
+engine::Transform* RootOf(const MirelActor& actor) {
+  engine::Transform* own = actor.transform();
+  return own ? own->parent() : nullptr;
+}
 
 // The act row whose rush clips play: the one of the actor's current skill.
 const GameSkillActData* RushActOf(const MirelActor& actor) {
@@ -263,7 +273,7 @@ void MirelDoSkillManager::PlaySkillEffect(int effectTargetType, int skillEffectR
   if (effectPath.empty()) {
     if (MirelModel* model = actor ? ModelOf(*actor) : nullptr; model && model->Animator()) {
       MirelDebug::LogError("EMPTY EFFECT PATH_NAME : " + effectPath + ", AnimName : " + animName +
-                         ", Animator Name : " + model->sceneObject()->name());
+                         ", Animator Name : " + model->Animator()->sceneObject()->name());
     } else {
       MirelDebug::LogError("EMPTY EFFECT PATH_NAME : " + effectPath + ", AnimName : " + animName);
     }
@@ -282,7 +292,7 @@ void MirelDoSkillManager::PlaySkillEffect(int effectTargetType, int skillEffectR
   request.isLocalPos = true;
   request.isLocalRot = true;
   request.loaded = std::move(loaded);
-  engine::Transform* root = actor->transform();
+  engine::Transform* root = RootOf(*actor);
   switch (effectTargetType) {
     case SkillEffectTargetType::MYSELF_SOCKET: {
       engine::Transform* socket = actor->GetSocketTransform(socketName);
@@ -300,7 +310,7 @@ void MirelDoSkillManager::PlaySkillEffect(int effectTargetType, int skillEffectR
     case SkillEffectTargetType::MYSELF_POSITION:
       request.parent = root;
       request.pos = actor->Position();
-      request.rot = root->rotation();
+      request.rot = actor->transform()->rotation();
       break;
     case SkillEffectTargetType::TARGET_SOCKET:
       if (!target) return;
@@ -343,7 +353,7 @@ void MirelDoSkillManager::StopSkillEffect(int, MirelActor& actor, const std::str
                                           const std::string& effectName, float effectSec) {
   if (effectName.empty()) return;
   engine::Transform* parent = actor.GetSocketTransform(socketName);
-  if (!parent || socketName.find("position") != std::string::npos) parent = actor.transform();
+  if (!parent || socketName.find("position") != std::string::npos) parent = RootOf(actor);
   if (!parent) return;
   for (int i = parent->childCount(); i-- > 0;) {
     engine::Transform* child = parent->GetChild(i);

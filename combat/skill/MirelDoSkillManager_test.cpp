@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actor/MirelAnimationEventType.h"
+#include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
 #include "combat/skill/MirelProjectileItem.h"
 #include "actor/MirelSkill.h"
@@ -24,6 +25,7 @@
 #include "data/tables/GameAnimatorClipEventData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingPlatform.h"
 
@@ -310,6 +312,62 @@ TEST_F(MirelDoSkillManagerTest, ALinePullWaitsFliesToTheTargetWaitsAndFliesBack)
   EXPECT_LE(frames, 45);
 }
 
+// The line's head waits on the caster's socket, leaves it with the first
+// leg and is drawn to from there by the body; both go with the projectile,
+// and the loads of a projectile that is put away are dropped.
+TEST_F(MirelDoSkillManagerTest, APullLinesHeadAndBodyFollowTheFlightAndGoWithIt) {
+  AddClip("pull01", {{MirelAnimationEventType::BEGIN_PULLING_LINE, 0.2f},
+                     {MirelAnimationEventType::BEGIN_PULLING_LINE_HIT, 0.5f},
+                     {MirelAnimationEventType::BEGIN_PULLING_LINE_RETURN, 0.9f},
+                     {MirelAnimationEventType::END_PULLING_LINE, 1.2f}});
+  auto line = std::make_shared<GameSkillLineActData>();
+  line->lineTargetNode = std::string("center");
+  line->lineReturnNode = std::string("center");
+  line->lineRecourceHead = std::string("FX/line_head");
+  line->lineRecourceBody = std::string("FX/line_body");
+  assets.holdInstances = true;
+  manager.LaunchLinePulling(skill, "pull01", line, *self, {Info(kWolf, {1, 0, 31})});
+  MirelProjectileItem* item = Only();
+  ASSERT_NE(item, nullptr);
+  ASSERT_EQ(assets.pendingInstances.size(), 2u);
+  EXPECT_EQ(assets.pendingInstances[0].first, "FX/line_head.template");
+  EXPECT_EQ(assets.pendingInstances[1].first, "FX/line_body.template");
+  engine::SceneObject* head = engine::SceneObject::Create("head");
+  engine::SceneObject* body = engine::SceneObject::Create("body");
+  engine::LineRenderer* drawn = body->AddComponent<engine::LineRenderer>();
+  assets.pendingInstances[0].second(head);
+  assets.pendingInstances[1].second(body);
+  const engine::Transform* casterSocket = item->Targets()[1].targetTransform.Get();
+  ASSERT_NE(casterSocket, nullptr);
+  EXPECT_EQ(head->transform()->parent(), casterSocket);
+  EXPECT_FALSE(head->activeSelf());
+  EXPECT_FALSE(body->activeSelf());
+  EXPECT_EQ(body->transform()->parent(), item->transform());
+  EXPECT_EQ(item->LineHead(), head);
+  EXPECT_EQ(item->LineBody(), drawn);
+
+  // Past the 0.2 s wait the head flies on its own and the body draws the line.
+  for (int i = 0; i < 12; ++i) {
+    Tick();
+    manager.UpdateDoSkill();
+  }
+  ASSERT_EQ(item->State(), ProjectileMoveState::UpdateMove);
+  EXPECT_TRUE(head->activeSelf());
+  EXPECT_EQ(head->transform()->parent(), nullptr);
+  EXPECT_TRUE(body->activeSelf());
+  ASSERT_EQ(drawn->positionCount(), 2);
+  EXPECT_EQ(drawn->GetPosition(0), casterSocket->position());
+  EXPECT_EQ(drawn->GetPosition(1), head->transform()->position());
+
+  const int id = item->sceneObject()->GetInstanceID();
+  const engine::Ref<engine::SceneObject> heldHead(head);
+  const engine::Ref<engine::SceneObject> heldBody(body);
+  EXPECT_GT(FlyOut(60), 0);
+  EXPECT_TRUE(!heldHead.Get() || heldHead.Get()->IsDestroying());
+  EXPECT_TRUE(!heldBody.Get() || heldBody.Get()->IsDestroying());
+  EXPECT_TRUE(assets.Has("DropPendingLoads(" + std::to_string(id) + ")"));
+}
+
 TEST_F(MirelDoSkillManagerTest, ALinePullWithoutPullTimesOrTargetLaunchesNothing) {
   auto line = std::make_shared<GameSkillLineActData>();
   line->lineTargetNode = std::string("center");
@@ -354,16 +412,35 @@ TEST_F(MirelDoSkillManagerTest, SkillEffectsArePlacedByTargetType) {
       {SkillEffectTargetType::TARGET_SOCKET, "position", wolf->Position(), true},
       {SkillEffectTargetType::NONE, "", {}, false},
   };
+  // The placements local to the actor's root object land where they are
+  // meant in the world, wherever the actor stands.
+  engine::Transform* holder = self->transform()->parent();
+  ASSERT_NE(holder, nullptr);
   for (const Case& c : cases) {
     presentation.effects.clear();
     manager.PlaySkillEffect(c.type, SkillEffectRotateType::NONE, self, &skill, c.socket, "FX/a.template", 2.0f,
                             nullptr, "skill01");
     ASSERT_EQ(presentation.effects.size(), c.plays ? 1u : 0u) << c.type;
     if (!c.plays) continue;
-    EXPECT_EQ(presentation.effects[0].pos, c.pos) << c.type;
-    EXPECT_EQ(presentation.effects[0].parent, self->transform()) << c.type;
-    EXPECT_FLOAT_EQ(presentation.effects[0].destroyTime, 2.0f) << c.type;
+    const ActorPresentationFace::EffectRequest& effect = presentation.effects[0];
+    EXPECT_EQ(effect.parent, holder) << c.type;
+    ASSERT_TRUE(effect.isLocalPos) << c.type;
+    const engine::Vector3 world = effect.parent->TransformPoint(effect.pos);
+    EXPECT_NEAR((world - c.pos).Magnitude(), 0.0f, 1e-4f) << c.type;
+    EXPECT_FLOAT_EQ(effect.destroyTime, 2.0f) << c.type;
   }
+}
+
+// An effect at the caster's position faces the way the caster faces.
+TEST_F(MirelDoSkillManagerTest, AnEffectAtTheCastersPositionTurnsWithTheCaster) {
+  self->ActorTransform()->SetRotationDegree(90.0f, true);
+  manager.PlaySkillEffect(SkillEffectTargetType::MYSELF_POSITION, SkillEffectRotateType::NONE, self, &skill, "",
+                          "FX/a.template", 2.0f, nullptr, "skill01");
+  ASSERT_EQ(presentation.effects.size(), 1u);
+  const ActorPresentationFace::EffectRequest& effect = presentation.effects[0];
+  ASSERT_NE(effect.parent, nullptr);
+  const engine::Quaternion world = effect.parent->rotation() * effect.rot;
+  EXPECT_NEAR(world.EulerAngles().y, 90.0f, 0.5f);
 }
 
 TEST_F(MirelDoSkillManagerTest, ATowerEffectStaysFifteenSecondsAndEmptyPathsOrLoadingPlayNothing) {
@@ -380,8 +457,11 @@ TEST_F(MirelDoSkillManagerTest, ATowerEffectStaysFifteenSecondsAndEmptyPathsOrLo
 }
 
 TEST_F(MirelDoSkillManagerTest, StopSkillEffectWithAPositionSocketStopsMatchingEffectsUnderTheRoot) {
-  engine::SceneObject* hit = engine::SceneObject::Create("eff_hit01(Clone)", self->transform());
-  engine::SceneObject* other = engine::SceneObject::Create("eff_other", self->transform());
+  // Effects placed at positions sit under the actor's root object.
+  engine::Transform* holder = self->transform()->parent();
+  ASSERT_NE(holder, nullptr);
+  engine::SceneObject* hit = engine::SceneObject::Create("eff_hit01(Clone)", holder);
+  engine::SceneObject* other = engine::SceneObject::Create("eff_other", holder);
   manager.StopSkillEffect(SkillEffectTargetType::MYSELF_SOCKET, *self, "position", "eff_hit01", 0.0f);
   EXPECT_TRUE(hit->IsDestroying());
   EXPECT_FALSE(other->IsDestroying());
@@ -451,6 +531,15 @@ TEST_F(MirelDoSkillManagerTest, TheRushClipsAreThoseOfTheActorsCurrentSkill) {
   rushing->ActiveSkillActData = nullptr;
   EXPECT_FLOAT_EQ(MirelDoSkillManager::GetRushLoopAnimLength(*self), 0.0f);
   self->SetCurrentSkill(nullptr);
+}
+
+// A skill's whole length is its ready, cast and fire clips by its act row,
+// a clip "null" counting nothing; a skill without an act row lasts 0.
+TEST_F(MirelDoSkillManagerTest, ASkillsTotalLengthAddsItsReadyCastAndFireClips) {
+  AddClip("rush_go", {});
+  AddClip("rush_run", {});
+  EXPECT_FLOAT_EQ(MirelDoSkillManager::GetSkillTotalLengthFromSkillKey(*self, 170), 3.0f);
+  EXPECT_FLOAT_EQ(MirelDoSkillManager::GetSkillTotalLengthFromSkillKey(*self, 424242), 0.0f);
 }
 
 }  // namespace

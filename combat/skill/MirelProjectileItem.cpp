@@ -482,6 +482,9 @@ void MirelProjectileItem::Stop3DSound() {
 }
 
 void MirelProjectileItem::Reset() {
+  // The head and body loads still on their way are dropped; an answer that
+  // comes anyway finds a newer generation and is destroyed.
+  if (FaceSlot<AssetsFace>::IsProvided()) AssetsFace::Get().DropPendingLoads(sceneObject()->GetInstanceID());
   ++_loadGeneration;
   _skillKey = 0;
   _actorId = 0;

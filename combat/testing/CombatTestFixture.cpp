@@ -59,7 +59,9 @@ void CombatTest::TearDown() {
 
 void CombatTest::AddTables(tablebuilder::FixtureTables& t) {
   t.Add("GameSkillActData", R"([{"key": 1001, "skillKey": 101, "skillFireRes": "attack01"},
-                                {"key": 1002, "skillKey": 102, "skillFireRes": "attack02"}])")
+                                {"key": 1002, "skillKey": 102, "skillFireRes": "attack02"},
+                                {"key": 1070, "skillKey": 170, "skillReadyRes": "rush_go", "skillCastRes": "null",
+                                 "skillFireRes": "rush_run"}])")
       .Add("GameSkillData", R"([
         {"key": 100, "skillUseType": "direct_none", "skillActKey": "null", "skillRange": 500},
         {"key": 101, "skillUseType": "direct_none", "skillActKey": "1001"},

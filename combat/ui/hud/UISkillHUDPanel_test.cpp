@@ -8,6 +8,7 @@
 #include "combat/skill/GameSkillSlot.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelSkillSlotManager.h"
+#include "core/playfx/MirelIconCache.h"
 #include "combat/ui/hud/UIReviveSlot.h"
 #include "combat/ui/hud/UISkillSlotEffect.h"
 #include "combat/ui/hud/UITargetBtnHUD.h"
@@ -430,12 +431,25 @@ TEST_F(UISkillHUDPanelTest, TheWeaponSlotShowsItsElementsAndItsWeaponTypeOnce) {
   EXPECT_TRUE(Shown(weapon->weaponIconImg.Get()));
   weapon->SetWeaponType(kSword, "it_sword");
   EXPECT_TRUE(assets.pending.empty());
-  // Elements without a sprite of the template stay hidden.
+  // Before the play scene's element sprites are there, elements stay hidden.
   weapon->SetAttackAttribute(1);
   EXPECT_EQ(weapon->CurAttackOpposition(), 1);
   EXPECT_FALSE(Shown(weapon->weaponAttributeColor.Get()));
   weapon->SetData(kWeaponSkill);
   EXPECT_EQ(weapon->CurSkillOpposition(), 2) << "the water element of the row";
+  EXPECT_FALSE(Shown(weapon->skillAttributeColor.Get()));
+  // With them, each element shows its party-slot sprite; an unset one none.
+  MirelIconCache::InitAttributePartySlotSprite();
+  assets.CompleteAll();
+  weapon->SetAttackAttribute(3);
+  ASSERT_TRUE(Shown(weapon->weaponAttributeColor.Get()));
+  EXPECT_EQ(weapon->weaponAttributeColor.Get()->sprite(), MirelIconCache::GetAttributePartySlotSprite(3));
+  weapon->SetSkillAttribute(4);
+  ASSERT_TRUE(Shown(weapon->skillAttributeColor.Get()));
+  EXPECT_EQ(weapon->skillAttributeColor.Get()->sprite(), MirelIconCache::GetAttributePartySlotSprite(4));
+  weapon->SetSkillAttribute(UISkillSlotIcon::kOppositionMax);
+  EXPECT_FALSE(Shown(weapon->skillAttributeColor.Get()));
+  MirelIconCache::CleanAttributePartySlotSprite();
 }
 
 TEST_F(UISkillHUDPanelTest, AWeaponSkillRefreshShowsThePlayersElementAndEquippedWeapon) {

@@ -13,9 +13,11 @@ void SetShown(engine::Component* c, bool shown) {
 
 }  // namespace
 
-engine::Sprite* UIWeaponSkillSlotIcon::AttributeSprite(int opposition) const {
-  if (opposition < 0 || opposition >= static_cast<int>(attributeSprites.size())) return nullptr;
-  return attributeSprites[static_cast<std::size_t>(opposition)].Get();
+engine::Sprite* UIWeaponSkillSlotIcon::AttributeSprite(int opposition) {
+  // The cache reads any other value as "none"; an unset element (Max) or no
+  // element at all shows no sprite here.
+  if (opposition < 0 || opposition >= kOppositionMax) return nullptr;
+  return MirelIconCache::GetAttributePartySlotSprite(opposition);
 }
 
 void UIWeaponSkillSlotIcon::SetData(int key) {

@@ -2,20 +2,19 @@
 
 #include <climits>
 #include <string>
-#include <vector>
 
 #include "combat/ui/hud/UISkillSlotIcon.h"
 
 // The weapon-skill slot: a skill slot that also shows the skill's element,
 // the attack element and the weapon type's icon. The element sprites are
-// the template's, by element (None 0 .. Darkness 5).
+// the party-slot element sprites of the shared icon cache (None 0 ..
+// Darkness 5; an unset element shows none).
 class UIWeaponSkillSlotIcon : public UISkillSlotIcon {
  public:
   engine::Ref<engine::Image> skillAttributeColor;
   engine::Ref<engine::Image> weaponAttributeColor;
   engine::Ref<engine::SceneObject> weapon;
   engine::Ref<engine::Image> weaponIconImg;
-  std::vector<engine::Ref<engine::Sprite>> attributeSprites;
 
   void SetData(int key) override;
   void SetSkillAttribute(int opposition);
@@ -27,7 +26,7 @@ class UIWeaponSkillSlotIcon : public UISkillSlotIcon {
   int CurWeaponType() const { return _curWeaponType; }
 
  private:
-  engine::Sprite* AttributeSprite(int opposition) const;
+  static engine::Sprite* AttributeSprite(int opposition);
 
   int _curAttackOpposition = -1;
   int _curSkillOpposition = kOppositionMax;
