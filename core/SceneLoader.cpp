@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "util/SingleInstance.h"
 
 namespace {
 constexpr const char* kSceneLoaderTag = "SceneLoader";
@@ -26,9 +27,18 @@ class AddressablesBackend final : public SceneLoader::Backend {
 };
 }  // namespace
 
+void SceneLoader::SetBackend(Backend* backend) {
+  if (backend) {
+    SingleInstance<Backend>::Set(backend);
+  } else {
+    SingleInstance<Backend>::Forget();
+  }
+}
+
 SceneLoader::Backend& SceneLoader::backend() {
   static AddressablesBackend addressables;
-  return backend_ ? *backend_ : addressables;
+  Backend* set = SingleInstance<Backend>::Get();
+  return set ? *set : addressables;
 }
 
 bool SceneLoader::TryGetSceneName(int gameMode, std::string& sceneName) {

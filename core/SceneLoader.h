@@ -23,8 +23,9 @@ class SceneLoader {
     virtual void LoadSceneAsync(std::string_view name, std::function<void(SceneInstance)> onResult) = 0;
     virtual void UnloadScene(SceneInstance scene) = 0;
   };
-  // Null restores the asset facade.
-  static void SetBackend(Backend* backend) { backend_ = backend; }
+  // Null restores the asset facade. The caller keeps the backend while it
+  // is set (it is held in the process-wide single-instance slot).
+  static void SetBackend(Backend* backend);
   static Backend& backend();
 
   static int CurGameMode() { return curGameMode_; }
@@ -55,7 +56,6 @@ class SceneLoader {
  private:
   static SceneInstance* HandleOf(int gameMode);
 
-  static inline Backend* backend_ = nullptr;
   static inline int curGameMode_ = 5;  // GameMode::None
   static inline std::vector<int> _loadTargetMode;
   static inline std::map<int, std::vector<std::function<void()>>> _onFinishLoad;

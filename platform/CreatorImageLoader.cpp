@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "platform/SocialPictureDownloader.h"
+#include "platform/web/SocialPictureDownloader.h"
 #include "platform/web/WebAddress.h"
 
 CreatorImageLoader::CreatorImageLoader(Settings settings) : settings_(std::move(settings)) {}

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
 #include "platform/SignInTest.h"
-#include "platform/SocialPictureDownloader.h"
+#include "platform/web/SocialPictureDownloader.h"
 #include "sdk/facebook/FacebookSdk.h"
 #include "tools/devserver/http/DevHttpSite.h"
 

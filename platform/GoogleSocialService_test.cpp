@@ -9,7 +9,7 @@
 #include "engine/io/Prefs.h"
 #include "platform/ChromeCustomTabControl.h"
 #include "platform/SignInTest.h"
-#include "platform/SocialPictureDownloader.h"
+#include "platform/web/SocialPictureDownloader.h"
 #include "sdk/googlesignin/GoogleAuth.h"
 #include "tools/devserver/http/DevHttpSite.h"
 

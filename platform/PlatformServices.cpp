@@ -154,11 +154,6 @@ PlatformServices::PlatformServices(std::filesystem::path dataDir)
        .picturesFolder = std::filesystem::is_directory(pictures) ? pictures : std::filesystem::path(),
        .productName = "mirel",
        .localTime = [] { return MirelClock::Now().Format("yyyyMMdd_HHmmss"); }});
-  UIPopupNotice::PictureSource = [this](const std::string& address, UIPopupNotice::PictureDone done) {
-    noticePictures_.GetRemoteAvatarIcon(address, [done = std::move(done)](std::shared_ptr<engine::Texture2D> texture) {
-      done(texture ? SocialPictureDownloader::MakeSprite(*texture) : nullptr);
-    });
-  };
   notifications_.SetClock([] { return MirelUtil::UnixTimeNow(); });
   Utils::MirelMobileNotificationsManager::SetService(&notifications_);
   if (std::filesystem::exists(dataDir_ / kSignInScriptFile)) ReadSignInScripts(dataDir_ / kSignInScriptFile);
@@ -230,7 +225,6 @@ void PlatformServices::ShowCreatorSupport(std::function<void()> closeEvent) {
 bool PlatformServices::IsCreatorSupportOpen() { return UICreatorSupportPanel::IsOpened(); }
 
 PlatformServices::~PlatformServices() {
-  UIPopupNotice::PictureSource = nullptr;
   if (UI::PhotoShare::UIPhotoShare::GetDevice().shareSheet == &shareSheet_) UI::PhotoShare::UIPhotoShare::SetDevice({});
   if (Utils::MirelMobileNotificationsManager::Service() == &notifications_) {
     Utils::MirelMobileNotificationsManager::SetService(nullptr);

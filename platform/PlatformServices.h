@@ -8,7 +8,7 @@
 #include "platform/MirelMMPControl.h"
 #include "platform/AppleSocialService.h"
 #include "platform/MirelSteamworks.h"
-#include "platform/SocialPictureDownloader.h"
+#include "platform/web/SocialPictureDownloader.h"
 #include "platform/SocialServiceManager.h"
 #include "platform/notice/UITermPopup.h"
 #include "sdk/notifications/LocalNotifications.h"
@@ -211,7 +211,6 @@ class PlatformServices final : public PlatformFace {
   LoginManager login_;
   sdk::notifications::LocalNotifications notifications_;
   engine::Ref<UITermPopup> termPopup_;
-  SocialPictureDownloader noticePictures_;
   SceneLifecycle::Subscription mainScene_;
   SceneLifecycle::Subscription playScene_;
   std::string clipboardText_;

@@ -3,7 +3,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Log.h"
-#include "platform/SocialPictureDownloader.h"
+#include "platform/web/SocialPictureDownloader.h"
 
 void SocialAvatarIcon::Load(const std::string& url, const std::string& userId) {
   if (!pictures_ || url.empty()) return;

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "services/PlatformFace.h"
 #include "util/UISoundType.h"
@@ -25,6 +26,17 @@ class EngineEventExtensions {
   // The same on a button's click event; nothing is added for a null button.
   static engine::EventToken AddListener(engine::Button* button, std::function<void()> call, UISoundType type);
   static engine::EventToken AddListener(engine::Button* button, std::function<void()> call, std::string_view soundPath);
+  // A component's member on a button's click: the member runs only while the
+  // component lives (the button is usually the component's own child).
+  template <class T>
+  static engine::EventToken AddListener(engine::Button* button, T* target, void (T::*action)(), UISoundType type) {
+    return AddListener(button, Member(target, action), type);
+  }
+  template <class T>
+  static engine::EventToken AddListener(engine::Button* button, T* target, void (T::*action)(),
+                                        std::string_view soundPath) {
+    return AddListener(button, Member(target, action), soundPath);
+  }
   // The button's click listeners removed first, then the same: for rows
   // wired again on every refresh.
   static engine::EventToken ReplaceListener(engine::Button* button, std::function<void()> call, UISoundType type);
@@ -58,5 +70,11 @@ class EngineEventExtensions {
   static const char* TypedSoundPath(UISoundType flag);
 
  private:
+  template <class T>
+  static std::function<void()> Member(T* target, void (T::*action)()) {
+    return [self = engine::Ref<T>(target), action] {
+      if (T* t = self.Get()) (t->*action)();
+    };
+  }
   static void PlayTyped(UISoundType type);
 };

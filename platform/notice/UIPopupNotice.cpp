@@ -2,6 +2,7 @@
 
 #include "data/strings/GameStringData.h"
 #include "data/strings/MirelLanguageSetting.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/RectTransform.h"
@@ -105,10 +106,15 @@ bool UIPopupNotice::SetData(const PopupNoticeData& message) {
 
 void UIPopupNotice::LoadPicture(const std::string& address) {
   _ImageNoticeSprite.reset();
-  if (!PictureSource) return;
   std::weak_ptr<bool> alive = alive_;
-  PictureSource(address, [this, alive](std::shared_ptr<engine::Sprite> sprite) {
-    if (alive.expired() || !_ImageNoticeImage || !sprite) return;  // no picture: the image stays as it was
+  _pictures.GetRemoteAvatarIcon(address, [this, alive](std::shared_ptr<engine::Texture2D> texture) {
+    if (alive.expired() || !_ImageNoticeImage || !texture) return;  // no picture: the image stays as it was
+    std::shared_ptr<engine::Sprite> sprite = SocialPictureDownloader::MakeSprite(*texture);
+    if (!sprite) {
+      _ImageNoticeImage->SetSprite(nullptr);
+      _ImageNoticeImage->SetEnabled(false);
+      return;
+    }
     _ImageNoticeSprite = std::move(sprite);
     _ImageNoticeImage->SetSprite(_ImageNoticeSprite.get());
     _ImageNoticeImage->SetEnabled(true);

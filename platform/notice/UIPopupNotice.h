@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
+#include "platform/web/SocialPictureDownloader.h"
 #include "services/HudFace.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
@@ -55,10 +56,6 @@ class UIPopupNotice : public Core::UI::BaseUIView<UIPopupNotice> {
   void OnClickedDetailButton();
   void OnClickedOKButton();
 
-  // Downloads a notice picture (the platform's picture downloader); the
-  // answer is the sprite, or none when no picture came.
-  using PictureDone = std::function<void(std::shared_ptr<engine::Sprite> sprite)>;
-  static inline std::function<void(const std::string& address, PictureDone done)> PictureSource;
 
   std::int64_t PopupId() const { return _PopupId; }
   const std::string& DetailUrl() const { return _DetailUrl; }
@@ -71,6 +68,8 @@ class UIPopupNotice : public Core::UI::BaseUIView<UIPopupNotice> {
 
   std::int64_t _PopupId = 0;
   std::shared_ptr<engine::Sprite> _ImageNoticeSprite;
+  // The notice pictures' downloads; one gone with the view answers nothing.
+  SocialPictureDownloader _pictures;
   std::string _DetailUrl;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -2,18 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
+
+#include <httplib.h>
 
 #include "data/strings/MirelLanguageSetting.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
+#include "engine/testing/PngBytes.h"
 #include "platform/notice/UIPopupNotice.h"
 #include "sdk/webview/ExternalBrowser.h"
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPlatform.h"
+#include "tools/devserver/http/DevHttpSite.h"
 #include "ui/framework/EventSquanceType.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/MirelEventSequanceManager.h"
@@ -183,3 +190,50 @@ TEST_F(PopupNoticeTest, AnEmptyOrMissingListEndsAtOnceAndALaterPlayStillWorks) {
 }
 
 }  // namespace
+
+// An image notice downloads its picture from the address of the player's
+// language and shows it; a notice whose picture cannot be had keeps its
+// title and buttons, without a picture.
+TEST_F(PopupNoticeTest, AnImageNoticeShowsThePictureDownloadedFromItsAddress) {
+  devserver::DevHttpSite site;
+  site.Route("GET", "/notice.png", [](const httplib::Request&, httplib::Response& r) {
+    r.set_content(engine::testing::Png(40, 30), "image/png");
+  });
+  std::atomic<int> refused{0};
+  site.Route("GET", "/missing.png", [&](const httplib::Request&, httplib::Response& r) {
+    r.status = 404;
+    ++refused;
+  });
+  ASSERT_TRUE(site.Start());
+  Add(3).PopupType = 1;
+  (*hud_.popupNotices)[0].Texts["eng"] = site.BaseUrl() + "/notice.png";
+  Add(4).PopupType = 1;
+  (*hud_.popupNotices)[1].Texts["eng"] = site.BaseUrl() + "/missing.png";
+  manager_->Play();
+  frames.Step();
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_TRUE(Shown()->_ImageNotice->activeSelf());
+  const bool served = frames.StepUntil(
+      [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return Shown()->_ImageNoticeImage->enabled() && Shown()->_ImageNoticeImage->sprite() != nullptr;
+      },
+      5000);
+  ASSERT_TRUE(served);
+  EXPECT_EQ(Shown()->_ImageNoticeImage->sprite()->width(), 40);
+
+  Shown()->OnClickedOKButton();
+  frames.StepSeconds(0.2);
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_EQ(Shown()->PopupId(), 4);
+  ASSERT_TRUE(frames.StepUntil(
+      [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return refused.load() > 0;
+      },
+      5000));
+  frames.Step(5);  // the refused download's answer reaches the main thread
+  EXPECT_EQ(Shown()->_ImageNoticeImage->sprite(), nullptr);
+  EXPECT_EQ(Shown()->_TitleText->text(), "title 4");
+  site.Stop();
+}

@@ -41,10 +41,6 @@ constexpr float kTopSeconds = 3.0f;
 constexpr int kStoreMessageLayer = 6001;
 constexpr int kPostBoxTab = 1;
 
-void Wire(engine::Button* button, std::function<void()> call, UISoundType sound) {
-  if (button) EngineEventExtensions::AddListener(button->onClick, std::move(call), sound);
-}
-
 void SetIcon(engine::Image* image, const GameItemData* item) {
   if (!image) return;
   CashShopSlotRules::ShowLoadedSprite(
@@ -162,19 +158,15 @@ void CashItemPackagePopup::Init() {
   UiParts::SetText(needCostTitle.Get(), StringsFace::Text("cash_ui_price"));
   UiParts::SetText(ownCostTitle.Get(), StringsFace::Text("cash_ui_ownMoney"));
   UiParts::SetText(warningLabel.Get(), StringsFace::Text("cash_ui_agreement"));
-  const engine::Ref<CashItemPackagePopup> self(this);
-  const auto on = [self](void (CashItemPackagePopup::*method)()) {
-    return [self, method] { if (CashItemPackagePopup* popup = self.Get()) (popup->*method)(); };
-  };
-  Wire(minButton.Get(), on(&CashItemPackagePopup::OnClickMin), UISoundType::ButtonClick);
-  Wire(maxButton.Get(), on(&CashItemPackagePopup::OnClickMax), UISoundType::ButtonClick);
-  Wire(tenPlusButton.Get(), on(&CashItemPackagePopup::OnClickTenPlus), UISoundType::ButtonClick);
-  Wire(minusButton.Get(), on(&CashItemPackagePopup::OnClickMinus), UISoundType::ButtonClick);
-  Wire(plusButton.Get(), on(&CashItemPackagePopup::OnClickPlus), UISoundType::ButtonClick);
-  Wire(buyButton.Get(), on(&CashItemPackagePopup::OnClickBuy), UISoundType::ButtonClick);
-  Wire(closeButton.Get(), on(&CashItemPackagePopup::CloseAndRefresh), UISoundType::PopupClose);
-  Wire(backgroundButton.Get(), on(&CashItemPackagePopup::CloseAndRefresh), UISoundType::PopupClose);
-  Wire(cancelButton.Get(), on(&CashItemPackagePopup::CloseAndRefresh), UISoundType::ButtonCancel);
+  EngineEventExtensions::AddListener(minButton.Get(), this, &CashItemPackagePopup::OnClickMin, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(maxButton.Get(), this, &CashItemPackagePopup::OnClickMax, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(tenPlusButton.Get(), this, &CashItemPackagePopup::OnClickTenPlus, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(minusButton.Get(), this, &CashItemPackagePopup::OnClickMinus, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(plusButton.Get(), this, &CashItemPackagePopup::OnClickPlus, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(buyButton.Get(), this, &CashItemPackagePopup::OnClickBuy, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(closeButton.Get(), this, &CashItemPackagePopup::CloseAndRefresh, UISoundType::PopupClose);
+  EngineEventExtensions::AddListener(backgroundButton.Get(), this, &CashItemPackagePopup::CloseAndRefresh, UISoundType::PopupClose);
+  EngineEventExtensions::AddListener(cancelButton.Get(), this, &CashItemPackagePopup::CloseAndRefresh, UISoundType::ButtonCancel);
   MakeLists();
   _isImmediatePurchase = false;
   SetHiddenUIMode(true);

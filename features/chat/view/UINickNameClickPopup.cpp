@@ -24,18 +24,6 @@ namespace {
 constexpr const char* kTag = "UINickNameClickPopup";
 constexpr std::int64_t kInvitationContext = 2;
 
-template <class Fn>
-void Wire(engine::Button* button, UINickNameClickPopup* popup, Fn onClick) {
-  if (!button) return;
-  engine::Ref<UINickNameClickPopup> self(popup);
-  EngineEventExtensions::AddListener(
-      button->onClick,
-      [self, onClick] {
-        if (UINickNameClickPopup* p = self.Get()) (p->*onClick)();
-      },
-      UISoundType::ButtonClick);
-}
-
 }  // namespace
 
 void UINickNameClickPopup::BuildTemplate(engine::SceneObject& root) {
@@ -56,9 +44,9 @@ void UINickNameClickPopup::RegisterTemplate() {
 void UINickNameClickPopup::Wire() {
   if (wired_) return;
   wired_ = true;
-  ::Wire(InfoBtn.Get(), this, &UINickNameClickPopup::OnClickInfo);
-  ::Wire(chatBtn.Get(), this, &UINickNameClickPopup::OnClickWhisper);
-  ::Wire(invitePartyBtn.Get(), this, &UINickNameClickPopup::OnClickInviteParty);
+  EngineEventExtensions::AddListener(InfoBtn.Get(), this, &UINickNameClickPopup::OnClickInfo, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(chatBtn.Get(), this, &UINickNameClickPopup::OnClickWhisper, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(invitePartyBtn.Get(), this, &UINickNameClickPopup::OnClickInviteParty, UISoundType::ButtonClick);
   UiParts::Write(UiParts::CaptionOf(chatBtn.Get()), "btn_action05");
   UiParts::Write(UiParts::CaptionOf(invitePartyBtn.Get()), "menu_icon_invite");
   UiParts::Write(UiParts::CaptionOf(InfoBtn.Get()), "unionRanking_ui_14");

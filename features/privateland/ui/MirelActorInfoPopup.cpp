@@ -73,14 +73,13 @@ void MirelActorInfoPopup::OnReceivePacket(const KVNF::sc_housing_action_res& res
   UIActorInfoPopup* popup = UIActorInfoPopup::OpenAndGet();
   if (popup == nullptr) return;
   const std::int32_t target = _curTargetId;
+  popup->ShowMannequinPopup(_targetActor, ItemsOf(res), _isMine);
   // The buttons act on this mannequin; a later answer replaces them.
-  popup->ShowMannequinPopup(_targetActor, ItemsOf(res), _isMine,
-                            {.changeEquip =
-                                 [target] {
-                                   UIFrameworkFace::Get().StartIndicator(true, true, true, kWaitSeconds);
-                                   Main::SendChangeEquipItemByMannequin(target);
-                                 },
-                             .detachAll = [target] { Main::SendDetachAllItemByMannequin(target); }});
+  popup->SetOnClickChangeEquipItemBtn([target] {
+    UIFrameworkFace::Get().StartIndicator(true, true, true, kWaitSeconds);
+    Main::SendChangeEquipItemByMannequin(target);
+  });
+  popup->SetOnClickDetachAllItemBtn([target] { Main::SendDetachAllItemByMannequin(target); });
 }
 
 }  // namespace UI::PrivateLand

@@ -65,11 +65,11 @@ void UIActorInfoPopup::Awake() {
   EngineEventExtensions::AddListener(_backgroundBtn.Get(), close, UISoundType::PopupClose);
   EngineEventExtensions::AddListener(_changeEquipItemBtn.Get(), [self] {
     UIActorInfoPopup* view = self.Get();
-    if (view && view->_actions.changeEquip) view->_actions.changeEquip();
+    if (view && view->_onClickChangeEquipItem) view->_onClickChangeEquipItem();
   }, UISoundType::ButtonClick);
   EngineEventExtensions::AddListener(_detachAllItemBtn.Get(), [self] {
     UIActorInfoPopup* view = self.Get();
-    if (view && view->_actions.detachAll) view->_actions.detachAll();
+    if (view && view->_onClickDetachAllItem) view->_onClickDetachAllItem();
   }, UISoundType::ButtonClick);
 }
 
@@ -85,12 +85,19 @@ void UIActorInfoPopup::OnDisable() {
 }
 
 void UIActorInfoPopup::ShowMannequinPopup(std::int64_t actor, const std::vector<KVNF::InvenItem>& lstItem,
-                                          bool isMine, MannequinActions actions) {
+                                          bool isMine) {
   _targetActor = actor;
-  _actions = std::move(actions);
   RefreshItemList(lstItem);
   if (_changeEquipItemBtn) _changeEquipItemBtn->SetInteractable(isMine);
   if (_detachAllItemBtn) _detachAllItemBtn->SetInteractable(isMine);
+}
+
+void UIActorInfoPopup::SetOnClickChangeEquipItemBtn(std::function<void()> call) {
+  _onClickChangeEquipItem = std::move(call);
+}
+
+void UIActorInfoPopup::SetOnClickDetachAllItemBtn(std::function<void()> call) {
+  _onClickDetachAllItem = std::move(call);
 }
 
 void UIActorInfoPopup::RefreshItemList(const std::vector<KVNF::InvenItem>& lstItem) {

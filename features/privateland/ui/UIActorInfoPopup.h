@@ -44,15 +44,14 @@ class UIActorInfoPopup : public Core::UI::BaseUIView<UIActorInfoPopup> {
   static constexpr int kSlotCount = 9;
   static constexpr const char* kModelNpcTypeKey = "thumbnail_mannequin";
 
-  // What the two buttons do for the shown mannequin.
-  struct MannequinActions {
-    std::function<void()> changeEquip;
-    std::function<void()> detachAll;
-  };
-  // Shows the mannequin's items; its buttons run `actions` (replacing those
-  // of an earlier showing).
-  void ShowMannequinPopup(std::int64_t actor, const std::vector<KVNF::InvenItem>& lstItem, bool isMine,
-                          MannequinActions actions);
+  // Shows the mannequin's items; both buttons are interactable only in the
+  // player's own land.
+  void ShowMannequinPopup(std::int64_t actor, const std::vector<KVNF::InvenItem>& lstItem, bool isMine);
+  // What the change and take-off-all buttons do for the shown mannequin. A
+  // new handler replaces the earlier one: handlers added up over repeated
+  // showings would send one request per showing on a single tap.
+  void SetOnClickChangeEquipItemBtn(std::function<void()> call);
+  void SetOnClickDetachAllItemBtn(std::function<void()> call);
   void RefreshItemList(const std::vector<KVNF::InvenItem>& lstItem);
   bool IsShow() const;
   void Hide(bool isWhisper);
@@ -80,7 +79,8 @@ class UIActorInfoPopup : public Core::UI::BaseUIView<UIActorInfoPopup> {
   std::vector<KVNF::InvenItem> _lstEquipItem;
   std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> _lstEquipItemCopies;
   std::int64_t _targetActor = -1;
-  MannequinActions _actions;
+  std::function<void()> _onClickChangeEquipItem;
+  std::function<void()> _onClickDetachAllItem;
 };
 
 }  // namespace UI::PrivateLand

@@ -86,17 +86,6 @@ std::vector<std::string> GradeBandPaths() {
   return paths;
 }
 
-template <class T>
-void Listen(engine::Button* button, engine::Ref<T> self, void (T::*action)(), UISoundType sound) {
-  if (!button) return;
-  EngineEventExtensions::AddListener(
-      button->onClick,
-      [self, action] {
-        if (T* t = self.Get()) (t->*action)();
-      },
-      sound);
-}
-
 }  // namespace
 
 // ---- the template ----
@@ -220,11 +209,10 @@ void UIItemDetailTooltipInvenPanel::InitControl() {
     for (UIItemTooltipSymbolItem* symbol : panel->GetComponentsInChildren<UIItemTooltipSymbolItem>(false))
       _symbols.push_back(symbol);
   if (UIInvenItem* icon = _uiViewItemIcon.Get()) icon->sceneObject()->SetActive(true);
-  engine::Ref<UIItemDetailTooltipInvenPanel> self(this);
-  Listen(acCloseButton.Get(), self, &UIItemDetailTooltipInvenPanel::Close, UISoundType::PopupClose);
+  EngineEventExtensions::AddListener(acCloseButton.Get(), this, &UIItemDetailTooltipInvenPanel::Close, UISoundType::PopupClose);
   if (engine::Button* fold = _foldButton.Get()) {
     UiParts::SetText(_foldButtonText, StringsFace::Text("pictorialUI_equip_compare"));
-    Listen(fold, self, &UIItemDetailTooltipInvenPanel::OnClickFoldButton, UISoundType::ButtonClick);
+    EngineEventExtensions::AddListener(fold, this, &UIItemDetailTooltipInvenPanel::OnClickFoldButton, UISoundType::ButtonClick);
   }
   LoadSprites(classes, kClassIcons, nullptr);
   if (_acTitleGradeBg) LoadSprites(gradeBgs, GradeBandPaths(), nullptr);
@@ -232,9 +220,9 @@ void UIItemDetailTooltipInvenPanel::InitControl() {
   UiParts::Show(acUnequipButton.Get(), false);
   if (UIIconTextButton* drop = acDropItemButton.Get()) {
     drop->SetButtonText(StringsFace::Text("itGetUI_Text_1"));
-    Listen(drop->button(), self, &UIItemDetailTooltipInvenPanel::OnClickDropItemBtn, UISoundType::ButtonClick);
+    EngineEventExtensions::AddListener(drop->button(), this, &UIItemDetailTooltipInvenPanel::OnClickDropItemBtn, UISoundType::ButtonClick);
   }
-  Listen(acItemLockButton.Get(), self, &UIItemDetailTooltipInvenPanel::OnClickItemLockBtn, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(acItemLockButton.Get(), this, &UIItemDetailTooltipInvenPanel::OnClickItemLockBtn, UISoundType::ButtonClick);
   UiParts::SetText(BatchPointTitleText, StringsFace::Text("invenUI_beautyPoint"));
   UiParts::SetText(BatchPointText, "0");
   UiParts::Show(BatchPoint, false);

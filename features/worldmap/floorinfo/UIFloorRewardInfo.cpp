@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
-#include "features/worldmap/floorinfo/IWorldMapCategoryNotice.h"
+#include "features/worldmap/floorinfo/IWorldMapInfoHost.h"
 #include "features/worldmap/net/WorldmapManager.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "services/HudFace.h"
@@ -101,7 +101,7 @@ void UIFloorRewardInfo::OnClickReceiveBtn() {
 void UIFloorRewardInfo::OnActionRes(const KVNF::sc_ttowermap_action_res& /*res*/) {
   SetReceiveBtnEnable(false);
   // The popup holding this tab, when there is one, drops the reward tab's mark.
-  if (auto* popup = sceneObject()->GetComponentInParent<IWorldMapCategoryNotice>(true)) {
+  if (auto* popup = sceneObject()->GetComponentInParent<IWorldMapInfoHost>(true)) {
     popup->SetCategoryNotice(kRewardTab, false);
   }
 }

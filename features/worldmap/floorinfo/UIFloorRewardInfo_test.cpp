@@ -12,7 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
-#include "features/worldmap/floorinfo/IWorldMapCategoryNotice.h"
+#include "features/worldmap/floorinfo/testing/InfoHostRecorder.h"
 #include "features/worldmap/net/WorldmapManager.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "services/testing/RecordingConnector.h"
@@ -25,13 +25,6 @@
 
 namespace {
 
-// The holding popup's side of the tab notice marks, recorded.
-class NoticeRecorder : public engine::Component, public IWorldMapCategoryNotice {
- public:
-  std::vector<std::pair<int, bool>>* into = nullptr;
-  void SetCategoryNotice(int tab, bool on) override { into->emplace_back(tab, on); }
-};
-
 class UIFloorRewardInfoTest : public widgets_test::WidgetsTestBed {
  protected:
   void SetUp() override {
@@ -41,7 +34,7 @@ class UIFloorRewardInfoTest : public widgets_test::WidgetsTestBed {
     manager.Start();
     tab = UIFloorRewardInfo::Build(canvas->transform());
     tab->Bind(&manager);
-    canvas->sceneObject()->AddComponent<NoticeRecorder>()->into = &notices;
+    host = canvas->sceneObject()->AddComponent<InfoHostRecorder>();
     frames.Step();
   }
   void TearDown() override {
@@ -86,7 +79,7 @@ class UIFloorRewardInfoTest : public widgets_test::WidgetsTestBed {
   ScopedFace<WidgetsFace> widgetsFace{&widgets};
   WorldmapManager manager;
   UIFloorRewardInfo* tab = nullptr;
-  std::vector<std::pair<int, bool>> notices;
+  InfoHostRecorder* host = nullptr;
 };
 
 TEST_F(UIFloorRewardInfoTest, TheGridHoldsTheRewardsFilledUpToSixteenSlotsAndNeverCut) {
@@ -179,13 +172,13 @@ TEST_F(UIFloorRewardInfoTest, AClaimTakesTheRewardOnlyWhenTheServerAgrees) {
   Answer(4);
   EXPECT_TRUE(ButtonOn()) << "a refused claim can be tried again";
   EXPECT_EQ(MirelWorldmapData::Get(3, 101, 0)->reward_status, 1);
-  EXPECT_TRUE(notices.empty());
+  EXPECT_TRUE(host->notices.empty());
 
   tab->_receiveBtn->onClick.Invoke();
   Answer(0);
   EXPECT_FALSE(ButtonOn());
   EXPECT_EQ(MirelWorldmapData::Get(3, 101, 0)->reward_status, 2);
-  EXPECT_EQ(notices, (std::vector<std::pair<int, bool>>{{2, false}}));
+  EXPECT_EQ(host->notices, (std::vector<std::pair<int, bool>>{{2, false}}));
 }
 
 TEST_F(UIFloorRewardInfoTest, AClaimAnsweredAfterTheTabIsGoneStillMarksTheFloorClaimed) {
@@ -196,7 +189,7 @@ TEST_F(UIFloorRewardInfoTest, AClaimAnsweredAfterTheTabIsGoneStillMarksTheFloorC
   frames.Step();
   Answer(0);
   EXPECT_EQ(MirelWorldmapData::Get(3, 101, 0)->reward_status, 2);
-  EXPECT_TRUE(notices.empty());
+  EXPECT_TRUE(host->notices.empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "features/worldmap/floorinfo/IWorldMapInfoHost.h"
 #include "features/worldmap/floorinfo/UIMonsterDropInfoSlotItem.h"
 #include "features/worldmap/net/WorldmapManager.h"
 #include "net/connector/records/items.pb.h"
@@ -275,6 +276,11 @@ void UIMonsterDropInfo::UpdateMonsterSlot(int index, UIMonsterDropInfoSlotItem& 
   UiParts::Show(_rightInactivePanel, !isActive);
 }
 
+// The walk was accepted: the info popup holding this content closes.
+void UIMonsterDropInfo::CloseHost() {
+  if (auto* host = sceneObject()->GetComponentInParent<IWorldMapInfoHost>(true)) host->Hide();
+}
+
 void UIMonsterDropInfo::OnClickMove() {
   if (!_manager || !NamesMonster(_curTTowerAppearMonsterData)) return;
   const int towerKey = MirelUtil::GetTTowerKeyFromTTowerStr(_indoor_suid);
@@ -283,6 +289,6 @@ void UIMonsterDropInfo::OnClickMove() {
   _manager->SendTTowermapDestReq(towerKey, _floor, false, "", "", _curTTowerAppearMonsterData.monster_key, 0,
                                  static_cast<int>(_curTTowerAppearMonsterData.areaType), engine::Vector3(),
                                  [self](const KVNF::sc_ttowermap_dest_res& res) {
-                                   if (res.result() == 0 && self && self->closePopup) self->closePopup();
+                                   if (res.result() == 0 && self) self->CloseHost();
                                  });
 }

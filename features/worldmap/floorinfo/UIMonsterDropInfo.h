@@ -61,6 +61,8 @@ class UIMonsterDropInfo : public UIWindow {
   bool CheckOpenDropInfo(MirelAreaType areaType) const;
   void OnChangeCatagoryTab(int index);
   void OnClickMove();
+  // Hides the info popup holding this content (after an accepted walk).
+  void CloseHost();
   void On_sc_drop_info_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_drop_info_res& res);
 
   TabType CurrentTab() const { return static_cast<TabType>(_tabIndex); }
@@ -89,8 +91,6 @@ class UIMonsterDropInfo : public UIWindow {
   engine::Ref<engine::Text> _monsterStoryText;
   engine::Ref<engine::Button> _moveBtn;
   engine::Ref<engine::Text> _moveText;
-  // Closes the info popup after a walk the server accepted; may be empty.
-  std::function<void()> closePopup;
 
  protected:
   void OnDestroy() override;

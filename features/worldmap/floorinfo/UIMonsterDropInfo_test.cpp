@@ -25,6 +25,7 @@
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWorldMap.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "features/worldmap/floorinfo/testing/InfoHostRecorder.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "engine/ui/Toggle.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -50,7 +51,7 @@ class UIMonsterDropInfoTest : public widgets_test::WidgetsTestBed {
     manager.Start();
     view = UIMonsterDropInfo::Build(canvas->transform());
     view->Bind(&manager);
-    view->closePopup = [this] { ++closed; };
+    host = canvas->sceneObject()->AddComponent<InfoHostRecorder>();
     frames.Step();
   }
   void TearDown() override {
@@ -93,7 +94,7 @@ class UIMonsterDropInfoTest : public widgets_test::WidgetsTestBed {
   ScopedFace<ServantsFace> servantsFace{&servants};
   WorldmapManager manager;
   UIMonsterDropInfo* view = nullptr;
-  int closed = 0;
+  InfoHostRecorder* host = nullptr;
 };
 
 TEST_F(UIMonsterDropInfoTest, TheMonsterListIsFilledUpToSixSlotsAndAsksForTheFirstMonstersDrops) {
@@ -252,11 +253,11 @@ TEST_F(UIMonsterDropInfoTest, TheMoveWalksToTheMonsterAndClosesThePopupWhenTheSe
   res.set_result(1);
   manager.On_sc_ttowermap_dest_res(AGENTTYPE::FIELD, 0, res);
   frames.Step();
-  EXPECT_EQ(closed, 0);
+  EXPECT_EQ(host->hidden, 0);
   view->OnClickMove();
   res.set_result(0);
   manager.On_sc_ttowermap_dest_res(AGENTTYPE::FIELD, 0, res);
-  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(host->hidden, 1);
 
   view->Show(101, 3, "no_tower_here", {Monster(20001)}, MirelAreaType::Field);
   view->OnClickMove();

@@ -91,10 +91,6 @@ void UIWorldMapInfoPopup::InitControl() {
   if (MirelWorldmap* map = Worldmap(); map && !_manager) _manager = &map->Manager();
   if (UIMonsterDropInfo* view = _uiMonsterDropInfo.Get()) {
     view->Bind(_manager);
-    engine::Ref<UIWorldMapInfoPopup> self(this);
-    view->closePopup = [self] {
-      if (self) self->Hide();
-    };
   }
   if (UIFloorRewardInfo* view = _uiFloorRewardInfo.Get()) {
     view->Bind(_manager);

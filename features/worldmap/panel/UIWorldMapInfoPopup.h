@@ -6,7 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "features/worldmap/floorinfo/TTowerAppearMonsterData.h"
-#include "features/worldmap/floorinfo/IWorldMapCategoryNotice.h"
+#include "features/worldmap/floorinfo/IWorldMapInfoHost.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 #include "ui/widgets/topbar/ISubLayerUIContents.h"
@@ -36,7 +36,7 @@ class WorldmapManager;
 // the map takes no touches and the contents top bar is hidden. One at a
 // time (the default instance), released when it closes. Main thread only.
 class UIWorldMapInfoPopup : public KVUI::UITemplateBehaviour<UIWorldMapInfoPopup>, public ISubLayerUIContents,
-                            public IWorldMapCategoryNotice {
+                            public IWorldMapInfoHost {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/WorldMap/UIWorldMapInfoPopup";
   static constexpr const char* kBuilder = "UIWorldMapInfoPopup";

@@ -85,17 +85,6 @@ constexpr int kCameraModeWorldmap = 7;
 constexpr int kTeleportPossible = 2;
 constexpr int kTeleportNotPossible = 0;
 
-void Listen(const engine::Ref<engine::Button>& button, engine::Ref<UIWorldmapPanel> self,
-            void (UIWorldmapPanel::*action)()) {
-  if (!button) return;
-  EngineEventExtensions::AddListener(
-      button->onClick,
-      [self, action] {
-        if (UIWorldmapPanel* panel = self.Get()) (panel->*action)();
-      },
-      UISoundType::ButtonClick);
-}
-
 }  // namespace
 
 void UIWorldmapPanel::RegisterTemplate() {
@@ -204,18 +193,17 @@ void UIWorldmapPanel::SetCaptions() {
 void UIWorldmapPanel::AddClicks() {
   if (_clicksAdded) return;
   _clicksAdded = true;
-  engine::Ref<UIWorldmapPanel> self(this);
-  Listen(_fastMoveUnionBtn, self, &UIWorldmapPanel::OnClickUnionFastMoveBtn);
-  Listen(_fastMoveFieldBtn, self, &UIWorldmapPanel::OnClickFieldFastMoveBtn);
-  Listen(_fastMoveTowerBtn, self, &UIWorldmapPanel::OnClickTowerFastMoveBtn);
-  Listen(_moveWalkBtn, self, &UIWorldmapPanel::OnClickMoveWalkBtn);
-  Listen(_moveTeleportBtn, self, &UIWorldmapPanel::OnClickMoveTeleportBtn);
-  Listen(_buyTeleportBtn, self, &UIWorldmapPanel::OnClickBuyTeleportBtn);
-  Listen(_myLocationMapBtn, self, &UIWorldmapPanel::OnMyLocationMapbtn);
-  Listen(_worldMapBtn, self, &UIWorldmapPanel::OnClickWorldMapBtn);
-  Listen(_gotoFieldBtn, self, &UIWorldmapPanel::OnClickGotoFieldBtn);
-  Listen(_gotoTowerBtn, self, &UIWorldmapPanel::OnClickGotoTowerBtn);
-  Listen(_worldMapInfoBtn, self, &UIWorldmapPanel::OnClickWorldMapInfoBtn);
+  EngineEventExtensions::AddListener(_fastMoveUnionBtn.Get(), this, &UIWorldmapPanel::OnClickUnionFastMoveBtn, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_fastMoveFieldBtn.Get(), this, &UIWorldmapPanel::OnClickFieldFastMoveBtn, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_fastMoveTowerBtn.Get(), this, &UIWorldmapPanel::OnClickTowerFastMoveBtn, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_moveWalkBtn.Get(), this, &UIWorldmapPanel::OnClickMoveWalkBtn, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_moveTeleportBtn.Get(), this, &UIWorldmapPanel::OnClickMoveTeleportBtn, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_buyTeleportBtn.Get(), this, &UIWorldmapPanel::OnClickBuyTeleportBtn, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_myLocationMapBtn.Get(), this, &UIWorldmapPanel::OnMyLocationMapbtn, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_worldMapBtn.Get(), this, &UIWorldmapPanel::OnClickWorldMapBtn, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_gotoFieldBtn.Get(), this, &UIWorldmapPanel::OnClickGotoFieldBtn, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_gotoTowerBtn.Get(), this, &UIWorldmapPanel::OnClickGotoTowerBtn, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_worldMapInfoBtn.Get(), this, &UIWorldmapPanel::OnClickWorldMapInfoBtn, UISoundType::ButtonClick);
 }
 
 // ---- opening and closing ----

@@ -25,7 +25,7 @@
 #include "features/worldmap/floorinfo/UIFloorRewardInfo.h"
 #include "features/worldmap/floorinfo/UIMonsterDropInfo.h"
 #include "features/worldmap/panel/UIWorldMapInfoPopup.h"
-#include "features/worldmap/floorinfo/IWorldMapCategoryNotice.h"
+#include "features/worldmap/floorinfo/IWorldMapInfoHost.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "features/worldmap/panel/UIWorldMapRecommendStaff.h"
@@ -687,7 +687,7 @@ TEST_F(UIWorldmapPanelTest, TheInfoPopupSetsTheNoticeMarkOfTheTabItsRewardTabNam
   UIWorldMapInfoPopup* popup = panel->InfoPopup();
   ASSERT_NE(popup, nullptr);
   ASSERT_NE(popup->_uiFloorRewardInfo.Get(), nullptr);
-  EXPECT_EQ(popup->_uiFloorRewardInfo->sceneObject()->GetComponentInParent<IWorldMapCategoryNotice>(true), popup);
+  EXPECT_EQ(popup->_uiFloorRewardInfo->sceneObject()->GetComponentInParent<IWorldMapInfoHost>(true), popup);
   UICatagoryTabItem* item = popup->_uiCategoryTab->TabItem(2);
   ASSERT_NE(item, nullptr);
   ASSERT_NE(item->acNotice.Get(), nullptr);

@@ -45,16 +45,6 @@ constexpr int kTeleportPossible = 2, kTeleportNotPossible = 0;
 constexpr float kMessageSeconds = 3.0f;
 constexpr int kMessageLayer = 100;
 
-void Listen(const engine::Ref<engine::Button>& button, engine::Ref<UIWaypoint> self, void (UIWaypoint::*action)()) {
-  if (!button) return;
-  EngineEventExtensions::AddListener(
-      button->onClick,
-      [self, action] {
-        if (UIWaypoint* panel = self.Get()) (panel->*action)();
-      },
-      UISoundType::ButtonClick);
-}
-
 }  // namespace
 
 void UIWaypoint::RegisterTemplate() {
@@ -156,10 +146,10 @@ void UIWaypoint::InitControl() {
   }
   maxFloor = MaxFloor(curSelectedTowerKey);
   engine::Ref<UIWaypoint> self(this);
-  Listen(closeButton, self, &UIWaypoint::Hide);
-  Listen(fieldButton, self, &UIWaypoint::OnClickField);
-  Listen(towerButton, self, &UIWaypoint::OnClickTower);
-  Listen(unionButton, self, &UIWaypoint::OnClickUnion);
+  EngineEventExtensions::AddListener(closeButton.Get(), this, &UIWaypoint::Hide, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(fieldButton.Get(), this, &UIWaypoint::OnClickField, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(towerButton.Get(), this, &UIWaypoint::OnClickTower, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(unionButton.Get(), this, &UIWaypoint::OnClickUnion, UISoundType::ButtonClick);
   UiParts::SetText(unionNameText, StringsFace::Text("union_name"));
   UiParts::SetText(titleText, StringsFace::Text("waypointUI_titleText"));
   UiParts::SetText(fieldMoveBtnText, StringsFace::Text("map_move_field_name"));

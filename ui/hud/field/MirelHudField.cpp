@@ -229,7 +229,7 @@ UIPartyMemberListPanel* MirelHudField::PartyList(bool open) {
   UIPartyMemberListPanel* list = UIPartyMemberListPanel::Get();
   if (list || !open) return list;
   list = UIPartyMemberListPanel::OpenAndGet();
-  if (list) list->_onAddedPartyMember = list->_onSelectPartyTab = onSelectPartyTab_;
+  if (list) list->_onAddedPartyMember = onSelectPartyTab_;
   return list;
 }
 
@@ -258,7 +258,7 @@ bool MirelHudField::IsPartyListActive() {
 
 void MirelHudField::SetOnAddedPartyMember(std::function<void()> callback) {
   onSelectPartyTab_ = std::move(callback);
-  if (UIPartyMemberListPanel* list = PartyList(false)) list->_onAddedPartyMember = list->_onSelectPartyTab = onSelectPartyTab_;
+  if (UIPartyMemberListPanel* list = PartyList(false)) list->_onAddedPartyMember = onSelectPartyTab_;
 }
 
 std::optional<std::int64_t> MirelHudField::ShowRescueTimer(int actorKey, float remainSeconds, float totalSeconds) {

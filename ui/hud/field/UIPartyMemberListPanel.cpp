@@ -421,7 +421,7 @@ std::vector<std::int64_t> UIPartyMemberListPanel::GetSummonItemList() const {
 }
 
 void UIPartyMemberListPanel::CheckInstantDungeon() {
-  if (DungeonsFace::Get().IsAreaAloneInstantDungeon() && _onSelectPartyTab) _onSelectPartyTab();
+  if (DungeonsFace::Get().IsAreaAloneInstantDungeon() && _onAddedPartyMember) _onAddedPartyMember();
 }
 
 void UIPartyMemberListPanel::OnClickmemberPlusBtn(SlotType slotType) {

@@ -84,10 +84,10 @@ class UIPartyMemberListPanel : public Core::UI::BaseUIView<UIPartyMemberListPane
   void OnClickSelectSummonForInstantMaze(SlotType /*slotType*/) {}
   void OnClickPartyExit();
 
-  // Set by the quest-and-party view: a member joined after the start, and
-  // the party tab must show (both select its party tab).
+  // Set by the quest-and-party view to its select-party-tab action: run
+  // when a member joins after the start, and when a solo instant dungeon
+  // needs the party tab shown.
   std::function<void()> _onAddedPartyMember;
-  std::function<void()> _onSelectPartyTab;
 
   std::vector<engine::Ref<UIPartyMemberListItem>> _uiviewPartyMemberItems;
   engine::Ref<engine::Button> _buttonPartyexit;

@@ -183,7 +183,7 @@ TEST_F(UIPartyMemberListPanelTest, TheExitButtonAsksToLeaveInAPartyAndSaysSoOuts
 
 TEST_F(UIPartyMemberListPanelTest, TheLastSummonRemovedInASoloDungeonSelectsThePartyTabUnlessItMovedCapsule) {
   int selected = 0;
-  list->_onSelectPartyTab = [&selected] { ++selected; };
+  list->_onAddedPartyMember = [&selected] { ++selected; };
   dungeons.isAreaInstantDungeon = true;
   dungeons.curPlayDungeonType = 1;
   list->OnChangeSlotType();

@@ -111,9 +111,6 @@ void UIExchangePanel::InitControl() {
   if (_isInit) return;
   _isInit = true;
   URL_BANNER = GameSystemValueData::GetValueStringByKeystring("exchange_ad_url").str();
-  // However the panel is opened, a purchase asks through the purchase popup.
-  if (auto* search = dynamic_cast<UI::Exchange::UIExchangeSearch*>(Content(0)))
-    search->SetPurchaseConfirm(UIExchangePurchasePopup::Confirm);
   for (const engine::Ref<UIExchangeContentBase>& content : _uiviewContents) {
     if (content) content->sceneObject()->SetActive(false);
   }

@@ -19,6 +19,7 @@
 #include "features/exchange/exchange/model/ExchangeManager.h"
 #include "features/exchange/exchange/search/UIExchangeSearchCategory.h"
 #include "features/exchange/exchange/search/UIExchangeSearchItem.h"
+#include "features/exchange/sell/UIExchangePurchasePopup.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -26,11 +27,9 @@
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
-#include "ui/framework/PopupDataContext.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/ScrollViewDragDetector.h"
 #include "ui/framework/UIIcon.h"
-#include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIThrobber.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
@@ -57,17 +56,6 @@ std::vector<NullableString> Nullable(const std::vector<std::string>& texts) {
 }
 
 void Show(engine::Button* button, bool active) { UiParts::Show(button ? button->sceneObject() : nullptr, active); }
-
-// A purchase confirmed in the common message box.
-void ConfirmInMessageBox(const ExchangeItemInfo& entry, const KVNFCopyClass::InvenItem* /*item*/,
-                         std::function<void(bool)> onClose) {
-  PopupDataContext::Ptr box = PopupDataContext::Pop();
-  const std::int64_t price = entry._detailInfo ? entry._detailInfo->_price : 0;
-  box->SetContents(CompositeFormat::Format("{0} ({1:N0})", {entry._itemData.name, price}))
-      ->SetPositiveAction([onClose] { onClose(true); }, StringsFace::Text("popUp_btn_confirm"))
-      ->SetNegativeAction([onClose] { onClose(false); }, StringsFace::Text("popUp_btn_cancel"));
-  UIPopupManager::Show(box);
-}
 
 }  // namespace
 
@@ -163,7 +151,6 @@ void UIExchangeSearch::InitControl() {
   STR_FORMAT_FAVORITE_COUNT = std::string(StringsFace::TextByCache("comn_favorites")) + "({0}/" +
                               CompositeFormat::Format("{0})", {FAVORITE_COUNT_MAX});
   UiParts::SetText(_textFavoriteCount.Get(), std::string(CompositeFormat::Format(STR_FORMAT_FAVORITE_COUNT, {0})));
-  if (!purchaseConfirm_) purchaseConfirm_ = ConfirmInMessageBox;
   UiParts::Show(_emptyPanel.Get(), false);
   UiParts::SetText(_textMoneyTitle.Get(), std::string(StringsFace::TextByCache("exchange_paid_crystal_count")));
   UiParts::SetText(_textMoneyDesc.Get(), std::string(StringsFace::TextByCache("exchange_only_paid_crystal_desc")));
@@ -651,8 +638,7 @@ void UIExchangeSearch::OnClickBuyExchangeItem(const ExchangeItemInfo& itemInfo,
   }
   _purchaseItemData = std::make_unique<ExchangeItemInfo>(itemInfo);
   const engine::Ref<UIExchangeSearch> self(this);
-  const PurchaseConfirm confirm = purchaseConfirm_ ? purchaseConfirm_ : PurchaseConfirm(ConfirmInMessageBox);
-  confirm(*_purchaseItemData, invenItem, [self](bool confirmed) {
+  UIExchangePurchasePopup::Confirm(*_purchaseItemData, invenItem, [self](bool confirmed) {
     if (!self) return;
     // Tooltips open beside the panel again.
     if (self->_toolTipTarget) TooltipsFace::Get().SetTooltipPosition(self->_toolTipTarget->transform()->position());

@@ -60,10 +60,6 @@ class UIExchangeSearch : public UIExchangeContentBase {
   static constexpr int SEARCH_KEYWORD_MIN_LENTGH = 2;
   // The longest keyword sent to the name search.
   static constexpr int SEARCH_KEYWORD_MAX_LENGTH = 40;
-  // The confirmation of a purchase: the entry and its item, then whether
-  // the player confirmed.
-  using PurchaseConfirm = std::function<void(const ExchangeItemInfo& entry, const KVNFCopyClass::InvenItem* item,
-                                             std::function<void(bool confirmed)> onClose)>;
 
   static UIExchangeSearch* Build(engine::Transform* parent);
 
@@ -123,8 +119,6 @@ class UIExchangeSearch : public UIExchangeContentBase {
   bool IsEmptyShown() const;
   // How many search answers (or answers without a request) the list applied.
   int AnswerCount() const { return answerCount_; }
-  // Replaces the purchase confirmation (by default a message box).
-  void SetPurchaseConfirm(PurchaseConfirm confirm) { purchaseConfirm_ = std::move(confirm); }
 
   engine::Ref<engine::ScrollRect> _categoryScrollRect;
   engine::Ref<UIExchangeSearchCategory> _categoryRow;
@@ -217,7 +211,6 @@ class UIExchangeSearch : public UIExchangeContentBase {
   float REFRESH_DELAY_TIME = 3.0f;
   std::string STR_FORMAT_FAVORITE_COUNT;
   int USE_ITEM_KEY = 1;
-  PurchaseConfirm purchaseConfirm_;
   int answerCount_ = 0;
 };
 

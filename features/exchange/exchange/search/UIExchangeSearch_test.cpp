@@ -17,6 +17,7 @@
 #include "features/exchange/exchange/search/ExchangeFilterToggles.h"
 #include "features/exchange/exchange/search/UIExchangeFilterMainPopup.h"
 #include "features/exchange/exchange/search/UIExchangeSearchItem.h"
+#include "features/exchange/sell/UIExchangePurchasePopup.h"
 #include "engine/testing/PngBytes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -77,12 +78,12 @@ class UIExchangeSearchTest : public widgets_test::WidgetsTestBed {
     AddTemplate(std::string(UI::Exchange::UIExchangeFilterMainPopup::kTemplatePath) + ".template",
                 "UIExchangeFilterMainPopup",
                 [](engine::SceneObject& root) { UI::Exchange::UIExchangeFilterMainPopup::BuildTemplate(root); });
+    AddTemplate(std::string(UIExchangePurchasePopup::kTemplatePath) + ".template", UIExchangePurchasePopup::kBuilder,
+                [](engine::SceneObject& root) { UIExchangePurchasePopup::BuildTemplate(root); });
     AddAsset("UI/Item/coin.png", engine::AssetKind::Sprite, engine::testing::Png(8, 8));
     Pack();
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);
     search = UIExchangeSearch::Build(canvas->transform());
-    search->SetPurchaseConfirm([this](const ExchangeItemInfo&, const KVNFCopyClass::InvenItem*,
-                                      std::function<void(bool)> onClose) { onClose(confirm); });
   }
   void TearDown() override {
     MirelPlayer::instanceId = -1;
@@ -90,6 +91,15 @@ class UIExchangeSearchTest : public widgets_test::WidgetsTestBed {
     GameExchangeCategoryData::Clear();
     GameExchangeMainFilterData::Clear();
     WidgetsTestBed::TearDown();
+  }
+  // Buys a listing: the purchase popup opens over the search and the player
+  // answers it.
+  void Buy(const ExchangeItemInfo& listing, bool confirmed) {
+    search->OnClickBuyExchangeItem(listing, nullptr);
+    UIExchangePurchasePopup* popup = UIExchangePurchasePopup::Get();
+    ASSERT_NE(popup, nullptr) << "the purchase popup opens";
+    ASSERT_TRUE(popup->IsShow());
+    popup->Hide(confirmed);
   }
   const KVNF::cs_exchange_item_list_req& LastSearch() const {
     return *connector.SentOf<KVNF::cs_exchange_item_list_req>().back();
@@ -119,7 +129,6 @@ class UIExchangeSearchTest : public widgets_test::WidgetsTestBed {
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   ExchangeManager manager;
   UIExchangeSearch* search = nullptr;
-  bool confirm = true;
 };
 
 TEST_F(UIExchangeSearchTest, TheFirstDepthShowsTheServersEntriesThenTheStaticOnesAndNarrowsByCategory) {
@@ -228,7 +237,7 @@ TEST_F(UIExchangeSearchTest, GoingDownFillsTheVariantsThenTheListingsAndAListing
   Answer({listing});
   ASSERT_EQ(search->CurExchangeItemList().size(), 1u);
 
-  search->OnClickBuyExchangeItem(search->CurExchangeItemList()[0], nullptr);
+  Buy(search->CurExchangeItemList()[0], true);
   const auto bought = connector.SentOf<KVNF::cs_exchange_item_action_req>();
   ASSERT_EQ(bought.size(), 1u);
   EXPECT_EQ(bought[0]->item_id(), 77);
@@ -315,9 +324,8 @@ TEST_F(UIExchangeSearchTest, ADragHoldsPagingBackAndThePurchaseGivesTheTooltipPo
   listing._detailInfo = std::make_unique<ExchangeItemDetailInfo>();
   listing._detailInfo->_ownerAid = 500;
   for (const bool confirmed : {false, true}) {
-    confirm = confirmed;
     tooltips.ClearTooltipPosition();
-    search->OnClickBuyExchangeItem(listing, nullptr);
+    Buy(listing, confirmed);
     EXPECT_EQ(tooltips.TooltipPosition(), engine::Vector3(-300, 20, 0)) << confirmed;
   }
 }

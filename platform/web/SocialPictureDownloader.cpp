@@ -1,4 +1,4 @@
-#include "platform/SocialPictureDownloader.h"
+#include "platform/web/SocialPictureDownloader.h"
 
 #include <chrono>
 
