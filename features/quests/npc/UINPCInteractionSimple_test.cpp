@@ -142,6 +142,25 @@ TEST_F(SimpleQuestWindow, TheRewardsListTheirItemsAndOpenTheirTooltips) {
   EXPECT_GT(tooltips.Count("HideSingleTooltip"), 0);
 }
 
+// A quest neither to accept nor to hand in opens without a dialog: a box
+// closed halfway by an earlier showing does not come back, and the confirm
+// sends nothing.
+TEST_F(SimpleQuestWindow, AQuestNeitherOpenNorCompletableShowsNoDialogAndItsConfirmDoesNothing) {
+  Login("q1", QuestStat::ACTIVE);
+  ASSERT_TRUE(window->Show("q1", nullptr));
+  ASSERT_TRUE(window->_uiviewDialogBox->sceneObject()->activeSelf());
+  window->Hide();
+  Login("q1", QuestStat::ACCEPTED);
+  ASSERT_TRUE(window->Show("q1", nullptr));
+  EXPECT_EQ(window->State(), UINPCInteractionSimple::StateType::None);
+  EXPECT_TRUE(window->IsShow());
+  EXPECT_FALSE(window->_uiviewDialogBox->sceneObject()->activeInHierarchy());
+  EXPECT_FALSE(InformationShown());
+  window->OnClickConfirmButton();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(window->IsShow());
+}
+
 // Reward information without items ends the quest with the end texts.
 TEST_F(SimpleQuestWindow, RewardInformationWithoutItemsShowsTheEndTexts) {
   Login("q1", QuestStat::COMPLETABLE);
