@@ -35,21 +35,30 @@ namespace {
 
 bool InGuild() { return GuildsPartiesFace::Get().HasJoinedGuild(); }
 
+}  // namespace
+
 // The window's own copy of a mission the server listed; none (logged) for
 // a quest the client has no row of.
-std::unique_ptr<QuestState> NewState(QuestManager& manager, const KVNF::Quest& quest, const std::string& tab,
-                                     int subtab) {
+std::unique_ptr<QuestState> UIMissionPanel::NewState(QuestManager& manager, const KVNF::Quest& quest,
+                                                     const std::string& tab, int subtab) {
   if (!manager.FindQuestParam(quest.id())) {
     engine::Log::Warning("Quests", "the mission window refused the quest {}: it has no quest row", quest.id());
     return nullptr;
   }
-  auto state = std::make_unique<QuestState>();
+  std::unique_ptr<QuestState> state = PopQuestState();
   state->Setquest_id(quest.id());
-  if (!manager.CopyToQuestState(quest, tab, subtab, *state)) return nullptr;
-  return state;
+  if (manager.CopyToQuestState(quest, tab, subtab, *state)) return state;
+  PushQuestState(std::move(state));
+  return nullptr;
 }
 
-}  // namespace
+std::unique_ptr<QuestState> UIMissionPanel::PopQuestState() { return _questStatePool.pop(); }
+
+void UIMissionPanel::PushQuestState(std::unique_ptr<QuestState> state) {
+  if (!state) return;
+  state->Clear();
+  _questStatePool.push(std::move(state));
+}
 
 void UIMissionPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({900, 560});
@@ -287,9 +296,15 @@ void UIMissionPanel::EventQuestUpdatePushListener(const KVNF::sc_quest_update_pu
     if (!manager->HasQuestReward(state.quest_id())) needRewards.push_back(state.quest_id());
   };
   for (const std::string& id : push.del_quest()) {
-    const auto before = list.size();
-    std::erase_if(list, [&](const std::unique_ptr<QuestState>& s) { return s->quest_id() == id; });
-    changed |= list.size() != before;
+    for (auto it = list.begin(); it != list.end();) {
+      if ((*it)->quest_id() != id) {
+        ++it;
+        continue;
+      }
+      PushQuestState(std::move(*it));
+      it = list.erase(it);
+      changed = true;
+    }
   }
   for (const KVNF::Quest& quest : push.add_quest()) {
     if (QuestState* state = Find(list, quest.id())) {

@@ -15,6 +15,7 @@
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
+#include "util/MirelObjectPool.h"
 
 class QuestState;
 class UIMissionItem;
@@ -80,6 +81,10 @@ class UIMissionPanel : public KVUI::UITemplateBehaviour<UIMissionPanel>, public 
   // The reward chain of the selected tab, from its first reward quest.
   void SetRewardSlotInfo();
   const std::vector<MissionRewardSlotInfo>& GetRewardInfoList() const { return _slotInfoList; }
+  // The window's quest copies come from its pool, made fifty at a time; a
+  // state handed back is cleared and serves the next copy.
+  std::unique_ptr<QuestState> PopQuestState();
+  void PushQuestState(std::unique_ptr<QuestState> state);
   float GetQuestRecvStartUpTime() const { return _questRecvStartupTime; }
   // The selected tab's missions listed again and its progress area redrawn.
   void MakeMissionList();
@@ -110,6 +115,13 @@ class UIMissionPanel : public KVUI::UITemplateBehaviour<UIMissionPanel>, public 
  private:
   using States = std::vector<std::unique_ptr<QuestState>>;
   QuestState* Find(States& list, const std::string& id);
+  // A pooled copy of a quest the server listed; none (the state back in the
+  // pool) when the quest has no row or its record is refused.
+  std::unique_ptr<QuestState> NewState(QuestManager& manager, const KVNF::Quest& quest, const std::string& tab,
+                                       int subtab);
+  static constexpr int kQuestStatePoolBatch = 50;
+  MirelObjectPool<std::unique_ptr<QuestState>> _questStatePool{kQuestStatePoolBatch,
+                                                              [] { return std::make_unique<QuestState>(); }};
   void ShowBackground();
   void RegisterQuestUpdatePush();
   void Unlisten();

@@ -429,6 +429,30 @@ TEST_F(MissionPanelTest, UpdatesOfTheOpenTabAreFollowedAndOthersIgnored) {
   EXPECT_EQ(Listed(*panel), (std::vector<std::string>{"d_2"}));
 }
 
+// The window's quest copies come from its pool: a deleted mission's state
+// goes back cleared and is the one the next added mission takes.
+TEST_F(MissionPanelTest, ADeletedMissionsStateGoesBackToThePoolAndServesTheNextMission) {
+  UIMissionPanel* panel = Open("");
+  Answer("daily_m", {{"d_1", QuestStat::ACCEPTED}});
+  const QuestState* first = panel->FindMission("d_1");
+  ASSERT_NE(first, nullptr);
+  KVNF::sc_quest_update_push del;
+  del.add_del_quest("d_1");
+  manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, del);
+  EXPECT_EQ(panel->FindMission("d_1"), nullptr);
+  EXPECT_EQ(first->quest_id(), "") << "handed back cleared";
+  KVNF::sc_quest_update_push add;
+  *add.add_add_quest() = QuestRecords::Quest("d_2", QuestStat::ACCEPTED, {{0, false}});
+  manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, add);
+  EXPECT_EQ(panel->FindMission("d_2"), first) << "the same state serves the added mission";
+  EXPECT_EQ(Listed(*panel), (std::vector<std::string>{"d_2"}));
+  // A refused record hands its state back too: the next copy takes it.
+  std::unique_ptr<QuestState> taken = panel->PopQuestState();
+  QuestState* raw = taken.get();
+  panel->PushQuestState(std::move(taken));
+  EXPECT_EQ(panel->PopQuestState().get(), raw);
+}
+
 // A tab press only asks; the window keeps what it shows until the tab's answer, and pressing the open tab asks
 // nothing.
 TEST_F(MissionPanelTest, ATabPressAsksForItsQuestsAndTheListFollowsTheAnswer) {
