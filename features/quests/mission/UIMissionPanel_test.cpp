@@ -483,6 +483,33 @@ TEST_F(MissionPanelTest, ATabPressAsksForItsQuestsAndTheListFollowsTheAnswer) {
   EXPECT_EQ(sent.back()->req_expend_size(), 0);
 }
 
+// A chest slot shows its step's first reward item; set again for a step
+// without reward information (a slot serving another tab's chain) it shows
+// no item.
+TEST_F(MissionPanelTest, AChestSlotShowsOnlyTheRewardItemOfTheStepItServesNow) {
+  engine::SceneObject* parent = engine::SceneObject::CreateWith<engine::RectTransform>("slots");
+  UIMissionRewardSlot* slot = UIMissionRewardSlot::Build(parent->transform())->GetComponent<UIMissionRewardSlot>();
+  ASSERT_NE(slot, nullptr);
+  EXPECT_FALSE(slot->_itemIcon->activeSelf());
+  KVNF::sc_reward_info_res rewards;
+  KVNF::RewardInfo* reward = rewards.add_reward();
+  reward->set_quest_id("dr_1");
+  reward->add_item()->mutable_item()->set_key(31);
+  manager.OnRewardInfoRes(rewards);
+  MissionRewardSlotInfo withReward;
+  withReward.questID = "dr_1";
+  withReward.totalCount = 5;
+  slot->Set(withReward, nullptr);
+  EXPECT_TRUE(slot->_itemIcon->activeSelf());
+  EXPECT_EQ(items_.icons[slot->_itemIcon.Get()].key, 31);
+  MissionRewardSlotInfo without;
+  without.questID = "w_1";
+  without.totalCount = 10;
+  slot->Set(without, nullptr);
+  EXPECT_FALSE(slot->_itemIcon->activeSelf());
+  engine::Object::DestroyImmediate(parent);
+}
+
 TEST_F(MissionPanelTest, TheGaugeRunsTheRewardChainFromItsFirstStepWithAChestAtEachStep) {
   UIMissionPanel* panel = Open("");
   Answer("daily_m", {{"d_1", QuestStat::COMPLETED}, {"d_2", QuestStat::ACCEPTED}},
