@@ -30,6 +30,7 @@
 #include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestViewFaces.h"
+#include "ui/framework/UIManager.h"
 #include "data/rows/GameContentsMapData.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
@@ -643,6 +644,56 @@ TEST_F(MissionPanelTest, TheRecordChestShowsWhatItHoldsInABubbleUntilAPressOutsi
   input.Tap({inside.x + 2000, inside.y + 2000});
   EXPECT_FALSE(bubble->IsShow());
   EXPECT_TRUE(bubble->ActiveIcons().empty());
+}
+
+// An item's tooltip opens 325 units (at 1920 wide) right of its icon, or
+// 210 left of it when the right side would leave the screen; a press inside
+// the open tooltip keeps the bubble.
+TEST_F(MissionPanelTest, TheBubblesTooltipOpensBesideItsIconInsideTheScreenAndAPressOnItKeepsTheBubble) {
+  KVNF::sc_reward_info_res rewards;
+  KVNF::RewardInfo* reward = rewards.add_reward();
+  reward->set_quest_id("rr_2");
+  reward->add_item()->mutable_item()->set_key(41);
+  manager.OnRewardInfoRes(rewards);
+  engine::SceneObject* canvas = engine::SceneObject::CreateWith<engine::RectTransform>("contents");
+  engine::RectTransform::Of(canvas)->SetSizeDelta({1920, 1080});
+  UIManager::_ContentsCanvasObject = canvas;
+  engine::SceneObject* view = engine::SceneObject::CreateWith<engine::RectTransform>("tooltip");
+  engine::RectTransform* tooltip = engine::RectTransform::Of(view);
+  tooltip->SetSizeDelta({300, 200});
+  tooltip->SetPosition({960, 540, 0});
+  tooltips.singleTooltipRect = tooltip;
+  UIMissionPanel* panel = Open("record");
+  Answer("record", {{"r_1", QuestStat::ACCEPTED}}, {{"rr_2", QuestStat::ACCEPTED}});
+  frames.Step();
+  panel->_uiRecordPanel->OnClickButton();
+  UIMissionRewardBubble* bubble = panel->GetUIRewardBubblePanel();
+  ASSERT_TRUE(bubble->IsShow());
+  ASSERT_EQ(bubble->ActiveIcons().size(), 1u);
+  engine::SceneObject* icon = bubble->ActiveIcons()[0].Get();
+  RecordingItems::Icon& slot = items_.icons[icon];
+  ASSERT_TRUE(slot.listener);
+  struct Case {
+    float iconX;
+    float tooltipX;
+  };
+  for (const Case& c : {Case{500, 825}, Case{1800, 1590}}) {
+    SCOPED_TRACE(c.iconX);
+    const engine::Vector3 at = icon->transform()->position();
+    icon->transform()->SetPosition({c.iconX, at.y, at.z});
+    slot.listener(true);
+    EXPECT_FLOAT_EQ(tooltip->position().x, c.tooltipX);
+    EXPECT_FLOAT_EQ(tooltip->position().y, 540);
+  }
+  input.SetUseMouse(true);
+  input.Tap({tooltip->position().x, tooltip->position().y});
+  EXPECT_TRUE(bubble->IsShow()) << "a press inside the tooltip";
+  tooltips.singleTooltipRect = nullptr;
+  input.Tap({tooltip->position().x, tooltip->position().y});
+  EXPECT_FALSE(bubble->IsShow()) << "the same place once no tooltip is open";
+  UIManager::_ContentsCanvasObject = nullptr;
+  engine::Object::DestroyImmediate(view);
+  engine::Object::DestroyImmediate(canvas);
 }
 
 TEST_F(MissionPanelTest, AWaitingRecordRewardShakesItsChestAndThePressClaimsIt) {
