@@ -87,6 +87,10 @@ class MissionPanelTest : public widgets_test::WidgetsTestBed {
     }
     manager.On_sc_quest_tab_list_res(AGENTTYPE::FIELD, 0, res);
   }
+  // The reward information of a quest: one item of each key.
+  void Rewards(const std::string& questId, const std::vector<int>& keys) {
+    manager.OnRewardInfoRes(QuestRecords::Rewards(questId, keys));
+  }
   std::vector<std::string> TabRequests() {
     std::vector<std::string> tabs;
     for (const auto* req : connector.SentOf<KVNF::cs_quest_tab_list_req>()) tabs.push_back(req->quest_tab());
@@ -492,11 +496,7 @@ TEST_F(MissionPanelTest, AChestSlotShowsOnlyTheRewardItemOfTheStepItServesNow) {
   UIMissionRewardSlot* slot = UIMissionRewardSlot::Build(parent->transform())->GetComponent<UIMissionRewardSlot>();
   ASSERT_NE(slot, nullptr);
   EXPECT_FALSE(slot->_itemIcon->activeSelf());
-  KVNF::sc_reward_info_res rewards;
-  KVNF::RewardInfo* reward = rewards.add_reward();
-  reward->set_quest_id("dr_1");
-  reward->add_item()->mutable_item()->set_key(31);
-  manager.OnRewardInfoRes(rewards);
+  Rewards("dr_1", {31});
   MissionRewardSlotInfo withReward;
   withReward.questID = "dr_1";
   withReward.totalCount = 5;
@@ -607,11 +607,7 @@ TEST_F(MissionPanelTest, TheRecordTabShowsItsLevelAndSwitchesBetweenMissionsInPr
 }
 
 TEST_F(MissionPanelTest, TheRecordChestShowsWhatItHoldsInABubbleUntilAPressOutside) {
-  KVNF::sc_reward_info_res rewards;
-  KVNF::RewardInfo* reward = rewards.add_reward();
-  reward->set_quest_id("rr_2");
-  for (int key : {41, 42}) reward->add_item()->mutable_item()->set_key(key);
-  manager.OnRewardInfoRes(rewards);
+  Rewards("rr_2", {41, 42});
   UIMissionPanel* panel = Open("record");
   Answer("record", {{"r_1", QuestStat::ACCEPTED}}, {{"rr_1", QuestStat::COMPLETED}, {"rr_2", QuestStat::ACCEPTED}});
   frames.Step();
@@ -650,11 +646,7 @@ TEST_F(MissionPanelTest, TheRecordChestShowsWhatItHoldsInABubbleUntilAPressOutsi
 // 210 left of it when the right side would leave the screen; a press inside
 // the open tooltip keeps the bubble.
 TEST_F(MissionPanelTest, TheBubblesTooltipOpensBesideItsIconInsideTheScreenAndAPressOnItKeepsTheBubble) {
-  KVNF::sc_reward_info_res rewards;
-  KVNF::RewardInfo* reward = rewards.add_reward();
-  reward->set_quest_id("rr_2");
-  reward->add_item()->mutable_item()->set_key(41);
-  manager.OnRewardInfoRes(rewards);
+  Rewards("rr_2", {41});
   engine::SceneObject* canvas = engine::SceneObject::CreateWith<engine::RectTransform>("contents");
   engine::RectTransform::Of(canvas)->SetSizeDelta({1920, 1080});
   UIManager::_ContentsCanvasObject = canvas;

@@ -46,11 +46,7 @@ class SimpleQuestWindow : public engine::testing::EngineTest {
 
   // The quest's rewards: each an item key.
   void AnswerRewards(const std::string& questId, const std::vector<int>& keys) {
-    KVNF::sc_reward_info_res res;
-    KVNF::RewardInfo* reward = res.add_reward();
-    reward->set_quest_id(questId);
-    for (int key : keys) reward->add_item()->mutable_item()->set_key(key);
-    manager.OnRewardInfoRes(res);
+    manager.OnRewardInfoRes(QuestRecords::Rewards(questId, keys));
   }
   UIInvenItem* Cell(int index) { return window->RewardList() ? window->RewardList()->Get(index) : nullptr; }
 
