@@ -34,6 +34,7 @@
 #include "data/rows/GameContentsMapData.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
@@ -117,6 +118,7 @@ class MissionPanelTest : public widgets_test::WidgetsTestBed {
       {"quest_id": "d_2", "quest_tab": "daily_m", "subtab": 1, "quest_title": "t_d_2", "quest_order": 10, "mission_count": 1},
       {"quest_id": "d_3", "quest_tab": "daily_m", "subtab": 1, "quest_title": "t_d_3", "quest_order": 1, "mission_count": 1},
       {"quest_id": "w_1", "quest_tab": "week_m", "subtab": 1, "mission_count": 1},
+      {"quest_id": "d_go", "quest_tab": "daily_m", "subtab": 1, "mission_count": 1, "shortcut_usable_check": "dungeon"},
       {"quest_id": "d_time", "quest_tab": "daily_m", "subtab": 1, "mission_count": 1},
       {"quest_id": "dr_1", "quest_tab": "daily_m", "subtab": 99, "mission_count": 1},
       {"quest_id": "dr_2", "quest_tab": "daily_m", "subtab": 99, "mission_count": 1, "prequest_id": "dr_1"},
@@ -127,7 +129,7 @@ class MissionPanelTest : public widgets_test::WidgetsTestBed {
       {"quest_id": "rr_2", "quest_tab": "record", "subtab": 99, "quest_order": 2, "mission_count": 1}])",
                        .missions = R"([{"quest_id": "d_1", "type": 4, "count": 3}, {"quest_id": "d_2", "type": 4, "count": 1},
                                       {"quest_id": "d_3", "type": 4, "count": 1}, {"quest_id": "d_time", "type": 17, "count": 90},
-                                      {"quest_id": "w_1", "type": 4, "count": 1},
+                                      {"quest_id": "w_1", "type": 4, "count": 1}, {"quest_id": "d_go", "type": 4, "count": 1},
                                       {"quest_id": "dr_1", "type": 4, "count": 5}, {"quest_id": "dr_2", "type": 4, "count": 10},
                                       {"quest_id": "dr_3", "type": 4, "count": 20, "value01": [5001]}, {"quest_id": "rr_1", "type": 4, "count": 1},
                                       {"quest_id": "rr_2", "type": 4, "count": 2}])",
@@ -456,6 +458,47 @@ TEST_F(MissionPanelTest, ADeletedMissionsStateGoesBackToThePoolAndServesTheNextM
   QuestState* raw = taken.get();
   panel->PushQuestState(std::move(taken));
   EXPECT_EQ(panel->PopQuestState().get(), raw);
+}
+
+// A mission with a way to go: while its content is locked the button says
+// so with the lock icon and its press shows the opening condition; once
+// open, the press records the quest button and starts the automatic play.
+TEST_F(MissionPanelTest, AMissionsWayToGoIsLockedWithItsContentAndOnceOpenStartsTheAutomaticPlay) {
+  auto content = std::make_shared<GameContentsMapData>();
+  content->key = 77;
+  widgetsTutorials.firstRowsByName["dungeon"] = content;
+  widgetsTutorials.conditionTexts[content.get()] = "Opens at level 30";
+  UIMissionPanel* panel = Open("");
+  Answer("daily_m", {{"d_go", QuestStat::ACCEPTED}});
+  frames.Step();
+  UIMissionItem* item = Item(*panel, 0);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->_curState, UIMissionItem::MissionState::Auto_Mission_Content_Lock);
+  EXPECT_EQ(item->_buttonLabel->text(), "W!comn_shortcut");
+  EXPECT_TRUE(item->_lockIcon->activeSelf());
+  EXPECT_FALSE(item->_button->_activeObject->activeSelf());
+  const std::size_t writes = platform.keyWrites.size();
+  item->_button->onClick.Invoke();
+  EXPECT_TRUE(hud.Has("OpenTopMessage(Opens at level 30,3,100)"));
+  EXPECT_EQ(platform.keyWrites.size(), writes);
+  widgetsTutorials.openRowKeys.insert(77);
+  panel->MakeMissionList();
+  frames.Step();
+  item = Item(*panel, 0);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->_curState, UIMissionItem::MissionState::Auto_Mission_Open);
+  EXPECT_FALSE(item->_lockIcon->activeSelf());
+  EXPECT_TRUE(item->_button->_activeObject->activeSelf());
+  item->_button->onClick.Invoke();
+  ASSERT_EQ(platform.keyWrites.size(), writes + 1);
+  EXPECT_EQ(platform.keyWrites.back(), (std::pair<int, std::string>{9, "d_go"}));
+  // The automatic play asks for the mission; nothing claims it.
+  const auto requests = connector.SentOf<KVNF::cs_quest_action_req>();
+  ASSERT_FALSE(requests.empty());
+  for (const auto* req : requests) {
+    EXPECT_EQ(req->quest_id(), "d_go");
+    EXPECT_NE(req->action(), 3);
+  }
 }
 
 // A tab press only asks; the window keeps what it shows until the tab's answer, and pressing the open tab asks
