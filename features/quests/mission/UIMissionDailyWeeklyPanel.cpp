@@ -49,6 +49,8 @@ UIMissionDailyWeeklyPanel* UIMissionDailyWeeklyPanel::Build(engine::Transform* p
   view->_gaugeCount = UiParts::Label(at, "GaugeCount", {120, 30}, {40, -40});
   view->_gauge = UiParts::Slider(at, "Gauge", {kLayoutWidth, 14}, {40, -20});
   view->_layout = UiParts::Rect(at, "RewardSlotLayout", {kLayoutWidth, 80}, {40, 10});
+  view->_rewardSlotTemplate =
+      UIMissionRewardSlot::Build(view->_layout->transform())->GetComponent<UIMissionRewardSlot>();
   view->_buttonAllTake = UiParts::Button(at, "ButtonAllTake", {120, 50}, {370, 0});
   view->_missionItemIcon._image = UiParts::Image(at, "MissionItemIcon", {56, 56}, {370, 45});
   UiParts::Label(view->_buttonAllTake->sceneObject()->transform(), "Label", {110, 40}, {});
@@ -113,6 +115,12 @@ engine::Sprite* UIMissionDailyWeeklyPanel::GetRewardIcon(bool isNormalReward) co
 }
 
 void UIMissionDailyWeeklyPanel::Show(UIMissionPanel& panel) {
+  if (!_uiRewardSlotPool && _rewardSlotTemplate) {
+    _uiRewardSlotPool = std::make_unique<UICommonPoolManager<UIMissionRewardSlot>>(
+        _rewardSlotTemplate.Get(), kRewardSlotPoolAhead, [](engine::Transform* parent) {
+          return parent ? UIMissionRewardSlot::Build(parent)->GetComponent<UIMissionRewardSlot>() : nullptr;
+        });
+  }
   LoadRewardIcons();
   sceneObject()->SetActive(true);
   _rewardList.clear();
@@ -159,7 +167,10 @@ void UIMissionDailyWeeklyPanel::SetRewardSlots(UIMissionPanel& panel) {
   const float last = static_cast<float>(std::max(1, chain.back().totalCount));
   for (std::size_t i = 0; i < chain.size(); ++i) {
     if (i >= _rewardSlotList.size()) {
-      _rewardSlotList.emplace_back(UIMissionRewardSlot::Build(layout->transform())->GetComponent<UIMissionRewardSlot>());
+      UIMissionRewardSlot* taken =
+          _uiRewardSlotPool ? _uiRewardSlotPool->Pop(UICommonPoolManager<UIMissionRewardSlot>::Sibling::Last) : nullptr;
+      if (!taken) break;
+      _rewardSlotList.emplace_back(taken);
     }
     UIMissionRewardSlot* slot = _rewardSlotList[i].Get();
     if (!slot) continue;

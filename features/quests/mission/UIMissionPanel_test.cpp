@@ -554,6 +554,26 @@ TEST_F(MissionPanelTest, AChestSlotShowsOnlyTheRewardItemOfTheStepItServesNow) {
   engine::Object::DestroyImmediate(parent);
 }
 
+// The chests come from a pool of the layout's template slot and five copies
+// made ahead; a chain of three takes three of them.
+TEST_F(MissionPanelTest, TheChestsComeFromAPoolOfTheTemplateSlotWithFiveMadeAhead) {
+  UIMissionPanel* panel = Open("");
+  Answer("daily_m", {{"d_1", QuestStat::ACCEPTED}}, {{"dr_1", QuestStat::ACCEPTED}});
+  frames.Step();
+  UIMissionDailyWeeklyPanel* progress = panel->_uiDailyWeeklyPanel.Get();
+  ASSERT_NE(progress, nullptr);
+  ASSERT_EQ(panel->GetRewardInfoList().size(), 3u);
+  engine::Transform* layout = progress->_layout->transform();
+  EXPECT_EQ(layout->childCount(), 6) << "the template and five copies";
+  ASSERT_EQ(progress->_rewardSlotList.size(), 3u);
+  EXPECT_EQ(progress->_rewardSlotList[0].Get(), progress->_rewardSlotTemplate.Get()) << "the template serves first";
+  int active = 0;
+  for (int i = 0; i < layout->childCount(); ++i) active += layout->GetChild(i)->sceneObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(active, 3);
+  ASSERT_NE(progress->RewardSlotPool(), nullptr);
+  EXPECT_EQ(progress->RewardSlotPool()->PooledCount(), 3);
+}
+
 TEST_F(MissionPanelTest, TheGaugeRunsTheRewardChainFromItsFirstStepWithAChestAtEachStep) {
   UIMissionPanel* panel = Open("");
   Answer("daily_m", {{"d_1", QuestStat::COMPLETED}, {"d_2", QuestStat::ACCEPTED}},
