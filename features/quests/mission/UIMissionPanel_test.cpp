@@ -92,6 +92,13 @@ class MissionPanelTest : public widgets_test::WidgetsTestBed {
   void Rewards(const std::string& questId, const std::vector<int>& keys) {
     manager.OnRewardInfoRes(QuestRecords::Rewards(questId, keys));
   }
+  // The daily tab with one mission and the first step of its three-step chain.
+  UIMissionPanel* OpenDailyChain() {
+    UIMissionPanel* panel = Open("");
+    Answer("daily_m", {{"d_1", QuestStat::ACCEPTED}}, {{"dr_1", QuestStat::ACCEPTED}});
+    frames.Step();
+    return panel;
+  }
   std::vector<std::string> TabRequests() {
     std::vector<std::string> tabs;
     for (const auto* req : connector.SentOf<KVNF::cs_quest_tab_list_req>()) tabs.push_back(req->quest_tab());
@@ -557,9 +564,7 @@ TEST_F(MissionPanelTest, AChestSlotShowsOnlyTheRewardItemOfTheStepItServesNow) {
 // The chests come from a pool of the layout's template slot and five copies
 // made ahead; a chain of three takes three of them.
 TEST_F(MissionPanelTest, TheChestsComeFromAPoolOfTheTemplateSlotWithFiveMadeAhead) {
-  UIMissionPanel* panel = Open("");
-  Answer("daily_m", {{"d_1", QuestStat::ACCEPTED}}, {{"dr_1", QuestStat::ACCEPTED}});
-  frames.Step();
+  UIMissionPanel* panel = OpenDailyChain();
   UIMissionDailyWeeklyPanel* progress = panel->_uiDailyWeeklyPanel.Get();
   ASSERT_NE(progress, nullptr);
   ASSERT_EQ(panel->GetRewardInfoList().size(), 3u);
@@ -609,9 +614,7 @@ TEST_F(MissionPanelTest, TheGaugeRunsTheRewardChainFromItsFirstStepWithAChestAtE
 }
 
 TEST_F(MissionPanelTest, TheTwoChestSpritesAreHeldWhileTheViewIsShown) {
-  UIMissionPanel* panel = Open("");
-  Answer("daily_m", {{"d_1", QuestStat::ACCEPTED}}, {{"dr_1", QuestStat::ACCEPTED}});
-  frames.Step();
+  UIMissionPanel* panel = OpenDailyChain();
   UIMissionDailyWeeklyPanel* progress = panel->_uiDailyWeeklyPanel.Get();
   ASSERT_NE(progress, nullptr);
   engine::Sprite* normal = progress->GetRewardIcon(true);
