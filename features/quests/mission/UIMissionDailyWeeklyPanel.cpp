@@ -141,7 +141,7 @@ void UIMissionDailyWeeklyPanel::Show(UIMissionPanel& panel) {
   if (engine::Button* button = _buttonAllTake.Get()) button->SetInteractable(anyCompletable);
   UiParts::SetText(_title.Get(), StringsFace::Text(TitleKey(panel.SelectedTab())));
   UiParts::SetText(_totalCount.Get(), CompositeFormat::Format("<color=#F6C544>{0}</color>/{1}", {done, missions}));
-  const std::vector<MissionRewardSlotInfo>& chain = panel.GetRewardInfoList();
+  const std::span<const MissionRewardSlotInfo> chain = panel.GetRewardInfoList();
   if (_rewardList.empty()) {
     SetSlider(0, 0);
   } else if (!chain.empty()) {
@@ -160,7 +160,7 @@ void UIMissionDailyWeeklyPanel::SetSlider(int cur, int max) {
 }
 
 void UIMissionDailyWeeklyPanel::SetRewardSlots(UIMissionPanel& panel) {
-  const std::vector<MissionRewardSlotInfo>& chain = panel.GetRewardInfoList();
+  const std::span<const MissionRewardSlotInfo> chain = panel.GetRewardInfoList();
   engine::SceneObject* layout = _layout.Get();
   if (chain.empty() || !layout) return;
   ShowMissionItemIcon(chain.back().missionItemKey);

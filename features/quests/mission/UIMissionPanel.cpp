@@ -103,7 +103,12 @@ void UIMissionPanel::Start() {
 
 // While enabled, every reward information answer rebuilds the progress area
 // and the list, so the missions whose rewards were asked show them.
+void UIMissionPanel::MakeRewardSlotInfos() {
+  if (_missionRewardSlotInfos.empty()) _missionRewardSlotInfos.resize(MAX_MISSION_REWARD_SLOT);
+}
+
 void UIMissionPanel::OnEnable() {
+  MakeRewardSlotInfos();
   QuestManager* manager = UIHUDQuest::Manager();
   if (!manager || _rewardToken) return;
   engine::Ref<UIMissionPanel> self(this);
@@ -115,7 +120,8 @@ void UIMissionPanel::OnEnable() {
 void UIMissionPanel::OnDisable() {
   if (FaceSlot<TooltipsFace>::IsProvided()) TooltipsFace::Get().ClearTooltipPosition();
   Unlisten();
-  _slotInfoList.clear();
+  for (MissionRewardSlotInfo& info : _missionRewardSlotInfos) info.Clear();
+  _slotCount = 0;
 }
 
 void UIMissionPanel::Unlisten() {
@@ -276,7 +282,7 @@ void UIMissionPanel::OnEventQuestTabList(const KVNF::sc_quest_tab_list_res& res)
       needRewards.push_back(state->quest_id());
   }
   SetRewardSlotInfo();
-  for (const MissionRewardSlotInfo& step : _slotInfoList) {
+  for (const MissionRewardSlotInfo& step : GetRewardInfoList()) {
     if (!manager->HasQuestReward(step.questID)) needRewards.push_back(step.questID);
   }
   if (!needRewards.empty()) manager->SendQuestRewardItems(needRewards);
@@ -383,11 +389,12 @@ void UIMissionPanel::SetRewardSlotInfo() {
     if (state->subtab() == kRewardSubTab) rewards.push_back(state);
   }
   if (SelectedTab() == Tab::record) {
-    _slotInfoList.clear();
+    _slotCount = 0;
     return;
   }
   if (rewards.empty()) return;
-  _slotInfoList.clear();
+  MakeRewardSlotInfos();
+  _slotCount = 0;
   std::string id = rewards.front()->quest_id();
   if (id.empty()) return;
   id.back() = '1';
@@ -395,7 +402,8 @@ void UIMissionPanel::SetRewardSlotInfo() {
     if (GameQuestData::GetCount(NullableString(id)) == 0) break;
     GameMissionInfo::List missions = GameMissionInfo::FindAll(NullableString(id));
     if (missions.empty()) break;
-    MissionRewardSlotInfo info;
+    MissionRewardSlotInfo& info = _missionRewardSlotInfos[_slotCount];
+    info.Clear();
     info.slotNumber = step;
     info.questID = id;
     for (const GameMissionInfo::Ptr& m : missions) {
@@ -406,7 +414,7 @@ void UIMissionPanel::SetRewardSlotInfo() {
     }
     info.totalCount = missions.front()->count;
     info.missions = std::move(missions);
-    _slotInfoList.push_back(std::move(info));
+    ++_slotCount;
     const GameQuestData::Ptr next = GameQuestData::FindPreQuest_Single(NullableString(id));
     if (!next) break;
     id = next->quest_id.str();

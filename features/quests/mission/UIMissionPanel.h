@@ -2,6 +2,7 @@
 
 #include <any>
 #include <map>
+#include <span>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,7 +81,10 @@ class UIMissionPanel : public KVUI::UITemplateBehaviour<UIMissionPanel>, public 
   const std::vector<QuestState*>& MissionList() const;
   // The reward chain of the selected tab, from its first reward quest.
   void SetRewardSlotInfo();
-  const std::vector<MissionRewardSlotInfo>& GetRewardInfoList() const { return _slotInfoList; }
+  // The steps in use of the chain entries made once per window.
+  std::span<const MissionRewardSlotInfo> GetRewardInfoList() const {
+    return std::span<const MissionRewardSlotInfo>(_missionRewardSlotInfos.data(), _slotCount);
+  }
   // The window's quest copies come from its pool, made fifty at a time; a
   // state handed back is cleared and serves the next copy.
   std::unique_ptr<QuestState> PopQuestState();
@@ -126,7 +130,12 @@ class UIMissionPanel : public KVUI::UITemplateBehaviour<UIMissionPanel>, public 
   void RegisterQuestUpdatePush();
   void Unlisten();
   std::map<Tab, States> _dicQuestList;
-  std::vector<MissionRewardSlotInfo> _slotInfoList;
+  // The MAX_MISSION_REWARD_SLOT chain entries, made when the window is
+  // first enabled and reused by every chain; the first _slotCount are the
+  // selected tab's chain.
+  std::vector<MissionRewardSlotInfo> _missionRewardSlotInfos;
+  std::size_t _slotCount = 0;
+  void MakeRewardSlotInfos();
   float _questRecvStartupTime = 0;
   engine::EventToken _pushToken;
   engine::EventToken _rewardToken;

@@ -579,6 +579,22 @@ TEST_F(MissionPanelTest, TheChestsComeFromAPoolOfTheTemplateSlotWithFiveMadeAhea
   EXPECT_EQ(progress->RewardSlotPool()->PooledCount(), 3);
 }
 
+// The chain's entries are made once for the window and every rebuilt chain
+// reuses them; the record tab has no chain.
+TEST_F(MissionPanelTest, EveryChainReusesTheEntriesMadeOnceForTheWindow) {
+  UIMissionPanel* panel = OpenDailyChain();
+  ASSERT_EQ(panel->GetRewardInfoList().size(), 3u);
+  const MissionRewardSlotInfo* first = &panel->GetRewardInfoList()[0];
+  Answer("daily_m", {{"d_1", QuestStat::COMPLETABLE}}, {{"dr_2", QuestStat::ACCEPTED}});
+  ASSERT_EQ(panel->GetRewardInfoList().size(), 3u);
+  EXPECT_EQ(&panel->GetRewardInfoList()[0], first);
+  EXPECT_EQ(panel->GetRewardInfoList()[0].questID, "dr_1");
+  EXPECT_EQ(panel->GetRewardInfoList()[2].slotNumber, 3);
+  panel->_uiTabPanel->Item(Tab::record)->OnClickButton();
+  Answer("record", {{"r_1", QuestStat::ACCEPTED}}, {{"rr_1", QuestStat::ACCEPTED}});
+  EXPECT_TRUE(panel->GetRewardInfoList().empty()) << "the record tab has no chain";
+}
+
 TEST_F(MissionPanelTest, TheGaugeRunsTheRewardChainFromItsFirstStepWithAChestAtEachStep) {
   UIMissionPanel* panel = Open("");
   Answer("daily_m", {{"d_1", QuestStat::COMPLETED}, {"d_2", QuestStat::ACCEPTED}},
