@@ -89,6 +89,7 @@ void DevFieldServant::Register(DevFieldRegistry& registry) {
   registry.Add("cs_evolve_summoned_monster_req", OnRankUp);
   registry.Add("cs_purchase_summoned_monster_req", OnPurchase);
   registry.Add("cs_status_change_summoned_monster_req", OnRevive);
+  registry.Add("cs_summoned_monster_cure_req", OnNpcCure);
   registry.Add("cs_purchase_summoned_monster_skin_req", OnSkinPurchase);
   registry.Add("cs_equip_item_summoned_monster_req", OnEquipItem);
   registry.AddState(kFeature, CheckState);
@@ -602,6 +603,39 @@ void DevFieldServant::OnRevive(DevFieldCall& call) {
     call.Answer(res);
   });
   if (result != 0) refuse(kNotEnough, "the revival price could not be taken");
+}
+
+void DevFieldServant::OnNpcCure(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_summoned_monster_cure_req>();
+  KVNF::sc_summoned_monster_cure_res res;
+  res.set_action(req.action());
+  const auto answer = [&](int result, const char* why) {
+    if (result != 0) engine::Log::Info(kDevFieldServantTag, "servant cure answered {}: {}", result, why);
+    res.set_result(result);
+    call.Answer(res);
+  };
+  if (req.action() != kCureQuote && req.action() != kCureRecover) return answer(kCureRefused, "no such cure action");
+  const Json& scenario = call.Scenario().servants;
+  const int priceKey = scenario.contains("revive") ? scenario.at("revive").value("key", 0) : 0;
+  std::vector<Json*> dead;
+  std::int64_t total = 0;
+  for (Json& servant : Servants(call)) {
+    if (servant.value("status", 0) != 1) continue;
+    const std::int64_t price = RevivePrice(call, servant);
+    if (priceKey == 0 || price <= 0) return answer(kCureRefused, "no revival price");
+    total += price;
+    dead.push_back(&servant);
+  }
+  if (dead.empty()) return answer(kCureNoGuardian, "no dead servant");
+  res.set_cost(total);
+  const bool canPay = DevFieldItems::Holding(call, priceKey) >= total;
+  if (req.action() == kCureQuote) return answer(canPay ? 0 : kCureNoGold, "too little to pay the cure");
+  if (!canPay) return answer(kCureNoGold, "too little to pay the cure");
+  const int taken = DevFieldItems::Exchange(call, {{priceKey, total}}, {}, [&](const std::vector<KVNF::InvenItem>&) {
+    for (Json* servant : dead) (*servant)["status"] = 0;
+    answer(0, "");
+  });
+  if (taken != 0) answer(kCureNoGold, "the cure price could not be taken");
 }
 
 const Json* DevFieldServant::SkinRow(const DevFieldCall& call, int itemKey) {

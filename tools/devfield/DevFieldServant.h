@@ -66,6 +66,14 @@ class DevFieldRegistry;
 //   "stones": [{"actorKey": 40003, "stones": 10, "need": 10, "price": {"key": 101, "count": 100}}],
 //   "revive": {"key": 101, "rankPrices": [10, 15, 20, 25, 30, 35, 40]}
 //
+// At an NPC the dead servants are recovered all at once for the sum of
+// their revival prices: the price is quoted first (action 1), then paid
+// (action 2). Both answer kCureNoGuardian without a dead servant and
+// kCureRefused without a price for one of them or for an unknown action;
+// a quote the character cannot pay says kCureNoGold and still gives the
+// price, which the recovery then refuses with kCureNoGold, changing
+// nothing.
+//
 // A skin (the scenario's "skins") is bought for its price into the bag,
 // once; refused: a skin the scenario does not sell or of a servant not
 // owned (kSkinUnknown), one held already (kSkinOwned), too little to pay
@@ -114,6 +122,11 @@ class DevFieldServant {
   static constexpr int kSkinUnknown = 2;
   static constexpr int kSkinMoney = 5;
   static constexpr int kSkinOwned = 7;
+  // Recovery results of the NPC's guardian cure.
+  static constexpr int kCureRefused = 1;
+  static constexpr int kCureNoGuardian = 2;
+  static constexpr int kCureNoGold = 4;
+  static constexpr int kCureQuote = 1, kCureRecover = 2;
   // The item actions on a servant.
   static constexpr int kPutOn = 1, kChange = 2, kTakeOff = 4;
   // The actor type key of a servant standing in the field.
@@ -150,6 +163,7 @@ class DevFieldServant {
   static void OnRankUp(DevFieldCall& call);
   static void OnPurchase(DevFieldCall& call);
   static void OnRevive(DevFieldCall& call);
+  static void OnNpcCure(DevFieldCall& call);
   static void OnSkinPurchase(DevFieldCall& call);
   static void OnEquipItem(DevFieldCall& call);
   // The scenario's skin of that item key; null for none.

@@ -78,6 +78,13 @@ class DevFieldServantTest : public ::testing::Test {
     auto res = player->Next<KVNF::sc_status_change_summoned_monster_res>();
     return res ? *res : KVNF::sc_status_change_summoned_monster_res{};
   }
+  KVNF::sc_summoned_monster_cure_res Cure(int action) {
+    KVNF::cs_summoned_monster_cure_req req;
+    req.set_action(action);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_summoned_monster_cure_res>();
+    return res ? *res : KVNF::sc_summoned_monster_cure_res{};
+  }
   KVNF::sc_summoned_monster_item_use_res Feed(int actorKey, int item, std::int64_t count) {
     KVNF::cs_summoned_monster_item_use_req req;
     req.set_actor_key(actorKey);
@@ -520,6 +527,46 @@ TEST_F(DevFieldServantDeadTest, ADeadServantIsRevivedForItsPriceAndMakingsShortO
   EXPECT_EQ(Make(40005), DevFieldServant::kNotEnough) << "three pieces of ten";
   EXPECT_EQ(Make(40006), DevFieldServant::kNotEnough) << "the gold does not cover the price";
   EXPECT_EQ(List().pc_owned_sm_size(), 2);
+}
+
+// The NPC's guardian cure quotes the dead servants' revival prices, then
+// takes them and brings the servants back; with none dead it says so.
+TEST_F(DevFieldServantDeadTest, TheNpcCureQuotesTheDeadServantsPriceThenRecoversThem) {
+  const auto owned = List().pc_owned_sm(0);
+  const std::int64_t price = 10 * owned.level();  // rank 1
+  const std::int64_t gold = player->Held(1, 101);
+  const auto quote = Cure(DevFieldServant::kCureQuote);
+  EXPECT_EQ(quote.result(), 0);
+  EXPECT_EQ(quote.action(), DevFieldServant::kCureQuote);
+  EXPECT_EQ(quote.cost(), price);
+  EXPECT_EQ(List().pc_owned_sm(0).status(), 1) << "a quote changes nothing";
+  EXPECT_EQ(Cure(7).result(), DevFieldServant::kCureRefused);
+  const auto cured = Cure(DevFieldServant::kCureRecover);
+  EXPECT_EQ(cured.result(), 0);
+  EXPECT_EQ(cured.action(), DevFieldServant::kCureRecover);
+  EXPECT_EQ(List().pc_owned_sm(0).status(), 0);
+  EXPECT_EQ(player->Held(1, 101), gold - price);
+  EXPECT_EQ(Cure(DevFieldServant::kCureQuote).result(), DevFieldServant::kCureNoGuardian);
+  EXPECT_EQ(Cure(DevFieldServant::kCureRecover).result(), DevFieldServant::kCureNoGuardian);
+}
+
+// The dead wolf's revival costs more gold than the character holds.
+class DevFieldServantDearCureTest : public DevFieldServantDeadTest {
+ protected:
+  void Adjust(DevFieldScenario& scenario) override {
+    DevFieldServantDeadTest::Adjust(scenario);
+    scenario.servants["revive"]["rankPrices"] = {100000000, 100000000};
+  }
+};
+
+TEST_F(DevFieldServantDearCureTest, ACureTheCharacterCannotPayIsQuotedAndThenRefused) {
+  const std::int64_t gold = player->Held(1, 101);
+  const auto quote = Cure(DevFieldServant::kCureQuote);
+  EXPECT_EQ(quote.result(), DevFieldServant::kCureNoGold);
+  EXPECT_GT(quote.cost(), gold) << "the price is still given";
+  EXPECT_EQ(Cure(DevFieldServant::kCureRecover).result(), DevFieldServant::kCureNoGold);
+  EXPECT_EQ(List().pc_owned_sm(0).status(), 1) << "still dead";
+  EXPECT_EQ(player->Held(1, 101), gold);
 }
 
 // What a servant wears stays with it: it is not put on the market, stocked

@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingGridView.h"
@@ -21,9 +22,11 @@
 #include "features/quests/hud/UIHUDQuestMission.h"
 #include "features/quests/hud/UIHUDQuestSettle.h"
 #include "features/quests/hud/UIHUDQuestStory.h"
+#include "features/quests/hud/QuestRewardWindow.h"
 #include "features/quests/hud/UIQuestRewardPanel.h"
 #include "features/quests/hud/UIRewardItem.h"
 #include "features/quests/hud/UISimpleQuestRewardPanel.h"
+#include "net/connector/records/player_reports.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
@@ -223,6 +226,42 @@ TEST_F(RewardTest, TheWindowsAnimatorsAppearAndTheSimpleWindowEndsWithItsState) 
   EXPECT_TRUE(UISimpleQuestRewardPanel::IsOpened());
   frames.StepSeconds(0.4);
   EXPECT_FALSE(UISimpleQuestRewardPanel::IsOpened()) << "its state played out";
+}
+
+// The OK button takes touches only after the delay of its system value
+// (1500 ms here); its press goes on with the next quest, reports the
+// window's end with the quest id and closes the window once.
+TEST_F(RewardTest, TheOkButtonWaitsForItsDelayThenGoesOnWithTheNextQuestAndReportsTheEnd) {
+  Rewards("main_1", {{501, 2, 0}});
+  std::vector<std::string> next;
+  QuestRewardWindow::checkNextQuest = [&next](const std::string& id) { next.push_back(id); };
+  UIQuestRewardPanel* view = UIQuestRewardPanel::OpenAndGet(Core::UI::Layer::Contents, {});
+  ASSERT_NE(view, nullptr);
+  view->SetData(manager.FindQuestParam("main_1"), nullptr);
+  const auto opened = connector.SentOf<KVNF::cs_ui_interaction_push>();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0]->ui_tagid(), "quest_reward");
+  EXPECT_EQ(opened[0]->event_type(), 0);
+  EXPECT_EQ(opened[0]->event_str(), "main_1");
+  int closed = 0;
+  view->Show([&closed] { ++closed; }, false);
+  engine::Button* ok = view->_buttonOk.Get();
+  ASSERT_NE(ok, nullptr);
+  EXPECT_FALSE(ok->interactable());
+  frames.StepSeconds(1.4);
+  EXPECT_FALSE(ok->interactable());
+  frames.StepSeconds(0.2);
+  ASSERT_TRUE(ok->interactable());
+  ok->onClick.Invoke();
+  EXPECT_EQ(next, (std::vector<std::string>{"main_1"}));
+  const auto pushes = connector.SentOf<KVNF::cs_ui_interaction_push>();
+  ASSERT_EQ(pushes.size(), 2u);
+  EXPECT_EQ(pushes[1]->event_type(), 1);
+  EXPECT_EQ(pushes[1]->event_str(), "main_1");
+  frames.StepSeconds(0.5);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(UIQuestRewardPanel::IsOpened());
+  QuestRewardWindow::checkNextQuest = nullptr;
 }
 
 TEST_F(RewardTest, ABatchSkipsAQuestWithoutCachedRewardsAndListsTheOthers) {

@@ -109,6 +109,46 @@ TEST_F(JournalQuestRow, CountersFromTheStateOrTheQuestRow) {
   EXPECT_TRUE(Counters().empty());
 }
 
+// The state a row shows for a player of level 10 in an open sub-tab: a
+// quest above the level is locked and says its level; a failed one asks to
+// be touched to quit; an offer to take up (active type 1) without a state
+// cannot be pressed and offers to perform it; any other quest without a
+// state is locked but pressable, so its press can say why.
+TEST_F(JournalQuestRow, TheRowsStateFollowsTheLevelTheStatusAndTheOffer) {
+  struct Case {
+    const char* id;
+    int status;  // of the state; DEACTIVE for none
+    int icon;
+    int colorIndex;
+    const char* firstText;  // "" for none
+    bool pressable;
+    bool perform;
+  };
+  const Case cases[] = {
+      {"q_high", QuestStat::DEACTIVE, 4, 0, "W!Quest_ReqLv", true, false},
+      {"q_zero", QuestStat::FAILED, 3, 3, "W!QuestUI_touchtoquit", true, false},
+      {"q_offer", QuestStat::DEACTIVE, 0, 1, "", false, true},
+      {"q_std", QuestStat::DEACTIVE, 4, 0, "", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    if (c.status == QuestStat::DEACTIVE) {
+      manager.SetData(KVNF::LoginResult_PCControl_Quests());
+    } else {
+      Login(c.id, c.status, {0});
+    }
+    Set(c.id, false, QuestSubTabStatus::ACTIVE);
+    EXPECT_EQ(row->ShownIcon(), c.icon);
+    EXPECT_EQ(row->_iconBgArrayImage[0]->color(), UIQuestInfoPanelQuestListItem::COLOR_ICON_BG_OUTSIDE[c.colorIndex]);
+    EXPECT_EQ(row->_iconBgArrayImage[1]->color(), UIQuestInfoPanelQuestListItem::COLOR_ICON_BG_INSIDE[c.colorIndex]);
+    engine::Text* first = row->_descArrayText[0].Get();
+    EXPECT_EQ(first->sceneObject()->activeSelf() ? first->text() : std::string(), c.firstText);
+    EXPECT_EQ(row->IsPressable(), c.pressable);
+    EXPECT_EQ(row->_actionButton->sceneObject()->activeSelf(), c.perform);
+    EXPECT_FALSE(row->_dimmedImage->sceneObject()->activeSelf());
+  }
+}
+
 TEST_F(JournalQuestRow, QuickAcceptOfAUiQuestInAnyCase) {
   Login("q_ui", QuestStat::ACTIVE);
   std::vector<int> results;

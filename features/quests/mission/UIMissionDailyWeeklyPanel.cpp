@@ -49,6 +49,8 @@ UIMissionDailyWeeklyPanel* UIMissionDailyWeeklyPanel::Build(engine::Transform* p
   view->_gaugeCount = UiParts::Label(at, "GaugeCount", {120, 30}, {40, -40});
   view->_gauge = UiParts::Slider(at, "Gauge", {kLayoutWidth, 14}, {40, -20});
   view->_layout = UiParts::Rect(at, "RewardSlotLayout", {kLayoutWidth, 80}, {40, 10});
+  view->_rewardSlotTemplate =
+      UIMissionRewardSlot::Build(view->_layout->transform())->GetComponent<UIMissionRewardSlot>();
   view->_buttonAllTake = UiParts::Button(at, "ButtonAllTake", {120, 50}, {370, 0});
   view->_missionItemIcon._image = UiParts::Image(at, "MissionItemIcon", {56, 56}, {370, 45});
   UiParts::Label(view->_buttonAllTake->sceneObject()->transform(), "Label", {110, 40}, {});
@@ -113,6 +115,12 @@ engine::Sprite* UIMissionDailyWeeklyPanel::GetRewardIcon(bool isNormalReward) co
 }
 
 void UIMissionDailyWeeklyPanel::Show(UIMissionPanel& panel) {
+  if (!_uiRewardSlotPool && _rewardSlotTemplate) {
+    _uiRewardSlotPool = std::make_unique<UICommonPoolManager<UIMissionRewardSlot>>(
+        _rewardSlotTemplate.Get(), kRewardSlotPoolAhead, [](engine::Transform* parent) {
+          return parent ? UIMissionRewardSlot::Build(parent)->GetComponent<UIMissionRewardSlot>() : nullptr;
+        });
+  }
   LoadRewardIcons();
   sceneObject()->SetActive(true);
   _rewardList.clear();
@@ -133,7 +141,7 @@ void UIMissionDailyWeeklyPanel::Show(UIMissionPanel& panel) {
   if (engine::Button* button = _buttonAllTake.Get()) button->SetInteractable(anyCompletable);
   UiParts::SetText(_title.Get(), StringsFace::Text(TitleKey(panel.SelectedTab())));
   UiParts::SetText(_totalCount.Get(), CompositeFormat::Format("<color=#F6C544>{0}</color>/{1}", {done, missions}));
-  const std::vector<MissionRewardSlotInfo>& chain = panel.GetRewardInfoList();
+  const std::span<const MissionRewardSlotInfo> chain = panel.GetRewardInfoList();
   if (_rewardList.empty()) {
     SetSlider(0, 0);
   } else if (!chain.empty()) {
@@ -152,14 +160,17 @@ void UIMissionDailyWeeklyPanel::SetSlider(int cur, int max) {
 }
 
 void UIMissionDailyWeeklyPanel::SetRewardSlots(UIMissionPanel& panel) {
-  const std::vector<MissionRewardSlotInfo>& chain = panel.GetRewardInfoList();
+  const std::span<const MissionRewardSlotInfo> chain = panel.GetRewardInfoList();
   engine::SceneObject* layout = _layout.Get();
   if (chain.empty() || !layout) return;
   ShowMissionItemIcon(chain.back().missionItemKey);
   const float last = static_cast<float>(std::max(1, chain.back().totalCount));
   for (std::size_t i = 0; i < chain.size(); ++i) {
     if (i >= _rewardSlotList.size()) {
-      _rewardSlotList.emplace_back(UIMissionRewardSlot::Build(layout->transform())->GetComponent<UIMissionRewardSlot>());
+      UIMissionRewardSlot* taken =
+          _uiRewardSlotPool ? _uiRewardSlotPool->Pop(UICommonPoolManager<UIMissionRewardSlot>::Sibling::Last) : nullptr;
+      if (!taken) break;
+      _rewardSlotList.emplace_back(taken);
     }
     UIMissionRewardSlot* slot = _rewardSlotList[i].Get();
     if (!slot) continue;

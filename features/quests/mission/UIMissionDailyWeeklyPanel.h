@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "features/quests/mission/MissionRewardSlotInfo.h"
 #include "ui/framework/MirelImage.h"
+#include "ui/framework/UICommonPoolManager.h"
 
 class QuestState;
 class UIMissionPanel;
@@ -50,6 +52,10 @@ class UIMissionDailyWeeklyPanel : public engine::Behaviour {
   engine::Ref<engine::Text> _remainTime;
   engine::Ref<engine::Text> _gaugeCount;
   engine::Ref<engine::SceneObject> _layout;
+  // The reward slot template under the layout; the pool hands it out first,
+  // then copies of it, five made ahead.
+  engine::Ref<UIMissionRewardSlot> _rewardSlotTemplate;
+  static constexpr int kRewardSlotPoolAhead = 5;
   engine::Ref<engine::Button> _buttonAllTake;
   std::vector<engine::Ref<UIMissionRewardSlot>> _rewardSlotList;
   std::vector<QuestState*> _rewardList;
@@ -59,6 +65,7 @@ class UIMissionDailyWeeklyPanel : public engine::Behaviour {
   MirelImage _missionItemIcon;
   std::string _missionItemIconPath;
   std::array<engine::Ref<engine::Sprite>, 2> rewardIconResource;
+  const UICommonPoolManager<UIMissionRewardSlot>* RewardSlotPool() const { return _uiRewardSlotPool.get(); }
 
  protected:
   void Awake() override;
@@ -69,4 +76,5 @@ class UIMissionDailyWeeklyPanel : public engine::Behaviour {
   void ShowMissionItemIcon(int itemKey);
   void LoadRewardIcons();
   void ReleaseRewardIcons();
+  std::unique_ptr<UICommonPoolManager<UIMissionRewardSlot>> _uiRewardSlotPool;
 };

@@ -35,21 +35,30 @@ namespace {
 
 bool InGuild() { return GuildsPartiesFace::Get().HasJoinedGuild(); }
 
+}  // namespace
+
 // The window's own copy of a mission the server listed; none (logged) for
 // a quest the client has no row of.
-std::unique_ptr<QuestState> NewState(QuestManager& manager, const KVNF::Quest& quest, const std::string& tab,
-                                     int subtab) {
+std::unique_ptr<QuestState> UIMissionPanel::NewState(QuestManager& manager, const KVNF::Quest& quest,
+                                                     const std::string& tab, int subtab) {
   if (!manager.FindQuestParam(quest.id())) {
     engine::Log::Warning("Quests", "the mission window refused the quest {}: it has no quest row", quest.id());
     return nullptr;
   }
-  auto state = std::make_unique<QuestState>();
+  std::unique_ptr<QuestState> state = PopQuestState();
   state->Setquest_id(quest.id());
-  if (!manager.CopyToQuestState(quest, tab, subtab, *state)) return nullptr;
-  return state;
+  if (manager.CopyToQuestState(quest, tab, subtab, *state)) return state;
+  PushQuestState(std::move(state));
+  return nullptr;
 }
 
-}  // namespace
+std::unique_ptr<QuestState> UIMissionPanel::PopQuestState() { return _questStatePool.pop(); }
+
+void UIMissionPanel::PushQuestState(std::unique_ptr<QuestState> state) {
+  if (!state) return;
+  state->Clear();
+  _questStatePool.push(std::move(state));
+}
 
 void UIMissionPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({900, 560});
@@ -94,7 +103,12 @@ void UIMissionPanel::Start() {
 
 // While enabled, every reward information answer rebuilds the progress area
 // and the list, so the missions whose rewards were asked show them.
+void UIMissionPanel::MakeRewardSlotInfos() {
+  if (_missionRewardSlotInfos.empty()) _missionRewardSlotInfos.resize(MAX_MISSION_REWARD_SLOT);
+}
+
 void UIMissionPanel::OnEnable() {
+  MakeRewardSlotInfos();
   QuestManager* manager = UIHUDQuest::Manager();
   if (!manager || _rewardToken) return;
   engine::Ref<UIMissionPanel> self(this);
@@ -106,7 +120,8 @@ void UIMissionPanel::OnEnable() {
 void UIMissionPanel::OnDisable() {
   if (FaceSlot<TooltipsFace>::IsProvided()) TooltipsFace::Get().ClearTooltipPosition();
   Unlisten();
-  _slotInfoList.clear();
+  for (MissionRewardSlotInfo& info : _missionRewardSlotInfos) info.Clear();
+  _slotCount = 0;
 }
 
 void UIMissionPanel::Unlisten() {
@@ -267,7 +282,7 @@ void UIMissionPanel::OnEventQuestTabList(const KVNF::sc_quest_tab_list_res& res)
       needRewards.push_back(state->quest_id());
   }
   SetRewardSlotInfo();
-  for (const MissionRewardSlotInfo& step : _slotInfoList) {
+  for (const MissionRewardSlotInfo& step : GetRewardInfoList()) {
     if (!manager->HasQuestReward(step.questID)) needRewards.push_back(step.questID);
   }
   if (!needRewards.empty()) manager->SendQuestRewardItems(needRewards);
@@ -287,9 +302,15 @@ void UIMissionPanel::EventQuestUpdatePushListener(const KVNF::sc_quest_update_pu
     if (!manager->HasQuestReward(state.quest_id())) needRewards.push_back(state.quest_id());
   };
   for (const std::string& id : push.del_quest()) {
-    const auto before = list.size();
-    std::erase_if(list, [&](const std::unique_ptr<QuestState>& s) { return s->quest_id() == id; });
-    changed |= list.size() != before;
+    for (auto it = list.begin(); it != list.end();) {
+      if ((*it)->quest_id() != id) {
+        ++it;
+        continue;
+      }
+      PushQuestState(std::move(*it));
+      it = list.erase(it);
+      changed = true;
+    }
   }
   for (const KVNF::Quest& quest : push.add_quest()) {
     if (QuestState* state = Find(list, quest.id())) {
@@ -368,11 +389,12 @@ void UIMissionPanel::SetRewardSlotInfo() {
     if (state->subtab() == kRewardSubTab) rewards.push_back(state);
   }
   if (SelectedTab() == Tab::record) {
-    _slotInfoList.clear();
+    _slotCount = 0;
     return;
   }
   if (rewards.empty()) return;
-  _slotInfoList.clear();
+  MakeRewardSlotInfos();
+  _slotCount = 0;
   std::string id = rewards.front()->quest_id();
   if (id.empty()) return;
   id.back() = '1';
@@ -380,7 +402,8 @@ void UIMissionPanel::SetRewardSlotInfo() {
     if (GameQuestData::GetCount(NullableString(id)) == 0) break;
     GameMissionInfo::List missions = GameMissionInfo::FindAll(NullableString(id));
     if (missions.empty()) break;
-    MissionRewardSlotInfo info;
+    MissionRewardSlotInfo& info = _missionRewardSlotInfos[_slotCount];
+    info.Clear();
     info.slotNumber = step;
     info.questID = id;
     for (const GameMissionInfo::Ptr& m : missions) {
@@ -391,7 +414,7 @@ void UIMissionPanel::SetRewardSlotInfo() {
     }
     info.totalCount = missions.front()->count;
     info.missions = std::move(missions);
-    _slotInfoList.push_back(std::move(info));
+    ++_slotCount;
     const GameQuestData::Ptr next = GameQuestData::FindPreQuest_Single(NullableString(id));
     if (!next) break;
     id = next->quest_id.str();

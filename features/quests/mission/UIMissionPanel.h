@@ -2,6 +2,7 @@
 
 #include <any>
 #include <map>
+#include <span>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
+#include "util/MirelObjectPool.h"
 
 class QuestState;
 class UIMissionItem;
@@ -79,7 +81,14 @@ class UIMissionPanel : public KVUI::UITemplateBehaviour<UIMissionPanel>, public 
   const std::vector<QuestState*>& MissionList() const;
   // The reward chain of the selected tab, from its first reward quest.
   void SetRewardSlotInfo();
-  const std::vector<MissionRewardSlotInfo>& GetRewardInfoList() const { return _slotInfoList; }
+  // The steps in use of the chain entries made once per window.
+  std::span<const MissionRewardSlotInfo> GetRewardInfoList() const {
+    return std::span<const MissionRewardSlotInfo>(_missionRewardSlotInfos.data(), _slotCount);
+  }
+  // The window's quest copies come from its pool, made fifty at a time; a
+  // state handed back is cleared and serves the next copy.
+  std::unique_ptr<QuestState> PopQuestState();
+  void PushQuestState(std::unique_ptr<QuestState> state);
   float GetQuestRecvStartUpTime() const { return _questRecvStartupTime; }
   // The selected tab's missions listed again and its progress area redrawn.
   void MakeMissionList();
@@ -110,11 +119,23 @@ class UIMissionPanel : public KVUI::UITemplateBehaviour<UIMissionPanel>, public 
  private:
   using States = std::vector<std::unique_ptr<QuestState>>;
   QuestState* Find(States& list, const std::string& id);
+  // A pooled copy of a quest the server listed; none (the state back in the
+  // pool) when the quest has no row or its record is refused.
+  std::unique_ptr<QuestState> NewState(QuestManager& manager, const KVNF::Quest& quest, const std::string& tab,
+                                       int subtab);
+  static constexpr int kQuestStatePoolBatch = 50;
+  MirelObjectPool<std::unique_ptr<QuestState>> _questStatePool{kQuestStatePoolBatch,
+                                                              [] { return std::make_unique<QuestState>(); }};
   void ShowBackground();
   void RegisterQuestUpdatePush();
   void Unlisten();
   std::map<Tab, States> _dicQuestList;
-  std::vector<MissionRewardSlotInfo> _slotInfoList;
+  // The MAX_MISSION_REWARD_SLOT chain entries, made when the window is
+  // first enabled and reused by every chain; the first _slotCount are the
+  // selected tab's chain.
+  std::vector<MissionRewardSlotInfo> _missionRewardSlotInfos;
+  std::size_t _slotCount = 0;
+  void MakeRewardSlotInfos();
   float _questRecvStartupTime = 0;
   engine::EventToken _pushToken;
   engine::EventToken _rewardToken;

@@ -30,9 +30,11 @@
 #include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestViewFaces.h"
+#include "ui/framework/UIManager.h"
 #include "data/rows/GameContentsMapData.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
@@ -86,6 +88,17 @@ class MissionPanelTest : public widgets_test::WidgetsTestBed {
     }
     manager.On_sc_quest_tab_list_res(AGENTTYPE::FIELD, 0, res);
   }
+  // The reward information of a quest: one item of each key.
+  void Rewards(const std::string& questId, const std::vector<int>& keys) {
+    manager.OnRewardInfoRes(QuestRecords::Rewards(questId, keys));
+  }
+  // The daily tab with one mission and the first step of its three-step chain.
+  UIMissionPanel* OpenDailyChain() {
+    UIMissionPanel* panel = Open("");
+    Answer("daily_m", {{"d_1", QuestStat::ACCEPTED}}, {{"dr_1", QuestStat::ACCEPTED}});
+    frames.Step();
+    return panel;
+  }
   std::vector<std::string> TabRequests() {
     std::vector<std::string> tabs;
     for (const auto* req : connector.SentOf<KVNF::cs_quest_tab_list_req>()) tabs.push_back(req->quest_tab());
@@ -112,6 +125,7 @@ class MissionPanelTest : public widgets_test::WidgetsTestBed {
       {"quest_id": "d_2", "quest_tab": "daily_m", "subtab": 1, "quest_title": "t_d_2", "quest_order": 10, "mission_count": 1},
       {"quest_id": "d_3", "quest_tab": "daily_m", "subtab": 1, "quest_title": "t_d_3", "quest_order": 1, "mission_count": 1},
       {"quest_id": "w_1", "quest_tab": "week_m", "subtab": 1, "mission_count": 1},
+      {"quest_id": "d_go", "quest_tab": "daily_m", "subtab": 1, "mission_count": 1, "shortcut_usable_check": "dungeon"},
       {"quest_id": "d_time", "quest_tab": "daily_m", "subtab": 1, "mission_count": 1},
       {"quest_id": "dr_1", "quest_tab": "daily_m", "subtab": 99, "mission_count": 1},
       {"quest_id": "dr_2", "quest_tab": "daily_m", "subtab": 99, "mission_count": 1, "prequest_id": "dr_1"},
@@ -122,7 +136,7 @@ class MissionPanelTest : public widgets_test::WidgetsTestBed {
       {"quest_id": "rr_2", "quest_tab": "record", "subtab": 99, "quest_order": 2, "mission_count": 1}])",
                        .missions = R"([{"quest_id": "d_1", "type": 4, "count": 3}, {"quest_id": "d_2", "type": 4, "count": 1},
                                       {"quest_id": "d_3", "type": 4, "count": 1}, {"quest_id": "d_time", "type": 17, "count": 90},
-                                      {"quest_id": "w_1", "type": 4, "count": 1},
+                                      {"quest_id": "w_1", "type": 4, "count": 1}, {"quest_id": "d_go", "type": 4, "count": 1},
                                       {"quest_id": "dr_1", "type": 4, "count": 5}, {"quest_id": "dr_2", "type": 4, "count": 10},
                                       {"quest_id": "dr_3", "type": 4, "count": 20, "value01": [5001]}, {"quest_id": "rr_1", "type": 4, "count": 1},
                                       {"quest_id": "rr_2", "type": 4, "count": 2}])",
@@ -429,6 +443,71 @@ TEST_F(MissionPanelTest, UpdatesOfTheOpenTabAreFollowedAndOthersIgnored) {
   EXPECT_EQ(Listed(*panel), (std::vector<std::string>{"d_2"}));
 }
 
+// The window's quest copies come from its pool: a deleted mission's state
+// goes back cleared and is the one the next added mission takes.
+TEST_F(MissionPanelTest, ADeletedMissionsStateGoesBackToThePoolAndServesTheNextMission) {
+  UIMissionPanel* panel = Open("");
+  Answer("daily_m", {{"d_1", QuestStat::ACCEPTED}});
+  const QuestState* first = panel->FindMission("d_1");
+  ASSERT_NE(first, nullptr);
+  KVNF::sc_quest_update_push del;
+  del.add_del_quest("d_1");
+  manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, del);
+  EXPECT_EQ(panel->FindMission("d_1"), nullptr);
+  EXPECT_EQ(first->quest_id(), "") << "handed back cleared";
+  KVNF::sc_quest_update_push add;
+  *add.add_add_quest() = QuestRecords::Quest("d_2", QuestStat::ACCEPTED, {{0, false}});
+  manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, add);
+  EXPECT_EQ(panel->FindMission("d_2"), first) << "the same state serves the added mission";
+  EXPECT_EQ(Listed(*panel), (std::vector<std::string>{"d_2"}));
+  // A refused record hands its state back too: the next copy takes it.
+  std::unique_ptr<QuestState> taken = panel->PopQuestState();
+  QuestState* raw = taken.get();
+  panel->PushQuestState(std::move(taken));
+  EXPECT_EQ(panel->PopQuestState().get(), raw);
+}
+
+// A mission with a way to go: while its content is locked the button says
+// so with the lock icon and its press shows the opening condition; once
+// open, the press records the quest button and starts the automatic play.
+TEST_F(MissionPanelTest, AMissionsWayToGoIsLockedWithItsContentAndOnceOpenStartsTheAutomaticPlay) {
+  auto content = std::make_shared<GameContentsMapData>();
+  content->key = 77;
+  widgetsTutorials.firstRowsByName["dungeon"] = content;
+  widgetsTutorials.conditionTexts[content.get()] = "Opens at level 30";
+  UIMissionPanel* panel = Open("");
+  Answer("daily_m", {{"d_go", QuestStat::ACCEPTED}});
+  frames.Step();
+  UIMissionItem* item = Item(*panel, 0);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->_curState, UIMissionItem::MissionState::Auto_Mission_Content_Lock);
+  EXPECT_EQ(item->_buttonLabel->text(), "W!comn_shortcut");
+  EXPECT_TRUE(item->_lockIcon->activeSelf());
+  EXPECT_FALSE(item->_button->_activeObject->activeSelf());
+  const std::size_t writes = platform.keyWrites.size();
+  item->_button->onClick.Invoke();
+  EXPECT_TRUE(hud.Has("OpenTopMessage(Opens at level 30,3,100)"));
+  EXPECT_EQ(platform.keyWrites.size(), writes);
+  widgetsTutorials.openRowKeys.insert(77);
+  panel->MakeMissionList();
+  frames.Step();
+  item = Item(*panel, 0);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->_curState, UIMissionItem::MissionState::Auto_Mission_Open);
+  EXPECT_FALSE(item->_lockIcon->activeSelf());
+  EXPECT_TRUE(item->_button->_activeObject->activeSelf());
+  item->_button->onClick.Invoke();
+  ASSERT_EQ(platform.keyWrites.size(), writes + 1);
+  EXPECT_EQ(platform.keyWrites.back(), (std::pair<int, std::string>{9, "d_go"}));
+  // The automatic play asks for the mission; nothing claims it.
+  const auto requests = connector.SentOf<KVNF::cs_quest_action_req>();
+  ASSERT_FALSE(requests.empty());
+  for (const auto* req : requests) {
+    EXPECT_EQ(req->quest_id(), "d_go");
+    EXPECT_NE(req->action(), 3);
+  }
+}
+
 // A tab press only asks; the window keeps what it shows until the tab's answer, and pressing the open tab asks
 // nothing.
 TEST_F(MissionPanelTest, ATabPressAsksForItsQuestsAndTheListFollowsTheAnswer) {
@@ -457,6 +536,63 @@ TEST_F(MissionPanelTest, ATabPressAsksForItsQuestsAndTheListFollowsTheAnswer) {
   ASSERT_EQ(sent.size(), before + 2);
   EXPECT_EQ(sent.back()->quest_tab(), "g_daily_m");
   EXPECT_EQ(sent.back()->req_expend_size(), 0);
+}
+
+// A chest slot shows its step's first reward item; set again for a step
+// without reward information (a slot serving another tab's chain) it shows
+// no item.
+TEST_F(MissionPanelTest, AChestSlotShowsOnlyTheRewardItemOfTheStepItServesNow) {
+  engine::SceneObject* parent = engine::SceneObject::CreateWith<engine::RectTransform>("slots");
+  UIMissionRewardSlot* slot = UIMissionRewardSlot::Build(parent->transform())->GetComponent<UIMissionRewardSlot>();
+  ASSERT_NE(slot, nullptr);
+  EXPECT_FALSE(slot->_itemIcon->activeSelf());
+  Rewards("dr_1", {31});
+  MissionRewardSlotInfo withReward;
+  withReward.questID = "dr_1";
+  withReward.totalCount = 5;
+  slot->Set(withReward, nullptr);
+  EXPECT_TRUE(slot->_itemIcon->activeSelf());
+  EXPECT_EQ(items_.icons[slot->_itemIcon.Get()].key, 31);
+  MissionRewardSlotInfo without;
+  without.questID = "w_1";
+  without.totalCount = 10;
+  slot->Set(without, nullptr);
+  EXPECT_FALSE(slot->_itemIcon->activeSelf());
+  engine::Object::DestroyImmediate(parent);
+}
+
+// The chests come from a pool of the layout's template slot and five copies
+// made ahead; a chain of three takes three of them.
+TEST_F(MissionPanelTest, TheChestsComeFromAPoolOfTheTemplateSlotWithFiveMadeAhead) {
+  UIMissionPanel* panel = OpenDailyChain();
+  UIMissionDailyWeeklyPanel* progress = panel->_uiDailyWeeklyPanel.Get();
+  ASSERT_NE(progress, nullptr);
+  ASSERT_EQ(panel->GetRewardInfoList().size(), 3u);
+  engine::Transform* layout = progress->_layout->transform();
+  EXPECT_EQ(layout->childCount(), 6) << "the template and five copies";
+  ASSERT_EQ(progress->_rewardSlotList.size(), 3u);
+  EXPECT_EQ(progress->_rewardSlotList[0].Get(), progress->_rewardSlotTemplate.Get()) << "the template serves first";
+  int active = 0;
+  for (int i = 0; i < layout->childCount(); ++i) active += layout->GetChild(i)->sceneObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(active, 3);
+  ASSERT_NE(progress->RewardSlotPool(), nullptr);
+  EXPECT_EQ(progress->RewardSlotPool()->PooledCount(), 3);
+}
+
+// The chain's entries are made once for the window and every rebuilt chain
+// reuses them; the record tab has no chain.
+TEST_F(MissionPanelTest, EveryChainReusesTheEntriesMadeOnceForTheWindow) {
+  UIMissionPanel* panel = OpenDailyChain();
+  ASSERT_EQ(panel->GetRewardInfoList().size(), 3u);
+  const MissionRewardSlotInfo* first = &panel->GetRewardInfoList()[0];
+  Answer("daily_m", {{"d_1", QuestStat::COMPLETABLE}}, {{"dr_2", QuestStat::ACCEPTED}});
+  ASSERT_EQ(panel->GetRewardInfoList().size(), 3u);
+  EXPECT_EQ(&panel->GetRewardInfoList()[0], first);
+  EXPECT_EQ(panel->GetRewardInfoList()[0].questID, "dr_1");
+  EXPECT_EQ(panel->GetRewardInfoList()[2].slotNumber, 3);
+  panel->_uiTabPanel->Item(Tab::record)->OnClickButton();
+  Answer("record", {{"r_1", QuestStat::ACCEPTED}}, {{"rr_1", QuestStat::ACCEPTED}});
+  EXPECT_TRUE(panel->GetRewardInfoList().empty()) << "the record tab has no chain";
 }
 
 TEST_F(MissionPanelTest, TheGaugeRunsTheRewardChainFromItsFirstStepWithAChestAtEachStep) {
@@ -494,9 +630,7 @@ TEST_F(MissionPanelTest, TheGaugeRunsTheRewardChainFromItsFirstStepWithAChestAtE
 }
 
 TEST_F(MissionPanelTest, TheTwoChestSpritesAreHeldWhileTheViewIsShown) {
-  UIMissionPanel* panel = Open("");
-  Answer("daily_m", {{"d_1", QuestStat::ACCEPTED}}, {{"dr_1", QuestStat::ACCEPTED}});
-  frames.Step();
+  UIMissionPanel* panel = OpenDailyChain();
   UIMissionDailyWeeklyPanel* progress = panel->_uiDailyWeeklyPanel.Get();
   ASSERT_NE(progress, nullptr);
   engine::Sprite* normal = progress->GetRewardIcon(true);
@@ -555,11 +689,7 @@ TEST_F(MissionPanelTest, TheRecordTabShowsItsLevelAndSwitchesBetweenMissionsInPr
 }
 
 TEST_F(MissionPanelTest, TheRecordChestShowsWhatItHoldsInABubbleUntilAPressOutside) {
-  KVNF::sc_reward_info_res rewards;
-  KVNF::RewardInfo* reward = rewards.add_reward();
-  reward->set_quest_id("rr_2");
-  for (int key : {41, 42}) reward->add_item()->mutable_item()->set_key(key);
-  manager.OnRewardInfoRes(rewards);
+  Rewards("rr_2", {41, 42});
   UIMissionPanel* panel = Open("record");
   Answer("record", {{"r_1", QuestStat::ACCEPTED}}, {{"rr_1", QuestStat::COMPLETED}, {"rr_2", QuestStat::ACCEPTED}});
   frames.Step();
@@ -592,6 +722,52 @@ TEST_F(MissionPanelTest, TheRecordChestShowsWhatItHoldsInABubbleUntilAPressOutsi
   input.Tap({inside.x + 2000, inside.y + 2000});
   EXPECT_FALSE(bubble->IsShow());
   EXPECT_TRUE(bubble->ActiveIcons().empty());
+}
+
+// An item's tooltip opens 325 units (at 1920 wide) right of its icon, or
+// 210 left of it when the right side would leave the screen; a press inside
+// the open tooltip keeps the bubble.
+TEST_F(MissionPanelTest, TheBubblesTooltipOpensBesideItsIconInsideTheScreenAndAPressOnItKeepsTheBubble) {
+  Rewards("rr_2", {41});
+  engine::SceneObject* canvas = engine::SceneObject::CreateWith<engine::RectTransform>("contents");
+  engine::RectTransform::Of(canvas)->SetSizeDelta({1920, 1080});
+  UIManager::_ContentsCanvasObject = canvas;
+  engine::SceneObject* view = engine::SceneObject::CreateWith<engine::RectTransform>("tooltip");
+  engine::RectTransform* tooltip = engine::RectTransform::Of(view);
+  tooltip->SetSizeDelta({300, 200});
+  tooltip->SetPosition({960, 540, 0});
+  tooltips.singleTooltipRect = tooltip;
+  UIMissionPanel* panel = Open("record");
+  Answer("record", {{"r_1", QuestStat::ACCEPTED}}, {{"rr_2", QuestStat::ACCEPTED}});
+  frames.Step();
+  panel->_uiRecordPanel->OnClickButton();
+  UIMissionRewardBubble* bubble = panel->GetUIRewardBubblePanel();
+  ASSERT_TRUE(bubble->IsShow());
+  ASSERT_EQ(bubble->ActiveIcons().size(), 1u);
+  engine::SceneObject* icon = bubble->ActiveIcons()[0].Get();
+  RecordingItems::Icon& slot = items_.icons[icon];
+  ASSERT_TRUE(slot.listener);
+  struct Case {
+    float iconX;
+    float tooltipX;
+  };
+  for (const Case& c : {Case{500, 825}, Case{1800, 1590}}) {
+    SCOPED_TRACE(c.iconX);
+    const engine::Vector3 at = icon->transform()->position();
+    icon->transform()->SetPosition({c.iconX, at.y, at.z});
+    slot.listener(true);
+    EXPECT_FLOAT_EQ(tooltip->position().x, c.tooltipX);
+    EXPECT_FLOAT_EQ(tooltip->position().y, 540);
+  }
+  input.SetUseMouse(true);
+  input.Tap({tooltip->position().x, tooltip->position().y});
+  EXPECT_TRUE(bubble->IsShow()) << "a press inside the tooltip";
+  tooltips.singleTooltipRect = nullptr;
+  input.Tap({tooltip->position().x, tooltip->position().y});
+  EXPECT_FALSE(bubble->IsShow()) << "the same place once no tooltip is open";
+  UIManager::_ContentsCanvasObject = nullptr;
+  engine::Object::DestroyImmediate(view);
+  engine::Object::DestroyImmediate(canvas);
 }
 
 TEST_F(MissionPanelTest, AWaitingRecordRewardShakesItsChestAndThePressClaimsIt) {

@@ -46,6 +46,10 @@ void UIMissionRewardSlot::Set(const MissionRewardSlotInfo& info, const QuestStat
     _itemIcon->SetActive(true);
     ItemsFace::Get().SetInvenItemData(*_itemIcon, item, InvenItemIconPreset::QuestRewardItem, false, false);
     ItemsFace::Get().SetInvenItemUseTooltip(*_itemIcon, true);
+  } else {
+    // A slot serving another step (after a tab change) must not show the
+    // item of the step it served before.
+    UiParts::Show(_itemIcon.Get(), false);
   }
   UiParts::Show(_buttonReward ? _buttonReward->sceneObject() : nullptr, false);
   UiParts::SetText(_count.Get(), std::to_string(info.totalCount));

@@ -124,7 +124,12 @@ const QuestRowTables::Sources kRows{
                    {"key": "t_lv", "text": "Later"}, {"key": "line_1", "text": "Hello"},
                    {"key": "talk_1", "text": "Fine weather"},
                    {"key": "actor_stranger_name", "text": "Stranger"},
-                   {"key": "popUp_preset_needlv", "text": "Presets open at level {0}"}])"};
+                   {"key": "popUp_preset_needlv", "text": "Presets open at level {0}"},
+                   {"key": "popUp_BtnCureAd", "text": "Ad {0} of {1}"},
+                   {"key": "smUI_RecoverConfirm", "text": "Recover for {0}?\\nYour guardian returns"},
+                   {"key": "smUI_Err_Recover_NoGuardian", "text": "No guardian"},
+                   {"key": "smUI_RecoverSuccess", "text": "Recovered"},
+                   {"key": "smUI_Err_Recover_NoGold", "text": "Not enough gold"}])"};
 
 class NpcMenu : public quests_test::NpcMenuTestBed {
  protected:
@@ -362,6 +367,128 @@ TEST_F(NpcMenu, TheDeathPenaltyCurePaysWithItsItemOrAnAdvertisement) {
   EXPECT_EQ(UIPopupWindow::Get()->Buttons().size(), 2u);
 }
 
+// The advertisement's button names the cures left (red at none) over the
+// daily maximum; it is pressable only with a cure left and an ad-free pass
+// or an ad unit. The item cure sends the cure and closes the popup.
+TEST_F(NpcMenu, TheCureAdvertisementIsPressableOnlyWithACureLeftAndAPassOrAnAdUnit) {
+  using UI::Common::PopupWindow::UIPopupWindow;
+  struct Case {
+    int left;
+    bool pass;
+    bool adUnit;
+    const char* caption;
+    bool pressable;
+  };
+  const Case cases[] = {
+      {0, true, true, "Ad <color=#ff0000>0</color> of 3", false},
+      {3, false, false, "Ad <color=#ffffff>3</color> of 3", false},
+      {3, false, true, "Ad <color=#ffffff>3</color> of 3", true},
+      {3, true, false, "Ad <color=#ffffff>3</color> of 3", true},
+      {1, false, true, "Ad <color=#ffffff>1</color> of 3", true},
+  };
+  RecordingCashShop shop;
+  ScopedFace<CashShopFace> shopFace{&shop};
+  faces.SpawnPlayer(10);
+  menu.ShowUI(kHealer, false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption + std::string(c.pass ? " pass" : "") + (c.adUnit ? " unit" : ""));
+    shop.hasAdUnitId = c.adUnit;
+    ASSERT_TRUE(menu.Invoke("call_deathpenalty", {}));
+    KVNF::sc_ad_info_res info;
+    info.set_deathpenalty_cure_count(c.left);
+    info.set_deathpenalty_cure_max_count(3);
+    if (c.pass) info.add_ad_free_group(1);
+    ASSERT_TRUE(shop.adInfoResult);
+    shop.adInfoResult(info);
+    UIPopupWindow* window = UIPopupWindow::Get();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Buttons().size(), 3u);
+    const auto* ad = window->Buttons()[2]->Request();
+    EXPECT_EQ(window->Buttons()[2]->_nameText->text(), c.caption);
+    EXPECT_EQ(ad->ItemKey, 4);
+    EXPECT_EQ(ad->NeedItemCount, 0);
+    EXPECT_FALSE(ad->ParentClose) << "the advertisement keeps the popup open";
+    EXPECT_EQ(ad->OnInteractable(), c.pressable);
+    const std::size_t sent = Sent<KVNF::cs_delete_debuff_passiveskill_by_npc_req>().size();
+    window->Buttons()[1]->_button->onClick.Invoke();
+    const auto cures = Sent<KVNF::cs_delete_debuff_passiveskill_by_npc_req>();
+    ASSERT_EQ(cures.size(), sent + 1);
+    EXPECT_EQ(cures.back()->action(), 2);
+    EXPECT_FALSE(UIPopupWindow::IsOpened()) << "the item cure closes the popup";
+  }
+}
+
+// The guardian's recovery: the price answer offers the recovery at its cost
+// with the text's written line breaks made real, or says there is no
+// guardian, or opens empty; the recovery answer names its result.
+TEST_F(NpcMenu, TheGuardianRecoveryQuotesItsPriceAndNamesTheResult) {
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
+  struct Price {
+    int result;
+    std::string text;
+    bool offersRecovery;
+    bool confirms;
+  };
+  const Price prices[] = {
+      {0, "Recover for 500?\nYour guardian returns", true, true},
+      {1, "Recover for 500?\nYour guardian returns", true, true},
+      {4, "Recover for 500?\nYour guardian returns", true, true},
+      {2, "No guardian", false, true},
+      {3, "No guardian", false, true},
+      {7, "", false, false},
+  };
+  for (const Price& p : prices) {
+    SCOPED_TRACE(p.result);
+    const std::size_t before = UIPopupManager::PreLoad().size();
+    ASSERT_TRUE(menu.Invoke("call_smRecover", {}));
+    ASSERT_TRUE(servants.cureAnswer);
+    KVNF::sc_summoned_monster_cure_res price;
+    price.set_result(p.result);
+    price.set_cost(500);
+    servants.cureAnswer(price);
+    ASSERT_EQ(UIPopupManager::PreLoad().size(), before + 1);
+    const PopupDataContext::Ptr box = UIPopupManager::PreLoad().back();
+    EXPECT_EQ(box->mainContents, p.text);
+    EXPECT_EQ(box->mainContents.find("\\n"), std::string::npos);
+    EXPECT_TRUE(box->isModal);
+    EXPECT_TRUE(box->hasCloseButton);
+    EXPECT_EQ(static_cast<bool>(box->onPositiveAction), p.confirms);
+    EXPECT_EQ(static_cast<bool>(box->onNegativeAction), p.offersRecovery);
+    if (!p.offersRecovery) {
+      const std::size_t asked = servants.Count("SendServantCure(2)");
+      if (box->onPositiveAction) box->onPositiveAction();
+      EXPECT_EQ(servants.Count("SendServantCure(2)"), asked) << "the confirm only closes";
+    }
+  }
+  struct Result {
+    int result;
+    const char* text;
+  };
+  const Result results[] = {{0, "Recovered"}, {1, "SUMMONED_MONSTER_CURE_RESULT_ERROR"}, {4, "Not enough gold"}, {9, ""}};
+  for (const Result& r : results) {
+    SCOPED_TRACE(r.result);
+    const std::size_t before = UIPopupManager::PreLoad().size();
+    ASSERT_TRUE(menu.Invoke("call_smRecover", {}));
+    KVNF::sc_summoned_monster_cure_res price;
+    price.set_result(0);
+    servants.cureAnswer(price);
+    ASSERT_TRUE(UIPopupManager::PreLoad().back()->onPositiveAction);
+    UIPopupManager::PreLoad().back()->onPositiveAction();
+    EXPECT_TRUE(servants.Has("SendServantCure(2)"));
+    KVNF::sc_summoned_monster_cure_res cured;
+    cured.set_result(r.result);
+    servants.cureAnswer(cured);
+    ASSERT_EQ(UIPopupManager::PreLoad().size(), before + 2);
+    const PopupDataContext::Ptr box = UIPopupManager::PreLoad().back();
+    EXPECT_EQ(box->mainContents, r.text);
+    EXPECT_TRUE(box->isModal);
+    EXPECT_TRUE(box->hasCloseButton);
+    EXPECT_TRUE(box->onPositiveAction);
+  }
+  UIPopupManager::Reset();
+}
+
 // The preset button: while presets are locked by level and at most one is
 // stored, it names the level; else it makes room for a hidden inventory.
 TEST_F(NpcMenu, ThePresetButtonNamesTheLevelWhileLockedAndElseMakesRoomForTheInventory) {
@@ -412,6 +539,39 @@ TEST_F(NpcMenu, TheRouletteButtonEntersTheMiniGameModeAtTheNpcsTable) {
   ASSERT_FALSE(menu.ShowUI(kElder, false));
   EXPECT_TRUE(menu.Invoke("call_roulette", {}));
   EXPECT_TRUE(games.Has("EnterRouletteMode(npc-elder)"));
+}
+
+// The action buttons come from a pool made four at a time beside the
+// template button; buttons handed back are taken again before more are made.
+TEST_F(NpcMenu, ActionButtonsComeFromAPoolMadeFourAtATime) {
+  Login({QuestRecords::Quest("m1", QuestStat::ACTIVE)});
+  dialog.hooks.showMenuUI = [this](std::optional<std::int64_t> actor, bool) { return menu.ShowUI(actor, false); };
+  npcs.ShowNPCActionMenu(kElder);
+  ASSERT_NE(View(), nullptr);
+  engine::Transform* panel = View()->_npcContentPanel->transform();
+  auto active = [panel] {
+    int n = 0;
+    for (int i = 0; i < panel->childCount(); ++i) n += panel->GetChild(i)->sceneObject()->activeSelf() ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(panel->childCount(), 5) << "four made ahead and the template";
+  EXPECT_EQ(active(), 2);
+  auto menuOf = [](int buttons) {
+    NPCInteractionMenuParam param;
+    param.Clear();
+    param.curActor = kElder;
+    for (int i = 0; i < buttons; ++i) param.lstActionMenuBtnParam->push_back({.key = 77, .ability = "call_storage"});
+    return param;
+  };
+  View()->SetData(menuOf(6));
+  EXPECT_EQ(panel->childCount(), 9) << "an empty pool makes four more";
+  EXPECT_EQ(active(), 6);
+  View()->SetData(menuOf(3));
+  EXPECT_EQ(panel->childCount(), 9) << "the buttons handed back serve again";
+  EXPECT_EQ(active(), 3);
+  View()->SetData(menuOf(9));
+  EXPECT_EQ(panel->childCount(), 9);
+  EXPECT_EQ(active(), 9);
 }
 
 TEST_F(NpcMenu, AQuestStartShowsNoButtonsAndClosingTheMenuEndsTheDialogAndReportsIt) {

@@ -44,6 +44,9 @@ void UINPCInteractionMenu::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1920, 1080});
   auto* view = root.AddComponent<UINPCInteractionMenu>();
   view->_npcContentPanel = UiParts::Rect(root.transform(), "_npcContentPanel", {360, 0}, {700, -300});
+  engine::SceneObject* button =
+      UiParts::Rect(view->_npcContentPanel->transform(), "MenuObject", {360, UIActionMenuContent::kButtonHeight}, {0, 0});
+  view->_npcContentMenuObject = UIActionMenuContent::Build(*button);
   engine::Transform* content = nullptr;
   engine::ScrollRect* quests =
       UiParts::ClampedScrollArea(root.transform(), "_qeustScrollRect", {360, 400}, {700, 0}, &content);
@@ -71,6 +74,18 @@ void UINPCInteractionMenu::Awake() {
   _dungeonTimeLimitHash = MirelUtil::GetGuidHashString();
   // The group shows half a second after each opening, the first included.
   UiParts::Show(_btns.Get(), false);
+  if (UIActionMenuContent* button = _npcContentMenuObject.Get()) {
+    button->Clear();
+    button->sceneObject()->SetActive(false);
+  }
+  if (_npcContentPanel.Get()) {
+    _uiMenuButtonPool = std::make_unique<MirelObjectPool<engine::Ref<UIActionMenuContent>>>(
+        kButtonPoolBatch, [this] { return MakePoolButton(); });
+    if (_npcContentMenuObject.Get()) {
+      RegisterTutorialTarget(*_npcContentMenuObject);
+      _uiMenuButtonPool->push(_npcContentMenuObject);
+    }
+  }
 }
 
 void UINPCInteractionMenu::PlayDugeonTimeLimit(float remain) {
@@ -155,24 +170,36 @@ void UINPCInteractionMenu::OnDestroy() {
   MirelNetwork::RemoveMethod(this);
   IsOpenQuestDialog = false;
   MirelTimerEvent::Stop(sceneObject(), false);
+  ClearButtons();
 }
 
-UIActionMenuContent* UINPCInteractionMenu::TakeButton(engine::SceneObject* parent) {
-  while (!_pool.empty()) {
-    engine::Ref<UIActionMenuContent> next = _pool.back();
-    _pool.pop_back();
-    if (UIActionMenuContent* button = next.Get()) {
-      button->sceneObject()->transform()->SetParent(parent->transform(), false);
-      return button;
-    }
-  }
+// Tutorials find an action button by its row key or its ability.
+void UINPCInteractionMenu::RegisterTutorialTarget(UIActionMenuContent& button) {
+  if (engine::Button* press = button._buttonMenu.Get())
+    TutorialsFace::Get().RegisterDynamicTarget(*press->sceneObject(), button, button, UIActionMenuContent::kTutorialTag);
+}
+
+engine::Ref<UIActionMenuContent> UINPCInteractionMenu::MakePoolButton() {
+  engine::SceneObject* parent = _npcContentPanel.Get();
+  if (!parent) return {};
   engine::SceneObject* object =
       UiParts::Rect(parent->transform(), "MenuObject", {360, UIActionMenuContent::kButtonHeight}, {0, 0});
   UIActionMenuContent* button = UIActionMenuContent::Build(*object);
-  // Tutorials find an action button by its row key or its ability.
-  if (engine::Button* press = button->_buttonMenu.Get())
-    TutorialsFace::Get().RegisterDynamicTarget(*press->sceneObject(), *button, *button, UIActionMenuContent::kTutorialTag);
-  return button;
+  button->Clear();
+  object->SetActive(false);
+  RegisterTutorialTarget(*button);
+  return engine::Ref<UIActionMenuContent>(button);
+}
+
+// Buttons destroyed with their objects are skipped; a fresh batch that
+// holds none (the panel is gone) ends the search.
+UIActionMenuContent* UINPCInteractionMenu::TakeButton() {
+  if (!_uiMenuButtonPool) return nullptr;
+  while (true) {
+    const bool refills = _uiMenuButtonPool->Count() == 0;
+    if (UIActionMenuContent* button = _uiMenuButtonPool->pop().Get()) return button;
+    if (refills) return nullptr;
+  }
 }
 
 void UINPCInteractionMenu::ClearButtons() {
@@ -182,7 +209,7 @@ void UINPCInteractionMenu::ClearButtons() {
     if (UIActionMenuContent* button = ref.Get()) {
       button->Clear();
       button->sceneObject()->SetActive(false);
-      _pool.push_back(ref);
+      if (_uiMenuButtonPool) _uiMenuButtonPool->push(ref);
     }
   }
   _uiActivatedMenuButtonList.clear();
@@ -229,7 +256,8 @@ void UINPCInteractionMenu::CreateActionMenu() {
   const bool dead = pick && pick->isDeadOrGroggy;
   float y = 0.0f;
   for (const ActionMenuBtnParam& param : *_npcInteractionMenuParam.lstActionMenuBtnParam) {
-    UIActionMenuContent* button = TakeButton(parent);
+    UIActionMenuContent* button = TakeButton();
+    if (!button) return;
     _uiActivatedMenuButtonList.emplace_back(button);
     button->Clear();
     button->ActorKey = param.key;

@@ -17,6 +17,7 @@
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
+#include "util/MirelObjectPool.h"
 
 class UIActionMenuContent;
 
@@ -54,6 +55,9 @@ class UINPCInteractionMenu : public KVUI::UITemplateBehaviour<UINPCInteractionMe
   static inline std::function<void(const std::string& questId)> onFailedQuest;
 
   engine::Ref<engine::SceneObject> _npcContentPanel;
+  // The action button template under the panel; it serves from the pool
+  // as well.
+  engine::Ref<UIActionMenuContent> _npcContentMenuObject;
   // The quest list's scroll area (its object) and the entry template under
   // its content.
   engine::Ref<engine::SceneObject> _questList;
@@ -92,7 +96,12 @@ class UINPCInteractionMenu : public KVUI::UITemplateBehaviour<UINPCInteractionMe
   void OnDestroy() override;
 
  private:
-  UIActionMenuContent* TakeButton(engine::SceneObject* parent);
+  // The pool makes its buttons four at a time, at creation and whenever it
+  // runs empty: cleared, hidden, under the template's parent.
+  static constexpr int kButtonPoolBatch = 4;
+  engine::Ref<UIActionMenuContent> MakePoolButton();
+  static void RegisterTutorialTarget(UIActionMenuContent& button);
+  UIActionMenuContent* TakeButton();
   void ClearButtons();
   void CreateActionMenu();
   void FillQuestList();
@@ -103,7 +112,7 @@ class UINPCInteractionMenu : public KVUI::UITemplateBehaviour<UINPCInteractionMe
   std::function<void()> _onHideEvent;
   std::vector<engine::Ref<UIActionMenuContent>> _uiActivatedMenuButtonList;
   std::unique_ptr<UICommonScrollView<UIActionMenuContent>> _uiQuestScrollView;
-  std::vector<engine::Ref<UIActionMenuContent>> _pool;
+  std::unique_ptr<MirelObjectPool<engine::Ref<UIActionMenuContent>>> _uiMenuButtonPool;
   engine::Ref<UIActionMenuContent> _deathPanaltyContent;
   engine::Ref<UIActionMenuContent> _gotoDungeonBtn;
   std::string _dungeonTimeLimitHash;

@@ -109,7 +109,12 @@ bool UINPCInteractionSimple::Show(const std::string& questId,
            : status == QuestStat::COMPLETABLE ? StateType::Complete
                                               : StateType::None;
   FillRewards();
-  if (_state == StateType::None) return true;
+  if (_state == StateType::None) {
+    // No dialog: a box left from an earlier showing that was closed halfway
+    // must neither reappear nor run that showing's end.
+    if (UIDialogBoxSmall* box = _uiviewDialogBox.Get()) box->Clear();
+    return true;
+  }
   const bool accept = _state == StateType::Accept;
   engine::Ref<engine::SceneObject> information = _sceneObjectQuestInformation;
   if (UIDialogBoxSmall* box = _uiviewDialogBox.Get())

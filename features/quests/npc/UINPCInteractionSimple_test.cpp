@@ -46,11 +46,7 @@ class SimpleQuestWindow : public engine::testing::EngineTest {
 
   // The quest's rewards: each an item key.
   void AnswerRewards(const std::string& questId, const std::vector<int>& keys) {
-    KVNF::sc_reward_info_res res;
-    KVNF::RewardInfo* reward = res.add_reward();
-    reward->set_quest_id(questId);
-    for (int key : keys) reward->add_item()->mutable_item()->set_key(key);
-    manager.OnRewardInfoRes(res);
+    manager.OnRewardInfoRes(QuestRecords::Rewards(questId, keys));
   }
   UIInvenItem* Cell(int index) { return window->RewardList() ? window->RewardList()->Get(index) : nullptr; }
 
@@ -140,6 +136,25 @@ TEST_F(SimpleQuestWindow, TheRewardsListTheirItemsAndOpenTheirTooltips) {
   window->Hide();
   EXPECT_EQ(window->RewardCount(), 0u);
   EXPECT_GT(tooltips.Count("HideSingleTooltip"), 0);
+}
+
+// A quest neither to accept nor to hand in opens without a dialog: a box
+// closed halfway by an earlier showing does not come back, and the confirm
+// sends nothing.
+TEST_F(SimpleQuestWindow, AQuestNeitherOpenNorCompletableShowsNoDialogAndItsConfirmDoesNothing) {
+  Login("q1", QuestStat::ACTIVE);
+  ASSERT_TRUE(window->Show("q1", nullptr));
+  ASSERT_TRUE(window->_uiviewDialogBox->sceneObject()->activeSelf());
+  window->Hide();
+  Login("q1", QuestStat::ACCEPTED);
+  ASSERT_TRUE(window->Show("q1", nullptr));
+  EXPECT_EQ(window->State(), UINPCInteractionSimple::StateType::None);
+  EXPECT_TRUE(window->IsShow());
+  EXPECT_FALSE(window->_uiviewDialogBox->sceneObject()->activeInHierarchy());
+  EXPECT_FALSE(InformationShown());
+  window->OnClickConfirmButton();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(window->IsShow());
 }
 
 // Reward information without items ends the quest with the end texts.

@@ -17,3 +17,11 @@ KVNF::LoginResult_PCControl_Quests QuestRecords::LoginList(const std::vector<KVN
   for (const KVNF::Quest& q : quests) *list.add_quests() = q;
   return list;
 }
+
+KVNF::sc_reward_info_res QuestRecords::Rewards(const std::string& questId, const std::vector<int>& itemKeys) {
+  KVNF::sc_reward_info_res res;
+  KVNF::RewardInfo* reward = res.add_reward();
+  reward->set_quest_id(questId);
+  for (int key : itemKeys) reward->add_item()->mutable_item()->set_key(key);
+  return res;
+}

@@ -37,7 +37,8 @@ QuestHudTest::QuestHudTest()
       {"quest_id": "main_1", "type": 1, "count": 3, "mission_string": "m_kill"},
       {"quest_id": "main_1", "type": 1, "count": 2, "mission_string": "m_talk"}])",
                        .actors = R"([{"key": 7, "stringKey": "npc_elder"}])",
-                       .items = R"([{"Key": 501, "stackMax": 99}, {"Key": 601, "stackMax": 1}])"}) {}
+                       .items = R"([{"Key": 501, "stackMax": 99}, {"Key": 601, "stackMax": 1}])",
+                       .systemValues = R"([{"id": 334, "value": 1500}])"}) {}
 
 QuestHudTest::~QuestHudTest() = default;
 

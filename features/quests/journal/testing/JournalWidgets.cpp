@@ -21,6 +21,8 @@ constexpr const char* kJournalWidgetsTestQuests = R"([
   {"quest_id": "q_std", "quest_tab": "main", "mission_count": 3, "mission_value_count1": 4, "mission_value_count2": 6},
   {"quest_id": "q_ui", "quest_tab": "sub", "occur_type": "UI"},
   {"quest_id": "b_new", "quest_tab": "board"},
+  {"quest_id": "q_high", "quest_tab": "main", "quest_reqlv": 20},
+  {"quest_id": "q_offer", "quest_tab": "sub", "Quest_ActiveType": 1},
   {"quest_id": "j1", "quest_tab": "main", "subtab": 1, "Quest_onoff": 1}])";
 constexpr const char* kJournalWidgetsTestFields = R"([
   {"quest_Tab": "main", "quest_subTab": 1, "quest_subTabTitle": "floor_1", "quest_tower": 0}])";
