@@ -178,6 +178,9 @@ void UIServantInventoryControl::OnUpdateCell(int index, engine::Button* cell) {
   EngineEventExtensions::AddListener(cell->onClick, [self, actorKey] {
     UIServantInventoryControl* control = self.Get();
     if (!control || (control->_selectServant && control->_selectServant->actorKey == actorKey)) return;
+    // The servant chosen before leaves its cell: the tooltips of its
+    // equipment close with it.
+    if (control->_selectServant) control->OnClickServantItem(false);
     for (const Servant& listed : control->_viewServantList) {
       if (listed.actorKey != actorKey) continue;
       control->OnSelect(listed);
