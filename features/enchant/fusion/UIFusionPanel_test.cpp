@@ -457,6 +457,36 @@ TEST_F(FusionWindowTest, TheListShowsTheCostumeBagThroughItsChanges) {
   EXPECT_EQ(redraws, before + 1);
 }
 
+// A change of the bag the list shows draws the list again; changes of the
+// other inventories, or while the list is hidden on the servant tab, do
+// not; a closed window listens no more.
+TEST_F(FusionWindowTest, AChangeOfTheShownBagDrawsTheListAgain) {
+  items_.hasItemQueryManager = true;
+  const std::size_t listenersBefore = items_.changedItemEvents.size();
+  HoldCostume(1, 41);
+  UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
+  ASSERT_NE(panel, nullptr);
+  UIFusionInventoryControl& list = *panel->InventoryControlUI();
+  EXPECT_EQ(list.InvenType(), 12);
+  const int& redraws = items_.inventoryControls[list._inventoryControl.Get()].refreshes;
+  int before = redraws;
+  items_.RaiseChangedItems(2);
+  items_.RaiseChangedItems(7);
+  EXPECT_EQ(redraws, before);
+  items_.RaiseChangedItems(12);
+  EXPECT_EQ(redraws, before + 1);
+
+  control->OnSetFusionTab(static_cast<int>(Tab::Servant));
+  frames.Step();
+  before = redraws;
+  items_.RaiseChangedItems(12);
+  EXPECT_EQ(redraws, before);
+
+  panel->Close();
+  frames.Step();
+  EXPECT_EQ(items_.changedItemEvents.size(), listenersBefore);
+}
+
 // The list is the items' inventory list set up for the fusion over the
 // costume bag: its fusion tooltip moves a costume in (through the crafting
 // face, which reaches the fusion controller).
