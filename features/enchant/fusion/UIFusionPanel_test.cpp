@@ -286,6 +286,28 @@ TEST_F(FusionWindowTest, AUniqueHatBringsItsExtraMaterialWhichLeavesWithIt) {
   EXPECT_EQ(control->CosmeticContext().ExtraNeedItemKey(), 0);
 }
 
+// Once a unique hat and its extra material have left, a later fusion of
+// hats without a fusion row (no extra material) keeps every costume but the
+// one taken out.
+TEST_F(FusionWindowTest, AnExtraMaterialThatLeftTakesNoLaterCostumeWithIt) {
+  HoldCostume(1, 43);
+  for (std::int64_t id : {10, 11, 12}) HoldCostume(id, 44);  // unique hats without a fusion row
+  UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(Move(*panel, 1));
+  ASSERT_EQ(control->CosmeticContext().ExtraNeedItemKey(), 900);
+  control->CosmeticUIControl().OnRemoveButtonClicked(0);
+  ASSERT_FALSE(control->CosmeticContext().IsSlotTaken(2));
+
+  for (std::int64_t id : {10, 11, 12}) ASSERT_TRUE(Move(*panel, id)) << id;
+  ASSERT_TRUE(control->IsAllRegistedItem());
+  control->CosmeticUIControl().OnRemoveButtonClicked(1);
+  EXPECT_FALSE(control->IsContainRegitedItem(11));
+  EXPECT_TRUE(control->IsContainRegitedItem(10));
+  EXPECT_TRUE(control->IsContainRegitedItem(12));
+  EXPECT_EQ(Body(*panel).Slot(2)->ShownItemKey(), 44);
+}
+
 TEST_F(FusionWindowTest, TheLegendTabListsLegendsOnlyAndOneFillsIt) {
   HoldCostume(1, 41);
   HoldCostume(2, 45);
