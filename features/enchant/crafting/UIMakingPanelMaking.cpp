@@ -286,10 +286,11 @@ std::vector<std::pair<int, int>> UIMakingPanelMaking::GetMaterialList(const Game
 }
 
 void UIMakingPanelMaking::Set(int recipeKey, ProductInfo info) {
+  // No recipe (a category whose list has not come yet): the section keeps
+  // what it shows, and its make button does nothing until a recipe is set.
   if (recipeKey == -1) {
     _recipeData.reset();
     _productInfo.reset();
-    Redraw();
     return;
   }
   _productInfo = std::move(info);

@@ -275,6 +275,29 @@ TEST_F(MakingDetailTest, AnUnknownRecipeKeepsThePreviousContent) {
   EXPECT_EQ(hud.topTexts[0], "[key:77] GameRecipeData not found");
 }
 
+// Forgetting the recipe changes nothing on the screen; a tap on the make
+// button then neither asks nor refuses.
+TEST_F(MakingDetailTest, WithoutARecipeTheSectionStaysAsShownAndItsMakeButtonDoesNothing) {
+  panel->transform()->SetParent(canvas->transform(), false);
+  items.itemCounts = {{900, 10}, {901, 5}, {101, 5000}};
+  making->Set(1, nullptr);
+  making->SetActive(true);
+  frames.Step();
+  engine::Transform* content = making->transform()->Find("content");
+  engine::Transform* make = content ? content->Find("makeButton") : nullptr;
+  ASSERT_NE(make, nullptr);
+  ASSERT_TRUE(content->sceneObject()->activeInHierarchy());
+
+  making->Set(-1, nullptr);
+  frames.Step();
+  EXPECT_EQ(making->RecipeData(), nullptr);
+  EXPECT_TRUE(content->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(making->NameText(), "Sword");
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(make->sceneObject())));
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_production_action_req>().empty());
+  EXPECT_TRUE(hud.topTexts.empty());
+}
+
 TEST_F(MakingDetailTest, ASuccessfulStartOpensTheCraftRunWithTheRecordBeforeAndShowsTheNewOne) {
   items.itemCounts = {{900, 10}, {901, 5}, {101, 5000}};
   panel->OnShow("equip", std::nullopt);

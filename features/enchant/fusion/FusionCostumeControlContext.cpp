@@ -111,9 +111,12 @@ void FusionCostumeControlContext::SetFusionSlotItem(std::int64_t itemId) {
 }
 
 void FusionCostumeControlContext::RefreshFusionData() {
+  // Each clearing moves the key before it on: once the screen has taken the
+  // dropped material out, the previous key is 0 again and a later removal
+  // takes no costume of the material's slot with it.
   if (!_fusionTargetInvenItems[0]) {
     _curFusionData.reset();
-    if (_extraNeedItemKey != 0 || _extraNeedItemCount != 0) SetExtraNeedItem(0, 0);
+    SetExtraNeedItem(0, 0);
     return;
   }
   if (_curFusionData) return;  // found once per costume in slot 0

@@ -208,6 +208,33 @@ TEST_F(ServantFusionTest, ATapOnAServantCellSelectsItThoughItsSlotTakesTouchesOf
   EXPECT_EQ(list.SelectedServant()->actorKey, 3003);
 }
 
+// Tapping another servant leaves the cell chosen before, and the tooltips
+// opened over that servant's equipment close; the first choice and a tap
+// on the chosen servant close nothing.
+TEST_F(ServantFusionTest, ChoosingAnotherServantClosesTheTooltipsOfTheOneChosenBefore) {
+  servants.ownedServants = {{3001, 5, 12, "hero", kStone, false}, {3003, 2, 4, "normal", kStone, false}};
+  UIServantInventoryControl& list = *Body().ServantInventoryControl();
+  list.Show();
+  list.RequestServerDataAndUpdate();
+  frames.Step();
+  input.SetUseMouse(true);
+  const auto tap = [&](int index) {
+    engine::Button* cell = list.Cell(index);
+    ASSERT_NE(cell, nullptr);
+    input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(cell->sceneObject())));
+  };
+  tooltips.calls.clear();
+  tap(1);
+  ASSERT_TRUE(list.SelectedServant().has_value());
+  EXPECT_EQ(list.SelectedServant()->actorKey, 3003);
+  EXPECT_FALSE(tooltips.Has("HideAllTooltip()")) << "nothing was chosen before";
+  tap(1);
+  EXPECT_FALSE(tooltips.Has("HideAllTooltip()")) << "the chosen servant again";
+  tap(0);
+  EXPECT_EQ(list.SelectedServant()->actorKey, 3001);
+  EXPECT_TRUE(tooltips.Has("HideAllTooltip()"));
+}
+
 // The servant list's filter, its servants and the selected servant's
 // equipment stand one above the other in the list's own frame, none over
 // another, and a tap on the first servant selects it.

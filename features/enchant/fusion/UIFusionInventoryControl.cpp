@@ -73,6 +73,8 @@ void UIFusionInventoryControl::InitControl() {
   items.SetInventoryControlSubTabs(*control, InventorySubTabTypes(), false, kCharInven);
 }
 
+std::int32_t UIFusionInventoryControl::InvenType() const { return Define::Inventory::kCostumeInven; }
+
 void UIFusionInventoryControl::SetFilterItemListEvent(Filter filter) { filter_ = std::move(filter); }
 
 void UIFusionInventoryControl::SetTooltipPosition(const engine::Vector3& position) {

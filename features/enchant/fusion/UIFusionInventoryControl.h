@@ -55,6 +55,8 @@ class UIFusionInventoryControl : public engine::Behaviour {
   void MoveScrollTo(int itemIndex);
   // The ids of the items the list shows, in order.
   std::vector<std::int64_t> ListedIds() const;
+  // The inventory the list shows: the costumes' bag.
+  std::int32_t InvenType() const;
 
  protected:
   void OnDestroy() override;

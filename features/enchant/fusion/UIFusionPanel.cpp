@@ -1,5 +1,6 @@
 #include "features/enchant/fusion/UIFusionPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -15,6 +16,8 @@
 #include "features/enchant/fusion/UIFusionInventoryControl.h"
 #include "features/enchant/fusion/UIFusionMileage.h"
 #include "features/enchant/fusion/UIServantFusionTab.h"
+#include "services/InvenType.h"
+#include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
@@ -94,10 +97,32 @@ void UIFusionPanel::Start() {
         ->SetStartToggleOnWithoutNotify(true)
         ->Apply();
   }
+  // The raw-material and character inventories, and the costumes' own bag
+  // that the list shows here: a change of the shown one draws the list
+  // again, also when the items of a fusion's answer come after it.
+  std::vector<std::int32_t> watched{Define::Inventory::kRawMaterialInven, Define::Inventory::kCharInven};
+  if (UIFusionInventoryControl* list = _uiInventoryControl.Get();
+      list && std::find(watched.begin(), watched.end(), list->InvenType()) == watched.end()) {
+    watched.push_back(list->InvenType());
+  }
+  ItemsFace& items = ItemsFace::Get();
+  for (const std::int32_t invenType : watched) {
+    const int handle = items.AddChangedItemEvent(invenType, [self, invenType] {
+      if (UIFusionPanel* panel = self.Get()) panel->CheckNeedUpdate(invenType);
+    });
+    if (handle != 0) changedHandles_.push_back(handle);
+  }
+}
+
+void UIFusionPanel::CheckNeedUpdate(std::int32_t invenType) {
+  UIFusionInventoryControl* list = _uiInventoryControl.Get();
+  if (list && list->IsShow() && list->InvenType() == invenType) list->ManualUpdateListItem();
 }
 
 void UIFusionPanel::OnDestroy() {
   PlatformFace::Get().StopEvent("event:/se2d/item/fusion_ready", true);
+  for (const int handle : changedHandles_) ItemsFace::Get().RemoveChangedItemEvent(handle);
+  changedHandles_.clear();
   CanvasGroupDisableEvent = nullptr;
   BaseUIView<UIFusionPanel>::OnDestroy();
 }

@@ -81,6 +81,9 @@ class UIFusionPanel : public Core::UI::BaseUIView<UIFusionPanel>,
   void OnClose() override;
   // The view layer asks for a refresh: the item list is drawn again.
   void OnRefresh() override;
+  // An inventory changed: the item list is drawn again when it shows that
+  // inventory.
+  void CheckNeedUpdate(std::int32_t invenType);
   UI::Common::TopBar::UITopBar* TopBar() const { return _topBar.Get(); }
   const std::string& TopBarParentId() const { return _topBarParentId; }
 
@@ -99,4 +102,6 @@ class UIFusionPanel : public Core::UI::BaseUIView<UIFusionPanel>,
  private:
   std::string _id = kId;
   std::string _topBarParentId = kId;
+  // The subscriptions to the raw-material and character inventories.
+  std::vector<int> changedHandles_;
 };

@@ -286,6 +286,28 @@ TEST_F(FusionWindowTest, AUniqueHatBringsItsExtraMaterialWhichLeavesWithIt) {
   EXPECT_EQ(control->CosmeticContext().ExtraNeedItemKey(), 0);
 }
 
+// Once a unique hat and its extra material have left, a later fusion of
+// hats without a fusion row (no extra material) keeps every costume but the
+// one taken out.
+TEST_F(FusionWindowTest, AnExtraMaterialThatLeftTakesNoLaterCostumeWithIt) {
+  HoldCostume(1, 43);
+  for (std::int64_t id : {10, 11, 12}) HoldCostume(id, 44);  // unique hats without a fusion row
+  UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(Move(*panel, 1));
+  ASSERT_EQ(control->CosmeticContext().ExtraNeedItemKey(), 900);
+  control->CosmeticUIControl().OnRemoveButtonClicked(0);
+  ASSERT_FALSE(control->CosmeticContext().IsSlotTaken(2));
+
+  for (std::int64_t id : {10, 11, 12}) ASSERT_TRUE(Move(*panel, id)) << id;
+  ASSERT_TRUE(control->IsAllRegistedItem());
+  control->CosmeticUIControl().OnRemoveButtonClicked(1);
+  EXPECT_FALSE(control->IsContainRegitedItem(11));
+  EXPECT_TRUE(control->IsContainRegitedItem(10));
+  EXPECT_TRUE(control->IsContainRegitedItem(12));
+  EXPECT_EQ(Body(*panel).Slot(2)->ShownItemKey(), 44);
+}
+
 TEST_F(FusionWindowTest, TheLegendTabListsLegendsOnlyAndOneFillsIt) {
   HoldCostume(1, 41);
   HoldCostume(2, 45);
@@ -455,6 +477,36 @@ TEST_F(FusionWindowTest, TheListShowsTheCostumeBagThroughItsChanges) {
   const int before = redraws;
   panel->OnRefresh();
   EXPECT_EQ(redraws, before + 1);
+}
+
+// A change of the bag the list shows draws the list again; changes of the
+// other inventories, or while the list is hidden on the servant tab, do
+// not; a closed window listens no more.
+TEST_F(FusionWindowTest, AChangeOfTheShownBagDrawsTheListAgain) {
+  items_.hasItemQueryManager = true;
+  const std::size_t listenersBefore = items_.changedItemEvents.size();
+  HoldCostume(1, 41);
+  UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
+  ASSERT_NE(panel, nullptr);
+  UIFusionInventoryControl& list = *panel->InventoryControlUI();
+  EXPECT_EQ(list.InvenType(), 12);
+  const int& redraws = items_.inventoryControls[list._inventoryControl.Get()].refreshes;
+  int before = redraws;
+  items_.RaiseChangedItems(2);
+  items_.RaiseChangedItems(7);
+  EXPECT_EQ(redraws, before);
+  items_.RaiseChangedItems(12);
+  EXPECT_EQ(redraws, before + 1);
+
+  control->OnSetFusionTab(static_cast<int>(Tab::Servant));
+  frames.Step();
+  before = redraws;
+  items_.RaiseChangedItems(12);
+  EXPECT_EQ(redraws, before);
+
+  panel->Close();
+  frames.Step();
+  EXPECT_EQ(items_.changedItemEvents.size(), listenersBefore);
 }
 
 // The list is the items' inventory list set up for the fusion over the

@@ -89,14 +89,20 @@ void UIServantInventoryControl::InitControl() {
     if (panel && _preSetType == kEnchantServantPreset) CentreFirstPreset(*panel);
   }
   if (engine::SceneObject* panel = uiEquipItemPanel.Get()) {
-    // The choice on a worn item's tooltip hands it to the owner (the enchant
-    // window attaches it; the fusion tab sets no attach callback), and a
-    // lock change is told to the owner.
+    // A worn item's tooltip buttons go to the owner's handler (the enchant
+    // window's list: choose and take back); without one the choice hands
+    // the item to the attach callback (the fusion tab sets none). A lock
+    // change is told to the owner.
     const engine::Ref<UIServantInventoryControl> self(this);
     ItemsFace& items = ItemsFace::Get();
     items.SetEquipPresetTooltipEvent(*panel, [self](int eventType, std::int64_t itemId) {
-      if (UIServantInventoryControl* control = self.Get(); control && eventType == kChoiceTooltipEvent)
+      UIServantInventoryControl* control = self.Get();
+      if (!control) return;
+      if (control->_onEventItemTooltip) {
+        control->_onEventItemTooltip(eventType, itemId);
+      } else if (eventType == kChoiceTooltipEvent) {
         control->OnEventItemTooltip(eventType, itemId);
+      }
     });
     items.SetEquipPresetItemLockCallback(*panel, [self](std::int64_t itemId, int lockState) {
       UIServantInventoryControl* control = self.Get();
@@ -178,6 +184,9 @@ void UIServantInventoryControl::OnUpdateCell(int index, engine::Button* cell) {
   EngineEventExtensions::AddListener(cell->onClick, [self, actorKey] {
     UIServantInventoryControl* control = self.Get();
     if (!control || (control->_selectServant && control->_selectServant->actorKey == actorKey)) return;
+    // The servant chosen before leaves its cell: the tooltips of its
+    // equipment close with it.
+    if (control->_selectServant) control->OnClickServantItem(false);
     for (const Servant& listed : control->_viewServantList) {
       if (listed.actorKey != actorKey) continue;
       control->OnSelect(listed);

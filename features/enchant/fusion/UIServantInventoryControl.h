@@ -58,6 +58,10 @@ class UIServantInventoryControl : public engine::Behaviour {
   std::function<bool(const KVNFCopyClass::InvenItem&)> _onCheckVisibleItem;
   // Told when an item of the equipment panel is locked or unlocked.
   std::function<void(std::int64_t itemId, int lockState)> _onItemLockCallback;
+  // Set by the owner (the enchant window's item list): where the buttons of
+  // the equipment panel's tooltips go (the event type, the item id).
+  // Without one, the choice hands the item to the attach callback.
+  std::function<void(int eventType, std::int64_t itemId)> _onEventItemTooltip;
 
   void Show();
   void Hide();

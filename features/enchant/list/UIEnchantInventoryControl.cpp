@@ -123,6 +123,9 @@ void UIEnchantInventoryControl::SetUpInventoryList(engine::ToggleGroup* group) {
   // buttons into the grid's tooltip control, so they meet the same refusals
   // and close the grid's toggles as the grid's own tooltips.
   _ItemOnEventItemTooltip = items.InventoryControlTooltipEvent(*control);
+  if (UIServantInventoryControl* servants = _UIServantInventoryControl.Get()) {
+    servants->_onEventItemTooltip = _ItemOnEventItemTooltip;
+  }
 }
 
 void UIEnchantInventoryControl::BuildPreset(engine::ToggleGroup* group) {
@@ -171,6 +174,9 @@ UIServantInventoryControl* UIEnchantInventoryControl::ServantInventoryControl() 
   if (!_UIServantInventoryControl && servantListRoot) {
     _UIServantInventoryControl = UIServantInventoryControl::BuildTemplate(*servantListRoot);
     if (onAttach_) _UIServantInventoryControl->_onAttachItemCallback = onAttach_;
+    // The servant's equipment tooltips choose and take back through the
+    // same handler as the preset strip's.
+    _UIServantInventoryControl->_onEventItemTooltip = _ItemOnEventItemTooltip;
     // A lock change of a servant's item draws its equipment again and tells
     // the listener.
     engine::Ref<UIEnchantInventoryControl> self(this);

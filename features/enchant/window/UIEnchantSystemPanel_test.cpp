@@ -297,9 +297,20 @@ TEST_F(EnchantWindow, TheServantsTabShowsTheServantsAndTheirEquipmentInsteadOfTh
   List().RefreshInventory();
   EXPECT_TRUE(servants.Has("SendServantDetails(3001)")) << "the servant's equipment drawn again";
 
-  // An item of the servant's equipment chosen on its tooltip is attached;
-  // the tooltip's other buttons hand nothing over.
+  // The buttons of the servant's equipment tooltips go to the grid's
+  // tooltip control, as the preset strip's do: its choice attaches and its
+  // cancel takes the item back through the list's callbacks.
   ASSERT_TRUE(items.equipPresetTooltipEvent);
+  ASSERT_NE(List()._UIInventoryControl.Get(), nullptr);
+  const auto& routed = items.inventoryControls[List()._UIInventoryControl.Get()].tooltipEvents;
+  items.equipPresetTooltipEvent(1, kSwordId);
+  items.equipPresetTooltipEvent(6, kSwordId);
+  EXPECT_EQ(routed, (std::vector<std::pair<int, std::int64_t>>{{1, kSwordId}, {6, kSwordId}}));
+  EXPECT_EQ(window->EnchantPanel()->GetAttachItem(), nullptr) << "the servant list does not attach on its own as well";
+
+  // Without that handler an item of the servant's equipment chosen on its
+  // tooltip is attached; the tooltip's other buttons hand nothing over.
+  servantList->_onEventItemTooltip = nullptr;
   items.equipPresetTooltipEvent(6, kSwordId);
   EXPECT_EQ(window->EnchantPanel()->GetAttachItem(), nullptr);
   items.equipPresetTooltipEvent(1, kSwordId);
