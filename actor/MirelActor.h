@@ -56,6 +56,9 @@ struct PortalData;
 class MirelActor : public engine::Behaviour {
  public:
   static inline float LIMIT_VIEW_MOVE_ANGLE = 90.0f;
+  // The child of the actor's object that carries its name plate; it stays
+  // with the actor through the pool.
+  static constexpr const char* kHeadInfoObjectName = "headInfo";
   // Teleport phases.
   enum class TeleportStatus { Start = 0, Arrive = 1, End = 2 };
   // ActorDeadStateType.
@@ -445,6 +448,7 @@ class MirelActor : public engine::Behaviour {
   void ChangeWeaponAnimation(bool bTest);
   std::shared_ptr<const GameItemData> EquippedWeaponRow() const;
   void ClearIdentity();
+  void DestroyLeftChildren();
 
   std::int64_t instanceId_ = -1;
   std::int64_t ownerInstanceId_ = -1;
