@@ -33,6 +33,7 @@ class GameItemDropActData;
 class MirelGetItemMessage;
 
 class GameActorData;
+class GameEmotionData;
 class GameSkillData;
 class GameSkillManage;
 class MirelSkill;
@@ -85,8 +86,10 @@ class MirelActor : public engine::Behaviour {
     virtual void DoJump(MirelActor& actor, engine::Ref<engine::Component> destPortalIdent,
                         const engine::Vector3& target_pos, OnCompleted onCompletedMoveToCapsule) = 0;
     virtual void DoEmotion(MirelActor& actor, const KVNF::PCEmotion& emotion) = 0;
+    // `animLock` above 0 blocks the local player's input while it plays.
     virtual void DoEmotion(MirelActor& actor, EmotionType emotion_type, bool bAnimationEndToIdle,
-                           const std::string& play_anim_name, std::function<void()> onEndEvent, float hideTime) = 0;
+                           const std::string& play_anim_name, std::function<void()> onEndEvent, float hideTime,
+                           int animLock) = 0;
     // While the actor plays its jump state: the callback joins the state's
     // finish events (true); false otherwise.
     virtual bool AddJumpFinishEvent(MirelActor& actor, std::function<void()> onFinish) = 0;
@@ -298,6 +301,9 @@ class MirelActor : public engine::Behaviour {
   // An emotion of a type (a custom one plays `play_anim_name`), once the
   // base model is in; a positive hide time ends it after that many seconds.
   void DoEmotion(EmotionType emotion_type, bool bAnimationEndToIdle, const std::string& play_anim_name,
+                 std::function<void()> onEndEvent, float hideTime);
+  // The same with an emotion row's animation and its input lock.
+  void DoEmotion(EmotionType emotion_type, const GameEmotionData& emotionData, bool bAnimationEndToIdle,
                  std::function<void()> onEndEvent, float hideTime);
   // A boss's flight to a position in `arriveTime` seconds.
   void FlyMove(float arriveTime, const engine::Vector3& destPos, StateCommands::OnCompleted onCompletedMoveToCapsule);

@@ -45,6 +45,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
+#include "data/strings/GameEmotionData.h"
 #include "services/PathGuiderData.h"
 #include "actor/MirelActorSpawnManager.h"
 
@@ -1126,6 +1127,28 @@ TEST_F(ActorStatesTest, AServerEmotionPlaysItsRowsAnimationAndJoinsItsPlace) {
   monster->DoIdle(IdleStatePlayType::None, false);
   monster->DoEmotion(record);
   EXPECT_TRUE(monster->IsActorIdleState());
+}
+
+// An emotion played from its row takes the row's clip; a row that locks
+// input blocks the local player's input until the emotion ends, one that
+// does not leaves it alone.
+TEST_F(ActorStatesTest, AnEmotionFromItsRowLocksThePlayersInputOnlyWhenTheRowSays) {
+  Monster();
+  MirelControlActor* self = MirelControlActor::Get();
+  ASSERT_NE(self, nullptr);
+  for (const int lock : {1, 0}) {
+    SCOPED_TRACE(lock);
+    camera.calls.clear();
+    GameEmotionData row;
+    row.animationName = NullableString("emotion_custom");
+    row.aniLock = lock;
+    self->DoEmotion(EmotionType::Custom_Animation, row, true, nullptr, 0.0f);
+    ASSERT_TRUE(self->ActorStateMachine().IsState(T::Emotion));
+    EXPECT_EQ(ModelOf(self)->CurAnimName(), "emotion_custom");
+    EXPECT_EQ(camera.Count("SetBlockImage"), lock);
+    self->DoIdle(IdleStatePlayType::None, false);
+    EXPECT_EQ(camera.Count("SetBlockImage"), 2 * lock) << "the block ends with the emotion";
+  }
 }
 
 TEST_F(ActorStatesTest, TheQueuesReactionsPlayTheirClipsAndEndInIdle) {
