@@ -1097,7 +1097,9 @@ void MirelActor::DeathBookkeeping(bool groggy) {
   if (groggy) InputCameraFace::Get().HideMoveCursor();
   if (isControlActor_) WidgetsFace::Get().HideContentsTopbar();
   ActorPresentationFace::Get().StopLoopSound(*this);
-  if (isControlActor_ && IsSkillStateNotCheckNormalAttack()) CombatFace::Get().ResetSkillSlotReserveStatus();
+  // A skill the player reserved before, whatever the actor does now, is
+  // not fired after the death.
+  if (isControlActor_ && _curStateSkill) CombatFace::Get().ResetSkillSlotReserveStatus();
   eventWork_->ClearRecvActorEventAtDoDead();
   eventWork_->ResetActivedActorEvent();
   if (deadPosition_.Magnitude() > 0.01f && actorTransform_) {

@@ -292,6 +292,26 @@ TEST_F(ActorUnitTest, AnActorDestroyedWhileTheAppRestartsOrClosesOnlyStopsTheTim
   MirelTimerEvent::Clear();
 }
 
+// The player's death or fall drops the skill it reserved once it has used
+// a skill, also while it stands idle; before any skill there is none.
+TEST_F(ActorUnitTest, ThePlayersDeathDropsTheReservedSkillOnceItHasUsedOne) {
+  MirelControlActor* self = SpawnSelf();
+  self->DoDead(MirelActor::DeadStateType::Normal, true);
+  EXPECT_EQ(fieldCombat.Count("ResetSkillSlotReserveStatus"), 0);
+  self->SetCurrentSkill(std::make_shared<MirelSkill>());
+  for (const bool groggy : {false, true}) {
+    SCOPED_TRACE(groggy);
+    fieldCombat.calls.clear();
+    self->DoIdle(IdleStatePlayType::FORCE_IDLE, false);
+    if (groggy) {
+      self->DoGroggy(false);
+    } else {
+      self->DoDead(MirelActor::DeadStateType::Normal, true);
+    }
+    EXPECT_EQ(fieldCombat.Count("ResetSkillSlotReserveStatus"), 1);
+  }
+}
+
 TEST_F(ActorUnitTest, ASpawnWithoutAnEntranceIsShownAndADefaultEntranceWaitsForItsDelay) {
   SpawnSelf();
   KVNF::PC pc = Record(5, kMonsterKey, kMonsterType);
