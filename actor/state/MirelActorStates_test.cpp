@@ -1151,6 +1151,17 @@ TEST_F(ActorStatesTest, AnEmotionFromItsRowLocksThePlayersInputOnlyWhenTheRowSay
   }
 }
 
+// The player's newly loaded body takes its first move blend anew: the
+// blend counts as unset once the base model is in.
+TEST_F(ActorStatesTest, ThePlayersNewBodyStartsWithTheMoveBlendUnset) {
+  Monster();
+  MirelControlActor* self = MirelControlActor::Get();
+  ASSERT_NE(self, nullptr);
+  ModelOf(self)->SetMoveBlend(1.0f);
+  self->OnFinishBaseModelLoad(MirelActorSpawn{});
+  EXPECT_FLOAT_EQ(ModelOf(self)->MoveBlend(), -1.0f);
+}
+
 TEST_F(ActorStatesTest, TheQueuesReactionsPlayTheirClipsAndEndInIdle) {
   MirelActor* monster = Monster();
   struct Case {
