@@ -794,13 +794,14 @@ std::shared_ptr<const GameItemData> MirelActor::EquippedWeaponRow() const {
 
 // The equipped weapon sets the animator controller and the attack value;
 // the local player's portrait shows its type and icon.
-void MirelActor::ChangeWeaponAnimation(bool bTest) {
+void MirelActor::ChangeWeaponAnimation() {
   const std::shared_ptr<const GameItemData> row = EquippedWeaponRow();
   if (isControlActor_) {
     HudFace::Get().SetCharacterWeaponType(static_cast<int>(playerData_.PlayerEquipItem().GetWeaponItemType()),
                                           row ? std::string(row->itemTypeIcon.str()) : std::string());
   }
-  if (!row || bTest || row->equipItemSortType != 1) return;
+  // A test body leaves out only the weapon's model, not its kind's moves.
+  if (!row || row->equipItemSortType != 1) return;
   ChangeAnimationCtrl(std::string(row->itemtype.str()));
   const std::string_view attack = row->attack.str();
   if (!attack.empty() && attack != "null") playerData_.SetAttackValue(std::string(attack), false);
@@ -876,7 +877,7 @@ int MirelActor::PartsTypeOfEquipType(int equipItemType) {
 
 void MirelActor::LoadAsyncModelParts(bool, bool bTest) {
   if (!model_.IsLoadedBaseModel()) return;
-  ChangeWeaponAnimation(bTest);
+  ChangeWeaponAnimation();
   std::vector<ActorPresentationFace::ModelPartRequest> parts = WantedParts(bTest);
   std::vector<std::string> paths;
   std::vector<std::vector<std::uint32_t>> colours;

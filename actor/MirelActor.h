@@ -451,7 +451,7 @@ class MirelActor : public engine::Behaviour {
   void ShowCastOnPlate(const MirelActorEvent& castEvent, const GameSkillData* skill);
   void ShowServerStateSigns(int serverState);
   void ApplyHitShake(float accumulated);
-  void ChangeWeaponAnimation(bool bTest);
+  void ChangeWeaponAnimation();
   std::shared_ptr<const GameItemData> EquippedWeaponRow() const;
   void ClearIdentity();
   void DestroyLeftChildren();
