@@ -46,6 +46,7 @@
 #include "services/PlatformFace.h"
 #include "services/WorldFace.h"
 #include "ui/framework/UISceneManager.h"
+#include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 #include "world/capsule/MirelCapsule.h"
 #include "world/capsule/MirelCapsuleManager.h"
@@ -153,8 +154,19 @@ void MirelActor::Start() {
 
 void MirelActor::OnDestroy() {
   context_.IsInit = false;
-  eventWork_->Release();
+  // The registry forgets the actor on every path, the short one included:
+  // it must not hand out an actor that is gone.
   MirelActorManager::OnActorDestroyed(this);
+  // Restarting or closing, the whole field goes: only the routines and the
+  // timers stop here. (The root object is the manager's to destroy: it
+  // destroys an actor by its root, and a screen's figure may sit under an
+  // object that is not the actor's.)
+  if (MirelHelper::isRestartApp() || MirelHelper::isClosingApp()) {
+    StopAllRoutines();
+    MirelTimerEvent::Clear();
+    return;
+  }
+  eventWork_->Release();
   if (onDestroyActor) {
     auto listener = std::move(onDestroyActor);
     onDestroyActor = nullptr;
@@ -164,6 +176,7 @@ void MirelActor::OnDestroy() {
   context_.SetInCapsule(nullptr);
   WatchInCapsule();
   actorData_.reset();
+  StopAllRoutines();
 }
 
 void MirelActor::OnCreated() {
@@ -349,6 +362,16 @@ void MirelActor::ClearIdentity() {
   _curStateSkill = nullptr;
 }
 
+// What was hung under the actor in its last life (effects, markers) goes
+// with it; the name plate stays for the next life.
+void MirelActor::DestroyLeftChildren() {
+  engine::Transform* own = transform();
+  for (int i = own->childCount(); i-- > 0;) {
+    engine::SceneObject* child = own->GetChild(i)->sceneObject();
+    if (child->name() != kHeadInfoObjectName) engine::Object::Destroy(child);
+  }
+}
+
 void MirelActor::Reset() {
   // The target panel gives up an actor on its way back to the pool.
   if (FaceSlot<HudFace>::IsProvided() && HudFace::Get().IsSelectActorInfoShow() &&
@@ -386,6 +409,7 @@ void MirelActor::Reset() {
   ActorPresentationFace::Get().ResetModel(*this);
   StopAllRoutines();
   ClearIdentity();
+  DestroyLeftChildren();
   myPlayer_ = false;
   partsLoaded_ = nullptr;
   partsSpawn_.reset();
@@ -421,7 +445,11 @@ bool MirelActor::IsSkillState() const {
   // The skill the state plays: the record it made current, whose row is the
   // origin skill's for a skill that stands in for another.
   const MirelSkill* skill = _curStateSkill.get();
-  return !skill || !skill->SkillData || skill->SkillData->skillSectionKey != kNormalAttackSection;
+  if (!skill) return true;
+  if (skill->SkillData) return skill->SkillData->skillSectionKey != kNormalAttackSection;
+  // A record without its row is judged by the row of its key.
+  const std::shared_ptr<GameSkillData> row = GameSkillData::Find(skill->Key);
+  return !row || row->skillSectionKey != kNormalAttackSection;
 }
 
 bool MirelActor::IsNotIdleState() const {
@@ -766,13 +794,14 @@ std::shared_ptr<const GameItemData> MirelActor::EquippedWeaponRow() const {
 
 // The equipped weapon sets the animator controller and the attack value;
 // the local player's portrait shows its type and icon.
-void MirelActor::ChangeWeaponAnimation(bool bTest) {
+void MirelActor::ChangeWeaponAnimation() {
   const std::shared_ptr<const GameItemData> row = EquippedWeaponRow();
   if (isControlActor_) {
     HudFace::Get().SetCharacterWeaponType(static_cast<int>(playerData_.PlayerEquipItem().GetWeaponItemType()),
                                           row ? std::string(row->itemTypeIcon.str()) : std::string());
   }
-  if (!row || bTest || row->equipItemSortType != 1) return;
+  // A test body leaves out only the weapon's model, not its kind's moves.
+  if (!row || row->equipItemSortType != 1) return;
   ChangeAnimationCtrl(std::string(row->itemtype.str()));
   const std::string_view attack = row->attack.str();
   if (!attack.empty() && attack != "null") playerData_.SetAttackValue(std::string(attack), false);
@@ -848,7 +877,7 @@ int MirelActor::PartsTypeOfEquipType(int equipItemType) {
 
 void MirelActor::LoadAsyncModelParts(bool, bool bTest) {
   if (!model_.IsLoadedBaseModel()) return;
-  ChangeWeaponAnimation(bTest);
+  ChangeWeaponAnimation();
   std::vector<ActorPresentationFace::ModelPartRequest> parts = WantedParts(bTest);
   std::vector<std::string> paths;
   std::vector<std::vector<std::uint32_t>> colours;
@@ -1069,7 +1098,9 @@ void MirelActor::DeathBookkeeping(bool groggy) {
   if (groggy) InputCameraFace::Get().HideMoveCursor();
   if (isControlActor_) WidgetsFace::Get().HideContentsTopbar();
   ActorPresentationFace::Get().StopLoopSound(*this);
-  if (isControlActor_ && IsSkillStateNotCheckNormalAttack()) CombatFace::Get().ResetSkillSlotReserveStatus();
+  // A skill the player reserved before, whatever the actor does now, is
+  // not fired after the death.
+  if (isControlActor_ && _curStateSkill) CombatFace::Get().ResetSkillSlotReserveStatus();
   eventWork_->ClearRecvActorEventAtDoDead();
   eventWork_->ResetActivedActorEvent();
   if (deadPosition_.Magnitude() > 0.01f && actorTransform_) {

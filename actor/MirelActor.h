@@ -33,6 +33,7 @@ class GameItemDropActData;
 class MirelGetItemMessage;
 
 class GameActorData;
+class GameEmotionData;
 class GameSkillData;
 class GameSkillManage;
 class MirelSkill;
@@ -56,6 +57,9 @@ struct PortalData;
 class MirelActor : public engine::Behaviour {
  public:
   static inline float LIMIT_VIEW_MOVE_ANGLE = 90.0f;
+  // The child of the actor's object that carries its name plate; it stays
+  // with the actor through the pool.
+  static constexpr const char* kHeadInfoObjectName = "headInfo";
   // Teleport phases.
   enum class TeleportStatus { Start = 0, Arrive = 1, End = 2 };
   // ActorDeadStateType.
@@ -82,8 +86,10 @@ class MirelActor : public engine::Behaviour {
     virtual void DoJump(MirelActor& actor, engine::Ref<engine::Component> destPortalIdent,
                         const engine::Vector3& target_pos, OnCompleted onCompletedMoveToCapsule) = 0;
     virtual void DoEmotion(MirelActor& actor, const KVNF::PCEmotion& emotion) = 0;
+    // `animLock` above 0 blocks the local player's input while it plays.
     virtual void DoEmotion(MirelActor& actor, EmotionType emotion_type, bool bAnimationEndToIdle,
-                           const std::string& play_anim_name, std::function<void()> onEndEvent, float hideTime) = 0;
+                           const std::string& play_anim_name, std::function<void()> onEndEvent, float hideTime,
+                           int animLock) = 0;
     // While the actor plays its jump state: the callback joins the state's
     // finish events (true); false otherwise.
     virtual bool AddJumpFinishEvent(MirelActor& actor, std::function<void()> onFinish) = 0;
@@ -296,6 +302,9 @@ class MirelActor : public engine::Behaviour {
   // base model is in; a positive hide time ends it after that many seconds.
   void DoEmotion(EmotionType emotion_type, bool bAnimationEndToIdle, const std::string& play_anim_name,
                  std::function<void()> onEndEvent, float hideTime);
+  // The same with an emotion row's animation and its input lock.
+  void DoEmotion(EmotionType emotion_type, const GameEmotionData& emotionData, bool bAnimationEndToIdle,
+                 std::function<void()> onEndEvent, float hideTime);
   // A boss's flight to a position in `arriveTime` seconds.
   void FlyMove(float arriveTime, const engine::Vector3& destPos, StateCommands::OnCompleted onCompletedMoveToCapsule);
   // The end of a flight into another capsule (the fly-move control's
@@ -442,9 +451,10 @@ class MirelActor : public engine::Behaviour {
   void ShowCastOnPlate(const MirelActorEvent& castEvent, const GameSkillData* skill);
   void ShowServerStateSigns(int serverState);
   void ApplyHitShake(float accumulated);
-  void ChangeWeaponAnimation(bool bTest);
+  void ChangeWeaponAnimation();
   std::shared_ptr<const GameItemData> EquippedWeaponRow() const;
   void ClearIdentity();
+  void DestroyLeftChildren();
 
   std::int64_t instanceId_ = -1;
   std::int64_t ownerInstanceId_ = -1;

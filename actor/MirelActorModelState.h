@@ -45,6 +45,8 @@ class MirelActorModelState {
     // The animator controller of a weapon kind, and a transition table.
     virtual void ChangeAnimatorCtrl(const std::string& filePath) = 0;
     virtual void LoadAnimationBlend(const std::string& name) = 0;
+    // The move blend counts as unset, so the next blend is applied anew.
+    virtual void ClearBlendValue() = 0;
   };
   AnimatedModel* Animated() const { return animated_; }
   void SetAnimated(AnimatedModel* model) { animated_ = model; }

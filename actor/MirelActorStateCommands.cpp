@@ -2,6 +2,8 @@
 // jumps, the server's emotions) and the boss flight.
 #include "actor/MirelActor.h"
 
+#include "data/strings/GameEmotionData.h"
+
 namespace {
 
 MirelActor::StateCommands*& Commands() {
@@ -55,6 +57,15 @@ void MirelActor::DoEmotion(EmotionType emotion_type, bool bAnimationEndToIdle, c
                            std::function<void()> onEndEvent, float hideTime) {
   if (!model_.IsLoadedBaseModel()) return;
   if (StateCommands* commands = Commands()) {
-    commands->DoEmotion(*this, emotion_type, bAnimationEndToIdle, play_anim_name, std::move(onEndEvent), hideTime);
+    commands->DoEmotion(*this, emotion_type, bAnimationEndToIdle, play_anim_name, std::move(onEndEvent), hideTime, 0);
+  }
+}
+
+void MirelActor::DoEmotion(EmotionType emotion_type, const GameEmotionData& emotionData, bool bAnimationEndToIdle,
+                           std::function<void()> onEndEvent, float hideTime) {
+  if (!model_.IsLoadedBaseModel()) return;
+  if (StateCommands* commands = Commands()) {
+    commands->DoEmotion(*this, emotion_type, bAnimationEndToIdle, emotionData.animationName.str(),
+                        std::move(onEndEvent), hideTime, emotionData.aniLock);
   }
 }

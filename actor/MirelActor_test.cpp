@@ -6,6 +6,7 @@
 #include "actor/MirelActorSpawnContext.h"
 #include "actor/MirelActorVisibleControl.h"
 #include "data/rows/GameActorData.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "actor/MirelSkill.h"
@@ -19,6 +20,7 @@
 #include "actor/MirelControlActor.h"
 #include "actor/MirelActorTransform.h"
 #include "ui/framework/UIScene.h"
+#include "util/MirelTimerEvent.h"
 #include "ui/framework/UISceneManager.h"
 #include "net/connector/records/shared_items.pb.h"
 
@@ -245,6 +247,69 @@ TEST_F(ActorUnitTest, APooledActorKeepsNothingOfItsLastLife) {
   MirelActor* b = SpawnOther(6, kMonsterKey, kMonsterType, {1, 0, 0});
   EXPECT_EQ(b, a);
   EXPECT_EQ(b->Position(), engine::Vector3(1, 0, 0));
+}
+
+TEST_F(ActorUnitTest, APooledActorLosesWhatHungUnderItButKeepsItsNamePlate) {
+  SpawnSelf();
+  MirelActor* a = SpawnOther(5, kMonsterKey, kMonsterType, {3, 0, 0});
+  engine::Ref<engine::SceneObject> leftEffect(engine::SceneObject::Create("fx_left", a->transform()));
+  engine::Ref<engine::SceneObject> plate(engine::SceneObject::Create(MirelActor::kHeadInfoObjectName, a->transform()));
+  MirelActorManager::RemoveActor(5, 0.0f, TemporaryActorType::None, 0);
+  Frame();
+  EXPECT_FALSE(leftEffect) << "a reused actor carries nothing of its last life";
+  ASSERT_TRUE(plate);
+  EXPECT_EQ(plate->transform()->parent(), a->transform());
+}
+
+// Restarting or closing, a destroyed actor only stops its routines and the
+// timers; otherwise its destroy listener hears of it and the timers run on.
+TEST_F(ActorUnitTest, AnActorDestroyedWhileTheAppRestartsOrClosesOnlyStopsTheTimers) {
+  struct Row {
+    const char* name;
+    void (*set)(bool);
+    bool told;
+    int timersLeft;
+  };
+  const Row rows[] = {{"restart", &MirelHelper::SetIsRestartApp, false, 0},
+                      {"closing", &MirelHelper::SetIsClosingApp, false, 0},
+                      {"in play", nullptr, true, 1}};
+  std::int64_t id = 5;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    MirelTimerEvent::Clear();
+    MirelActor* a = SpawnOther(id, kMonsterKey, kMonsterType, {3, 0, 0});
+    bool told = false;
+    a->onDestroyActor = [&told](MirelActor&) { told = true; };
+    MirelTimerEvent::PlayOneShot(0.0f, 10.0f, nullptr, nullptr);
+    if (row.set) row.set(true);
+    engine::Object::DestroyImmediate(a->sceneObject());
+    if (row.set) row.set(false);
+    EXPECT_EQ(told, row.told);
+    EXPECT_EQ(MirelTimerEvent::Count(), row.timersLeft);
+    EXPECT_EQ(MirelActorManager::GetActor(id), nullptr) << "the registry forgets it on either path";
+    ++id;
+  }
+  MirelTimerEvent::Clear();
+}
+
+// The player's death or fall drops the skill it reserved once it has used
+// a skill, also while it stands idle; before any skill there is none.
+TEST_F(ActorUnitTest, ThePlayersDeathDropsTheReservedSkillOnceItHasUsedOne) {
+  MirelControlActor* self = SpawnSelf();
+  self->DoDead(MirelActor::DeadStateType::Normal, true);
+  EXPECT_EQ(fieldCombat.Count("ResetSkillSlotReserveStatus"), 0);
+  self->SetCurrentSkill(std::make_shared<MirelSkill>());
+  for (const bool groggy : {false, true}) {
+    SCOPED_TRACE(groggy);
+    fieldCombat.calls.clear();
+    self->DoIdle(IdleStatePlayType::FORCE_IDLE, false);
+    if (groggy) {
+      self->DoGroggy(false);
+    } else {
+      self->DoDead(MirelActor::DeadStateType::Normal, true);
+    }
+    EXPECT_EQ(fieldCombat.Count("ResetSkillSlotReserveStatus"), 1);
+  }
 }
 
 TEST_F(ActorUnitTest, ASpawnWithoutAnEntranceIsShownAndADefaultEntranceWaitsForItsDelay) {

@@ -127,6 +127,8 @@ void MirelControlActor::OnDestroy() {
 
 void MirelControlActor::OnFinishBaseModelLoad(const MirelActorSpawn& spawnLoadParam) {
   MirelActor::OnFinishBaseModelLoad(spawnLoadParam);
+  // The new body's first move blend is applied whatever the last one was.
+  if (MirelActorModelState::AnimatedModel* animated = Model().Animated()) animated->ClearBlendValue();
   WorldMapFace::Get().SetControlActorTowerStageData(GetTTowerKey(), curFloor_);
   finishBaseModelLoadComplete_ = true;
   OnFinishBaseModelLoadComplet.Invoke();

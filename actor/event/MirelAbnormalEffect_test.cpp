@@ -42,6 +42,7 @@ class FakeModel final : public MirelActorModelState::AnimatedModel {
   bool IsLoopAnimation(const std::string&) override { return false; }
   void ChangeAnimatorCtrl(const std::string&) override {}
   void LoadAnimationBlend(const std::string&) override {}
+  void ClearBlendValue() override {}
 
   std::vector<int> played;
   float speed = 1.0f;

@@ -6,6 +6,8 @@
 #include "actor/presentation/testing/PresentationTestBed.h"
 #include "services/testing/RecordingSettings.h"
 #include "actor/MirelControlActor.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 
 namespace presentation_test {
 namespace {
@@ -43,6 +45,28 @@ TEST_F(MirelActorHelmetPartsTest, TheHelmetSettingSwapsTheHelmetAndTheHair) {
   EXPECT_EQ(Part(self, ModelPartsType::HAIR)->loadedModel(), "Parts/Hair/hair01");
   EXPECT_FALSE(Part(self, ModelPartsType::HEAD)->renderer());
   EXPECT_EQ(Part(self, ModelPartsType::HEAD)->loadState(), LoadStatus::None);
+}
+
+// With helmets hidden the head slot keeps an object that still reaches it
+// off; shown again, the slot lets it on.
+TEST_F(MirelActorHelmetPartsTest, WhileHelmetsAreHiddenTheHeadSlotKeepsItsObjectOff) {
+  MirelControlActor* self = SpawnSelf();
+  ASSERT_TRUE(FramesUntil([&] { return self->Model().IsLoadedBaseModel(); }));
+  settings.isShowHelmetModel = false;
+  self->PlayerData().PlayerEquipItem().Updatetem(801, 801, nullptr);
+  self->PlayerData().PlayerEquipItem().Updatetem(803, 803, nullptr);
+  self->LoadAsyncModelParts(false, false);
+  MirelActorAsset* head = Part(self, ModelPartsType::HEAD);
+  EXPECT_TRUE(head->IsAssetObjectHide());
+  engine::SceneObject* late = engine::SceneObject::Create("late_helmet");
+  head->SetAssetObject(late);
+  EXPECT_FALSE(late->activeSelf()) << "a helmet that arrives late shows nothing";
+
+  settings.isShowHelmetModel = true;
+  self->LoadAsyncModelParts(false, false);  // the helmet is asked for again
+  EXPECT_FALSE(head->IsAssetObjectHide());
+  EXPECT_TRUE(late->activeSelf());
+  engine::Object::Destroy(late);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "engine/core/Transform.h"
 #include "data/rows/GameNpcType.h"
 #include "services/QuestsFace.h"
+#include "services/SettingsFace.h"
 #include "services/WorldFace.h"
 
 MirelActorPresentation::MirelActorPresentation() {
@@ -129,6 +130,17 @@ void MirelActorPresentation::FollowDyeColours(MirelActorAsset& asset, const std:
   asset.ApplySetOnDyeColor();
 }
 
+// While helmets are hidden the head slot keeps its object off, also one
+// still on its way; shown again, the helmet's object comes back on.
+void MirelActorPresentation::KeepHeadHiddenWithoutHelmets(MirelActorAssetBundle& bundle) {
+  if (!FaceSlot<SettingsFace>::IsProvided()) return;
+  const bool shown = SettingsFace::Get().IsShowHelmetModel();
+  MirelActorAsset* head = bundle.GetModelAsset(ModelPartsType::HEAD);
+  if (!head) return;
+  head->SetIsAssetObjectHide(!shown);
+  if (engine::SceneObject* object = head->assetObject()) object->SetActive(shown);
+}
+
 bool MirelActorPresentation::LoadModelParts(MirelActor& actor, const std::vector<ModelPartRequest>& parts,
                                             std::function<void()> onFinish) {
   MirelModelAssets& model = ModelOf(actor);
@@ -159,6 +171,7 @@ bool MirelActorPresentation::LoadModelParts(MirelActor& actor, const std::vector
     model.RemovePartEffect(part.partsType);
     needLoad = true;
   }
+  KeepHeadHiddenWithoutHelmets(bundle);
   MirelActorAssetLoadController& controller = model.LoadController();
   if (needLoad) {
     controller.SetOnPartsLoadFinishEvent(onFinish);

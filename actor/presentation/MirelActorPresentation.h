@@ -5,6 +5,7 @@
 #include "services/SceneLifecycle.h"
 
 class MirelActorAsset;
+class MirelActorAssetBundle;
 class MirelModelAssets;
 
 // The actors' presentation as the rest of the client calls it: each
@@ -130,6 +131,7 @@ class MirelActorPresentation final : public ActorPresentationFace {
 
  private:
   static void FollowDyeColours(MirelActorAsset& asset, const std::vector<std::uint32_t>& colors);
+  static void KeepHeadHiddenWithoutHelmets(MirelActorAssetBundle& bundle);
 
   SceneLifecycle::Subscription playScene_;
   MirelActorHeadInfos plates_;

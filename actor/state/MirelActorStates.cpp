@@ -138,10 +138,12 @@ std::vector<std::unique_ptr<MirelState>> MirelActorStates::Make(MirelActor& acto
 }
 
 void MirelActorStates::DoEmotion(MirelActor& actor, EmotionType emotion_type, bool bAnimationEndToIdle,
-                                 const std::string& play_anim_name, std::function<void()> onEndEvent, float hideTime) {
+                                 const std::string& play_anim_name, std::function<void()> onEndEvent, float hideTime,
+                                 int animLock) {
   MirelActorEmotionState::ParamData param;
   param.emotionType = emotion_type;
   param.animName = play_anim_name;
+  param.animLock = animLock;
   param.isAnimationEndToIdle = bAnimationEndToIdle;
   param.onEndEvent = std::move(onEndEvent);
   if (hideTime > 0.0f) {

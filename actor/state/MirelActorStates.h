@@ -36,7 +36,7 @@ class MirelActorStates final : public MirelActor::StateCommands {
   // actor whose model has not loaded.
   void DoEmotion(MirelActor& actor, const KVNF::PCEmotion& emotion) override;
   void DoEmotion(MirelActor& actor, EmotionType emotion_type, bool bAnimationEndToIdle, const std::string& play_anim_name,
-                 std::function<void()> onEndEvent, float hideTime) override;
+                 std::function<void()> onEndEvent, float hideTime, int animLock) override;
   bool AddJumpFinishEvent(MirelActor& actor, std::function<void()> onFinish) override;
   bool SkipJumpAfterAction(MirelActor& actor) override;
 

@@ -817,3 +817,19 @@ TEST_F(ActorStatesTest, ASkillStateIsACastOrASkillThatIsNoNormalAttack) {
   monster->DoIdle(IdleStatePlayType::None, false);
   EXPECT_FALSE(monster->IsSkillState());
 }
+
+// A skill record without its row is judged by the row of its key: 91 is a
+// normal attack, a key without a row is no normal attack.
+TEST_F(ActorStatesTest, ASkillRecordWithoutItsRowIsJudgedByItsKeysRow) {
+  MirelActor* monster = Monster();
+  for (const auto& [key, isSkill] : {std::pair<int, bool>{91, false}, {424242, true}}) {
+    std::shared_ptr<MirelActorEvent> event = AttackEvent(0);
+    event->value = 92;
+    monster->ActorStateMachine().ChangeState(T::Skill, std::any(event));
+    ASSERT_TRUE(monster->ActorStateMachine().IsState(T::Skill)) << key;
+    auto record = std::make_shared<MirelSkill>();
+    record->Key = key;
+    monster->SetCurrentSkill(record);
+    EXPECT_EQ(monster->IsSkillState(), isSkill) << key;
+  }
+}

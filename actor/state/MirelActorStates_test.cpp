@@ -45,6 +45,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
+#include "data/strings/GameEmotionData.h"
 #include "services/PathGuiderData.h"
 #include "actor/MirelActorSpawnManager.h"
 
@@ -1126,6 +1127,39 @@ TEST_F(ActorStatesTest, AServerEmotionPlaysItsRowsAnimationAndJoinsItsPlace) {
   monster->DoIdle(IdleStatePlayType::None, false);
   monster->DoEmotion(record);
   EXPECT_TRUE(monster->IsActorIdleState());
+}
+
+// An emotion played from its row takes the row's clip; a row that locks
+// input blocks the local player's input until the emotion ends, one that
+// does not leaves it alone.
+TEST_F(ActorStatesTest, AnEmotionFromItsRowLocksThePlayersInputOnlyWhenTheRowSays) {
+  Monster();
+  MirelControlActor* self = MirelControlActor::Get();
+  ASSERT_NE(self, nullptr);
+  for (const int lock : {1, 0}) {
+    SCOPED_TRACE(lock);
+    camera.calls.clear();
+    GameEmotionData row;
+    row.animationName = NullableString("emotion_custom");
+    row.aniLock = lock;
+    self->DoEmotion(EmotionType::Custom_Animation, row, true, nullptr, 0.0f);
+    ASSERT_TRUE(self->ActorStateMachine().IsState(T::Emotion));
+    EXPECT_EQ(ModelOf(self)->CurAnimName(), "emotion_custom");
+    EXPECT_EQ(camera.Count("SetBlockImage"), lock);
+    self->DoIdle(IdleStatePlayType::None, false);
+    EXPECT_EQ(camera.Count("SetBlockImage"), 2 * lock) << "the block ends with the emotion";
+  }
+}
+
+// The player's newly loaded body takes its first move blend anew: the
+// blend counts as unset once the base model is in.
+TEST_F(ActorStatesTest, ThePlayersNewBodyStartsWithTheMoveBlendUnset) {
+  Monster();
+  MirelControlActor* self = MirelControlActor::Get();
+  ASSERT_NE(self, nullptr);
+  ModelOf(self)->SetMoveBlend(1.0f);
+  self->OnFinishBaseModelLoad(MirelActorSpawn{});
+  EXPECT_FLOAT_EQ(ModelOf(self)->MoveBlend(), -1.0f);
 }
 
 TEST_F(ActorStatesTest, TheQueuesReactionsPlayTheirClipsAndEndInIdle) {

@@ -121,4 +121,23 @@ TEST_F(ModelControllerTest, AWeaponKindsControllerReplacesTheModelsOnce) {
   EXPECT_TRUE(assets.pending.empty());
 }
 
+// A test body without its weapon's part still plays the weapon kind's
+// moves: only the weapon's model is left out.
+class TestBodyControllerTest : public ModelControllerTest {
+ protected:
+  void AddTables(tablebuilder::FixtureTables& t) override {
+    t.Add("GameItemData", R"([{"Key": 701, "equipItemType": 11, "equipItemSortType": 1, "itemtype": "sword",
+                               "model_pc": "Parts/Weapon/sword01"}])");
+  }
+};
+
+TEST_F(TestBodyControllerTest, ATestBodyTakesItsWeaponKindsControllerWithoutTheWeapon) {
+  MirelControlActor* self = SpawnSelf();
+  Frame(3);
+  self->PlayerData().PlayerEquipItem().Updatetem(701, 701, nullptr);
+  self->LoadAsyncModelParts(false, true);
+  EXPECT_EQ(assets.PendingPaths(),
+            std::vector<std::string>{"Characters/Players00/pc_humanM_0000/AnimCtrl_humanm_sword.overrideController"});
+}
+
 }  // namespace

@@ -60,7 +60,7 @@ class MirelModel final : public engine::Behaviour, public MirelActorModelState::
   bool HasTransitionTable() const { return _gameAnimBlend != nullptr; }
   const GameAnimationTrans* GetAnimBlend(const std::string& srcName, const std::string& descName) const;
   void SetMoveBlend(float ratio);
-  void ClearBlendValue() { _curMoveBlendValue = -1.0f; }
+  void ClearBlendValue() override { _curMoveBlendValue = -1.0f; }
   float MoveBlend() const { return _curMoveBlendValue; }
   void SetCurAnimationSpeed(float speed) override;
   float GetCurAnimationSpeed() const;

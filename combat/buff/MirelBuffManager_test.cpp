@@ -403,7 +403,7 @@ class BuffLooks : public MirelActor::StateCommands, public MirelActorModelState:
   void DoJump(MirelActor&, engine::Ref<engine::Component>, const engine::Vector3&, OnCompleted) override {}
   void DoEmotion(MirelActor&, const KVNF::PCEmotion&) override {}
   void DoEmotion(MirelActor&, EmotionType type, bool toIdle, const std::string& anim, std::function<void()>,
-                 float) override {
+                 float, int) override {
     if (type == EmotionType::Custom_Animation && toIdle) emotions.push_back(anim);
   }
   bool AddJumpFinishEvent(MirelActor&, std::function<void()>) override { return false; }
@@ -425,6 +425,7 @@ class BuffLooks : public MirelActor::StateCommands, public MirelActorModelState:
   bool IsLoopAnimation(const std::string&) override { return false; }
   void ChangeAnimatorCtrl(const std::string&) override {}
   void LoadAnimationBlend(const std::string&) override {}
+  void ClearBlendValue() override {}
 
   std::vector<std::string> emotions;
   std::vector<std::string> clips;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actor/MirelActor.h"
 #include "actor/presentation/headinfo/MirelActorAttatchedEffect.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfoAsset.h"
 #include "actor/presentation/headinfo/NicknameColorType.h"
@@ -60,7 +61,7 @@ class MirelActorHeadInfo : public engine::Behaviour {
   static const engine::Color NICK_COLOR_MYSUMMON_DEFAULT;
   static const engine::Color NPC_NAME_COLOR;
   static constexpr float kUpdateTerm = 0.3f;
-  static constexpr const char* kObjectName = "headInfo";
+  static constexpr const char* kObjectName = MirelActor::kHeadInfoObjectName;
   static constexpr const char* kBillboardName = "billboardRoot";
 
   // The pass shared by all plates.

@@ -746,5 +746,8 @@ void MirelDialogManager::Update(float dt) {
     if (IUIGameDialogBase* window = DialogWindow()) window->SetVerticalNormalizedPosition(0.0f);
   }
   if (_textRunning && _textStartFrame != engine::Time::frameCount()) TextStep(dt);
-  if (ActorsFace::Get().HasControlActor()) MirelDialogAutoNext::getDefault()->ManualUpdate(dt);
+  // The auto-advance waits while the field entry is asked for.
+  if (ActorsFace::Get().HasControlActor() && !MirelEnterPacketContext::getDefault()->IsRequesting()) {
+    MirelDialogAutoNext::getDefault()->ManualUpdate(dt);
+  }
 }

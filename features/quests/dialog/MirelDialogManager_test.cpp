@@ -309,6 +309,23 @@ TEST_F(DialogPlayer, AutoAdvancePressesNextAfterTheAdvanceTimeOnlyWhileSwitchedO
   EXPECT_EQ(dialog.CurrentNPCSceneData()->UniqueID.str(), "a2");
 }
 
+TEST_F(DialogPlayer, AutoAdvanceWaitsWhileTheFieldEntryIsAskedFor) {
+  Login("q1", QuestStat::ACTIVE);
+  engine::Prefs::Instance().SetInt(DialogWindowParts::kAutoNextSaveKey, 1);
+  dialog.PlayDialogByQuestID("q1", kElder);
+  TypeOut();
+  ASSERT_TRUE(MirelDialogAutoNext::getDefault()->IsActive);
+  Frames(60);  // 2 s of 3
+  MirelEnterPacketContext& entry = *MirelEnterPacketContext::getDefault();
+  entry.SetIsReqPlayStart(true);
+  Frames(28);  // within the request's second
+  entry.SetIsReqPlayStart(false);
+  Frames(20);
+  EXPECT_EQ(dialog.CurrentNPCSceneData()->UniqueID.str(), "a1") << "the count stood still while asked for";
+  Frames(11);
+  EXPECT_EQ(dialog.CurrentNPCSceneData()->UniqueID.str(), "a2");
+}
+
 TEST_F(DialogPlayer, AStoredToggleOfTwoReadsAsOffAndTheToggleStoresItsState) {
   engine::Prefs::Instance().SetInt(DialogWindowParts::kAutoNextSaveKey, 2);
   Login("q1", QuestStat::ACTIVE);

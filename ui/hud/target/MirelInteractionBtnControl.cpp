@@ -8,6 +8,7 @@
 #include "actor/MirelActorManager.h"
 #include "actor/MirelControlActor.h"
 #include "combat/ui/hud/UISkillHUDPanel.h"
+#include "net/session/MirelEnterPacketContext.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameNpcType.h"
 #include "engine/core/SceneObject.h"
@@ -40,7 +41,9 @@ void MirelInteractionBtnControl::FollowControlActor(float deltaTime) {
     if (_controlActor) Release();
     if (self) Init(self);
   }
-  if (_controlActor) ManualUpdate(deltaTime);
+  // While the field entry is asked for, the button keeps its choice: the
+  // actors around are those of the place being left.
+  if (_controlActor && !MirelEnterPacketContext::getDefault()->IsRequesting()) ManualUpdate(deltaTime);
 }
 
 void MirelInteractionBtnControl::Init(MirelControlActor* controlActor) { _controlActor = controlActor; }

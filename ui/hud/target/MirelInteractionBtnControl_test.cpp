@@ -1,4 +1,5 @@
 #include "ui/hud/target/MirelInteractionBtnControl.h"
+#include "net/session/MirelEnterPacketContext.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,22 @@ TEST_F(MirelInteractionBtnControlTest, TheNearestActorInReachDecidesAndTheFirstO
   EXPECT_EQ(Control().ShowType(), PlayHUDInteractionBtnType::NPCTALK);
   EXPECT_TRUE(ButtonShown());
   EXPECT_TRUE(IconShown(PlayHUDInteractionBtnType::NPCTALK));
+}
+
+// While the field entry is asked for the button decides nothing: the
+// actors around belong to the place being left.
+TEST_F(MirelInteractionBtnControlTest, WhileTheFieldEntryIsAskedForTheButtonChoosesNothing) {
+  At(60, kNpcType, 0.3f);
+  MirelEnterPacketContext& entry = *MirelEnterPacketContext::getDefault();
+  entry.SetIsReqPlayStart(true);
+  Decide();
+  Decide();
+  entry.SetIsReqPlayStart(false);
+  EXPECT_EQ(Control().ShowType(), -1);
+  EXPECT_FALSE(ButtonShown());
+  Decide();
+  EXPECT_EQ(Control().ActorId(), 60);
+  EXPECT_TRUE(ButtonShown());
 }
 
 // An arcade cabinet in reach wins over every actor: the nearest one with
