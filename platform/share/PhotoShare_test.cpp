@@ -22,6 +22,8 @@
 #include "sdk/share/ShareSheet.h"
 #include "sdk/webview/ExternalBrowser.h"
 #include "services/testing/RecordingPlatform.h"
+#include "ui/framework/Manager.h"
+#include "ui/framework/testing/UITestBed.h"
 
 namespace {
 
@@ -220,6 +222,47 @@ TEST_F(PhotoShareTest, EachFailingStepEndsTheFlowWithFalse) {
   facebook_->script.uploadError.clear();
   facebook_->script.shareError = "dialog failed";
   EXPECT_EQ(Share(photo), false);
+}
+
+// On the view manager's canvas: the photo is framed at 70% of the canvas's
+// width and height, whatever the picture's own size.
+class PhotoShareFrameTest : public ui_test::UITestBed {
+ protected:
+  void SetUp() override {
+    UITestBed::SetUp();
+    Pack();
+    dir_ = engine::Paths::TempDir() / "photo-frame";
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    UITestBed::TearDown();
+    fs::remove_all(dir_);
+  }
+  fs::path dir_;
+  RecordingPlatform sounds_;
+  ScopedFace<PlatformFace> soundsFace_{&sounds_};
+};
+
+TEST_F(PhotoShareFrameTest, ThePhotoIsFramedAtSeventyPercentOfTheCanvas) {
+  ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+  frames.Step();
+  engine::Canvas* canvas = Core::UI::Manager::Canvas();
+  ASSERT_NE(canvas, nullptr);
+  auto* frame = dynamic_cast<engine::RectTransform*>(canvas->transform());
+  ASSERT_NE(frame, nullptr);
+  UIPhotoShare::SetDevice({.platform = PhotoFile::Platform::Phone, .dataFolder = dir_, .picturesFolder = {}, .localTime = {}});
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIPhotoShare", canvas->transform());
+  root->SetActive(false);
+  UIPhotoShare::BuildTemplate(*root);
+  root->SetActive(true);
+  UIPhotoShare* view = root->GetComponent<UIPhotoShare>();
+  view->Set(std::make_shared<engine::Texture2D>("capture", 32, 18));
+  frames.Step(2);
+  const engine::Rect photo = engine::RectTransform::Of(view->_imagePhoto->sceneObject())->rect();
+  EXPECT_NEAR(photo.width, frame->rect().width * 0.7f, 0.5f);
+  EXPECT_NEAR(photo.height, frame->rect().height * 0.7f, 0.5f);
+  engine::Object::DestroyImmediate(root);
 }
 
 }  // namespace
