@@ -30,14 +30,37 @@ void MirelMMPControl::Init() {
   }
 }
 
+MirelMMPControl::MirelMMPData::MirelMMPData(int type, std::string_view key, std::string_view adjustKey,
+                                            bool IscheckOnce) {
+  if (!key.empty()) KeyHash = Hash(key);
+  Init(type, adjustKey, IscheckOnce);
+}
+
+void MirelMMPControl::MirelMMPData::Init(int type, std::string_view adjustKey, bool IscheckOnce) {
+  MMPKey = std::string(adjustKey);
+  WriteType = type;
+  MMPKeyHash = Hash(adjustKey);
+  IsCheckOnce = IscheckOnce;
+  IsFinished = false;
+}
+
+void MirelMMPControl::MirelMMPData::Write(sdk::attribution::AttributionTracker* service) {
+  if (!service) return;
+  engine::Log::Info(kMirelMMPControlTag, "write type {}", WriteType);
+  MMPService::Event_Unique(*service, MMPKey);
+  IsCheckOnce = false;
+}
+
+void MirelMMPControl::MirelMMPData::Write(sdk::attribution::AttributionTracker* service, double price,
+                                          std::string_view currency_code) {
+  if (!service) return;
+  engine::Log::Info(kMirelMMPControlTag, "write type {} with revenue", WriteType);
+  MMPService::Event_Unique(*service, MMPKey, price, std::string(currency_code));
+  IsCheckOnce = false;
+}
+
 void MirelMMPControl::ADD(int writeType, std::string_view strKey, std::string_view adjustKey, bool IscheckOnce) {
-  MirelMMPData data;
-  data.WriteType = writeType;
-  data.KeyHash = strKey.empty() ? 0 : Hash(strKey);
-  data.MMPKey = std::string(adjustKey);
-  data.MMPKeyHash = Hash(adjustKey);
-  data.IsCheckOnce = IscheckOnce;
-  _dicData[writeType].push_back(std::move(data));
+  _dicData[writeType].emplace_back(writeType, strKey, adjustKey, IscheckOnce);
 }
 
 void MirelMMPControl::ADD(int writeType, int intKey, std::string_view adjustKey, bool IscheckOnce) {
@@ -49,12 +72,12 @@ void MirelMMPControl::WRITE_WRITE_TYPE(int writeType, std::string_view adjustKey
   const std::uint32_t hash = Hash(adjustKey);
   for (MirelMMPData& data : _dicData[writeType]) {
     if (data.MMPKeyHash == hash) {
-      Write(data, nullptr, {});
+      data.Write(service_);
       return;
     }
   }
   ADD(writeType, {}, adjustKey, IscheckOnce);
-  Write(_dicData[writeType].back(), nullptr, {});
+  _dicData[writeType].back().Write(service_);
 }
 
 void MirelMMPControl::WRITE_DEFAULT_MANUAL_KEY(int manualKey) {
@@ -74,28 +97,17 @@ MirelMMPControl::MirelMMPData* MirelMMPControl::FindByKey(int writeType, std::ui
 
 void MirelMMPControl::WRITE_KEY_REGISTERED(int writeType, std::string_view strKey) {
   if (strKey.empty()) return;
-  if (MirelMMPData* data = FindByKey(writeType, Hash(strKey))) Write(*data, nullptr, {});
+  if (MirelMMPData* data = FindByKey(writeType, Hash(strKey))) data->Write(service_);
 }
 
 void MirelMMPControl::WRITE_KEY_REGISTERED(int writeType, int hashKey) {
-  if (MirelMMPData* data = FindByKey(writeType, static_cast<std::uint32_t>(hashKey))) Write(*data, nullptr, {});
+  if (MirelMMPData* data = FindByKey(writeType, static_cast<std::uint32_t>(hashKey))) data->Write(service_);
 }
 
 void MirelMMPControl::WRITE_KEY_REGISTERED(int writeType, std::string_view strKey, double price,
                                            std::string_view currency_code) {
   if (strKey.empty()) return;
-  if (MirelMMPData* data = FindByKey(writeType, Hash(strKey))) Write(*data, &price, currency_code);
-}
-
-void MirelMMPControl::Write(MirelMMPData& data, const double* price, std::string_view currency) {
-  if (!service_) return;
-  engine::Log::Info(kMirelMMPControlTag, "write type {}", data.WriteType);
-  if (price) {
-    MMPService::Event_Unique(*service_, data.MMPKey, *price, std::string(currency));
-  } else {
-    MMPService::Event_Unique(*service_, data.MMPKey);
-  }
-  data.IsCheckOnce = false;
+  if (MirelMMPData* data = FindByKey(writeType, Hash(strKey))) data->Write(service_, price, currency_code);
 }
 
 int MirelMMPControl::GetIntType(std::string_view type) {

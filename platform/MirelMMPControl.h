@@ -31,7 +31,16 @@ class MirelMMPControl {
   static constexpr int WRITE_TYPE_FINISH_TUTORIAL = 14;
   static constexpr int WRITE_TYPE_FIRST_PROLOGUE = 1001;
 
+  // One registered event.
   struct MirelMMPData {
+    // The key's hash when there is a key (registration keeps no key text).
+    MirelMMPData(int type, std::string_view key, std::string_view adjustKey, bool IscheckOnce);
+    void Init(int type, std::string_view adjustKey, bool IscheckOnce);
+    // Sends the event (with its revenue) to `service`; nothing without one.
+    // Every write sends again and clears the once flag.
+    void Write(sdk::attribution::AttributionTracker* service);
+    void Write(sdk::attribution::AttributionTracker* service, double price, std::string_view currency_code);
+
     int WriteType = 0;
     std::uint32_t KeyHash = 0;
     // Registration keeps only the key's hash.
@@ -77,7 +86,6 @@ class MirelMMPControl {
 
  private:
   MirelMMPData* FindByKey(int writeType, std::uint32_t keyHash);
-  void Write(MirelMMPData& data, const double* price, std::string_view currency);
 
   std::map<int, std::vector<MirelMMPData>> _dicData;
   sdk::attribution::AttributionTracker* service_ = nullptr;

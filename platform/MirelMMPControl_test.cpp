@@ -71,6 +71,29 @@ TEST_F(MMPTest, NothingIsSentWithoutTheService) {
   EXPECT_EQ(tracker.Count("tok"), 1);
 }
 
+// A record keeps only its key's hash (none for an empty key), and its once
+// flag stays until a write reaches the service; every write sends again.
+TEST_F(MMPTest, ARecordClearsItsOnceFlagOnlyWhenAWriteReachesTheService) {
+  MirelMMPControl::MirelMMPData record(MirelMMPControl::WRITE_TYPE_GAME_CLEAR, "clear_field_2", "tok-r", true);
+  EXPECT_EQ(record.KeyHash, MirelMMPControl::Hash("clear_field_2"));
+  EXPECT_TRUE(record.OriginKey.empty());
+  EXPECT_EQ(record.MMPKeyHash, MirelMMPControl::Hash("tok-r"));
+  EXPECT_EQ(MirelMMPControl::MirelMMPData(0, "", "tok-r", false).KeyHash, 0u);
+  record.IsFinished = true;
+  record.Init(MirelMMPControl::WRITE_TYPE_BUY_PRODUCT, "tok-p", true);
+  EXPECT_FALSE(record.IsFinished);
+  EXPECT_EQ(record.WriteType, MirelMMPControl::WRITE_TYPE_BUY_PRODUCT);
+  EXPECT_EQ(record.MMPKey, "tok-p");
+  EXPECT_EQ(record.KeyHash, MirelMMPControl::Hash("clear_field_2")) << "Init leaves the key";
+
+  record.Write(nullptr);
+  EXPECT_TRUE(record.IsCheckOnce) << "nothing reached a service";
+  record.Write(&tracker, 1.5, "USD");
+  record.Write(&tracker);
+  EXPECT_FALSE(record.IsCheckOnce);
+  EXPECT_EQ(tracker.Count("tok-p"), 2);
+}
+
 TEST_F(MMPTest, TypeNamesAsTheConsoleSpellsThem) {
   EXPECT_EQ(MirelMMPControl::GetIntType("curscene_finish"), 2);
   EXPECT_EQ(MirelMMPControl::GetIntType("cutscene_finish"), -1);

@@ -44,6 +44,7 @@
 #include "platform/notice/UIPopupNoticeManager.h"
 #include "platform/web/UIEventWebview.h"
 #include "platform/web/UIWebview.h"
+#include "ui/framework/LayerCanvas.h"
 #include "ui/framework/Manager.h"
 #include "platform/web/WebCallManager.h"
 #include "platform/web/WebviewOpen.h"
@@ -429,7 +430,12 @@ bool PlatformServices::IsAgreedTermPopup(const std::string& userId) { return UIT
 std::string PlatformServices::TermAgreementKey(const std::string& userId) { return UITermPopup::AgreementKey(userId); }
 
 void PlatformServices::ShowTermPopup(std::function<void()> onClose, std::function<void()> onStart) {
-  if (!termPopup_) termPopup_ = UITermPopup::Build(nullptr);
+  // On the popup layer, so that the pages its links open show above it.
+  if (!termPopup_) {
+    Core::UI::Manager::instance();  // the views' layers, made on first use
+    Core::UI::LayerCanvas* layer = Core::UI::Manager::GetLayer(Core::UI::Layer::Popup);
+    termPopup_ = UITermPopup::Build(layer ? layer->transform() : nullptr);
+  }
   termPopup_->Show(std::move(onClose), std::move(onStart));
 }
 

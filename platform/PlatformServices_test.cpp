@@ -9,7 +9,10 @@
 #include "platform/SignInTest.h"
 #include "platform/notice/LocalPushNotificationManager.h"
 #include "sdk/webview/ExternalBrowser.h"
+#include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "ui/framework/LayerCanvas.h"
+#include "ui/framework/Manager.h"
 
 namespace {
 
@@ -122,6 +125,23 @@ TEST_F(PlatformWebTest, TheViewsOfThePlatformHaveTheirTemplateBuilders) {
                            "UIPopupNotice"}) {
     EXPECT_TRUE(engine::TemplateRegistry::Has(name)) << name;
   }
+}
+
+// The terms popup stands on the views' popup layer, under the pages its
+// links open, not off every canvas.
+TEST_F(PlatformWebTest, TheTermsPopupShowsOnThePopupLayer) {
+  PlatformServices platform(dir_);
+  ScopedFace<PlatformFace> face{&platform};
+  RecordingSettings settings;
+  ScopedFace<SettingsFace> settingsFace{&settings};
+  platform.ShowTermPopup([] {}, [] {});
+  engine::SceneObject* popup = engine::SceneObject::Find("UITermPopup");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->activeInHierarchy());
+  Core::UI::LayerCanvas* layer = Core::UI::Manager::GetLayer(Core::UI::Layer::Popup);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_TRUE(popup->transform()->IsChildOf(layer->transform()));
+  frames.Step();
 }
 
 TEST_F(PlatformWebTest, TheClipboardHoldsWhatWasCopiedLast) {

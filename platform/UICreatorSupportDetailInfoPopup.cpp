@@ -20,6 +20,7 @@
 namespace {
 
 constexpr const char* kUICreatorSupportDetailInfoPopupTag = "UICreatorSupport";
+const engine::Color kPlaceholderColour(0.3f, 0.3f, 0.35f, 1.0f);
 
 void SetText(const engine::Ref<engine::RichTextLabel>& label, const std::string& text) {
   if (label) label->SetText(text);
@@ -42,7 +43,9 @@ UICreatorSupportDetailInfoPopup* UICreatorSupportDetailInfoPopup::Build(engine::
   // support and remove buttons along the bottom.
   popup->_textTitle = UiParts::RichLabel(t, "TextTitle", {500, 50}, {0, 220});
   popup->_buttonClose = UiParts::Button(t, "ButtonClose", {60, 60}, {280, 220});
-  popup->_gameObjectDefaultIcon = UiParts::Rect(t, "DefaultIcon", {180, 180}, {-190, 60});
+  // The placeholder is drawn where the channel image goes until it loads.
+  popup->_gameObjectDefaultIcon =
+      UiParts::WithoutTouches(UiParts::Panel(t, "DefaultIcon", {180, 180}, {-190, 60}, kPlaceholderColour))->sceneObject();
   popup->_imageUserIcon = UiParts::Image(t, "ImageUserIcon", {180, 180}, {-190, 60});
   popup->_textCode = UiParts::RichLabel(t, "TextCode", {340, 40}, {100, 130});
   popup->_textNickname = UiParts::RichLabel(t, "TextNickname", {340, 40}, {100, 80});

@@ -203,6 +203,9 @@ TEST_F(CreatorSupportTest, TheChannelImageLoadsOnceAndOnlyWebLinksOpen) {
   UICreatorSupportDetailInfoPopup* detail = Detail(panel);
   ASSERT_TRUE(Shown(detail));
   EXPECT_TRUE(detail->_gameObjectDefaultIcon->activeSelf());
+  const auto* placeholder = detail->_gameObjectDefaultIcon->GetComponent<engine::Image>();
+  ASSERT_NE(placeholder, nullptr) << "the placeholder is drawn while the image loads";
+  EXPECT_GT(placeholder->color().a, 0.0f);
   ASSERT_TRUE(Await([&] { return detail->_imageUserIcon->sceneObject()->activeSelf(); }));
   EXPECT_FALSE(detail->_gameObjectDefaultIcon->activeSelf());
   EXPECT_EQ(detail->CurrentIconUrl(), site_.BaseUrl() + "/creator_images/mira.png");

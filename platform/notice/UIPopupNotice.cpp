@@ -5,7 +5,11 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Prefs.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "platform/web/EngineWebBrowserCaller.h"
 #include "services/ClientCoreFace.h"
 #include "ui/framework/UiParts.h"
@@ -13,6 +17,27 @@
 #include "util/MirelUtil.h"
 
 namespace {
+
+// The notice in the middle of the screen: the title along its top, the
+// picture or the text below it, and along its bottom the do-not-show
+// choice, the detail button (or the spacer in its place) and OK.
+constexpr const char* kLayout =
+    ".: 0.5 0.5 0.5 0.5 0.5 0.5 0 0 720 560\n"
+    "TitleText: 0.5 1 0.5 1 0.5 1 0 -20 660 50\n"
+    "ImageNotice: 0.5 0.5 0.5 0.5 0.5 0.5 0 15 660 360\n"
+    "ImageNotice/ImageNoticeImage: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "TextNoticeScrollView: 0.5 0.5 0.5 0.5 0.5 0.5 0 15 660 360\n"
+    "TextNoticeScrollView/MainContentsText: 0 0 1 1 0.5 0.5 0 0 -20 -20\n"
+    "NotUseButton: 0.5 0 0.5 0 0.5 0 -220 30 200 60\n"
+    "NotUseButton/Checkmark: 0 0.5 0 0.5 0 0.5 10 0 40 40\n"
+    "NotUseButton/NotUseButtonText: 0 0 1 1 0.5 0.5 25 0 -60 0\n"
+    "EmptyButton: 0.5 0 0.5 0 0.5 0 0 30 200 60\n"
+    "DetailButton: 0.5 0 0.5 0 0.5 0 0 30 200 60\n"
+    "DetailButton/DetailButtonText: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "OKButton: 0.5 0 0.5 0 0.5 0 220 30 200 60\n"
+    "OKButton/OKButtonText: 0 0 1 1 0.5 0.5 0 0 0 0\n";
+
+const engine::Color kFrameColour(0.12f, 0.12f, 0.16f, 0.96f);
 
 const std::string& ForLanguage(const std::map<std::string, std::string>& texts) {
   static const std::string none;
@@ -28,20 +53,27 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
 
 void UIPopupNotice::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
+  // The notice's frame takes the touches on it.
+  root.AddComponent<engine::Image>()->SetColor(kFrameColour);
   auto* view = root.AddComponent<UIPopupNotice>();
-  view->_TitleText = UiParts::RichLabel(t, "TitleText");
+  view->_TitleText = UiParts::WithoutTouches(UiParts::RichLabel(t, "TitleText"));
   view->_ImageNotice = UiParts::Rect(t, "ImageNotice");
-  view->_ImageNoticeImage =
-      UiParts::Image(view->_ImageNotice->transform(), "ImageNoticeImage");
+  view->_ImageNoticeImage = UiParts::WithoutTouches(UiParts::Image(view->_ImageNotice->transform(), "ImageNoticeImage"));
   view->_TextNoticeScrollView = UiParts::Rect(t, "TextNoticeScrollView");
-  view->_MainContentsText = UiParts::RichLabel(view->_TextNoticeScrollView->transform(), "MainContentsText");
-  view->_NotUseButton = UiParts::Rect(t, "NotUseButton")->AddComponent<engine::Toggle>();
-  view->_NotUseButtonText = UiParts::RichLabel(view->_NotUseButton->transform(), "NotUseButtonText");
+  view->_MainContentsText =
+      UiParts::WithoutTouches(UiParts::RichLabel(view->_TextNoticeScrollView->transform(), "MainContentsText"));
+  engine::SceneObject* choice = UiParts::Rect(t, "NotUseButton");
+  choice->AddComponent<engine::Image>();
+  view->_NotUseButton = choice->AddComponent<engine::Toggle>();
+  view->_NotUseButton->SetGraphic(UiParts::WithoutTouches(UiParts::Image(choice->transform(), "Checkmark")));
+  view->_NotUseButtonText = UiParts::WithoutTouches(UiParts::RichLabel(choice->transform(), "NotUseButtonText"));
   view->_EmptyButton = UiParts::Rect(t, "EmptyButton");
-  view->_DetailButton = UiParts::Rect(t, "DetailButton")->AddComponent<engine::Button>();
-  view->_DetailButtonText = UiParts::RichLabel(view->_DetailButton->transform(), "DetailButtonText");
-  view->_OKButton = UiParts::Rect(t, "OKButton")->AddComponent<engine::Button>();
-  view->_OKButtonText = UiParts::RichLabel(view->_OKButton->transform(), "OKButtonText");
+  view->_DetailButton = UiParts::Button(t, "DetailButton");
+  view->_DetailButtonText = UiParts::WithoutTouches(UiParts::RichLabel(view->_DetailButton->transform(), "DetailButtonText"));
+  view->_OKButton = UiParts::Button(t, "OKButton");
+  view->_OKButtonText = UiParts::WithoutTouches(UiParts::RichLabel(view->_OKButton->transform(), "OKButtonText"));
+  std::string error;
+  if (!engine::RectLayout::ApplyAll(*t, kLayout, &error)) engine::Log::Warning("UIPopupNotice", "{}", error);
 }
 
 void UIPopupNotice::Awake() {

@@ -15,6 +15,9 @@
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
 #include "engine/testing/PngBytes.h"
+#include "engine/testing/UiTestInput.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/notice/UIPopupNotice.h"
 #include "sdk/webview/ExternalBrowser.h"
 #include "services/testing/RecordingClientCore.h"
@@ -113,6 +116,30 @@ TEST_F(PopupNoticeTest, DueNoticesShowOneAfterAnotherByIdAndThePresentationEnds)
   EXPECT_FALSE(manager_->IsPlaying());
   EXPECT_FALSE(PresentationQueued());
   EXPECT_TRUE((*hud_.popupNotices)[0].IsClose && (*hud_.popupNotices)[1].IsClose);
+}
+
+// The shown notice's parts each stand in a place of their own, and real
+// taps reach its controls: the toggle marks the notice, OK closes it.
+TEST_F(PopupNoticeTest, TheNoticesPartsStandApartAndTapsReachTheToggleAndOk) {
+  using engine::testing::UiTestScene;
+  UiTestScene::MakeEventSystem();
+  engine::testing::UiTestInput input{frames};
+  Add(5, true, true);
+  manager_->Play();
+  frames.Step(2);
+  UIPopupNotice* view = Shown();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(UiTestScene::OverlappingParts({{"title", view->_TitleText->sceneObject()},
+                                           {"text", view->_TextNoticeScrollView.Get()},
+                                           {"do not show", view->_NotUseButton->sceneObject()},
+                                           {"detail", view->_DetailButton->sceneObject()},
+                                           {"ok", view->_OKButton->sceneObject()}}),
+            "");
+  EXPECT_EQ(UiTestScene::TakerAtCentreOf(view->_DetailButton->sceneObject()), view->_DetailButton->sceneObject());
+  input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(view->_NotUseButton->sceneObject())));
+  EXPECT_TRUE(view->IsCheckedDonotShowToday(5)) << "the tap ticks the choice";
+  input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(view->_OKButton->sceneObject())));
+  EXPECT_FALSE(view->IsShow()) << "the tap on OK closes the notice";
 }
 
 // The HUD's notice data may reload its list while a notice is on screen:

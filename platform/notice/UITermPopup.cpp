@@ -6,6 +6,7 @@
 #include "engine/io/Hash.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Uuid.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/web/WebviewOpen.h"
 #include "services/SettingsFace.h"
@@ -47,37 +48,54 @@ std::string DeviceSalt() {
   return salt;
 }
 
+const engine::Vector2 kPopupSize{900, 700};
+const engine::Color kTermFrameColour(0.12f, 0.12f, 0.16f, 0.96f);
+const engine::Color kEnabledLook(0.25f, 0.6f, 0.3f, 1.0f);
+const engine::Color kDisabledLook(0.35f, 0.35f, 0.35f, 1.0f);
+
 }  // namespace
 
+// The popup in the middle of the screen on a frame that takes its touches:
+// the title along the top with Close at its right, one row per section
+// (its toggle with the caption, its link button at the row's right end),
+// select-all and start along the bottom, and the message box over all of
+// it while it shows.
 UITermPopup* UITermPopup::Build(engine::Transform* parent) {
-  engine::SceneObject* root = UiParts::Rect(parent, "UITermPopup");
+  engine::SceneObject* root = UiParts::Rect(parent, "UITermPopup", kPopupSize, {0, 0});
   root->SetActive(false);
+  root->AddComponent<engine::Image>()->SetColor(kTermFrameColour);
   auto* popup = root->AddComponent<UITermPopup>();
   engine::Transform* t = root->transform();
-  popup->TitleText = UiParts::RichLabel(t, "TitleText");
+  popup->TitleText = UiParts::WithoutTouches(UiParts::RichLabel(t, "TitleText", {700, 60}, {0, 300}));
+  popup->CloseButton = UiParts::Button(t, "CloseButton", {60, 60}, {410, 300});
   for (int i = 0; i < kSections; ++i) {
     const std::string n = "Section" + std::to_string(i + 1);
-    engine::SceneObject* toggle = UiParts::Rect(t, n + "_Toggle");
+    const float y = 200.0f - 80.0f * static_cast<float>(i);
+    engine::SceneObject* toggle = UiParts::Rect(t, n + "_Toggle", {640, 60}, {-110, y});
+    toggle->AddComponent<engine::Image>();
     popup->SectionToggle[i] = toggle->AddComponent<engine::Toggle>();
-    popup->SectionText[i] = UiParts::RichLabel(toggle->transform(), n + "_Text");
-    popup->SectionButton[i] = UiParts::Rect(t, n + "_Button")->AddComponent<engine::Button>();
+    popup->SectionToggle[i]->SetGraphic(
+        UiParts::WithoutTouches(UiParts::Image(toggle->transform(), n + "_Check", {40, 40}, {-290, 0})));
+    popup->SectionText[i] = UiParts::WithoutTouches(UiParts::RichLabel(toggle->transform(), n + "_Text", {560, 56}, {30, 0}));
+    popup->SectionButton[i] = UiParts::Button(t, n + "_Button", {160, 60}, {320, y});
   }
-  popup->AgreeButton = UiParts::Rect(t, "AgreeButton")->AddComponent<engine::Button>();
-  popup->AgreeButton_Text = UiParts::RichLabel(popup->AgreeButton->transform(), "AgreeButton_Text");
-  popup->StartButton = UiParts::Rect(t, "StartButton")->AddComponent<engine::Button>();
-  popup->StartButton_Text = UiParts::RichLabel(popup->StartButton->transform(), "StartButton_Text");
-  popup->Enabled_StartButton = UiParts::Rect(popup->StartButton->transform(), "Enabled_StartButton");
-  popup->Disabled_StartButton = UiParts::Rect(popup->StartButton->transform(), "Disabled_StartButton");
-  popup->Disabled_StartButton_Text =
-      UiParts::RichLabel(popup->Disabled_StartButton->transform(), "Disabled_StartButton_Text");
-  popup->MessageBox = UiParts::Rect(t, "MessageBox");
-  popup->MessageBox_Text = UiParts::RichLabel(popup->MessageBox->transform(), "MessageBox_Text");
-  popup->MessageBox_OKButton =
-      UiParts::Rect(popup->MessageBox->transform(), "MessageBox_OKButton")->AddComponent<engine::Button>();
-  popup->MessageBox_OKButton_Text =
-      UiParts::RichLabel(popup->MessageBox_OKButton->transform(), "MessageBox_OKButton_Text");
+  popup->AgreeButton = UiParts::Button(t, "AgreeButton", {260, 70}, {-200, -290});
+  popup->AgreeButton_Text = UiParts::WithoutTouches(UiParts::RichLabel(popup->AgreeButton->transform(), "AgreeButton_Text", {250, 66}, {0, 0}));
+  popup->StartButton = UiParts::Button(t, "StartButton", {260, 70}, {200, -290});
+  engine::Transform* start = popup->StartButton->transform();
+  popup->Enabled_StartButton = UiParts::WithoutTouches(UiParts::Panel(start, "Enabled_StartButton", {260, 70}, {0, 0}, kEnabledLook))->sceneObject();
+  popup->StartButton_Text = UiParts::WithoutTouches(UiParts::RichLabel(popup->Enabled_StartButton->transform(), "StartButton_Text", {250, 66}, {0, 0}));
+  popup->Disabled_StartButton = UiParts::WithoutTouches(UiParts::Panel(start, "Disabled_StartButton", {260, 70}, {0, 0}, kDisabledLook))->sceneObject();
+  popup->Disabled_StartButton_Text = UiParts::WithoutTouches(
+      UiParts::RichLabel(popup->Disabled_StartButton->transform(), "Disabled_StartButton_Text", {250, 66}, {0, 0}));
+  popup->MessageBox = UiParts::Panel(t, "MessageBox", {620, 320}, {0, 0}, kTermFrameColour)->sceneObject();
+  popup->MessageBox_Text =
+      UiParts::WithoutTouches(UiParts::RichLabel(popup->MessageBox->transform(), "MessageBox_Text", {580, 200}, {0, 40}));
+  popup->MessageBox_OKButton = UiParts::Button(popup->MessageBox->transform(), "MessageBox_OKButton", {200, 60}, {0, -110});
+  popup->MessageBox_OKButton_Text = UiParts::WithoutTouches(
+      UiParts::RichLabel(popup->MessageBox_OKButton->transform(), "MessageBox_OKButton_Text", {190, 56}, {0, 0}));
+  popup->MessageBox->transform()->SetAsLastSibling();
   popup->MessageBox->SetActive(false);
-  popup->CloseButton = UiParts::Rect(t, "CloseButton")->AddComponent<engine::Button>();
   return popup;
 }
 

@@ -8,6 +8,9 @@
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/UiTestInput.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/RectTransform.h"
 #include "services/testing/RecordingSettings.h"
 
 namespace {
@@ -140,6 +143,43 @@ TEST_F(TermPopupTest, CloseEndsTheAttemptAndAReopenedPopupStartsWithEverySection
   EXPECT_NE(Message().find("system_push_reject"), std::string::npos);  // turning it off told the player
   popup_->OnClickedCloseButton();
   EXPECT_EQ(closed_, 2);
+}
+
+// On a canvas: every section row, its link and the popup's buttons stand
+// in places of their own, and real taps walk the popup from select-all
+// through the two push messages to the start.
+TEST_F(TermPopupTest, ThePartsStandApartAndTapsCarryTheAgreementToTheStart) {
+  using engine::testing::UiTestScene;
+  UiTestScene::MakeEventSystem();
+  engine::Canvas* canvas = UiTestScene::MakeCanvas("Canvas");
+  engine::testing::UiTestInput input{frames};
+  popup_ = UITermPopup::Build(canvas->transform());
+  Show();
+  frames.Step();
+  std::vector<std::pair<std::string, const engine::SceneObject*>> parts = {
+      {"title", popup_->TitleText->sceneObject()},   {"close", popup_->CloseButton->sceneObject()},
+      {"agree", popup_->AgreeButton->sceneObject()}, {"start", popup_->StartButton->sceneObject()}};
+  for (int i = 0; i < UITermPopup::kSections; ++i) {
+    parts.push_back({"toggle " + std::to_string(i + 1), popup_->SectionToggle[i]->sceneObject()});
+    parts.push_back({"link " + std::to_string(i + 1), popup_->SectionButton[i]->sceneObject()});
+  }
+  EXPECT_EQ(UiTestScene::OverlappingParts(parts), "");
+  const auto tap = [&](const engine::Component* part) {
+    input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(part->sceneObject())));
+  };
+  tap(popup_->SectionToggle[0].Get());
+  EXPECT_TRUE(On(1));
+  tap(popup_->AgreeButton.Get());
+  for (int section = 1; section <= UITermPopup::kSections; ++section) EXPECT_TRUE(On(section)) << section;
+  ASSERT_TRUE(popup_->MessageBox->activeSelf());
+  EXPECT_NE(Message().find("system_push_accept"), std::string::npos);
+  tap(popup_->MessageBox_OKButton.Get());
+  EXPECT_NE(Message().find("system_night_push_accept"), std::string::npos);
+  tap(popup_->MessageBox_OKButton.Get());
+  EXPECT_FALSE(popup_->MessageBox->activeSelf());
+  tap(popup_->StartButton.Get());
+  frames.Step(2);
+  EXPECT_EQ(started_, 1);
 }
 
 }  // namespace

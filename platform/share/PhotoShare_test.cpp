@@ -22,12 +22,23 @@
 #include "sdk/share/ShareSheet.h"
 #include "sdk/webview/ExternalBrowser.h"
 #include "services/testing/RecordingPlatform.h"
+#include "ui/framework/Manager.h"
+#include "ui/framework/testing/UITestBed.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using UI::PhotoShare::ImageShareFacebook;
 using UI::PhotoShare::UIPhotoShare;
+
+// As a template makes it: built inactive, then shown.
+UIPhotoShare* MakeViewUnder(engine::Transform* parent) {
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIPhotoShare", parent);
+  root->SetActive(false);
+  UIPhotoShare::BuildTemplate(*root);
+  root->SetActive(true);
+  return root->GetComponent<UIPhotoShare>();
+}
 
 class PhotoShareTest : public engine::testing::EngineTest {
  protected:
@@ -52,14 +63,7 @@ class PhotoShareTest : public engine::testing::EngineTest {
     frames.StepUntil([&] { return done.has_value(); }, 60);
     return done;
   }
-  // As a template makes it: built inactive, then shown.
-  static UIPhotoShare* MakeView() {
-    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIPhotoShare");
-    root->SetActive(false);
-    UIPhotoShare::BuildTemplate(*root);
-    root->SetActive(true);
-    return root->GetComponent<UIPhotoShare>();
-  }
+  static UIPhotoShare* MakeView() { return MakeViewUnder(nullptr); }
   fs::path Photo() {
     const fs::path file = dir_ / "data" / "photo.png";
     EXPECT_TRUE(PhotoFile::WritePng(file, engine::Texture2D("p", 8, 4)));
@@ -162,11 +166,7 @@ TEST_F(PhotoShareTest, ATapOnTheShareOrFolderButtonReachesIt) {
   engine::testing::UiTestInput input{frames};
   const auto show = [&](UIPhotoShare::Device device) {
     UIPhotoShare::SetDevice(std::move(device));
-    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIPhotoShare", canvas->transform());
-    root->SetActive(false);
-    UIPhotoShare::BuildTemplate(*root);
-    root->SetActive(true);
-    UIPhotoShare* view = root->GetComponent<UIPhotoShare>();
+    UIPhotoShare* view = MakeViewUnder(canvas->transform());
     view->Set(std::make_shared<engine::Texture2D>("capture", 32, 18));
     frames.Step();
     return view;
@@ -220,6 +220,43 @@ TEST_F(PhotoShareTest, EachFailingStepEndsTheFlowWithFalse) {
   facebook_->script.uploadError.clear();
   facebook_->script.shareError = "dialog failed";
   EXPECT_EQ(Share(photo), false);
+}
+
+// On the view manager's canvas: the photo is framed at 70% of the canvas's
+// width and height, whatever the picture's own size.
+class PhotoShareFrameTest : public ui_test::UITestBed {
+ protected:
+  void SetUp() override {
+    UITestBed::SetUp();
+    Pack();
+    dir_ = engine::Paths::TempDir() / "photo-frame";
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    UITestBed::TearDown();
+    fs::remove_all(dir_);
+  }
+  fs::path dir_;
+  RecordingPlatform sounds_;
+  ScopedFace<PlatformFace> soundsFace_{&sounds_};
+};
+
+TEST_F(PhotoShareFrameTest, ThePhotoIsFramedAtSeventyPercentOfTheCanvas) {
+  ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+  frames.Step();
+  engine::Canvas* canvas = Core::UI::Manager::Canvas();
+  ASSERT_NE(canvas, nullptr);
+  auto* frame = dynamic_cast<engine::RectTransform*>(canvas->transform());
+  ASSERT_NE(frame, nullptr);
+  UIPhotoShare::SetDevice({.platform = PhotoFile::Platform::Phone, .dataFolder = dir_, .picturesFolder = {}, .localTime = {}});
+  UIPhotoShare* view = MakeViewUnder(canvas->transform());
+  view->Set(std::make_shared<engine::Texture2D>("capture", 32, 18));
+  frames.Step(2);
+  const engine::Rect photo = engine::RectTransform::Of(view->_imagePhoto->sceneObject())->rect();
+  EXPECT_NEAR(photo.width, frame->rect().width * 0.7f, 0.5f);
+  EXPECT_NEAR(photo.height, frame->rect().height * 0.7f, 0.5f);
+  engine::Object::DestroyImmediate(view->sceneObject());
 }
 
 }  // namespace

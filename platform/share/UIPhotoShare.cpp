@@ -10,6 +10,7 @@
 #include "engine/core/ResettingState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/share/ShareSheet.h"
@@ -51,6 +52,10 @@ void UIPhotoShare::BuildTemplate(engine::SceneObject& root) {
   view->_imagePhoto = Child<engine::Image>(root, "ImagePhoto");
   view->_layoutElementPhoto =
       engine::Ref<engine::LayoutElement>(view->_imagePhoto->sceneObject()->AddComponent<engine::LayoutElement>());
+  // The photo's frame takes the layout element's preferred size.
+  auto* fitter = view->_imagePhoto->sceneObject()->AddComponent<engine::ContentSizeFitter>();
+  fitter->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  fitter->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
   // Each button's image takes the touches meant for it.
   view->_buttonClose = UiParts::Button(root.transform(), "ButtonClose");
   view->_buttonImageShareCommon = UiParts::Button(root.transform(), "ButtonImageShareCommon");

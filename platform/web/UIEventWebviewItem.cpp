@@ -1,11 +1,20 @@
 #include "platform/web/UIEventWebviewItem.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
+
+namespace {
+
+const engine::Color kSelectedLook(0.95f, 0.75f, 0.3f, 1.0f);
+const engine::Color kUnselectedLook(0.25f, 0.25f, 0.3f, 1.0f);
+const engine::Color kRedDot(0.9f, 0.1f, 0.1f, 1.0f);
+
+}  // namespace
 
 engine::SceneObject* UIEventWebviewItem::Build(engine::Transform* parent) {
   auto rect = [](const char* name, engine::Transform* p, engine::Vector2 size) {
@@ -17,9 +26,15 @@ engine::SceneObject* UIEventWebviewItem::Build(engine::Transform* parent) {
   cell->SetActive(false);  // wakes with its parts in place
   engine::Transform* t = cell->transform();
   auto* item = cell->AddComponent<UIEventWebviewItem>();
-  item->_sceneObjectCheckShow = rect("CheckShow", t, {240, 80});
-  item->_sceneObjectUncheckShow = rect("UncheckShow", t, {240, 80});
-  item->_sceneObjectNotice = rect("Notice", t, {20, 20});
+  // The two looks fill the cell; the red dot sits at its top right corner,
+  // clear of the title.
+  item->_sceneObjectCheckShow = UiParts::Panel(t, "CheckShow", {240, 80}, {0, 0}, kSelectedLook)->sceneObject();
+  item->_sceneObjectUncheckShow = UiParts::Panel(t, "UncheckShow", {240, 80}, {0, 0}, kUnselectedLook)->sceneObject();
+  item->_sceneObjectNotice = UiParts::Panel(t, "Notice", {20, 20}, {105, 25}, kRedDot)->sceneObject();
+  for (engine::SceneObject* look : {item->_sceneObjectCheckShow.Get(), item->_sceneObjectUncheckShow.Get(),
+                                    item->_sceneObjectNotice.Get()}) {
+    look->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  }
   engine::SceneObject* title = rect("ScrollTitle", t, {200, 40});
   item->_uiviewScrollTitle = title->AddComponent<UIHorizontalScrollText>();
   item->_uiviewScrollTitle->_textValue = rect("Text", title->transform(), {200, 40})->AddComponent<engine::RichTextLabel>();

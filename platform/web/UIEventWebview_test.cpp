@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/testing/UiTestInput.h"
 #include "engine/testing/UiTestScene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "services/testing/RecordingClientCore.h"
 #include "net/connector/records/shop.pb.h"
@@ -203,6 +204,26 @@ TEST_F(EventPanelTest, RedDotsFollowTheNoticeValues) {
   panel->Hide();
   frames.Step(3);
   EXPECT_TRUE(hud_.noticeListeners.empty()) << "and stops when it goes";
+}
+
+// A tab's selected and unselected looks and its red dot are drawn, the dot
+// beside the title rather than over it.
+TEST_F(EventPanelTest, ATabsLooksAndRedDotAreDrawnAndTheDotStandsClearOfTheTitle) {
+  hud_.noticeValues["WebEvent_c"] = 1;
+  UIEventWebview* panel = OpenPanel(List());
+  UIEventWebviewItem* cell = panel->Cell(1);
+  ASSERT_NE(cell, nullptr);
+  for (engine::SceneObject* look :
+       {cell->_sceneObjectCheckShow.Get(), cell->_sceneObjectUncheckShow.Get(), cell->_sceneObjectNotice.Get()}) {
+    auto* image = look->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr) << look->name();
+    EXPECT_GT(image->color().a, 0.0f) << look->name();
+  }
+  ASSERT_TRUE(cell->HasRedDot());
+  const engine::Rect dot = engine::testing::UiTestScene::ScreenRectOf(cell->_sceneObjectNotice.Get());
+  const engine::Vector2 title =
+      engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(cell->_uiviewScrollTitle->sceneObject()));
+  EXPECT_FALSE(dot.Contains(title)) << "the dot covers the title's middle";
 }
 
 // Real taps: one on a tab selects that tab, one on Close closes the panel

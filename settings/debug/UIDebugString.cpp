@@ -6,6 +6,11 @@
 #include "engine/ui/RichTextLabel.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetwork.h"
+#include "ui/framework/UiParts.h"
+
+namespace {
+const engine::Vector2 kLineSize{900, 30};
+}  // namespace
 
 void UIDebugString::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
@@ -13,13 +18,14 @@ void UIDebugString::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* pool = engine::SceneObject::CreateWith<engine::RectTransform>("textPool", root.transform());
   pool->SetActive(false);
   for (int i = 0; i < kTemplateLines; ++i) {
-    engine::SceneObject* line =
-        engine::SceneObject::CreateWith<engine::RectTransform>("Text" + std::to_string(i), pool->transform());
-    line->AddComponent<engine::RichTextLabel>()->SetRaycastTarget(false);
+    UiParts::WithoutTouches(UiParts::RichLabel(pool->transform(), "Text" + std::to_string(i), kLineSize, {0, 0}));
   }
   overlay->textPool = engine::Ref<engine::Transform>(pool->transform());
-  overlay->content = engine::Ref<engine::Transform>(
-      engine::SceneObject::CreateWith<engine::RectTransform>("content", root.transform())->transform());
+  // The shown lines stand one under the other in their order, the newest
+  // last, instead of on one spot.
+  engine::SceneObject* content = UiParts::Rect(root.transform(), "content", {kLineSize.x, 0}, {0, 0});
+  UiParts::Column(content, 2.0f);
+  overlay->content = engine::Ref<engine::Transform>(content->transform());
   root.SetActive(true);
 }
 

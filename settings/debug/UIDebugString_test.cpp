@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBase.h"
+#include "engine/testing/UiTestScene.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "settings/testing/SettingsUITestBed.h"
 
@@ -55,6 +56,24 @@ TEST_F(UIDebugStringTest, TheFieldServersPushShowsAsTheNewestLine) {
   UIDebugString::Hide();
   frames.Step();
   EXPECT_EQ(UIDebugString::GetDefault(), nullptr);
+}
+
+// The shown lines stand one under the other in display order, the newest
+// lowest, none on another's spot.
+TEST_F(UIDebugStringTest, TheShownLinesStandOneUnderTheOtherInTheirOrder) {
+  UIDebugString* overlay = UIDebugString::CreateOrGetDefault(canvas->transform());
+  ASSERT_NE(overlay, nullptr);
+  frames.Step();
+  for (int i = 1; i <= 6; ++i) overlay->AddText("line " + std::to_string(i));
+  frames.Step();
+  const auto& lines = overlay->ViewTexts();
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(UIDebugString::kTemplateLines));
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const engine::Vector2 above = engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(lines[i - 1]->sceneObject()));
+    const engine::Vector2 below = engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(lines[i]->sceneObject()));
+    EXPECT_GT(above.y - below.y, 20.0f) << lines[i - 1]->text() << " / " << lines[i]->text();
+    EXPECT_FLOAT_EQ(above.x, below.x);
+  }
 }
 
 TEST_F(UIDebugStringTest, AnOverlayWithoutLinesDropsThePush) {

@@ -43,10 +43,22 @@ engine::SceneObject* MakeCell(engine::Transform* parent) {
   return cell;
 }
 
-// A list frame under `parent` with its cell template inside its content.
-engine::ScrollRect* BuildList(engine::SceneObject& parent, engine::Vector2 centre, engine::Vector2 size) {
+// A hot-key row: its text on a frame, nothing to press.
+engine::SceneObject* MakeHotKeyCell(engine::Transform* parent) {
+  engine::SceneObject* cell = engine::SceneObject::CreateWith<engine::RectTransform>("Item", parent);
+  engine::RectTransform::Of(cell)->SetSizeDelta({560, 60});
+  UiParts::WithoutTouches(cell->AddComponent<engine::Image>());
+  UiParts::WithoutTouches(UiParts::RichLabel(cell->transform(), "Text", {540, 56}, {0, 0}));
+  cell->AddComponent<UIQuickCheatPopup::HotKeyListPopupObject::ItemObject>();
+  return cell;
+}
+
+// A list frame under `parent` with its cell template (made by `makeCell`)
+// inside its content.
+engine::ScrollRect* BuildList(engine::SceneObject& parent, engine::Vector2 centre, engine::Vector2 size,
+                              engine::SceneObject* (*makeCell)(engine::Transform*)) {
   engine::ScrollRect* scroll = Parts::ListFrame(parent, "ScrollView", centre, size);
-  MakeCell(scroll->content()->sceneObject()->transform());
+  makeCell(scroll->content()->sceneObject()->transform());
   return scroll;
 }
 
@@ -106,6 +118,8 @@ void UIQuickCheatPopup::ItemObject::Awake() {
 
 // ---- the hot-key panel ----
 
+void UIQuickCheatPopup::HotKeyListPopupObject::ItemObject::Awake() { Text = Named<engine::RichTextLabel>(sceneObject(), "Text"); }
+
 void UIQuickCheatPopup::HotKeyListPopupObject::Awake() {
   acCloseButton = Named<engine::Button>(sceneObject(), "acCloseButton");
   ScrollView = Named<engine::ScrollRect>(sceneObject(), "ScrollView");
@@ -121,7 +135,7 @@ void UIQuickCheatPopup::HotKeyListPopupObject::Awake() {
       [self](int index, ItemObject* cell) {
         if (self) self->UpdateListener(index, cell);
       },
-      &MakeCell);
+      &MakeHotKeyCell);
 }
 
 void UIQuickCheatPopup::HotKeyListPopupObject::OnDestroy() { _scrollView.reset(); }
@@ -156,11 +170,11 @@ void UIQuickCheatPopup::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* group = UiParts::Rect(popup->transform(), "ToggleGroup", {760, 60}, {0, 330});
   group->AddComponent<engine::ToggleGroup>();
   BuildFolderToggle(*group, "Toggle");
-  BuildList(*popup, {0, -40}, {600, 660});
+  BuildList(*popup, {0, -40}, {600, 660}, &MakeCell);
   engine::SceneObject* hotKeys = UiParts::Rect(root.transform(), "HotKeyListPopup", {700, 800}, {0, 0});
   hotKeys->AddComponent<engine::Image>();
   UiParts::Button(hotKeys->transform(), "acCloseButton", {80, 60}, {300, 360});
-  BuildList(*hotKeys, {0, -40}, {600, 660});
+  BuildList(*hotKeys, {0, -40}, {600, 660}, &MakeHotKeyCell);
 }
 
 void UIQuickCheatPopup::ToggleByButton() {

@@ -49,6 +49,15 @@ class UIQuickCheatPopup : public Core::UI::BaseUIView<UIQuickCheatPopup> {
   // The hot-key panel: every hot key with its description.
   class HotKeyListPopupObject : public engine::Behaviour {
    public:
+    // A hot-key row: its text only, nothing to press.
+    class ItemObject : public engine::Behaviour {
+     public:
+      engine::Ref<engine::RichTextLabel> Text;
+
+     private:
+      void Awake() override;
+    };
+
     void Show();
     void Close();
     void UpdateListener(int index, ItemObject* cell);

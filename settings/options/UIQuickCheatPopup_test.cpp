@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,9 +83,10 @@ class UIQuickCheatPopupTest : public settings_test::SettingsUITestBed {
   }
   void Tap(engine::Component* c) { input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(c->sceneObject()))); }
   // The shown cell of a list with that caption, none when not shown.
-  static Popup::ItemObject* Cell(UICommonScrollView<Popup::ItemObject>* list, const std::string& caption) {
+  template <class TCell>
+  static TCell* Cell(UICommonScrollView<TCell>* list, const std::string& caption) {
     if (!list) return nullptr;
-    for (Popup::ItemObject* cell : list->GetPhysicsArray())
+    for (TCell* cell : list->GetPhysicsArray())
       if (cell && cell->sceneObject()->activeInHierarchy() && cell->Text && cell->Text->text() == caption) return cell;
     return nullptr;
   }
@@ -133,7 +136,7 @@ TEST_F(UIQuickCheatPopupTest, TheHotKeyPanelListsEachKeyOnceAndClosesAlone) {
   EXPECT_NE(Cell(popup->HotKeys()->List(), "[F1]: help F1"), nullptr);
   EXPECT_NE(Cell(popup->HotKeys()->List(), "[F2]: help F2"), nullptr);
   int shown = 0;
-  for (Popup::ItemObject* cell : popup->HotKeys()->List()->GetPhysicsArray()) shown += cell->sceneObject()->activeSelf();
+  for (auto* cell : popup->HotKeys()->List()->GetPhysicsArray()) shown += cell->sceneObject()->activeSelf();
   EXPECT_EQ(shown, 2);
   Tap(popup->HotKeys()->acCloseButton.Get());
   EXPECT_FALSE(popup->HotKeys()->sceneObject()->activeSelf());
@@ -176,9 +179,10 @@ TEST_F(UIQuickCheatPopupTest, TheHotKeyPanelListsTheKeysInTheTablesOrder) {
   popup->OnClickShowHotkeyButton();
   const char* expected[] = {"[Tab]: help Tab", "[F9]: help F9", "[B]: help B"};
   for (int i = 0; i < 3; ++i) {
-    Popup::ItemObject* cell = popup->HotKeys()->List()->Get(i);
+    auto* cell = popup->HotKeys()->List()->Get(i);
     ASSERT_NE(cell, nullptr) << i;
     EXPECT_EQ(cell->Text->text(), expected[i]) << i;
+    EXPECT_EQ(cell->sceneObject()->GetComponent<engine::Button>(), nullptr) << "a hot-key row is nothing to press";
   }
 }
 

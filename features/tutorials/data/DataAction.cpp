@@ -102,6 +102,7 @@ void DataAction::Apply(Entry entry) {
   IconPosition = std::move(entry.bubblePosition);
   IconRotation = RotationOf(IconPosition);
   FailInputType = entry.failType;
+  FailInputTypeForced = false;
   FailInputValue = entry.failValue;
   FailInputTimeout = entry.failTimeoutSeconds;
   FailInputDescStr = std::move(entry.failDesc);

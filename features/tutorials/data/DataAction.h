@@ -55,6 +55,9 @@ class DataAction {
   std::string IconPosition;
   int IconRotation = 0;
   int FailInputType = 0;
+  // Set when a forced fail turned a step without a rule into a stop: the
+  // stop is the forced fail's mark, not a rule the step was given.
+  bool FailInputTypeForced = false;
   int FailInputValue = 0;
   float FailInputTimeout = 0.0f;
   std::string FailInputDescStr;

@@ -17,5 +17,7 @@ void TutorialCheckInputStateParam::Reset() {
 
 void TutorialCheckInputStateParam::SetForceFail(Data::Tutorial::DataAction& curData) {
   WaitInputTimeOutDelta = curData.FailInputTimeout;
-  if (curData.FailInputType == 0) curData.FailInputType = 3;
+  if (curData.FailInputType != 0) return;
+  curData.FailInputType = 3;
+  curData.FailInputTypeForced = true;
 }

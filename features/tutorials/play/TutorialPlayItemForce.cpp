@@ -206,12 +206,13 @@ void TutorialPlayItemForce::ExcuteDragHouseItem(const DataAction& action) {
 // A drag that ends elsewhere forces the step's fail: the wait is used up and
 // a step without a rule is marked to stop. The land's drag node ends right
 // after it reports the failure, and its end moves the step on; a step with a
-// timed rule applies it at once instead, since the input countdown is not run
-// for a house item step.
+// timed rule of its own applies it at once instead, since the input countdown
+// is not run for a house item step. The mark an earlier failure left is no
+// rule of the step's own: that step goes on with the land's end again.
 void TutorialPlayItemForce::FailDragHouseItem() {
   std::shared_ptr<DataAction> action = CurrentTutorialData();
   if (!action) return;
-  const bool timedRule = action->IsFailInputType();
+  const bool timedRule = action->IsFailInputType() && !action->FailInputTypeForced;
   _checkInputStateParam.SetForceFail(*action);
   if (timedRule) FailStepCheckInput();
 }

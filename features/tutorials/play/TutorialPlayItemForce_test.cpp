@@ -406,6 +406,31 @@ TEST_F(TutorialPlayItemForceTest, ADragThatEndsElsewhereOnAStepWithoutAFailRuleM
   EXPECT_EQ(Force().CurStepIndex(), 1);
 }
 
+// The stop a failed drag leaves on a step without a rule is a mark, not the
+// step's own rule: the same step failed again, when the tutorial is played
+// again from the same catalogue, still goes on with the land's end.
+TEST_F(TutorialPlayItemForceTest, ADragStepMarkedByAnEarlierFailureGoesOnAfterItsNextFailedDrag) {
+  RecordingPrivateLand land;
+  ScopedFace<PrivateLandFace> landFace(&land);
+  Target("btn_a");
+  Push({Tutorial(10, 0, {Step(1, "drag_house_item", "6,0,3"), Step(2, "click_tagid", "btn_a")})});
+  for (int round = 0; round < 2; ++round) {
+    if (round == 1) Manager().Play(10, 1, false, false);
+    UntilInput();
+    ASSERT_EQ(Force().CurStepIndex(), 0) << "round " << round;
+    ASSERT_TRUE(land.tutorialFailed) << "round " << round;
+    land.tutorialFailed();
+    land.tutorialEnd();
+    Update();
+    UntilInput();
+    EXPECT_TRUE(Manager().IsPlayingNormal()) << "round " << round;
+    EXPECT_EQ(Force().CurStepIndex(), 1) << "round " << round;
+  }
+  const auto group = Data::Tutorial::Main::GetActionGroupByKey(10);
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->Actions().front()->FailInputType, 3) << "the mark stays on the catalogue's step";
+}
+
 TEST_F(TutorialPlayItemForceTest, ATapOnAFocused3dObjectReactsByTheStepsExtraValue) {
   struct Case {
     int reaction;
