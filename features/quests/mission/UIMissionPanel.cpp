@@ -95,7 +95,7 @@ void UIMissionPanel::Start() {
 // While enabled, every reward information answer rebuilds the progress area
 // and the list, so the missions whose rewards were asked show them.
 void UIMissionPanel::OnEnable() {
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   if (!manager || _rewardToken) return;
   engine::Ref<UIMissionPanel> self(this);
   _rewardToken = manager->_EventRewardInfoRes.Add([self](const KVNF::sc_reward_info_res&) {
@@ -110,7 +110,7 @@ void UIMissionPanel::OnDisable() {
 }
 
 void UIMissionPanel::Unlisten() {
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   if (manager && _rewardToken) manager->_EventRewardInfoRes.Remove(_rewardToken);
   _rewardToken = {};
   if (manager && _pushToken) manager->_EventQuestUpdatePush.Remove(_pushToken);
@@ -121,7 +121,7 @@ void UIMissionPanel::Unlisten() {
 }
 
 void UIMissionPanel::RegisterQuestUpdatePush() {
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   if (_isRegistQuestUpdatePushEvent || !manager) return;
   _isRegistQuestUpdatePushEvent = true;
   _pushToken = manager->_EventQuestUpdatePush.Add(this, &UIMissionPanel::EventQuestUpdatePushListener);
@@ -187,7 +187,7 @@ void UIMissionPanel::OnHide(ShowUIContentsParam* /*param*/) {
 
 void UIMissionPanel::SendQuestListReq(const std::string& questTab,
                                       const std::vector<QuestManager::QuestTabListExpendType>& expend) {
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   if (!manager) return;
   engine::Ref<UIMissionPanel> self(this);
   manager->SendQuestTabListReq(
@@ -222,7 +222,7 @@ QuestState* UIMissionPanel::Find(States& list, const std::string& id) {
 }
 
 void UIMissionPanel::OnEventQuestTabList(const KVNF::sc_quest_tab_list_res& res) {
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   if (!manager) return;
   if (res.expend_result_size() > 0) {
     if (UIMissionTabPanel* tabs = _uiTabPanel.Get()) tabs->RefreshGuildTabLock();
@@ -278,7 +278,7 @@ void UIMissionPanel::OnEventQuestTabList(const KVNF::sc_quest_tab_list_res& res)
 
 void UIMissionPanel::EventQuestUpdatePushListener(const KVNF::sc_quest_update_push& push) {
   if (!sceneObject()->activeInHierarchy()) return;
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   if (!manager) return;
   States& list = _dicQuestList[SelectedTab()];
   bool changed = false;
