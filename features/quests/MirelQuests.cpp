@@ -37,6 +37,8 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/WidgetsFace.h"
 #include "ui/framework/Manager.h"
+#include "features/quests/model/QuestManager.h"
+#include "util/SingleInstance.h"
 
 using Core::UI::ViewTemplates;
 
@@ -49,12 +51,12 @@ MirelQuests::MirelQuests() {
   ViewTemplates::RegisterView<UIQuestRewardPanel>();
   ViewTemplates::RegisterView<UISimpleQuestRewardPanel>();
   ViewTemplates::RegisterPanel<UIMissionPanel>();
-  UIHUDQuest::SetQuestModel(&manager_, &autoQuest_);
   ViewTemplates::Register<UIQuestInfoPanel>(kQuestInfoPanelBuilder);
-  UIQuestInfoPanel::SetQuestModel(&manager_, &autoQuest_);
   ViewTemplates::Register<UIQuestBoardPanel>();
   UIQuestBoardPanel::Register();
-  UIQuestBoardPanel::SetQuestModel(&manager_, &autoQuest_);
+  // The quest views reach the store and the auto quest as the current ones.
+  SingleInstance<QuestManager>::Set(&manager_);
+  SingleInstance<QuestAutoQuest>::Set(&autoQuest_);
   manager_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { StartMainScene(); },
                                                              .update = [this](float dt) {
@@ -72,9 +74,8 @@ MirelQuests::MirelQuests() {
 }
 
 MirelQuests::~MirelQuests() {
-  if (UIHUDQuest::Manager() == &manager_) UIHUDQuest::SetQuestModel(nullptr, nullptr);
-  UIQuestInfoPanel::SetQuestModel(nullptr, nullptr);
-  if (UIQuestBoardPanel::Manager() == &manager_) UIQuestBoardPanel::SetQuestModel(nullptr, nullptr);
+  SingleInstance<QuestManager>::Release(&manager_);
+  SingleInstance<QuestAutoQuest>::Release(&autoQuest_);
   QuestRewardWindow::checkNextQuest = nullptr;
 }
 
@@ -181,7 +182,6 @@ void MirelQuests::WireDialog() {
     if (UIScenarioSimpleDialog* view = UIScenarioSimpleDialog::Get()) view->HideCachedDialogBox();
     UIScenarioSimpleDialog::Hide();
   };
-  UINPCInteractionSimple::quests = &manager_;
   auto showSimple = [](const std::string& questId) {
     UINPCInteractionSimple* window = UINPCInteractionSimple::CreateOrGetDefault();
     return window && window->Show(questId, nullptr);

@@ -97,7 +97,7 @@ void UIBoxOpenPanel::Init() {
 
 void UIBoxOpenPanel::Show(const KVNFCopyClass::InvenItem& boxItem,
                           std::function<void(std::int64_t count)> usePackageItem) {
-  _usePackageItem = std::move(usePackageItem);
+  UsePackageItemCallback = std::move(usePackageItem);
   if (engine::Texture2D* backdrop = InputCameraFace::Get().CaptureBlurBackGroundImage())
     if (engine::RawImage* raw = _MainCamBackGndRawImage.Get()) raw->SetTexture(backdrop);
   Init();
@@ -171,8 +171,8 @@ void UIBoxOpenPanel::OnLongClickMinusButton(float elapsedTime) {
 
 void UIBoxOpenPanel::OnClickConfirmButton() {
   // The action runs once: it is taken out before it runs.
-  const std::function<void(std::int64_t)> use = std::move(_usePackageItem);
-  _usePackageItem = nullptr;
+  const std::function<void(std::int64_t)> use = std::move(UsePackageItemCallback);
+  UsePackageItemCallback = nullptr;
   if (use) use(_boxOpenCount);
   Hide();
 }

@@ -77,7 +77,9 @@ class UIBoxOpenPanel : public KVUI::UITemplateBehaviour<UIBoxOpenPanel>, public 
 
   engine::Ref<UICommonLongPressController> _uiPlusButton;
   engine::Ref<UICommonLongPressController> _uiMinusButton;
-  std::function<void(std::int64_t count)> _usePackageItem;
+  // Set by the opener with the opening; runs on confirmation with the
+  // chosen count.
+  std::function<void(std::int64_t count)> UsePackageItemCallback;
   int _boxOpenCount = 1;
   int _boxMaxCount = 1;
   HoldStep _longClickTickChecker;

@@ -39,6 +39,7 @@
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
+#include "features/quests/flow/QuestAutoQuest.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ UIQuestBoardPanel::~UIQuestBoardPanel() {
   // The tab views let go of the store before the list they bind goes.
   _publicQuest.reset();
   _privateQuest.reset();
-  if (_manager && rewardToken_) _manager->_EventRewardInfoRes.Remove(rewardToken_);
+  if (QuestManager* quests = QuestManager::Current(); quests && rewardToken_) quests->_EventRewardInfoRes.Remove(rewardToken_);
 }
 
 UIQuestBoardPanel* UIQuestBoardPanel::BuildTemplate(engine::SceneObject& root) {
@@ -98,23 +99,18 @@ UIQuestBoardPanel* UIQuestBoardPanel::BuildTemplate(engine::SceneObject& root) {
   return panel;
 }
 
-void UIQuestBoardPanel::SetQuestModel(QuestManager* manager, QuestAutoQuest* autoQuest) {
-  _manager = manager;
-  _autoQuest = autoQuest;
-}
-
 bool UIQuestBoardPanel::IsEmptyShown() const { return _emptyPanel && _emptyPanel->activeSelf(); }
 
 void UIQuestBoardPanel::InitControl() {
-  if (_isInit || !_manager) return;
+  if (_isInit || !QuestManager::Current()) return;
   _isInit = true;
   _curTabIndex = -1;
   UiParts::Show(_emptyPanel.Get(), false);
   UiParts::SetText(_emptyText.Get(), StringsFace::Text("Quest_Nothing"));
   BuildQuestList();
-  _publicQuest = std::make_unique<UIQuestBoardPanelPublicQuest>(*this, *_manager, _publicQuestView.Get());
+  _publicQuest = std::make_unique<UIQuestBoardPanelPublicQuest>(*this, *QuestManager::Current(), _publicQuestView.Get());
   _privateQuest =
-      std::make_unique<UIQuestBoardPanelPrivateQuest>(*this, *_manager, _autoQuest, _privateQuestView.Get());
+      std::make_unique<UIQuestBoardPanelPrivateQuest>(*this, *QuestManager::Current(), QuestAutoQuest::Current(), _privateQuestView.Get());
   UiParts::Show(_publicQuestView.Get(), false);
   UiParts::Show(_privateQuestView.Get(), false);
   const engine::Ref<UIQuestBoardPanel> self(this);
@@ -159,10 +155,10 @@ void UIQuestBoardPanel::OnShow(ShowUIContentsParam* param, const std::vector<std
   _questListCount = 0;
   const int remembered = _curTabIndex;
   InitControl();
-  if (!_manager) return;
+  if (!QuestManager::Current()) return;
   if (!rewardToken_) {
     const engine::Ref<UIQuestBoardPanel> self(this);
-    rewardToken_ = _manager->_EventRewardInfoRes.Add([self](const KVNF::sc_reward_info_res& res) {
+    rewardToken_ = QuestManager::Current()->_EventRewardInfoRes.Add([self](const KVNF::sc_reward_info_res& res) {
       if (self) self->OnRewardInfo(res);
     });
   }
@@ -185,7 +181,7 @@ void UIQuestBoardPanel::OnHide(ShowUIContentsParam* param) {
   tooltips.ClearTooltipPosition();
   tooltips.HideAllTooltip();
   if (MirelNPCInteractionMenu* menu = MirelNPCInteractionMenu::GetDefault()) menu->Hide();
-  if (_manager && rewardToken_) _manager->_EventRewardInfoRes.Remove(rewardToken_);
+  if (QuestManager* quests = QuestManager::Current(); quests && rewardToken_) quests->_EventRewardInfoRes.Remove(rewardToken_);
   rewardToken_ = {};
   ReleaseDefault();
   UIInteractionPushFromQuestBoard(kEventClose);
@@ -221,13 +217,13 @@ void UIQuestBoardPanel::MakeQuestList(int count) {
 
 void UIQuestBoardPanel::OnUpdateQuestListItem(int index, UIQuestInfoPanelRowItem* cell) {
   if (index < 0 || !cell) return;
-  cell->SetQuestModel(_manager, _autoQuest);
+  cell->SetQuestModel(QuestManager::Current(), QuestAutoQuest::Current());
   if (_eventQuestListItem) _eventQuestListItem(index, cell);
 }
 
 void UIQuestBoardPanel::SendRewardReq(const std::vector<std::string>& questIds, RewardInfoCallback callback) {
   EventRewardInfo = std::move(callback);
-  if (_manager) _manager->SendQuestRewardItems(questIds);
+  if (QuestManager* quests = QuestManager::Current()) quests->SendQuestRewardItems(questIds);
 }
 
 void UIQuestBoardPanel::OnRewardInfo(const KVNF::sc_reward_info_res& res) {

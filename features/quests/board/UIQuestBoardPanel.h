@@ -57,10 +57,6 @@ class UIQuestBoardPanel : public KVUI::UITemplateBehaviour<UIQuestBoardPanel>, p
   using RewardInfoCallback = std::function<void(const QuestRewardInfoData&)>;
 
   static UIQuestBoardPanel* BuildTemplate(engine::SceneObject& root);
-  // The quest store and the popups the board reads and opens.
-  static void SetQuestModel(QuestManager* manager, QuestAutoQuest* autoQuest);
-  static QuestManager* Manager() { return _manager; }
-  static QuestAutoQuest* AutoQuest() { return _autoQuest; }
 
   UIQuestBoardPanel();
   ~UIQuestBoardPanel() override;
@@ -125,6 +121,4 @@ class UIQuestBoardPanel : public KVUI::UITemplateBehaviour<UIQuestBoardPanel>, p
   std::string _contentConditionStr;
   bool _isInit = false;
   engine::EventToken rewardToken_{};
-  static inline QuestManager* _manager = nullptr;
-  static inline QuestAutoQuest* _autoQuest = nullptr;
 };

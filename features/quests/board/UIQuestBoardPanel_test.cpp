@@ -30,6 +30,7 @@
 #include "ui/widgets/testing/WidgetsTestBed.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/MirelTimerEvent.h"
+#include "util/SingleInstance.h"
 
 namespace {
 
@@ -61,12 +62,14 @@ class QuestBoard : public widgets_test::WidgetsTestBed {
     Pack();
     faces.SpawnPlayer(10);
     savedMedals = MirelPlayer::QuestMedal;
-    UIQuestBoardPanel::SetQuestModel(&manager, &autoQuest);
+    SingleInstance<QuestManager>::Set(&manager);
+    SingleInstance<QuestAutoQuest>::Set(&autoQuest);
   }
   void TearDown() override {
     if (root) engine::SceneObject::Destroy(root);
     frames.Step();
-    UIQuestBoardPanel::SetQuestModel(nullptr, nullptr);
+    SingleInstance<QuestManager>::Forget();
+    SingleInstance<QuestAutoQuest>::Forget();
     MirelPlayer::QuestMedalObserver.SetValue(savedMedals);
     MirelPlayer::QuestMedal = savedMedals;
     rows.reset();

@@ -19,6 +19,7 @@
 #include "ui/framework/UIPopupOpen.h"
 #include "util/MirelUtil.h"
 #include "util/StringHelpers.h"
+#include "util/SingleInstance.h"
 
 namespace {
 
@@ -174,3 +175,5 @@ bool QuestAutoQuest::IsQuestCommand(const std::string& strMsg) {
   Core::UI::Manager::SetEnableLayerAll(!Core::UI::Manager::IsEnabled(), Core::UI::LayerCanvasEnableType::DEFAULT);
   return true;
 }
+
+QuestAutoQuest* QuestAutoQuest::Current() { return SingleInstance<QuestAutoQuest>::Get(); }

@@ -17,6 +17,8 @@ class QuestState;
 class QuestAutoQuest {
  public:
   explicit QuestAutoQuest(QuestManager& manager);
+  // The auto-quest of the running client (the quests feature's), or none.
+  static QuestAutoQuest* Current();
 
   void SetAutoQuest(const std::string& questID, QuestState* qStateParam);
   // An empty id clears the auto-quest target.

@@ -54,11 +54,6 @@ void UIHUDQuest::BuildTemplate(engine::SceneObject& root) {
   view->_questTouchLock = lock;
 }
 
-void UIHUDQuest::SetQuestModel(QuestManager* manager, QuestAutoQuest* autoQuest) {
-  _manager = manager;
-  _autoQuest = autoQuest;
-}
-
 void UIHUDQuest::Awake() {
   Init();
   _layoutIndex = SettingsFace::Get().Layout();
@@ -72,7 +67,7 @@ void UIHUDQuest::Init() {
     if (section) section->_uiHUDQuest = this;
   }
   if (_uiHUDQuestStory) _uiHUDQuestStory->sceneObject()->SetActive(true);
-  if (_manager) _updateToken = _manager->onUpdateQuests.Add(this, &UIHUDQuest::OnUpdateQuests);
+  if (QuestManager* quests = QuestManager::Current()) _updateToken = quests->onUpdateQuests.Add(this, &UIHUDQuest::OnUpdateQuests);
   engine::Ref<UIHUDQuest> self(this);
   _towerRewardListen =
       ActorsFace::Get().ListenTowerReward([self](const KVNF::PCTtowerGauge* info, bool init) {
@@ -122,7 +117,7 @@ void UIHUDQuest::OnChagedAIModeListener(const std::string& autoQuestId) {
 }
 
 void UIHUDQuest::OnDestroy() {
-  if (_manager && _updateToken) _manager->onUpdateQuests.Remove(_updateToken);
+  if (QuestManager* quests = QuestManager::Current(); quests && _updateToken) quests->onUpdateQuests.Remove(_updateToken);
   if (_towerRewardListen != 0 && FaceSlot<ActorsFace>::IsProvided()) ActorsFace::Get().StopListenTowerReward(_towerRewardListen);
   _towerRewardListen = 0;
   _curShowMode = ShowMode::MinShow;
@@ -138,7 +133,8 @@ void UIHUDQuest::OnUpdateQuests() {
 }
 
 void UIHUDQuest::OnUpdateSettleQuests() {
-  const std::vector<QuestState*>* settle = _manager ? _manager->GetQuestsByQuestTab("start_settle") : nullptr;
+  QuestManager* quests = QuestManager::Current();
+  const std::vector<QuestState*>* settle = quests ? quests->GetQuestsByQuestTab("start_settle") : nullptr;
   std::vector<QuestState*> candidates;
   if (settle) {
     for (QuestState* state : *settle) {

@@ -39,12 +39,6 @@ class UIHUDQuest : public Core::UI::BaseUIView<UIHUDQuest> {
   }
   static void BuildTemplate(engine::SceneObject& root);
 
-  // The quest store and the auto quest the views work on (none: the views
-  // list nothing and touches start nothing).
-  static void SetQuestModel(QuestManager* manager, QuestAutoQuest* autoQuest);
-  static QuestManager* Manager() { return _manager; }
-  static QuestAutoQuest* AutoQuest() { return _autoQuest; }
-
   void OnUpdateQuests();
   // The auto-played quest changed: the sections' auto marks follow it.
   void OnChagedAIModeListener(const std::string& autoQuestId);
@@ -98,8 +92,6 @@ class UIHUDQuest : public Core::UI::BaseUIView<UIHUDQuest> {
   std::uint64_t _towerRewardListen = 0;
   engine::EventToken _playStartToken;
 
-  static inline QuestManager* _manager = nullptr;
-  static inline QuestAutoQuest* _autoQuest = nullptr;
   static inline ShowMode _curShowMode = ShowMode::MinShow;
   static inline float _shortTimeTouchDisableStartupTime = 0;
   static inline bool _isActorGroggy = false;

@@ -29,7 +29,7 @@ int UIHUDQuestDungeon::SortWeight(int status, const std::string& tab) {
 void UIHUDQuestDungeon::OnUpdateQuests() {
   _questCompletedList.clear();
   lstTotalQuest.clear();
-  if (QuestManager* manager = UIHUDQuest::Manager()) {
+  if (QuestManager* manager = QuestManager::Current()) {
     for (QuestState* state : manager->GetDungeonSubQuests()) {
       const GameQuestData::Ptr& row = state->questData();
       if (!row || row->quest_type.str() != "keep") continue;

@@ -136,7 +136,7 @@ void UIHUDQuestMission::Awake() {
   EngineEventExtensions::AddListener(
       _buttonMoveImmediately.Get(),
       [] {
-        if (QuestAutoQuest* autoQuest = UIHUDQuest::AutoQuest()) autoQuest->ShowTeleportMovePopup();
+        if (QuestAutoQuest* autoQuest = QuestAutoQuest::Current()) autoQuest->ShowTeleportMovePopup();
       },
       UISoundType::ButtonClick);
   EngineEventExtensions::AddListener(
@@ -261,7 +261,7 @@ bool UIHUDQuestMission::MissionLines() {
 
 void UIHUDQuestMission::FailureLine() {
   if (_quest->newFailQuest) {
-    if (QuestAutoQuest* autoQuest = UIHUDQuest::AutoQuest())
+    if (QuestAutoQuest* autoQuest = QuestAutoQuest::Current())
       autoQuest->ShowQuestGiveupPopup(questId, true, nullptr, nullptr);
     _quest->newFailQuest = false;
   }
@@ -333,7 +333,7 @@ void UIHUDQuestMission::CompletableLines() {
     ShowLine(0, true);
     WriteLine(0, ById(questId, StringsFace::Text("Quest_missionEnd_UI"), row.get()));
     SetMissionCountHide();
-    QuestManager* manager = UIHUDQuest::Manager();
+    QuestManager* manager = QuestManager::Current();
     if (manager && manager->SelectedQuestId() == questId) ExpandWhenCollapsed();
   } else if (finish == "npc" || finish == "scenario") {
     if (row->finish_nid < 1) {
@@ -387,7 +387,7 @@ void UIHUDQuestMission::DungeonDisplay() {
 // An offered quest that is the selected one is not auto-played: the auto
 // quest is cleared and a collapsed view opens to show it.
 void UIHUDQuestMission::ClearAutoWhenSelected(bool expand) {
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   if (!manager || manager->SelectedQuestId() != questId) return;
   manager->SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_AUTO_CANCEL, "", 0, nullptr);
   if (expand) ExpandWhenCollapsed();
@@ -503,7 +503,7 @@ void UIHUDQuestMission::StopTimerAnimation() {
 void UIHUDQuestMission::SetMoveButton(QuestState& quest) {
   engine::Button* button = _buttonMoveImmediately.Get();
   if (!button) return;
-  QuestAutoQuest* autoQuest = UIHUDQuest::AutoQuest();
+  QuestAutoQuest* autoQuest = QuestAutoQuest::Current();
   auto show = [&](bool value, int status) {
     UiParts::Show(button->sceneObject(), value);
     if (autoQuest && _writesFastBtnStatus) autoQuest->SetFastBtnStatus(status);
@@ -511,7 +511,7 @@ void UIHUDQuestMission::SetMoveButton(QuestState& quest) {
   const GameQuestData::Ptr& row = quest.questData();
   if (!quest.isAuto) {
     UiParts::Show(button->sceneObject(), false);
-    QuestManager* manager = UIHUDQuest::Manager();
+    QuestManager* manager = QuestManager::Current();
     if (autoQuest && _writesFastBtnStatus && manager && manager->SelectedQuestId() == quest.quest_id())
       autoQuest->SetFastBtnStatus(0);
     return;
@@ -534,7 +534,7 @@ TutorialDynamicValue UIHUDQuestMission::GetTutorialDynamicItemValue(int valueTyp
 }
 
 void UIHUDQuestMission::OnClickedQuestMission() {
-  if (QuestManager* manager = UIHUDQuest::Manager()) {
+  if (QuestManager* manager = QuestManager::Current()) {
     for (QuestState* state : manager->GetAllQuest()) state->IsHelping = false;
   }
   UIHUDQuest* owner = Owner();
@@ -548,5 +548,5 @@ void UIHUDQuestMission::OnClickedQuestMission() {
     owner->SetShowMode(UIHUDQuest::ShowMode::MaxShow);
     return;
   }
-  if (QuestAutoQuest* autoQuest = UIHUDQuest::AutoQuest()) autoQuest->SetAutoQuest(questId, nullptr);
+  if (QuestAutoQuest* autoQuest = QuestAutoQuest::Current()) autoQuest->SetAutoQuest(questId, nullptr);
 }

@@ -79,7 +79,7 @@ void UIHUDQuestSettle::SetRewardToggle(bool isOn) {
 }
 
 void UIHUDQuestSettle::OnClickAction() {
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   if (!manager || _questId.empty()) return;
   if (IsQuestCompleteable()) {
     manager->SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_COMPLETE, _questId, 0, nullptr);

@@ -41,7 +41,7 @@ void UIHUDQuestStory::SetQuestData(const std::vector<QuestState*>& rowData) {
 
 void UIHUDQuestStory::OnUpdateQuests() {
   lstTotalQuest.clear();
-  if (QuestManager* manager = UIHUDQuest::Manager()) {
+  if (QuestManager* manager = QuestManager::Current()) {
     SetQuestData(manager->GetMainQuests());
     SetQuestData(manager->GetSubQuests());
     SetQuestData(manager->GetBoardQuests());

@@ -40,7 +40,7 @@ std::string TitleKey(const GameQuestData* row) {
 }
 
 const KVNF::RewardInfo* CachedReward(const std::string& questId) {
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   return manager ? manager->GetQuestReward(questId) : nullptr;
 }
 

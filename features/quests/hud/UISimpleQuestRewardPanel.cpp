@@ -43,7 +43,7 @@ void UISimpleQuestRewardPanel::SetData(const GameQuestData::Ptr& questData, cons
   _currentQuestData = questData;
   UiParts::SetText(_title.Get(), StringsFace::Text(title.empty() ? "Quest_questEnd" : title));
   _useEffectTrail = false;
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   if (const KVNF::RewardInfo* reward = manager ? manager->GetQuestReward(questId) : nullptr) {
     for (const KVNF::InvenItem& record : reward->item()) {
       if (record.item().key() == kTrailItemKey) _useEffectTrail = true;

@@ -40,6 +40,7 @@
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UIPopupWindow.h"
+#include "util/SingleInstance.h"
 
 namespace {
 
@@ -183,10 +184,10 @@ class JournalQuestRowWithWindows : public JournalQuestRow {
   void SetUp() override {
     JournalQuestRow::SetUp();
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);
-    UINPCInteractionSimple::quests = &manager;
+    SingleInstance<QuestManager>::Set(&manager);
   }
   void TearDown() override {
-    UINPCInteractionSimple::quests = nullptr;
+    SingleInstance<QuestManager>::Forget();
     JournalQuestRow::TearDown();
   }
 };

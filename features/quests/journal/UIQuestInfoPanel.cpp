@@ -34,6 +34,7 @@
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
+#include "features/quests/flow/QuestAutoQuest.h"
 
 namespace {
 
@@ -66,11 +67,6 @@ UIQuestInfoPanel* UIQuestInfoPanel::BuildTemplate(engine::SceneObject& root) {
   return panel;
 }
 
-void UIQuestInfoPanel::SetQuestModel(QuestManager* manager, QuestAutoQuest* autoQuest) {
-  _manager = manager;
-  _autoQuest = autoQuest;
-}
-
 void UIQuestInfoPanel::Open(std::vector<std::any> paramArray) {
   UIContentsTopbar::PushContents<UIQuestInfoPanel>(std::move(paramArray));
 }
@@ -82,10 +78,10 @@ bool UIQuestInfoPanel::IsShow() const { return sceneObject()->activeSelf(); }
 bool UIQuestInfoPanel::IsEmptyShown() const { return _emptyPanel && _emptyPanel->activeSelf(); }
 
 void UIQuestInfoPanel::InitControl() {
-  if (_isInit || !_manager) return;
+  if (_isInit || !QuestManager::Current()) return;
   _isInit = true;
   const engine::Ref<UIQuestInfoPanel> self(this);
-  _uiMainTabPanel = std::make_unique<UIQuestInfoPanelTabMain>(*_manager);
+  _uiMainTabPanel = std::make_unique<UIQuestInfoPanelTabMain>(*QuestManager::Current());
   _uiMainTabPanel->sendRewardReq = [self](const std::vector<std::string>& ids) {
     if (self) self->SendRewardReq(ids, [self] {
       if (self && self->_uiMainTabPanel) self->_uiMainTabPanel->EventQuestRewardInfoListener();
@@ -100,7 +96,7 @@ void UIQuestInfoPanel::InitControl() {
   _uiMainTabPanel->QuestScrollRequested.Add([self](int rowIndex) {
     if (self && self->_uiQuestScrollView) self->_uiQuestScrollView->SetContentsPosition(rowIndex);
   });
-  rewardToken_ = _manager->_EventRewardInfoRes.Add([self](const KVNF::sc_reward_info_res& res) {
+  rewardToken_ = QuestManager::Current()->_EventRewardInfoRes.Add([self](const KVNF::sc_reward_info_res& res) {
     if (self) self->OnRewardInfo(res);
   });
   if (_floorScrollRect && _floorItem) {
@@ -117,7 +113,7 @@ void UIQuestInfoPanel::InitControl() {
         _questScrollRect.Get(), _rowItem->sceneObject(),
         [self](int index, UIQuestInfoPanelRowItem* cell) {
           if (!self || !self->_uiMainTabPanel || !cell) return;
-          cell->SetQuestModel(_manager, _autoQuest);
+          cell->SetQuestModel(QuestManager::Current(), QuestAutoQuest::Current());
           self->_uiMainTabPanel->UpdateRowListItem(index, cell);
         },
         {.clone = [](engine::Transform* parent) { return UIQuestInfoPanelRowItem::Build(parent)->sceneObject(); },
@@ -184,7 +180,7 @@ void UIQuestInfoPanel::OnHide(ShowUIContentsParam* /*param*/) {
   medalToken_ = {};
   UnsubscribeNotices();
   TooltipsFace::Get().ClearTooltipPosition();
-  if (_manager && rewardToken_) _manager->_EventRewardInfoRes.Remove(rewardToken_);
+  if (QuestManager* quests = QuestManager::Current(); quests && rewardToken_) quests->_EventRewardInfoRes.Remove(rewardToken_);
   rewardToken_ = {};
   // The field's lights come back as the journal leaves.
   WorldFace& world = WorldFace::Get();
@@ -196,10 +192,10 @@ void UIQuestInfoPanel::OnHide(ShowUIContentsParam* /*param*/) {
 }
 
 int UIQuestInfoPanel::GetFirstQuestTabIndex() const {
-  if (!_manager) return 0;
+  if (!QuestManager::Current()) return 0;
   for (int i = 0; i < static_cast<int>(TAB_ID.size()); ++i) {
     if (std::string(TAB_ID[i]) == "repeat" && !_isRepeatQuestTabOpen) continue;
-    const std::vector<QuestState*>* states = _manager->GetQuestsByQuestTab(TAB_ID[i]);
+    const std::vector<QuestState*>* states = QuestManager::Current()->GetQuestsByQuestTab(TAB_ID[i]);
     if (!states) continue;
     for (QuestState* state : *states) {
       const GameQuestData::Ptr& row = state->questData();
@@ -246,7 +242,7 @@ bool UIQuestInfoPanel::IsRepeatTabMarked() const {
 
 void UIQuestInfoPanel::SendRewardReq(const std::vector<std::string>& questIds, std::function<void()> callback) {
   EventRewardInfo = std::move(callback);
-  if (_manager) _manager->SendQuestRewardItems(questIds);
+  if (QuestManager* quests = QuestManager::Current()) quests->SendQuestRewardItems(questIds);
 }
 
 void UIQuestInfoPanel::OnRewardInfo(const KVNF::sc_reward_info_res& /*res*/) {

@@ -49,8 +49,6 @@ class UIQuestInfoPanel : public KVUI::UITemplateBehaviour<UIQuestInfoPanel>, pub
   static const std::array<const char*, 4> TAB_ID;
 
   static UIQuestInfoPanel* BuildTemplate(engine::SceneObject& root);
-  // The quest store and the popups the journal reads and opens.
-  static void SetQuestModel(QuestManager* manager, QuestAutoQuest* autoQuest);
   // Pushes the journal on the top bar, on the tab when one is given (0 to 3).
   static void Open(std::vector<std::any> paramArray = {});
   static bool IsOpen();
@@ -116,6 +114,4 @@ class UIQuestInfoPanel : public KVUI::UITemplateBehaviour<UIQuestInfoPanel>, pub
   bool isNoticeSubscribed_ = false;
   engine::EventToken medalToken_{};
   engine::EventToken rewardToken_{};
-  static inline QuestManager* _manager = nullptr;
-  static inline QuestAutoQuest* _autoQuest = nullptr;
 };

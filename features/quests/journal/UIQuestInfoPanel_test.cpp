@@ -26,6 +26,7 @@
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
+#include "util/SingleInstance.h"
 
 namespace {
 
@@ -47,12 +48,14 @@ class QuestJournal : public widgets_test::WidgetsTestBed {
     Pack();
     faces.SpawnPlayer(10);
     savedMedals = MirelPlayer::QuestMedal;
-    UIQuestInfoPanel::SetQuestModel(&manager, &autoQuest);
+    SingleInstance<QuestManager>::Set(&manager);
+    SingleInstance<QuestAutoQuest>::Set(&autoQuest);
   }
   void TearDown() override {
     if (root) engine::SceneObject::Destroy(root);
     frames.Step();
-    UIQuestInfoPanel::SetQuestModel(nullptr, nullptr);
+    SingleInstance<QuestManager>::Forget();
+    SingleInstance<QuestAutoQuest>::Forget();
     MirelPlayer::QuestMedalObserver.SetValue(savedMedals);
     MirelPlayer::QuestMedal = savedMedals;
     rows.reset();

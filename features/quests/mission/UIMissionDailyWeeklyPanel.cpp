@@ -198,7 +198,7 @@ void UIMissionDailyWeeklyPanel::SetRewardSlots(UIMissionPanel& panel) {
 }
 
 void UIMissionDailyWeeklyPanel::GainReward(const QuestState& state) {
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   if (!manager) return;
   engine::Ref<UIMissionDailyWeeklyPanel> self(this);
   manager->SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_COMPLETE, state.quest_id(), sceneObject()->GetInstanceID(),
@@ -208,7 +208,7 @@ void UIMissionDailyWeeklyPanel::GainReward(const QuestState& state) {
 }
 
 void UIMissionDailyWeeklyPanel::GainAllReward() {
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   UIMissionPanel* panel = UIMissionPanel::Get();
   if (!manager || !panel) return;
   engine::Ref<UIMissionDailyWeeklyPanel> self(this);

@@ -111,7 +111,7 @@ void UIMissionItem::Set(QuestState* state) {
                                           _questId, StringsFace::Text(row->quest_desc.str()), row.get())
                                     : std::string());
   const GameMissionInfo* first = state->missionInfoData.empty() ? nullptr : state->missionInfoData.front().get();
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   if (engine::Image* icon = _icon.Get()) {
     icon->SetSprite(first && manager ? manager->GetMissionIcon(first->type, 0) : nullptr);
     icon->SetNativeSize();
@@ -167,7 +167,7 @@ void UIMissionItem::Update() {
 
 void UIMissionItem::SetRewardItems() {
   for (const engine::Ref<engine::SceneObject>& icon : _uiRewardItemSlotArray) UiParts::Show(icon.Get(), false);
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   const KVNF::RewardInfo* reward = manager ? manager->GetQuestReward(_questId) : nullptr;
   if (!reward || _questState->status() == QuestStat::COMPLETED) return;
   ItemsFace& items = ItemsFace::Get();
@@ -184,7 +184,7 @@ void UIMissionItem::SetRewardItems() {
 }
 
 void UIMissionItem::OnEnable() {
-  if (QuestManager* manager = UIHUDQuest::Manager(); manager && !_pushToken)
+  if (QuestManager* manager = QuestManager::Current(); manager && !_pushToken)
     _pushToken = manager->_EventQuestUpdatePush.Add(this, &UIMissionItem::EventQuestUpdatePushListener);
   // A recycled item may hold a mission the window has dropped since: it
   // finds its mission again by id.
@@ -194,7 +194,7 @@ void UIMissionItem::OnEnable() {
 }
 
 void UIMissionItem::OnDisable() {
-  if (QuestManager* manager = UIHUDQuest::Manager(); manager && _pushToken) manager->_EventQuestUpdatePush.Remove(_pushToken);
+  if (QuestManager* manager = QuestManager::Current(); manager && _pushToken) manager->_EventQuestUpdatePush.Remove(_pushToken);
   _pushToken = {};
   _timeCounting = false;
 }
@@ -243,7 +243,7 @@ void UIMissionItem::SetButtonState() {
 }
 
 void UIMissionItem::OnClickGetRewardButton() {
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   if (!manager || !_questState) return;
   switch (_curState) {
     case MissionState::Auto_Mission_Content_Lock:
@@ -251,7 +251,7 @@ void UIMissionItem::OnClickGetRewardButton() {
       break;
     case MissionState::Auto_Mission_Open:
       PlatformFace::Get().WriteKeyRegistered(kWriteTypeQuestButton, _questId);
-      if (QuestAutoQuest* autoQuest = UIHUDQuest::AutoQuest()) autoQuest->SetAutoQuest(_questId, _questState);
+      if (QuestAutoQuest* autoQuest = QuestAutoQuest::Current()) autoQuest->SetAutoQuest(_questId, _questState);
       break;
     case MissionState::Completable: {
       engine::Ref<UIMissionItem> self(this);

@@ -109,7 +109,7 @@ void UIMissionPanel::MakeRewardSlotInfos() {
 
 void UIMissionPanel::OnEnable() {
   MakeRewardSlotInfos();
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   if (!manager || _rewardToken) return;
   engine::Ref<UIMissionPanel> self(this);
   _rewardToken = manager->_EventRewardInfoRes.Add([self](const KVNF::sc_reward_info_res&) {
@@ -125,7 +125,7 @@ void UIMissionPanel::OnDisable() {
 }
 
 void UIMissionPanel::Unlisten() {
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   if (manager && _rewardToken) manager->_EventRewardInfoRes.Remove(_rewardToken);
   _rewardToken = {};
   if (manager && _pushToken) manager->_EventQuestUpdatePush.Remove(_pushToken);
@@ -136,7 +136,7 @@ void UIMissionPanel::Unlisten() {
 }
 
 void UIMissionPanel::RegisterQuestUpdatePush() {
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   if (_isRegistQuestUpdatePushEvent || !manager) return;
   _isRegistQuestUpdatePushEvent = true;
   _pushToken = manager->_EventQuestUpdatePush.Add(this, &UIMissionPanel::EventQuestUpdatePushListener);
@@ -202,7 +202,7 @@ void UIMissionPanel::OnHide(ShowUIContentsParam* /*param*/) {
 
 void UIMissionPanel::SendQuestListReq(const std::string& questTab,
                                       const std::vector<QuestManager::QuestTabListExpendType>& expend) {
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   if (!manager) return;
   engine::Ref<UIMissionPanel> self(this);
   manager->SendQuestTabListReq(
@@ -237,7 +237,7 @@ QuestState* UIMissionPanel::Find(States& list, const std::string& id) {
 }
 
 void UIMissionPanel::OnEventQuestTabList(const KVNF::sc_quest_tab_list_res& res) {
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   if (!manager) return;
   if (res.expend_result_size() > 0) {
     if (UIMissionTabPanel* tabs = _uiTabPanel.Get()) tabs->RefreshGuildTabLock();
@@ -293,7 +293,7 @@ void UIMissionPanel::OnEventQuestTabList(const KVNF::sc_quest_tab_list_res& res)
 
 void UIMissionPanel::EventQuestUpdatePushListener(const KVNF::sc_quest_update_push& push) {
   if (!sceneObject()->activeInHierarchy()) return;
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   if (!manager) return;
   States& list = _dicQuestList[SelectedTab()];
   bool changed = false;

@@ -45,6 +45,7 @@
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
+#include "util/SingleInstance.h"
 
 namespace {
 
@@ -60,11 +61,13 @@ class MissionPanelTest : public widgets_test::WidgetsTestBed {
       AddAsset(box, engine::AssetKind::Sprite, engine::testing::Png(8, 8));
     Pack();
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);
-    UIHUDQuest::SetQuestModel(&manager, &autoQuest);
+    SingleInstance<QuestManager>::Set(&manager);
+    SingleInstance<QuestAutoQuest>::Set(&autoQuest);
   }
   void TearDown() override {
     UIMissionPanel::ReleaseDefault();
-    UIHUDQuest::SetQuestModel(nullptr, nullptr);
+    SingleInstance<QuestManager>::Forget();
+    SingleInstance<QuestAutoQuest>::Forget();
     WidgetsTestBed::TearDown();
   }
   // The window as the contents top bar shows it, on the named tab.

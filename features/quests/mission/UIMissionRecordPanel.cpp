@@ -144,7 +144,7 @@ void UIMissionRecordPanel::SetViewMode(ViewMode mode) {
 
 // A waiting reward is claimed; any other shows what the chest holds.
 void UIMissionRecordPanel::OnClickButton() {
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   if (!manager || !_curReward) return;
   if (_curReward->status() != QuestStat::COMPLETABLE) {
     UIMissionPanel* panel = UIMissionPanel::Get();
@@ -161,7 +161,7 @@ void UIMissionRecordPanel::OnClickButton() {
 }
 
 void UIMissionRecordPanel::GainAllReward() {
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   if (!manager) return;
   engine::Ref<UIMissionRecordPanel> self(this);
   manager->SendAllQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_ALLCOMPLETE, kRecordTab, UIMissionPanel::kMissionSubTab,

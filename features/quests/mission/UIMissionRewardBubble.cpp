@@ -94,7 +94,7 @@ void UIMissionRewardBubble::PushIcons() {
 void UIMissionRewardBubble::Show(const std::string& questId, engine::Transform* refTr, bool isRecordReward) {
   Init();
   sceneObject()->SetActive(true);
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   const KVNF::RewardInfo* reward = manager ? manager->GetQuestReward(questId) : nullptr;
   if (!reward || reward->item_size() == 0) return;
   PushIcons();

@@ -38,7 +38,7 @@ void UIMissionRewardSlot::Awake() {
 
 void UIMissionRewardSlot::Set(const MissionRewardSlotInfo& info, const QuestState* quest) {
   _info = info;
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   const KVNF::RewardInfo* reward = manager ? manager->GetQuestReward(info.questID) : nullptr;
   if (reward && reward->item_size() > 0 && _itemIcon) {
     KVNFCopyClass::InvenItem item;

@@ -88,7 +88,7 @@ std::string UIMissionTabItem::GuildMissionNextDayText(float remainSeconds) {
 void UIMissionTabItem::OnClickItemLock() {
   HudFace& hud = HudFace::Get();
   if (GuildsPartiesFace::Get().HasJoinedGuild()) {
-    QuestManager* manager = UIHUDQuest::Manager();
+    QuestManager* manager = QuestManager::Current();
     if (!manager) return;
     const std::int64_t refresh = manager->GetExpendInfo(QuestManager::QuestTabListExpendType::GuildQuestRefreshTime);
     if (refresh < 1) return;

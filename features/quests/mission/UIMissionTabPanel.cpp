@@ -26,7 +26,7 @@ constexpr TabInfo kTabs[] = {{"daily", "daily_m", "mission_ui_dailytitle"},
                              {"record", "record", "mission_ui_recordtitle"}};
 
 std::int64_t GuildRefreshTime() {
-  QuestManager* manager = UIHUDQuest::Manager();
+  QuestManager* manager = QuestManager::Current();
   return manager ? manager->GetExpendInfo(QuestManager::QuestTabListExpendType::GuildQuestRefreshTime) : 0;
 }
 

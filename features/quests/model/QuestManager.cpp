@@ -13,6 +13,7 @@
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "services/TutorialsFace.h"
+#include "util/SingleInstance.h"
 
 namespace {
 
@@ -476,3 +477,5 @@ void QuestManager::RefreshSelectedQuestId(int checkQuestState) {
 std::string QuestManager::FormatText(const GameQuestData& row, const std::string& format) const {
   return hooks.formatQuestText ? hooks.formatQuestText(row, format) : format;
 }
+
+QuestManager* QuestManager::Current() { return SingleInstance<QuestManager>::Get(); }

@@ -70,6 +70,8 @@ class QuestManager : public MirelNetworkLifetime {
   QuestManager& operator=(const QuestManager&) = delete;
 
   static const MirelNetworkMethodTable<QuestManager>& NetworkMethods();
+  // The quest store of the running client (the quests feature's), or none.
+  static QuestManager* Current();
   // Registers the answer and push handlers on the field agent (again after
   // the network hub forgot them; a second call adds nothing).
   void Start();

@@ -98,6 +98,7 @@ void UINPCInteractionSimple::InitControl() {
 bool UINPCInteractionSimple::Show(const std::string& questId,
                                   std::function<void(int result, int action)> questResultCallback) {
   _questId = questId;
+  QuestManager* quests = QuestManager::Current();
   QuestState* state = quests ? quests->GetQuest(questId) : nullptr;
   UiParts::Show(_sceneObjectQuestInformation.Get(), false);
   _questActionEvent = std::move(questResultCallback);
@@ -154,6 +155,7 @@ std::string UINPCInteractionSimple::MissionText() const {
 
 void UINPCInteractionSimple::FillRewards() {
   lstInvenItems.clear();
+  QuestManager* quests = QuestManager::Current();
   const KVNF::RewardInfo* reward = quests ? quests->GetQuestReward(_questId) : nullptr;
   if (engine::ScrollRect* strip = _scrollRectRewardItems.Get()) strip->sceneObject()->SetActive(reward != nullptr);
   if (!reward) return;
@@ -195,6 +197,7 @@ void UINPCInteractionSimple::AllTogglesOff() {
 
 void UINPCInteractionSimple::OnClickConfirmButton() {
   PlatformFace::Get().Play2dShot("event:/se2d/quest/quest_confirm_simple");
+  QuestManager* quests = QuestManager::Current();
   if (!quests) return;
   std::function<void(int, int)> callback = _questActionEvent;
   // A context of its own per request: a shared fixed one would hand a later

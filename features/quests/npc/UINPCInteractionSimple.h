@@ -41,8 +41,6 @@ class UINPCInteractionSimple : public KVUI::UITemplateBehaviour<UINPCInteraction
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
   }
   static void BuildTemplate(engine::SceneObject& root);
-  // The quest store the window reads and sends through (set by the quests).
-  static inline QuestManager* quests = nullptr;
 
   enum class StateType : int { None = 0, Accept = 1, Complete = 2 };
 

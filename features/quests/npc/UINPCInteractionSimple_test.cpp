@@ -19,6 +19,7 @@
 #include "services/testing/RecordingTooltips.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "util/MirelTimerEvent.h"
+#include "util/SingleInstance.h"
 
 namespace {
 
@@ -27,13 +28,13 @@ class SimpleQuestWindow : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     timerHook_ = engine::Engine::AddFrameHook(engine::FrameStage::PreUpdate, [] { MirelTimerEvent::Update(); });
-    UINPCInteractionSimple::quests = &manager;
+    SingleInstance<QuestManager>::Set(&manager);
     engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("simple");
     UINPCInteractionSimple::BuildTemplate(*object);
     window = object->GetComponent<UINPCInteractionSimple>();
   }
   void TearDown() override {
-    UINPCInteractionSimple::quests = nullptr;
+    SingleInstance<QuestManager>::Forget();
     MirelTimerEvent::ClearVariables();
     engine::Engine::RemoveFrameHook(timerHook_);
     EngineTest::TearDown();

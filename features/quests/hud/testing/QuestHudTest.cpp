@@ -18,6 +18,9 @@
 #include "net/connector/records/quest.pb.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/MirelEventSequanceManager.h"
+#include "util/SingleInstance.h"
+#include "features/quests/flow/QuestAutoQuest.h"
+#include "features/quests/model/QuestManager.h"
 
 QuestHudTest::QuestHudTest()
     : rows({.quests = R"([
@@ -60,13 +63,15 @@ void QuestHudTest::SetUp() {
   Core::UI::Manager::Register<UISimpleQuestRewardPanel>();
   Pack();
   ASSERT_NE(Core::UI::Manager::instance(), nullptr);
-  UIHUDQuest::SetQuestModel(&manager, &autoQuest);
+  SingleInstance<QuestManager>::Set(&manager);
+  SingleInstance<QuestAutoQuest>::Set(&autoQuest);
   MirelPlayer::floor = 1;
   MirelClock::SetRealtimeSinceStartup(100.0f);
 }
 
 void QuestHudTest::TearDown() {
-  UIHUDQuest::SetQuestModel(nullptr, nullptr);
+  SingleInstance<QuestManager>::Forget();
+  SingleInstance<QuestAutoQuest>::Forget();
   MirelEventSequanceManager::Clear();
   WidgetsTestBed::TearDown();
 }
