@@ -22,6 +22,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/assets/TextAsset.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingCollections.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
@@ -59,6 +60,9 @@ class UISkillHUDPanelTest : public SkillHudTest {
 
   RecordingCombat combat;
   ScopedFace<CombatFace> combatFace{&combat};
+  // The skill screen asks for its skills through the growth requests.
+  RecordingCollections collections;
+  ScopedFace<CollectionsFace> collectionsFace{&collections};
   UISkillHUDPanel* panel = nullptr;
 };
 
@@ -214,7 +218,7 @@ TEST_F(UISkillHUDPanelTest, ATapOnAnEmptyOpenSlotOpensTheSkillScreen) {
   frames.Step(3);
   EXPECT_TRUE(UIContentsTopbar::IsShow<UISkillSettingPanel>());
   EXPECT_TRUE(UISkillSettingPanel::GetDefault()->IsShow());
-  EXPECT_EQ(connector.SentOf<KVNF::cs_skill_list_req>().size(), 1u);
+  EXPECT_EQ(collections.Count("SendSkillListReq(1,false)"), 1);
 }
 
 TEST_F(UISkillHUDPanelTest, ASlotOpeningWithItsMessageRedrawsTheOpenSkillScreensSlots) {

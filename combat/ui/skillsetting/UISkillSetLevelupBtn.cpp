@@ -8,10 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "net/connector/AgentTypes.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/skill.pb.h"
-#include "services/ConnectorFace.h"
+#include "services/CollectionsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
@@ -52,9 +51,9 @@ void UISkillSetLevelupBtn::Context::SetData(const UISkillSettingPanelContext& sc
 bool UISkillSetLevelupBtn::Context::OnClickLvUpBtn() const {
   if (!IsCanLvUp || LevelUpType == SkillSetLevelUpType::NONE) return false;
   if (LevelUpType == SkillSetLevelUpType::SP_LEVEL_UP) {
-    UISkillSettingPanelContext::SendSkillChangeReq({.action = kActionSPLevelUp, .key = SkillKey, .value = RequestSPLevel});
+    CollectionsFace::Get().SendSkillChangeReq({.action = kActionSPLevelUp, .key = SkillKey, .value = RequestSPLevel});
   } else {
-    UISkillSettingPanelContext::SendSkillChangeReq(
+    CollectionsFace::Get().SendSkillChangeReq(
         {.action = kActionCPLevelUp, .key = SkillKey, .value = RequestCPLevel, .subKey = RequestCPIndex});
   }
   return true;
