@@ -8,6 +8,7 @@
 #include "combat/ui/skillsetting/UISkillSetListItem.h"
 #include "combat/ui/skillsetting/UISkillSetTreeViewColumn.h"
 #include "combat/ui/skillsetting/UISkillSettingPanelContext.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -128,7 +129,12 @@ void UISkillSetTreeViewPanel::OnCreate() {
     const bool reached = level >= skills[i]->skillRequireLv;
     const bool nextReached = i + 1 < skills.size() && skills[i + 1] && level >= skills[i + 1]->skillRequireLv;
     const int r = ChooseRow(static_cast<int>(placed.size()), side, reached, cursor);
-    if (r < 0) break;  // more skills than rows: the tree template is too short
+    if (r < 0) {
+      // More skills than rows: the tree template is too short for this weapon.
+      engine::Log::Warning("UISkillSetTreeViewPanel", "{} rows hold no row for skill {} and the {} after it",
+                           uiTreeViewColumn.size(), skills[i]->key, skills.size() - i - 1);
+      break;
+    }
     UISkillSetTreeViewColumn* row = uiTreeViewColumn[static_cast<std::size_t>(r)].Get();
     row->SetData(std::to_string(skills[i]->skillRequireLv), side, reached, nextReached);
     UISkillSetListItem* item = TakeItem(side);
