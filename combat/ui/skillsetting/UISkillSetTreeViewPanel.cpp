@@ -10,8 +10,10 @@
 #include "combat/ui/skillsetting/UISkillSettingPanelContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/ToggleGroup.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
@@ -20,6 +22,8 @@
 namespace {
 
 constexpr float kRowHeight = 140.0f;
+constexpr float kTreeWidth = 560.0f;
+constexpr float kTitleHeight = 40.0f;
 
 }  // namespace
 
@@ -27,19 +31,28 @@ UISkillSetTreeViewPanel* UISkillSetTreeViewPanel::Build(engine::Transform* paren
   engine::SceneObject* object = UiParts::Rect(parent, "UISkillSetTreeViewPanel");
   object->SetActive(false);
   auto* tree = object->AddComponent<UISkillSetTreeViewPanel>();
-  engine::SceneObject* scroll = UiParts::Rect(object->transform(), "TreeScrollView");
-  tree->treeScrollView = scroll;
+  // The rows scroll inside the tree's own area, below the two titles: a
+  // tree longer than the area never reaches over the parts beneath it.
+  engine::Transform* content = nullptr;
+  engine::ScrollRect* scroll = UiParts::ListArea(object->transform(), "TreeScrollView", {kTreeWidth, kViewHeight},
+                                                 {0.0f, -kViewHeight * 0.5f}, UiParts::Flow::Down, &content);
+  scroll->viewport()->sceneObject()->AddComponent<engine::RectMask2D>();
+  engine::RectTransform::Of(content)->SetSizeDelta({kTreeWidth, kRowHeight * static_cast<float>(rows)});
+  tree->treeScrollView = scroll->sceneObject();
   for (int i = 0; i < rows; ++i) {
-    UISkillSetTreeViewColumn* column = UISkillSetTreeViewColumn::Build(scroll->transform(), fmt::format("Row{}", i));
-    engine::RectTransform::Of(column)->SetAnchoredPosition({0.0f, -kRowHeight * static_cast<float>(i)});
+    UISkillSetTreeViewColumn* column = UISkillSetTreeViewColumn::Build(content, fmt::format("Row{}", i));
+    engine::RectTransform* rect = engine::RectTransform::Of(column);
+    rect->SetAnchorMin({0.5f, 1.0f});
+    rect->SetAnchorMax({0.5f, 1.0f});
+    rect->SetAnchoredPosition({0.0f, -kRowHeight * (static_cast<float>(i) + 0.5f)});
     tree->uiTreeViewColumn.emplace_back(column);
   }
   tree->leftItemTemplate = UISkillSetListItem::Build(object->transform(), 0);
   tree->rightItemTemplate = UISkillSetListItem::Build(object->transform(), 1);
-  for (const char* name : {"LeftTitle", "RightTitle"}) {
-    engine::RichTextLabel* label = UiParts::RichLabel(object->transform(), name);
-    (tree->leftSkillsTitleText ? tree->rightSkillsTitleText : tree->leftSkillsTitleText) = label;
-  }
+  tree->leftSkillsTitleText = UiParts::RichLabel(object->transform(), "LeftTitle", {kTreeWidth * 0.5f, kTitleHeight},
+                                                 {-kTreeWidth * 0.25f, kTitleHeight * 0.5f});
+  tree->rightSkillsTitleText = UiParts::RichLabel(object->transform(), "RightTitle", {kTreeWidth * 0.5f, kTitleHeight},
+                                                  {kTreeWidth * 0.25f, kTitleHeight * 0.5f});
   object->SetActive(true);
   return tree;
 }

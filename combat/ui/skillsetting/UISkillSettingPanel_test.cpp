@@ -9,6 +9,7 @@
 #include "combat/ui/skillsetting/UISkillSetLevelupBtn.h"
 #include "combat/ui/skillsetting/UISkillSetSelectDescriptionPanel.h"
 #include "combat/ui/skillsetting/UISkillSetSelectedSubCPIcon.h"
+#include "combat/ui/skillsetting/UISkillSetTreeViewColumn.h"
 #include "combat/ui/skillsetting/UISkillSetTreeViewPanel.h"
 #include "combat/ui/skillsetting/testing/SkillSettingTestBed.h"
 #include "engine/core/Transform.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/shared_items.pb.h"
@@ -231,6 +233,29 @@ TEST_F(UISkillSettingPanelTest, SkillChangeAnswersReachTheScreenWhileItIsShownWh
   added->set_level(1);
   collections.AnswerSkillChange(later);
   EXPECT_FALSE(MirelPlayer::haveSkillDataDic.count(kGuard));
+}
+
+// The tree's rows scroll inside its own area, which ends above the equip
+// slots: a long tree never lies over the slots or the reset control.
+TEST_F(UISkillSettingPanelTest, TheTreeScrollsInItsOwnAreaAboveTheEquipSlots) {
+  UISkillSettingPanel* panel = Open();
+  AnswerList({{kSlash, 1}});
+  UISkillSetTreeViewPanel* tree = panel->uiSkillSetTreeViewPanel.Get();
+  engine::ScrollRect* scroll = tree->treeScrollView->GetComponent<engine::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  const auto view = scroll->viewport()->GetWorldCorners();
+  const auto slots = engine::RectTransform::Of(panel->uiSkillSetEquipSlot.Get())->GetWorldCorners();
+  EXPECT_GT(view[0].y, slots[1].y) << "the tree's area ends above the equip slots";
+  for (const auto& row : tree->uiTreeViewColumn) {
+    EXPECT_TRUE(row->transform()->IsChildOf(scroll->content())) << "every row scrolls with the content";
+  }
+  // The content holds every row: scrolled to its end, the last row is in view.
+  const engine::RectTransform* last = engine::RectTransform::Of(tree->uiTreeViewColumn.back().Get());
+  EXPECT_LT(last->GetWorldCorners()[0].y, view[0].y) << "the last row starts below the area";
+  scroll->SetVerticalNormalizedPosition(0.0f);
+  const auto lastNow = last->GetWorldCorners();
+  EXPECT_GE(lastNow[0].y, view[0].y - 0.5f);
+  EXPECT_LE(lastNow[1].y, view[1].y + 0.5f);
 }
 
 }  // namespace
