@@ -4,7 +4,11 @@
 
 #include "core/MirelPlayer.h"
 #include "actor/MirelControlActor.h"
+#include "combat/ui/skillsetting/UIDownloadableMoviePlayer.h"
+#include "combat/ui/skillsetting/UISkillSetEquipSlot.h"
 #include "combat/ui/skillsetting/UISkillSetIcon.h"
+#include "engine/math/Rect.h"
+#include "combat/ui/skillsetting/UISkillSetLevelUpInfoPanel.h"
 #include "combat/ui/skillsetting/UISkillSetListItem.h"
 #include "combat/ui/skillsetting/UISkillSetLevelupBtn.h"
 #include "combat/ui/skillsetting/UISkillSetSelectDescriptionPanel.h"
@@ -256,6 +260,71 @@ TEST_F(UISkillSettingPanelTest, TheTreeScrollsInItsOwnAreaAboveTheEquipSlots) {
   const auto lastNow = last->GetWorldCorners();
   EXPECT_GE(lastNow[0].y, view[0].y - 0.5f);
   EXPECT_LE(lastNow[1].y, view[1].y + 0.5f);
+}
+
+// A skill with a CP entry: its icon and its CP icon each take their own tap.
+TEST_F(UISkillSettingPanelTest, TheSkillIconAndItsCPIconEachTakeTheirOwnTap) {
+  UISkillSettingPanel* panel = Open();
+  AnswerList({{kSlash, 1}});
+  UISkillSetListItem* slash = Item(panel, 0);
+  Tap(slash->uiSkillSetBuffIconArray[0]->toggle.Get());
+  ASSERT_EQ(panel->Selected()->CurSelectedCPIndex, 1);
+  Tap(slash->uiSkillSetSkillIcon->toggle.Get());
+  EXPECT_EQ(panel->Selected()->CurSelectedCPIndex, -1) << "the skill itself is selected again";
+}
+
+// The parts of the screen each have their own place: no text, icon, movie
+// or button lies over another one.
+TEST_F(UISkillSettingPanelTest, ThePartsOfTheScreenDoNotLieOverEachOther) {
+  UISkillSettingPanel* panel = Open();
+  AnswerList({{kSlash, 1}});
+  struct Part {
+    const char* name;
+    const engine::Component* part;
+  };
+  UISkillSetSelectDescriptionPanel* d = panel->uiSkillSetSelectDescriptionPanel.Get();
+  UISkillSetLevelUpInfoPanel* info = panel->skillLevelUpInfoPanel.Get();
+  UISkillSetSelectedSubCPIcon* strip = panel->uiSkillSetSelectedSubCPIcon.Get();
+  UISkillSetListItem* slash = Item(panel, 0);
+  auto rect = [](const engine::SceneObject* o) { return static_cast<const engine::Component*>(o->transform()); };
+  std::vector<Part> parts = {
+      {"name", d->nameText.Get()},
+      {"element", d->attributeImage.Get()},
+      {"level", d->curLvText.Get()},
+      {"max level", d->maxLvText.Get()},
+      {"casting", d->castingTimeText.Get()},
+      {"cool time", d->coolTimeText.Get()},
+      {"tooltip", d->skillDescText.Get()},
+      {"movie", d->moviePlayer.Get()},
+      {"info icon", info->_icons[0].Get()},
+      {"current level", info->_curNameText.Get()},
+      {"current text", info->_curDescText.Get()},
+      {"arrow", rect(info->_arrowImage.Get())},
+      {"next level", info->_nextNameText.Get()},
+      {"next text", info->_nextDescText.Get()},
+      {"level-up title", panel->levelUpTitleText.Get()},
+      {"own level-up button", panel->acSkillLvlUpBtn.Get()},
+      {"level-up button", panel->uiSkillSetLevelupBtn.Get()},
+      {"tree", panel->uiSkillSetTreeViewPanel->treeScrollView->GetComponent<engine::ScrollRect>()->viewport()},
+      {"equip slots", panel->uiSkillSetEquipSlot.Get()},
+      {"skill icon", slash->uiSkillSetSkillIcon.Get()},
+  };
+  for (std::size_t i = 0; i < strip->uiSkillSetIconArray.size(); ++i) parts.push_back({"strip icon", strip->uiSkillSetIconArray[i].Get()});
+  for (std::size_t i = 0; i < slash->uiSkillSetBuffIconArray.size(); ++i) parts.push_back({"cp icon", slash->uiSkillSetBuffIconArray[i].Get()});
+  auto bounds = [](const engine::Component* c) {
+    const auto corners = engine::RectTransform::Of(c)->GetWorldCorners();
+    return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  };
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    for (std::size_t j = i + 1; j < parts.size(); ++j) {
+      // The tree's own items lie inside the tree.
+      const std::string first = parts[i].name, second = parts[j].name;
+      if (first == "tree" && (second == "skill icon" || second == "cp icon")) continue;
+      const engine::Rect a = bounds(parts[i].part), b = bounds(parts[j].part);
+      const bool overlap = a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+      EXPECT_FALSE(overlap) << parts[i].name << " lies over " << parts[j].name;
+    }
+  }
 }
 
 }  // namespace
