@@ -141,11 +141,13 @@ UISkillSetEquipSlot* UISkillSetEquipSlot::Build(engine::Transform* parent) {
   object->SetActive(false);
   auto* area = object->AddComponent<UISkillSetEquipSlot>();
   engine::Transform* t = object->transform();
-  area->titleText = UiParts::RichLabel(t, "Title", {300, 40}, {-200, 80});
-  area->weaponNameText = UiParts::RichLabel(t, "WeaponName", {300, 40}, {0, 80});
+  // The header: the title, the weapon's icon (one of four in one place)
+  // and name, the reset button at the end.
+  area->titleText = UiParts::RichLabel(t, "Title", {200, 40}, {-160, 80});
+  area->weaponNameText = UiParts::RichLabel(t, "WeaponName", {160, 40}, {70, 80});
   for (int i = 0; i < 4; ++i) {
     area->weaponTypeIcons[static_cast<std::size_t>(i)] =
-        UISkillSetEquipSlotHidden(UiParts::Rect(t, "WeaponIcon" + std::to_string(i), {30, 30}, {-120, 80}));
+        UISkillSetEquipSlotHidden(UiParts::Rect(t, "WeaponIcon" + std::to_string(i), {30, 30}, {-30, 80}));
   }
   for (int n = 1; n <= kSlotCount; ++n) {
     UISkillSlotListItem* item = UISkillSlotListItem::Build(t, "Slot" + std::to_string(n));

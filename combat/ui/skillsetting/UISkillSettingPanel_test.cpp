@@ -14,6 +14,7 @@
 #include "combat/ui/skillsetting/UISkillSetSelectDescriptionPanel.h"
 #include "combat/ui/skillsetting/UISkillSetSelectedSubCPIcon.h"
 #include "combat/ui/skillsetting/UISkillSetTreeViewColumn.h"
+#include "combat/ui/skillsetting/UISkillSlotListItem.h"
 #include "combat/ui/skillsetting/UISkillSetTreeViewPanel.h"
 #include "combat/ui/skillsetting/testing/SkillSettingTestBed.h"
 #include "engine/core/Transform.h"
@@ -315,16 +316,39 @@ TEST_F(UISkillSettingPanelTest, ThePartsOfTheScreenDoNotLieOverEachOther) {
     const auto corners = engine::RectTransform::Of(c)->GetWorldCorners();
     return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
   };
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    for (std::size_t j = i + 1; j < parts.size(); ++j) {
-      // The tree's own items lie inside the tree.
-      const std::string first = parts[i].name, second = parts[j].name;
-      if (first == "tree" && (second == "skill icon" || second == "cp icon")) continue;
-      const engine::Rect a = bounds(parts[i].part), b = bounds(parts[j].part);
-      const bool overlap = a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
-      EXPECT_FALSE(overlap) << parts[i].name << " lies over " << parts[j].name;
+  auto apart = [&](const std::vector<Part>& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      for (std::size_t j = i + 1; j < list.size(); ++j) {
+        // The tree's own items lie inside the tree.
+        const std::string first = list[i].name, second = list[j].name;
+        if (first == "tree" && (second == "skill icon" || second == "cp icon")) continue;
+        const engine::Rect a = bounds(list[i].part), b = bounds(list[j].part);
+        const bool overlap = a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+        EXPECT_FALSE(overlap) << list[i].name << " lies over " << list[j].name;
+      }
     }
+  };
+  apart(parts);
+  // Inside the equip area and inside each state of the level-up button.
+  UISkillSetEquipSlot* equip = panel->uiSkillSetEquipSlot.Get();
+  std::vector<Part> header = {{"title", equip->titleText.Get()},
+                              {"weapon icon", rect(equip->weaponTypeIcons[0].Get())},
+                              {"weapon name", equip->weaponNameText.Get()},
+                              {"reset", equip->acEquipResetBtn.Get()}};
+  for (const auto& slot : equip->uiEquipSkillSlotItemArray) header.push_back({"slot", slot.Get()});
+  apart(header);
+  for (const auto& slot : equip->uiEquipSkillSlotItemArray) {
+    apart({{"slot number", slot->acSlotNumberText.Get()}, {"open level", slot->acLevel.Get()}});
   }
+  UISkillSetLevelupBtn* button = panel->uiSkillSetLevelupBtn.Get();
+  apart({{"caption", button->goodsLackDescText.Get()},
+         {"point icon", rect(button->goodsLackSPImage.Get())},
+         {"cost", button->goodsLackCostText.Get()},
+         {"red dot", rect(button->red_dot.Get())}});
+  apart({{"caption", button->levelupDescText.Get()},
+         {"point icon", rect(button->levelupCPIconImage.Get())},
+         {"cost", button->levelupCostText.Get()},
+         {"red dot", rect(button->red_dot.Get())}});
 }
 
 }  // namespace
