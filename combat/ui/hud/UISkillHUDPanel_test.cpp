@@ -1,5 +1,7 @@
 #include "combat/ui/hud/UISkillHUDPanel.h"
 
+#include "combat/ui/hud/UISkillHUDDownloadGauge.h"
+
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -587,6 +589,25 @@ TEST_F(UISkillHUDPanelTest, TheClockButtonShowsItsLabelForTenSeconds) {
   EXPECT_TRUE(panel->_remainTimeLabel->sceneObject()->activeSelf());
   frames.StepSeconds(10.1);
   EXPECT_FALSE(panel->_remainTimeLabel->sceneObject()->activeSelf());
+}
+
+// The clock's time and the download gauge draw over the buttons that take
+// their taps, and a tap on them still reaches the button; the clock's label
+// stands beside the time, not on it.
+TEST_F(UISkillHUDPanelTest, TheClockAndTheDownloadGaugeDrawOverTheButtonsThatTakeTheirTaps) {
+  EXPECT_GT(panel->_remainTimeText->transform()->GetSiblingIndex(),
+            panel->_remainTimeButton->transform()->GetSiblingIndex());
+  const auto time = engine::RectTransform::Of(panel->_remainTimeText.Get())->GetWorldCorners();
+  const auto label = engine::RectTransform::Of(panel->_remainTimeLabel.Get())->GetWorldCorners();
+  EXPECT_GE(label[0].y, time[1].y) << "the label stands above the time";
+  UISkillHUDDownloadGauge& gauge = panel->DownloadGauge();
+  const int button = gauge._downloadButton->transform()->GetSiblingIndex();
+  EXPECT_GT(gauge._downloadGauge->transform()->GetSiblingIndex(), button);
+  EXPECT_GT(gauge._downloadPercentText->transform()->GetSiblingIndex(), button);
+  gauge._downloadObject->SetActive(true);
+  frames.Step();
+  input.Tap(ScreenPoint(gauge._downloadPercentText.Get()));
+  EXPECT_TRUE(assets.Has("ShowDownloadPopup(true)")) << "a tap on the percent opens the download popup";
 }
 
 TEST_F(UISkillHUDPanelTest, TheClocksLabelNamesTheBossRoomsOpeningOrTheFightsTime) {
