@@ -166,6 +166,11 @@ void UISkillSetTreeViewPanel::OnCreate() {
     });
   }
   Core::ExtensionSceneObject::SetShown(treeScrollView.Get(), true);
+  // A new tree starts at its top, where its first skill is.
+  if (engine::ScrollRect* scroll = treeScrollView ? treeScrollView->GetComponent<engine::ScrollRect>() : nullptr) {
+    scroll->StopMovement();
+    scroll->SetVerticalNormalizedPosition(1.0f);
+  }
   if (!active_.empty()) active_.front()->SetManualToggle();
 }
 

@@ -261,6 +261,9 @@ TEST_F(UISkillSettingPanelTest, TheTreeScrollsInItsOwnAreaAboveTheEquipSlots) {
   const auto lastNow = last->GetWorldCorners();
   EXPECT_GE(lastNow[0].y, view[0].y - 0.5f);
   EXPECT_LE(lastNow[1].y, view[1].y + 0.5f);
+  // Another weapon's tree starts at its top again.
+  Tap(TabOf(panel, 1));
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
 }
 
 // A skill with a CP entry: its icon and its CP icon each take their own tap.
