@@ -30,14 +30,18 @@ UITouchDPad* UITouchDPad::Create(engine::Transform* parent, const engine::Rect& 
   engine::SceneObject* root = engine::SceneObject::Create("JoyStickRoot", object->transform());
   engine::SceneObject* knob = engine::SceneObject::Create("JoyStickCenter", root->transform());
   engine::SceneObject* origin = engine::SceneObject::Create("ChatOriginMark", object->transform());
+  engine::SceneObject* target = engine::SceneObject::Create("ChatTargetMark", object->transform());
   root->transform()->SetPosition(home);
   knob->transform()->SetPosition(home);
   origin->transform()->SetPosition(home);
+  target->transform()->SetPosition(home + engine::Vector3(0.0f, kChatRise, 0.0f));
   object->SetActive(false);
   UITouchDPad* pad = object->AddComponent<UITouchDPad>();
   pad->padArea = padArea;
   pad->touchStartArea = padArea;
   pad->chatOriginMark = origin->transform();
+  pad->chatTargetMark = target->transform();
+  pad->startAreaAnchor_ = engine::Vector2(home.x, home.y);
   object->SetActive(true);
   return pad;
 }
@@ -104,11 +108,17 @@ void UITouchDPad::SetChatOffset(bool value) {
   engine::Tween::Cancel(startAreaTween_);
   const engine::Vector3 to = MarkPosition((value ? chatTargetMark : chatOriginMark).Get());
   engine::Ref<UITouchDPad> self(this);
-  startAreaTween_ = engine::Tween::Value(this, touchStartArea.center(), engine::Vector2(to.x, to.y), kChatOffsetSeconds,
-                                         [self](engine::Vector2 center) {
-                                           if (UITouchDPad* pad = self.Get()) pad->touchStartArea.SetCenter(center);
+  startAreaTween_ = engine::Tween::Value(this, startAreaAnchor_, engine::Vector2(to.x, to.y), kChatOffsetSeconds,
+                                         [self](engine::Vector2 anchor) {
+                                           if (UITouchDPad* pad = self.Get()) pad->MoveStartArea(anchor);
                                          })
                         .id();
+}
+
+void UITouchDPad::MoveStartArea(const engine::Vector2& anchor) {
+  touchStartArea.x += anchor.x - startAreaAnchor_.x;
+  touchStartArea.y += anchor.y - startAreaAnchor_.y;
+  startAreaAnchor_ = anchor;
 }
 
 engine::Vector3 UITouchDPad::GetOriginStartPos() const {

@@ -21,9 +21,14 @@ class UITouchDPad : public engine::Behaviour {
   static UITouchDPad* Current();
   static constexpr float kChatOffsetSeconds = 0.1f;
   static constexpr float kBackAngle = 120.0f;
+  // How far above its home the stick rests while the chat window is open
+  // (the skill slots rise as far).
+  static constexpr float kChatRise = 100.0f;
 
   // A pad view with its root "JoyStickRoot" and knob "JoyStickCenter" at
-  // `home`, and its chat origin mark "ChatOriginMark" there, under `parent`.
+  // `home`, its chat origin mark "ChatOriginMark" there and its chat target
+  // mark "ChatTargetMark" kChatRise above, under `parent`. The start area is
+  // the pad area, resting with `home` on the origin mark.
   static UITouchDPad* Create(engine::Transform* parent, const engine::Rect& padArea, const engine::Vector3& home);
 
   // began: BeginDrag in the touch start area; moved: MoveDrag; ended:
@@ -39,7 +44,9 @@ class UITouchDPad : public engine::Behaviour {
   // The root, switched only when its state differs.
   void SetActive(bool value);
   // Moves the start area to the chat target mark (on) or the chat origin
-  // mark (off) over 0.1 s; a move under way is cancelled.
+  // mark (off) over 0.1 s; a move under way is cancelled. The area keeps
+  // its size and its place around the point that rests on the marks, so it
+  // comes back exactly where it was.
   void SetChatOffset(bool value);
   bool IsChatOffset() const { return chatOffset_; }
   // Where the stick rests: the chat target mark with the chat offset on,
@@ -63,9 +70,13 @@ class UITouchDPad : public engine::Behaviour {
 
  private:
   engine::Vector3 MarkPosition(const engine::Transform* mark) const;
+  // Puts the start area's resting point at `anchor`.
+  void MoveStartArea(const engine::Vector2& anchor);
 
   engine::Ref<engine::Transform> joyStickCenter_;
   engine::Ref<engine::SceneObject> root_;
   bool chatOffset_ = false;
+  // The start area's point that rests on the chat marks.
+  engine::Vector2 startAreaAnchor_;
   std::uint64_t startAreaTween_ = 0;
 };

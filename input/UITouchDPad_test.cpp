@@ -57,6 +57,7 @@ TEST_F(TouchDPadTest, AnExcludeAreaWinsOverThePadAndTheStartArea) {
 TEST_F(TouchDPadTest, WithTheChatWindowTheStickRestsAtTheChatMarkAndTheStartAreaMovesThere) {
   EXPECT_EQ(pad->GetOriginStartPos(), engine::Vector3(200, 150, 0));
   // Without a chat target mark the stick rests at the pad's parent.
+  pad->chatTargetMark = engine::Ref<engine::Transform>();
   pad->SetChatOffset(true);
   EXPECT_EQ(pad->GetOriginStartPos(), engine::Vector3(5, 6, 0));
   frames.StepSeconds(0.2);
@@ -80,6 +81,23 @@ TEST_F(TouchDPadTest, WithTheChatWindowTheStickRestsAtTheChatMarkAndTheStartArea
   frames.StepSeconds(0.2);
   EXPECT_EQ(pad->touchStartArea.center(), engine::Vector2(200, 150));
   EXPECT_EQ(pad->GetOriginStartPos(), engine::Vector3(200, 150, 0));
+}
+
+// The pad the play scene makes: its area's centre is not the stick's home.
+// With the chat window the stick rests above its home and the start area
+// rises as far; closed, both are back where they were.
+TEST_F(TouchDPadTest, AMadePadRisesWithTheChatWindowAndComesBackWhereItWas) {
+  UITouchDPad* made = UITouchDPad::Create(hud->transform(), engine::Rect(0, 0, 768, 648), engine::Vector3(200, 200, 0));
+  ASSERT_NE(made->chatTargetMark.Get(), nullptr);
+  made->SetChatOffset(true);
+  EXPECT_EQ(made->GetOriginStartPos(), engine::Vector3(200, 200 + UITouchDPad::kChatRise, 0));
+  frames.StepSeconds(0.2);
+  EXPECT_EQ(made->touchStartArea, engine::Rect(0, UITouchDPad::kChatRise, 768, 648));
+  made->SetChatOffset(false);
+  frames.StepSeconds(0.2);
+  EXPECT_EQ(made->GetOriginStartPos(), engine::Vector3(200, 200, 0));
+  EXPECT_EQ(made->touchStartArea, engine::Rect(0, 0, 768, 648));
+  EXPECT_TRUE(made->CheckTouchArea({700, 600, 0})) << "the far corner of the area still starts the pad";
 }
 
 TEST_F(TouchDPadTest, TheStickPointsBackwardsBeyondAHundredAndTwentyDegreesFromThePadsUp) {

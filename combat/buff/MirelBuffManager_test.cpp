@@ -482,6 +482,21 @@ TEST_P(BuffStingTest, AOneShotBuffPlaysItsStartAnimationAndItsStartHitAndBodySou
   EXPECT_TRUE(Effects().GetBuffList().empty());
 }
 
+// Beyond the view distance (at most 10) a one-shot buff shows no hit
+// effect and no start animation, but an actor that is drawn still sounds.
+TEST_F(BuffLooksTest, AOneShotBuffFarFromThePlayerPlaysOnlyItsSounds) {
+  MirelActor* far = SpawnOther(3, actortest::kMonsterKey, actortest::kUncullType, {40, 0, 1});
+  ASSERT_NE(far, nullptr);
+  Step();
+  presentation.effects.clear();
+  const KVNF::Buff sting = Buff(0, 505);
+  MirelBuffManager::DisposePacket(*far, {.actorId = far->InstanceID(), .addList = {&sting}, .delList = {}, .updateList = {}});
+  Step();
+  EXPECT_TRUE(presentation.effects.empty()) << "no hit effect";
+  EXPECT_TRUE(looks.emotions.empty()) << "no start animation";
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"event:/buff/sting_start", "event:/buff/sting"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Materials, BuffStingTest,
     ::testing::Values(StingCase{"flesh", {"event:/buff/sting_start", "event:/buff/sting", "event:/body/flesh"}},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "features/collections/growth/CharacterDevelopmentManager.h"
 #include "features/collections/book/PictorialManager.h"
@@ -42,9 +43,14 @@ class MirelCollections final : public CollectionsFace {
   void OpenStampPanel() override;
   // The pictorial book (UIPictorialBookPanel), a main content of the top bar.
   void OpenPictorialBookPanel() override;
-  void SendSkillListReq(int contentType, bool getPCstat) override {
-    growth_.SendSkillListReq(contentType, getPCstat, nullptr, 0, 0);
+  void SendSkillListReq(int contentType, bool getPCstat, std::int64_t context = 0) override {
+    growth_.SendSkillListReq(contentType, getPCstat, nullptr, context, 0);
   }
+  void SendSkillChangeReq(const SkillChange& change) override { growth_.SendSkillChangeReq(change); }
+  engine::EventToken AddSkillChangeResListener(SkillChangeResListener listener) override {
+    return growth_._EventSkillChangeRes.Add(std::move(listener));
+  }
+  void RemoveSkillChangeResListener(engine::EventToken token) override { growth_._EventSkillChangeRes.Remove(token); }
   void SendSkillSlotSave(int skillKey, int slotIndex, int weaponIndex) override;
 
   void AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* node, std::int32_t costumeGroupKey) override;

@@ -237,25 +237,33 @@ void UISkillHUDPanelTemplate::BuildRewardsAndDownload(engine::SceneObject& root)
   engine::SceneObject* download = Hidden(UiParts::Rect(root.transform(), "Download", {200, 50}, {-520, 120}));
   UISkillHUDDownloadGauge& gauge = panel->_downloadGauge;
   gauge._downloadObject = download;
+  // The button is the gauge's tap area behind it; the gauge and its
+  // percent draw over the button and let the taps through to it.
+  gauge._downloadButton = UiParts::Button(download->transform(), "DownloadButton", {200, 50}, {0, 0});
   engine::Image* fill = UiParts::Image(download->transform(), "Gauge", {200, 20}, {0, 0});
   fill->SetFillAmount(0.0f);
+  fill->SetRaycastTarget(false);
   gauge._downloadGauge = fill;
   gauge._downloadPercentText =
       engine::TextStyle{22}.Apply(UiParts::RichLabel(download->transform(), "Percent", {80, 30}, {0, 0}));
-  gauge._downloadButton = UiParts::Button(download->transform(), "DownloadButton", {200, 50}, {0, 0});
+  gauge._downloadPercentText->SetRaycastTarget(false);
 }
 
 void UISkillHUDPanelTemplate::BuildRemainTime(engine::SceneObject& root) {
   auto* panel = root.GetComponent<UISkillHUDPanel>();
   engine::SceneObject* clock = Hidden(UiParts::Rect(root.transform(), "RemainTime", {200, 60}, {0, 300}));
   panel->_remainTimeObject = clock;
+  // The button is the clock's tap area behind the time; the label that a
+  // tap shows sits above the clock.
+  panel->_remainTimeButton = UiParts::Button(clock->transform(), "RemainTimeButton", {200, 60}, {0, 0});
   panel->_remainTimeText =
       engine::TextStyle{22}.Apply(UiParts::RichLabel(clock->transform(), "Time", {80, 30}, {0, 0}));
-  panel->_remainTimeButton = UiParts::Button(clock->transform(), "RemainTimeButton", {200, 60}, {0, 0});
+  panel->_remainTimeText->SetRaycastTarget(false);
   panel->_quickCheatBtn = UiParts::Button(root.transform(), "QuickCheatButton", {100, 60}, {-560, 300});
   Hidden(panel->_quickCheatBtn->sceneObject());
   engine::RichTextLabel* label =
-      engine::TextStyle{22}.Apply(UiParts::RichLabel(clock->transform(), "Label", {80, 30}, {0, 0}));
+      engine::TextStyle{22}.Apply(UiParts::RichLabel(clock->transform(), "Label", {200, 30}, {0, 45}));
+  label->SetRaycastTarget(false);
   Hidden(label->sceneObject());
   panel->_remainTimeLabel = label;
 }

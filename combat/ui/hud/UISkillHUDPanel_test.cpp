@@ -1,5 +1,7 @@
 #include "combat/ui/hud/UISkillHUDPanel.h"
 
+#include "combat/ui/hud/UISkillHUDDownloadGauge.h"
+
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/assets/TextAsset.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingCollections.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
@@ -60,6 +63,9 @@ class UISkillHUDPanelTest : public SkillHudTest {
 
   RecordingCombat combat;
   ScopedFace<CombatFace> combatFace{&combat};
+  // The skill screen asks for its skills through the growth requests.
+  RecordingCollections collections;
+  ScopedFace<CollectionsFace> collectionsFace{&collections};
   UISkillHUDPanel* panel = nullptr;
 };
 
@@ -215,7 +221,7 @@ TEST_F(UISkillHUDPanelTest, ATapOnAnEmptyOpenSlotOpensTheSkillScreen) {
   frames.Step(3);
   EXPECT_TRUE(UIContentsTopbar::IsShow<UISkillSettingPanel>());
   EXPECT_TRUE(UISkillSettingPanel::GetDefault()->IsShow());
-  EXPECT_EQ(connector.SentOf<KVNF::cs_skill_list_req>().size(), 1u);
+  EXPECT_EQ(collections.Count("SendSkillListReq(1,false)"), 1);
 }
 
 TEST_F(UISkillHUDPanelTest, ASlotOpeningWithItsMessageRedrawsTheOpenSkillScreensSlots) {
@@ -597,6 +603,25 @@ TEST_F(UISkillHUDPanelTest, TheClockButtonShowsItsLabelForTenSeconds) {
   EXPECT_TRUE(panel->_remainTimeLabel->sceneObject()->activeSelf());
   frames.StepSeconds(10.1);
   EXPECT_FALSE(panel->_remainTimeLabel->sceneObject()->activeSelf());
+}
+
+// The clock's time and the download gauge draw over the buttons that take
+// their taps, and a tap on them still reaches the button; the clock's label
+// stands beside the time, not on it.
+TEST_F(UISkillHUDPanelTest, TheClockAndTheDownloadGaugeDrawOverTheButtonsThatTakeTheirTaps) {
+  EXPECT_GT(panel->_remainTimeText->transform()->GetSiblingIndex(),
+            panel->_remainTimeButton->transform()->GetSiblingIndex());
+  const auto time = engine::RectTransform::Of(panel->_remainTimeText.Get())->GetWorldCorners();
+  const auto label = engine::RectTransform::Of(panel->_remainTimeLabel.Get())->GetWorldCorners();
+  EXPECT_GE(label[0].y, time[1].y) << "the label stands above the time";
+  UISkillHUDDownloadGauge& gauge = panel->DownloadGauge();
+  const int button = gauge._downloadButton->transform()->GetSiblingIndex();
+  EXPECT_GT(gauge._downloadGauge->transform()->GetSiblingIndex(), button);
+  EXPECT_GT(gauge._downloadPercentText->transform()->GetSiblingIndex(), button);
+  gauge._downloadObject->SetActive(true);
+  frames.Step();
+  input.Tap(ScreenPoint(gauge._downloadPercentText.Get()));
+  EXPECT_TRUE(assets.Has("ShowDownloadPopup(true)")) << "a tap on the percent opens the download popup";
 }
 
 TEST_F(UISkillHUDPanelTest, TheClocksLabelNamesTheBossRoomsOpeningOrTheFightsTime) {

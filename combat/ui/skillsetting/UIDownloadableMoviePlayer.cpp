@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kLog = "UIDownloadableMoviePlayer";
+constexpr float kSpinnerSize = 48.0f;
 
 // F: the part of the clip path after its last "/"; empty when it is not a
 // plain file name.
@@ -69,11 +70,18 @@ UIDownloadableMoviePlayer* UIDownloadableMoviePlayer::Build(engine::Transform* p
   const bool active = o->activeSelf();
   o->SetActive(false);
   auto* player = o->AddComponent<UIDownloadableMoviePlayer>();
+  // The background and the clip fill the player; the spinner turns over
+  // them in its middle.
   player->_BackgroundSprite = UiParts::Image(o->transform(), "Background");
-  player->_LoadingSprite = UiParts::Image(o->transform(), "Loading");
-  player->_VideoPlayer = UiParts::Rect(o->transform(), "Video")->AddComponent<engine::VideoPlayer>();
+  engine::RectTransform::Of(player->_BackgroundSprite.Get())->SetStretch();
+  engine::SceneObject* video = UiParts::Rect(o->transform(), "Video");
+  engine::RectTransform::Of(video)->SetStretch();
+  player->_VideoPlayer = video->AddComponent<engine::VideoPlayer>();
   player->_VideoPlayer->playOnAwake = false;
-  player->_GIFPlayer = UiParts::Rect(o->transform(), "GIF")->AddComponent<engine::GifPlayer>();
+  engine::SceneObject* gif = UiParts::Rect(o->transform(), "GIF");
+  engine::RectTransform::Of(gif)->SetStretch();
+  player->_GIFPlayer = gif->AddComponent<engine::GifPlayer>();
+  player->_LoadingSprite = UiParts::Image(o->transform(), "Loading", {kSpinnerSize, kSpinnerSize});
   o->SetActive(active);
   return player;
 }

@@ -10,6 +10,10 @@
 #include <thread>
 
 #include "core/MirelHelper.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/video/GifPlayer.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -85,6 +89,23 @@ class UIDownloadableMoviePlayerTest : public widgets_test::WidgetsTestBed {
   std::string lastQuery;
   UIDownloadableMoviePlayer* player = nullptr;
 };
+
+// The clip and its background take the player's whole size, which the
+// screen gives it; the spinner turns in the middle, over the clip.
+TEST_F(UIDownloadableMoviePlayerTest, TheClipAndItsBackgroundFillThePlayerAndTheSpinnerTurnsOverThem) {
+  UIDownloadableMoviePlayer* p = Make();
+  engine::RectTransform::Of(p)->SetSizeDelta({320, 180});
+  for (const engine::Component* part : {static_cast<const engine::Component*>(p->_BackgroundSprite.Get()),
+                                        static_cast<const engine::Component*>(p->_VideoPlayer.Get()),
+                                        static_cast<const engine::Component*>(p->_GIFPlayer.Get())}) {
+    const engine::RectTransform* rect = engine::RectTransform::Of(part);
+    EXPECT_FLOAT_EQ(rect->rect().width, 320.0f);
+    EXPECT_FLOAT_EQ(rect->rect().height, 180.0f);
+  }
+  const engine::RectTransform* spinner = engine::RectTransform::Of(p->_LoadingSprite.Get());
+  EXPECT_LT(spinner->rect().width, 180.0f);
+  EXPECT_GT(spinner->GetSiblingIndex(), engine::RectTransform::Of(p->_VideoPlayer.Get())->GetSiblingIndex());
+}
 
 TEST_F(UIDownloadableMoviePlayerTest, AClipIsDownloadedOnceIntoTheCacheAndPlayedFromThere) {
   player->PlayMovieBySkillKey(1203);

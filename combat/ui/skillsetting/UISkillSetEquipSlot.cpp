@@ -5,7 +5,6 @@
 #include "combat/skill/GameSkillSlot.h"
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelSkillSlotManager.h"
-#include "combat/ui/skillsetting/UISkillSettingPanelContext.h"
 #include "combat/ui/skillsetting/UISkillSlotListItem.h"
 #include "core/MirelPlayer.h"
 #include "data/rows/GameSkillData.h"
@@ -16,9 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "net/connector/AgentTypes.h"
 #include "net/connector/records/skill.pb.h"
-#include "services/ConnectorFace.h"
+#include "services/CollectionsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
@@ -129,7 +127,7 @@ int UISkillSetEquipSlot::SkillWeaponTypeIndexOf(int weaponType) {
   const std::string weapon = WeaponTypeText(weaponType);
   const GameSkillWeaponType::Ptr row = GameSkillWeaponType::Find_Single(klass.c_str(), weapon.c_str());
   if (!row) {
-    engine::Log::Error(kTag, "UISkillSetEquipSlot - not found GameSkillWeaponType, actorKlassStr : {}"
+    engine::Log::Error(kTag, "UISkillSetEquipSlot.Context - not found GameSkillWeaponType, actorKlassStr : {}"
                              ", weaponItemTypeStr : {}", klass, weapon);
     return -1;
   }
@@ -143,11 +141,13 @@ UISkillSetEquipSlot* UISkillSetEquipSlot::Build(engine::Transform* parent) {
   object->SetActive(false);
   auto* area = object->AddComponent<UISkillSetEquipSlot>();
   engine::Transform* t = object->transform();
-  area->titleText = UiParts::RichLabel(t, "Title", {300, 40}, {-200, 80});
-  area->weaponNameText = UiParts::RichLabel(t, "WeaponName", {300, 40}, {0, 80});
+  // The header: the title, the weapon's icon (one of four in one place)
+  // and name, the reset button at the end.
+  area->titleText = UiParts::RichLabel(t, "Title", {200, 40}, {-160, 80});
+  area->weaponNameText = UiParts::RichLabel(t, "WeaponName", {160, 40}, {70, 80});
   for (int i = 0; i < 4; ++i) {
     area->weaponTypeIcons[static_cast<std::size_t>(i)] =
-        UISkillSetEquipSlotHidden(UiParts::Rect(t, "WeaponIcon" + std::to_string(i), {30, 30}, {-120, 80}));
+        UISkillSetEquipSlotHidden(UiParts::Rect(t, "WeaponIcon" + std::to_string(i), {30, 30}, {-30, 80}));
   }
   for (int n = 1; n <= kSlotCount; ++n) {
     UISkillSlotListItem* item = UISkillSlotListItem::Build(t, "Slot" + std::to_string(n));
@@ -302,6 +302,6 @@ void UISkillSetEquipSlot::OnClickEquipResetButton() {
 }
 
 void UISkillSetEquipSlot::SendSlotRequest(int action, int key, int value, int weaponTypeIndex, bool commit) {
-  UISkillSettingPanelContext::SendSkillChangeReq(
-      {.action = action, .key = key, .value = value, .weaponTypeIndex = weaponTypeIndex, .commit = commit});
+  CollectionsFace::Get().SendSkillChangeReq(
+      {.action = action, .key = key, .value = value, .weaponIndex = weaponTypeIndex, .bcommit = commit});
 }

@@ -14,6 +14,7 @@
 #include "engine/testing/LogCapture.h"
 #include "net/connector/records/skill.pb.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingCollections.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
@@ -27,7 +28,6 @@
 namespace {
 
 using namespace combattest;
-using Req = KVNF::cs_skill_change_req;
 
 // Skills 1101 to 1103 with icons; the sword set of humanM is index 3, slot
 // n opens with content 20 + n - 1.
@@ -70,10 +70,13 @@ class UISkillSetEquipSlotTest : public CombatTest {
     MirelPlayer::haveSkillDataDic[key] = skill;
   }
 
-  std::vector<const Req*> Sent() const { return connector.SentOf<Req>(); }
+  const std::vector<CollectionsFace::SkillChange>& Sent() const { return collections.skillChanges; }
 
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  // The growth requests, where the slot requests go.
+  RecordingCollections collections;
+  ScopedFace<CollectionsFace> collectionsFace{&collections};
   MirelControlStateManager states;
   MirelSkillSlotManager slots{states};
   // How often slot n's equip effect was asked for (its template never
@@ -145,13 +148,13 @@ TEST_F(UISkillSetEquipSlotTest, EquipTakesTheOtherSkillOutLocallyAndSendsTheSlot
   area->SetData(kUISkillSetEquipSlotTestSlash, true);
   area->OnClickSlotItemEvent(1, true);
   EXPECT_FALSE(MirelControlActorSkillSlot::GetSlotByKey(kThrust)) << "taken out of the local slots";
-  const auto sent = Sent();
+  const auto& sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0]->action(), UISkillSetEquipSlot::kActionSlotSave);
-  EXPECT_EQ(sent[0]->key(), kUISkillSetEquipSlotTestSlash);
-  EXPECT_EQ(sent[0]->value(), 1);
-  EXPECT_EQ(sent[0]->weapontype_index(), 3);
-  EXPECT_FALSE(sent[0]->bcommit());
+  EXPECT_EQ(sent[0].action, UISkillSetEquipSlot::kActionSlotSave);
+  EXPECT_EQ(sent[0].key, kUISkillSetEquipSlotTestSlash);
+  EXPECT_EQ(sent[0].value, 1);
+  EXPECT_EQ(sent[0].weaponIndex, 3);
+  EXPECT_FALSE(sent[0].bcommit);
 }
 
 TEST_F(UISkillSetEquipSlotTest, EquipSendsNothingInTheCasesThatForbidIt) {
@@ -180,11 +183,11 @@ TEST_F(UISkillSetEquipSlotTest, TakingOutRemovesTheLocalSlotAndSendsSlotZero) {
   EXPECT_TRUE(Sent().empty());
   area->OnClickSlotItemRemoveEvent(kUISkillSetEquipSlotTestSlash, 1);
   EXPECT_FALSE(MirelControlActorSkillSlot::GetSlotByKey(kUISkillSetEquipSlotTestSlash));
-  const auto sent = Sent();
+  const auto& sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0]->key(), kUISkillSetEquipSlotTestSlash);
-  EXPECT_EQ(sent[0]->value(), 0);
-  EXPECT_EQ(sent[0]->weapontype_index(), 3);
+  EXPECT_EQ(sent[0].key, kUISkillSetEquipSlotTestSlash);
+  EXPECT_EQ(sent[0].value, 0);
+  EXPECT_EQ(sent[0].weaponIndex, 3);
 }
 
 TEST_F(UISkillSetEquipSlotTest, WithoutAWeaponRowTakingOutSendsNothingAndTheMissingRowIsLogged) {
@@ -194,7 +197,8 @@ TEST_F(UISkillSetEquipSlotTest, WithoutAWeaponRowTakingOutSendsNothingAndTheMiss
   engine::testing::LogCapture log;
   area->OnClickSlotItemRemoveEvent(kSteady, 1);
   EXPECT_TRUE(Sent().empty());
-  EXPECT_TRUE(log.Contains("not found GameSkillWeaponType, actorKlassStr : humanM, weaponItemTypeStr : bow"));
+  EXPECT_TRUE(log.Contains(
+      "UISkillSetEquipSlot.Context - not found GameSkillWeaponType, actorKlassStr : humanM, weaponItemTypeStr : bow"));
 }
 
 TEST_F(UISkillSetEquipSlotTest, EmptyingAllSendsTheCommittedResetOnlyWhenASlotIsHeld) {
@@ -205,11 +209,11 @@ TEST_F(UISkillSetEquipSlotTest, EmptyingAllSendsTheCommittedResetOnlyWhenASlotIs
   slots.PushSkillSlot(kThrust, 3, kSword, SkillSlotType::Active);
   area->Refresh(kSword);
   area->OnClickEquipResetButton();
-  const auto sent = Sent();
+  const auto& sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0]->action(), UISkillSetEquipSlot::kActionSlotReset);
-  EXPECT_EQ(sent[0]->weapontype_index(), 3);
-  EXPECT_TRUE(sent[0]->bcommit());
+  EXPECT_EQ(sent[0].action, UISkillSetEquipSlot::kActionSlotReset);
+  EXPECT_EQ(sent[0].weaponIndex, 3);
+  EXPECT_TRUE(sent[0].bcommit);
   EXPECT_FALSE(area->Item(1).ItemActive()) << "redrawn";
   EXPECT_FALSE(area->Item(3).ItemActive());
 }

@@ -27,11 +27,14 @@ UISkillSetIcon* UISkillSetIcon::Build(engine::Transform* parent, const std::stri
   icon->toggle = rootObject->AddComponent<engine::Image>()->sceneObject()->AddComponent<engine::Toggle>();
   icon->on = UiParts::Rect(rootObject->transform(), "on", {80, 80});
   icon->dimImage = UiParts::Rect(rootObject->transform(), "dim", {80, 80});
-  icon->red_dot = UiParts::Rect(rootObject->transform(), "red_dot", {80, 80});
-  icon->equip_icon = UiParts::Rect(rootObject->transform(), "equip_icon", {80, 80});
+  // The frames cover the icon; the marks sit in its corners and the level
+  // text under it.
+  icon->red_dot = UiParts::Rect(rootObject->transform(), "red_dot", {16, 16}, {32, 32});
+  icon->equip_icon = UiParts::Rect(rootObject->transform(), "equip_icon", {20, 20}, {-30, 30});
   icon->toggleOnImage = UiParts::Rect(rootObject->transform(), "toggleOn", {80, 80});
-  icon->attributeColorImage = UiParts::Image(rootObject->transform(), "attributeColor", {80, 80});
-  icon->descText = UiParts::Rect(rootObject->transform(), "desc", {80, 80})->AddComponent<engine::RichTextLabel>();
+  icon->attributeColorImage = UiParts::Image(rootObject->transform(), "attributeColor", {20, 20}, {30, -30});
+  icon->descText =
+      UiParts::Rect(rootObject->transform(), "desc", {80, 20}, {0, -50})->AddComponent<engine::RichTextLabel>();
   for (engine::SceneObject* o : {icon->on.Get(), icon->dimImage.Get(), icon->red_dot.Get(), icon->equip_icon.Get(),
                                  icon->toggleOnImage.Get()}) {
     o->SetActive(false);

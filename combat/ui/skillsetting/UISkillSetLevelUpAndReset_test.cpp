@@ -23,7 +23,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "net/connector/records/skill.pb.h"
-#include "services/testing/RecordingConnector.h"
+#include "net/session/MirelNetowrkEventReceiver.h"
+#include "services/testing/RecordingCollections.h"
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPlatform.h"
@@ -57,22 +58,20 @@ class LevelUpAndResetTest : public SkillSettingTest {
   }
   void AnswerList(std::vector<std::pair<int, int>> owned) {
     KVNF::sc_skill_list_res res;
-    res.set_context(connector.SentOf<KVNF::cs_skill_list_req>().back()->context());
+    res.set_context(collections.skillListContexts.back());
     for (auto [key, level] : owned) {
       KVNF::Skill* skill = res.add_active();
       skill->set_key(key);
       skill->set_level(level);
     }
-    panel->On_sc_skill_list_res(AGENTTYPE::FIELD, 0, res);
+    MirelNetowrkEventReceiver::ApplyEvent(res.context(), res);
     frames.Step(2);
   }
   void Tap(engine::Component* c) {
     input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(c->sceneObject())));
   }
   static bool Shown(const engine::Ref<engine::SceneObject>& o) { return o && o->activeSelf(); }
-  std::vector<const KVNF::cs_skill_change_req*> Changes() const {
-    return connector.SentOf<KVNF::cs_skill_change_req>();
-  }
+  const std::vector<CollectionsFace::SkillChange>& Changes() const { return collections.skillChanges; }
 
   RecordingUIFramework framework;
   ScopedFace<UIFrameworkFace> frameworkFace{&framework};
@@ -100,8 +99,8 @@ TEST_F(LevelUpAndResetTest, TheButtonShowsTheSelectionsStateAndSendsOnlyWhenItCa
   Tap(button->button.Get());
   EXPECT_TRUE(sparkle->isPlaying()) << "the level-up effect plays";
   ASSERT_EQ(Changes().size(), 1u);
-  EXPECT_EQ(Changes()[0]->action(), UISkillSettingPanel::kActionSPLevelUp);
-  EXPECT_EQ(Changes()[0]->value(), 2);
+  EXPECT_EQ(Changes()[0].action, UISkillSettingPanel::kActionSPLevelUp);
+  EXPECT_EQ(Changes()[0].value, 2);
   EXPECT_TRUE(Shown(button->effSkillLevelUp));
   frames.StepSeconds(1.3);
   EXPECT_FALSE(Shown(button->effSkillLevelUp));
@@ -166,9 +165,9 @@ TEST_F(LevelUpAndResetTest, TheResetNeedsItsItemsAsksWhatComesBackAndConfirmsThe
   Tap(reset->skillResetButton.Get());
   EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_common_click"});
   ASSERT_EQ(Changes().size(), 1u);
-  EXPECT_EQ(Changes()[0]->action(), UISkillSettingPanel::kActionResetByWeapon);
-  EXPECT_EQ(Changes()[0]->weapontype_index(), 3);
-  EXPECT_FALSE(Changes()[0]->bcommit());
+  EXPECT_EQ(Changes()[0].action, UISkillSettingPanel::kActionResetByWeapon);
+  EXPECT_EQ(Changes()[0].weaponIndex, 3);
+  EXPECT_FALSE(Changes()[0].bcommit);
   // The preview's AP and SP items, AP first: both land in their fields.
   KVNF::sc_skill_change_res preview;
   preview.set_action(UISkillSettingPanel::kActionResetByWeapon);
@@ -179,7 +178,7 @@ TEST_F(LevelUpAndResetTest, TheResetNeedsItsItemsAsksWhatComesBackAndConfirmsThe
     item->mutable_item()->set_count(count);
   }
   rows.values[UISkillUpPopup::kResetItemKeyValue] = 0;  // paid in inventory items
-  panel->On_sc_skill_change_res(AGENTTYPE::FIELD, 0, preview);
+  collections.AnswerSkillChange(preview);
   UISkillUpPopup* popup = reset->Popup();
   ASSERT_TRUE(popup->IsShow());
   EXPECT_EQ(popup->_spPointText->text(), "7");
@@ -192,14 +191,14 @@ TEST_F(LevelUpAndResetTest, TheResetNeedsItsItemsAsksWhatComesBackAndConfirmsThe
   // Paid in gold, with enough of it: the confirmation sends the reset.
   rows.values[UISkillUpPopup::kResetItemKeyValue] = 1;
   MirelPlayer::GoldObserver.SetValue(2);
-  panel->On_sc_skill_change_res(AGENTTYPE::FIELD, 0, preview);
+  collections.AnswerSkillChange(preview);
   EXPECT_FALSE(popup->RequirePoint());
   platform.played.clear();
   Tap(popup->acUPButton.Get());
   EXPECT_EQ(platform.played.front(), "event:/es2d/ui/UI_common_click");
   ASSERT_EQ(Changes().size(), 2u);
-  EXPECT_TRUE(Changes()[1]->bcommit());
-  EXPECT_EQ(Changes()[1]->weapontype_index(), 3);
+  EXPECT_TRUE(Changes()[1].bcommit);
+  EXPECT_EQ(Changes()[1].weaponIndex, 3);
   EXPECT_FALSE(popup->IsShow());
 }
 
@@ -213,12 +212,12 @@ TEST_F(LevelUpAndResetTest, EachShowingOfTheResetPopupPlaysItsOpenSoundOnce) {
   };
   platform.played.clear();
   // The first answer creates the popup (hidden) and shows it.
-  panel->On_sc_skill_change_res(AGENTTYPE::FIELD, 0, preview);
+  collections.AnswerSkillChange(preview);
   UISkillUpPopup* popup = panel->_uiSkillSetResetLevel->Popup();
   ASSERT_TRUE(popup->IsShow());
   EXPECT_EQ(opens(), 1);
   popup->OnClickedCloseButton();
-  panel->On_sc_skill_change_res(AGENTTYPE::FIELD, 0, preview);
+  collections.AnswerSkillChange(preview);
   EXPECT_TRUE(popup->IsShow());
   EXPECT_EQ(opens(), 2);
 }

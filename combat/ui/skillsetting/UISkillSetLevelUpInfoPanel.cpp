@@ -19,15 +19,19 @@ UISkillSetLevelUpInfoPanel* UISkillSetLevelUpInfoPanel::Build(engine::Transform*
   auto* panel = object->AddComponent<UISkillSetLevelUpInfoPanel>();
   engine::SceneObject* root = UiParts::Rect(object->transform(), "root", {300, 40}, {0, 0});
   panel->_root = root;
-  panel->_curInfoObj = UiParts::Rect(root->transform(), "curInfo", {300, 40}, {0, 40});
-  panel->_curNameText = UiParts::RichLabel(panel->_curInfoObj.Get()->transform(), "name", {300, 40}, {0, 0});
+  // The current level over the arrow over the next level, the icon before
+  // them; the condition text takes the place of the two levels.
+  panel->_curInfoObj = UiParts::Rect(root->transform(), "curInfo", {300, 80}, {0, 60});
+  panel->_curNameText = UiParts::RichLabel(panel->_curInfoObj.Get()->transform(), "name", {300, 40}, {0, 20});
   panel->_curDescText = UiParts::RichLabel(panel->_curInfoObj.Get()->transform(), "desc", {300, 40}, {0, -20});
-  panel->_arrowImage = UiParts::Rect(root->transform(), "arrow", {300, 40}, {0, 0});
-  panel->_nextInfoObj = UiParts::Rect(root->transform(), "nextInfo", {300, 40}, {0, -40});
-  panel->_nextNameText = UiParts::RichLabel(panel->_nextInfoObj.Get()->transform(), "name", {300, 40}, {0, 0});
+  panel->_arrowImage = UiParts::Rect(root->transform(), "arrow", {300, 20}, {0, 10});
+  panel->_nextInfoObj = UiParts::Rect(root->transform(), "nextInfo", {300, 80}, {0, -40});
+  panel->_nextNameText = UiParts::RichLabel(panel->_nextInfoObj.Get()->transform(), "name", {300, 40}, {0, 20});
   panel->_nextDescText = UiParts::RichLabel(panel->_nextInfoObj.Get()->transform(), "desc", {300, 40}, {0, -20});
-  panel->_conditionText = UiParts::RichLabel(root->transform(), "condition", {300, 40}, {0, -80});
-  panel->_icons.emplace_back(UISkillSetIcon::Build(root->transform(), "icon"));
+  panel->_conditionText = UiParts::RichLabel(root->transform(), "condition", {300, 40}, {0, 10});
+  UISkillSetIcon* icon = UISkillSetIcon::Build(root->transform(), "icon");
+  engine::RectTransform::Of(icon)->SetAnchoredPosition({-200, 40});
+  panel->_icons.emplace_back(icon);
   panel->_effectLvUp = UiParts::Rect(object->transform(), "effectLvUp", {300, 40}, {0, 0});
   panel->_effectLvUp->SetActive(false);
   return panel;

@@ -8,10 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "net/connector/AgentTypes.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/skill.pb.h"
-#include "services/ConnectorFace.h"
+#include "services/CollectionsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
@@ -23,6 +22,9 @@
 namespace {
 
 constexpr int kActionSPLevelUp = 1, kActionCPLevelUp = 2;
+constexpr engine::Vector2 kDescSize{140, 70}, kDescAt{-45, 0};
+constexpr engine::Vector2 kPointIconSize{24, 24}, kPointIconAt{45, 0};
+constexpr engine::Vector2 kCostSize{60, 40}, kCostAt{88, 0};
 
 void SetText(engine::RichTextLabel* label, const std::string& text) {
   if (label) label->SetText(text);
@@ -52,9 +54,9 @@ void UISkillSetLevelupBtn::Context::SetData(const UISkillSettingPanelContext& sc
 bool UISkillSetLevelupBtn::Context::OnClickLvUpBtn() const {
   if (!IsCanLvUp || LevelUpType == SkillSetLevelUpType::NONE) return false;
   if (LevelUpType == SkillSetLevelUpType::SP_LEVEL_UP) {
-    UISkillSettingPanelContext::SendSkillChangeReq({.action = kActionSPLevelUp, .key = SkillKey, .value = RequestSPLevel});
+    CollectionsFace::Get().SendSkillChangeReq({.action = kActionSPLevelUp, .key = SkillKey, .value = RequestSPLevel});
   } else {
-    UISkillSettingPanelContext::SendSkillChangeReq(
+    CollectionsFace::Get().SendSkillChangeReq(
         {.action = kActionCPLevelUp, .key = SkillKey, .value = RequestCPLevel, .subKey = RequestCPIndex});
   }
   return true;
@@ -67,21 +69,23 @@ UISkillSetLevelupBtn* UISkillSetLevelupBtn::Build(engine::Transform* parent) {
   btn->button = object->AddComponent<engine::Button>();
   engine::SceneObject* lack = UiParts::Rect(object->transform(), "goodsLackState", {240, 70});
   btn->goodsLackState = lack;
-  btn->goodsLackDescText = UiParts::RichLabel(lack->transform(), "desc", {240, 70}, {0, 0});
-  btn->goodsLackCostText = UiParts::RichLabel(lack->transform(), "cost", {240, 70}, {0, 0});
-  btn->goodsLackSPImage = UiParts::Rect(lack->transform(), "sp", {240, 70});
-  btn->goodsLackCPImage = UiParts::Rect(lack->transform(), "cp", {240, 70});
+  // Each state: its caption, then the point's icon (SP or CP, one place)
+  // and the cost.
+  btn->goodsLackDescText = UiParts::RichLabel(lack->transform(), "desc", kDescSize, kDescAt);
+  btn->goodsLackCostText = UiParts::RichLabel(lack->transform(), "cost", kCostSize, kCostAt);
+  btn->goodsLackSPImage = UiParts::Rect(lack->transform(), "sp", kPointIconSize, kPointIconAt);
+  btn->goodsLackCPImage = UiParts::Rect(lack->transform(), "cp", kPointIconSize, kPointIconAt);
   engine::SceneObject* up = UiParts::Rect(object->transform(), "levelupState", {240, 70});
   btn->levelupState = up;
-  btn->levelupDescText = UiParts::RichLabel(up->transform(), "desc", {240, 70}, {0, 0});
-  btn->levelupCostText = UiParts::RichLabel(up->transform(), "cost", {240, 70}, {0, 0});
-  btn->levelupSPIconImage = UiParts::Rect(up->transform(), "sp", {240, 70});
-  btn->levelupCPIconImage = UiParts::Rect(up->transform(), "cp", {240, 70});
+  btn->levelupDescText = UiParts::RichLabel(up->transform(), "desc", kDescSize, kDescAt);
+  btn->levelupCostText = UiParts::RichLabel(up->transform(), "cost", kCostSize, kCostAt);
+  btn->levelupSPIconImage = UiParts::Rect(up->transform(), "sp", kPointIconSize, kPointIconAt);
+  btn->levelupCPIconImage = UiParts::Rect(up->transform(), "cp", kPointIconSize, kPointIconAt);
   btn->maxState = UiParts::Rect(object->transform(), "maxState", {240, 70});
   btn->maxDescText = UiParts::RichLabel(btn->maxState.Get()->transform(), "desc", {240, 70}, {0, 0});
   btn->levelLackState = UiParts::Rect(object->transform(), "levelLackState", {240, 70});
   btn->levelLackText = UiParts::RichLabel(btn->levelLackState.Get()->transform(), "text", {240, 70}, {0, 0});
-  btn->red_dot = UiParts::Rect(object->transform(), "red_dot", {240, 70});
+  btn->red_dot = UiParts::Rect(object->transform(), "red_dot", {16, 16}, {112, 30});
   btn->effSkillLevelUp = UiParts::Rect(object->transform(), "effSkillLevelUp", {240, 70});
   engine::SceneObject* cover = UiParts::Rect(object->transform(), "contentsLockBtn", {240, 70});
   cover->AddComponent<engine::Image>();

@@ -18,6 +18,11 @@
 
 namespace {
 
+constexpr float kSkillIconY = 25.0f;
+constexpr float kCPIconY = -55.0f;
+constexpr float kCPIconStep = 48.0f;
+constexpr float kCPIconScale = 0.45f;
+
 // An effect's place, hidden until the effect plays.
 engine::SceneObject* HiddenEffectPlace(engine::Transform* parent, const std::string& name) {
   engine::SceneObject* o = UiParts::Rect(parent, name);
@@ -32,10 +37,18 @@ UISkillSetListItem* UISkillSetListItem::Build(engine::Transform* parent, int dir
   object->SetActive(false);
   auto* item = object->AddComponent<UISkillSetListItem>();
   item->direction = direction;
-  item->uiSkillSetSkillIcon = UISkillSetIcon::Build(object->transform(), "SkillIcon");
+  // The skill's icon with its CP icons in a row of half-size icons under
+  // it, each where a tap reaches it alone.
+  UISkillSetIcon* skillIcon = UISkillSetIcon::Build(object->transform(), "SkillIcon");
+  engine::RectTransform::Of(skillIcon)->SetAnchoredPosition({0.0f, kSkillIconY});
+  item->uiSkillSetSkillIcon = skillIcon;
   item->effectSkillLvUp = HiddenEffectPlace(object->transform(), "EffectSkillLvUp");
   for (int i = 0; i < UISkillSetListItemContext::kCPSlots; ++i) {
-    item->uiSkillSetBuffIconArray.emplace_back(UISkillSetIcon::Build(object->transform(), fmt::format("CPIcon{}", i + 1)));
+    UISkillSetIcon* cp = UISkillSetIcon::Build(object->transform(), fmt::format("CPIcon{}", i + 1));
+    engine::RectTransform* rect = engine::RectTransform::Of(cp);
+    rect->SetAnchoredPosition({kCPIconStep * (static_cast<float>(i) - 1.5f), kCPIconY});
+    rect->SetLocalScale({kCPIconScale, kCPIconScale, 1.0f});
+    item->uiSkillSetBuffIconArray.emplace_back(cp);
     item->effectCPLvUps.emplace_back(HiddenEffectPlace(object->transform(), fmt::format("EffectCPLvUp{}", i + 1)));
   }
   object->SetActive(true);

@@ -12,10 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "net/connector/AgentTypes.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/skill.pb.h"
-#include "services/ConnectorFace.h"
+#include "services/CollectionsFace.h"
 #include "services/ContentRowsFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
@@ -91,8 +90,8 @@ void UISkillSetResetLevel::OnClickAllSkillSlotReset() {
 void UISkillSetResetLevel::SendReset(int weaponType, bool commit) {
   UISkillSetEquipSlot::Context weapon;
   weapon.WeaponItemType = weaponType;
-  UISkillSettingPanelContext::SendSkillChangeReq(
-      {.action = kActionResetByWeapon, .weaponTypeIndex = weapon.SkillWeaponTypeIndex(), .commit = commit});
+  CollectionsFace::Get().SendSkillChangeReq(
+      {.action = kActionResetByWeapon, .weaponIndex = weapon.SkillWeaponTypeIndex(), .bcommit = commit});
 }
 
 UISkillUpPopup* UISkillSetResetLevel::Popup() {

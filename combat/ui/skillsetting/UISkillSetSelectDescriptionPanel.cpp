@@ -115,14 +115,19 @@ UISkillSetSelectDescriptionPanel* UISkillSetSelectDescriptionPanel::Build(engine
   engine::SceneObject* object = UiParts::Rect(parent, "UISkillSetSelectDescriptionPanel");
   object->SetActive(false);
   auto* panel = object->AddComponent<UISkillSetSelectDescriptionPanel>();
-  panel->attributeImage = UiParts::Image(object->transform(), "Attribute");
+  // The texts in one column with the element icon before the name; the
+  // movie beside them.
+  panel->attributeImage = UiParts::Image(object->transform(), "Attribute", {40, 40}, {-180, 0});
   panel->nameText = UiParts::RichLabel(object->transform(), "Name", {300, 40}, {0, 0});
   panel->curLvText = UiParts::RichLabel(object->transform(), "CurLv", {300, 40}, {0, -40});
   panel->maxLvText = UiParts::RichLabel(object->transform(), "MaxLv", {300, 40}, {0, -80});
   panel->castingTimeText = UiParts::RichLabel(object->transform(), "CastingTime", {300, 40}, {0, -120});
   panel->coolTimeText = UiParts::RichLabel(object->transform(), "CoolTime", {300, 40}, {0, -160});
-  panel->skillDescText = UiParts::RichLabel(object->transform(), "Desc", {300, 40}, {0, -200});
+  panel->skillDescText = UiParts::RichLabel(object->transform(), "Desc", {300, 60}, {0, -210});
   panel->moviePlayer = UIDownloadableMoviePlayer::Build(object->transform());
+  engine::RectTransform* movie = engine::RectTransform::Of(panel->moviePlayer.Get());
+  movie->SetSizeDelta({320, 180});
+  movie->SetAnchoredPosition({400, -100});
   object->SetActive(true);
   return panel;
 }

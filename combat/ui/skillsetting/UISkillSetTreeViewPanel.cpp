@@ -8,9 +8,12 @@
 #include "combat/ui/skillsetting/UISkillSetListItem.h"
 #include "combat/ui/skillsetting/UISkillSetTreeViewColumn.h"
 #include "combat/ui/skillsetting/UISkillSettingPanelContext.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/ToggleGroup.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UiParts.h"
@@ -19,6 +22,8 @@
 namespace {
 
 constexpr float kRowHeight = 140.0f;
+constexpr float kTreeWidth = 560.0f;
+constexpr float kTitleHeight = 40.0f;
 
 }  // namespace
 
@@ -26,19 +31,28 @@ UISkillSetTreeViewPanel* UISkillSetTreeViewPanel::Build(engine::Transform* paren
   engine::SceneObject* object = UiParts::Rect(parent, "UISkillSetTreeViewPanel");
   object->SetActive(false);
   auto* tree = object->AddComponent<UISkillSetTreeViewPanel>();
-  engine::SceneObject* scroll = UiParts::Rect(object->transform(), "TreeScrollView");
-  tree->treeScrollView = scroll;
+  // The rows scroll inside the tree's own area, below the two titles: a
+  // tree longer than the area never reaches over the parts beneath it.
+  engine::Transform* content = nullptr;
+  engine::ScrollRect* scroll = UiParts::ListArea(object->transform(), "TreeScrollView", {kTreeWidth, kViewHeight},
+                                                 {0.0f, -kViewHeight * 0.5f}, UiParts::Flow::Down, &content);
+  scroll->viewport()->sceneObject()->AddComponent<engine::RectMask2D>();
+  engine::RectTransform::Of(content)->SetSizeDelta({kTreeWidth, kRowHeight * static_cast<float>(rows)});
+  tree->treeScrollView = scroll->sceneObject();
   for (int i = 0; i < rows; ++i) {
-    UISkillSetTreeViewColumn* column = UISkillSetTreeViewColumn::Build(scroll->transform(), fmt::format("Row{}", i));
-    engine::RectTransform::Of(column)->SetAnchoredPosition({0.0f, -kRowHeight * static_cast<float>(i)});
+    UISkillSetTreeViewColumn* column = UISkillSetTreeViewColumn::Build(content, fmt::format("Row{}", i));
+    engine::RectTransform* rect = engine::RectTransform::Of(column);
+    rect->SetAnchorMin({0.5f, 1.0f});
+    rect->SetAnchorMax({0.5f, 1.0f});
+    rect->SetAnchoredPosition({0.0f, -kRowHeight * (static_cast<float>(i) + 0.5f)});
     tree->uiTreeViewColumn.emplace_back(column);
   }
   tree->leftItemTemplate = UISkillSetListItem::Build(object->transform(), 0);
   tree->rightItemTemplate = UISkillSetListItem::Build(object->transform(), 1);
-  for (const char* name : {"LeftTitle", "RightTitle"}) {
-    engine::RichTextLabel* label = UiParts::RichLabel(object->transform(), name);
-    (tree->leftSkillsTitleText ? tree->rightSkillsTitleText : tree->leftSkillsTitleText) = label;
-  }
+  tree->leftSkillsTitleText = UiParts::RichLabel(object->transform(), "LeftTitle", {kTreeWidth * 0.5f, kTitleHeight},
+                                                 {-kTreeWidth * 0.25f, kTitleHeight * 0.5f});
+  tree->rightSkillsTitleText = UiParts::RichLabel(object->transform(), "RightTitle", {kTreeWidth * 0.5f, kTitleHeight},
+                                                  {kTreeWidth * 0.25f, kTitleHeight * 0.5f});
   object->SetActive(true);
   return tree;
 }
@@ -128,7 +142,12 @@ void UISkillSetTreeViewPanel::OnCreate() {
     const bool reached = level >= skills[i]->skillRequireLv;
     const bool nextReached = i + 1 < skills.size() && skills[i + 1] && level >= skills[i + 1]->skillRequireLv;
     const int r = ChooseRow(static_cast<int>(placed.size()), side, reached, cursor);
-    if (r < 0) break;  // more skills than rows: the tree template is too short
+    if (r < 0) {
+      // More skills than rows: the tree template is too short for this weapon.
+      engine::Log::Warning("UISkillSetTreeViewPanel", "{} rows hold no row for skill {} and the {} after it",
+                           uiTreeViewColumn.size(), skills[i]->key, skills.size() - i - 1);
+      break;
+    }
     UISkillSetTreeViewColumn* row = uiTreeViewColumn[static_cast<std::size_t>(r)].Get();
     row->SetData(std::to_string(skills[i]->skillRequireLv), side, reached, nextReached);
     UISkillSetListItem* item = TakeItem(side);
@@ -147,6 +166,11 @@ void UISkillSetTreeViewPanel::OnCreate() {
     });
   }
   Core::ExtensionSceneObject::SetShown(treeScrollView.Get(), true);
+  // A new tree starts at its top, where its first skill is.
+  if (engine::ScrollRect* scroll = treeScrollView ? treeScrollView->GetComponent<engine::ScrollRect>() : nullptr) {
+    scroll->StopMovement();
+    scroll->SetVerticalNormalizedPosition(1.0f);
+  }
   if (!active_.empty()) active_.front()->SetManualToggle();
 }
 

@@ -30,6 +30,8 @@ class ToggleGroup;
 class UISkillSetTreeViewPanel : public engine::Behaviour {
  public:
   static constexpr int kNone = 4;
+  // The height of the area the rows scroll in; the titles sit above it.
+  static constexpr float kViewHeight = 480.0f;
 
   // The tree's refresh runs once asked for and the tree has started.
   class Context : public UIContext {
@@ -50,7 +52,8 @@ class UISkillSetTreeViewPanel : public engine::Behaviour {
   engine::Ref<engine::RichTextLabel> rightSkillsTitleText;
   engine::Ref<engine::SceneObject> treeScrollView;
 
-  // The tree under the parent with `rows` rows and its item templates.
+  // The tree under the parent with `rows` rows in its scroll area, and its
+  // item templates. The tree's origin is the top edge of the scroll area.
   static UISkillSetTreeViewPanel* Build(engine::Transform* parent, int rows);
 
   // The screen's weapon and skills: a new weapon type rebuilds the tree

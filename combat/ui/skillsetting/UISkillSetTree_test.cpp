@@ -16,6 +16,8 @@
 #include "combat/ui/skillsetting/testing/OwnedSkills.h"
 #include "core/MirelPlayer.h"
 #include "data/rows/SkillRows.h"
+#include "engine/core/ScopedLogLevel.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
@@ -252,10 +254,13 @@ TEST_F(UISkillSetTreeTest, ATreeWithTooFewRowsPlacesTheSkillsThatFitAndStops) {
   UISkillSetTreeViewPanel* tree = UISkillSetTreeViewPanel::Build(root->transform(), 3);
   tree->context().SkillSelected.Add([this](UISkillSetListItemContext& item) { selected.push_back(item.SkillKey); });
   screen.SetWeaponType(kSword);
+  engine::ScopedLogLevel warnings(engine::LogLevel::Warning);
+  engine::testing::LogCapture log;
   tree->SetData(screen);
   Tick();
   // Rows 0 and 1 take 11 and 12; 13 would need row 3 after the gap row 2.
   ASSERT_EQ(tree->ActiveItems().size(), 2u);
+  EXPECT_TRUE(log.Contains("3 rows hold no row for skill 13")) << "the short template is reported";
   EXPECT_EQ(tree->ActiveItems()[1]->SkillKey(), 12);
   EXPECT_EQ(selected, std::vector<int>{11});
 }

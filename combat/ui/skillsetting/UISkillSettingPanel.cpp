@@ -14,11 +14,9 @@
 #include "engine/ui/RichTextLabel.h"
 #include "net/connector/records/skill.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
-#include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
-#include "services/ActorsFace.h"
+#include "services/CollectionsFace.h"
 #include "services/HudFace.h"
-#include "services/ConnectorFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
@@ -34,14 +32,6 @@ constexpr int kFist = 256, kNoWeapon = 4;
 
 }  // namespace
 
-const MirelNetworkMethodTable<UISkillSettingPanel>& UISkillSettingPanel::NetworkMethods() {
-  static const MirelNetworkMethodTable<UISkillSettingPanel> table = {
-      MIREL_NETWORK_METHOD(UISkillSettingPanel, On_sc_skill_list_res, AGENTTYPE::FIELD, false),
-      MIREL_NETWORK_METHOD(UISkillSettingPanel, On_sc_skill_change_res, AGENTTYPE::FIELD, false),
-  };
-  return table;
-}
-
 void UISkillSettingPanel::BuildTemplate(engine::SceneObject& root) { UISkillSettingPanelTemplate::Build(root); }
 
 void UISkillSettingPanel::Start() {
@@ -54,9 +44,19 @@ void UISkillSettingPanel::Start() {
   started_ = true;
 }
 
-void UISkillSettingPanel::OnEnable() { MirelNetwork::AssignMethod(this); }
+// The skill change answers reach the screen through the growth requests'
+// event while it is enabled, whichever part of the screen asked.
+void UISkillSettingPanel::OnEnable() {
+  if (!FaceSlot<CollectionsFace>::IsProvided()) return;
+  skillChangeToken_ = CollectionsFace::Get().AddSkillChangeResListener(
+      [this](const KVNF::sc_skill_change_res& res) { EventSkillChangeResListener(res); });
+}
 
-void UISkillSettingPanel::OnDisable() { MirelNetwork::RemoveMethod(this); }
+void UISkillSettingPanel::OnDisable() {
+  if (!skillChangeToken_) return;
+  if (FaceSlot<CollectionsFace>::IsProvided()) CollectionsFace::Get().RemoveSkillChangeResListener(skillChangeToken_);
+  skillChangeToken_ = {};
+}
 
 bool UISkillSettingPanel::IsShow() const { return sceneObject()->activeSelf(); }
 
@@ -83,16 +83,14 @@ void UISkillSettingPanel::OnShow(ShowUIContentsParam* param, const std::vector<s
   }
   sceneObject()->SetActive(true);
   if (param) param->TitleStr = StringsFace::Text("skUI_skillText");
-  KVNF::cs_skill_list_req req;
-  req.set_content_type(kContentCharacter);
-  req.set_context(MirelNetowrkEventReceiver::Create<KVNF::sc_skill_list_res>(
+  // The growth requests show the busy indicator until the answer, which
+  // runs the one-shot receiver.
+  const std::int64_t context = MirelNetowrkEventReceiver::Create<KVNF::sc_skill_list_res>(
       [ref = engine::Ref<UISkillSettingPanel>(this)](const KVNF::sc_skill_list_res& res) {
-        UIFrameworkFace::Get().StopIndicator();
         if (UISkillSettingPanel* panel = ref.Get()) panel->ShowInit(res);
       },
-      0));
-  UIFrameworkFace::Get().StartIndicator();
-  ConnectorFace::Get().Send(AGENTTYPE::FIELD, req);
+      0);
+  CollectionsFace::Get().SendSkillListReq(kContentCharacter, false, context);
 }
 
 void UISkillSettingPanel::OnHide(ShowUIContentsParam*) {
@@ -100,11 +98,6 @@ void UISkillSettingPanel::OnHide(ShowUIContentsParam*) {
   sceneObject()->SetActive(false);
   MirelNetworkFieldServer::UIInteractionPushFromSkill(1, 1);
   HudFace::Get().RefreshHudMenuNotices();
-}
-
-void UISkillSettingPanel::On_sc_skill_list_res(AGENTTYPE, std::int64_t, const KVNF::sc_skill_list_res& res) {
-  if (res.has_pcstat()) ActorsFace::Get().SetPCStat(res.pcstat());
-  MirelNetowrkEventReceiver::ApplyEvent(res.context(), res);
 }
 
 void UISkillSettingPanel::ShowInit(const KVNF::sc_skill_list_res& res) {
@@ -200,18 +193,17 @@ void UISkillSettingPanel::OnClickLevelUpBtn() {
   UISkillSetListItemContext* item = selected_;
   if (!item) return;
   if (item->GetLevelUpType() == UISkillSetListItemContext::LevelUpType::SP_LEVEL_UP) {
-    UISkillSettingPanelContext::SendSkillChangeReq(
+    CollectionsFace::Get().SendSkillChangeReq(
         {.action = kActionSPLevelUp, .key = item->SkillKey, .value = std::max(item->SkillLevel, 0) + 1});
   } else {
     const CPLevelUpInfo& cp = context_.SelectedCPLvUpInfo;
-    UISkillSettingPanelContext::SendSkillChangeReq(
+    CollectionsFace::Get().SendSkillChangeReq(
         {.action = kActionCPLevelUp, .key = item->SkillKey, .value = cp.curCPLevel + 1, .subKey = cp.cpIndex});
   }
   EngineEventExtensions::Play(UISoundType::SkillLevelUp);
 }
 
-void UISkillSettingPanel::On_sc_skill_change_res(AGENTTYPE, std::int64_t, const KVNF::sc_skill_change_res& res) {
-  UIFrameworkFace::Get().StopIndicator();
+void UISkillSettingPanel::EventSkillChangeResListener(const KVNF::sc_skill_change_res& res) {
   const std::vector<int> changed = UISkillSettingPanelContext::ApplySkillChange(res);
   if (UISkillSetTreeViewPanel* tree = uiSkillSetTreeViewPanel.Get()) {
     for (int key : changed) tree->ApplyDataItem(key);

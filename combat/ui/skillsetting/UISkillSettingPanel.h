@@ -8,8 +8,7 @@
 #include "combat/ui/skillsetting/UISkillSetEquipSlot.h"
 #include "combat/ui/skillsetting/UISkillSettingPanelContext.h"
 #include "engine/core/Ref.h"
-#include "net/connector/AgentTypes.h"
-#include "net/session/MirelNetworkMethod.h"
+#include "engine/core/Event.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
 
@@ -49,7 +48,6 @@ class UISkillSettingPanel : public KVUI::UITemplateBehaviour<UISkillSettingPanel
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
   }
   static void BuildTemplate(engine::SceneObject& root);
-  static const MirelNetworkMethodTable<UISkillSettingPanel>& NetworkMethods();
 
   // ---- template references ----
   engine::Ref<UISkillSetTreeViewPanel> uiSkillSetTreeViewPanel;
@@ -79,8 +77,8 @@ class UISkillSettingPanel : public KVUI::UITemplateBehaviour<UISkillSettingPanel
   void OnChangedWeaponTab(int index);
   void OnSelectedSkillItem(UISkillSetListItemContext& item);
   void OnClickLevelUpBtn();
-  void On_sc_skill_list_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_skill_list_res& res);
-  void On_sc_skill_change_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_skill_change_res& res);
+  // A skill change answer (subscribed while the screen is enabled).
+  void EventSkillChangeResListener(const KVNF::sc_skill_change_res& res);
 
   UISkillSettingPanelContext& Context() { return context_; }
   UISkillSetEquipSlot* EquipSlot() const { return uiSkillSetEquipSlot.Get(); }
@@ -103,4 +101,5 @@ class UISkillSettingPanel : public KVUI::UITemplateBehaviour<UISkillSettingPanel
   UISkillSetListItemContext* selected_ = nullptr;
   bool started_ = false;
   bool tabsBuilt_ = false;
+  engine::EventToken skillChangeToken_;
 };

@@ -15,10 +15,7 @@
 #include "data/rows/GameSkillKlass.h"
 #include "data/rows/GameSkillSPControlData.h"
 #include "data/rows/WeaponItemType.h"
-#include "net/connector/AgentTypes.h"
-#include "services/ConnectorFace.h"
 #include "services/StringsFace.h"
-#include "services/UIFrameworkFace.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -169,17 +166,4 @@ void UISkillSettingPanelContext::SelectCP(const CPLevelUpInfo& info) {
     SelectedLvUpBtnText = CompositeFormat::Format(
         StringsFace::Text("skUI_cpLvUpBtnText_GetLv") + StringsFace::Text("smUI_NeedSoulStone"), {info.requireSPLevel});
   }
-}
-
-void UISkillSettingPanelContext::SendSkillChangeReq(const SkillChange& change) {
-  KVNF::cs_skill_change_req req;
-  req.set_action(change.action);
-  req.set_key(change.key);
-  req.set_value(change.value);
-  req.set_sub_key(change.subKey);
-  req.set_weapontype_index(change.weaponTypeIndex);
-  req.set_bcommit(change.commit);
-  // The screen's answer handler stops the indicator.
-  UIFrameworkFace::Get().StartIndicator();
-  ConnectorFace::Get().Send(AGENTTYPE::FIELD, req);
 }

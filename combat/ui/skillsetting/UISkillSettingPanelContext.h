@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -53,17 +52,6 @@ class UISkillSettingPanelContext {
   // The tab of the player's weapon (a player without one starts on Sword);
   // 0 when the weapon has no tab.
   static int StartingTab();
-  // One skill change request to the field server (the fields not given
-  // are 0), as every part of the skill screen sends it.
-  struct SkillChange {
-    int action = 0;
-    int key = 0;
-    std::int64_t value = 0;
-    int subKey = 0;
-    int weaponTypeIndex = 0;
-    bool commit = false;
-  };
-  static void SendSkillChangeReq(const SkillChange& change);
   static constexpr int kTabWeaponTypes[5] = {16, 32, 8, 64, 4};
 
   int SelectedLvUpBtnState = kPointsLacking;

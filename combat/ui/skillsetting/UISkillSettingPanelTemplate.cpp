@@ -42,16 +42,16 @@ void UISkillSettingPanelTemplate::Build(engine::SceneObject& root) {
   Place(tree, {-300, 300});
   panel->uiSkillSetTreeViewPanel = tree;
   UISkillSetSelectDescriptionPanel* description = UISkillSetSelectDescriptionPanel::Build(root.transform());
-  Place(description, {350, 300});
+  Place(description, {350, 380});
   panel->uiSkillSetSelectDescriptionPanel = description;
   UISkillSetSelectedSubCPIcon* strip = UISkillSetSelectedSubCPIcon::Build(root.transform());
-  Place(strip, {250, 20});
+  Place(strip, {250, 90});
   panel->uiSkillSetSelectedSubCPIcon = strip;
   UISkillSetLevelUpInfoPanel* info = UISkillSetLevelUpInfoPanel::Build(root.transform());
-  Place(info, {350, -20});
+  Place(info, {350, -60});
   panel->skillLevelUpInfoPanel = info;
   UISkillSetLevelupBtn* levelUp = UISkillSetLevelupBtn::Build(root.transform());
-  Place(levelUp, {350, -240});
+  Place(levelUp, {350, -360});
   panel->uiSkillSetLevelupBtn = levelUp;
   UISkillSetEquipSlot* equip = UISkillSetEquipSlot::Build(root.transform());
   Place(equip, {-300, -300});
@@ -60,8 +60,8 @@ void UISkillSettingPanelTemplate::Build(engine::SceneObject& root) {
   Place(reset, {-300, -420});
   panel->_uiSkillSetResetLevel = reset;
   panel->levelUpTitleText =
-      UiParts::Rect(root.transform(), "LevelUpTitle", {300, 40}, {350, -60})->AddComponent<engine::RichTextLabel>();
-  engine::SceneObject* button = UiParts::Rect(root.transform(), "SkillLvlUpBtn", {240, 70}, {350, -140});
+      UiParts::Rect(root.transform(), "LevelUpTitle", {300, 40}, {350, -190})->AddComponent<engine::RichTextLabel>();
+  engine::SceneObject* button = UiParts::Rect(root.transform(), "SkillLvlUpBtn", {240, 70}, {350, -260});
   button->AddComponent<engine::Image>();
   panel->acSkillLvlUpBtn = button->AddComponent<engine::Button>();
   panel->acSkillLvlUpBtnText =

@@ -14,8 +14,9 @@ UISkillSlotListItem* UISkillSlotListItem::Build(engine::Transform* parent, const
   BuildParts(*item);
   item->on = UiParts::Rect(object->transform(), "on", {100, 100}, {0, 0});
   item->off = UiParts::Rect(object->transform(), "off", {100, 100}, {0, 0});
-  item->acSlotNumberText = UiParts::RichLabel(item->off->transform(), "SlotNumber", {300, 40}, {0, 0});
-  item->acLevel = UiParts::RichLabel(item->off->transform(), "Level", {300, 40}, {0, -20});
+  // The empty slot's number over the level that opens it, inside the slot.
+  item->acSlotNumberText = UiParts::RichLabel(item->off->transform(), "SlotNumber", {90, 30}, {0, 12});
+  item->acLevel = UiParts::RichLabel(item->off->transform(), "Level", {90, 30}, {0, -25});
   item->SetItemActive(false);
   object->SetActive(true);
   return item;

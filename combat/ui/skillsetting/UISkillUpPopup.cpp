@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "actor/MirelControlActor.h"
-#include "combat/ui/skillsetting/UISkillSettingPanelContext.h"
 #include "core/MirelPlayer.h"
 #include "core/MoneyType.h"
 #include "engine/camera/Screen.h"
@@ -12,10 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "net/connector/AgentTypes.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/skill.pb.h"
-#include "services/ConnectorFace.h"
+#include "services/CollectionsFace.h"
 #include "services/ContentRowsFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
@@ -36,8 +34,8 @@ void SetText(const engine::Ref<engine::RichTextLabel>& label, const std::string&
   if (engine::RichTextLabel* l = label.Get()) l->SetText(text);
 }
 
-void SendLevelUp(int action, int key, std::int64_t value, int subKey) {
-  UISkillSettingPanelContext::SendSkillChangeReq({.action = action, .key = key, .value = value, .subKey = subKey});
+void SendLevelUp(int action, int key, int value, int subKey) {
+  CollectionsFace::Get().SendSkillChangeReq({.action = action, .key = key, .value = value, .subKey = subKey});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "net/connector/records/skill.pb.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "net/session/SessionManager.h"
+#include "services/CollectionsFace.h"
 
 // The one request layer of character growth. The character's own skills,
 // the constellation talents, the stamps and the pictorial book's skills
@@ -57,18 +58,7 @@ class CharacterDevelopmentManager : public SessionManager<CharacterDevelopmentMa
   };
 
   // The fields of a skill change; those not named are 0 or false.
-  struct SkillChange {
-    int action = 0;
-    int key = 0;
-    int value = 0;
-    int subKey = 0;
-    int slotValue = 0;
-    int type = 0;
-    int weaponIndex = 0;
-    bool bcommit = false;
-    int constellationKey = 0;
-    int stampKey = 0;
-  };
+  using SkillChange = CollectionsFace::SkillChange;
 
   CharacterDevelopmentManager();
   ~CharacterDevelopmentManager() override;

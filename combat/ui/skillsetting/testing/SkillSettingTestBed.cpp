@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingCollections.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingItems.h"
@@ -41,6 +42,8 @@ struct SkillSettingTest::Doubles {
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingCollections collections;
+  ScopedFace<CollectionsFace> collectionsFace{&collections};
   RecordingUIFramework uiFramework;
   ScopedFace<UIFrameworkFace> uiFrameworkFace{&uiFramework};
 };
@@ -54,6 +57,7 @@ SkillSettingTest::SkillSettingTest()
       assets(doubles_->assets),
       tutorials(doubles_->tutorials),
       connector(doubles_->connector),
+      collections(doubles_->collections),
       uiFramework(doubles_->uiFramework) {}
 
 SkillSettingTest::~SkillSettingTest() = default;

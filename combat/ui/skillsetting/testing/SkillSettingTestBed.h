@@ -15,6 +15,7 @@
 
 class MirelControlActor;
 class RecordingAssets;
+class RecordingCollections;
 class RecordingConnector;
 class RecordingContentRows;
 class RecordingItems;
@@ -52,6 +53,8 @@ class SkillSettingTest : public widgets_test::WidgetsTestBed {
   RecordingAssets& assets;
   RecordingTutorials& tutorials;
   RecordingConnector& connector;
+  // The growth requests: the skill list and every skill change go there.
+  RecordingCollections& collections;
   // The busy indicator of the screen's requests.
   RecordingUIFramework& uiFramework;
   MirelControlActor* self = nullptr;
