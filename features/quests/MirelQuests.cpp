@@ -195,11 +195,7 @@ void MirelQuests::WireDialog() {
   hooks.showSimpleWindow = [showSimple](const std::string& questId) -> std::optional<bool> {
     return showSimple(questId);
   };
-  UIDialogBoxSmall::portraitOf = [](int actorKey) { return NPCInteractionManager::GetPortraitIconByActorKey(actorKey); };
-  UINPCInteractionMenu::onFailedQuest = [this](const std::string& questId) {
-    autoQuest_.ShowQuestGiveupPopup(questId, true, [](int, int) { UIContentsTopbar::Hide(false, true); },
-                                    [] { UIContentsTopbar::Hide(false, true); });
-  };
+  hooks.portraitOf = [](int actorKey) { return NPCInteractionManager::GetPortraitIconByActorKey(actorKey); };
 }
 
 // ---- NPC interaction ----

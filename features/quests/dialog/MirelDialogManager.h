@@ -20,6 +20,7 @@ class QuestState;
 
 namespace engine {
 class SceneObject;
+class Sprite;
 }
 
 // Plays the conversations between the player and the NPCs of the field:
@@ -49,6 +50,9 @@ class MirelDialogManager {
   // The NPC interaction menu and its neighbours, as the menu's owner plugs
   // them in; without them the dialog plays with no menu.
   struct Hooks {
+    // The portrait sprite of a speaker's actor key (the NPC interaction's
+    // portrait cache), for the small dialog boxes.
+    std::function<engine::Sprite*(int actorKey)> portraitOf;
     std::function<bool()> isMenuShown;
     std::function<void(std::function<void()> onHide, float showDelay)> showMenu;
     // ShowUI(actor, isQuestStart, out isDirectMenu): the answer is isDirectMenu.

@@ -19,6 +19,7 @@
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
+#include "features/quests/dialog/MirelDialogManager.h"
 
 UIDialogBoxSmall* UIDialogBoxSmall::Build(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
@@ -109,7 +110,9 @@ void UIDialogBoxSmall::StartPage() {
   const NPCSceneData& row = *_dialogue[static_cast<std::size_t>(_currentPage)];
   const int key = GetTalkActorKey(row, row.talk_Actor);
   if (key > 0) {
-    if (engine::Image* photo = _imageProfilePhoto.Get(); photo && portraitOf) photo->SetSprite(portraitOf(key));
+    MirelDialogManager* dialog = MirelDialogManager::GetDefault();
+    if (engine::Image* photo = _imageProfilePhoto.Get(); photo && dialog && dialog->hooks.portraitOf)
+      photo->SetSprite(dialog->hooks.portraitOf(key));
     const auto actor = GameActorData::Find(key);
     if (engine::RichTextLabel* name = _textNickName.Get())
       name->SetText(actor ? actor->Name() : std::string());

@@ -32,8 +32,6 @@ class UIDialogBoxSmall : public UIWindow {
 
   // Builds a box's parts on `root`.
   static UIDialogBoxSmall* Build(engine::SceneObject& root);
-  // The portrait of an actor key (the NPC coordinator's cache).
-  static inline std::function<engine::Sprite*(int actorKey)> portraitOf;
 
   engine::Ref<engine::RichTextLabel> _textNickName;
   engine::Ref<engine::Image> _imageProfilePhoto;

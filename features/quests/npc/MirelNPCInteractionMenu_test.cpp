@@ -40,6 +40,13 @@
 #include "services/testing/RecordingMiniGames.h"
 #include "features/quests/npc/ActionMenuBtnParam.h"
 #include "ui/framework/UITemplateBehaviourManager.h"
+#include "ui/framework/ContextPopupText.h"
+#include "data/strings/GameStringData.h"
+#include "features/quests/flow/QuestAutoQuest.h"
+#include "net/connector/records/quest.pb.h"
+#include "util/SingleInstance.h"
+#include "features/quests/model/QuestManager.h"
+#include "features/quests/model/QuestState.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -676,6 +683,35 @@ TEST_F(NpcMenu, ALevelLockedQuestSaysSoAndAnOpenQuestEntryPlaysItsDialog) {
   EXPECT_EQ(dialog.CurrentQuestId(), "m1");
   EXPECT_EQ(camera.Count("HideSelectCursor"), 2);
   EXPECT_FALSE(View()->_questList->activeSelf());
+}
+
+// The entry of a quest that failed while the menu was open offers to give
+// it up instead of playing its dialog; the give-up's confirm sends the
+// cancel.
+TEST_F(NpcMenu, AFailedQuestEntryOffersTheGiveUpPopup) {
+  using UI::Common::PopupWindow::ContextPopupText;
+  using UI::Common::PopupWindow::UIPopupWindow;
+  Login({QuestRecords::Quest("m1", QuestStat::ACTIVE)});
+  SingleInstance<QuestAutoQuest>::Set(&autoQuest);
+  dialog.hooks.showMenuUI = [this](std::optional<std::int64_t> actor, bool) { return menu.ShowUI(actor, false); };
+  npcs.ShowNPCActionMenu(kElder);
+  ASSERT_NE(View(), nullptr);
+  ASSERT_EQ(View()->QuestEntries().size(), 1u);
+  manager.GetQuest("m1")->Setstatus(QuestStat::FAILED);  // it failed while the menu was open
+  View()->QuestEntries()[0]->OnClick();
+  UIPopupWindow* popup = UIPopupWindow::Get();
+  ASSERT_NE(popup, nullptr) << "the give-up popup opens";
+  const auto& contents = popup->Request()->Contents;
+  ASSERT_FALSE(contents.empty());
+  EXPECT_EQ(std::dynamic_pointer_cast<ContextPopupText>(contents[0])->Text, GameStringData::Find2("Quest_Fail_popup_02"));
+  EXPECT_TRUE(View()->_questList->activeSelf()) << "no dialog plays for a failed quest";
+  ASSERT_EQ(popup->Buttons().size(), 2u);
+  popup->Buttons()[1].Get()->_button->onClick.Invoke();
+  const auto sent = faces.connector.SentOf<KVNF::cs_quest_action_req>();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back()->quest_id(), "m1");
+  EXPECT_EQ(sent.back()->action(), static_cast<int>(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_CANCEL));
+  SingleInstance<QuestAutoQuest>::Forget();
 }
 
 TEST_F(NpcMenu, ANpcWithOnlyAFreeTalkSaysItsLineAndOneWithNothingIsNotTalkedTo) {

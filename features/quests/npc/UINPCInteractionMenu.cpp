@@ -33,6 +33,7 @@
 #include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
+#include "features/quests/flow/QuestAutoQuest.h"
 
 namespace {
 
@@ -350,8 +351,12 @@ void UINPCInteractionMenu::UpdateQuestListItem(std::size_t index, UIActionMenuCo
       return;
     }
     MirelDialogManager* dialog = MirelDialogManager::GetDefault();
-    if (onFailedQuest && dialog && dialog->QuestStatus(questId) == QuestStat::FAILED) {
-      onFailedQuest(questId);
+    QuestAutoQuest* autoQuest = QuestAutoQuest::Current();
+    if (autoQuest && dialog && dialog->QuestStatus(questId) == QuestStat::FAILED) {
+      // A failed quest: the give-up popup; either answer closes the menu's
+      // contents bar.
+      autoQuest->ShowQuestGiveupPopup(questId, true, [](int, int) { UIContentsTopbar::Hide(false, true); },
+                                      [] { UIContentsTopbar::Hide(false, true); });
       return;
     }
     UiParts::Show(view->_npcContentPanel.Get(), false);

@@ -51,8 +51,6 @@ class UINPCInteractionMenu : public KVUI::UITemplateBehaviour<UINPCInteractionMe
   // True while a quest dialog opened from the NPC menu runs.
   static inline bool IsOpenQuestDialog = false;
   static void ClearVariables() { IsOpenQuestDialog = false; }
-  // A press on a failed quest: the give-up popup, plugged in by the quests.
-  static inline std::function<void(const std::string& questId)> onFailedQuest;
 
   engine::Ref<engine::SceneObject> _npcContentPanel;
   // The action button template under the panel; it serves from the pool
