@@ -112,6 +112,23 @@ void UIChattingPanel::WireInputControls() {
         },
         UISoundType::ButtonClick);
   }
+  // The voice buttons stay hidden; their clicks sound and do nothing more.
+  if (engine::Button* voice = _voiceBtn.Get()) {
+    EngineEventExtensions::AddListener(
+        voice->onClick,
+        [self] {
+          if (UIChattingPanel* panel = self.Get()) panel->OnClickedVoiceButton();
+        },
+        UISoundType::PopupOpen);
+  }
+  if (engine::Button* stop = _voiceStopBtn.Get()) {
+    EngineEventExtensions::AddListener(
+        stop->onClick,
+        [self] {
+          if (UIChattingPanel* panel = self.Get()) panel->OnStopVoiceHUDMode();
+        },
+        UISoundType::PopupClose);
+  }
   if (engine::InputField* field = _inputField.Get()) {
     field->onSubmit.Add([self](const std::string&) {
       if (UIChattingPanel* panel = self.Get()) panel->OnEnterButtonClicked();

@@ -5,8 +5,10 @@
 #include "core/MirelPlayer.h"
 #include "data/rows/GameContentsMapData.h"
 #include "engine/assets/TemplateRegistry.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Button.h"
@@ -275,6 +277,50 @@ TEST_F(FullChat, ChannelEntriesMustBeWholeNumbersAndTheCurrentChannelSendsNothin
   EXPECT_TRUE(MirelPlayer::tryChangeWorldChatServerKey);
   MirelPlayer::worldChatServerKey = -1;
   MirelPlayer::tryChangeWorldChatServerKey = false;
+}
+
+// Every control of the window stands where a tap reaches it once the window
+// has slid in; a real tap on the channel tab opens it and shows the channel
+// button, and whispering shows the partner and find-user buttons in reach.
+TEST_F(FullChat, EachControlTakesTheTapAtItsCentre) {
+  using engine::testing::UiTestScene;
+  // On the bed's screen canvas, where the event system casts its ray.
+  panel->transform()->SetParent(canvas->transform(), false);
+  frames.Step(30);
+  const auto reaches = [](const engine::Component* part) {
+    return part && UiTestScene::TakerAtCentreOf(part->sceneObject()) == part->sceneObject();
+  };
+  for (const engine::Component* part :
+       std::vector<const engine::Component*>{panel->_closeBtn.Get(), panel->_tabShowBtn.Get(),
+                                             panel->_filterEditBtn.Get(), panel->_speakTypeBtn.Get(),
+                                             panel->_sendBtn.Get(), panel->_inputField.Get()})
+    EXPECT_TRUE(reaches(part)) << part->sceneObject()->name();
+  for (int i = 0; i < static_cast<int>(ChatHUDTabType::MAX); ++i) {
+    const auto tab = static_cast<ChatHUDTabType>(i);
+    if (UIChattingPanel::OffersChatTab(tab)) EXPECT_TRUE(reaches(panel->TabItem(tab))) << "tab " << i;
+  }
+  input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(panel->TabItem(ChatHUDTabType::CHANNEL)->sceneObject())));
+  frames.Step();
+  EXPECT_EQ(panel->ChatTabType(), ChatHUDTabType::CHANNEL);
+  EXPECT_TRUE(reaches(panel->_channelBtn.Get()));
+  panel->PrepareWhisper("Peer7002", true, false);
+  frames.Step();
+  EXPECT_TRUE(reaches(panel->_chatUserFindBtn.Get()));
+  EXPECT_TRUE(reaches(panel->_findUserBtn.Get()));
+  EXPECT_TRUE(reaches(panel->_inputField.Get()));
+}
+
+// The voice buttons are hidden and their clicks only sound.
+TEST_F(FullChat, TheVoiceButtonsAreHiddenAndOnlySound) {
+  EXPECT_FALSE(panel->_voiceBtn->sceneObject()->activeSelf());
+  EXPECT_FALSE(panel->_voiceStopBtn->sceneObject()->activeSelf());
+  platform.played.clear();
+  panel->_voiceBtn->onClick.Invoke();
+  panel->_voiceStopBtn->onClick.Invoke();
+  EXPECT_TRUE(platform.Played("event:/se2d/ui/ui_popup_open"));
+  EXPECT_TRUE(platform.Played("event:/es2d/ui/UI_window_close"));
+  EXPECT_TRUE(panel->IsShow());
+  EXPECT_TRUE(connector.sent.empty());
 }
 
 }  // namespace

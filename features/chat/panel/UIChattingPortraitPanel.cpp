@@ -132,6 +132,7 @@ void UIChattingPortraitPanel::InitTabs() {
     UICatagoryTabItem* tab = _categoryTabs[i].Get();
     tab->Init(-1);
     if (engine::Toggle* toggle = tab->toggle.Get()) toggle->SetIsOnWithoutNotify(false);
+    SetTabLook(static_cast<int>(i), false);
     if (engine::TextBase* label = tab->CaptionLabel()) label->SetColor(i == 0 ? engine::Color::White() : kTabLabelColour);
   }
   engine::Ref<UIChattingPortraitPanel> self(this);
@@ -195,14 +196,18 @@ void UIChattingPortraitPanel::SelectTab(int index) {
     if (engine::Toggle* toggle = tab->toggle.Get()) toggle->SetIsOn(true);
 }
 
+// The selected or the unselected look, with its label colour.
+void UIChattingPortraitPanel::SetTabLook(int index, bool selected) {
+  UICatagoryTabItem* tab = Tab(index);
+  if (!tab) return;
+  if (engine::SceneObject* on = tab->acCheckShow.Get()) on->SetActive(selected);
+  if (engine::SceneObject* off = tab->acUnCheckShow.Get()) off->SetActive(!selected);
+  if (engine::TextBase* label = tab->CaptionLabel()) label->SetColor(selected ? engine::Color::White() : kTabLabelColour);
+}
+
 void UIChattingPortraitPanel::OnTabChanged(int index, bool isOn) {
   _chatTab = index;
-  UICatagoryTabItem* tab = Tab(index);
-  if (tab) {
-    if (engine::SceneObject* on = tab->acCheckShow.Get()) on->SetActive(isOn);
-    if (engine::SceneObject* off = tab->acUnCheckShow.Get()) off->SetActive(!isOn);
-    if (engine::TextBase* label = tab->CaptionLabel()) label->SetColor(isOn ? engine::Color::White() : kTabLabelColour);
-  }
+  SetTabLook(index, isOn);
   const bool wasInit = bCatagoryInit;
   bCatagoryInit = true;
   if (!wasInit) return;

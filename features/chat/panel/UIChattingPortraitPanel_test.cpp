@@ -5,8 +5,10 @@
 #include "core/MirelPlayer.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "features/chat/core/UIChattingManager.h"
 #include "features/chat/testing/ChatPanelFaces.h"
@@ -160,6 +162,34 @@ TEST_F(PortraitChat, ThePartyTabWithoutAPartyFallsBackToCommon) {
   ClickTab(ChatHUDTabType::PARTY);
   EXPECT_EQ(panel->ChatTab(), static_cast<int>(ChatHUDTabType::COMMON));
   EXPECT_TRUE(panel->Tab(static_cast<int>(ChatHUDTabType::COMMON))->toggle->isOn());
+}
+
+// Only the open tab wears the selected look; a real tap on the world tab
+// moves it there and takes it off the common tab.
+TEST_F(PortraitChat, OnlyTheOpenTabLooksSelectedAndATapMovesTheLook) {
+  using engine::testing::UiTestScene;
+  const auto looksSelected = [&](int index) {
+    UICatagoryTabItem* tab = panel->Tab(index);
+    return tab->acCheckShow->activeSelf() && !tab->acUnCheckShow->activeSelf();
+  };
+  const auto looksUnselected = [&](int index) {
+    UICatagoryTabItem* tab = panel->Tab(index);
+    return !tab->acCheckShow->activeSelf() && tab->acUnCheckShow->activeSelf();
+  };
+  const int common = static_cast<int>(ChatHUDTabType::COMMON), world = static_cast<int>(ChatHUDTabType::WORLD);
+  for (int i = 0; i < UIChattingPortraitPanel::kTabCount; ++i) {
+    if (i == common) EXPECT_TRUE(looksSelected(i));
+    else EXPECT_TRUE(looksUnselected(i)) << "tab " << i;
+  }
+  // On the bed's screen canvas, where the event system casts its ray.
+  panel->transform()->SetParent(canvas->transform(), false);
+  frames.Step();
+  input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(panel->Tab(world)->sceneObject())));
+  frames.Step();
+  EXPECT_EQ(panel->ChatTab(), world);
+  EXPECT_TRUE(looksSelected(world));
+  EXPECT_TRUE(looksUnselected(common));
+  EXPECT_TRUE(panel->acChanelButton->sceneObject()->activeSelf()) << "the world tab shows its channel";
 }
 
 }  // namespace
