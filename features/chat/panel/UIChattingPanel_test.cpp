@@ -19,6 +19,7 @@
 #include "features/chat/panel/UIChattingPanelTabItem.h"
 #include "features/chat/testing/ChatPanelFaces.h"
 #include "features/chat/testing/ChatRowTables.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingSettings.h"
 #include "ui/framework/Manager.h"
@@ -321,6 +322,39 @@ TEST_F(FullChat, TheVoiceButtonsAreHiddenAndOnlySound) {
   EXPECT_TRUE(platform.Played("event:/es2d/ui/UI_window_close"));
   EXPECT_TRUE(panel->IsShow());
   EXPECT_TRUE(connector.sent.empty());
+}
+
+// The camera's damping is off while the window shows and comes back only
+// when the slide out has ended; a forced hide closes at once.
+TEST_F(FullChat, TheSlideOutRestoresTheCameraWhenItEnds) {
+  EXPECT_TRUE(camera.Count("SetMainVirtualCameraZeroDamping") > 0);
+  frames.Step(30);
+  EXPECT_FLOAT_EQ(panel->CurrentTweenValue(), 1.0f);
+  camera.calls.clear();
+  panel->Hide(false);
+  EXPECT_TRUE(panel->IsShow()) << "it slides out first";
+  EXPECT_EQ(camera.Count("RevertMainVirtualCameraAttributeValues"), 0);
+  frames.Step(30);
+  EXPECT_FALSE(panel->IsShow());
+  EXPECT_GT(camera.Count("RevertMainVirtualCameraAttributeValues"), 0);
+  EXPECT_FLOAT_EQ(panel->transform()->localPosition().x, UIChattingPanel::uiTweenWidth);
+  EXPECT_FLOAT_EQ(panel->CurrentTweenValue(), 0.0f);
+  panel->Show();
+  panel->Hide(true);
+  EXPECT_FALSE(panel->IsShow()) << "a forced hide does not wait for the slide";
+}
+
+// Locking the open tab (alliance chat switched off, a guild left) moves the
+// window to the all tab; locking another tab leaves the open one.
+TEST_F(FullChat, LockingTheOpenTabMovesTheWindowToAll) {
+  ClickTab(ChatHUDTabType::PARTY);
+  ASSERT_EQ(panel->ChatTabType(), ChatHUDTabType::PARTY);
+  panel->SetStatusCategoryTab(ChatHUDTabType::WHISPER, false);
+  EXPECT_EQ(panel->ChatTabType(), ChatHUDTabType::PARTY);
+  panel->SetStatusCategoryTab(ChatHUDTabType::PARTY, false);
+  EXPECT_EQ(panel->ChatTabType(), ChatHUDTabType::ALL);
+  EXPECT_TRUE(panel->TabItem(ChatHUDTabType::ALL)->Item()->toggle->isOn());
+  EXPECT_EQ(panel->ChatSpeakTypeValue(), ChatSpeakType::CHANNEL) << "the all tab speaks on the channel";
 }
 
 }  // namespace
