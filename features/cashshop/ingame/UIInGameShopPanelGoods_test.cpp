@@ -6,6 +6,7 @@
 
 #include "data/rows/GameShopItemData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "features/cashshop/ingame/InGameShopState.h"
@@ -68,6 +69,53 @@ TEST_F(UIInGameShopPanelTest, APurchaseMergesTheChangedGoodsKeepingTheirCountdow
   EXPECT_EQ(panel->ShopItems()[0].cur_buy_num(), 3);
   EXPECT_EQ(panel->ShopItems()[0].remained_sec(), 50);
   EXPECT_EQ(panel->ShopItems()[2].uid(), 21);
+}
+
+// A player's click on a toggle, as the event system hands it on.
+void Click(engine::Toggle& toggle) {
+  engine::PointerEventData click;
+  toggle.OnPointerClick(click);
+}
+
+// Clicking another tab takes the selected look off the tab shown before,
+// and clicking the shown tab again keeps it shown and selected.
+TEST_F(UIInGameShopPanelTest, ClickingATabMovesTheSelectedLookAndTheShownTabStaysSelected) {
+  Open(0);
+  const auto looksSelected = [this](int tab) {
+    const UIInGameShopPanel::TabSlot& slot = panel->categoryTabs[static_cast<std::size_t>(tab)];
+    return slot.toggle->isOn() && slot.checkImage->activeSelf() && !slot.uncheckImage->activeSelf();
+  };
+  ASSERT_TRUE(looksSelected(0));
+  Click(*panel->categoryTabs[1].toggle);
+  EXPECT_EQ(panel->CurrentSelectedTab(), 1);
+  EXPECT_TRUE(looksSelected(1));
+  EXPECT_FALSE(looksSelected(0)) << "the tab shown before loses its look";
+  const std::size_t asked = Asked().size();
+  Click(*panel->categoryTabs[1].toggle);
+  EXPECT_TRUE(looksSelected(1)) << "the shown tab stays on";
+  EXPECT_EQ(Asked().size(), asked);
+}
+
+// Clicking a second row takes the selection (and its mark) off the first;
+// the next click on the first selects it again.
+TEST_F(UIInGameShopPanelTest, ClickingAnotherRowMovesTheSelection) {
+  Open(0);
+  ASSERT_TRUE(Answer({Good(11), Good(13)}));
+  UIShopProductListItem* first = panel->Rows()[0];
+  UIShopProductListItem* second = panel->Rows()[1];
+  Click(*second->toggle);
+  Click(*first->toggle);
+  EXPECT_TRUE(first->toggle->isOn());
+  EXPECT_FALSE(second->toggle->isOn());
+  EXPECT_TRUE(first->checkMark->activeSelf());
+  EXPECT_FALSE(second->checkMark->activeSelf());
+  Click(*second->toggle);
+  EXPECT_TRUE(second->toggle->isOn());
+  EXPECT_FALSE(first->toggle->isOn());
+  EXPECT_TRUE(second->checkMark->activeSelf());
+  Click(*second->toggle);
+  EXPECT_FALSE(second->toggle->isOn()) << "a selected row may be switched off";
+  EXPECT_FALSE(second->checkMark->activeSelf());
 }
 
 TEST_F(UIInGameShopPanelTest, SelectingARowMarksItAndOpensTheTooltipOfItsReward) {

@@ -10,6 +10,7 @@
 
 #include "data/rows/GameShopItemData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "features/cashshop/ingame/InGameShopAnswers.h"
@@ -162,6 +163,22 @@ TEST_F(UIInGameShopPanelTest, ALongListRecyclesItsRowsAsItScrolls) {
   panel->SelectTab(0);
   ASSERT_TRUE(Answer(goods));
   EXPECT_EQ(ListedUids().front(), 41);
+}
+
+// Each part of the window stands in a place of its own: the title beside
+// the season's time, the tabs under them, the list under the tabs.
+TEST_F(UIInGameShopPanelTest, TheTitleTheSeasonTheTabsAndTheListEachHaveTheirOwnPlace) {
+  Open(0);
+  ASSERT_TRUE(Answer({Good(11)}, 1, 3600));
+  frames.Step();
+  ASSERT_TRUE(panel->seasonPanel->activeSelf());
+  EXPECT_EQ(engine::testing::UiTestScene::OverlappingParts({
+                {"title", panel->titleLabel->sceneObject()},
+                {"season", panel->seasonPanel.Get()},
+                {"tabs", panel->tabGrid->sceneObject()},
+                {"list", panel->listArea->sceneObject()},
+            }),
+            "");
 }
 
 }  // namespace
