@@ -555,9 +555,12 @@ const std::string& UIInGameShopPanel::SeasonText() const { return seasonText_; }
 void UIInGameShopPanel::OnSeasonFinished() {
   const engine::Ref<UIInGameShopPanel> self(this);
   PopupDataContext::Ptr box = PopupDataContext::Pop();
-  box->SetContents(StringsFace::Text("shop_season_renewal_popupText"))->SetPositiveAction([self] {
+  // Confirmed or closed, the renewed season's goods are asked for.
+  const auto askAgain = [self] {
     if (self && self->IsShow()) self->SendShopCheckItemListRequest(false);
-  });
+  };
+  box->SetContents(StringsFace::Text("shop_season_renewal_popupText"))->SetPositiveAction(askAgain);
+  box->SetCloseAction(askAgain);
   UIPopupManager::Show(box);
 }
 

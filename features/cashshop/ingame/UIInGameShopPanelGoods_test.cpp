@@ -14,6 +14,7 @@
 #include "features/cashshop/ingame/testing/UIInGameShopPanelTest.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
+#include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 
 namespace {
@@ -54,6 +55,31 @@ TEST_F(UIInGameShopPanelTest, ANewSeasonOfTheSameShopShowsTheRenewalPopupButTheF
   EXPECT_FALSE(panel->seasonPanel->activeSelf());
 }
 
+// The renewal popup asks for the renewed goods whether it is confirmed or
+// closed.
+TEST_F(UIInGameShopPanelTest, TheRenewalPopupAsksAgainWhenConfirmedAndWhenClosed) {
+  Open(0);
+  ASSERT_TRUE(Answer({Good(11)}, 1, 90000));
+  for (const bool confirm : {true, false}) {
+    SCOPED_TRACE(confirm ? "confirmed" : "closed");
+    AdvanceTo(confirm ? 10.0f : 20.0f);  // past the request lock
+    panel->SendShopCheckItemListRequest(true);
+    ASSERT_TRUE(Answer({Good(11)}, confirm ? 2 : 3, 90000));
+    ASSERT_FALSE(UIPopupManager::PreLoad().empty());
+    const PopupDataContext::Ptr box = UIPopupManager::PreLoad().back();
+    AdvanceTo(confirm ? 13.0f : 23.0f);
+    const std::size_t asked = Asked().size();
+    if (confirm) {
+      ASSERT_TRUE(box->onPositiveAction);
+      box->onPositiveAction();
+    } else {
+      ASSERT_TRUE(box->onCloseAction);
+      box->onCloseAction();
+    }
+    EXPECT_EQ(Asked().size(), asked + 1);
+  }
+}
+
 TEST_F(UIInGameShopPanelTest, APurchaseMergesTheChangedGoodsKeepingTheirCountdowns) {
   SetGold(1000);
   Open(0);
@@ -86,14 +112,18 @@ TEST_F(UIInGameShopPanelTest, ClickingATabMovesTheSelectedLookAndTheShownTabStay
     return slot.toggle->isOn() && slot.checkImage->activeSelf() && !slot.uncheckImage->activeSelf();
   };
   ASSERT_TRUE(looksSelected(0));
+  platform.played.clear();
   Click(*panel->categoryTabs[1].toggle);
+  EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/select_tab"});
   EXPECT_EQ(panel->CurrentSelectedTab(), 1);
   EXPECT_TRUE(looksSelected(1));
   EXPECT_FALSE(looksSelected(0)) << "the tab shown before loses its look";
   const std::size_t asked = Asked().size();
+  platform.played.clear();
   Click(*panel->categoryTabs[1].toggle);
   EXPECT_TRUE(looksSelected(1)) << "the shown tab stays on";
   EXPECT_EQ(Asked().size(), asked);
+  EXPECT_TRUE(platform.played.empty()) << "the shown tab sounds nothing";
 }
 
 // Clicking a second row takes the selection (and its mark) off the first;
