@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "features/chat/panel/UIChattingPanel.h"
 #include "features/chat/panel/UIChattingPanelTabItem.h"
@@ -54,6 +56,8 @@ engine::ScrollRect* ListAbove(const char* name, engine::Transform* parent, Vecto
 void BuildTabs(UIChattingPanel& panel, engine::Transform* window) {
   engine::SceneObject* group = UiParts::Rect(window, "TabGroup", {kWidth, 56}, {0, kHeight * 0.5f - 34.0f});
   panel._tabGroup = group;
+  // One tab of the strip is on at a time.
+  auto* toggles = group->AddComponent<engine::ToggleGroup>();
   int shown = 0;
   for (int i = 0; i < static_cast<int>(ChatHUDTabType::MAX); ++i) {
     const auto type = static_cast<ChatHUDTabType>(i);
@@ -62,6 +66,7 @@ void BuildTabs(UIChattingPanel& panel, engine::Transform* window) {
     engine::SceneObject* tab =
         UiParts::Rect(group->transform(), "Tab" + std::to_string(i), {kTabWidth - 4.0f, 52}, {x, 0});
     UIChattingPanelTabItem::BuildTemplate(*tab, type);
+    if (auto* toggle = tab->GetComponent<engine::Toggle>()) toggle->SetGroup(toggles);
     engine::RectTransform::Of(tab)->SetSizeDelta({kTabWidth - 4.0f, 52});
     if (auto* back = tab->GetComponent<engine::Image>()) back->SetColor({0.16f, 0.18f, 0.24f, 1.0f});
     if (UIChattingPanel::OffersChatTab(type)) ++shown;

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "features/chat/core/UIChattingManager.h"
 #include "features/chat/friends/UIFindUserPopup.h"
+#include "features/chat/view/UIChatTabDetail.h"
 #include "features/chat/view/UIMainChattingItem.h"
 #include "features/chat/view/UIMainChattingDateItem.h"
 #include "features/chat/panel/UIChattingPanelTabItem.h"
@@ -355,6 +356,38 @@ TEST_F(FullChat, LockingTheOpenTabMovesTheWindowToAll) {
   EXPECT_EQ(panel->ChatTabType(), ChatHUDTabType::ALL);
   EXPECT_TRUE(panel->TabItem(ChatHUDTabType::ALL)->Item()->toggle->isOn());
   EXPECT_EQ(panel->ChatSpeakTypeValue(), ChatSpeakType::CHANNEL) << "the all tab speaks on the channel";
+}
+
+// A real tap on another tab takes the selected look off the open one; a
+// second tap on the open tab keeps it open and closes its detail list,
+// which the first tap opened.
+TEST_F(FullChat, ATapOnAnotherTabMovesTheLookAndASecondTapClosesItsDetailList) {
+  using engine::testing::UiTestScene;
+  panel->transform()->SetParent(canvas->transform(), false);
+  frames.Step(30);
+  const auto looksSelected = [&](ChatHUDTabType tab) {
+    UICatagoryTabItem* item = panel->TabItem(tab)->Item();
+    return item->acCheckShow->activeSelf() && !item->acUnCheckShow->activeSelf();
+  };
+  const auto tap = [&](ChatHUDTabType tab) {
+    input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(panel->TabItem(tab)->sceneObject())));
+    frames.Step();
+  };
+  ASSERT_TRUE(looksSelected(ChatHUDTabType::ALL));
+  EXPECT_FALSE(panel->_chatTabDetail->IsShown()) << "showing the panel opens no detail list";
+  tap(ChatHUDTabType::CHANNEL);
+  EXPECT_EQ(panel->ChatTabType(), ChatHUDTabType::CHANNEL);
+  EXPECT_TRUE(looksSelected(ChatHUDTabType::CHANNEL));
+  EXPECT_FALSE(looksSelected(ChatHUDTabType::ALL));
+  EXPECT_TRUE(panel->_chatTabDetail->IsShown());
+  tap(ChatHUDTabType::CHANNEL);
+  EXPECT_EQ(panel->ChatTabType(), ChatHUDTabType::CHANNEL);
+  EXPECT_TRUE(looksSelected(ChatHUDTabType::CHANNEL)) << "the open tab stays selected";
+  EXPECT_FALSE(panel->_chatTabDetail->IsShown());
+  tap(ChatHUDTabType::ALL);
+  EXPECT_EQ(panel->ChatTabType(), ChatHUDTabType::ALL);
+  EXPECT_TRUE(looksSelected(ChatHUDTabType::ALL));
+  EXPECT_FALSE(looksSelected(ChatHUDTabType::CHANNEL));
 }
 
 }  // namespace
