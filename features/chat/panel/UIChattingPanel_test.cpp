@@ -15,6 +15,8 @@
 #include "features/chat/core/UIChattingManager.h"
 #include "features/chat/friends/UIFindUserPopup.h"
 #include "features/chat/view/UIChatTabDetail.h"
+#include "features/chat/translate/TransRequestItem.h"
+#include "engine/ui/TextBase.h"
 #include "features/chat/view/UIMainChattingItem.h"
 #include "features/chat/view/UIMainChattingDateItem.h"
 #include "features/chat/panel/UIChattingPanelTabItem.h"
@@ -388,6 +390,29 @@ TEST_F(FullChat, ATapOnAnotherTabMovesTheLookAndASecondTapClosesItsDetailList) {
   EXPECT_EQ(panel->ChatTabType(), ChatHUDTabType::ALL);
   EXPECT_TRUE(looksSelected(ChatHUDTabType::ALL));
   EXPECT_FALSE(looksSelected(ChatHUDTabType::CHANNEL));
+}
+
+// A translation lands in the line that asked for it, under its text; once
+// the view shows another line (its id changed) the late result is dropped.
+TEST_F(FullChat, ATranslationJoinsItsLineAndALateOneForAReusedViewIsDropped) {
+  Push(Line(ChatCategoryType::COMMON, 3001));
+  frames.Step(5);  // the line's text pieces load
+  UIMainChattingItem* line = panel->LinePool()[0].Get();
+  ASSERT_NE(line, nullptr);
+  engine::TextBase* label = line->Context()->GetComponentInChildren<engine::TextBase>();
+  ASSERT_NE(label, nullptr);
+  const std::string before = label->text();
+  line->transSeqId = 42;
+  TransRequestItem done;
+  done.translateId = 42;
+  done.src = "en";
+  done.transText = "hola";
+  panel->TransComplete(done);
+  EXPECT_EQ(label->text(), before + "\nen) hola");
+  const std::string translated = label->text();
+  line->transSeqId = 43;  // the view shows a newer line now
+  panel->TransComplete(done);
+  EXPECT_EQ(label->text(), translated);
 }
 
 }  // namespace
