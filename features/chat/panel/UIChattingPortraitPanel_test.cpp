@@ -192,4 +192,24 @@ TEST_F(PortraitChat, OnlyTheOpenTabLooksSelectedAndATapMovesTheLook) {
   EXPECT_TRUE(panel->acChanelButton->sceneObject()->activeSelf()) << "the world tab shows its channel";
 }
 
+// Each control of the portrait window takes a tap at its centre: the send,
+// emoji and auto buttons, the input field, every tab, and on the world tab
+// its channel button.
+TEST_F(PortraitChat, EachControlTakesTheTapAtItsCentre) {
+  using engine::testing::UiTestScene;
+  panel->transform()->SetParent(canvas->transform(), false);
+  frames.Step();
+  const auto reaches = [](const engine::Component* part) {
+    return part && UiTestScene::TakerAtCentreOf(part->sceneObject()) == part->sceneObject();
+  };
+  for (const engine::Component* part : std::vector<const engine::Component*>{
+           panel->acEnterButton.Get(), panel->acEmojiButton.Get(), panel->acAutoBtn.Get(), panel->InputField.Get(),
+           panel->acChatTabDropDown.Get()})
+    EXPECT_TRUE(reaches(part)) << part->sceneObject()->name();
+  for (int i = 0; i < UIChattingPortraitPanel::kTabCount; ++i) EXPECT_TRUE(reaches(panel->Tab(i))) << "tab " << i;
+  ClickTab(ChatHUDTabType::WORLD);
+  frames.Step();
+  EXPECT_TRUE(reaches(panel->acChanelButton.Get()));
+}
+
 }  // namespace
