@@ -17,9 +17,12 @@
 #include "features/chat/view/UIChatTabDetail.h"
 #include "features/chat/translate/TransRequestItem.h"
 #include "engine/ui/TextBase.h"
+#include "features/chat/view/UIChattingCategoryItem.h"
+#include "features/chat/view/UIChattingChannelItem.h"
 #include "features/chat/view/UIMainChattingItem.h"
 #include "features/chat/view/UIMainChattingDateItem.h"
 #include "features/chat/panel/UIChattingPanelTabItem.h"
+#include "features/chat/panel/UIChattingWhisperUserItem.h"
 #include "features/chat/testing/ChatPanelFaces.h"
 #include "features/chat/testing/ChatRowTables.h"
 #include "services/testing/RecordingInputCamera.h"
@@ -91,6 +94,17 @@ class FullChat : public widgets_test::WidgetsTestBed {
     WidgetsTestBed::TearDown();
   }
   void Push(const ChattingMsgStruct& line) { UIChattingManager::PushChatingItemContext(line, true); }
+  // The panel on the bed's screen canvas, where the event system casts its
+  // ray, slid in.
+  void PutOnScreen() {
+    panel->transform()->SetParent(canvas->transform(), false);
+    frames.Step(30);
+  }
+  // A real tap at the centre of the part's frame, and a frame after it.
+  void TapCentre(const engine::SceneObject* part) {
+    input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(part)));
+    frames.Step();
+  }
   std::vector<std::string> ShownSenders() const {
     std::vector<std::string> names;
     engine::Transform* content = panel->_scrollContent->transform();
@@ -288,9 +302,7 @@ TEST_F(FullChat, ChannelEntriesMustBeWholeNumbersAndTheCurrentChannelSendsNothin
 // button, and whispering shows the partner and find-user buttons in reach.
 TEST_F(FullChat, EachControlTakesTheTapAtItsCentre) {
   using engine::testing::UiTestScene;
-  // On the bed's screen canvas, where the event system casts its ray.
-  panel->transform()->SetParent(canvas->transform(), false);
-  frames.Step(30);
+  PutOnScreen();
   const auto reaches = [](const engine::Component* part) {
     return part && UiTestScene::TakerAtCentreOf(part->sceneObject()) == part->sceneObject();
   };
@@ -303,8 +315,7 @@ TEST_F(FullChat, EachControlTakesTheTapAtItsCentre) {
     const auto tab = static_cast<ChatHUDTabType>(i);
     if (UIChattingPanel::OffersChatTab(tab)) EXPECT_TRUE(reaches(panel->TabItem(tab))) << "tab " << i;
   }
-  input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(panel->TabItem(ChatHUDTabType::CHANNEL)->sceneObject())));
-  frames.Step();
+  TapCentre(panel->TabItem(ChatHUDTabType::CHANNEL)->sceneObject());
   EXPECT_EQ(panel->ChatTabType(), ChatHUDTabType::CHANNEL);
   EXPECT_TRUE(reaches(panel->_channelBtn.Get()));
   panel->PrepareWhisper("Peer7002", true, false);
@@ -365,16 +376,12 @@ TEST_F(FullChat, LockingTheOpenTabMovesTheWindowToAll) {
 // which the first tap opened.
 TEST_F(FullChat, ATapOnAnotherTabMovesTheLookAndASecondTapClosesItsDetailList) {
   using engine::testing::UiTestScene;
-  panel->transform()->SetParent(canvas->transform(), false);
-  frames.Step(30);
+  PutOnScreen();
   const auto looksSelected = [&](ChatHUDTabType tab) {
     UICatagoryTabItem* item = panel->TabItem(tab)->Item();
     return item->acCheckShow->activeSelf() && !item->acUnCheckShow->activeSelf();
   };
-  const auto tap = [&](ChatHUDTabType tab) {
-    input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(panel->TabItem(tab)->sceneObject())));
-    frames.Step();
-  };
+  const auto tap = [&](ChatHUDTabType tab) { TapCentre(panel->TabItem(tab)->sceneObject()); };
   ASSERT_TRUE(looksSelected(ChatHUDTabType::ALL));
   EXPECT_FALSE(panel->_chatTabDetail->IsShown()) << "showing the panel opens no detail list";
   tap(ChatHUDTabType::CHANNEL);
@@ -413,6 +420,112 @@ TEST_F(FullChat, ATranslationJoinsItsLineAndALateOneForAReusedViewIsDropped) {
   line->transSeqId = 43;  // the view shows a newer line now
   panel->TransComplete(done);
   EXPECT_EQ(label->text(), translated);
+}
+
+}  // namespace
+namespace {
+
+// The whisper partner list opens upward from the input row and grows with
+// its partners, so the button that opens it stays in reach and closes it.
+TEST_F(FullChat, TheWhisperPartnerListStandsAboveTheInputRowAndItsButtonClosesIt) {
+  using engine::testing::UiTestScene;
+  PutOnScreen();
+  for (const char* name : {"a", "b", "c", "d", "e"}) panel->PrepareWhisper(name, false, false);
+  const auto tapButton = [&] { TapCentre(panel->_chatUserFindBtn->sceneObject()); };
+  tapButton();
+  engine::SceneObject* list = panel->_whisperScrollView->sceneObject();
+  ASSERT_TRUE(list->activeSelf());
+  const engine::Rect shown = UiTestScene::ScreenRectOf(list);
+  const engine::Rect row = UiTestScene::ScreenRectOf(panel->_bottomRow.Get());
+  const engine::Rect window = UiTestScene::ScreenRectOf(panel->_closeBtn->transform()->parent()->sceneObject());
+  EXPECT_GE(shown.yMin(), row.yMax()) << "the list stands above the input row";
+  EXPECT_LE(shown.yMax(), window.yMax());
+  EXPECT_NEAR(shown.height, 5 * UiTestScene::ScreenRectOf(panel->_whisperItemTemplate.Get()).height, 1.0f);
+  tapButton();
+  EXPECT_FALSE(list->activeSelf()) << "a second tap on the button closes the list";
+  // A tap on a partner's row whispers to that partner and closes the list.
+  tapButton();
+  UIChattingWhisperUserItem* partner = nullptr;
+  for (UIChattingWhisperUserItem* candidate : list->GetComponentsInChildren<UIChattingWhisperUserItem>())
+    if (candidate->sceneObject()->activeInHierarchy() && candidate->itemLabel->text() == "c") partner = candidate;
+  ASSERT_NE(partner, nullptr);
+  TapCentre(partner->sceneObject());
+  EXPECT_EQ(panel->WhisperTargets().SelectedName(), "c");
+  EXPECT_EQ(panel->_chatUserFindText->text(), "c");
+  EXPECT_FALSE(list->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The speak-type button opens the speak list above the input row and a
+// second tap on it closes the list; a tap on a row speaks in that row's
+// channel and closes it; a tap elsewhere closes it too.
+TEST_F(FullChat, TheSpeakTypeButtonOpensAndClosesItsListAndARowChoosesTheChannel) {
+  using engine::testing::UiTestScene;
+  PutOnScreen();
+  engine::SceneObject* list = panel->_speakScrollView->sceneObject();
+  // Touches on the phone; the mouse on a desktop build.
+  for (const bool mouse : {false, true}) {
+  SCOPED_TRACE(mouse ? "mouse" : "touch");
+  input.SetUseMouse(mouse);
+  panel->OnSetCategoryType(ChatSpeakType::CHANNEL);
+  TapCentre(panel->_speakTypeBtn->sceneObject());
+  ASSERT_TRUE(list->activeSelf());
+  EXPECT_GE(UiTestScene::ScreenRectOf(list).yMin(), UiTestScene::ScreenRectOf(panel->_bottomRow.Get()).yMax());
+  TapCentre(panel->_speakTypeBtn->sceneObject());
+  EXPECT_FALSE(list->activeSelf()) << "a second tap on the button closes the list";
+  TapCentre(panel->_speakTypeBtn->sceneObject());
+  ASSERT_TRUE(list->activeSelf());
+  UIChattingCategoryItem* party = nullptr;
+  for (UIChattingCategoryItem* row : list->GetComponentsInChildren<UIChattingCategoryItem>())
+    if (row->sceneObject()->activeInHierarchy() && row->index == static_cast<int>(ChatSpeakType::PARTY)) party = row;
+  ASSERT_NE(party, nullptr);
+  TapCentre(party->sceneObject());
+  EXPECT_EQ(panel->ChatSpeakTypeValue(), ChatSpeakType::PARTY);
+  EXPECT_FALSE(list->activeSelf());
+  TapCentre(panel->_speakTypeBtn->sceneObject());
+  ASSERT_TRUE(list->activeSelf());
+  TapCentre(panel->_lineScrollFrame->sceneObject());
+  EXPECT_FALSE(list->activeSelf()) << "a tap outside closes the list";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The channel box marks the channel in use: after a change through a row,
+// the box shows the new channel's row marked, and a tap on another row
+// changes again.
+TEST_F(FullChat, TheChannelBoxMarksTheChannelInUseAfterAChange) {
+  using engine::testing::UiTestScene;
+  PutOnScreen();
+  MirelPlayer::worldChatServerKey = 3;
+  const auto row = [&](int channel) -> UIChattingChannelItem* {
+    for (UIChattingChannelItem* r : panel->_channelScrollView->sceneObject()->GetComponentsInChildren<UIChattingChannelItem>())
+      if (r->sceneObject()->activeInHierarchy() && r->index == channel) return r;
+    return nullptr;
+  };
+  const auto marked = [&](int channel) { return row(channel) && row(channel)->acSelectedImg->sceneObject()->activeSelf(); };
+  panel->ShowChattingChannelBox(true);
+  frames.Step();
+  ASSERT_NE(row(4), nullptr);
+  EXPECT_TRUE(marked(3));
+  TapCentre(row(4)->sceneObject());
+  EXPECT_EQ(MirelPlayer::worldChatServerKey, 4);
+  EXPECT_FALSE(panel->_channelScrollView->sceneObject()->activeSelf());
+  panel->ShowChattingChannelBox(true);
+  frames.Step();
+  EXPECT_TRUE(marked(4));
+  EXPECT_FALSE(marked(3));
+  EXPECT_FALSE(marked(5));
+  ASSERT_NE(row(5), nullptr);
+  TapCentre(row(5)->sceneObject());
+  EXPECT_EQ(MirelPlayer::worldChatServerKey, 5);
+  MirelPlayer::worldChatServerKey = -1;
+  MirelPlayer::tryChangeWorldChatServerKey = false;
 }
 
 }  // namespace
