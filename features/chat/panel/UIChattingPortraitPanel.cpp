@@ -452,11 +452,17 @@ void UIChattingPortraitPanel::BuildTemplate(engine::SceneObject& root) {
   engine::ScrollRect* scroll = UiParts::ScrollArea(chat->transform(), "Scroll View", {960, 640}, {0, -20});
   engine::RectTransform* content = scroll->content();
   content->SetPivot({0.5f, 1.0f});
-  content->sceneObject()->AddComponent<engine::VerticalLayoutGroup>()->SetSpacing(4.0f);
+  // The lines stack down from the top, each at its own height.
+  auto* layout = content->sceneObject()->AddComponent<engine::VerticalLayoutGroup>();
+  layout->SetSpacing(4.0f);
+  layout->SetChildControlHeight(false);
+  layout->SetChildForceExpandHeight(false);
   content->sceneObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
       engine::ContentSizeFitter::FitMode::PreferredSize);
   panel->Content = content->sceneObject();
   panel->centerMessage = UiParts::Label(chat->transform(), "centerMessage", {600, 40});
+  // The message stands over the middle of the lines and lets their taps through.
+  panel->centerMessage->SetRaycastTarget(false);
   engine::SceneObject* inputRow = UiParts::Rect(w, "InputField", {1000, 70}, {0, -440});
   engine::Image* field = UiParts::Image(inputRow->transform(), "Field", {560, 56}, {-60, 0});
   field->SetColor({0.1f, 0.1f, 0.12f, 1.0f});

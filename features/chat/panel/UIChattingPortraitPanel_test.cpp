@@ -9,6 +9,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "features/chat/core/UIChattingManager.h"
 #include "features/chat/testing/ChatPanelFaces.h"
@@ -210,6 +211,30 @@ TEST_F(PortraitChat, EachControlTakesTheTapAtItsCentre) {
   ClickTab(ChatHUDTabType::WORLD);
   frames.Step();
   EXPECT_TRUE(reaches(panel->acChanelButton.Get()));
+}
+
+// The lines stand one under another, each in a place of its own, and a tap
+// on a line in the middle of the list reaches that line's sender button,
+// under the centre message.
+TEST_F(PortraitChat, TheLinesStandApartAndATapInTheMiddleReachesItsLinesSender) {
+  using engine::testing::UiTestScene;
+  panel->transform()->SetParent(canvas->transform(), false);
+  for (int i = 1; i <= 40; ++i) Push(Line(ChatCategoryType::COMMON, "line", 1000 + i));
+  frames.Step(2);
+  const engine::Vector2 middle = UiTestScene::CentreOf(engine::RectTransform::Of(panel->centerMessage->sceneObject()));
+  UIChattingItem* under = nullptr;
+  for (UIChattingItem* line : panel->Lines())
+    if (line->acChatBtn && UiTestScene::ScreenRectOf(line->acChatBtn->sceneObject()).Contains(middle)) under = line;
+  const std::vector<UIChattingItem*> lines = panel->Lines();
+  ASSERT_GE(lines.size(), 2u);
+  for (std::size_t i = 0; i + 1 < lines.size() && i < 20; ++i) {
+    const engine::Rect upper = UiTestScene::ScreenRectOf(lines[i]->sceneObject());
+    const engine::Rect lower = UiTestScene::ScreenRectOf(lines[i + 1]->sceneObject());
+    EXPECT_GT(upper.height, 0.0f) << "line " << i;
+    EXPECT_GE(upper.yMin(), lower.yMax()) << "line " << i << " lies over the next";
+  }
+  ASSERT_NE(under, nullptr) << "a line's sender button lies under the centre message";
+  EXPECT_EQ(UiTestScene::TakerAtCentreOf(panel->centerMessage->sceneObject()), under->acChatBtn->sceneObject());
 }
 
 }  // namespace
