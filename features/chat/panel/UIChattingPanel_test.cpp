@@ -529,3 +529,32 @@ TEST_F(FullChat, TheChannelBoxMarksTheChannelInUseAfterAChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lines and their date separators stand one under another inside the
+// line list, each in a place of its own.
+TEST_F(FullChat, TheLinesAndTheirSeparatorsStandOneUnderAnother) {
+  using engine::testing::UiTestScene;
+  PutOnScreen();
+  constexpr std::int64_t kDay = 86400;
+  Push(Line(ChatCategoryType::COMMON, 1, 0, 100 * kDay + 10));
+  Push(Line(ChatCategoryType::COMMON, 2, 0, 100 * kDay + 20));
+  Push(Line(ChatCategoryType::COMMON, 3, 0, 102 * kDay + 20));
+  frames.Step(5);
+  std::vector<const engine::SceneObject*> shown;
+  engine::Transform* content = panel->_scrollContent->transform();
+  for (int i = 0; i < content->childCount(); ++i)
+    if (content->GetChild(i)->sceneObject()->activeSelf()) shown.push_back(content->GetChild(i)->sceneObject());
+  ASSERT_EQ(shown.size(), 5u) << "three lines and two separators";
+  const engine::Rect list = UiTestScene::ScreenRectOf(panel->_lineScrollFrame->sceneObject());
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const engine::Rect r = UiTestScene::ScreenRectOf(shown[i]);
+    EXPECT_GT(r.height, 0.0f) << shown[i]->name();
+    EXPECT_TRUE(r.xMin() >= list.xMin() - 0.5f && r.xMax() <= list.xMax() + 0.5f) << shown[i]->name();
+    if (i + 1 < shown.size())
+      EXPECT_GE(r.yMin(), UiTestScene::ScreenRectOf(shown[i + 1]).yMax() - 0.5f) << shown[i]->name() << " lies over the next";
+  }
+}
+
+}  // namespace
