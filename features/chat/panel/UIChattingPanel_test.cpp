@@ -558,3 +558,23 @@ TEST_F(FullChat, TheLinesAndTheirSeparatorsStandOneUnderAnother) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tap on a locked tab (world chat before its content opens) shows the
+// tab's opening condition and leaves the open tab as it was.
+TEST_F(FullChat, ATapOnALockedTabShowsItsConditionAndKeepsTheOpenTab) {
+  PutOnScreen();
+  panel->SetStatusCategoryTab(ChatHUDTabType::WORLD, false);
+  ASSERT_TRUE(panel->TabItem(ChatHUDTabType::WORLD)->Item()->isLocked);
+  hud.topTexts.clear();
+  TapCentre(panel->TabItem(ChatHUDTabType::WORLD)->sceneObject());
+  EXPECT_EQ(hud.topTexts.size(), 1u) << "the opening condition, once";
+  EXPECT_EQ(panel->ChatTabType(), ChatHUDTabType::ALL);
+  UICatagoryTabItem* all = panel->TabItem(ChatHUDTabType::ALL)->Item();
+  EXPECT_TRUE(all->acCheckShow->activeSelf() && all->toggle->isOn());
+  UICatagoryTabItem* world = panel->TabItem(ChatHUDTabType::WORLD)->Item();
+  EXPECT_FALSE(world->acCheckShow->activeSelf());
+}
+
+}  // namespace
