@@ -578,3 +578,24 @@ TEST_F(FullChat, ATapOnALockedTabShowsItsConditionAndKeepsTheOpenTab) {
 }
 
 }  // namespace
+
+namespace {
+
+// A whisper that arrives while the panel is hidden switches it to the
+// whisper tab; shown again, each day of the whisper lines keeps its date
+// separator.
+TEST_F(FullChat, ATabChangedWhileHiddenKeepsItsDateSeparators) {
+  constexpr std::int64_t kDay = 86400;
+  Push(Line(ChatCategoryType::WHISPER, kMe, kUIChattingPanelTestPeer, 100 * kDay + 10));
+  panel->Hide(true);
+  Push(Line(ChatCategoryType::WHISPER, kUIChattingPanelTestPeer, kMe, 101 * kDay + 10));
+  ASSERT_EQ(panel->ChatTabType(), ChatHUDTabType::WHISPER);
+  panel->Show();
+  frames.Step(30);
+  int dates = 0;
+  for (const auto& date : panel->DatePool()) dates += date && date->sceneObject()->activeInHierarchy();
+  EXPECT_EQ(dates, 2) << "one for each day";
+  EXPECT_EQ(ShownSenders(), (std::vector<std::string>{"Hero", "Peer7002"}));
+}
+
+}  // namespace
