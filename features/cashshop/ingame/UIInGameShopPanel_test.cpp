@@ -11,6 +11,7 @@
 #include "data/rows/GameShopItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/UiTestScene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "features/cashshop/ingame/InGameShopAnswers.h"
@@ -179,6 +180,26 @@ TEST_F(UIInGameShopPanelTest, TheTitleTheSeasonTheTabsAndTheListEachHaveTheirOwn
                 {"list", panel->listArea->sceneObject()},
             }),
             "");
+}
+
+// On a screen canvas each shown tab, and a row of the list, takes a tap at
+// its centre: nothing of the window lies over them.
+TEST_F(UIInGameShopPanelTest, EachShownTabAndARowTakeTheTapAtTheirCentre) {
+  using engine::testing::UiTestScene;
+  UiTestScene::MakeEventSystem();
+  engine::Canvas* screen = UiTestScene::MakeCanvas("Screen");
+  panel->transform()->SetParent(screen->transform(), false);
+  Open(0);
+  ASSERT_TRUE(Answer({Good(11), Good(13)}));
+  AdvanceTo(1.0f);  // past the opening slide
+  frames.Step();
+  for (int i = 0; i < 2; ++i) {
+    const UIInGameShopPanel::TabSlot& tab = panel->categoryTabs[static_cast<std::size_t>(i)];
+    EXPECT_EQ(UiTestScene::TakerAtCentreOf(tab.object.Get()), tab.object.Get()) << "tab " << i;
+  }
+  ASSERT_FALSE(panel->Rows().empty());
+  UIShopProductListItem* row = panel->Rows()[0];
+  EXPECT_NE(UiTestScene::TakerAtCentreOf(row->sceneObject()), nullptr);
 }
 
 }  // namespace
