@@ -9,6 +9,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/testing/UiTestScene.h"
+#include "engine/ui/Canvas.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -348,6 +349,38 @@ TEST_F(UICashShopSeasonPassPanelTest, TheTracksTitlesStandBesideTheirSlotsAndNot
     EXPECT_TRUE(r.yMin() >= cellRect.yMin() && r.yMax() <= cellRect.yMax()) << "paid slot " << i << " leaves its cell";
   }
   EXPECT_EQ(UiTestScene::OverlappingParts(slots), "");
+}
+
+}  // namespace
+
+namespace {
+
+// On a screen canvas the status board's buttons and the close button take a
+// tap at their centre while the season runs; while the condition board
+// explains an ended season, it takes the taps over the board.
+TEST_F(UICashShopSeasonPassPanelTest, TheBoardsButtonsTakeTapsUntilTheConditionBoardCoversThem) {
+  using engine::testing::UiTestScene;
+  UiTestScene::MakeEventSystem();
+  engine::Canvas* screen = UiTestScene::MakeCanvas("Screen");
+  panel->transform()->SetParent(screen->transform(), false);
+  panel->Show(-1);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale,
+       kUICashShopSeasonPassPanelTestOnSale, 0, 1);
+  frames.Step(2);
+  const std::vector<engine::Button*> buttons{panel->buyPassButton.Get(), panel->buyLevelButton.Get(),
+                                             panel->missionButton.Get(), panel->receiveAllButton.Get(),
+                                             panel->closeButton.Get()};
+  for (engine::Button* button : buttons) {
+    ASSERT_TRUE(button->sceneObject()->activeInHierarchy()) << button->sceneObject()->name();
+    EXPECT_EQ(UiTestScene::TakerAtCentreOf(button->sceneObject()), button->sceneObject())
+        << button->sceneObject()->name();
+  }
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale,
+       kUICashShopSeasonPassPanelTestOnSale, 0, 1, static_cast<int>(Info::SeasonPassStatus::End));
+  frames.Step(2);
+  EXPECT_NE(UiTestScene::TakerAtCentreOf(panel->missionButton->sceneObject()), panel->missionButton->sceneObject())
+      << "the condition board lies over the board";
+  EXPECT_EQ(UiTestScene::TakerAtCentreOf(panel->closeButton->sceneObject()), panel->closeButton->sceneObject());
 }
 
 }  // namespace
