@@ -15,6 +15,7 @@
 #include "features/chat/core/UIChattingManager.h"
 #include "features/chat/friends/UIFindUserPopup.h"
 #include "features/chat/view/UIChatTabDetail.h"
+#include "features/chat/view/UIChatTabDetailItem.h"
 #include "features/chat/translate/TransRequestItem.h"
 #include "engine/ui/TextBase.h"
 #include "features/chat/view/UIChattingCategoryItem.h"
@@ -596,6 +597,25 @@ TEST_F(FullChat, ATabChangedWhileHiddenKeepsItsDateSeparators) {
   for (const auto& date : panel->DatePool()) dates += date && date->sceneObject()->activeInHierarchy();
   EXPECT_EQ(dates, 2) << "one for each day";
   EXPECT_EQ(ShownSenders(), (std::vector<std::string>{"Hero", "Peer7002"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The tab detail list a tab tap opens lists the panel's tabs; a tap on one
+// of its items opens that tab.
+TEST_F(FullChat, ATapOnAnItemOfTheTabDetailListOpensThatTab) {
+  PutOnScreen();
+  TapCentre(panel->TabItem(ChatHUDTabType::CHANNEL)->sceneObject());
+  ASSERT_TRUE(panel->_chatTabDetail->IsShown());
+  UIChatTabDetailItem* party = nullptr;
+  for (const auto& ref : panel->_chatTabDetail->items)
+    if (ref && ref->sceneObject()->activeInHierarchy() && ref->GetChatHUDTabType() == ChatHUDTabType::PARTY) party = ref.Get();
+  ASSERT_NE(party, nullptr);
+  TapCentre(party->sceneObject());
+  EXPECT_EQ(panel->ChatTabType(), ChatHUDTabType::PARTY);
+  EXPECT_TRUE(panel->TabItem(ChatHUDTabType::PARTY)->Item()->toggle->isOn());
 }
 
 }  // namespace
