@@ -19,6 +19,7 @@
 #include "net/connector/records/shared_texts.pb.h"
 #include "net/connector/AgentTypes.h"
 #include "net/session/MirelNetwork.h"
+#include "services/testing/RecordingPlatform.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 #include "util/ChatType.h"
@@ -211,6 +212,12 @@ TEST_F(PortraitChat, EachControlTakesTheTapAtItsCentre) {
   ClickTab(ChatHUDTabType::WORLD);
   frames.Step();
   EXPECT_TRUE(reaches(panel->acChanelButton.Get()));
+  // The close control, a real tap on it hiding the panel with its sound.
+  ASSERT_TRUE(reaches(panel->acClose.Get()));
+  platform.played.clear();
+  input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(panel->acClose->sceneObject())));
+  EXPECT_FALSE(panel->IsShow());
+  EXPECT_TRUE(platform.Played("event:/es2d/ui/UI_window_close"));
 }
 
 // The lines stand one under another, each in a place of its own, and a tap
