@@ -619,3 +619,26 @@ TEST_F(FullChat, ATapOnAnItemOfTheTabDetailListOpensThatTab) {
 }
 
 }  // namespace
+
+namespace {
+
+// System and notice lines follow only the filter settings, on every tab.
+TEST_F(FullChat, SystemAndNoticeLinesFollowOnlyTheFilterOnEveryTab) {
+  ChattingMsgStruct system = Line(ChatCategoryType::COMMON, 4001);
+  system.chatType = static_cast<int>(ChatType::SYSTEM);
+  const ChattingMsgStruct notice = Line(ChatCategoryType::NOTICE, 4002);
+  ClickTab(ChatHUDTabType::PARTY);
+  Push(system);
+  Push(notice);
+  EXPECT_EQ(ShownSenders(), (std::vector<std::string>{"Peer4001", "Peer4002"})) << "shown on the party tab";
+  settings.chattingFilterStates[static_cast<int>(ChatSpeakType::SYSTEM)] = false;
+  settings.chattingFilterStates[static_cast<int>(ChatSpeakType::NOTICE)] = false;
+  panel->RefreshChatByFilterCheck();
+  EXPECT_TRUE(ShownSenders().empty()) << "filtered out, whatever the tab";
+  const std::size_t before = ShownSenders().size();
+  Push(system);
+  EXPECT_EQ(ShownSenders().size(), before);
+  EXPECT_EQ(panel->LinePool()[2]->senderNickName, "") << "a filtered line takes no view";
+}
+
+}  // namespace
