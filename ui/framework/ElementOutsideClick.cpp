@@ -6,16 +6,22 @@
 
 namespace Core::UI::View::Element {
 
-void ElementOutsideClick::Update() {
-  engine::Vector2 press;
+bool ElementOutsideClick::PressBegan(engine::Vector2& at) {
   if (engine::Input::GetMouseButtonDown(0)) {
     const engine::Vector3 p = engine::Input::mousePosition();
-    press = {p.x, p.y};
-  } else if (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began) {
-    press = engine::Input::GetTouch(0).position;
-  } else {
-    return;
+    at = {p.x, p.y};
+    return true;
   }
+  if (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began) {
+    at = engine::Input::GetTouch(0).position;
+    return true;
+  }
+  return false;
+}
+
+void ElementOutsideClick::Update() {
+  engine::Vector2 press;
+  if (!PressBegan(press)) return;
   auto* rect = dynamic_cast<engine::RectTransform*>(transform());
   if (rect && !engine::RectTransformUtility::RectangleContainsScreenPoint(rect, press, nullptr)) _onClick.Invoke();
 }

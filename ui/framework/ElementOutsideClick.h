@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/math/Vector2.h"
 
 namespace Core::UI::View::Element {
 
@@ -14,6 +15,9 @@ class ElementOutsideClick : public engine::Behaviour {
   void RemoveOnClick(engine::EventToken token) { _onClick.Remove(token); }
   void ClearOnClick() { _onClick.Clear(); }
   void Invoke() { _onClick.Invoke(); }
+  // Whether a press of the primary pointer (the mouse button, or the first
+  // touch) began this frame, and where.
+  static bool PressBegan(engine::Vector2& at);
 
  protected:
   void Update() override;

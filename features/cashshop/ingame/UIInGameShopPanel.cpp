@@ -19,6 +19,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiTween.h"
 #include "features/cashshop/ingame/InGameShopState.h"
 #include "features/cashshop/ingame/UIInGameShopNumpad.h"
@@ -107,7 +108,8 @@ void UIInGameShopPanel::BuildTemplate(engine::SceneObject& root) {
   panel->slideStartAnchor = UiParts::Rect(root.transform(), "SlideStart", {10, 10}, {1060, -30});
   panel->slideTargetAnchor = UiParts::Rect(root.transform(), "SlideTarget", {10, 10}, {200, -30});
   engine::Transform* w = window->transform();
-  panel->titleLabel = UiParts::RichLabel(w, "Title", {600, 40}, {0, 295}, 26);
+  // The title takes the left of the top line, the season's time its right.
+  panel->titleLabel = UiParts::RichLabel(w, "Title", {440, 40}, {-170, 295}, 26);
   engine::SceneObject* season = UiParts::Rect(w, "SeasonPanel", {300, 50}, {250, 295});
   panel->seasonPanel = season;
   panel->seasonTimeLabel = UiParts::RichLabel(season->transform(), "Time", {300, 50}, {0, 0}, 16);
@@ -116,6 +118,7 @@ void UIInGameShopPanel::BuildTemplate(engine::SceneObject& root) {
   panel->tabGrid->SetCellSize({126, 46});
   panel->tabGrid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedRowCount);
   panel->tabGrid->SetConstraintCount(1);
+  panel->tabToggleGroup = tabs->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < kTabSlots; ++i) {
     const std::string name = "Tab" + std::to_string(i);
     engine::SceneObject* slot =
@@ -123,6 +126,7 @@ void UIInGameShopPanel::BuildTemplate(engine::SceneObject& root) {
     TabSlot& tab = panel->categoryTabs[static_cast<std::size_t>(i)];
     tab.object = slot;
     tab.toggle = slot->AddComponent<engine::Toggle>();
+    tab.toggle->SetGroup(panel->tabToggleGroup.Get());
     tab.uncheckImage =
         UiParts::Panel(slot->transform(), "Uncheck", {126, 46}, {0, 0}, UITheme::SlatePanel(0.25f))->sceneObject();
     tab.checkImage =
@@ -135,6 +139,7 @@ void UIInGameShopPanel::BuildTemplate(engine::SceneObject& root) {
     }
   }
   panel->listArea = UiParts::ListArea(w, "ProductList", {780, 520}, {0, -40}, UiParts::Flow::Down);
+  panel->listToggleGroup = panel->listArea->content()->sceneObject()->AddComponent<engine::ToggleGroup>();
   panel->rowTemplate = MakeRow(panel->listArea->content()->transform());
   panel->rowTemplate->sceneObject()->SetActive(false);
   panel->tooltipAnchor = UiParts::Rect(root.transform(), "TooltipAnchor", {10, 10}, {-400, 0});
@@ -199,6 +204,8 @@ void UIInGameShopPanel::SendInteraction(int eventType) {
 }
 
 void UIInGameShopPanel::BuildShopCategoryTab() {
+  // Every tab goes off first; once one is shown, the group keeps one on.
+  if (engine::ToggleGroup* group = tabToggleGroup.Get()) group->SetAllowSwitchOff(true);
   for (TabSlot& tab : categoryTabs) {
     if (!tab.toggle) continue;
     tab.toggle->onValueChanged.Clear();
@@ -236,6 +243,7 @@ void UIInGameShopPanel::BuildShopCategoryTab() {
   // shows its last one.
   const int first = std::clamp(param_forceTabShow_ - 1, 0, count - 1);
   SelectTab(first);
+  if (engine::ToggleGroup* group = tabToggleGroup.Get()) group->SetAllowSwitchOff(false);
   param_forceTabShow_ = 0;
   currentSelectedItemUID_ = -1;
 }
@@ -397,6 +405,7 @@ void UIInGameShopPanel::OnRewardItemInfo(const KVNF::sc_reward_info_res& res) {
 }
 
 void UIInGameShopPanel::BuildShopItemList() {
+  if (engine::ToggleGroup* group = listToggleGroup.Get()) group->SetAllowSwitchOff(true);
   MakeList();
   FillList();
   if (composition_) UiParts::SetText(titleLabel.Get(), StringsFace::Text(composition_->title.str()));
@@ -478,6 +487,9 @@ void UIInGameShopPanel::OnUpdateListItem(int index, UIShopProductListItem& targe
   }
   if (target.toggle) {
     target.toggle->onValueChanged.Clear();
+    // Selecting a row takes the selection off the row selected before.
+    target.toggle->SetIsOnWithoutNotify(false);
+    target.toggle->SetGroup(listToggleGroup.Get());
     const bool selected = data->uid == currentSelectedItemUID_;
     target.toggle->SetIsOnWithoutNotify(selected);
     target.SetFrame(selected);
@@ -543,9 +555,12 @@ const std::string& UIInGameShopPanel::SeasonText() const { return seasonText_; }
 void UIInGameShopPanel::OnSeasonFinished() {
   const engine::Ref<UIInGameShopPanel> self(this);
   PopupDataContext::Ptr box = PopupDataContext::Pop();
-  box->SetContents(StringsFace::Text("shop_season_renewal_popupText"))->SetPositiveAction([self] {
+  // Confirmed or closed, the renewed season's goods are asked for.
+  const auto askAgain = [self] {
     if (self && self->IsShow()) self->SendShopCheckItemListRequest(false);
-  });
+  };
+  box->SetContents(StringsFace::Text("shop_season_renewal_popupText"))->SetPositiveAction(askAgain);
+  box->SetCloseAction(askAgain);
   UIPopupManager::Show(box);
 }
 

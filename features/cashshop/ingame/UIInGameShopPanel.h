@@ -28,6 +28,7 @@ class RichTextLabel;
 class SceneObject;
 class ScrollRect;
 class Toggle;
+class ToggleGroup;
 class Transform;
 }  // namespace engine
 class GameShopCompositionData;
@@ -107,6 +108,9 @@ class UIInGameShopPanel : public KVUI::UITemplateBehaviour<UIInGameShopPanel>, p
   std::array<TabSlot, kTabSlots> categoryTabs;
   // Lays the tabs out: the shop's tabs share the tab panel's width.
   engine::Ref<engine::GridLayoutGroup> tabGrid;
+  // One tab is on at a time, and a tap on the shown tab keeps it on; at most
+  // one row of the list is on, and none may be.
+  engine::Ref<engine::ToggleGroup> tabToggleGroup, listToggleGroup;
 
  protected:
   void Start() override;

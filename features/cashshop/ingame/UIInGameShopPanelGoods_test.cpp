@@ -6,6 +6,7 @@
 
 #include "data/rows/GameShopItemData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "features/cashshop/ingame/InGameShopState.h"
@@ -13,6 +14,7 @@
 #include "features/cashshop/ingame/testing/UIInGameShopPanelTest.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
+#include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 
 namespace {
@@ -53,6 +55,31 @@ TEST_F(UIInGameShopPanelTest, ANewSeasonOfTheSameShopShowsTheRenewalPopupButTheF
   EXPECT_FALSE(panel->seasonPanel->activeSelf());
 }
 
+// The renewal popup asks for the renewed goods whether it is confirmed or
+// closed.
+TEST_F(UIInGameShopPanelTest, TheRenewalPopupAsksAgainWhenConfirmedAndWhenClosed) {
+  Open(0);
+  ASSERT_TRUE(Answer({Good(11)}, 1, 90000));
+  for (const bool confirm : {true, false}) {
+    SCOPED_TRACE(confirm ? "confirmed" : "closed");
+    AdvanceTo(confirm ? 10.0f : 20.0f);  // past the request lock
+    panel->SendShopCheckItemListRequest(true);
+    ASSERT_TRUE(Answer({Good(11)}, confirm ? 2 : 3, 90000));
+    ASSERT_FALSE(UIPopupManager::PreLoad().empty());
+    const PopupDataContext::Ptr box = UIPopupManager::PreLoad().back();
+    AdvanceTo(confirm ? 13.0f : 23.0f);
+    const std::size_t asked = Asked().size();
+    if (confirm) {
+      ASSERT_TRUE(box->onPositiveAction);
+      box->onPositiveAction();
+    } else {
+      ASSERT_TRUE(box->onCloseAction);
+      box->onCloseAction();
+    }
+    EXPECT_EQ(Asked().size(), asked + 1);
+  }
+}
+
 TEST_F(UIInGameShopPanelTest, APurchaseMergesTheChangedGoodsKeepingTheirCountdowns) {
   SetGold(1000);
   Open(0);
@@ -68,6 +95,57 @@ TEST_F(UIInGameShopPanelTest, APurchaseMergesTheChangedGoodsKeepingTheirCountdow
   EXPECT_EQ(panel->ShopItems()[0].cur_buy_num(), 3);
   EXPECT_EQ(panel->ShopItems()[0].remained_sec(), 50);
   EXPECT_EQ(panel->ShopItems()[2].uid(), 21);
+}
+
+// A player's click on a toggle, as the event system hands it on.
+void Click(engine::Toggle& toggle) {
+  engine::PointerEventData click;
+  toggle.OnPointerClick(click);
+}
+
+// Clicking another tab takes the selected look off the tab shown before,
+// and clicking the shown tab again keeps it shown and selected.
+TEST_F(UIInGameShopPanelTest, ClickingATabMovesTheSelectedLookAndTheShownTabStaysSelected) {
+  Open(0);
+  const auto looksSelected = [this](int tab) {
+    const UIInGameShopPanel::TabSlot& slot = panel->categoryTabs[static_cast<std::size_t>(tab)];
+    return slot.toggle->isOn() && slot.checkImage->activeSelf() && !slot.uncheckImage->activeSelf();
+  };
+  ASSERT_TRUE(looksSelected(0));
+  platform.played.clear();
+  Click(*panel->categoryTabs[1].toggle);
+  EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/select_tab"});
+  EXPECT_EQ(panel->CurrentSelectedTab(), 1);
+  EXPECT_TRUE(looksSelected(1));
+  EXPECT_FALSE(looksSelected(0)) << "the tab shown before loses its look";
+  const std::size_t asked = Asked().size();
+  platform.played.clear();
+  Click(*panel->categoryTabs[1].toggle);
+  EXPECT_TRUE(looksSelected(1)) << "the shown tab stays on";
+  EXPECT_EQ(Asked().size(), asked);
+  EXPECT_TRUE(platform.played.empty()) << "the shown tab sounds nothing";
+}
+
+// Clicking a second row takes the selection (and its mark) off the first;
+// the next click on the first selects it again.
+TEST_F(UIInGameShopPanelTest, ClickingAnotherRowMovesTheSelection) {
+  Open(0);
+  ASSERT_TRUE(Answer({Good(11), Good(13)}));
+  UIShopProductListItem* first = panel->Rows()[0];
+  UIShopProductListItem* second = panel->Rows()[1];
+  Click(*second->toggle);
+  Click(*first->toggle);
+  EXPECT_TRUE(first->toggle->isOn());
+  EXPECT_FALSE(second->toggle->isOn());
+  EXPECT_TRUE(first->checkMark->activeSelf());
+  EXPECT_FALSE(second->checkMark->activeSelf());
+  Click(*second->toggle);
+  EXPECT_TRUE(second->toggle->isOn());
+  EXPECT_FALSE(first->toggle->isOn());
+  EXPECT_TRUE(second->checkMark->activeSelf());
+  Click(*second->toggle);
+  EXPECT_FALSE(second->toggle->isOn()) << "a selected row may be switched off";
+  EXPECT_FALSE(second->checkMark->activeSelf());
 }
 
 TEST_F(UIInGameShopPanelTest, SelectingARowMarksItAndOpensTheTooltipOfItsReward) {

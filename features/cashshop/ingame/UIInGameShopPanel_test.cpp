@@ -10,6 +10,8 @@
 
 #include "data/rows/GameShopItemData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "features/cashshop/ingame/InGameShopAnswers.h"
@@ -162,6 +164,42 @@ TEST_F(UIInGameShopPanelTest, ALongListRecyclesItsRowsAsItScrolls) {
   panel->SelectTab(0);
   ASSERT_TRUE(Answer(goods));
   EXPECT_EQ(ListedUids().front(), 41);
+}
+
+// Each part of the window stands in a place of its own: the title beside
+// the season's time, the tabs under them, the list under the tabs.
+TEST_F(UIInGameShopPanelTest, TheTitleTheSeasonTheTabsAndTheListEachHaveTheirOwnPlace) {
+  Open(0);
+  ASSERT_TRUE(Answer({Good(11)}, 1, 3600));
+  frames.Step();
+  ASSERT_TRUE(panel->seasonPanel->activeSelf());
+  EXPECT_EQ(engine::testing::UiTestScene::OverlappingParts({
+                {"title", panel->titleLabel->sceneObject()},
+                {"season", panel->seasonPanel.Get()},
+                {"tabs", panel->tabGrid->sceneObject()},
+                {"list", panel->listArea->sceneObject()},
+            }),
+            "");
+}
+
+// On a screen canvas each shown tab, and a row of the list, takes a tap at
+// its centre: nothing of the window lies over them.
+TEST_F(UIInGameShopPanelTest, EachShownTabAndARowTakeTheTapAtTheirCentre) {
+  using engine::testing::UiTestScene;
+  UiTestScene::MakeEventSystem();
+  engine::Canvas* screen = UiTestScene::MakeCanvas("Screen");
+  panel->transform()->SetParent(screen->transform(), false);
+  Open(0);
+  ASSERT_TRUE(Answer({Good(11), Good(13)}));
+  AdvanceTo(1.0f);  // past the opening slide
+  frames.Step();
+  for (int i = 0; i < 2; ++i) {
+    const UIInGameShopPanel::TabSlot& tab = panel->categoryTabs[static_cast<std::size_t>(i)];
+    EXPECT_EQ(UiTestScene::TakerAtCentreOf(tab.object.Get()), tab.object.Get()) << "tab " << i;
+  }
+  ASSERT_FALSE(panel->Rows().empty());
+  UIShopProductListItem* row = panel->Rows()[0];
+  EXPECT_NE(UiTestScene::TakerAtCentreOf(row->sceneObject()), nullptr);
 }
 
 }  // namespace

@@ -34,10 +34,11 @@ UICashShopSeasonPassItem* UICashShopSeasonPassItem::Build(engine::Transform* par
   cell->freeLock = Mark(t, "FreeLock", {30, 80}, "lock");
   cell->freeDot = Mark(t, "FreeDot", {45, 0}, "!");
   for (int i = 0; i < kPaidSlotCount; ++i) {
-    const float y = -60.0f - 80.0f * static_cast<float>(i);
+    // The paid slots stack under the free slot within the cell's height.
+    const float y = -40.0f - 72.0f * static_cast<float>(i);
     const std::string n = std::to_string(i);
     const auto at = static_cast<std::size_t>(i);
-    cell->paidSlots[at] = UiParts::Rect(t, "PaidSlot" + n, {74, 74}, {0, y});
+    cell->paidSlots[at] = UiParts::Rect(t, "PaidSlot" + n, {70, 70}, {0, y});
     cell->paidCompleted[at] = Mark(t, ("PaidCompleted" + n).c_str(), {-30, y + 30}, "OK");
     cell->paidLock[at] = Mark(t, ("PaidLock" + n).c_str(), {30, y + 30}, "lock");
     cell->paidDot[at] = Mark(t, ("PaidDot" + n).c_str(), {45, y - 30}, "!");

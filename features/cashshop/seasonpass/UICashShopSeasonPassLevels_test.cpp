@@ -8,6 +8,9 @@
 #include <tuple>
 
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/Canvas.h"
+#include "ui/widgets/tabs/UIScrollViewTab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
@@ -295,6 +298,89 @@ TEST_F(UICashShopSeasonPassPanelTest, ALevelCellsMarksFollowItsRewardsStates) {
       EXPECT_EQ(cell->paidDot[i]->activeSelf(), c.paidDot[i]) << n << " slot " << i;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The screen's parts each stand in a place of their own and on the screen:
+// the tabs and the close button along the top, the status board, the two
+// track titles in a column left of the level list, each beside its slots,
+// and a cell's slots within the cell.
+TEST_F(UICashShopSeasonPassPanelTest, TheTracksTitlesStandBesideTheirSlotsAndNothingLiesOverAnother) {
+  using engine::testing::UiTestScene;
+  panel->Show(-1);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale,
+       kUICashShopSeasonPassPanelTestOnSale, 1, 3);
+  frames.Step(3);
+  const std::vector<UICashShopSeasonPassItem*> cells = panel->Cells();
+  ASSERT_FALSE(cells.empty());
+  UICashShopSeasonPassItem* cell = cells.front();
+  EXPECT_EQ(UiTestScene::OverlappingParts({
+                {"tabs", panel->tabStrip->sceneObject()},
+                {"close", panel->closeButton->sceneObject()},
+                {"status", panel->statusBoard.Get()},
+                {"free title", panel->freeTitle->sceneObject()},
+                {"paid title", panel->paidTitle->sceneObject()},
+                {"level list", panel->levelContent.Get()},
+            }),
+            "");
+  const engine::Rect screen = UiTestScene::ScreenRectOf(panel->sceneObject());
+  for (const engine::SceneObject* part : {panel->tabStrip->sceneObject(), panel->closeButton->sceneObject(),
+                                          panel->freeTitle->sceneObject(), panel->paidTitle->sceneObject(),
+                                          panel->levelContent.Get()}) {
+    const engine::Rect r = UiTestScene::ScreenRectOf(part);
+    EXPECT_TRUE(r.xMin() >= screen.xMin() && r.xMax() <= screen.xMax() && r.yMin() >= screen.yMin() &&
+                r.yMax() <= screen.yMax())
+        << part->name() << " leaves the screen";
+  }
+  const auto centreY = [](const engine::SceneObject* part) { return UiTestScene::ScreenRectOf(part).center().y; };
+  EXPECT_NEAR(centreY(panel->freeTitle->sceneObject()), centreY(cell->freeSlot.Get()), 1.0f);
+  const float paidRow = (centreY(cell->paidSlots[0].Get()) +
+                         centreY(cell->paidSlots[UICashShopSeasonPassItem::kPaidSlotCount - 1].Get())) * 0.5f;
+  EXPECT_NEAR(centreY(panel->paidTitle->sceneObject()), paidRow, 1.0f);
+  const engine::Rect cellRect = UiTestScene::ScreenRectOf(cell->sceneObject());
+  std::vector<std::pair<std::string, const engine::SceneObject*>> slots{{"free slot", cell->freeSlot.Get()}};
+  for (int i = 0; i < UICashShopSeasonPassItem::kPaidSlotCount; ++i) {
+    const engine::SceneObject* slot = cell->paidSlots[static_cast<std::size_t>(i)].Get();
+    slots.emplace_back("paid slot " + std::to_string(i), slot);
+    const engine::Rect r = UiTestScene::ScreenRectOf(slot);
+    EXPECT_TRUE(r.yMin() >= cellRect.yMin() && r.yMax() <= cellRect.yMax()) << "paid slot " << i << " leaves its cell";
+  }
+  EXPECT_EQ(UiTestScene::OverlappingParts(slots), "");
+}
+
+}  // namespace
+
+namespace {
+
+// On a screen canvas the status board's buttons and the close button take a
+// tap at their centre while the season runs; while the condition board
+// explains an ended season, it takes the taps over the board.
+TEST_F(UICashShopSeasonPassPanelTest, TheBoardsButtonsTakeTapsUntilTheConditionBoardCoversThem) {
+  using engine::testing::UiTestScene;
+  UiTestScene::MakeEventSystem();
+  engine::Canvas* screen = UiTestScene::MakeCanvas("Screen");
+  panel->transform()->SetParent(screen->transform(), false);
+  panel->Show(-1);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale,
+       kUICashShopSeasonPassPanelTestOnSale, 0, 1);
+  frames.Step(2);
+  const std::vector<engine::Button*> buttons{panel->buyPassButton.Get(), panel->buyLevelButton.Get(),
+                                             panel->missionButton.Get(), panel->receiveAllButton.Get(),
+                                             panel->closeButton.Get()};
+  for (engine::Button* button : buttons) {
+    ASSERT_TRUE(button->sceneObject()->activeInHierarchy()) << button->sceneObject()->name();
+    EXPECT_EQ(UiTestScene::TakerAtCentreOf(button->sceneObject()), button->sceneObject())
+        << button->sceneObject()->name();
+  }
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale,
+       kUICashShopSeasonPassPanelTestOnSale, 0, 1, static_cast<int>(Info::SeasonPassStatus::End));
+  frames.Step(2);
+  EXPECT_NE(UiTestScene::TakerAtCentreOf(panel->missionButton->sceneObject()), panel->missionButton->sceneObject())
+      << "the condition board lies over the board";
+  EXPECT_EQ(UiTestScene::TakerAtCentreOf(panel->closeButton->sceneObject()), panel->closeButton->sceneObject());
 }
 
 }  // namespace

@@ -64,9 +64,10 @@ UICashShopSeasonPassPanel* UICashShopSeasonPassPanel::BuildTemplate(engine::Scen
   auto* panel = root.AddComponent<UICashShopSeasonPassPanel>();
   engine::Transform* t = root.transform();
   // The top bar takes the screen's top 64 points.
-  panel->tabStrip = UIScrollViewTab::Build(t, {1240, 56}, {0, 265});
+  // The tabs run along the top, the close button at their right end.
+  panel->tabStrip = UIScrollViewTab::Build(t, {1160, 56}, {-40, 265});
   panel->closeButton =
-      UiParts::CaptionButton(t, "CloseButton", {44, 44}, {610, 265}, UITheme::SlatePanel(UITheme::kButtonShade),
+      UiParts::CaptionButton(t, "CloseButton", {44, 44}, {600, 265}, UITheme::SlatePanel(UITheme::kButtonShade),
                              "Text", UITheme::kFontSmall);
   engine::SceneObject* board = UiParts::Rect(t, "StatusBoard", {1240, 160}, {0, 145});
   panel->statusBoard = board;
@@ -85,9 +86,11 @@ UICashShopSeasonPassPanel* UICashShopSeasonPassPanel::BuildTemplate(engine::Scen
                                         UITheme::SlatePanel(0.8f))
                              ->sceneObject();
   panel->receiveAllDot->SetActive(false);
-  panel->freeTitle = UiParts::RichLabel(t, "FreeTitle", {200, 30}, {-560, 35}, 18);
-  panel->paidTitle = UiParts::RichLabel(t, "PaidTitle", {200, 30}, {-560, -185}, 18);
-  engine::SceneObject* track = UiParts::Rect(t, "LevelList", {1240, 320}, {40, -145});
+  // The two tracks' titles stand in a column left of the level list, each
+  // beside its row of slots.
+  panel->freeTitle = UiParts::RichLabel(t, "FreeTitle", {100, 30}, {-585, -100}, 18);
+  panel->paidTitle = UiParts::RichLabel(t, "PaidTitle", {100, 30}, {-585, -221}, 18);
+  engine::SceneObject* track = UiParts::Rect(t, "LevelList", {1160, 320}, {50, -145});
   panel->levelContent = track;
   panel->levelList = RecyclingRows::Strip(*track, kLevelCellName, [](engine::Transform* parent) {
     return UICashShopSeasonPassItem::Build(parent)->sceneObject();

@@ -17,6 +17,8 @@
 #include "features/cashshop/seasonpass/UICashShopSeasonPassConditionBoard.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassItem.h"
 #include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
+#include "features/cashshop/seasonpass/UISeasonPassMissionPopup.h"
+#include "features/cashshop/seasonpass/UISeasonPassPurchasePopup.h"
 #include "features/cashshop/seasonpass/testing/UICashShopSeasonPassPanelTest.h"
 #include "util/DateTime.h"
 #include "services/testing/RecordingItems.h"
@@ -118,6 +120,21 @@ TEST_F(UICashShopSeasonPassPanelTest, BeforeTheFirstAnswerClaimsSendNothing) {
   panel->Show(-1);
   panel->OnClickLevelRewardItem(kUICashShopSeasonPassPanelTestFree, 1);
   panel->OnClickReceiveAll();
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_common_shop_receive_extra_reward_req>().empty());
+}
+
+// Before the first answer the mission and purchase buttons sound their
+// click and open nothing.
+TEST_F(UICashShopSeasonPassPanelTest, BeforeTheFirstAnswerTheButtonsOnlySound) {
+  panel->Show(-1);
+  platform.played.clear();
+  for (engine::Button* button : {panel->missionButton.Get(), panel->buyPassButton.Get(), panel->buyLevelButton.Get(),
+                                 panel->receiveAllButton.Get()})
+    button->onClick.Invoke();
+  EXPECT_EQ(platform.played, std::vector<std::string>(4, "event:/es2d/ui/UI_common_click"));
+  EXPECT_EQ(UISeasonPassMissionPopup::GetDefault(), nullptr);
+  EXPECT_EQ(UISeasonPassPurchasePopup::GetDefault(), nullptr);
+  EXPECT_EQ(UISeasonPassLevelPurchasePopup::GetDefault(), nullptr);
   EXPECT_TRUE(connector.SentOf<KVNF::cs_common_shop_receive_extra_reward_req>().empty());
 }
 

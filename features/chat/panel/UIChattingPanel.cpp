@@ -151,6 +151,14 @@ void UIChattingPanel::InitTabs() {
       if (UIChattingPanel* panel = self.Get()) panel->OnSetChatTab(type, on);
     });
   }
+  // The open tab's toggle stands on, so that the strip's group keeps that
+  // tab on: a press on another tab takes the selected look off the open one,
+  // and a second press on the open tab reaches the tab change (which closes
+  // its detail list) instead of switching it off. With every toggle off the
+  // group would switch its first tab on, with its event, when the panel
+  // first shows.
+  if (UIChattingPanelTabItem* open = TabItem(_chatTabType))
+    if (engine::Toggle* toggle = open->Item()->toggle.Get()) toggle->SetIsOnWithoutNotify(true);
 }
 
 // Two views a step (one, then a frame, then the other), a tenth of a

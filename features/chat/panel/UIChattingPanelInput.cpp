@@ -8,7 +8,6 @@
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/SceneObject.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -35,6 +34,7 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/ContextPopupTextField.h"
+#include "ui/framework/ElementOutsideClick.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
@@ -111,6 +111,23 @@ void UIChattingPanel::WireInputControls() {
           if (UIChattingPanel* panel = self.Get()) panel->OnEnterButtonClicked();
         },
         UISoundType::ButtonClick);
+  }
+  // The voice buttons stay hidden; their clicks sound and do nothing more.
+  if (engine::Button* voice = _voiceBtn.Get()) {
+    EngineEventExtensions::AddListener(
+        voice->onClick,
+        [self] {
+          if (UIChattingPanel* panel = self.Get()) panel->OnClickedVoiceButton();
+        },
+        UISoundType::PopupOpen);
+  }
+  if (engine::Button* stop = _voiceStopBtn.Get()) {
+    EngineEventExtensions::AddListener(
+        stop->onClick,
+        [self] {
+          if (UIChattingPanel* panel = self.Get()) panel->OnStopVoiceHUDMode();
+        },
+        UISoundType::PopupClose);
   }
   if (engine::InputField* field = _inputField.Get()) {
     field->onSubmit.Add([self](const std::string&) {
@@ -271,6 +288,11 @@ void UIChattingPanel::OnClickLockChatTab(ChatHUDTabType tabType) { _context.Show
 void UIChattingPanel::OnUpdateSpeakItem(int index, UIChattingCategoryItem* row) {
   if (!row || index < 0 || index >= static_cast<int>(SpeakItemTypeIndexOrderArray.size())) return;
   const int speakType = SpeakItemTypeIndexOrderArray[index];
+  // Only the current speak type's row stands on, so that a tap on any other
+  // row turns it on and reports it, even one chosen before the speak type
+  // changed by a tab; the row is marked without reporting.
+  row->onClickItem = nullptr;
+  if (engine::Toggle* toggle = row->toggle.Get()) toggle->SetIsOnWithoutNotify(false);
   row->SetData(speakType, _context.ChatSpeakTypeStr()[index], speakType == static_cast<int>(_chatSpeakType));
   engine::Ref<UIChattingPanel> self(this);
   row->onClickItem = [self](ChatSpeakType type) {
@@ -291,6 +313,9 @@ void UIChattingPanel::ShowSelectSpeakList(bool bShow) {
 
 void UIChattingPanel::OnUpdateChannelItem(int index, UIChattingChannelItem* row) {
   if (!row) return;
+  // As with the speak rows: only the current channel's row stands on.
+  row->onClickItem = nullptr;
+  if (engine::Toggle* toggle = row->toggle.Get()) toggle->SetIsOnWithoutNotify(index == MirelPlayer::worldChatServerKey);
   row->SetData(index, index == MirelPlayer::worldChatServerKey);
   engine::Ref<UIChattingPanel> self(this);
   row->onClickItem = [self](int channel) {
@@ -311,6 +336,9 @@ void UIChattingPanel::ShowChattingChannelBox(bool bShow) {
   if (!list) return;
   SetShown(list, bShow);
   if (bShow && _uiChattingChannelList) {
+    // The rows mark the channel in use now, which may have changed since
+    // they were bound.
+    _uiChattingChannelList->Refresh();
     const std::int64_t channel = MirelPlayer::worldChatServerKey;
     _uiChattingChannelList->SetContentsPosition(channel >= 0 && channel < kChannelCount ? static_cast<int>(channel) : 0);
   }
@@ -351,16 +379,22 @@ bool UIChattingPanel::ApplyChannelEntry(const std::string& entry) {
   return true;
 }
 
+// A press (mouse or touch) outside a shown list's rows closes it. A press
+// on the speak-type button is left to that button, which toggles its list:
+// closed here on the press, the list would open again on the click.
 void UIChattingPanel::CloseListsOnOutsidePress() {
-  if (!engine::Input::GetMouseButtonDown(0)) return;
-  const engine::Vector3 pointer = engine::Input::mousePosition();
-  const engine::Vector2 at(pointer.x, pointer.y);
-  const auto outside = [&at](engine::ScrollRect* list) {
-    return list && list->sceneObject()->activeSelf() && list->content() &&
-           !engine::RectTransformUtility::RectangleContainsScreenPoint(list->content(), at);
+  engine::Vector2 at;
+  if (!Core::UI::View::Element::ElementOutsideClick::PressBegan(at)) return;
+  const auto within = [&at](engine::Component* part) {
+    engine::RectTransform* frame = part ? engine::RectTransform::Of(part->sceneObject()) : nullptr;
+    return frame && engine::RectTransformUtility::RectangleContainsScreenPoint(frame, at);
   };
-  if (outside(_channelScrollView.Get())) ShowChattingChannelBox(false);
-  if (outside(_speakScrollView.Get())) ShowSelectSpeakList(false);
+  const auto outside = [&within](engine::ScrollRect* list, engine::Component* opener) {
+    return list && list->sceneObject()->activeSelf() && list->content() && !within(list->content()) &&
+           !within(opener);
+  };
+  if (outside(_channelScrollView.Get(), nullptr)) ShowChattingChannelBox(false);
+  if (outside(_speakScrollView.Get(), _speakTypeBtn.Get())) ShowSelectSpeakList(false);
 }
 
 // ---- whisper partners ----

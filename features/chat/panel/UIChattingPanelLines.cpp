@@ -136,10 +136,13 @@ void UIChattingPanel::RefreshChattingDateItem() {
   ClearAllChattingDateItems();
   engine::RectTransform* content = _scrollContent.Get();
   if (!content) return;
+  // The lines the display rule shows: their own state, which holds while
+  // the panel is hidden too (a tab changed by an incoming whisper then keeps
+  // its separators).
   std::vector<UIMainChattingItem*> shown;
   for (int i = 0; i < content->childCount(); ++i) {
     auto* line = content->GetChild(i)->sceneObject()->GetComponent<UIMainChattingItem>();
-    if (line && line->sceneObject()->activeInHierarchy() && line->GetTimeStamp() != 0) shown.push_back(line);
+    if (line && line->sceneObject()->activeSelf() && line->GetTimeStamp() != 0) shown.push_back(line);
   }
   std::int64_t previous = 0;
   for (UIMainChattingItem* line : shown) {

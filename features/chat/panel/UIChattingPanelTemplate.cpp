@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "features/chat/panel/UIChattingPanel.h"
 #include "features/chat/panel/UIChattingPanelTabItem.h"
@@ -43,7 +45,12 @@ template <class Row>
 engine::ScrollRect* ListAbove(const char* name, engine::Transform* parent, Vector2 size, Vector2 at,
                               engine::Ref<engine::SceneObject>& rowTemplate) {
   engine::ScrollRect* list = UiParts::ScrollArea(parent, name, size, at);
-  UiParts::Image(list->transform(), "Back", size)->SetColor({0.05f, 0.06f, 0.08f, 0.95f});
+  // The backdrop fills the list behind its rows, so that a tap on a row
+  // reaches the row.
+  engine::Image* back = UiParts::Image(list->transform(), "Back", size);
+  back->SetColor({0.05f, 0.06f, 0.08f, 0.95f});
+  engine::RectTransform::Of(back->sceneObject())->SetStretch();
+  back->transform()->SetAsFirstSibling();
   Row* row = Row::Build("RowTemplate", *list->content()->sceneObject());
   row->sceneObject()->SetActive(false);
   rowTemplate = row->sceneObject();
@@ -54,6 +61,8 @@ engine::ScrollRect* ListAbove(const char* name, engine::Transform* parent, Vecto
 void BuildTabs(UIChattingPanel& panel, engine::Transform* window) {
   engine::SceneObject* group = UiParts::Rect(window, "TabGroup", {kWidth, 56}, {0, kHeight * 0.5f - 34.0f});
   panel._tabGroup = group;
+  // One tab of the strip is on at a time.
+  auto* toggles = group->AddComponent<engine::ToggleGroup>();
   int shown = 0;
   for (int i = 0; i < static_cast<int>(ChatHUDTabType::MAX); ++i) {
     const auto type = static_cast<ChatHUDTabType>(i);
@@ -62,6 +71,7 @@ void BuildTabs(UIChattingPanel& panel, engine::Transform* window) {
     engine::SceneObject* tab =
         UiParts::Rect(group->transform(), "Tab" + std::to_string(i), {kTabWidth - 4.0f, 52}, {x, 0});
     UIChattingPanelTabItem::BuildTemplate(*tab, type);
+    if (auto* toggle = tab->GetComponent<engine::Toggle>()) toggle->SetGroup(toggles);
     engine::RectTransform::Of(tab)->SetSizeDelta({kTabWidth - 4.0f, 52});
     if (auto* back = tab->GetComponent<engine::Image>()) back->SetColor({0.16f, 0.18f, 0.24f, 1.0f});
     if (UIChattingPanel::OffersChatTab(type)) ++shown;
@@ -114,12 +124,19 @@ void BuildInputRow(UIChattingPanel& panel, engine::Transform* window) {
   panel._sendBtn = UiParts::Button(row, "SendBtn", {80, 50}, {330, 0});
   panel._voiceBtn = UiParts::Button(row, "VoiceBtn", {44, 44}, {-360, 60});
   panel._voiceStopBtn = UiParts::Button(row, "VoiceStopBtn", {44, 44}, {-310, 60});
+  // The speak and channel lists stand side by side above the row, as wide
+  // as their rows.
   panel._speakScrollView =
-      ListAbove<UIChattingCategoryItem>("SpeakList", window, {160, 330}, {-300, y + 210}, panel._speakItemTemplate);
+      ListAbove<UIChattingCategoryItem>("SpeakList", window, {200, 330}, {-278, y + 210}, panel._speakItemTemplate);
   panel._channelScrollView =
-      ListAbove<UIChattingChannelItem>("ChannelList", window, {160, 330}, {-175, y + 210}, panel._channelItemTemplate);
+      ListAbove<UIChattingChannelItem>("ChannelList", window, {200, 330}, {-74, y + 210}, panel._channelItemTemplate);
   panel._whisperScrollView =
       ListAbove<UIChattingWhisperUserItem>("WhisperList", window, {260, kRowHeight}, {-120, y + 60}, panel._whisperItemTemplate);
+  // The partner list grows upward from the top of the input row as partners
+  // join, clear of the button that opens and closes it.
+  engine::RectTransform* whispers = engine::RectTransform::Of(panel._whisperScrollView->sceneObject());
+  whispers->SetPivot({0.5f, 0.0f});
+  whispers->SetAnchoredPosition({-120, y + 34});
 }
 
 }  // namespace

@@ -132,6 +132,7 @@ void UIChattingPortraitPanel::InitTabs() {
     UICatagoryTabItem* tab = _categoryTabs[i].Get();
     tab->Init(-1);
     if (engine::Toggle* toggle = tab->toggle.Get()) toggle->SetIsOnWithoutNotify(false);
+    SetTabLook(static_cast<int>(i), false);
     if (engine::TextBase* label = tab->CaptionLabel()) label->SetColor(i == 0 ? engine::Color::White() : kTabLabelColour);
   }
   engine::Ref<UIChattingPortraitPanel> self(this);
@@ -195,14 +196,18 @@ void UIChattingPortraitPanel::SelectTab(int index) {
     if (engine::Toggle* toggle = tab->toggle.Get()) toggle->SetIsOn(true);
 }
 
+// The selected or the unselected look, with its label colour.
+void UIChattingPortraitPanel::SetTabLook(int index, bool selected) {
+  UICatagoryTabItem* tab = Tab(index);
+  if (!tab) return;
+  if (engine::SceneObject* on = tab->acCheckShow.Get()) on->SetActive(selected);
+  if (engine::SceneObject* off = tab->acUnCheckShow.Get()) off->SetActive(!selected);
+  if (engine::TextBase* label = tab->CaptionLabel()) label->SetColor(selected ? engine::Color::White() : kTabLabelColour);
+}
+
 void UIChattingPortraitPanel::OnTabChanged(int index, bool isOn) {
   _chatTab = index;
-  UICatagoryTabItem* tab = Tab(index);
-  if (tab) {
-    if (engine::SceneObject* on = tab->acCheckShow.Get()) on->SetActive(isOn);
-    if (engine::SceneObject* off = tab->acUnCheckShow.Get()) off->SetActive(!isOn);
-    if (engine::TextBase* label = tab->CaptionLabel()) label->SetColor(isOn ? engine::Color::White() : kTabLabelColour);
-  }
+  SetTabLook(index, isOn);
   const bool wasInit = bCatagoryInit;
   bCatagoryInit = true;
   if (!wasInit) return;
@@ -447,11 +452,17 @@ void UIChattingPortraitPanel::BuildTemplate(engine::SceneObject& root) {
   engine::ScrollRect* scroll = UiParts::ScrollArea(chat->transform(), "Scroll View", {960, 640}, {0, -20});
   engine::RectTransform* content = scroll->content();
   content->SetPivot({0.5f, 1.0f});
-  content->sceneObject()->AddComponent<engine::VerticalLayoutGroup>()->SetSpacing(4.0f);
+  // The lines stack down from the top, each at its own height.
+  auto* layout = content->sceneObject()->AddComponent<engine::VerticalLayoutGroup>();
+  layout->SetSpacing(4.0f);
+  layout->SetChildControlHeight(false);
+  layout->SetChildForceExpandHeight(false);
   content->sceneObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
       engine::ContentSizeFitter::FitMode::PreferredSize);
   panel->Content = content->sceneObject();
   panel->centerMessage = UiParts::Label(chat->transform(), "centerMessage", {600, 40});
+  // The message stands over the middle of the lines and lets their taps through.
+  panel->centerMessage->SetRaycastTarget(false);
   engine::SceneObject* inputRow = UiParts::Rect(w, "InputField", {1000, 70}, {0, -440});
   engine::Image* field = UiParts::Image(inputRow->transform(), "Field", {560, 56}, {-60, 0});
   field->SetColor({0.1f, 0.1f, 0.12f, 1.0f});

@@ -104,6 +104,7 @@ class UIChattingPortraitPanel : public KVUI::UITemplateBehaviour<UIChattingPortr
   void InitControl();
   void InitTabs();
   void OnTabChanged(int index, bool isOn);
+  void SetTabLook(int index, bool selected);
   void ReloadAll();
   void AddLine(const ChattingMsgStruct& chatContext);
   UIChattingItem* PopLine();

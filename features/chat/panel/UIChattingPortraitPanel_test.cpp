@@ -5,8 +5,11 @@
 #include "core/MirelPlayer.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "features/chat/core/UIChattingManager.h"
 #include "features/chat/testing/ChatPanelFaces.h"
@@ -16,6 +19,7 @@
 #include "net/connector/records/shared_texts.pb.h"
 #include "net/connector/AgentTypes.h"
 #include "net/session/MirelNetwork.h"
+#include "services/testing/RecordingPlatform.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 #include "util/ChatType.h"
@@ -160,6 +164,84 @@ TEST_F(PortraitChat, ThePartyTabWithoutAPartyFallsBackToCommon) {
   ClickTab(ChatHUDTabType::PARTY);
   EXPECT_EQ(panel->ChatTab(), static_cast<int>(ChatHUDTabType::COMMON));
   EXPECT_TRUE(panel->Tab(static_cast<int>(ChatHUDTabType::COMMON))->toggle->isOn());
+}
+
+// Only the open tab wears the selected look; a real tap on the world tab
+// moves it there and takes it off the common tab.
+TEST_F(PortraitChat, OnlyTheOpenTabLooksSelectedAndATapMovesTheLook) {
+  using engine::testing::UiTestScene;
+  const auto looksSelected = [&](int index) {
+    UICatagoryTabItem* tab = panel->Tab(index);
+    return tab->acCheckShow->activeSelf() && !tab->acUnCheckShow->activeSelf();
+  };
+  const auto looksUnselected = [&](int index) {
+    UICatagoryTabItem* tab = panel->Tab(index);
+    return !tab->acCheckShow->activeSelf() && tab->acUnCheckShow->activeSelf();
+  };
+  const int common = static_cast<int>(ChatHUDTabType::COMMON), world = static_cast<int>(ChatHUDTabType::WORLD);
+  for (int i = 0; i < UIChattingPortraitPanel::kTabCount; ++i) {
+    if (i == common) EXPECT_TRUE(looksSelected(i));
+    else EXPECT_TRUE(looksUnselected(i)) << "tab " << i;
+  }
+  // On the bed's screen canvas, where the event system casts its ray.
+  panel->transform()->SetParent(canvas->transform(), false);
+  frames.Step();
+  input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(panel->Tab(world)->sceneObject())));
+  frames.Step();
+  EXPECT_EQ(panel->ChatTab(), world);
+  EXPECT_TRUE(looksSelected(world));
+  EXPECT_TRUE(looksUnselected(common));
+  EXPECT_TRUE(panel->acChanelButton->sceneObject()->activeSelf()) << "the world tab shows its channel";
+}
+
+// Each control of the portrait window takes a tap at its centre: the send,
+// emoji and auto buttons, the input field, every tab, and on the world tab
+// its channel button.
+TEST_F(PortraitChat, EachControlTakesTheTapAtItsCentre) {
+  using engine::testing::UiTestScene;
+  panel->transform()->SetParent(canvas->transform(), false);
+  frames.Step();
+  const auto reaches = [](const engine::Component* part) {
+    return part && UiTestScene::TakerAtCentreOf(part->sceneObject()) == part->sceneObject();
+  };
+  for (const engine::Component* part : std::vector<const engine::Component*>{
+           panel->acEnterButton.Get(), panel->acEmojiButton.Get(), panel->acAutoBtn.Get(), panel->InputField.Get(),
+           panel->acChatTabDropDown.Get()})
+    EXPECT_TRUE(reaches(part)) << part->sceneObject()->name();
+  for (int i = 0; i < UIChattingPortraitPanel::kTabCount; ++i) EXPECT_TRUE(reaches(panel->Tab(i))) << "tab " << i;
+  ClickTab(ChatHUDTabType::WORLD);
+  frames.Step();
+  EXPECT_TRUE(reaches(panel->acChanelButton.Get()));
+  // The close control, a real tap on it hiding the panel with its sound.
+  ASSERT_TRUE(reaches(panel->acClose.Get()));
+  platform.played.clear();
+  input.Tap(UiTestScene::CentreOf(engine::RectTransform::Of(panel->acClose->sceneObject())));
+  EXPECT_FALSE(panel->IsShow());
+  EXPECT_TRUE(platform.Played("event:/es2d/ui/UI_window_close"));
+}
+
+// The lines stand one under another, each in a place of its own, and a tap
+// on a line in the middle of the list reaches that line's sender button,
+// under the centre message.
+TEST_F(PortraitChat, TheLinesStandApartAndATapInTheMiddleReachesItsLinesSender) {
+  using engine::testing::UiTestScene;
+  panel->transform()->SetParent(canvas->transform(), false);
+  for (int i = 1; i <= 40; ++i) Push(Line(ChatCategoryType::COMMON, "line", 1000 + i));
+  frames.Step(2);
+  const engine::Vector2 middle = UiTestScene::CentreOf(engine::RectTransform::Of(panel->centerMessage->sceneObject()));
+  UIChattingItem* under = nullptr;
+  for (UIChattingItem* line : panel->Lines())
+    if (line->acChatBtn && UiTestScene::ScreenRectOf(line->acChatBtn->sceneObject()).Contains(middle)) under = line;
+  const std::vector<UIChattingItem*> lines = panel->Lines();
+  ASSERT_GE(lines.size(), 2u);
+  for (std::size_t i = 0; i + 1 < lines.size() && i < 20; ++i) {
+    const engine::Rect upper = UiTestScene::ScreenRectOf(lines[i]->sceneObject());
+    const engine::Rect lower = UiTestScene::ScreenRectOf(lines[i + 1]->sceneObject());
+    EXPECT_GT(upper.height, 0.0f) << "line " << i;
+    EXPECT_GE(upper.yMin(), lower.yMax()) << "line " << i << " lies over the next";
+  }
+  ASSERT_NE(under, nullptr) << "a line's sender button lies under the centre message";
+  EXPECT_EQ(UiTestScene::TakerAtCentreOf(panel->centerMessage->sceneObject()), under->acChatBtn->sceneObject());
 }
 
 }  // namespace
