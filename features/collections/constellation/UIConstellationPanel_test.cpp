@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Toggle.h"
 #include "features/collections/constellation/UIConstellationSlotItem.h"
 #include "features/collections/constellation/UIConstellationTalentListItem.h"
 #include "features/collections/constellation/UIConstellationTalentSlot.h"
@@ -271,7 +272,7 @@ TEST_F(ConstellationWindowTest, PickingATalentAndTouchingSlotsSendsSlotSavesOrTe
   EXPECT_EQ(hud.topTexts[0], "Opens at level 30");
   EXPECT_TRUE(Changes().empty());
 
-  Entry(panel, 1)->acToggleButton->onClick.Invoke();
+  Entry(panel, 1)->acToggleButton->SetIsOn(true);
   EXPECT_EQ(panel->SelectedSkillKey(), 1002);
   EXPECT_TRUE(Shown(Entry(panel, 1)->acSelectFrame));
   EXPECT_FALSE(Slot(panel, 0)->IsShowRemoveButton()) << "remove buttons hide while a talent is picked";
@@ -352,12 +353,18 @@ TEST_F(ConstellationWindowTest, WithoutThePlayersActorATouchedSlotOnlyDropsThePi
   UIConstellationPanel* panel = OpenChosenWolf();
   ASSERT_NE(panel, nullptr);
   actors.spawned.clear();
-  Entry(panel, 1)->acToggleButton->onClick.Invoke();
+  Entry(panel, 1)->acToggleButton->SetIsOn(true);
   ASSERT_EQ(panel->SelectedSkillKey(), 1002);
   Slot(panel, 0)->acSelectBtn->onClick.Invoke();
   EXPECT_TRUE(Changes().empty()) << "nothing is saved without the player's actor";
   EXPECT_EQ(panel->SelectedSkillKey(), -1);
   EXPECT_TRUE(Slot(panel, 0)->IsShowRemoveButton());
+
+  Entry(panel, 1)->acToggleButton->SetIsOn(true);
+  Slot(panel, 1)->acSelectBtn->onClick.Invoke();
+  EXPECT_TRUE(hud.topTexts.empty()) << "without the actor a locked slot only drops the pick";
+  EXPECT_EQ(panel->SelectedSkillKey(), -1);
+  EXPECT_FALSE(Entry(panel, 1)->IsToggleOn());
 }
 
 TEST_F(ConstellationWindowTest, TheResetButtonStaysWithAChosenConstellationAndShowsTheResetItemsIcon) {
@@ -607,6 +614,7 @@ TEST_F(ConstellationWindowTest, TheResetPopupShowsOnlyWhatItIsGiven) {
   popup->SetBtnData(false, "free", engine::Color::White(), "Reset", "UI/price.png", [&] { ++runs; });
   popup->SetBtnData(false, "free", engine::Color::White(), "Reset", "UI/price.png", [&] { runs += 10; });
   EXPECT_FALSE(Shown(popup->positiveBtnItemCount));
+  EXPECT_EQ(popup->_positiveBtnItemCountText->text(), "free") << "the hidden price still holds its text";
   EXPECT_TRUE(popup->_positiveBtnItemCountIconImg.ImagePath().empty()) << "no price icon is loaded when hidden";
   popup->SetContentsData("d", "t", "3", "UI/a.png", "5", "");
   EXPECT_FALSE(popup->_itemCountText1->sceneObject()->activeSelf()) << "a second item without an icon is hidden";
@@ -650,6 +658,32 @@ TEST_F(ConstellationWindowTest, TapsOnTalentsAndSlotsReachTheirButtons) {
   input.Tap(centre(Entry(panel, 0)->acEnableBtn->sceneObject()));
   ASSERT_EQ(Changes().size(), 3u);
   EXPECT_EQ(Changes()[2]->action(), G::PROTO_SKILLCHANGE_ID_SPLEVELUP);
+}
+
+// Tapping one talent and then straight another: the first one's toggle goes
+// off and gives the occupied slot its remove button back before the second
+// is picked, so only free open slots light up for the second pick.
+TEST_F(ConstellationWindowTest, SwitchingThePickStraightToAnotherTalentLeavesTheOccupiedSlotUnlit) {
+  UIConstellationPanel* panel = OpenChosenWolfOnCanvas();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(Slot(panel, 0)->IsShowRemoveButton()) << "howl sits in the first slot";
+  input.Tap(centre(Entry(panel, 0)->acNameText->sceneObject()));
+  ASSERT_EQ(panel->SelectedSkillKey(), 1001);
+  EXPECT_FALSE(Slot(panel, 0)->IsReadyEffectShown());
+
+  input.Tap(centre(Entry(panel, 1)->acNameText->sceneObject()));
+  EXPECT_EQ(panel->SelectedSkillKey(), 1002);
+  EXPECT_FALSE(Entry(panel, 0)->IsToggleOn()) << "the talent group turned the first pick off";
+  EXPECT_TRUE(Entry(panel, 1)->IsToggleOn());
+  EXPECT_FALSE(Shown(Entry(panel, 0)->acSelectFrame));
+  EXPECT_TRUE(Shown(Entry(panel, 1)->acSelectFrame));
+  EXPECT_FALSE(Slot(panel, 0)->IsReadyEffectShown()) << "the occupied slot does not glow as if free";
+  EXPECT_FALSE(Slot(panel, 0)->IsShowRemoveButton()) << "remove buttons hide while a talent is picked";
+  EXPECT_FALSE(Slot(panel, 1)->IsReadyEffectShown()) << "a locked slot does not glow";
+
+  input.Tap(centre(Entry(panel, 1)->acNameText->sceneObject()));
+  EXPECT_EQ(panel->SelectedSkillKey(), -1) << "a second tap on the pick drops it";
+  EXPECT_TRUE(Slot(panel, 0)->IsShowRemoveButton());
 }
 
 // The talent's level-up button and the slot's own buttons play the common

@@ -71,13 +71,12 @@ UIResetContentsPopup* UIResetContentsPopup::SetBtnData(bool isShowCount, const s
                                                        std::function<void()> positiveAction) {
   UiParts::SetText(_positiveBtnText.Get(), btnText);
   if (engine::SceneObject* price = positiveBtnItemCount.Get()) price->SetActive(isShowCount);
-  if (isShowCount) {
-    if (engine::RichTextLabel* count = _positiveBtnItemCountText.Get()) {
-      count->SetText(priceText);
-      count->SetColor(priceColor);
-    }
-    if (!priceIconPath.empty()) _positiveBtnItemCountIconImg.LoadSpriteAsync(priceIconPath, nullptr);
+  // A hidden price still holds its text (a free reset passes the free text).
+  if (engine::RichTextLabel* count = _positiveBtnItemCountText.Get()) {
+    count->SetText(priceText);
+    count->SetColor(priceColor);
   }
+  if (isShowCount && !priceIconPath.empty()) _positiveBtnItemCountIconImg.LoadSpriteAsync(priceIconPath, nullptr);
   _positiveAction = std::move(positiveAction);
   return this;
 }
