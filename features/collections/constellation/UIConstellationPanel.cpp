@@ -27,6 +27,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
+#include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/WorldFace.h"
@@ -762,6 +763,7 @@ void UIConstellationPanel::ShowResetConfirm(int itemKey, std::int64_t count) {
 }
 
 void UIConstellationPanel::CountResetItems() {
+  if (!ItemsFace::Get().HasItemQueryManager()) return;
   _curResetItemCount = MirelPlayer::GetHaveCommonItem(GameSystemValueData::GetValueById(kResetItemId));
   _curResetItemRequireCount = GameSystemValueData::GetValueById(kResetItemCountId);
   _curLevelUpItemCount = MirelPlayer::constellationCoin;

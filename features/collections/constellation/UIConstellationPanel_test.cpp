@@ -27,6 +27,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
@@ -81,6 +82,7 @@ class ConstellationWindowTest : public widgets_test::WidgetsTestBed {
     MirelPlayer::dicHaveCommonItem[900] = 2;
     actors.controlActorId = 1;
     actors.spawned[1] = {};
+    items_.hasItemQueryManager = true;
   }
   void TearDown() override {
     UIResetContentsPopup::HideDefault();
@@ -542,6 +544,22 @@ TEST_F(ConstellationWindowTest, ShowingPlaysAWaitingConstellationOpenPresentatio
   EXPECT_EQ(tutorials().Count("ShowContentsUIOpenEvent("), 1);
   EXPECT_TRUE(tutorials().Has("ShowContentsUIOpenEvent(constellation)"));
   EXPECT_EQ(connector.SentOf<KVNF::cs_constellation_info_req>().size(), 1u);
+}
+
+// The reset items are counted from the item model; without it the count
+// label keeps what it showed.
+TEST_F(ConstellationWindowTest, WithoutTheItemModelTheResetCountIsLeftAsItWas) {
+  UIConstellationPanel* panel = OpenChosenWolf();
+  ASSERT_NE(panel, nullptr);
+  const std::string shown = panel->_resetCountText->text();
+  ASSERT_EQ(shown, "<color=#6da6e1>2</color>/2");
+  MirelPlayer::dicHaveCommonItem[900] = 1;
+  items_.hasItemQueryManager = false;
+  panel->ChangeMode(UIConstellationPanel::ModeType::SelectedContellation);
+  EXPECT_EQ(panel->_resetCountText->text(), shown);
+  items_.hasItemQueryManager = true;
+  panel->ChangeMode(UIConstellationPanel::ModeType::SelectedContellation);
+  EXPECT_EQ(panel->_resetCountText->text(), "<color=#FF697E>1</color>/2");
 }
 
 TEST_F(ConstellationWindowTest, AResetAsksFirstConfirmsInThePopupAndReturnsToNoChoice) {
