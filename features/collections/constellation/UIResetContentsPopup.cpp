@@ -77,6 +77,9 @@ UIResetContentsPopup* UIResetContentsPopup::SetBtnData(bool isShowCount, const s
     count->SetColor(priceColor);
   }
   if (isShowCount && !priceIconPath.empty()) _positiveBtnItemCountIconImg.LoadSpriteAsync(priceIconPath, nullptr);
+  // A refill replaces the earlier action rather than adding to it: with both
+  // kept, one touch after two reset answers would send the committed reset
+  // twice, the second after the first had already used up the screen's key.
   _positiveAction = std::move(positiveAction);
   return this;
 }
