@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Toggle.h"
 #include "features/collections/constellation/UIConstellationPanel.h"
 #include "features/collections/constellation/UIConstellationTalentListItem.h"
 #include "features/collections/constellation/UIConstellationTalentSlot.h"
@@ -59,7 +60,7 @@ TEST_F(ConstellationRoadTest, AChosenConstellationsTalentIsLearntSlottedAndReset
   EXPECT_EQ(Howl()->acRightLevelText->text(), "<color=#6da6e1>Lv. 1</color><color=#6da6e1>/3</color>");
   EXPECT_EQ(servers_.FieldCount("cs_skill_change_req"), 1u);
 
-  Howl()->OnToggle();
+  Howl()->acToggleButton->SetIsOn(true);
   EXPECT_EQ(Panel()->SelectedSkillKey(), kHowl);
   UIConstellationTalentSlot* first = Panel()->_uiConstellationTalentSlots[0].Get();
   ASSERT_FALSE(first->IsActiveLockIcon()) << "the first slot opens at level 1";

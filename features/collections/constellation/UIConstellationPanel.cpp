@@ -16,6 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "features/collections/constellation/UIConstellationSlotItem.h"
 #include "features/collections/constellation/UIConstellationTalentListItem.h"
 #include "features/collections/constellation/UIConstellationTalentSlot.h"
@@ -25,6 +27,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
+#include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/WorldFace.h"
@@ -130,6 +133,8 @@ void UIConstellationPanel::BuildTemplate(engine::SceneObject& root) {
   engine::ScrollRect* talentArea = UiParts::ListArea(in, "TalentScroll", {580, 460}, {300, 20}, UiParts::Flow::Down,
                                                      &talents, UiParts::ViewportFit::Stretched);
   panel->_talentContent = talents;
+  panel->_talentToggleGroup = talents->sceneObject()->AddComponent<engine::ToggleGroup>();
+  panel->_talentToggleGroup->SetAllowSwitchOff(true);
   panel->_talentListRect = engine::RectTransform::Of(talentArea->sceneObject());
   engine::SceneObject* slots = UiParts::Rect(in, "TalentSlotArea", {560, 130}, {-300, -230});
   panel->_talentSlotArea = slots;
@@ -470,11 +475,15 @@ void UIConstellationPanel::RefreshSlotThumbnails() {
 void UIConstellationPanel::OnTouchSlot(int position) {
   if (position < 0 || position >= static_cast<int>(_slotDataList.size())) return;
   UIConstellationTalentSlot* slot = _uiConstellationTalentSlots[position].Get();
-  const bool locked = slot && slot->IsActiveLockIcon();
-  if (locked) {
+  const bool picked = _selectedSkillKey != -1;
+  if (picked && !ActorsFace::Get().HasControlActor()) {
+    ClearSelection(true);
+    return;
+  }
+  if (slot && slot->IsActiveLockIcon()) {
     const std::string pattern = StringsFace::Text("con_needlv");
     HudFace::Get().OpenTopMessage(Fill(pattern, {_slotDataList[position]->conditionValue02_i}), 2.0f, 0);
-  } else if (_selectedSkillKey != -1 && ActorsFace::Get().HasControlActor()) {
+  } else if (picked) {
     SendChange(M::PROTO_SKILLCHANGE_ID_SLOTSAVE, _selectedSkillKey, position + 1);
   }
   ClearSelection(true);
@@ -505,6 +514,7 @@ UIConstellationTalentListItem* UIConstellationPanel::TakeFromPool() {
     for (int i = 0; i < kPoolStep; ++i) {
       UIConstellationTalentListItem* entry = UIConstellationTalentListItem::Build(_talentContent.Get());
       entry->sceneObject()->SetActive(false);
+      if (engine::Toggle* toggle = entry->acToggleButton.Get()) toggle->SetGroup(_talentToggleGroup.Get());
       _uiTalentScrollItemPool.emplace_back(entry);
     }
   }
@@ -598,11 +608,12 @@ void UIConstellationPanel::SkillListToggleChange(int index, bool on) {
     }
     return;
   }
+  // The talent group has already turned the earlier pick's toggle off, and
+  // its Off branch gave the occupied slots their remove buttons back.
   for (std::size_t i = 0; i < _uiActivatedTalentScrollItemList.size(); ++i) {
-    UIConstellationTalentListItem* entry = _uiActivatedTalentScrollItemList[i].Get();
-    if (!entry) continue;
-    entry->OnSelectFrame(static_cast<int>(i) == position);
-    if (static_cast<int>(i) != position) entry->SetToggle(false);
+    if (UIConstellationTalentListItem* entry = _uiActivatedTalentScrollItemList[i].Get()) {
+      entry->OnSelectFrame(static_cast<int>(i) == position);
+    }
   }
   if (picked) _selectedSkillKey = picked->SkillKey();
   for (auto& ref : _uiConstellationTalentSlots) {
@@ -752,6 +763,7 @@ void UIConstellationPanel::ShowResetConfirm(int itemKey, std::int64_t count) {
 }
 
 void UIConstellationPanel::CountResetItems() {
+  if (!ItemsFace::Get().HasItemQueryManager()) return;
   _curResetItemCount = MirelPlayer::GetHaveCommonItem(GameSystemValueData::GetValueById(kResetItemId));
   _curResetItemRequireCount = GameSystemValueData::GetValueById(kResetItemCountId);
   _curLevelUpItemCount = MirelPlayer::constellationCoin;

@@ -28,6 +28,7 @@ class RectTransform;
 class RichTextLabel;
 class ScrollRect;
 class SceneObject;
+class ToggleGroup;
 class Transform;
 }  // namespace engine
 
@@ -64,6 +65,8 @@ class UIConstellationPanel : public KVUI::UITemplateBehaviour<UIConstellationPan
   engine::Ref<engine::SceneObject> _nextPageBg, _prevPageBg;
   engine::Ref<engine::Transform> _previewContent, _talentContent;
   engine::Ref<engine::ScrollRect> _previewScroll;
+  // The talent entries' select toggles: one picked at a time, none allowed.
+  engine::Ref<engine::ToggleGroup> _talentToggleGroup;
   // The talent list's frame and the side glow take the next-page frames in
   // the chosen mode and the previous-page frames in the preview mode.
   engine::Ref<engine::RectTransform> _talentListRect, _LeftSideGlowBg;

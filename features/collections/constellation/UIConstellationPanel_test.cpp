@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Toggle.h"
 #include "features/collections/constellation/UIConstellationSlotItem.h"
 #include "features/collections/constellation/UIConstellationTalentListItem.h"
 #include "features/collections/constellation/UIConstellationTalentSlot.h"
@@ -26,6 +27,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
@@ -80,6 +82,7 @@ class ConstellationWindowTest : public widgets_test::WidgetsTestBed {
     MirelPlayer::dicHaveCommonItem[900] = 2;
     actors.controlActorId = 1;
     actors.spawned[1] = {};
+    items_.hasItemQueryManager = true;
   }
   void TearDown() override {
     UIResetContentsPopup::HideDefault();
@@ -271,7 +274,7 @@ TEST_F(ConstellationWindowTest, PickingATalentAndTouchingSlotsSendsSlotSavesOrTe
   EXPECT_EQ(hud.topTexts[0], "Opens at level 30");
   EXPECT_TRUE(Changes().empty());
 
-  Entry(panel, 1)->acToggleButton->onClick.Invoke();
+  Entry(panel, 1)->acToggleButton->SetIsOn(true);
   EXPECT_EQ(panel->SelectedSkillKey(), 1002);
   EXPECT_TRUE(Shown(Entry(panel, 1)->acSelectFrame));
   EXPECT_FALSE(Slot(panel, 0)->IsShowRemoveButton()) << "remove buttons hide while a talent is picked";
@@ -352,12 +355,18 @@ TEST_F(ConstellationWindowTest, WithoutThePlayersActorATouchedSlotOnlyDropsThePi
   UIConstellationPanel* panel = OpenChosenWolf();
   ASSERT_NE(panel, nullptr);
   actors.spawned.clear();
-  Entry(panel, 1)->acToggleButton->onClick.Invoke();
+  Entry(panel, 1)->acToggleButton->SetIsOn(true);
   ASSERT_EQ(panel->SelectedSkillKey(), 1002);
   Slot(panel, 0)->acSelectBtn->onClick.Invoke();
   EXPECT_TRUE(Changes().empty()) << "nothing is saved without the player's actor";
   EXPECT_EQ(panel->SelectedSkillKey(), -1);
   EXPECT_TRUE(Slot(panel, 0)->IsShowRemoveButton());
+
+  Entry(panel, 1)->acToggleButton->SetIsOn(true);
+  Slot(panel, 1)->acSelectBtn->onClick.Invoke();
+  EXPECT_TRUE(hud.topTexts.empty()) << "without the actor a locked slot only drops the pick";
+  EXPECT_EQ(panel->SelectedSkillKey(), -1);
+  EXPECT_FALSE(Entry(panel, 1)->IsToggleOn());
 }
 
 TEST_F(ConstellationWindowTest, TheResetButtonStaysWithAChosenConstellationAndShowsTheResetItemsIcon) {
@@ -537,6 +546,22 @@ TEST_F(ConstellationWindowTest, ShowingPlaysAWaitingConstellationOpenPresentatio
   EXPECT_EQ(connector.SentOf<KVNF::cs_constellation_info_req>().size(), 1u);
 }
 
+// The reset items are counted from the item model; without it the count
+// label keeps what it showed.
+TEST_F(ConstellationWindowTest, WithoutTheItemModelTheResetCountIsLeftAsItWas) {
+  UIConstellationPanel* panel = OpenChosenWolf();
+  ASSERT_NE(panel, nullptr);
+  const std::string shown = panel->_resetCountText->text();
+  ASSERT_EQ(shown, "<color=#6da6e1>2</color>/2");
+  MirelPlayer::dicHaveCommonItem[900] = 1;
+  items_.hasItemQueryManager = false;
+  panel->ChangeMode(UIConstellationPanel::ModeType::SelectedContellation);
+  EXPECT_EQ(panel->_resetCountText->text(), shown);
+  items_.hasItemQueryManager = true;
+  panel->ChangeMode(UIConstellationPanel::ModeType::SelectedContellation);
+  EXPECT_EQ(panel->_resetCountText->text(), "<color=#FF697E>1</color>/2");
+}
+
 TEST_F(ConstellationWindowTest, AResetAsksFirstConfirmsInThePopupAndReturnsToNoChoice) {
   UIConstellationPanel* panel = OpenChosenWolf();
   ASSERT_NE(panel, nullptr);
@@ -607,6 +632,7 @@ TEST_F(ConstellationWindowTest, TheResetPopupShowsOnlyWhatItIsGiven) {
   popup->SetBtnData(false, "free", engine::Color::White(), "Reset", "UI/price.png", [&] { ++runs; });
   popup->SetBtnData(false, "free", engine::Color::White(), "Reset", "UI/price.png", [&] { runs += 10; });
   EXPECT_FALSE(Shown(popup->positiveBtnItemCount));
+  EXPECT_EQ(popup->_positiveBtnItemCountText->text(), "free") << "the hidden price still holds its text";
   EXPECT_TRUE(popup->_positiveBtnItemCountIconImg.ImagePath().empty()) << "no price icon is loaded when hidden";
   popup->SetContentsData("d", "t", "3", "UI/a.png", "5", "");
   EXPECT_FALSE(popup->_itemCountText1->sceneObject()->activeSelf()) << "a second item without an icon is hidden";
@@ -650,6 +676,32 @@ TEST_F(ConstellationWindowTest, TapsOnTalentsAndSlotsReachTheirButtons) {
   input.Tap(centre(Entry(panel, 0)->acEnableBtn->sceneObject()));
   ASSERT_EQ(Changes().size(), 3u);
   EXPECT_EQ(Changes()[2]->action(), G::PROTO_SKILLCHANGE_ID_SPLEVELUP);
+}
+
+// Tapping one talent and then straight another: the first one's toggle goes
+// off and gives the occupied slot its remove button back before the second
+// is picked, so only free open slots light up for the second pick.
+TEST_F(ConstellationWindowTest, SwitchingThePickStraightToAnotherTalentLeavesTheOccupiedSlotUnlit) {
+  UIConstellationPanel* panel = OpenChosenWolfOnCanvas();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(Slot(panel, 0)->IsShowRemoveButton()) << "howl sits in the first slot";
+  input.Tap(centre(Entry(panel, 0)->acNameText->sceneObject()));
+  ASSERT_EQ(panel->SelectedSkillKey(), 1001);
+  EXPECT_FALSE(Slot(panel, 0)->IsReadyEffectShown());
+
+  input.Tap(centre(Entry(panel, 1)->acNameText->sceneObject()));
+  EXPECT_EQ(panel->SelectedSkillKey(), 1002);
+  EXPECT_FALSE(Entry(panel, 0)->IsToggleOn()) << "the talent group turned the first pick off";
+  EXPECT_TRUE(Entry(panel, 1)->IsToggleOn());
+  EXPECT_FALSE(Shown(Entry(panel, 0)->acSelectFrame));
+  EXPECT_TRUE(Shown(Entry(panel, 1)->acSelectFrame));
+  EXPECT_FALSE(Slot(panel, 0)->IsReadyEffectShown()) << "the occupied slot does not glow as if free";
+  EXPECT_FALSE(Slot(panel, 0)->IsShowRemoveButton()) << "remove buttons hide while a talent is picked";
+  EXPECT_FALSE(Slot(panel, 1)->IsReadyEffectShown()) << "a locked slot does not glow";
+
+  input.Tap(centre(Entry(panel, 1)->acNameText->sceneObject()));
+  EXPECT_EQ(panel->SelectedSkillKey(), -1) << "a second tap on the pick drops it";
+  EXPECT_TRUE(Slot(panel, 0)->IsShowRemoveButton());
 }
 
 // The talent's level-up button and the slot's own buttons play the common

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Toggle.h"
 #include "features/collections/constellation/ConstellationEffect.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -35,9 +36,9 @@ UIConstellationTalentListItem* UIConstellationTalentListItem::Build(engine::Tran
   engine::SceneObject* root = UiParts::Rect(parent, "UIListItem", {560, 120}, {0, 0});
   auto* e = root->AddComponent<UIConstellationTalentListItem>();
   engine::Transform* t = root->transform();
-  e->acToggleButton =
-      UiParts::CaptionButton(t, "Toggle", {560, 120}, {0, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade),
-                             "Text", UITheme::kFontBody);
+  e->acToggleButton = UiParts::Panel(t, "Toggle", {560, 120}, {0, 0}, UITheme::BlueGreyPanel(UITheme::kButtonShade))
+                          ->sceneObject()
+                          ->AddComponent<engine::Toggle>();
   e->acSelectFrame = UiParts::Panel(t, "SelectFrame", {564, 124}, {0, 0}, UITheme::BlueGreyPanel(0.45f))->sceneObject();
   e->ThumbnailImage._image = UiParts::Panel(t, "Thumbnail", {90, 90}, {-225, 0}, UITheme::BlueGreyPanel(0.5f));
   e->acNameText = UiParts::RichLabel(t, "Name", {300, 32}, {-20, 35}, UITheme::kFontBody);
@@ -90,8 +91,9 @@ UIConstellationTalentListItem* UIConstellationTalentListItem::Build(engine::Tran
   EngineEventExtensions::AddListener(e->acEnableBtn.Get(), [self] {
     if (UIConstellationTalentListItem* i = self.Get()) i->OnClickLevelUp();
   }, UISoundType::ButtonClick);
-  e->acToggleButton->onClick.Add([self] {
-    if (UIConstellationTalentListItem* i = self.Get()) i->OnToggle();
+  e->acToggleButton->onValueChanged.Add([self](bool on) {
+    UIConstellationTalentListItem* i = self.Get();
+    if (i && i->_valueChangedListener) i->_valueChangedListener(i->_index, on);
   });
   return e;
 }
@@ -204,7 +206,7 @@ void UIConstellationTalentListItem::Hide() {
   sceneObject()->SetActive(false);
   _onClickListener = nullptr;
   _valueChangedListener = nullptr;
-  _toggleOn = false;
+  SetToggle(false);
   UiParts::Show(effSkillLevelUp.Get(), false);
   UiParts::Show(acSelectFrame.Get(), false);
 }
@@ -213,9 +215,13 @@ void UIConstellationTalentListItem::OnClickLevelUp() {
   if (_isLevelUp && _onClickListener) _onClickListener();
 }
 
-void UIConstellationTalentListItem::OnToggle() {
-  _toggleOn = !_toggleOn;
-  if (_valueChangedListener) _valueChangedListener(_index, _toggleOn);
+void UIConstellationTalentListItem::SetToggle(bool on) {
+  if (engine::Toggle* toggle = acToggleButton.Get()) toggle->SetIsOnWithoutNotify(on);
+}
+
+bool UIConstellationTalentListItem::IsToggleOn() const {
+  const engine::Toggle* toggle = acToggleButton.Get();
+  return toggle && toggle->isOn();
 }
 
 void UIConstellationTalentListItem::OnDestroy() {

@@ -15,6 +15,7 @@ namespace engine {
 class Button;
 class RichTextLabel;
 class SceneObject;
+class Toggle;
 class Transform;
 }  // namespace engine
 
@@ -51,7 +52,9 @@ class UIConstellationTalentListItem : public engine::Behaviour, public ITutorial
   MirelImage acDisableSkillUpSrcIcon;
   engine::Ref<engine::RichTextLabel> acDisableResourceText, acDisableMaxLevelText;
   engine::Ref<engine::SceneObject> acSelectFrame, effSkillLevelUp, acRegistSkillIconObj;
-  engine::Ref<engine::Button> acToggleButton;
+  // The select toggle; the window puts every entry's toggle in its talent
+  // group, so picking one turns the one picked before off (with its event).
+  engine::Ref<engine::Toggle> acToggleButton;
   std::function<void()> _onClickListener;
   std::function<void(int index, bool on)> _valueChangedListener;
   int _index = -1;
@@ -66,10 +69,9 @@ class UIConstellationTalentListItem : public engine::Behaviour, public ITutorial
   void SetAnchoredPosition(engine::Vector2 position);
   void Hide();
   void OnClickLevelUp();
-  // The toggle: its state flips and the window hears the index and the new state.
-  void OnToggle();
-  void SetToggle(bool on) { _toggleOn = on; }
-  bool IsToggleOn() const { return _toggleOn; }
+  // Sets the toggle without telling the window.
+  void SetToggle(bool on);
+  bool IsToggleOn() const;
   int SkillKey() const { return _skillKey; }
   bool IsLevelUp() const { return _isLevelUp; }
   // The tutorial's dynamic item question: for INDEX the entry's place
@@ -86,6 +88,5 @@ class UIConstellationTalentListItem : public engine::Behaviour, public ITutorial
  private:
   int _skillKey = 0;
   bool _isLevelUp = false;
-  bool _toggleOn = false;
   UIConstellationModeType _selectMode = UIConstellationModeType::PreviewList;
 };

@@ -71,13 +71,15 @@ UIResetContentsPopup* UIResetContentsPopup::SetBtnData(bool isShowCount, const s
                                                        std::function<void()> positiveAction) {
   UiParts::SetText(_positiveBtnText.Get(), btnText);
   if (engine::SceneObject* price = positiveBtnItemCount.Get()) price->SetActive(isShowCount);
-  if (isShowCount) {
-    if (engine::RichTextLabel* count = _positiveBtnItemCountText.Get()) {
-      count->SetText(priceText);
-      count->SetColor(priceColor);
-    }
-    if (!priceIconPath.empty()) _positiveBtnItemCountIconImg.LoadSpriteAsync(priceIconPath, nullptr);
+  // A hidden price still holds its text (a free reset passes the free text).
+  if (engine::RichTextLabel* count = _positiveBtnItemCountText.Get()) {
+    count->SetText(priceText);
+    count->SetColor(priceColor);
   }
+  if (isShowCount && !priceIconPath.empty()) _positiveBtnItemCountIconImg.LoadSpriteAsync(priceIconPath, nullptr);
+  // A refill replaces the earlier action rather than adding to it: with both
+  // kept, one touch after two reset answers would send the committed reset
+  // twice, the second after the first had already used up the screen's key.
   _positiveAction = std::move(positiveAction);
   return this;
 }

@@ -189,6 +189,10 @@ void UIStampLevelUpPopup::BuildFoodList() {
 
 void UIStampLevelUpPopup::FillFoodCells() {
   if (_foodScrollView) _foodScrollView->MakeList(static_cast<int>(_foodList.size()));
+  // The chosen count and its cap are reset once per list build, not each time
+  // a cell is bound: the recycling list binds cells again as the player
+  // scrolls, and a reset there would zero the count while the slider and its
+  // label still show it, so confirm would feed nothing.
   _foodStackCount = 0;
   if (_selectedFoodIndex >= 0 && _selectedFoodIndex < static_cast<int>(_foodList.size())) {
     const std::int64_t count = _foodList[static_cast<std::size_t>(_selectedFoodIndex)].count;

@@ -698,6 +698,24 @@ TEST_F(PvpScreensTest, TheRewardButtonOpensThePopupWindowWithTheTypesRewardTable
   EXPECT_EQ(UIPvPInfoPopup::GetDefault(), nullptr) << "the information popup stays closed";
 }
 
+// The reward table's header captions come with the view itself, before (and
+// without) any PvP type it is given.
+TEST_F(PvpScreensTest, TheRewardTableWritesItsHeaderCaptionsWhenItIsCreated) {
+  strings.texts["pvpHUD_ranking"] = "Grade";
+  strings.texts["pvpUI_reward_condition"] = "Condition";
+  strings.texts["pvpUI_reward_first"] = "First time";
+  strings.texts["pvpUI_reward_season"] = "Season";
+  UIViewPvpRewardInformation* table = UIViewPvpRewardInformation::Build(canvas->transform(), "RewardTable");
+  ASSERT_NE(table, nullptr);
+  frames.Step();
+  EXPECT_EQ(table->_gradeHeader->text(), "Grade");
+  EXPECT_EQ(table->_conditionHeader->text(), "Condition");
+  EXPECT_EQ(table->_firstHeader->text(), "First time");
+  EXPECT_EQ(table->_seasonHeader->text(), "Season");
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_pvp_rank_reward_req>().empty()) << "no type, no request";
+  engine::SceneObject::Destroy(table->sceneObject());
+}
+
 // A tap on each of the window's buttons plays its click sound: the common
 // click on my info, season info, rewards and the shop, the tab sound on the
 // all-ranking button and the enter sound on the stadium. The window sits on

@@ -57,11 +57,14 @@ void UIViewPvpRewardInformation::BuildTemplate(engine::SceneObject& root) {
       UICommonLoopListView::Make(*area, UIViewPvpRewardInformationItem::kTemplateName, &UIViewPvpRewardInformationItem::Build);
 }
 
-void UIViewPvpRewardInformation::SetPvpType(const GamePvpTypeData::ConstPtr& type) {
+void UIViewPvpRewardInformation::Start() {
   UiParts::Write(_gradeHeader.Get(), "pvpHUD_ranking");
   UiParts::Write(_conditionHeader.Get(), "pvpUI_reward_condition");
   UiParts::Write(_firstHeader.Get(), "pvpUI_reward_first");
   UiParts::Write(_seasonHeader.Get(), "pvpUI_reward_season");
+}
+
+void UIViewPvpRewardInformation::SetPvpType(const GamePvpTypeData::ConstPtr& type) {
   if (!type) return;
   engine::Ref<UIViewPvpRewardInformation> self(this);
   Network::PVP::ReturnPVPRankReward::Send(type->key, [self](const KVNF::sc_pvp_rank_reward_res& reply) {

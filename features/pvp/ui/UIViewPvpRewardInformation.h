@@ -71,6 +71,10 @@ class UIViewPvpRewardInformation : public Core::UI::BaseUIView<UIViewPvpRewardIn
   engine::Ref<engine::RichTextLabel> _gradeHeader, _conditionHeader, _firstHeader, _seasonHeader;
   engine::Ref<UICommonLoopListView> _list;
 
+ protected:
+  // The four header captions, once the view exists.
+  void Start() override;
+
  private:
   void Draw();
 
