@@ -418,6 +418,7 @@ TEST_F(StampWindowTest, TheDevelopGridOpensStepsByStampLevelAndTheSkillsProgress
   popup->ButtonOk->onClick.Invoke();
   ASSERT_EQ(hud.topTexts.size(), 1u);
   EXPECT_TRUE(hud.topTexts[0].starts_with("Not enough ")) << hud.topTexts[0];
+  EXPECT_TRUE(hud.Has("OpenTopMessage(" + hud.topTexts[0] + ",3,100)")) << "3 s on the keyed messages' line";
   EXPECT_TRUE(Changes().empty());
 
   MirelPlayer::guardStampPiece = 5000000000;  // above what 32 bits hold
@@ -429,6 +430,23 @@ TEST_F(StampWindowTest, TheDevelopGridOpensStepsByStampLevelAndTheSkillsProgress
   EXPECT_EQ(Changes()[0]->slot_value(), 1);
   EXPECT_EQ(Changes()[0]->stamp_key(), 1);
   EXPECT_FALSE(popup->IsShow());
+}
+
+TEST_F(StampWindowTest, AStepAfterAnUnfinishedOneNamesTheStepToFinishFirst) {
+  // The wall at level 4 has not finished step 1; the stamp's level 3 would open step 2.
+  UIStampPanel* panel = DevelopGuard(3, {{9101, 4}});
+  ASSERT_NE(panel, nullptr);
+  UIStampDevelopPanel* develop = panel->_uiStampDevelopPanel.Get();
+  UIStampDevelopStepListItem* wall2 = develop->Cell(0, 2);
+  ASSERT_NE(wall2, nullptr);
+  EXPECT_FALSE(wall2->IsOpen());
+  wall2->ButtonOpen->onClick.Invoke();
+  UIStampDevelopUpgradePopup* popup = develop->_uiUpgradePopup.Get();
+  ASSERT_TRUE(popup->IsShow());
+  popup->ButtonOk->onClick.Invoke();
+  EXPECT_TRUE(hud.Has("OpenTopMessage(Finish step 1 of Stone Wall,3,100)")) << (hud.topTexts.empty() ? "" : hud.topTexts[0]);
+  EXPECT_FALSE(hud.Has("OpenTopMessageByKey(stamp_needlv)"));
+  EXPECT_TRUE(Changes().empty());
 }
 
 TEST_F(StampWindowTest, TheDevelopHeadingsListTheSpecialSkillsAndTheColumnLevels) {
