@@ -2,6 +2,7 @@
 
 #include "core/MirelPlayer.h"
 #include "data/rows/GameItemData.h"
+#include "data/rows/GameSkillData.h"
 #include "data/rows/GameStampTypeData.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/SceneObject.h"
@@ -165,7 +166,7 @@ void UIStampDevelopUpgradePopup::OnClickOkButton() {
     OpenFormattedTopMessage(CompositeFormat::Format(StringsFace::Text("stamp_levelup_short2"), {name}));
   } else if (stamp->stamplvl() < row.nextStepConditionLv) {
     HudFace::Get().OpenTopMessageByKey("stamp_needlv");
-  } else {
+  } else if (GameSkillData::Find(row.stampSkill)) {
     OpenFormattedTopMessage(CompositeFormat::Format(StringsFace::Text("stamp_needenhance"),
                                                     {StampSkillText::Description(row.stampSkill), row.stampStep - 1}));
   }

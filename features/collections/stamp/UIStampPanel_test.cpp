@@ -76,9 +76,7 @@ class StampWindowTest : public widgets_test::WidgetsTestBed {
           {"key": 0, "stampNeedExp": 100}, {"key": 1, "stampNeedExp": 100}, {"key": 2, "stampNeedExp": 100},
           {"key": 3, "stampNeedExp": 100}, {"key": 4, "stampNeedExp": 200}])")
         .Add("GameFoodExpData", R"([{"key": 7302, "exp": 30}, {"key": 7304, "exp": 1}])")
-        .Add("GameSkillData", R"([
-          {"key": 9101, "skillNameString": "wall", "spLevelString01": "desc_wall", "spLevelStringValue01": "val_def"},
-          {"key": 9102, "skillNameString": "vigour", "spLevelString01": "desc_vigour", "spLevelStringValue01": "val_hp"}])")
+        .Add("GameSkillData", SkillRows())
         .Add("GameItemData", R"([
           {"Key": 122, "stringIdx": "guard_point", "sort": "etc", "itemtype": "money", "rarity": "normal", "stackMax": 0},
           {"Key": 7302, "stringIdx": "ink", "sort": "etc", "itemtype": "stampExp", "rarity": "normal", "stackMax": 999,
@@ -107,6 +105,11 @@ class StampWindowTest : public widgets_test::WidgetsTestBed {
     MirelPlayer::dicHaveCommonItem.clear();
     GameFoodExpData::Clear();
     WidgetsTestBed::TearDown();
+  }
+  virtual std::string SkillRows() const {
+    return R"([
+          {"key": 9101, "skillNameString": "wall", "spLevelString01": "desc_wall", "spLevelStringValue01": "val_def"},
+          {"key": 9102, "skillNameString": "vigour", "spLevelString01": "desc_vigour", "spLevelStringValue01": "val_hp"}])";
   }
   static std::string ControlRows() {
     std::string rows = "[";
@@ -445,6 +448,28 @@ TEST_F(StampWindowTest, AStepAfterAnUnfinishedOneNamesTheStepToFinishFirst) {
   ASSERT_TRUE(popup->IsShow());
   popup->ButtonOk->onClick.Invoke();
   EXPECT_TRUE(hud.Has("OpenTopMessage(Finish step 1 of Stone Wall,3,100)")) << (hud.topTexts.empty() ? "" : hud.topTexts[0]);
+  EXPECT_FALSE(hud.Has("OpenTopMessageByKey(stamp_needlv)"));
+  EXPECT_TRUE(Changes().empty());
+}
+
+// The wall's skill row is missing from the static data.
+class StampWindowWithoutWallSkillTest : public StampWindowTest {
+ protected:
+  std::string SkillRows() const override {
+    return R"([{"key": 9102, "skillNameString": "vigour", "spLevelString01": "desc_vigour"}])";
+  }
+};
+
+TEST_F(StampWindowWithoutWallSkillTest, AStepAfterAnUnfinishedOneOfASkillWithoutItsRowShowsNoMessage) {
+  UIStampPanel* panel = DevelopGuard(3, {{9101, 4}});
+  ASSERT_NE(panel, nullptr);
+  UIStampDevelopStepListItem* wall2 = panel->_uiStampDevelopPanel->Cell(0, 2);
+  ASSERT_NE(wall2, nullptr);
+  wall2->ButtonOpen->onClick.Invoke();
+  UIStampDevelopUpgradePopup* popup = panel->_uiStampDevelopPanel->_uiUpgradePopup.Get();
+  ASSERT_TRUE(popup->IsShow());
+  popup->ButtonOk->onClick.Invoke();
+  EXPECT_TRUE(hud.topTexts.empty()) << "nothing to name: " << hud.topTexts.front();
   EXPECT_FALSE(hud.Has("OpenTopMessageByKey(stamp_needlv)"));
   EXPECT_TRUE(Changes().empty());
 }
