@@ -206,6 +206,10 @@ class ItemsFace {
   virtual void ClearUseItems() = 0;
   virtual void ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) = 0;
   virtual void ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& items) = 0;
+  // The skill HUD's slot played the cool-time start effect of the entry it
+  // shows for server slot `slotIndex`: that entry's start-effect flag drops,
+  // so a later push of the same cool time does not play it again.
+  virtual void ClearUseItemStartCoolTimeEff(int slotIndex) = 0;
 
   // MirelItemCoolTimeManager.SetGlobalCoolTime.
   virtual void SetGlobalCoolTime(const google::protobuf::RepeatedField<std::int64_t>& itemIds, int remainMs,

@@ -471,6 +471,8 @@ void MirelItems::ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& item
   useItems_.ApplyPCControlUpdate(items);
 }
 
+void MirelItems::ClearUseItemStartCoolTimeEff(int slotIndex) { useItems_.ClearStartCoolTimeEff(slotIndex); }
+
 const std::vector<UseItemEntry>* MirelItems::GetUseItemList() { return &useItems_.GetUseItemList(); }
 
 int MirelItems::AddUseItemUpdateEvent(std::function<void()> onUpdate) {

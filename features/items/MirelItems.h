@@ -171,6 +171,7 @@ class MirelItems final : public ItemsFace {
   void ClearUseItems() override;
   void ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) override;
   void ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& items) override;
+  void ClearUseItemStartCoolTimeEff(int slotIndex) override;
   bool HasUseItemManager() override { return true; }
   const std::vector<UseItemEntry>* GetUseItemList() override;
   int AddUseItemUpdateEvent(std::function<void()> onUpdate) override;

@@ -93,6 +93,8 @@ void RecordingItems::SendSubscribeReq(int queryType, std::function<void()> onAns
 
 void RecordingItems::ClearUseItems() { Note("ClearUseItems"); }
 
+void RecordingItems::ClearUseItemStartCoolTimeEff(int slotIndex) { Note("ClearUseItemStartCoolTimeEff", slotIndex); }
+
 void RecordingItems::ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& /*items*/) {
   Note("ApplyPCControlItems");
 }

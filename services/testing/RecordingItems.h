@@ -52,6 +52,7 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   void ClearUseItems() override;
   void ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& /*items*/) override;
   void ApplyPCControlUpdateItems(const KVNF::PCControlUpdateItem& /*items*/) override;
+  void ClearUseItemStartCoolTimeEff(int slotIndex) override;
   void SetGlobalCoolTime(const google::protobuf::RepeatedField<std::int64_t>& /*itemIds*/, int remainMs,
                          int totalMs) override;
   void SetIngameShopItemRewardByActorEvent(const std::string& reasonValue1,

@@ -420,6 +420,7 @@ TEST_F(MirelUseItemSlotTest, CoolTimesShowTheirFillAndRemainingTime) {
   bar->SetUpdateData(cooling);
   EXPECT_TRUE(items.Has("SetItemSortAndTypeCoolTime(char,0,10)"));
   EXPECT_TRUE(Played("event:/se2d/ui/ui_potion_use"));
+  EXPECT_TRUE(items.Has("ClearUseItemStartCoolTimeEff(1001)")) << "the manager's entry drops its flag too";
   UIUseItemSlotItem* slot = Slot(0);
   MirelItemCoolTimeData sortCool{ItemCoolTimeType::ITEM_SORT_OR_TYPE, 10.0f, "potionUse", ItemValueCompareType::NONE, "", ""};
   EXPECT_TRUE(slot->IsCanPlayCoolTime(sortCool));

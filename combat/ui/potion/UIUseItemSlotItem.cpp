@@ -180,6 +180,7 @@ void UIUseItemSlotItem::StartItemCoolTime() {
   ItemsFace::Get().SetItemSortAndTypeCoolTime(UseItemDataInfo::ItemType(*_data), _data->curTime, _data->totalTime);
   if (!_data->isCanShowStartCoolTimeEff) return;
   _data->isCanShowStartCoolTimeEff = false;
+  ItemsFace::Get().ClearUseItemStartCoolTimeEff(_data->slotIndex);
   if (_isPotion) {
     Play(_potionUseEffect.Get());
     PlatformFace::Get().Play2dShot(kPotionUseSound);

@@ -41,6 +41,9 @@ namespace {
 using M = CharacterDevelopmentManager;
 constexpr const char* kFreeText = "itemName_5_name";
 using Define::Inventory::kCharInven;
+// A formatted top message shows as a keyed one does: 3 seconds on its line 100.
+constexpr float kTopMessageSeconds = 3.0f;
+constexpr int kTopMessageLayer = 100;
 
 std::string UIPictorialSkillListPanelItemIcon(int itemKey) {
   const auto item = GameItemData::Find(itemKey);
@@ -251,7 +254,8 @@ void UIPictorialSkillListPanel::DoUpgrade(int skillKey, int current) {
   const std::optional<int> playerLevel = ActorsFace::Get().ControlActorLevel();
   if (!playerLevel) return;
   if (*playerLevel < next->skillRequireLv) {
-    hud.OpenTopMessage(CompositeFormat::Format(StringsFace::Text("pictorialUI_sysmsg_03"), {next->skillRequireLv}), 2.0f, 0);
+    hud.OpenTopMessage(CompositeFormat::Format(StringsFace::Text("pictorialUI_sysmsg_03"), {next->skillRequireLv}),
+                       kTopMessageSeconds, kTopMessageLayer);
     return;
   }
   const bool points = MirelPlayer::GetHaveCommonItem(PictorialSkillRows::kPointItemKey) >= next->pointValue01;
@@ -265,7 +269,8 @@ void UIPictorialSkillListPanel::DoUpgrade(int skillKey, int current) {
     return;
   }
   const int missing = points ? next->pointValue02 : PictorialSkillRows::kPointItemKey;
-  hud.OpenTopMessage(CompositeFormat::Format(StringsFace::Text("pictorialUI_sysmsg_05"), {ItemName(missing)}), 2.0f, 0);
+  hud.OpenTopMessage(CompositeFormat::Format(StringsFace::Text("pictorialUI_sysmsg_05"), {ItemName(missing)}), kTopMessageSeconds,
+                       kTopMessageLayer);
 }
 
 void UIPictorialSkillListPanel::OnClickReset() {

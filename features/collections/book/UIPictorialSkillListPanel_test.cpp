@@ -67,7 +67,8 @@ class UIPictorialSkillListPanelTest : public PictorialBookWindowTestBed {
     actors.spawned[7];
     actors.CreateControlActor(pc);
     actors.controlActorLevel = 10;
-    strings.texts = {{"pictorialUI_sysmsg_05", "Not enough {0}"}, {"item_pp_name", "Points"}, {"item_ore_name", "Ore"}};
+    strings.texts = {{"pictorialUI_sysmsg_05", "Not enough {0}"}, {"item_pp_name", "Points"}, {"item_ore_name", "Ore"},
+                     {"pictorialUI_sysmsg_03", "Reach level {0}"}};
     book->ShowPanelRoot(3);
     frames.Step(2);
     panel = book->GetSkillPanel();
@@ -168,7 +169,7 @@ TEST_F(UIPictorialSkillListPanelTest, AnUpgradeIsSentWhenAffordableAndOtherwiseR
   EXPECT_NE(detail->_secondAmount->color(), engine::Color::White()) << "short of the ore it names, whatever item 101";
   detail->OnClickUpgrade();
   EXPECT_TRUE(Changes().empty());
-  EXPECT_TRUE(hud.Has("OpenTopMessage(Not enough Ore,2,0)")) << hud.calls.back();
+  EXPECT_TRUE(hud.Has("OpenTopMessage(Not enough Ore,3,100)")) << hud.calls.back();
   MirelPlayer::dicHaveCommonItem[kOre] = 3;
   detail->OnClickUpgrade();
   ASSERT_EQ(Changes().size(), 1u);
@@ -180,6 +181,7 @@ TEST_F(UIPictorialSkillListPanelTest, AnUpgradeIsSentWhenAffordableAndOtherwiseR
   actors.controlActorLevel = 3;
   panel->DoUpgrade(kGuard, 1);
   EXPECT_EQ(Changes().size(), 1u) << "the character level is short";
+  EXPECT_TRUE(hud.Has("OpenTopMessage(Reach level 5,3,100)")) << hud.calls.back();
 }
 
 TEST_F(UIPictorialSkillListPanelTest, RepliesOfOtherGrowthsLeaveTheBookSkillsAlone) {

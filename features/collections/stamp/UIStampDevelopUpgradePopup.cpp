@@ -2,6 +2,7 @@
 
 #include "core/MirelPlayer.h"
 #include "data/rows/GameItemData.h"
+#include "data/rows/GameSkillData.h"
 #include "data/rows/GameStampTypeData.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/SceneObject.h"
@@ -25,6 +26,13 @@ namespace {
 using M = CharacterDevelopmentManager;
 
 constexpr int kStepLevels = 5;
+// A formatted top message shows as a keyed one does: 3 seconds on its line 100.
+constexpr float kTopMessageSeconds = 3.0f;
+constexpr int kTopMessageLayer = 100;
+
+void OpenFormattedTopMessage(const std::string& text) {
+  HudFace::Get().OpenTopMessage(text, kTopMessageSeconds, kTopMessageLayer);
+}
 
 void ShowObject(engine::SceneObject* object, bool on) {
   if (object) object->SetActive(on);
@@ -155,13 +163,12 @@ void UIStampDevelopUpgradePopup::OnClickOkButton() {
     }
     const auto item = GameItemData::Find(type->stampRPKey);
     const std::string name = item ? item->GetItemName() : std::string();
-    HudFace::Get().OpenTopMessage(CompositeFormat::Format(StringsFace::Text("stamp_levelup_short2"), {name}), 2.0f, 0);
+    OpenFormattedTopMessage(CompositeFormat::Format(StringsFace::Text("stamp_levelup_short2"), {name}));
   } else if (stamp->stamplvl() < row.nextStepConditionLv) {
     HudFace::Get().OpenTopMessageByKey("stamp_needlv");
-  } else {
-    HudFace::Get().OpenTopMessage(CompositeFormat::Format(StringsFace::Text("stamp_needenhance"),
-                                                          {StampSkillText::Description(row.stampSkill), row.stampStep - 1}),
-                                  2.0f, 0);
+  } else if (GameSkillData::Find(row.stampSkill)) {
+    OpenFormattedTopMessage(CompositeFormat::Format(StringsFace::Text("stamp_needenhance"),
+                                                    {StampSkillText::Description(row.stampSkill), row.stampStep - 1}));
   }
 }
 

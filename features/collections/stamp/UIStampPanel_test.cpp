@@ -76,9 +76,7 @@ class StampWindowTest : public widgets_test::WidgetsTestBed {
           {"key": 0, "stampNeedExp": 100}, {"key": 1, "stampNeedExp": 100}, {"key": 2, "stampNeedExp": 100},
           {"key": 3, "stampNeedExp": 100}, {"key": 4, "stampNeedExp": 200}])")
         .Add("GameFoodExpData", R"([{"key": 7302, "exp": 30}, {"key": 7304, "exp": 1}])")
-        .Add("GameSkillData", R"([
-          {"key": 9101, "skillNameString": "wall", "spLevelString01": "desc_wall", "spLevelStringValue01": "val_def"},
-          {"key": 9102, "skillNameString": "vigour", "spLevelString01": "desc_vigour", "spLevelStringValue01": "val_hp"}])")
+        .Add("GameSkillData", SkillRows())
         .Add("GameItemData", R"([
           {"Key": 122, "stringIdx": "guard_point", "sort": "etc", "itemtype": "money", "rarity": "normal", "stackMax": 0},
           {"Key": 7302, "stringIdx": "ink", "sort": "etc", "itemtype": "stampExp", "rarity": "normal", "stackMax": 999,
@@ -107,6 +105,11 @@ class StampWindowTest : public widgets_test::WidgetsTestBed {
     MirelPlayer::dicHaveCommonItem.clear();
     GameFoodExpData::Clear();
     WidgetsTestBed::TearDown();
+  }
+  virtual std::string SkillRows() const {
+    return R"([
+          {"key": 9101, "skillNameString": "wall", "spLevelString01": "desc_wall", "spLevelStringValue01": "val_def"},
+          {"key": 9102, "skillNameString": "vigour", "spLevelString01": "desc_vigour", "spLevelStringValue01": "val_hp"}])";
   }
   static std::string ControlRows() {
     std::string rows = "[";
@@ -418,6 +421,7 @@ TEST_F(StampWindowTest, TheDevelopGridOpensStepsByStampLevelAndTheSkillsProgress
   popup->ButtonOk->onClick.Invoke();
   ASSERT_EQ(hud.topTexts.size(), 1u);
   EXPECT_TRUE(hud.topTexts[0].starts_with("Not enough ")) << hud.topTexts[0];
+  EXPECT_TRUE(hud.Has("OpenTopMessage(" + hud.topTexts[0] + ",3,100)")) << "3 s on the keyed messages' line";
   EXPECT_TRUE(Changes().empty());
 
   MirelPlayer::guardStampPiece = 5000000000;  // above what 32 bits hold
@@ -429,6 +433,45 @@ TEST_F(StampWindowTest, TheDevelopGridOpensStepsByStampLevelAndTheSkillsProgress
   EXPECT_EQ(Changes()[0]->slot_value(), 1);
   EXPECT_EQ(Changes()[0]->stamp_key(), 1);
   EXPECT_FALSE(popup->IsShow());
+}
+
+TEST_F(StampWindowTest, AStepAfterAnUnfinishedOneNamesTheStepToFinishFirst) {
+  // The wall at level 4 has not finished step 1; the stamp's level 3 would open step 2.
+  UIStampPanel* panel = DevelopGuard(3, {{9101, 4}});
+  ASSERT_NE(panel, nullptr);
+  UIStampDevelopPanel* develop = panel->_uiStampDevelopPanel.Get();
+  UIStampDevelopStepListItem* wall2 = develop->Cell(0, 2);
+  ASSERT_NE(wall2, nullptr);
+  EXPECT_FALSE(wall2->IsOpen());
+  wall2->ButtonOpen->onClick.Invoke();
+  UIStampDevelopUpgradePopup* popup = develop->_uiUpgradePopup.Get();
+  ASSERT_TRUE(popup->IsShow());
+  popup->ButtonOk->onClick.Invoke();
+  EXPECT_TRUE(hud.Has("OpenTopMessage(Finish step 1 of Stone Wall,3,100)")) << (hud.topTexts.empty() ? "" : hud.topTexts[0]);
+  EXPECT_FALSE(hud.Has("OpenTopMessageByKey(stamp_needlv)"));
+  EXPECT_TRUE(Changes().empty());
+}
+
+// The wall's skill row is missing from the static data.
+class StampWindowWithoutWallSkillTest : public StampWindowTest {
+ protected:
+  std::string SkillRows() const override {
+    return R"([{"key": 9102, "skillNameString": "vigour", "spLevelString01": "desc_vigour"}])";
+  }
+};
+
+TEST_F(StampWindowWithoutWallSkillTest, AStepAfterAnUnfinishedOneOfASkillWithoutItsRowShowsNoMessage) {
+  UIStampPanel* panel = DevelopGuard(3, {{9101, 4}});
+  ASSERT_NE(panel, nullptr);
+  UIStampDevelopStepListItem* wall2 = panel->_uiStampDevelopPanel->Cell(0, 2);
+  ASSERT_NE(wall2, nullptr);
+  wall2->ButtonOpen->onClick.Invoke();
+  UIStampDevelopUpgradePopup* popup = panel->_uiStampDevelopPanel->_uiUpgradePopup.Get();
+  ASSERT_TRUE(popup->IsShow());
+  popup->ButtonOk->onClick.Invoke();
+  EXPECT_TRUE(hud.topTexts.empty()) << "nothing to name: " << hud.topTexts.front();
+  EXPECT_FALSE(hud.Has("OpenTopMessageByKey(stamp_needlv)"));
+  EXPECT_TRUE(Changes().empty());
 }
 
 TEST_F(StampWindowTest, TheDevelopHeadingsListTheSpecialSkillsAndTheColumnLevels) {

@@ -196,6 +196,7 @@ void UIPrivateShopSellPanel::OnUpdateSellListItem(int index, UISellListItem* ite
 }
 
 int UIPrivateShopSellPanel::GetSlotIndexPossibleRegist() const {
+  if (!ItemsFace::Get().HasItemQueryManager()) return 0;
   for (int i = 0; i < GetOpenSlotCount(); ++i) {
     const bool taken = std::any_of(_registItemList.begin(), _registItemList.end(),
                                    [i](const ItemPtr& item) { return item->record().slot() == i + 1; });

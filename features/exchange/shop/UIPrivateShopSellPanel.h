@@ -45,6 +45,8 @@ class UIPrivateShopSellPanel : public UIWindow {
   void RefreshItemList();
   void SetSellStatus(int status);
   void SetSellRemainTime(double remainTime);
+  // The first free slot number; -1 when every open slot is taken, 0 without
+  // the item model.
   int GetSlotIndexPossibleRegist() const;
   SellStatus GetSellStatus() const { return _sellStatus; }
   int GetOpenSlotCount() const;

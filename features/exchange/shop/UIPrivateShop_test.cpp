@@ -200,6 +200,9 @@ TEST_F(PrivateShopTest, TheOwnShopListsItsSlotsTheBuyRowAndWhatMayGoIntoIt) {
   UIPrivateShopSellPanel* sell = shop->_sellPanel.Get();
   EXPECT_EQ(sell->RowCount(), 4);  // three slots and the buy row
   EXPECT_EQ(sell->GetSlotIndexPossibleRegist(), 1);
+  items_.hasItemQueryManager = false;
+  EXPECT_EQ(sell->GetSlotIndexPossibleRegist(), 0) << "no slot to name without the item model";
+  items_.hasItemQueryManager = true;
   frames.Step();
   ASSERT_NE(sell->Row(1), nullptr);
   EXPECT_EQ(sell->Row(0)->GetShowType(), Show::Empty);

@@ -73,6 +73,12 @@ void MirelUseItemManager::Clear() {
   CombatFace::Get().SetUseItemClear();
 }
 
+void MirelUseItemManager::ClearStartCoolTimeEff(int slotIndex) {
+  for (const auto& entry : _useItemDatas) {
+    if (entry->data.slotIndex == slotIndex) entry->data.isCanShowStartCoolTimeEff = false;
+  }
+}
+
 bool MirelUseItemManager::SetUseItem(const KVNF::PCControlItem& item, bool isUpdate) {
   if (!IsValid(item)) return false;
   const float remainTime = static_cast<float>(item.duration()) * kSecondsPerMs;
@@ -102,10 +108,11 @@ bool MirelUseItemManager::SetUseItem(const KVNF::PCControlItem& item, bool isUpd
   d.slotIndex = item.slot();
   d.slotAmount = item.slotusecount() > 0 ? item.slotusecount() : item.current_amount();
   d.slotState = item.state();
-  // The total first, so the start effect compares with this record's own
-  // cool time; a remaining time beyond the total is cut to it.
-  d.totalTime = totalTime;
+  // The remaining time before the new total, so the start effect compares
+  // with the total the entry held until this record. A remaining time beyond
+  // the record's total is cut to it, so the elapsed time never goes negative.
   entry->SetRemainTime(std::min(remainTime, totalTime));
+  d.totalTime = totalTime;
   if (item.active() > 0) d.active = item.active();
   UpdateUseItemSlotUI(*entry);
   return true;

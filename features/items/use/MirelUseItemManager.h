@@ -46,6 +46,9 @@ class MirelUseItemManager {
   void ApplyPCControlUpdate(const KVNF::PCControlUpdateItem& controlUpdateItem);
   // Empties the list and the HUD's slots.
   void Clear();
+  // The HUD slot of the server slot played the entry's cool-time start
+  // effect: the entry's start-effect flag drops (the HUD holds a copy).
+  void ClearStartCoolTimeEff(int slotIndex);
 
   const std::vector<std::unique_ptr<UseItemDataEntry>>& Entries() const { return _useItemDatas; }
   // The first entry of the server slot; none when the slot is empty.

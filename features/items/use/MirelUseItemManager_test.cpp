@@ -113,10 +113,9 @@ TEST_F(UseItemManager, EntriesAreFoundByIdOrSlotAndTheirAutoUseStays) {
   EXPECT_EQ(Entry(1).totalAmount, 2);
 }
 
-TEST_F(UseItemManager, TheRemainingTimeRunsOnTheClockAndTheStartFlagComesWithAFullCoolTime) {
+TEST_F(UseItemManager, TheRemainingTimeRunsOnTheClock) {
   manager.ApplyPCControl(Full({Control(5, 200, kSlot0, 3, 10000, 10000)}));
-  UseItemDataEntry& entry = *manager.Entries()[0];
-  EXPECT_TRUE(entry.data.isCanShowStartCoolTimeEff);  // a new entry's full cool time
+  const UseItemDataEntry& entry = *manager.Entries()[0];
   EXPECT_FLOAT_EQ(entry.RemainTime(), 10.0f);
   faces.core.realtime = 4.0f;
   EXPECT_FLOAT_EQ(entry.CurTime(), 4.0f);
@@ -124,15 +123,49 @@ TEST_F(UseItemManager, TheRemainingTimeRunsOnTheClockAndTheStartFlagComesWithAFu
   faces.core.realtime = 30.0f;
   EXPECT_FLOAT_EQ(entry.RemainTime(), 0.0f);
   EXPECT_FLOAT_EQ(entry.CurTime(), 10.0f);
+}
 
-  entry.data.isCanShowStartCoolTimeEff = false;
-  manager.ApplyPCControlUpdate(Update({Control(5, 200, kSlot0, 2, 4000, 10000)}));
-  EXPECT_FALSE(entry.data.isCanShowStartCoolTimeEff);  // part of a cool time
-  manager.ApplyPCControlUpdate(Update({Control(5, 200, kSlot0, 2, 0, 0)}));
-  EXPECT_FALSE(entry.data.isCanShowStartCoolTimeEff);  // no cool time at all
-  manager.ApplyPCControlUpdate(Update({Control(5, 200, kSlot0, 1, 8000, 8000)}));
-  EXPECT_TRUE(entry.data.isCanShowStartCoolTimeEff);  // a new total, run from its start
-  EXPECT_FLOAT_EQ(combat.useItemSlots[kSlot0].totalTime, 8.0f);
+TEST_F(UseItemManager, TheStartFlagComparesWithTheTotalTheEntryHeldBeforeTheRecord) {
+  struct Case {
+    bool known;  // an entry holding a 10 s total (and no flag) before the record
+    int durationMs;
+    int cooltimeMs;
+    bool flag;
+    const char* why;
+  };
+  for (const Case c : {Case{true, 10000, 10000, true, "the kept total, run from its start"},
+                       Case{true, 4000, 10000, false, "part of the cool time"},
+                       Case{true, 10000, 20000, true, "the remaining time equals the total held until now"},
+                       Case{true, 8000, 8000, false, "a new total is not what the entry held"},
+                       Case{false, 0, 10000, true, "a new entry holds 0 s: no remaining time equals it"},
+                       Case{false, 10000, 10000, false, "a new entry's full cool time is not its held 0 s"}}) {
+    manager.Clear();
+    if (c.known) manager.ApplyPCControl(Full({Control(5, 200, kSlot0, 3, 5000, 10000)}));
+    if (c.known) {
+      ASSERT_FALSE(manager.Entries()[0]->data.isCanShowStartCoolTimeEff) << c.why;
+    }
+    manager.ApplyPCControlUpdate(Update({Control(5, 200, kSlot0, 2, c.durationMs, c.cooltimeMs)}));
+    EXPECT_EQ(manager.Entries()[0]->data.isCanShowStartCoolTimeEff, c.flag) << c.why;
+    EXPECT_EQ(combat.useItemSlots[kSlot0].isCanShowStartCoolTimeEff, c.flag) << c.why << " (as pushed)";
+    EXPECT_FLOAT_EQ(combat.useItemSlots[kSlot0].totalTime, c.cooltimeMs * 0.001f) << c.why;
+  }
+}
+
+TEST_F(UseItemManager, TheStartFlagStaysUntilTheHudSlotHasPlayedTheEffect) {
+  manager.ApplyPCControl(Full({Control(5, 200, kSlot0, 3, 5000, 10000), Control(6, 201, kSlot0 + 1, 2, 5000, 10000)}));
+  manager.ApplyPCControlUpdate(Update({Control(5, 200, kSlot0, 2, 10000, 10000)}));  // the potion is used
+  ASSERT_TRUE(combat.useItemSlots[kSlot0].isCanShowStartCoolTimeEff);
+  // No HUD slot played it yet (none open): a later push still carries it.
+  manager.ApplyPCControlUpdate(Update({Control(5, 200, kSlot0, 1, 9000, 10000)}));
+  EXPECT_TRUE(combat.useItemSlots[kSlot0].isCanShowStartCoolTimeEff);
+
+  // The slot played the effect; the amount changes while the cool time runs.
+  manager.ClearStartCoolTimeEff(kSlot0 + 1);  // another slot's effect leaves this one
+  EXPECT_TRUE(manager.Entries()[0]->data.isCanShowStartCoolTimeEff);
+  manager.ClearStartCoolTimeEff(kSlot0);
+  manager.ApplyPCControlUpdate(Update({Control(5, 200, kSlot0, 4, 6000, 10000)}));
+  EXPECT_FALSE(combat.useItemSlots[kSlot0].isCanShowStartCoolTimeEff) << "the use effect would play again";
+  EXPECT_EQ(combat.useItemSlots[kSlot0].totalAmount, 4);
 }
 
 TEST_F(UseItemManager, RemovalsAndEmptiedSlotsLeaveTheListAndTheHud) {

@@ -19,7 +19,7 @@ float UseItemDataEntry::RemainTime() const { return std::max(0.0f, remainTime_ -
 void UseItemDataEntry::SetRemainTime(float value) {
   durationSetTime_ = Now();
   remainTime_ = value;
-  if (value > 0.0f && value == data.totalTime) data.isCanShowStartCoolTimeEff = true;
+  if (value == data.totalTime) data.isCanShowStartCoolTimeEff = true;
 }
 
 UseItemData UseItemDataEntry::View() const {

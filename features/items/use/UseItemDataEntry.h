@@ -17,7 +17,8 @@ class UseItemDataEntry {
   // The remaining seconds, never below 0.
   float RemainTime() const;
   // Stamps the shared realtime clock; raises the start-effect flag when the
-  // value is the full cool time and above 0.
+  // value equals the total cool time the entry holds at that moment. Only
+  // the HUD slot that plays the start effect lowers it again.
   void SetRemainTime(float value);
   // The seconds of the cool time already run.
   float CurTime() const { return data.totalTime - RemainTime(); }

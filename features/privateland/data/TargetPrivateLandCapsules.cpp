@@ -77,6 +77,9 @@ void TargetPrivateLandCapsules::OnUpdate(PCControl::SourcePrivateLandState& sour
 }
 
 void TargetPrivateLandCapsules::OnUpdate(Data::PC::SourceGameMachine& source) {
+  // Each machine goes to the object of its own actor's capsule: object ids
+  // repeat from land to land, so the current capsule's object of the same id
+  // may be another land's table, not this machine.
   for (const auto& [actor, game] : source.List()) {
     const auto capsule = GetCapsuleById(actor.CapsuleId);
     const auto object = capsule ? capsule->GetObjectByObjectId(actor.ObjectId) : nullptr;

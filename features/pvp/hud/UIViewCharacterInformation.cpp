@@ -96,7 +96,7 @@ UIViewCharacterInformation* UIViewCharacterInformation::SetActor(MirelActor* act
   ShowMaxHp(data.MaxHP(), data.CurHP());
   SetAttribute(data.AttackerOpposition());
   SetTendency(data.TendencyLevel());
-  UiParts::SetText(_levelLabel.Get(), "Lv." + std::to_string(data.Level()));
+  UiParts::SetText(_levelLabel.Get(), std::to_string(data.Level()));
   _itemTypeIcon = WeaponIconOf(data);
   RequestWeaponIcon(_itemTypeIcon);
   for (const ShownBuff& buff : CombatFace::Get().ShownBuffs(_actorId)) {

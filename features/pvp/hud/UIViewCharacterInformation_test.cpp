@@ -46,7 +46,7 @@ TEST_F(FighterBlockTest, TheBlockShowsItsFighterAndOnlyItsFightersBuffs) {
   block->SetActor(mine->InstanceID());
   EXPECT_EQ(block->ShownHp(), 80);
   EXPECT_EQ(block->ShownMaxHp(), 120);
-  EXPECT_EQ(block->_levelLabel->text(), "Lv." + std::to_string(mine->PlayerData().Level()));
+  EXPECT_EQ(block->_levelLabel->text(), std::to_string(mine->PlayerData().Level())) << "the level alone";
   combat.NotifyBuffIconAdded(*other, 2101, 900, 0.0f, 1, MirelPlayerOpposition::None);
   EXPECT_EQ(Buffs(), 0) << "the other fighter's buff stays in its own block";
   combat.NotifyBuffIconAdded(*mine, 2101, 901, 0.0f, 1, MirelPlayerOpposition::None);
