@@ -130,11 +130,13 @@ bool Overlap(const BoxCollider2D& x, engine::Vector2 a, const BoxCollider2D& y, 
 
 }  // namespace
 
+bool Physics2DScene::Placed(const engine::Transform* root) const {
+  return placed_ && placedAt_ == engine::Transform::hierarchyChanges() && placedRoot_ == root &&
+         boxesUnder_.size() == boxes_.size() && bodiesUnder_.size() == bodies_.size();
+}
+
 void Physics2DScene::Refresh(const engine::Transform* root) {
   const std::uint64_t count = engine::Transform::hierarchyChanges();
-  if (placed_ && placedAt_ == count && placedRoot_ == root && boxesUnder_.size() == boxes_.size() &&
-      bodiesUnder_.size() == bodies_.size())
-    return;
   // Which objects lie under which changes only as an object changes parent:
   // the parent walks run again only then, not at every step.
   FindUnder(boxes_, root, boxesUnder_);
@@ -149,7 +151,7 @@ void Physics2DScene::Refresh(const engine::Transform* root) {
 // written through plain pointers, sized once for all members: this runs at
 // every step over every box.
 bool Physics2DScene::Gather(const engine::Transform* root) {
-  Refresh(root);
+  if (!Placed(root)) Refresh(root);
   const std::size_t boxCount = boxes_.size();
   const std::size_t bodyCount = bodies_.size();
   if (stepBoxes_.size() < boxCount) stepBoxes_.resize(boxCount);
@@ -193,7 +195,7 @@ bool Physics2DScene::Holds(const Rigidbody2D& body, std::size_t index, const eng
 void Physics2DScene::Step(float dt) {
   if (!searched_) FindMembers();
   if (unordered_) Order();
-  const engine::Transform* root = transform();
+  const engine::Transform* root = sceneObject()->transform();
   while (!Gather(root)) {
   }
   // The boxes active under the root as the step begins.
@@ -207,7 +209,7 @@ void Physics2DScene::Step(float dt) {
     Rigidbody2D* body = bodies[i];
     if (!Holds(*body, i, root) || body->IsDestroying() || body->sceneObject()->IsDestroying()) continue;
     body->velocity.y -= gravity * body->gravityScale * dt;
-    engine::Transform* t = body->transform();
+    engine::Transform* t = body->sceneObject()->transform();
     const engine::Vector3 p = t->position();
     t->SetPosition({p.x + body->velocity.x * dt, p.y + body->velocity.y * dt, p.z});
     const engine::SceneObject* own = body->sceneObject();

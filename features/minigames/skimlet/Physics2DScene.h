@@ -42,8 +42,10 @@ class Physics2DScene : public engine::Behaviour {
   void Order();
   template <class T>
   void Add(std::vector<engine::Ref<T>>& members, T& member);
-  // Finds again which members lie under the root when an object changed
-  // parent, the root changed or the members did.
+  // Whether it is still known which members lie under the root: no object
+  // changed parent and neither the root nor the members changed since.
+  bool Placed(const engine::Transform* root) const;
+  // Finds again which members lie under the root.
   void Refresh(const engine::Transform* root);
   // What a step works on: the boxes active under the root and the bodies.
   // False when destroyed members were found and dropped (gather again).
