@@ -53,11 +53,17 @@ Clock& EnsureClock() {
 
 }  // namespace
 
-float Time::deltaTime() { return TimeS().inFixed ? TimeS().fixedDelta : TimeS().delta; }
+float Time::deltaTime() {
+  const TimeTimeState& s = TimeS();
+  return s.inFixed ? s.fixedDelta : s.delta;
+}
 float Time::unscaledDeltaTime() { return TimeS().unscaledDelta; }
 float Time::timeScale() { return TimeS().timeScale; }
 void Time::SetTimeScale(float scale) { TimeS().timeScale = std::max(0.0f, scale); }
-double Time::time() { return TimeS().inFixed ? TimeS().fixedTime : TimeS().time; }
+double Time::time() {
+  const TimeTimeState& s = TimeS();
+  return s.inFixed ? s.fixedTime : s.time;
+}
 double Time::unscaledTime() { return TimeS().unscaledTime; }
 double Time::realtimeSinceStartup() { return TimeS().realtime; }
 double Time::timeSinceLevelLoadAsDouble() { return time() - TimeS().levelLoadTime; }

@@ -219,7 +219,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 
 void Transform::SetLocalPosition(const Vector3& value) {
   localPosition_ = value;
-  MarkWorldDirty(false);
+  MarkWorldDirty(false, false);
 }
 
 void Transform::SetLocalRotation(const Quaternion& value) {
@@ -231,7 +231,7 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Q
 
 void Transform::SetLocalScale(const Vector3& value) {
   localScale_ = value;
-  MarkWorldDirty(false);
+  MarkWorldDirty(false, false);
 }
 
 // --- world placement ---
@@ -239,15 +239,21 @@ void Transform::SetLocalScale(const Vector3& value) {
 // A stale world matrix is not composed for the position alone: it is the
 // last column of Compose(parent's matrix, ...), the parent's matrix times
 // the local position, and so needs neither this transform's rotation nor its
-// scale (a box whose parent moved asks for its centre at every step).
-Vector3 Transform::position() const {
-  if (!worldDirty_) return localToWorld_.GetPosition();
+// scale (a box whose parent moved asks for its centre at every step). It is
+// kept for the next reader (the 2D physics asks again at each fixed step of
+// the frame).
+Vector3 Transform::UpdatePosition() const {
   const Transform* p = parent();
-  if (!p) return localPosition_;
-  const Matrix4x4& m = p->localToWorldMatrix();
-  const Vector3& t = localPosition_;
-  return {RowTimesColumn(m, 0, t.x, t.y, t.z, 1.0f), RowTimesColumn(m, 1, t.x, t.y, t.z, 1.0f),
-          RowTimesColumn(m, 2, t.x, t.y, t.z, 1.0f)};
+  if (!p) {
+    worldPosition_ = localPosition_;
+  } else {
+    const Matrix4x4& m = p->localToWorldMatrix();
+    const Vector3& t = localPosition_;
+    worldPosition_ = {RowTimesColumn(m, 0, t.x, t.y, t.z, 1.0f), RowTimesColumn(m, 1, t.x, t.y, t.z, 1.0f),
+                      RowTimesColumn(m, 2, t.x, t.y, t.z, 1.0f)};
+  }
+  positionDirty_ = false;
+  return worldPosition_;
 }
 
 void Transform::SetPosition(const Vector3& value) {
@@ -364,17 +370,21 @@ void Transform::CopyPlacementFrom(const Transform& other) {
   MarkWorldDirty(true);
 }
 
-void Transform::MarkWorldDirty(bool force) {
-  // Stale already: so are the descendants (a rotation found alone since is
-  // made stale again).
-  if (worldDirty_ && rotationDirty_ && !force) return;
+void Transform::MarkWorldDirty(bool force, bool turned) {
+  // Stale already: so are the descendants (a rotation or a position found
+  // alone since is made stale again; a descendant's fresh one means this
+  // one's matrix was fresh, so it was not stale).
+  if (!force && worldDirty_ && positionDirty_ && (rotationDirty_ || !turned)) return;
   worldDirty_ = true;
-  rotationDirty_ = true;
+  positionDirty_ = true;
+  // The world rotation is the parents' turns and this one's: a move or a new
+  // scale leaves it as it was.
+  if (turned) rotationDirty_ = true;
   WorldPlacementChanges::Add();
   inverseDirty_ = true;
   const SceneObject* o = sceneObject();
   if (!o) return;
-  for (const auto& child : o->children_) child->transform_->MarkWorldDirty(force);
+  for (const auto& child : o->children_) child->transform_->MarkWorldDirty(force, turned);
 }
 
 void Transform::UpdateWorld() const {

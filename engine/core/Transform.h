@@ -68,7 +68,13 @@ class Transform : public Component {
   void SetLocalScale(const Vector3& value);
 
   // --- world placement ---
-  Vector3 position() const;
+  // Found alone (without the world matrix) when the matrix is stale, and
+  // kept until this transform or an ancestor changes.
+  Vector3 position() const {
+    if (!worldDirty_) return localToWorld_.GetPosition();
+    if (!positionDirty_) return worldPosition_;
+    return UpdatePosition();
+  }
   void SetPosition(const Vector3& value);
   Quaternion rotation() const;
   void SetRotation(const Quaternion& value);
@@ -128,11 +134,15 @@ class Transform : public Component {
   friend class SceneObject;
   friend class Lifecycle;
 
-  void MarkWorldDirty(bool force);
+  // `turned`: the change can turn the world rotation (a move or a new scale
+  // cannot, so the rotations below stay fresh).
+  void MarkWorldDirty(bool force, bool turned = true);
   void UpdateWorld() const;
   // The world rotation alone, from the parent's: a turn read or set needs
   // no world matrix.
   void UpdateRotation() const;
+  // The world position alone, from the parent's matrix.
+  Vector3 UpdatePosition() const;
 
   Vector3 localPosition_{0.0f, 0.0f, 0.0f};
   Quaternion localRotation_{};
@@ -147,6 +157,10 @@ class Transform : public Component {
   // The world rotation is stale (so is the matrix then). A fresh rotation on
   // a transform means fresh rotations on all its ancestors.
   mutable bool rotationDirty_ = true;
+  // The world position found alone while the matrix is stale; stale itself
+  // when set. A fresh one on a transform means a fresh matrix on its parent.
+  mutable Vector3 worldPosition_{0.0f, 0.0f, 0.0f};
+  mutable bool positionDirty_ = true;
 
   static inline std::uint64_t hierarchyChanges_ = 0;
 };

@@ -142,6 +142,63 @@ TEST_F(TransformTest, APositionReadBeforeTheWorldMatrixIsThatMatrixsPositionBitF
   }
 }
 
+// The world rotation from the local ones, in the order the transform
+// multiplies them.
+Quaternion ChainRotation(const Transform* t) {
+  return t->parent() ? ChainRotation(t->parent()) * t->localRotation() : t->localRotation();
+}
+
+// A position and a rotation found while the world matrix is stale are kept
+// for the next reader; every change along the chain makes them stale again,
+// and a move or a new scale leaves the rotation as it was.
+TEST_F(TransformTest, APositionOrRotationReadWhileStaleFollowsEveryLaterChange) {
+  Transform* g = Make("g");
+  g->SetLocalEulerAngles({0, 0, 20});
+  Transform* p = Make("p", g);
+  p->SetLocalPosition({1, 2, 0});
+  p->SetLocalEulerAngles({0, 30, 0});
+  Transform* c = Make("c", p);
+  c->SetLocalPosition({0, 1, 2});
+  c->SetLocalEulerAngles({10, 0, 0});
+  Transform* other = Make("other");
+  other->SetLocalPosition({-5, 0, 0});
+  other->SetLocalEulerAngles({0, 0, -45});
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool moves;  // whether the child's world position changes
+    bool turns;  // whether its world rotation does
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false, false},
+      {"its own position", [&] { c->SetLocalPosition({0, 2, 2}); }, true, false},
+      {"its own rotation", [&] { c->SetLocalEulerAngles({0, 0, 15}); }, false, true},
+      {"its own scale", [&] { c->SetLocalScale({2, 2, 2}); }, false, false},
+      {"the parent's position", [&] { p->SetLocalPosition({3, 2, 0}); }, true, false},
+      {"the parent's rotation", [&] { p->SetLocalEulerAngles({0, 60, 0}); }, true, true},
+      {"the parent's scale", [&] { p->SetLocalScale({1, 3, 1}); }, true, false},
+      {"the grandparent's position", [&] { g->SetPosition({5, 0, 0}); }, true, false},
+      {"the grandparent's rotation", [&] { g->SetLocalEulerAngles({0, 0, 70}); }, true, true},
+      {"a new parent", [&] { c->SetParent(other, false); }, true, true},
+  };
+  const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (const Case& k : cases) {
+    // Everything stale, then both read alone (no world matrix).
+    g->SetLocalPosition(g->localPosition() + Vector3{0.5f, 0, 0});
+    other->SetLocalPosition(other->localPosition() + Vector3{0.5f, 0, 0});
+    const Vector3 before = c->position();
+    const Quaternion turnBefore = c->rotation();
+    k.change();
+    const Vector3 after = c->position();
+    const Quaternion turnAfter = c->rotation();
+    EXPECT_EQ(!same(after, before), k.moves) << k.name;
+    EXPECT_EQ(!same(turnAfter, turnBefore), k.turns) << k.name;
+    EXPECT_TRUE(same(turnAfter, ChainRotation(c))) << k.name;
+    EXPECT_TRUE(same(after, c->localToWorldMatrix().GetPosition())) << k.name;
+    EXPECT_TRUE(same(c->rotation(), turnAfter)) << k.name;
+  }
+}
+
 TEST_F(TransformTest, ReparentingKeepsWorldPlacementOrLocalValues) {
   for (const ParentCase& c : kParents) {
     Transform* a = Make("a");

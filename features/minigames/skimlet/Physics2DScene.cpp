@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -104,17 +105,21 @@ void Physics2DScene::Order() {
 
 namespace {
 
-// Whether each member lies under the root (same order as the members).
+// Whether each member lies under the root (same order as the members); a
+// destroyed one does not (it drops out as the step gathers its members).
 template <class T>
 void FindUnder(const std::vector<engine::Ref<T>>& members, const engine::Transform* root, std::vector<char>& under) {
   under.resize(members.size());
-  for (std::size_t i = 0; i < members.size(); ++i) under[i] = members[i]->transform()->IsChildOf(root);
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const T* member = members[i].Get();
+    under[i] = member && member->transform()->IsChildOf(root);
+  }
 }
 
-// Drops destroyed members; true when there were some.
+// Drops destroyed members.
 template <class T>
-bool DropDead(std::vector<engine::Ref<T>>& members) {
-  return std::erase_if(members, [](const engine::Ref<T>& m) { return !m; }) > 0;
+void DropDead(std::vector<engine::Ref<T>>& members) {
+  std::erase_if(members, [](const engine::Ref<T>& m) { return !m; });
 }
 
 // Whether two boxes centred at `a` and `b` overlap on both axes.
@@ -125,13 +130,13 @@ bool Overlap(const BoxCollider2D& x, engine::Vector2 a, const BoxCollider2D& y, 
 
 }  // namespace
 
+bool Physics2DScene::Placed(const engine::Transform* root) const {
+  return placed_ && placedAt_ == engine::Transform::hierarchyChanges() && placedRoot_ == root &&
+         boxesUnder_.size() == boxes_.size() && bodiesUnder_.size() == bodies_.size();
+}
+
 void Physics2DScene::Refresh(const engine::Transform* root) {
-  if (DropDead(boxes_)) placed_ = false;
-  if (DropDead(bodies_)) placed_ = false;
   const std::uint64_t count = engine::Transform::hierarchyChanges();
-  if (placed_ && placedAt_ == count && placedRoot_ == root && boxesUnder_.size() == boxes_.size() &&
-      bodiesUnder_.size() == bodies_.size())
-    return;
   // Which objects lie under which changes only as an object changes parent:
   // the parent walks run again only then, not at every step.
   FindUnder(boxes_, root, boxesUnder_);
@@ -139,6 +144,45 @@ void Physics2DScene::Refresh(const engine::Transform* root) {
   placedAt_ = count;
   placedRoot_ = root;
   placed_ = true;
+}
+
+// Destroyed members are found on the way (the members are read once a step
+// in any case); they drop out and the gathering starts again. The lists are
+// written through plain pointers, sized once for all members: this runs at
+// every step over every box.
+bool Physics2DScene::Gather(const engine::Transform* root) {
+  if (!Placed(root)) Refresh(root);
+  const std::size_t boxCount = boxes_.size();
+  const std::size_t bodyCount = bodies_.size();
+  if (stepBoxes_.size() < boxCount) stepBoxes_.resize(boxCount);
+  if (stepBodies_.size() < bodyCount) stepBodies_.resize(bodyCount);
+  const engine::Ref<BoxCollider2D>* boxes = boxes_.data();
+  const char* under = boxesUnder_.data();
+  BoxCollider2D** boxesOut = stepBoxes_.data();
+  std::size_t taken = 0;
+  bool dead = false;
+  for (std::size_t i = 0; i < boxCount; ++i) {
+    BoxCollider2D* box = boxes[i].Get();
+    if (!box) {
+      dead = true;
+      break;
+    }
+    boxesOut[taken] = box;
+    taken += under[i] && box->sceneObject()->activeInHierarchy() ? 1 : 0;
+  }
+  const engine::Ref<Rigidbody2D>* bodies = bodies_.data();
+  Rigidbody2D** bodiesOut = stepBodies_.data();
+  for (std::size_t i = 0; i < bodyCount && !dead; ++i) {
+    bodiesOut[i] = bodies[i].Get();
+    dead = !bodiesOut[i];
+  }
+  stepBoxCount_ = taken;
+  stepBodyCount_ = bodyCount;
+  if (!dead) return true;
+  DropDead(boxes_);
+  DropDead(bodies_);
+  placed_ = false;
+  return false;
 }
 
 bool Physics2DScene::Holds(const Rigidbody2D& body, std::size_t index, const engine::Transform* root) const {
@@ -151,26 +195,21 @@ bool Physics2DScene::Holds(const Rigidbody2D& body, std::size_t index, const eng
 void Physics2DScene::Step(float dt) {
   if (!searched_) FindMembers();
   if (unordered_) Order();
-  const engine::Transform* root = transform();
-  Refresh(root);
-  // The boxes active under the root as the step begins.
-  std::vector<BoxCollider2D*>& all = stepBoxes_;
-  all.clear();
-  for (std::size_t i = 0; i < boxes_.size(); ++i) {
-    BoxCollider2D* box = boxes_[i].Get();
-    if (boxesUnder_[i] && box->sceneObject()->activeInHierarchy()) all.push_back(box);
+  const engine::Transform* root = sceneObject()->transform();
+  while (!Gather(root)) {
   }
+  // The boxes active under the root as the step begins.
+  const std::span<BoxCollider2D* const> all(stepBoxes_.data(), stepBoxCount_);
   std::vector<Pair>& touching = stepTouching_;
   touching.clear();
   // The bodies as the step began: a body that joins meanwhile moves next
   // step (joining appends, so each keeps its index among the members).
-  std::vector<Rigidbody2D*>& bodies = stepBodies_;
-  bodies.assign(bodies_.begin(), bodies_.end());
+  const std::span<Rigidbody2D* const> bodies(stepBodies_.data(), stepBodyCount_);
   for (std::size_t i = 0; i < bodies.size(); ++i) {
     Rigidbody2D* body = bodies[i];
     if (!Holds(*body, i, root) || body->IsDestroying() || body->sceneObject()->IsDestroying()) continue;
     body->velocity.y -= gravity * body->gravityScale * dt;
-    engine::Transform* t = body->transform();
+    engine::Transform* t = body->sceneObject()->transform();
     const engine::Vector3 p = t->position();
     t->SetPosition({p.x + body->velocity.x * dt, p.y + body->velocity.y * dt, p.z});
     const engine::SceneObject* own = body->sceneObject();

@@ -42,9 +42,14 @@ class Physics2DScene : public engine::Behaviour {
   void Order();
   template <class T>
   void Add(std::vector<engine::Ref<T>>& members, T& member);
-  // Drops destroyed members; finds again which members lie under the root
-  // when an object changed parent, the root changed or the members did.
+  // Whether it is still known which members lie under the root: no object
+  // changed parent and neither the root nor the members changed since.
+  bool Placed(const engine::Transform* root) const;
+  // Finds again which members lie under the root.
   void Refresh(const engine::Transform* root);
+  // What a step works on: the boxes active under the root and the bodies.
+  // False when destroyed members were found and dropped (gather again).
+  bool Gather(const engine::Transform* root);
   // Whether the body (at `index` among the members) is active under the
   // root now (a member moved elsewhere is not the scene's).
   bool Holds(const Rigidbody2D& body, std::size_t index, const engine::Transform* root) const;
@@ -69,8 +74,11 @@ class Physics2DScene : public engine::Behaviour {
   std::uint64_t placedAt_ = 0;
   const engine::Transform* placedRoot_ = nullptr;
   bool placed_ = false;
-  // What a step works on, kept from step to step.
+  // What a step works on, kept from step to step: the first
+  // stepBoxCount_ and stepBodyCount_ of these.
   std::vector<BoxCollider2D*> stepBoxes_;
   std::vector<Rigidbody2D*> stepBodies_;
+  std::size_t stepBoxCount_ = 0;
+  std::size_t stepBodyCount_ = 0;
   std::vector<Pair> stepTouching_;
 };

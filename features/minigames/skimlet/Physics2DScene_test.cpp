@@ -72,6 +72,21 @@ TEST_F(Physics2DSceneTest, ADestroyedBoxNoLongerStopsTheBody) {
   EXPECT_FLOAT_EQ(body->velocity.y, -1.0f);
 }
 
+// The frame an obstacle goes and another object comes under the root, as
+// when the game drops one obstacle and makes the next.
+TEST_F(Physics2DSceneTest, ABoxDestroyedAsAnotherObjectChangesParentIsLeftOut) {
+  engine::SceneObject* floor = Floor(root->transform());
+  scene->Step(kStep);
+  EXPECT_FLOAT_EQ(body->velocity.y, 0.0f);
+  engine::Object::Destroy(floor);
+  engine::SceneObject::Create("Other")->transform()->SetParent(root->transform());
+  frames.Step();
+  Fall();
+  scene->Step(kStep);
+  EXPECT_NEAR(BirdY(), -0.1f, kNear);
+  EXPECT_FLOAT_EQ(body->velocity.y, -1.0f);
+}
+
 TEST_F(Physics2DSceneTest, ABoxSwitchedOffTakesNoPartUntilSwitchedOnAgain) {
   engine::SceneObject* floor = Floor(root->transform());
   floor->SetActive(false);
