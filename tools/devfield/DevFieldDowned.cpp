@@ -1,17 +1,28 @@
 #include "tools/devfield/DevFieldDowned.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldCharacter.h"
 #include "tools/devfield/DevFieldInstantRun.h"
+#include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldWorld.h"
 
 namespace devfield {
 
+namespace {
+constexpr int kStateIdle = 0;  // the server actor state of one standing
+}  // namespace
+
+
 void DevFieldDowned::Register(DevFieldRegistry& registry) {
   registry.Add("cs_groggy_action_req", OnGiveUp);
+  registry.AddAction(kGatherAction, OnRescue);
   registry.AddKill(OnKill);
 }
 
@@ -26,13 +37,48 @@ void DevFieldDowned::OnKill(DevFieldCall& killer, std::int64_t target) {
   update.add_groggy_time(kRescueMs);
   update.add_killer_aid(killer.Session().characterId);
   world.SendToCapsule(downed->Place(), push);
+  world.Shared(kTimer)[std::to_string(target)] = killer.Session().characterId;
   world.StartTimer(*downed, kTimer, kRescueMs, Rise);
+}
+
+std::int64_t DevFieldDowned::Striker(DevFieldCall& call, std::int64_t downed) {
+  const nlohmann::json& strikers = call.World().Shared(kTimer);
+  const auto it = strikers.find(std::to_string(downed));
+  return it != strikers.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+}
+
+void DevFieldDowned::OnRescue(DevFieldCall& call) {
+  const std::int64_t target = call.Request<KVNF::cs_channel_action_req>().command().target_id();
+  DevFieldWorld& world = call.World();
+  DevFieldSession* downed = target > 0 ? world.SessionOfCharacter(target) : nullptr;
+  DevFieldCharacter* fallen = downed ? world.StateOf(*downed) : nullptr;
+  const DevFieldCharacter* rescuer = call.State();
+  const DevFieldSession& self = call.Session();
+  if (!fallen || !rescuer || downed == &self || !downed->inField || !self.inField) return;
+  if (fallen->hp > 0 || !world.HasTimer(target, kTimer) || rescuer->hp <= 0) return;
+  if (downed->Place() != self.Place() || Striker(call, target) == self.characterId) return;
+  const std::array<float, 3> at{fallen->pos[0], fallen->pos[1], fallen->pos[2]};
+  if (DevFieldMoves::DistanceFrom(call, at) > kRescueReach + DevFieldMoves::kSlack) return;
+  world.CancelTimer(target, kTimer);
+  world.Shared(kTimer).erase(std::to_string(target));
+  fallen->hp = std::max<std::int64_t>(1, fallen->hpMax * kRescueHpPercent / 100);
+  world.MarkChanged();
+  KVNF::sc_channel_update_push push;
+  push.set_timestamp(DevFieldWorld::NowMs());
+  KVNF::PCUpdate& update = *push.add_pcupdate();
+  update.set_id(target);
+  update.add_hp(fallen->hp);
+  update.add_state(kStateIdle);
+  update.add_groggy_time(0);
+  world.SendToCapsule(downed->Place(), push);
 }
 
 void DevFieldDowned::OnGiveUp(DevFieldCall& call) {
   const DevFieldCharacter* state = call.State();
-  if (!state || !call.Session().inField || state->hp > 0 || DevFieldInstantRun::InRun(call)) return;
+  if (!state || !call.Session().inField || state->hp > 0) return;
   call.World().CancelTimer(call.Session().characterId, kTimer);
+  call.World().Shared(kTimer).erase(std::to_string(call.Session().characterId));
+  if (DevFieldInstantRun::InRun(call)) return DevFieldInstantRun::Leave(call);
   Rise(call);
 }
 
@@ -42,6 +88,7 @@ void DevFieldDowned::Rise(DevFieldCall& call) {
   // A run's fallen are the run's: it takes them out as it ends.
   if (!state || !pc || state->hp > 0 || DevFieldInstantRun::InRun(call)) return;
   state->hp = state->hpMax;
+  call.World().Shared(kTimer).erase(std::to_string(pc->id));
   call.World().MarkChanged();
   KVNF::sc_channel_relaystart_res start;
   call.Fill(start);

@@ -1,6 +1,7 @@
 // A player struck down in the field server: it lies downed for its rescue
 // time, seen by everyone there; it gives up, or the time runs out, and it
-// rises whole at the start; a give-up of one standing changes nothing.
+// rises whole at the start; another player near it, not its striker, helps
+// it up where it lies; a give-up of one standing changes nothing.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -20,6 +21,7 @@ using devfield::testing::DevFieldPlayer;
 
 constexpr std::int64_t kTester = 1001;
 constexpr std::int64_t kPeer = 1002;
+constexpr std::int64_t kHelper = 1003;
 
 // The peer falls to one hit of the tester's skill; the timers run on the
 // test's clock.
@@ -29,6 +31,14 @@ class DevFieldDownedTest : public devfield::testing::DevFieldRoadTest {
     for (auto& pc : s.characters) {
       if (pc.id == kPeer) pc.hp = 40;
     }
+    devfield::DevFieldScenario::Character helper;
+    helper.id = kHelper;
+    helper.guid = "pc-1003";
+    helper.name = "Helper";
+    helper.slot = 1;
+    helper.account = "helper";
+    s.characters.push_back(helper);
+    s.developAccounts.push_back("helper");
   }
   void SetUp() override {
     DevFieldRoadTest::SetUp();
@@ -69,6 +79,25 @@ class DevFieldDownedTest : public devfield::testing::DevFieldRoadTest {
     EXPECT_EQ(started->pc(0).groggy_time(), 0) << "no longer downed";
   }
 
+  // The gather the rescue button sends, aimed at the peer.
+  static KVNF::cs_channel_action_req RescueThePeer() {
+    KVNF::cs_channel_action_req gather;
+    gather.mutable_command()->set_id(DevFieldDowned::kGatherAction);
+    gather.mutable_command()->set_target_id(kPeer);
+    return gather;
+  }
+  // The update that stands the peer up where it lies; none within the time.
+  static std::optional<KVNF::PCUpdate> HelpedUp(DevFieldPlayer& who, int ms = 1000) {
+    const auto push = who.NextWhere<KVNF::sc_channel_update_push>(
+        [](const KVNF::sc_channel_update_push& p) {
+          return p.pcupdate_size() > 0 && p.pcupdate(0).id() == kPeer && p.pcupdate(0).hp_size() > 0 &&
+                 p.pcupdate(0).groggy_time_size() > 0 && p.pcupdate(0).groggy_time(0) == 0;
+        },
+        ms);
+    if (!push) return std::nullopt;
+    return push->pcupdate(0);
+  }
+
   std::int64_t nowMs_ = 1000;
   DevFieldPlayer* tester = nullptr;
   DevFieldPlayer* peer = nullptr;
@@ -100,6 +129,67 @@ TEST_F(DevFieldDownedTest, ADownedPlayerRisesAtTheStartWhenItsTimeRunsOut) {
 TEST_F(DevFieldDownedTest, AGiveUpOfAStandingPlayerChangesNothing) {
   tester->Send(KVNF::cs_groggy_action_req());
   EXPECT_FALSE(tester->Next<KVNF::sc_channel_enter_res>(300));
+}
+
+TEST_F(DevFieldDownedTest, AnotherPlayerBesideTheDownedOneHelpsItUpWhereItLies) {
+  DevFieldPlayer& helper = Join("helper");
+  StrikeThePeerDown();
+  if (HasFatalFailure()) return;
+  const auto before = field->CharacterState(kPeer);
+  ASSERT_TRUE(before);
+  helper.Send(RescueThePeer());
+  const auto up = HelpedUp(*peer);
+  ASSERT_TRUE(up) << "the peer is not helped up";
+  EXPECT_EQ(up->hp(0), 20) << "half of its 40 hit points";
+  ASSERT_GT(up->state_size(), 0);
+  EXPECT_EQ(up->state(0), 0) << "it stands";
+  EXPECT_TRUE(HelpedUp(*tester)) << "the others there see it stand";
+  const auto after = field->CharacterState(kPeer);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->hp, 20);
+  EXPECT_EQ(after->pos[0], before->pos[0]) << "it stands where it lay";
+  EXPECT_EQ(after->pos[2], before->pos[2]);
+  // Its downed time no longer takes it to the start, and it cannot give up.
+  nowMs_ += DevFieldDowned::kRescueMs;
+  field->RunDueTimers();
+  peer->Send(KVNF::cs_groggy_action_req());
+  EXPECT_FALSE(peer->Next<KVNF::sc_channel_enter_res>(300));
+}
+
+TEST_F(DevFieldDownedTest, ItsStrikerOrOneFarAwayCannotHelpTheDownedOneUp) {
+  DevFieldPlayer& helper = Join("helper");
+  StrikeThePeerDown();
+  if (HasFatalFailure()) return;
+  tester->Send(RescueThePeer());
+  EXPECT_FALSE(HelpedUp(*peer, 300)) << "the striker helped it up";
+  // The helper walks away, out of reach.
+  const auto start = field->CharacterState(kHelper);
+  ASSERT_TRUE(start);
+  KVNF::cs_channel_update_position_req away;
+  away.mutable_current_pos()->set_x(start->pos[0]);
+  away.mutable_current_pos()->set_z(start->pos[2]);
+  away.mutable_target_pos()->set_x(start->pos[0] + 10);
+  away.mutable_target_pos()->set_z(start->pos[2]);
+  helper.Send(away);
+  KVNF::cs_channel_update_position_req there;
+  *there.mutable_current_pos() = away.target_pos();
+  helper.Send(there);
+  ASSERT_TRUE(peer->NextWhere<KVNF::sc_channel_update_position_push>(
+      [](const KVNF::sc_channel_update_position_push& p) { return p.id() == kHelper; }));
+  helper.Send(RescueThePeer());
+  EXPECT_FALSE(HelpedUp(*peer, 300)) << "helped up from afar";
+  // Still down: its time runs out as ever.
+  EXPECT_EQ(field->CharacterState(kPeer)->hp, 0);
+  nowMs_ += DevFieldDowned::kRescueMs;
+  field->RunDueTimers();
+  ExpectThePeerRises();
+}
+
+TEST_F(DevFieldDownedTest, AGatherAimedAtAStandingPlayerChangesNothing) {
+  DevFieldPlayer& helper = Join("helper");
+  helper.Send(RescueThePeer());
+  EXPECT_FALSE(HelpedUp(*peer, 300));
+  EXPECT_EQ(field->CharacterState(kPeer)->hp, 40);
 }
 
 }  // namespace
