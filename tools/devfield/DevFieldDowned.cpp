@@ -10,6 +10,7 @@
 #include "tools/devfield/DevFieldCharacter.h"
 #include "tools/devfield/DevFieldInstantRun.h"
 #include "tools/devfield/DevFieldMoves.h"
+#include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldWorld.h"
 
@@ -39,6 +40,7 @@ void DevFieldDowned::OnKill(DevFieldCall& killer, std::int64_t target) {
   world.SendToCapsule(downed->Place(), push);
   world.Shared(kTimer)[std::to_string(target)] = killer.Session().characterId;
   world.StartTimer(*downed, kTimer, kRescueMs, Rise);
+  DevFieldParty::PushMemberState(world, target, kRescueMs);
 }
 
 std::int64_t DevFieldDowned::Striker(DevFieldCall& call, std::int64_t downed) {
@@ -71,6 +73,7 @@ void DevFieldDowned::OnRescue(DevFieldCall& call) {
   update.add_state(kStateIdle);
   update.add_groggy_time(0);
   world.SendToCapsule(downed->Place(), push);
+  DevFieldParty::PushMemberState(world, target, 0);
 }
 
 void DevFieldDowned::OnGiveUp(DevFieldCall& call) {
@@ -90,6 +93,7 @@ void DevFieldDowned::Rise(DevFieldCall& call) {
   state->hp = state->hpMax;
   call.World().Shared(kTimer).erase(std::to_string(pc->id));
   call.World().MarkChanged();
+  DevFieldParty::PushMemberState(call.World(), pc->id, 0);
   KVNF::sc_channel_relaystart_res start;
   call.Fill(start);
   float at[3] = {0, 0, 0};

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "net/connector/records/channel.pb.h"
+#include "net/connector/records/party.pb.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "tools/devfield/DevFieldDowned.h"
 #include "tools/devfield/DevFieldScenario.h"
@@ -22,6 +23,7 @@ using devfield::testing::DevFieldPlayer;
 constexpr std::int64_t kTester = 1001;
 constexpr std::int64_t kPeer = 1002;
 constexpr std::int64_t kHelper = 1003;
+constexpr int kInviteRequest = 2, kInviteAccept = 5;  // party command types
 
 // The peer falls to one hit of the tester's skill; the timers run on the
 // test's clock.
@@ -98,6 +100,34 @@ class DevFieldDownedTest : public devfield::testing::DevFieldRoadTest {
     return push->pcupdate(0);
   }
 
+  // The helper invites the peer into a party, which the peer accepts.
+  void HelperAndPeerMakeAParty(DevFieldPlayer& helper) {
+    KVNF::cs_party_action_req invite;
+    invite.mutable_command()->set_id(kInviteRequest);
+    invite.mutable_command()->set_target_guid("pc-1002");
+    helper.Send(invite);
+    ASSERT_TRUE(helper.Next<KVNF::sc_party_action_res>());
+    const auto asked = peer->NextWhere<KVNF::sc_party_command_push>(
+        [](const KVNF::sc_party_command_push& p) { return p.pc_size() > 0 && p.pc(0).id() == kInviteRequest; });
+    ASSERT_TRUE(asked);
+    KVNF::cs_party_action_req accept;
+    accept.mutable_command()->set_id(kInviteAccept);
+    accept.mutable_command()->set_target_id(asked->pc(0).owner_aid());
+    accept.mutable_command()->set_sub_id(asked->pc(0).sub_id());
+    peer->Send(accept);
+    const auto accepted = peer->Next<KVNF::sc_party_action_res>();
+    ASSERT_TRUE(accepted);
+    ASSERT_EQ(accepted->result(), 0);
+  }
+  // The peer's combat state as its party member hears it; none within the time.
+  static std::optional<KVNF::PartyActionUpdate> PeerAction(DevFieldPlayer& member) {
+    const auto push = member.NextWhere<KVNF::sc_party_command_push>([](const KVNF::sc_party_command_push& p) {
+      return p.partyupdate().actions_size() > 0 && p.partyupdate().actions(0).id() == kPeer;
+    });
+    if (!push) return std::nullopt;
+    return push->partyupdate().actions(0);
+  }
+
   std::int64_t nowMs_ = 1000;
   DevFieldPlayer* tester = nullptr;
   DevFieldPlayer* peer = nullptr;
@@ -154,6 +184,25 @@ TEST_F(DevFieldDownedTest, AnotherPlayerBesideTheDownedOneHelpsItUpWhereItLies) 
   field->RunDueTimers();
   peer->Send(KVNF::cs_groggy_action_req());
   EXPECT_FALSE(peer->Next<KVNF::sc_channel_enter_res>(300));
+}
+
+TEST_F(DevFieldDownedTest, ThePartyOfTheDownedOneSeesItsDownedTimeUntilItStandsAgain) {
+  DevFieldPlayer& helper = Join("helper");
+  ASSERT_NO_FATAL_FAILURE(HelperAndPeerMakeAParty(helper));
+  StrikeThePeerDown();
+  if (HasFatalFailure()) return;
+  const auto down = PeerAction(helper);
+  ASSERT_TRUE(down) << "the party does not hear its member fall";
+  ASSERT_EQ(down->groggy_time_size(), 1);
+  EXPECT_EQ(down->groggy_time(0), DevFieldDowned::kRescueMs);
+  EXPECT_EQ(down->hp(), 0);
+  EXPECT_EQ(down->state(), 1) << "dead while down";
+  helper.Send(RescueThePeer());
+  const auto up = PeerAction(helper);
+  ASSERT_TRUE(up) << "the party does not hear its member stand";
+  EXPECT_EQ(up->groggy_time_size(), 0) << "no downed time once it stands";
+  EXPECT_EQ(up->hp(), 20);
+  EXPECT_EQ(up->state(), 0);
 }
 
 TEST_F(DevFieldDownedTest, ItsStrikerOrOneFarAwayCannotHelpTheDownedOneUp) {
