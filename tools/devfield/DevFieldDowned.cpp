@@ -24,6 +24,7 @@ constexpr int kStateIdle = 0;  // the server actor state of one standing
 void DevFieldDowned::Register(DevFieldRegistry& registry) {
   registry.Add("cs_groggy_action_req", OnGiveUp);
   registry.AddAction(kGatherAction, OnRescue);
+  registry.AddAnswerPart("sc_channel_relaystart_res", OnRelayStart);
   registry.AddKill(OnKill);
 }
 
@@ -38,15 +39,32 @@ void DevFieldDowned::OnKill(DevFieldCall& killer, std::int64_t target) {
   update.add_groggy_time(kRescueMs);
   update.add_killer_aid(killer.Session().characterId);
   world.SendToCapsule(downed->Place(), push);
-  world.Shared(kTimer)[std::to_string(target)] = killer.Session().characterId;
+  world.Shared(kTimer)[std::to_string(target)] = {{"striker", killer.Session().characterId},
+                                                   {"untilMs", world.TimerNowMs() + kRescueMs}};
   world.StartTimer(*downed, kTimer, kRescueMs, Rise);
   DevFieldParty::PushMemberState(world, target, kRescueMs);
 }
 
 std::int64_t DevFieldDowned::Striker(DevFieldCall& call, std::int64_t downed) {
-  const nlohmann::json& strikers = call.World().Shared(kTimer);
-  const auto it = strikers.find(std::to_string(downed));
-  return it != strikers.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+  const nlohmann::json& fallen = call.World().Shared(kTimer);
+  const auto it = fallen.find(std::to_string(downed));
+  return it != fallen.end() && it->is_object() ? it->value("striker", std::int64_t{0}) : 0;
+}
+
+// Whoever comes into a capsule sees those lying downed there with the time
+// they have left and who struck them.
+void DevFieldDowned::OnRelayStart(const DevFieldCall& call, google::protobuf::Message& answer) {
+  auto* relay = dynamic_cast<KVNF::sc_channel_relaystart_res*>(&answer);
+  if (!relay) return;
+  DevFieldWorld& world = call.World();
+  const nlohmann::json& fallen = world.Shared(kTimer);
+  for (KVNF::PC& pc : *relay->mutable_pc()) {
+    const auto it = fallen.find(std::to_string(pc.id()));
+    if (it == fallen.end() || !it->is_object() || !world.HasTimer(pc.id(), kTimer)) continue;
+    const std::int64_t left = it->value("untilMs", std::int64_t{0}) - world.TimerNowMs();
+    pc.set_groggy_time(static_cast<int>(std::clamp<std::int64_t>(left, 0, kRescueMs)));
+    pc.set_killer_aid(it->value("striker", std::int64_t{0}));
+  }
 }
 
 void DevFieldDowned::OnRescue(DevFieldCall& call) {

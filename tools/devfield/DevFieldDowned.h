@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+namespace google::protobuf {
+class Message;
+}
+
 namespace devfield {
 
 class DevFieldCall;
@@ -26,7 +30,9 @@ class DevFieldRegistry;
 // one then stands up where it lies with kRescueHpPercent of its hit
 // points, seen by everyone there (its update's `hp`, `state` Idle and a
 // `groggy_time` of 0), and its downed time stops. Any other gather aimed
-// at a player changes nothing.
+// at a player changes nothing. Its party hears it fall and stand, and
+// whoever comes into its capsule while it lies there sees it downed, with
+// the time it has left.
 class DevFieldDowned {
  public:
   static constexpr int kRescueMs = 30000;
@@ -41,6 +47,7 @@ class DevFieldDowned {
   static void OnKill(DevFieldCall& killer, std::int64_t target);
   static void OnGiveUp(DevFieldCall& call);
   static void OnRescue(DevFieldCall& call);
+  static void OnRelayStart(const DevFieldCall& call, google::protobuf::Message& answer);
   // Who struck the character down (0 when it is not down).
   static std::int64_t Striker(DevFieldCall& call, std::int64_t downed);
   static void Rise(DevFieldCall& call);

@@ -205,6 +205,29 @@ TEST_F(DevFieldDownedTest, ThePartyOfTheDownedOneSeesItsDownedTimeUntilItStandsA
   EXPECT_EQ(up->state(), 0);
 }
 
+TEST_F(DevFieldDownedTest, OneWhoComesLaterSeesTheDownedOneWithTheTimeItHasLeft) {
+  StrikeThePeerDown();
+  if (HasFatalFailure()) return;
+  nowMs_ += 10000;
+  KVNF::sc_channel_relaystart_res started;
+  DevFieldPlayer& helper = Join("helper", {}, &started);
+  const KVNF::PC* seen = nullptr;
+  for (const KVNF::PC& pc : started.pc()) {
+    if (pc.id() == kPeer) seen = &pc;
+  }
+  ASSERT_NE(seen, nullptr) << "the downed peer is not listed";
+  EXPECT_EQ(seen->groggy_time(), DevFieldDowned::kRescueMs - 10000);
+  EXPECT_EQ(seen->killer_aid(), kTester);
+  // Once it stands, a newcomer sees it standing.
+  helper.Send(RescueThePeer());
+  ASSERT_TRUE(HelpedUp(*peer));
+  KVNF::sc_channel_relaystart_res again;
+  Join("helper", {}, &again);
+  for (const KVNF::PC& pc : again.pc()) {
+    if (pc.id() == kPeer) EXPECT_EQ(pc.groggy_time(), 0);
+  }
+}
+
 TEST_F(DevFieldDownedTest, ItsStrikerOrOneFarAwayCannotHelpTheDownedOneUp) {
   DevFieldPlayer& helper = Join("helper");
   StrikeThePeerDown();
