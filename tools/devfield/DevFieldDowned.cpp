@@ -20,7 +20,6 @@ namespace {
 constexpr int kStateIdle = 0;  // the server actor state of one standing
 }  // namespace
 
-
 void DevFieldDowned::Register(DevFieldRegistry& registry) {
   registry.Add("cs_groggy_action_req", OnGiveUp);
   registry.AddAction(kGatherAction, OnRescue);
@@ -67,18 +66,23 @@ void DevFieldDowned::OnRelayStart(const DevFieldCall& call, google::protobuf::Me
   }
 }
 
+bool DevFieldDowned::MayRescue(DevFieldCall& call, const DevFieldSession& downed, const DevFieldCharacter& fallen) {
+  DevFieldWorld& world = call.World();
+  const DevFieldCharacter* rescuer = call.State();
+  const DevFieldSession& self = call.Session();
+  if (!rescuer || &downed == &self || !downed.inField || !self.inField || rescuer->hp <= 0) return false;
+  if (fallen.hp > 0 || !world.HasTimer(downed.characterId, kTimer)) return false;
+  if (downed.Place() != self.Place() || Striker(call, downed.characterId) == self.characterId) return false;
+  const std::array<float, 3> at{fallen.pos[0], fallen.pos[1], fallen.pos[2]};
+  return DevFieldMoves::DistanceFrom(call, at) <= kRescueReach + DevFieldMoves::kSlack;
+}
+
 void DevFieldDowned::OnRescue(DevFieldCall& call) {
   const std::int64_t target = call.Request<KVNF::cs_channel_action_req>().command().target_id();
   DevFieldWorld& world = call.World();
   DevFieldSession* downed = target > 0 ? world.SessionOfCharacter(target) : nullptr;
   DevFieldCharacter* fallen = downed ? world.StateOf(*downed) : nullptr;
-  const DevFieldCharacter* rescuer = call.State();
-  const DevFieldSession& self = call.Session();
-  if (!fallen || !rescuer || downed == &self || !downed->inField || !self.inField) return;
-  if (fallen->hp > 0 || !world.HasTimer(target, kTimer) || rescuer->hp <= 0) return;
-  if (downed->Place() != self.Place() || Striker(call, target) == self.characterId) return;
-  const std::array<float, 3> at{fallen->pos[0], fallen->pos[1], fallen->pos[2]};
-  if (DevFieldMoves::DistanceFrom(call, at) > kRescueReach + DevFieldMoves::kSlack) return;
+  if (!fallen || !MayRescue(call, *downed, *fallen)) return;
   world.CancelTimer(target, kTimer);
   world.Shared(kTimer).erase(std::to_string(target));
   fallen->hp = std::max<std::int64_t>(1, fallen->hpMax * kRescueHpPercent / 100);
@@ -99,8 +103,9 @@ void DevFieldDowned::OnGiveUp(DevFieldCall& call) {
   if (!state || !call.Session().inField || state->hp > 0) return;
   call.World().CancelTimer(call.Session().characterId, kTimer);
   call.World().Shared(kTimer).erase(std::to_string(call.Session().characterId));
-  if (DevFieldInstantRun::InRun(call)) return DevFieldInstantRun::Leave(call);
-  Rise(call);
+  if (!DevFieldInstantRun::InRun(call)) return Rise(call);
+  DevFieldInstantRun::Leave(call);
+  DevFieldParty::PushMemberState(call.World(), call.Session().characterId, 0);
 }
 
 void DevFieldDowned::Rise(DevFieldCall& call) {

@@ -9,6 +9,8 @@ class Message;
 namespace devfield {
 
 class DevFieldCall;
+class DevFieldCharacter;
+struct DevFieldSession;
 class DevFieldRegistry;
 
 // A player struck down in the field lies downed: at 0 hit points, its
@@ -47,6 +49,8 @@ class DevFieldDowned {
   static void OnKill(DevFieldCall& killer, std::int64_t target);
   static void OnGiveUp(DevFieldCall& call);
   static void OnRescue(DevFieldCall& call);
+  // The calling player may help the downed one up now.
+  static bool MayRescue(DevFieldCall& call, const DevFieldSession& downed, const DevFieldCharacter& fallen);
   static void OnRelayStart(const DevFieldCall& call, google::protobuf::Message& answer);
   // Who struck the character down (0 when it is not down).
   static std::int64_t Striker(DevFieldCall& call, std::int64_t downed);
