@@ -457,6 +457,16 @@ std::shared_ptr<const GameCameraPreset> MirelInputCamera::CurrentCameraPreset() 
   return state ? state->CameraPreset() : nullptr;
 }
 
+std::optional<int> MirelInputCamera::CurrentForcePointOfViewState() {
+  static_assert(FORCE_POINT_OF_VIEW_NONE == MirelCameraState::ForcePointOfViewStateType::NONE &&
+                FORCE_POINT_OF_VIEW_PLAY == MirelCameraState::ForcePointOfViewStateType::PLAY &&
+                FORCE_POINT_OF_VIEW_STOPPING == MirelCameraState::ForcePointOfViewStateType::STOPPING);
+  MirelCameraManager* manager = MirelCameraManager::GetDefault();
+  MirelCameraState* state = manager ? manager->GetCurrentState() : nullptr;
+  if (!state) return std::nullopt;
+  return state->ForcePointOfViewState();
+}
+
 std::optional<float> MirelInputCamera::CurrentCameraStateDistRate() {
   MirelCameraManager* manager = MirelCameraManager::GetDefault();
   MirelCameraState* state = manager ? manager->GetCurrentState() : nullptr;

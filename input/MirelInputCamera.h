@@ -83,6 +83,7 @@ class MirelInputCamera final : public InputCameraFace {
   bool IsCameraState(int mode) override;
   std::optional<float> CurrentCameraStateDistRate() override;
   bool IsCameraBlending() override;
+  std::optional<int> CurrentForcePointOfViewState() override;
   std::optional<engine::Vector3> CameraManagerPosition() override;
   void ChangeNextCamera() override;
   std::shared_ptr<const GameCameraPreset> CurrentCameraPreset() override;

@@ -270,6 +270,13 @@ class InputCameraFace {
   virtual std::optional<float> CurrentCameraStateDistRate() = 0;
   // IsBlending of the camera manager's current state; false without one.
   virtual bool IsCameraBlending() = 0;
+  // The forced point of view of the camera manager's current state (NONE
+  // while none runs, PLAY while it turns the camera, STOPPING while it
+  // settles); none without the manager or a current state.
+  static constexpr int FORCE_POINT_OF_VIEW_NONE = 0;
+  static constexpr int FORCE_POINT_OF_VIEW_PLAY = 1;
+  static constexpr int FORCE_POINT_OF_VIEW_STOPPING = 2;
+  virtual std::optional<int> CurrentForcePointOfViewState() = 0;
   // The position of the play scene's camera manager (the object it stands
   // on); none without the manager.
   virtual std::optional<engine::Vector3> CameraManagerPosition() = 0;

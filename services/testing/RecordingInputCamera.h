@@ -149,6 +149,10 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   bool IsCameraState(int mode) override;
   std::optional<float> CurrentCameraStateDistRate() override;
   bool IsCameraBlending() override { return cameraBlending; }
+  // A current state without a forced point of view unless a test sets
+  // another (none: no current state).
+  std::optional<int> forcePointOfView = FORCE_POINT_OF_VIEW_NONE;
+  std::optional<int> CurrentForcePointOfViewState() override { return forcePointOfView; }
   std::optional<engine::Vector3> CameraManagerPosition() override { return cameraManagerPosition; }
   std::optional<engine::Vector3> cameraManagerPosition;
   void ChangeNextCamera() override;

@@ -18,6 +18,7 @@ namespace {
 using devfield::DevFieldDimension;
 
 constexpr std::int64_t kTester = 1001;
+constexpr std::int64_t kPeer = 1002;
 
 // The tester plays in dimension 1 of the two the sample world lists; its
 // capsule allows a change unless the test says otherwise.
@@ -31,6 +32,7 @@ class DevFieldDimensionTest : public devfield::testing::DevFieldRoadTest {
     for (nlohmann::json& pc : s.answers["sc_channel_relaystart_res"]["pc"]) {
       if (pc.value("id", 0) == kTester) pc["dimension"] = 1;
     }
+    s.answers["sc_channel_relaystart_res"]["pc"].push_back({{"id", kPeer}, {"dimension", 1}});
   }
   void SetUp() override {
     DevFieldRoadTest::SetUp();
@@ -79,6 +81,46 @@ TEST_F(DevFieldDimensionTest, TheCharacterGoesToItsCapsuleInTheOtherDimensionAnd
   const auto again = Change(*tester, 2);
   ASSERT_TRUE(again);
   EXPECT_EQ(again->result(), DevFieldDimension::kSameDimension);
+}
+
+TEST_F(DevFieldDimensionTest, PlayersInOtherDimensionsOfTheCapsuleDoNotSeeEachOther) {
+  devfield::testing::DevFieldPlayer& peer = Join("peer");
+  const auto isTester = [](const KVNF::sc_channel_update_position_push& p) { return p.id() == kTester; };
+  const auto step = [](float x) {
+    KVNF::cs_channel_update_position_req req;
+    req.mutable_target_pos()->set_x(x);
+    req.mutable_target_pos()->set_z(5);
+    return req;
+  };
+  tester->Send(step(6));
+  ASSERT_TRUE(peer.NextWhere<KVNF::sc_channel_update_position_push>(isTester)) << "one dimension, seen";
+
+  ASSERT_EQ(Change(*tester, 2).value_or(KVNF::sc_change_dimension_capsule_res()).result(), 0);
+  const auto left = peer.NextWhere<KVNF::sc_channel_del_push>([](const KVNF::sc_channel_del_push& p) {
+    return p.pc_size() > 0 && p.pc(0) == kTester;
+  });
+  EXPECT_TRUE(left) << "the peer does not see the tester go";
+  const auto entered = tester->Next<KVNF::sc_channel_enter_res>();
+  ASSERT_TRUE(entered);
+  const auto started = tester->Follow(*entered);
+  ASSERT_TRUE(started);
+  for (const KVNF::PC& pc : started->pc()) EXPECT_NE(pc.id(), kPeer) << "the peer of the other dimension stands there";
+  tester->Send(step(7));
+  EXPECT_FALSE(peer.NextWhere<KVNF::sc_channel_update_position_push>(isTester, 300))
+      << "a move in the other dimension reaches the peer";
+
+  // The peer follows into the tester's dimension: both see each other again.
+  ASSERT_EQ(Change(peer, 2).value_or(KVNF::sc_change_dimension_capsule_res()).result(), 0);
+  const auto peerEntered = peer.Next<KVNF::sc_channel_enter_res>();
+  ASSERT_TRUE(peerEntered);
+  const auto peerStarted = peer.Follow(*peerEntered);
+  ASSERT_TRUE(peerStarted);
+  bool seen = false;
+  for (const KVNF::PC& pc : peerStarted->pc()) seen = seen || pc.id() == kTester;
+  EXPECT_TRUE(seen) << "the tester is not there in its dimension";
+  EXPECT_TRUE(tester->NextWhere<KVNF::sc_channel_add_push>([](const KVNF::sc_channel_add_push& p) {
+    return p.pc_size() > 0 && p.pc(0).id() == kPeer;
+  })) << "the tester does not see the peer come";
 }
 
 TEST_F(DevFieldDimensionTest, TheDimensionIsKeptForTheCharactersNextEntry) {

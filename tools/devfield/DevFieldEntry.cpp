@@ -340,6 +340,8 @@ void DevFieldEntry::OnRelayStart(DevFieldCall& call) {
   state.degree = at.degree();
   world.MarkChanged();
   for (const KVNF::PC& p : others) *res.add_pc() = p;
+  // Only the players of its own dimension stand with it there.
+  session.dimension = world.PlayerRecord(session).dimension();
   for (DevFieldSession* other : world.InCapsule(session.Place(), session.id)) {
     *res.add_pc() = world.PlayerRecord(*other);
   }

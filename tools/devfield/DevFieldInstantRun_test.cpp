@@ -16,6 +16,7 @@
 
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/instance_dungeon.pb.h"
+#include "net/connector/records/player_reports.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldDungeon.h"
 #include "tools/devfield/DevFieldInstantRun.h"
@@ -37,7 +38,7 @@ constexpr int kBag = 2;
 
 class DevFieldInstantRunTest : public ::testing::Test {
  protected:
-  void Start(int timeLimitMs = 0, bool noneCleared = false, int firstWolfAttack = 0) {
+  void Start(int timeLimitMs = 0, bool noneCleared = false, int firstWolfAttack = 0, int failExitMs = 200) {
     std::string error;
     std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
     ASSERT_TRUE(s) << error;
@@ -47,7 +48,7 @@ class DevFieldInstantRunTest : public ::testing::Test {
       nlohmann::json& run = s->dungeons["groups"][0]["dungeons"][0]["run"];
       run["waves"][0][0]["attack"] = firstWolfAttack;
       run["attackMs"] = 100;
-      run["failExitMs"] = 200;
+      run["failExitMs"] = failExitMs;
     }
     if (timeLimitMs > 0) {
       nlohmann::json& run = s->dungeons["groups"][0]["dungeons"][0]["run"];
@@ -301,6 +302,29 @@ TEST_F(DevFieldInstantRunTest, MonstersHitBackAndAPlayerStruckDownLosesTheRunAnd
   EXPECT_EQ(field->cuid(), "cap1");
   ASSERT_GT(field->pc_size(), 0);
   EXPECT_EQ(field->pc(0).hp(), field->pc(0).hp_max()) << "the player rises in the field";
+  EXPECT_GT(field->pc(0).hp(), 0);
+}
+
+TEST_F(DevFieldInstantRunTest, APlayerWhoFellInTheRunAndGivesUpIsTakenOutAtOnce) {
+  // The run would keep the fallen player for a minute.
+  ASSERT_NO_FATAL_FAILURE(Start(0, false, 400, 60000));
+  ASSERT_TRUE(EnterTheDen());
+  ASSERT_TRUE(NextMonsters());
+  const auto lost = NextDungeonState(2000);
+  ASSERT_TRUE(lost);
+  ASSERT_EQ(lost->pc_status(), 2) << "the player did not fall";
+  EXPECT_FALSE(dev->Next<KVNF::sc_channel_enter_res>(300)) << "taken out before it gave up";
+  dev->Send(KVNF::cs_groggy_action_req());
+  const auto none = NextDungeonState();
+  ASSERT_TRUE(none) << "the give-up does not end the run";
+  EXPECT_EQ(none->dungeon_id(), 0);
+  const auto back = dev->Next<KVNF::sc_channel_enter_res>();
+  ASSERT_TRUE(back) << "the give-up does not take the player out";
+  const auto field = Follow(*back);
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->cuid(), "cap1");
+  ASSERT_GT(field->pc_size(), 0);
+  EXPECT_EQ(field->pc(0).hp(), field->pc(0).hp_max()) << "the player rises whole in the field";
   EXPECT_GT(field->pc(0).hp(), 0);
 }
 

@@ -16,6 +16,7 @@ namespace devfield {
 namespace {
 
 constexpr const char* kDevFieldPartyTag = "devfield";
+constexpr int kMemberDead = 1;  // a member's action state while at no hit points
 // The party command types.
 constexpr int kInviteRequest = 2, kInviteRefuse = 4, kInviteAccept = 5, kPartyLeave = 6, kKickOut = 7, kFollow = 8,
               kFollowCancel = 9, kFollowCheckPopup = 10, kInviteRequestCancel = 12;
@@ -378,6 +379,22 @@ void DevFieldParty::OnRelayStart(const DevFieldCall& call, google::protobuf::Mes
   auto* res = dynamic_cast<KVNF::sc_channel_relaystart_res*>(&answer);
   nlohmann::json* party = res ? PartyOf(call.World(), call.Session().characterId) : nullptr;
   if (party) *res->mutable_party() = Record(call.World(), *party);
+}
+
+void DevFieldParty::PushMemberState(DevFieldWorld& world, std::int64_t character, int downedMs) {
+  nlohmann::json* party = PartyOf(world, character);
+  if (!party) return;
+  const KVNF::PartyMember now = Member(world, *party, character);
+  KVNF::sc_party_command_push push;
+  KVNF::PartyUpdate& update = *push.mutable_partyupdate();
+  update.set_id((*party)["id"].get<std::int64_t>());
+  KVNF::PartyActionUpdate& action = *update.add_actions();
+  action.set_id(character);
+  action.set_hp(now.hp());
+  action.set_hp_max(now.hp_max());
+  action.set_state(now.hp() > 0 ? 0 : kMemberDead);
+  if (downedMs > 0) action.add_groggy_time(downedMs);
+  PushToMembers(world, *party, push, character);
 }
 
 void DevFieldParty::OnActionAnswer(const DevFieldCall& call, google::protobuf::Message& /*answer*/) {

@@ -73,6 +73,10 @@ class DevFieldParty {
   // them may have a party, and there are two to kPartyMax of them. Each is
   // pushed the whole party. The party's id, or 0 when it was not made.
   static std::int64_t Gather(DevFieldWorld& world, const std::vector<std::int64_t>& characters);
+  // The other members of the character's party hear its combat state: its
+  // hit points, dead while at none, and its downed time left (`downedMs`;
+  // 0: it is not down, the list stays empty). Nothing without a party.
+  static void PushMemberState(DevFieldWorld& world, std::int64_t character, int downedMs);
 
  private:
   static void OnPartyAction(DevFieldCall& call);

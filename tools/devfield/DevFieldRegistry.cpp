@@ -14,11 +14,7 @@ void DevFieldRegistry::Add(const std::string& requestName, Handler handler) {
   }
 }
 
-void DevFieldRegistry::AddAction(int commandId, Handler handler) {
-  if (!actions_.emplace(commandId, std::move(handler)).second) {
-    throw std::logic_error("two handlers of action " + std::to_string(commandId));
-  }
-}
+void DevFieldRegistry::AddAction(int commandId, Handler handler) { actions_.emplace(commandId, std::move(handler)); }
 
 void DevFieldRegistry::AddState(const std::string& feature, StateCheck check) {
   if (!states_.emplace(feature, std::move(check)).second) {
@@ -31,9 +27,10 @@ const DevFieldRegistry::Handler* DevFieldRegistry::Find(std::string_view request
   return it == handlers_.end() ? nullptr : &it->second;
 }
 
-const DevFieldRegistry::Handler* DevFieldRegistry::FindAction(int commandId) const {
-  auto it = actions_.find(commandId);
-  return it == actions_.end() ? nullptr : &it->second;
+bool DevFieldRegistry::RunAction(int commandId, DevFieldCall& call) const {
+  const auto [first, last] = actions_.equal_range(commandId);
+  for (auto it = first; it != last; ++it) it->second(call);
+  return first != last;
 }
 
 bool DevFieldRegistry::CheckState(const std::string& feature, const nlohmann::json& part, std::string* why) const {

@@ -20,11 +20,12 @@ class DevFieldCharacter;
 // Which feature answers which field request. Each feature of the field
 // server registers its handlers from a file of its own (DevFieldEntry,
 // DevFieldMoves, DevFieldFights, DevSkillBook...): a handler per request
-// record name, a handler per command id of the channel action (the action
-// request is answered once, then its command goes to the handler of its
-// id), and a check of the feature's part of a character's state, used when
-// a state file is read. A name or id taken twice is a programming error
-// and throws. A feature may also add its part to another's answers (by the
+// record name, handlers per command id of the channel action (the action
+// request is answered once, then its command goes to every handler of its
+// id in the order they were added, each acting only on the targets it
+// owns: a gather reaches a crop or a downed player), and a check of the
+// feature's part of a character's state, used when a state file is read.
+// A request name taken twice is a programming error and throws. A feature may also add its part to another's answers (by the
 // answer's record name, just before a successful answer goes out), to the
 // record of a player as the others see it, and hear of a kill or of a
 // character's move (once the world keeps where the move ends).
@@ -48,7 +49,8 @@ class DevFieldRegistry {
   void AddStrikeCheck(StrikeCheck check);
 
   const Handler* Find(std::string_view requestName) const;
-  const Handler* FindAction(int commandId) const;
+  // Runs every handler of the command id; false without one.
+  bool RunAction(int commandId, DevFieldCall& call) const;
   // False, with the reason, for a part no feature knows or its feature refuses.
   bool CheckState(const std::string& feature, const nlohmann::json& part, std::string* why) const;
   // The features' parts of an answer (one whose result, if it has one, is 0).
@@ -63,7 +65,7 @@ class DevFieldRegistry {
 
  private:
   std::map<std::string, Handler, std::less<>> handlers_;
-  std::map<int, Handler> actions_;
+  std::multimap<int, Handler> actions_;
   std::map<std::string, StateCheck> states_;
   std::multimap<std::string, AnswerPart, std::less<>> answerParts_;
   std::vector<PlayerPart> playerParts_;

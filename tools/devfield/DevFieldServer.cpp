@@ -503,8 +503,7 @@ void DevFieldServer::OnAction(DevFieldCall& call) {
   KVNF::sc_channel_action_res res;
   res.set_context(req.command().context());
   call.Answer(res);
-  const DevFieldRegistry::Handler* handler = registry_.FindAction(static_cast<int>(req.command().id()));
-  if (handler) (*handler)(call);
+  registry_.RunAction(static_cast<int>(req.command().id()), call);
 }
 
 void DevFieldServer::OnSessionEnd(int session) {

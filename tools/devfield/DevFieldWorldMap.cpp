@@ -168,7 +168,13 @@ void DevFieldWorldMap::OnMoveToActor(DevFieldCall& call) {
   Point to;
   res.set_result(MoveToActor(call, req, to));
   call.Answer(res);
-  if (res.result() == 0) Move(call, to, req.move_type() == kMoveToActorWalk);
+  if (res.result() != 0) return;
+  if (to.cuid == call.Session().capsule) return Move(call, to, req.move_type() == kMoveToActorWalk);
+  // A scroll into another capsule is a teleport: the character leaves where
+  // it stands and enters beside the actor, as a channel entry of the fast
+  // move kind.
+  const float at[3] = {to.pos.x(), to.pos.y(), to.pos.z()};
+  call.World().MoveTo(call.Session(), to.cuid, std::string(), at, 0, kFastMove);
 }
 
 int DevFieldWorldMap::MoveToActor(DevFieldCall& call, const KVNF::cs_move_to_targetactor_req& req, Point& to) {
@@ -183,15 +189,18 @@ int DevFieldWorldMap::MoveToActor(DevFieldCall& call, const KVNF::cs_move_to_tar
   if (!onThisStage || !actor) return kBadMove;
   // The sample world's actors stand in its own capsule: from another one a
   // walk goes through the portal that leads there; a scroll takes the
-  // character nowhere but to the actor, which stands in no capsule it is in.
+  // character into that capsule, beside the actor.
   KVNF::sc_channel_relaystart_res sample;
   call.Fill(sample);
   const std::string& actorsAt = sample.cuid();
   std::optional<Point> way = actor;
   if (!actorsAt.empty() && actorsAt != call.Session().capsule) {
-    if (req.move_type() != kMoveToActorWalk) return kBadMove;
-    way = PortalTo(call, call.Session().capsule, actorsAt);
-    if (!way) return kBadMove;
+    if (req.move_type() == kMoveToActorWalk) {
+      way = PortalTo(call, call.Session().capsule, actorsAt);
+      if (!way) return kBadMove;
+    } else {
+      way->cuid = actorsAt;
+    }
   }
   const nlohmann::json& moves = call.Scenario().actorMoves;
   if (req.move_type() == kMoveToActorScroll && call.State()->level > moves.value("freeLevel", 0)) {

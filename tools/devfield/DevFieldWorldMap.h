@@ -58,8 +58,10 @@ class DevFieldRegistry;
 // costs one scroll unless the character's level is at most the free level.
 // The scenario's "actorMoves" gives both, {"freeLevel": 10, "scrollKey":
 // 7000} (level 0 and key 7000 without it). The actors stand in the sample
-// world's own capsule: from another capsule a walk goes to the portal that
-// leads there (guided on it), and a scroll move is refused. A stage other
+// world's own capsule: from another capsule of the stage a walk goes to the
+// portal that leads there (guided on it), and a scroll move takes the
+// character into the actors' capsule beside the actor (after the answer, a
+// channel entry of the fast move kind that the client follows there). A stage other
 // than the one the character stands in, an unknown actor or another move
 // type answers kBadMove, a scroll move without a scroll kNoScroll, and a character not in
 // the field kMoveError; none of them moves anything.
@@ -77,6 +79,7 @@ class DevFieldWorldMap {
   static constexpr int kBadMove = 2;
   static constexpr int kNoScroll = 3;
   static constexpr int kDefaultScrollKey = 7000;
+  static constexpr int kFastMove = 4;  // the channel entry's kind of a scroll's teleport
 
   static void Register(DevFieldRegistry& registry);
   // The actors the sample world places when play starts.

@@ -1,6 +1,7 @@
 // The moves to an NPC in the field server: a walk to the sample world's
 // actor of the key asked, a scroll move that costs a scroll above the free
-// level and none at it, and the moves it refuses without moving anything.
+// level and none at it (from another capsule it takes the character into
+// the actor's), and the moves it refuses without moving anything.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,6 +12,7 @@
 #include "net/connector/records/movement.pb.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "tools/devfield/DevFieldScenario.h"
+#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/DevFieldWorldMap.h"
 #include "tools/devfield/testing/DevFieldJson.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
@@ -116,7 +118,7 @@ TEST_F(DevFieldActorMoveTest, MovesThatNameNothingKnownAreRefused) {
   EXPECT_EQ(Scrolls(), 1) << "a refused scroll move keeps the scroll";
 }
 
-TEST_F(DevFieldActorMoveTest, FromAnotherCapsuleAWalkGoesThroughThePortalAndAScrollIsRefused) {
+TEST_F(DevFieldActorMoveTest, FromAnotherCapsuleAWalkGoesThroughThePortalAndAScrollTakesItBesideTheActor) {
   // Walked to cap1's portal into cap2 and through it.
   KVNF::cs_ttowermap_dest_req toPortal;
   toPortal.set_cuid("cap2");
@@ -142,8 +144,19 @@ TEST_F(DevFieldActorMoveTest, FromAnotherCapsuleAWalkGoesThroughThePortalAndAScr
   ASSERT_TRUE(guide);
   EXPECT_EQ(guide->controlupdate(0).update_map().dest_cuid(), "cap2") << "the portal stands where the walk starts";
   EXPECT_GT(guide->controlupdate(0).update_map().dest_portal_idx(), 0) << "guided to the portal back";
-  EXPECT_EQ(Result(To(DevFieldWorldMap::kMoveToActorScroll)), DevFieldWorldMap::kBadMove);
-  EXPECT_EQ(Scrolls(), 1);
+  ASSERT_EQ(Result(To(DevFieldWorldMap::kMoveToActorScroll)), 0);
+  const auto taken = tester->Next<KVNF::sc_channel_enter_res>();
+  ASSERT_TRUE(taken) << "the scroll does not take the character into the actor's capsule";
+  EXPECT_EQ(taken->movetype(), DevFieldWorldMap::kFastMove);
+  ASSERT_EQ(taken->field().map_cuid_list_size(), 1);
+  EXPECT_EQ(taken->field().map_cuid_list(0), "cap1");
+  ASSERT_TRUE(tester->Follow(*taken));
+  const auto there = field->CharacterState(kTester);
+  ASSERT_TRUE(there);
+  EXPECT_EQ(there->capsule, "cap1");
+  EXPECT_FLOAT_EQ(there->pos[0], 3) << "beside the elder";
+  EXPECT_FLOAT_EQ(there->pos[2], 6);
+  EXPECT_EQ(Scrolls(), 0) << "the scroll is spent";
 }
 
 // At the free level a scroll move costs nothing.

@@ -311,7 +311,10 @@ bool MirelWorldmap::IsShow() const { return panel_.isShow && panel_.isShow(); }
 
 bool MirelWorldmap::IsCan() const {
   InputCameraFace& camera = InputCameraFace::Get();
-  return camera.HasCameraManager() && !camera.IsCameraState(kCameraModeAttention);
+  if (!camera.HasCameraManager() || camera.IsCameraState(kCameraModeAttention)) return false;
+  // A forced point of view (turning or settling) owns the camera until it ends.
+  const std::optional<int> forced = camera.CurrentForcePointOfViewState();
+  return forced && *forced == InputCameraFace::FORCE_POINT_OF_VIEW_NONE;
 }
 
 bool MirelWorldmap::IsShowUI() const {
@@ -595,6 +598,9 @@ void MirelWorldmap::OnChangeAreaValue(int towerKey) { ChangeArea(GetAreaType(), 
 void MirelWorldmap::PrepareUpdateWorldmapInfo(int towerkey, int floor, bool includeUnion,
                                               std::function<void()> callback) {
   if (!_OnPrepareWorldMapInfo) _OnPrepareWorldMapInfo = std::move(callback);
+  // While the client quits nothing more is asked; the closing map drops the
+  // waiting callback.
+  if (WorldmapManager::IsQuitting()) return;
   RunPreparation({towerkey, floor, includeUnion}, Answered::None);
 }
 

@@ -4,12 +4,14 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string_view>
 
 #include <string>
 #include <vector>
 
+#include "core/MirelHelper.h"
 #include "data/rows/GameTowerStageData.h"
 #include "data/rows/GameWayPointData.h"
 #include "engine/assets/TemplateRegistry.h"
@@ -267,6 +269,52 @@ TEST_F(MirelWorldmapTest, TheMapOpensOnceAndNotInAForcedCameraView) {
   map.Hide();
   EXPECT_FALSE(map.IsOpen());
   EXPECT_EQ(map.GetCurrentTowerKey(), -1);
+}
+
+TEST_F(MirelWorldmapTest, TheMapOpensOnlyOverACameraThatNoForcedViewHolds) {
+  struct Case {
+    const char* name;
+    bool manager;
+    int mode;
+    std::optional<int> forced;
+    bool can;
+  };
+  const Case cases[] = {
+      {"no camera manager", false, 0, InputCameraFace::FORCE_POINT_OF_VIEW_NONE, false},
+      {"the attention camera", true, 12, InputCameraFace::FORCE_POINT_OF_VIEW_NONE, false},
+      {"no current camera state", true, -1, std::nullopt, false},
+      {"a forced view turning the camera", true, 0, InputCameraFace::FORCE_POINT_OF_VIEW_PLAY, false},
+      {"a forced view settling", true, 0, InputCameraFace::FORCE_POINT_OF_VIEW_STOPPING, false},
+      {"the normal camera", true, 0, InputCameraFace::FORCE_POINT_OF_VIEW_NONE, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    camera.cameraManager = c.manager;
+    camera.cameraState = c.mode;
+    camera.forcePointOfView = c.forced;
+    EXPECT_EQ(map.IsCan(), c.can);
+    map.Show(MirelAreaType::Field);
+    EXPECT_EQ(map.IsOpen(), c.can);
+    map.Hide();
+  }
+}
+
+TEST_F(MirelWorldmapTest, APreparationWhileTheClientQuitsAsksNothingAndRunsNothing) {
+  bool ran = false;
+  MirelHelper::SetIsRestartApp(true);
+  map.PrepareUpdateWorldmapInfo(101, 2, false, [&] { ran = true; });
+  MirelHelper::SetIsRestartApp(false);
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_worldmap_keylist_req>().empty());
+  EXPECT_FALSE(ran);
+  MirelHelper::SetIsClosingApp(true);
+  Cache(101, 2);
+  map.PrepareUpdateWorldmapInfo(101, 2, false, [&] { ran = true; });
+  MirelHelper::SetIsClosingApp(false);
+  EXPECT_FALSE(ran);
+  // The closing map lets go of the waiting callback.
+  map.Show(MirelAreaType::Field);
+  map.Hide();
+  EXPECT_FALSE(map.HasPendingPreparation());
 }
 
 }  // namespace

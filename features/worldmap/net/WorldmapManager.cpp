@@ -45,6 +45,10 @@ const MirelNetworkMethodTable<WorldmapManager>& WorldmapManager::NetworkMethods(
   return table;
 }
 
+bool WorldmapManager::IsQuitting() {
+  return MirelHelper::isApplicationQuit || MirelHelper::isRestartApp() || MirelHelper::isClosingApp();
+}
+
 // ---- map ids ----
 
 void WorldmapManager::AddKey(KVNF::cs_worldmap_keylist_req& req, StageType type, int towerkey, int floor) {

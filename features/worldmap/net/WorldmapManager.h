@@ -40,6 +40,8 @@ class WorldmapManager : public SessionManager<WorldmapManager> {
   static const MirelNetworkMethodTable<WorldmapManager>& NetworkMethods();
   // Registers the answer handlers (again on a later start).
   void Start() { Reassign(); }
+  // The client quits, restarts or closes: no answer is waited for any more.
+  static bool IsQuitting();
 
   // ---- map ids ----
   // The map ids of a tower floor (and of the union map first, when asked);
