@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "net/connector/records/shared_commands.pb.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingPlatform.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/hud/MirelHud.h"
 #include "ui/hud/menu/MirelHudMenu.h"
@@ -118,9 +119,12 @@ TEST_F(UIHudSettingAutoTest, ATapOnCloseClosesTheView) {
   actors.SetControlActor(7);
   UIHudSettingAuto* view = UIHudSettingAuto::OpenAndGet();
   frames.Step();
+  platform.played.clear();
   input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(view->_closeButton->sceneObject())));
   frames.StepSeconds(0.5);
   EXPECT_FALSE(UIHudSettingAuto::IsOpened());
+  // This close plays no click sound.
+  EXPECT_TRUE(platform.played.empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/MirelPlayer.h"
@@ -9,6 +10,8 @@
 #include "data/rows/GameUIResourceBarHUDDisplayData.h"
 #include "data/rows/GameUIResourceBarHUDListData.h"
 #include "data/rows/GameUIResourceBarSleepModeData.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Text.h"
 #include "services/testing/RecordingItems.h"
@@ -132,6 +135,33 @@ TEST_F(UIWealthInfoHUDTest, TheInfoButtonOpensTheListOnceAndAPressOutsideClosesI
   input.Tap({2.0f, 2.0f});
   frames.Step();
   EXPECT_FALSE(UIWealthInfoPopup::IsOpened());
+}
+
+TEST_F(UIWealthInfoHUDTest, TheInfoButtonAndThePopupsCloseSoundWhenTapped) {
+  UIWealthInfoHUD* bar = UIWealthInfoHUD::OpenAndGet();
+  frames.Step();
+  const auto centre = [](const engine::Ref<engine::Button>& button) {
+    return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(button->sceneObject()));
+  };
+  struct Case {
+    const char* name;
+    std::function<engine::Ref<engine::Button>()> button;
+    std::vector<std::string> played;
+    bool popupOpen;
+  };
+  const std::vector<Case> cases = {
+      {"info opens", [bar] { return bar->_infoButton; }, {"event:/se2d/ui/ui_popup_open"}, true},
+      // Open already: the press counts as inside, nothing plays or reopens.
+      {"info again", [bar] { return bar->_infoButton; }, {}, true},
+      {"close", [] { return UIWealthInfoPopup::Get()->_closeButton; }, {"event:/es2d/ui/UI_window_close"}, false},
+  };
+  for (const Case& c : cases) {
+    platform.played.clear();
+    input.Tap(centre(c.button()));
+    frames.Step();
+    EXPECT_EQ(platform.played, c.played) << c.name;
+    EXPECT_EQ(UIWealthInfoPopup::IsOpened(), c.popupOpen) << c.name;
+  }
 }
 
 TEST_F(UIWealthInfoHUDTest, TheSleepScreenCountsGainsFromItsShowing) {
