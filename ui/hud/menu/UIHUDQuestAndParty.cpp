@@ -51,6 +51,9 @@ void UIHUDQuestAndParty::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform::Of(view->_questTabButton->sceneObject())->SetAnchoredPosition({-70, 0});
   engine::RectTransform::Of(view->_partyTabButton->sceneObject())->SetAnchoredPosition({70, 0});
   engine::RectTransform::Of(tabs)->SetAnchoredPosition({0, 175});
+  // The quest HUD and the party list take turns in the place under the
+  // tabs.
+  view->_sectionRoot = UiParts::Rect(root.transform(), "Sections", {320, 350}, {0, -25});
   view->_arrows.emplace_back(engine::RectTransform::Of(UiParts::Rect(root.transform(), "Arrow", {30, 30})));
   view->_tweenMove = root.AddComponent<TweenerMoveUI>();
   view->_tweenMove->isAutoPlay_ = false;
@@ -67,6 +70,12 @@ void UIHUDQuestAndParty::Awake() {
   };
   EngineEventExtensions::AddListener(_questTabButton.Get(), tabAction(kQuestTab), UISoundType::SelectTab);
   EngineEventExtensions::AddListener(_partyTabButton.Get(), tabAction(kPartyTab), UISoundType::SelectTab);
+  // The sections live in the block, so that its slide, its hiding and its
+  // hosting by another panel carry them along.
+  if (engine::SceneObject* sections = _sectionRoot.Get()) {
+    QuestsFace::Get().PlaceQuestHud(*sections->transform());
+    HudFace::Get().PlacePartyList(*sections->transform());
+  }
   SelectTab(kQuestTab, false, false);
   HudFace::Get().SetOnAddedPartyMember([self] {
     if (self) self->SetSelectTab(kPartyTab, true);

@@ -50,6 +50,12 @@ TEST_F(UIHUDQuestAndPartyTest, TheTabsChooseTheSectionAndASecondTapTogglesItsSiz
   EXPECT_FALSE(hud.partyListActive);
   EXPECT_TRUE(view->_questTabOn->activeSelf());
   EXPECT_FALSE(view->_questTabOff->activeSelf());
+  // Both sections stand in the block, under its tabs.
+  EXPECT_EQ(quests.questHudParent, view->_sectionRoot->transform());
+  EXPECT_EQ(hud.partyListParent, view->_sectionRoot->transform());
+  EXPECT_EQ(engine::testing::UiTestScene::OverlappingParts(
+                {{"tabs", view->_tabRoot.Get()}, {"sections", view->_sectionRoot.Get()}}),
+            "");
   Tap(view->_questTabButton.Get());
   EXPECT_EQ(quests.questHudShowMode, QuestsFace::kQuestHudMinShow);
   Tap(view->_questTabButton.Get());
