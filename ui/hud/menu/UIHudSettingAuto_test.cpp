@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/testing/UiTestScene.h"
@@ -65,6 +66,28 @@ TEST_F(UIHudSettingAutoTest, TheSwitchesShowTheStoredOptionsAndSendTheirChanges)
   ASSERT_TRUE(actors.AnswerOptionChange());
   EXPECT_EQ(told.size(), 2u);
   view->_rows[1]->_toggle->SetToggle(true, true);
+  ASSERT_EQ(actors.optionChanges.size(), 1u);
+  EXPECT_EQ(actors.optionChanges[0].updates[0].id(), 2);
+  EXPECT_EQ(actors.optionChanges[0].updates[0].value(), 1);
+}
+
+TEST_F(UIHudSettingAutoTest, EachPartHasItsOwnPlaceAndATapOnASwitchClicksAndSends) {
+  actors.SetControlActor(7);
+  actors.storedOptions[UIHudSettingAuto::kAutoBattleSetting] = {Option(1, 0), Option(2, 0)};
+  UIHudSettingAuto* view = UIHudSettingAuto::OpenAndGet();
+  frames.Step();
+  ASSERT_EQ(view->_rows.size(), 2u);
+  EXPECT_EQ(engine::testing::UiTestScene::OverlappingParts(
+                {{"title", view->_title->sceneObject()}, {"close", view->_closeButton->sceneObject()},
+                 {"first row", view->_rows[0]->sceneObject()}, {"second row", view->_rows[1]->sceneObject()}}),
+            "");
+  EXPECT_EQ(engine::testing::UiTestScene::OverlappingParts(
+                {{"name", view->_rows[0]->_name->sceneObject()}, {"switch", view->_rows[0]->_toggle->sceneObject()}}),
+            "");
+  platform.played.clear();
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(view->_rows[1]->_toggle->sceneObject())));
+  EXPECT_TRUE(view->_rows[1]->_toggle->IsToggle());
+  EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_common_click"});
   ASSERT_EQ(actors.optionChanges.size(), 1u);
   EXPECT_EQ(actors.optionChanges[0].updates[0].id(), 2);
   EXPECT_EQ(actors.optionChanges[0].updates[0].value(), 1);
