@@ -44,7 +44,7 @@ void UIHUDQuestAndParty::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform* rect = engine::RectTransform::Of(&root);
   if (rect) rect->SetSizeDelta({320, 400});
   auto* view = root.AddComponent<UIHUDQuestAndParty>();
-  engine::SceneObject* tabs = UiParts::Rect(root.transform(), "TabRoot", {300, 50});
+  engine::SceneObject* tabs = UiParts::Rect(root.transform(), "TabRoot", {280, 50});
   view->_tabRoot = tabs;
   view->_questTabButton = Tab("QuestTab", tabs->transform(), view->_questTabOn, view->_questTabOff);
   view->_partyTabButton = Tab("PartyTab", tabs->transform(), view->_partyTabOn, view->_partyTabOff);
@@ -54,7 +54,9 @@ void UIHUDQuestAndParty::BuildTemplate(engine::SceneObject& root) {
   // The quest HUD and the party list take turns in the place under the
   // tabs.
   view->_sectionRoot = UiParts::Rect(root.transform(), "Sections", {320, 350}, {0, -25});
-  view->_arrows.emplace_back(engine::RectTransform::Of(UiParts::Rect(root.transform(), "Arrow", {30, 30})));
+  // The arrow at the outer end of the tab line.
+  view->_arrows.emplace_back(
+      engine::RectTransform::Of(UiParts::Rect(root.transform(), "Arrow", {20, 30}, {150, 175})));
   view->_tweenMove = root.AddComponent<TweenerMoveUI>();
   view->_tweenMove->isAutoPlay_ = false;
   view->_tweenMove->repeat_ = 1;

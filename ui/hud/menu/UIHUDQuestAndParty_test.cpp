@@ -54,7 +54,8 @@ TEST_F(UIHUDQuestAndPartyTest, TheTabsChooseTheSectionAndASecondTapTogglesItsSiz
   EXPECT_EQ(quests.questHudParent, view->_sectionRoot->transform());
   EXPECT_EQ(hud.partyListParent, view->_sectionRoot->transform());
   EXPECT_EQ(engine::testing::UiTestScene::OverlappingParts(
-                {{"tabs", view->_tabRoot.Get()}, {"sections", view->_sectionRoot.Get()}}),
+                {{"tabs", view->_tabRoot.Get()}, {"sections", view->_sectionRoot.Get()},
+                 {"arrow", view->_arrows[0]->sceneObject()}}),
             "");
   Tap(view->_questTabButton.Get());
   EXPECT_EQ(quests.questHudShowMode, QuestsFace::kQuestHudMinShow);

@@ -13,6 +13,7 @@
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
@@ -126,6 +127,13 @@ TEST_F(UIWealthInfoHUDTest, TheInfoButtonOpensTheListOnceAndAPressOutsideClosesI
   EXPECT_EQ(popup->ItemKeys(), (std::vector<int>{kGold, kGem}));
   EXPECT_EQ(popup->_titleText->text(), "W!comn_Resource_List");
   EXPECT_EQ(platform.played, std::vector<std::string>{"event:/se2d/ui/ui_popup_open"});
+  EXPECT_EQ(engine::testing::UiTestScene::OverlappingParts({{"items", bar->_itemRoot.Get()},
+                                                            {"info", bar->_infoButton->sceneObject()}}),
+            "");
+  EXPECT_EQ(engine::testing::UiTestScene::OverlappingParts({{"title", popup->_titleText->sceneObject()},
+                                                            {"close", popup->_closeButton->sceneObject()},
+                                                            {"list", popup->_scrollRect->sceneObject()}}),
+            "");
   frames.Step(2);
   ASSERT_NE(popup->ScrollView(), nullptr);
   EXPECT_EQ(popup->ScrollView()->itemCount(), 2);
