@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "services/HudFace.h"
 #include "services/QuestsFace.h"
@@ -51,9 +52,10 @@ void UIHUDQuestAndParty::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform::Of(view->_questTabButton->sceneObject())->SetAnchoredPosition({-70, 0});
   engine::RectTransform::Of(view->_partyTabButton->sceneObject())->SetAnchoredPosition({70, 0});
   engine::RectTransform::Of(tabs)->SetAnchoredPosition({0, 175});
-  // The quest HUD and the party list take turns in the place under the
-  // tabs.
-  view->_sectionRoot = UiParts::Rect(root.transform(), "Sections", {320, 350}, {0, -25});
+  // The quest HUD and the party list take turns in the block; the place
+  // covers the whole block, so that their own templates place them as they
+  // would on the HUD layer.
+  view->_sectionRoot = engine::RectLayout::Fill().Place(UiParts::Rect(root.transform(), "Sections"));
   // The arrow at the outer end of the tab line.
   view->_arrows.emplace_back(
       engine::RectTransform::Of(UiParts::Rect(root.transform(), "Arrow", {20, 30}, {150, 175})));
