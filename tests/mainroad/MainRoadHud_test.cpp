@@ -39,6 +39,8 @@
 #include "ui/hud/menu/UIWealthInfoHUD.h"
 #include "ui/hud/menu/UIWealthInfoItem.h"
 #include "ui/hud/notice/MirelAlarmControl.h"
+#include "ui/hud/target/UIBuffState.h"
+#include "ui/hud/target/UIHPGauge.h"
 #include "ui/hud/notice/MirelIntegratedAlarm.h"
 #include "ui/hud/notice/UIIntegratedAlarmItem.h"
 #include "ui/hud/notice/UIIntegratedAlarmPanel.h"
@@ -273,6 +275,13 @@ TEST_F(ClientMainRoadTest, ThePlayHudShowsThePlayersPortraitAndTheResourceBar) {
   ASSERT_TRUE(Pump([portrait, &player] { return portrait->_nameText->text() == player.nickName; }));
   EXPECT_FALSE(player.nickName.empty());
   EXPECT_EQ(portrait->_levelText->text(), "Lv" + std::to_string(player.Level()));
+  // Name, level, HP gauge and the two buff rows each stand in a place of
+  // their own.
+  EXPECT_EQ(engine::testing::UiTestScene::OverlappingParts(
+                {{"name", portrait->_nameText->sceneObject()}, {"level", portrait->_levelText->sceneObject()},
+                 {"hp", portrait->_hpGauge->sceneObject()}, {"buffs", portrait->_buffState->sceneObject()},
+                 {"marked buffs", portrait->_buffStateHighLight->sceneObject()}}),
+            "");
   using UI::HUD::WealthInfo::UIWealthInfoHUD;
   ASSERT_TRUE(Pump([] { return UIWealthInfoHUD::Get() != nullptr; })) << "no resource bar in play";
   const auto& items = UIWealthInfoHUD::Get()->Items();
