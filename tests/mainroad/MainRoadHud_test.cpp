@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "features/items/inventory/screen/UIInventoryPanel.h"
+#include "features/quests/hud/UIHUDQuest.h"
 #include "services/HudFace.h"
 #include "services/SettingsFace.h"
 #include "services/TutorialsFace.h"
@@ -33,6 +34,7 @@
 #include "ui/hud/field/UIPartyMemberListPanel.h"
 #include "ui/hud/menu/UIHUDCharacterInformation.h"
 #include "ui/hud/menu/UIHUDMenu.h"
+#include "ui/hud/menu/UIHUDQuestAndParty.h"
 #include "ui/hud/menu/UIHUDQuickMenu.h"
 #include "ui/hud/menu/UITopButtonTemplate.h"
 #include "ui/hud/menu/UIViewQuickMenuButton.h"
@@ -90,6 +92,15 @@ TEST_F(ClientMainRoadTest, TheQuestProgressLineAndThePartyColumnAreThereInPlay) 
   ASSERT_TRUE(Pump([] { return UIPartyMemberListPanel::IsOpened(); })) << "no party column in play";
   EXPECT_TRUE(HudFace::Get().HasPartyMemberList());
   EXPECT_FALSE(HudFace::Get().IsPartyListActive());
+  // The block's tabs, its arrow and the quest HUD each stand in a place of
+  // their own.
+  using UI::HUD::QuestAndParty::UIHUDQuestAndParty;
+  ASSERT_TRUE(Pump([] { return UIHUDQuestAndParty::Get() && UIHUDQuest::Get(); }));
+  UIHUDQuestAndParty* block = UIHUDQuestAndParty::Get();
+  EXPECT_EQ(engine::testing::UiTestScene::OverlappingParts({{"tabs", block->_tabRoot.Get()},
+                                                            {"arrow", block->_arrows[0]->sceneObject()},
+                                                            {"quests", UIHUDQuest::Get()->sceneObject()}}),
+            "");
   HudFace::Get().QuestProgressMessageAdd("comn_move", HudFace::kMsgQuestTimeLimit);
   ASSERT_TRUE(Pump([] {
     UIMessageQuestProgress* line = UIMessageQuestProgress::Get();
