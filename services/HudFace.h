@@ -508,6 +508,9 @@ class HudFace {
   virtual void SetPartyListLayout(int index) = 0;
   virtual void SetPartyListActive(bool active) = 0;
   virtual bool IsPartyListActive() = 0;
+  // The party list, opened when needed, goes under `parent` (the block's
+  // section place), keeping its local placement.
+  virtual void PlacePartyList(engine::Transform& parent) = 0;
   // onAddedPartyMember: run when a member is added (replaces the earlier one).
   virtual void SetOnAddedPartyMember(std::function<void()> callback) = 0;
   // UIPartyMemberListPanel.GetSummonItemList: the instance ids of the

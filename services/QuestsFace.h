@@ -14,6 +14,7 @@ struct ItemChangeStruct;
 
 namespace engine {
 class SceneObject;
+class Transform;
 }
 
 namespace KVNF {
@@ -177,6 +178,9 @@ class QuestsFace {
   // switches every UI layer on or off and is taken (true); any other is not.
   virtual bool IsQuestCommand(const std::string& text) = 0;
   virtual void SetQuestHudActive(bool active) = 0;
+  // The quest HUD, opened when needed, goes under `parent` (the
+  // quest-and-party block's section place), keeping its local placement.
+  virtual void PlaceQuestHud(engine::Transform& parent) = 0;
   // Whether the quest HUD is active and enabled, and its show mode.
   virtual bool IsQuestHudActive() = 0;
   virtual int QuestHudShowMode() = 0;

@@ -355,6 +355,10 @@ void MirelQuests::SetQuestHudActive(bool active) {
   if (QuestHud(true)) UIHUDQuest::SetActiveLastOpened(active);
 }
 
+void MirelQuests::PlaceQuestHud(engine::Transform& parent) {
+  if (UIHUDQuest* view = QuestHud(true)) view->transform()->SetParent(&parent, false);
+}
+
 bool MirelQuests::IsQuestHudActive() {
   const UIHUDQuest* view = QuestHud(false);
   return view && view->sceneObject()->activeInHierarchy() && view->enabled();

@@ -107,6 +107,7 @@ class MirelQuests final : public QuestsFace {
   bool IsQuestCommand(const std::string& text) override;
   void SetQuestHudActive(bool active) override;
   bool IsQuestHudActive() override;
+  void PlaceQuestHud(engine::Transform& parent) override;
   int QuestHudShowMode() override;
   void SetQuestHudShowMode(int mode) override;
   void SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) override;

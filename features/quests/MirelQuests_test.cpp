@@ -13,6 +13,8 @@
 #include "features/quests/testing/QuestsTestFaces.h"
 #include "net/connector/records/quest.pb.h"
 #include "services/SceneLifecycle.h"
+#include "services/testing/RecordingSettings.h"
+#include "ui/framework/Manager.h"
 #include "ui/framework/UITemplateBehaviourManager.h"
 #include "ui/framework/testing/UITestBed.h"
 
@@ -159,6 +161,42 @@ TEST_F(SimpleWindowPlacementTest, TheSimpleWindowMovesRightAfterTheGivenSibling)
   quests.PlaceNPCInteractionSimpleAfter(*lone);
   EXPECT_EQ(moving->GetSiblingIndex(), before) << "another parent's object moves nothing";
   engine::Object::Destroy(holder);
+}
+
+// The quest HUD goes into the place the quest-and-party block gives it,
+// opened first when it is not open yet, and stays the one view.
+class QuestHudPlacementTest : public ui_test::UITestBed {
+ protected:
+  void SetUp() override {
+    UITestBed::SetUp();
+    AddTemplate(std::string(UIHUDQuest::kTemplatePath) + ".template", "UIHUDQuest", [](engine::SceneObject& root) {
+      root.ReplaceTransform<engine::RectTransform>();
+      UIHUDQuest::BuildTemplate(root);
+    });
+    Core::UI::Manager::Register<UIHUDQuest>();
+    Pack();
+    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+  }
+
+  QuestsTestFaces faces;
+  RecordingSettings settings;
+  ScopedFace<SettingsFace> settingsFace{&settings};
+  QuestRowTables rows{{.quests = "[]"}};
+  MirelQuests quests;
+};
+
+TEST_F(QuestHudPlacementTest, TheQuestHudOpensInTheGivenPlaceAndFollowsItsVisibility) {
+  engine::SceneObject* block = engine::SceneObject::CreateWith<engine::RectTransform>("Block");
+  quests.PlaceQuestHud(*block->transform());
+  UIHUDQuest* view = UIHUDQuest::Get();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->transform()->parent(), block->transform());
+  quests.SetQuestHudActive(true);
+  EXPECT_EQ(UIHUDQuest::Get(), view);
+  EXPECT_TRUE(quests.IsQuestHudActive());
+  block->SetActive(false);
+  EXPECT_FALSE(quests.IsQuestHudActive());
+  engine::Object::Destroy(block);
 }
 
 }  // namespace

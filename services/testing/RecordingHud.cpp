@@ -433,6 +433,8 @@ void RecordingHud::SetPartyListActive(bool active) { partyListActive = active; }
 
 bool RecordingHud::IsPartyListActive() { return partyListActive; }
 
+void RecordingHud::PlacePartyList(engine::Transform& parent) { partyListParent = &parent; }
+
 void RecordingHud::SetOnAddedPartyMember(std::function<void()> callback) { onAddedPartyMember = std::move(callback); }
 
 std::vector<std::int64_t> RecordingHud::GetPartySummonItemList() { return partySummons; }

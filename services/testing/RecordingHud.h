@@ -272,6 +272,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void SetPartyListLayout(int index) override;
   void SetPartyListActive(bool active) override;
   bool IsPartyListActive() override;
+  void PlacePartyList(engine::Transform& parent) override;
   void SetOnAddedPartyMember(std::function<void()> callback) override;
   // The summoned party members the list answers, and the setting views'
   // openings with the auto view's listener.
@@ -286,6 +287,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   int partyListShowMode = 0;
   int partyListLayout = -1;
   bool partyListActive = true;
+  engine::Transform* partyListParent = nullptr;
   std::function<void()> onAddedPartyMember;
   std::int64_t selectActorInfoActorId = -1;
   bool selectActorInfoShow = false;

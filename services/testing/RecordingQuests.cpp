@@ -91,6 +91,8 @@ void RecordingQuests::SetQuestHudActive(bool active) { questHudActive = active; 
 
 bool RecordingQuests::IsQuestHudActive() { return questHudActive; }
 
+void RecordingQuests::PlaceQuestHud(engine::Transform& parent) { questHudParent = &parent; }
+
 int RecordingQuests::QuestHudShowMode() { return questHudShowMode; }
 
 void RecordingQuests::SetQuestHudShowMode(int mode) { questHudShowMode = mode; }

@@ -57,10 +57,12 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   std::vector<std::string> questCommands;
   void SetQuestHudActive(bool active) override;
   bool IsQuestHudActive() override;
+  void PlaceQuestHud(engine::Transform& parent) override;
   int QuestHudShowMode() override;
   void SetQuestHudShowMode(int mode) override;
   int questHudLayout = -1;
   bool questHudActive = true;
+  engine::Transform* questHudParent = nullptr;
   int questHudShowMode = kQuestHudMaxShow;
   bool isDialogShow = false;
   bool questRewardPanelOpened = false;

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "features/items/inventory/screen/UIInventoryPanel.h"
+#include "features/quests/hud/UIHUDQuest.h"
 #include "services/HudFace.h"
 #include "services/SettingsFace.h"
 #include "services/TutorialsFace.h"
@@ -33,12 +34,15 @@
 #include "ui/hud/field/UIPartyMemberListPanel.h"
 #include "ui/hud/menu/UIHUDCharacterInformation.h"
 #include "ui/hud/menu/UIHUDMenu.h"
+#include "ui/hud/menu/UIHUDQuestAndParty.h"
 #include "ui/hud/menu/UIHUDQuickMenu.h"
 #include "ui/hud/menu/UITopButtonTemplate.h"
 #include "ui/hud/menu/UIViewQuickMenuButton.h"
 #include "ui/hud/menu/UIWealthInfoHUD.h"
 #include "ui/hud/menu/UIWealthInfoItem.h"
 #include "ui/hud/notice/MirelAlarmControl.h"
+#include "ui/hud/target/UIBuffState.h"
+#include "ui/hud/target/UIHPGauge.h"
 #include "ui/hud/notice/MirelIntegratedAlarm.h"
 #include "ui/hud/notice/UIIntegratedAlarmItem.h"
 #include "ui/hud/notice/UIIntegratedAlarmPanel.h"
@@ -88,6 +92,15 @@ TEST_F(ClientMainRoadTest, TheQuestProgressLineAndThePartyColumnAreThereInPlay) 
   ASSERT_TRUE(Pump([] { return UIPartyMemberListPanel::IsOpened(); })) << "no party column in play";
   EXPECT_TRUE(HudFace::Get().HasPartyMemberList());
   EXPECT_FALSE(HudFace::Get().IsPartyListActive());
+  // The block's tabs, its arrow and the quest HUD each stand in a place of
+  // their own.
+  using UI::HUD::QuestAndParty::UIHUDQuestAndParty;
+  ASSERT_TRUE(Pump([] { return UIHUDQuestAndParty::Get() && UIHUDQuest::Get(); }));
+  UIHUDQuestAndParty* block = UIHUDQuestAndParty::Get();
+  EXPECT_EQ(engine::testing::UiTestScene::OverlappingParts({{"tabs", block->_tabRoot.Get()},
+                                                            {"arrow", block->_arrows[0]->sceneObject()},
+                                                            {"quests", UIHUDQuest::Get()->sceneObject()}}),
+            "");
   HudFace::Get().QuestProgressMessageAdd("comn_move", HudFace::kMsgQuestTimeLimit);
   ASSERT_TRUE(Pump([] {
     UIMessageQuestProgress* line = UIMessageQuestProgress::Get();
@@ -273,6 +286,13 @@ TEST_F(ClientMainRoadTest, ThePlayHudShowsThePlayersPortraitAndTheResourceBar) {
   ASSERT_TRUE(Pump([portrait, &player] { return portrait->_nameText->text() == player.nickName; }));
   EXPECT_FALSE(player.nickName.empty());
   EXPECT_EQ(portrait->_levelText->text(), "Lv" + std::to_string(player.Level()));
+  // Name, level, HP gauge and the two buff rows each stand in a place of
+  // their own.
+  EXPECT_EQ(engine::testing::UiTestScene::OverlappingParts(
+                {{"name", portrait->_nameText->sceneObject()}, {"level", portrait->_levelText->sceneObject()},
+                 {"hp", portrait->_hpGauge->sceneObject()}, {"buffs", portrait->_buffState->sceneObject()},
+                 {"marked buffs", portrait->_buffStateHighLight->sceneObject()}}),
+            "");
   using UI::HUD::WealthInfo::UIWealthInfoHUD;
   ASSERT_TRUE(Pump([] { return UIWealthInfoHUD::Get() != nullptr; })) << "no resource bar in play";
   const auto& items = UIWealthInfoHUD::Get()->Items();

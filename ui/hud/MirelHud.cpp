@@ -654,6 +654,8 @@ void MirelHud::SetPartyListActive(bool active) { field_.SetPartyListActive(activ
 
 bool MirelHud::IsPartyListActive() { return field_.IsPartyListActive(); }
 
+void MirelHud::PlacePartyList(engine::Transform& parent) { field_.PlacePartyList(parent); }
+
 void MirelHud::SetOnAddedPartyMember(std::function<void()> callback) {
   field_.SetOnAddedPartyMember(std::move(callback));
 }

@@ -235,6 +235,7 @@ class MirelHud final : public HudFace {
   void SetPartyListLayout(int index) override;
   void SetPartyListActive(bool active) override;
   bool IsPartyListActive() override;
+  void PlacePartyList(engine::Transform& parent) override;
   void SetOnAddedPartyMember(std::function<void()> callback) override;
   std::vector<std::int64_t> GetPartySummonItemList() override;
   void UpdatePartySummonName(std::int64_t summonActorId, const std::string& nickname) override;

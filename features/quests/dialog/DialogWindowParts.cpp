@@ -178,7 +178,11 @@ void DialogWindowParts::ShowButtonSkip(bool value) {
 
 void DialogWindowParts::ShowButtonNext(bool value) {
   if (value) _nextStartupTime = Now();
-  MirelDialogAutoNext::getDefault()->DoCheckStart(value, [this] { OnClickBtnNext(); });
+  // The timer outlives a window destroyed while it is armed: the press
+  // reaches these parts only while their window exists.
+  MirelDialogAutoNext::getDefault()->DoCheckStart(value, [this, window = _window] {
+    if (window) OnClickBtnNext();
+  });
   SetShown(_buttonNext.Get(), value);
 }
 

@@ -326,6 +326,19 @@ TEST_F(DialogPlayer, AutoAdvanceWaitsWhileTheFieldEntryIsAskedFor) {
   EXPECT_EQ(dialog.CurrentNPCSceneData()->UniqueID.str(), "a2");
 }
 
+TEST_F(DialogPlayer, AnArmedAutoAdvanceOfAWindowThatIsGoneFiresIntoNothing) {
+  Login("q1", QuestStat::ACTIVE);
+  engine::Prefs::Instance().SetInt(DialogWindowParts::kAutoNextSaveKey, 1);
+  dialog.PlayDialogByQuestID("q1", kElder);
+  TypeOut();
+  ASSERT_TRUE(Shown(Window()->parts._buttonNext));
+  engine::Object::Destroy(Window()->sceneObject());
+  frames.Step();
+  ASSERT_EQ(UINPCGameDialog::GetDefault(), nullptr);
+  MirelDialogAutoNext::getDefault()->ManualUpdate(10.0f);
+  EXPECT_EQ(dialog.CurrentNPCSceneData()->UniqueID.str(), "a1");
+}
+
 TEST_F(DialogPlayer, AStoredToggleOfTwoReadsAsOffAndTheToggleStoresItsState) {
   engine::Prefs::Instance().SetInt(DialogWindowParts::kAutoNextSaveKey, 2);
   Login("q1", QuestStat::ACTIVE);

@@ -34,7 +34,8 @@ UIDialogBoxSmall* UIDialogBoxSmall::Build(engine::SceneObject& root) {
   box->_textDialogue = UiParts::RichLabel(scroll->transform(), "_textDialogue", {520, 90}, {0, 0}, 22);
   box->_buttonSkip = UiParts::Button(t, "_buttonSkip", {120, 44}, {260, 60});
   box->_textSkip = UiParts::RichLabel(box->_buttonSkip->transform(), "_textSkip", {120, 44}, {0, 0}, 20);
-  box->_buttonNext = UiParts::Button(t, "_buttonNext", {120, 44}, {260, -60});
+  // Next in the bottom corner, clear of the text it turns.
+  box->_buttonNext = UiParts::Button(t, "_buttonNext", {120, 44}, {260, -78});
   return box;
 }
 

@@ -6,6 +6,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/quests/dialog/UIScenarioSimpleDialog.h"
@@ -44,6 +48,14 @@ class SmallDialogBox : public engine::testing::EngineTest {
  private:
   int timerHook_ = 0;
 };
+
+TEST_F(SmallDialogBox, EachPartOfTheBoxHasItsOwnPlace) {
+  EXPECT_EQ(engine::testing::UiTestScene::OverlappingParts(
+                {{"portrait", box->_imageProfilePhoto->sceneObject()}, {"name", box->_textNickName->sceneObject()},
+                 {"text", box->_scrollRectDialogue->sceneObject()}, {"skip", box->_buttonSkip->sceneObject()},
+                 {"next", box->_buttonNext->sceneObject()}}),
+            "");
+}
 
 TEST_F(SmallDialogBox, APageTypesShowsThreeSecondsAndTurnsAndThePlayersLineKeepsTheSpeaker) {
   box->SetAndStart(Lines("PostAccept"), [this] { ++ends; });

@@ -251,6 +251,10 @@ void MirelHudField::SetPartyListActive(bool active) {
   if (PartyList(true)) UIPartyMemberListPanel::SetActiveLastOpened(active);
 }
 
+void MirelHudField::PlacePartyList(engine::Transform& parent) {
+  if (UIPartyMemberListPanel* list = PartyList(true)) list->transform()->SetParent(&parent, false);
+}
+
 bool MirelHudField::IsPartyListActive() {
   const UIPartyMemberListPanel* list = PartyList(false);
   return list && list->sceneObject()->activeSelf();

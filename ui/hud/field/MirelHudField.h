@@ -118,6 +118,7 @@ class MirelHudField {
   void SetPartyListLayout(int index);
   void SetPartyListActive(bool active);
   bool IsPartyListActive();
+  void PlacePartyList(engine::Transform& parent);
   void SetOnAddedPartyMember(std::function<void()> callback);
 
   // The play scene's layers, none without the scene or the layer.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "net/connector/records/party.pb.h"
 #include "services/testing/RecordingDungeons.h"
 #include "ui/hud/field/MirelHudField.h"
@@ -65,6 +66,20 @@ TEST_F(PartySectionTest, TheTabShowsTheColumnAndTheModeAndLayoutReachIt) {
   field.SetOnAddedPartyMember([&selected] { ++selected; });
   UIPartyMemberListPanel::Get()->AddMemberItem(Member(3, "Bob"), false);
   EXPECT_EQ(selected, 1);
+}
+
+TEST_F(PartySectionTest, PlacedInTheBlockTheColumnFollowsItsPlaceAndItsVisibility) {
+  engine::SceneObject* block = engine::SceneObject::CreateWith<engine::RectTransform>("Block", canvas->transform());
+  field.PlacePartyList(*block->transform());
+  UIPartyMemberListPanel* list = UIPartyMemberListPanel::Get();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->transform()->parent(), block->transform());
+  field.SetPartyListActive(true);
+  EXPECT_EQ(UIPartyMemberListPanel::Get(), list);
+  block->SetActive(false);
+  EXPECT_FALSE(list->sceneObject()->activeInHierarchy());
+  block->SetActive(true);
+  EXPECT_TRUE(list->sceneObject()->activeInHierarchy());
 }
 
 }  // namespace

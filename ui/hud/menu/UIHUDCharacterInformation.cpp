@@ -50,27 +50,31 @@ void UIHUDCharacterInformation::BuildTemplate(engine::SceneObject& root) {
   view->_edgeSlide->SetCloseDirection(Core::UI::View::Element::CloseDirection::Left);
   // The portrait slides in from the left edge as the view opens.
   view->_edgeSlide->playTypeOnWake = Core::UI::View::Element::PlayType::CloseToOpen;
-  view->_statusButton = UiParts::Button(block->transform(), "StatusBtn", {120, 120}, {-150, 0});
-  view->_nameText = UiParts::Label(block->transform(), "Name", {200, 30});
-  view->_levelText = UiParts::Label(block->transform(), "Level", {80, 30});
-  view->_hpGauge = UIHPGauge::BuildTemplate(*UiParts::Rect(block->transform(), "HPGauge", {260, 24}));
-  view->_buffState = UIBuffState::BuildTemplate(*UiParts::Rect(block->transform(), "BuffState", {260, 30}));
+  // The portrait (the status button) on the left with the party marks over
+  // it; to its right the name and level line, the HP gauge and the two buff
+  // rows, each line ending in its icon (element, weapon, tendency).
+  view->_statusButton = UiParts::Button(block->transform(), "StatusBtn", {110, 110}, {-150, -10});
+  view->_nameText = UiParts::Label(block->transform(), "Name", {200, 30}, {20, 60});
+  view->_levelText = UiParts::Label(block->transform(), "Level", {80, 30}, {165, 60});
+  view->_hpGauge = UIHPGauge::BuildTemplate(*UiParts::Rect(block->transform(), "HPGauge", {250, 24}, {45, 25}));
+  view->_buffState = UIBuffState::BuildTemplate(*UiParts::Rect(block->transform(), "BuffState", {250, 30}, {45, -10}));
   // A tap on one of the player's own buffs opens the buff detail window.
   view->_buffState->bClickViewBuffIconToolTip = true;
   view->_buffState->bShowBuffDetailWnd = true;
   view->_buffStateHighLight =
-      UIBuffState::BuildTemplate(*UiParts::Rect(block->transform(), "BuffStateHighLight", {260, 30}));
+      UIBuffState::BuildTemplate(*UiParts::Rect(block->transform(), "BuffStateHighLight", {250, 30}, {45, -45}));
   // Without an element (the view's first state) the element icon stays hidden.
   view->_attributeImage =
-      Hidden(UiParts::Rect(block->transform(), "Attribute", {30, 30}))->AddComponent<engine::Image>();
-  view->_weaponTypeImage = UiParts::Image(block->transform(), "WeaponType", {30, 30});
-  view->_partyLeaderImage = UiParts::Rect(block->transform(), "PartyLeader", {30, 30});
+      Hidden(UiParts::Rect(block->transform(), "Attribute", {30, 30}, {190, 25}))->AddComponent<engine::Image>();
+  view->_weaponTypeImage = UiParts::Image(block->transform(), "WeaponType", {30, 30}, {190, -10});
+  view->_partyLeaderImage = UiParts::Rect(block->transform(), "PartyLeader", {30, 30}, {-190, 65});
   view->_partyLeaderImage->AddComponent<engine::Image>();
-  view->_partyIcon = UiParts::Rect(block->transform(), "PartyIcon", {40, 30});
+  view->_partyIcon = UiParts::Rect(block->transform(), "PartyIcon", {40, 30}, {-130, 65});
   view->_partyIconText = UiParts::Label(view->_partyIcon->transform(), "PartyNum", {40, 30});
-  view->_lawful = Hidden(UiParts::Rect(block->transform(), "Lawful", {30, 30}));
-  view->_chaotic = Hidden(UiParts::Rect(block->transform(), "Chaotic", {30, 30}));
-  view->_neutral = Hidden(UiParts::Rect(block->transform(), "Neutral", {30, 30}));
+  // One tendency mark shows at a time, all in the same place.
+  view->_lawful = Hidden(UiParts::Rect(block->transform(), "Lawful", {30, 30}, {190, -45}));
+  view->_chaotic = Hidden(UiParts::Rect(block->transform(), "Chaotic", {30, 30}, {190, -45}));
+  view->_neutral = Hidden(UiParts::Rect(block->transform(), "Neutral", {30, 30}, {190, -45}));
   view->_statusSummaryTemplate = UiParts::Rect(root.transform(), "StatusSummary", {300, 200});
   view->_statusPopupTemplate = UiParts::Rect(root.transform(), "StatusPopup", {300, 400});
 }

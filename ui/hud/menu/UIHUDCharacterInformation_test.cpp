@@ -6,14 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "actor/MirelControlActor.h"
 #include "combat/buff/MirelBuffManager.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/items.pb.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "ui/hud/menu/ReturnManagementItemList.h"
@@ -165,6 +170,24 @@ TEST_F(UIHUDCharacterInformationTest, TheStatusButtonAsksForStatsAndTheAnswerFil
   UIActorStatusInfoPopup::ReleaseDefault();
   UIHUDCharacterInformation::OnResponsePCStat(&res);
   UIHUDCharacterInformation::OnResponsePCStat(nullptr);
+}
+
+TEST_F(UIHUDCharacterInformationTest, EachPartHasItsOwnPlaceAndATapOnThePortraitAsksForStats) {
+  UIHUDCharacterInformation* view = Open();
+  EXPECT_EQ(engine::testing::UiTestScene::OverlappingParts(
+                {{"portrait", view->_statusButton->sceneObject()}, {"name", view->_nameText->sceneObject()},
+                 {"level", view->_levelText->sceneObject()}, {"hp", view->_hpGauge->sceneObject()},
+                 {"buffs", view->_buffState->sceneObject()}, {"marked buffs", view->_buffStateHighLight->sceneObject()},
+                 {"element", view->_attributeImage->sceneObject()}, {"weapon", view->_weaponTypeImage->sceneObject()},
+                 {"leader", view->_partyLeaderImage.Get()}, {"party", view->_partyIcon.Get()},
+                 {"tendency", view->_neutral.Get()}}),
+            "");
+  UIActorStatusInfoPopup::CreateOrGetDefault(canvas->transform())->Hide();
+  frames.StepSeconds(1.0);  // the portrait has slid in
+  platform.played.clear();
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(view->_statusButton->sceneObject())));
+  EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_common_click"});
+  EXPECT_EQ(connector.SentOf<KVNF::cs_management_item_list_req>().size(), 1u);
 }
 
 // ---- the PK setting ----

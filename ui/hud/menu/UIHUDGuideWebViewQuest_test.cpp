@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/testing/UiTestScene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
@@ -111,6 +112,10 @@ TEST_F(UIHUDGuideWebViewQuestTest, TheListShowsTheCompletableQuestsAndATapComple
   EXPECT_EQ(rows[0]->_rewardCount->text(), "W!alert_tutorial_reward_count");
   EXPECT_NE(std::find(assets.syncLoads.begin(), assets.syncLoads.end(), "icon_gem.png"), assets.syncLoads.end());
   EXPECT_EQ(rows[1]->_title->text(), "W!title_q2");
+  EXPECT_EQ(engine::testing::UiTestScene::OverlappingParts({{"title", rows[0]->_title->sceneObject()},
+                                                            {"icon", rows[0]->_rewardIcon->sceneObject()},
+                                                            {"count", rows[0]->_rewardCount->sceneObject()}}),
+            "");
   // A tap sends the completion; a refused one changes nothing.
   input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(rows[0]->sceneObject())));
   ASSERT_EQ(ReturnQuestAction::PendingCallbacks(), 1u);

@@ -562,7 +562,14 @@ void UIHUDMenu::OnAlertTutorial() {
     ShowLockMessageByKey(kEmptyListKey);
     return;
   }
-  UIHUDGuideWebViewQuest::OpenAndGet(static_cast<engine::Component*>(_alertTutorialBtn.Get()), std::string());
+  UIHUDGuideWebViewQuest* list =
+      UIHUDGuideWebViewQuest::OpenAndGet(static_cast<engine::Component*>(_alertTutorialBtn.Get()), std::string());
+  // The list hangs under its button instead of covering it and its
+  // neighbours.
+  const engine::RectTransform* button = engine::RectTransform::Of(_alertTutorialBtn->sceneObject());
+  engine::RectTransform* rect = list ? engine::RectTransform::Of(list->sceneObject()) : nullptr;
+  if (button && rect)
+    rect->SetAnchoredPosition({0, -(button->rect().height + rect->rect().height) / 2.0f});
 }
 
 void UIHUDMenu::OnQuestButtonClicked() { QuestsFace::Get().OpenQuestInfoPanel(2); }

@@ -14,6 +14,7 @@
 #include "combat/ui/hud/UISkillHUDPanel.h"
 #include "core/MirelHelper.h"
 #include "data/rows/GameQuickMenuData.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -160,6 +161,11 @@ TEST_F(UIHUDMenuTest, TheAlertTutorialButtonOpensItsListWhichClosesWhenTheNotice
   view->OnAlertTutorial();
   ASSERT_TRUE(UI::HUD::Menu::UIHUDGuideWebViewQuest::IsOpened());
   EXPECT_EQ(connector.SentOf<KVNF::cs_quest_completable_list_req>().size(), 1u);
+  // The list hangs under its button.
+  const engine::Rect list =
+      engine::testing::UiTestScene::ScreenRectOf(UI::HUD::Menu::UIHUDGuideWebViewQuest::Get()->sceneObject());
+  const engine::Rect button = engine::testing::UiTestScene::ScreenRectOf(view->GetTopButton(Type::alert_tutorial)->sceneObject());
+  EXPECT_LE(list.yMax(), button.yMin());
   Publish({{"alert_tutorial", 0}});
   frames.StepSeconds(0.5);
   EXPECT_FALSE(Shown(view->GetTopButton(Type::alert_tutorial)));

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "services/HudFace.h"
 #include "services/QuestsFace.h"
@@ -44,14 +45,20 @@ void UIHUDQuestAndParty::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform* rect = engine::RectTransform::Of(&root);
   if (rect) rect->SetSizeDelta({320, 400});
   auto* view = root.AddComponent<UIHUDQuestAndParty>();
-  engine::SceneObject* tabs = UiParts::Rect(root.transform(), "TabRoot", {300, 50});
+  engine::SceneObject* tabs = UiParts::Rect(root.transform(), "TabRoot", {280, 50});
   view->_tabRoot = tabs;
   view->_questTabButton = Tab("QuestTab", tabs->transform(), view->_questTabOn, view->_questTabOff);
   view->_partyTabButton = Tab("PartyTab", tabs->transform(), view->_partyTabOn, view->_partyTabOff);
   engine::RectTransform::Of(view->_questTabButton->sceneObject())->SetAnchoredPosition({-70, 0});
   engine::RectTransform::Of(view->_partyTabButton->sceneObject())->SetAnchoredPosition({70, 0});
   engine::RectTransform::Of(tabs)->SetAnchoredPosition({0, 175});
-  view->_arrows.emplace_back(engine::RectTransform::Of(UiParts::Rect(root.transform(), "Arrow", {30, 30})));
+  // The quest HUD and the party list take turns in the block; the place
+  // covers the whole block, so that their own templates place them as they
+  // would on the HUD layer.
+  view->_sectionRoot = engine::RectLayout::Fill().Place(UiParts::Rect(root.transform(), "Sections"));
+  // The arrow at the outer end of the tab line.
+  view->_arrows.emplace_back(
+      engine::RectTransform::Of(UiParts::Rect(root.transform(), "Arrow", {20, 30}, {150, 175})));
   view->_tweenMove = root.AddComponent<TweenerMoveUI>();
   view->_tweenMove->isAutoPlay_ = false;
   view->_tweenMove->repeat_ = 1;
@@ -67,6 +74,12 @@ void UIHUDQuestAndParty::Awake() {
   };
   EngineEventExtensions::AddListener(_questTabButton.Get(), tabAction(kQuestTab), UISoundType::SelectTab);
   EngineEventExtensions::AddListener(_partyTabButton.Get(), tabAction(kPartyTab), UISoundType::SelectTab);
+  // The sections live in the block, so that its slide, its hiding and its
+  // hosting by another panel carry them along.
+  if (engine::SceneObject* sections = _sectionRoot.Get()) {
+    QuestsFace::Get().PlaceQuestHud(*sections->transform());
+    HudFace::Get().PlacePartyList(*sections->transform());
+  }
   SelectTab(kQuestTab, false, false);
   HudFace::Get().SetOnAddedPartyMember([self] {
     if (self) self->SetSelectTab(kPartyTab, true);

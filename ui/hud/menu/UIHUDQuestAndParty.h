@@ -56,6 +56,7 @@ class UIHUDQuestAndParty : public Core::UI::BaseUIView<UIHUDQuestAndParty> {
   int _showState = kNotSlid;
 
   engine::Ref<engine::SceneObject> _tabRoot;
+  engine::Ref<engine::SceneObject> _sectionRoot;
   engine::Ref<engine::Button> _questTabButton;
   engine::Ref<engine::SceneObject> _questTabOn;
   engine::Ref<engine::SceneObject> _questTabOff;

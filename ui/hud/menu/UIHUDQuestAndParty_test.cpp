@@ -50,6 +50,14 @@ TEST_F(UIHUDQuestAndPartyTest, TheTabsChooseTheSectionAndASecondTapTogglesItsSiz
   EXPECT_FALSE(hud.partyListActive);
   EXPECT_TRUE(view->_questTabOn->activeSelf());
   EXPECT_FALSE(view->_questTabOff->activeSelf());
+  // Both sections stand in the block, in a place as large as the block.
+  EXPECT_EQ(quests.questHudParent, view->_sectionRoot->transform());
+  EXPECT_EQ(hud.partyListParent, view->_sectionRoot->transform());
+  EXPECT_EQ(engine::testing::UiTestScene::ScreenRectOf(view->_sectionRoot.Get()),
+            engine::testing::UiTestScene::ScreenRectOf(view->sceneObject()));
+  EXPECT_EQ(engine::testing::UiTestScene::OverlappingParts(
+                {{"tabs", view->_tabRoot.Get()}, {"arrow", view->_arrows[0]->sceneObject()}}),
+            "");
   Tap(view->_questTabButton.Get());
   EXPECT_EQ(quests.questHudShowMode, QuestsFace::kQuestHudMinShow);
   Tap(view->_questTabButton.Get());

@@ -20,11 +20,12 @@ void UIHudSettingAuto::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({400, 300});
   root.AddComponent<engine::Image>();
   auto* view = root.AddComponent<UIHudSettingAuto>();
-  view->_title = UiParts::Rect(root.transform(), "Title", {300, 50})->AddComponent<engine::Text>();
+  view->_title = UiParts::Rect(root.transform(), "Title", {300, 50}, {0, 115})->AddComponent<engine::Text>();
   view->_title->SetSupportRichText(false);
   // Close stands in the top right corner, clear of the title and the rows.
   view->_closeButton = UiParts::Button(root.transform(), "CloseBtn", {40, 40}, {175, 125});
-  view->_content = UiParts::Rect(root.transform(), "Content", {380, 200});
+  // The rows under the title line.
+  view->_content = UiParts::Rect(root.transform(), "Content", {380, 200}, {0, -30});
   view->_outsideClick = root.AddComponent<Core::UI::View::Element::ElementOutsideClick>();
 }
 

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/shared_commands.pb.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingPlatform.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/hud/MirelHud.h"
 #include "ui/hud/menu/MirelHudMenu.h"
@@ -69,6 +71,28 @@ TEST_F(UIHudSettingAutoTest, TheSwitchesShowTheStoredOptionsAndSendTheirChanges)
   EXPECT_EQ(actors.optionChanges[0].updates[0].value(), 1);
 }
 
+TEST_F(UIHudSettingAutoTest, EachPartHasItsOwnPlaceAndATapOnASwitchClicksAndSends) {
+  actors.SetControlActor(7);
+  actors.storedOptions[UIHudSettingAuto::kAutoBattleSetting] = {Option(1, 0), Option(2, 0)};
+  UIHudSettingAuto* view = UIHudSettingAuto::OpenAndGet();
+  frames.Step();
+  ASSERT_EQ(view->_rows.size(), 2u);
+  EXPECT_EQ(engine::testing::UiTestScene::OverlappingParts(
+                {{"title", view->_title->sceneObject()}, {"close", view->_closeButton->sceneObject()},
+                 {"first row", view->_rows[0]->sceneObject()}, {"second row", view->_rows[1]->sceneObject()}}),
+            "");
+  EXPECT_EQ(engine::testing::UiTestScene::OverlappingParts(
+                {{"name", view->_rows[0]->_name->sceneObject()}, {"switch", view->_rows[0]->_toggle->sceneObject()}}),
+            "");
+  platform.played.clear();
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(view->_rows[1]->_toggle->sceneObject())));
+  EXPECT_TRUE(view->_rows[1]->_toggle->IsToggle());
+  EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_common_click"});
+  ASSERT_EQ(actors.optionChanges.size(), 1u);
+  EXPECT_EQ(actors.optionChanges[0].updates[0].id(), 2);
+  EXPECT_EQ(actors.optionChanges[0].updates[0].value(), 1);
+}
+
 // Opened through the HUD (as the skill HUD's auto button does), the view
 // tells its opener the options at once and again after each applied change.
 TEST_F(UIHudSettingAutoTest, TheOpenerHearsTheOptionsAtOnceAndAfterEachAppliedChange) {
@@ -118,9 +142,12 @@ TEST_F(UIHudSettingAutoTest, ATapOnCloseClosesTheView) {
   actors.SetControlActor(7);
   UIHudSettingAuto* view = UIHudSettingAuto::OpenAndGet();
   frames.Step();
+  platform.played.clear();
   input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(view->_closeButton->sceneObject())));
   frames.StepSeconds(0.5);
   EXPECT_FALSE(UIHudSettingAuto::IsOpened());
+  // This close plays no click sound.
+  EXPECT_TRUE(platform.played.empty());
 }
 
 }  // namespace

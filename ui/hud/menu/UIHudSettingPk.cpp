@@ -55,12 +55,14 @@ struct OptionParts {
   engine::Text* description;
 };
 
+// The choice stands in the upper part of the setting panel, its status
+// line over its description.
 OptionParts BuildOption(const std::string& name, engine::Transform* parent, float x) {
-  engine::Button* button = UiParts::Button(parent, name + "Btn", {240, 200}, {x, 0});
-  OptionParts parts{button, UiParts::Rect(button->transform(), "Selected", {240, 200}),
-                    UiParts::Rect(button->transform(), "Disabled", {240, 200}),
-                    UiParts::Label(button->transform(), "Status", {220, 40}),
-                    UiParts::Label(button->transform(), "Desc", {220, 100})};
+  engine::Button* button = UiParts::Button(parent, name + "Btn", {240, 180}, {x, 45});
+  OptionParts parts{button, UiParts::Rect(button->transform(), "Selected", {240, 180}),
+                    UiParts::Rect(button->transform(), "Disabled", {240, 180}),
+                    UiParts::Label(button->transform(), "Status", {220, 40}, {0, 60}),
+                    UiParts::Label(button->transform(), "Desc", {220, 100}, {0, -20})};
   parts.selected->AddComponent<engine::Image>();
   parts.disabled->AddComponent<engine::Image>();
   parts.selected->SetActive(false);
@@ -92,16 +94,20 @@ void UIHudSettingPk::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({640, 480});
   root.AddComponent<engine::Image>();
   auto* view = root.AddComponent<UIHudSettingPk>();
-  view->_titleText = UiParts::Label(root.transform(), "Title", {400, 50});
+  // Title and close on the top line, the tabs under them, the panels in
+  // the middle and confirm at the bottom.
+  view->_titleText = UiParts::Label(root.transform(), "Title", {400, 50}, {0, 205});
   view->_closeButton = UiParts::Button(root.transform(), "CloseBtn", {40, 40}, {290, 210});
   view->_confirmButton = UiParts::Button(root.transform(), "ConfirmBtn", {200, 60}, {0, -200});
   view->_confirmText = UiParts::Label(view->_confirmButton->transform(), "ConfirmText", {200, 60});
   view->_tabs = HudMenuParts::Tabs("Tabs", root.transform(), 2, 160);
-  engine::SceneObject* setting = UiParts::Rect(root.transform(), "SettingPanel", {600, 320});
-  engine::SceneObject* description = UiParts::Rect(root.transform(), "DescriptionPanel", {600, 320});
+  if (engine::RectTransform* tabs = engine::RectTransform::Of(view->_tabs->sceneObject()))
+    tabs->SetAnchoredPosition({0, 155});
+  engine::SceneObject* setting = UiParts::Rect(root.transform(), "SettingPanel", {600, 290}, {0, -15});
+  engine::SceneObject* description = UiParts::Rect(root.transform(), "DescriptionPanel", {600, 290}, {0, -15});
   view->_settingPanel = setting;
   view->_descriptionPanel = description;
-  view->_descriptionText = UiParts::Label(description->transform(), "DescriptionText", {580, 300});
+  view->_descriptionText = UiParts::Label(description->transform(), "DescriptionText", {580, 270});
   const OptionParts peace = BuildOption("Peace", setting->transform(), -140);
   const OptionParts attack = BuildOption("Attack", setting->transform(), 140);
   view->_peaceButton = peace.button;
@@ -117,9 +123,10 @@ void UIHudSettingPk::BuildTemplate(engine::SceneObject& root) {
   view->_attackDescText = attack.description;
   view->_attackGraphics = {attack.button->sceneObject()->GetComponent<engine::Image>(), attack.status,
                            attack.description};
-  view->_areaDescText = UiParts::Label(setting->transform(), "AreaDesc", {580, 30});
-  view->_tendencyDescText = UiParts::Label(setting->transform(), "TendencyDesc", {580, 30});
-  view->_tendencyValueText = UiParts::Label(setting->transform(), "TendencyValue", {580, 30});
+  // The area and tendency lines under the choices.
+  view->_areaDescText = UiParts::Label(setting->transform(), "AreaDesc", {580, 30}, {0, -70});
+  view->_tendencyDescText = UiParts::Label(setting->transform(), "TendencyDesc", {580, 30}, {0, -100});
+  view->_tendencyValueText = UiParts::Label(setting->transform(), "TendencyValue", {580, 30}, {0, -130});
   // The value line carries its own colour tag.
   view->_tendencyValueText->SetSupportRichText(true);
 }
@@ -159,19 +166,15 @@ void UIHudSettingPk::ApplyStatus(int pkType) {
   if (!self) return;
   const AreaRule rule = RuleOf(pkType);
   _selectModeType = rule.mode;
+  // Bound again on every status: each press plays the common click, as
+  // every other button of the view does.
   engine::Ref<UIHudSettingPk> view(this);
-  if (engine::Button* peace = _peaceButton.Get()) {
-    peace->onClick.Clear();
-    peace->onClick.Add([view] {
-      if (view) view->OnClickPeaceBtn();
-    });
-  }
-  if (engine::Button* attack = _attackButton.Get()) {
-    attack->onClick.Clear();
-    attack->onClick.Add([view] {
-      if (view) view->OnChangeAttackToggle();
-    });
-  }
+  EngineEventExtensions::ReplaceListener(_peaceButton.Get(), [view] {
+    if (view) view->OnClickPeaceBtn();
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::ReplaceListener(_attackButton.Get(), [view] {
+    if (view) view->OnChangeAttackToggle();
+  }, UISoundType::ButtonClick);
   ApplySelectable();
   const MirelPlayerData& data = self->PlayerData();
   if (_selectModeType == SelectModeType::SELECT_ALL) SetPeaceMode(!data.Pk());

@@ -9,13 +9,17 @@
 #include <vector>
 
 #include "actor/MirelControlActor.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "services/testing/RecordingContentRows.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/hud/menu/testing/UIHUDCharacterInformationTest.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
 
 namespace {
 
@@ -123,6 +127,49 @@ TEST_F(UIHudSettingPkTest, TheDescriptionTabFillsItsTextOnce) {
   menu->SetCharacterTendencyState(-1);
   EXPECT_EQ(view->_tendencyDescText->text(), "Tendency: Evil");
   EXPECT_EQ(view->_tendencyValueText->text(), "Value: <color=#FF0000>-250</color>");
+}
+
+TEST_F(UIHudSettingPkTest, EachPartHasItsOwnPlaceAndEveryButtonTappedPlaysTheCommonClick) {
+  struct Case {
+    const char* name;
+    engine::Ref<engine::Button> UIHudSettingPk::*button;
+    std::vector<bool> toggles;  // asked of the server
+    bool stillOpen;
+  };
+  {
+    UIHudSettingPk* view = OpenPk(2, true);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(engine::testing::UiTestScene::OverlappingParts(
+                  {{"title", view->_titleText->sceneObject()}, {"close", view->_closeButton->sceneObject()},
+                   {"tabs", view->_tabs->sceneObject()}, {"peace", view->_peaceButton->sceneObject()},
+                   {"attack", view->_attackButton->sceneObject()}, {"area", view->_areaDescText->sceneObject()},
+                   {"tendency", view->_tendencyDescText->sceneObject()},
+                   {"value", view->_tendencyValueText->sceneObject()},
+                   {"confirm", view->_confirmButton->sceneObject()}}),
+              "");
+    // Inside a choice, its status line stands over its description.
+    EXPECT_EQ(engine::testing::UiTestScene::OverlappingParts(
+                  {{"status", view->_attackStatusText->sceneObject()}, {"text", view->_attackDescText->sceneObject()}}),
+              "");
+    view->Hide();
+    Frame();
+  }
+  for (const Case& c : {Case{"peace", &UIHudSettingPk::_peaceButton, {false}, true},
+                        Case{"attack", &UIHudSettingPk::_attackButton, {}, true},
+                        Case{"close", &UIHudSettingPk::_closeButton, {}, false},
+                        Case{"confirm", &UIHudSettingPk::_confirmButton, {}, false}}) {
+    UIHudSettingPk* view = OpenPk(2, true);  // toggle area, attack chosen
+    ASSERT_NE(view, nullptr) << c.name;
+    platform.played.clear();
+    connector.sent.clear();
+    input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of((view->*c.button)->sceneObject())));
+    Frame();
+    EXPECT_EQ(platform.played, std::vector<std::string>{"event:/es2d/ui/UI_common_click"}) << c.name;
+    EXPECT_EQ(Toggles(), c.toggles) << c.name;
+    EXPECT_EQ(UIHudSettingPk::IsOpened(), c.stillOpen) << c.name;
+    if (UIHudSettingPk::IsOpened()) UIHudSettingPk::Get()->Hide();
+    Frame();
+  }
 }
 
 }  // namespace

@@ -28,10 +28,11 @@ engine::SceneObject* UIViewGuideWebViewQuestItem::Build(engine::Transform* paren
   row->AddComponent<engine::Image>();
   auto* item = row->AddComponent<UIViewGuideWebViewQuestItem>();
   item->_button = row->AddComponent<engine::Button>();
-  item->_title = UiParts::Rect(row->transform(), "Title", {220, 40})->AddComponent<engine::Text>();
+  // The title on the left, the first reward's icon and count on the right.
+  item->_title = UiParts::Rect(row->transform(), "Title", {200, 40}, {-70, 0})->AddComponent<engine::Text>();
   item->_title->SetSupportRichText(false);
-  item->_rewardIcon = UiParts::Image(row->transform(), "RewardIcon", {60, 60});
-  item->_rewardCount = UiParts::Rect(row->transform(), "RewardCount", {80, 30})->AddComponent<engine::Text>();
+  item->_rewardIcon = UiParts::Image(row->transform(), "RewardIcon", {60, 60}, {70, 0});
+  item->_rewardCount = UiParts::Rect(row->transform(), "RewardCount", {70, 30}, {140, 0})->AddComponent<engine::Text>();
   item->_rewardCount->SetSupportRichText(false);
   row->SetActive(true);
   return row;

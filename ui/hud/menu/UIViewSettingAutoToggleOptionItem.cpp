@@ -18,9 +18,10 @@ UIViewSettingAutoToggleOptionItem* UIViewSettingAutoToggleOptionItem::Build(engi
   engine::SceneObject* row = UiParts::Rect(parent, "UIViewSettingAutoToggleOptionItem", {360, 60});
   row->SetActive(false);  // wakes with its parts in place
   auto* item = row->AddComponent<UIViewSettingAutoToggleOptionItem>();
-  item->_name = UiParts::Rect(row->transform(), "Name", {240, 60})->AddComponent<engine::Text>();
+  // The option's name on the left, its switch on the right.
+  item->_name = UiParts::Rect(row->transform(), "Name", {240, 60}, {-60, 0})->AddComponent<engine::Text>();
   item->_name->SetSupportRichText(false);
-  engine::SceneObject* toggle = UiParts::Rect(row->transform(), "Toggle", {100, 50});
+  engine::SceneObject* toggle = UiParts::Rect(row->transform(), "Toggle", {100, 50}, {120, 0});
   toggle->AddComponent<engine::Image>();
   auto* element = toggle->AddComponent<Core::UI::View::Element::ElementToggle>();
   element->on = UiParts::Rect(toggle->transform(), "On", {100, 50});

@@ -39,8 +39,8 @@ void UIWealthInfoHUD::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIWealthInfoHUD>();
   engine::SceneObject* bar = UiParts::Rect(root.transform(), "Root", {700, 50});
   view->_root = bar;
-  view->_itemRoot = UiParts::Rect(bar->transform(), "ItemRoot", {640, 50});
-  // The items side by side.
+  // The items side by side, the info button at the bar's right end.
+  view->_itemRoot = UiParts::Rect(bar->transform(), "ItemRoot", {600, 50}, {-20, 0});
   auto* row = view->_itemRoot->AddComponent<engine::HorizontalLayoutGroup>();
   row->SetSpacing(24.0f);
   row->SetChildAlignment(engine::TextAnchor::MiddleCenter);

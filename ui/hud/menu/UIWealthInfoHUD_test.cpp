@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/MirelPlayer.h"
@@ -9,7 +10,10 @@
 #include "data/rows/GameUIResourceBarHUDDisplayData.h"
 #include "data/rows/GameUIResourceBarHUDListData.h"
 #include "data/rows/GameUIResourceBarSleepModeData.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
@@ -123,6 +127,13 @@ TEST_F(UIWealthInfoHUDTest, TheInfoButtonOpensTheListOnceAndAPressOutsideClosesI
   EXPECT_EQ(popup->ItemKeys(), (std::vector<int>{kGold, kGem}));
   EXPECT_EQ(popup->_titleText->text(), "W!comn_Resource_List");
   EXPECT_EQ(platform.played, std::vector<std::string>{"event:/se2d/ui/ui_popup_open"});
+  EXPECT_EQ(engine::testing::UiTestScene::OverlappingParts({{"items", bar->_itemRoot.Get()},
+                                                            {"info", bar->_infoButton->sceneObject()}}),
+            "");
+  EXPECT_EQ(engine::testing::UiTestScene::OverlappingParts({{"title", popup->_titleText->sceneObject()},
+                                                            {"close", popup->_closeButton->sceneObject()},
+                                                            {"list", popup->_scrollRect->sceneObject()}}),
+            "");
   frames.Step(2);
   ASSERT_NE(popup->ScrollView(), nullptr);
   EXPECT_EQ(popup->ScrollView()->itemCount(), 2);
@@ -132,6 +143,33 @@ TEST_F(UIWealthInfoHUDTest, TheInfoButtonOpensTheListOnceAndAPressOutsideClosesI
   input.Tap({2.0f, 2.0f});
   frames.Step();
   EXPECT_FALSE(UIWealthInfoPopup::IsOpened());
+}
+
+TEST_F(UIWealthInfoHUDTest, TheInfoButtonAndThePopupsCloseSoundWhenTapped) {
+  UIWealthInfoHUD* bar = UIWealthInfoHUD::OpenAndGet();
+  frames.Step();
+  const auto centre = [](const engine::Ref<engine::Button>& button) {
+    return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(button->sceneObject()));
+  };
+  struct Case {
+    const char* name;
+    std::function<engine::Ref<engine::Button>()> button;
+    std::vector<std::string> played;
+    bool popupOpen;
+  };
+  const std::vector<Case> cases = {
+      {"info opens", [bar] { return bar->_infoButton; }, {"event:/se2d/ui/ui_popup_open"}, true},
+      // Open already: the press counts as inside, nothing plays or reopens.
+      {"info again", [bar] { return bar->_infoButton; }, {}, true},
+      {"close", [] { return UIWealthInfoPopup::Get()->_closeButton; }, {"event:/es2d/ui/UI_window_close"}, false},
+  };
+  for (const Case& c : cases) {
+    platform.played.clear();
+    input.Tap(centre(c.button()));
+    frames.Step();
+    EXPECT_EQ(platform.played, c.played) << c.name;
+    EXPECT_EQ(UIWealthInfoPopup::IsOpened(), c.popupOpen) << c.name;
+  }
 }
 
 TEST_F(UIWealthInfoHUDTest, TheSleepScreenCountsGainsFromItsShowing) {

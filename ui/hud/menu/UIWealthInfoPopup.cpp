@@ -39,9 +39,10 @@ void UIWealthInfoPopup::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* touch = UiParts::Rect(root.transform(), "TouchArea", {400, 500});
   touch->AddComponent<engine::Image>();
   view->_touchArea = touch;
-  view->_titleText = UiParts::Label(touch->transform(), "Title", {300, 50});
+  // Title and close on the top line, the list under them.
+  view->_titleText = UiParts::Label(touch->transform(), "Title", {300, 50}, {0, 220});
   view->_closeButton = UiParts::Button(touch->transform(), "CloseBtn", {40, 40}, {180, 230});
-  engine::SceneObject* scroll = UiParts::Rect(touch->transform(), "Scroll", {380, 400});
+  engine::SceneObject* scroll = UiParts::Rect(touch->transform(), "Scroll", {380, 400}, {0, -30});
   view->_scrollRect = RecyclingRows::ScrollOver(*scroll, RecyclingRows::Axis::Down);
 }
 
