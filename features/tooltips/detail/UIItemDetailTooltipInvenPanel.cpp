@@ -630,10 +630,7 @@ void UIItemDetailTooltipInvenPanel::OnClickDropItemBtn() {
   if (!_curItem) return;
   std::shared_ptr<const GameItemData> row = _curItem->itemData();
   if (!row) return;
-  UIItemDropInfomationPanel* sources = UIItemDropInfomationPanel::CreateOrGetDefault(nullptr);
-  if (!sources || sources->IsShow()) return;
-  sources->Show(*row, _curItem->rarity());
-  Close();
+  if (UIItemDropInfomationPanel::OpenAndShow(*row, _curItem->rarity())) Close();
 }
 
 // ---- closing ----

@@ -17,6 +17,7 @@
 #include "features/tooltips/detail/UIItemTooltipDyeColor.h"
 #include "features/tooltips/detail/UIItemTooltipSymbolItem.h"
 #include "features/tooltips/source/UIItemDropInfomationPanel.h"
+#include "ui/framework/Manager.h"
 #include "features/tooltips/testing/TooltipTestBed.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingPrivateLand.h"
@@ -195,11 +196,13 @@ TEST_F(DetailTooltipPanelTest, AutoCloseClosesOnAReleaseOutsideOnly) {
 }
 
 TEST_F(DetailTooltipPanelTest, TheSourcesButtonOpensTheSourcePanelOnceAndCloses) {
+  Core::UI::Manager::instance();
+  frames.Step();
   int closed = 0;
   panel->Show(Sword(), nullptr);
   panel->SetCloseCallback([&closed] { ++closed; });
   panel->acDropItemButton->button()->onClick.Invoke();
-  UIItemDropInfomationPanel* sources = UIItemDropInfomationPanel::GetDefault();
+  UIItemDropInfomationPanel* sources = UIItemDropInfomationPanel::Get();
   ASSERT_NE(sources, nullptr);
   EXPECT_TRUE(sources->IsShow());
   EXPECT_EQ(sources->CurrentTab(), UIItemDropInfomationPanel::TabType::Monster);

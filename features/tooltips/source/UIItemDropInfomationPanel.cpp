@@ -133,6 +133,7 @@ void UIItemDropInfomationPanel::Awake() {
 void UIItemDropInfomationPanel::OnDestroy() {
   MirelNetwork::RemoveMethod(this);
   if (!_pending.empty()) UIFrameworkFace::Get().StopIndicator();
+  BaseUIView::OnDestroy();
 }
 
 void UIItemDropInfomationPanel::InitControl() {
@@ -167,6 +168,13 @@ void UIItemDropInfomationPanel::InitControl() {
 }
 
 // ---- showing ----
+
+UIItemDropInfomationPanel* UIItemDropInfomationPanel::OpenAndShow(const GameItemData& itemData, int rarity) {
+  UIItemDropInfomationPanel* panel = OpenAndGet();
+  if (!panel || panel->IsShow()) return nullptr;
+  panel->Show(itemData, rarity);
+  return panel;
+}
 
 void UIItemDropInfomationPanel::Show(const GameItemData& itemData, int rarity) {
   _targetItemData = GameItemData::Find(itemData.Key);
@@ -241,7 +249,7 @@ void UIItemDropInfomationPanel::Hide() {
   if (!_pending.empty()) UIFrameworkFace::Get().StopIndicator();
   _pending.clear();
   waitingForWaypoints_ = false;
-  sceneObject()->SetActive(false);
+  Close();
 }
 
 // ---- loading a tab ----

@@ -12,8 +12,9 @@
 #include "engine/core/Ref.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "net/session/MirelNetworkTarget.h"
+#include "ui/framework/BaseUIView.h"
+#include "ui/framework/OptionAttribute.h"
 #include "ui/framework/UICommonScrollView.h"
-#include "ui/framework/UITemplateBehaviour.h"
 
 namespace engine {
 class Button;
@@ -37,12 +38,20 @@ class UIDropInfoTabItem;
 // reach are held back and one greyed row stands for them. Where monsters
 // and NPCs stand is asked of the field server; each question carries a
 // number of its own, and an answer that matches no open question of the
-// current tab is dropped. Main thread only.
-class UIItemDropInfomationPanel : public KVUI::UITemplateBehaviour<UIItemDropInfomationPanel>,
+// current tab is dropped. A view of the popup layer, so that it opens over
+// the screens and tooltips that call it; closing it destroys it. Main
+// thread only.
+class UIItemDropInfomationPanel : public Core::UI::BaseUIView<UIItemDropInfomationPanel>,
                                   public MirelNetworkLifetime {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Common/Tooltip/UIItemDropInfomationPanel";
-  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() { return KVUI::UITemplateBehaviourAttribute(kTemplatePath); }
+  static Core::UI::OptionAttribute ViewOption() {
+    return {.UIViewName = "UIItemDropInfomationPanel",
+            .Path = kTemplatePath,
+            .Layer = Core::UI::Layer::Popup,
+            .OpenMode = Core::UI::OpenMode::Single,
+            .isPool = false};
+  }
   static const MirelNetworkMethodTable<UIItemDropInfomationPanel>& NetworkMethods();
   static void BuildTemplate(engine::SceneObject& root);
 
@@ -67,7 +76,11 @@ class UIItemDropInfomationPanel : public KVUI::UITemplateBehaviour<UIItemDropInf
   UIItemDropInfomationPanel();
   ~UIItemDropInfomationPanel() override;
 
+  // Opens the panel through the view manager and shows the item row at the
+  // rarity; none (nothing shown) when it cannot open or already shows.
+  static UIItemDropInfomationPanel* OpenAndShow(const GameItemData& itemData, int rarity);
   void Show(const GameItemData& itemData, int rarity);
+  // Forgets the item and its rows, then closes the view.
   void Hide();
   bool IsShow() const;
   void On_sc_actor_tower_location_res(AGENTTYPE agent, std::int64_t context,
