@@ -9,6 +9,7 @@
 #include "data/rows/GameStorageUIData.h"
 #include "data/rows/GameStructureData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -17,13 +18,13 @@
 #include "features/tooltips/detail/UIItemTooltipDyeColor.h"
 #include "features/tooltips/detail/UIItemTooltipSymbolItem.h"
 #include "features/tooltips/source/UIItemDropInfomationPanel.h"
-#include "ui/framework/Manager.h"
 #include "features/tooltips/testing/TooltipTestBed.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWorldMap.h"
 #include "services/testing/RecordingTutorials.h"
+#include "ui/framework/Manager.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace {
@@ -180,13 +181,13 @@ TEST_F(DetailTooltipPanelTest, AutoCloseClosesOnAReleaseOutsideOnly) {
   int closed = 0;
   panel->Show(Sword(), nullptr);
   panel->SetCloseCallback([&closed] { ++closed; });
-  input.Tap({50, 50});
+  input.Tap(engine::testing::UiTestScene::PointOutside(panel->sceneObject()));
   EXPECT_TRUE(panel->IsShow()) << "without auto close";
   panel->isAutoClose = true;
   const engine::Vector3 centre = panel->transform()->position();
   input.Tap({centre.x, centre.y});
   EXPECT_TRUE(panel->IsShow());
-  input.Tap({50, 50});
+  input.Tap(engine::testing::UiTestScene::PointOutside(panel->sceneObject()));
   EXPECT_FALSE(panel->IsShow());
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(panel->itemInstanceID(), -1);

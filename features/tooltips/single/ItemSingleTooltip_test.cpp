@@ -141,7 +141,7 @@ TEST_F(ItemSingleTooltipTest, ATouchOutsideClosesWithTheCallbackOnceAndOneInside
   EXPECT_TRUE(tooltip.IsShow());
   TapAt(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(icon)));
   EXPECT_TRUE(tooltip.IsShow());
-  TapAt({1900, 1070});
+  TapAt(engine::testing::UiTestScene::PointOutside(View()->sceneObject()));
   EXPECT_FALSE(tooltip.IsShow());
   EXPECT_EQ(closed, 1);
   tooltip.Hide();
@@ -170,7 +170,7 @@ TEST_F(ItemSingleTooltipTest, ComponentsGivenAsInsideReplaceTheListInPlace) {
   frames.Step();
   TapAt(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(icon)));
   EXPECT_TRUE(tooltip.IsShow());
-  TapAt({1900, 1070});
+  TapAt(engine::testing::UiTestScene::PointOutside(View()->sceneObject()));
   EXPECT_FALSE(tooltip.IsShow());
   EXPECT_EQ(closed, 1);
 }
