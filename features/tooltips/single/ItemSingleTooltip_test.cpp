@@ -289,6 +289,24 @@ TEST_F(ItemSingleTooltipTest, TheSourcesButtonOpensTheSourcePanelAndClosesTheToo
   EXPECT_EQ(closed, 1);
 }
 
+// The sources go with what the icon shows: an item's row at its rarity, a
+// master data row shown in the same open view at rarity 0.
+TEST_F(ItemSingleTooltipTest, TheSourcesOfARowShownAfterAnItemComeAtRarityZero) {
+  RecordingTooltips face;
+  ScopedFace<TooltipsFace> tooltipsFace{&face};
+  KVNF::InvenItem record = Record(7, 50);
+  Property(record, 10, 0, 3);  // rarity 3
+  tooltip.ClearContext(true).SetInvenItem(Copy(record)).Show();
+  ASSERT_NE(View(), nullptr);
+  View()->acDropItemButton->onClick.Invoke();
+  EXPECT_TRUE(face.Has("ShowItemDropInfomationPanel(50,3)")) << (face.calls.empty() ? "" : face.calls.back());
+
+  tooltip.ClearContext(true).SetInvenItem(Copy(record)).Show();
+  tooltip.ClearContext(true).SetItemType(51).Show();
+  View()->acDropItemButton->onClick.Invoke();
+  EXPECT_TRUE(face.Has("ShowItemDropInfomationPanel(51,0)")) << (face.calls.empty() ? "" : face.calls.back());
+}
+
 TEST_F(ItemSingleTooltipTest, ClearContextKeepsTheDefaultPositionAndZeroMeansTheScreenCentre) {
   tooltip.SetDefaultPosition({5, 6, 0});
   tooltip.ClearContext(true);
