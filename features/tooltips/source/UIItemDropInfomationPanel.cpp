@@ -248,6 +248,7 @@ void UIItemDropInfomationPanel::Hide() {
   _hideViewDataList.clear();
   if (!_pending.empty()) UIFrameworkFace::Get().StopIndicator();
   _pending.clear();
+  _awaitedDungeons.clear();
   waitingForWaypoints_ = false;
   Close();
 }
@@ -261,6 +262,8 @@ void UIItemDropInfomationPanel::LoadViewList() {
   _hideViewDataList.clear();
   hiddenContentFlag = false;
   _pending.clear();
+  _awaitedDungeons.clear();
+  ++_loadNumber;
   UIFrameworkFace::Get().StartIndicator(false, true, true, 30.0f);
   const auto* keys = _targetItemData->drop_Groups()[static_cast<int>(currentType)];
   const std::size_t count = keys && *keys ? (*keys)->size() : 0;
@@ -457,15 +460,23 @@ void UIItemDropInfomationPanel::AskDungeon(std::size_t source, int groupKey) {
   }
   const std::int64_t number = ++_lastRequest;
   _pending[number] = source;
+  _awaitedDungeons.push_back(number);
+  // The dungeon manager keeps one callback for the panel, the last one
+  // given, and calls it for every answer: the answers, which come in the
+  // order of the questions, complete the load's questions oldest first.
   engine::Ref<UIItemDropInfomationPanel> self(this);
-  dungeons.SendDungeonInfoReqForDropItem(groupKey, [self, number] {
-    if (self) self->OnDungeonInfo(number);
+  const std::int64_t load = _loadNumber;
+  dungeons.SendDungeonInfoReqForDropItem(groupKey, [self, load] {
+    if (self) self->OnDungeonInfo(load);
   });
 }
 
-void UIItemDropInfomationPanel::OnDungeonInfo(std::int64_t number) {
+void UIItemDropInfomationPanel::OnDungeonInfo(std::int64_t load) {
+  if (load != _loadNumber || _awaitedDungeons.empty() || !IsShow()) return;
+  const std::int64_t number = _awaitedDungeons.front();
+  _awaitedDungeons.pop_front();
   auto it = _pending.find(number);
-  if (it == _pending.end() || !IsShow()) return;
+  if (it == _pending.end()) return;
   const std::size_t source = it->second;
   _pending.erase(it);
   if (source < _dropInfoDataList.size()) {

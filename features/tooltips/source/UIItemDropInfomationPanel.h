@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -140,7 +141,9 @@ class UIItemDropInfomationPanel : public Core::UI::BaseUIView<UIItemDropInfomati
   void GatherStore(const std::string& key);
   void GatherDungeon(const std::string& key);
   void AskDungeon(std::size_t source, int groupKey);
-  void OnDungeonInfo(std::int64_t number);
+  // One dungeon info answer for the load of that number: it completes the
+  // oldest dungeon question of the load.
+  void OnDungeonInfo(std::int64_t load);
   std::string DungeonTitle(const GameItemDropInfoData& d, bool byTable) const;
   // The dungeon description of a source row (the monster-level text from
   // the last dungeon info answer).
@@ -175,6 +178,10 @@ class UIItemDropInfomationPanel : public Core::UI::BaseUIView<UIItemDropInfomati
   // The open questions of the current tab: request number -> source index.
   std::map<std::int64_t, std::size_t> _pending;
   std::int64_t _lastRequest = 0;
+  // The dungeon questions of the current load, oldest first (request
+  // numbers in _pending), and the number of that load.
+  std::deque<std::int64_t> _awaitedDungeons;
+  std::int64_t _loadNumber = 0;
   bool waitingForWaypoints_ = false;
   int LIST_MIN_COUNT = 5;
   int _realItemCount = 0;

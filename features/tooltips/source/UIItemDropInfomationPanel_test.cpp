@@ -64,7 +64,8 @@ class ItemSourcePanelTest : public TooltipTestBed {
            "drop_gather": ["x"], "drop_shop": ["x"], "drop_store": ["x"]},
           {"Key": 14, "drop_make": ["th"], "drop_gather": ["gi", "gf"]},
           {"Key": 15, "drop_instant": ["dl"]},
-          {"Key": 16, "drop_monster": ["mp"], "drop_gather": ["gm"]}])")
+          {"Key": 16, "drop_monster": ["mp"], "drop_gather": ["gm"]},
+          {"Key": 17, "drop_instant": ["dg", "dl"]}])")
         .Add("GameDropGatherData", R"([
           {"primaryKey": "gi_all", "titleString": "itGetUI_titleString_instant", "dropContentType": "instant",
            "dropContentValue01": 2, "link_Type": "dungeon"},
@@ -407,6 +408,31 @@ TEST_F(ItemSourcePanelTest, ADungeonRowWaitsForTheDungeonManagerAndOpensItsGroup
   panel->Rows()[0]->_moveButton->onClick.Invoke();
   EXPECT_EQ(dungeons.Count("ShowDungeonUI(2,4,false)"), 1) << (dungeons.calls.empty() ? "" : dungeons.calls.back());
   EXPECT_FALSE(Panel::IsOpened());
+}
+
+// The dungeon manager keeps only the last callback it was given and calls it
+// for every answer: two dungeon sources still both get their rows, in the
+// order asked, and the list fills.
+TEST_F(ItemSourcePanelTest, TwoDungeonSourcesAreAnsweredThroughTheManagersLastCallback) {
+  dungeons.hasInstantDungeonManager = true;
+  ShowItem(17);
+  ASSERT_EQ(dungeons.dropItemInfoAnswers.size(), 2u);
+  const auto last = dungeons.dropItemInfoAnswers.back();
+  last();
+  EXPECT_TRUE(panel->IsWaiting());
+  last();
+  EXPECT_FALSE(panel->IsWaiting());
+  ASSERT_EQ(panel->ViewDataList().size(), 2u);
+  EXPECT_EQ(panel->ViewDataList()[0].desc, "Clear it") << "the first question's source first";
+  last();  // an answer to nobody's question
+  EXPECT_EQ(panel->ViewDataList().size(), 2u);
+
+  panel->SelectTab(Panel::TabType::Dungeon);  // a new load: the old callback answers nothing of it
+  ASSERT_EQ(dungeons.dropItemInfoAnswers.size(), 4u);
+  last();
+  EXPECT_TRUE(panel->ViewDataList().empty());
+  dungeons.dropItemInfoAnswers.back()();
+  EXPECT_EQ(panel->ViewDataList().size(), 1u);
 }
 
 // A dungeon's monster-level description takes the monster's level from the
