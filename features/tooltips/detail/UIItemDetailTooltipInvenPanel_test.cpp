@@ -196,6 +196,22 @@ TEST_F(DetailTooltipPanelTest, AutoCloseClosesOnAReleaseOutsideOnly) {
   EXPECT_EQ(closed, 1);
 }
 
+// On a phone the primary pointer is a finger: one lifted outside the panel
+// closes it too, one lifted inside keeps it.
+TEST_F(DetailTooltipPanelTest, AutoCloseAlsoClosesOnAFingerLiftedOutside) {
+  input.SetUseMouse(false);
+  int closed = 0;
+  panel->Show(Sword(), nullptr);
+  panel->SetCloseCallback([&closed] { ++closed; });
+  panel->isAutoClose = true;
+  const engine::Vector3 centre = panel->transform()->position();
+  input.Tap({centre.x, centre.y});
+  EXPECT_TRUE(panel->IsShow());
+  input.Tap(engine::testing::UiTestScene::PointOutside(panel->sceneObject()));
+  EXPECT_FALSE(panel->IsShow());
+  EXPECT_EQ(closed, 1);
+}
+
 TEST_F(DetailTooltipPanelTest, TheSourcesButtonOpensTheSourcePanelOnceAndCloses) {
   Core::UI::Manager::instance();
   frames.Step();

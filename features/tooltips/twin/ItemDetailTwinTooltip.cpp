@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "features/tooltips/ItemEnable.h"
 #include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
-#include "features/tooltips/single/TooltipTouch.h"
+#include "features/tooltips/detail/TooltipTouch.h"
 #include "features/tooltips/twin/UIItemDetailTwinTooltip.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
