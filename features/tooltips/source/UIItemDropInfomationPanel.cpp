@@ -38,6 +38,7 @@
 #include "services/WidgetsFace.h"
 #include "services/WorldMapFace.h"
 #include "ui/framework/ContextPopupText.h"
+#include "ui/framework/Manager.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/RecyclingRows.h"
@@ -183,6 +184,11 @@ void UIItemDropInfomationPanel::Show(const GameItemData& itemData, int rarity) {
   _rarityText = MirelHelper::GetRarityTableStringByRarityCode(rarity);
   transform()->SetAsLastSibling();
   sceneObject()->SetActive(true);
+  // The view manager draws the popup layer only while one of its views
+  // shows; this panel is made hidden and shows itself here, after the
+  // manager opened it, so the layer is told again (else it stays undrawn
+  // and untouchable when no other popup shows, as over the dyeing screen).
+  Core::UI::Manager::RefreshCanvas();
   InitControl();
   MakeTabs();
   // Whether a place can be reached depends on the waypoints: the tab loads

@@ -215,6 +215,24 @@ TEST_F(ItemSourcePanelTest, ItOpensOverAFullScreenAndItsCloseButtonClosesTheView
   EXPECT_EQ(screenTaps, 1);
 }
 
+// Opened with no other popup showing, the panel's layer is drawn and takes
+// taps: one beside the frame lands on the back image, which closes the view
+// as the close button does; one on the frame keeps it.
+TEST_F(ItemSourcePanelTest, ATapBesideTheFrameClosesTheView) {
+  ShowItem(10);
+  frames.Step();
+  engine::Transform* frame = panel->transform()->Find("Frame");
+  ASSERT_NE(frame, nullptr);
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(frame->sceneObject())));
+  EXPECT_TRUE(Panel::IsOpened()) << "a tap on the frame";
+  engine::Ref<Panel> ref(panel);
+  const engine::Rect on = engine::testing::UiTestScene::ScreenRectOf(frame->sceneObject());
+  input.Tap({on.xMin() / 2.0f, 540.0f});
+  EXPECT_FALSE(Panel::IsOpened());
+  frames.Step();
+  EXPECT_FALSE(ref);
+}
+
 TEST_F(ItemSourcePanelTest, TheTabLoadsOnlyOnceTheWaypointListHasCome) {
   panel->Show(*GameItemData::Find(10), 3);
   EXPECT_TRUE(worldMap.Has("SendWayPointListReq(0)"));
