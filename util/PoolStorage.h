@@ -72,11 +72,24 @@ class PoolStorage {
   void Push(T* item) { core_->PushItem(item); }
   void Push(PoolObject* pool_object) { core_->Push(pool_object); }
   // The handed-out items that match (all for an empty predicate), each once.
+  // A single Push of a hidden item takes nothing back, but returning all
+  // takes back the hidden ones too, on their own (the pooled items nested in
+  // them stay inside and come out with them): a list or bar refreshed while
+  // it, or one of its rows, is hidden would otherwise keep those rows handed
+  // out for good and show them beside the new ones once it shows again.
   void PushAll(const std::function<bool(T*)>& match = nullptr) {
-    std::vector<T*> chosen;
+    std::vector<engine::Ref<T>> chosen;
     for (T* item : PopItems())
-      if (!match || match(item)) chosen.push_back(item);
-    for (T* item : chosen) Push(item);
+      if (!match || match(item)) chosen.emplace_back(item);
+    for (const engine::Ref<T>& ref : chosen) {
+      T* item = ref.Get();
+      if (!item) continue;
+      if (item->sceneObject()->activeInHierarchy()) {
+        Push(item);
+      } else if (PoolObject* own = item->template GetComponent<PoolObject>()) {
+        own->Push(false);
+      }
+    }
   }
   // Destroys every idle item.
   void PushItemClear() { core_->PushItemClear(); }

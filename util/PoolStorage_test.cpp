@@ -121,6 +121,53 @@ TEST_F(PoolStorageTest, ClearDestroysIdleItemsAndADeadHolderRefusesPushes) {
   EXPECT_EQ(rows.PopItemsCount(), 1);
 }
 
+struct Hiding {
+  const char* name;
+  // Hides (or not) the popped item or what it stands in.
+  void (*hide)(SceneObject* panel, Row* item);
+};
+
+class PoolReturnAllTest : public PoolStorageTest, public ::testing::WithParamInterface<Hiding> {};
+
+TEST_P(PoolReturnAllTest, ReturningAllTakesBackShownAndHiddenItems) {
+  PoolStorage<Row> rows(root, rowTemplate.get());
+  auto* panel = SceneObject::Create("panel");
+  Row* item = rows.Pop(panel, false);
+  Row* other = rows.Pop(panel, false);
+  GetParam().hide(panel, item);
+
+  rows.PushAll();
+
+  EXPECT_EQ(rows.PopItemsCount(), 0);
+  EXPECT_EQ(rows.PoolItemCount(), 2);
+  EXPECT_EQ(item->transform()->parent(), rows.Holder()->transform());
+  EXPECT_EQ(other->transform()->parent(), rows.Holder()->transform());
+  EXPECT_FALSE(item->GetComponent<PoolObject>()->IsWatching());
+  // Taken again, nothing new is made.
+  rows.Pop(panel, false);
+  rows.Pop(panel, false);
+  EXPECT_EQ(rows.Count(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shows, PoolReturnAllTest,
+    ::testing::Values(Hiding{"Shown", [](SceneObject*, Row*) {}},
+                      Hiding{"ItemHidden", [](SceneObject*, Row* item) { item->sceneObject()->SetActive(false); }},
+                      Hiding{"ParentHidden", [](SceneObject* panel, Row*) { panel->SetActive(false); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PoolStorageTest, ReturningAllKeepsAHiddenItemsNestedItemsInsideIt) {
+  PoolStorage<Row> rows(root, rowTemplate.get());
+  PoolStorage<Icon> icons(SceneObject::Create("icons"), iconTemplate.get());
+  Row* row = rows.Pop(false);
+  Icon* icon = icons.Pop(row->sceneObject(), false);
+  row->sceneObject()->SetActive(false);
+  rows.PushAll([](Row*) { return true; });
+  EXPECT_EQ(rows.PoolItemCount(), 1);
+  EXPECT_EQ(icon->transform()->parent(), row->transform());
+  EXPECT_EQ(icons.PopItemsCount(), 1);
+}
+
 struct ParentEnd {
   const char* name;
   void (*destroy)(engine::Object*);

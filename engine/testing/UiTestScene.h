@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/camera/Screen.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -69,6 +71,27 @@ class UiTestScene {
   static Rect ScreenRectOf(const SceneObject* part) {
     const auto c = RectTransform::Of(part)->GetWorldCorners();
     return Rect::MinMaxRect(c[0].x, c[0].y, c[2].x, c[2].y);
+  }
+
+  // A screen point outside the frames of `part` and of every active object
+  // below it: the middle of the widest strip that the screen leaves beside
+  // them (world space = pixels). Taps meant to miss a panel go there.
+  static Vector2 PointOutside(const SceneObject* part) {
+    const float width = static_cast<float>(Screen::width());
+    const float height = static_cast<float>(Screen::height());
+    Rect frame = ScreenRectOf(part);
+    for (const RectTransform* below : part->GetComponentsInChildren<RectTransform>(false)) {
+      const Rect r = ScreenRectOf(below->sceneObject());
+      frame = Rect::MinMaxRect(std::min(frame.xMin(), r.xMin()), std::min(frame.yMin(), r.yMin()),
+                               std::max(frame.xMax(), r.xMax()), std::max(frame.yMax(), r.yMax()));
+    }
+    const float left = frame.xMin(), right = width - frame.xMax();
+    const float below = frame.yMin(), above = height - frame.yMax();
+    const float widest = std::max({left, right, below, above});
+    if (widest == left) return {left * 0.5f, height * 0.5f};
+    if (widest == right) return {frame.xMax() + right * 0.5f, height * 0.5f};
+    if (widest == below) return {width * 0.5f, below * 0.5f};
+    return {width * 0.5f, frame.yMax() + above * 0.5f};
   }
 
   // The pairs of named parts whose frames lie over each other, one line

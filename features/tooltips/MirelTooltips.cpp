@@ -282,9 +282,7 @@ void MirelTooltips::ShowAbilityComparison(engine::SceneObject& row, const std::s
 }
 
 void MirelTooltips::ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) {
-  UIItemDropInfomationPanel* sources = UIItemDropInfomationPanel::CreateOrGetDefault(nullptr);
-  if (!sources || sources->IsShow()) return;
-  sources->Show(itemData, rarity);
+  UIItemDropInfomationPanel::OpenAndShow(itemData, rarity);
 }
 
 // ---- the item grids' tooltip services ----

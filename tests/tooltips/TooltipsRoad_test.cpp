@@ -152,7 +152,7 @@ TEST_F(TooltipsRoadTest, BagItemsOpenTheirTooltipsAndTheEquipButtonWearsTheWeapo
   // Its sources button opens the item source panel over the closed tooltip.
   single->acDropItemButton->onClick.Invoke();
   Pump([] { return false; }, 3);
-  UIItemDropInfomationPanel* sources = UIItemDropInfomationPanel::GetDefault();
+  UIItemDropInfomationPanel* sources = UIItemDropInfomationPanel::Get();
   ASSERT_NE(sources, nullptr);
   EXPECT_TRUE(sources->IsShow());
   EXPECT_FALSE(TooltipsFace::Get().IsSingleTooltipShow());

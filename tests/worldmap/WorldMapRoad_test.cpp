@@ -161,7 +161,7 @@ TEST_F(WorldMapRoadTest, TheItemSourcePanelsWalkMovesTheControlActorTowardTheSou
   auto fang = GameItemData::Find(kFang);
   ASSERT_NE(fang, nullptr);
   TooltipsFace::Get().ShowItemDropInfomationPanel(*fang, 3);
-  UIItemDropInfomationPanel* sources = UIItemDropInfomationPanel::GetDefault();
+  UIItemDropInfomationPanel* sources = UIItemDropInfomationPanel::Get();
   ASSERT_NE(sources, nullptr);
   ASSERT_TRUE(Pump([&] { return !sources->Rows().empty(); }, 600)) << "no source row: the wolf was not located";
   ASSERT_TRUE(servers_.FieldCount("cs_actor_tower_location_req") >= 1);
@@ -173,7 +173,7 @@ TEST_F(WorldMapRoadTest, TheItemSourcePanelsWalkMovesTheControlActorTowardTheSou
   const float before = FromOrigin();
   ASSERT_GT(before, 1.0f);
   sources->Rows()[0]->_moveButton->onClick.Invoke();
-  EXPECT_FALSE(sources->IsShow());
+  EXPECT_FALSE(UIItemDropInfomationPanel::IsOpened()) << "the move closes the panel";
   WorldMapFace::Get().SendAutoMove(kWolfCapsule, std::string(), nullptr);
   ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_ttowermap_dest_req") == 1; }, 600))
       << "the walk never reached the field server";

@@ -13,7 +13,6 @@
 #include "data/rows/GameStructureData.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
-#include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "features/tooltips/detail/TooltipShortCutRoutes.h"
+#include "features/tooltips/detail/TooltipTouch.h"
 #include "features/tooltips/detail/UIIconTextButton.h"
 #include "features/tooltips/detail/UIItemTooltipAbilityItem.h"
 #include "features/tooltips/detail/UIItemTooltipCollectionItem.h"
@@ -618,10 +618,7 @@ void UIItemDetailTooltipInvenPanel::OnClickDropItemBtn() {
   if (!_curItem) return;
   std::shared_ptr<const GameItemData> row = _curItem->itemData();
   if (!row) return;
-  UIItemDropInfomationPanel* sources = UIItemDropInfomationPanel::CreateOrGetDefault(nullptr);
-  if (!sources || sources->IsShow()) return;
-  sources->Show(*row, _curItem->rarity());
-  Close();
+  if (UIItemDropInfomationPanel::OpenAndShow(*row, _curItem->rarity())) Close();
 }
 
 // ---- closing ----
@@ -675,15 +672,16 @@ void UIItemDetailTooltipInvenPanel::OnDisable() {
   _lstGUID.erase(std::remove(_lstGUID.begin(), _lstGUID.end(), _guid), _lstGUID.end());
 }
 
-bool UIItemDetailTooltipInvenPanel::IsPointerOutside() const {
-  const engine::Vector3 pointer = engine::Input::mousePosition();
-  return !engine::RectTransformUtility::RectangleContainsScreenPoint(engine::RectTransform::Of(sceneObject()),
-                                                                     {pointer.x, pointer.y});
+bool UIItemDetailTooltipInvenPanel::IsPointerOutside(engine::Vector2 point) const {
+  return !engine::RectTransformUtility::RectangleContainsScreenPoint(engine::RectTransform::Of(sceneObject()), point);
 }
 
+// The primary pointer is the mouse or, on a phone, the first finger: a
+// finger lifted outside closes the panel as a mouse release does.
 void UIItemDetailTooltipInvenPanel::Update() {
-  if (isAutoClose && sceneObject()->activeInHierarchy() && engine::Input::GetMouseButtonUp(0) && IsPointerOutside())
-    Close();
+  if (!isAutoClose || !sceneObject()->activeInHierarchy()) return;
+  engine::Vector2 point;
+  if (TooltipTouch::ReleasedThisFrame(point) && IsPointerOutside(point)) Close();
 }
 
 void UIItemDetailTooltipInvenPanel::OnDestroy() {

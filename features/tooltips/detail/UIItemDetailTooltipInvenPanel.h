@@ -247,7 +247,7 @@ class UIItemDetailTooltipInvenPanel : public KVUI::UITemplateBehaviour<UIItemDet
   // button lands only while that button still stands there.
   unsigned unequipIconLoad_ = 0;
   void ReleaseDye();
-  bool IsPointerOutside() const;
+  bool IsPointerOutside(engine::Vector2 point) const;
 
   bool _isInit = false;
   Item _curItem;

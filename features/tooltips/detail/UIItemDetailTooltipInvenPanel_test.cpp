@@ -9,6 +9,7 @@
 #include "data/rows/GameStorageUIData.h"
 #include "data/rows/GameStructureData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -23,6 +24,7 @@
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWorldMap.h"
 #include "services/testing/RecordingTutorials.h"
+#include "ui/framework/Manager.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 
 namespace {
@@ -179,13 +181,13 @@ TEST_F(DetailTooltipPanelTest, AutoCloseClosesOnAReleaseOutsideOnly) {
   int closed = 0;
   panel->Show(Sword(), nullptr);
   panel->SetCloseCallback([&closed] { ++closed; });
-  input.Tap({50, 50});
+  input.Tap(engine::testing::UiTestScene::PointOutside(panel->sceneObject()));
   EXPECT_TRUE(panel->IsShow()) << "without auto close";
   panel->isAutoClose = true;
   const engine::Vector3 centre = panel->transform()->position();
   input.Tap({centre.x, centre.y});
   EXPECT_TRUE(panel->IsShow());
-  input.Tap({50, 50});
+  input.Tap(engine::testing::UiTestScene::PointOutside(panel->sceneObject()));
   EXPECT_FALSE(panel->IsShow());
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(panel->itemInstanceID(), -1);
@@ -194,12 +196,30 @@ TEST_F(DetailTooltipPanelTest, AutoCloseClosesOnAReleaseOutsideOnly) {
   EXPECT_EQ(closed, 1);
 }
 
+// On a phone the primary pointer is a finger: one lifted outside the panel
+// closes it too, one lifted inside keeps it.
+TEST_F(DetailTooltipPanelTest, AutoCloseAlsoClosesOnAFingerLiftedOutside) {
+  input.SetUseMouse(false);
+  int closed = 0;
+  panel->Show(Sword(), nullptr);
+  panel->SetCloseCallback([&closed] { ++closed; });
+  panel->isAutoClose = true;
+  const engine::Vector3 centre = panel->transform()->position();
+  input.Tap({centre.x, centre.y});
+  EXPECT_TRUE(panel->IsShow());
+  input.Tap(engine::testing::UiTestScene::PointOutside(panel->sceneObject()));
+  EXPECT_FALSE(panel->IsShow());
+  EXPECT_EQ(closed, 1);
+}
+
 TEST_F(DetailTooltipPanelTest, TheSourcesButtonOpensTheSourcePanelOnceAndCloses) {
+  Core::UI::Manager::instance();
+  frames.Step();
   int closed = 0;
   panel->Show(Sword(), nullptr);
   panel->SetCloseCallback([&closed] { ++closed; });
   panel->acDropItemButton->button()->onClick.Invoke();
-  UIItemDropInfomationPanel* sources = UIItemDropInfomationPanel::GetDefault();
+  UIItemDropInfomationPanel* sources = UIItemDropInfomationPanel::Get();
   ASSERT_NE(sources, nullptr);
   EXPECT_TRUE(sources->IsShow());
   EXPECT_EQ(sources->CurrentTab(), UIItemDropInfomationPanel::TabType::Monster);

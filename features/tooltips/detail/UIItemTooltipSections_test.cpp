@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/rows/GameItemData.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -175,6 +178,40 @@ TEST_F(TooltipSectionsTest, DyeColoursShowAtMostThreeOrSayWhyThereAreNone) {
     }
   }
   EXPECT_EQ(dye->_dyeColorImageArray[0]->color(), (engine::Color{1, 0, 0, 1})) << "alpha forced to 1";
+}
+
+// The class symbol: the men's, women's or mixed icon by the row's classes,
+// greyed for classes that name neither, and available only to a wearer of
+// one of those classes (a man plays here).
+TEST_F(TooltipSectionsTest, TheClassSymbolPicksItsIconAndIsAvailableToTheWearersClass) {
+  SpawnPlayer(8);
+  const auto men = std::make_unique<engine::Sprite>("men", 8, 8);
+  const auto women = std::make_unique<engine::Sprite>("women", 8, 8);
+  const auto mixed = std::make_unique<engine::Sprite>("mixed", 8, 8);
+  const std::array<engine::Sprite*, 3> classes{men.get(), women.get(), mixed.get()};
+  engine::SceneObject* object = UIItemTooltipSymbolItem::Build(canvas->transform(), "SymbolClass", {0, 0});
+  auto* symbol = object->GetComponent<UIItemTooltipSymbolItem>();
+  symbol->InitControl();
+  struct Case {
+    const char* klasses;
+    engine::Sprite* icon;
+    bool greyed;
+    bool available;
+  };
+  const Case cases[] = {{"humanM", men.get(), false, true},
+                        {"humanW", women.get(), false, false},
+                        {"all", mixed.get(), false, true},
+                        {"humanM,humanW", mixed.get(), false, true},
+                        {"orc", mixed.get(), true, false}};
+  for (const Case& c : cases) {
+    GameItemData row = *GameItemData::Find(10);
+    row.klasses = NullableString(c.klasses);
+    symbol->SetClass(row, classes);
+    EXPECT_EQ(symbol->acIconImg->sprite(), c.icon) << c.klasses;
+    EXPECT_EQ(symbol->acBanIconImg->sprite(), c.icon) << c.klasses;
+    EXPECT_EQ(symbol->acIconImg->color(), c.greyed ? symbol->disableColor : engine::Color::White()) << c.klasses;
+    EXPECT_EQ(symbol->acBanImg->activeSelf(), !c.available) << c.klasses;
+  }
 }
 
 TEST_F(TooltipSectionsTest, OnlyKnownWeaponTypesAreUsableAndOtherSortsAlwaysAre) {

@@ -19,7 +19,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "features/tooltips/controls/ToolTipShortCut.h"
-#include "features/tooltips/single/TooltipTouch.h"
+#include "features/tooltips/detail/TooltipTouch.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/MirelNetwork.h"

@@ -149,7 +149,7 @@ TEST_F(UIMonsterTooltipPanelTest, HidingTwiceRunsTheCallbackOnceAndOnlyATapOutsi
   input.Tap(engine::testing::UiTestScene::CentreOf(panel->PanelPopup.Get()));
   frames.Step();
   EXPECT_TRUE(panel->IsShow());
-  input.Tap({5, 5});
+  input.Tap(engine::testing::UiTestScene::PointOutside(panel->PanelPopup->sceneObject()));
   frames.Step();
   EXPECT_FALSE(panel->IsShow());
   panel->Hide();

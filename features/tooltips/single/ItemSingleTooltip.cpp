@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "features/tooltips/single/TooltipTouch.h"
+#include "features/tooltips/detail/TooltipTouch.h"
 #include "features/tooltips/single/UIItemSingleTooltip.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"

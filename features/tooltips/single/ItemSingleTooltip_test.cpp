@@ -141,7 +141,7 @@ TEST_F(ItemSingleTooltipTest, ATouchOutsideClosesWithTheCallbackOnceAndOneInside
   EXPECT_TRUE(tooltip.IsShow());
   TapAt(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(icon)));
   EXPECT_TRUE(tooltip.IsShow());
-  TapAt({1900, 1070});
+  TapAt(engine::testing::UiTestScene::PointOutside(View()->sceneObject()));
   EXPECT_FALSE(tooltip.IsShow());
   EXPECT_EQ(closed, 1);
   tooltip.Hide();
@@ -170,7 +170,7 @@ TEST_F(ItemSingleTooltipTest, ComponentsGivenAsInsideReplaceTheListInPlace) {
   frames.Step();
   TapAt(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(icon)));
   EXPECT_TRUE(tooltip.IsShow());
-  TapAt({1900, 1070});
+  TapAt(engine::testing::UiTestScene::PointOutside(View()->sceneObject()));
   EXPECT_FALSE(tooltip.IsShow());
   EXPECT_EQ(closed, 1);
 }
@@ -287,6 +287,24 @@ TEST_F(ItemSingleTooltipTest, TheSourcesButtonOpensTheSourcePanelAndClosesTheToo
   View()->acDropItemButton->onClick.Invoke();
   EXPECT_TRUE(face.Has("ShowItemDropInfomationPanel(50,0)"));
   EXPECT_EQ(closed, 1);
+}
+
+// The sources go with what the icon shows: an item's row at its rarity, a
+// master data row shown in the same open view at rarity 0.
+TEST_F(ItemSingleTooltipTest, TheSourcesOfARowShownAfterAnItemComeAtRarityZero) {
+  RecordingTooltips face;
+  ScopedFace<TooltipsFace> tooltipsFace{&face};
+  KVNF::InvenItem record = Record(7, 50);
+  Property(record, 10, 0, 3);  // rarity 3
+  tooltip.ClearContext(true).SetInvenItem(Copy(record)).Show();
+  ASSERT_NE(View(), nullptr);
+  View()->acDropItemButton->onClick.Invoke();
+  EXPECT_TRUE(face.Has("ShowItemDropInfomationPanel(50,3)")) << (face.calls.empty() ? "" : face.calls.back());
+
+  tooltip.ClearContext(true).SetInvenItem(Copy(record)).Show();
+  tooltip.ClearContext(true).SetItemType(51).Show();
+  View()->acDropItemButton->onClick.Invoke();
+  EXPECT_TRUE(face.Has("ShowItemDropInfomationPanel(51,0)")) << (face.calls.empty() ? "" : face.calls.back());
 }
 
 TEST_F(ItemSingleTooltipTest, ClearContextKeepsTheDefaultPositionAndZeroMeansTheScreenCentre) {

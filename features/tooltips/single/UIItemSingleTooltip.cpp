@@ -21,7 +21,7 @@
 #include "features/tooltips/detail/UIIconTextButton.h"
 #include "features/tooltips/detail/UIItemTooltipAbilityItem.h"
 #include "features/tooltips/detail/UIItemTooltipSymbolItem.h"
-#include "features/tooltips/single/TooltipTouch.h"
+#include "features/tooltips/detail/TooltipTouch.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorsFace.h"
@@ -135,6 +135,7 @@ void UIItemSingleTooltip::Show(std::shared_ptr<KVNFCopyClass::InvenItem> item) {
   sceneObject()->SetActive(true);
   const auto data = curItem ? curItem->itemData() : nullptr;
   _shownData = data;
+  _shownItem = curItem != nullptr;
   ShowIcon(curItem.get(), data.get());
   if (data) {
     ShowSymbols(curItem && !DEZExtensions::IsBadge(curItem->record(), ItemBadge::NotTradeable), *data);
@@ -153,6 +154,7 @@ void UIItemSingleTooltip::OpenForRow(const GameItemData& itemData) {
   transform()->SetAsLastSibling();
   sceneObject()->SetActive(true);
   _shownData = GameItemData::Find(itemData.Key);
+  _shownItem = false;
   ShowIcon(nullptr, &itemData);
 }
 
@@ -476,7 +478,9 @@ void UIItemSingleTooltip::OnClickDropItemButton() {
     // An item without master data has no sources: the panel says so.
     TooltipsFace::Get().ShowItemDropInfomationPanel(GameItemData(), 0);
   } else {
-    TooltipsFace::Get().ShowItemDropInfomationPanel(*_shownData, curItem ? curItem->rarity() : 0);
+    // A master data row shown after an item keeps that item in curItem;
+    // its rarity is not the row's.
+    TooltipsFace::Get().ShowItemDropInfomationPanel(*_shownData, _shownItem && curItem ? curItem->rarity() : 0);
   }
   Hide();
 }

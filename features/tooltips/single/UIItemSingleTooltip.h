@@ -148,4 +148,7 @@ class UIItemSingleTooltip : public Core::UI::BaseUIView<UIItemSingleTooltip>, pu
   bool _isInit = false;
   bool _gradeLoading = false;
   std::shared_ptr<const GameItemData> _shownData;
+  // The icon shows an inventory item (its rarity goes with the sources),
+  // not a master data row.
+  bool _shownItem = false;
 };

@@ -38,6 +38,7 @@
 #include "services/WidgetsFace.h"
 #include "services/WorldMapFace.h"
 #include "ui/framework/ContextPopupText.h"
+#include "ui/framework/Manager.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/RecyclingRows.h"
@@ -133,6 +134,7 @@ void UIItemDropInfomationPanel::Awake() {
 void UIItemDropInfomationPanel::OnDestroy() {
   MirelNetwork::RemoveMethod(this);
   if (!_pending.empty()) UIFrameworkFace::Get().StopIndicator();
+  BaseUIView::OnDestroy();
 }
 
 void UIItemDropInfomationPanel::InitControl() {
@@ -168,6 +170,13 @@ void UIItemDropInfomationPanel::InitControl() {
 
 // ---- showing ----
 
+UIItemDropInfomationPanel* UIItemDropInfomationPanel::OpenAndShow(const GameItemData& itemData, int rarity) {
+  UIItemDropInfomationPanel* panel = OpenAndGet();
+  if (!panel || panel->IsShow()) return nullptr;
+  panel->Show(itemData, rarity);
+  return panel;
+}
+
 void UIItemDropInfomationPanel::Show(const GameItemData& itemData, int rarity) {
   _targetItemData = GameItemData::Find(itemData.Key);
   if (!_targetItemData) _targetItemData = std::make_shared<GameItemData>(itemData);
@@ -175,6 +184,11 @@ void UIItemDropInfomationPanel::Show(const GameItemData& itemData, int rarity) {
   _rarityText = MirelHelper::GetRarityTableStringByRarityCode(rarity);
   transform()->SetAsLastSibling();
   sceneObject()->SetActive(true);
+  // The view manager draws the popup layer only while one of its views
+  // shows; this panel is made hidden and shows itself here, after the
+  // manager opened it, so the layer is told again (else it stays undrawn
+  // and untouchable when no other popup shows, as over the dyeing screen).
+  Core::UI::Manager::RefreshCanvas();
   InitControl();
   MakeTabs();
   // Whether a place can be reached depends on the waypoints: the tab loads
@@ -240,8 +254,9 @@ void UIItemDropInfomationPanel::Hide() {
   _hideViewDataList.clear();
   if (!_pending.empty()) UIFrameworkFace::Get().StopIndicator();
   _pending.clear();
+  _awaitedDungeons.clear();
   waitingForWaypoints_ = false;
-  sceneObject()->SetActive(false);
+  Close();
 }
 
 // ---- loading a tab ----
@@ -253,6 +268,8 @@ void UIItemDropInfomationPanel::LoadViewList() {
   _hideViewDataList.clear();
   hiddenContentFlag = false;
   _pending.clear();
+  _awaitedDungeons.clear();
+  ++_loadNumber;
   UIFrameworkFace::Get().StartIndicator(false, true, true, 30.0f);
   const auto* keys = _targetItemData->drop_Groups()[static_cast<int>(currentType)];
   const std::size_t count = keys && *keys ? (*keys)->size() : 0;
@@ -449,15 +466,23 @@ void UIItemDropInfomationPanel::AskDungeon(std::size_t source, int groupKey) {
   }
   const std::int64_t number = ++_lastRequest;
   _pending[number] = source;
+  _awaitedDungeons.push_back(number);
+  // The dungeon manager keeps one callback for the panel, the last one
+  // given, and calls it for every answer: the answers, which come in the
+  // order of the questions, complete the load's questions oldest first.
   engine::Ref<UIItemDropInfomationPanel> self(this);
-  dungeons.SendDungeonInfoReqForDropItem(groupKey, [self, number] {
-    if (self) self->OnDungeonInfo(number);
+  const std::int64_t load = _loadNumber;
+  dungeons.SendDungeonInfoReqForDropItem(groupKey, [self, load] {
+    if (self) self->OnDungeonInfo(load);
   });
 }
 
-void UIItemDropInfomationPanel::OnDungeonInfo(std::int64_t number) {
+void UIItemDropInfomationPanel::OnDungeonInfo(std::int64_t load) {
+  if (load != _loadNumber || _awaitedDungeons.empty() || !IsShow()) return;
+  const std::int64_t number = _awaitedDungeons.front();
+  _awaitedDungeons.pop_front();
   auto it = _pending.find(number);
-  if (it == _pending.end() || !IsShow()) return;
+  if (it == _pending.end()) return;
   const std::size_t source = it->second;
   _pending.erase(it);
   if (source < _dropInfoDataList.size()) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,8 +13,9 @@
 #include "engine/core/Ref.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "net/session/MirelNetworkTarget.h"
+#include "ui/framework/BaseUIView.h"
+#include "ui/framework/OptionAttribute.h"
 #include "ui/framework/UICommonScrollView.h"
-#include "ui/framework/UITemplateBehaviour.h"
 
 namespace engine {
 class Button;
@@ -37,12 +39,20 @@ class UIDropInfoTabItem;
 // reach are held back and one greyed row stands for them. Where monsters
 // and NPCs stand is asked of the field server; each question carries a
 // number of its own, and an answer that matches no open question of the
-// current tab is dropped. Main thread only.
-class UIItemDropInfomationPanel : public KVUI::UITemplateBehaviour<UIItemDropInfomationPanel>,
+// current tab is dropped. A view of the popup layer, so that it opens over
+// the screens and tooltips that call it; closing it destroys it. Main
+// thread only.
+class UIItemDropInfomationPanel : public Core::UI::BaseUIView<UIItemDropInfomationPanel>,
                                   public MirelNetworkLifetime {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Common/Tooltip/UIItemDropInfomationPanel";
-  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() { return KVUI::UITemplateBehaviourAttribute(kTemplatePath); }
+  static Core::UI::OptionAttribute ViewOption() {
+    return {.UIViewName = "UIItemDropInfomationPanel",
+            .Path = kTemplatePath,
+            .Layer = Core::UI::Layer::Popup,
+            .OpenMode = Core::UI::OpenMode::Single,
+            .isPool = false};
+  }
   static const MirelNetworkMethodTable<UIItemDropInfomationPanel>& NetworkMethods();
   static void BuildTemplate(engine::SceneObject& root);
 
@@ -67,7 +77,11 @@ class UIItemDropInfomationPanel : public KVUI::UITemplateBehaviour<UIItemDropInf
   UIItemDropInfomationPanel();
   ~UIItemDropInfomationPanel() override;
 
+  // Opens the panel through the view manager and shows the item row at the
+  // rarity; none (nothing shown) when it cannot open or already shows.
+  static UIItemDropInfomationPanel* OpenAndShow(const GameItemData& itemData, int rarity);
   void Show(const GameItemData& itemData, int rarity);
+  // Forgets the item and its rows, then closes the view.
   void Hide();
   bool IsShow() const;
   void On_sc_actor_tower_location_res(AGENTTYPE agent, std::int64_t context,
@@ -127,7 +141,9 @@ class UIItemDropInfomationPanel : public KVUI::UITemplateBehaviour<UIItemDropInf
   void GatherStore(const std::string& key);
   void GatherDungeon(const std::string& key);
   void AskDungeon(std::size_t source, int groupKey);
-  void OnDungeonInfo(std::int64_t number);
+  // One dungeon info answer for the load of that number: it completes the
+  // oldest dungeon question of the load.
+  void OnDungeonInfo(std::int64_t load);
   std::string DungeonTitle(const GameItemDropInfoData& d, bool byTable) const;
   // The dungeon description of a source row (the monster-level text from
   // the last dungeon info answer).
@@ -162,6 +178,10 @@ class UIItemDropInfomationPanel : public KVUI::UITemplateBehaviour<UIItemDropInf
   // The open questions of the current tab: request number -> source index.
   std::map<std::int64_t, std::size_t> _pending;
   std::int64_t _lastRequest = 0;
+  // The dungeon questions of the current load, oldest first (request
+  // numbers in _pending), and the number of that load.
+  std::deque<std::int64_t> _awaitedDungeons;
+  std::int64_t _loadNumber = 0;
   bool waitingForWaypoints_ = false;
   int LIST_MIN_COUNT = 5;
   int _realItemCount = 0;

@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/testing/UiTestScene.h"
+#include "ui/framework/UiParts.h"
 #include "features/tooltips/source/UIDropInfoItem.h"
 #include "features/tooltips/source/UIDropInfoTabItem.h"
 #include "features/tooltips/testing/TooltipTestBed.h"
@@ -23,6 +25,7 @@
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWorldMap.h"
+#include "ui/framework/Manager.h"
 #include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/testing/PopupWindowTemplates.h"
@@ -31,6 +34,21 @@ namespace {
 
 using Panel = UIItemDropInfomationPanel;
 using UI::Common::PopupWindow::UIPopupWindow;
+
+int screenTaps = 0;
+
+// A full screen of the contents layer, as the screens that open the panel
+// are: one button over the whole screen that counts the taps it takes.
+class FullScreenView : public Core::UI::BaseUIView<FullScreenView> {
+ public:
+  static constexpr const char* kPath = "GUI/Templates/Test/FullScreenView";
+  static Core::UI::OptionAttribute ViewOption() { return {.Path = kPath, .Layer = Core::UI::Layer::Contents}; }
+  static void BuildTemplate(engine::SceneObject& root) {
+    engine::RectTransform::Of(&root)->SetSizeDelta({1920, 1080});
+    root.AddComponent<FullScreenView>();
+    UiParts::ShadedButton(root.transform(), "Screen", {1920, 1080})->onClick.Add([] { ++screenTaps; });
+  }
+};
 
 class ItemSourcePanelTest : public TooltipTestBed {
  protected:
@@ -46,7 +64,8 @@ class ItemSourcePanelTest : public TooltipTestBed {
            "drop_gather": ["x"], "drop_shop": ["x"], "drop_store": ["x"]},
           {"Key": 14, "drop_make": ["th"], "drop_gather": ["gi", "gf"]},
           {"Key": 15, "drop_instant": ["dl"]},
-          {"Key": 16, "drop_monster": ["mp"], "drop_gather": ["gm"]}])")
+          {"Key": 16, "drop_monster": ["mp"], "drop_gather": ["gm"]},
+          {"Key": 17, "drop_instant": ["dg", "dl"]}])")
         .Add("GameDropGatherData", R"([
           {"primaryKey": "gi_all", "titleString": "itGetUI_titleString_instant", "dropContentType": "instant",
            "dropContentValue01": 2, "link_Type": "dungeon"},
@@ -94,9 +113,12 @@ class ItemSourcePanelTest : public TooltipTestBed {
                      {"itGetUI_titleString_instant", "In {0}"}, {"hunt_title", "Hunt in {0} {1}F"}};
     worldMap.enabledFloors = {{1, 3, 3}, {1, 5, 3}};
     AddTemplate(std::string(Panel::kTemplatePath) + ".template", "UIItemDropInfomationPanel", Panel::BuildTemplate);
+    AddTemplate(std::string(FullScreenView::kPath) + ".template", "FullScreenView", FullScreenView::BuildTemplate);
     ui_test::AddPopupWindowTemplates(*this);
     Pack();
-    panel = Panel::CreateOrGetDefault(canvas->transform());
+    Core::UI::Manager::instance();
+    frames.Step();
+    panel = Panel::OpenAndGet();
     ASSERT_NE(panel, nullptr);
   }
 
@@ -160,6 +182,55 @@ TEST_F(ItemSourcePanelTest, TabsFollowTheSourceKindsAndTowerFloorsOutOfReachAreH
   EXPECT_EQ(rows[0]->_titleText->text(), "Spire 3F - Tower");
   EXPECT_TRUE(rows[2]->_empty->activeSelf()) << "only the reachable rows are shown";
   EXPECT_FALSE(framework.indicatorShown);
+}
+
+// Opened from a full screen, the panel stands over it on the popup layer and
+// takes the taps on its own parts; its close button closes the view, which
+// then goes, and the screen below takes taps again.
+TEST_F(ItemSourcePanelTest, ItOpensOverAFullScreenAndItsCloseButtonClosesTheView) {
+  panel->Hide();
+  frames.Step();
+  screenTaps = 0;
+  ASSERT_NE(FullScreenView::OpenAndGet(), nullptr);
+  frames.Step();
+
+  Panel* opened = Panel::OpenAndShow(*GameItemData::Find(10), 3);
+  ASSERT_NE(opened, nullptr);
+  AnswerWaypoints();
+  frames.Step();
+  EXPECT_EQ(opened->transform()->parent(), Core::UI::Manager::GetLayer(Core::UI::Layer::Popup)->transform());
+  EXPECT_EQ(Panel::OpenAndShow(*GameItemData::Find(11), 3), nullptr) << "it shows already";
+  EXPECT_EQ(opened->ValidTabs(), (std::vector<int>{0, 1, 3})) << "the item shown stays";
+
+  engine::SceneObject* close = opened->_closeButton->sceneObject();
+  EXPECT_EQ(engine::testing::UiTestScene::TakerAtCentreOf(close), close);
+  engine::Ref<Panel> ref(opened);
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(close)));
+  EXPECT_FALSE(Panel::IsOpened());
+  frames.Step();
+  EXPECT_FALSE(ref) << "closing destroys the view";
+  EXPECT_EQ(screenTaps, 0) << "the screen below took the tap";
+
+  input.Tap({960, 540});
+  EXPECT_EQ(screenTaps, 1);
+}
+
+// Opened with no other popup showing, the panel's layer is drawn and takes
+// taps: one beside the frame lands on the back image, which closes the view
+// as the close button does; one on the frame keeps it.
+TEST_F(ItemSourcePanelTest, ATapBesideTheFrameClosesTheView) {
+  ShowItem(10);
+  frames.Step();
+  engine::Transform* frame = panel->transform()->Find("Frame");
+  ASSERT_NE(frame, nullptr);
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(frame->sceneObject())));
+  EXPECT_TRUE(Panel::IsOpened()) << "a tap on the frame";
+  engine::Ref<Panel> ref(panel);
+  const engine::Rect on = engine::testing::UiTestScene::ScreenRectOf(frame->sceneObject());
+  input.Tap({on.xMin() / 2.0f, 540.0f});
+  EXPECT_FALSE(Panel::IsOpened());
+  frames.Step();
+  EXPECT_FALSE(ref);
 }
 
 TEST_F(ItemSourcePanelTest, TheTabLoadsOnlyOnceTheWaypointListHasCome) {
@@ -329,9 +400,11 @@ TEST_F(ItemSourcePanelTest, TheMoveButtonOffersAFreeWalkAtTheFreeLevelAndWalksTh
   SpawnPlayer(8);
   actors.controlActorLevel = 30;
   ShowItem(10);
+  engine::Ref<Panel> ref(panel);
   panel->Rows()[1]->_moveButton->onClick.Invoke();
-  EXPECT_FALSE(panel->IsShow());
+  EXPECT_FALSE(Panel::IsOpened());
   frames.Step();
+  EXPECT_FALSE(ref);
   ASSERT_TRUE(UIPopupWindow::IsOpened());
   const auto& buttons = UIPopupWindow::Get()->Buttons();
   ASSERT_EQ(buttons.size(), 2u);
@@ -352,7 +425,32 @@ TEST_F(ItemSourcePanelTest, ADungeonRowWaitsForTheDungeonManagerAndOpensItsGroup
   EXPECT_EQ(panel->ViewDataList()[0].desc, "Clear it");
   panel->Rows()[0]->_moveButton->onClick.Invoke();
   EXPECT_EQ(dungeons.Count("ShowDungeonUI(2,4,false)"), 1) << (dungeons.calls.empty() ? "" : dungeons.calls.back());
-  EXPECT_FALSE(panel->IsShow());
+  EXPECT_FALSE(Panel::IsOpened());
+}
+
+// The dungeon manager keeps only the last callback it was given and calls it
+// for every answer: two dungeon sources still both get their rows, in the
+// order asked, and the list fills.
+TEST_F(ItemSourcePanelTest, TwoDungeonSourcesAreAnsweredThroughTheManagersLastCallback) {
+  dungeons.hasInstantDungeonManager = true;
+  ShowItem(17);
+  ASSERT_EQ(dungeons.dropItemInfoAnswers.size(), 2u);
+  const auto last = dungeons.dropItemInfoAnswers.back();
+  last();
+  EXPECT_TRUE(panel->IsWaiting());
+  last();
+  EXPECT_FALSE(panel->IsWaiting());
+  ASSERT_EQ(panel->ViewDataList().size(), 2u);
+  EXPECT_EQ(panel->ViewDataList()[0].desc, "Clear it") << "the first question's source first";
+  last();  // an answer to nobody's question
+  EXPECT_EQ(panel->ViewDataList().size(), 2u);
+
+  panel->SelectTab(Panel::TabType::Dungeon);  // a new load: the old callback answers nothing of it
+  ASSERT_EQ(dungeons.dropItemInfoAnswers.size(), 4u);
+  last();
+  EXPECT_TRUE(panel->ViewDataList().empty());
+  dungeons.dropItemInfoAnswers.back()();
+  EXPECT_EQ(panel->ViewDataList().size(), 1u);
 }
 
 // A dungeon's monster-level description takes the monster's level from the

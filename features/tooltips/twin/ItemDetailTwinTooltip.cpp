@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "features/tooltips/ItemEnable.h"
 #include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
-#include "features/tooltips/single/TooltipTouch.h"
+#include "features/tooltips/detail/TooltipTouch.h"
 #include "features/tooltips/twin/UIItemDetailTwinTooltip.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -32,6 +32,14 @@ engine::Vector3 OnPopupLayer(const engine::Vector3& screen) {
     engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, {screen.x, screen.y}, nullptr, world);
   }
   return world;
+}
+
+// Where the right panel goes: a position never given (zero, as a context
+// cleared outside the play scene keeps its zero default) stands for the
+// screen centre, as it does for SetTooltipPosition; placed at the world
+// origin the panel would hang off the screen's corner.
+engine::Vector3 Placed(const engine::Vector3& position) {
+  return IsZero(position) ? OnPopupLayer(MirelUtil::ScreenCenterPosition()) : position;
 }
 
 }  // namespace
@@ -252,7 +260,7 @@ void ItemDetailTwinTooltip::Show() {
   if (!view) return;
   EngineEventExtensions::Play(UISoundType::WindowOpen);
   if (context_.rightInvenItem) {
-    view->SetTooltipPosition(context_.tooltipPosition);
+    view->SetTooltipPosition(Placed(context_.tooltipPosition));
     if (context_.leftInvenItem) {
       view->ShowDiffItem(context_.leftInvenItem, context_.rightInvenItem, context_);
     } else {
@@ -268,7 +276,7 @@ void ItemDetailTwinTooltip::ShowForCollection() {
   UIItemDetailTwinTooltip* view = tooltip_.Get();
   if (!view) return;
   if (context_.rightInvenItem) {
-    view->SetTooltipPosition(context_.tooltipPosition);
+    view->SetTooltipPosition(Placed(context_.tooltipPosition));
     view->ShowForCollection(context_.rightInvenItem, context_.leftInvenItem, context_);
     view->isAutoClose = context_.bAutoClose;
   }

@@ -96,6 +96,21 @@ TEST_F(ItemDetailTwinTooltipTest, ThePanelsCloseButtonAndHideEachRunTheCloseCall
   EXPECT_EQ(closed, 2) << "a hidden tooltip runs no callback";
 }
 
+// Outside the play scene a cleared context keeps no position: the right
+// panel then stands at the screen's centre, wholly on the screen, not at
+// its corner.
+TEST_F(ItemDetailTwinTooltipTest, WithoutAPositionTheRightPanelStandsAtTheScreensCentre) {
+  twin.ClearContext(true).SetRightInvenItem(Weapon(1, 10)).Show();
+  frames.Step();
+  ASSERT_NE(View(), nullptr);
+  const engine::Vector2 centre = engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(View()->RightDivision.Get()));
+  EXPECT_NEAR(centre.x, 960.0f, 1.0f);
+  EXPECT_NEAR(centre.y, 540.0f, 1.0f);
+  const engine::Rect frame = engine::testing::UiTestScene::ScreenRectOf(View()->RightPanel()->sceneObject());
+  EXPECT_GE(frame.xMin(), 0.0f);
+  EXPECT_GE(frame.yMin(), 0.0f);
+}
+
 // The touched icon counts as inside a right-only tooltip, in later shows
 // too, without growing the caller's own list.
 TEST_F(ItemDetailTwinTooltipTest, TheRightIconKeepsTheTooltipOpenAndTheCallersListStaysAsItWas) {
@@ -113,7 +128,7 @@ TEST_F(ItemDetailTwinTooltipTest, TheRightIconKeepsTheTooltipOpenAndTheCallersLi
     EXPECT_TRUE(twin.IsShow()) << "show " << show;
   }
   EXPECT_TRUE(list->empty());
-  TapAt({1910, 5});
+  TapAt(engine::testing::UiTestScene::PointOutside(View()->sceneObject()));
   EXPECT_FALSE(twin.IsShow());
 }
 
@@ -147,7 +162,7 @@ TEST_F(ItemDetailTwinTooltipTest, ComponentsGivenAsInsideKeepItOpenAndTheOutside
   input.Release();
   frames.Step(2);
   EXPECT_TRUE(twin.IsShow());
-  TapAt({1910, 5});
+  TapAt(engine::testing::UiTestScene::PointOutside(View()->sceneObject()));
   EXPECT_FALSE(twin.IsShow());
 }
 

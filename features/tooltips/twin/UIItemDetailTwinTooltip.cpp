@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
-#include "features/tooltips/single/TooltipTouch.h"
+#include "features/tooltips/detail/TooltipTouch.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/Manager.h"

@@ -31,7 +31,6 @@
 #include "util/EngineEventExtensions.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
-#include "util/PoolObject.h"
 #include "util/PoolStorage.h"
 
 float UIContentsTopbar::ShowDelay = 0.0f;
@@ -637,14 +636,10 @@ Core::ObjectPool::PoolStorage<UIResourceBar>& UIContentsTopbar::ResourceBarStora
   return *_resourceBarStorage;
 }
 
-// Every shown item back to the pool, one by one: the pool's PushAll takes
-// back only items active in the scene, and the bar returns its items also
-// while it is hidden (a delayed show, the last entry's hide, before its
-// first frame), which would leave the old items on the bar beside the next.
+// Every shown item back to the pool, also while the bar is hidden (a delayed
+// show, the last entry's hide, before its first frame).
 void UIContentsTopbar::ReturnResourceItems() {
-  if (!_resourceBarStorage) return;
-  for (UIResourceBar* item : _resourceBarStorage->PopItems())
-    _resourceBarStorage->Push(item->sceneObject()->GetComponent<Core::ObjectPool::PoolObject>());
+  if (_resourceBarStorage) _resourceBarStorage->PushAll();
 }
 
 void UIContentsTopbar::SetResourceBar(const std::vector<int>* resourceBarKeys, bool isCombineStorage) {

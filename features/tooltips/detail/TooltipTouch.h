@@ -22,6 +22,9 @@ class TooltipTouch {
 
   // The primary pointer went down this frame, at `point` (screen pixels).
   static bool PressedThisFrame(engine::Vector2& point);
+  // The primary pointer (the mouse button or the first finger) was released
+  // this frame, at `point` (screen pixels).
+  static bool ReleasedThisFrame(engine::Vector2& point);
   // A missing object counts as `missing`; an inactive one as `inactive`.
   static bool IsOutside(const engine::SceneObject* object, engine::Vector2 point, bool missing, bool inactive);
   // Every listed object counts as outside (missing and inactive ones do);

@@ -1,4 +1,4 @@
-#include "features/tooltips/single/TooltipTouch.h"
+#include "features/tooltips/detail/TooltipTouch.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -16,6 +16,19 @@ bool TooltipTouch::PressedThisFrame(engine::Vector2& point) {
     return true;
   }
   return false;
+}
+
+bool TooltipTouch::ReleasedThisFrame(engine::Vector2& point) {
+  if (engine::Input::GetMouseButtonUp(0)) {
+    const engine::Vector3 mouse = engine::Input::mousePosition();
+    point = {mouse.x, mouse.y};
+    return true;
+  }
+  if (engine::Input::touchCount() == 0) return false;
+  const engine::Touch& touch = engine::Input::GetTouch(0);
+  if (touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled) return false;
+  point = touch.position;
+  return true;
 }
 
 bool TooltipTouch::IsOutside(const engine::SceneObject* object, engine::Vector2 point, bool missing, bool inactive) {
