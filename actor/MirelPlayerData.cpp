@@ -297,6 +297,7 @@ void MirelPlayerData::Reset() {
   ServerActorStateSkillKey = -1;
   ServerActorStateActionValue = ServerActorStateAction::Ready;
   delayed_.clear();
+  playerEquipItem_.RemoveAll();
   instanceId_ = -1;
   GuildName.clear();
   preLevelRanking_ = levelRanking_ = 0;

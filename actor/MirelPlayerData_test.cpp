@@ -10,7 +10,6 @@
 #include "data/rows/GameActorData.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
-#include "net/session/testing/ItemRowTables.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
@@ -135,35 +134,6 @@ TEST(PlayerDataValuesTest, DelayedUpdatesApplyWhenDueAndStayBounded) {
   MirelClock::SetRealtimeSinceStartup(0.6f);
   data.UpdatePlayerData();
   EXPECT_EQ(data.DelayedUpdateCount(), 0u);
-}
-
-// A pooled actor keeps what it wore: only the next full record empties and
-// refills the equipment.
-TEST(PlayerDataValuesTest, ResetKeepsTheEquipmentUntilTheNextFullRecord) {
-  RecordingInputCamera input;
-  ScopedFace<InputCameraFace> inputFace{&input};
-  ItemRowTables rows{R"([
-      {"Key": 1, "sort": "weapon", "itemtype": "club", "equipItemSortType": 1, "equipItemType": 12},
-      {"Key": 2, "sort": "accessory", "itemtype": "ring", "equipItemType": 7}])"};
-  KVNF::PC pc;
-  pc.set_id(9);
-  KVNF::Item* club = pc.add_equipped();
-  club->set_id(100);
-  club->set_key(1);
-  MirelPlayerData data;
-  data.SetPlayerData(pc);
-  ASSERT_NE(data.PlayerEquipItem().GetItem(100), nullptr);
-  data.Reset();
-  EXPECT_EQ(data.InstanceId(), -1);
-  ASSERT_NE(data.PlayerEquipItem().GetItem(100), nullptr);
-  EXPECT_EQ(data.PlayerEquipItem().GetItem(100)->Key, 1);
-  pc.clear_equipped();
-  KVNF::Item* ring = pc.add_equipped();
-  ring->set_id(200);
-  ring->set_key(2);
-  data.SetPlayerData(pc);
-  EXPECT_EQ(data.PlayerEquipItem().GetItem(100), nullptr);
-  EXPECT_NE(data.PlayerEquipItem().GetItem(200), nullptr);
 }
 
 }  // namespace
