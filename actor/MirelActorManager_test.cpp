@@ -297,7 +297,10 @@ TEST_F(LockOnTest, ThePKTargetWinsAndTheSelectionShowsItsCursorAndPanel) {
 
 TEST_F(LockOnTest, AForcedKeyNoActorHasEndsWithTheCursorHidden) {
   SpawnSelf();
-  SpawnOther(5, kMonsterKey, kMonsterType, {0, 0, 2});
+  // The monster is loaded and in sight, so only the forced key keeps the
+  // nearest-monster walk from taking it.
+  SpawnOther(5, kMonsterKey, kMonsterType, {0, 0, 2})->RunPendingModelLoad();
+  Frame(3);
   MirelActorTargetChange::ForceTargetActorKey() = 424242;
   MirelActorTargetChange::SelectNearTarget();
   MirelActorTargetChange::ForceTargetActorKey() = -1;

@@ -85,12 +85,15 @@ void MirelActorTargetChange::SelectNearTarget() {
     }
   }
   PvpFace& pvp = PvpFace::Get();
-  if (t.forceKey != -1) {
+  // A forced key decides alone: when no actor has it the choice ends with no
+  // target rather than locking onto whatever monster is nearest.
+  const bool forced = t.forceKey != -1;
+  if (forced) {
     candidate = MirelActorManager::GetActorByKey(t.forceKey);
   } else if (const std::optional<std::int64_t> pkTarget = pvp.PKTargetId()) {
     if (MirelActor* target = MirelActorManager::GetActor(*pkTarget)) candidate = target;
   }
-  if (!candidate) {
+  if (!candidate && !forced) {
     float best = 9999.0f;
     if (pvp.IsPvpRoom() || pvp.IsAllianceMap()) {
       for (MirelActor* actor : MirelActorManager::GetActorValueList()) {

@@ -297,6 +297,9 @@ void MirelPlayerData::Reset() {
   ServerActorStateSkillKey = -1;
   ServerActorStateActionValue = ServerActorStateAction::Ready;
   delayed_.clear();
+  // The equipment goes with the old life: a pooled dummy is dressed from
+  // item keys alone, with no full record to empty the set first, so a kept
+  // set would have it wear the previous dummy's items as well.
   playerEquipItem_.RemoveAll();
   instanceId_ = -1;
   GuildName.clear();

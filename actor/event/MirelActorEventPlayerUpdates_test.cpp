@@ -137,6 +137,26 @@ TEST_F(ActorEventViews, APooledActorsResetEmptiesItsEquippedItemSet) {
   EXPECT_TRUE(next->PlayerData().PlayerEquipItem().GetItemList().empty());
 }
 
+// A pooled preview is dressed from item keys alone, so it must not come
+// back still wearing the previous preview's items.
+TEST_F(ActorEventViews, AReusedPreviewWearsOnlyItsOwnItems) {
+  MirelDummyActor look;
+  look.actorDataKey = kPlayerKey;
+  look.itemKeys = {kSwordKey};
+  const std::int64_t first = ActorsFace::Get().SpawnDummyActor(look);
+  ASSERT_NE(first, 0);
+  MirelActor* wearer = MirelActorManager::GetDummyActor(first);
+  ASSERT_NE(wearer, nullptr);
+  ASSERT_EQ(wearer->PlayerData().PlayerEquipItem().GetItemKeyList(), std::vector<int>{kSwordKey});
+  ASSERT_TRUE(MirelActorManager::RemoveDummyActor(first));
+  look.itemKeys = {kRingKey};
+  const std::int64_t second = ActorsFace::Get().SpawnDummyActor(look);
+  MirelActor* next = MirelActorManager::GetDummyActor(second);
+  ASSERT_EQ(next, wearer) << "the pooled actor is handed out again";
+  EXPECT_EQ(next->PlayerData().PlayerEquipItem().GetItemKeyList(), std::vector<int>{kRingKey});
+  ActorsFace::Get().RemoveDummyActor(second);
+}
+
 TEST_F(ActorEventViews, ThePlayersWeaponChoosesItsSkillSlots) {
   KVNF::PCUpdate update;
   update.set_id(self->InstanceID());

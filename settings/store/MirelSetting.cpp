@@ -107,10 +107,10 @@ void MirelSetting::Init() {
   HudFace::Get().SetToSleepModeTime(static_cast<float>(SleepModeTime()), false);
   ReadChatChannels();
   ReadSwitches();
+  RequestRepeatHuntingOptions();
   _potionLackCountAlert =
       Has("_potionLackCountAlert") ? Int("_potionLackCountAlert") : GameSystemValueData::GetValueById(289);
   if (Has("_isShowPotionEmptyAlert")) _isShowPotionEmptyAlert = Int("_isShowPotionEmptyAlert") == 1;
-  RequestRepeatHuntingOptions();
   Apply();
 }
 
