@@ -48,6 +48,10 @@ constexpr const char* kGrowthText = "con_growthBtnText";
 constexpr const char* kResetText = "con_resetBtnText";
 constexpr const char* kFreeText = "itemName_5_name";
 constexpr int kUiEventValue = 2;
+// The formatted top messages show on the keyed messages' line: 3 s on layer
+// 100.
+constexpr float kTopMessageSeconds = 3.0f;
+constexpr int kTopMessageLayer = 100;
 constexpr float kResetButtonX = -22.0f;
 
 std::string Fill(std::string_view pattern, const std::vector<CompositeFormat::Arg>& args) {
@@ -482,7 +486,8 @@ void UIConstellationPanel::OnTouchSlot(int position) {
   }
   if (slot && slot->IsActiveLockIcon()) {
     const std::string pattern = StringsFace::Text("con_needlv");
-    HudFace::Get().OpenTopMessage(Fill(pattern, {_slotDataList[position]->conditionValue02_i}), 2.0f, 0);
+    HudFace::Get().OpenTopMessage(Fill(pattern, {_slotDataList[position]->conditionValue02_i}), kTopMessageSeconds,
+                                  kTopMessageLayer);
   } else if (picked) {
     SendChange(M::PROTO_SKILLCHANGE_ID_SLOTSAVE, _selectedSkillKey, position + 1);
   }
@@ -686,7 +691,7 @@ void UIConstellationPanel::OnSkillChangeRes(const KVNF::sc_skill_change_res& msg
     const auto skill = GameSkillData::Find(msg.add_list(0).key());
     const std::string name = skill ? StringsFace::Text(skill->skillNameString.str())
                                    : StringsFace::Text(UIConstellationTalentListItem::kEmptySkillKey);
-    HudFace::Get().OpenTopMessage(Fill(StringsFace::Text("con_learn"), {name}), 2.0f, 0);
+    HudFace::Get().OpenTopMessage(Fill(StringsFace::Text("con_learn"), {name}), kTopMessageSeconds, kTopMessageLayer);
   }
   _serverSlotList.assign(msg.slots().begin(), msg.slots().end());
   for (const KVNF::Skill& updated : msg.update_list()) {

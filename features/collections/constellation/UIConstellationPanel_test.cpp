@@ -272,6 +272,7 @@ TEST_F(ConstellationWindowTest, PickingATalentAndTouchingSlotsSendsSlotSavesOrTe
   Slot(panel, 1)->acSelectBtn->onClick.Invoke();
   ASSERT_EQ(hud.topTexts.size(), 1u);
   EXPECT_EQ(hud.topTexts[0], "Opens at level 30");
+  EXPECT_TRUE(hud.Has("OpenTopMessage(Opens at level 30,3,100)")) << "3 s on the formatted messages' line";
   EXPECT_TRUE(Changes().empty());
 
   Entry(panel, 1)->acToggleButton->SetIsOn(true);
@@ -419,6 +420,7 @@ TEST_F(ConstellationWindowTest, AChangeReplyPlaysTheEquipEffectOnTheNewSlotAndTh
   EXPECT_EQ(Entry(panel, 0)->acRightLevelText->text(), "<color=#6da6e1>Lv. 2</color><color=#6da6e1>/3</color>");
   ASSERT_FALSE(hud.topTexts.empty());
   EXPECT_EQ(hud.topTexts.back(), "Learnt Howl");
+  EXPECT_TRUE(hud.Has("OpenTopMessage(Learnt Howl,3,100)"));
 }
 
 TEST_F(ConstellationWindowTest, TheEffectsAndPicksPlayTheirSounds) {
