@@ -35,6 +35,7 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/ButtonCustom.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/UIRaycasters.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 #include "util/ChatType.h"
@@ -56,22 +57,29 @@ bool IsShown(const engine::Component* c) { return c && c->sceneObject()->activeS
 }  // namespace
 
 void UIChattingHUDPanel::BuildTemplate(engine::SceneObject& root) {
-  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({420, 240});
+  // The buttons stand in a column at the left, the level and ranking above
+  // the lines: nothing covers a line.
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({480, 280});
   auto* panel = root.AddComponent<UIChattingHUDPanel>();
-  engine::SceneObject* win = UiParts::Rect(root.transform(), "window", {420, 240});
+  engine::SceneObject* win = UiParts::Rect(root.transform(), "window", {480, 280});
   panel->window = win;
-  engine::SceneObject* scroll = UiParts::Rect(win->transform(), "scrollView", {400, 200});
+  engine::SceneObject* scroll = UiParts::Rect(win->transform(), "scrollView", {400, 200}, {40, -40});
   panel->scrollView = scroll;
   panel->fadeGroup = scroll->AddComponent<engine::CanvasGroup>();
   panel->lineCanvas = scroll->AddComponent<engine::Canvas>();
+  // The lines' own canvas casts the taps on them (a line's sender, a link).
+  UIRaycasters::AddTo(scroll, nullptr);
   engine::SceneObject* content = UiParts::Rect(scroll->transform(), "lineContent", {400, 200});
   panel->lineContent = content;
   panel->lineLayout = content->AddComponent<engine::VerticalLayoutGroup>();
+  // The lines' area takes the taps that fall beside the lines, for the
+  // trigger that opens the full chat; it draws nothing.
+  scroll->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
   panel->eventTrigger = scroll->AddComponent<engine::EventTrigger>();
   for (int i = 0; i < kLineViews; ++i) {
     panel->_uiChatItemList.emplace_back(UIChattingItem::Build("UIChattingItem" + std::to_string(i), *content));
   }
-  engine::Button* button = UiParts::Button(win->transform(), "chatBtn", {60, 60});
+  engine::Button* button = UiParts::Button(win->transform(), "chatBtn", {60, 60}, {-205, -110});
   panel->chatBtn = button;
   panel->chatBtnNormal = button->sceneObject()->GetComponent<engine::Image>();
   engine::SceneObject* selected = UiParts::Rect(button->sceneObject()->transform(), "chatBtnSelected", {60, 60});
@@ -79,13 +87,13 @@ void UIChattingHUDPanel::BuildTemplate(engine::SceneObject& root) {
   selected->SetActive(false);
   panel->chatNotice = UiParts::Rect(button->sceneObject()->transform(), "chatNotice", {16, 16});
   panel->chatNotice->AddComponent<engine::Image>();
-  panel->levelText = UiParts::Label(win->transform(), "levelText", {120, 30});
-  panel->rankingText = UiParts::Label(win->transform(), "rankingText", {160, 30}, {140, 0});
-  engine::Button* camera = UiParts::Button(win->transform(), "cameraModeBtn", {60, 60}, {0, 140});
+  panel->levelText = UiParts::Label(win->transform(), "levelText", {140, 30}, {-80, 110});
+  panel->rankingText = UiParts::Label(win->transform(), "rankingText", {160, 30}, {90, 110});
+  engine::Button* camera = UiParts::Button(win->transform(), "cameraModeBtn", {60, 60}, {-205, 30});
   panel->cameraModeBtn = camera;
   panel->cameraModeImage = UiParts::WithoutTouches(UiParts::Image(camera->transform(), "cameraModeImage", {48, 48}));
   camera->sceneObject()->SetActive(false);
-  engine::SceneObject* support = UiParts::Rect(win->transform(), "creatorSupportBtn", {60, 60}, {0, 210});
+  engine::SceneObject* support = UiParts::Rect(win->transform(), "creatorSupportBtn", {60, 60}, {-205, 100});
   support->AddComponent<engine::Image>();
   panel->creatorSupportBtn = support->AddComponent<ButtonCustom>();
   panel->creatorSupportBtn->_activeObject = UiParts::Rect(support->transform(), "active", {60, 60});
@@ -93,7 +101,7 @@ void UIChattingHUDPanel::BuildTemplate(engine::SceneObject& root) {
   panel->creatorSupportBtn->_inactiveObject = UiParts::Rect(support->transform(), "inactive", {60, 60});
   panel->creatorSupportBtn->_inactiveObject->AddComponent<engine::Image>();
   support->SetActive(false);
-  engine::Button* emoticon = UiParts::Button(win->transform(), "emoticonBtn", {60, 60}, {0, 70});
+  engine::Button* emoticon = UiParts::Button(win->transform(), "emoticonBtn", {60, 60}, {-205, -40});
   panel->emoticonBtn = emoticon;
   panel->emoticonBtnNormal = emoticon->sceneObject()->GetComponent<engine::Image>();
   engine::SceneObject* emoticonSelected =

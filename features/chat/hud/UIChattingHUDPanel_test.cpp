@@ -7,6 +7,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/BaseEventData.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
@@ -323,6 +324,84 @@ TEST_F(ChatStripSideTest, TheCameraButtonSwitchesToTheNextPresetTellsAndReportsI
   EXPECT_EQ(sent[0]->ui_tagid(), "camera");
   EXPECT_EQ(sent[0]->event_type(), 3);
   EXPECT_EQ(strip->CurrentCameraIcon(), "UI/Mirel/Ingame/cam_top.png");
+}
+
+}  // namespace
+
+namespace {
+
+// The lines stand one under another, each at its own height, newest last.
+TEST_F(ChatStripTest, TheLinesStandOneUnderAnotherAtTheirOwnHeight) {
+  using engine::testing::UiTestScene;
+  for (int i = 0; i < 3; ++i) strip->EnqueueChattingItem(Line("line " + std::to_string(i)), true);
+  frames.Step(12);
+  std::vector<const engine::SceneObject*> shown;
+  for (int i = 0; i < strip->lineContent->transform()->childCount(); ++i) {
+    const engine::SceneObject* line = strip->lineContent->transform()->GetChild(i)->sceneObject();
+    if (line->GetComponent<UIChattingItem>()->childs().size() > 0) shown.push_back(line);
+  }
+  ASSERT_EQ(shown.size(), 3u);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const engine::Rect frame = UiTestScene::ScreenRectOf(shown[i]);
+    EXPECT_GT(frame.height, 0.0f) << "line " << i;
+    if (i + 1 < shown.size()) {
+      EXPECT_GE(frame.yMin(), UiTestScene::ScreenRectOf(shown[i + 1]).yMax()) << "line " << i;
+    }
+  }
+}
+
+// The buttons beside the chat and the level labels each have a place of
+// their own in the window, off the lines.
+TEST_F(ChatStripTest, TheButtonsAndLabelsStandBesideTheLinesInTheWindow) {
+  using engine::testing::UiTestScene;
+  const std::vector<std::pair<std::string, const engine::SceneObject*>> parts = {
+      {"lines", strip->scrollView.Get()},
+      {"chat", strip->chatBtn->sceneObject()},
+      {"emoticon", strip->emoticonBtn->sceneObject()},
+      {"camera", strip->cameraModeBtn->sceneObject()},
+      {"support", strip->creatorSupportBtn->sceneObject()},
+      {"level", strip->levelText->sceneObject()},
+      {"ranking", strip->rankingText->sceneObject()},
+  };
+  EXPECT_EQ(UiTestScene::OverlappingParts(parts), "");
+  const engine::Rect window = UiTestScene::ScreenRectOf(strip->window.Get());
+  for (const auto& [name, part] : parts) {
+    const engine::Rect frame = UiTestScene::ScreenRectOf(part);
+    EXPECT_TRUE(frame.xMin() >= window.xMin() && frame.xMax() <= window.xMax() && frame.yMin() >= window.yMin() &&
+                frame.yMax() <= window.yMax())
+        << name << " sticks out of the window";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A tap in the lines' area beside the lines opens the full chat, and a tap
+// there again closes it; a tap on a line reaches that line's sender button.
+TEST_F(ChatStripTest, ATapBesideTheLinesTogglesTheFullChatAndOneOnALineReachesItsSender) {
+  using engine::testing::UiTestScene;
+  strip->transform()->SetParent(canvas->transform(), false);
+  chat.chattingPanel = true;
+  strip->EnqueueChattingItem(Line("one"), true);
+  frames.Step(12);
+  const engine::Rect area = UiTestScene::ScreenRectOf(strip->scrollView.Get());
+  // A point of the area that no line view covers (between two lines).
+  engine::Vector2 below{area.center().x, area.yMin() + 0.5f};
+  const auto onALine = [&](engine::Vector2 p) {
+    for (const auto& line : strip->LineViews())
+      if (UiTestScene::ScreenRectOf(line->sceneObject()).Contains(p)) return true;
+    return false;
+  };
+  while (below.y < area.yMax() && onALine(below)) below.y += 1.0f;
+  ASSERT_LT(below.y, area.yMax()) << "the lines leave no gap";
+  input.Tap(below);
+  EXPECT_TRUE(chat.Has("ShowChattingPanel()"));
+  input.Tap(below);
+  EXPECT_TRUE(chat.Has("HideChattingPanel()"));
+  UIChattingItem* newest = strip->LineViews()[0].Get();
+  engine::SceneObject* taker = UiTestScene::TakerAtCentreOf(newest->acChatBtn->sceneObject());
+  EXPECT_EQ(taker, newest->acChatBtn->sceneObject()) << (taker ? taker->name() : "nothing");
 }
 
 }  // namespace

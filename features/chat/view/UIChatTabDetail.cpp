@@ -1,13 +1,13 @@
 #include "features/chat/view/UIChatTabDetail.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/input/Input.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "features/chat/core/ChatPanelLink.h"
+#include "ui/framework/ElementOutsideClick.h"
 #include "ui/framework/UiParts.h"
 
 UIChatTabDetail* UIChatTabDetail::Build(engine::SceneObject& parent) {
@@ -69,10 +69,12 @@ void UIChatTabDetail::SetTitle(const std::vector<std::string>& titlesStr) {
   }
 }
 
+// The press is the mouse button's or the first touch's: on the phone a tap
+// outside closes the list as a click does.
 bool UIChatTabDetail::OnClickOutSides(const engine::RectTransform* rect) {
-  if (!rect || !engine::Input::GetMouseButtonDown(0)) return false;
-  const engine::Vector3 pointer = engine::Input::mousePosition();
-  return !engine::RectTransformUtility::RectangleContainsScreenPoint(rect, {pointer.x, pointer.y});
+  engine::Vector2 at;
+  if (!rect || !Core::UI::View::Element::ElementOutsideClick::PressBegan(at)) return false;
+  return !engine::RectTransformUtility::RectangleContainsScreenPoint(rect, at);
 }
 
 void UIChatTabDetail::Update() {

@@ -25,8 +25,8 @@ class UIChatTabDetail : public engine::Behaviour {
   bool IsShown() const;
   // Every row's labels take the title at its tab number.
   void SetTitle(const std::vector<std::string>& titlesStr);
-  // The primary button went down this frame at a point outside the
-  // rectangle (on the screen).
+  // The primary pointer (the mouse button or the first touch) went down
+  // this frame at a point outside the rectangle (on the screen).
   static bool OnClickOutSides(const engine::RectTransform* rect);
   // The panel whose tabs the list offers (none: every tab) and which takes
   // the tab chosen in it.

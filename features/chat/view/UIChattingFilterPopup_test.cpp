@@ -143,6 +143,32 @@ TEST_F(ChatFilterTest, TheTabListStacksItsShownRowsAndClosesOnAPressOutsideBothO
   EXPECT_FALSE(list->IsShown());
 }
 
+// The phone's taps are touches: a touch outside both rectangles closes the
+// tab list as a mouse press does, and a touch on the tab strip leaves it.
+TEST_F(ChatFilterTest, TheTabListClosesOnATouchOrAMousePressOutsideAndStaysForOneInside) {
+  UIChatTabDetail* list = UIChatTabDetail::Build(*canvas->sceneObject());
+  list->SetPanel(&panel);
+  engine::SceneObject* strip = UiParts::Rect(canvas->transform(), "Strip", {300, 50}, {0, 300});
+  list->exTraOutSideCheckRectTransform = engine::RectTransform::Of(strip);
+  engine::SceneObject* away = UiParts::Rect(canvas->transform(), "Away", {10, 10}, {-500, -300});
+  const auto screenPoint = [](const engine::SceneObject* at) {
+    return engine::RectTransformUtility::WorldToScreenPoint(nullptr, at->transform()->position());
+  };
+  for (const bool mouse : {false, true}) {
+    SCOPED_TRACE(mouse ? "mouse" : "touch");
+    input.SetUseMouse(mouse);
+    list->Show(ChatHUDTabType::ALL);
+    ASSERT_TRUE(list->IsShown());
+    input.Tap(screenPoint(strip));
+    EXPECT_TRUE(list->IsShown()) << "inside the tab strip";
+    input.Tap(screenPoint(list->items[3]->sceneObject()));
+    EXPECT_TRUE(list->IsShown()) << "on a row";
+    input.Tap(screenPoint(away));
+    EXPECT_FALSE(list->IsShown()) << "outside both";
+    EXPECT_EQ(list->selHudTabType, ChatHUDTabType::MAX);
+  }
+}
+
 TEST_F(ChatFilterTest, ASpeakRowNotShownSelectedKeepsItsToggleAndAChannelRowNamesItsNumber) {
   UIChattingCategoryItem* row = UIChattingCategoryItem::Build("speak", *canvas->sceneObject());
   std::vector<ChatSpeakType> chosen;

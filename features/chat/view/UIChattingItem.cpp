@@ -49,7 +49,10 @@ void RegisterPiece(const char* builder, bool clickable) {
       root.AddComponent<engine::Button>();
       return;
     }
-    root.AddComponent<engine::Text>()->SetSupportRichText(false);
+    // A text lets its taps through to the line's button under it.
+    engine::Text* label = root.AddComponent<engine::Text>();
+    label->SetSupportRichText(false);
+    label->SetRaycastTarget(false);
   });
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -15,6 +14,7 @@
 #include "services/ChatFace.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/ElementOutsideClick.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 #include "util/EngineEventExtensions.h"
@@ -132,11 +132,13 @@ void UINickNameClickPopup::OnClickInviteParty() {
   UIFrameworkFace::Get().StartIndicator();
 }
 
-bool UINickNameClickPopup::IsPointerOutsideWindow() const {
-  const engine::Vector3 pointer = engine::Input::mousePosition();
-  return !engine::RectTransformUtility::RectangleContainsScreenPoint(windowRectTransform.Get(), {pointer.x, pointer.y});
+bool UINickNameClickPopup::IsPointerOutsideWindow(engine::Vector2 at) const {
+  return !engine::RectTransformUtility::RectangleContainsScreenPoint(windowRectTransform.Get(), at);
 }
 
+// The press is the mouse button's or the first touch's: on the phone a tap
+// beside the menu closes it as a click does.
 void UINickNameClickPopup::Update() {
-  if (isShow && engine::Input::GetMouseButtonDown(0) && IsPointerOutsideWindow()) Hide();
+  engine::Vector2 at;
+  if (isShow && Core::UI::View::Element::ElementOutsideClick::PressBegan(at) && IsPointerOutsideWindow(at)) Hide();
 }

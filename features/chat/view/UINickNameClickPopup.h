@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 #include "ui/framework/UITemplateBehaviour.h"
 
 namespace engine {
@@ -58,7 +59,7 @@ class UINickNameClickPopup : public KVUI::UITemplateBehaviour<UINickNameClickPop
  private:
   void Wire();
   void ClearMark();
-  bool IsPointerOutsideWindow() const;
+  bool IsPointerOutsideWindow(engine::Vector2 at) const;
 
   engine::Ref<engine::RectTransform> windowRectTransform;
   bool wired_ = false;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -71,6 +73,30 @@ TEST_F(NickNameMenuTest, ALineClickMarksTheLineAndTheMenuShowsTheNameWithoutBrac
   EXPECT_FALSE(chat.Has("PrepareWhisper(Peer)"));
   EXPECT_FALSE(popup->IsShow());
   EXPECT_FLOAT_EQ(line->chatBtnBack->color().a, 0.0f);
+}
+
+// A touch beside the menu closes it and clears the line's mark, as a mouse
+// press does; one on the menu leaves it.
+TEST_F(NickNameMenuTest, ATouchOrAMousePressBesideTheMenuClosesItAndOneOnItDoesNot) {
+  ChattingMsgStruct m;
+  m.chatType = 1;
+  m.chatCategoryType = ChatCategoryType::COMMON;
+  m.sender_id = kUINickNameClickPopupTestPeer;
+  m.sender_name = "Peer";
+  m.message = "hi";
+  line->SetData(m);
+  for (const bool mouse : {false, true}) {
+    SCOPED_TRACE(mouse ? "mouse" : "touch");
+    input.SetUseMouse(mouse);
+    line->OnClickSender();
+    ASSERT_TRUE(popup->IsShow());
+    const engine::Vector2 on = engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(popup->nickNameText->sceneObject()));
+    input.Tap(on);
+    EXPECT_TRUE(popup->IsShow()) << "a press on the menu";
+    input.Tap({on.x + 3000.0f, on.y});
+    EXPECT_FALSE(popup->IsShow()) << "a press beside it";
+    EXPECT_FLOAT_EQ(line->chatBtnBack->color().a, 0.0f);
+  }
 }
 
 TEST_F(NickNameMenuTest, OnesOwnNameOpensNothingAndClearsTheMark) {

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/core/SceneObject.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -13,6 +12,7 @@
 #include "services/HudFace.h"
 #include "services/InvenType.h"
 #include "services/TooltipsFace.h"
+#include "ui/framework/ElementOutsideClick.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
@@ -129,9 +129,9 @@ void UIItemSelectPopup::OnClickOkButton() {
 }
 
 void UIItemSelectPopup::Update() {
-  if (!IsShow() || !engine::Input::GetMouseButtonDown(0)) return;
-  const engine::Vector3 at = engine::Input::mousePosition();
-  if (!engine::RectTransformUtility::RectangleContainsScreenPoint(engine::RectTransform::Of(sceneObject()), {at.x, at.y})) {
+  engine::Vector2 at;
+  if (!IsShow() || !Core::UI::View::Element::ElementOutsideClick::PressBegan(at)) return;
+  if (!engine::RectTransformUtility::RectangleContainsScreenPoint(engine::RectTransform::Of(sceneObject()), at)) {
     Hide();
   }
 }

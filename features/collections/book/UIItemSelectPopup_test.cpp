@@ -128,6 +128,17 @@ TEST_F(UIItemSelectPopupTest, APressInsideKeepsThePopupAndOneOutsideClosesItWith
   EXPECT_GT(tooltips.Count("HideTwinTooltip"), 0) << "the tooltip goes with it";
 }
 
+// On the phone a press is a touch: one beside the popup closes it as a
+// mouse press does, one on it keeps it.
+TEST_F(UIItemSelectPopupTest, ATouchInsideKeepsThePopupAndOneOutsideClosesIt) {
+  popup->Show({Item(1)}, nullptr);
+  const engine::Vector2 centre = engine::RectTransformUtility::WorldToScreenPoint(nullptr, popup->transform()->position());
+  input.Tap(centre);
+  EXPECT_TRUE(popup->IsShow());
+  input.Tap({centre.x + 5000, centre.y + 5000});
+  EXPECT_FALSE(popup->IsShow());
+}
+
 TEST_F(UIItemSelectPopupTest, ARegistCellDrawsTheItemAtItsRarity) {
   tablebuilder::FixtureTables tables;
   tables.Add("GameItemData", R"([{"Key": 2101, "stringIdx": "blade", "tier": 1, "rarity": "normal", "stackMax": 1,

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectLayout.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -18,6 +17,7 @@
 #include "services/InputCameraFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/ElementOutsideClick.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 #include "ui/framework/RecyclingRows.h"
@@ -104,10 +104,11 @@ void UIChangeChannelPrivateShop::Release() {
 }
 
 void UIChangeChannelPrivateShop::Update() {
-  if (!_isInit || _isRelease || _isClosed || !engine::Input::GetMouseButtonDown(0)) return;
-  const engine::Vector3 pointer = engine::Input::mousePosition();
-  if (!engine::RectTransformUtility::RectangleContainsScreenPoint(_windowRect.Get(), engine::Vector2(pointer.x, pointer.y)))
-    Show(false);
+  // The mouse button or the first touch: on the phone a tap beside the
+  // window closes it as a click does.
+  engine::Vector2 at;
+  if (!_isInit || _isRelease || _isClosed || !Core::UI::View::Element::ElementOutsideClick::PressBegan(at)) return;
+  if (!engine::RectTransformUtility::RectangleContainsScreenPoint(_windowRect.Get(), at)) Show(false);
 }
 
 void UIChangeChannelPrivateShop::DisplayChannelList(bool isShow, std::function<void(std::string)> /*onStoreCount*/,

@@ -828,6 +828,24 @@ TEST_F(PrivateShopTest, TheChannelWindowListsMarksAndMovesThenCloses) {
   EXPECT_EQ(UIChangeChannelPrivateShop::GetDefault(), nullptr);
 }
 
+// The phone's taps are touches: a touch beside the channel window closes
+// it as a mouse press does, one on it keeps it.
+TEST_F(PrivateShopTest, TheChannelWindowClosesOnATouchOutside) {
+  UIChangeChannelPrivateShop* window = UIChangeChannelPrivateShop::CreateOrGetDefault();
+  ASSERT_NE(window, nullptr);
+  bool closed = false;
+  window->DisplayChannelList(true, nullptr, [&] { closed = true; });
+  frames.Step();
+  const engine::Vector2 title =
+      engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(window->_titleText->sceneObject()));
+  input.Tap(title);
+  EXPECT_FALSE(closed) << "a touch on its title";
+  input.Tap({title.x + 2000.0f, title.y + 2000.0f});
+  frames.Step();
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(UIChangeChannelPrivateShop::GetDefault(), nullptr);
+}
+
 // The shop's channel list button stays hidden where no channel change is
 // allowed, and opens the channel window, which asks for the list.
 TEST_F(PrivateShopTest, TheChannelListButtonOpensTheChannelWindow) {

@@ -773,6 +773,28 @@ TEST_F(MissionPanelTest, TheBubblesTooltipOpensBesideItsIconInsideTheScreenAndAP
   engine::Object::DestroyImmediate(canvas);
 }
 
+// On the phone a press is a touch: a touch beside the reward bubble closes
+// it as a mouse press does, one on it keeps it.
+TEST_F(MissionPanelTest, TheRecordBubbleClosesOnATouchOutside) {
+  KVNF::sc_reward_info_res rewards;
+  KVNF::RewardInfo* reward = rewards.add_reward();
+  reward->set_quest_id("rr_2");
+  reward->add_item()->mutable_item()->set_key(41);
+  manager.OnRewardInfoRes(rewards);
+  UIMissionPanel* panel = Open("record");
+  Answer("record", {{"r_1", QuestStat::ACCEPTED}}, {{"rr_1", QuestStat::COMPLETED}, {"rr_2", QuestStat::ACCEPTED}});
+  frames.Step();
+  panel->_uiRecordPanel->OnClickButton();
+  UIMissionRewardBubble* bubble = panel->GetUIRewardBubblePanel();
+  ASSERT_NE(bubble, nullptr);
+  ASSERT_TRUE(bubble->IsShow());
+  const engine::Vector3 inside = bubble->transform()->position();
+  input.Tap({inside.x, inside.y});
+  EXPECT_TRUE(bubble->IsShow());
+  input.Tap({inside.x + 2000, inside.y + 2000});
+  EXPECT_FALSE(bubble->IsShow());
+}
+
 TEST_F(MissionPanelTest, AWaitingRecordRewardShakesItsChestAndThePressClaimsIt) {
   UIMissionPanel* panel = Open("record");
   Answer("record", {{"r_1", QuestStat::COMPLETED}}, {{"rr_1", QuestStat::COMPLETABLE}});

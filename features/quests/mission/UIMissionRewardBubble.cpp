@@ -2,7 +2,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +12,7 @@
 #include "services/ItemsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/framework/ElementOutsideClick.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiParts.h"
@@ -146,9 +146,12 @@ void UIMissionRewardBubble::Hide() {
   sceneObject()->SetActive(false);
 }
 
+// The press is the mouse button's or the first touch's: on the phone a tap
+// beside the bubble closes it as a click does.
 void UIMissionRewardBubble::Update() {
-  if (!engine::Input::GetMouseButtonDown(0)) return;
-  const engine::Vector3 point = engine::Input::mousePosition();
+  engine::Vector2 at;
+  if (!Core::UI::View::Element::ElementOutsideClick::PressBegan(at)) return;
+  const engine::Vector3 point{at.x, at.y, 0.0f};
   if (Contains(_rectTr.Get(), point)) return;
   engine::RectTransform* tooltip = TooltipsFace::Get().SingleTooltipViewRect();
   if (tooltip && Contains(tooltip, point)) return;

@@ -364,6 +364,20 @@ TEST_F(RankingRewardsTest, TheBuffTooltipKeepsItsBuffForABuffWithoutRowsAndClose
   EXPECT_FALSE(tooltip->IsShow());
 }
 
+// On the phone a press is a touch: a touch beside the buff tooltip closes
+// it as a mouse press does, one on it keeps it.
+TEST_F(RankingRewardsTest, TheBuffTooltipClosesOnATouchOutsideOnly) {
+  UIRankingPanel* panel = Open();
+  UIRankingBuffTooltipPopup* tooltip = panel->BuffTooltip();
+  panel->ShowBuffTooltipPopup(kShownBuff, panel->transform(), {0, 0});
+  ASSERT_TRUE(tooltip->IsShow());
+  const engine::Vector3 centre = engine::RectTransform::Of(tooltip->sceneObject())->position();
+  input.Tap({centre.x, centre.y});
+  EXPECT_TRUE(tooltip->IsShow());
+  input.Tap({centre.x + 300, centre.y});
+  EXPECT_FALSE(tooltip->IsShow());
+}
+
 TEST_F(RankingRewardsTest, TheOrdealRewardsOpenOnTheDimensionPageAndComeBackToThePageChosenBefore) {
   Open();
   UIOrdealRankingRewardPanel* window = OpenOrdealRewards();

@@ -5,13 +5,13 @@
 #include "data/rows/GamebuffActData.h"
 #include "data/strings/GameStringData.h"
 #include "engine/core/SceneObject.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/rankings/ui/RankingBuffIcon.h"
+#include "ui/framework/ElementOutsideClick.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/display/UITheme.h"
 
@@ -71,9 +71,11 @@ void UIRankingBuffTooltipPopup::Hide() {
 }
 
 void UIRankingBuffTooltipPopup::Update() {
-  if (!IsShow() || !engine::Input::GetMouseButtonDown(0)) return;
-  const engine::Vector3 at = engine::Input::mousePosition();
-  if (!engine::RectTransformUtility::RectangleContainsScreenPoint(_rect.Get(), {at.x, at.y})) Hide();
+  // The mouse button or the first touch: on the phone a tap beside the
+  // tooltip closes it as a click does.
+  engine::Vector2 at;
+  if (!IsShow() || !Core::UI::View::Element::ElementOutsideClick::PressBegan(at)) return;
+  if (!engine::RectTransformUtility::RectangleContainsScreenPoint(_rect.Get(), at)) Hide();
 }
 
 std::string UIRankingBuffTooltipPopup::NameText() const {

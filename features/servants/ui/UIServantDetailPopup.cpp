@@ -1,7 +1,6 @@
 #include "features/servants/ui/UIServantDetailPopup.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/input/Input.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectLayout.h"
@@ -15,6 +14,7 @@
 #include "features/servants/model/SourceServantSkillSelect.h"
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/model/TargetSkill.h"
+#include "ui/framework/ElementOutsideClick.h"
 #include "ui/framework/UiParts.h"
 #include "features/servants/ui/UIViewDetailEvolution.h"
 #include "features/servants/ui/UIViewDetailInformation.h"
@@ -153,11 +153,13 @@ UIServantDetailPopup* UIServantDetailPopup::OpenForFusion(engine::SceneObject& p
 
 bool UIServantDetailPopup::OnClickOutside(engine::SceneObject* panel) {
   if (!panel) return true;
-  if (!engine::Input::GetMouseButtonDown(0) || !panel->activeSelf()) return false;
+  // The mouse button or the first touch: on the phone a tap beside the
+  // area closes it as a click does.
+  engine::Vector2 at;
+  if (!Core::UI::View::Element::ElementOutsideClick::PressBegan(at) || !panel->activeSelf()) return false;
   const auto* frame = dynamic_cast<const engine::RectTransform*>(panel->transform());
   if (!frame) return true;
-  const engine::Vector3 pointer = engine::Input::mousePosition();
-  return !engine::RectTransformUtility::RectangleContainsScreenPoint(frame, {pointer.x, pointer.y});
+  return !engine::RectTransformUtility::RectangleContainsScreenPoint(frame, at);
 }
 
 std::string UIServantDetailPopup::TabName(int index) const {

@@ -185,6 +185,22 @@ TEST_F(UIServantDetailPopupTest, TheEquipmentTabIsLockedUntilItsContentOpens) {
   EXPECT_FALSE(host->_elementToggleTabItem->Interactable) << "choosing another tab keeps the lock";
 }
 
+// The phone's taps are touches: in fusion mode a touch outside closes the
+// area as a mouse press does.
+TEST_F(UIServantDetailPopupTest, InFusionModeATouchOutsideClosesTheArea) {
+  engine::RectTransform::Of(host->sceneObject())->SetSizeDelta({200, 100});
+  host->Show();
+  host->SetFusionMode();
+  int hidden = 0;
+  host->OnHideEvent = [&] { ++hidden; };
+  engine::Input::manualSource().BeginTouch(0, {5000, 5000});
+  frames.Step();
+  engine::Input::manualSource().EndTouch(0);
+  frames.Step();
+  EXPECT_EQ(hidden, 1);
+  EXPECT_FALSE(host->sceneObject()->activeSelf());
+}
+
 TEST_F(UIServantDetailPopupTest, InFusionModeAPressOutsideClosesTheArea) {
   engine::RectTransform::Of(host->sceneObject())->SetSizeDelta({200, 100});
   host->Show();

@@ -13,7 +13,6 @@
 #include "engine/math/Mathf.h"
 #include "engine/tween/Easing.h"
 #include "engine/ui/Button.h"
-#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
@@ -30,6 +29,7 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/ContextPopupButton.h"
 #include "ui/framework/ContextPopupText.h"
+#include "ui/framework/ElementOutsideClick.h"
 #include "ui/framework/RecyclingRows.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPopupOpen.h"
@@ -194,10 +194,13 @@ bool Contains(const engine::SceneObject* object, const engine::Vector3& pointer)
 
 }  // namespace
 
+// The press is the mouse button's or the first touch's: on the phone a tap
+// beside the panel closes it as a click does.
 void UIWaypoint::Update() {
-  if (!sceneObject()->activeInHierarchy() || !engine::Input::GetMouseButtonDown(0)) return;
+  engine::Vector2 at;
+  if (!sceneObject()->activeInHierarchy() || !Core::UI::View::Element::ElementOutsideClick::PressBegan(at)) return;
   if (TutorialsFace::Get().IsPlayingNormal()) return;
-  const engine::Vector3 pointer = engine::Input::mousePosition();
+  const engine::Vector3 pointer{at.x, at.y, 0.0f};
   engine::SceneObject* buttons = fastMoveBtns.Get();
   const bool onButtons = buttons && buttons->activeSelf() && Contains(buttons, pointer);
   if (!Contains(sceneObject(), pointer) && !onButtons) {

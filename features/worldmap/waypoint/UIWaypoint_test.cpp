@@ -291,6 +291,21 @@ TEST_F(UIWaypointTest, APressOutsideClosesThePanelAndOneBesideTheMoveButtonsHide
   }
 }
 
+// The phone's taps are touches: a touch in the frame beside the move
+// buttons hides them and one far outside closes the panel, as mouse presses
+// do.
+TEST_F(UIWaypointTest, ATouchOutsideClosesThePanelAndOneBesideTheMoveButtonsHidesThem) {
+  panel->Show(77);
+  frames.Step();
+  ASSERT_TRUE(panel->fastMoveBtns->activeSelf());
+  const engine::Vector3 frame = panel->transform()->position();
+  input.Tap({frame.x - 400, frame.y - 390});
+  EXPECT_TRUE(panel->IsShow());
+  EXPECT_FALSE(panel->fastMoveBtns->activeSelf());
+  input.Tap({5000, 5000});
+  EXPECT_FALSE(panel->IsShow());
+}
+
 TEST_F(UIWaypointTest, AMoveTheActorCannotMakeSaysSoInsteadOfAsking) {
   panel->Show(77);
   actors.possibleTeleportArea = 1;

@@ -2,7 +2,6 @@
 
 #include "data/rows/GameDimensionData.h"
 #include "engine/core/SceneObject.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -12,6 +11,7 @@
 #include "services/InputCameraFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/RecyclingRows.h"
+#include "ui/framework/ElementOutsideClick.h"
 #include "ui/framework/UiParts.h"
 #include "util/EngineEventExtensions.h"
 
@@ -105,9 +105,9 @@ void UIChangeChannelDimension::OnDisable() {
 }
 
 void UIChangeChannelDimension::Update() {
-  if (!_isInit || _isRelease || !engine::Input::GetMouseButtonDown(0)) return;
-  const engine::Vector3 pointer = engine::Input::mousePosition();
-  if (!engine::RectTransformUtility::RectangleContainsScreenPoint(_windowRectFrame.Get(),
-                                                                  engine::Vector2(pointer.x, pointer.y)))
-    Hide();
+  // The mouse button or the first touch: on the phone a tap beside the
+  // window closes it as a click does.
+  engine::Vector2 at;
+  if (!_isInit || _isRelease || !Core::UI::View::Element::ElementOutsideClick::PressBegan(at)) return;
+  if (!engine::RectTransformUtility::RectangleContainsScreenPoint(_windowRectFrame.Get(), at)) Hide();
 }

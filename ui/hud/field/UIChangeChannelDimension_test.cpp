@@ -163,6 +163,20 @@ TEST_F(UIChangeChannelDimensionTest, ATouchInsideKeepsTheWindowAndATouchOutsideC
   EXPECT_EQ(UIChangeChannelDimension::GetDefault(), nullptr);
 }
 
+// The phone's taps are touches: a touch beside the window closes it as a
+// mouse press does.
+TEST_F(UIChangeChannelDimensionTest, AFingerTouchOutsideClosesTheWindowAndOneInsideKeepsIt) {
+  input.SetUseMouse(false);
+  Dimensions(3);
+  ASSERT_NE(Open(), nullptr);
+  input.Tap(engine::Vector2(static_cast<float>(engine::Screen::width()) / 2.0f,
+                              static_cast<float>(engine::Screen::height()) / 2.0f));
+  EXPECT_NE(UIChangeChannelDimension::GetDefault(), nullptr);
+  input.Tap(engine::Vector2(5.0f, 5.0f));
+  frames.Step();
+  EXPECT_EQ(UIChangeChannelDimension::GetDefault(), nullptr);
+}
+
 TEST_F(UIChangeChannelDimensionTest, TheAnswerEndsTheBusyIndicatorAlsoAfterTheWindowWasReleased) {
   UIChangeChannelDimensionAnswer answer;
   SceneLifecycle::Start(LifecycleScene::Play);

@@ -7,7 +7,6 @@
 #include "data/rows/GameStateViewData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/SceneObject.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +19,7 @@
 #include "services/InvenType.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/ElementOutsideClick.h"
 #include "ui/framework/UiParts.h"
 #include "ui/hud/target/UIDetailStatusListItem.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
@@ -349,14 +349,15 @@ UIDetailStatusListItem* UIActorStatusInfoPopup::CellOf(int statKey) const {
   return it == _showingItemDictionary.end() ? nullptr : it->second.Get();
 }
 
-bool UIActorStatusInfoPopup::IsPointerOutside() const {
-  const engine::Vector3 pointer = engine::Input::mousePosition();
-  const engine::Vector2 point(pointer.x, pointer.y);
+bool UIActorStatusInfoPopup::IsPointerOutside(engine::Vector2 point) const {
   const bool inRoot = engine::RectTransformUtility::RectangleContainsScreenPoint(_popupRoot.Get(), point);
   const bool inTooltip = IsTooltipShown() && engine::RectTransformUtility::RectangleContainsScreenPoint(_tooltipRect.Get(), point);
   return !inRoot && !inTooltip;
 }
 
+// The press is the mouse button's or the first touch's: on the phone a tap
+// beside the popup hides it as a click does.
 void UIActorStatusInfoPopup::Update() {
-  if (engine::Input::GetMouseButtonDown(0) && IsPointerOutside()) Hide();
+  engine::Vector2 at;
+  if (Core::UI::View::Element::ElementOutsideClick::PressBegan(at) && IsPointerOutside(at)) Hide();
 }

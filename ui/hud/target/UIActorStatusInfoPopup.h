@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vector2.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/hud/target/StatListItemData.h"
@@ -102,7 +103,7 @@ class UIActorStatusInfoPopup : public KVUI::UITemplateBehaviour<UIActorStatusInf
   void FillTooltipEntries(int statKey);
   bool IsLastOfGroup(int index) const;
   engine::Routine CloseTooltipLater();
-  bool IsPointerOutside() const;
+  bool IsPointerOutside(engine::Vector2 point) const;
 
   std::unique_ptr<UICommonScrollView<UIDetailStatusListItem>> _statList;
   std::unique_ptr<UICommonScrollView<UIDetailStatusListItem>> _tooltipList;

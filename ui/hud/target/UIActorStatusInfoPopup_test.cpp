@@ -191,6 +191,18 @@ TEST_F(UIActorStatusInfoPopupTest, APressOutsideThePopupHidesIt) {
   EXPECT_FALSE(popup->IsShow());
 }
 
+// On the phone a press is a touch: one beside the popup hides it as a
+// mouse press does, one on it keeps it.
+TEST_F(UIActorStatusInfoPopupTest, ATouchOutsideThePopupHidesIt) {
+  popup->Show();
+  Fill();
+  const engine::Vector2 centre = UiTestScene::CentreOf(popup->_popupRoot.Get());
+  input.Tap(centre);
+  EXPECT_TRUE(popup->IsShow());
+  input.Tap(centre + engine::Vector2(0, 500));
+  EXPECT_FALSE(popup->IsShow());
+}
+
 TEST_F(UIActorStatusInfoPopupTest, ItsTwoTabsKeepTheWidthTheirRowIsLaidOutFor) {
   popup->Show();
   frames.Step();
