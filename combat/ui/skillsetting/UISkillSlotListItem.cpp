@@ -17,6 +17,9 @@ UISkillSlotListItem* UISkillSlotListItem::Build(engine::Transform* parent, const
   // The empty slot's number over the level that opens it, inside the slot.
   item->acSlotNumberText = UiParts::RichLabel(item->off->transform(), "SlotNumber", {90, 30}, {0, 12});
   item->acLevel = UiParts::RichLabel(item->off->transform(), "Level", {90, 30}, {0, -25});
+  // The empty slot's labels lie over the slot's select button: they let the
+  // tap through to it.
+  UiParts::TouchOnlyButtons(*item->off.Get());
   item->SetItemActive(false);
   object->SetActive(true);
   return item;

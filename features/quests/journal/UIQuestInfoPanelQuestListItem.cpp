@@ -69,10 +69,6 @@ const StatusLook* LookOf(int status) {
   return nullptr;
 }
 
-void Listen(engine::Button* button, std::function<void()> action) {
-  if (button) EngineEventExtensions::AddListener(button->onClick, std::move(action), UISoundType::ButtonClick);
-}
-
 }  // namespace
 
 const std::array<engine::Color, 4> UIQuestInfoPanelQuestListItem::COLOR_ICON_BG_OUTSIDE = {
@@ -136,18 +132,18 @@ void UIQuestInfoPanelQuestListItem::Awake() {
       if (self) self->OnClickSelect();
     }, UISoundType::Select);
   }
-  Listen(_actionButton.Get(), [self] {
+  EngineEventExtensions::AddListener(_actionButton.Get(), [self] {
     if (self) self->OnClickAction();
-  });
-  Listen(_quickQuestButton.Get(), [self] {
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_quickQuestButton.Get(), [self] {
     if (self) self->OnClickQuick();
-  });
-  Listen(_dialogButton.Get(), [self] {
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_dialogButton.Get(), [self] {
     if (self) self->OnClickDialog();
-  });
-  Listen(_partyButton.Get(), [self] {
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_partyButton.Get(), [self] {
     if (self) self->OnClickParty();
-  });
+  }, UISoundType::ButtonClick);
   UiParts::Show(ObjectOf(_partyButton.Get()), false);
   ListenToWaittingEntries();
   InitRewardStrip();

@@ -19,10 +19,6 @@
 
 namespace {
 
-void Listen(engine::Button* button, std::function<void()> action) {
-  if (button) EngineEventExtensions::AddListener(button->onClick, std::move(action), UISoundType::ButtonClick);
-}
-
 engine::SceneObject* ObjectOf(engine::Component* part) { return part ? part->sceneObject() : nullptr; }
 
 }  // namespace
@@ -69,18 +65,18 @@ void UIQuestInfoPanelTabFulfillGradeListItem::InitControl() {
   UiParts::SetText(_TextGiveup.Get(), StringsFace::Text("popUp_btn_cancel"));
   UiParts::SetText(_TextChallenge.Get(), StringsFace::Text("Quest_activatePossible"));
   const engine::Ref<UIQuestInfoPanelTabFulfillGradeListItem> self(this);
-  Listen(_ButtonSelect.Get(), [self] {
+  EngineEventExtensions::AddListener(_ButtonSelect.Get(), [self] {
     if (self && self->_onClickSelectButton) self->_onClickSelectButton();
-  });
-  Listen(_ButtonGiveup.Get(), [self] {
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_ButtonGiveup.Get(), [self] {
     if (self && self->_onClickGiveupButton) self->_onClickGiveupButton();
-  });
-  Listen(_ButtonChallenge.Get(), [self] {
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_ButtonChallenge.Get(), [self] {
     if (self && self->_onClickChallengeButton) self->_onClickChallengeButton();
-  });
-  Listen(_ButtonChallengeDisabled.Get(), [self] {
+  }, UISoundType::ButtonClick);
+  EngineEventExtensions::AddListener(_ButtonChallengeDisabled.Get(), [self] {
     if (self) self->OnClickChallengeDisableButton();
-  });
+  }, UISoundType::ButtonClick);
 }
 
 void UIQuestInfoPanelTabFulfillGradeListItem::Set(const KVNF::QuestSubTab& subtab) {

@@ -721,21 +721,6 @@ UIIconTextButton* UIItemDetailTooltipInvenPanel::PrepareButton(const engine::Ref
   return button;
 }
 
-void UIItemDetailTooltipInvenPanel::AddClick(UIIconTextButton* button, std::function<void()> action, int sound,
-                                             const char* soundPath) {
-  engine::Button* b = button ? button->button() : nullptr;
-  if (!b) return;
-  engine::Ref<UIItemDetailTooltipInvenPanel> self(this);
-  auto call = [self, action = std::move(action)] {
-    if (self && action) action();
-  };
-  if (soundPath) {
-    EngineEventExtensions::AddListener(b->onClick, call, std::string_view(soundPath));
-  } else {
-    EngineEventExtensions::AddListener(b->onClick, call, static_cast<UISoundType>(sound));
-  }
-}
-
 void UIItemDetailTooltipInvenPanel::ReportAndClose(UIItemTooltipEventType type) {
   if (_eventCallBack) _eventCallBack(type, _itemInstanceID);
   Close();
@@ -745,7 +730,7 @@ void UIItemDetailTooltipInvenPanel::SetEquipButton_new() {
   if (!_curItem) return;
   UIIconTextButton* button = PrepareButton(acEquipButton, true);
   if (!button) return;
-  AddClick(button, [this] { OnClickEquipButton(); }, static_cast<int>(UISoundType::ItemEquip));
+  EngineEventExtensions::AddListener(button->button(), this, &UIItemDetailTooltipInvenPanel::OnClickEquipButton, UISoundType::ItemEquip);
   button->SetButtonOnlyText(StringsFace::Text("itemTooltip_btn_equip"));
   const bool interactable =
       IsPossibleEquipWeapon(*_curItem) && (!bShowRequireLv || TargetLevel() >= _itemRequireLevel);
@@ -757,7 +742,7 @@ void UIItemDetailTooltipInvenPanel::SetUnEquipButton_new() {
   if (!_curItem) return;
   UIIconTextButton* button = PrepareButton(acUnequipButton, false);
   if (!button) return;
-  AddClick(button, [this] { OnClickUnEquipButton(); }, static_cast<int>(UISoundType::ButtonCancel));
+  EngineEventExtensions::AddListener(button->button(), this, &UIItemDetailTooltipInvenPanel::OnClickUnEquipButton, UISoundType::ButtonCancel);
   if (engine::Button* b = button->button()) b->SetInteractable(true);
   UiParts::Show(button, true);
   engine::Ref<UIIconTextButton> target(button);
@@ -773,7 +758,9 @@ void UIItemDetailTooltipInvenPanel::SetUnEquipButton_new() {
 void UIItemDetailTooltipInvenPanel::SetChoiceButton_new(bool isInteractable) {
   UIIconTextButton* button = PrepareButton(acUseButton, true);
   if (!button) return;
-  AddClick(button, [this] { ReportAndClose(UIItemTooltipEventType::Use); }, static_cast<int>(UISoundType::ItemSelect));
+  EngineEventExtensions::AddListener(
+      button->button(), [self = engine::Ref<UIItemDetailTooltipInvenPanel>(this)] { if (self) self->ReportAndClose(UIItemTooltipEventType::Use); },
+      UISoundType::ItemSelect);
   button->SetButtonOnlyText(StringsFace::Text("System_choice"));
   if (engine::Button* b = button->button()) b->SetInteractable(isInteractable);
   UiParts::Show(button, true);
@@ -782,8 +769,9 @@ void UIItemDetailTooltipInvenPanel::SetChoiceButton_new(bool isInteractable) {
 void UIItemDetailTooltipInvenPanel::SetCancelButton() {
   UIIconTextButton* button = PrepareButton(acCancelButton, true);
   if (!button) return;
-  AddClick(button, [this] { ReportAndClose(UIItemTooltipEventType::Cancel); },
-           static_cast<int>(UISoundType::ItemSelect));
+  EngineEventExtensions::AddListener(
+      button->button(), [self = engine::Ref<UIItemDetailTooltipInvenPanel>(this)] { if (self) self->ReportAndClose(UIItemTooltipEventType::Cancel); },
+      UISoundType::ItemSelect);
   button->SetButtonOnlyText(StringsFace::Text("invenUI_btn_removal"));
   if (engine::Button* b = button->button()) b->SetInteractable(true);
   UiParts::Show(button, true);
@@ -793,7 +781,7 @@ void UIItemDetailTooltipInvenPanel::SetOKButton_new() {
   UIIconTextButton* button = PrepareButton(acUnequipButton, false);
   if (!button) return;
   ++unequipIconLoad_;
-  AddClick(button, [this] { Close(); }, static_cast<int>(UISoundType::PopupClose));
+  EngineEventExtensions::AddListener(button->button(), this, &UIItemDetailTooltipInvenPanel::Close, UISoundType::PopupClose);
   button->SetButtonOnlyText(StringsFace::Text("popUp_btn_confirm"));
   if (engine::Button* b = button->button()) b->SetInteractable(true);
   UiParts::Show(button, true);
@@ -806,7 +794,8 @@ void UIItemDetailTooltipInvenPanel::SetDisassembleButton(bool isLock) {
   _disassembleLocked = DEZExtensions::GetLockState(_curItem->record()) > 0;
   const bool mark = !DEZExtensions::IsEnable(_curItem->record(), kEnableDisassemble) || isLock || _disassembleLocked;
   UiParts::Show(acDisassembleLockObj, mark);
-  AddClick(button, [this] { OnClickDisassemble(); }, 0, "event:/es2d/ui/disassemble");
+  EngineEventExtensions::AddListener(button->button(), this, &UIItemDetailTooltipInvenPanel::OnClickDisassemble,
+                                     std::string_view("event:/es2d/ui/disassemble"));
   button->SetButtonOnlyText(StringsFace::Text("invenUI_disassemble"));
   UiParts::Show(button, true);
 }
@@ -822,7 +811,9 @@ void UIItemDetailTooltipInvenPanel::OnClickDisassemble() {
 void UIItemDetailTooltipInvenPanel::SetMoveButton() {
   UIIconTextButton* button = PrepareButton(acMoveButton, false);
   if (!button) return;
-  AddClick(button, [this] { ReportAndClose(UIItemTooltipEventType::Move); }, static_cast<int>(UISoundType::ButtonClick));
+  EngineEventExtensions::AddListener(
+      button->button(), [self = engine::Ref<UIItemDetailTooltipInvenPanel>(this)] { if (self) self->ReportAndClose(UIItemTooltipEventType::Move); },
+      UISoundType::ButtonClick);
   button->SetButtonOnlyText(StringsFace::Text("comn_move"));
   UiParts::Show(button, true);
 }

@@ -232,7 +232,6 @@ class UIItemDetailTooltipInvenPanel : public KVUI::UITemplateBehaviour<UIItemDet
   void SetFoldArrows(bool shown);
   void ResetState();
   UIIconTextButton* PrepareButton(const engine::Ref<UIIconTextButton>& ref, bool overflowStep);
-  void AddClick(UIIconTextButton* button, std::function<void()> action, int sound, const char* soundPath = nullptr);
   void ReportAndClose(UIItemTooltipEventType type);
   void OnClickDisassemble();
   void SendLock(const ItemChangeRequest& req);
