@@ -35,7 +35,6 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/ButtonCustom.h"
 #include "ui/framework/Manager.h"
-#include "ui/framework/UIRaycasters.h"
 #include "ui/framework/UiParts.h"
 #include "ui/framework/ViewTemplates.h"
 #include "util/ChatType.h"
@@ -67,14 +66,9 @@ void UIChattingHUDPanel::BuildTemplate(engine::SceneObject& root) {
   panel->scrollView = scroll;
   panel->fadeGroup = scroll->AddComponent<engine::CanvasGroup>();
   panel->lineCanvas = scroll->AddComponent<engine::Canvas>();
-  // The lines' own canvas casts the taps on them (a line's sender, a link).
-  UIRaycasters::AddTo(scroll, nullptr);
   engine::SceneObject* content = UiParts::Rect(scroll->transform(), "lineContent", {400, 200});
   panel->lineContent = content;
   panel->lineLayout = content->AddComponent<engine::VerticalLayoutGroup>();
-  // The lines' area takes the taps that fall beside the lines, for the
-  // trigger that opens the full chat; it draws nothing.
-  scroll->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
   panel->eventTrigger = scroll->AddComponent<engine::EventTrigger>();
   for (int i = 0; i < kLineViews; ++i) {
     panel->_uiChatItemList.emplace_back(UIChattingItem::Build("UIChattingItem" + std::to_string(i), *content));

@@ -374,34 +374,3 @@ TEST_F(ChatStripTest, TheButtonsAndLabelsStandBesideTheLinesInTheWindow) {
 }
 
 }  // namespace
-
-namespace {
-
-// A tap in the lines' area beside the lines opens the full chat, and a tap
-// there again closes it; a tap on a line reaches that line's sender button.
-TEST_F(ChatStripTest, ATapBesideTheLinesTogglesTheFullChatAndOneOnALineReachesItsSender) {
-  using engine::testing::UiTestScene;
-  strip->transform()->SetParent(canvas->transform(), false);
-  chat.chattingPanel = true;
-  strip->EnqueueChattingItem(Line("one"), true);
-  frames.Step(12);
-  const engine::Rect area = UiTestScene::ScreenRectOf(strip->scrollView.Get());
-  // A point of the area that no line view covers (between two lines).
-  engine::Vector2 below{area.center().x, area.yMin() + 0.5f};
-  const auto onALine = [&](engine::Vector2 p) {
-    for (const auto& line : strip->LineViews())
-      if (UiTestScene::ScreenRectOf(line->sceneObject()).Contains(p)) return true;
-    return false;
-  };
-  while (below.y < area.yMax() && onALine(below)) below.y += 1.0f;
-  ASSERT_LT(below.y, area.yMax()) << "the lines leave no gap";
-  input.Tap(below);
-  EXPECT_TRUE(chat.Has("ShowChattingPanel()"));
-  input.Tap(below);
-  EXPECT_TRUE(chat.Has("HideChattingPanel()"));
-  UIChattingItem* newest = strip->LineViews()[0].Get();
-  engine::SceneObject* taker = UiTestScene::TakerAtCentreOf(newest->acChatBtn->sceneObject());
-  EXPECT_EQ(taker, newest->acChatBtn->sceneObject()) << (taker ? taker->name() : "nothing");
-}
-
-}  // namespace

@@ -49,10 +49,7 @@ void RegisterPiece(const char* builder, bool clickable) {
       root.AddComponent<engine::Button>();
       return;
     }
-    // A text lets its taps through to the line's button under it.
-    engine::Text* label = root.AddComponent<engine::Text>();
-    label->SetSupportRichText(false);
-    label->SetRaycastTarget(false);
+    root.AddComponent<engine::Text>()->SetSupportRichText(false);
   });
 }
 
