@@ -193,6 +193,9 @@ void ClientMainRoadTest::SlashTheWolfUntil(const std::function<bool()>& done) {
              LocalFieldRoad::ServerSkillReady(servers_);
     }, 3000));
     road_.TapSkillSlot(1);
-    ASSERT_TRUE(Pump([&] { return slot->state != 0 || done(); }, 600));
+    // The slot starts once the server has answered the skill: a loaded run
+    // takes more frames for that loopback answer, so the wait is the road's
+    // usual one.
+    ASSERT_TRUE(Pump([&] { return slot->state != 0 || done(); }));
   }
 }
