@@ -5,19 +5,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
-bool TooltipTouch::PressedThisFrame(engine::Vector2& point) {
-  if (engine::Input::GetMouseButtonDown(0)) {
-    const engine::Vector3 mouse = engine::Input::mousePosition();
-    point = {mouse.x, mouse.y};
-    return true;
-  }
-  if (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began) {
-    point = engine::Input::GetTouch(0).position;
-    return true;
-  }
-  return false;
-}
-
 bool TooltipTouch::ReleasedThisFrame(engine::Vector2& point) {
   if (engine::Input::GetMouseButtonUp(0)) {
     const engine::Vector3 mouse = engine::Input::mousePosition();

@@ -12,16 +12,15 @@ class Component;
 class SceneObject;
 }  // namespace engine
 
-// The outside-touch test of the item tooltips: a touch counts only in the
-// frame the primary pointer goes down; it lies outside an object when it is
+// The outside-touch test of the item tooltips (the press itself is
+// ElementOutsideClick::PressBegan's): a touch counts only in the frame the
+// primary pointer goes down; it lies outside an object when it is
 // not in the object's rectangle (left and bottom edges inside, right and
 // top edges outside).
 class TooltipTouch {
  public:
   using Objects = std::vector<engine::Ref<engine::SceneObject>>;
 
-  // The primary pointer went down this frame, at `point` (screen pixels).
-  static bool PressedThisFrame(engine::Vector2& point);
   // The primary pointer (the mouse button or the first finger) was released
   // this frame, at `point` (screen pixels).
   static bool ReleasedThisFrame(engine::Vector2& point);

@@ -32,6 +32,7 @@
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/framework/ElementOutsideClick.h"
 
 namespace {
 
@@ -257,6 +258,6 @@ std::vector<UIInvenItem*> UIMonsterTooltipPanel::DropIcons() const {
 
 void UIMonsterTooltipPanel::Update() {
   engine::Vector2 point;
-  if (!IsShow() || !TooltipTouch::PressedThisFrame(point)) return;
+  if (!IsShow() || !Core::UI::View::Element::ElementOutsideClick::PressBegan(point)) return;
   if (TooltipTouch::IsOutside(PanelPopup ? PanelPopup->sceneObject() : nullptr, point, true, false)) Hide();
 }

@@ -35,6 +35,7 @@
 #include "ui/widgets/itemicon/UIInvenItem.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/framework/ElementOutsideClick.h"
 
 namespace {
 
@@ -505,7 +506,7 @@ int UIItemSingleTooltip::LocalPlayerLevel() { return ActorsFace::Get().ControlAc
 void UIItemSingleTooltip::Update() {
   if (!isAutoClose || TutorialsFace::Get().IsPlayingNormal()) return;
   engine::Vector2 point;
-  if (!TooltipTouch::PressedThisFrame(point)) return;
+  if (!Core::UI::View::Element::ElementOutsideClick::PressBegan(point)) return;
   if (!TooltipTouch::IsOutside(sceneObject(), point, true, false)) return;
   if (!TooltipTouch::AllOutside(extraInsideArea.get(), point)) return;
   Hide();

@@ -13,6 +13,7 @@
 #include "ui/framework/UITemplateBehaviourManager.h"
 #include "ui/framework/UiParts.h"
 #include "ui/widgets/itemicon/UIInvenItem.h"
+#include "ui/framework/ElementOutsideClick.h"
 
 void UIItemDetailTwinTooltip::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform::Of(&root)->SetSizeDelta({1200.0f, 760.0f});
@@ -183,7 +184,7 @@ bool UIItemDetailTwinTooltip::OnClickAnyOutside() const {
 }
 
 void UIItemDetailTwinTooltip::Update() {
-  _pressed = TooltipTouch::PressedThisFrame(_pressPoint);
+  _pressed = Core::UI::View::Element::ElementOutsideClick::PressBegan(_pressPoint);
   if (!_pressed || !isAutoClose || TutorialsFace::Get().IsPlayingNormal()) return;
   const engine::SceneObject* tested = TestedObject();
   if (!tested || !CheckClickOutSide()) return;
